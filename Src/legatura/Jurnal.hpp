@@ -1,0 +1,29 @@
+#pragma once
+// The add-on's one log: "kervo-addon.log" in the KERVO folder under the user's local application data,
+// rotated once to ".1" above 1 MiB. Any thread may write; a line is written whole or lost, never failing
+// towards its caller.
+#include <cstdint>
+#include <mutex>
+#include <string_view>
+
+#include "platforma/Text.hpp"
+
+// Serialises every writer of the log, across threads. Never held together with another lock.
+extern std::mutex MutexulJurnalului;
+
+// Path of the log file, creating its folder; "" when the local application data folder cannot be found.
+platforma::TextLat AflaCaleaJurnalului();
+
+// Writes one line: local time with milliseconds, the thread's id in brackets, the text, CR LF.
+void ScrieInJurnal(std::string_view text);
+
+namespace legatura {
+
+// Above this size the log moves to its ".1" copy before the next line.
+inline constexpr std::uint64_t kMarimeMaximaJurnal = 1048576;
+
+// Steps of one log line once the path is known: rotation, then appending the line. The caller holds
+// MutexulJurnalului.
+void ScrieRandulInJurnal(const platforma::TextLat& cale, std::string_view text);
+
+}  // namespace legatura

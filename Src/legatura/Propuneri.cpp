@@ -1,0 +1,93 @@
+#include "legatura/Propuneri.hpp"
+
+#include <cstdint>
+#include <random>
+
+#include "legatura/Jurnal.hpp"
+#include "platforma/Ceas.hpp"
+#include "platforma/Limite.hpp"
+#include "platforma/Sistem.hpp"
+
+namespace legatura {
+
+std::string DepozitPropuneri::Creeaza(const std::string& fel, const std::string& continut) {
+    CurataExpirate();
+    while (propuneri_.size() >= kMaximPropuneri) {
+        // The earliest deadline goes; on a tie, the smaller identifier (the first met in order).
+        auto cea_mai_veche = propuneri_.begin();
+        for (auto it = propuneri_.begin(); it != propuneri_.end(); ++it) {
+            if (it->second.termen < cea_mai_veche->second.termen) cea_mai_veche = it;
+        }
+        propuneri_.erase(cea_mai_veche);
+    }
+    std::string id = genereaza_id_();
+    while (propuneri_.count(id) != 0) id = genereaza_id_();  // a pending proposal is never overwritten
+    const auto termen = platforma::CeasulCurent().AcumStabil() + platforma::LimiteleCurente().viata_propunerii;
+    propuneri_.emplace(id, Propunere{fel, continut, termen});
+    ScrieInJurnal("acord: propunerea " + id + " (" + fel + ") asteapta \"da\" in chat");
+    return id;
+}
+
+bool DepozitPropuneri::Ia(const std::string& id, const std::string& fel, std::string& continut) {
+    CurataExpirate();
+    const auto gasita = propuneri_.find(id);
+    if (gasita == propuneri_.end() || gasita->second.fel != fel) return false;
+    continut = std::move(gasita->second.continut);
+    propuneri_.erase(gasita);
+    ScrieInJurnal("acord: propunerea " + id + " (" + fel + ") aprobata in chat");
+    return true;
+}
+
+void DepozitPropuneri::CurataExpirate() {
+    const auto acum = platforma::CeasulCurent().AcumStabil();
+    std::erase_if(propuneri_, [acum](const auto& pereche) { return pereche.second.termen <= acum; });
+}
+
+void DepozitPropuneri::Uita() {
+    if (propuneri_.empty()) return;
+    ScrieInJurnal("acord: " + std::to_string(propuneri_.size()) + " propuneri uitate (alt proiect)");
+    propuneri_.clear();
+}
+
+DepozitPropuneri& Propunerile() {
+    static DepozitPropuneri depozit;
+    return depozit;
+}
+
+}  // namespace legatura
+
+std::string CreeazaPropunere(const std::string& fel, const std::string& continut) {
+    return legatura::Propunerile().Creeaza(fel, continut);
+}
+
+bool IaPropunerea(const std::string& id, const std::string& fel, std::string& continut) {
+    return legatura::Propunerile().Ia(id, fel, continut);
+}
+
+std::string TextPropunereExpirata(const std::string& id) {
+    const auto minute =
+        std::chrono::duration_cast<std::chrono::minutes>(platforma::LimiteleCurente().viata_propunerii).count();
+    return "propunerea " + id + " nu mai e valabila: a expirat (" + std::to_string(minute) +
+           " minute), s-a aplicat deja, s-a schimbat proiectul sau Archicad a repornit. Nu s-a schimbat nimic; "
+           "propune din nou si arata-i omului lista.";
+}
+
+void CurataPropunerileExpirate() { legatura::Propunerile().CurataExpirate(); }
+
+void UitaPropunerile() { legatura::Propunerile().Uita(); }
+
+std::string GenereazaIdPropunere() {
+    const auto ceas = static_cast<std::uint64_t>(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(platforma::CeasulCurent().AcumStabil().time_since_epoch())
+            .count());
+    std::uint32_t aleatoare[2] = {0, 0};
+    platforma::CitesteOctetiAleatori(aleatoare, sizeof aleatoare);
+    const std::uint64_t samanta =
+        ceas ^ ((static_cast<std::uint64_t>(aleatoare[1]) << 32) | static_cast<std::uint64_t>(aleatoare[0]));
+    std::mt19937_64 generator(samanta);
+    std::uint64_t valoare = generator();
+    static constexpr char kCifre[] = "0123456789abcdef";
+    std::string id = "a";
+    for (int i = 0; i < 10; ++i, valoare >>= 4) id.push_back(kCifre[valoare & 0x0F]);
+    return id;
+}

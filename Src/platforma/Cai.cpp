@@ -1,0 +1,56 @@
+#include "platforma/Cai.hpp"
+
+namespace platforma {
+
+namespace {
+
+template <typename Sir, typename Vedere>
+Sir Uneste(Vedere prima, Vedere a_doua) {
+    if (prima.empty()) return Sir(a_doua);
+    Sir rezultat(prima);
+    const auto ultimul = prima.back();
+    if (ultimul != '/' && ultimul != '\\') rezultat.push_back('\\');
+    rezultat.append(a_doua);
+    return rezultat;
+}
+
+std::size_t UltimulSeparator(std::u16string_view cale) { return cale.find_last_of(u"/\\"); }
+
+}  // namespace
+
+TextLat UnesteCai(std::u16string_view prima, std::u16string_view a_doua) {
+    return Uneste<TextLat>(prima, a_doua);
+}
+
+std::string UnesteCaiUtf8(std::string_view prima, std::string_view a_doua) {
+    return Uneste<std::string>(prima, a_doua);
+}
+
+TextLat AflaDosarulParinte(std::u16string_view cale) {
+    const auto poz = UltimulSeparator(cale);
+    if (poz == std::u16string_view::npos) return {};
+    if (poz == 0) return TextLat(cale.substr(0, 1));
+    return TextLat(cale.substr(0, poz));
+}
+
+TextLat AflaNumeleFisierului(std::u16string_view cale) {
+    const auto poz = UltimulSeparator(cale);
+    if (poz == std::u16string_view::npos) return TextLat(cale);
+    return TextLat(cale.substr(poz + 1));
+}
+
+TextLat AflaExtensia(std::u16string_view cale) {
+    const auto punct = cale.rfind(u'.');
+    if (punct == std::u16string_view::npos || punct == 0) return {};
+    return TransformaInLitereMici(TextLat(cale.substr(punct + 1)));
+}
+
+TextLat TaieSeparatoriiFinali(std::u16string_view cale) {
+    while (cale.size() > 1 && EsteSeparator(cale.back())) {
+        if (cale.size() == 3 && cale[1] == u':') break;  // a drive root such as C:\ keeps its separator
+        cale.remove_suffix(1);
+    }
+    return TextLat(cale);
+}
+
+}  // namespace platforma

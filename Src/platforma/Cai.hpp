@@ -1,0 +1,21 @@
+#pragma once
+// Path texts with the Windows rules, on both systems: '/' and '\' both separate, and '\' is the only
+// separator these functions add. Pure text work: nothing here touches the file system.
+#include <string>
+#include <string_view>
+
+#include "platforma/Text.hpp"
+
+namespace platforma {
+
+TextLat UnesteCai(std::u16string_view prima, std::u16string_view a_doua);
+std::string UnesteCaiUtf8(std::string_view prima, std::string_view a_doua);
+TextLat AflaDosarulParinte(std::u16string_view cale);
+TextLat AflaNumeleFisierului(std::u16string_view cale);
+// Text after the last '.' of the whole path (the search does not stop at separators), lower-cased.
+TextLat AflaExtensia(std::u16string_view cale);
+TextLat TaieSeparatoriiFinali(std::u16string_view cale);
+
+inline bool EsteSeparator(char16_t c) { return c == u'/' || c == u'\\'; }
+
+}  // namespace platforma

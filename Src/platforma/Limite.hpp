@@ -1,0 +1,38 @@
+#pragma once
+// The time limits of the add-on's rules in one record, with the values the add-on runs with as defaults.
+// Tests shorten them so that no test waits through real minutes.
+#include <chrono>
+#include <vector>
+
+namespace platforma {
+
+struct Limite {
+    using secunde = std::chrono::seconds;
+
+    // How long the main thread may take for one relayed command.
+    secunde releu_obisnuit{45};
+    secunde releu_greu{170};  // commands that ask consent, export or open projects; every internal relay
+    secunde releu_ifc{400};
+
+    // Connection: the long poll, the answer time-outs and the waits after a failure.
+    secunde asteptare_comanda{40};
+    secunde raspuns_salut{30};
+    secunde raspuns_comanda{30};
+    secunde raspuns_actualizare{15};
+    secunde raspuns_raport{15};
+    secunde raspuns_la_revedere{3};
+    std::vector<secunde> reincercari{secunde{2}, secunde{4}, secunde{8}, secunde{16}, secunde{32}, secunde{60}};
+    secunde dupa_cheie_refuzata{300};
+    secunde dupa_refuz_serviciu{60};
+
+    // How long a proposal waits for the user's approval in the chat.
+    secunde viata_propunerii{600};
+};
+
+// The limits in use: the defaults unless a test put others in their place.
+const Limite& LimiteleCurente();
+
+// Puts `limite` in use; null gives the defaults back. The caller keeps `limite` alive while in use.
+void FolosesteLimitele(const Limite* limite);
+
+}  // namespace platforma

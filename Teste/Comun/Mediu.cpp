@@ -1,0 +1,50 @@
+#include "Comun/Mediu.hpp"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <string>
+
+namespace teste {
+
+namespace {
+std::filesystem::path dosarul_de_test;
+
+void PregatesteMediul() {
+    char sablon[] = "/tmp/kervo-teste-XXXXXX";
+    const char* dosar = ::mkdtemp(sablon);
+    if (dosar == nullptr) std::abort();
+    dosarul_de_test = dosar;
+    const auto casa = dosarul_de_test / "casa";
+    std::filesystem::create_directories(casa / "tmp");
+    ::setenv("HOME", casa.c_str(), 1);
+    ::setenv("XDG_DATA_HOME", (casa / ".local/share").c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", (casa / ".config").c_str(), 1);
+    ::setenv("TMPDIR", (casa / "tmp").c_str(), 1);
+    ::setenv("TZ", "UTC", 1);
+    ::tzset();
+}
+}  // namespace
+
+const std::filesystem::path& DosarulDeTest() { return dosarul_de_test; }
+
+std::filesystem::path DosarNou(const char* nume) {
+    static std::atomic<int> numar{0};
+    auto dosar = dosarul_de_test / (std::string(nume) + "-" + std::to_string(++numar));
+    std::filesystem::create_directories(dosar);
+    return dosar;
+}
+
+}  // namespace teste
+
+int main(int argc, char** argv) {
+    teste::PregatesteMediul();
+    ::testing::InitGoogleMock(&argc, argv);
+    const int rezultat = RUN_ALL_TESTS();
+    std::error_code ignorat;
+    std::filesystem::remove_all(teste::DosarulDeTest(), ignorat);
+    return rezultat;
+}

@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <thread>
+#include <vector>
+
+#include "Comun/Mediu.hpp"
+#include "legatura/Jurnal.hpp"
+#include "platforma/Cai.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using platforma::Utf16DinUtf8;
+
+std::string Continut(const fs::path& cale) {
+    std::ifstream f(cale, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+TEST(Jurnal, RandulAreFormatulFix) {
+    const auto cale = teste::DosarNou("jurnal") / "kervo-addon.log";
+    legatura::ScrieRandulInJurnal(Utf16DinUtf8(cale.string()), "stare: conectat ș");
+    EXPECT_TRUE(std::regex_match(Continut(cale),
+                                 std::regex(R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3} \[\d+\] stare: conectat ș\r\n)")))
+        << Continut(cale);
+}
+
+TEST(Jurnal, RotireaIncepeDoarPesteUnMiB) {
+    struct Caz {
+        std::size_t marime;
+        bool rotit;
+    };
+    const Caz cazuri[] = {{1048576, false}, {1048577, true}};
+    for (const auto& caz : cazuri) {
+        const auto dosar = teste::DosarNou("rotire");
+        const auto cale = dosar / "kervo-addon.log";
+        std::ofstream(cale, std::ios::binary) << std::string(caz.marime, 'v');
+        std::ofstream(dosar / "kervo-addon.log.1", std::ios::binary) << "copia veche";
+
+        legatura::ScrieRandulInJurnal(Utf16DinUtf8(cale.string()), "rand nou");
+
+        if (caz.rotit) {
+            EXPECT_EQ(Continut(dosar / "kervo-addon.log.1"), std::string(caz.marime, 'v'));
+            EXPECT_LT(fs::file_size(cale), 100u);
+        } else {
+            EXPECT_EQ(Continut(dosar / "kervo-addon.log.1"), "copia veche");
+            EXPECT_GT(fs::file_size(cale), caz.marime);
+        }
+        EXPECT_NE(Continut(cale).find("rand nou\r\n"), std::string::npos);
+    }
+}
+
+TEST(Jurnal, ScrieInJurnalSubDateleLocaleDinMaiMulteFire) {
+    const auto cale = teste::DosarulDeTest() / "casa/.local/share/KERVO/kervo-addon.log";
+    const auto date_locale = Utf16DinUtf8((teste::DosarulDeTest() / "casa/.local/share").string());
+    EXPECT_EQ(AflaCaleaJurnalului(), platforma::UnesteCai(platforma::UnesteCai(date_locale, u"KERVO"), u"kervo-addon.log"));
+    std::vector<std::thread> fire;
+    for (int f = 0; f < 4; ++f) {
+        fire.emplace_back([f] {
+            for (int i = 0; i < 50; ++i) ScrieInJurnal("fir " + std::to_string(f) + " rand " + std::to_string(i));
+        });
+    }
+    for (auto& fir : fire) fir.join();
+    const std::string tot = Continut(cale);
+    const std::regex rand(R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3} \[\d+\] fir \d rand \d+\r\n)");
+    std::size_t randuri = 0;
+    for (std::sregex_iterator it(tot.begin(), tot.end(), rand), sfarsit; it != sfarsit; ++it) ++randuri;
+    EXPECT_EQ(randuri, 200u) << "every line is whole";
+}
+
+}  // namespace

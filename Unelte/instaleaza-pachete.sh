@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build and the tests need. Run as root on a fresh machine it installs
+# whatever is missing; otherwise it only checks and says what is missing.
+set -euo pipefail
+
+pachete=(
+  build-essential cmake ninja-build pkg-config
+  libgtest-dev libgmock-dev libbenchmark-dev
+  libssl-dev rapidjson-dev
+)
+
+lipsa=()
+for p in "${pachete[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    lipsa+=("$p")
+  fi
+done
+
+if [ ${#lipsa[@]} -eq 0 ]; then
+  exit 0
+fi
+
+if [ "$(id -u)" -ne 0 ]; then
+  echo "lipsesc pachetele: ${lipsa[*]} (ruleaza ca root sau instaleaza-le cu apt-get)" >&2
+  exit 1
+fi
+
+echo "instalez: ${lipsa[*]}"
+export DEBIAN_FRONTEND=noninteractive
+if ! apt-get install -y --no-install-recommends "${lipsa[@]}"; then
+  apt-get update
+  apt-get install -y --no-install-recommends "${lipsa[@]}"
+fi
