@@ -1,0 +1,21 @@
+#include "Apel.hpp"
+
+#include <atomic>
+
+namespace api {
+
+namespace {
+std::atomic<const TabelOperatii*> tabelul{nullptr};
+std::atomic<API_Token> jetonul{0};
+}  // namespace
+
+void SeteazaTabelul(const TabelOperatii* tabel, API_Token jeton) {
+    jetonul.store(jeton);
+    tabelul.store(tabel);
+}
+
+const TabelOperatii* Tabelul() { return tabelul.load(); }
+
+API_Token Jetonul() { return jetonul.load(); }
+
+}  // namespace api

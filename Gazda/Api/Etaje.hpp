@@ -1,0 +1,29 @@
+#pragma once
+#include "Tipuri.hpp"
+
+inline constexpr int API_UniLongNameLen = 256;
+
+// One story of the project, as the story settings give it.
+struct API_StoryType {
+    short index = 0;
+    double level = 0.0;                        // elevation above the project zero, metres
+    char16_t uName[API_UniLongNameLen] = {};  // zero-terminated UTF-16
+};
+
+// The story settings: first, last and current index, and the stories from the first to the last in a
+// host-allocated block (API_StoryType records) that the caller releases.
+struct API_StoryInfo {
+    short firstStory = 0;
+    short lastStory = 0;
+    short actStory = 0;
+    GSHandle data = nullptr;
+};
+
+enum API_StoryCmdID : int {
+    APIStory_GoTo = 0,
+};
+
+struct API_StoryCmdType {
+    API_StoryCmdID action = APIStory_GoTo;
+    short index = 0;
+};

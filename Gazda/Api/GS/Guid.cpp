@@ -1,0 +1,66 @@
+#include "GS/Guid.hpp"
+
+#include "platforma/Sistem.hpp"
+
+namespace GS {
+
+namespace {
+
+int ValoareHex(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+bool EsteCratima(std::size_t poz) { return poz == 8 || poz == 13 || poz == 18 || poz == 23; }
+
+}  // namespace
+
+bool Guid::DinText(std::string_view text) {
+    if (text.size() != 36) return false;
+    std::array<std::uint8_t, 16> octeti{};
+    std::size_t octet = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        if (EsteCratima(i)) {
+            if (text[i] != '-') return false;
+            ++i;
+            continue;
+        }
+        const int sus = ValoareHex(text[i]);
+        const int jos = ValoareHex(text[i + 1]);
+        if (sus < 0 || jos < 0) return false;
+        octeti[octet++] = static_cast<std::uint8_t>(sus * 16 + jos);
+        i += 2;
+    }
+    octeti_ = octeti;
+    return true;
+}
+
+std::string Guid::InText() const {
+    static constexpr char kCifre[] = "0123456789ABCDEF";
+    std::string text;
+    text.reserve(36);
+    for (std::size_t i = 0; i < octeti_.size(); ++i) {
+        if (i == 4 || i == 6 || i == 8 || i == 10) text.push_back('-');
+        text.push_back(kCifre[octeti_[i] >> 4]);
+        text.push_back(kCifre[octeti_[i] & 0x0F]);
+    }
+    return text;
+}
+
+Guid Guid::Nou() {
+    std::array<std::uint8_t, 16> octeti{};
+    platforma::CitesteOctetiAleatori(octeti.data(), octeti.size());
+    octeti[6] = static_cast<std::uint8_t>((octeti[6] & 0x0F) | 0x40);
+    octeti[8] = static_cast<std::uint8_t>((octeti[8] & 0x3F) | 0x80);
+    return Guid(octeti);
+}
+
+std::size_t GuidHash::operator()(const Guid& g) const noexcept {
+    std::size_t h = 0;
+    for (const auto octet : g.Octeti()) h = h * 131 + octet;
+    return h;
+}
+
+}  // namespace GS

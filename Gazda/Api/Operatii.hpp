@@ -1,0 +1,86 @@
+#pragma once
+// The one list of host operations. From it come the table the host hands to the add-on (TabelOperatii),
+// the add-on's call wrappers (Apel.hpp) and the stand-in host's registration.
+//
+// Each entry: X(name, selector code or "", threads, signature without the add-on's token). The token
+// goes first to every operation; "OricareFir" marks the few operations the host allows off its main
+// thread.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "Etaje.hpp"
+#include "Evenimente.hpp"
+#include "GS/UniString.hpp"
+#include "Meniu.hpp"
+#include "Servicii.hpp"
+#include "Tipuri.hpp"
+#include "UndoPas.hpp"
+
+#define KERVO_OPERATII(X)                                                                                       \
+    /* host memory blocks */                                                                                   \
+    X(AlocaManer, "", OricareFir, GSErrCode(std::size_t marime, GSHandle* maner))                              \
+    X(ElibereazaManer, "", OricareFir, GSErrCode(GSHandle maner))                                              \
+    /* menus, services and notifications */                                                                    \
+    X(InregistreazaMeniul, "", FirPrincipal, GSErrCode(short resursa, short resursa_indemn, int pozitie, int fanioane)) \
+    X(InstaleazaTratareaMeniului, "", FirPrincipal, GSErrCode(short resursa, APIMenuCommandProc* tratare))     \
+    X(SchimbaTextulRandului, "SMIT", FirPrincipal, GSErrCode(const API_MenuItemRef* rand, const GS::UniString* text)) \
+    X(InregistreazaServiciul, "", FirPrincipal, GSErrCode(GSType cod, int versiune))                           \
+    X(InstaleazaTratareaServiciului, "", FirPrincipal, GSErrCode(GSType cod, int versiune, APIModulCommandProc* tratare)) \
+    X(PrindeEvenimenteleProiectului, "", FirPrincipal, GSErrCode(int masca, APIProjectEventHandlerProc* tratare)) \
+    X(PastreazaInMemorie, "", FirPrincipal, GSErrCode(bool pastreaza))                                         \
+    /* asks the host to call an add-on's service from its event loop, after the current handler returns */    \
+    X(CheamaServiciulDinBucla, "", OricareFir,                                                                  \
+      GSErrCode(const API_ModulID* modul, GSType cod, int versiune, GSHandle parametri, bool tacut))           \
+    /* stories */                                                                                              \
+    X(CitesteSetarileEtajelor, "GSTO", FirPrincipal, GSErrCode(API_StoryInfo* info))                           \
+    X(ComandaEtajului, "CSTO", FirPrincipal, GSErrCode(const API_StoryCmdType* comanda))                       \
+    /* undo steps */                                                                                           \
+    X(RuleazaPasAnulabil, "", FirPrincipal, GSErrCode(const GS::UniString* nume, APIUndoBodyProc* corp, void* date)) \
+    /* the dialog library */                                                                                   \
+    X(DGAlerta, "", FirPrincipal,                                                                              \
+      GSErrCode(short tip, const GS::UniString* titlu, const GS::UniString* mare, const GS::UniString* mic,    \
+                const GS::UniString* buton1, const GS::UniString* buton2, const GS::UniString* buton3, short* apasat))
+
+namespace api {
+
+enum class Fir { FirPrincipal, OricareFir };
+
+// Adds the add-on's token in front of an operation's parameters.
+template <typename Semnatura>
+struct CuJeton;
+template <typename... Argumente>
+struct CuJeton<GSErrCode(Argumente...)> {
+    using Tip = GSErrCode (*)(API_Token, Argumente...);
+};
+
+enum class IdOperatie : std::size_t {
+#define KERVO_ID(nume, cod, fir, semnatura) nume,
+    KERVO_OPERATII(KERVO_ID)
+#undef KERVO_ID
+    Numar
+};
+
+inline constexpr std::size_t kNumarOperatii = static_cast<std::size_t>(IdOperatie::Numar);
+
+struct DescriereOperatie {
+    const char* nume;
+    const char* cod;  // the selector code's four characters, "" when the operation has none
+    Fir fir;
+};
+
+inline constexpr std::array<DescriereOperatie, kNumarOperatii> kOperatii{{
+#define KERVO_DESCRIERE(nume, cod, fir, semnatura) {#nume, cod, Fir::fir},
+    KERVO_OPERATII(KERVO_DESCRIERE)
+#undef KERVO_DESCRIERE
+}};
+
+}  // namespace api
+
+// The table of operations the host hands over. `marime` lets the add-on refuse a table of another layout.
+struct TabelOperatii {
+    std::size_t marime = sizeof(TabelOperatii);
+#define KERVO_CAMP(nume, cod, fir, semnatura) api::CuJeton<semnatura>::Tip nume = nullptr;
+    KERVO_OPERATII(KERVO_CAMP)
+#undef KERVO_CAMP
+};

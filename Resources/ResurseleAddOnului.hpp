@@ -1,0 +1,16 @@
+#pragma once
+// The add-on's own resources, compiled into the add-on file.
+#include "Resurse.hpp"
+
+namespace resurse {
+
+inline constexpr short kNumeSiDescriere = 32000;
+inline constexpr short kMeniu = 32500;
+inline constexpr short kInterfata = 18000;
+inline constexpr short kDialogConectare = 32600;
+inline constexpr short kDialogPaleta = 32700;
+inline constexpr short kIdentificator = 32500;
+
+const ResurseModul& ResurseleAddOnului();
+
+}  // namespace resurse
