@@ -9,3 +9,11 @@ inline constexpr char DomeniuServiciu[] = "kervo.ai";
 // The account portal where the user finds the access key, and the prefix every access key begins with.
 inline constexpr char kPortalulContului[] = "cont.kervo.ai";
 inline constexpr char kPrefixulCheii[] = "krv";
+
+#include "Tipuri.hpp"
+
+// The add-on's two services, which the host calls by these codes (version 1): the relayed command, and
+// the tool-settings dialog opened after a command has answered.
+inline constexpr GSType kServiciulComanda = CodSelector("KRVC");
+inline constexpr GSType kServiciulUnealta = CodSelector("KRVU");
+inline constexpr int kVersiuneaServiciilor = 1;

@@ -1,11 +1,14 @@
-// The two functions the host looks up in the add-on file by name. The host's entry points and its
-// operation table are connected here.
+// The two functions the host looks up in the add-on file by name.
+#include "AddOnMain/PuncteDeIntrare.hpp"
+
 #if defined(_WIN32)
 #define KERVO_EXPORT extern "C" __declspec(dllexport)
 #else
 #define KERVO_EXPORT extern "C" __attribute__((visibility("default")))
 #endif
 
-KERVO_EXPORT int GetExportedFuncAddrs(unsigned int, void*) { return 0; }
+KERVO_EXPORT GSErrCode GetExportedFuncAddrs(IntrariAddOn* intrari) { return DaIntrarileAddOnului(intrari); }
 
-KERVO_EXPORT int SetImportedFuncAddrs(void*, void*) { return 0; }
+KERVO_EXPORT GSErrCode SetImportedFuncAddrs(const TabelOperatii* tabel, API_Token jeton) {
+    return PrimesteTabelulGazdei(tabel, jeton);
+}

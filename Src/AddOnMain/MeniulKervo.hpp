@@ -1,0 +1,9 @@
+#pragma once
+// The add-on's menu in the host, and the short alerts that confirm what a row did. Main thread.
+#include "GS/UniString.hpp"
+#include "Meniu.hpp"
+
+GSErrCode LaComandaDinMeniu(const API_MenuParams* parametri);
+
+// A host alert titled "KERVO" with one button "OK"; returns when the user closes it.
+void ArataAlerta(const GS::UniString& titlu_mare, const GS::UniString& text);

@@ -1,0 +1,91 @@
+#include "AddOnMain/PuncteDeIntrare.hpp"
+
+#include <string>
+
+#include "AddOnMain/Dezactivare.hpp"
+#include "AddOnMain/MeniulKervo.hpp"
+#include "AddOnMain/Tratari.hpp"
+#include "Apel.hpp"
+#include "Resources/Identitate.hpp"
+#include "Resources/ResurseleAddOnului.hpp"
+#include "ferestre/Bulina.hpp"
+#include "legatura/Jurnal.hpp"
+#include "legatura/Legatura.hpp"
+#include "legatura/Rapoarte.hpp"
+#include "paleta/Paleta.hpp"
+
+namespace {
+
+// New, new-and-reset, open, close and quit; not the save events.
+constexpr int kMascaEvenimente = APINotify_New | APINotify_NewAndReset | APINotify_Open | APINotify_Close |
+                                 APINotify_Quit;
+constexpr int kPozitiaMeniului = 5;
+
+}  // namespace
+
+API_AddonType CheckEnvironment(API_EnvirParams* mediu) {
+    const ResurseModul& resurse = resurse::ResurseleAddOnului();
+    RS::CitesteText(resurse, resurse::kNumeSiDescriere, 1, mediu->addOnInfo.name);
+    RS::CitesteText(resurse, resurse::kNumeSiDescriere, 2, mediu->addOnInfo.description);
+    ScrieInJurnal("CheckEnvironment, Archicad " + std::to_string(mediu->serverInfo.mainVersion) + " build " +
+                  std::to_string(mediu->serverInfo.buildNum));
+    return APIAddon_Preload;
+}
+
+GSErrCode RegisterInterface() {
+    GSErrCode cod = api::InregistreazaMeniul(resurse::kMeniu, 0, kPozitiaMeniului, 0);
+    ScrieInJurnal("RegisterInterface: meniu, cod " + std::to_string(cod));
+    if (cod != NoError) return cod;
+    cod = api::InregistreazaServiciul(kServiciulComanda, kVersiuneaServiciilor);
+    ScrieInJurnal("RegisterInterface: serviciu, cod " + std::to_string(cod));
+    if (cod != NoError) return cod;
+    return api::InregistreazaServiciul(kServiciulUnealta, kVersiuneaServiciilor);
+}
+
+GSErrCode Initialize() {
+    GSErrCode cod = api::InstaleazaTratareaMeniului(resurse::kMeniu, LaComandaDinMeniu);
+    if (cod == NoError) cod = api::InstaleazaTratareaServiciului(kServiciulComanda, kVersiuneaServiciilor, LaServiciulComanda);
+    if (cod == NoError) cod = api::InstaleazaTratareaServiciului(kServiciulUnealta, kVersiuneaServiciilor, LaServiciulUnealta);
+    if (cod == NoError) cod = api::PrindeEvenimenteleProiectului(kMascaEvenimente, LaEvenimentDeProiect);
+    ScrieInJurnal(std::string("Initialize, add-on ") + kVersiuneAddOn + ", cod " + std::to_string(cod));
+    if (cod != NoError) {
+        RaporteazaEroare("Initialize", "GSErrCode " + std::to_string(cod), "add-on-ul nu s-a putut initializa", "");
+        return cod;
+    }
+    api::PastreazaInMemorie(true);
+
+    const GSErrCode paleta = InregistreazaPaleta();
+    if (paleta != NoError) ScrieInJurnal("paleta nu s-a putut inregistra, cod " + std::to_string(paleta));
+    ActualizeazaRandulDeActivare();
+    if (EsteDezactivat()) {
+        ScrieInJurnal("kervo dezactivat din meniu: legatura nu porneste");
+    } else {
+        PornesteLegatura();
+    }
+    CreeazaBulina();
+    return NoError;
+}
+
+GSErrCode FreeData() {
+    DistrugeBulina();
+    OpresteLegatura(true, "");
+    ScrieInJurnal("FreeData");
+    return NoError;
+}
+
+GSErrCode DaIntrarileAddOnului(IntrariAddOn* intrari) {
+    if (intrari == nullptr || intrari->marime != sizeof(IntrariAddOn)) return api::kParametriGresiti;
+    intrari->CheckEnvironment = CheckEnvironment;
+    intrari->RegisterInterface = RegisterInterface;
+    intrari->Initialize = Initialize;
+    intrari->FreeData = FreeData;
+    intrari->resurse = &resurse::ResurseleAddOnului();
+    return NoError;
+}
+
+GSErrCode PrimesteTabelulGazdei(const TabelOperatii* tabel, API_Token jeton) {
+    // A table of another layout would make every call land on the wrong operation.
+    if (tabel != nullptr && tabel->marime != sizeof(TabelOperatii)) return api::kParametriGresiti;
+    api::SeteazaTabelul(tabel, jeton);
+    return NoError;
+}

@@ -1,0 +1,56 @@
+#include "AddOnMain/Tratari.hpp"
+
+#include "Apel.hpp"
+#include "citire/Marcaje.hpp"
+#include "citire/Unealta.hpp"
+#include "ferestre/Bulina.hpp"
+#include "legatura/Legatura.hpp"
+#include "legatura/Propuneri.hpp"
+#include "legatura/Protocol.hpp"
+#include "legatura/Releu.hpp"
+#include "modelare/Plan.hpp"
+#include "paleta/Paleta.hpp"
+#include "platforma/Sistem.hpp"
+#include "surse/Surse.hpp"
+
+namespace {
+bool PaletaDeschisaAutomat = false;  // the palette was opened once by KERVO_PALETA_AUTO in this run
+}  // namespace
+
+GSErrCode LaServiciulComanda(GSHandle, void*, bool) {
+    api::PastreazaInMemorie(true);
+    RuleazaCerereaInAsteptare();
+    return NoError;
+}
+
+GSErrCode LaServiciulUnealta(GSHandle, void*, bool) {
+    api::PastreazaInMemorie(true);
+    DeschideSetarileUneltei();
+    return NoError;
+}
+
+GSErrCode LaEvenimentDeProiect(API_NotifyEventID eveniment, int) {
+    api::PastreazaInMemorie(true);
+    if (eveniment == APINotify_Quit) {
+        DistrugeBulina();
+        DistrugePaleta();
+        OpresteLegatura(true, "");
+        return NoError;
+    }
+    // Everything kept for the old project goes: it must never act on another one.
+    UitaMarcajele();
+    surse::GolesteIndexulParcelelor();
+    surse::UitaRefacerilePdf();
+    OprestePlanul();
+    UitaPropunerile();
+    AnuntaProiectulSchimbat();
+
+    if (!PaletaDeschisaAutomat && (eveniment == APINotify_New || eveniment == APINotify_Open)) {
+        const std::string automat = platforma::CitesteVariabilaDeMediu("KERVO_PALETA_AUTO");
+        if (!automat.empty() && automat.front() == '1') {
+            PaletaDeschisaAutomat = true;
+            ComutaPaleta();
+        }
+    }
+    return NoError;
+}

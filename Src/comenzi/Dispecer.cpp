@@ -1,0 +1,22 @@
+#include "comenzi/Dispecer.hpp"
+
+#include "comenzi/Eroare.hpp"
+
+namespace comenzi {
+
+std::string RuleazaDinTabel(std::span<const IntrareComanda> tabel, const std::string& nume,
+                            const std::string& parametri) {
+    for (const auto& comanda : tabel) {
+        if (comanda.nume != nume) continue;
+        if (comanda.cu_parametri != nullptr) return comanda.cu_parametri(parametri);
+        if (comanda.fara_parametri != nullptr) return comanda.fara_parametri();
+        break;  // a name without its handler yet is not a command
+    }
+    throw Eroare("comanda necunoscuta: " + nume);
+}
+
+}  // namespace comenzi
+
+std::string Dispecer(const std::string& nume, const std::string& parametri) {
+    return comenzi::RuleazaDinTabel(comenzi::TabelulComenzilor(), nume, parametri);
+}

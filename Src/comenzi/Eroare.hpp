@@ -1,0 +1,13 @@
+#pragma once
+// The one way a command fails: the message is the Romanian sentence that goes back to the service as the
+// command's error. Any other exception out of a command is an error report, not an answer.
+#include <stdexcept>
+#include <string>
+
+namespace comenzi {
+
+struct Eroare : std::runtime_error {
+    explicit Eroare(const std::string& mesaj) : std::runtime_error(mesaj) {}
+};
+
+}  // namespace comenzi

@@ -1,0 +1,59 @@
+#include "comenzi/TabelComenzi.hpp"
+
+#include <array>
+
+namespace comenzi {
+
+namespace {
+
+// Name, handler with parameters, handler without them. Names that begin with "_" are the add-on's own: the
+// connection thread never runs them for the service. The entries marked "fara parametri" take their handler
+// in the third place.
+constexpr std::array<IntrareComanda, 40> kComenzi{{
+    {"context", nullptr, nullptr},  // fara parametri
+    {"rezumat", nullptr, nullptr},
+    {"elemente", nullptr, nullptr},
+    {"_info", nullptr, nullptr},  // fara parametri
+    {"deschide", nullptr, nullptr},
+    {"importa", nullptr, nullptr},
+    {"sablon_urca", nullptr, nullptr},
+    {"_sablon_deschide", nullptr, nullptr},
+    {"_confirma_cautarea", nullptr, nullptr},
+    {"_confirma_actualizare", nullptr, nullptr},
+    {"_anunta_actualizare", nullptr, nullptr},
+    {"planse", nullptr, nullptr},  // fara parametri
+    {"planse_detalii", nullptr, nullptr},
+    {"ia_planse", nullptr, nullptr},
+    {"plan_etaj", nullptr, nullptr},
+    {"foi", nullptr, nullptr},  // fara parametri
+    {"foaie", nullptr, nullptr},
+    {"vedere_3d", nullptr, nullptr},
+    {"export_ifc", nullptr, nullptr},
+    {"materiale", nullptr, nullptr},
+    {"suprafete", nullptr, nullptr},
+    {"cote", nullptr, nullptr},
+    {"marcheaza", nullptr, nullptr},
+    {"sterge_marcaje", nullptr, nullptr},  // fara parametri
+    {"arata", nullptr, nullptr},
+    {"modifica", nullptr, nullptr},
+    {"plan", nullptr, nullptr},
+    {"plan_incheie", nullptr, nullptr},
+    {"selecteaza", nullptr, nullptr},
+    {"unealta", nullptr, nullptr},
+    {"atribute", nullptr, nullptr},
+    {"preferinte", nullptr, nullptr},  // fara parametri
+    {"setari", nullptr, nullptr},
+    {"geo", nullptr, nullptr},  // fara parametri
+    {"contururi", nullptr, nullptr},
+    {"biblioteca", nullptr, nullptr},
+    {"parcela", nullptr, nullptr},
+    {"desen_pdf", nullptr, nullptr},
+    {"harta_sub", nullptr, nullptr},
+    {"nor_puncte", nullptr, nullptr},
+}};
+
+}  // namespace
+
+std::span<const IntrareComanda> TabelulComenzilor() { return kComenzi; }
+
+}  // namespace comenzi

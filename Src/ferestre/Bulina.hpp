@@ -1,0 +1,7 @@
+#pragma once
+// The small floating badge window that shows the assistant's state and notices. Main thread.
+
+void CreeazaBulina();
+void DistrugeBulina();
+// Shows the badge, or hides it when it is shown.
+void ComutaBulina();

@@ -1,0 +1,16 @@
+#pragma once
+// The project files the file search found in this run, by the identifier handed to the service ("f" and
+// a number), so that the service names a file without ever sending a path. Any thread.
+#include <string>
+
+#include "platforma/Text.hpp"
+
+namespace fisiere {
+
+// Registers a found file and returns its identifier; the same path keeps the identifier it has.
+std::string InregistreazaFisierul(const platforma::TextLat& cale);
+
+// The path of a known identifier; false when the identifier was not handed out in this run.
+bool GasesteCaleaFisierului(const std::string& id, platforma::TextLat& cale);
+
+}  // namespace fisiere

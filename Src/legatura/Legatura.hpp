@@ -1,0 +1,15 @@
+#pragma once
+// The connection to the service: one connection thread that greets the service, waits for commands and
+// answers them, started and stopped by the main thread.
+#include <string>
+
+// Main thread: starts the connection thread unless it is already there.
+void PornesteLegatura();
+
+// Main thread: stops the connection thread, saying goodbye (with the reason) when asked, and waits for it.
+void OpresteLegatura(bool la_revedere, const std::string& motiv);
+
+// Any thread: the status text the menu shows, and the session ("" while not connected).
+void SeteazaStarea(const std::string& stare);
+std::string CitesteStarea();
+std::string IaSesiunea();

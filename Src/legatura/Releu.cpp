@@ -1,0 +1,137 @@
+#include "legatura/Releu.hpp"
+
+#include <chrono>
+#include <exception>
+#include <mutex>
+
+#include "Apel.hpp"
+#include "Resources/Identitate.hpp"
+#include "Resources/ResurseleAddOnului.hpp"
+#include "comenzi/Dispecer.hpp"
+#include "comenzi/Eroare.hpp"
+#include "comenzi/ParseazaJson.hpp"
+#include "legatura/NumeleTipului.hpp"
+#include "legatura/Rapoarte.hpp"
+#include "legatura/StareaLegaturii.hpp"
+#include "platforma/Ceas.hpp"
+
+namespace legatura {
+
+namespace {
+
+// All guarded by MutexulLegaturii.
+CerereInAsteptare cererea;
+bool activa = false;        // a relay is in the record and its caller still waits
+std::int32_t preluat = 0;   // the id the main thread took last
+std::int32_t urmatorul_id = 1;
+
+GSErrCode CereApelulServiciului() {
+    API_ModulID modul;
+    if (const ResursaMdid* mdid = RS::GasesteMdid(resurse::ResurseleAddOnului(), resurse::kIdentificator)) {
+        modul.developerID = mdid->dezvoltator;
+        modul.localID = mdid->local;
+    }
+    return api::CheamaServiciulDinBucla(&modul, kServiciulComanda, kVersiuneaServiciilor, nullptr, true);
+}
+
+}  // namespace
+
+}  // namespace legatura
+
+using namespace legatura;
+
+bool RuleazaPeFirulPrincipal(const std::string& comanda, const std::string& parametri, int limita_secunde,
+                             std::string& raspuns, std::string& eroare) {
+    std::int32_t id = 0;
+    {
+        std::lock_guard<std::mutex> blocare(MutexulLegaturii);
+        cererea = CerereInAsteptare{};
+        id = urmatorul_id++;
+        cererea.id = id;
+        cererea.comanda = comanda;
+        cererea.parametri = parametri;
+        activa = true;
+    }
+
+    const GSErrCode cod = CereApelulServiciului();
+
+    std::unique_lock<std::mutex> blocare(MutexulLegaturii);
+    if (cod != NoError) {
+        activa = false;
+        eroare = "Archicad nu a primit cererea (cod " + std::to_string(cod) + ")";
+        return false;
+    }
+    auto terminata = [&] { return activa && cererea.id == id && cererea.gata; };
+    if (limita_secunde > 0) {
+        platforma::Ceas& ceas = platforma::CeasulCurent();
+        const auto termen = ceas.AcumStabil() + std::chrono::seconds(limita_secunde);
+        ceas.AsteaptaPana(SemnalulLegaturii, blocare, termen, [&] { return oprire.load() || terminata(); });
+    }
+    if (terminata()) {
+        activa = false;
+        raspuns = cererea.rezultat;
+        eroare = cererea.eroare;
+        return cererea.reusit;
+    }
+    activa = false;
+    eroare = oprire.load() ? "add-on-ul se opreste" : "Archicad e ocupat (poate un dialog deschis sau o operatie lunga)";
+    return false;
+}
+
+void RuleazaCerereaInAsteptare() {
+    std::int32_t id = 0;
+    std::string comanda;
+    std::string parametri;
+    {
+        std::lock_guard<std::mutex> blocare(MutexulLegaturii);
+        // A relay runs once: not when nothing waits, not when done, and not again while its first run goes
+        // on (the host may deliver the service call twice, or again from inside a dialog of the command).
+        if (!activa || cererea.gata || preluat == cererea.id) return;
+        id = cererea.id;
+        comanda = cererea.comanda;
+        parametri = cererea.parametri;
+        preluat = id;
+    }
+
+    std::string rezultat;
+    std::string eroare;
+    bool reusit = true;
+    try {
+        rezultat = Dispecer(comanda, parametri);
+    } catch (const comenzi::Eroare& e) {
+        reusit = false;
+        eroare = e.what();
+    } catch (const std::exception& e) {
+        reusit = false;
+        eroare = e.what();
+        RaporteazaEroare("comanda." + comanda, NumeleTipului(typeid(e)), e.what(), "");
+    } catch (...) {
+        reusit = false;
+        eroare = "eroare neasteptata in add-on";
+        RaporteazaEroare("comanda." + comanda, "exceptie necunoscuta", "eroare neasteptata in add-on", "");
+    }
+    if (!reusit) rezultat.clear();
+
+    {
+        std::lock_guard<std::mutex> blocare(MutexulLegaturii);
+        if (activa && cererea.id == id) {
+            cererea.rezultat = std::move(rezultat);
+            cererea.eroare = std::move(eroare);
+            cererea.reusit = reusit;
+            cererea.gata = true;
+        }
+    }
+    SemnalulLegaturii.notify_all();
+}
+
+bool RaspunsulEsteAsteptat() {
+    std::lock_guard<std::mutex> blocare(MutexulLegaturii);
+    return activa && preluat == cererea.id && !cererea.gata && !oprire.load();
+}
+
+bool EstePermis(const std::string& raspuns) {
+    rapidjson::Document document;
+    if (!comenzi::ParseazaJson(raspuns, document) || !document.IsObject()) return false;
+    const auto membru = document.FindMember("permis");
+    return membru != document.MemberEnd() && membru->value.IsTrue();
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The relay of one command from the connection thread to the host's main thread: the connection thread
+// fills the single record, asks the host to call the add-on's own service 'KRVC' from its event loop and
+// waits; the main thread runs the command through the dispatcher and stores the outcome.
+#include <cstdint>
+#include <string>
+
+namespace legatura {
+
+struct CerereInAsteptare {
+    std::int32_t id = 0;
+    std::string comanda;
+    std::string parametri;
+    bool gata = false;    // the main thread stored an outcome
+    bool reusit = false;  // the outcome is a success
+    std::string rezultat;
+    std::string eroare;
+};
+
+}  // namespace legatura
+
+// Connection thread. Runs the command on the main thread within `limita_secunde` (0 or less: no waiting).
+// True when it ran and succeeded, with its reply; false with the error text otherwise.
+bool RuleazaPeFirulPrincipal(const std::string& comanda, const std::string& parametri, int limita_secunde,
+                             std::string& raspuns, std::string& eroare);
+
+// Main thread, from the service 'KRVC': runs the relayed command, once.
+void RuleazaCerereaInAsteptare();
+
+// Main thread: the relayed command now running is still awaited (its caller has not given up, nothing stops).
+bool RaspunsulEsteAsteptat();
+
+// True only for a JSON object whose member `permis` is the literal true.
+bool EstePermis(const std::string& raspuns);

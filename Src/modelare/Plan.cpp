@@ -1,0 +1,6 @@
+#include "modelare/Plan.hpp"
+
+// Approved plans are not built into the add-on yet, so none is ever active.
+std::string RezumaPlanulActiv() { return {}; }
+
+bool OprestePlanul() { return false; }

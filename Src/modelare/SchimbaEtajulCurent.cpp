@@ -1,0 +1,10 @@
+#include "modelare/SchimbaEtajulCurent.hpp"
+
+#include "Apel.hpp"
+
+GSErrCode SchimbaEtajulCurent(short index) {
+    API_StoryCmdType comanda{};
+    comanda.action = APIStory_GoTo;
+    comanda.index = index;
+    return api::ComandaEtajului(&comanda);
+}
