@@ -17,3 +17,6 @@ inline constexpr char kPrefixulCheii[] = "krv";
 inline constexpr GSType kServiciulComanda = CodSelector("KRVC");
 inline constexpr GSType kServiciulUnealta = CodSelector("KRVU");
 inline constexpr int kVersiuneaServiciilor = 1;
+
+// The service's command host, used when KERVO_SERVER does not name another base address.
+inline constexpr char kGazdaComenzilor[] = "api.kervo.ai";

@@ -7,6 +7,8 @@ pachete=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libssl-dev rapidjson-dev
+  libcurl4-openssl-dev libcpp-httplib-dev
+  libsecret-1-dev gnome-keyring dbus libglib2.0-bin
 )
 
 lipsa=()

@@ -68,14 +68,17 @@ bool DirijeazaComanda(const std::string& fel, const std::string& parametri, plat
 
 bool RezolvaFisierul(const std::string& parametri, std::string& parametri_noi, std::string& eroare) {
     rapidjson::Document document;
-    const bool citit = comenzi::ParseazaJson(parametri, document) && document.IsObject();
-    const auto fisier = citit ? document.FindMember("fisier") : document.MemberEnd();
-    if (!citit || fisier == document.MemberEnd() || !fisier->value.IsString()) {
+    const rapidjson::Value* fisier = nullptr;
+    if (comenzi::ParseazaJson(parametri, document) && document.IsObject()) {
+        const auto membru = document.FindMember("fisier");
+        if (membru != document.MemberEnd()) fisier = &membru->value;
+    }
+    if (fisier == nullptr || !fisier->IsString()) {
         eroare = "lipseste `fisier` (id-ul dat de cautarea proiectelor)";
         return false;
     }
     platforma::TextLat cale;
-    if (!fisiere::GasesteCaleaFisierului(fisier->value.GetString(), cale)) {
+    if (!fisiere::GasesteCaleaFisierului(fisier->GetString(), cale)) {
         eroare = "fisierul nu e cunoscut; cauta intii proiectele (Archicad a fost repornit sau e alt calculator)";
         return false;
     }

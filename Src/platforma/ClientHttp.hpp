@@ -1,8 +1,60 @@
 #pragma once
-// One HTTPS client of the service: one request at a time, cancellable from another thread.
+// One HTTP or HTTPS client of the service: one request at a time, with the access key as a Bearer token,
+// and a plain result record. Its special duty is cancellation from another thread, so that the main thread
+// can end a 40-second long poll at once. Certificates are always verified and redirects never followed.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platforma/Text.hpp"
 
 namespace platforma {
 
-class ClientHttp;
+struct RaspunsHttp {
+    std::int32_t status = 0;    // 0 when no answer was obtained or the request was cancelled
+    std::string corp;           // the answer's body as received, at most kMarimeMaximaCorp bytes
+    std::uint32_t eroare = 0;   // the Windows error code of the failure (the same numbers on every system)
+    bool anulat = false;        // the request did not run, or was cut, because the client was cancelled
+};
+
+// The Windows error numbers a failed request reports, on every system, so status texts read the same.
+inline constexpr std::uint32_t kEroareFaraConexiune = 6;          // the client is not connected
+inline constexpr std::uint32_t kEroareTimpExpirat = 12002;
+inline constexpr std::uint32_t kEroareAdresaGresita = 12005;
+inline constexpr std::uint32_t kEroareNumeNerezolvat = 12007;
+inline constexpr std::uint32_t kEroareAnulata = 12017;
+inline constexpr std::uint32_t kEroareNuSeConecteaza = 12029;
+inline constexpr std::uint32_t kEroareConexiuneIntrerupta = 12030;
+inline constexpr std::uint32_t kEroareSecuritate = 12175;
+
+inline constexpr std::size_t kMarimeMaximaCorp = 104857600;  // 100 MiB
+
+class ClientHttp {
+public:
+    ClientHttp();
+    ~ClientHttp();
+    ClientHttp(const ClientHttp&) = delete;
+    ClientHttp& operator=(const ClientHttp&) = delete;
+
+    // Takes the base address (scheme, host, port, path); false when it cannot be split or opened.
+    bool Conecteaza(const TextLat& adresa, const TextLat& agent);
+
+    // `cale` begins with "/" and may hold a query; it is appended to the base address's path.
+    RaspunsHttp TrimiteCererea(const TextLat& verb, const TextLat& cale, std::string_view corp,
+                               const std::string& cheie, std::uint32_t timp_primire_ms);
+
+    // Any thread: ends the request in flight at once and refuses new ones until StergeAnularea.
+    void AnuleazaCererea();
+    void StergeAnularea();
+
+    // Tests only: trusts this certificate authority (PEM) besides the system's, for a test service.
+    void AdaugaAutoritateDeTest(const std::string& pem);
+
+    struct Stare;  // the backend's own
+
+private:
+    std::unique_ptr<Stare> stare_;
+};
 
 }  // namespace platforma

@@ -2,7 +2,6 @@
 // The time limits of the add-on's rules in one record, with the values the add-on runs with as defaults.
 // Tests shorten them so that no test waits through real minutes.
 #include <chrono>
-#include <vector>
 
 namespace platforma {
 
@@ -21,7 +20,9 @@ struct Limite {
     secunde raspuns_actualizare{15};
     secunde raspuns_raport{15};
     secunde raspuns_la_revedere{3};
-    std::vector<secunde> reincercari{secunde{2}, secunde{4}, secunde{8}, secunde{16}, secunde{32}, secunde{60}};
+    secunde raspuns_dosar_ales{10};
+    secunde pauza_initiala{2};  // the back-off doubles from here after each failure
+    secunde pauza_maxima{60};
     secunde dupa_cheie_refuzata{300};
     secunde dupa_refuz_serviciu{60};
 

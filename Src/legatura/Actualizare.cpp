@@ -1,0 +1,6 @@
+#include "legatura/Actualizare.hpp"
+
+// Self-updates are not built into the add-on yet: offers are not acted on and no usage is noted.
+void TrateazaOfertaDeActualizare(platforma::ClientHttp&, const std::string&, std::string&, const std::string&) {}
+
+void InregistreazaFolosirea(int) {}

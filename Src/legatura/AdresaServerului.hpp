@@ -1,0 +1,12 @@
+#pragma once
+// Checks on the service's base address before the access key goes to it.
+#include <string>
+#include <string_view>
+
+#include "platforma/Text.hpp"
+
+// The key may go over HTTPS anywhere, and over plain HTTP only to this computer (loopback).
+bool AdresaEPermisa(std::u16string_view adresa);
+
+// The address with any "user:password@" removed, fit to be logged or shown.
+std::string AdresaFaraCredentiale(std::string_view adresa);

@@ -1,0 +1,9 @@
+#pragma once
+#include <string>
+
+namespace platforma {
+class ClientHttp;
+}
+
+// Connection thread, once per poll turn: sends every queued error report to the service, each once.
+void TrimiteRapoartele(platforma::ClientHttp& client, const std::string& cheie);
