@@ -1,24 +1,232 @@
 #pragma once
 // The stand-in host's model of one open project: what the project file holds and what the host's
 // operations read and change. Plain values, so that an undo step can keep a copy of the state before it.
-#include <map>
+//
+// Units are the host's: lengths in metres, angles in radians, coordinates in the plan of the element's
+// story (x to the east, y to the north).
+#include <cstddef>
+#include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "GS/Guid.hpp"
 #include "GS/UniString.hpp"
+#include "platforma/Text.hpp"
 
 namespace simulata {
+
+// Extra fields of an element or an attribute that no host operation reads by name yet: the text of one JSON
+// object in the compact form RapidJSON's writer gives it, or "" when there are none. A text keeps the model
+// a plain value; the code that needs a field parses it.
+using Campuri = std::string;
+
+struct Punct {
+    double x = 0.0;
+    double y = 0.0;
+    friend bool operator==(const Punct&, const Punct&) = default;
+};
 
 struct Etaj {
     short index = 0;
     double nivel = 0.0;  // metres above the project zero
     GS::UniString nume;
+    friend bool operator==(const Etaj&, const Etaj&) = default;
+};
+
+// One row of Project Info: the label the user sees, the field's key and its value. Fields the project made
+// for itself (not the host's own) are `propriu`.
+struct CampInfoProiect {
+    GS::UniString eticheta;
+    GS::UniString cheie;
+    GS::UniString valoare;
+    bool propriu = false;
+    friend bool operator==(const CampInfoProiect&, const CampInfoProiect&) = default;
+};
+
+// Where the project stands and when its sun is placed.
+struct Locatie {
+    double latitudine = 0.0;   // degrees
+    double longitudine = 0.0;  // degrees
+    double altitudine = 0.0;   // metres
+    double nord = 0.0;         // direction of north, radians
+    short fus_orar = 0;        // minutes from Greenwich
+    bool ora_de_vara = false;
+    // Local date and hour of the sun.
+    unsigned short an = 2000, luna = 1, zi = 1, ora = 12, minut = 0, secunda = 0;
+    friend bool operator==(const Locatie&, const Locatie&) = default;
+};
+
+// The project's geo-reference: the projected coordinate system and the survey point.
+struct Georeferinta {
+    GS::UniString sistem, descriere, datum, datum_vertical, proiectie, zona;
+    double x = 0.0, y = 0.0, z = 0.0;           // the survey point in the model, metres
+    double est = 0.0, nord = 0.0, cota = 0.0;   // the survey point in the coordinate system
+    double abscisa_axei_x = 1.0, ordonata_axei_x = 0.0;  // the model's x axis in the coordinate system
+    double scara = 1.0;
+    friend bool operator==(const Georeferinta&, const Georeferinta&) = default;
+};
+
+struct Proiect {
+    platforma::TextLat cale;  // the project file; empty for a project never saved
+    GS::UniString nume;       // the file's name without its extension; empty for a project never saved
+    std::vector<CampInfoProiect> info;  // in the host's order
+    Locatie locatie;
+    Georeferinta georeferinta;
+    friend bool operator==(const Proiect&, const Proiect&) = default;
+};
+
+// Attribute types, by the host's numbers.
+enum class TipAtribut : short {
+    Strat = 1,
+    Linie = 2,
+    Hasura = 3,
+    Compozit = 4,
+    Suprafata = 5,
+    CombinatieStraturi = 6,
+    CategorieZona = 7,
+    Profil = 8,
+    SetCreioane = 9,
+    Material = 12,
+};
+
+// Flag bits of a layer.
+inline constexpr std::uint32_t kStratAscuns = 0x0001;
+inline constexpr std::uint32_t kStratBlocat = 0x0002;
+inline constexpr std::uint32_t kStratWireframe = 0x0010;
+inline constexpr std::uint32_t kStratXref = 0x0020;
+
+// The host's own layer: index 1, named with one control character.
+inline constexpr int kStratArchicad = 1;
+
+// One attribute. Its index is unique within its type and starts at 1; its name is unique within its type
+// ignoring letter case. What only some types have (pens, skins, colours, ...) goes in `campuri`.
+struct Atribut {
+    TipAtribut tip = TipAtribut::Strat;
+    int index = 0;
+    GS::UniString nume;
+    std::uint32_t flaguri = 0;  // the host's flag bits (layers: kStrat...)
+    Campuri campuri;
+    friend bool operator==(const Atribut&, const Atribut&) = default;
+};
+
+// Element types, by the host's numbers.
+enum class TipElement : short {
+    Perete = 1,
+    Stalp = 2,
+    Grinda = 3,
+    Fereastra = 4,
+    Usa = 5,
+    Obiect = 6,
+    Lampa = 7,
+    Placa = 8,
+    Acoperis = 9,
+    Teren = 10,
+    Cota = 11,
+    CotaNivel = 13,
+    Text = 15,
+    Eticheta = 16,
+    Zona = 17,
+    Hasura = 18,
+    Linie = 19,
+    Polilinie = 20,
+    Arc = 21,
+    Cerc = 22,
+    Sectiune = 25,
+    Desen = 30,
+    Imagine = 31,
+    Fatada = 33,
+    Modul = 36,
+    PereteCortina = 37,
+    Invelitoare = 43,
+    Luminator = 44,
+    Morf = 45,
+    Scara = 47,
+    Balustrada = 51,
+};
+
+// Renovation status, by the host's numbers; 0 is no status.
+enum class Renovare : short { Nedefinita = 0, Existent = 1, Nou = 2, Demolat = 3 };
+
+// How a wall, slab, roof or shell is built, by the host's numbers.
+enum class Structura : short { Material = 0, Compozit = 1, Profil = 2 };
+
+// The floor plan's database; sections, details, worksheets and layouts get databases of their own.
+inline constexpr int kBazaPlan = 1;
+
+// One element: a typed header that every element has, typed geometry that the host's operations read and
+// change, and the rest in `campuri`. Each kind uses the fields its comment names; the others stay at their
+// defaults.
+struct Element {
+    TipElement tip = TipElement::Perete;
+    GS::Guid guid;
+    int baza = kBazaPlan;  // the database that holds it
+    short etaj = 0;        // its story's index
+    int strat = kStratArchicad;
+    Renovare renovare = Renovare::Nedefinita;
+    GS::Guid proprietar;  // doors, windows: their wall; an object that belongs to another element: that one
+    GS::UniString id;     // the element ID the user gives
+
+    Punct inceput, capat;  // walls: the reference line; beams, lines: the two ends
+    Punct pozitie;         // columns, objects, lamps: the insertion point
+    // Slabs, roofs, zones, fills, polylines, stairs: the outline, its first point not repeated, and its holes.
+    std::vector<Punct> contur;
+    std::vector<std::vector<Punct>> goluri;
+    double cota = 0.0;      // the base above the story: slabs their top, roofs their pivot line
+    double grosime = 0.0;   // walls, slabs, roofs
+    double inaltime = 0.0;  // walls, columns, doors, windows, zones, stairs
+    double latime = 0.0;    // doors, windows, stairs
+    double parapet = 0.0;   // doors, windows: the sill above the wall's base
+    double distanta = 0.0;  // doors, windows: from the wall's start to the opening's centre, along the wall
+    double panta = 0.0;     // roofs: the pitch of every plane
+    double rotire = 0.0;    // objects, lamps, columns
+    Structura structura = Structura::Material;  // walls, slabs, roofs, shells
+    int material = 0;   // building material index, with Structura::Material
+    int compozit = 0;   // composite index, with Structura::Compozit
+    GS::UniString nume, numar;  // zones
+    int categorie = 0;          // zones: the zone category index
+    GS::UniString obiect;       // doors, windows, objects, lamps: the library part's name
+    Campuri campuri;
+
+    friend bool operator==(const Element&, const Element&) = default;
+};
+
+// Every element of the project, in the order they were made, found by GUID without a search.
+class Elemente {
+public:
+    // Adds at the end; false when the GUID is nil or already held.
+    bool Adauga(Element element);
+    // The element, or null. A pointer lasts until the next Adauga or Sterge; its GUID must not be changed.
+    const Element* Gaseste(const GS::Guid& guid) const;
+    Element* Gaseste(const GS::Guid& guid);
+    bool Sterge(const GS::Guid& guid);
+
+    const std::vector<Element>& Toate() const { return elemente_; }
+    std::size_t Numar() const { return elemente_.size(); }
+    auto begin() const { return elemente_.begin(); }
+    auto end() const { return elemente_.end(); }
+
+    friend bool operator==(const Elemente& a, const Elemente& b) { return a.elemente_ == b.elemente_; }
+
+private:
+    std::vector<Element> elemente_;
+    std::unordered_map<GS::Guid, std::size_t, GS::GuidHash> pozitii_;
 };
 
 struct Model {
-    std::vector<Etaj> etaje;  // ordered by index, lowest first
+    std::vector<Etaj> etaje;  // ordered by index, lowest first; the indices follow each other
     short etaj_curent = 0;
+    Proiect proiect;
+    std::vector<Atribut> atribute;  // ordered by type, then by index
+    Elemente elemente;
+    friend bool operator==(const Model&, const Model&) = default;
 };
+
+// A project never saved: one story 0 "Parter" and the host's own layer.
+Model ProiectNou();
+
+const Etaj* CautaEtajul(const Model& model, short index);
+const Atribut* CautaAtributul(const Model& model, TipAtribut tip, int index);
+Atribut* CautaAtributul(Model& model, TipAtribut tip, int index);
 
 }  // namespace simulata

@@ -27,6 +27,6 @@ Ceas& CeasulCurent() {
     return ceas != nullptr ? *ceas : ceasul_sistemului;
 }
 
-void FolosesteCeasul(Ceas* ceas) { ceasul_folosit.store(ceas, std::memory_order_release); }
+Ceas* FolosesteCeasul(Ceas* ceas) { return ceasul_folosit.exchange(ceas, std::memory_order_acq_rel); }
 
 }  // namespace platforma

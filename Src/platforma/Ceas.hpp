@@ -27,7 +27,8 @@ public:
 // The clock in use: the system's unless a test put another in its place.
 Ceas& CeasulCurent();
 
-// Puts `ceas` in use; null gives the system's clock back. The caller keeps `ceas` alive while in use.
-void FolosesteCeasul(Ceas* ceas);
+// Puts `ceas` in use and returns the one it replaces (null: the system's clock). The caller keeps `ceas`
+// alive while in use.
+Ceas* FolosesteCeasul(Ceas* ceas);
 
 }  // namespace platforma

@@ -9,10 +9,10 @@ const platforma::Ceas::PunctStabil kOriginea = platforma::Ceas::PunctStabil{} + 
 
 CeasFals::CeasFals() {
     SeteazaPerete(platforma::Ceas::PunctPerete{} + std::chrono::seconds(1767225600));  // 2026-01-01 00:00 UTC
-    platforma::FolosesteCeasul(this);
+    anterior_ = platforma::FolosesteCeasul(this);
 }
 
-CeasFals::~CeasFals() { platforma::FolosesteCeasul(nullptr); }
+CeasFals::~CeasFals() { platforma::FolosesteCeasul(anterior_); }
 
 platforma::Ceas::PunctStabil CeasFals::AcumStabil() const {
     return kOriginea + std::chrono::nanoseconds(scurs_.load());

@@ -24,6 +24,7 @@ public:
     void SeteazaPerete(PunctPerete clipa);
 
 private:
+    platforma::Ceas* anterior_ = nullptr;  // given back when this one goes
     std::atomic<std::int64_t> scurs_{0};  // nanoseconds moved since the start
     std::atomic<std::int64_t> perete_{0};  // wall time at the start, nanoseconds since 1970
 };

@@ -1,11 +1,14 @@
 #include "Comun/Mediu.hpp"
 
+#include "Comun/MagazinCredentialeFals.hpp"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 namespace teste {
@@ -42,6 +45,10 @@ std::filesystem::path DosarNou(const char* nume) {
 
 int main(int argc, char** argv) {
     teste::PregatesteMediul();
+    // No test reads or deletes the user's real access key: an in-memory store stands in for the system's,
+    // except where a test runs inside the throw-away keyring on purpose.
+    std::optional<teste::MagazinCredentialeFals> magazin;
+    if (std::getenv("KERVO_PORTOFEL_DE_TEST") == nullptr) magazin.emplace();
     ::testing::InitGoogleMock(&argc, argv);
     const int rezultat = RUN_ALL_TESTS();
     std::error_code ignorat;

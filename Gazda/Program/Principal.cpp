@@ -1,0 +1,116 @@
+// kervo-gazda: the stand-in host as a program. Loads the add-on file, starts it, opens the project, plays
+// a scenario or the terminal, quits, and says whether the add-on kept the host's rules.
+#include <fstream>
+#include <iostream>
+
+#include "Afisare.hpp"
+#include "Ajutor.hpp"
+#include "Argumente.hpp"
+#include "Executant.hpp"
+#include "Simulata/Gazda.hpp"
+#include "Terminal.hpp"
+#include "UrmaritorJurnal.hpp"
+#include "platforma/Cai.hpp"
+#include "platforma/Dosare.hpp"
+
+namespace {
+
+constexpr int kReusit = 0;
+constexpr int kPasEsuat = 1;
+constexpr int kNuAPornit = 2;
+
+// Where the add-on writes its log: KERVO/kervo-addon.log under the local application data.
+platforma::TextLat CaleaJurnaluluiAddOnului() {
+    const auto date_locale = platforma::AflaDosarSpecial(static_cast<int>(platforma::FelDosarSpecial::DateLocale));
+    if (date_locale.empty()) return {};
+    return platforma::UnesteCai(platforma::UnesteCai(date_locale, u"KERVO"), u"kervo-addon.log");
+}
+
+bool RuleazaScenariul(program::Executant& executant, const std::string& cale) {
+    std::ifstream fisier(cale);
+    if (!fisier) {
+        std::cout << "[eroare] scenariul nu se poate citi: " << cale << "\n";
+        return false;
+    }
+    std::string linie;
+    for (int numar = 1; std::getline(fisier, linie) && !executant.Iesit(); ++numar) {
+        if (!executant.Ruleaza(linie)) {
+            std::cout << "[eroare] scenariul s-a oprit la randul " << numar << "\n";
+            return false;
+        }
+    }
+    return true;
+}
+
+// What the add-on left wrong in the host, once it is gone.
+bool VerificaRegulile(const simulata::Gazda& gazda) {
+    bool bine = true;
+    for (const auto& operatie : gazda.IncalcarileDeFir()) {
+        std::cout << "[gazda] apel din alt fir decat cel principal: " << operatie << "\n";
+        bine = false;
+    }
+    if (gazda.BlocuriNeeliberate() != 0) {
+        std::cout << "[gazda] blocuri de memorie ale gazdei neeliberate: " << gazda.BlocuriNeeliberate() << "\n";
+        bine = false;
+    }
+    return bine;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::cout << std::unitbuf;
+    program::Optiuni optiuni;
+    std::string eroare;
+    if (!program::CitesteArgumentele(argc, argv, optiuni, eroare)) {
+        std::cerr << "kervo-gazda: " << eroare << "\n(kervo-gazda --ajutor arata cum se porneste)\n";
+        return kNuAPornit;
+    }
+    if (optiuni.ajutor) {
+        std::cout << program::kAjutor;
+        return kReusit;
+    }
+
+    program::UrmaritorJurnal jurnal(CaleaJurnaluluiAddOnului());
+    simulata::Gazda gazda;
+    gazda.Observa({[](const simulata::AlertaInregistrata& alerta) { program::AfiseazaAlerta(std::cout, alerta); },
+                   [](const simulata::MeniuInregistrat& meniu, short rand) {
+                       program::AfiseazaRandulSchimbat(std::cout, meniu, rand);
+                   }});
+    const std::filesystem::path dosar_scenariu =
+        optiuni.scenariu.empty() ? std::filesystem::path() : std::filesystem::path(optiuni.scenariu).parent_path();
+    program::Executant executant(gazda, jurnal, std::cout, dosar_scenariu);
+
+    std::cout << "[gazda] Archicad " << simulata::Gazda::kVersiunePrincipala << " build " << simulata::Gazda::kBuild
+              << " (simulat); add-on: " << optiuni.addon << "\n";
+    const simulata::PornireAddOn& pornire = gazda.IncarcaAddOnulDinFisier(optiuni.addon);
+    executant.AfiseazaJurnalul();
+    program::AfiseazaPornirea(std::cout, pornire);
+    if (!pornire.incarcat) return kNuAPornit;
+
+    if (!optiuni.proiect.empty()) {
+        if (!gazda.DeschideProiectul(platforma::Utf16DinUtf8(optiuni.proiect), eroare)) {
+            std::cout << "[eroare] proiectul " << optiuni.proiect << " nu s-a deschis: " << eroare << "\n";
+            executant.Termina();
+            return kNuAPornit;
+        }
+        executant.AfiseazaJurnalul();
+        std::cout << "[gazda] proiect deschis: " << gazda.Modelul().proiect.nume.InUtf8() << "\n";
+    } else {
+        gazda.ProiectNou();
+        executant.AfiseazaJurnalul();
+        std::cout << "[gazda] proiect nou\n";
+    }
+    gazda.RuleazaCeEScadent();
+    executant.AfiseazaJurnalul();
+
+    bool reusit = true;
+    if (!optiuni.scenariu.empty()) {
+        reusit = RuleazaScenariul(executant, optiuni.scenariu);
+    } else {
+        program::RuleazaDinTerminal(executant, std::cout);
+    }
+    executant.Termina();
+    reusit = VerificaRegulile(gazda) && reusit;
+    return reusit ? kReusit : kPasEsuat;
+}

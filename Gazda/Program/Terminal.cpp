@@ -1,0 +1,71 @@
+#include "Terminal.hpp"
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <string>
+#include <utility>
+
+#include "Ajutor.hpp"
+
+namespace program {
+
+namespace {
+
+// Standard input read without blocking the host's loop: bytes are taken only when some are waiting.
+class IntrareStandard {
+public:
+    // True when a whole line (or the end of input) is waiting.
+    bool Gata() {
+        if (Are()) return true;
+        pollfd intrare{STDIN_FILENO, POLLIN, 0};
+        if (::poll(&intrare, 1, 0) <= 0) return false;
+        char octeti[4096];
+        const ssize_t cititi = ::read(STDIN_FILENO, octeti, sizeof octeti);
+        if (cititi <= 0) {
+            sfarsit_ = true;
+        } else {
+            tampon_.append(octeti, static_cast<std::size_t>(cititi));
+        }
+        return Are();
+    }
+    // The next line; false at the end of input.
+    bool Linie(std::string& linie) {
+        const auto sfarsit = tampon_.find('\n');
+        if (sfarsit == std::string::npos) {
+            if (!sfarsit_ || tampon_.empty()) return false;
+            linie = std::exchange(tampon_, {});
+            return true;
+        }
+        linie = tampon_.substr(0, sfarsit);
+        tampon_.erase(0, sfarsit + 1);
+        return true;
+    }
+
+private:
+    bool Are() const { return tampon_.find('\n') != std::string::npos || sfarsit_; }
+    std::string tampon_;
+    bool sfarsit_ = false;
+};
+
+}  // namespace
+
+void RuleazaDinTerminal(Executant& executant, std::ostream& iesire) {
+    IntrareStandard intrare;
+    while (!executant.Iesit()) {
+        iesire << "kervo-gazda> " << std::flush;
+        while (!executant.Pompeaza(std::chrono::hours(1), [&] { return intrare.Gata(); })) {
+        }
+        std::string linie;
+        if (!intrare.Linie(linie)) break;
+        if (linie == "ajutor") {
+            iesire << kAjutor;
+            continue;
+        }
+        executant.Ruleaza(linie);
+    }
+    iesire << "\n";
+}
+
+}  // namespace program

@@ -1,0 +1,33 @@
+#include "Simulata/Blocuri.hpp"
+
+namespace simulata {
+
+GSHandle Blocuri::Aloca(std::size_t marime) {
+    auto bloc = std::make_unique<Bloc>();
+    // At least one unit, so that even an empty block has an address of its own.
+    bloc->memorie.resize(marime / sizeof(std::max_align_t) + 1);
+    bloc->marime = marime;
+    bloc->adresa = reinterpret_cast<char*>(bloc->memorie.data());
+    GSHandle maner = &bloc->adresa;
+    std::lock_guard<std::mutex> blocare(mutex_);
+    vii_.emplace(maner, std::move(bloc));
+    return maner;
+}
+
+bool Blocuri::Elibereaza(GSHandle maner) {
+    std::lock_guard<std::mutex> blocare(mutex_);
+    return vii_.erase(maner) == 1;
+}
+
+std::size_t Blocuri::Marimea(GSHandle maner) const {
+    std::lock_guard<std::mutex> blocare(mutex_);
+    const auto gasit = vii_.find(maner);
+    return gasit == vii_.end() ? 0 : gasit->second->marime;
+}
+
+std::size_t Blocuri::Vii() const {
+    std::lock_guard<std::mutex> blocare(mutex_);
+    return vii_.size();
+}
+
+}  // namespace simulata

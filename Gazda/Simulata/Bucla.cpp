@@ -1,0 +1,46 @@
+// The host's main-thread loop: runs the queued service calls, one at a time and never inside a running
+// handler.
+#include "Simulata/Gazda.hpp"
+
+namespace simulata {
+
+namespace {
+// How long the loop sleeps at most between looks at the caller's condition, which other threads may make true.
+constexpr std::chrono::milliseconds kPasDeAsteptare{5};
+}  // namespace
+
+void Gazda::UrmatorulApelDinBucla(Livrare livrare, std::chrono::milliseconds intarziere) {
+    coada_.UrmatorulApel(livrare, intarziere);
+}
+
+bool Gazda::RuleazaUnApel() {
+    if (adancime_ > 0) return false;  // the loop waits until the running handler returns
+    const auto apel = coada_.IaScadent();
+    if (!apel) return false;
+    // The service may have gone with its add-on since the call was queued.
+    APIModulCommandProc* tratare = servicii_.Tratarea(apel->cod, apel->versiune);
+    if (tratare != nullptr) CheamaAddOnul([&] { return tratare(apel->parametri, nullptr, apel->tacut); });
+    return true;
+}
+
+bool Gazda::Pompeaza(std::chrono::milliseconds limita, const std::function<bool()>& pana_cand) {
+    if (!VerificaFirul("Pompeaza")) return false;
+    const auto termen = std::chrono::steady_clock::now() + limita;
+    while (true) {
+        if (pana_cand && pana_cand()) return true;
+        const bool rulat = RuleazaUnApel();
+        const auto acum = std::chrono::steady_clock::now();
+        // The deadline holds even against a service that keeps asking for itself.
+        if (acum >= termen) return pana_cand ? pana_cand() : true;
+        if (!rulat) coada_.Asteapta(std::min(termen, acum + kPasDeAsteptare), adancime_ == 0);
+    }
+}
+
+int Gazda::RuleazaCeEScadent() {
+    if (!VerificaFirul("RuleazaCeEScadent")) return 0;
+    int rulate = 0;
+    for (std::size_t ramase = coada_.Numar(); ramase > 0 && RuleazaUnApel(); --ramase) ++rulate;
+    return rulate;
+}
+
+}  // namespace simulata

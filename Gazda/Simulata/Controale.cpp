@@ -1,0 +1,67 @@
+#include "Simulata/Controale.hpp"
+
+namespace simulata {
+
+namespace {
+std::size_t Pozitia(api::IdOperatie operatie) { return static_cast<std::size_t>(operatie); }
+}  // namespace
+
+std::size_t Controale::Incepe(api::IdOperatie operatie, std::string argumente, bool firul_principal,
+                              std::optional<GSErrCode>& cod_impus) {
+    const auto& descriere = api::kOperatii[Pozitia(operatie)];
+    std::lock_guard<std::mutex> blocare(mutex_);
+    const int numar = ++numar_[Pozitia(operatie)];
+    if (auto gasit = coduri_impuse_.find({operatie, numar}); gasit != coduri_impuse_.end()) {
+        cod_impus = gasit->second;
+        coduri_impuse_.erase(gasit);
+    }
+    jurnal_.push_back({descriere.nume, descriere.cod, std::move(argumente), NoError, firul_principal, false});
+    return prima_intrare_ + jurnal_.size() - 1;
+}
+
+void Controale::Termina(std::size_t intrare, GSErrCode rezultat) {
+    std::lock_guard<std::mutex> blocare(mutex_);
+    if (intrare < prima_intrare_) return;  // the journal was emptied while the call ran
+    auto& apel = jurnal_[intrare - prima_intrare_];
+    apel.rezultat = rezultat;
+    apel.terminat = true;
+}
+
+void Controale::ImpuneCodul(api::IdOperatie operatie, int al_catelea, GSErrCode cod) {
+    std::lock_guard<std::mutex> blocare(mutex_);
+    coduri_impuse_[{operatie, numar_[Pozitia(operatie)] + al_catelea}] = cod;
+}
+
+int Controale::NumarApeluri(api::IdOperatie operatie) const {
+    std::lock_guard<std::mutex> blocare(mutex_);
+    return numar_[Pozitia(operatie)];
+}
+
+void Controale::IncalcareDeFir(api::IdOperatie operatie) {
+    std::lock_guard<std::mutex> blocare(mutex_);
+    incalcari_.emplace_back(api::kOperatii[Pozitia(operatie)].nume);
+}
+
+void Controale::IncalcareDeFir(const char* functie) {
+    std::lock_guard<std::mutex> blocare(mutex_);
+    incalcari_.emplace_back(functie);
+}
+
+std::vector<std::string> Controale::IncalcarileDeFir() const {
+    std::lock_guard<std::mutex> blocare(mutex_);
+    return incalcari_;
+}
+
+std::vector<ApelJurnalizat> Controale::Jurnalul() const {
+    std::lock_guard<std::mutex> blocare(mutex_);
+    return jurnal_;
+}
+
+void Controale::Goleste() {
+    std::lock_guard<std::mutex> blocare(mutex_);
+    prima_intrare_ += jurnal_.size();
+    jurnal_.clear();
+    incalcari_.clear();
+}
+
+}  // namespace simulata

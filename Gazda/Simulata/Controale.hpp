@@ -1,0 +1,55 @@
+#pragma once
+// The test controls every operation call passes through: a count of calls per operation, codes to answer
+// instead of running the operation, the journal of every call and the calls made from a wrong thread.
+// Any thread may call the host, so everything here is guarded by one mutex.
+#include <array>
+#include <cstddef>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Operatii.hpp"
+
+namespace simulata {
+
+struct ApelJurnalizat {
+    std::string operatie;   // the operation's name in the list
+    std::string cod;        // its selector code's four characters, "" when it has none
+    std::string argumente;  // the arguments as readable text
+    GSErrCode rezultat = NoError;
+    bool firul_principal = true;
+    bool terminat = false;  // false while the call still runs (a body of an undo step, a modal alert)
+};
+
+class Controale {
+public:
+    // Starts one call: counts it, journals it, and says which code to answer instead of running it,
+    // when a test asked for one. Returns the journal entry's number, for Termina.
+    std::size_t Incepe(api::IdOperatie operatie, std::string argumente, bool firul_principal,
+                       std::optional<GSErrCode>& cod_impus);
+    void Termina(std::size_t intrare, GSErrCode rezultat);
+
+    // The k-th call of the operation from now on (1 = the next one) answers `cod` without running.
+    void ImpuneCodul(api::IdOperatie operatie, int al_catelea, GSErrCode cod);
+    int NumarApeluri(api::IdOperatie operatie) const;
+
+    void IncalcareDeFir(api::IdOperatie operatie);
+    void IncalcareDeFir(const char* functie);  // a host-side function, not an operation
+    std::vector<std::string> IncalcarileDeFir() const;
+
+    std::vector<ApelJurnalizat> Jurnalul() const;
+    // Forgets the journal and the wrong-thread calls; counts and imposed codes stay.
+    void Goleste();
+
+private:
+    mutable std::mutex mutex_;
+    std::array<int, api::kNumarOperatii> numar_{};
+    std::map<std::pair<api::IdOperatie, int>, GSErrCode> coduri_impuse_;  // (operation, call number) -> code
+    std::vector<ApelJurnalizat> jurnal_;
+    std::size_t prima_intrare_ = 0;  // the number of jurnal_[0]; entries keep their numbers across Goleste
+    std::vector<std::string> incalcari_;
+};
+
+}  // namespace simulata

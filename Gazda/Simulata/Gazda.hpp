@@ -1,0 +1,249 @@
+#pragma once
+// The stand-in host: an in-memory host that keeps the host's rules. One per process, since the operation
+// table it hands to an add-on holds plain function pointers that find it through Gazda::Curenta(). The
+// thread that makes it is the host's main thread.
+//
+// Besides the operations (the table), it offers the host's own actions and the scripted user (open a
+// project, pick a menu row, answer alerts, undo, quit), the main-thread loop that tests and the program
+// pump, and the test controls (call counts, imposed codes, empty table entries, the journal of calls,
+// wrong-thread calls, live memory blocks).
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <new>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Intrari.hpp"
+#include "Operatii.hpp"
+#include "Simulata/Alerte.hpp"
+#include "Simulata/Blocuri.hpp"
+#include "Simulata/CoadaBuclei.hpp"
+#include "Simulata/Controale.hpp"
+#include "Simulata/Meniuri.hpp"
+#include "Simulata/Model.hpp"
+#include "Simulata/RegistruServicii.hpp"
+#include "platforma/Text.hpp"
+
+namespace simulata {
+
+class BibliotecaDinamica;
+struct Implementari;
+
+// What loading an add-on came to.
+struct PornireAddOn {
+    bool incarcat = false;                      // the add-on gave its entry points and took the table
+    API_AddonType tip = APIAddon_DontRegister;  // CheckEnvironment's answer
+    std::optional<GSErrCode> inregistrare;      // RegisterInterface's code, when it ran
+    std::optional<GSErrCode> initializare;      // Initialize's code, when it ran
+    GS::UniString nume;                         // as CheckEnvironment filled them in
+    GS::UniString descriere;
+    std::string eroare;  // why the add-on could not be loaded, "" when it was
+    bool Pornit() const { return initializare == NoError; }
+};
+
+// A step of the undo history: its name and the model as it was before it.
+struct PasAnulabil {
+    GS::UniString nume;
+    Model inainte;
+};
+
+// Lets the host program show what happens as it happens.
+struct Observatori {
+    std::function<void(const AlertaInregistrata&)> alerta;
+    std::function<void(const MeniuInregistrat&, short rand)> rand_schimbat;
+};
+
+class Gazda {
+public:
+    static constexpr int kVersiunePrincipala = 28;
+    static constexpr int kBuild = 6100;
+    // The resource that holds every add-on's identifier pair (developer id, local id); an add-on without
+    // it is not loaded.
+    static constexpr short kResursaMdid = 32500;
+
+    Gazda();
+    ~Gazda();  // unloads a loaded add-on (FreeData) first
+    Gazda(const Gazda&) = delete;
+    Gazda& operator=(const Gazda&) = delete;
+
+    // The host of this process, null when there is none.
+    static Gazda* Curenta();
+
+    // --- the add-on ---------------------------------------------------------------------------------
+    // Loads an add-on linked into this process, then calls CheckEnvironment, RegisterInterface and
+    // Initialize, each only when the one before succeeded. One add-on at a time, from the main thread:
+    // anything else throws std::logic_error.
+    const PornireAddOn& IncarcaAddOnul(GetExportedFuncAddrsProc* exporturi, SetImportedFuncAddrsProc* importuri);
+    // The same for an add-on file, looked up by the two exported names.
+    const PornireAddOn& IncarcaAddOnulDinFisier(const std::string& cale);
+    // FreeData (when Initialize ran), the table taken back, the add-on's registrations and queued calls
+    // forgotten, the file closed. Nothing when no add-on is loaded.
+    void DescarcaAddOnul();
+    const PornireAddOn& AddOnul() const { return pornire_; }
+    bool AddOnIncarcat() const { return pornire_.incarcat; }
+    API_Token Jetonul() const { return jeton_.load(); }
+
+    // --- test controls ------------------------------------------------------------------------------
+    const TabelOperatii& Tabelul() const { return tabel_; }
+    // Leaves the operation's entry empty (the add-on's wrapper then answers kOperatieLipsa), or fills it
+    // again. Main thread, while no other thread calls the host.
+    void GolesteIntrarea(api::IdOperatie operatie);
+    void RefaIntrarea(api::IdOperatie operatie);
+    // The k-th call of the operation from now on (1 = the next) answers `cod` without running.
+    void ImpuneCodul(api::IdOperatie operatie, int al_catelea, GSErrCode cod);
+    int NumarApeluri(api::IdOperatie operatie) const { return controale_.NumarApeluri(operatie); }
+    std::vector<ApelJurnalizat> Jurnalul() const { return controale_.Jurnalul(); }
+    void GolesteJurnalul() { controale_.Goleste(); }
+    // Operations called from a thread where the host refuses them, and the host's own main-thread
+    // functions called elsewhere; a sound add-on leaves this empty.
+    std::vector<std::string> IncalcarileDeFir() const { return controale_.IncalcarileDeFir(); }
+    // Host memory blocks not yet released.
+    std::size_t BlocuriNeeliberate() const { return blocuri_.Vii(); }
+    std::size_t MarimeaBlocului(GSHandle maner) const { return blocuri_.Marimea(maner); }
+    int CereriDePastrare() const { return cereri_de_pastrare_; }
+
+    // --- the main-thread loop -----------------------------------------------------------------------
+    // How the next call put in the loop's queue is delivered.
+    void UrmatorulApelDinBucla(Livrare livrare, std::chrono::milliseconds intarziere = {});
+    // Runs the loop until `pana_cand` holds (true) or `limita` passes (what `pana_cand` says then);
+    // without a condition it runs the whole time and answers true. `pana_cand` is asked between calls.
+    bool Pompeaza(std::chrono::milliseconds limita, const std::function<bool()>& pana_cand = {});
+    // Runs the calls that are due now, those already queued when it starts; returns how many ran.
+    int RuleazaCeEScadent();
+    std::size_t ApeluriInCoada() const { return coada_.Numar(); }
+    // True while the host is inside a call into the add-on (an entry point or a handler).
+    bool InTratare() const { return adancime_ > 0; }
+
+    // --- menus, services, events ---------------------------------------------------------------------
+    const std::vector<MeniuInregistrat>& Meniurile() const { return meniuri_; }
+    const MeniuInregistrat* Meniul(short resursa) const;
+    bool ServiciulEsteInregistrat(GSType cod, int versiune) const { return servicii_.EsteInregistrat(cod, versiune); }
+    int MascaEvenimentelor() const { return masca_evenimente_; }
+
+    // --- the scripted user ----------------------------------------------------------------------------
+    // Picks a row of a menu: the menu's handler runs with it. kIdGresit for a menu or row that does not
+    // exist or a menu without a handler; otherwise the handler's code.
+    GSErrCode AlegeDinMeniu(short resursa, short rand);
+    // The button (from 1) the next alert is answered with; without one, alerts take their first button.
+    void AdaugaRaspunsLaAlerta(short buton) { alerte_.AdaugaRaspuns(buton); }
+    const std::vector<AlertaInregistrata>& Alertele() const { return alerte_.Inregistrate(); }
+    std::size_t RaspunsuriNefolosite() const { return alerte_.RaspunsuriRamase(); }
+
+    // --- the project and the host's own actions ---------------------------------------------------------
+    bool ProiectDeschis() const { return proiect_deschis_; }
+    const Model& Modelul() const { return model_; }
+    // Opens a project: the open one is closed first (close event), then the open event.
+    void DeschideModelul(Model model);
+    // Opens a project file; when it cannot be read nothing happens and `eroare` says why.
+    bool DeschideProiectul(const platforma::TextLat& cale, std::string& eroare);
+    // Save as: the file is written and the open project takes its path and name.
+    bool SalveazaProiectul(const platforma::TextLat& cale, std::string& eroare);
+    // A new project (the open one closed first): the new event, or new-and-reset.
+    void ProiectNou(bool cu_resetare = false);
+    // Closes the open project (close event); the host then has no project.
+    void InchideProiectul();
+    // Quits: the quit event, then the add-on is unloaded.
+    void Iesire();
+    // Undo: the model goes back to its state before the last step. False when there is no step to undo
+    // or an add-on handler is running.
+    bool Anuleaza();
+    std::vector<GS::UniString> NumelePasilor() const;  // the undo history, oldest first
+    bool InPas() const { return in_pas_; }
+
+    // The check every model-changing operation makes first: kInAfaraPasului outside an undo step.
+    GSErrCode CerePas() const;
+    // Changes the model the way a model-changing operation does, under that check.
+    GSErrCode SchimbaModelul(const std::function<void(Model&)>& schimbare);
+
+    void Observa(Observatori observatori) { observatori_ = std::move(observatori); }
+
+    // The path every operation call takes: thread rule, count, imposed code, journal, then the operation.
+    template <typename Corp>
+    GSErrCode Apel(api::IdOperatie operatie, API_Token jeton, std::string argumente, Corp&& corp);
+
+private:
+    friend struct Implementari;
+
+    // The stages of an add-on's life in which the host takes some calls only.
+    enum class Etapa { Descarcat, VerificaMediul, InregistreazaInterfata, Initializeaza, Lucreaza };
+
+    bool PeFirulPrincipal() const { return std::this_thread::get_id() == firul_principal_; }
+    // Records a host-side function called off the main thread; true when the caller may go on.
+    bool VerificaFirul(const char* functie);
+    // Every call from the host into the add-on goes through here, so the loop knows a handler runs.
+    template <typename Functie>
+    auto CheamaAddOnul(Functie&& functie) {
+        struct Adancime {
+            int& valoare;
+            explicit Adancime(int& v) : valoare(v) { ++valoare; }
+            ~Adancime() { --valoare; }
+        } adancime(adancime_);
+        return functie();
+    }
+    bool RuleazaUnApel();
+    void TrimiteEvenimentul(API_NotifyEventID eveniment);
+    void IntraInProiect(Model model, API_NotifyEventID eveniment);
+    const PornireAddOn& PornesteAddOnul(GetExportedFuncAddrsProc* exporturi, SetImportedFuncAddrsProc* importuri);
+    void UmpleTabelul();
+
+    const std::thread::id firul_principal_;
+    TabelOperatii tabel_;
+    TabelOperatii tabel_plin_;  // every entry, for RefaIntrarea
+    Controale controale_;
+    Blocuri blocuri_;
+    CoadaBuclei coada_;
+    RegistruServicii servicii_;
+    Alerte alerte_;
+    Observatori observatori_;
+
+    // The loaded add-on.
+    PornireAddOn pornire_;
+    IntrariAddOn intrari_;
+    SetImportedFuncAddrsProc* importuri_ = nullptr;
+    std::unique_ptr<BibliotecaDinamica> biblioteca_;
+    std::atomic<API_Token> jeton_{0};
+    API_Token ultimul_jeton_ = 0;
+    Etapa etapa_ = Etapa::Descarcat;
+
+    std::vector<MeniuInregistrat> meniuri_;
+    APIProjectEventHandlerProc* tratare_evenimente_ = nullptr;
+    int masca_evenimente_ = 0;
+    int cereri_de_pastrare_ = 0;
+    int adancime_ = 0;
+
+    bool proiect_deschis_ = false;
+    Model model_;
+    std::vector<PasAnulabil> pasi_;
+    bool in_pas_ = false;
+    bool terminata_ = false;
+};
+
+template <typename Corp>
+GSErrCode Gazda::Apel(api::IdOperatie operatie, API_Token jeton, std::string argumente, Corp&& corp) {
+    const bool principal = PeFirulPrincipal();
+    std::optional<GSErrCode> impus;
+    const std::size_t intrare = controale_.Incepe(operatie, std::move(argumente), principal, impus);
+    GSErrCode rezultat = NoError;
+    if (!principal && api::kOperatii[static_cast<std::size_t>(operatie)].fir == api::Fir::FirPrincipal) {
+        controale_.IncalcareDeFir(operatie);
+        rezultat = api::kFirGresit;
+    } else if (impus) {
+        rezultat = *impus;
+    } else if (jeton == 0 || jeton != jeton_.load()) {
+        rezultat = api::kParametriGresiti;
+    } else {
+        try {
+            rezultat = corp();
+        } catch (const std::bad_alloc&) {
+            rezultat = api::kFaraMemorie;
+        }
+    }
+    controale_.Termina(intrare, rezultat);
+    return rezultat;
+}
+
+}  // namespace simulata

@@ -1,0 +1,24 @@
+#pragma once
+// The stand-in host's implementation of every operation of the list, one static function per operation
+// with the host and the caller's token in front of the operation's own parameters. Declared from the
+// list, so an operation without an implementation fails to build.
+#include "Operatii.hpp"
+
+namespace simulata {
+
+class Gazda;
+
+template <typename Semnatura>
+struct CuGazda;
+template <typename... Argumente>
+struct CuGazda<GSErrCode(Argumente...)> {
+    using Tip = GSErrCode(Gazda& gazda, API_Token jeton, Argumente...);
+};
+
+struct Implementari {
+#define KERVO_IMPLEMENTARE(nume, cod, fir, semnatura) static CuGazda<semnatura>::Tip nume;
+    KERVO_OPERATII(KERVO_IMPLEMENTARE)
+#undef KERVO_IMPLEMENTARE
+};
+
+}  // namespace simulata

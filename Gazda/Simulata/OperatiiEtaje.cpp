@@ -1,0 +1,40 @@
+// The stories of the open project.
+#include <algorithm>
+#include <new>
+
+#include "Simulata/Gazda.hpp"
+#include "Simulata/Implementari.hpp"
+#include "platforma/Text.hpp"
+
+namespace simulata {
+
+GSErrCode Implementari::CitesteSetarileEtajelor(Gazda& gazda, API_Token, API_StoryInfo* info) {
+    if (info == nullptr) return api::kParametriGresiti;
+    if (!gazda.proiect_deschis_ || gazda.model_.etaje.empty()) return api::kRefuzat;
+    const auto& etaje = gazda.model_.etaje;
+    GSHandle bloc = gazda.blocuri_.Aloca(etaje.size() * sizeof(API_StoryType));
+    auto* inregistrari = reinterpret_cast<API_StoryType*>(*bloc);
+    for (std::size_t i = 0; i < etaje.size(); ++i) {
+        auto* etaj = new (&inregistrari[i]) API_StoryType();
+        etaj->index = etaje[i].index;
+        etaj->level = etaje[i].nivel;
+        // The name is cut to the field, never between the halves of a surrogate pair.
+        const auto nume = platforma::TaieUtf16(etaje[i].nume.Unitati(), API_UniLongNameLen - 1);
+        std::copy(nume.begin(), nume.end(), etaj->uName);
+    }
+    info->firstStory = etaje.front().index;
+    info->lastStory = etaje.back().index;
+    info->actStory = gazda.model_.etaj_curent;
+    info->data = bloc;
+    return NoError;
+}
+
+GSErrCode Implementari::ComandaEtajului(Gazda& gazda, API_Token, const API_StoryCmdType* comanda) {
+    if (comanda == nullptr || comanda->action != APIStory_GoTo) return api::kParametriGresiti;
+    if (!gazda.proiect_deschis_) return api::kRefuzat;
+    if (CautaEtajul(gazda.model_, comanda->index) == nullptr) return api::kIdGresit;
+    gazda.model_.etaj_curent = comanda->index;
+    return NoError;
+}
+
+}  // namespace simulata

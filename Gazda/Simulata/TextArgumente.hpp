@@ -1,0 +1,48 @@
+#pragma once
+// The arguments of an operation call as readable text, for the journal of calls. Records are written
+// with their fields, texts quoted, four-character codes as their characters; a pointer the operation
+// fills is written as "&".
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <type_traits>
+
+#include "Operatii.hpp"
+
+namespace simulata {
+
+std::string TextArgument(bool valoare);
+std::string TextArgument(short valoare);
+std::string TextArgument(int valoare);
+std::string TextArgument(std::size_t valoare);
+std::string TextArgument(GSType cod);
+std::string TextArgument(GSHandle maner);
+std::string TextArgument(GSHandle* maner);
+std::string TextArgument(short* apasat);
+std::string TextArgument(void* date);
+std::string TextArgument(const GS::UniString* text);
+std::string TextArgument(const API_MenuItemRef* rand);
+std::string TextArgument(const API_ModulID* modul);
+std::string TextArgument(API_StoryInfo* info);
+std::string TextArgument(const API_StoryCmdType* comanda);
+
+// A handler the add-on hands over: only whether there is one.
+template <typename Functie>
+requires std::is_function_v<Functie> std::string TextArgument(Functie* functie) {
+    return functie == nullptr ? "null" : "functie";
+}
+
+// A pointer of a kind not written above would otherwise pass silently as void*: it fails to build instead,
+// so that each new operation's records get their text.
+template <typename T>
+requires(!std::is_function_v<T>) std::string TextArgument(T*)
+= delete;
+
+template <typename... Argumente>
+std::string TextArgumente(const Argumente&... argumente) {
+    std::string text;
+    ((text += (text.empty() ? "" : ", ") + TextArgument(argumente)), ...);
+    return text;
+}
+
+}  // namespace simulata

@@ -1,0 +1,22 @@
+// The scripted user's menu picks and the project events the host sends.
+#include "Simulata/Gazda.hpp"
+
+namespace simulata {
+
+GSErrCode Gazda::AlegeDinMeniu(short resursa, short rand) {
+    if (!VerificaFirul("AlegeDinMeniu")) return api::kFirGresit;
+    const MeniuInregistrat* meniu = Meniul(resursa);
+    if (meniu == nullptr || meniu->Randul(rand) == nullptr || meniu->tratare == nullptr) return api::kIdGresit;
+    API_MenuParams parametri;
+    parametri.menuItemRef = {resursa, rand};
+    APIMenuCommandProc* tratare = meniu->tratare;
+    return CheamaAddOnul([&] { return tratare(&parametri); });
+}
+
+void Gazda::TrimiteEvenimentul(API_NotifyEventID eveniment) {
+    if (tratare_evenimente_ == nullptr || (masca_evenimente_ & eveniment) == 0) return;
+    APIProjectEventHandlerProc* tratare = tratare_evenimente_;
+    CheamaAddOnul([&] { return tratare(eveniment, 0); });
+}
+
+}  // namespace simulata

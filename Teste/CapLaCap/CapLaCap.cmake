@@ -1,0 +1,9 @@
+# Whole runs of the host program, with the tests' add-on file.
+add_dependencies(teste-CapLaCap kervo-gazda addon-proba)
+target_compile_definitions(teste-CapLaCap PRIVATE KERVO_GAZDA="$<TARGET_FILE:kervo-gazda>"
+                                                  KERVO_ADDON_PROBA="$<TARGET_FILE:addon-proba>"
+                                                  KERVO_PROIECTE="${PROJECT_SOURCE_DIR}/Gazda/Proiecte")
+
+# The program's log follower, tested on its own.
+target_sources(teste-CapLaCap PRIVATE ${PROJECT_SOURCE_DIR}/Gazda/Program/UrmaritorJurnal.cpp)
+target_include_directories(teste-CapLaCap PRIVATE ${PROJECT_SOURCE_DIR}/Gazda)

@@ -1,0 +1,17 @@
+#pragma once
+// Runs a program as a child process, without a shell: its output (standard output and error together)
+// and its exit code.
+#include <string>
+#include <vector>
+
+namespace teste {
+
+struct Rulare {
+    int cod = -1;  // the exit code; -1 when it did not end normally
+    std::string iesire;
+};
+
+// `intrare` is written to the child's standard input, which is then closed.
+Rulare RuleazaProgramul(const std::vector<std::string>& argumente, const std::string& intrare = {});
+
+}  // namespace teste

@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "Comun/Mediu.hpp"
+#include "Program/UrmaritorJurnal.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Randuri = std::vector<std::string>;
+
+void Adauga(const fs::path& cale, const std::string& text) {
+    std::ofstream(cale, std::ios::binary | std::ios::app) << text;
+}
+
+TEST(UrmaritorJurnal, DaRandurileNoiOSinguraDataSiTreceDeRotire) {
+    const fs::path jurnal = teste::DosarNou("jurnal") / "kervo-addon.log";
+    Adauga(jurnal, "de dinainte\r\n");
+    program::UrmaritorJurnal urmaritor(platforma::Utf16DinUtf8(jurnal.string()));
+    EXPECT_EQ(urmaritor.RandurileNoi(), Randuri{});
+
+    Adauga(jurnal, "unu\r\ndo");
+    EXPECT_EQ(urmaritor.RandurileNoi(), Randuri{"unu"});  // a line not yet ended waits
+    Adauga(jurnal, "i\r\n");
+    EXPECT_EQ(urmaritor.RandurileNoi(), Randuri{"doi"});
+
+    // Rotated between two looks: the end of the old file is in ".1", the new file starts small.
+    Adauga(jurnal, "trei\r\n");
+    fs::rename(jurnal, jurnal.string() + ".1");
+    Adauga(jurnal, "patru\r\n");
+    EXPECT_EQ(urmaritor.RandurileNoi(), (Randuri{"trei", "patru"}));
+    Adauga(jurnal, "cinci\r\n");
+    EXPECT_EQ(urmaritor.RandurileNoi(), Randuri{"cinci"});
+}
+
+TEST(UrmaritorJurnal, CautareaMergeInainteDupaFiecareGasire) {
+    const fs::path jurnal = teste::DosarNou("jurnal") / "kervo-addon.log";
+    program::UrmaritorJurnal urmaritor(platforma::Utf16DinUtf8(jurnal.string()));  // no file yet
+    Adauga(jurnal, "stare: conectat\r\nsalut\r\nstare: conectat\r\n");
+    urmaritor.RandurileNoi();
+    EXPECT_TRUE(urmaritor.Gaseste("stare: conectat"));
+    EXPECT_TRUE(urmaritor.Gaseste("stare: conectat"));
+    EXPECT_FALSE(urmaritor.Gaseste("stare: conectat"));
+    EXPECT_FALSE(urmaritor.Gaseste("salut"));  // before the last line found
+}
+
+}  // namespace

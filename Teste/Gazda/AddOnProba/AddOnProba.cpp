@@ -1,0 +1,143 @@
+#include "Gazda/AddOnProba/AddOnProba.hpp"
+
+#include <string>
+
+#include "Apel.hpp"
+#include "DG/Alerta.hpp"
+#include "legatura/Jurnal.hpp"
+
+namespace proba {
+
+namespace {
+
+constexpr const char* kNumeTexte[] = {"Proba", "Add-on de proba al gazdei"};
+constexpr const char* kMeniuTexte[] = {"Proba", "Intreaba^ES^E3", "Cheama serviciul^ES", "Schimba randul^ES",
+                                       "Etaje^ES"};
+constexpr ResursaTexte kTexte[] = {{32000, kNumeTexte}, {kMeniu, kMeniuTexte}};
+constexpr ResursaMdid kMdid[] = {{32500, kModul.developerID, kModul.localID}};
+constexpr ResurseModul kResurse{kTexte, {}, kMdid};
+
+Setari setari;
+Observatii observatii;
+std::function<GSErrCode(short)> la_meniu;
+std::function<GSErrCode()> la_serviciu;
+
+void Scrie(const std::string& text) { ScrieInJurnal("proba: " + text); }
+
+GSErrCode LaMeniul(const API_MenuParams* parametri) {
+    const short rand = parametri->menuItemRef.itemIndex;
+    if (la_meniu) return la_meniu(rand);
+    switch (rand) {
+        case 1: {
+            const short apasat =
+                DG::Alerta(DG::kAlertaInformare, u"Proba", u"Continui?", u"Alege un buton.", u"Da", u"Nu");
+            Scrie("raspuns " + std::to_string(apasat));
+            break;
+        }
+        case 2:
+            Scrie("cerere, cod " +
+                  std::to_string(api::CheamaServiciulDinBucla(&kModul, kServiciu, kVersiune, nullptr, true)));
+            break;
+        case 3: {
+            const API_MenuItemRef ref{kMeniu, 3};
+            const auto text = GS::UniString::DinUtf8(kRandulSchimbat);
+            Scrie("rand schimbat, cod " + std::to_string(api::SchimbaTextulRandului(&ref, &text)));
+            break;
+        }
+        case 4: {
+            API_StoryInfo info;
+            const GSErrCode cod = api::CitesteSetarileEtajelor(&info);
+            api::ManerGazda bloc(info.data);
+            std::string text = "etaje, cod " + std::to_string(cod);
+            if (cod == NoError) {
+                text += ", curent " + std::to_string(info.actStory) + ":";
+                const auto* etaje = reinterpret_cast<const API_StoryType*>(*bloc.Get());
+                for (int i = 0; i <= info.lastStory - info.firstStory; ++i) {
+                    text += " " + std::to_string(etaje[i].index) + "=" + GS::UniString(etaje[i].uName).InUtf8();
+                }
+            }
+            Scrie(text);
+            break;
+        }
+        default:
+            break;
+    }
+    return NoError;
+}
+
+GSErrCode LaServiciul(GSHandle, void*, bool) {
+    ++observatii.servicii;
+    Scrie("serviciu " + std::to_string(observatii.servicii));
+    return la_serviciu ? la_serviciu() : NoError;
+}
+
+GSErrCode LaEveniment(API_NotifyEventID eveniment, int) {
+    observatii.evenimente.push_back(eveniment);
+    Scrie("eveniment " + std::to_string(eveniment));
+    return NoError;
+}
+
+API_AddonType CheckEnvironment(API_EnvirParams* mediu) {
+    observatii.intrari.emplace_back("CheckEnvironment");
+    observatii.gazda = mediu->serverInfo;
+    RS::CitesteText(kResurse, 32000, 1, mediu->addOnInfo.name);
+    RS::CitesteText(kResurse, 32000, 2, mediu->addOnInfo.description);
+    Scrie("CheckEnvironment, Archicad " + std::to_string(mediu->serverInfo.mainVersion) + " build " +
+          std::to_string(mediu->serverInfo.buildNum));
+    return setari.tip;
+}
+
+GSErrCode RegisterInterface() {
+    observatii.intrari.emplace_back("RegisterInterface");
+    if (const GSErrCode cod = api::InregistreazaMeniul(kMeniu, 0, 5, 0); cod != NoError) return cod;
+    return api::InregistreazaServiciul(kServiciu, kVersiune);
+}
+
+GSErrCode Initialize() {
+    observatii.intrari.emplace_back("Initialize");
+    GSErrCode cod = api::InstaleazaTratareaMeniului(kMeniu, LaMeniul);
+    if (cod == NoError) cod = api::InstaleazaTratareaServiciului(kServiciu, kVersiune, LaServiciul);
+    if (cod == NoError) cod = api::PrindeEvenimenteleProiectului(setari.masca, LaEveniment);
+    if (cod == NoError) api::PastreazaInMemorie(true);
+    Scrie("Initialize, cod " + std::to_string(cod));
+    return cod;
+}
+
+GSErrCode FreeData() {
+    observatii.intrari.emplace_back("FreeData");
+    Scrie("FreeData");
+    return NoError;
+}
+
+}  // namespace
+
+Setari& SetarileProbei() { return setari; }
+Observatii& ObservatiileProbei() { return observatii; }
+
+void ReseteazaProba() {
+    setari = {};
+    observatii = {};
+    la_meniu = nullptr;
+    la_serviciu = nullptr;
+}
+
+std::function<GSErrCode(short)>& LaMeniu() { return la_meniu; }
+std::function<GSErrCode()>& LaServiciu() { return la_serviciu; }
+
+GSErrCode GetExportedFuncAddrs(IntrariAddOn* intrari) {
+    if (intrari == nullptr) return api::kParametriGresiti;
+    intrari->CheckEnvironment = CheckEnvironment;
+    intrari->RegisterInterface = RegisterInterface;
+    intrari->Initialize = Initialize;
+    intrari->FreeData = FreeData;
+    intrari->resurse = &kResurse;
+    return NoError;
+}
+
+GSErrCode SetImportedFuncAddrs(const TabelOperatii* tabel, API_Token jeton) {
+    if (tabel != nullptr && tabel->marime != sizeof(TabelOperatii)) return api::kParametriGresiti;
+    api::SeteazaTabelul(tabel, jeton);
+    return NoError;
+}
+
+}  // namespace proba

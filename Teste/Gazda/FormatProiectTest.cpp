@@ -1,0 +1,354 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <sstream>
+#include <string>
+
+#include "Comun/Mediu.hpp"
+#include "Simulata/FormatProiect.hpp"
+#include "platforma/Text.hpp"
+
+namespace {
+
+using simulata::Element;
+using simulata::Model;
+using simulata::TipElement;
+
+std::filesystem::path CaleaCasei() {
+    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "Gazda" / "Proiecte" /
+           "casa.pln";
+}
+
+platforma::TextLat Lat(const std::filesystem::path& cale) { return platforma::Utf16DinUtf8(cale.string()); }
+
+std::string Citeste(const std::filesystem::path& cale) {
+    std::ifstream fisier(cale, std::ios::binary);
+    std::ostringstream text;
+    text << fisier.rdbuf();
+    return text.str();
+}
+
+void Scrie(const std::filesystem::path& cale, const std::string& text) {
+    std::ofstream(cale, std::ios::binary) << text;
+}
+
+Model IncarcaCasa() {
+    Model model;
+    std::string eroare;
+    EXPECT_TRUE(simulata::IncarcaProiectul(Lat(CaleaCasei()), model, eroare)) << eroare;
+    return model;
+}
+
+GS::Guid Guid(const char* text) {
+    GS::Guid guid;
+    EXPECT_TRUE(guid.DinText(text)) << text;
+    return guid;
+}
+
+TEST(FormatProiect, CasaSeSalveazaOctetCuOctetCumACitit) {
+    const Model casa = IncarcaCasa();
+    EXPECT_EQ(casa.proiect.nume.InUtf8(), "casa");
+    EXPECT_EQ(casa.proiect.cale, Lat(CaleaCasei()));
+
+    const auto copie = teste::DosarNou("casa") / "casa.pln";
+    std::string eroare;
+    ASSERT_TRUE(simulata::SalveazaProiectul(Lat(copie), casa, eroare)) << eroare;
+    // Nothing read is lost or changed on the way back: the saved text is the sample's own.
+    EXPECT_EQ(Citeste(copie), Citeste(CaleaCasei()));
+
+    Model recitit;
+    ASSERT_TRUE(simulata::IncarcaProiectul(Lat(copie), recitit, eroare)) << eroare;
+    EXPECT_EQ(recitit.proiect.cale, Lat(copie));
+    recitit.proiect.cale = casa.proiect.cale;
+    EXPECT_EQ(recitit, casa);
+}
+
+TEST(FormatProiect, CasaAreCeCitescComenzile) {
+    const Model casa = IncarcaCasa();
+    ASSERT_EQ(casa.etaje.size(), 2u);
+    ASSERT_EQ(casa.etaje[0].index, 0);
+    EXPECT_EQ(casa.etaje[0].nume.InUtf8(), "Parter");
+    EXPECT_EQ(casa.etaje[1].nume.InUtf8(), "Etaj 1");
+    EXPECT_EQ(casa.etaje[1].nivel, 3.0);
+
+    int zone_pe_etaj[2] = {}, pereti = 0, tamplarie = 0, pe_strat_ascuns = 0;
+    for (const Element& element : casa.elemente) {
+        const auto* strat = simulata::CautaAtributul(casa, simulata::TipAtribut::Strat, element.strat);
+        ASSERT_NE(strat, nullptr);
+        if (strat->flaguri & simulata::kStratAscuns) ++pe_strat_ascuns;
+        if (element.tip == TipElement::Perete) {
+            ++pereti;
+            EXPECT_GT(element.grosime, 0.0);
+        } else if (element.tip == TipElement::Zona) {
+            SCOPED_TRACE(element.nume.InUtf8());
+            EXPECT_FALSE(element.nume.IsEmpty());
+            EXPECT_EQ(element.numar.GetLength(), 3u);
+            EXPECT_NE(simulata::CautaAtributul(casa, simulata::TipAtribut::CategorieZona, element.categorie), nullptr);
+            // Inside the outer walls, which are 0.30 m thick around a 10 by 8 m house.
+            for (const auto& punct : element.contur) {
+                EXPECT_GE(punct.x, 0.3 - 1e-9);
+                EXPECT_LE(punct.x, 9.7 + 1e-9);
+                EXPECT_GE(punct.y, 0.3 - 1e-9);
+                EXPECT_LE(punct.y, 7.7 + 1e-9);
+            }
+            ++zone_pe_etaj[element.etaj];
+        } else if (element.tip == TipElement::Usa || element.tip == TipElement::Fereastra) {
+            ++tamplarie;
+            SCOPED_TRACE(element.id.InUtf8());
+            const Element* perete = casa.elemente.Gaseste(element.proprietar);
+            ASSERT_NE(perete, nullptr);
+            ASSERT_EQ(perete->tip, TipElement::Perete);
+            EXPECT_EQ(perete->etaj, element.etaj);
+            const double lungime = std::hypot(perete->capat.x - perete->inceput.x, perete->capat.y - perete->inceput.y);
+            EXPECT_GE(element.distanta - element.latime / 2, 0.0);
+            EXPECT_LE(element.distanta + element.latime / 2, lungime);
+            EXPECT_LE(element.parapet + element.inaltime, perete->inaltime);
+            EXPECT_FALSE(element.obiect.IsEmpty());
+        }
+    }
+    EXPECT_GE(zone_pe_etaj[0], 4);
+    EXPECT_GE(zone_pe_etaj[1], 4);
+    EXPECT_GE(pereti, 16);
+    EXPECT_GE(tamplarie, 10);
+    EXPECT_GT(pe_strat_ascuns, 0);
+    EXPECT_NE(simulata::CautaAtributul(casa, simulata::TipAtribut::Strat, simulata::kStratArchicad), nullptr);
+    ASSERT_FALSE(casa.proiect.info.empty());
+    EXPECT_EQ(casa.proiect.info[0].valoare.InUtf8(), "Casa Popescu");
+}
+
+// Every member of the model, away from its default, with texts and numbers that are easy to get wrong.
+Model ModelCuToateCampurile() {
+    Model model;
+    model.etaje = {{-1, -2.75, GS::UniString::DinUtf8("Subsol ăîșțâ")},
+                   {0, 0.1 + 0.2, GS::UniString(u"Parter")},
+                   {1, 1e-300 + 3, GS::UniString::DinUtf8("Mansardă 😀")}};
+    model.etaj_curent = -1;
+    const GS::UniString greu(std::u16string(u"a\"b\\c\n\0d", 8));  // quote, backslash, line feed, zero
+    model.proiect.info = {{GS::UniString(u"Nume"), GS::UniString(u"NUME"), greu, false},
+                          {GS::UniString(u"Camp"), GS::UniString(u"CAMP"), GS::UniString(), true}};
+    model.proiect.locatie = {44.4268, 26.1025, 80.5, -0.25, -120, true, 2199, 2, 31, 23, 59, 58};
+    model.proiect.georeferinta = {GS::UniString(u"s"),
+                                  GS::UniString(u"d"),
+                                  GS::UniString(u"dt"),
+                                  GS::UniString(u"dv"),
+                                  GS::UniString(u"p"),
+                                  GS::UniString(u"z"),
+                                  1,
+                                  2,
+                                  3,
+                                  4e6,
+                                  5e6,
+                                  6,
+                                  0.6,
+                                  0.8,
+                                  0.9996};
+    model.atribute = {{simulata::TipAtribut::Strat, 1, GS::UniString(u"\u0001"), 0, {}},
+                      {simulata::TipAtribut::Strat, 7, GS::UniString(u"Ascuns"), 0x33, R"({"grup_intersectie":5})"},
+                      {simulata::TipAtribut::Material, 3, GS::UniString(u"Beton"), 0, R"({"a":[1,{"b":null}]})"}};
+    Element perete;
+    perete.tip = TipElement::Perete;
+    perete.guid = Guid("00000000-0000-0000-0000-0000000000A1");
+    perete.etaj = -1;
+    perete.strat = 7;
+    perete.renovare = simulata::Renovare::Demolat;
+    perete.id = GS::UniString(u"P1");
+    perete.inceput = {-1.5, 2.25};
+    perete.capat = {std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::max()};
+    perete.grosime = 0.3;
+    perete.inaltime = 2.8;
+    perete.structura = simulata::Structura::Compozit;
+    perete.compozit = 4;
+    model.elemente.Adauga(perete);
+    Element usa;
+    usa.tip = TipElement::Usa;
+    usa.guid = Guid("00000000-0000-0000-0000-0000000000A2");
+    usa.proprietar = perete.guid;
+    usa.latime = 0.9, usa.inaltime = 2.1, usa.parapet = 0.05, usa.distanta = 1.25;
+    usa.obiect = GS::UniString(u"Usa");
+    usa.campuri = R"({"oglindit":true})";
+    model.elemente.Adauga(usa);
+    Element zona;
+    zona.tip = TipElement::Zona;
+    zona.guid = Guid("00000000-0000-0000-0000-0000000000A3");
+    zona.etaj = 1;
+    zona.nume = GS::UniString(u"Living"), zona.numar = GS::UniString(u"001"), zona.categorie = 2;
+    zona.contur = {{0, 0}, {4, 0}, {4, 3}};
+    zona.goluri = {{{1, 1}, {2, 1}, {2, 2}}, {}};
+    zona.cota = 0.15, zona.panta = 0.61, zona.rotire = -3.14, zona.material = 9;
+    zona.pozitie = {7, 8};
+    model.elemente.Adauga(zona);
+    return model;
+}
+
+TEST(FormatProiect, OriceModelSeCitesteInapoiLaFel) {
+    for (const Model& model : {ModelCuToateCampurile(), simulata::ProiectNou()}) {
+        std::string text, eroare;
+        ASSERT_TRUE(simulata::ScrieProiectul(model, text, eroare)) << eroare;
+        Model recitit;
+        ASSERT_TRUE(simulata::CitesteProiectul(text, recitit, eroare)) << eroare << "\n" << text;
+        EXPECT_EQ(recitit, model) << text;
+    }
+}
+
+TEST(FormatProiect, UnSablonNouSeSalveazaSiSeDeschide) {
+    const auto cale = teste::DosarNou("sablon") / "Șablon casă.tpl";
+    std::string eroare;
+    ASSERT_TRUE(simulata::SalveazaProiectul(Lat(cale), simulata::ProiectNou(), eroare)) << eroare;
+    Model deschis;
+    ASSERT_TRUE(simulata::IncarcaProiectul(Lat(cale), deschis, eroare)) << eroare;
+    EXPECT_EQ(deschis.proiect.nume.InUtf8(), "Șablon casă");
+    Model asteptat = simulata::ProiectNou();
+    asteptat.proiect.cale = Lat(cale);
+    asteptat.proiect.nume = deschis.proiect.nume;
+    EXPECT_EQ(deschis, asteptat);
+}
+
+// A small valid project around the pieces each case changes.
+std::string Proiect(const std::string& etaje, const std::string& elemente, const std::string& atribute = "") {
+    return R"({"format":"kervo-pln","versiune":1,"etaje":)" + etaje +
+           R"(,"atribute":{"straturi":[{"index":1,"nume":"\u0001"},{"index":2,"nume":"Pereti"}])" + atribute +
+           R"(},"elemente":)" + elemente + "}";
+}
+
+const std::string kEtaje = R"([{"index":0,"nume":"Parter","nivel_m":0},{"index":1,"nume":"Etaj","nivel_m":3}])";
+const std::string kPerete = R"({"tip":"perete","guid":"00000000-0000-0000-0000-000000000001","etaj":0,"strat":2})";
+const std::string kPlaca = R"({"tip":"placa","guid":"00000000-0000-0000-0000-000000000003","etaj":0})";
+// A list of one wall, with more members.
+std::string Perete(const std::string& membri) {
+    return R"([{"tip":"perete","guid":"00000000-0000-0000-0000-000000000001","etaj":0)" + membri + "}]";
+}
+std::string Usa(const std::string& proprietar) {
+    return R"({"tip":"usa","guid":"00000000-0000-0000-0000-000000000002","etaj":0)" + proprietar + "}";
+}
+
+TEST(FormatProiect, FisiereleGresiteSuntRefuzateCuMotiv) {
+    const std::string bun =
+        Proiect(kEtaje, "[" + kPerete + "," + Usa(R"(,"proprietar":"00000000-0000-0000-0000-000000000001")") + "]");
+    {
+        Model model;
+        std::string eroare;
+        ASSERT_TRUE(simulata::CitesteProiectul(bun, model, eroare)) << eroare;
+    }
+    const std::string adanc = std::string(100, '[') + std::string(100, ']');
+    const struct {
+        std::string text;
+        const char* motiv;
+    } cazuri[] = {
+        {"", "nu e JSON valid"},
+        {bun.substr(0, bun.size() - 1), "nu e JSON valid"},
+        {bun + " {}", "nu e JSON valid"},
+        {Proiect(kEtaje, Perete(",\"id\":\"\xC3\x28\"")), "nu e JSON valid în UTF-8"},
+        {Proiect(kEtaje, Perete(R"(,"campuri":{"a":)" + adanc + "}")), "imbricate pe mai mult de 64"},
+        {"[]", "nu e un proiect kervo-pln"},
+        {R"({"format":"kervo-pla","versiune":1})", "nu e un proiect kervo-pln"},
+        {R"({"format":"kervo-pln","versiune":2,"etaje":[]})", "versiunea 2 a formatului kervo-pln nu e cunoscută"},
+        {R"({"format":"kervo-pln","versiune":"1"})", "`versiune` trebuie să fie un număr întreg"},
+        {R"({"format":"kervo-pln","versiune":1})", "lipsește `etaje`"},
+        {Proiect("[]", "[]"), "n-are niciun etaj"},
+        {Proiect(R"([{"index":0,"nivel_m":0},{"index":0,"nivel_m":3}])", "[]"), "etajul 0 apare de două ori"},
+        {Proiect(R"([{"index":2,"nivel_m":6},{"index":0,"nivel_m":0}])", "[]"), "după etajul 0 nu poate veni etajul 2"},
+        {Proiect(R"([{"index":0,"nivel_m":3},{"index":1,"nume":"Sus","nivel_m":3}])", "[]"),
+         "etajul 1 „Sus” trebuie să fie mai sus decât etajul 0"},
+        {Proiect(R"([{"index":40000,"nivel_m":0}])", "[]"),
+         "`etaje[0].index` trebuie să fie un număr întreg de la -32768"},
+        {R"({"format":"kervo-pln","versiune":1,"etaje":[{"index":0}],"etaj_curent":4})", "etajul curent 4 nu există"},
+        {Proiect(kEtaje, "[" + kPerete + "," + kPerete + "]"),
+         "GUID-ul 00000000-0000-0000-0000-000000000001 apare de două ori"},
+        {Proiect(kEtaje, R"([{"tip":"perete","guid":"00000000-0000-0000-0000-000000000001","etaj":7}])"),
+         "elementul 00000000-0000-0000-0000-000000000001 e pe etajul 7, care nu există"},
+        {Proiect(kEtaje, R"([{"tip":"perete","guid":"00000000-0000-0000-0000-000000000001"}])"),
+         "lipsește `elemente[0].etaj`"},
+        {Proiect(kEtaje, Perete(R"(,"strat":5)")), "e pe stratul 5, care nu există"},
+        {Proiect(kEtaje, R"([{"tip":"ziduri","guid":"00000000-0000-0000-0000-000000000001","etaj":0}])"),
+         "`elemente[0].tip` e unul din: perete, stalp"},
+        {Proiect(kEtaje, R"([{"tip":"perete","guid":"0000000-0000-0000-0000-0000000000001","etaj":0}])"),
+         "`elemente[0].guid` trebuie să fie un GUID"},
+        {Proiect(kEtaje, R"([{"tip":"perete","guid":"00000000-0000-0000-0000-000000000000","etaj":0}])"),
+         "`elemente[0].guid` lipsește sau e GUID-ul nul"},
+        {Proiect(kEtaje, "[" + Usa("") + "]"), "e o ușă sau o fereastră fără perete"},
+        {Proiect(kEtaje, "[" + Usa(R"(,"proprietar":"00000000-0000-0000-0000-0000000000FF")") + "]"),
+         "ține de elementul 00000000-0000-0000-0000-0000000000FF, care nu există"},
+        {Proiect(kEtaje, "[" + kPlaca + "," + Usa(R"(,"proprietar":"00000000-0000-0000-0000-000000000003")") + "]"),
+         "dar 00000000-0000-0000-0000-000000000003 nu e un perete"},
+        {Proiect(kEtaje, "[]", R"(,"materiale":[{"index":1,"nume":"Beton"},{"index":2,"nume":"BETON"}])"),
+         "numele „BETON” se repetă în materiale"},
+        {Proiect(kEtaje, "[]", R"(,"suprafete":[{"index":1,"nume":"Țiglă"},{"index":2,"nume":"ȚIGLĂ"}])"),
+         "numele „ȚIGLĂ” se repetă în suprafete"},
+        {Proiect(kEtaje, "[]", R"(,"linii":[{"index":3,"nume":"A"},{"index":3,"nume":"B"}])"),
+         "indexul 3 apare de două ori în linii"},
+        {Proiect(kEtaje, "[]", R"(,"hasuri":[{"index":2}])"), "atributul 2 din hasuri n-are nume"},
+        {Proiect(kEtaje, "[]", R"(,"fluturi":[])"), "`atribute` are membrul necunoscut `fluturi`"},
+        {Proiect(kEtaje, Perete(R"(,"grosme_m":0.3)")), "`elemente[0]` are membrul necunoscut `grosme_m`"},
+        {Proiect(kEtaje, Perete(R"(,"etaj":1)")), "`elemente[0].etaj` apare de două ori"},
+        {Proiect(kEtaje, Perete(R"(,"grosime_m":"30")")), "`elemente[0].grosime_m` trebuie să fie un număr"},
+        {Proiect(kEtaje, Perete(R"(,"contur":[[0,0],[1]])")),
+         "`elemente[0].contur[1]` trebuie să fie o listă de 2 numere"},
+        {Proiect(kEtaje, Perete(R"(,"campuri":[1])")), "`elemente[0].campuri` trebuie să fie un obiect"},
+        {Proiect(kEtaje, Perete(R"(,"baza":2)")), "e în baza de date 2, care nu există"},
+    };
+    for (const auto& caz : cazuri) {
+        SCOPED_TRACE(caz.text);
+        Model model = simulata::ProiectNou();
+        std::string eroare;
+        EXPECT_FALSE(simulata::CitesteProiectul(caz.text, model, eroare));
+        EXPECT_NE(eroare.find(caz.motiv), std::string::npos) << eroare;
+        EXPECT_EQ(model, simulata::ProiectNou());  // a refused file leaves the model as it was
+    }
+}
+
+TEST(FormatProiect, FisierulLipsaSauPreaMareNuSeCiteste) {
+    const auto dosar = teste::DosarNou("fisiere");
+    const auto mare = dosar / "mare.pln";
+    Scrie(mare, Proiect(kEtaje, "[]"));
+    // Past the limit by one byte: the size alone refuses it, before anything is read.
+    std::filesystem::resize_file(mare, simulata::kMarimeMaximaProiect + 1);
+    const struct {
+        std::filesystem::path cale;
+        const char* motiv;
+    } cazuri[] = {
+        {dosar / "lipsa.pln", "fișierul proiectului nu se poate citi"},
+        {mare, "fișierul proiectului e mai mare de 64 MiB"},
+    };
+    for (const auto& caz : cazuri) {
+        Model model;
+        std::string eroare;
+        EXPECT_FALSE(simulata::IncarcaProiectul(Lat(caz.cale), model, eroare));
+        EXPECT_EQ(eroare, caz.motiv);
+    }
+}
+
+TEST(FormatProiect, UnModelStricatNuSeSalveazaSiFisierulVechiRamane) {
+    Model nefinit = simulata::ProiectNou();
+    Element zona;
+    zona.tip = TipElement::Zona;
+    zona.guid = Guid("00000000-0000-0000-0000-000000000042");
+    zona.contur = {{0, 0}, {std::nan(""), 1}};
+    nefinit.elemente.Adauga(zona);
+    Model nume_repetate = simulata::ProiectNou();
+    nume_repetate.atribute.push_back({simulata::TipAtribut::Strat, 2, GS::UniString(u"\u0001"), 0, {}});
+    Model campuri_stricate = simulata::ProiectNou();
+    campuri_stricate.atribute[0].campuri = "[1]";
+
+    const auto cale = teste::DosarNou("salvare") / "casa.pln";
+    const std::string vechi = Proiect(kEtaje, "[]");
+    Scrie(cale, vechi);
+    const struct {
+        const Model& model;
+        const char* motiv;
+    } cazuri[] = {
+        {nefinit, "elementul 00000000-0000-0000-0000-000000000042 are la `contur` un număr care nu e finit"},
+        {nume_repetate, "se repetă în straturi"},
+        {campuri_stricate, "câmpurile atributului „\u0001” din straturi nu sunt un obiect JSON"},
+    };
+    for (const auto& caz : cazuri) {
+        std::string eroare;
+        EXPECT_FALSE(simulata::SalveazaProiectul(Lat(cale), caz.model, eroare));
+        EXPECT_NE(eroare.find(caz.motiv), std::string::npos) << eroare;
+        EXPECT_EQ(Citeste(cale), vechi);
+    }
+}
+
+}  // namespace

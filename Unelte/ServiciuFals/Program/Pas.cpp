@@ -1,0 +1,50 @@
+#include "Pas.hpp"
+
+#include <rapidjson/document.h>
+
+#include <cmath>
+#include <cstdlib>
+
+namespace serviciu_fals {
+
+namespace {
+
+std::string_view Curata(std::string_view text) {
+    const auto inceput = text.find_first_not_of(" \t\r\n");
+    if (inceput == std::string_view::npos) return {};
+    const auto sfarsit = text.find_last_not_of(" \t\r\n");
+    return text.substr(inceput, sfarsit - inceput + 1);
+}
+
+}  // namespace
+
+std::optional<Pas> CitestePasul(std::string_view linie, std::string& eroare) {
+    linie = Curata(linie);
+    if (linie.empty() || linie.front() == '#') return Pas{};
+
+    const auto blanc = linie.find_first_of(" \t");
+    const std::string_view cuvant = linie.substr(0, blanc);
+    const std::string_view rest = blanc == std::string_view::npos ? std::string_view() : Curata(linie.substr(blanc));
+
+    if (cuvant == "asteapta") {
+        const std::string numar(rest);
+        char* capat = nullptr;
+        const double secunde = std::strtod(numar.c_str(), &capat);
+        if (numar.empty() || *capat != '\0' || !std::isfinite(secunde) || secunde < 0 || secunde > 86400) {
+            eroare = "asteapta cere un numar de secunde, intre 0 si 86400";
+            return std::nullopt;
+        }
+        return Pas{Pas::Fel::Pauza, {}, {}, std::chrono::milliseconds(std::llround(secunde * 1000))};
+    }
+
+    std::string parametri = rest.empty() ? "{}" : std::string(rest);
+    rapidjson::Document document;
+    document.Parse<rapidjson::kParseIterativeFlag>(parametri.c_str(), parametri.size());
+    if (document.HasParseError()) {
+        eroare = "parametrii comenzii " + std::string(cuvant) + " nu sunt JSON valid";
+        return std::nullopt;
+    }
+    return Pas{Pas::Fel::Comanda, std::string(cuvant), std::move(parametri), {}};
+}
+
+}  // namespace serviciu_fals

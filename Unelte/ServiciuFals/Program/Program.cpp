@@ -1,0 +1,301 @@
+// kervo-serviciu-fals: the fake service as a program, for a person (or the main-job script) to try the
+// add-on. It listens on 127.0.0.1, sends the commands of a file one after another (or those typed in the
+// terminal as they come), and prints every greeting, command, reply, report and goodbye.
+#include <poll.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "Afisare.hpp"
+#include "Pas.hpp"
+#include "ServiciuFals/ServiciuFals.hpp"
+
+namespace serviciu_fals {
+
+namespace {
+
+struct Argumente {
+    int port = 0;
+    bool https = false;
+    std::string ca_iesire;
+    std::string cheie = kCheieImplicita;
+    std::string comenzi;
+    bool ramai = false;
+};
+
+void Folosire() {
+    std::fprintf(stderr,
+                 "folosire: kervo-serviciu-fals [--port N] [--https --ca-iesire <fisier.pem>] [--cheie <cheie>]\n"
+                 "                              [--comenzi <fisier>] [--ramai]\n"
+                 "  --port N        portul pe 127.0.0.1 (implicit: unul liber)\n"
+                 "  --https         HTTPS, cu o autoritate de proba facuta la pornire\n"
+                 "  --ca-iesire F   fisierul in care se scrie certificatul autoritatii (PEM)\n"
+                 "  --cheie K       singura cheie de acces primita (implicit: %s)\n"
+                 "  --comenzi F     comenzile de trimis, cate una pe rand: `fel {json}` sau `asteapta <secunde>`;\n"
+                 "                  fara fisier, comenzile se scriu in terminal\n"
+                 "  --ramai         nu te opri dupa raspunsul ultimei comenzi (doar SIGINT/SIGTERM opresc)\n",
+                 kCheieImplicita);
+}
+
+std::optional<Argumente> CitesteArgumentele(int argc, char** argv) {
+    Argumente a;
+    for (int i = 1; i < argc; ++i) {
+        const std::string optiune = argv[i];
+        const bool are_valoare = i + 1 < argc;
+        if (optiune == "--port" && are_valoare) {
+            char* capat = nullptr;
+            const long port = std::strtol(argv[++i], &capat, 10);
+            if (*capat != '\0' || port < 1 || port > 65535) return std::nullopt;
+            a.port = static_cast<int>(port);
+        } else if (optiune == "--https") {
+            a.https = true;
+        } else if (optiune == "--ca-iesire" && are_valoare) {
+            a.ca_iesire = argv[++i];
+        } else if (optiune == "--cheie" && are_valoare) {
+            a.cheie = argv[++i];
+        } else if (optiune == "--comenzi" && are_valoare) {
+            a.comenzi = argv[++i];
+        } else if (optiune == "--ramai") {
+            a.ramai = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    // The authority must reach the add-on, and a file of it only makes sense with HTTPS.
+    if (a.https != !a.ca_iesire.empty() || a.cheie.empty()) return std::nullopt;
+    return a;
+}
+
+bool ScrieAutoritatea(const std::string& cale, const std::string& pem) {
+    const std::string temporar = cale + ".tmp";
+    {
+        std::ofstream iesire(temporar, std::ios::binary | std::ios::trunc);
+        if (!(iesire << pem) || !iesire.flush()) return false;
+    }
+    std::error_code eroare;
+    std::filesystem::rename(temporar, cale, eroare);
+    return !eroare;
+}
+
+// The steps of a file, all checked before anything is started.
+std::optional<std::deque<Pas>> CitesteFisierul(const std::string& cale) {
+    std::ifstream intrare(cale, std::ios::binary);
+    if (!intrare) {
+        std::fprintf(stderr, "kervo-serviciu-fals: nu pot citi %s\n", cale.c_str());
+        return std::nullopt;
+    }
+    std::deque<Pas> pasi;
+    std::string linie;
+    for (int numar = 1; std::getline(intrare, linie); ++numar) {
+        std::string eroare;
+        const auto pas = CitestePasul(linie, eroare);
+        if (!pas) {
+            std::fprintf(stderr, "kervo-serviciu-fals: %s, linia %d: %s\n", cale.c_str(), numar, eroare.c_str());
+            return std::nullopt;
+        }
+        if (pas->fel != Pas::Fel::Nimic) pasi.push_back(*pas);
+    }
+    return pasi;
+}
+
+// The terminal's lines as they are typed; `Gata` once the terminal closed.
+class Terminal {
+public:
+    // Waits up to `ms` for input and returns the complete lines read.
+    std::deque<std::string> Citeste(int ms) {
+        std::deque<std::string> linii;
+        pollfd intrare{STDIN_FILENO, POLLIN, 0};
+        if (gata_ || ::poll(&intrare, 1, ms) <= 0) return linii;
+        char buffer[4096];
+        const ssize_t citit = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (citit <= 0) {
+            gata_ = true;
+            if (!rest_.empty()) linii.push_back(std::move(rest_));
+            return linii;
+        }
+        rest_.append(buffer, static_cast<std::size_t>(citit));
+        for (auto sfarsit = rest_.find('\n'); sfarsit != std::string::npos; sfarsit = rest_.find('\n')) {
+            linii.push_back(rest_.substr(0, sfarsit));
+            rest_.erase(0, sfarsit + 1);
+        }
+        return linii;
+    }
+    bool Gata() const { return gata_; }
+
+private:
+    std::string rest_;
+    bool gata_ = false;
+};
+
+// Prints what arrived since the last look, and keeps which commands still wait for their reply.
+class Observator {
+public:
+    explicit Observator(const ServiciuFals& serviciu) : serviciu_(serviciu) {}
+
+    void Trimisa(const std::string& id, const std::string& fel) { asteptate_[id] = fel; }
+    bool Asteapta() const { return !asteptate_.empty(); }
+
+    void AfiseazaNoutatile() {
+        Noi(&ServiciuFals::Saluturile, saluturi_, DescrieSalutul);
+        Noi(&ServiciuFals::Actualizarile, actualizari_, DescrieActualizarea);
+        Noi(&ServiciuFals::Rapoartele, rapoarte_, DescrieRaportul);
+        Noi(&ServiciuFals::Incarcarile, incarcari_, DescrieIncarcarea);
+        Noi(&ServiciuFals::Raspunsurile, raspunsuri_, [this](const RaspunsPrimit& raspuns) {
+            const auto comanda = asteptate_.find(raspuns.comanda);
+            const std::string fel = comanda == asteptate_.end() ? "(comanda necunoscuta)" : comanda->second;
+            if (comanda != asteptate_.end()) asteptate_.erase(comanda);
+            return DescrieRaspunsul(raspuns, fel);
+        });
+        Noi(&ServiciuFals::Plecarile, plecari_, DescriePlecarea);
+        AfiseazaRefuzurile();
+    }
+
+private:
+    template <typename T, typename F>
+    void Noi(std::vector<T> (ServiciuFals::*citeste)(std::size_t) const, std::size_t& vazute, F descrie) {
+        for (const auto& nou : (serviciu_.*citeste)(vazute)) {
+            Scrie(descrie(nou));
+            ++vazute;
+        }
+    }
+
+    // A wrong key is the usual reason why nothing else shows; requests still in flight (a long poll)
+    // are looked at again until they are answered.
+    void AfiseazaRefuzurile() {
+        const std::size_t baza = cereri_;
+        const auto cereri = serviciu_.Cererile(baza);
+        bool toate_gata = true;
+        for (std::size_t i = 0; i < cereri.size(); ++i) {
+            if (cereri[i].status == 0) {
+                toate_gata = false;
+                continue;
+            }
+            if (cereri[i].status == 401 && refuzate_.insert(baza + i).second) {
+                Scrie("cerere refuzata, cheia nu se potriveste: " + cereri[i].metoda + " " + cereri[i].cale);
+            }
+            if (toate_gata) ++cereri_;
+        }
+        if (toate_gata) refuzate_.clear();
+    }
+
+    const ServiciuFals& serviciu_;
+    std::map<std::string, std::string> asteptate_;
+    std::size_t saluturi_ = 0, actualizari_ = 0, rapoarte_ = 0, incarcari_ = 0, raspunsuri_ = 0, plecari_ = 0;
+    std::size_t cereri_ = 0;          // requests before this one are answered and looked at
+    std::set<std::size_t> refuzate_;  // refusals already shown beyond `cereri_`
+};
+
+bool SemnalDeOprire(int ms) {
+    sigset_t semnale;
+    sigemptyset(&semnale);
+    sigaddset(&semnale, SIGINT);
+    sigaddset(&semnale, SIGTERM);
+    const timespec timp{ms / 1000, (ms % 1000) * 1000000L};
+    return ::sigtimedwait(&semnale, nullptr, &timp) > 0;
+}
+
+int Ruleaza(const Argumente& argumente) {
+    std::optional<std::deque<Pas>> pasi;
+    if (!argumente.comenzi.empty()) {
+        pasi = CitesteFisierul(argumente.comenzi);
+        if (!pasi) return 2;
+    }
+
+    // SIGINT and SIGTERM are taken by the main loop alone: blocked here, before any thread starts, so
+    // every thread inherits the block and the loop collects them with sigtimedwait.
+    sigset_t semnale;
+    sigemptyset(&semnale);
+    sigaddset(&semnale, SIGINT);
+    sigaddset(&semnale, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &semnale, nullptr);
+
+    OptiuniServiciu optiuni;
+    optiuni.port = argumente.port;
+    optiuni.https = argumente.https;
+    optiuni.cheie = argumente.cheie;
+    std::optional<ServiciuFals> serviciu;
+    try {
+        serviciu.emplace(optiuni);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "kervo-serviciu-fals: %s\n", e.what());
+        return 1;
+    }
+    if (argumente.https && !ScrieAutoritatea(argumente.ca_iesire, serviciu->Autoritatea())) {
+        std::fprintf(stderr, "kervo-serviciu-fals: nu pot scrie %s\n", argumente.ca_iesire.c_str());
+        return 1;
+    }
+
+    Scrie("serviciul fals asculta la " + serviciu->Adresa());
+    if (argumente.https) Scrie("autoritatea de proba: " + argumente.ca_iesire);
+    if (argumente.cheie == kCheieImplicita) Scrie(std::string("cheia de acces: ") + kCheieImplicita);
+    Scrie(pasi ? "astept salutul add-on-ului" : "scrie comenzile aici, cate una pe rand: fel {json}");
+
+    Observator observator(*serviciu);
+    Terminal terminal;
+    std::deque<Pas> de_facut = pasi ? std::move(*pasi) : std::deque<Pas>();
+    auto reluare = std::chrono::steady_clock::now();  // the end of the pause in progress
+
+    for (;;) {
+        int asteptare_ms = 100;
+        if (!pasi) {
+            // The terminal: every line typed is sent at once; replies come as they come.
+            for (const auto& linie : terminal.Citeste(asteptare_ms)) {
+                std::string eroare;
+                const auto pas = CitestePasul(linie, eroare);
+                if (!pas) Scrie("linie ignorata: " + eroare);
+                else if (pas->fel == Pas::Fel::Pauza) Scrie("asteapta are rost doar intr-un fisier de comenzi");
+                else if (pas->fel == Pas::Fel::Comanda) de_facut.push_back(*pas);
+            }
+            asteptare_ms = 0;
+        }
+        observator.AfiseazaNoutatile();
+        // A file's commands go one at a time once the add-on has greeted, each only when the one before
+        // has its reply; a terminal's go as they are typed.
+        const bool salutat = !serviciu->Sesiunile().empty();
+        while (!de_facut.empty() && std::chrono::steady_clock::now() >= reluare &&
+               (!pasi || (salutat && !observator.Asteapta()))) {
+            const Pas pas = de_facut.front();
+            de_facut.pop_front();
+            if (pas.fel == Pas::Fel::Pauza) {
+                Scrie("... astept " + std::to_string(pas.pauza.count()) + " ms");
+                reluare = std::chrono::steady_clock::now() + pas.pauza;
+                continue;
+            }
+            const std::string id = serviciu->PuneComanda(pas.comanda, pas.parametri);
+            observator.Trimisa(id, pas.comanda);
+            Scrie(DescrieComanda(id, pas.comanda, pas.parametri));
+        }
+
+        const bool sursa_incheiata = de_facut.empty() && std::chrono::steady_clock::now() >= reluare &&
+                                     (pasi || terminal.Gata());
+        if (!argumente.ramai && sursa_incheiata && !observator.Asteapta()) break;
+        if (SemnalDeOprire(asteptare_ms)) break;
+    }
+
+    serviciu->Opreste();
+    observator.AfiseazaNoutatile();
+    Scrie("serviciul fals s-a oprit");
+    return 0;
+}
+
+}  // namespace
+
+}  // namespace serviciu_fals
+
+int main(int argc, char** argv) {
+    const auto argumente = serviciu_fals::CitesteArgumentele(argc, argv);
+    if (!argumente) {
+        serviciu_fals::Folosire();
+        return 2;
+    }
+    return serviciu_fals::Ruleaza(*argumente);
+}
