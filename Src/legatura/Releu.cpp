@@ -7,7 +7,7 @@
 #include "Apel.hpp"
 #include "Resources/Identitate.hpp"
 #include "Resources/ResurseleAddOnului.hpp"
-#include "comenzi/Dispecer.hpp"
+#include "comenzi/Distribuie.hpp"
 #include "comenzi/Eroare.hpp"
 #include "comenzi/ParseazaJson.hpp"
 #include "legatura/NumeleTipului.hpp"

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "comenzi/Dispecer.hpp"
+#include "comenzi/Distribuie.hpp"
 #include "comenzi/Eroare.hpp"
 
 namespace {

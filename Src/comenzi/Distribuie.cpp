@@ -1,4 +1,4 @@
-#include "comenzi/Dispecer.hpp"
+#include "comenzi/Distribuie.hpp"
 
 #include "comenzi/Eroare.hpp"
 
