@@ -13,6 +13,7 @@
 #include "Evenimente.hpp"
 #include "GS/UniString.hpp"
 #include "Meniu.hpp"
+#include "Proiect.hpp"
 #include "Servicii.hpp"
 #include "Tipuri.hpp"
 #include "UndoPas.hpp"
@@ -32,6 +33,9 @@
     /* asks the host to call an add-on's service from its event loop, after the current handler returns */    \
     X(CheamaServiciulDinBucla, "", OricareFir,                                                                  \
       GSErrCode(const API_ModulID* modul, GSType cod, int versiune, GSHandle parametri, bool tacut))           \
+    /* the project and the application */                                                                     \
+    X(InformatiiProiect, "PROJ", FirPrincipal, GSErrCode(API_ProjectInfo* info))                               \
+    X(InformatiiAplicatie, "APPL", FirPrincipal, GSErrCode(API_ServerApplicationInfo* info))                   \
     /* stories */                                                                                              \
     X(CitesteSetarileEtajelor, "GSTO", FirPrincipal, GSErrCode(API_StoryInfo* info))                           \
     X(ComandaEtajului, "CSTO", FirPrincipal, GSErrCode(const API_StoryCmdType* comanda))                       \

@@ -48,6 +48,10 @@ std::string TextArgument(const API_ModulID* modul) {
 
 std::string TextArgument(API_StoryInfo* info) { return info == nullptr ? "null" : "&"; }
 
+std::string TextArgument(API_ProjectInfo* info) { return info == nullptr ? "null" : "&"; }
+
+std::string TextArgument(API_ServerApplicationInfo* info) { return info == nullptr ? "null" : "&"; }
+
 std::string TextArgument(const API_StoryCmdType* comanda) {
     if (comanda == nullptr) return "null";
     const std::string actiune = comanda->action == APIStory_GoTo ? "GoTo" : std::to_string(comanda->action);

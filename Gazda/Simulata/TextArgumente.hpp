@@ -24,6 +24,8 @@ std::string TextArgument(const GS::UniString* text);
 std::string TextArgument(const API_MenuItemRef* rand);
 std::string TextArgument(const API_ModulID* modul);
 std::string TextArgument(API_StoryInfo* info);
+std::string TextArgument(API_ProjectInfo* info);
+std::string TextArgument(API_ServerApplicationInfo* info);
 std::string TextArgument(const API_StoryCmdType* comanda);
 
 // A handler the add-on hands over: only whether there is one.

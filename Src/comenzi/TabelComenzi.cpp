@@ -1,5 +1,7 @@
 #include "comenzi/TabelComenzi.hpp"
 
+#include "citire/ComandaInfo.hpp"
+
 #include <array>
 
 namespace comenzi {
@@ -13,7 +15,7 @@ constexpr std::array<IntrareComanda, 40> kComenzi{{
     {"context", nullptr, nullptr},  // fara parametri
     {"rezumat", nullptr, nullptr},
     {"elemente", nullptr, nullptr},
-    {"_info", nullptr, nullptr},  // fara parametri
+    {"_info", nullptr, ComandaInfo},
     {"deschide", nullptr, nullptr},
     {"importa", nullptr, nullptr},
     {"sablon_urca", nullptr, nullptr},

@@ -1,24 +1,299 @@
 #include "legatura/Legatura.hpp"
 
-#include <mutex>
+#include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
 
+#include <algorithm>
+#include <chrono>
+#include <mutex>
+#include <thread>
+
+#include "comenzi/Distribuie.hpp"
+#include "comenzi/ParseazaJson.hpp"
+#include "legatura/Actualizare.hpp"
+#include "legatura/AdresaServerului.hpp"
+#include "legatura/CheiaDeAcces.hpp"
+#include "legatura/Dirijare.hpp"
+#include "legatura/Jurnal.hpp"
+#include "legatura/NumeleTipului.hpp"
+#include "legatura/Protocol.hpp"
+#include "legatura/Rapoarte.hpp"
 #include "legatura/StareaLegaturii.hpp"
+#include "legatura/TrimiteRapoartele.hpp"
+#include "platforma/Ceas.hpp"
+#include "platforma/ClientHttp.hpp"
+#include "platforma/Limite.hpp"
+#include "platforma/Sistem.hpp"
+#include "platforma/Timp.hpp"
+#include "Resources/Identitate.hpp"
 
 namespace {
-std::string stare = "neconectat";  // guarded by MutexulLegaturii
+
+// Shared with the main thread, under MutexulLegaturii.
+std::string stare = "neconectat";
+std::string sesiunea;
+std::string motiv_plecare;
+platforma::ClientHttp* client_activ = nullptr;
+
+std::thread firul_legaturii;  // main thread only
+bool salutat_in_aceasta_rulare = false;  // connection thread only
+
+std::uint32_t Milisecunde(std::chrono::seconds secunde) {
+    return static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(secunde).count());
+}
+
+void SeteazaSesiunea(const std::string& valoare) {
+    std::lock_guard<std::mutex> blocare(MutexulLegaturii);
+    sesiunea = valoare;
+}
+
+// What stands in a status for a request that got no useful answer.
+std::string Motiv(const platforma::RaspunsHttp& raspuns) {
+    if (raspuns.status != 0) return "HTTP " + std::to_string(raspuns.status);
+    return "retea, cod " + std::to_string(raspuns.eroare);
+}
+
+class Legatura {
+public:
+    explicit Legatura(std::string cheie) : cheie_(std::move(cheie)) {}
+
+    void Ruleaza() {
+        {
+            std::lock_guard<std::mutex> blocare(MutexulLegaturii);
+            client_activ = &client_;
+        }
+        const platforma::TextLat baza = CitesteAdresaServerului();
+        baza_afisata_ = AdresaFaraCredentiale(platforma::Utf8DinUtf16(baza));
+        ScrieInJurnal("porneste legatura spre " + baza_afisata_ + ", add-on " + kVersiuneAddOn);
+        if (!AdresaEPermisa(baza) || !client_.Conecteaza(baza, u"KERVO-Archicad-AddOn")) {
+            SeteazaStarea("adresa serverului e gresita: " + baza_afisata_);
+        } else {
+            Bucla();
+            SpuneLaRevedere();
+        }
+        std::lock_guard<std::mutex> blocare(MutexulLegaturii);
+        sesiunea.clear();
+        client_activ = nullptr;
+    }
+
+private:
+    void Bucla() {
+        const platforma::Limite& limite = platforma::LimiteleCurente();
+        pauza_ = limite.pauza_initiala;
+        while (!legatura::oprire.load()) {
+            if (sesiune_.empty()) {
+                if (!Saluta()) return;
+            } else {
+                if (!Asculta()) return;
+            }
+        }
+    }
+
+    // One greeting turn; false when the loop must end.
+    bool Saluta() {
+        const platforma::Limite& limite = platforma::LimiteleCurente();
+        const std::string corp = CompuneSalutul(trimis_);
+        const auto raspuns = client_.TrimiteCererea(u"POST", u"/archicad/salut", corp, cheie_,
+                                                    Milisecunde(limite.raspuns_salut));
+        if (raspuns.anulat || legatura::oprire.load()) return false;
+        const std::string sesiune = raspuns.status == 200 ? CitesteTextDinRaspuns(raspuns.corp, "sesiune") : "";
+        if (!sesiune.empty()) {
+            sesiune_ = sesiune;
+            SeteazaSesiunea(sesiune_);
+            PreiaDosarulDinRaspuns(raspuns.corp);
+            pauza_ = limite.pauza_initiala;
+            if (!platforma::CitesteVariabilaDeMediu("KERVO_SERVER").empty()) {
+                SeteazaStarea("conectat la " + baza_afisata_ + " (proba)");
+            } else {
+                SeteazaStarea(std::string("conectat la ") + DomeniuServiciu);
+            }
+            if (!salutat_in_aceasta_rulare) {
+                salutat_in_aceasta_rulare = true;
+                InregistreazaFolosirea(AflaVersiuneaArchicad());
+            }
+            TrateazaOfertaDeActualizare(client_, cheie_, sesiune_, raspuns.corp);
+            SeteazaSesiunea(sesiune_);
+            return true;
+        }
+        if (raspuns.status == 401 || raspuns.status == 403) {
+            SeteazaStarea("cheia a fost refuzata: " + AflaMesajulRaspunsului(raspuns));
+            AsteaptaSecunde(static_cast<int>(limite.dupa_cheie_refuzata.count()));
+        } else if (raspuns.status == 409) {
+            SeteazaStarea(AflaMesajulRaspunsului(raspuns));
+            AsteaptaSecunde(static_cast<int>(limite.dupa_refuz_serviciu.count()));
+        } else {
+            SeteazaStarea(std::string("fara legatura cu ") + DomeniuServiciu + " (" + Motiv(raspuns) + "); reincerc");
+            AsteaptaDupaEsec();
+        }
+        return true;
+    }
+
+    // One poll turn; false when the loop must end.
+    bool Asculta() {
+        const platforma::Limite& limite = platforma::LimiteleCurente();
+        std::string cheie_proiect;
+        std::string corp_actualizare;
+        if (CompuneActualizarea(sesiune_, cheie_proiect, corp_actualizare) && cheie_proiect != trimis_) {
+            const auto raspuns = client_.TrimiteCererea(u"POST", u"/archicad/actualizeaza", corp_actualizare, cheie_,
+                                                        Milisecunde(limite.raspuns_actualizare));
+            if (raspuns.status == 200) PreiaDosarulDinRaspuns(raspuns.corp);
+            trimis_ = cheie_proiect;
+        }
+        TrimiteRapoartele(client_, cheie_);
+
+        const auto raspuns = client_.TrimiteCererea(u"GET", u"/archicad/asteapta?sesiune=" + CodificaProcent(sesiune_),
+                                                    {}, cheie_, Milisecunde(limite.asteptare_comanda));
+        if (raspuns.anulat || legatura::oprire.load()) return false;
+        switch (raspuns.status) {
+            case 204: return true;
+            case 200: RuleazaComanda(raspuns.corp); return true;
+            case 404: RenuntaLaSesiune(); return true;
+            case 401:
+            case 403:
+                RenuntaLaSesiune();
+                SeteazaStarea("cheia a fost refuzata: " + AflaMesajulRaspunsului(raspuns));
+                AsteaptaSecunde(static_cast<int>(limite.dupa_cheie_refuzata.count()));
+                return true;
+            default:
+                SeteazaStarea("legatura intrerupta (" + Motiv(raspuns) + "); reincerc");
+                RenuntaLaSesiune();
+                AsteaptaDupaEsec();
+                return true;
+        }
+    }
+
+    void RuleazaComanda(const std::string& corp) {
+        rapidjson::Document document;
+        if (!comenzi::ParseazaJson(corp, document) || !document.IsObject()) return;
+        const auto comanda = document.FindMember("comanda");
+        if (comanda == document.MemberEnd() || !comanda->value.IsObject()) return;
+        const auto& c = comanda->value;
+        const auto text = [&c](const char* nume) {
+            const auto membru = c.FindMember(nume);
+            return membru != c.MemberEnd() && membru->value.IsString()
+                       ? std::string(membru->value.GetString(), membru->value.GetStringLength())
+                       : std::string();
+        };
+        const std::string id = text("id");
+        const std::string fel = text("fel");
+        // Internal commands are the add-on's own: the service never gets them run.
+        if (fel.empty() || fel.front() == '_') return;
+        std::string parametri = "{}";
+        const auto membru = c.FindMember("parametri");
+        if (membru != c.MemberEnd() && membru->value.IsObject()) {
+            rapidjson::StringBuffer tampon;
+            rapidjson::Writer<rapidjson::StringBuffer> scriitor(tampon);
+            membru->value.Accept(scriitor);
+            parametri.assign(tampon.GetString(), tampon.GetSize());
+        }
+
+        const auto inceput = platforma::NumaraMilisecundele();
+        std::string raspuns;
+        std::string eroare;
+        const bool reusit = DirijeazaComanda(fel, parametri, client_, cheie_, sesiune_, id, raspuns, eroare);
+        std::string corp_raspuns = "{\"sesiune\":" + PuneInGhilimele(sesiune_) + ",\"comanda\":" + PuneInGhilimele(id);
+        corp_raspuns += reusit ? ",\"rezultat\":" + raspuns + "}" : ",\"eroare\":" + PuneInGhilimele(eroare) + "}";
+        const auto trimis = client_.TrimiteCererea(u"POST", u"/archicad/raspuns", corp_raspuns, cheie_,
+                                                   Milisecunde(platforma::LimiteleCurente().raspuns_comanda));
+        const auto durata = platforma::NumaraMilisecundele() - inceput;
+        ScrieInJurnal("comanda " + fel + ": " + (reusit ? std::string("ok") : "eroare: " + eroare) + ", " +
+                      std::to_string(durata) + " ms, " + std::to_string(raspuns.size()) + " octeti, trimis HTTP " +
+                      std::to_string(trimis.status));
+    }
+
+    void RenuntaLaSesiune() {
+        sesiune_.clear();
+        SeteazaSesiunea({});
+    }
+
+    void AsteaptaDupaEsec() {
+        AsteaptaSecunde(static_cast<int>(pauza_.count()));
+        pauza_ = std::min(pauza_ * 2, platforma::LimiteleCurente().pauza_maxima);
+    }
+
+    void SpuneLaRevedere() {
+        if (!legatura::la_revedere.load() || sesiune_.empty()) return;
+        client_.StergeAnularea();
+        std::string motiv;
+        {
+            std::lock_guard<std::mutex> blocare(MutexulLegaturii);
+            motiv = motiv_plecare;
+        }
+        std::string corp = "{\"sesiune\":" + PuneInGhilimele(sesiune_);
+        if (!motiv.empty()) corp += ",\"motiv\":" + PuneInGhilimele(motiv);
+        corp += "}";
+        client_.TrimiteCererea(u"POST", u"/archicad/la-revedere", corp, cheie_,
+                               Milisecunde(platforma::LimiteleCurente().raspuns_la_revedere));
+    }
+
+    platforma::ClientHttp client_;
+    std::string cheie_;
+    std::string baza_afisata_;
+    std::string sesiune_;
+    std::string trimis_;
+    std::chrono::seconds pauza_{2};
+};
+
 }  // namespace
 
-// The connection thread is not built into the add-on yet: the add-on stays unconnected.
-void PornesteLegatura() {}
+void PornesteLegatura() {
+    if (firul_legaturii.joinable()) return;
+    const std::string cheie = AflaCheiaDeAcces();
+    if (cheie.empty()) {
+        SeteazaStarea("neconectat: lipseste cheia (meniul KERVO > Conectare)");
+        return;
+    }
+    legatura::oprire = false;
+    legatura::la_revedere = false;
+    try {
+        const std::string info = Dispecer("_info", "{}");
+        legatura::SeteazaVersiuneaArchicad(CitesteTextDinRaspuns(info, "versiune_archicad"));
+        ReimprospateazaProiectul();
+    } catch (const std::exception& e) {
+        RaporteazaEroare("porneste._info", legatura::NumeleTipului(typeid(e)), e.what(), "");
+    } catch (...) {
+        RaporteazaEroare("porneste._info", "exceptie necunoscuta", "datele pentru salut", "");
+    }
+    SeteazaStarea("se conecteaza...");
+    try {
+        firul_legaturii = std::thread([cheie] { Legatura(cheie).Ruleaza(); });
+    } catch (const std::system_error& e) {
+        // The system refused a thread: the add-on stays unconnected and says why.
+        SeteazaStarea("neconectat: firul legaturii nu a pornit");
+        RaporteazaEroare("porneste", "std::system_error", e.what(), "");
+    }
+}
 
-void OpresteLegatura(bool, const std::string& motiv) {
+void OpresteLegatura(bool la_revedere, const std::string& motiv) {
+    if (!firul_legaturii.joinable()) return;
+    {
+        std::lock_guard<std::mutex> blocare(MutexulLegaturii);
+        motiv_plecare = motiv;
+        legatura::la_revedere = la_revedere;
+        legatura::oprire = true;
+        if (client_activ != nullptr) client_activ->AnuleazaCererea();
+    }
+    SemnalulLegaturii.notify_all();
+    firul_legaturii.join();
     SeteazaStarea(motiv == "dezactivat" ? "DEZACTIVAT din meniul KERVO: AI-ul nu vede si nu schimba acest Archicad"
                                         : "deconectat");
 }
 
+void AsteaptaSecunde(int secunde) {
+    std::unique_lock<std::mutex> blocare(MutexulLegaturii);
+    platforma::Ceas& ceas = platforma::CeasulCurent();
+    const auto termen = ceas.AcumStabil() + std::chrono::seconds(secunde);
+    ceas.AsteaptaPana(SemnalulLegaturii, blocare, termen, [] { return legatura::oprire.load(); });
+}
+
 void SeteazaStarea(const std::string& text) {
-    std::lock_guard<std::mutex> blocare(MutexulLegaturii);
-    stare = text;
+    {
+        std::lock_guard<std::mutex> blocare(MutexulLegaturii);
+        if (text == stare) return;
+        stare = text;
+    }
+    ScrieInJurnal("stare: " + text);
 }
 
 std::string CitesteStarea() {
@@ -26,4 +301,7 @@ std::string CitesteStarea() {
     return stare;
 }
 
-std::string IaSesiunea() { return {}; }
+std::string IaSesiunea() {
+    std::lock_guard<std::mutex> blocare(MutexulLegaturii);
+    return sesiunea;
+}
