@@ -1,14 +1,45 @@
 #!/usr/bin/env bash
-# The main job: builds the add-on and the host program, then runs the add-on in the stand-in host with
-# the sample house, talking to the fake service.
+# The main job: builds the add-on, the stand-in host and the fake service, then runs the add-on in the host
+# with the sample house, connected over loopback to the fake service, which plays a short conversation.
+# Every command and its reply are printed; the run's files (the add-on's log among them) stay in
+# build/rulare.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash Unelte/instaleaza-pachete.sh
-cmake --preset debug
-cmake --build --preset debug --parallel "$(nproc)"
+cmake --preset debug >/dev/null
+cmake --build --preset debug --parallel "$(nproc)" --target KERVO kervo-gazda kervo-serviciu-fals
 
-apx=build/debug/Src/KERVO.apx
-echo "add-on construit: $apx"
-echo "gazda (kervo-gazda) si serviciul fals (kervo-serviciu-fals) nu sunt inca in proiect;"
-echo "cand vor fi, aici ruleaza: kervo-gazda --addon $apx --proiect Gazda/Proiecte/casa.pln"
+rulare="$PWD/build/rulare"
+rm -rf "$rulare"
+mkdir -p "$rulare/casa" "$rulare/tmp"
+# The run has a home of its own: the log, the pause marker and the exports land here, not in the user's.
+export HOME="$rulare/casa" XDG_DATA_HOME="$rulare/casa/.local/share" XDG_CONFIG_HOME="$rulare/casa/.config"
+export TMPDIR="$rulare/tmp"
+
+cheie="krvrulare001.principala"
+fifo="$rulare/serviciu.iesire"
+mkfifo "$fifo"
+build/debug/Unelte/ServiciuFals/kervo-serviciu-fals --cheie "$cheie" \
+    --comenzi Unelte/Rulare/conversatie.comenzi >"$fifo" 2>&1 &
+serviciu=$!
+trap 'kill "$serviciu" 2>/dev/null || true' EXIT
+
+# The first line names the address the service listens on; the rest is copied through as it comes.
+exec 3<"$fifo"
+read -r prima <&3
+echo "[serviciu] $prima"
+adresa="${prima##* }"
+sed -u 's/^/[serviciu] /' <&3 &
+copiere=$!
+
+KERVO_SERVER="$adresa" KERVO_CHEIE_PROBA="$cheie" \
+    build/debug/Gazda/kervo-gazda --addon build/debug/Src/KERVO.apx --proiect Gazda/Proiecte/casa.pln \
+    --scenariu Unelte/Rulare/gazda.scenariu
+rezultat=$?
+
+wait "$serviciu" || rezultat=1
+wait "$copiere" || true
+trap - EXIT
+echo "jurnalul add-on-ului: $XDG_DATA_HOME/KERVO/kervo-addon.log"
+exit "$rezultat"
