@@ -1,0 +1,29 @@
+#include <gtest/gtest.h>
+
+#include "AddOnMain/PuncteDeIntrare.hpp"
+#include "Simulata/FormatProiect.hpp"
+#include "Simulata/Gazda.hpp"
+#include "modelare/SchimbaEtajulCurent.hpp"
+
+namespace {
+
+TEST(SchimbaEtajulCurent, EtajulDevineCurentSauGazdaRefuza) {
+    simulata::Gazda gazda;
+    ASSERT_TRUE(gazda.IncarcaAddOnul(DaIntrarileAddOnului, PrimesteTabelulGazdei).Pornit());
+    simulata::Model model = simulata::ProiectNou();
+    model.etaje.push_back({1, 3.0, GS::UniString(u"Etaj 1")});
+    gazda.DeschideModelul(model);
+
+    EXPECT_EQ(SchimbaEtajulCurent(1), NoError);
+    EXPECT_EQ(gazda.Modelul().etaj_curent, 1);
+    EXPECT_EQ(SchimbaEtajulCurent(7), api::kIdGresit);
+    EXPECT_EQ(gazda.Modelul().etaj_curent, 1);
+    EXPECT_EQ(SchimbaEtajulCurent(0), NoError);
+    EXPECT_EQ(gazda.Modelul().etaj_curent, 0);
+
+    gazda.ImpuneCodul(api::IdOperatie::ComandaEtajului, 1, api::kRefuzat);
+    EXPECT_EQ(SchimbaEtajulCurent(1), api::kRefuzat) << "the host's refusal comes back unchanged";
+    EXPECT_TRUE(gazda.IncalcarileDeFir().empty());
+}
+
+}  // namespace
