@@ -46,7 +46,8 @@ constexpr ElementDialog kElementeConectare[] = {
     {FelElementDialog::Buton, 340, 115, 90, 23, "Conectare", 0},
     {FelElementDialog::Buton, 240, 115, 90, 23, "Renunta", 0},
     {FelElementDialog::TextStatic, 10, 10, 420, 36, KERVO_TEXT_CONECTARE("cont.kervo.ai", "krv"), 0},
-    {FelElementDialog::CampText, 10, 52, 420, 23, "", 255},
+    // The key field: masked, so the key is never shown in clear on screen.
+    {FelElementDialog::CampParola, 10, 52, 420, 23, "", 255},
     {FelElementDialog::TextStatic, 10, 82, 420, 24, "", 0},
 };
 

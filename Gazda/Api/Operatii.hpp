@@ -9,13 +9,20 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "Dialog.hpp"
 #include "Etaje.hpp"
+#include "Elemente.hpp"
 #include "Evenimente.hpp"
+#include "Ferestre.hpp"
+#include "GS/HashTable.hpp"
 #include "GS/UniString.hpp"
 #include "Meniu.hpp"
 #include "Proiect.hpp"
+#include "Selectie.hpp"
+#include "Resurse.hpp"
 #include "Servicii.hpp"
 #include "Tipuri.hpp"
+#include "Unelte.hpp"
 #include "UndoPas.hpp"
 
 #define KERVO_OPERATII(X)                                                                                       \
@@ -39,9 +46,40 @@
     /* stories */                                                                                              \
     X(CitesteSetarileEtajelor, "GSTO", FirPrincipal, GSErrCode(API_StoryInfo* info))                           \
     X(ComandaEtajului, "CSTO", FirPrincipal, GSErrCode(const API_StoryCmdType* comanda))                       \
+    /* elements: the header by GUID, and every element of one type in the current database */                \
+    X(AntetElement, "", FirPrincipal, GSErrCode(API_Elem_Head* antet))                                         \
+    X(ListaElementelor, "", FirPrincipal, GSErrCode(API_ElemTypeID tip, GSHandle* lista, std::int32_t* numar)) \
+    /* the selection and its change notification */                                                          \
+    X(CitesteSelectia, "", FirPrincipal, GSErrCode(API_SelectionInfo* info, bool doar_editabile, bool cu_marchiza)) \
+    X(NeigDinAntet, "", FirPrincipal, GSErrCode(API_Neig* neig, const API_Elem_Head* antet))                  \
+    X(DeselecteazaTot, "", FirPrincipal, GSErrCode())                                                          \
+    X(Selecteaza, "", FirPrincipal, GSErrCode(const API_Neig* lista, std::int32_t numar, bool adauga))        \
+    X(PrindeSchimbareaSelectiei, "", FirPrincipal, GSErrCode(APISelectionChangeHandlerProc* tratare))         \
+    /* element highlighting: a new table replaces the one shown */                                           \
+    X(SeteazaEvidentierea, "", FirPrincipal,                                                                   \
+      GSErrCode(const GS::HashTable<API_Guid, API_RGBAColor>* tabel, const bool* sarma_3d,                     \
+                const API_RGBAColor* culoare_rest))                                                            \
+    X(StergeEvidentierea, "", FirPrincipal, GSErrCode())                                                       \
+    /* windows, the database in front, zoom */                                                               \
+    X(FereastraCurenta, "GWIN", FirPrincipal, GSErrCode(API_WindowInfo* info))                                 \
+    X(SchimbaFereastra, "CHWD", FirPrincipal, GSErrCode(const API_WindowInfo* info))                           \
+    X(BazaCurenta, "GDAT", FirPrincipal, GSErrCode(API_DatabaseInfo* info))                                    \
+    X(ZoomLaElemente, "ZTEL", FirPrincipal, GSErrCode(const API_Guid* lista, std::int32_t numar))              \
+    /* the toolbox; the settings dialog returns when the user closed it */                                   \
+    X(ActiveazaUnealta, "STBX", FirPrincipal, GSErrCode(const API_ToolBoxItem* unealta))                       \
+    X(DialogulSetarilorUneltei, "SETD", FirPrincipal, GSErrCode(const API_ToolBoxItem* unealta))               \
     /* undo steps */                                                                                           \
     X(RuleazaPasAnulabil, "", FirPrincipal, GSErrCode(const GS::UniString* nume, APIUndoBodyProc* corp, void* date)) \
     /* the dialog library */                                                                                   \
+    /* modal dialogs: made from a module's DLG resource; run until the add-on asks to close; destroyed */   \
+    X(DGCreeazaDialogul, "", FirPrincipal, GSErrCode(const ResurseModul* modul, short resursa, short* dialog)) \
+    X(DGSeteazaTitlul, "", FirPrincipal, GSErrCode(short dialog, const GS::UniString* titlu))                 \
+    X(DGSeteazaTextul, "", FirPrincipal, GSErrCode(short dialog, short element, const GS::UniString* text))   \
+    X(DGCitesteTextul, "", FirPrincipal, GSErrCode(short dialog, short element, GS::UniString* text))         \
+    X(DGRuleazaModal, "", FirPrincipal, GSErrCode(short dialog, const DGTratareDialog* tratare, bool* acceptat)) \
+    X(DGCereInchiderea, "", FirPrincipal, GSErrCode(short dialog, bool accepta))                              \
+    X(DGDistrugeDialogul, "", FirPrincipal, GSErrCode(short dialog))                                          \
+    /* alerts */                                                                                               \
     X(DGAlerta, "", FirPrincipal,                                                                              \
       GSErrCode(short tip, const GS::UniString* titlu, const GS::UniString* mare, const GS::UniString* mic,    \
                 const GS::UniString* buton1, const GS::UniString* buton2, const GS::UniString* buton3, short* apasat))

@@ -6,13 +6,14 @@
 
 #include "GS/UniString.hpp"
 
-enum class FelElementDialog { Buton, TextStatic, CampText, Browser };
+// CampParola: a text field whose characters the host shows masked, as for a password.
+enum class FelElementDialog { Buton, TextStatic, CampText, CampParola, Browser };
 
 struct ElementDialog {
     FelElementDialog fel;
     int x, y, latime, inaltime;
     const char* text;      // UTF-8
-    int lungime_maxima;    // text fields: at most this many characters; 0 elsewhere
+    int lungime_maxima;    // text fields: at most this many characters (UTF-16 units); 0 elsewhere
 };
 
 struct ResursaTexte {

@@ -18,6 +18,59 @@ std::string Indentat(const std::string& text, const std::string& indent) {
 
 std::string Cod(GSErrCode cod) { return std::to_string(cod); }
 
+const char* NumeleFelului(FelElementDialog fel) {
+    switch (fel) {
+        case FelElementDialog::Buton: return "buton";
+        case FelElementDialog::TextStatic: return "text";
+        case FelElementDialog::CampText: return "camp";
+        case FelElementDialog::CampParola: return "camp ascuns";
+        case FelElementDialog::Browser: return "browser";
+    }
+    return "element";
+}
+
+// An item's text as the program may show it: a masked field only by its length.
+std::string TextulElementului(const simulata::DialogInregistrat& dialog, short element, const GS::UniString& text) {
+    if (dialog.Mascat(element)) return "(" + std::to_string(text.GetLength()) + " caractere)";
+    return "\"" + Indentat(text.InUtf8(), "      ") + "\"";
+}
+
+void AfiseazaElementul(std::ostream& iesire, const simulata::DialogInregistrat& dialog, std::size_t index,
+                       const GS::UniString& text) {
+    const auto element = static_cast<short>(index + 1);
+    iesire << "    " << element << " " << NumeleFelului(dialog.feluri[index]) << " "
+           << TextulElementului(dialog, element, text) << "\n";
+}
+
+void AfiseazaPasul(std::ostream& iesire, const simulata::DialogInregistrat& dialog) {
+    const simulata::PasJucat& jucat = dialog.pasi.back();
+    const simulata::VedereDialog& inainte =
+        dialog.pasi.size() > 1 ? dialog.pasi[dialog.pasi.size() - 2].dupa : dialog.la_deschidere;
+    const simulata::PasDialog& pas = jucat.pas;
+    iesire << "[dialog] utilizatorul ";
+    switch (pas.fel) {
+        case simulata::FelPasDialog::Scrie:
+            iesire << "scrie in " << pas.element << " " << TextulElementului(dialog, pas.element, pas.text);
+            break;
+        case simulata::FelPasDialog::Apasa:
+            iesire << "apasa " << pas.element;
+            if (pas.element >= 1 && static_cast<std::size_t>(pas.element) <= inainte.texte.size()) {
+                const auto& text = inainte.texte[static_cast<std::size_t>(pas.element) - 1];
+                iesire << " " << TextulElementului(dialog, pas.element, text);
+            }
+            break;
+        case simulata::FelPasDialog::Inchide:
+            iesire << "inchide fereastra" << (jucat.din_script ? "" : " (nimic pregatit pentru dialog)");
+            break;
+    }
+    if (jucat.nefolosit) iesire << " (pasul pregatit nu se potriveste dialogului)";
+    iesire << "\n";
+    if (jucat.dupa.titlu != inainte.titlu) iesire << "    titlul \"" << jucat.dupa.titlu.InUtf8() << "\"\n";
+    for (std::size_t i = 0; i < jucat.dupa.texte.size() && i < inainte.texte.size(); ++i) {
+        if (jucat.dupa.texte[i] != inainte.texte[i]) AfiseazaElementul(iesire, dialog, i, jucat.dupa.texte[i]);
+    }
+}
+
 }  // namespace
 
 void AfiseazaAlerta(std::ostream& iesire, const simulata::AlertaInregistrata& alerta) {
@@ -31,6 +84,21 @@ void AfiseazaAlerta(std::ostream& iesire, const simulata::AlertaInregistrata& al
     iesire << "; apasat " << alerta.raspuns;
     if (alerta.raspuns_nefolosit) iesire << " (raspunsul pregatit nu e un buton al alertei)";
     iesire << "\n";
+}
+
+void AfiseazaDialogul(std::ostream& iesire, const simulata::DialogInregistrat& dialog, simulata::MomentDialog moment) {
+    switch (moment) {
+        case simulata::MomentDialog::Deschis:
+            iesire << "[dialog] \"" << dialog.la_deschidere.titlu.InUtf8() << "\" (" << dialog.nume << ")\n";
+            for (std::size_t i = 0; i < dialog.la_deschidere.texte.size(); ++i) {
+                AfiseazaElementul(iesire, dialog, i, dialog.la_deschidere.texte[i]);
+            }
+            break;
+        case simulata::MomentDialog::Pas: AfiseazaPasul(iesire, dialog); break;
+        case simulata::MomentDialog::Inchis:
+            iesire << "[dialog] inchis: " << (dialog.acceptat ? "acceptat" : "renuntat") << "\n";
+            break;
+    }
 }
 
 void AfiseazaRandulSchimbat(std::ostream& iesire, const simulata::MeniuInregistrat& meniu, short rand) {

@@ -1,6 +1,6 @@
 #pragma once
-// How the host program shows what happens in the host: alerts, menu changes, the menu and the add-on's
-// start, in Romanian.
+// How the host program shows what happens in the host: alerts, modal dialogs, menu changes, the menu and
+// the add-on's start, in Romanian.
 #include <ostream>
 
 #include "Simulata/Gazda.hpp"
@@ -8,6 +8,9 @@
 namespace program {
 
 void AfiseazaAlerta(std::ostream& iesire, const simulata::AlertaInregistrata& alerta);
+// A modal dialog as it opens (its items), at each action of the user (with the items it changed) and as it
+// closes. The text of a masked field is never shown, only its length.
+void AfiseazaDialogul(std::ostream& iesire, const simulata::DialogInregistrat& dialog, simulata::MomentDialog moment);
 void AfiseazaRandulSchimbat(std::ostream& iesire, const simulata::MeniuInregistrat& meniu, short rand);
 void AfiseazaMeniul(std::ostream& iesire, const simulata::MeniuInregistrat& meniu);
 void AfiseazaPornirea(std::ostream& iesire, const simulata::PornireAddOn& pornire);

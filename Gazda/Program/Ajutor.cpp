@@ -21,15 +21,28 @@ din dosarul scenariului.
   inchide                           inchide proiectul
   meniu <rand>                      alege randul din meniul add-on-ului (de la 1)
   raspuns <buton>                   raspunsul urmatoarei alerte (1, 2 sau 3); fara el, primul buton
+  dialog-text <element> <text>      pentru dialogurile care urmeaza: scrie textul in campul <element>
+                                    (intre ghilimele pastreaza spatiile de la capete)
+  dialog-apasa <element>            pentru dialogurile care urmeaza: apasa butonul <element>
+  dialog-inchide                    pentru dialogurile care urmeaza: inchide fereastra (renunta)
   asteapta <secunde>                ruleaza bucla gazdei atata timp
   asteapta-jurnal <text> <secunde>  ruleaza bucla pana apare textul in jurnal, dupa ultimul text gasit asa
   anuleaza                          Undo: anuleaza ultimul pas
   salveaza <fisier.pln>             salveaza proiectul in fisier
   arata-meniul                      afiseaza randurile meniului add-on-ului
+  selecteaza <guid> [<guid>...]     utilizatorul selecteaza elementele (in locul selectiei de pana acum)
+  deselecteaza                      utilizatorul goleste selectia
+  fereastra <fel> [nume]            aduce in fata fereastra: plan, 3d, sectiune, detaliu, plansa sau foaie
+  arata-evidentierea                afiseaza elementele evidentiate (marcajele) cu culorile lor
   iesire                            iese din gazda
 
+Un dialog modal joaca pasii dialog-* pregatiti, in ordine, pana se inchide; ce ramane asteapta dialogul
+urmator. Fara pasi pregatiti, utilizatorul inchide fereastra. Textul unui camp ascuns (parola, cheia) nu se
+afiseaza niciodata, doar lungimea lui.
+
 Codul de iesire: 0 cand totul a mers; 1 cand un pas al scenariului a esuat sau add-on-ul a incalcat
-regulile gazdei (apeluri din alt fir, blocuri de memorie neeliberate); 2 cand gazda nu a putut porni.
+regulile gazdei (apeluri din alt fir, blocuri de memorie neeliberate, dialoguri nedistruse); 2 cand gazda
+nu a putut porni.
 )";
 
 }  // namespace program

@@ -1,6 +1,8 @@
 #include "Executant.hpp"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <cmath>
 #include <optional>
 
@@ -39,6 +41,30 @@ std::optional<std::chrono::milliseconds> Secunde(const std::string& text) {
     }
 }
 
+// A text as the scenario writes it: the rest of the line, or between double quotes to keep blanks at its ends.
+std::string TextDinScenariu(const std::string& text) {
+    if (text.size() >= 2 && text.front() == '"' && text.back() == '"') return text.substr(1, text.size() - 2);
+    return text;
+}
+
+// The item number a dialog command starts with, and the text after it.
+std::optional<short> Elementul(const std::string& argumente, std::string& rest) {
+    const auto spatiu = argumente.find_first_of(kSpatii);
+    const auto element = Intreg(argumente.substr(0, spatiu));
+    if (!element || *element < 1 || *element > 32767) return std::nullopt;
+    rest = spatiu == std::string::npos ? "" : Curatat(argumente.substr(spatiu));
+    return static_cast<short>(*element);
+}
+
+// The line as the program repeats it: what is typed into a dialog may be a secret, so only its length shows.
+std::string LiniaAfisata(const std::string& text, const std::string& comanda, const std::string& argumente) {
+    std::string rest;
+    if (comanda != "dialog-text" || !Elementul(argumente, rest)) return text;
+    const std::string tastat = TextDinScenariu(rest);
+    return comanda + " " + argumente.substr(0, argumente.find_first_of(kSpatii)) + " (" +
+           std::to_string(platforma::Utf16DinUtf8(tastat).size()) + " caractere)";
+}
+
 }  // namespace
 
 Executant::Executant(simulata::Gazda& gazda, UrmaritorJurnal& jurnal, std::ostream& iesire, std::filesystem::path dosar)
@@ -75,12 +101,13 @@ bool Executant::Ruleaza(const std::string& linie) {
     const std::string text = Curatat(linie);
     if (text.empty() || text.front() == '#') return true;
     if (iesit_) return Esec("gazda a iesit deja; comanda nu mai ruleaza: " + text);
-    iesire_ << "> " << text << "\n";
     const auto spatiu = text.find_first_of(kSpatii);
     const std::string comanda = text.substr(0, spatiu);
     const std::string argumente = spatiu == std::string::npos ? "" : Curatat(text.substr(spatiu));
+    iesire_ << "> " << LiniaAfisata(text, comanda, argumente) << "\n";
 
     const std::size_t alerte_inainte = gazda_.Alertele().size();
+    const std::size_t dialoguri_inainte = gazda_.Dialogurile().size();
     bool reusit = Comanda(comanda, argumente);
     if (!iesit_) {
         // What the step queued for the loop runs now, after the step, as the host's loop would.
@@ -89,6 +116,11 @@ bool Executant::Ruleaza(const std::string& linie) {
     AfiseazaJurnalul();
     for (std::size_t i = alerte_inainte; i < gazda_.Alertele().size(); ++i) {
         if (gazda_.Alertele()[i].raspuns_nefolosit) reusit = Esec("raspunsul pregatit nu e un buton al alertei");
+    }
+    for (std::size_t i = dialoguri_inainte; i < gazda_.Dialogurile().size(); ++i) {
+        for (const auto& pas : gazda_.Dialogurile()[i].pasi) {
+            if (pas.nefolosit) reusit = Esec("pasul pregatit nu se potriveste dialogului");
+        }
     }
     return reusit;
 }
@@ -139,6 +171,24 @@ bool Executant::Comanda(const std::string& comanda, const std::string& argumente
         gazda_.AdaugaRaspunsLaAlerta(static_cast<short>(*buton));
         return true;
     }
+    if (comanda == "dialog-text" || comanda == "dialog-apasa") {
+        std::string rest;
+        const auto element = Elementul(argumente, rest);
+        if (!element) return Esec(comanda + ": elementul e un numar de la 1");
+        if (comanda == "dialog-apasa") {
+            if (!rest.empty()) return Esec("dialog-apasa: se scrie doar elementul");
+            gazda_.AdaugaPasInDialog(simulata::PasDialog::Apasa(*element));
+        } else {
+            const auto text = GS::UniString::DinUtf8(TextDinScenariu(rest));
+            gazda_.AdaugaPasInDialog(simulata::PasDialog::Scrie(*element, text));
+        }
+        return true;
+    }
+    if (comanda == "dialog-inchide") {
+        if (!argumente.empty()) return Esec("dialog-inchide: fara argumente");
+        gazda_.AdaugaPasInDialog(simulata::PasDialog::Inchide());
+        return true;
+    }
     if (comanda == "asteapta") {
         const auto durata = Secunde(argumente);
         if (!durata) return Esec("asteapta: durata e un numar de secunde");
@@ -153,6 +203,49 @@ bool Executant::Comanda(const std::string& comanda, const std::string& argumente
         if (!Pompeaza(*durata, [&] { return jurnal_.Gaseste(cautat); })) {
             return Esec("jurnalul nu a aratat \"" + cautat + "\" in " + argumente.substr(spatiu + 1) + " s");
         }
+        return true;
+    }
+    if (comanda == "selecteaza") {
+        std::vector<API_Neig> elemente;
+        for (std::size_t inceput = 0; inceput < argumente.size();) {
+            const auto sfarsit = std::min(argumente.find_first_of(kSpatii, inceput), argumente.size());
+            API_Neig neig;
+            if (!neig.guid.DinText(argumente.substr(inceput, sfarsit - inceput))) {
+                return Esec("selecteaza: \"" + argumente.substr(inceput, sfarsit - inceput) + "\" nu e un GUID");
+            }
+            elemente.push_back(neig);
+            inceput = argumente.find_first_not_of(kSpatii, sfarsit);
+        }
+        if (elemente.empty()) return Esec("selecteaza: lipsesc GUID-urile");
+        if (!gazda_.UtilizatorulSelecteaza(elemente)) return Esec("selecteaza: un element nu e in model");
+        iesire_ << "[gazda] " << elemente.size() << " elemente selectate\n";
+        return true;
+    }
+    if (comanda == "deselecteaza") {
+        if (!argumente.empty()) return Esec("deselecteaza: fara argumente");
+        gazda_.UtilizatorulDeselecteaza();
+        return true;
+    }
+    if (comanda == "fereastra") {
+        static const std::pair<const char*, API_WindowTypeID> kFeluri[] = {
+            {"plan", APIWind_FloorPlanID}, {"3d", APIWind_3DModelID}, {"sectiune", APIWind_SectionID},
+            {"detaliu", APIWind_DetailID}, {"plansa", APIWind_LayoutID}, {"foaie", APIWind_WorksheetID}};
+        const auto spatiu = argumente.find_first_of(kSpatii);
+        const std::string fel = argumente.substr(0, spatiu);
+        const auto gasit = std::find_if(std::begin(kFeluri), std::end(kFeluri), [&](const auto& f) { return fel == f.first; });
+        if (gasit == std::end(kFeluri)) return Esec("fereastra: felul e plan, 3d, sectiune, detaliu, plansa sau foaie");
+        const std::string nume = spatiu == std::string::npos ? fel : Curatat(argumente.substr(spatiu));
+        gazda_.Vederea().DeschideFereastra(gasit->second, GS::UniString::DinUtf8(nume));
+        iesire_ << "[gazda] fereastra in fata: " << fel << "\n";
+        return true;
+    }
+    if (comanda == "arata-evidentierea") {
+        for (const auto& [guid, culoare] : gazda_.Vederea().evidentiere) {
+            char rgb[64];
+            std::snprintf(rgb, sizeof rgb, "%.2f %.2f %.2f", culoare.f_red, culoare.f_green, culoare.f_blue);
+            iesire_ << "[evidentiere] " << guid.InText() << " " << rgb << "\n";
+        }
+        iesire_ << "[gazda] " << gazda_.Vederea().evidentiere.GetSize() << " elemente evidentiate\n";
         return true;
     }
     if (comanda == "anuleaza") {

@@ -53,6 +53,10 @@ bool VerificaRegulile(const simulata::Gazda& gazda) {
         std::cout << "[gazda] blocuri de memorie ale gazdei neeliberate: " << gazda.BlocuriNeeliberate() << "\n";
         bine = false;
     }
+    if (gazda.DialoguriNedistruse() != 0) {
+        std::cout << "[gazda] dialoguri nedistruse: " << gazda.DialoguriNedistruse() << "\n";
+        bine = false;
+    }
     return bine;
 }
 
@@ -76,6 +80,9 @@ int main(int argc, char** argv) {
     gazda.Observa({[](const simulata::AlertaInregistrata& alerta) { program::AfiseazaAlerta(std::cout, alerta); },
                    [](const simulata::MeniuInregistrat& meniu, short rand) {
                        program::AfiseazaRandulSchimbat(std::cout, meniu, rand);
+                   },
+                   [](const simulata::DialogInregistrat& dialog, simulata::MomentDialog moment) {
+                       program::AfiseazaDialogul(std::cout, dialog, moment);
                    }});
     const std::filesystem::path dosar_scenariu =
         optiuni.scenariu.empty() ? std::filesystem::path() : std::filesystem::path(optiuni.scenariu).parent_path();

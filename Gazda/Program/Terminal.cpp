@@ -1,7 +1,13 @@
 #include "Terminal.hpp"
 
+#ifdef _WIN32
+#include <cstdio>
+#include <mutex>
+#include <thread>
+#else
 #include <poll.h>
 #include <unistd.h>
+#endif
 
 #include <chrono>
 #include <string>
@@ -19,6 +25,10 @@ public:
     // True when a whole line (or the end of input) is waiting.
     bool Gata() {
         if (Are()) return true;
+#ifdef _WIN32
+        PreiaCeAVenit();
+        return Are();
+#else
         pollfd intrare{STDIN_FILENO, POLLIN, 0};
         if (::poll(&intrare, 1, 0) <= 0) return false;
         char octeti[4096];
@@ -29,6 +39,7 @@ public:
             tampon_.append(octeti, static_cast<std::size_t>(cititi));
         }
         return Are();
+#endif
     }
     // The next line; false at the end of input.
     bool Linie(std::string& linie) {
@@ -45,6 +56,36 @@ public:
 
 private:
     bool Are() const { return tampon_.find('\n') != std::string::npos || sfarsit_; }
+#ifdef _WIN32
+    // Windows cannot poll standard input: a thread of its own reads it, blocking, and leaves what came for
+    // the loop to take. It is left running at the end, blocked in its read, as the program exits anyway.
+    struct Cititor {
+        std::mutex mutex;
+        std::string venit;
+        bool sfarsit = false;
+    };
+    void PreiaCeAVenit() {
+        static Cititor* cititor = [] {
+            auto* c = new Cititor;
+            std::thread([c] {
+                for (;;) {
+                    char octet = 0;
+                    const bool citit = std::fread(&octet, 1, 1, stdin) == 1;
+                    std::lock_guard blocare(c->mutex);
+                    if (!citit) {
+                        c->sfarsit = true;
+                        return;
+                    }
+                    c->venit.push_back(octet);
+                }
+            }).detach();
+            return c;
+        }();
+        std::lock_guard blocare(cititor->mutex);
+        tampon_ += std::exchange(cititor->venit, {});
+        sfarsit_ = cititor->sfarsit;
+    }
+#endif
     std::string tampon_;
     bool sfarsit_ = false;
 };

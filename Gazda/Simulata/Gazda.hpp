@@ -23,9 +23,11 @@
 #include "Simulata/Blocuri.hpp"
 #include "Simulata/CoadaBuclei.hpp"
 #include "Simulata/Controale.hpp"
+#include "Simulata/Dialoguri.hpp"
 #include "Simulata/Meniuri.hpp"
 #include "Simulata/Model.hpp"
 #include "Simulata/RegistruServicii.hpp"
+#include "Simulata/Vedere.hpp"
 #include "platforma/Text.hpp"
 
 namespace simulata {
@@ -55,6 +57,8 @@ struct PasAnulabil {
 struct Observatori {
     std::function<void(const AlertaInregistrata&)> alerta;
     std::function<void(const MeniuInregistrat&, short rand)> rand_schimbat;
+    // A modal dialog opened, played one action of the user, or closed.
+    std::function<void(const DialogInregistrat&, MomentDialog)> dialog;
 };
 
 class Gazda {
@@ -132,6 +136,15 @@ public:
     void AdaugaRaspunsLaAlerta(short buton) { alerte_.AdaugaRaspuns(buton); }
     const std::vector<AlertaInregistrata>& Alertele() const { return alerte_.Inregistrate(); }
     std::size_t RaspunsuriNefolosite() const { return alerte_.RaspunsuriRamase(); }
+    // Queues an action of the user for the modal dialogs to come: each dialog plays the queued actions in
+    // order until it closes, and leaves the rest for the next one; with nothing queued the user closes the
+    // window (cancel). See Dialoguri.hpp.
+    void AdaugaPasInDialog(PasDialog pas) { dialoguri_.AdaugaPas(std::move(pas)); }
+    std::size_t PasiDeDialogRamasi() const { return dialoguri_.PasiRamasi(); }
+    // Every modal dialog shown, in the order they opened.
+    const std::vector<DialogInregistrat>& Dialogurile() const { return dialoguri_.Inregistrate(); }
+    // Dialogs the add-on made and has not destroyed.
+    std::size_t DialoguriNedistruse() const { return dialoguri_.Vii(); }
 
     // --- the project and the host's own actions ---------------------------------------------------------
     bool ProiectDeschis() const { return proiect_deschis_; }
@@ -161,6 +174,16 @@ public:
 
     void Observa(Observatori observatori) { observatori_ = std::move(observatori); }
 
+    // --- windows, selection, highlighting, toolbox (Simulata/Vedere.hpp) --------------------------------
+    Vedere& Vederea() { return vedere_; }
+    const Vedere& Vederea() const { return vedere_; }
+    // The scripted user selects (adding to the selection or replacing it), drags a marquee over elements, or
+    // clears the selection; the add-on's selection-change handler, when it installed one, is told after each.
+    // False, with nothing changed, when an element does not exist.
+    bool UtilizatorulSelecteaza(const std::vector<API_Neig>& elemente, bool adauga = false);
+    bool UtilizatorulTrageMarchiza(API_SelTypeID fel, const std::vector<GS::Guid>& cuprinse);
+    void UtilizatorulDeselecteaza();
+
     // The path every operation call takes: thread rule, count, imposed code, journal, then the operation.
     template <typename Corp>
     GSErrCode Apel(api::IdOperatie operatie, API_Token jeton, std::string argumente, Corp&& corp);
@@ -186,6 +209,7 @@ private:
     }
     bool RuleazaUnApel();
     void TrimiteEvenimentul(API_NotifyEventID eveniment);
+    void AnuntaSchimbareaSelectiei();
     void IntraInProiect(Model model, API_NotifyEventID eveniment);
     const PornireAddOn& PornesteAddOnul(GetExportedFuncAddrsProc* exporturi, SetImportedFuncAddrsProc* importuri);
     void UmpleTabelul();
@@ -198,6 +222,7 @@ private:
     CoadaBuclei coada_;
     RegistruServicii servicii_;
     Alerte alerte_;
+    Dialoguri dialoguri_;
     Observatori observatori_;
 
     // The loaded add-on.
@@ -217,6 +242,7 @@ private:
 
     bool proiect_deschis_ = false;
     Model model_;
+    Vedere vedere_;
     std::vector<PasAnulabil> pasi_;
     bool in_pas_ = false;
     bool terminata_ = false;

@@ -10,6 +10,7 @@ namespace simulata {
 void Gazda::IntraInProiect(Model model, API_NotifyEventID eveniment) {
     if (proiect_deschis_) InchideProiectul();
     model_ = std::move(model);
+    vedere_.Reseteaza();
     proiect_deschis_ = true;
     pasi_.clear();
     TrimiteEvenimentul(eveniment);

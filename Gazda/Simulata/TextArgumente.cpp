@@ -58,4 +58,63 @@ std::string TextArgument(const API_StoryCmdType* comanda) {
     return "{" + actiune + ", etaj " + std::to_string(comanda->index) + "}";
 }
 
+std::string TextArgument(bool* valoare) { return valoare == nullptr ? "null" : "&"; }
+
+std::string TextArgument(GS::UniString* text) { return text == nullptr ? "null" : "&"; }
+
+std::string TextArgument(const ResurseModul* modul) { return modul == nullptr ? "null" : "resurse"; }
+
+std::string TextArgument(const DGTratareDialog* tratare) {
+    if (tratare == nullptr) return "null";
+    return tratare->LaApasare == nullptr ? "{fara tratare}" : "{tratare}";
+}
+
+}  // namespace simulata
+
+namespace simulata {
+
+std::string TextArgument(std::int32_t* numar) { return numar == nullptr ? "null" : "&"; }
+
+std::string TextArgument(API_Elem_Head* antet) { return antet == nullptr ? "null" : "{" + antet->guid.InText() + "}"; }
+
+std::string TextArgument(const API_Elem_Head* antet) {
+    return antet == nullptr ? "null" : "{" + antet->guid.InText() + "}";
+}
+
+std::string TextArgument(API_Neig* neig) { return neig == nullptr ? "null" : "&"; }
+
+// A list's first record only: its length is the next argument.
+std::string TextArgument(const API_Neig* lista) { return lista == nullptr ? "null" : "[" + lista->guid.InText() + ", ...]"; }
+
+std::string TextArgument(API_SelectionInfo* info) { return info == nullptr ? "null" : "&"; }
+
+std::string TextArgument(const GS::HashTable<API_Guid, API_RGBAColor>* tabel) {
+    return tabel == nullptr ? "null" : "{" + std::to_string(tabel->GetSize()) + " elemente}";
+}
+
+std::string TextArgument(const bool* valoare) { return valoare == nullptr ? "null" : TextArgument(*valoare); }
+
+std::string TextArgument(const API_RGBAColor* culoare) {
+    if (culoare == nullptr) return "null";
+    char text[96];
+    std::snprintf(text, sizeof text, "{%g, %g, %g, %g}", culoare->f_red, culoare->f_green, culoare->f_blue,
+                  culoare->f_alpha);
+    return text;
+}
+
+std::string TextArgument(API_WindowInfo* info) { return info == nullptr ? "null" : "&"; }
+
+std::string TextArgument(const API_WindowInfo* info) {
+    if (info == nullptr) return "null";
+    return "{tip " + std::to_string(info->typeID) + ", " + std::to_string(info->index) + "}";
+}
+
+std::string TextArgument(API_DatabaseInfo* info) { return info == nullptr ? "null" : "&"; }
+
+std::string TextArgument(const API_Guid* lista) { return lista == nullptr ? "null" : "[" + lista->InText() + ", ...]"; }
+
+std::string TextArgument(const API_ToolBoxItem* unealta) {
+    return unealta == nullptr ? "null" : "{tip " + std::to_string(unealta->type) + "}";
+}
+
 }  // namespace simulata

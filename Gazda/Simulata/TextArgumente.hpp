@@ -27,6 +27,24 @@ std::string TextArgument(API_StoryInfo* info);
 std::string TextArgument(API_ProjectInfo* info);
 std::string TextArgument(API_ServerApplicationInfo* info);
 std::string TextArgument(const API_StoryCmdType* comanda);
+std::string TextArgument(std::int32_t* numar);
+std::string TextArgument(API_Elem_Head* antet);
+std::string TextArgument(const API_Elem_Head* antet);
+std::string TextArgument(API_Neig* neig);
+std::string TextArgument(const API_Neig* lista);
+std::string TextArgument(API_SelectionInfo* info);
+std::string TextArgument(const GS::HashTable<API_Guid, API_RGBAColor>* tabel);
+std::string TextArgument(const bool* valoare);
+std::string TextArgument(const API_RGBAColor* culoare);
+std::string TextArgument(API_WindowInfo* info);
+std::string TextArgument(const API_WindowInfo* info);
+std::string TextArgument(API_DatabaseInfo* info);
+std::string TextArgument(const API_Guid* lista);
+std::string TextArgument(const API_ToolBoxItem* unealta);
+std::string TextArgument(bool* valoare);
+std::string TextArgument(GS::UniString* text);
+std::string TextArgument(const ResurseModul* modul);
+std::string TextArgument(const DGTratareDialog* tratare);
 
 // A handler the add-on hands over: only whether there is one.
 template <typename Functie>

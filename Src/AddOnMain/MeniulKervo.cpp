@@ -1,18 +1,54 @@
 #include "AddOnMain/MeniulKervo.hpp"
 
+#include "AddOnMain/DialogConectare.hpp"
 #include "AddOnMain/Dezactivare.hpp"
 #include "Apel.hpp"
 #include "DG/Alerta.hpp"
 #include "Resources/ResurseleAddOnului.hpp"
+#include "citire/ComenziMarcaje.hpp"
+#include "citire/Marcaje.hpp"
+#include "ferestre/Bulina.hpp"
+#include "legatura/CheiaDeAcces.hpp"
 #include "legatura/Jurnal.hpp"
 #include "legatura/Legatura.hpp"
 #include "legatura/Propuneri.hpp"
 #include "modelare/Plan.hpp"
+#include "paleta/Paleta.hpp"
 #include "platforma/Text.hpp"
 
 namespace {
 
 GS::UniString Text(const std::string& utf8) { return GS::UniString::DinUtf8(utf8); }
+
+// Asks for the access key and, once one of the right form is given, stores it and connects with it. The
+// running connection holds the old key: it stops first and starts again with the new one.
+void Conecteaza() {
+    std::string cheie;
+    {
+        DialogConectare dialog;
+        if (!dialog.Invoke()) return;
+        cheie = dialog.Cheia();
+    }
+    OpresteLegatura(true, "");
+    if (EsteDezactivat()) {
+        SeteazaDezactivat(false);
+        ActualizeazaRandulDeActivare();
+    }
+    if (!SalveazaCheia(cheie)) {
+        ArataAlerta(u"Cheia nu s-a putut salva", u"Windows a refuzat scrierea in Credential Manager.");
+        return;
+    }
+    ScrieInJurnal("cheie noua salvata din dialog");
+    PornesteLegatura();
+    ArataAlerta(u"Conectarea a pornit", u"Starea se vede in KERVO > Starea legaturii.");
+}
+
+void Deconecteaza() {
+    OpresteLegatura(true, "");
+    StergeCheiaSalvata();
+    ScrieInJurnal("deconectat din meniu; cheia stearsa");
+    ArataAlerta(u"Deconectat", u"Cheia a fost stearsa de pe acest calculator. AI-ul nu mai vede acest Archicad.");
+}
 
 void ComutaPauza() {
     if (EsteDezactivat()) {
@@ -42,6 +78,19 @@ void ArataStarea() {
     ArataAlerta(u"Starea legaturii", Text(text));
 }
 
+// The marks' summary, with the highlighting repainted from the store first.
+void ArataMarcajele() {
+    std::int32_t numar = 0;
+    const std::string rezumat = RezumaMarcajele(numar);
+    ReafiseazaMarcajele();
+    if (numar > 0) {
+        ArataAlerta(Text(std::to_string(numar) + " elemente marcate"), Text(rezumat));
+    } else {
+        ArataAlerta(u"Niciun marcaj", u"Cere AI-ului să verifice modelul; ce găsește apare colorat: roșu = nu respectă, "
+                                      u"galben = de verificat.");
+    }
+}
+
 void OpresteDinMeniu() {
     const std::string rezumat = RezumaPlanulActiv();
     if (OprestePlanul()) {
@@ -65,10 +114,17 @@ GSErrCode LaComandaDinMeniu(const API_MenuParams* parametri) {
     api::PastreazaInMemorie(true);
     if (parametri == nullptr || parametri->menuItemRef.menuResID != resurse::kMeniu) return NoError;
     switch (parametri->menuItemRef.itemIndex) {
+        case 1: Conecteaza(); break;
+        case 2: Deconecteaza(); break;
         case 3: ComutaPauza(); break;
         case 4: ArataStarea(); break;
+        case 5: ComutaPaleta(); break;
+        case 6: ArataMarcajele(); break;
+        case 7: ComandaStergeMarcaje(); break;  // its reply is not used; no alert follows
         case 8: OpresteDinMeniu(); break;
-        default: break;  // the rows whose windows and dialogs the add-on does not have yet
+        case 9: ComutaBulina(); break;
+        case 10: ScoatePaletaInMijloc(); break;
+        default: break;
     }
     return NoError;
 }

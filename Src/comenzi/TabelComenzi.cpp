@@ -1,6 +1,10 @@
 #include "comenzi/TabelComenzi.hpp"
 
+#include "citire/ComandaContext.hpp"
 #include "citire/ComandaInfo.hpp"
+#include "citire/ComenziMarcaje.hpp"
+#include "citire/Selecteaza.hpp"
+#include "citire/Unealta.hpp"
 
 #include <array>
 
@@ -12,7 +16,7 @@ namespace {
 // connection thread never runs them for the service. The entries marked "fara parametri" take their handler
 // in the third place.
 constexpr std::array<IntrareComanda, 40> kComenzi{{
-    {"context", nullptr, nullptr},  // fara parametri
+    {"context", nullptr, ComandaContext},  // fara parametri
     {"rezumat", nullptr, nullptr},
     {"elemente", nullptr, nullptr},
     {"_info", nullptr, ComandaInfo},
@@ -34,14 +38,14 @@ constexpr std::array<IntrareComanda, 40> kComenzi{{
     {"materiale", nullptr, nullptr},
     {"suprafete", nullptr, nullptr},
     {"cote", nullptr, nullptr},
-    {"marcheaza", nullptr, nullptr},
-    {"sterge_marcaje", nullptr, nullptr},  // fara parametri
-    {"arata", nullptr, nullptr},
+    {"marcheaza", ComandaMarcheaza, nullptr},
+    {"sterge_marcaje", nullptr, ComandaStergeMarcaje},  // fara parametri
+    {"arata", ComandaArata, nullptr},
     {"modifica", nullptr, nullptr},
     {"plan", nullptr, nullptr},
     {"plan_incheie", nullptr, nullptr},
-    {"selecteaza", nullptr, nullptr},
-    {"unealta", nullptr, nullptr},
+    {"selecteaza", ComandaSelecteaza, nullptr},
+    {"unealta", ComandaUnealta, nullptr},
     {"atribute", nullptr, nullptr},
     {"preferinte", nullptr, nullptr},  // fara parametri
     {"setari", nullptr, nullptr},

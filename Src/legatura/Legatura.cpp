@@ -1,16 +1,11 @@
 #include "legatura/Legatura.hpp"
 
-#include <rapidjson/document.h>
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
-
 #include <algorithm>
 #include <chrono>
 #include <mutex>
 #include <thread>
 
 #include "comenzi/Distribuie.hpp"
-#include "comenzi/ParseazaJson.hpp"
 #include "legatura/Actualizare.hpp"
 #include "legatura/AdresaServerului.hpp"
 #include "legatura/CheiaDeAcces.hpp"
@@ -164,40 +159,21 @@ private:
     }
 
     void RuleazaComanda(const std::string& corp) {
-        rapidjson::Document document;
-        if (!comenzi::ParseazaJson(corp, document) || !document.IsObject()) return;
-        const auto comanda = document.FindMember("comanda");
-        if (comanda == document.MemberEnd() || !comanda->value.IsObject()) return;
-        const auto& c = comanda->value;
-        const auto text = [&c](const char* nume) {
-            const auto membru = c.FindMember(nume);
-            return membru != c.MemberEnd() && membru->value.IsString()
-                       ? std::string(membru->value.GetString(), membru->value.GetStringLength())
-                       : std::string();
-        };
-        const std::string id = text("id");
-        const std::string fel = text("fel");
-        // Internal commands are the add-on's own: the service never gets them run.
-        if (fel.empty() || fel.front() == '_') return;
-        std::string parametri = "{}";
-        const auto membru = c.FindMember("parametri");
-        if (membru != c.MemberEnd() && membru->value.IsObject()) {
-            rapidjson::StringBuffer tampon;
-            rapidjson::Writer<rapidjson::StringBuffer> scriitor(tampon);
-            membru->value.Accept(scriitor);
-            parametri.assign(tampon.GetString(), tampon.GetSize());
-        }
+        ComandaPrimita comanda;
+        if (!CitesteComanda(corp, comanda)) return;
 
         const auto inceput = platforma::NumaraMilisecundele();
         std::string raspuns;
         std::string eroare;
-        const bool reusit = DirijeazaComanda(fel, parametri, client_, cheie_, sesiune_, id, raspuns, eroare);
-        std::string corp_raspuns = "{\"sesiune\":" + PuneInGhilimele(sesiune_) + ",\"comanda\":" + PuneInGhilimele(id);
+        const bool reusit = DirijeazaComanda(comanda.fel, comanda.parametri, client_, cheie_, sesiune_, comanda.id,
+                                             raspuns, eroare);
+        std::string corp_raspuns =
+            "{\"sesiune\":" + PuneInGhilimele(sesiune_) + ",\"comanda\":" + PuneInGhilimele(comanda.id);
         corp_raspuns += reusit ? ",\"rezultat\":" + raspuns + "}" : ",\"eroare\":" + PuneInGhilimele(eroare) + "}";
         const auto trimis = client_.TrimiteCererea(u"POST", u"/archicad/raspuns", corp_raspuns, cheie_,
                                                    Milisecunde(platforma::LimiteleCurente().raspuns_comanda));
         const auto durata = platforma::NumaraMilisecundele() - inceput;
-        ScrieInJurnal("comanda " + fel + ": " + (reusit ? std::string("ok") : "eroare: " + eroare) + ", " +
+        ScrieInJurnal("comanda " + comanda.fel + ": " + (reusit ? std::string("ok") : "eroare: " + eroare) + ", " +
                       std::to_string(durata) + " ms, " + std::to_string(raspuns.size()) + " octeti, trimis HTTP " +
                       std::to_string(trimis.status));
     }

@@ -10,6 +10,7 @@
 #include "citire/Proiect.hpp"
 #include "comenzi/ParseazaJson.hpp"
 #include "fisiere/DosarulLegat.hpp"
+#include "legatura/AdresaServerului.hpp"
 #include "legatura/CheiaDeAcces.hpp"
 #include "legatura/Jurnal.hpp"
 #include "legatura/Legatura.hpp"
@@ -150,8 +151,10 @@ std::string TrimiteDosarulAles(const std::string& cod) {
     const std::string sesiune = IaSesiunea();
     const std::string cheie = AflaCheiaDeAcces();
     if (sesiune.empty() || cheie.empty()) return "add-on-ul nu e conectat la Kervo-ai (meniul KERVO > Conectare)";
+    // The key goes only where the connection thread may send it: HTTPS, or plain HTTP to this computer.
+    const platforma::TextLat baza = CitesteAdresaServerului();
     platforma::ClientHttp client;
-    if (!client.Conecteaza(CitesteAdresaServerului(), u"KERVO-Archicad-Paleta")) {
+    if (!AdresaEPermisa(baza) || !client.Conecteaza(baza, u"KERVO-Archicad-Paleta")) {
         return "adresa serverului Kervo-ai e gresita";
     }
     const std::string corp =
@@ -180,6 +183,32 @@ std::string CitesteTextDinRaspuns(std::string_view corp, const char* nume) {
     const auto membru = document.FindMember(nume);
     if (membru == document.MemberEnd() || !membru->value.IsString()) return {};
     return std::string(membru->value.GetString(), membru->value.GetStringLength());
+}
+
+bool CitesteComanda(std::string_view corp, ComandaPrimita& comanda) {
+    rapidjson::Document document;
+    if (!comenzi::ParseazaJson(corp, document) || !document.IsObject()) return false;
+    const auto membru = document.FindMember("comanda");
+    if (membru == document.MemberEnd() || !membru->value.IsObject()) return false;
+    const auto& c = membru->value;
+    const auto text = [&c](const char* nume) {
+        const auto m = c.FindMember(nume);
+        return m != c.MemberEnd() && m->value.IsString() ? std::string(m->value.GetString(), m->value.GetStringLength())
+                                                          : std::string();
+    };
+    comanda.id = text("id");
+    comanda.fel = text("fel");
+    // The add-on's own commands are never run for the service.
+    if (comanda.fel.empty() || comanda.fel.front() == '_') return false;
+    comanda.parametri = "{}";
+    const auto parametri = c.FindMember("parametri");
+    if (parametri != c.MemberEnd() && parametri->value.IsObject()) {
+        rapidjson::StringBuffer tampon;
+        rapidjson::Writer<rapidjson::StringBuffer> scriitor(tampon);
+        parametri->value.Accept(scriitor);
+        comanda.parametri.assign(tampon.GetString(), tampon.GetSize());
+    }
+    return true;
 }
 
 std::string AflaMesajulRaspunsului(const platforma::RaspunsHttp& raspuns) {

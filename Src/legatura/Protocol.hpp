@@ -39,6 +39,17 @@ std::string TrimiteDosarulAles(const std::string& cod);
 // The text member `nume` of a JSON object body, "" otherwise.
 std::string CitesteTextDinRaspuns(std::string_view corp, const char* nume);
 
+// A command as a long-poll answer carries it: {"comanda":{"id":..,"fel":..,"parametri":{..}}}.
+struct ComandaPrimita {
+    std::string id;         // "" when absent or not a text
+    std::string fel;        // "" when absent or not a text
+    std::string parametri;  // compact JSON; "{}" unless the service sent an object
+};
+
+// Reads the command of a long-poll answer; false when there is none to run: the body is no object with an
+// object `comanda`, or its `fel` is empty or one of the add-on's own (beginning with "_").
+bool CitesteComanda(std::string_view corp, ComandaPrimita& comanda);
+
 // A refusal's `mesaj`, or "HTTP " + status.
 std::string AflaMesajulRaspunsului(const platforma::RaspunsHttp& raspuns);
 

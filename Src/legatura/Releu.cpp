@@ -1,5 +1,6 @@
 #include "legatura/Releu.hpp"
 
+#include <atomic>
 #include <chrono>
 #include <exception>
 #include <mutex>
@@ -25,6 +26,8 @@ bool activa = false;        // a relay is in the record and its caller still wai
 std::int32_t preluat = 0;   // the id the main thread took last
 std::int32_t urmatorul_id = 1;
 
+std::atomic<FunctieDispecer> dispecerul{nullptr};  // null: Dispecer
+
 GSErrCode CereApelulServiciului() {
     API_ModulID modul;
     if (const ResursaMdid* mdid = RS::GasesteMdid(resurse::ResurseleAddOnului(), resurse::kIdentificator)) {
@@ -35,6 +38,8 @@ GSErrCode CereApelulServiciului() {
 }
 
 }  // namespace
+
+FunctieDispecer FolosesteDispecerul(FunctieDispecer dispecer) { return dispecerul.exchange(dispecer); }
 
 }  // namespace legatura
 
@@ -97,7 +102,8 @@ void RuleazaCerereaInAsteptare() {
     std::string eroare;
     bool reusit = true;
     try {
-        rezultat = Dispecer(comanda, parametri);
+        const FunctieDispecer dispecer = dispecerul.load();
+        rezultat = dispecer != nullptr ? dispecer(comanda, parametri) : Dispecer(comanda, parametri);
     } catch (const comenzi::Eroare& e) {
         reusit = false;
         eroare = e.what();

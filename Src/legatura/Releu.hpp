@@ -17,6 +17,12 @@ struct CerereInAsteptare {
     std::string eroare;
 };
 
+// What the main thread runs a relayed command with: the dispatcher, unless a test put another function in
+// its place to make a command fail as no handler of the add-on does (any exception at all). Returns the
+// one it replaces; null gives the dispatcher back.
+using FunctieDispecer = std::string (*)(const std::string& comanda, const std::string& parametri);
+FunctieDispecer FolosesteDispecerul(FunctieDispecer dispecer);
+
 }  // namespace legatura
 
 // Connection thread. Runs the command on the main thread within `limita_secunde` (0 or less: no waiting).

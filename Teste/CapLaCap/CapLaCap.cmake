@@ -1,7 +1,8 @@
-# Whole runs of the host program, with the tests' add-on file.
-add_dependencies(teste-CapLaCap kervo-gazda addon-proba)
+# Whole runs of the host program, with the tests' add-on file and with the real one.
+add_dependencies(teste-CapLaCap kervo-gazda addon-proba KERVO)
 target_compile_definitions(teste-CapLaCap PRIVATE KERVO_GAZDA="$<TARGET_FILE:kervo-gazda>"
                                                   KERVO_ADDON_PROBA="$<TARGET_FILE:addon-proba>"
+                                                  KERVO_APX="$<TARGET_FILE:KERVO>"
                                                   KERVO_PROIECTE="${PROJECT_SOURCE_DIR}/Gazda/Proiecte")
 
 # The program's log follower, tested on its own.

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
 
 #include "CapLaCap/Program.hpp"
 #include "Comun/Mediu.hpp"
@@ -75,6 +77,35 @@ asteapta 0.1
         << rulare.iesire;
 }
 
+TEST(KervoGazda, DialogulJoacaPasiiPregatitiFaraSaArateCampulAscuns) {
+    const auto rulare = RuleazaScenariul(R"(dialog-text 3 "  ab  "
+dialog-text 4 parola-secreta
+dialog-apasa 1
+meniu 5
+asteapta-jurnal proba: dialog acceptat 2
+meniu 5
+asteapta-jurnal proba: dialog renuntat 2
+)");
+    EXPECT_EQ(rulare.cod, 0) << rulare.iesire;
+    EXPECT_TRUE(InOrdine(rulare.iesire,
+                         {
+                             "> dialog-text 3 (6 caractere)",
+                             "> dialog-text 4 (14 caractere)",
+                             "[dialog] \"Dialogul probei\" (DLG_Proba)\n    1 buton \"OK\"\n    2 buton \"Renunta\"\n"
+                             "    3 camp \"\"\n    4 camp ascuns (0 caractere)\n    5 text \"\"\n",
+                             "[dialog] utilizatorul scrie in 3 \"  ab  \"\n    3 camp \"  ab \"\n",
+                             "[dialog] utilizatorul scrie in 4 (14 caractere)\n    4 camp ascuns (14 caractere)\n",
+                             "[dialog] utilizatorul apasa 1 \"OK\"\n    5 text \"ai scris:   ab \"\n",
+                             "[dialog] inchis: acceptat",
+                             "proba: dialog acceptat",
+                             "[dialog] utilizatorul inchide fereastra (nimic pregatit pentru dialog)",
+                             "[dialog] inchis: renuntat",
+                             "proba: dialog renuntat",
+                         }))
+        << rulare.iesire;
+    EXPECT_EQ(rulare.iesire.find("parola-secreta"), std::string::npos) << rulare.iesire;
+}
+
 TEST(KervoGazda, PasulEsuatDaCodulUnuSiIeseTotusi) {
     const std::pair<const char*, const char*> cazuri[] = {
         {"asteapta-jurnal nu apare niciodata 0.2", "[eroare] jurnalul nu a aratat \"nu apare niciodata\" in 0.2 s"},
@@ -84,6 +115,8 @@ TEST(KervoGazda, PasulEsuatDaCodulUnuSiIeseTotusi) {
         {"raspuns 3\nmeniu 1", "[eroare] raspunsul pregatit nu e un buton al alertei"},
         {"deschide lipsa.pln", "[eroare] proiectul "},
         {"asteapta zece", "[eroare] asteapta: durata e un numar de secunde"},
+        {"dialog-apasa 7\nmeniu 5", "[eroare] pasul pregatit nu se potriveste dialogului"},
+        {"dialog-text unu abc", "[eroare] dialog-text: elementul e un numar de la 1"},
     };
     for (const auto& [scenariu, eroare] : cazuri) {
         const auto rulare = RuleazaScenariul(std::string(scenariu) + "\narata-meniul\n");
@@ -116,6 +149,46 @@ TEST(KervoGazda, NuPorneste) {
         EXPECT_EQ(rulare.cod, 2) << rulare.iesire;
         EXPECT_NE(rulare.iesire.find(eroare), std::string::npos) << rulare.iesire;
     }
+}
+
+// The real add-on file, in a home of its own kept across runs (its log and pause marker live there), with no
+// way to a keyring or a test server: without a key it does not connect.
+teste::Rulare RuleazaKervo(const fs::path& casa, const std::string& scenariu) {
+    const fs::path dosar = teste::DosarNou("kervo");
+    std::ofstream(dosar / "kervo.scenariu") << scenariu;
+    return teste::RuleazaProgramul({KERVO_GAZDA, "--addon", KERVO_APX, "--proiect", KERVO_PROIECTE "/casa.pln",
+                                    "--scenariu", (dosar / "kervo.scenariu").string()},
+                                   {},
+                                   {"HOME=" + casa.string(), "XDG_DATA_HOME=" + (casa / ".local/share").string(),
+                                    "XDG_CONFIG_HOME=" + (casa / ".config").string(),
+                                    "XDG_RUNTIME_DIR=" + (casa / "rulare").string(), "DBUS_SESSION_BUS_ADDRESS",
+                                    "DISPLAY", "KERVO_SERVER", "KERVO_CHEIE_PROBA", "KERVO_PALETA_AUTO"});
+}
+
+TEST(KervoGazda, PauzaAddOnuluiRamaneDupaRepornire) {
+    const fs::path casa = teste::DosarNou("casa");
+    const auto prima = RuleazaKervo(casa, "asteapta-jurnal Initialize, add-on 0.9.59, cod 0 5\nmeniu 3\niesire\n");
+    EXPECT_EQ(prima.cod, 0) << prima.iesire;
+    EXPECT_TRUE(InOrdine(prima.iesire, {"stare: neconectat: lipseste cheia (meniul KERVO > Conectare)",
+                                        "[meniu] alege \"Dezactivează Kervo (pauză)\"",
+                                        "[meniu] randul 3 din meniul \"KERVO\" arata acum \"Activează Kervo (acum e "
+                                        "dezactivat)\"",
+                                        "[alerta] \"KERVO\"\n    Kervo e dezactivat\n",
+                                        "kervo: DEZACTIVAT din meniu", "[gazda] iesire", "FreeData"}))
+        << prima.iesire;
+    std::ifstream marcaj(casa / ".local/share/KERVO/dezactivat", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(marcaj), {}),
+              "Kervo dezactivat din meniul KERVO; se activeaza din acelasi rand.\n");
+
+    const auto a_doua = RuleazaKervo(casa, "arata-meniul\n");
+    EXPECT_EQ(a_doua.cod, 0) << a_doua.iesire;
+    EXPECT_TRUE(InOrdine(a_doua.iesire, {"[meniu] randul 3 din meniul \"KERVO\" arata acum \"Activează Kervo (acum e "
+                                         "dezactivat)\"",
+                                         "Initialize, add-on 0.9.59, cod 0",
+                                         "kervo dezactivat din meniu: legatura nu porneste",
+                                         "3. Activează Kervo (acum e dezactivat)", "[gazda] iesire", "FreeData"}))
+        << a_doua.iesire;
+    EXPECT_EQ(a_doua.iesire.find("stare: "), std::string::npos) << a_doua.iesire;
 }
 
 }  // namespace

@@ -9,7 +9,23 @@ extern char** environ;
 
 namespace teste {
 
-Rulare RuleazaProgramul(const std::vector<std::string>& argumente, const std::string& intrare) {
+namespace {
+// The variable's name in a "NUME=valoare" entry, or the whole entry.
+std::string Numele(const std::string& intrare) { return intrare.substr(0, intrare.find('=')); }
+
+std::vector<std::string> MediulCopilului(const std::vector<std::string>& schimbari) {
+    std::vector<std::string> mediu;
+    for (char** variabila = environ; *variabila != nullptr; ++variabila) mediu.emplace_back(*variabila);
+    for (const auto& schimbare : schimbari) {
+        std::erase_if(mediu, [&](const std::string& v) { return Numele(v) == Numele(schimbare); });
+        if (schimbare.find('=') != std::string::npos) mediu.push_back(schimbare);
+    }
+    return mediu;
+}
+}  // namespace
+
+Rulare RuleazaProgramul(const std::vector<std::string>& argumente, const std::string& intrare,
+                        const std::vector<std::string>& mediu) {
     Rulare rulare;
     int iesire[2];
     int catre_copil[2];
@@ -24,8 +40,12 @@ Rulare RuleazaProgramul(const std::vector<std::string>& argumente, const std::st
     std::vector<char*> argv;
     for (const auto& argument : argumente) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
+    std::vector<std::string> variabile = MediulCopilului(mediu);
+    std::vector<char*> envp;
+    for (auto& variabila : variabile) envp.push_back(variabila.data());
+    envp.push_back(nullptr);
     pid_t copil = 0;
-    const int pornit = ::posix_spawn(&copil, argv[0], &actiuni, nullptr, argv.data(), environ);
+    const int pornit = ::posix_spawn(&copil, argv[0], &actiuni, nullptr, argv.data(), envp.data());
     ::posix_spawn_file_actions_destroy(&actiuni);
     ::close(iesire[1]);
     ::close(catre_copil[0]);

@@ -11,7 +11,9 @@ struct Rulare {
     std::string iesire;
 };
 
-// `intrare` is written to the child's standard input, which is then closed.
-Rulare RuleazaProgramul(const std::vector<std::string>& argumente, const std::string& intrare = {});
+// `intrare` is written to the child's standard input, which is then closed. The child gets this process's
+// environment changed by `mediu`: "NUME=valoare" sets a variable, a bare "NUME" removes it.
+Rulare RuleazaProgramul(const std::vector<std::string>& argumente, const std::string& intrare = {},
+                        const std::vector<std::string>& mediu = {});
 
 }  // namespace teste

@@ -4,7 +4,14 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#ifdef _WIN32
+#include <stdlib.h>
+#include <time.h>
+
+#include <random>
+#else
 #include <unistd.h>
+#endif
 
 #include <atomic>
 #include <cstdlib>
@@ -16,6 +23,21 @@ namespace teste {
 namespace {
 std::filesystem::path dosarul_de_test;
 
+#ifdef _WIN32
+// Windows: the home is a fresh folder under the user's temporary folder, and the temporary folder (TMP,
+// TEMP) points into it. The known folders stay those of the wine prefix the tests run in.
+void PregatesteMediul() {
+    std::random_device aleator;
+    dosarul_de_test = std::filesystem::temp_directory_path() / ("kervo-teste-" + std::to_string(aleator()));
+    const auto casa = dosarul_de_test / "casa";
+    std::filesystem::create_directories(casa / "tmp");
+    const std::string tmp = (casa / "tmp").string();
+    ::_putenv_s("TMP", tmp.c_str());
+    ::_putenv_s("TEMP", tmp.c_str());
+    ::_putenv_s("TZ", "UTC");
+    ::_tzset();
+}
+#else
 void PregatesteMediul() {
     char sablon[] = "/tmp/kervo-teste-XXXXXX";
     const char* dosar = ::mkdtemp(sablon);
@@ -30,6 +52,7 @@ void PregatesteMediul() {
     ::setenv("TZ", "UTC", 1);
     ::tzset();
 }
+#endif
 }  // namespace
 
 const std::filesystem::path& DosarulDeTest() { return dosarul_de_test; }

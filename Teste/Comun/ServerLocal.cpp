@@ -1,11 +1,16 @@
 #include "Comun/ServerLocal.hpp"
 
+#ifdef _WIN32
+#include <winsock2.h>
+#include <ws2tcpip.h>
+#else
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <openssl/pem.h>
 #include <signal.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <cctype>
@@ -28,6 +33,62 @@ void Verifica(bool bine, const char* ce) {
     if (!bine) throw std::runtime_error(std::string("serverul local: ") + ce);
 }
 
+// The few socket calls that differ between Winsock and POSIX. Descriptors are kept as int on both systems:
+// Winsock's handles are small numbers too.
+#ifdef _WIN32
+using socklen_t = int;
+constexpr int MSG_NOSIGNAL = 0;
+constexpr int SHUT_RDWR = SD_BOTH;
+
+void PregatesteSocluri() {
+    static std::once_flag o_data;
+    std::call_once(o_data, [] {
+        WSADATA date{};
+        Verifica(::WSAStartup(MAKEWORD(2, 2), &date) == 0, "WSAStartup");
+    });
+}
+
+int SoclulNou() { return static_cast<int>(::socket(AF_INET, SOCK_STREAM, 0)); }
+void Inchide(int fd) { ::closesocket(static_cast<SOCKET>(fd)); }
+bool Intrerupt() { return false; }
+int AcceptaSoclul(int asculta) { return static_cast<int>(::accept(static_cast<SOCKET>(asculta), nullptr, nullptr)); }
+#else
+void PregatesteSocluri() {
+    // A client that goes away mid-answer must not end the test program.
+    static std::once_flag o_data;
+    std::call_once(o_data, [] { ::signal(SIGPIPE, SIG_IGN); });
+}
+
+int SoclulNou() { return ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0); }
+void Inchide(int fd) { ::close(fd); }
+bool Intrerupt() { return errno == EINTR; }
+int AcceptaSoclul(int asculta) {
+    for (;;) {
+        const int fd = ::accept4(asculta, nullptr, nullptr, SOCK_CLOEXEC);
+        if (fd < 0 && (errno == EINTR || errno == ECONNABORTED)) continue;
+        return fd;
+    }
+}
+#endif
+
+// A loopback listening socket on a port the system picks; its port in `port`.
+int AscultaPeLoopback(int& port, bool asculta) {
+    PregatesteSocluri();
+    const int fd = SoclulNou();
+    Verifica(fd >= 0, "socket");
+    sockaddr_in adresa{};
+    adresa.sin_family = AF_INET;
+    adresa.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t lungime = sizeof adresa;
+    Verifica(::bind(fd, reinterpret_cast<sockaddr*>(&adresa), sizeof adresa) == 0 &&
+                 (!asculta || ::listen(fd, 16) == 0) &&
+                 ::getsockname(fd, reinterpret_cast<sockaddr*>(&adresa), &lungime) == 0,
+             "bind");
+    port = ntohs(adresa.sin_port);
+    return fd;
+}
+
+#ifndef _WIN32
 SSL_CTX* FaContextTls(const std::string& certificat_pem, const std::string& cheie_pem) {
     SSL_CTX* context = SSL_CTX_new(TLS_server_method());
     Verifica(context != nullptr, "SSL_CTX_new");
@@ -44,6 +105,7 @@ SSL_CTX* FaContextTls(const std::string& certificat_pem, const std::string& chei
     Verifica(bine, "certificatul");
     return context;
 }
+#endif
 
 }  // namespace
 
@@ -59,11 +121,13 @@ bool CerereLocala::AreAntet(std::string_view nume) const {
 }
 
 long ConexiuneLocala::Primeste(char* tinta, std::size_t marime) {
+#ifndef _WIN32
     if (ssl_ != nullptr) return SSL_read(ssl_, tinta, static_cast<int>(marime));
+#endif
     for (;;) {
-        const ssize_t primite = ::recv(fd_, tinta, marime, 0);
-        if (primite < 0 && errno == EINTR) continue;
-        return static_cast<long>(primite);
+        const long primite = static_cast<long>(::recv(fd_, tinta, static_cast<int>(marime), 0));
+        if (primite < 0 && Intrerupt()) continue;
+        return primite;
     }
 }
 
@@ -106,11 +170,14 @@ bool ConexiuneLocala::Citeste(CerereLocala& cerere) {
 bool ConexiuneLocala::Scrie(std::string_view date) {
     while (!date.empty()) {
         long scrise;
+#ifndef _WIN32
         if (ssl_ != nullptr) {
             scrise = SSL_write(ssl_, date.data(), static_cast<int>(date.size()));
-        } else {
-            scrise = static_cast<long>(::send(fd_, date.data(), date.size(), MSG_NOSIGNAL));
-            if (scrise < 0 && errno == EINTR) continue;
+        } else
+#endif
+        {
+            scrise = static_cast<long>(::send(fd_, date.data(), static_cast<int>(date.size()), MSG_NOSIGNAL));
+            if (scrise < 0 && Intrerupt()) continue;
         }
         if (scrise <= 0) return false;
         date.remove_prefix(static_cast<std::size_t>(scrise));
@@ -126,28 +193,21 @@ void ConexiuneLocala::AsteaptaInchiderea() {
 
 void ConexiuneLocala::Reseteaza() {
     const linger fara_asteptare{1, 0};
-    ::setsockopt(fd_, SOL_SOCKET, SO_LINGER, &fara_asteptare, sizeof fara_asteptare);
+    ::setsockopt(fd_, SOL_SOCKET, SO_LINGER, reinterpret_cast<const char*>(&fara_asteptare), sizeof fara_asteptare);
+#ifndef _WIN32
     if (ssl_ != nullptr) SSL_set_quiet_shutdown(ssl_, 1);
+#endif
 }
 
 ServerLocal::ServerLocal(Tratare tratare, const std::string& certificat_pem, const std::string& cheie_pem)
     : tratare_(std::move(tratare)) {
-    // A client that goes away mid-answer must not end the test program.
-    static std::once_flag o_data;
-    std::call_once(o_data, [] { ::signal(SIGPIPE, SIG_IGN); });
+#ifdef _WIN32
+    (void)cheie_pem;
+    Verifica(certificat_pem.empty(), "TLS nu exista pe Windows");
+#else
     if (!certificat_pem.empty()) tls_ = FaContextTls(certificat_pem, cheie_pem);
-
-    asculta_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    Verifica(asculta_ >= 0, "socket");
-    sockaddr_in adresa{};
-    adresa.sin_family = AF_INET;
-    adresa.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t lungime = sizeof adresa;
-    Verifica(::bind(asculta_, reinterpret_cast<sockaddr*>(&adresa), sizeof adresa) == 0 &&
-                 ::listen(asculta_, 16) == 0 &&
-                 ::getsockname(asculta_, reinterpret_cast<sockaddr*>(&adresa), &lungime) == 0,
-             "bind");
-    port_ = ntohs(adresa.sin_port);
+#endif
+    asculta_ = AscultaPeLoopback(port_, true);
     acceptare_ = std::thread(&ServerLocal::Accepta, this);
 }
 
@@ -158,10 +218,18 @@ ServerLocal::~ServerLocal() {
         for (const int fd : deschise_) ::shutdown(fd, SHUT_RDWR);
     }
     ::shutdown(asculta_, SHUT_RDWR);
+#ifdef _WIN32
+    // Winsock does not wake a blocked accept on shutdown; closing the socket does.
+    Inchide(asculta_);
     acceptare_.join();
-    ::close(asculta_);
+#else
+    acceptare_.join();
+    Inchide(asculta_);
+#endif
     for (auto& fir : fire_) fir.join();
+#ifndef _WIN32
     if (tls_ != nullptr) SSL_CTX_free(tls_);
+#endif
 }
 
 std::string ServerLocal::Adresa() const {
@@ -193,14 +261,11 @@ void ServerLocal::Inregistreaza(CerereLocala cerere) {
 
 void ServerLocal::Accepta() {
     for (;;) {
-        const int fd = ::accept4(asculta_, nullptr, nullptr, SOCK_CLOEXEC);
-        if (fd < 0) {
-            if (errno == EINTR || errno == ECONNABORTED) continue;
-            return;  // the listening socket was shut down
-        }
+        const int fd = AcceptaSoclul(asculta_);
+        if (fd < 0) return;  // the listening socket was shut down
         std::lock_guard blocare(mutex_);
         if (oprit_) {
-            ::close(fd);
+            Inchide(fd);
             return;
         }
         ++conexiuni_;
@@ -212,20 +277,32 @@ void ServerLocal::Accepta() {
 void ServerLocal::Trateaza(int fd) {
     SSL* ssl = nullptr;
     bool gata = true;
+#ifndef _WIN32
     if (tls_ != nullptr) {
         ssl = SSL_new(tls_);
         gata = ssl != nullptr && SSL_set_fd(ssl, fd) == 1 && SSL_accept(ssl) == 1;
     }
+#endif
     if (gata) {
         ConexiuneLocala conexiune(*this, fd, ssl);
         tratare_(conexiune);
+#ifndef _WIN32
         if (ssl != nullptr) SSL_shutdown(ssl);
+#endif
     }
+#ifndef _WIN32
     if (ssl != nullptr) SSL_free(ssl);
+#endif
     // Closed under the lock, so the destructor never shuts down a number the system gave to another socket.
     std::lock_guard blocare(mutex_);
     deschise_.erase(std::find(deschise_.begin(), deschise_.end(), fd));
-    ::close(fd);
+    Inchide(fd);
+}
+
+int PortFaraServer() {
+    int port = 0;
+    Inchide(AscultaPeLoopback(port, false));
+    return port;
 }
 
 std::string RaspunsText(int status, std::string_view corp, std::string_view antete) {

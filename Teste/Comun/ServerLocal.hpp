@@ -11,7 +11,13 @@
 #include <thread>
 #include <vector>
 
+#ifdef _WIN32
+// No TLS on Windows (the tests' certificate authority is OpenSSL's): only the names of its types.
+using SSL = struct ssl_st;
+using SSL_CTX = struct ssl_ctx_st;
+#else
 #include <openssl/ssl.h>
+#endif
 
 namespace teste {
 
@@ -88,6 +94,9 @@ private:
     std::vector<std::thread> fire_;
     std::thread acceptare_;
 };
+
+// A loopback port that was free a moment ago: nothing listens on it.
+int PortFaraServer();
 
 // A whole answer: status line, Content-Length, the extra header lines given ("Location: /x\r\n"), the body.
 std::string RaspunsText(int status, std::string_view corp, std::string_view antete = {});

@@ -45,7 +45,8 @@ TEST(Alerte, MeniulAddOnuluiPrimesteRaspunsul) {
     teste::Proba proba;
     auto& gazda = proba.gazda;
     std::vector<std::string> vazute;
-    gazda.Observa({[&](const simulata::AlertaInregistrata& alerta) { vazute.push_back(alerta.mare.InUtf8()); }, {}});
+    gazda.Observa(
+        {[&](const simulata::AlertaInregistrata& alerta) { vazute.push_back(alerta.mare.InUtf8()); }, {}, {}});
     gazda.AdaugaRaspunsLaAlerta(2);
     EXPECT_EQ(gazda.AlegeDinMeniu(proba::kMeniu, 1), NoError);
     EXPECT_EQ(vazute, std::vector<std::string>{"Continui?"});

@@ -10,7 +10,7 @@ TEST(Meniu, CititDinResursaAddOnului) {
     const simulata::MeniuInregistrat* meniu = proba.gazda.Meniul(proba::kMeniu);
     ASSERT_NE(meniu, nullptr);
     EXPECT_EQ(meniu->titlu.InUtf8(), "Proba");
-    ASSERT_EQ(meniu->randuri.size(), 4u);
+    ASSERT_EQ(meniu->randuri.size(), 5u);
     EXPECT_EQ(meniu->Randul(1)->InUtf8(), "Intreaba^ES^E3");
     EXPECT_EQ(meniu->Afisat(1).InUtf8(), "Intreaba");
     EXPECT_EQ(meniu->Afisat(4).InUtf8(), "Etaje");
@@ -33,14 +33,14 @@ TEST(Meniu, UtilizatorulAlegeRandulSiSMITIlSchimba) {
     teste::Proba proba;
     auto& gazda = proba.gazda;
     std::vector<short> schimbate;
-    gazda.Observa({{}, [&](const simulata::MeniuInregistrat&, short rand) { schimbate.push_back(rand); }});
+    gazda.Observa({{}, [&](const simulata::MeniuInregistrat&, short rand) { schimbate.push_back(rand); }, {}});
 
     EXPECT_EQ(gazda.AlegeDinMeniu(proba::kMeniu, 3), NoError);
     EXPECT_EQ(gazda.Meniul(proba::kMeniu)->Afisat(3).InUtf8(), proba::kRandulSchimbat);
     EXPECT_EQ(schimbate, std::vector<short>{3});
     EXPECT_EQ(gazda.Meniul(proba::kMeniu)->Afisat(2).InUtf8(), "Cheama serviciul");
 
-    EXPECT_EQ(gazda.AlegeDinMeniu(proba::kMeniu, 5), api::kIdGresit);
+    EXPECT_EQ(gazda.AlegeDinMeniu(proba::kMeniu, 6), api::kIdGresit);
     EXPECT_EQ(gazda.AlegeDinMeniu(1234, 1), api::kIdGresit);
 }
 
@@ -49,13 +49,13 @@ TEST(Meniu, SMITRefuzaRandulNecunoscut) {
     const GS::UniString text(u"alt text");
     const std::pair<API_MenuItemRef, GSErrCode> cazuri[] = {
         {{proba::kMeniu, 0}, api::kIdGresit},
-        {{proba::kMeniu, 5}, api::kIdGresit},
+        {{proba::kMeniu, 6}, api::kIdGresit},
         {{1234, 1}, api::kIdGresit},
     };
     for (const auto& [rand, cod] : cazuri) EXPECT_EQ(api::SchimbaTextulRandului(&rand, &text), cod) << rand.itemIndex;
     const API_MenuItemRef primul{proba::kMeniu, 1};
     EXPECT_EQ(api::SchimbaTextulRandului(&primul, nullptr), api::kParametriGresiti);
-    for (short rand = 1; rand <= 4; ++rand) {
+    for (short rand = 1; rand <= 5; ++rand) {
         EXPECT_NE(proba.gazda.Meniul(proba::kMeniu)->Afisat(rand), text);
     }
 }

@@ -18,6 +18,11 @@ TEST(AdresaServerului, CheiaMergePeHttpDoarLaCalculatorulPropriu) {
         {u"http://localhost.evil.example", false},
         {u"http://evil.example/127.0.0.1", false},
         {u"http://127.0.0.1@evil.example", false},
+        // Where the HTTP client's own parser splits these: the host is what follows the last "@".
+        {u"http://127.0.0.1\\@evil.example", false},
+        {u"http://evil.example\\@127.0.0.1:8080", true},
+        {u"http://[::1]x@evil.example", false},
+        {u"http://evil.example#@127.0.0.1", false},
         {u"http://10.0.0.1", false},
         {u"ftp://127.0.0.1", false},
         {u"nu e o adresa", false},

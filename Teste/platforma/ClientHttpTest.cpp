@@ -1,7 +1,4 @@
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -340,18 +337,8 @@ TEST(ClientHttp, ConexiuneaIntreruptaNuEsteUnRaspuns) {
 }
 
 TEST(ClientHttp, ConexiuneaRefuzata) {
-    // A port that was free a moment ago: nothing listens on it.
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in adresa{};
-    adresa.sin_family = AF_INET;
-    adresa.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t lungime = sizeof adresa;
-    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&adresa), sizeof adresa), 0);
-    ASSERT_EQ(::getsockname(fd, reinterpret_cast<sockaddr*>(&adresa), &lungime), 0);
-    ::close(fd);
-
     ClientHttp client;
-    Conectat(client, "http://127.0.0.1:" + std::to_string(ntohs(adresa.sin_port)) + "/api/");
+    Conectat(client, "http://127.0.0.1:" + std::to_string(teste::PortFaraServer()) + "/api/");
     EsteEsec(Cere(client, "GET", "/archicad/salut"), kEroareNuSeConecteaza);
 }
 

@@ -4,6 +4,9 @@
 
 #include "Apel.hpp"
 #include "DG/Alerta.hpp"
+#include "DG/Button.hpp"
+#include "DG/ModalDialog.hpp"
+#include "DG/TextEdit.hpp"
 #include "legatura/Jurnal.hpp"
 
 namespace proba {
@@ -12,10 +15,18 @@ namespace {
 
 constexpr const char* kNumeTexte[] = {"Proba", "Add-on de proba al gazdei"};
 constexpr const char* kMeniuTexte[] = {"Proba", "Intreaba^ES^E3", "Cheama serviciul^ES", "Schimba randul^ES",
-                                       "Etaje^ES"};
+                                       "Etaje^ES", "Dialog^ES"};
 constexpr ResursaTexte kTexte[] = {{32000, kNumeTexte}, {kMeniu, kMeniuTexte}};
+constexpr ElementDialog kElemente[] = {
+    {FelElementDialog::Buton, 200, 100, 80, 23, "OK", 0},
+    {FelElementDialog::Buton, 110, 100, 80, 23, "Renunta", 0},
+    {FelElementDialog::CampText, 10, 10, 270, 23, "", 5},
+    {FelElementDialog::CampParola, 10, 40, 270, 23, "", 255},
+    {FelElementDialog::TextStatic, 10, 70, 270, 23, "", 0},
+};
+constexpr ResursaDialog kDialoguri[] = {{kDialog, "DLG_Proba", "Proba", 40, 40, 290, 130, kElemente}};
 constexpr ResursaMdid kMdid[] = {{32500, kModul.developerID, kModul.localID}};
-constexpr ResurseModul kResurse{kTexte, {}, kMdid};
+constexpr ResurseModul kResurse{kTexte, kDialoguri, kMdid};
 
 Setari setari;
 Observatii observatii;
@@ -23,6 +34,35 @@ std::function<GSErrCode(short)> la_meniu;
 std::function<GSErrCode()> la_serviciu;
 
 void Scrie(const std::string& text) { ScrieInJurnal("proba: " + text); }
+
+class DialogProba : public DG::ModalDialog, public DG::ButtonItemObserver {
+public:
+    DialogProba() : DG::ModalDialog(kResurse, kDialog), ok_(*this, 1), renunta_(*this, 2) {
+        SetTitle(u"Dialogul probei");
+        ok_.Attach(*this);
+        renunta_.Attach(*this);
+    }
+    ~DialogProba() override {
+        ok_.Detach(*this);
+        renunta_.Detach(*this);
+    }
+
+private:
+    void LaApasare(const DG::ButtonClickEvent& eveniment) override {
+        if (eveniment.GetSource() == &renunta_) {
+            PostCloseRequest(Cancel);
+            return;
+        }
+        text_.SetText(GS::UniString(u"ai scris: ") + camp_.GetText());
+        if (!parola_.GetText().IsEmpty()) PostCloseRequest(Accept);
+    }
+
+    DG::Button ok_;
+    DG::Button renunta_;
+    DG::TextEdit camp_{*this, 3};
+    DG::TextEdit parola_{*this, 4};
+    DG::LeftText text_{*this, 5};
+};
 
 GSErrCode LaMeniul(const API_MenuParams* parametri) {
     const short rand = parametri->menuItemRef.itemIndex;
@@ -57,6 +97,11 @@ GSErrCode LaMeniul(const API_MenuParams* parametri) {
                 }
             }
             Scrie(text);
+            break;
+        }
+        case 5: {
+            DialogProba dialog;
+            Scrie(dialog.Invoke() ? "dialog acceptat" : "dialog renuntat");
             break;
         }
         default:

@@ -4,7 +4,10 @@
 // in-process) and built as the file addon-proba.so for runs of the host program.
 //
 // Its menu rows: 1 asks an alert with "Da" / "Nu"; 2 asks the host to call its service from the loop;
-// 3 changes row 3's text; 4 reads the stories. Each writes a log line beginning "proba: ".
+// 3 changes row 3's text; 4 reads the stories; 5 shows its modal dialog (kDialog: buttons 1 "OK" and
+// 2 "Renunta", a text field 3 of 5 characters, a masked field 4, a static text 5). "OK" writes the field's
+// text into item 5 and closes with accept when the masked field is not empty. Each writes a log line
+// beginning "proba: ".
 #include <functional>
 #include <string>
 #include <vector>
@@ -18,6 +21,7 @@ inline constexpr GSType kServiciu = CodSelector("PRBA");
 inline constexpr int kVersiune = 1;
 inline constexpr API_ModulID kModul{0x50524F42u, 7u};
 inline constexpr char kRandulSchimbat[] = "Rândul trei, schimbat";
+inline constexpr short kDialog = 32600;
 
 // How the next load behaves; a test sets it before loading.
 struct Setari {

@@ -1,0 +1,28 @@
+#pragma once
+// Elements as the add-on sees them: identity, header and the host's element type numbers.
+#include <cstdint>
+
+#include "GS/Guid.hpp"
+#include "Tipuri.hpp"
+
+using API_Guid = GS::Guid;
+
+// The host's element type number (1 walls, 2 columns, ..., 17 zones, ...).
+using API_ElemTypeID = short;
+
+// What every element has: its type, identity and story. Asked for by GUID with the rest zeroed.
+struct API_Elem_Head {
+    API_ElemTypeID typeID = 0;
+    API_Guid guid;
+    short floorInd = 0;  // the story's index
+    std::int32_t layer = 0;
+};
+
+// A colour of the host's drawing, each channel 0 to 1.
+struct API_RGBAColor {
+    double f_red = 0.0;
+    double f_green = 0.0;
+    double f_blue = 0.0;
+    double f_alpha = 0.0;
+    friend bool operator==(const API_RGBAColor&, const API_RGBAColor&) = default;
+};

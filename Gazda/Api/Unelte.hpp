@@ -1,0 +1,12 @@
+#pragma once
+// A tool of the toolbox: the element type it makes and its variation.
+#include <cstdint>
+
+#include "Elemente.hpp"
+
+struct API_ToolBoxItem {
+    API_ElemTypeID type = 0;
+    std::int32_t variationID = 0;
+    API_Guid classID;
+    std::int32_t flags = 0;
+};

@@ -1,0 +1,56 @@
+// The toolbox: the active tool and the tools' settings dialogs, answered by the scripted user.
+#include <algorithm>
+#include <array>
+
+#include "Simulata/Gazda.hpp"
+#include "Simulata/Implementari.hpp"
+
+namespace simulata {
+
+namespace {
+
+constexpr std::array<TipElement, 26> kUnelte{
+    TipElement::Perete,   TipElement::Stalp,     TipElement::Grinda,        TipElement::Fereastra,
+    TipElement::Usa,      TipElement::Obiect,    TipElement::Lampa,         TipElement::Placa,
+    TipElement::Acoperis, TipElement::Teren,     TipElement::Cota,          TipElement::CotaNivel,
+    TipElement::Text,     TipElement::Eticheta,  TipElement::Zona,          TipElement::Hasura,
+    TipElement::Linie,    TipElement::Polilinie, TipElement::Arc,           TipElement::Cerc,
+    TipElement::PereteCortina, TipElement::Invelitoare, TipElement::Luminator, TipElement::Morf,
+    TipElement::Scara,    TipElement::Balustrada};
+
+// The tools a layout offers: drawing only.
+constexpr std::array<TipElement, 9> kUnelteDeDesen{TipElement::Cota,   TipElement::CotaNivel, TipElement::Text,
+                                                   TipElement::Eticheta, TipElement::Hasura, TipElement::Linie,
+                                                   TipElement::Polilinie, TipElement::Arc,  TipElement::Cerc};
+
+bool Printre(auto const& tipuri, API_ElemTypeID tip) {
+    return std::any_of(tipuri.begin(), tipuri.end(), [&](TipElement t) { return static_cast<API_ElemTypeID>(t) == tip; });
+}
+
+GSErrCode VerificaUnealta(const Gazda& gazda, const API_ToolBoxItem* unealta) {
+    if (unealta == nullptr) return api::kParametriGresiti;
+    if (!gazda.ProiectDeschis()) return api::kRefuzat;
+    if (!Printre(kUnelte, unealta->type)) return api::kIdGresit;
+    const API_WindowTypeID fereastra = gazda.Vederea().InFata().tip;
+    const bool plansa = fereastra == APIWind_LayoutID || fereastra == APIWind_MasterLayoutID;
+    if (plansa && !Printre(kUnelteDeDesen, unealta->type)) return api::kRefuzat;
+    return NoError;
+}
+
+}  // namespace
+
+GSErrCode Implementari::ActiveazaUnealta(Gazda& gazda, API_Token, const API_ToolBoxItem* unealta) {
+    if (const GSErrCode cod = VerificaUnealta(gazda, unealta); cod != NoError) return cod;
+    gazda.vedere_.unealta = unealta->type;
+    return NoError;
+}
+
+GSErrCode Implementari::DialogulSetarilorUneltei(Gazda& gazda, API_Token, const API_ToolBoxItem* unealta) {
+    if (const GSErrCode cod = VerificaUnealta(gazda, unealta); cod != NoError) return cod;
+    // Modal: the scripted user closes it before the call returns.
+    gazda.vedere_.setari_deschise.push_back(*unealta);
+    const auto& inchide = gazda.vedere_.inchide_setarile;
+    return !inchide || inchide(*unealta) ? NoError : api::kAnulat;
+}
+
+}  // namespace simulata

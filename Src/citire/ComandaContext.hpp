@@ -1,0 +1,6 @@
+#pragma once
+#include <string>
+
+// "context": the open project, its bound folder, the current story, the window in front and the selection.
+// Reads no parameters and never fails.
+std::string ComandaContext();

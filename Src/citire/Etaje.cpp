@@ -1,0 +1,34 @@
+#include "citire/Etaje.hpp"
+
+#include "Apel.hpp"
+#include "comenzi/ScrieCheie.hpp"
+
+void CitesteEtajele(std::vector<Etaj>& etaje, short* curent) {
+    etaje.clear();
+    API_StoryInfo info;
+    const GSErrCode cod = api::CitesteSetarileEtajelor(&info);
+    api::ManerGazda date(info.data);  // released on every path, a refusal that left a block included
+    if (cod != NoError || date.Get() == nullptr || info.lastStory < info.firstStory) return;
+    const auto* inregistrari = reinterpret_cast<const API_StoryType*>(*date.Get());
+    for (int i = 0; i <= info.lastStory - info.firstStory; ++i) {
+        Etaj etaj;
+        etaj.index = inregistrari[i].index;
+        etaj.nume = GS::UniString(inregistrari[i].uName);
+        etaj.cota_m = inregistrari[i].level;
+        etaje.push_back(std::move(etaj));
+    }
+    for (std::size_t i = 0; i + 1 < etaje.size(); ++i) {
+        etaje[i].inaltime_m = etaje[i + 1].cota_m - etaje[i].cota_m;
+        etaje[i].are_inaltime = true;
+    }
+    if (curent != nullptr) *curent = info.actStory;
+}
+
+void ScrieEtajul(comenzi::Scriitor& scriitor, const Etaj& etaj) {
+    scriitor.StartObject();
+    ScrieCheieIntreg(scriitor, "index", etaj.index);
+    ScrieCheieUniString(scriitor, "nume", etaj.nume);
+    ScrieCheieRotunjit(scriitor, "cota_m", etaj.cota_m, 3);
+    if (etaj.are_inaltime) ScrieCheieRotunjit(scriitor, "inaltime_m", etaj.inaltime_m, 3);
+    scriitor.EndObject();
+}

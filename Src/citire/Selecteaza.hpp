@@ -1,0 +1,6 @@
+#pragma once
+#include <string>
+
+// "selecteaza": selects elements by GUID, adding to the selection or replacing it, and by default brings them
+// into view. Throws comenzi::Eroare.
+std::string ComandaSelecteaza(const std::string& parametri);

@@ -1,0 +1,235 @@
+// The HTTP client on WinHTTP, in its synchronous mode: the connection thread waits inside WinHTTP, and a
+// cancellation from another thread closes the request handle, which ends that wait at once.
+#include "platforma/ClientHttp.hpp"
+
+#include <windows.h>
+#include <winhttp.h>
+
+#include <algorithm>
+#include <array>
+#include <mutex>
+
+#include "platforma/windows/Lat.hpp"
+
+namespace platforma {
+
+using windows::DinLat;
+using windows::Lat;
+
+namespace {
+
+constexpr std::uint32_t kEroareParametruGresit = 87;   // ERROR_INVALID_PARAMETER: a verb other than GET, POST
+constexpr std::uint32_t kEroareAntetInvalid = 12153;   // ERROR_WINHTTP_INVALID_HEADER: a key unfit for a header
+
+constexpr int kTimpRezolvare = 10000;
+constexpr int kTimpConectare = 10000;
+constexpr int kTimpTrimitere = 30000;
+constexpr DWORD kMaximGazda = 255;
+constexpr DWORD kMaximCale = 511;
+
+RaspunsHttp Esec(std::uint32_t eroare) { return {0, {}, eroare, false}; }
+
+// A key goes into a header line: a control character (CR, LF above all) could add lines of its own.
+bool CheiePotrivitaInAntet(const std::string& cheie) {
+    return std::none_of(cheie.begin(), cheie.end(), [](char c) {
+        const auto octet = static_cast<unsigned char>(c);
+        return octet < 0x20 || octet == 0x7F;
+    });
+}
+
+// The path goes into the request line as it is: a blank or a control character would end it early or add
+// lines, and one that does not begin with "/" would run on into the host part.
+bool CalePotrivita(const TextLat& cale) {
+    return !cale.empty() && cale.front() == u'/' &&
+           std::none_of(cale.begin(), cale.end(), [](char16_t c) { return c <= 0x20 || c == 0x7F; });
+}
+
+void Inchide(HINTERNET& maner) {
+    if (maner != nullptr) ::WinHttpCloseHandle(maner);
+    maner = nullptr;
+}
+
+// The length the answer announced, or -1 when it announced none.
+long long LungimeaAnuntata(HINTERNET cerere) {
+    std::array<wchar_t, 32> text{};
+    DWORD marime = sizeof(text) - sizeof(wchar_t);
+    if (!::WinHttpQueryHeaders(cerere, WINHTTP_QUERY_CONTENT_LENGTH, WINHTTP_HEADER_NAME_BY_INDEX, text.data(),
+                               &marime, WINHTTP_NO_HEADER_INDEX)) {
+        return -1;
+    }
+    long long lungime = 0;
+    for (const wchar_t* c = text.data(); *c != L'\0'; ++c) {
+        if (*c < L'0' || *c > L'9' || lungime > (1LL << 50)) return -1;
+        lungime = lungime * 10 + (*c - L'0');
+    }
+    return lungime;
+}
+
+}  // namespace
+
+struct ClientHttp::Stare {
+    HINTERNET sesiune_http = nullptr;
+    HINTERNET conexiune = nullptr;
+    HINTERNET cerere = nullptr;  // guarded by mutex
+    bool anulat = false;         // guarded by mutex
+    std::mutex mutex;
+    bool https = true;
+    TextLat cale_baza;
+};
+
+ClientHttp::ClientHttp() : stare_(std::make_unique<Stare>()) {}
+
+ClientHttp::~ClientHttp() {
+    Stare& s = *stare_;
+    {
+        std::lock_guard blocare(s.mutex);
+        s.anulat = true;
+        Inchide(s.cerere);
+    }
+    Inchide(s.conexiune);
+    Inchide(s.sesiune_http);
+}
+
+bool ClientHttp::Conecteaza(const TextLat& adresa, const TextLat& agent) {
+    Stare& s = *stare_;
+    Inchide(s.conexiune);
+    Inchide(s.sesiune_http);
+
+    std::array<wchar_t, kMaximGazda + 1> gazda{};
+    std::array<wchar_t, kMaximCale + 1> cale{};
+    URL_COMPONENTS parti{};
+    parti.dwStructSize = sizeof parti;
+    parti.lpszHostName = gazda.data();
+    parti.dwHostNameLength = static_cast<DWORD>(gazda.size());
+    parti.lpszUrlPath = cale.data();
+    parti.dwUrlPathLength = static_cast<DWORD>(cale.size());
+    // The query is asked for apart (pointing into the address) so that it does not end up in the path.
+    parti.dwExtraInfoLength = static_cast<DWORD>(-1);
+    if (adresa.empty() || !::WinHttpCrackUrl(Lat(adresa), static_cast<DWORD>(adresa.size()), 0, &parti)) return false;
+    if ((parti.nScheme != INTERNET_SCHEME_HTTP && parti.nScheme != INTERNET_SCHEME_HTTPS) ||
+        parti.dwHostNameLength == 0) {
+        return false;
+    }
+    s.https = parti.nScheme == INTERNET_SCHEME_HTTPS;
+    TextLat baza = DinLat(cale.data(), parti.dwUrlPathLength);
+    while (!baza.empty() && baza.back() == u'/') baza.pop_back();
+    s.cale_baza = std::move(baza);
+
+    s.sesiune_http = ::WinHttpOpen(Lat(agent), WINHTTP_ACCESS_TYPE_AUTOMATIC_PROXY, WINHTTP_NO_PROXY_NAME,
+                                   WINHTTP_NO_PROXY_BYPASS, 0);
+    if (s.sesiune_http == nullptr) {
+        s.sesiune_http = ::WinHttpOpen(Lat(agent), WINHTTP_ACCESS_TYPE_DEFAULT_PROXY, WINHTTP_NO_PROXY_NAME,
+                                       WINHTTP_NO_PROXY_BYPASS, 0);
+    }
+    if (s.sesiune_http == nullptr) return false;
+    s.conexiune = ::WinHttpConnect(s.sesiune_http, gazda.data(), parti.nPort, 0);
+    if (s.conexiune == nullptr) {
+        Inchide(s.sesiune_http);
+        return false;
+    }
+    return true;
+}
+
+RaspunsHttp ClientHttp::TrimiteCererea(const TextLat& verb, const TextLat& cale, std::string_view corp,
+                                       const std::string& cheie, std::uint32_t timp_primire_ms) {
+    Stare& s = *stare_;
+    if (s.conexiune == nullptr) return Esec(kEroareFaraConexiune);
+    if (verb != u"GET" && verb != u"POST") return Esec(kEroareParametruGresit);
+    if (!CheiePotrivitaInAntet(cheie)) return Esec(kEroareAntetInvalid);
+    if (!CalePotrivita(cale)) return Esec(kEroareAdresaGresita);
+    // The service's GET requests carry no body; one given with GET is not sent.
+    const std::string_view de_trimis = verb == u"POST" ? corp : std::string_view();
+    if (de_trimis.size() > MAXDWORD) return Esec(kEroareParametruGresit);
+
+    const TextLat tinta = s.cale_baza + cale;
+    HINTERNET cerere = ::WinHttpOpenRequest(s.conexiune, Lat(verb), Lat(tinta), nullptr, WINHTTP_NO_REFERER,
+                                            WINHTTP_DEFAULT_ACCEPT_TYPES, s.https ? WINHTTP_FLAG_SECURE : 0);
+    if (cerere == nullptr) return Esec(::GetLastError());
+    {
+        std::lock_guard blocare(s.mutex);
+        if (s.anulat) {
+            ::WinHttpCloseHandle(cerere);
+            return {0, {}, 0, true};
+        }
+        s.cerere = cerere;
+    }
+
+    RaspunsHttp raspuns;
+    ::WinHttpSetTimeouts(cerere, kTimpRezolvare, kTimpConectare, kTimpTrimitere, static_cast<int>(timp_primire_ms));
+    DWORD politica = WINHTTP_OPTION_REDIRECT_POLICY_NEVER;
+    ::WinHttpSetOption(cerere, WINHTTP_OPTION_REDIRECT_POLICY, &politica, sizeof politica);
+
+    TextLat antete = u"Content-Type: application/json\r\nAuthorization: Bearer ";
+    for (const char c : cheie) antete.push_back(static_cast<unsigned char>(c));
+    antete += u"\r\n";
+    const DWORD lungime = static_cast<DWORD>(de_trimis.size());
+    void* date = lungime == 0 ? WINHTTP_NO_REQUEST_DATA : const_cast<char*>(de_trimis.data());
+    if (!::WinHttpSendRequest(cerere, Lat(antete), static_cast<DWORD>(antete.size()), date, lungime, lungime, 0) ||
+        !::WinHttpReceiveResponse(cerere, nullptr)) {
+        raspuns.eroare = ::GetLastError();
+    } else {
+        DWORD status = 0;
+        DWORD marime = sizeof status;
+        ::WinHttpQueryHeaders(cerere, WINHTTP_QUERY_STATUS_CODE | WINHTTP_QUERY_FLAG_NUMBER,
+                              WINHTTP_HEADER_NAME_BY_INDEX, &status, &marime, WINHTTP_NO_HEADER_INDEX);
+        raspuns.status = static_cast<std::int32_t>(status);
+        const long long anuntat = LungimeaAnuntata(cerere);
+        // The body is read as it comes, and no further than the limit: a longer answer is never held whole.
+        for (;;) {
+            DWORD disponibil = 0;
+            if (!::WinHttpQueryDataAvailable(cerere, &disponibil)) {
+                raspuns.eroare = ::GetLastError();
+                break;
+            }
+            const std::size_t loc = kMarimeMaximaCorp - raspuns.corp.size();
+            if (disponibil == 0 || loc == 0) {
+                // An answer that ends before the length it announced was cut, not finished.
+                if (disponibil == 0 && anuntat >= 0 && static_cast<long long>(raspuns.corp.size()) < anuntat) {
+                    raspuns.eroare = ERROR_WINHTTP_CONNECTION_ERROR;
+                }
+                break;
+            }
+            const std::size_t inceput = raspuns.corp.size();
+            const DWORD de_citit = static_cast<DWORD>(std::min<std::size_t>(disponibil, loc));
+            raspuns.corp.resize(inceput + de_citit);
+            DWORD citite = 0;
+            if (!::WinHttpReadData(cerere, raspuns.corp.data() + inceput, de_citit, &citite)) {
+                raspuns.eroare = ::GetLastError();
+                raspuns.corp.resize(inceput);
+                break;
+            }
+            raspuns.corp.resize(inceput + citite);
+        }
+        // A failure after the status line is no answer either: a status must not vouch for a cut body.
+        if (raspuns.eroare != 0) {
+            raspuns.status = 0;
+            raspuns.corp.clear();
+        }
+    }
+
+    std::lock_guard blocare(s.mutex);
+    if (s.cerere == cerere) {
+        Inchide(s.cerere);
+        return raspuns;
+    }
+    // Cancelled meanwhile: AnuleazaCererea closed the handle, and whatever came is not an answer.
+    return {0, {}, kEroareAnulata, true};
+}
+
+void ClientHttp::AnuleazaCererea() {
+    Stare& s = *stare_;
+    std::lock_guard blocare(s.mutex);
+    s.anulat = true;
+    Inchide(s.cerere);
+}
+
+void ClientHttp::StergeAnularea() {
+    std::lock_guard blocare(stare_->mutex);
+    stare_->anulat = false;
+}
+
+// The system's certificate store is the only one on Windows; the tests' own authority is not added, so
+// the HTTPS tests that need it do not run here.
+void ClientHttp::AdaugaAutoritateDeTest(const std::string&) {}
+
+}  // namespace platforma

@@ -1,0 +1,154 @@
+#include "platforma/Fisiere.hpp"
+
+#include <windows.h>
+#include <share.h>
+#include <shellapi.h>
+
+#include <array>
+#include <climits>
+#include <vector>
+
+#include "platforma/Cai.hpp"
+#include "platforma/Sistem.hpp"
+#include "platforma/windows/Lat.hpp"
+
+namespace platforma {
+
+using windows::DinLat;
+using windows::Lat;
+
+namespace {
+
+constexpr DWORD kBucata = 65536;
+constexpr DWORD kMaximCaleCompleta = 1022;
+
+// Closes a handle without disturbing the last error a failed call before it set.
+void InchideManerul(HANDLE maner) {
+    const DWORD eroare = ::GetLastError();
+    ::CloseHandle(maner);
+    ::SetLastError(eroare);
+}
+
+TextLat SufixTemporar() {
+    std::array<unsigned char, 6> aleator{};
+    CitesteOctetiAleatori(aleator.data(), aleator.size());
+    static constexpr char16_t kCifre[] = u"0123456789abcdef";
+    TextLat sufix = u".kervo-";
+    for (const auto octet : aleator) {
+        sufix.push_back(kCifre[octet >> 4]);
+        sufix.push_back(kCifre[octet & 0x0F]);
+    }
+    return sufix + u".tmp";
+}
+
+bool Atributele(const TextLat& cale, DWORD& atribute) {
+    atribute = ::GetFileAttributesW(Lat(cale));
+    return atribute != INVALID_FILE_ATTRIBUTES;
+}
+
+}  // namespace
+
+bool CitesteFisier(const TextLat& cale, std::string& octeti) {
+    octeti.clear();
+    // Others may read the file meanwhile, not write it.
+    const HANDLE fisier = ::CreateFileW(Lat(cale), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                        FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (fisier == INVALID_HANDLE_VALUE) return false;
+    std::vector<char> bucata(kBucata);
+    for (;;) {
+        DWORD citite = 0;
+        if (!::ReadFile(fisier, bucata.data(), kBucata, &citite, nullptr)) {
+            InchideManerul(fisier);
+            octeti.clear();
+            octeti.shrink_to_fit();
+            return false;
+        }
+        if (citite == 0) break;
+        octeti.append(bucata.data(), citite);
+    }
+    ::CloseHandle(fisier);
+    return true;
+}
+
+bool ScrieFisier(const TextLat& cale, std::string_view octeti) {
+    // One write call carries a 32-bit count.
+    if (octeti.size() > MAXDWORD || cale.empty()) return false;
+    const TextLat temporar = cale + SufixTemporar();
+    const HANDLE fisier =
+        ::CreateFileW(Lat(temporar), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (fisier == INVALID_HANDLE_VALUE) return false;
+    DWORD scrise = 0;
+    const DWORD de_scris = static_cast<DWORD>(octeti.size());
+    const bool scris = (de_scris == 0 || (::WriteFile(fisier, octeti.data(), de_scris, &scrise, nullptr) &&
+                                          scrise == de_scris)) &&
+                       ::FlushFileBuffers(fisier);
+    if (!scris) InchideManerul(fisier);
+    const bool inchis = scris && ::CloseHandle(fisier);
+    // The rename replaces the old file only once the new content is whole on disk.
+    if (!inchis || !::MoveFileExW(Lat(temporar), Lat(cale), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        const DWORD eroare = ::GetLastError();
+        ::DeleteFileW(Lat(temporar));
+        ::SetLastError(eroare);
+        return false;
+    }
+    return true;
+}
+
+bool StergeFisier(const TextLat& cale) { return ::DeleteFileW(Lat(cale)) != FALSE; }
+
+bool MutaFisier(const TextLat& sursa, const TextLat& tinta, bool inlocuieste) {
+    // Files only, as on every system: a folder is not moved.
+    DWORD atribute = 0;
+    if (Atributele(sursa, atribute) && (atribute & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        ::SetLastError(ERROR_ACCESS_DENIED);
+        return false;
+    }
+    return ::MoveFileExW(Lat(sursa), Lat(tinta), inlocuieste ? MOVEFILE_REPLACE_EXISTING : 0) != FALSE;
+}
+
+bool CreeazaDosar(const TextLat& cale) {
+    return ::CreateDirectoryW(Lat(cale), nullptr) != FALSE || ::GetLastError() == ERROR_ALREADY_EXISTS;
+}
+
+bool Exista(const TextLat& cale) {
+    DWORD atribute = 0;
+    return Atributele(cale, atribute);
+}
+
+bool EsteDosar(const TextLat& cale) {
+    DWORD atribute = 0;
+    return Atributele(cale, atribute) && (atribute & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+bool EsteFisier(const TextLat& cale) {
+    DWORD atribute = 0;
+    return Atributele(cale, atribute) && (atribute & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
+std::uint64_t AflaMarimeaFisierului(const TextLat& cale) {
+    WIN32_FILE_ATTRIBUTE_DATA date{};
+    if (!::GetFileAttributesExW(Lat(cale), GetFileExInfoStandard, &date)) return 0;
+    return (static_cast<std::uint64_t>(date.nFileSizeHigh) << 32) | date.nFileSizeLow;
+}
+
+TextLat AflaCaleaCompleta(const TextLat& cale) {
+    if (cale.empty()) return {};
+    std::array<wchar_t, kMaximCaleCompleta + 1> completa{};
+    // A result that does not fit gives the size it needs, terminator included.
+    const DWORD lungime = ::GetFullPathNameW(Lat(cale), static_cast<DWORD>(completa.size()), completa.data(), nullptr);
+    if (lungime == 0 || lungime > kMaximCaleCompleta) return {};
+    return DinLat(completa.data(), lungime);
+}
+
+bool DeschideCuSistemul(const TextLat& cale_sau_adresa) {
+    if (cale_sau_adresa.empty()) return false;
+    const HINSTANCE rezultat = ::ShellExecuteW(nullptr, L"open", Lat(cale_sau_adresa), nullptr, nullptr, SW_SHOWNORMAL);
+    return reinterpret_cast<INT_PTR>(rezultat) > 32;
+}
+
+std::FILE* DeschideJurnalul(const TextLat& cale) {
+    if (cale.empty()) return nullptr;
+    return ::_wfsopen(Lat(cale), L"ab", _SH_DENYNO);
+}
+
+}  // namespace platforma

@@ -1,0 +1,93 @@
+// Commands from the service: which ones run, where they run, and the reply that goes back.
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "Conexiune/LegaturaDeProba.hpp"
+#include "legatura/Legatura.hpp"
+#include "legatura/Releu.hpp"
+
+namespace {
+
+using Conexiune = teste::LegaturaDeProba;
+
+// "zbor" is no command of the add-on, so the dispatcher refuses it on the main thread whatever handlers
+// the table holds; the add-on's own "_info" and a command without a name are dropped without a reply, and
+// so are answers that hold no command object.
+TEST_F(Conexiune, ComenzileSeRuleazaPeFirulPrincipalSiPrimescRaspuns) {
+    Porneste();
+    ASSERT_TRUE(AsteaptaConectarea());
+    const std::string sesiune = IaSesiunea();
+    gazda->GolesteJurnalul();
+
+    const std::string simpla = fals.PuneComanda("zbor");
+    const std::string cu_lista = fals.PuneComanda("zbor", "[1,2]");
+    fals.PuneComanda("_info");
+    fals.PuneComanda("");
+    fals.PuneCorpBrut(R"({"comanda":"zbor"})");
+    fals.PuneCorpBrut("nu e json");
+    const std::string fara_parametri = fals.PuneComanda("zbor", "");
+    ASSERT_TRUE(Pana([&] { return fals.Raspunsurile().size() >= 3 && fals.ComenziInAsteptare() == 0; }));
+    ASSERT_TRUE(AsteaptaConectarea());
+
+    const auto raspunsuri = fals.Raspunsurile();
+    ASSERT_EQ(raspunsuri.size(), 3u);
+    const std::string ids[] = {simpla, cu_lista, fara_parametri};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(raspunsuri[i].corp, R"({"sesiune":")" + sesiune + R"(","comanda":")" + ids[i] +
+                                          R"(","eroare":"comanda necunoscuta: zbor"})");
+    }
+
+    // The connection thread asked for each command; the host ran it on its main thread.
+    int cereri_de_rulare = 0;
+    for (const auto& apel : gazda->Jurnalul()) {
+        if (apel.operatie == "CheamaServiciulDinBucla") {
+            ++cereri_de_rulare;
+            EXPECT_FALSE(apel.firul_principal);
+        } else {
+            EXPECT_TRUE(apel.firul_principal) << apel.operatie;
+        }
+    }
+    EXPECT_EQ(cereri_de_rulare, 3);
+    EXPECT_EQ(gazda->IncalcarileDeFir(), std::vector<std::string>{});
+
+    const std::regex rand(R"(\] comanda zbor: eroare: comanda necunoscuta: zbor, \d+ ms, 0 octeti, trimis HTTP 200\r)");
+    const std::string jurnal = Jurnalul();
+    EXPECT_EQ(std::distance(std::sregex_iterator(jurnal.begin(), jurnal.end(), rand), std::sregex_iterator()), 3)
+        << jurnal;
+}
+
+// The commands the main thread ran, with their parameters, in place of the add-on's dispatcher.
+std::vector<std::pair<std::string, std::string>> rulate;
+
+std::string DispecerDeProba(const std::string& comanda, const std::string& parametri) {
+    rulate.emplace_back(comanda, parametri);
+    return "[]";
+}
+
+struct CuDispecerDeProba {
+    CuDispecerDeProba() { legatura::FolosesteDispecerul(DispecerDeProba); }
+    ~CuDispecerDeProba() { legatura::FolosesteDispecerul(nullptr); }
+};
+
+// The handler gets "{}" unless the service sent an object, and its reply goes back unchanged.
+TEST_F(Conexiune, RezultatulComenziiPleacaNeschimbat) {
+    const CuDispecerDeProba dispecer;
+    rulate.clear();
+    Porneste();
+    ASSERT_TRUE(AsteaptaConectarea());
+    const std::string cu_lista = fals.PuneComanda("zbor", "[1,2]");
+    const std::string cu_obiect = fals.PuneComanda("zbor", R"({"a": [1, "ș"]})");
+    ASSERT_TRUE(Pana([&] { return fals.Raspunsurile().size() == 2; }));
+
+    EXPECT_EQ(rulate, (std::vector<std::pair<std::string, std::string>>{{"zbor", "{}"}, {"zbor", R"({"a":[1,"ș"]})"}}));
+    const auto raspunsuri = fals.Raspunsurile();
+    EXPECT_EQ(raspunsuri[0].corp, R"({"sesiune":")" + IaSesiunea() + R"(","comanda":")" + cu_lista + R"(","rezultat":[]})");
+    EXPECT_EQ(raspunsuri[1].comanda, cu_obiect);
+    EXPECT_EQ(raspunsuri[1].rezultat, "[]");
+    ASSERT_TRUE(AsteaptaConectarea());
+    EXPECT_NE(Jurnalul().find("] comanda zbor: ok, "), std::string::npos);
+    EXPECT_NE(Jurnalul().find(" ms, 2 octeti, trimis HTTP 200\r\n"), std::string::npos);
+}
+
+}  // namespace

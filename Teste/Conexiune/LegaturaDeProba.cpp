@@ -1,0 +1,103 @@
+#include "Conexiune/LegaturaDeProba.hpp"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "AddOnMain/Dezactivare.hpp"
+#include "AddOnMain/PuncteDeIntrare.hpp"
+#include "legatura/CheiaDeAcces.hpp"
+#include "legatura/Jurnal.hpp"
+#include "legatura/Legatura.hpp"
+#include "platforma/Fisiere.hpp"
+
+namespace teste {
+
+namespace {
+
+std::string CitesteJurnalul(std::uint64_t de_la) {
+    std::string continut;
+    platforma::CitesteFisier(AflaCaleaJurnalului(), continut);
+    return de_la < continut.size() ? continut.substr(de_la) : std::string();
+}
+
+void PuneInMediu(const char* nume, const std::optional<std::string>& valoare) {
+    if (valoare) {
+        ::setenv(nume, valoare->c_str(), 1);
+    } else {
+        ::unsetenv(nume);
+    }
+}
+
+}  // namespace
+
+LegaturaDeProba::LegaturaDeProba() {
+    ScrieInJurnal("test: " + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    inceput_jurnal_ = platforma::AflaMarimeaFisierului(AflaCaleaJurnalului());
+}
+
+void LegaturaDeProba::Descarca() {
+    if (!gazda) return;
+    gazda->DescarcaAddOnul();
+    EXPECT_EQ(gazda->IncalcarileDeFir(), std::vector<std::string>{});
+    EXPECT_EQ(gazda->BlocuriNeeliberate(), 0u);
+    gazda.reset();
+}
+
+void LegaturaDeProba::TearDown() {
+    Descarca();
+    fals.Opreste();
+    if (!cheie_.empty()) {
+        EXPECT_EQ(CitesteJurnalul(0).find(cheie_), std::string::npos) << "the access key is in the log";
+    }
+    PuneInMediu("KERVO_SERVER", std::nullopt);
+    PuneInMediu("KERVO_CHEIE_PROBA", std::nullopt);
+    StergeCheiaSalvata();
+    SeteazaDezactivat(false);
+}
+
+void LegaturaDeProba::Porneste(const std::string& server, const std::optional<std::string>& cheie) {
+    Descarca();
+    PuneInMediu("KERVO_SERVER", server);
+    PuneInMediu("KERVO_CHEIE_PROBA", cheie);
+    if (cheie) cheie_ = *cheie;
+    gazda.emplace();
+    const auto& pornire = gazda->IncarcaAddOnul(DaIntrarileAddOnului, PrimesteTabelulGazdei);
+    ASSERT_TRUE(pornire.Pornit()) << pornire.eroare;
+}
+
+bool LegaturaDeProba::Pana(const std::function<bool()>& conditie, std::chrono::milliseconds limita) {
+    return gazda->Pompeaza(limita, conditie);
+}
+
+void LegaturaDeProba::Pompeaza(std::chrono::milliseconds cat) { gazda->Pompeaza(cat); }
+
+bool LegaturaDeProba::AsteaptaConectarea() {
+    return Pana([&] {
+        const auto asteptari = fals.Cererile("/archicad/asteapta");
+        return !IaSesiunea().empty() && !asteptari.empty() && asteptari.back().status == 0;
+    });
+}
+
+void LegaturaDeProba::InTimpulAsteptarii(const std::function<void()>& actiune) {
+    ASSERT_TRUE(AsteaptaConectarea());
+    const std::size_t asteptari = NumarCereri("/archicad/asteapta");
+    actiune();
+    // An answer without a command ends the poll; the next turn begins at once.
+    fals.PuneCorpBrut("{}");
+    ASSERT_TRUE(Pana([&] { return NumarCereri("/archicad/asteapta") > asteptari; }));
+}
+
+void LegaturaDeProba::DeschideProiectul(const std::string& cale) {
+    std::string eroare;
+    ASSERT_TRUE(gazda->DeschideProiectul(platforma::Utf16DinUtf8(cale), eroare)) << eroare;
+}
+
+std::string LegaturaDeProba::CaleaCasei() {
+    return (std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "Gazda" / "Proiecte" /
+            "casa.pln")
+        .string();
+}
+
+std::string LegaturaDeProba::Jurnalul() const { return CitesteJurnalul(inceput_jurnal_); }
+
+}  // namespace teste

@@ -1,0 +1,34 @@
+# The Windows test programs, run under wine: the platform layer against its Windows backend. The rest of
+# the tests need the Linux-only pieces (the fake service, OpenSSL's certificate authority) and run in the
+# Linux build.
+
+# GoogleTest from Debian's source package, built with the cross compiler.
+set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)  # names GTest::gtest, GTest::gmock
+include(GoogleTest)
+
+set(kervo_posix_pe_windows ${CMAKE_CURRENT_SOURCE_DIR}/Comun/windows/PosixPeWindows.hpp)
+
+add_library(kervo_teste_comun STATIC ${CMAKE_CURRENT_SOURCE_DIR}/Comun/Mediu.cpp
+                                     ${CMAKE_CURRENT_SOURCE_DIR}/Comun/CeasFals.cpp
+                                     ${CMAKE_CURRENT_SOURCE_DIR}/Comun/MagazinCredentialeFals.cpp
+                                     ${CMAKE_CURRENT_SOURCE_DIR}/Comun/ServerLocal.cpp)
+target_include_directories(kervo_teste_comun PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(kervo_teste_comun PUBLIC kervo GTest::gtest GTest::gmock ws2_32)
+kervo_avertismente(kervo_teste_comun)
+
+# The platform tests that hold on both systems, and the Windows backend's own.
+file(GLOB kervo_teste_platforma_windows CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/platforma/windows/*.cpp)
+add_executable(teste-platforma ${CMAKE_CURRENT_SOURCE_DIR}/platforma/CaiTest.cpp
+                               ${CMAKE_CURRENT_SOURCE_DIR}/platforma/TextTest.cpp
+                               ${CMAKE_CURRENT_SOURCE_DIR}/platforma/SistemTest.cpp
+                               ${CMAKE_CURRENT_SOURCE_DIR}/platforma/ClientHttpTest.cpp
+                               ${CMAKE_CURRENT_SOURCE_DIR}/platforma/CredentialeRealeTest.cpp
+                               ${kervo_teste_platforma_windows})
+target_compile_options(teste-platforma PRIVATE -include ${kervo_posix_pe_windows})
+target_link_libraries(teste-platforma PRIVATE kervo kervo_teste_comun GTest::gtest GTest::gmock)
+kervo_avertismente(teste-platforma)
+# The wine prefix the tests run in is thrown away after the run, so it serves as the test keyring: the
+# Credential Manager's round trip runs there for real.
+gtest_discover_tests(teste-platforma DISCOVERY_TIMEOUT 120 DISCOVERY_MODE PRE_TEST
+                     PROPERTIES TIMEOUT 120 ENVIRONMENT "KERVO_PORTOFEL_DE_TEST=1;WINEDEBUG=-all")

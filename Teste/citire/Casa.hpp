@@ -1,0 +1,44 @@
+#pragma once
+// The stand-in host with the real add-on loaded in this process and the sample house open. When it goes, it
+// checks that the add-on kept the host's rules: no call from a wrong thread, every host block released.
+#include <string>
+#include <vector>
+
+#include "Simulata/Gazda.hpp"
+
+namespace teste {
+
+class Casa {
+public:
+    Casa();
+    ~Casa();
+    Casa(const Casa&) = delete;
+    Casa& operator=(const Casa&) = delete;
+
+    // Runs a command through the dispatcher on this (the main) thread: its reply, or "eroare: " + its message.
+    std::string Ruleaza(const std::string& comanda, const std::string& parametri = "{}");
+    // True when the host highlights exactly the marked elements, each in its mark's colour.
+    bool EvidentiereaArataDepozitul() const;
+    // The number of highlight calls in the host's journal.
+    int ApeluriDeEvidentiere() const;
+
+    simulata::Gazda gazda;
+};
+
+// GUIDs of the sample house.
+namespace casa {
+inline const std::string kPereteParterV = "86612C3B-D9CE-5ACF-B116-917C50E07AC9";
+inline const std::string kPereteParterN = "72A5008C-D4B1-57E5-B202-6B73A2E5047A";
+inline const std::string kPereteEtajV = "B37FBCF9-78F2-5B8F-9FE5-EA4BDAD682B8";
+inline const std::string kUsaParter = "F1DC612F-D9E4-5670-BD93-0AEC8DAA8C5C";
+inline const std::string kFereastraEtaj = "554A315C-A670-5647-9C98-55610F16CA63";
+inline const std::string kPolilinie = "4F014A53-08E7-5B23-AFBC-A1879DE317B9";
+inline const std::string kAbsent = "00000000-1111-2222-3333-444444444444";
+}  // namespace casa
+
+// A model of one story with `numar` walls, for the limits.
+simulata::Model ModelCuPereti(int numar, std::vector<std::string>& guiduri);
+
+API_Neig Neig(const std::string& guid, std::int32_t parte = 0);
+
+}  // namespace teste

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "legatura/Protocol.hpp"
+#include "platforma/Amprenta.hpp"
+
+namespace {
+
+using namespace std::string_literals;
+
+TEST(Protocol, PuneInGhilimeleScapaDoarCeCereJson) {
+    const std::pair<std::string, std::string> cazuri[] = {
+        {"", R"("")"},
+        {"casa", R"("casa")"},
+        {"a\"b\\c", R"("a\"b\\c")"},
+        {"rand\r\nnou\t", R"("rand\r\nnou\t")"},
+        {"\x01"s + "\0"s, R"("\u0001\u0000")"},
+        {"Plan etaj ș/ă", R"("Plan etaj ș/ă")"},
+    };
+    for (const auto& [text, literal] : cazuri) EXPECT_EQ(PuneInGhilimele(text), literal) << text;
+}
+
+TEST(Protocol, CodificaProcentLasaDoarLitereCifreSiTreiSemne) {
+    const std::pair<const char*, const char16_t*> cazuri[] = {
+        {"Plan etaj 1.pdf", u"Plan%20etaj%201.pdf"},
+        {"ș", u"%C8%99"},
+        {"A-z_0.9", u"A-z_0.9"},
+        {"a~b/c?d&e=f#g+h%", u"a%7Eb%2Fc%3Fd%26e%3Df%23g%2Bh%25"},
+        {"", u""},
+    };
+    for (const auto& [text, codificat] : cazuri) EXPECT_EQ(CodificaProcent(text), codificat) << text;
+}
+
+TEST(Protocol, AmprentaProiectuluiNuTineSeamaDeSeparatorSiLitereMariAscii) {
+    const std::string amprenta = CalculeazaAmprentaProiectului("C:/Proiecte/Casa.pln");
+    EXPECT_EQ(amprenta, CalculeazaAmprentaProiectului("c:\\proiecte\\casa.pln"));
+    EXPECT_EQ(amprenta, platforma::CalculeazaAmprentaHex("c:\\proiecte\\casa.pln"));
+    EXPECT_EQ(amprenta.size(), 64u);
+    EXPECT_EQ(amprenta.find_first_not_of("0123456789abcdef"), std::string::npos);
+    // Only ASCII letters are folded: Ș and ș stay different.
+    EXPECT_NE(CalculeazaAmprentaProiectului("C:/Ș.pln"), CalculeazaAmprentaProiectului("c:/ș.pln"));
+    EXPECT_EQ(CalculeazaAmprentaProiectului(""), "");
+}
+
+// Sets KERVO_SERVER for the life of the object and puts the old value back.
+class ServerDinMediu {
+public:
+    explicit ServerDinMediu(const std::string& valoare) {
+        if (const char* vechi = std::getenv("KERVO_SERVER")) vechi_ = vechi;
+        ::setenv("KERVO_SERVER", valoare.c_str(), 1);
+    }
+    ~ServerDinMediu() {
+        if (vechi_) {
+            ::setenv("KERVO_SERVER", vechi_->c_str(), 1);
+        } else {
+            ::unsetenv("KERVO_SERVER");
+        }
+    }
+
+private:
+    std::optional<std::string> vechi_;
+};
+
+TEST(Protocol, AdresaServeruluiDinMediuDoarPanaLa510Caractere) {
+    const std::u16string implicita = u"https://api.kervo.ai";
+    const std::string lunga = "http://127.0.0.1:8080/" + std::string(510 - 22, 'a');
+    ASSERT_EQ(lunga.size(), 510u);
+    const std::pair<std::string, std::u16string> cazuri[] = {
+        {"", implicita},
+        {"http://127.0.0.1:8080", u"http://127.0.0.1:8080"},
+        {lunga, platforma::Utf16DinUtf8(lunga)},
+        {lunga + "a", implicita},
+    };
+    for (const auto& [valoare, adresa] : cazuri) {
+        ServerDinMediu server(valoare);
+        EXPECT_EQ(CitesteAdresaServerului(), adresa) << valoare.size();
+        EXPECT_EQ(AflaAdresaServerului(), adresa);
+    }
+}
+
+TEST(Protocol, MesajulRaspunsuluiSauStatusul) {
+    const std::pair<platforma::RaspunsHttp, std::string> cazuri[] = {
+        {{409, R"({"mesaj":"alt Archicad e deja conectat"})", 0, false}, "alt Archicad e deja conectat"},
+        {{401, R"({"mesaj":""})", 0, false}, "HTTP 401"},
+        {{403, R"({"mesaj":7})", 0, false}, "HTTP 403"},
+        {{500, "<html>eroare</html>", 0, false}, "HTTP 500"},
+        {{0, "", 12029, false}, "HTTP 0"},
+    };
+    for (const auto& [raspuns, mesaj] : cazuri) EXPECT_EQ(AflaMesajulRaspunsului(raspuns), mesaj) << raspuns.corp;
+}
+
+TEST(Protocol, TextDinRaspunsDoarDinObiectSiDoarText) {
+    const std::pair<const char*, std::string> cazuri[] = {
+        {R"({"sesiune":"s-1","dosar":null})", "s-1"},
+        {R"({"sesiune":"a\u0000b"})", "a\0b"s},
+        {R"({"sesiune":12})", ""},
+        {R"({"alta":"s-1"})", ""},
+        {R"(["sesiune","s-1"])", ""},
+        {R"({"sesiune":"s-1")", ""},
+        {"", ""},
+    };
+    for (const auto& [corp, text] : cazuri) EXPECT_EQ(CitesteTextDinRaspuns(corp, "sesiune"), text) << corp;
+}
+
+TEST(Protocol, ComandaDinAsteptare) {
+    struct Caz {
+        const char* corp;
+        std::optional<ComandaPrimita> comanda;  // nothing: no command to run
+    };
+    const Caz cazuri[] = {
+        {R"({"comanda":{"id":"c1","fel":"geo","parametri":{"a": [1, 2],"b":"ș"}}})",
+         ComandaPrimita{"c1", "geo", R"({"a":[1,2],"b":"ș"})"}},
+        {R"({"comanda":{"id":"c2","fel":"geo","parametri":[1,2]}})", ComandaPrimita{"c2", "geo", "{}"}},
+        {R"({"comanda":{"id":"c3","fel":"geo"}})", ComandaPrimita{"c3", "geo", "{}"}},
+        {R"({"comanda":{"id":4,"fel":"geo","parametri":null}})", ComandaPrimita{"", "geo", "{}"}},
+        {R"({"comanda":{"id":"c5","fel":"_info"}})", std::nullopt},
+        {R"({"comanda":{"id":"c6","fel":""}})", std::nullopt},
+        {R"({"comanda":{"id":"c7","fel":7}})", std::nullopt},
+        {R"({"comanda":"geo"})", std::nullopt},
+        {R"({"fel":"geo"})", std::nullopt},
+        {"nu e json", std::nullopt},
+    };
+    for (const auto& caz : cazuri) {
+        ComandaPrimita comanda;
+        const bool are = CitesteComanda(caz.corp, comanda);
+        ASSERT_EQ(are, caz.comanda.has_value()) << caz.corp;
+        if (!are) continue;
+        EXPECT_EQ(comanda.id, caz.comanda->id) << caz.corp;
+        EXPECT_EQ(comanda.fel, caz.comanda->fel) << caz.corp;
+        EXPECT_EQ(comanda.parametri, caz.comanda->parametri) << caz.corp;
+    }
+}
+
+}  // namespace
