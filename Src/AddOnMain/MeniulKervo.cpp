@@ -14,6 +14,7 @@
 #include "legatura/Propuneri.hpp"
 #include "modelare/Plan.hpp"
 #include "paleta/Paleta.hpp"
+#include "platforma/Cai.hpp"
 #include "platforma/Text.hpp"
 
 namespace {
@@ -74,7 +75,7 @@ void ArataStarea() {
     std::string text = EsteDezactivat() ? "Kervo e DEZACTIVAT din meniul KERVO: AI-ul nu vede și nu schimbă acest "
                                           "Archicad. Îl pornești din KERVO > Activează Kervo."
                                         : CitesteStarea();
-    text += "\n\nJurnal: " + platforma::Utf8DinUtf16(AflaCaleaJurnalului());
+    text += "\n\nJurnal: " + platforma::CaleDeAfisat(AflaCaleaJurnalului());
     ArataAlerta(u"Starea legaturii", Text(text));
 }
 

@@ -1,8 +1,8 @@
 #include "citire/Unealta.hpp"
 
+#include "AddOnMain/ServiciulPropriu.hpp"
 #include "Apel.hpp"
 #include "Resources/Identitate.hpp"
-#include "Resources/ResurseleAddOnului.hpp"
 #include "comenzi/Eroare.hpp"
 #include "comenzi/ParseazaJson.hpp"
 #include "comenzi/ScrieCheie.hpp"
@@ -16,16 +16,6 @@ struct UneltaInAsteptareTip {
     bool asteapta = false;
     API_ToolBoxItem unealta;
 } UneltaInAsteptare;
-
-// The add-on's identifier pair, by which the host finds its services.
-API_ModulID IdentitateaAddOnului() {
-    API_ModulID modul;
-    if (const ResursaMdid* mdid = RS::GasesteMdid(resurse::ResurseleAddOnului(), resurse::kIdentificator)) {
-        modul.developerID = mdid->dezvoltator;
-        modul.localID = mdid->local;
-    }
-    return modul;
-}
 
 }  // namespace
 
@@ -64,8 +54,7 @@ std::string ComandaUnealta(const std::string& parametri) {
     if (setari) {
         UneltaInAsteptare.unealta = unealta;
         UneltaInAsteptare.asteapta = true;
-        const API_ModulID modul = IdentitateaAddOnului();
-        if (api::CheamaServiciulDinBucla(&modul, kServiciulUnealta, kVersiuneaServiciilor, nullptr, true) == NoError) {
+        if (CheamaServiciulPropriu(kServiciulUnealta) == NoError) {
             stare = "deschise acum in Archicad";
         } else {
             UneltaInAsteptare.asteapta = false;

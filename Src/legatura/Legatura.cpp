@@ -169,7 +169,9 @@ private:
                                              raspuns, eroare);
         std::string corp_raspuns =
             "{\"sesiune\":" + PuneInGhilimele(sesiune_) + ",\"comanda\":" + PuneInGhilimele(comanda.id);
-        corp_raspuns += reusit ? ",\"rezultat\":" + raspuns + "}" : ",\"eroare\":" + PuneInGhilimele(eroare) + "}";
+        // A handler's reply goes in as it is; one that gave nothing still leaves the answer valid JSON.
+        corp_raspuns += reusit ? ",\"rezultat\":" + (raspuns.empty() ? std::string("null") : raspuns) + "}"
+                               : ",\"eroare\":" + PuneInGhilimele(eroare) + "}";
         const auto trimis = client_.TrimiteCererea(u"POST", u"/archicad/raspuns", corp_raspuns, cheie_,
                                                    Milisecunde(platforma::LimiteleCurente().raspuns_comanda));
         const auto durata = platforma::NumaraMilisecundele() - inceput;

@@ -5,9 +5,8 @@
 #include <exception>
 #include <mutex>
 
-#include "Apel.hpp"
+#include "AddOnMain/ServiciulPropriu.hpp"
 #include "Resources/Identitate.hpp"
-#include "Resources/ResurseleAddOnului.hpp"
 #include "comenzi/Distribuie.hpp"
 #include "comenzi/Eroare.hpp"
 #include "comenzi/ParseazaJson.hpp"
@@ -27,15 +26,6 @@ std::int32_t preluat = 0;   // the id the main thread took last
 std::int32_t urmatorul_id = 1;
 
 std::atomic<FunctieDispecer> dispecerul{nullptr};  // null: Dispecer
-
-GSErrCode CereApelulServiciului() {
-    API_ModulID modul;
-    if (const ResursaMdid* mdid = RS::GasesteMdid(resurse::ResurseleAddOnului(), resurse::kIdentificator)) {
-        modul.developerID = mdid->dezvoltator;
-        modul.localID = mdid->local;
-    }
-    return api::CheamaServiciulDinBucla(&modul, kServiciulComanda, kVersiuneaServiciilor, nullptr, true);
-}
 
 }  // namespace
 
@@ -58,7 +48,7 @@ bool RuleazaPeFirulPrincipal(const std::string& comanda, const std::string& para
         activa = true;
     }
 
-    const GSErrCode cod = CereApelulServiciului();
+    const GSErrCode cod = CheamaServiciulPropriu(kServiciulComanda);
 
     std::unique_lock<std::mutex> blocare(MutexulLegaturii);
     if (cod != NoError) {

@@ -16,6 +16,9 @@ TextLat AflaNumeleFisierului(std::u16string_view cale);
 TextLat AflaExtensia(std::u16string_view cale);
 TextLat TaieSeparatoriiFinali(std::u16string_view cale);
 
+// A path as the user reads it on this system (UTF-8, the system's own separators), for messages.
+std::string CaleDeAfisat(const TextLat& cale);
+
 inline bool EsteSeparator(char16_t c) { return c == u'/' || c == u'\\'; }
 
 }  // namespace platforma

@@ -92,7 +92,8 @@ TEST(MeniuConectare, RenuntareaNuSchimbaNimic) {
     ASSERT_TRUE(SalveazaCheia(kCheieVeche));
     teste::AddOnKervo addon;
     auto& gazda = addon.gazda;
-    ASSERT_TRUE(gazda.Pompeaza(10s, [&] { return server.serviciu.Sesiunile().size() == 1; }));
+    // Connected on the add-on's side too: the greeting's answer was taken, not only sent.
+    ASSERT_TRUE(gazda.Pompeaza(10s, [&] { return !IaSesiunea().empty(); }));
     const std::size_t alerte = gazda.Alertele().size();
 
     gazda.AdaugaPasInDialog(PasDialog::Scrie(4, GS::UniString::DinUtf8(kCheieNoua)));
@@ -113,7 +114,8 @@ TEST(MeniuConectare, ScriereaRefuzataLasaLegaturaOprita) {
     ASSERT_TRUE(SalveazaCheia(kCheieVeche));
     teste::AddOnKervo addon;
     auto& gazda = addon.gazda;
-    ASSERT_TRUE(gazda.Pompeaza(10s, [&] { return server.serviciu.Sesiunile().size() == 1; }));
+    // Connected on the add-on's side too: the greeting's answer was taken, not only sent.
+    ASSERT_TRUE(gazda.Pompeaza(10s, [&] { return !IaSesiunea().empty(); }));
 
     magazin.Refuza(true);
     PregatesteCheia(gazda, kCheieNoua);
@@ -139,7 +141,8 @@ TEST(MeniuConectare, DeconectareaStergeCheiaSiSpuneLaRevedere) {
     ASSERT_TRUE(SalveazaCheia(kCheieVeche));
     teste::AddOnKervo addon;
     auto& gazda = addon.gazda;
-    ASSERT_TRUE(gazda.Pompeaza(10s, [&] { return server.serviciu.Sesiunile().size() == 1; }));
+    // Connected on the add-on's side too: the greeting's answer was taken, not only sent.
+    ASSERT_TRUE(gazda.Pompeaza(10s, [&] { return !IaSesiunea().empty(); }));
 
     ASSERT_EQ(gazda.AlegeDinMeniu(resurse::kMeniu, 2), NoError);
     const auto plecari = server.serviciu.Plecarile();

@@ -67,7 +67,7 @@ TEST(Pauza, MarcajulTineAddOnulOpritSiDupaRepornire) {
 TEST(Pauza, StareaLegaturiiSpuneUndeEJurnalul) {
     teste::AddOnKervo addon;
     auto& gazda = addon.gazda;
-    const std::string jurnal = "\n\nJurnal: " + platforma::Utf8DinUtf16(AflaCaleaJurnalului());
+    const std::string jurnal = "\n\nJurnal: " + platforma::CaleDeAfisat(AflaCaleaJurnalului());
     const std::pair<bool, std::string> cazuri[] = {
         {false, "neconectat: lipseste cheia (meniul KERVO > Conectare)"},
         {true, "Kervo e DEZACTIVAT din meniul KERVO: AI-ul nu vede și nu schimbă acest Archicad. Îl pornești din "
