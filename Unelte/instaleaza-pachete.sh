@@ -9,6 +9,7 @@ pachete=(
   libssl-dev rapidjson-dev
   libcurl4-openssl-dev libcpp-httplib-dev
   libsecret-1-dev gnome-keyring dbus libglib2.0-bin
+  duktape-dev
 )
 
 lipsa=()

@@ -16,7 +16,11 @@
 #include "Ferestre.hpp"
 #include "GS/HashTable.hpp"
 #include "GS/UniString.hpp"
+#include "InfoProiect.hpp"
+#include "Js.hpp"
+#include "Legaturi.hpp"
 #include "Meniu.hpp"
+#include "Palete.hpp"
 #include "Proiect.hpp"
 #include "Selectie.hpp"
 #include "Resurse.hpp"
@@ -70,6 +74,15 @@
     X(DialogulSetarilorUneltei, "SETD", FirPrincipal, GSErrCode(const API_ToolBoxItem* unealta))               \
     /* undo steps */                                                                                           \
     X(RuleazaPasAnulabil, "", FirPrincipal, GSErrCode(const GS::UniString* nume, APIUndoBodyProc* corp, void* date)) \
+    /* Project Info rows; creating and changing one are model changes */                                    \
+    X(CitesteRandurileInfo, "GATS", FirPrincipal, GSErrCode(API_FelRanduriInfo fel, API_RanduriInfo* randuri)) \
+    X(CreeazaRindInfo, "CAAT", FirPrincipal, GSErrCode(const API_Guid* guid, const GS::UniString* eticheta))   \
+    X(SchimbaRindInfo, "SAAT", FirPrincipal, GSErrCode(const GS::UniString* cheie, const GS::UniString* valoare)) \
+    /* project files and hotlinked modules */                                                                \
+    X(DeschideFisierul, "OPEN", FirPrincipal, GSErrCode(const API_FileOpenPars* parametri))                  \
+    X(InformatiiSursaLegata, "GHSI", FirPrincipal, GSErrCode(API_HotlinkNode* nod))                          \
+    X(CreeazaNodLegat, "CHLN", FirPrincipal, GSErrCode(API_HotlinkNode* nod))                                \
+    X(CreeazaModululLegat, "", FirPrincipal, GSErrCode(API_HotlinkType* modul))                              \
     /* the dialog library */                                                                                   \
     /* modal dialogs: made from a module's DLG resource; run until the add-on asks to close; destroyed */   \
     X(DGCreeazaDialogul, "", FirPrincipal, GSErrCode(const ResurseModul* modul, short resursa, short* dialog)) \
@@ -79,6 +92,28 @@
     X(DGRuleazaModal, "", FirPrincipal, GSErrCode(short dialog, const DGTratareDialog* tratare, bool* acceptat)) \
     X(DGCereInchiderea, "", FirPrincipal, GSErrCode(short dialog, bool accepta))                              \
     X(DGDistrugeDialogul, "", FirPrincipal, GSErrCode(short dialog))                                          \
+    /* palettes: registered once; made from a module's DLG resource; docked, shown and sized by the host */   \
+    X(InregistreazaPaletaLaGazda, "", FirPrincipal,                                                            \
+      GSErrCode(std::int32_t referinta, APIPaletteControlCallBackProc* tratare, int fanioane, const API_Guid* guid)) \
+    X(DGCreeazaPaleta, "", FirPrincipal, GSErrCode(const ResurseModul* modul, short resursa, const API_Guid* guid, \
+                                                   const DGTratarePaleta* tratare, short* paleta))             \
+    X(DGDistrugePaleta, "", FirPrincipal, GSErrCode(short paleta))                                             \
+    X(DGCitestePaleta, "", FirPrincipal, GSErrCode(short paleta, DGStarePaleta* stare))                        \
+    X(DGArataPaleta, "", FirPrincipal, GSErrCode(short paleta, bool arata))                                    \
+    X(DGActiveazaPaleta, "", FirPrincipal, GSErrCode(short paleta, bool activa))                               \
+    X(DGAndocheazaPaleta, "", FirPrincipal, GSErrCode(short paleta, bool andocata))                            \
+    X(DGMarimePaleta, "", FirPrincipal, GSErrCode(short paleta, int latime, int inaltime))                     \
+    X(DGMutaPaleta, "", FirPrincipal, GSErrCode(short paleta, int dx, int dy))                                 \
+    X(DGCentreazaPaleta, "", FirPrincipal, GSErrCode(short paleta))                                            \
+    X(DGMutareElemente, "", FirPrincipal, GSErrCode(short paleta, bool incepe))                                \
+    X(DGMarimeElement, "", FirPrincipal, GSErrCode(short paleta, short element, int latime, int inaltime))     \
+    X(DGCitesteMarimeElement, "", FirPrincipal, GSErrCode(short paleta, short element, std::int32_t* latime,   \
+                                                          std::int32_t* inaltime))                             \
+    /* browser items of palettes: a page by address, script run in it, the add-on's JavaScript objects */    \
+    X(DGIncarcaAdresa, "", FirPrincipal, GSErrCode(short paleta, short element, const GS::UniString* adresa))  \
+    X(DGAdresaBrowserului, "", FirPrincipal, GSErrCode(short paleta, short element, GS::UniString* adresa))   \
+    X(DGRuleazaScript, "", FirPrincipal, GSErrCode(short paleta, short element, const GS::UniString* script))  \
+    X(DGInregistreazaObiectJs, "", FirPrincipal, GSErrCode(short paleta, short element, const ObiectJs* obiect)) \
     /* alerts */                                                                                               \
     X(DGAlerta, "", FirPrincipal,                                                                              \
       GSErrCode(short tip, const GS::UniString* titlu, const GS::UniString* mare, const GS::UniString* mic,    \

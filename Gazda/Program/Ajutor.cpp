@@ -21,6 +21,9 @@ din dosarul scenariului.
   inchide                           inchide proiectul
   meniu <rand>                      alege randul din meniul add-on-ului (de la 1)
   raspuns <buton>                   raspunsul urmatoarei alerte (1, 2 sau 3); fara el, primul buton
+  raspuns-tarziu <buton> <secunde>  la fel, dar utilizatorul raspunde abia dupa atatea secunde
+  renunta-la-deschidere             cand add-on-ul deschide un proiect, utilizatorul renunta la
+                                    intrebarea despre salvarea celui vechi (nu se deschide nimic)
   dialog-text <element> <text>      pentru dialogurile care urmeaza: scrie textul in campul <element>
                                     (intre ghilimele pastreaza spatiile de la capete)
   dialog-apasa <element>            pentru dialogurile care urmeaza: apasa butonul <element>

@@ -171,6 +171,20 @@ bool Executant::Comanda(const std::string& comanda, const std::string& argumente
         gazda_.AdaugaRaspunsLaAlerta(static_cast<short>(*buton));
         return true;
     }
+    if (comanda == "raspuns-tarziu") {
+        const auto spatiu = argumente.find_first_of(kSpatii);
+        const auto buton = spatiu == std::string::npos ? std::nullopt : Intreg(argumente.substr(0, spatiu));
+        const auto durata = spatiu == std::string::npos ? std::nullopt : Secunde(argumente.substr(spatiu + 1));
+        if (!buton || *buton < 1 || *buton > 3 || !durata)
+            return Esec("raspuns-tarziu: se scrie butonul (1, 2 sau 3) si durata in secunde");
+        gazda_.AdaugaRaspunsIntarziat(static_cast<short>(*buton), *durata);
+        return true;
+    }
+    if (comanda == "renunta-la-deschidere") {
+        if (!argumente.empty()) return Esec("renunta-la-deschidere: fara argumente");
+        gazda_.RenuntaLaDeschideri(1);
+        return true;
+    }
     if (comanda == "dialog-text" || comanda == "dialog-apasa") {
         std::string rest;
         const auto element = Elementul(argumente, rest);

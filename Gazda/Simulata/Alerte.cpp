@@ -1,13 +1,30 @@
 #include "Simulata/Alerte.hpp"
 
+#include <thread>
+
 namespace simulata {
 
-void Alerte::AdaugaRaspuns(short buton) { raspunsuri_.push_back(buton); }
+void Alerte::AdaugaRaspuns(short buton, std::chrono::milliseconds dupa, std::function<bool()> cand) {
+    raspunsuri_.push_back({buton, dupa, std::move(cand)});
+}
+
+void Alerte::AsteaptaRaspunsul() const {
+    if (raspunsuri_.empty()) return;
+    const Raspuns& raspuns = raspunsuri_.front();
+    if (raspuns.dupa.count() <= 0 && !raspuns.cand) return;
+    const auto inceput = std::chrono::steady_clock::now();
+    const auto termen = inceput + kAsteptareMaximaLaAlerta;
+    while (std::chrono::steady_clock::now() < termen) {
+        const bool a_trecut = std::chrono::steady_clock::now() - inceput >= raspuns.dupa;
+        if (a_trecut && (!raspuns.cand || raspuns.cand())) return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
 
 const AlertaInregistrata& Alerte::Raspunde(AlertaInregistrata alerta) {
     alerta.raspuns = 1;
     if (!raspunsuri_.empty()) {
-        const short buton = raspunsuri_.front();
+        const short buton = raspunsuri_.front().buton;
         raspunsuri_.pop_front();
         // A script that names a missing button is a script fault: the alert still closes with its first
         // button, and the record says the answer went unused.

@@ -1,7 +1,9 @@
 #pragma once
 // The dialog library's alerts as the scripted user meets them: each alert is kept, and answered with the
 // next queued button number, or with the first button when nothing is queued.
+#include <chrono>
 #include <deque>
+#include <functional>
 #include <vector>
 
 #include "GS/UniString.hpp"
@@ -18,16 +20,28 @@ struct AlertaInregistrata {
     bool raspuns_nefolosit = false;      // a queued answer named a button the alert does not have
 };
 
+// How long the scripted user lets an alert wait before answering it at most: a condition that never comes
+// true must not hold the test for ever.
+inline constexpr std::chrono::seconds kAsteptareMaximaLaAlerta{60};
+
 class Alerte {
 public:
-    void AdaugaRaspuns(short buton);
+    // The answer comes once `dupa` passed and `cand` (when given) holds, asked on the main thread.
+    void AdaugaRaspuns(short buton, std::chrono::milliseconds dupa = {}, std::function<bool()> cand = {});
+    // Holds the caller (the host inside its modal alert) until the next answer may be given.
+    void AsteaptaRaspunsul() const;
     // Answers the alert (filling `raspuns`) and keeps it.
     const AlertaInregistrata& Raspunde(AlertaInregistrata alerta);
     const std::vector<AlertaInregistrata>& Inregistrate() const { return inregistrate_; }
     std::size_t RaspunsuriRamase() const { return raspunsuri_.size(); }
 
 private:
-    std::deque<short> raspunsuri_;
+    struct Raspuns {
+        short buton = 1;
+        std::chrono::milliseconds dupa{};
+        std::function<bool()> cand;
+    };
+    std::deque<Raspuns> raspunsuri_;
     std::vector<AlertaInregistrata> inregistrate_;
 };
 

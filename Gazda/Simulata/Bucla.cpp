@@ -28,7 +28,8 @@ bool Gazda::Pompeaza(std::chrono::milliseconds limita, const std::function<bool(
     const auto termen = std::chrono::steady_clock::now() + limita;
     while (true) {
         if (pana_cand && pana_cand()) return true;
-        const bool rulat = RuleazaUnApel();
+        // The pages' timers run from the loop too, between queued calls.
+        const bool rulat = RuleazaUnApel() || RuleazaTimereleDePagina() > 0;
         const auto acum = std::chrono::steady_clock::now();
         // The deadline holds even against a service that keeps asking for itself.
         if (acum >= termen) return pana_cand ? pana_cand() : true;

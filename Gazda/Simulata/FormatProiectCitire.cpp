@@ -302,6 +302,7 @@ Element CitesteElementul(Obiect& obiect) {
     element.strat = static_cast<int>(obiect.Intreg("strat", kStratArchicad, 1, kIntMaxim));
     element.renovare = obiect.Cuvant("renovare", kRenovari, Renovare::Nedefinita);
     element.proprietar = obiect.Guid("proprietar");
+    element.nod = obiect.Guid("nod");
     for (const auto& [cheie, camp] : kPuncteElement)
         if (const Valoare* valoare = obiect.Membru(cheie)) element.*camp = PunctDin(*valoare, obiect.Loc(cheie));
     if (const Valoare* contur = obiect.Membru("contur")) element.contur = ConturDin(*contur, obiect.Loc("contur"));
@@ -318,6 +319,20 @@ Element CitesteElementul(Obiect& obiect) {
     element.campuri = obiect.CampuriDin("campuri");
     obiect.Termina();
     return element;
+}
+
+void CitesteNodurile(const Valoare& lista, Model& model) {
+    rapidjson::SizeType i = 0;
+    for (const Valoare& valoare : Lista(lista, "noduri_legate")) {
+        Obiect obiect(valoare, LocInLista("noduri_legate", i++));
+        NodLegat nod;
+        nod.guid = obiect.Guid("guid");
+        if (nod.guid.IsNull()) Refuza("`" + obiect.Loc("guid") + "` lipsește sau e GUID-ul nul");
+        nod.sursa = obiect.Text("sursa");
+        nod.nume = obiect.Text("nume");
+        obiect.Termina();
+        model.noduri_legate.push_back(std::move(nod));
+    }
 }
 
 void CitesteElementele(const Valoare& lista, Model& model) {
@@ -351,6 +366,7 @@ Model CitesteModelul(const Valoare& radacina) {
     CitesteEtajele(obiect.Obligatoriu("etaje"), model);
     model.etaj_curent = static_cast<short>(obiect.Intreg("etaj_curent", 0, kShortMinim, kShortMaxim));
     if (const Valoare* atribute = obiect.Membru("atribute")) CitesteAtributele(*atribute, model);
+    if (const Valoare* noduri = obiect.Membru("noduri_legate")) CitesteNodurile(*noduri, model);
     if (const Valoare* elemente = obiect.Membru("elemente")) CitesteElementele(*elemente, model);
     obiect.Termina();
 

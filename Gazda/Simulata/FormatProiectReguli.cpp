@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 #include <utility>
 
@@ -61,6 +62,15 @@ std::string VerificaAtributele(const Model& model) {
     return {};
 }
 
+std::string VerificaNodurile(const Model& model) {
+    std::set<GS::Guid> guiduri;
+    for (const NodLegat& nod : model.noduri_legate) {
+        if (nod.guid.IsNull()) return "un nod legat are GUID-ul nul";
+        if (!guiduri.insert(nod.guid).second) return "nodul legat " + nod.guid.InText() + " apare de două ori";
+    }
+    return {};
+}
+
 std::string VerificaElementele(const Model& model) {
     for (const Element& element : model.elemente) {
         const std::string cine = "elementul " + element.guid.InText();
@@ -81,6 +91,11 @@ std::string VerificaElementele(const Model& model) {
             if (e_tamplarie && proprietar->tip != TipElement::Perete)
                 return cine + " e o ușă sau o fereastră, dar " + element.proprietar.InText() + " nu e un perete";
         }
+        if (!element.nod.IsNull()) {
+            const auto& noduri = model.noduri_legate;
+            if (std::none_of(noduri.begin(), noduri.end(), [&](const NodLegat& nod) { return nod.guid == element.nod; }))
+                return cine + " arată nodul legat " + element.nod.InText() + ", care nu există";
+        }
         if (!CampuriBune(element.campuri, kAdancimeCampuriElement))
             return "câmpurile elementului " + element.guid.InText() + " nu sunt un obiect JSON";
     }
@@ -92,7 +107,7 @@ std::string VerificaElementele(const Model& model) {
 std::string Citeaza(const GS::UniString& text) { return "„" + text.InUtf8() + "”"; }
 
 std::string VerificaModelul(const Model& model) {
-    for (auto verifica : {VerificaEtajele, VerificaAtributele, VerificaElementele}) {
+    for (auto verifica : {VerificaEtajele, VerificaAtributele, VerificaNodurile, VerificaElementele}) {
         std::string eroare = verifica(model);
         if (!eroare.empty()) return eroare;
     }

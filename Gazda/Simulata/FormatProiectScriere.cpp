@@ -188,6 +188,7 @@ std::string ElementInText(const Element& element, std::string& eroare) {
     rand.Intreg("strat", element.strat);
     if (element.renovare != kImplicit.renovare) rand.Text("renovare", CuvantulPentru(kRenovari, element.renovare));
     if (!element.proprietar.IsNull()) rand.Text("proprietar", element.proprietar.InText());
+    if (!element.nod.IsNull()) rand.Text("nod", element.nod.InText());
     for (const auto& [cheie, camp] : kTexteElement)
         if (element.*camp != kImplicit.*camp) rand.Text(cheie, element.*camp);
     // The two ends of a line go together, so that a line from the origin still shows both.
@@ -206,6 +207,14 @@ std::string ElementInText(const Element& element, std::string& eroare) {
     for (const auto& [cheie, camp] : kIntregiElement)
         if (element.*camp != kImplicit.*camp) rand.Intreg(cheie, element.*camp);
     if (!element.campuri.empty()) rand.CampuriDin("campuri", element.campuri, kAdancimeCampuriElement);
+    return rand.Gata();
+}
+
+std::string NodInText(const NodLegat& nod, std::string& eroare) {
+    Rand rand("nodul " + nod.guid.InText(), eroare);
+    rand.Text("guid", nod.guid.InText());
+    rand.Text("sursa", nod.sursa);
+    rand.Text("nume", nod.nume);
     return rand.Gata();
 }
 
@@ -231,13 +240,14 @@ bool ScrieProiectul(const Model& model, std::string& text, std::string& eroare) 
         return false;
     }
     std::string nefinit;
-    std::vector<std::string> info, etaje, elemente;
+    std::vector<std::string> info, etaje, elemente, noduri;
     for (const CampInfoProiect& camp : model.proiect.info) info.push_back(Info(camp, nefinit));
     for (const Etaj& etaj : model.etaje) etaje.push_back(EtajInText(etaj, nefinit));
     elemente.reserve(model.elemente.Numar());
     for (const Element& element : model.elemente) elemente.push_back(ElementInText(element, nefinit));
+    for (const NodLegat& nod : model.noduri_legate) noduri.push_back(NodInText(nod, nefinit));
 
-    const std::vector<std::string> membri = {
+    std::vector<std::string> membri = {
         MembruInText("format", "\"" + std::string(kFormat) + "\"", "  "),
         MembruInText("versiune", std::to_string(kVersiune), "  "),
         MembruInText("info_proiect", Lista(info, "  "), "  "),
@@ -248,6 +258,8 @@ bool ScrieProiectul(const Model& model, std::string& text, std::string& eroare) 
         MembruInText("atribute", AtributeleInText(model.atribute, nefinit), "  "),
         MembruInText("elemente", Lista(elemente, "  "), "  "),
     };
+    // Hotlink nodes only when there are some, so that the files of projects without modules stay as they were.
+    if (!noduri.empty()) membri.push_back(MembruInText("noduri_legate", Lista(noduri, "  "), "  "));
     if (!nefinit.empty()) {
         eroare = "proiectul nu se poate salva: " + nefinit;
         return false;

@@ -26,6 +26,7 @@
 #include "Simulata/Dialoguri.hpp"
 #include "Simulata/Meniuri.hpp"
 #include "Simulata/Model.hpp"
+#include "Simulata/Palete.hpp"
 #include "Simulata/RegistruServicii.hpp"
 #include "Simulata/Vedere.hpp"
 #include "platforma/Text.hpp"
@@ -134,6 +135,11 @@ public:
     GSErrCode AlegeDinMeniu(short resursa, short rand);
     // The button (from 1) the next alert is answered with; without one, alerts take their first button.
     void AdaugaRaspunsLaAlerta(short buton) { alerte_.AdaugaRaspuns(buton); }
+    // The same, but the user answers only after `dupa` and once `cand` holds (asked on the main thread, which
+    // stays inside the alert meanwhile; at most kAsteptareMaximaLaAlerta): an answer that comes late.
+    void AdaugaRaspunsIntarziat(short buton, std::chrono::milliseconds dupa, std::function<bool()> cand = {}) {
+        alerte_.AdaugaRaspuns(buton, dupa, std::move(cand));
+    }
     const std::vector<AlertaInregistrata>& Alertele() const { return alerte_.Inregistrate(); }
     std::size_t RaspunsuriNefolosite() const { return alerte_.RaspunsuriRamase(); }
     // Queues an action of the user for the modal dialogs to come: each dialog plays the queued actions in
@@ -157,6 +163,9 @@ public:
     bool SalveazaProiectul(const platforma::TextLat& cale, std::string& eroare);
     // A new project (the open one closed first): the new event, or new-and-reset.
     void ProiectNou(bool cu_resetare = false);
+    // When the host opens a project file for an add-on ('OPEN'), it asks whether to save the open project
+    // first: the scripted user cancels there the next `de_cate_ori` times, and nothing is opened (kAnulat).
+    void RenuntaLaDeschideri(int de_cate_ori) { deschideri_refuzate_ = de_cate_ori; }
     // Closes the open project (close event); the host then has no project.
     void InchideProiectul();
     // Quits: the quit event, then the add-on is unloaded.
@@ -184,6 +193,29 @@ public:
     bool UtilizatorulTrageMarchiza(API_SelTypeID fel, const std::vector<GS::Guid>& cuprinse);
     void UtilizatorulDeselecteaza();
 
+    // --- palettes and their browser items' pages (Simulata/Palete.hpp) --------------------------------------
+    const std::vector<PaletaInregistrata>& PaleteleInregistrate() const { return palete_.inregistrate; }
+    const std::map<short, PaletaVie>& Paletele() const { return palete_.Vii(); }
+    // The live palette made from this resource: the record (null when none) or its number (0 when none).
+    PaletaVie* PaletaDinResursa(short resursa);
+    short NumarulPaletei(short resursa) const;
+    // The page a browser item shows at this address (UTF-8, exact); the browser reaches no network.
+    void PunePagina(const std::string& adresa, std::string html) { palete_.PunePagina(adresa, std::move(html)); }
+    // The client size the host remembers for a palette's GUID, as from an earlier run.
+    void AmintestePaleta(const API_Guid& guid, int latime, int inaltime) { palete_.Aminteste(guid, latime, inaltime); }
+    // The host's palette control: the message goes to every registered palette's callback; the answer the
+    // last one wrote, nothing when none is registered.
+    std::optional<bool> TrimiteMesajulPaletelor(int mesaj);
+    // The scripted user: the palette's close box (false when the add-on refused), a resize by the edges,
+    // docking or undocking it, an address typed into a browser item (a page of another site).
+    bool UtilizatorulInchidePaleta(short paleta);
+    bool UtilizatorulRedimensioneazaPaleta(short paleta, int dx, int dy);
+    bool UtilizatorulAndocheazaPaleta(short paleta, bool andocata);
+    bool UtilizatorulNavigheaza(short paleta, short element, const std::string& adresa);
+    // Runs a script in a browser item's page as the page itself does (its calls reach the add-on); the
+    // script's value as text, nothing when it threw or there is no such page.
+    std::optional<std::string> RuleazaInPagina(short paleta, short element, const std::string& script);
+
     // The path every operation call takes: thread rule, count, imposed code, journal, then the operation.
     template <typename Corp>
     GSErrCode Apel(api::IdOperatie operatie, API_Token jeton, std::string argumente, Corp&& corp);
@@ -208,6 +240,7 @@ private:
         return functie();
     }
     bool RuleazaUnApel();
+    int RuleazaTimereleDePagina();  // the pages' timers that are due; how many ran
     void TrimiteEvenimentul(API_NotifyEventID eveniment);
     void AnuntaSchimbareaSelectiei();
     void IntraInProiect(Model model, API_NotifyEventID eveniment);
@@ -223,6 +256,7 @@ private:
     RegistruServicii servicii_;
     Alerte alerte_;
     Dialoguri dialoguri_;
+    Palete palete_;
     Observatori observatori_;
 
     // The loaded add-on.
@@ -245,6 +279,7 @@ private:
     Vedere vedere_;
     std::vector<PasAnulabil> pasi_;
     bool in_pas_ = false;
+    int deschideri_refuzate_ = 0;
     bool terminata_ = false;
 };
 

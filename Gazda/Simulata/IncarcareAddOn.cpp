@@ -112,6 +112,7 @@ void Gazda::DescarcaAddOnul() {
     servicii_.Goleste();
     coada_.Goleste();
     meniuri_.clear();
+    palete_.Goleste();
     tratare_evenimente_ = nullptr;
     masca_evenimente_ = 0;
     pornire_.incarcat = false;

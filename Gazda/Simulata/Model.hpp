@@ -186,6 +186,7 @@ struct Element {
     GS::UniString nume, numar;  // zones
     int categorie = 0;          // zones: the zone category index
     GS::UniString obiect;       // doors, windows, objects, lamps: the library part's name
+    GS::Guid nod;               // hotlinked modules: the hotlink node they show
     Campuri campuri;
 
     friend bool operator==(const Element&, const Element&) = default;
@@ -213,12 +214,21 @@ private:
     std::unordered_map<GS::Guid, std::size_t, GS::GuidHash> pozitii_;
 };
 
+// A hotlink node: the file a hotlinked module shows, as it was linked.
+struct NodLegat {
+    GS::Guid guid;
+    GS::UniString sursa;  // the source file's full path
+    GS::UniString nume;
+    friend bool operator==(const NodLegat&, const NodLegat&) = default;
+};
+
 struct Model {
     std::vector<Etaj> etaje;  // ordered by index, lowest first; the indices follow each other
     short etaj_curent = 0;
     Proiect proiect;
     std::vector<Atribut> atribute;  // ordered by type, then by index
     Elemente elemente;
+    std::vector<NodLegat> noduri_legate;  // in the order they were made
     friend bool operator==(const Model&, const Model&) = default;
 };
 

@@ -18,6 +18,8 @@ GSErrCode Implementari::DGAlerta(Gazda& gazda, API_Token, short tip, const GS::U
         alerta.butoane.push_back(buton != nullptr ? *buton : GS::UniString());
     }
     while (alerta.butoane.back().IsEmpty()) alerta.butoane.pop_back();
+    // The alert is modal: the main thread stays in it while the scripted user takes their time.
+    gazda.alerte_.AsteaptaRaspunsul();
     const AlertaInregistrata& raspunsa = gazda.alerte_.Raspunde(std::move(alerta));
     if (gazda.observatori_.alerta) gazda.observatori_.alerta(raspunsa);
     *apasat = raspunsa.raspuns;

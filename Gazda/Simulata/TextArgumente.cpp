@@ -69,6 +69,17 @@ std::string TextArgument(const DGTratareDialog* tratare) {
     return tratare->LaApasare == nullptr ? "{fara tratare}" : "{tratare}";
 }
 
+std::string TextArgument(const DGTratarePaleta* tratare) { return tratare == nullptr ? "null" : "{tratare}"; }
+
+std::string TextArgument(DGStarePaleta* stare) { return stare == nullptr ? "null" : "&"; }
+
+std::string TextArgument(const ObiectJs* obiect) {
+    if (obiect == nullptr) return "null";
+    std::string text = "{" + obiect->nume.InUtf8() + ":";
+    for (const auto& functie : obiect->functii) text += " " + functie.nume.InUtf8();
+    return text + "}";
+}
+
 }  // namespace simulata
 
 namespace simulata {

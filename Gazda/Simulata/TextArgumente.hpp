@@ -45,6 +45,13 @@ std::string TextArgument(bool* valoare);
 std::string TextArgument(GS::UniString* text);
 std::string TextArgument(const ResurseModul* modul);
 std::string TextArgument(const DGTratareDialog* tratare);
+std::string TextArgument(const DGTratarePaleta* tratare);
+std::string TextArgument(DGStarePaleta* stare);
+std::string TextArgument(const ObiectJs* obiect);
+std::string TextArgument(API_RanduriInfo* randuri);
+std::string TextArgument(const API_FileOpenPars* parametri);
+std::string TextArgument(API_HotlinkNode* nod);
+std::string TextArgument(API_HotlinkType* modul);
 
 // A handler the add-on hands over: only whether there is one.
 template <typename Functie>

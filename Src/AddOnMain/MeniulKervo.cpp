@@ -13,6 +13,7 @@
 #include "legatura/Legatura.hpp"
 #include "legatura/Propuneri.hpp"
 #include "modelare/Plan.hpp"
+#include "paleta/JetonulAsistentului.hpp"
 #include "paleta/Paleta.hpp"
 #include "platforma/Cai.hpp"
 #include "platforma/Text.hpp"
@@ -39,6 +40,8 @@ void Conecteaza() {
         ArataAlerta(u"Cheia nu s-a putut salva", u"Windows a refuzat scrierea in Credential Manager.");
         return;
     }
+    // The page's token belonged to the old key.
+    paleta::UitaJetonul();
     ScrieInJurnal("cheie noua salvata din dialog");
     PornesteLegatura();
     ArataAlerta(u"Conectarea a pornit", u"Starea se vede in KERVO > Starea legaturii.");
@@ -47,6 +50,7 @@ void Conecteaza() {
 void Deconecteaza() {
     OpresteLegatura(true, "");
     StergeCheiaSalvata();
+    paleta::UitaJetonul();
     ScrieInJurnal("deconectat din meniu; cheia stearsa");
     ArataAlerta(u"Deconectat", u"Cheia a fost stearsa de pe acest calculator. AI-ul nu mai vede acest Archicad.");
 }

@@ -5,6 +5,7 @@
 #include "citire/ComenziMarcaje.hpp"
 #include "citire/Selecteaza.hpp"
 #include "citire/Unealta.hpp"
+#include "ferestre/ComenziAcord.hpp"
 
 #include <array>
 
@@ -20,13 +21,13 @@ constexpr std::array<IntrareComanda, 40> kComenzi{{
     {"rezumat", nullptr, nullptr},
     {"elemente", nullptr, nullptr},
     {"_info", nullptr, ComandaInfo},
-    {"deschide", nullptr, nullptr},
-    {"importa", nullptr, nullptr},
+    {"deschide", ComandaDeschide, nullptr},
+    {"importa", ComandaImporta, nullptr},
     {"sablon_urca", nullptr, nullptr},
     {"_sablon_deschide", nullptr, nullptr},
-    {"_confirma_cautarea", nullptr, nullptr},
-    {"_confirma_actualizare", nullptr, nullptr},
-    {"_anunta_actualizare", nullptr, nullptr},
+    {"_confirma_cautarea", ComandaConfirmaCautarea, nullptr},
+    {"_confirma_actualizare", ComandaConfirmaActualizare, nullptr},
+    {"_anunta_actualizare", ComandaAnuntaActualizare, nullptr},
     {"planse", nullptr, nullptr},  // fara parametri
     {"planse_detalii", nullptr, nullptr},
     {"ia_planse", nullptr, nullptr},

@@ -1,10 +1,128 @@
 #include "paleta/Paleta.hpp"
 
-// The palette is not built into the add-on yet: there is nothing to register, show or destroy.
-GSErrCode InregistreazaPaleta() { return NoError; }
+#include <memory>
+#include <new>
 
-void DistrugePaleta() {}
+#include "Apel.hpp"
+#include "legatura/Jurnal.hpp"
+#include "paleta/AnuntInPaleta.hpp"
+#include "paleta/Comutator.hpp"
+#include "paleta/FereastraPaletei.hpp"
+#include "paleta/GuidPaleta.hpp"
 
-void ComutaPaleta() {}
+namespace paleta {
 
-void ScoatePaletaInMijloc() {}
+namespace {
+
+// The flags the host's palette interface takes for this palette, as the host defines them.
+constexpr int kFanioanePaleta = 1015;
+constexpr int kMarimeMinima = 100;
+
+std::unique_ptr<Paleta> instanta;
+bool andocare_de_proba = false;  // KERVO_PALETA_ANDOCARE acted once in this run
+
+const char* DaNu(bool da) { return da ? "da" : "nu"; }
+
+}  // namespace
+
+Paleta* InstantaPaletei() { return instanta.get(); }
+
+GSErrCode LaControlulPaletei(std::int32_t, int mesaj, bool* raspuns) {
+    api::PastreazaInMemorie(true);
+    Paleta* p = instanta.get();
+    switch (mesaj) {
+        case 1:
+            if (p != nullptr) p->Hide();
+            break;
+        case 2:
+            if (p != nullptr && p->IsVisible()) p->Hide();
+            break;
+        case 3:
+            if (p != nullptr && !p->IsVisible()) p->Show();
+            break;
+        case 4:
+            if (p != nullptr && p->IsVisible()) p->DisableItems();
+            break;
+        case 5:
+            if (p != nullptr && p->IsVisible()) p->EnableItems();
+            break;
+        case 6: ArataPaleta(); break;
+        case 7:
+            if (raspuns != nullptr) *raspuns = PaletaEVizibila();
+            break;
+        default: break;
+    }
+    return NoError;
+}
+
+GSErrCode LaSchimbareaSelectiei(const API_Neig*) {
+    // The notification never makes the palette.
+    if (instanta == nullptr) return NoError;
+    if (!instanta->IsVisible() && ComutatorPornit("KERVO_PALETA_AUTO")) ArataPaleta();
+    if (instanta != nullptr && instanta->IsVisible()) AnuntaSelectiaInPagina(*instanta);
+    return NoError;
+}
+
+}  // namespace paleta
+
+using paleta::instanta;
+
+GSErrCode InregistreazaPaleta() {
+    const std::int32_t referinta = paleta::ReferintaPaletei();
+    const GS::Guid& guid = paleta::GuidPaleta();
+    const GSErrCode cod =
+        api::InregistreazaPaletaLaGazda(referinta, paleta::LaControlulPaletei, paleta::kFanioanePaleta, &guid);
+    if (cod != NoError) return cod;
+    return api::PrindeSchimbareaSelectiei(paleta::LaSchimbareaSelectiei);
+}
+
+void ArataPaleta() {
+    if (instanta == nullptr) {
+        // Without memory for the window there is nothing to show.
+        try {
+            instanta = std::make_unique<paleta::Paleta>();
+        } catch (const std::bad_alloc&) {
+            return;
+        }
+    }
+    paleta::Paleta& p = *instanta;
+    p.Show(-32768);
+    // A place the host remembers from an earlier run may be too small to use.
+    if (p.GetClientWidth() < paleta::kMarimeMinima || p.GetClientHeight() < paleta::kMarimeMinima) {
+        p.PuneMarimeaInitiala();
+    }
+    api::PastreazaInMemorie(true);
+    if (!paleta::andocare_de_proba && paleta::ComutatorPornit("KERVO_PALETA_ANDOCARE")) {
+        paleta::andocare_de_proba = true;
+        p.Dock();
+        ScrieInJurnal(std::string("paleta PROBA: andocata = ") + paleta::DaNu(p.IsDocked()));
+        ScoatePaletaInMijloc();
+    }
+}
+
+void ComutaPaleta() {
+    if (PaletaEVizibila()) {
+        instanta->Hide();
+    } else {
+        ArataPaleta();
+    }
+}
+
+void ScoatePaletaInMijloc() {
+    ArataPaleta();
+    if (instanta == nullptr) return;
+    paleta::Paleta& p = *instanta;
+    const bool andocata = p.IsDocked();
+    if (andocata) p.Undock();
+    p.PuneMarimeaInitiala();
+    p.CenterOnScreen();
+    ScrieInJurnal(std::string("paleta: scoasa in mijloc din meniu (andocata: ") + paleta::DaNu(andocata) + " -> " +
+                  paleta::DaNu(p.IsDocked()) + ")");
+}
+
+void DistrugePaleta() {
+    // Out of reach first, so that nothing reaches the palette while it goes.
+    std::unique_ptr<paleta::Paleta> plecata = std::move(instanta);
+}
+
+bool PaletaEVizibila() { return instanta != nullptr && instanta->IsVisible(); }

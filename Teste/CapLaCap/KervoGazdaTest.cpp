@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -117,6 +118,8 @@ TEST(KervoGazda, PasulEsuatDaCodulUnuSiIeseTotusi) {
         {"asteapta zece", "[eroare] asteapta: durata e un numar de secunde"},
         {"dialog-apasa 7\nmeniu 5", "[eroare] pasul pregatit nu se potriveste dialogului"},
         {"dialog-text unu abc", "[eroare] dialog-text: elementul e un numar de la 1"},
+        {"raspuns-tarziu 2", "[eroare] raspuns-tarziu: se scrie butonul (1, 2 sau 3) si durata in secunde"},
+        {"renunta-la-deschidere acum", "[eroare] renunta-la-deschidere: fara argumente"},
     };
     for (const auto& [scenariu, eroare] : cazuri) {
         const auto rulare = RuleazaScenariul(std::string(scenariu) + "\narata-meniul\n");
@@ -125,6 +128,16 @@ TEST(KervoGazda, PasulEsuatDaCodulUnuSiIeseTotusi) {
             << rulare.iesire;
         EXPECT_EQ(rulare.iesire.find("> arata-meniul"), std::string::npos) << rulare.iesire;
     }
+}
+
+// The user lets the alert wait before answering it; the host stays inside the alert meanwhile.
+TEST(KervoGazda, RaspunsulTarziuLaAlerta) {
+    const auto inceput = std::chrono::steady_clock::now();
+    const auto rulare = RuleazaScenariul("raspuns-tarziu 2 0.3\nmeniu 1\nasteapta-jurnal proba: raspuns 2 2\n");
+    EXPECT_EQ(rulare.cod, 0) << rulare.iesire;
+    EXPECT_GE(std::chrono::steady_clock::now() - inceput, std::chrono::milliseconds(300));
+    EXPECT_TRUE(InOrdine(rulare.iesire, {"butoane: 1 \"Da\" 2 \"Nu\"; apasat 2", "proba: raspuns 2"}))
+        << rulare.iesire;
 }
 
 TEST(KervoGazda, DinTerminal) {

@@ -121,7 +121,23 @@ bool CerereLocala::AreAntet(std::string_view nume) const {
 }
 
 long ConexiuneLocala::Primeste(char* tinta, std::size_t marime) {
-#ifndef _WIN32
+#ifdef _WIN32
+    // wine does not wake a blocked receive when the socket is shut down: wait in short steps instead, and
+    // end as the stopped server's connections end.
+    for (;;) {
+        {
+            std::lock_guard blocare(server_.mutex_);
+            if (server_.oprit_) return 0;
+        }
+        fd_set citire;
+        FD_ZERO(&citire);
+        FD_SET(static_cast<SOCKET>(fd_), &citire);
+        timeval pas{0, 50000};
+        const int gata = ::select(0, &citire, nullptr, nullptr, &pas);
+        if (gata < 0) return -1;
+        if (gata > 0) break;
+    }
+#else
     if (ssl_ != nullptr) return SSL_read(ssl_, tinta, static_cast<int>(marime));
 #endif
     for (;;) {

@@ -180,6 +180,15 @@ Model ModelCuToateCampurile() {
     zona.cota = 0.15, zona.panta = 0.61, zona.rotire = -3.14, zona.material = 9;
     zona.pozitie = {7, 8};
     model.elemente.Adauga(zona);
+    model.noduri_legate = {{Guid("00000000-0000-0000-0000-0000000000B1"), GS::UniString(u"/proiecte/Garaj.mod"),
+                            GS::UniString(u"Garaj.mod")}};
+    Element modul;
+    modul.tip = TipElement::Modul;
+    modul.guid = Guid("00000000-0000-0000-0000-0000000000A4");
+    modul.nod = model.noduri_legate[0].guid;
+    modul.pozitie = {10, 5};
+    modul.rotire = 1.5;
+    model.elemente.Adauga(modul);
     return model;
 }
 
@@ -288,6 +297,13 @@ TEST(FormatProiect, FisiereleGresiteSuntRefuzateCuMotiv) {
          "`elemente[0].contur[1]` trebuie să fie o listă de 2 numere"},
         {Proiect(kEtaje, Perete(R"(,"campuri":[1])")), "`elemente[0].campuri` trebuie să fie un obiect"},
         {Proiect(kEtaje, Perete(R"(,"baza":2)")), "e în baza de date 2, care nu există"},
+        {Proiect(kEtaje, Perete(R"(,"nod":"00000000-0000-0000-0000-0000000000B1")")),
+         "arată nodul legat 00000000-0000-0000-0000-0000000000B1, care nu există"},
+        {Proiect(kEtaje, "[]").insert(1, R"("noduri_legate":[{"guid":"00000000-0000-0000-0000-0000000000B1"},)"
+                                          R"({"guid":"00000000-0000-0000-0000-0000000000B1"}],)"),
+         "nodul legat 00000000-0000-0000-0000-0000000000B1 apare de două ori"},
+        {Proiect(kEtaje, "[]").insert(1, R"("noduri_legate":[{"sursa":"a.mod"}],)"),
+         "`noduri_legate[0].guid` lipsește sau e GUID-ul nul"},
     };
     for (const auto& caz : cazuri) {
         SCOPED_TRACE(caz.text);

@@ -1,0 +1,21 @@
+#pragma once
+// Project Info rows as the host lists them: each row a label users see, a key and a value.
+#include <vector>
+
+#include "GS/UniString.hpp"
+
+// Which rows a listing asks for.
+enum API_FelRanduriInfo : int {
+    API_RanduriInfoToate = 0,
+    API_RanduriInfoGazdei = 1,   // the host's own fields
+    API_RanduriInfoProprii = 2,  // the fields the project made for itself
+};
+
+struct API_RindInfo {
+    GS::UniString eticheta;
+    GS::UniString cheie;
+    GS::UniString valoare;
+};
+
+// The caller's list, which the host fills in its own order.
+using API_RanduriInfo = std::vector<API_RindInfo>;

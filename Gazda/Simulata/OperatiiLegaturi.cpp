@@ -1,0 +1,91 @@
+// Opening a project file for an add-on, and hotlinked modules: a node for the source file, then module
+// elements placed from it. Nodes and modules are model changes, made inside an undo step.
+#include <algorithm>
+#include <cmath>
+
+#include "Simulata/FormatProiect.hpp"
+#include "Simulata/Gazda.hpp"
+#include "Simulata/Implementari.hpp"
+#include "platforma/Fisiere.hpp"
+
+namespace simulata {
+
+namespace {
+
+constexpr std::size_t kNumeNodMaxim = 255;
+
+}  // namespace
+
+GSErrCode Implementari::DeschideFisierul(Gazda& gazda, API_Token, const API_FileOpenPars* parametri) {
+    if (parametri == nullptr || parametri->file == nullptr ||
+        (parametri->fileTypeID != 1 && parametri->fileTypeID != 2))
+        return api::kParametriGresiti;
+    // The open project closes: not from inside an undo step, nor from inside the host's own handlers.
+    if (gazda.in_pas_) return api::kRefuzat;
+    // The host asks whether to save the open project first; cancelling there opens nothing.
+    if (gazda.proiect_deschis_ && gazda.deschideri_refuzate_ > 0) {
+        --gazda.deschideri_refuzate_;
+        return api::kAnulat;
+    }
+    Model model;
+    std::string eroare;
+    if (!IncarcaProiectul(parametri->file->cale.Unitati(), model, eroare)) return api::kIdGresit;
+    gazda.IntraInProiect(std::move(model), APINotify_Open);
+    return NoError;
+}
+
+GSErrCode Implementari::InformatiiSursaLegata(Gazda& gazda, API_Token, API_HotlinkNode* nod) {
+    if (nod == nullptr || nod->sourceLocation == nullptr) return api::kParametriGresiti;
+    if (!gazda.proiect_deschis_) return api::kRefuzat;
+    // A source the host cannot read (missing, another version, not a project) cannot be linked.
+    Model sursa;
+    std::string eroare;
+    if (!IncarcaProiectul(nod->sourceLocation->cale.Unitati(), sursa, eroare)) return api::kIdGresit;
+    nod->storyCount = static_cast<std::int32_t>(sursa.etaje.size());
+    return NoError;
+}
+
+GSErrCode Implementari::CreeazaNodLegat(Gazda& gazda, API_Token, API_HotlinkNode* nod) {
+    if (nod == nullptr || nod->sourceLocation == nullptr || nod->type != 1 || nod->sourceType != 1 ||
+        nod->name.IsEmpty() || nod->name.GetLength() > kNumeNodMaxim)
+        return api::kParametriGresiti;
+    if (const GSErrCode cod = gazda.CerePas(); cod != NoError) return cod;
+    if (!platforma::EsteFisier(nod->sourceLocation->cale.Unitati())) return api::kIdGresit;
+    const GS::Guid guid = GS::Guid::Nou();
+    const GSErrCode cod = gazda.SchimbaModelul(
+        [&](Model& model) { model.noduri_legate.push_back({guid, nod->sourceLocation->cale, nod->name}); });
+    if (cod == NoError) nod->guid = guid;
+    return cod;
+}
+
+GSErrCode Implementari::CreeazaModululLegat(Gazda& gazda, API_Token, API_HotlinkType* modul) {
+    if (modul == nullptr || modul->head.typeID != static_cast<API_ElemTypeID>(TipElement::Modul) ||
+        modul->hotlinkType != 1)
+        return api::kParametriGresiti;
+    const double* t = modul->transformation;
+    if (!std::all_of(t, t + 12, [](double x) { return std::isfinite(x); })) return api::kParametriGresiti;
+    if (const GSErrCode cod = gazda.CerePas(); cod != NoError) return cod;
+    const Model& model = gazda.model_;
+    const auto& noduri = model.noduri_legate;
+    if (std::none_of(noduri.begin(), noduri.end(),
+                     [&](const NodLegat& nod) { return nod.guid == modul->hotlinkNodeGuid; }) ||
+        CautaAtributul(model, TipAtribut::Strat, modul->head.layer) == nullptr ||
+        CautaEtajul(model, modul->head.floorInd) == nullptr)
+        return api::kIdGresit;
+
+    // The model keeps where the module stands and how it is turned; the rest of the transformation is the
+    // plan's rotation about the vertical.
+    Element element;
+    element.tip = TipElement::Modul;
+    element.guid = GS::Guid::Nou();
+    element.etaj = modul->head.floorInd;
+    element.strat = modul->head.layer;
+    element.nod = modul->hotlinkNodeGuid;
+    element.pozitie = {t[3], t[7]};
+    element.rotire = std::atan2(t[4], t[0]);
+    const GSErrCode cod = gazda.SchimbaModelul([&](Model& schimbat) { schimbat.elemente.Adauga(element); });
+    if (cod == NoError) modul->head.guid = element.guid;
+    return cod;
+}
+
+}  // namespace simulata

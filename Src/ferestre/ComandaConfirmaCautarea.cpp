@@ -1,0 +1,30 @@
+#include "ferestre/Acord.hpp"
+#include "ferestre/ComenziAcord.hpp"
+#include "ferestre/Parametri.hpp"
+#include "ferestre/TextulMembrului.hpp"
+#include "legatura/Jurnal.hpp"
+
+std::string ComandaConfirmaCautarea(const std::string& parametri) {
+    rapidjson::Document document;
+    ferestre::ParseazaParametrii(parametri, document);
+    const std::string dosar = ferestre::TextulMembrului(document, "dosar", "");
+    bool permis = false;
+    if (!dosar.empty()) {
+        permis = ferestre::CereAcordulOmului(
+            "AI-ul vrea să caute proiecte într-un dosar anume",
+            "Caută fișiere Archicad (.pln, .pla, .mod, .tpl) în:\n" + dosar +
+                "\n(și în subdosarele lui). AI-ul vede numele fișierelor și dosarele în care stau; nu vede "
+                "conținutul lor.",
+            "Permite");
+        ScrieInJurnal(std::string("cautarea intr-un dosar anume: ") + (permis ? "permisa" : "refuzata"));
+    } else {
+        permis = ferestre::CereAcordulOmului(
+            "AI-ul vrea să vadă proiectele de pe acest calculator",
+            "Caută fișiere Archicad (.pln, .pla, .mod, .tpl) în dosarul proiectului deschis, pe Desktop, în "
+            "Documente, Descărcări și OneDrive. AI-ul vede numele fișierelor și dosarele în care stau; nu vede "
+            "conținutul lor.\n\nPermisiunea ține până închizi Archicad.",
+            "Permite");
+        ScrieInJurnal(std::string("cautarea proiectelor: ") + (permis ? "permisa" : "refuzata"));
+    }
+    return ferestre::RaspunsCuSteag({}, permis, "permis");
+}

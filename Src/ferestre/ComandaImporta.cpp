@@ -1,0 +1,108 @@
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "Apel.hpp"
+#include "citire/Proiect.hpp"
+#include "comenzi/Eroare.hpp"
+#include "ferestre/Acord.hpp"
+#include "ferestre/ComenziAcord.hpp"
+#include "ferestre/Parametri.hpp"
+#include "legatura/Jurnal.hpp"
+#include "platforma/Fisiere.hpp"
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+constexpr double kCoordonataMaxima = 100000.0;  // metres
+constexpr std::size_t kNumeNodMaxim = 255;      // UTF-16 units
+constexpr std::size_t kAsezareMaxima = 95;      // bytes of the placement text
+
+// What the undo step's body needs and gives back.
+struct Legare {
+    const std::string& cale;
+    const std::string& nume;
+    API_HotlinkType& modul;
+    GSErrCode nod = NoError;
+    GSErrCode element = NoError;
+};
+
+// Links the file as a hotlink node, then places the module from it; the step rolls both back on failure.
+GSErrCode LeagaModulul(void* date) {
+    auto& legare = *static_cast<Legare*>(date);
+    const IO::Location sursa{GS::UniString::DinUtf8(legare.cale)};
+    API_HotlinkNode nod;
+    nod.type = 1;
+    nod.sourceType = 1;
+    nod.sourceLocation = &sursa;
+    nod.name = GS::UniString(platforma::TaieUtf16(platforma::Utf16DinUtf8(legare.nume), kNumeNodMaxim));
+    legare.nod = api::InformatiiSursaLegata(&nod);
+    if (legare.nod == NoError) legare.nod = api::CreeazaNodLegat(&nod);
+    if (legare.nod != NoError) return legare.nod;
+    legare.modul.hotlinkNodeGuid = nod.guid;
+    legare.element = api::CreeazaModululLegat(&legare.modul);
+    return legare.element;
+}
+
+}  // namespace
+
+std::string ComandaImporta(const std::string& parametri) {
+    rapidjson::Document document;
+    ferestre::ParseazaParametrii(parametri, document);
+    const std::string cale = ferestre::CitesteParametrulCale(document);
+    const std::string extensie = ferestre::ExtensiaFisierului(cale);
+    if (extensie != "pln" && extensie != "pla" && extensie != "mod")
+        throw comenzi::Eroare("se importa doar .pln, .pla sau .mod (ca modul legat)");
+    if (!platforma::EsteFisier(platforma::Utf16DinUtf8(cale)))
+        throw comenzi::Eroare("fisierul nu mai exista pe calculator");
+    const std::string cale_proiect = CitesteCaleaProiectului();
+    if (CitesteNumeleProiectului().empty()) throw comenzi::Eroare("nu e niciun proiect deschis in Archicad");
+    if (!cale_proiect.empty() && ferestre::AceeasiCale(cale_proiect, cale))
+        throw comenzi::Eroare("un proiect nu se poate importa in el insusi");
+
+    const double x = ferestre::IaNumarSauZero(document, "x");
+    const double y = ferestre::IaNumarSauZero(document, "y");
+    const double rotire = ferestre::IaNumarSauZero(document, "rotire_grade");
+    if (std::fabs(x) > kCoordonataMaxima || std::fabs(y) > kCoordonataMaxima)
+        throw comenzi::Eroare("coordonatele sint in metri; peste 100 km e sigur o greseala");
+    // At most 95 bytes, as a 96-byte C buffer holds; a huge rotation is cut there, and the cut must not leave
+    // half of the degree sign.
+    const char* format = "x = %.2f m, y = %.2f m, rotire %.1f°";
+    std::string asezare(static_cast<std::size_t>(std::snprintf(nullptr, 0, format, x, y, rotire)), '\0');
+    std::snprintf(asezare.data(), asezare.size() + 1, format, x, y, rotire);
+    asezare = platforma::TaieUtf8(asezare, kAsezareMaxima);
+
+    if (!ferestre::CereAcordulOmului("Import proiectul ca modul?",
+                                     "AI-ul cere să aducă în proiectul deschis, ca modul legat (hotlink):\n" + cale +
+                                         "\n\nLa " + asezare +
+                                         ", pe toate etajele. Se poate anula cu Undo; fișierul sursă nu se modifică.",
+                                     "Importă")) {
+        ScrieInJurnal("importa: refuzat de om");
+        return ferestre::RaspunsCuSteag({{"motiv", "omul a refuzat in Archicad"}}, false, "importat");
+    }
+
+    const std::string nume = ferestre::NumeleFisierului(cale);
+    const double unghi = rotire * kPi / 180.0;
+    const double cos_u = std::cos(unghi);
+    const double sin_u = std::sin(unghi);
+    API_HotlinkType modul;
+    modul.head.typeID = 36;
+    modul.head.layer = 1;
+    modul.hotlinkType = 1;
+    const double transformare[12] = {cos_u, -sin_u, 0.0, x, sin_u, cos_u, 0.0, y, 0.0, 0.0, 1.0, 0.0};
+    std::copy(std::begin(transformare), std::end(transformare), modul.transformation);
+    modul.flags[0] = true;
+
+    Legare legare{cale, nume, modul};
+    const GS::UniString pas = GS::UniString::DinUtf8("KERVO: import " + nume);
+    const GSErrCode total = api::RuleazaPasAnulabil(&pas, LeagaModulul, &legare);
+    ScrieInJurnal("importa: nod " + std::to_string(legare.nod) + ", element " + std::to_string(legare.element) +
+                  ", total " + std::to_string(total));
+    if (total != NoError) {
+        if (legare.nod != NoError)
+            throw comenzi::Eroare("Archicad n-a putut lega fisierul (cod " + std::to_string(legare.nod) +
+                                  "); poate e deschis in alta parte sau e din alta versiune");
+        throw comenzi::Eroare("modulul n-a putut fi plasat (cod " + std::to_string(total) + ")");
+    }
+    return ferestre::RaspunsCuSteag({{"modul", nume}, {"guid", modul.head.guid.InText()}}, true, "importat");
+}

@@ -1,0 +1,10 @@
+#pragma once
+// The internal commands the connection thread relays to ask or tell the user something, and the service's
+// commands that open or import a project file after the user's yes. Main thread, through the dispatcher.
+#include <string>
+
+std::string ComandaAnuntaActualizare(const std::string& parametri);
+std::string ComandaConfirmaActualizare(const std::string& parametri);
+std::string ComandaConfirmaCautarea(const std::string& parametri);
+std::string ComandaDeschide(const std::string& parametri);
+std::string ComandaImporta(const std::string& parametri);

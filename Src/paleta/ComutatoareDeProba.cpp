@@ -1,0 +1,67 @@
+#include "paleta/ComutatoareDeProba.hpp"
+
+#include <cstdint>
+#include <string>
+
+#include "legatura/Jurnal.hpp"
+#include "paleta/AdresaPortalului.hpp"
+#include "paleta/Comutator.hpp"
+#include "paleta/ConversatiaTinuta.hpp"
+#include "paleta/FereastraPaletei.hpp"
+#include "paleta/TextJs.hpp"
+#include "platforma/Sistem.hpp"
+#include "platforma/Timp.hpp"
+
+namespace paleta {
+
+namespace {
+
+constexpr std::uint64_t kDupaReincarcareMs = 10000;
+
+// Kept for the host's whole run.
+bool intrebare_trimisa = false;
+bool pagina_reincarcata = false;
+std::uint64_t reincarcata_la = 0;
+bool mutare_ceruta = false;
+
+void Ruleaza(Paleta& paleta, const std::string& script) { paleta.Browserul().ExecuteJS(GS::UniString::DinUtf8(script)); }
+
+}  // namespace
+
+void RuleazaComutatoareleDeProba(Paleta& paleta) {
+    if (!intrebare_trimisa) {
+        const std::string dosar = platforma::CitesteVariabilaDeMediu("KERVO_PALETA_DOSAR");
+        if (!dosar.empty()) {
+            Ruleaza(paleta, "(function(){var s=document.getElementById('alegeDosar');s.value=" + TextJs(dosar) +
+                                ";s.dispatchEvent(new Event('change'));})()");
+            ScrieInJurnal("paleta: dosar de proba ales: " + dosar);
+        }
+        const std::string intrebare = platforma::CitesteVariabilaDeMediu("KERVO_PALETA_INTREBARE");
+        if (!intrebare.empty()) {
+            intrebare_trimisa = true;
+            Ruleaza(paleta, "(function(){var t=document.getElementById('text');t.value=" + TextJs(intrebare) +
+                                ";t.dispatchEvent(new Event('input'));setTimeout(function(){var "
+                                "f=document.getElementById('formular');if(f.requestSubmit)f.requestSubmit();else "
+                                "document.getElementById('trimite').click();},300);})()");
+            ScrieInJurnal("paleta: intrebare de proba trimisa");
+            return;
+        }
+    }
+    if (pagina_reincarcata && !mutare_ceruta && platforma::NumaraMilisecundele() - reincarcata_la > kDupaReincarcareMs) {
+        const std::string mutare = platforma::CitesteVariabilaDeMediu("KERVO_PALETA_MUTA");
+        if (!mutare.empty()) {
+            mutare_ceruta = true;
+            Ruleaza(paleta, "window.KERVO && window.KERVO.Muta && window.KERVO.Muta(" + TextJs(mutare) + ")");
+            ScrieInJurnal("paleta PROBA: mutare ceruta din pagina: " + mutare);
+            return;
+        }
+    }
+    if (intrebare_trimisa && !pagina_reincarcata && ComutatorPornit("KERVO_PALETA_REINCARCA")) {
+        pagina_reincarcata = true;
+        reincarcata_la = platforma::NumaraMilisecundele();
+        ScrieInJurnal("paleta PROBA: reincarc pagina (conversatia tinuta: '" + ConversatiaTinuta() + "')");
+        paleta.Browserul().LoadURL(GS::UniString(AdresaPaginii()));
+    }
+}
+
+}  // namespace paleta

@@ -1,0 +1,20 @@
+#include "paleta/ContextPentruPagina.hpp"
+
+#include "citire/Proiect.hpp"
+#include "citire/Selectia.hpp"
+#include "fisiere/DosarulLegat.hpp"
+#include "legatura/Legatura.hpp"
+#include "legatura/Protocol.hpp"
+#include "paleta/TextJs.hpp"
+
+namespace paleta {
+
+std::string ContextPentruPagina() {
+    std::string dosar = fisiere::CitesteDosarulLegat();
+    if (dosar.empty()) dosar = IaDosarulServerului();
+    return "{\"sesiune\":" + TextJs(IaSesiunea()) + ",\"proiect\":" + TextJs(CitesteNumeleProiectului()) +
+           ",\"selectie\":" + TextJs(RezumaSelectia()) + ",\"dosar\":" + (dosar.empty() ? "null" : TextJs(dosar)) +
+           "}";
+}
+
+}  // namespace paleta

@@ -1,0 +1,29 @@
+#include "paleta/DeschideAdresaPermisa.hpp"
+
+#include "legatura/Jurnal.hpp"
+#include "legatura/Protocol.hpp"
+#include "paleta/AdresaPortalului.hpp"
+#include "platforma/Fisiere.hpp"
+
+namespace paleta {
+
+namespace {
+Deschizator* deschizatorul = nullptr;
+}  // namespace
+
+Deschizator* FolosesteDeschizatorul(Deschizator* deschizator) {
+    Deschizator* anterior = deschizatorul;
+    deschizatorul = deschizator;
+    return anterior;
+}
+
+bool DeschideAdresaPermisa(const std::string& adresa) {
+    const platforma::TextLat lata = platforma::Utf16DinUtf8(adresa);
+    if (!EsteSubAdresa(lata, AdresaPortalului()) && !EsteSubAdresa(lata, AflaAdresaServerului())) {
+        ScrieInJurnal("paleta: adresa refuzata la deschidere: " + platforma::TaieUtf8(adresa, 120));
+        return false;
+    }
+    return deschizatorul != nullptr ? deschizatorul(lata) : platforma::DeschideCuSistemul(lata);
+}
+
+}  // namespace paleta

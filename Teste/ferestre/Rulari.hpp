@@ -1,0 +1,45 @@
+#pragma once
+// What the consent and project-file tests share: the add-on with the sample house, connected to the fake
+// service; relaying a command as the connection thread does; and what the command itself answered, even
+// when its caller had stopped waiting for it.
+#include <string>
+#include <vector>
+
+#include "Conexiune/LegaturaDeProba.hpp"
+#include "platforma/Limite.hpp"
+
+namespace teste {
+
+// What one command run by the main thread came to: its reply, or "eroare: " + its message.
+struct Rulare {
+    std::string comanda;
+    std::string rezultat;
+};
+
+class Acorduri : public LegaturaDeProba {
+public:
+    static std::vector<Rulare> rulari;  // every command the main thread ran since the test began
+
+protected:
+    Acorduri();
+    ~Acorduri() override;
+    void SetUp() override;
+
+    // Relays an internal command from another thread, as the connection thread does, and pumps the host
+    // until it is answered: the reply, or "eroare: " + the relay's error.
+    std::string Releu(const std::string& comanda, const std::string& parametri, int limita_secunde = 30);
+    // Sends a service command through the fake service and pumps until its reply arrives: the result, or
+    // "eroare: " + the error.
+    std::string PrinServiciu(const std::string& fel, const std::string& parametri);
+    // Pumps until the main thread finished `numar` commands in all.
+    bool PanaLaRulari(std::size_t numar);
+
+    // A new empty project saved under the test's temporary folder; its UTF-8 path.
+    static std::string ProiectSalvat(const std::string& nume);
+    // The last alert the scripted user answered.
+    const simulata::AlertaInregistrata& UltimaAlerta() const { return gazda->Alertele().back(); }
+
+    platforma::Limite limite;           // in use during the test
+};
+
+}  // namespace teste

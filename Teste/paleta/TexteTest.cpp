@@ -1,0 +1,68 @@
+// The palette's small pure pieces: page literals and error objects, the integer read from the token's
+// answer, the palette's reference number and the portal address.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <limits>
+#include <string>
+
+#include "paleta/AdresaPortalului.hpp"
+#include "paleta/GuidPaleta.hpp"
+#include "paleta/JetonulAsistentului.hpp"
+#include "paleta/TextJs.hpp"
+
+namespace {
+
+TEST(TextJs, EscapeazaCeRupeLiteralulSiLasaUtf8) {
+    EXPECT_EQ(paleta::TextJs("a\"b\n\t\r\\"), "\"a\\\"b\\n\\t\\r\\\\\"");
+    EXPECT_EQ(paleta::TextJs(std::string("x\x01y\x1f", 4)), "\"x\\u0001y\\u001f\"");
+    EXPECT_EQ(paleta::TextJs("ăț"), "\"ăț\"");
+    EXPECT_EQ(paleta::EroarePentruPagina("dosar", "codul \"x\""),
+              "{\"eroare\":\"dosar\",\"mesaj\":\"codul \\\"x\\\"\"}");
+}
+
+TEST(JetonCitire, IntregDupaCheie) {
+    struct Caz {
+        const char* text;
+        std::int64_t asteptat;
+    };
+    const Caz cazuri[] = {
+        {"{\"jeton\":\"j\",\"expira_s\":900}", 900},
+        {"{\"expira_s\": \t-30,\"x\":1}", -30},
+        {"{\"expira_s\":+45}", 45},
+        {"{\"expira_s\" : 900}", 0},  // a space before the colon: not found
+        {"{\"expira_s\":\"900\"}", 0},
+        {"{}", 0},
+        {"{\"expira_s\":99999999999999999999999}", std::numeric_limits<std::int64_t>::max()},
+    };
+    for (const auto& caz : cazuri) {
+        EXPECT_EQ(paleta::CitesteIntregDupaCheie(caz.text, "expira_s"), caz.asteptat) << caz.text;
+    }
+}
+
+TEST(Paleta, ReferintaDinGuid) {
+    EXPECT_EQ(paleta::GuidPaleta().InText(), "6B2C9E41-7F3A-4D8B-9A51-3C0E2D7B8A64");
+    EXPECT_EQ(paleta::ReferintaPaletei(), 729737794);
+}
+
+TEST(Paleta, AdresaPortaluluiDinMediuSauImplicita) {
+    ::setenv("KERVO_PORTAL", "https://p.test", 1);
+    EXPECT_EQ(paleta::AdresaPaginii(), u"https://p.test/asistent?mod=paleta");
+    for (const std::string& valoare : {std::string(), std::string(511, 'a')}) {
+        ::setenv("KERVO_PORTAL", valoare.c_str(), 1);
+        EXPECT_EQ(paleta::AdresaPortalului(), u"https://cont.kervo.ai");
+    }
+    ::setenv("KERVO_PORTAL", std::string(510, 'a').c_str(), 1);
+    EXPECT_EQ(paleta::AdresaPortalului().size(), 510u);
+    ::unsetenv("KERVO_PORTAL");
+
+    EXPECT_TRUE(paleta::EsteSubAdresa(u"https://p.test", u"https://p.test"));
+    EXPECT_TRUE(paleta::EsteSubAdresa(u"https://p.test/a", u"https://p.test"));
+    EXPECT_TRUE(paleta::EsteSubAdresa(u"https://p.test?a", u"https://p.test"));
+    EXPECT_FALSE(paleta::EsteSubAdresa(u"https://p.testrau.ro", u"https://p.test"));
+    EXPECT_FALSE(paleta::EsteSubAdresa(u"https://p.test@rau.ro", u"https://p.test"));
+    EXPECT_FALSE(paleta::EsteSubAdresa(u"HTTPS://p.test", u"https://p.test"));
+    EXPECT_FALSE(paleta::EsteSubAdresa(u"", u""));
+}
+
+}  // namespace
