@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The main job: builds the add-on, the stand-in host and the fake service, then runs the add-on in the host
-# with the sample house, connected over loopback to the fake service, which plays a short conversation.
-# Every command and its reply are printed; the run's files (the add-on's log among them) stay in
-# build/rulare.
+# with the sample house and the sample assistant's page, connected over loopback to the fake service, which
+# plays a short conversation. Every command and its reply are printed; the run's files (the add-on's log
+# among them) stay in build/rulare.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -35,7 +35,7 @@ copiere=$!
 
 KERVO_SERVER="$adresa" KERVO_CHEIE_PROBA="$cheie" \
     build/debug/Gazda/kervo-gazda --addon build/debug/Src/KERVO.apx --proiect Gazda/Proiecte/casa.pln \
-    --scenariu Unelte/Rulare/gazda.scenariu
+    --scenariu Unelte/Rulare/gazda.scenariu --pagina Gazda/Proiecte/asistent.html
 rezultat=$?
 
 wait "$serviciu" || rezultat=1

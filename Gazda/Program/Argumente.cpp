@@ -14,6 +14,7 @@ bool CitesteArgumentele(int argc, const char* const* argv, Optiuni& optiuni, std
         std::string* valoare = argument == "--addon"      ? &optiuni.addon
                                : argument == "--proiect"  ? &optiuni.proiect
                                : argument == "--scenariu" ? &optiuni.scenariu
+                               : argument == "--pagina"   ? &optiuni.pagina
                                                           : nullptr;
         if (valoare == nullptr) {
             eroare = "optiune necunoscuta: " + std::string(argument);

@@ -8,6 +8,7 @@ struct Optiuni {
     std::string addon;
     std::string proiect;   // "" for a new project
     std::string scenariu;  // "" for the terminal
+    std::string pagina;    // the assistant's page to serve at the address the palette loads; "" for none
     bool ajutor = false;
 };
 

@@ -68,10 +68,11 @@ std::string LiniaAfisata(const std::string& text, const std::string& comanda, co
 }  // namespace
 
 Executant::Executant(simulata::Gazda& gazda, UrmaritorJurnal& jurnal, std::ostream& iesire, std::filesystem::path dosar)
-    : gazda_(gazda), jurnal_(jurnal), iesire_(iesire), dosar_(std::move(dosar)) {}
+    : gazda_(gazda), jurnal_(jurnal), paleta_(gazda), iesire_(iesire), dosar_(std::move(dosar)) {}
 
 void Executant::AfiseazaJurnalul() {
     for (const auto& rand : jurnal_.RandurileNoi()) iesire_ << "[jurnal] " << rand << "\n";
+    paleta_.Afiseaza(iesire_);
 }
 
 bool Executant::Pompeaza(std::chrono::milliseconds limita, const std::function<bool()>& pana_cand) {
@@ -282,11 +283,31 @@ bool Executant::Comanda(const std::string& comanda, const std::string& argumente
         AfiseazaMeniul(iesire_, *meniu);
         return true;
     }
+    if (comanda == "pagina" || comanda == "pagina-adresa") return ComandaPagina(comanda, argumente);
     if (comanda == "iesire") {
         Termina();
         return true;
     }
     return Esec("comanda necunoscuta: " + comanda + " (vezi kervo-gazda --ajutor)");
+}
+
+// The page of the shown palette: a script run in it as the page runs its own, or an address the user goes to.
+bool Executant::ComandaPagina(const std::string& comanda, const std::string& argumente) {
+    const bool script = comanda == "pagina";
+    if (argumente.empty()) return Esec(comanda + (script ? ": lipseste scriptul" : ": lipseste adresa"));
+    const auto browser = BrowserulAratat(gazda_);
+    if (!browser) return Esec(comanda + ": nicio paleta cu pagina nu e aratata");
+    if (!script) {
+        if (!gazda_.UtilizatorulNavigheaza(browser->paleta, browser->element, argumente))
+            return Esec("pagina-adresa: browserul nu a incarcat adresa");
+        return true;
+    }
+    const auto rezultat = gazda_.RuleazaInPagina(browser->paleta, browser->element, argumente);
+    // What the script made the page write comes before its value.
+    AfiseazaJurnalul();
+    if (!rezultat) return Esec("pagina: scriptul s-a oprit cu o eroare");
+    iesire_ << "[pagina] rezultat: " << *rezultat << "\n";
+    return true;
 }
 
 void Executant::Termina() {

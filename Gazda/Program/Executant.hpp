@@ -6,6 +6,7 @@
 
 #include "Simulata/Gazda.hpp"
 #include "UrmaritorJurnal.hpp"
+#include "UrmaritorPaleta.hpp"
 
 namespace program {
 
@@ -19,7 +20,7 @@ public:
     bool Ruleaza(const std::string& linie);
     // Runs the loop for `limita` or until `pana_cand`, printing the log as it grows.
     bool Pompeaza(std::chrono::milliseconds limita, const std::function<bool()>& pana_cand = {});
-    // Prints the log lines appended since the last look.
+    // Prints the log lines appended since the last look, then what changed in the palettes and their pages.
     void AfiseazaJurnalul();
     // After `iesire` the host has quit and no other command runs.
     bool Iesit() const { return iesit_; }
@@ -28,12 +29,14 @@ public:
 
 private:
     bool Comanda(const std::string& comanda, const std::string& argumente);
+    bool ComandaPagina(const std::string& comanda, const std::string& argumente);
     std::filesystem::path Cale(const std::string& text) const;
     const simulata::MeniuInregistrat* MeniulAddOnului();
     bool Esec(const std::string& mesaj);
 
     simulata::Gazda& gazda_;
     UrmaritorJurnal& jurnal_;
+    UrmaritorPaleta paleta_;
     std::ostream& iesire_;
     std::filesystem::path dosar_;
     bool iesit_ = false;

@@ -10,8 +10,10 @@
 #include "Simulata/Gazda.hpp"
 #include "Terminal.hpp"
 #include "UrmaritorJurnal.hpp"
+#include "paleta/AdresaPortalului.hpp"
 #include "platforma/Cai.hpp"
 #include "platforma/Dosare.hpp"
+#include "platforma/Fisiere.hpp"
 
 namespace {
 
@@ -24,6 +26,20 @@ platforma::TextLat CaleaJurnaluluiAddOnului() {
     const auto date_locale = platforma::AflaDosarSpecial(static_cast<int>(platforma::FelDosarSpecial::DateLocale));
     if (date_locale.empty()) return {};
     return platforma::UnesteCai(platforma::UnesteCai(date_locale, u"KERVO"), u"kervo-addon.log");
+}
+
+// The host's browser reaches no network: the assistant's page is the file's content, served at the very
+// address the add-on's palette loads (the add-on's own rule, so KERVO_PORTAL moves both alike).
+bool ServestePagina(simulata::Gazda& gazda, const std::string& cale) {
+    std::string html;
+    if (!platforma::CitesteFisier(platforma::Utf16DinUtf8(cale), html)) {
+        std::cout << "[eroare] pagina nu se poate citi: " << cale << "\n";
+        return false;
+    }
+    const std::string adresa = platforma::Utf8DinUtf16(paleta::AdresaPaginii());
+    gazda.PunePagina(adresa, std::move(html));
+    std::cout << "[gazda] pagina asistentului: " << cale << " la " << adresa << "\n";
+    return true;
 }
 
 bool RuleazaScenariul(program::Executant& executant, const std::string& cale) {
@@ -90,6 +106,7 @@ int main(int argc, char** argv) {
 
     std::cout << "[gazda] Archicad " << simulata::Gazda::kVersiunePrincipala << " build " << simulata::Gazda::kBuild
               << " (simulat); add-on: " << optiuni.addon << "\n";
+    if (!optiuni.pagina.empty() && !ServestePagina(gazda, optiuni.pagina)) return kNuAPornit;
     const simulata::PornireAddOn& pornire = gazda.IncarcaAddOnulDinFisier(optiuni.addon);
     executant.AfiseazaJurnalul();
     program::AfiseazaPornirea(std::cout, pornire);

@@ -120,6 +120,7 @@ TEST(KervoGazda, PasulEsuatDaCodulUnuSiIeseTotusi) {
         {"dialog-text unu abc", "[eroare] dialog-text: elementul e un numar de la 1"},
         {"raspuns-tarziu 2", "[eroare] raspuns-tarziu: se scrie butonul (1, 2 sau 3) si durata in secunde"},
         {"renunta-la-deschidere acum", "[eroare] renunta-la-deschidere: fara argumente"},
+        {"pagina 1 + 1", "[eroare] pagina: nicio paleta cu pagina nu e aratata"},
     };
     for (const auto& [scenariu, eroare] : cazuri) {
         const auto rulare = RuleazaScenariul(std::string(scenariu) + "\narata-meniul\n");
@@ -156,6 +157,8 @@ TEST(KervoGazda, NuPorneste) {
         {{KERVO_GAZDA}, "lipseste --addon"},
         {{KERVO_GAZDA, "--addon", KERVO_ADDON_PROBA, "--proiect", "/nu/exista.pln"},
          "[eroare] proiectul /nu/exista.pln nu s-a deschis"},
+        {{KERVO_GAZDA, "--addon", KERVO_ADDON_PROBA, "--pagina", "/nu/exista.html"},
+         "[eroare] pagina nu se poate citi: /nu/exista.html"},
     };
     for (const auto& [argumente, eroare] : cazuri) {
         const auto rulare = teste::RuleazaProgramul(argumente);
@@ -166,16 +169,19 @@ TEST(KervoGazda, NuPorneste) {
 
 // The real add-on file, in a home of its own kept across runs (its log and pause marker live there), with no
 // way to a keyring or a test server: without a key it does not connect.
-teste::Rulare RuleazaKervo(const fs::path& casa, const std::string& scenariu) {
+teste::Rulare RuleazaKervo(const fs::path& casa, const std::string& scenariu,
+                           std::vector<std::string> alte_argumente = {}, std::vector<std::string> alt_mediu = {}) {
     const fs::path dosar = teste::DosarNou("kervo");
     std::ofstream(dosar / "kervo.scenariu") << scenariu;
-    return teste::RuleazaProgramul({KERVO_GAZDA, "--addon", KERVO_APX, "--proiect", KERVO_PROIECTE "/casa.pln",
-                                    "--scenariu", (dosar / "kervo.scenariu").string()},
-                                   {},
-                                   {"HOME=" + casa.string(), "XDG_DATA_HOME=" + (casa / ".local/share").string(),
-                                    "XDG_CONFIG_HOME=" + (casa / ".config").string(),
-                                    "XDG_RUNTIME_DIR=" + (casa / "rulare").string(), "DBUS_SESSION_BUS_ADDRESS",
-                                    "DISPLAY", "KERVO_SERVER", "KERVO_CHEIE_PROBA", "KERVO_PALETA_AUTO"});
+    std::vector<std::string> argumente{KERVO_GAZDA, "--addon", KERVO_APX, "--proiect", KERVO_PROIECTE "/casa.pln",
+                                       "--scenariu", (dosar / "kervo.scenariu").string()};
+    argumente.insert(argumente.end(), alte_argumente.begin(), alte_argumente.end());
+    std::vector<std::string> mediu{"HOME=" + casa.string(), "XDG_DATA_HOME=" + (casa / ".local/share").string(),
+                                   "XDG_CONFIG_HOME=" + (casa / ".config").string(),
+                                   "XDG_RUNTIME_DIR=" + (casa / "rulare").string(), "DBUS_SESSION_BUS_ADDRESS",
+                                   "DISPLAY", "KERVO_SERVER", "KERVO_CHEIE_PROBA", "KERVO_PALETA_AUTO", "KERVO_PORTAL"};
+    mediu.insert(mediu.end(), alt_mediu.begin(), alt_mediu.end());
+    return teste::RuleazaProgramul(argumente, {}, mediu);
 }
 
 TEST(KervoGazda, PauzaAddOnuluiRamaneDupaRepornire) {
@@ -202,6 +208,33 @@ TEST(KervoGazda, PauzaAddOnuluiRamaneDupaRepornire) {
                                          "3. Activează Kervo (acum e dezactivat)", "[gazda] iesire", "FreeData"}))
         << a_doua.iesire;
     EXPECT_EQ(a_doua.iesire.find("stare: "), std::string::npos) << a_doua.iesire;
+}
+
+// The sample assistant's page, served where the palette looks for it (the portal moved by KERVO_PORTAL, as the
+// add-on moves it): the page and the scenario see the open project; a page of another site gets nothing.
+TEST(KervoGazda, PaginaAsistentuluiInPaleta) {
+    const auto rulare = RuleazaKervo(teste::DosarNou("casa"),
+                                     "meniu 5\npagina JSON.stringify(KERVO.Context())\n"
+                                     "pagina-adresa https://portal.proba.rau.ro/furt\npagina KERVO.Context()\n",
+                                     {"--pagina", KERVO_PROIECTE "/asistent.html"},
+                                     {"KERVO_PORTAL=https://portal.proba"});
+    EXPECT_EQ(rulare.cod, 0) << rulare.iesire;
+    EXPECT_TRUE(InOrdine(rulare.iesire,
+                         {
+                             "[gazda] pagina asistentului: " KERVO_PROIECTE
+                             "/asistent.html la https://portal.proba/asistent?mod=paleta",
+                             "> meniu 5",
+                             "[paleta] \"Kervo-ai\" aratata",
+                             "[paleta] \"Kervo-ai\" incarca https://portal.proba/asistent?mod=paleta",
+                             "[pagina] context: {\"sesiune\":\"\",\"proiect\":\"casa\"",
+                             "> pagina JSON.stringify(KERVO.Context())",
+                             "[pagina] rezultat: \"{\\\"sesiune\\\":\\\"\\\",\\\"proiect\\\":\\\"casa\\\"",
+                             "[paleta] \"Kervo-ai\" incarca https://portal.proba.rau.ro/furt",
+                             "[pagina] rezultat: {\"eroare\":\"origine\"",
+                             "[gazda] iesire",
+                             "[paleta] \"Kervo-ai\" distrusa",
+                         }))
+        << rulare.iesire;
 }
 
 }  // namespace

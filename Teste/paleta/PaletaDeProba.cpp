@@ -31,7 +31,9 @@ void PaletaDeProba::TearDown() {
 void PaletaDeProba::PornesteCuPagina() {
     Porneste();
     std::string html;
-    const auto cale = std::filesystem::path(__FILE__).parent_path() / "asistent.html";
+    // The sample page kervo-gazda serves with --pagina.
+    const auto radacina = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
+    const auto cale = radacina / "Gazda" / "Proiecte" / "asistent.html";
     ASSERT_TRUE(platforma::CitesteFisier(platforma::Utf16DinUtf8(cale.string()), html));
     gazda->PunePagina(kPagina, html);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The add-on with its palette in the stand-in host, connected to the fake service, with the assistant's
-// page (asistent.html) served at the page address of a test portal. The host quits at the end of each test,
-// so the palette goes with it as it does when Archicad closes.
+// page (Gazda/Proiecte/asistent.html, the sample kervo-gazda serves) at the page address of a test portal.
+// The host quits at the end of each test, so the palette goes with it as it does when Archicad closes.
 #include <optional>
 #include <string>
 

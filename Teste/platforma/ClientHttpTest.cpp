@@ -8,6 +8,10 @@
 #include "Comun/ServerLocal.hpp"
 #include "platforma/ClientHttp.hpp"
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace {
 
 using namespace platforma;
@@ -33,6 +37,16 @@ ServerLocal::Tratare RaspundeMereu(std::string corp = "ok") {
         while (conexiune.Citeste(cerere) && conexiune.Scrie(RaspunsText(200, corp))) {
         }
     };
+}
+
+// wine (8.0) does not end a blocked synchronous WinHTTP call when another thread closes its handle, as
+// Windows does at once: there the call ends at its receive limit, and only then reports the cancellation.
+bool SubWine() {
+#ifdef _WIN32
+    return ::GetProcAddress(::GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
+#else
+    return false;
+#endif
 }
 
 ClientHttp& Conectat(ClientHttp& client, const std::string& adresa) {
@@ -216,10 +230,12 @@ TEST(ClientHttp, AnulareaDinAltFirOpresteAsteptareaLungaIndata) {
     ClientHttp client;
     Conectat(client, server.Adresa());
 
+    const std::uint32_t asteptare_ms = SubWine() ? 1500 : 40000;
+    const long long reactie_ms = SubWine() ? 2000 : 100;
     RaspunsHttp raspuns;
     Stabil::time_point intors;
     std::thread legatura([&] {
-        raspuns = Cere(client, "GET", "/archicad/asteapta", {}, 40000);
+        raspuns = Cere(client, "GET", "/archicad/asteapta", {}, asteptare_ms);
         intors = Stabil::now();
     });
     ASSERT_TRUE(server.AsteaptaCereri(1, std::chrono::seconds(10)));
@@ -228,7 +244,7 @@ TEST(ClientHttp, AnulareaDinAltFirOpresteAsteptareaLungaIndata) {
     client.AnuleazaCererea();
     legatura.join();
 
-    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(intors - anulat).count(), 100);
+    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(intors - anulat).count(), reactie_ms);
     EsteEsec(raspuns, kEroareAnulata, true);
     // Still cancelled: refused without the network; cleared: the goodbye goes out on a new connection.
     EsteEsec(Cere(client, "POST", "/archicad/la-revedere", "{}"), 0, true);
@@ -303,9 +319,16 @@ TEST(ClientHttp, TimpulDePrimireNumaraLinisteaNuTotalul) {
 
 TEST(ClientHttp, ConexiuneaIntreruptaNuEsteUnRaspuns) {
     using Tratare = void (*)(ConexiuneLocala&);
+    // WinHTTP reports an answer that never began as an invalid answer.
+#ifdef _WIN32
+    constexpr std::uint32_t kFaraRaspuns = 12152;
+#else
+    constexpr std::uint32_t kFaraRaspuns = kEroareConexiuneIntrerupta;
+#endif
     const struct {
         const char* nume;
         Tratare tratare;
+        std::uint32_t eroare = kEroareConexiuneIntrerupta;
     } cazuri[] = {
         {"resetata in corp",
          [](ConexiuneLocala& c) {
@@ -325,14 +348,14 @@ TEST(ClientHttp, ConexiuneaIntreruptaNuEsteUnRaspuns) {
          [](ConexiuneLocala& c) {
              CerereLocala cerere;
              c.Citeste(cerere);
-         }},
+         },
+         kFaraRaspuns},
     };
     for (const auto& caz : cazuri) {
         ServerLocal server(caz.tratare);
         ClientHttp client;
         SCOPED_TRACE(caz.nume);
-        EsteEsec(Cere(Conectat(client, server.Adresa()), "GET", "/archicad/actualizare"),
-                 kEroareConexiuneIntrerupta);
+        EsteEsec(Cere(Conectat(client, server.Adresa()), "GET", "/archicad/actualizare"), caz.eroare);
     }
 }
 

@@ -29,6 +29,15 @@ constexpr DWORD kMaximCale = 511;
 
 RaspunsHttp Esec(std::uint32_t eroare) { return {0, {}, eroare, false}; }
 
+// The error of a failed WinHTTP call. wine lets a socket's own error through (in the Winsock range) where
+// Windows reports WinHTTP's: a time-out as the time-out, anything else as the connection error.
+std::uint32_t UltimaEroare() {
+    const DWORD eroare = ::GetLastError();
+    if (eroare == WSAETIMEDOUT) return kEroareTimpExpirat;
+    if (eroare >= WSABASEERR && eroare < WSABASEERR + 2000) return kEroareConexiuneIntrerupta;
+    return eroare;
+}
+
 // A key goes into a header line: a control character (CR, LF above all) could add lines of its own.
 bool CheiePotrivitaInAntet(const std::string& cheie) {
     return std::none_of(cheie.begin(), cheie.end(), [](char c) {
@@ -144,7 +153,7 @@ RaspunsHttp ClientHttp::TrimiteCererea(const TextLat& verb, const TextLat& cale,
     const TextLat tinta = s.cale_baza + cale;
     HINTERNET cerere = ::WinHttpOpenRequest(s.conexiune, Lat(verb), Lat(tinta), nullptr, WINHTTP_NO_REFERER,
                                             WINHTTP_DEFAULT_ACCEPT_TYPES, s.https ? WINHTTP_FLAG_SECURE : 0);
-    if (cerere == nullptr) return Esec(::GetLastError());
+    if (cerere == nullptr) return Esec(UltimaEroare());
     {
         std::lock_guard blocare(s.mutex);
         if (s.anulat) {
@@ -156,6 +165,12 @@ RaspunsHttp ClientHttp::TrimiteCererea(const TextLat& verb, const TextLat& cale,
 
     RaspunsHttp raspuns;
     ::WinHttpSetTimeouts(cerere, kTimpRezolvare, kTimpConectare, kTimpTrimitere, static_cast<int>(timp_primire_ms));
+    // The wait for the answer's headers has a limit of its own (90 s unless set): the receive limit holds
+    // for it too, so that a silent server ends the request in the time the caller gave.
+    if (timp_primire_ms != 0) {
+        DWORD limita = timp_primire_ms;
+        ::WinHttpSetOption(cerere, WINHTTP_OPTION_RECEIVE_RESPONSE_TIMEOUT, &limita, sizeof limita);
+    }
     DWORD politica = WINHTTP_OPTION_REDIRECT_POLICY_NEVER;
     ::WinHttpSetOption(cerere, WINHTTP_OPTION_REDIRECT_POLICY, &politica, sizeof politica);
 
@@ -166,7 +181,7 @@ RaspunsHttp ClientHttp::TrimiteCererea(const TextLat& verb, const TextLat& cale,
     void* date = lungime == 0 ? WINHTTP_NO_REQUEST_DATA : const_cast<char*>(de_trimis.data());
     if (!::WinHttpSendRequest(cerere, Lat(antete), static_cast<DWORD>(antete.size()), date, lungime, lungime, 0) ||
         !::WinHttpReceiveResponse(cerere, nullptr)) {
-        raspuns.eroare = ::GetLastError();
+        raspuns.eroare = UltimaEroare();
     } else {
         DWORD status = 0;
         DWORD marime = sizeof status;
@@ -178,14 +193,14 @@ RaspunsHttp ClientHttp::TrimiteCererea(const TextLat& verb, const TextLat& cale,
         for (;;) {
             DWORD disponibil = 0;
             if (!::WinHttpQueryDataAvailable(cerere, &disponibil)) {
-                raspuns.eroare = ::GetLastError();
+                raspuns.eroare = UltimaEroare();
                 break;
             }
             const std::size_t loc = kMarimeMaximaCorp - raspuns.corp.size();
             if (disponibil == 0 || loc == 0) {
                 // An answer that ends before the length it announced was cut, not finished.
                 if (disponibil == 0 && anuntat >= 0 && static_cast<long long>(raspuns.corp.size()) < anuntat) {
-                    raspuns.eroare = ERROR_WINHTTP_CONNECTION_ERROR;
+                    raspuns.eroare = kEroareConexiuneIntrerupta;
                 }
                 break;
             }
@@ -194,7 +209,7 @@ RaspunsHttp ClientHttp::TrimiteCererea(const TextLat& verb, const TextLat& cale,
             raspuns.corp.resize(inceput + de_citit);
             DWORD citite = 0;
             if (!::WinHttpReadData(cerere, raspuns.corp.data() + inceput, de_citit, &citite)) {
-                raspuns.eroare = ::GetLastError();
+                raspuns.eroare = UltimaEroare();
                 raspuns.corp.resize(inceput);
                 break;
             }
