@@ -30,5 +30,7 @@ target_link_libraries(teste-platforma PRIVATE kervo kervo_teste_comun GTest::gte
 kervo_avertismente(teste-platforma)
 # The wine prefix the tests run in is thrown away after the run, so it serves as the test keyring: the
 # Credential Manager's round trip runs there for real.
+# A test that skips shows as skipped, not passed.
 gtest_discover_tests(teste-platforma DISCOVERY_TIMEOUT 120 DISCOVERY_MODE PRE_TEST
-                     PROPERTIES TIMEOUT 120 ENVIRONMENT "KERVO_PORTOFEL_DE_TEST=1;WINEDEBUG=-all")
+                     PROPERTIES TIMEOUT 120 ENVIRONMENT "KERVO_PORTOFEL_DE_TEST=1;WINEDEBUG=-all"
+                                SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The Windows build from one end to the other, under wine: kervo-gazda.exe loads KERVO.apx (a DLL), which
-# greets the Linux fake service over loopback through WinHTTP, answers one command and says goodbye when the
-# host quits. Needs build/windows (the windows preset) and the fake service of build/debug. The wine prefix
-# is the caller's (WINEPREFIX); the script checks the fake service's record of the conversation.
+# greets the Linux fake service over loopback through WinHTTP, answers one command (context) and says
+# goodbye when the host quits. Needs build/windows (the windows preset) and the fake service of build/debug.
+# The wine prefix is the caller's (WINEPREFIX); the fake service's record of the conversation is checked.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,8 +12,9 @@ mkdir -p "$rulare"
 export WINEDEBUG="${WINEDEBUG:--all}"
 
 cheie="krvwindows01.capatlacapat"
+# --ramai: the service stays for the goodbye, after its command was answered, until it is stopped here.
 build/debug/Unelte/ServiciuFals/kervo-serviciu-fals --cheie "$cheie" --comenzi Unelte/Rulare/windows.comenzi \
-    >"$rulare/serviciu.txt" 2>&1 &
+    --ramai >"$rulare/serviciu.txt" 2>&1 &
 serviciu=$!
 trap 'kill "$serviciu" 2>/dev/null || true' EXIT
 
@@ -33,18 +34,14 @@ KERVO_SERVER="$adresa" KERVO_CHEIE_PROBA="$cheie" timeout 300 \
     --proiect "$(cale Gazda/Proiecte/casa.pln)" --scenariu "$(cale Unelte/Rulare/windows.scenariu)" \
     >"$rulare/gazda.txt" 2>&1 || rezultat=$?
 
-# The service stops by itself once its last command is answered; a stuck one is ended.
-for _ in $(seq 100); do
-  if ! kill -0 "$serviciu" 2>/dev/null; then break; fi
-  sleep 0.1
-done
-kill "$serviciu" 2>/dev/null || true
+# Stopped, the service prints what came last (the goodbye among it).
+kill -TERM "$serviciu" 2>/dev/null || true
 wait "$serviciu" 2>/dev/null || true
 trap - EXIT
 
 lipsa=()
 grep -q "salut de la" "$rulare/serviciu.txt" || lipsa+=("salutul")
-grep -q "<- .* _info .*ok" "$rulare/serviciu.txt" || lipsa+=("raspunsul la _info")
+grep -q "<- c1 context: ok" "$rulare/serviciu.txt" || lipsa+=("raspunsul la context")
 grep -q "la revedere" "$rulare/serviciu.txt" || lipsa+=("la revedere")
 if [ "$rezultat" -ne 0 ] || [ ${#lipsa[@]} -ne 0 ]; then
   echo "capat la capat sub wine: ESUAT (cod $rezultat; lipsesc: ${lipsa[*]:-nimic})" >&2
@@ -52,4 +49,4 @@ if [ "$rezultat" -ne 0 ] || [ ${#lipsa[@]} -ne 0 ]; then
   sed 's/^/[serviciu] /' "$rulare/serviciu.txt" >&2
   exit 1
 fi
-echo "capat la capat sub wine: salut, _info, la revedere (build/windows/rulare)"
+echo "capat la capat sub wine: salut, context, la revedere (build/windows/rulare)"

@@ -9,6 +9,9 @@ pachete=(
   libssl-dev rapidjson-dev
   libcurl4-openssl-dev libcpp-httplib-dev
   libsecret-1-dev gnome-keyring dbus libglib2.0-bin
+  # The Windows build: mingw-w64 with POSIX threads (std::thread, std::mutex), GoogleTest's sources to build
+  # with it, and wine to run what it builds.
+  g++-mingw-w64-x86-64-posix googletest wine wine64
   duktape-dev
 )
 

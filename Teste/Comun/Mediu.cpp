@@ -7,6 +7,7 @@
 #ifdef _WIN32
 #include <stdlib.h>
 #include <time.h>
+#include <windows.h>
 
 #include <random>
 #else
@@ -62,6 +63,14 @@ std::filesystem::path DosarNou(const char* nume) {
     auto dosar = dosarul_de_test / (std::string(nume) + "-" + std::to_string(++numar));
     std::filesystem::create_directories(dosar);
     return dosar;
+}
+
+bool SubWine() {
+#ifdef _WIN32
+    return ::GetProcAddress(::GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
+#else
+    return false;
+#endif
 }
 
 }  // namespace teste

@@ -12,4 +12,8 @@ const std::filesystem::path& DosarulDeTest();
 // A new empty folder under it, for one test.
 std::filesystem::path DosarNou(const char* nume);
 
+// The Windows test programs run under wine, whose system functions differ from Windows' in a few known
+// places; the tests that meet one say so where they ask this.
+bool SubWine();
+
 }  // namespace teste

@@ -5,12 +5,9 @@
 #include <cstring>
 #include <thread>
 
+#include "Comun/Mediu.hpp"
 #include "Comun/ServerLocal.hpp"
 #include "platforma/ClientHttp.hpp"
-
-#ifdef _WIN32
-#include <windows.h>
-#endif
 
 namespace {
 
@@ -37,16 +34,6 @@ ServerLocal::Tratare RaspundeMereu(std::string corp = "ok") {
         while (conexiune.Citeste(cerere) && conexiune.Scrie(RaspunsText(200, corp))) {
         }
     };
-}
-
-// wine (8.0) does not end a blocked synchronous WinHTTP call when another thread closes its handle, as
-// Windows does at once: there the call ends at its receive limit, and only then reports the cancellation.
-bool SubWine() {
-#ifdef _WIN32
-    return ::GetProcAddress(::GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
-#else
-    return false;
-#endif
 }
 
 ClientHttp& Conectat(ClientHttp& client, const std::string& adresa) {
@@ -230,8 +217,10 @@ TEST(ClientHttp, AnulareaDinAltFirOpresteAsteptareaLungaIndata) {
     ClientHttp client;
     Conectat(client, server.Adresa());
 
-    const std::uint32_t asteptare_ms = SubWine() ? 1500 : 40000;
-    const long long reactie_ms = SubWine() ? 2000 : 100;
+    // wine (8.0) does not end a blocked synchronous WinHTTP call when another thread closes its handle, as
+    // Windows does at once: there the call ends at its receive limit, and only then reports the cancellation.
+    const std::uint32_t asteptare_ms = teste::SubWine() ? 1500 : 40000;
+    const long long reactie_ms = teste::SubWine() ? 2000 : 100;
     RaspunsHttp raspuns;
     Stabil::time_point intors;
     std::thread legatura([&] {

@@ -49,6 +49,7 @@ TEST(CredentialeReale, ScrieCitesteInlocuiesteSterge) {
     EXPECT_TRUE(StergeCredentialul(vecina));
 }
 
+#ifndef _WIN32
 // No session bus at all: reads find nothing and writes fail; nothing falls back to a file.
 TEST(CredentialeFaraServiciu, CitireGoalaScriereRefuzata) {
     // Inside the test keyring's session this process may already be connected to it.
@@ -70,5 +71,7 @@ TEST(CredentialeFaraServiciu, CitireGoalaScriereRefuzata) {
         ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
     }
 }
+
+#endif
 
 }  // namespace

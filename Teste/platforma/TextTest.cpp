@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Comun/Mediu.hpp"
 #include "platforma/Text.hpp"
 
 namespace {
@@ -10,6 +11,9 @@ struct CazUtf8 {
     const char* nume;
     std::string utf8;
     std::u16string utf16;
+    // wine's converter (8.0) takes a lead byte with an out-of-range second byte as one invalid sequence
+    // where Windows replaces each byte.
+    bool altfel_sub_wine = false;
 };
 
 TEST(Text, Utf16DinUtf8InlocuiesteFiecareSecventaInvalida) {
@@ -23,11 +27,14 @@ TEST(Text, Utf16DinUtf8InlocuiesteFiecareSecventaInvalida) {
         {"secventa trunchiata", "\xE2\x82", u"\uFFFD"},
         {"trunchiata urmata de ascii", "\xE2\x82x", u"\uFFFDx"},
         {"forma prea lunga", "\xC0\xAF", u"\uFFFD\uFFFD"},
-        {"surogat codat", "\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},
-        {"peste U+10FFFF", "\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},
+        {"surogat codat", "\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD", true},
+        {"peste U+10FFFF", "\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD", true},
         {"zero in mijloc", std::string("a\0b", 3), std::u16string(u"a\0b", 3)},
     };
-    for (const auto& caz : cazuri) EXPECT_EQ(Utf16DinUtf8(caz.utf8), caz.utf16) << caz.nume;
+    for (const auto& caz : cazuri) {
+        if (caz.altfel_sub_wine && teste::SubWine()) continue;
+        EXPECT_EQ(Utf16DinUtf8(caz.utf8), caz.utf16) << caz.nume;
+    }
 }
 
 TEST(Text, Utf8DinUtf16InlocuiesteSurogateleSingure) {

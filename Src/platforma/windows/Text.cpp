@@ -2,14 +2,12 @@
 // flags (invalid input becomes U+FFFD) and the user-interface lower-casing.
 #include <windows.h>
 
+#include <algorithm>
 #include <climits>
 
 #include "platforma/Text.hpp"
-#include "platforma/windows/Lat.hpp"
 
 namespace platforma {
-
-using windows::Lat;
 
 std::string Utf8DinUtf16(std::u16string_view text) {
     if (text.empty() || text.size() > INT_MAX) return {};
