@@ -31,6 +31,10 @@ enum class FelDosarSpecial : int { Birou = 0, Documente = 1, Descarcari = 2, One
 // or when the system gives none. The temporary folder is private to the user.
 TextLat AflaDosarSpecial(int fel);
 
+// The temporary folder (kind 5), without a trailing separator: on Windows the user's, elsewhere a folder
+// private to the user under the shared one; "" when none can be had.
+TextLat AflaDosarulTemporar();
+
 // The system's known folders for the current user.
 enum class DosarCunoscut { Birou, Documente, Descarcari, DateLocale };
 TextLat AflaDosarCunoscut(DosarCunoscut dosar);

@@ -82,7 +82,9 @@ bool EsteDosarPrivat(const std::string& cale) {
     return privat;
 }
 
-TextLat DosarulTemporar() {
+}  // namespace
+
+TextLat AflaDosarulTemporar() {
     std::string baza = VariabilaAbsoluta("TMPDIR");
     if (baza.empty() || baza.size() > 259) baza = "/tmp";
     while (baza.size() > 1 && baza.back() == '/') baza.pop_back();
@@ -90,8 +92,6 @@ TextLat DosarulTemporar() {
     if (!EsteDosarPrivat(privat)) return {};
     return TaieSeparatoriiFinali(CaleDinNativa(privat));
 }
-
-}  // namespace
 
 bool EnumeraDosarul(const TextLat& dosar, const VizitatorIntrare& vizitator) {
     const std::string cale = CaleNativa(dosar);
@@ -144,18 +144,6 @@ TextLat AflaDosarCunoscut(DosarCunoscut dosar) {
             break;
     }
     return CaleDinNativa(cale);
-}
-
-TextLat AflaDosarSpecial(int fel) {
-    switch (fel) {
-        case static_cast<int>(FelDosarSpecial::Birou): return AflaDosarCunoscut(DosarCunoscut::Birou);
-        case static_cast<int>(FelDosarSpecial::Documente): return AflaDosarCunoscut(DosarCunoscut::Documente);
-        case static_cast<int>(FelDosarSpecial::Descarcari): return AflaDosarCunoscut(DosarCunoscut::Descarcari);
-        case static_cast<int>(FelDosarSpecial::OneDrive): return Utf16DinUtf8(CitesteVariabilaDeMediu("OneDrive"));
-        case static_cast<int>(FelDosarSpecial::DateLocale): return AflaDosarCunoscut(DosarCunoscut::DateLocale);
-        case static_cast<int>(FelDosarSpecial::Temporar): return DosarulTemporar();
-        default: return {};
-    }
 }
 
 TextLat AflaCaleaAddOnului() {

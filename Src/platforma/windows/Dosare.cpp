@@ -29,15 +29,15 @@ std::int64_t SecundeUnix(const FILETIME& timp) {
     return static_cast<std::int64_t>((ticuri - kTicuriLa1970) / 10000000ULL);
 }
 
-TextLat DosarulTemporar() {
+}  // namespace
+
+TextLat AflaDosarulTemporar() {
     std::array<wchar_t, MAX_PATH + 1> cale{};
     const DWORD lungime = ::GetTempPathW(static_cast<DWORD>(cale.size()), cale.data());
     // The user's own temporary folder is private to the user already.
     if (lungime == 0 || lungime > kMaximTemporar) return TaieSeparatoriiFinali(u"C:\\Windows\\Temp");
     return TaieSeparatoriiFinali(DinLat(cale.data(), lungime));
 }
-
-}  // namespace
 
 bool EnumeraDosarul(const TextLat& dosar, const VizitatorIntrare& vizitator) {
     const TextLat model = UnesteCai(dosar, u"*");
@@ -76,18 +76,6 @@ TextLat AflaDosarCunoscut(DosarCunoscut dosar) {
     TextLat text = SUCCEEDED(rezultat) ? DinLat(cale) : TextLat();
     ::CoTaskMemFree(cale);
     return text;
-}
-
-TextLat AflaDosarSpecial(int fel) {
-    switch (fel) {
-        case static_cast<int>(FelDosarSpecial::Birou): return AflaDosarCunoscut(DosarCunoscut::Birou);
-        case static_cast<int>(FelDosarSpecial::Documente): return AflaDosarCunoscut(DosarCunoscut::Documente);
-        case static_cast<int>(FelDosarSpecial::Descarcari): return AflaDosarCunoscut(DosarCunoscut::Descarcari);
-        case static_cast<int>(FelDosarSpecial::OneDrive): return Utf16DinUtf8(CitesteVariabilaDeMediu("OneDrive"));
-        case static_cast<int>(FelDosarSpecial::DateLocale): return AflaDosarCunoscut(DosarCunoscut::DateLocale);
-        case static_cast<int>(FelDosarSpecial::Temporar): return DosarulTemporar();
-        default: return {};
-    }
 }
 
 TextLat AflaCaleaAddOnului() {
