@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Comun/AutoritateTest.hpp"
+#include "AutoritateDeProba/AutoritateTest.hpp"
 #include "Comun/ServerLocal.hpp"
 #include "platforma/ClientHttp.hpp"
 

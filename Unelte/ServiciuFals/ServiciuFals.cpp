@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "Comun/AutoritateTest.hpp"
+#include "AutoritateDeProba/AutoritateTest.hpp"
 #include "ServiciuFals/CitireJson.hpp"
 #include "ServiciuFals/Stare.hpp"
 

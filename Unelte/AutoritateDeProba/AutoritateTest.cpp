@@ -1,4 +1,4 @@
-#include "Comun/AutoritateTest.hpp"
+#include "AutoritateDeProba/AutoritateTest.hpp"
 
 #include <openssl/evp.h>
 #include <openssl/pem.h>
