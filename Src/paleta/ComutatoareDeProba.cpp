@@ -1,6 +1,6 @@
 #include "paleta/ComutatoareDeProba.hpp"
 
-#include <cstdint>
+#include <chrono>
 #include <string>
 
 #include "legatura/Jurnal.hpp"
@@ -10,18 +10,18 @@
 #include "paleta/FereastraPaletei.hpp"
 #include "paleta/TextJs.hpp"
 #include "platforma/Sistem.hpp"
-#include "platforma/Timp.hpp"
+#include "platforma/Ceas.hpp"
 
 namespace paleta {
 
 namespace {
 
-constexpr std::uint64_t kDupaReincarcareMs = 10000;
+constexpr std::chrono::milliseconds kDupaReincarcare{10000};
 
 // Kept for the host's whole run.
 bool intrebare_trimisa = false;
 bool pagina_reincarcata = false;
-std::uint64_t reincarcata_la = 0;
+platforma::Ceas::PunctStabil reincarcata_la;
 bool mutare_ceruta = false;
 
 void Ruleaza(Paleta& paleta, const std::string& script) { paleta.Browserul().ExecuteJS(GS::UniString::DinUtf8(script)); }
@@ -47,7 +47,7 @@ void RuleazaComutatoareleDeProba(Paleta& paleta) {
             return;
         }
     }
-    if (pagina_reincarcata && !mutare_ceruta && platforma::NumaraMilisecundele() - reincarcata_la > kDupaReincarcareMs) {
+    if (pagina_reincarcata && !mutare_ceruta && platforma::CeasulCurent().AcumStabil() - reincarcata_la > kDupaReincarcare) {
         const std::string mutare = platforma::CitesteVariabilaDeMediu("KERVO_PALETA_MUTA");
         if (!mutare.empty()) {
             mutare_ceruta = true;
@@ -58,7 +58,7 @@ void RuleazaComutatoareleDeProba(Paleta& paleta) {
     }
     if (intrebare_trimisa && !pagina_reincarcata && ComutatorPornit("KERVO_PALETA_REINCARCA")) {
         pagina_reincarcata = true;
-        reincarcata_la = platforma::NumaraMilisecundele();
+        reincarcata_la = platforma::CeasulCurent().AcumStabil();
         ScrieInJurnal("paleta PROBA: reincarc pagina (conversatia tinuta: '" + ConversatiaTinuta() + "')");
         paleta.Browserul().LoadURL(GS::UniString(AdresaPaginii()));
     }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Comun/CeasFals.hpp"
 #include "legatura/AnuntaUtilizatorul.hpp"
 #include "legatura/Legatura.hpp"
 #include "paleta/AnuntInPaleta.hpp"
@@ -145,7 +146,9 @@ TEST_F(Punte, AnunturileAjungLaPaginaCatTimpPaletaExista) {
 }
 
 TEST_F(Punte, ComutatoareleDeProbaAlegDosarulSiTrimitIntrebarea) {
+    CeasFals ceas;
     ::setenv("KERVO_PALETA_DOSAR", "X-1", 1);
+    ::setenv("KERVO_PALETA_MUTA", "10,20", 1);
     ::setenv("KERVO_PALETA_INTREBARE", "Ce nu respectă?", 1);
     ::setenv("KERVO_PALETA_REINCARCA", "1", 1);
     PornesteCuPagina();
@@ -163,6 +166,13 @@ TEST_F(Punte, ComutatoareleDeProbaAlegDosarulSiTrimitIntrebarea) {
     const std::string jurnal = Jurnalul();
     EXPECT_NE(jurnal.find("paleta: dosar de proba ales: X-1"), std::string::npos);
     EXPECT_NE(jurnal.find("paleta PROBA: reincarc pagina (conversatia tinuta: 'Ce nu respectă?')"), std::string::npos);
+
+    // Ten seconds after the reload, and not before, the page asks the add-on to move the palette.
+    ASSERT_TRUE(gazda->UtilizatorulSelecteaza({element}));
+    EXPECT_EQ(Jurnalul().find("paleta PROBA: mutare ceruta din pagina"), std::string::npos);
+    ceas.Avanseaza(std::chrono::milliseconds(10001));
+    ASSERT_TRUE(gazda->UtilizatorulSelecteaza({element}));
+    EXPECT_NE(Jurnalul().find("paleta PROBA: mutare ceruta din pagina: 10,20"), std::string::npos);
 }
 
 }  // namespace
