@@ -22,6 +22,7 @@ file(GLOB kervo_teste_platforma_windows CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE
 add_executable(teste-platforma ${CMAKE_CURRENT_SOURCE_DIR}/platforma/CaiTest.cpp
                                ${CMAKE_CURRENT_SOURCE_DIR}/platforma/TextTest.cpp
                                ${CMAKE_CURRENT_SOURCE_DIR}/platforma/SistemTest.cpp
+                               ${CMAKE_CURRENT_SOURCE_DIR}/platforma/FisiereTest.cpp
                                ${CMAKE_CURRENT_SOURCE_DIR}/platforma/ClientHttpTest.cpp
                                ${CMAKE_CURRENT_SOURCE_DIR}/platforma/CredentialeRealeTest.cpp
                                ${kervo_teste_platforma_windows})

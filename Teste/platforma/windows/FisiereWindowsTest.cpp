@@ -7,6 +7,7 @@
 #include <fstream>
 #include <set>
 
+#include "Comun/CaleLata.hpp"
 #include "Comun/Mediu.hpp"
 #include "platforma/Cai.hpp"
 #include "platforma/Dosare.hpp"
@@ -17,40 +18,11 @@ namespace {
 using namespace platforma;
 namespace fs = std::filesystem;
 
-TextLat Lat(const fs::path& cale) {
-    const std::wstring text = cale.wstring();
-    return TextLat(text.begin(), text.end());
-}
+using teste::ContinutulFisierului;
+using teste::Lat;
+using teste::NumeleDinDosar;
 
 const wchar_t* W(const TextLat& text) { return reinterpret_cast<const wchar_t*>(text.c_str()); }
-
-std::string Continut(const fs::path& cale) {
-    std::ifstream f(cale, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
-
-std::set<fs::path> Nume(const fs::path& dosar) {
-    std::set<fs::path> nume;
-    for (const auto& intrare : fs::directory_iterator(dosar)) nume.insert(intrare.path().filename());
-    return nume;
-}
-
-TEST(FisiereWindows, ScrieSiCitesteCuAmbiiSeparatori) {
-    const auto dosar = teste::DosarNou("scrie");
-    ASSERT_TRUE(CreeazaDosar(UnesteCai(Lat(dosar), u"sub")));
-    const TextLat cale = Lat(dosar) + u"/sub\\plan ș.pln";
-    std::string mare(200000, '\0');
-    for (std::size_t i = 0; i < mare.size(); ++i) mare[i] = static_cast<char>(i * 7);
-    ASSERT_TRUE(ScrieFisier(cale, mare));
-    std::string citit = "de sters";
-    ASSERT_TRUE(CitesteFisier(cale, citit));
-    EXPECT_EQ(citit, mare);
-    EXPECT_EQ(AflaMarimeaFisierului(cale), mare.size());
-    ASSERT_TRUE(ScrieFisier(cale, ""));
-    ASSERT_TRUE(CitesteFisier(cale, citit));
-    EXPECT_TRUE(citit.empty());
-    EXPECT_EQ(Nume(dosar / "sub"), std::set<fs::path>{fs::path(L"plan \u0219.pln")});
-}
 
 TEST(FisiereWindows, RescriereaUnuiFisierTinutDeschisIlLasaIntreg) {
     const auto dosar = teste::DosarNou("rescriere");
@@ -65,35 +37,18 @@ TEST(FisiereWindows, RescriereaUnuiFisierTinutDeschisIlLasaIntreg) {
     EXPECT_FALSE(CitesteFisier(cale, citit)) << "reading shares with readers only";
     EXPECT_EQ(citit, "");
     ::CloseHandle(tinut);
-    EXPECT_EQ(Continut(dosar / "folosit.json"), "continutul vechi");
-    EXPECT_EQ(Nume(dosar), std::set<fs::path>{"folosit.json"}) << "no temporary file remains";
+    EXPECT_EQ(ContinutulFisierului(dosar / "folosit.json"), "continutul vechi");
+    EXPECT_EQ(NumeleDinDosar(dosar), std::set<fs::path>{"folosit.json"}) << "no temporary file remains";
 }
 
-TEST(FisiereWindows, MutaStergeSiDosare) {
+TEST(FisiereWindows, MutareaRefuzataLasaEroareaSistemului) {
     const auto dosar = teste::DosarNou("muta");
     const TextLat a = Lat(dosar / "a"), b = Lat(dosar / "b");
-    std::string octeti = "ramas";
-    EXPECT_FALSE(CitesteFisier(a, octeti));
-    EXPECT_EQ(octeti, "");
-    EXPECT_FALSE(CitesteFisier(Lat(dosar), octeti)) << "a folder is no file";
     ASSERT_TRUE(ScrieFisier(a, "A"));
     ASSERT_TRUE(ScrieFisier(b, "B"));
     EXPECT_FALSE(MutaFisier(a, b, false));
     EXPECT_EQ(::GetLastError(), static_cast<DWORD>(ERROR_ALREADY_EXISTS)) << "the move's own error stays";
-    EXPECT_EQ(Continut(dosar / "b"), "B");
-    EXPECT_TRUE(MutaFisier(a, b, true));
-    EXPECT_EQ(Continut(dosar / "b"), "A");
-    EXPECT_FALSE(Exista(a));
-    EXPECT_TRUE(StergeFisier(b));
-    EXPECT_FALSE(StergeFisier(b));
-
-    ASSERT_TRUE(ScrieFisier(a, "x"));
-    EXPECT_TRUE(CreeazaDosar(a)) << "an existing file counts as there";
-    EXPECT_FALSE(CreeazaDosar(Lat(dosar / "lipsa" / "sub"))) << "the parent must exist";
-    EXPECT_TRUE(EsteDosar(Lat(dosar)));
-    EXPECT_FALSE(EsteFisier(Lat(dosar)));
-    EXPECT_TRUE(EsteFisier(a));
-    EXPECT_EQ(AflaMarimeaFisierului(Lat(dosar / "lipsa")), 0u);
+    EXPECT_EQ(ContinutulFisierului(dosar / "b"), "B");
 }
 
 TEST(FisiereWindows, CaleaCompleta) {
@@ -105,25 +60,14 @@ TEST(FisiereWindows, CaleaCompleta) {
     EXPECT_EQ(AflaCaleaCompleta(u""), u"");
 }
 
-TEST(DosareWindows, EnumeraUnNivelCuAtribute) {
+TEST(DosareWindows, EnumeraCuAtribute) {
     const auto dosar = teste::DosarNou("enumera");
-    int vizite = 0;
-    EXPECT_FALSE(EnumeraDosarul(Lat(dosar / "lipsa"), [&](const Intrare&) { return ++vizite, true; }));
-    EXPECT_EQ(vizite, 0);
-
     ASSERT_TRUE(ScrieFisier(Lat(dosar / "plan.pln"), "12345"));
-    std::vector<Intrare> intrari;
-    EXPECT_TRUE(EnumeraDosarul(Lat(dosar), [&](const Intrare& i) { return intrari.push_back(i), true; }));
-    ASSERT_EQ(intrari.size(), 1u);
-    EXPECT_EQ(intrari[0].nume, u"plan.pln");
-    EXPECT_FALSE(intrari[0].dosar);
-    EXPECT_EQ(intrari[0].marime, 5u);
-    EXPECT_GT(intrari[0].modificat_unix, 1700000000);
-
     const TextLat ascuns = Lat(dosar / "ascuns");
     ASSERT_TRUE(CreeazaDosar(ascuns));
     ASSERT_TRUE(::SetFileAttributesW(W(ascuns), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_DIRECTORY));
-    intrari.clear();
+    std::vector<Intrare> intrari;
+    // A folder given with its trailing separator is walked the same.
     EnumeraDosarul(Lat(dosar) + u"\\", [&](const Intrare& i) { return intrari.push_back(i), true; });
     ASSERT_EQ(intrari.size(), 2u);
     for (const auto& i : intrari) {
@@ -131,9 +75,6 @@ TEST(DosareWindows, EnumeraUnNivelCuAtribute) {
             EXPECT_TRUE(i.dosar && i.ascuns_sau_sistem && !i.reparse);
         }
     }
-    vizite = 0;
-    EnumeraDosarul(Lat(dosar), [&](const Intrare&) { return ++vizite, false; });
-    EXPECT_EQ(vizite, 1) << "the visitor stops the walk";
 }
 
 TEST(DosareWindows, DosareSpecialeSiModulul) {
@@ -175,7 +116,7 @@ TEST(DosareWindows, JurnalulSeDeschideImpartit) {
     std::fputs("rand 2\n", al_doilea);
     std::fclose(al_doilea);
     std::fclose(jurnal);
-    EXPECT_EQ(Continut(dosar / "kervo.log"), "rand 1\nrand 2\n");
+    EXPECT_EQ(ContinutulFisierului(dosar / "kervo.log"), "rand 1\nrand 2\n");
 }
 
 }  // namespace

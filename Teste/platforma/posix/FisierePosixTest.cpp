@@ -1,0 +1,121 @@
+// The file and folder functions' rules of the POSIX backend: paths made native, a rewrite that fails
+// half-way, links, the XDG folders and the private temporary folder.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <vector>
+
+#include "Comun/CaleLata.hpp"
+#include "Comun/Mediu.hpp"
+#include "platforma/Cai.hpp"
+#include "platforma/Dosare.hpp"
+#include "platforma/Fisiere.hpp"
+
+namespace {
+
+using namespace platforma;
+using teste::ContinutulFisierului;
+using teste::Lat;
+using teste::NumeleDinDosar;
+namespace fs = std::filesystem;
+
+TEST(FisierePosix, RescriereaEsuataLasaFisierulVechiIntreg) {
+    const auto dosar = teste::DosarNou("rescriere");
+    const auto cale = dosar / "folosit.json";
+    ASSERT_TRUE(ScrieFisier(Lat(cale), "continutul vechi"));
+
+    // The system refuses every byte past the first 1000 of any file, so the rewrite fails half-way.
+    ::signal(SIGXFSZ, SIG_IGN);
+    rlimit vechi{};
+    ::getrlimit(RLIMIT_FSIZE, &vechi);
+    rlimit mica = vechi;
+    mica.rlim_cur = 1000;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &mica), 0);
+    const bool scris = ScrieFisier(Lat(cale), std::string(5000, 'x'));
+    ::setrlimit(RLIMIT_FSIZE, &vechi);
+
+    EXPECT_FALSE(scris);
+    EXPECT_EQ(ContinutulFisierului(cale), "continutul vechi");
+    EXPECT_EQ(NumeleDinDosar(dosar), std::set<fs::path>{"folosit.json"}) << "no temporary file remains";
+}
+
+TEST(FisierePosix, CaleaCompletaRezolvaPunctele) {
+    EXPECT_EQ(AflaCaleaCompleta(u"/a/b/../c/./d"), u"/a/c/d");
+    EXPECT_EQ(AflaCaleaCompleta(u"\\a\\..\\..\\b"), u"/b");
+    EXPECT_EQ(AflaCaleaCompleta(u"/a/b/"), u"/a/b/");
+    EXPECT_EQ(AflaCaleaCompleta(Lat(fs::current_path() / "x")), Lat(fs::current_path() / "x"));
+    EXPECT_EQ(AflaCaleaCompleta(u"relativ"), Lat(fs::current_path() / "relativ"));
+    EXPECT_EQ(AflaCaleaCompleta(u"/" + TextLat(1100, u'a')), u"");
+    EXPECT_EQ(AflaCaleaCompleta(u""), u"");
+}
+
+TEST(DosarePosix, AscunseSiLegaturi) {
+    const auto dosar = teste::DosarNou("enumera");
+    fs::create_directory(dosar / ".ascuns");
+    fs::create_directory_symlink(dosar / ".ascuns", dosar / "legatura");
+    std::vector<Intrare> intrari;
+    EnumeraDosarul(Lat(dosar), [&](const Intrare& i) { return intrari.push_back(i), true; });
+    ASSERT_EQ(intrari.size(), 2u);
+    for (const auto& i : intrari) {
+        if (i.nume == u".ascuns") {
+            EXPECT_TRUE(i.dosar && i.ascuns_sau_sistem && !i.reparse);
+        }
+        if (i.nume == u"legatura") {
+            EXPECT_TRUE(i.dosar && i.reparse);
+        }
+    }
+}
+
+TEST(DosarePosix, DosareleXdg) {
+    const auto casa = teste::DosarulDeTest() / "casa";
+    EXPECT_EQ(AflaDosarSpecial(1), Lat(casa / "Documents"));
+    EXPECT_EQ(AflaDosarSpecial(4), Lat(casa / ".local/share"));
+    EXPECT_TRUE(EsteDosar(AflaDosarSpecial(4))) << "created when missing";
+
+    fs::create_directories(casa / ".config");
+    std::ofstream(casa / ".config/user-dirs.dirs") << "# comentariu\nXDG_DOCUMENTS_DIR=\"$HOME/Documente\"\n";
+    EXPECT_EQ(AflaDosarSpecial(1), Lat(casa / "Documente"));
+    fs::remove(casa / ".config/user-dirs.dirs");
+
+    ::setenv("OneDrive", "/nor/OneDrive", 1);
+    EXPECT_EQ(AflaDosarSpecial(3), u"/nor/OneDrive");
+    ::setenv("OneDrive", std::string(2047, 'o').c_str(), 1);
+    EXPECT_EQ(AflaDosarSpecial(3), u"");
+    ::unsetenv("OneDrive");
+    EXPECT_EQ(AflaDosarSpecial(3), u"");
+}
+
+TEST(DosarePosix, TemporarulEPrivatUtilizatorului) {
+    const auto baza = teste::DosarNou("tmp");
+    ::setenv("TMPDIR", (baza.string() + "//").c_str(), 1);
+    const TextLat temporar = AflaDosarSpecial(5);
+    ASSERT_FALSE(temporar.empty());
+    EXPECT_FALSE(EsteSeparator(temporar.back()));
+    EXPECT_NE(temporar, Lat(baza));
+    struct stat s {};
+    ASSERT_EQ(::stat(Utf8DinUtf16(temporar).c_str(), &s), 0);
+    EXPECT_EQ(s.st_mode & 0777, 0700u);
+    EXPECT_EQ(s.st_uid, ::geteuid());
+
+    // Someone else's link in its place is refused rather than followed.
+    const auto alta_baza = teste::DosarNou("tmp-capcana");
+    fs::create_directory_symlink(baza, alta_baza / ("kervo-" + std::to_string(::geteuid())));
+    ::setenv("TMPDIR", alta_baza.c_str(), 1);
+    EXPECT_EQ(AflaDosarSpecial(5), u"");
+    ::setenv("TMPDIR", (teste::DosarulDeTest() / "casa/tmp").c_str(), 1);
+}
+
+TEST(DosarePosix, CaleaAddOnuluiSiAProgramului) {
+    const auto cale = AflaCaleaAddOnului();
+    EXPECT_TRUE(EsteFisier(cale)) << Utf8DinUtf16(cale);
+    EXPECT_TRUE(EsteDosar(AflaDosarulArchicad()));
+    EXPECT_EQ(ListeazaDosareleArchicad().size(), 2u);
+}
+
+}  // namespace
