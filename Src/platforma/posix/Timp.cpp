@@ -4,12 +4,9 @@
 
 #include <cstdio>
 
-namespace platforma {
+#include "platforma/OraLocala.hpp"
 
-namespace {
-// The last second that the Windows C runtime converts to local time: 3000-12-31 23:59:59 UTC.
-constexpr std::int64_t kUltimaSecunda = 32535215999;
-}  // namespace
+namespace platforma {
 
 std::string FormateazaOraLocala() {
     timespec acum{};
@@ -23,21 +20,14 @@ std::string FormateazaOraLocala() {
     return text;
 }
 
-std::string FormateazaTimpul(std::int64_t secunde_unix, bool cu_secunde) {
-    if (secunde_unix < 0 || secunde_unix > kUltimaSecunda) return {};
+namespace detaliu {
+
+bool OraLocala(std::int64_t secunde_unix, std::tm& local) {
     const time_t clipa = static_cast<time_t>(secunde_unix);
-    tm local{};
-    if (::localtime_r(&clipa, &local) == nullptr) return {};
-    char text[64];
-    if (cu_secunde) {
-        std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", local.tm_year + 1900, local.tm_mon + 1,
-                      local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
-    } else {
-        std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d", local.tm_year + 1900, local.tm_mon + 1,
-                      local.tm_mday, local.tm_hour, local.tm_min);
-    }
-    return text;
+    return ::localtime_r(&clipa, &local) != nullptr;
 }
+
+}  // namespace detaliu
 
 std::uint64_t NumaraMilisecundele() {
     timespec acum{};

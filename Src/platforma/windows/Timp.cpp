@@ -5,12 +5,9 @@
 #include <cstdio>
 #include <ctime>
 
-namespace platforma {
+#include "platforma/OraLocala.hpp"
 
-namespace {
-// The last second that the C runtime converts to local time: 3000-12-31 23:59:59 UTC.
-constexpr std::int64_t kUltimaSecunda = 32535215999;
-}  // namespace
+namespace platforma {
 
 std::string FormateazaOraLocala() {
     SYSTEMTIME local{};
@@ -21,21 +18,14 @@ std::string FormateazaOraLocala() {
     return text;
 }
 
-std::string FormateazaTimpul(std::int64_t secunde_unix, bool cu_secunde) {
-    if (secunde_unix < 0 || secunde_unix > kUltimaSecunda) return {};
+namespace detaliu {
+
+bool OraLocala(std::int64_t secunde_unix, std::tm& local) {
     const __time64_t clipa = secunde_unix;
-    tm local{};
-    if (::_localtime64_s(&local, &clipa) != 0) return {};
-    char text[64];
-    if (cu_secunde) {
-        std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", local.tm_year + 1900, local.tm_mon + 1,
-                      local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
-    } else {
-        std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d", local.tm_year + 1900, local.tm_mon + 1,
-                      local.tm_mday, local.tm_hour, local.tm_min);
-    }
-    return text;
+    return ::_localtime64_s(&local, &clipa) == 0;
 }
+
+}  // namespace detaliu
 
 std::uint64_t NumaraMilisecundele() { return ::GetTickCount64(); }
 
