@@ -1,6 +1,6 @@
 #include "Simulata/Dialoguri.hpp"
 
-#include <new>
+#include "Simulata/NumereLibere.hpp"
 
 namespace simulata {
 
@@ -21,13 +21,7 @@ VedereDialog DialogViu::Vedere() const {
 }
 
 short Dialoguri::Creeaza(const ResursaDialog& resursa) {
-    // The next free number after the last one given; numbers of destroyed dialogs come round again.
-    short id = ultimul_id_;
-    do {
-        id = id >= 32767 ? 1 : static_cast<short>(id + 1);
-        if (id == ultimul_id_) throw std::bad_alloc();
-    } while (vii_.contains(id));
-    ultimul_id_ = id;
+    const short id = UrmatorulNumarLiber(vii_, ultimul_id_, kPrimulDialog, kUltimulDialog);
 
     DialogViu dialog;
     dialog.resursa = resursa.id;

@@ -1,13 +1,8 @@
 #include "Simulata/Palete.hpp"
 
-#include <new>
+#include "Simulata/NumereLibere.hpp"
 
 namespace simulata {
-
-namespace {
-// Palettes are numbered apart from modal dialogs, so that one is never taken for the other.
-constexpr short kPrimulNumar = 20001;
-}  // namespace
 
 ElementDePaleta* PaletaVie::Element(short element) {
     if (element < 1 || static_cast<std::size_t>(element) > elemente.size()) return nullptr;
@@ -21,12 +16,7 @@ PaginaWeb* PaletaVie::Pagina(short element) {
 
 short Palete::Creeaza(const ResursaDialog& resursa, const API_Guid& guid, const DGTratarePaleta& tratare,
                       const PaginaWeb::CheamaAddOnul& cheama) {
-    short id = ultimul_id_;
-    do {
-        id = id < kPrimulNumar || id >= 32767 ? kPrimulNumar : static_cast<short>(id + 1);
-        if (id == ultimul_id_) throw std::bad_alloc();
-    } while (vii_.contains(id));
-    ultimul_id_ = id;
+    const short id = UrmatorulNumarLiber(vii_, ultimul_id_, kPrimaPaleta, kUltimaPaleta);
 
     PaletaVie paleta;
     paleta.resursa = resursa.id;
