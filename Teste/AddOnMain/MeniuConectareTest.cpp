@@ -51,6 +51,29 @@ void PregatesteCheia(simulata::Gazda& gazda, const std::string& cheie) {
     gazda.AdaugaPasInDialog(PasDialog::Apasa(1));
 }
 
+// The add-on connected to the fake service with the old key stored, as rows 1 and 2 find it.
+class AddOnConectat {
+public:
+    struct PartiRef {
+        Serviciu& server;
+        teste::MagazinCredentialeFals& magazin;
+        teste::AddOnKervo& addon;
+        simulata::Gazda& gazda;
+    };
+
+    // Connected on the add-on's side too: the greeting's answer was taken, not only sent.
+    bool Conecteaza() {
+        return cheie_salvata_ && addon_.gazda.Pompeaza(10s, [] { return !IaSesiunea().empty(); });
+    }
+    PartiRef Parti() { return {server_, magazin_, addon_, addon_.gazda}; }
+
+private:
+    Serviciu server_{kCheieVeche};
+    teste::MagazinCredentialeFals magazin_;
+    bool cheie_salvata_ = SalveazaCheia(kCheieVeche);
+    teste::AddOnKervo addon_;
+};
+
 // The whole log file, rotated copy included: a key must stand in neither.
 bool JurnalulContine(const std::string& text) {
     std::string continut;
@@ -87,13 +110,9 @@ TEST(MeniuConectare, CheiaDinDialogSeSalveazaSiPornesteLegaturaChiarDinPauza) {
 }
 
 TEST(MeniuConectare, RenuntareaNuSchimbaNimic) {
-    Serviciu server(kCheieVeche);
-    teste::MagazinCredentialeFals magazin;
-    ASSERT_TRUE(SalveazaCheia(kCheieVeche));
-    teste::AddOnKervo addon;
-    auto& gazda = addon.gazda;
-    // Connected on the add-on's side too: the greeting's answer was taken, not only sent.
-    ASSERT_TRUE(gazda.Pompeaza(10s, [&] { return !IaSesiunea().empty(); }));
+    AddOnConectat conectat;
+    ASSERT_TRUE(conectat.Conecteaza());
+    auto [server, magazin, addon, gazda] = conectat.Parti();
     const std::size_t alerte = gazda.Alertele().size();
 
     gazda.AdaugaPasInDialog(PasDialog::Scrie(4, GS::UniString::DinUtf8(kCheieNoua)));
@@ -109,13 +128,9 @@ TEST(MeniuConectare, RenuntareaNuSchimbaNimic) {
 }
 
 TEST(MeniuConectare, ScriereaRefuzataLasaLegaturaOprita) {
-    Serviciu server(kCheieVeche);
-    teste::MagazinCredentialeFals magazin;
-    ASSERT_TRUE(SalveazaCheia(kCheieVeche));
-    teste::AddOnKervo addon;
-    auto& gazda = addon.gazda;
-    // Connected on the add-on's side too: the greeting's answer was taken, not only sent.
-    ASSERT_TRUE(gazda.Pompeaza(10s, [&] { return !IaSesiunea().empty(); }));
+    AddOnConectat conectat;
+    ASSERT_TRUE(conectat.Conecteaza());
+    auto [server, magazin, addon, gazda] = conectat.Parti();
 
     magazin.Refuza(true);
     PregatesteCheia(gazda, kCheieNoua);
@@ -136,13 +151,9 @@ TEST(MeniuConectare, ScriereaRefuzataLasaLegaturaOprita) {
 }
 
 TEST(MeniuConectare, DeconectareaStergeCheiaSiSpuneLaRevedere) {
-    Serviciu server(kCheieVeche);
-    teste::MagazinCredentialeFals magazin;
-    ASSERT_TRUE(SalveazaCheia(kCheieVeche));
-    teste::AddOnKervo addon;
-    auto& gazda = addon.gazda;
-    // Connected on the add-on's side too: the greeting's answer was taken, not only sent.
-    ASSERT_TRUE(gazda.Pompeaza(10s, [&] { return !IaSesiunea().empty(); }));
+    AddOnConectat conectat;
+    ASSERT_TRUE(conectat.Conecteaza());
+    auto [server, magazin, addon, gazda] = conectat.Parti();
 
     ASSERT_EQ(gazda.AlegeDinMeniu(resurse::kMeniu, 2), NoError);
     const auto plecari = server.serviciu.Plecarile();
