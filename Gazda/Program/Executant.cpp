@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "Afisare.hpp"
-#include "platforma/Text.hpp"
+#include "text/Text.hpp"
 
 namespace program {
 

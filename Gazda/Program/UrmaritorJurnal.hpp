@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platforma/Text.hpp"
+#include "text/Text.hpp"
 
 namespace program {
 

@@ -3,7 +3,7 @@
 #ifdef _WIN32
 #include <windows.h>
 
-#include "platforma/Text.hpp"
+#include "text/Text.hpp"
 #else
 #include <dlfcn.h>
 #endif

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "Simulata/Model.hpp"
-#include "platforma/Text.hpp"
+#include "text/Text.hpp"
 
 namespace simulata {
 

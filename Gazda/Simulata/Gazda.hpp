@@ -29,7 +29,7 @@
 #include "Simulata/Palete.hpp"
 #include "Simulata/RegistruServicii.hpp"
 #include "Simulata/Vedere.hpp"
-#include "platforma/Text.hpp"
+#include "text/Text.hpp"
 
 namespace simulata {
 

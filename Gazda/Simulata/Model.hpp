@@ -12,7 +12,7 @@
 
 #include "GS/Guid.hpp"
 #include "GS/UniString.hpp"
-#include "platforma/Text.hpp"
+#include "text/Text.hpp"
 
 namespace simulata {
 

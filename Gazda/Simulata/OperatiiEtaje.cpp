@@ -4,7 +4,7 @@
 
 #include "Simulata/Gazda.hpp"
 #include "Simulata/Implementari.hpp"
-#include "platforma/Text.hpp"
+#include "text/Text.hpp"
 
 namespace simulata {
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Simulata/FormatProiect.hpp"
+#include "Simulata/GuidNou.hpp"
 #include "Simulata/Gazda.hpp"
 #include "Simulata/Implementari.hpp"
 #include "platforma/Fisiere.hpp"
@@ -51,7 +52,7 @@ GSErrCode Implementari::CreeazaNodLegat(Gazda& gazda, API_Token, API_HotlinkNode
         return api::kParametriGresiti;
     if (const GSErrCode cod = gazda.CerePas(); cod != NoError) return cod;
     if (!platforma::EsteFisier(nod->sourceLocation->cale.Unitati())) return api::kIdGresit;
-    const GS::Guid guid = GS::Guid::Nou();
+    const GS::Guid guid = simulata::GuidNou();
     const GSErrCode cod = gazda.SchimbaModelul(
         [&](Model& model) { model.noduri_legate.push_back({guid, nod->sourceLocation->cale, nod->name}); });
     if (cod == NoError) nod->guid = guid;
@@ -77,7 +78,7 @@ GSErrCode Implementari::CreeazaModululLegat(Gazda& gazda, API_Token, API_Hotlink
     // plan's rotation about the vertical.
     Element element;
     element.tip = TipElement::Modul;
-    element.guid = GS::Guid::Nou();
+    element.guid = simulata::GuidNou();
     element.etaj = modul->head.floorInd;
     element.strat = modul->head.layer;
     element.nod = modul->hotlinkNodeGuid;

@@ -1,7 +1,7 @@
 #pragma once
 // The pause: while the marker file "dezactivat" exists beside the log, the add-on does not connect to the
 // service, across restarts of the host. Main thread.
-#include "platforma/Text.hpp"
+#include "text/Text.hpp"
 
 platforma::TextLat AflaCaleaMarcajuluiDezactivat();
 bool EsteDezactivat();

@@ -16,7 +16,7 @@
 #include "paleta/JetonulAsistentului.hpp"
 #include "paleta/Paleta.hpp"
 #include "platforma/Cai.hpp"
-#include "platforma/Text.hpp"
+#include "text/Text.hpp"
 
 namespace {
 

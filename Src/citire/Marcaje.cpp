@@ -1,7 +1,7 @@
 #include "citire/Marcaje.hpp"
 
 #include "Apel.hpp"
-#include "platforma/Text.hpp"
+#include "text/Text.hpp"
 
 HartaMarcaje& DepozitMarcaje() {
     static HartaMarcaje depozit;

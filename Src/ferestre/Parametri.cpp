@@ -3,7 +3,7 @@
 #include "comenzi/Eroare.hpp"
 #include "comenzi/ParseazaJson.hpp"
 #include "comenzi/ScriitorJson.hpp"
-#include "platforma/Text.hpp"
+#include "text/Text.hpp"
 
 namespace ferestre {
 

@@ -3,7 +3,7 @@
 // a number), so that the service names a file without ever sending a path. Any thread.
 #include <string>
 
-#include "platforma/Text.hpp"
+#include "text/Text.hpp"
 
 namespace fisiere {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "platforma/Text.hpp"
+#include "text/Text.hpp"
 
 // The key may go over HTTPS anywhere, and over plain HTTP only to this computer (loopback).
 bool AdresaEPermisa(std::u16string_view adresa);

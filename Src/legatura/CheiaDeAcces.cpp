@@ -7,7 +7,7 @@
 #include "Resources/Identitate.hpp"
 #include "platforma/Credentiale.hpp"
 #include "platforma/Sistem.hpp"
-#include "platforma/Text.hpp"
+#include "text/Text.hpp"
 
 namespace {
 

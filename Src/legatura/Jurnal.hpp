@@ -6,7 +6,7 @@
 #include <mutex>
 #include <string_view>
 
-#include "platforma/Text.hpp"
+#include "text/Text.hpp"
 
 // Serialises every writer of the log, across threads. Never held together with another lock.
 extern std::mutex MutexulJurnalului;

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "platforma/ClientHttp.hpp"
-#include "platforma/Text.hpp"
+#include "text/Text.hpp"
 
 // The service's base address: KERVO_SERVER when it is 1 to 510 characters, else the built-in one.
 platforma::TextLat CitesteAdresaServerului();

@@ -1,7 +1,7 @@
 #include "legatura/Rapoarte.hpp"
 
 #include "legatura/Jurnal.hpp"
-#include "platforma/Text.hpp"
+#include "text/Text.hpp"
 
 namespace legatura {
 

@@ -2,7 +2,7 @@
 // The account portal whose assistant page the palette shows.
 #include <string_view>
 
-#include "platforma/Text.hpp"
+#include "text/Text.hpp"
 
 namespace paleta {
 

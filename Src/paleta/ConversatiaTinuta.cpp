@@ -1,6 +1,6 @@
 #include "paleta/ConversatiaTinuta.hpp"
 
-#include "platforma/Text.hpp"
+#include "text/Text.hpp"
 
 namespace paleta {
 

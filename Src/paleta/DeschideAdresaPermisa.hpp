@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "platforma/Text.hpp"
+#include "text/Text.hpp"
 
 namespace paleta {
 

@@ -12,7 +12,7 @@
 #include "paleta/LeagaDosarDinPagina.hpp"
 #include "paleta/MutaPaleta.hpp"
 #include "paleta/TextJs.hpp"
-#include "platforma/Text.hpp"
+#include "text/Text.hpp"
 
 namespace paleta {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platforma/Text.hpp"
+#include "text/Text.hpp"
 
 namespace platforma {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "platforma/Text.hpp"
+#include "text/Text.hpp"
 
 namespace platforma {
 

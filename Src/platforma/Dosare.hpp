@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "platforma/Text.hpp"
+#include "text/Text.hpp"
 
 namespace platforma {
 

@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "platforma/Text.hpp"
+#include "text/Text.hpp"
 
 namespace teste {
 

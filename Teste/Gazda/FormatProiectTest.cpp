@@ -9,7 +9,7 @@
 
 #include "Comun/Mediu.hpp"
 #include "Simulata/FormatProiect.hpp"
-#include "platforma/Text.hpp"
+#include "text/Text.hpp"
 
 namespace {
 

@@ -5,10 +5,11 @@
 #include <filesystem>
 
 #include "AddOnMain/PuncteDeIntrare.hpp"
+#include "Simulata/GuidNou.hpp"
 #include "citire/Marcaje.hpp"
 #include "comenzi/Distribuie.hpp"
 #include "comenzi/Eroare.hpp"
-#include "platforma/Text.hpp"
+#include "text/Text.hpp"
 
 namespace teste {
 
@@ -59,7 +60,7 @@ simulata::Model ModelCuPereti(int numar, std::vector<std::string>& guiduri) {
     simulata::Model model = simulata::ProiectNou();
     for (int i = 0; i < numar; ++i) {
         simulata::Element perete;
-        perete.guid = GS::Guid::Nou();
+        perete.guid = simulata::GuidNou();
         perete.capat = {static_cast<double>(i), 1.0};
         model.elemente.Adauga(perete);
         guiduri.push_back(perete.guid.InText());

@@ -2,6 +2,7 @@
 
 #include "Casa.hpp"
 #include "Resources/ResurseleAddOnului.hpp"
+#include "Simulata/GuidNou.hpp"
 #include "citire/Marcaje.hpp"
 
 namespace {
@@ -155,7 +156,7 @@ TEST(Marcaje, ScoateUitaSiRezuma) {
 
     // 26 marks: 25 lines by colour, then the tail.
     std::vector<std::string> guiduri;
-    for (int i = 0; i < 26; ++i) guiduri.push_back(GS::Guid::Nou().InText());
+    for (int i = 0; i < 26; ++i) guiduri.push_back(simulata::GuidNou().InText());
     AdaugaMarcaje({guiduri.begin() + 1, guiduri.end()}, "galben", "de verificat");
     AdaugaMarcaje({guiduri[0]}, "rosu", "nu respecta");
     std::string asteptat = "[ROȘU] nu respecta\n";

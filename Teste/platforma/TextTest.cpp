@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Comun/Mediu.hpp"
-#include "platforma/Text.hpp"
+#include "text/Text.hpp"
 
 namespace {
 

@@ -1,7 +1,5 @@
 #include "GS/Guid.hpp"
 
-#include "platforma/Sistem.hpp"
-
 namespace GS {
 
 namespace {
@@ -47,14 +45,6 @@ std::string Guid::InText() const {
         text.push_back(kCifre[octeti_[i] & 0x0F]);
     }
     return text;
-}
-
-Guid Guid::Nou() {
-    std::array<std::uint8_t, 16> octeti{};
-    platforma::CitesteOctetiAleatori(octeti.data(), octeti.size());
-    octeti[6] = static_cast<std::uint8_t>((octeti[6] & 0x0F) | 0x40);
-    octeti[8] = static_cast<std::uint8_t>((octeti[8] & 0x3F) | 0x80);
-    return Guid(octeti);
 }
 
 std::size_t GuidHash::operator()(const Guid& g) const noexcept {

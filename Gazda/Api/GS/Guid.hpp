@@ -19,8 +19,6 @@ public:
     bool IsNull() const { return octeti_ == std::array<std::uint8_t, 16>{}; }
     const std::array<std::uint8_t, 16>& Octeti() const { return octeti_; }
 
-    static Guid Nou();  // a new random GUID
-
     friend bool operator==(const Guid&, const Guid&) = default;
     friend std::strong_ordering operator<=>(const Guid&, const Guid&) = default;
 

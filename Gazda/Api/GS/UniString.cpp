@@ -1,6 +1,6 @@
 #include "GS/UniString.hpp"
 
-#include "platforma/Text.hpp"
+#include "text/Text.hpp"
 
 namespace GS {
 

@@ -3,7 +3,7 @@
 // with every '\' turned into '/'.
 #include <string>
 
-#include "platforma/Text.hpp"
+#include "text/Text.hpp"
 
 namespace platforma::posix {
 

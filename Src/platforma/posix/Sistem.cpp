@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platforma/Text.hpp"
+#include "text/Text.hpp"
 #include "platforma/Timp.hpp"
 
 namespace platforma {

@@ -4,7 +4,7 @@
 #include <cwchar>
 #include <string>
 
-#include "platforma/Text.hpp"
+#include "text/Text.hpp"
 
 namespace platforma::windows {
 

@@ -9,7 +9,7 @@
 #include <climits>
 #include <cstdio>
 
-#include "platforma/Text.hpp"
+#include "text/Text.hpp"
 #include "platforma/Timp.hpp"
 #include "platforma/windows/Lat.hpp"
 

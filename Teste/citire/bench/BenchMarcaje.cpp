@@ -10,6 +10,7 @@
 #include "AddOnMain/PuncteDeIntrare.hpp"
 #include "Comun/MagazinCredentialeFals.hpp"
 #include "Simulata/Gazda.hpp"
+#include "Simulata/GuidNou.hpp"
 #include "citire/ComenziMarcaje.hpp"
 #include "citire/Marcaje.hpp"
 
@@ -28,7 +29,7 @@ void Marcheaza(benchmark::State& stare) {
     const auto n = stare.range(0);
     for (int i = 0; i < kPereti; ++i) {
         simulata::Element perete;
-        perete.guid = GS::Guid::Nou();
+        perete.guid = simulata::GuidNou();
         model.elemente.Adauga(perete);
         if (i < n) parametri += R"({"guid":")" + perete.guid.InText() + R"(","nivel":"rosu","motiv":"de verificat"},)";
     }

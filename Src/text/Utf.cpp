@@ -1,9 +1,7 @@
-// Text conversions and case mapping on POSIX. The conversions follow the rules of the Windows UTF-8
-// conversion without flags, so both backends turn the same input into the same text.
-#include <locale.h>
-#include <wctype.h>
-
-#include "platforma/Text.hpp"
+// UTF-8 and UTF-16 conversions in plain code. They follow the rules of the Windows UTF-8 conversion
+// without flags (every maximal invalid subpart becomes one U+FFFD), so both systems turn the same input into
+// the same text.
+#include "text/Text.hpp"
 
 namespace platforma {
 
@@ -59,21 +57,6 @@ FormaSecventei FormaPentru(unsigned char lead) {
     if (lead >= 0xF1 && lead <= 0xF3) return {3, 0x80, 0xBF};
     if (lead == 0xF4) return {3, 0x80, 0x8F};
     return {-1, 0, 0};
-}
-
-locale_t LocalaUnicode() {
-    static const locale_t locala = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
-    return locala;
-}
-
-char16_t LiteraMica(char16_t unitate) {
-    if (EsteSurogatInalt(unitate) || EsteSurogatJos(unitate)) return unitate;
-    const locale_t locala = LocalaUnicode();
-    if (locala == static_cast<locale_t>(nullptr)) {
-        return (unitate >= u'A' && unitate <= u'Z') ? static_cast<char16_t>(unitate + 32) : unitate;
-    }
-    const auto mica = towlower_l(static_cast<wint_t>(unitate), locala);
-    return mica <= 0xFFFF ? static_cast<char16_t>(mica) : unitate;
 }
 
 }  // namespace
@@ -137,19 +120,6 @@ TextLat Utf16DinUtf8(std::string_view text) {
         i = j;
     }
     return iesire;
-}
-
-TextLat TransformaInLitereMici(TextLat text) {
-    for (auto& unitate : text) unitate = LiteraMica(unitate);
-    return text;
-}
-
-bool ComparaFaraMajuscule(std::u16string_view a, std::u16string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (LiteraMica(a[i]) != LiteraMica(b[i])) return false;
-    }
-    return true;
 }
 
 }  // namespace platforma

@@ -1,6 +1,7 @@
 #pragma once
 // Text forms that meet in the add-on: UTF-8 (the service protocol and every JSON text) and UTF-16 (the form
-// the Windows file, environment and network functions take). Conversions never throw; a failure gives "".
+// the Windows file, environment and network functions take). Plain code without a system call, shared by the
+// add-on and the stand-in host, so both sides convert and fold case alike on every system. Nothing throws.
 #include <cstddef>
 #include <string>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "platforma/Text.hpp"
+#include "text/Text.hpp"
 
 namespace platforma {
 

@@ -1,0 +1,9 @@
+#pragma once
+// The stand-in host's own GUIDs for what it creates (elements, nodes): random version-4 GUIDs.
+#include "GS/Guid.hpp"
+
+namespace simulata {
+
+GS::Guid GuidNou();
+
+}  // namespace simulata
