@@ -2,7 +2,7 @@
 
 #include "Apel.hpp"
 #include "Resources/ResurseleAddOnului.hpp"
-#include "legatura/Jurnal.hpp"
+#include "baza/Jurnal.hpp"
 #include "platforma/Cai.hpp"
 #include "platforma/Fisiere.hpp"
 

@@ -8,10 +8,13 @@
 #include "Apel.hpp"
 #include "Resources/Identitate.hpp"
 #include "Resources/ResurseleAddOnului.hpp"
+#include "baza/AnuntaUtilizatorul.hpp"
+#include "baza/Jurnal.hpp"
+#include "baza/Rapoarte.hpp"
+#include "ferestre/Aviz.hpp"
 #include "ferestre/Bulina.hpp"
-#include "legatura/Jurnal.hpp"
 #include "legatura/Legatura.hpp"
-#include "legatura/Rapoarte.hpp"
+#include "paleta/AnuntInPaleta.hpp"
 #include "paleta/Paleta.hpp"
 
 namespace {
@@ -43,6 +46,10 @@ GSErrCode RegisterInterface() {
 }
 
 GSErrCode Initialize() {
+    // The windows that show announcements sit above the layer that makes them.
+    legatura::PrimesteAnunturile(ArataAviz);
+    legatura::PrimesteAnunturile(AnuntaInPaleta);
+
     GSErrCode cod = api::InstaleazaTratareaMeniului(resurse::kMeniu, LaComandaDinMeniu);
     if (cod == NoError) cod = api::InstaleazaTratareaServiciului(kServiciulComanda, kVersiuneaServiciilor, LaServiciulComanda);
     if (cod == NoError) cod = api::InstaleazaTratareaServiciului(kServiciulUnealta, kVersiuneaServiciilor, LaServiciulUnealta);

@@ -2,10 +2,10 @@
 #include "citire/AduInVedere.hpp"
 #include "citire/ComenziMarcaje.hpp"
 #include "citire/Marcaje.hpp"
-#include "comenzi/Eroare.hpp"
-#include "comenzi/ParseazaJson.hpp"
-#include "comenzi/ScrieCheie.hpp"
-#include "legatura/Jurnal.hpp"
+#include "baza/Eroare.hpp"
+#include "baza/ParseazaJson.hpp"
+#include "baza/ScrieCheie.hpp"
+#include "baza/Jurnal.hpp"
 
 std::string ComandaArata(const std::string& parametri) {
     rapidjson::Document document;

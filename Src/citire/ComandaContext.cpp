@@ -6,7 +6,7 @@
 #include "citire/Etaje.hpp"
 #include "citire/Selectia.hpp"
 #include "citire/Vocabular.hpp"
-#include "comenzi/ScrieCheie.hpp"
+#include "baza/ScrieCheie.hpp"
 #include "fisiere/DosarulLegat.hpp"
 
 namespace {

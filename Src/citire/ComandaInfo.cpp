@@ -4,8 +4,8 @@
 
 #include "Apel.hpp"
 #include "citire/Proiect.hpp"
-#include "comenzi/ScrieCheie.hpp"
-#include "comenzi/ScriitorJson.hpp"
+#include "baza/ScrieCheie.hpp"
+#include "baza/ScriitorJson.hpp"
 
 std::string ComandaInfo() {
     // What the host does not fill stays 0, 0 and "": the reply is made whatever it answers.

@@ -1,8 +1,8 @@
 #include "Apel.hpp"
 #include "citire/ComenziMarcaje.hpp"
 #include "citire/Marcaje.hpp"
-#include "comenzi/ScrieCheie.hpp"
-#include "legatura/Jurnal.hpp"
+#include "baza/ScrieCheie.hpp"
+#include "baza/Jurnal.hpp"
 
 std::string ComandaStergeMarcaje() {
     const auto sterse = static_cast<std::int32_t>(DepozitMarcaje().size());

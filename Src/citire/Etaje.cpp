@@ -1,7 +1,7 @@
 #include "citire/Etaje.hpp"
 
 #include "Apel.hpp"
-#include "comenzi/ScrieCheie.hpp"
+#include "baza/ScrieCheie.hpp"
 
 void CitesteEtajele(std::vector<Etaj>& etaje, short* curent) {
     etaje.clear();

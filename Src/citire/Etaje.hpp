@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "GS/UniString.hpp"
-#include "comenzi/ScriitorJson.hpp"
+#include "baza/ScriitorJson.hpp"
 
 struct Etaj {
     short index = 0;

@@ -1,6 +1,9 @@
 #include "citire/Proiect.hpp"
 
 #include "Apel.hpp"
+#include "baza/IdentitateaProiectului.hpp"
+#include "baza/Jurnal.hpp"
+#include "fisiere/DosarulLegat.hpp"
 
 std::string CitesteNumeleProiectului() {
     API_ProjectInfo info;
@@ -13,4 +16,14 @@ std::string CitesteCaleaProiectului() {
     API_ProjectInfo info;
     if (api::InformatiiProiect(&info) != NoError || info.untitled) return {};
     return info.location.InUtf8();
+}
+
+void ReimprospateazaProiectul() {
+    legatura::SeteazaProiectul(CitesteNumeleProiectului(), CitesteCaleaProiectului(), fisiere::CitesteDosarulLegat());
+}
+
+void AnuntaProiectulSchimbat() {
+    ReimprospateazaProiectul();
+    const std::string nume = legatura::MarcheazaProiectulSchimbat();
+    ScrieInJurnal("proiect: " + (nume.empty() ? std::string("(niciunul)") : nume));
 }

@@ -5,9 +5,9 @@
 #include "Apel.hpp"
 #include "citire/AduInVedere.hpp"
 #include "citire/Marcaje.hpp"
-#include "comenzi/Eroare.hpp"
-#include "comenzi/ParseazaJson.hpp"
-#include "legatura/Jurnal.hpp"
+#include "baza/Eroare.hpp"
+#include "baza/ParseazaJson.hpp"
+#include "baza/Jurnal.hpp"
 
 std::string ComandaSelecteaza(const std::string& parametri) {
     rapidjson::Document document;

@@ -1,12 +1,12 @@
 #include "citire/Unealta.hpp"
 
-#include "AddOnMain/ServiciulPropriu.hpp"
+#include "baza/ServiciulPropriu.hpp"
 #include "Apel.hpp"
 #include "Resources/Identitate.hpp"
-#include "comenzi/Eroare.hpp"
-#include "comenzi/ParseazaJson.hpp"
-#include "comenzi/ScrieCheie.hpp"
-#include "legatura/Jurnal.hpp"
+#include "baza/Eroare.hpp"
+#include "baza/ParseazaJson.hpp"
+#include "baza/ScrieCheie.hpp"
+#include "baza/Jurnal.hpp"
 
 namespace {
 

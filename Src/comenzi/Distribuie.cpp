@@ -1,6 +1,6 @@
 #include "comenzi/Distribuie.hpp"
 
-#include "comenzi/Eroare.hpp"
+#include "baza/Eroare.hpp"
 
 namespace comenzi {
 

@@ -1,9 +1,9 @@
 #include "ferestre/Acord.hpp"
 
 #include "DG/Alerta.hpp"
-#include "comenzi/Eroare.hpp"
-#include "legatura/Jurnal.hpp"
-#include "legatura/Releu.hpp"
+#include "baza/Eroare.hpp"
+#include "baza/Jurnal.hpp"
+#include "baza/StareaLegaturii.hpp"
 
 namespace ferestre {
 

@@ -2,7 +2,7 @@
 #include "ferestre/ComenziAcord.hpp"
 #include "ferestre/Parametri.hpp"
 #include "ferestre/TextulMembrului.hpp"
-#include "legatura/Jurnal.hpp"
+#include "baza/Jurnal.hpp"
 
 std::string ComandaConfirmaCautarea(const std::string& parametri) {
     rapidjson::Document document;

@@ -4,11 +4,11 @@
 
 #include "Apel.hpp"
 #include "citire/Proiect.hpp"
-#include "comenzi/Eroare.hpp"
+#include "baza/Eroare.hpp"
 #include "ferestre/Acord.hpp"
 #include "ferestre/ComenziAcord.hpp"
 #include "ferestre/Parametri.hpp"
-#include "legatura/Jurnal.hpp"
+#include "baza/Jurnal.hpp"
 #include "platforma/Fisiere.hpp"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "ferestre/Parametri.hpp"
 
-#include "comenzi/Eroare.hpp"
-#include "comenzi/ParseazaJson.hpp"
-#include "comenzi/ScriitorJson.hpp"
+#include "baza/Eroare.hpp"
+#include "baza/ParseazaJson.hpp"
+#include "baza/ScriitorJson.hpp"
 #include "text/Text.hpp"
 
 namespace ferestre {

@@ -4,8 +4,8 @@
 #include <cctype>
 
 #include "Apel.hpp"
-#include "comenzi/Utf8DinUniString.hpp"
-#include "legatura/Jurnal.hpp"
+#include "baza/Utf8DinUniString.hpp"
+#include "baza/Jurnal.hpp"
 
 namespace fisiere {
 

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "comenzi/ParseazaJson.hpp"
+#include "baza/ParseazaJson.hpp"
 #include "fisiere/ComandaFisiere.hpp"
 #include "fisiere/RegistrulFisierelor.hpp"
 #include "legatura/Releu.hpp"

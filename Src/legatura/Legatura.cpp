@@ -7,14 +7,16 @@
 
 #include "comenzi/Distribuie.hpp"
 #include "legatura/Actualizare.hpp"
-#include "legatura/AdresaServerului.hpp"
-#include "legatura/CheiaDeAcces.hpp"
+#include "baza/AdresaServerului.hpp"
+#include "baza/CheiaDeAcces.hpp"
+#include "baza/IdentitateaProiectului.hpp"
+#include "baza/Protocol.hpp"
+#include "citire/Proiect.hpp"
 #include "legatura/Dirijare.hpp"
-#include "legatura/Jurnal.hpp"
-#include "legatura/NumeleTipului.hpp"
-#include "legatura/Protocol.hpp"
-#include "legatura/Rapoarte.hpp"
-#include "legatura/StareaLegaturii.hpp"
+#include "baza/Jurnal.hpp"
+#include "baza/NumeleTipului.hpp"
+#include "baza/Rapoarte.hpp"
+#include "baza/StareaLegaturii.hpp"
 #include "legatura/TrimiteRapoartele.hpp"
 #include "platforma/Ceas.hpp"
 #include "platforma/ClientHttp.hpp"
@@ -26,8 +28,6 @@
 namespace {
 
 // Shared with the main thread, under MutexulLegaturii.
-std::string stare = "neconectat";
-std::string sesiunea;
 std::string motiv_plecare;
 platforma::ClientHttp* client_activ = nullptr;
 
@@ -38,9 +38,14 @@ std::uint32_t Milisecunde(std::chrono::seconds secunde) {
     return static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(secunde).count());
 }
 
-void SeteazaSesiunea(const std::string& valoare) {
-    std::lock_guard<std::mutex> blocare(MutexulLegaturii);
-    sesiunea = valoare;
+// What tells one project from another for the service: its name and its path's fingerprint.
+std::string CheiaProiectului(const legatura::Identitate& identitate) {
+    return identitate.proiect + "|" + identitate.amprenta;
+}
+
+const std::string& IdInstanta() {
+    static const std::string id = platforma::GenereazaIdInstanta();  // once per load of the add-on
+    return id;
 }
 
 // What stands in a status for a request that got no useful answer.
@@ -67,8 +72,8 @@ public:
             Bucla();
             SpuneLaRevedere();
         }
+        legatura::SeteazaSesiunea({});
         std::lock_guard<std::mutex> blocare(MutexulLegaturii);
-        sesiunea.clear();
         client_activ = nullptr;
     }
 
@@ -88,14 +93,17 @@ private:
     // One greeting turn; false when the loop must end.
     bool Saluta() {
         const platforma::Limite& limite = platforma::LimiteleCurente();
-        const std::string corp = CompuneSalutul(trimis_);
+        const legatura::Identitate identitate = legatura::IaIdentitateaPentruSalut();
+        trimis_ = CheiaProiectului(identitate);
+        const std::string corp =
+            CorpSalut(identitate, {IdInstanta(), platforma::AflaNumeleCalculatorului(), kVersiuneAddOn});
         const auto raspuns = client_.TrimiteCererea(u"POST", u"/archicad/salut", corp, cheie_,
                                                     Milisecunde(limite.raspuns_salut));
         if (raspuns.anulat || legatura::oprire.load()) return false;
         const std::string sesiune = raspuns.status == 200 ? CitesteTextDinRaspuns(raspuns.corp, "sesiune") : "";
         if (!sesiune.empty()) {
             sesiune_ = sesiune;
-            SeteazaSesiunea(sesiune_);
+            legatura::SeteazaSesiunea(sesiune_);
             PreiaDosarulDinRaspuns(raspuns.corp);
             pauza_ = limite.pauza_initiala;
             if (!platforma::CitesteVariabilaDeMediu("KERVO_SERVER").empty()) {
@@ -108,7 +116,7 @@ private:
                 InregistreazaFolosirea(AflaVersiuneaArchicad());
             }
             TrateazaOfertaDeActualizare(client_, cheie_, sesiune_, raspuns.corp);
-            SeteazaSesiunea(sesiune_);
+            legatura::SeteazaSesiunea(sesiune_);
             return true;
         }
         if (raspuns.status == 401 || raspuns.status == 403) {
@@ -127,13 +135,14 @@ private:
     // One poll turn; false when the loop must end.
     bool Asculta() {
         const platforma::Limite& limite = platforma::LimiteleCurente();
-        std::string cheie_proiect;
-        std::string corp_actualizare;
-        if (CompuneActualizarea(sesiune_, cheie_proiect, corp_actualizare) && cheie_proiect != trimis_) {
-            const auto raspuns = client_.TrimiteCererea(u"POST", u"/archicad/actualizeaza", corp_actualizare, cheie_,
-                                                        Milisecunde(limite.raspuns_actualizare));
+        // A change goes to the service once, and not at all when it names what the greeting already said.
+        legatura::Identitate identitate;
+        if (legatura::IaSchimbareaProiectului(identitate) && CheiaProiectului(identitate) != trimis_) {
+            const auto raspuns =
+                client_.TrimiteCererea(u"POST", u"/archicad/actualizeaza", CorpActualizare(sesiune_, identitate),
+                                       cheie_, Milisecunde(limite.raspuns_actualizare));
             if (raspuns.status == 200) PreiaDosarulDinRaspuns(raspuns.corp);
-            trimis_ = cheie_proiect;
+            trimis_ = CheiaProiectului(identitate);
         }
         TrimiteRapoartele(client_, cheie_);
 
@@ -167,11 +176,7 @@ private:
         std::string eroare;
         const bool reusit = DirijeazaComanda(comanda.fel, comanda.parametri, client_, cheie_, sesiune_, comanda.id,
                                              raspuns, eroare);
-        std::string corp_raspuns =
-            "{\"sesiune\":" + PuneInGhilimele(sesiune_) + ",\"comanda\":" + PuneInGhilimele(comanda.id);
-        // A handler's reply goes in as it is; one that gave nothing still leaves the answer valid JSON.
-        corp_raspuns += reusit ? ",\"rezultat\":" + (raspuns.empty() ? std::string("null") : raspuns) + "}"
-                               : ",\"eroare\":" + PuneInGhilimele(eroare) + "}";
+        const std::string corp_raspuns = CorpRaspuns(sesiune_, comanda.id, reusit, raspuns, eroare);
         const auto trimis = client_.TrimiteCererea(u"POST", u"/archicad/raspuns", corp_raspuns, cheie_,
                                                    Milisecunde(platforma::LimiteleCurente().raspuns_comanda));
         const auto durata = platforma::NumaraMilisecundele() - inceput;
@@ -182,7 +187,7 @@ private:
 
     void RenuntaLaSesiune() {
         sesiune_.clear();
-        SeteazaSesiunea({});
+        legatura::SeteazaSesiunea({});
     }
 
     void AsteaptaDupaEsec() {
@@ -198,10 +203,7 @@ private:
             std::lock_guard<std::mutex> blocare(MutexulLegaturii);
             motiv = motiv_plecare;
         }
-        std::string corp = "{\"sesiune\":" + PuneInGhilimele(sesiune_);
-        if (!motiv.empty()) corp += ",\"motiv\":" + PuneInGhilimele(motiv);
-        corp += "}";
-        client_.TrimiteCererea(u"POST", u"/archicad/la-revedere", corp, cheie_,
+        client_.TrimiteCererea(u"POST", u"/archicad/la-revedere", CorpLaRevedere(sesiune_, motiv), cheie_,
                                Milisecunde(platforma::LimiteleCurente().raspuns_la_revedere));
     }
 
@@ -263,23 +265,4 @@ void AsteaptaSecunde(int secunde) {
     platforma::Ceas& ceas = platforma::CeasulCurent();
     const auto termen = ceas.AcumStabil() + std::chrono::seconds(secunde);
     ceas.AsteaptaPana(SemnalulLegaturii, blocare, termen, [] { return legatura::oprire.load(); });
-}
-
-void SeteazaStarea(const std::string& text) {
-    {
-        std::lock_guard<std::mutex> blocare(MutexulLegaturii);
-        if (text == stare) return;
-        stare = text;
-    }
-    ScrieInJurnal("stare: " + text);
-}
-
-std::string CitesteStarea() {
-    std::lock_guard<std::mutex> blocare(MutexulLegaturii);
-    return stare;
-}
-
-std::string IaSesiunea() {
-    std::lock_guard<std::mutex> blocare(MutexulLegaturii);
-    return sesiunea;
 }

@@ -11,8 +11,3 @@ void OpresteLegatura(bool la_revedere, const std::string& motiv);
 
 // Connection thread: waits that many seconds, or less when the connection stops.
 void AsteaptaSecunde(int secunde);
-
-// Any thread: the status text the menu shows, and the session ("" while not connected).
-void SeteazaStarea(const std::string& stare);
-std::string CitesteStarea();
-std::string IaSesiunea();

@@ -5,25 +5,19 @@
 #include <exception>
 #include <mutex>
 
-#include "AddOnMain/ServiciulPropriu.hpp"
+#include "baza/ServiciulPropriu.hpp"
 #include "Resources/Identitate.hpp"
 #include "comenzi/Distribuie.hpp"
-#include "comenzi/Eroare.hpp"
-#include "comenzi/ParseazaJson.hpp"
-#include "legatura/NumeleTipului.hpp"
-#include "legatura/Rapoarte.hpp"
-#include "legatura/StareaLegaturii.hpp"
+#include "baza/Eroare.hpp"
+#include "baza/ParseazaJson.hpp"
+#include "baza/NumeleTipului.hpp"
+#include "baza/Rapoarte.hpp"
+#include "baza/StareaLegaturii.hpp"
 #include "platforma/Ceas.hpp"
 
 namespace legatura {
 
 namespace {
-
-// All guarded by MutexulLegaturii.
-CerereInAsteptare cererea;
-bool activa = false;        // a relay is in the record and its caller still waits
-std::int32_t preluat = 0;   // the id the main thread took last
-std::int32_t urmatorul_id = 1;
 
 std::atomic<FunctieDispecer> dispecerul{nullptr};  // null: Dispecer
 
@@ -37,11 +31,14 @@ using namespace legatura;
 
 bool RuleazaPeFirulPrincipal(const std::string& comanda, const std::string& parametri, int limita_secunde,
                              std::string& raspuns, std::string& eroare) {
+    Releul& releul = ReleulComun();
+    auto& cererea = releul.cererea;
+    auto& activa = releul.activa;
     std::int32_t id = 0;
     {
         std::lock_guard<std::mutex> blocare(MutexulLegaturii);
         cererea = CerereInAsteptare{};
-        id = urmatorul_id++;
+        id = releul.urmatorul_id++;
         cererea.id = id;
         cererea.comanda = comanda;
         cererea.parametri = parametri;
@@ -74,6 +71,8 @@ bool RuleazaPeFirulPrincipal(const std::string& comanda, const std::string& para
 }
 
 void RuleazaCerereaInAsteptare() {
+    Releul& releul = ReleulComun();
+    const auto& cererea = releul.cererea;
     std::int32_t id = 0;
     std::string comanda;
     std::string parametri;
@@ -81,11 +80,11 @@ void RuleazaCerereaInAsteptare() {
         std::lock_guard<std::mutex> blocare(MutexulLegaturii);
         // A relay runs once: not when nothing waits, not when done, and not again while its first run goes
         // on (the host may deliver the service call twice, or again from inside a dialog of the command).
-        if (!activa || cererea.gata || preluat == cererea.id) return;
+        if (!releul.activa || cererea.gata || releul.preluat == cererea.id) return;
         id = cererea.id;
         comanda = cererea.comanda;
         parametri = cererea.parametri;
-        preluat = id;
+        releul.preluat = id;
     }
 
     std::string rezultat;
@@ -110,19 +109,14 @@ void RuleazaCerereaInAsteptare() {
 
     {
         std::lock_guard<std::mutex> blocare(MutexulLegaturii);
-        if (activa && cererea.id == id) {
-            cererea.rezultat = std::move(rezultat);
-            cererea.eroare = std::move(eroare);
-            cererea.reusit = reusit;
-            cererea.gata = true;
+        if (releul.activa && cererea.id == id) {
+            releul.cererea.rezultat = std::move(rezultat);
+            releul.cererea.eroare = std::move(eroare);
+            releul.cererea.reusit = reusit;
+            releul.cererea.gata = true;
         }
     }
     SemnalulLegaturii.notify_all();
-}
-
-bool RaspunsulEsteAsteptat() {
-    std::lock_guard<std::mutex> blocare(MutexulLegaturii);
-    return activa && preluat == cererea.id && !cererea.gata && !oprire.load();
 }
 
 bool EstePermis(const std::string& raspuns) {

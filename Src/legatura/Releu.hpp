@@ -5,17 +5,9 @@
 #include <cstdint>
 #include <string>
 
-namespace legatura {
+#include "baza/StareaLegaturii.hpp"
 
-struct CerereInAsteptare {
-    std::int32_t id = 0;
-    std::string comanda;
-    std::string parametri;
-    bool gata = false;    // the main thread stored an outcome
-    bool reusit = false;  // the outcome is a success
-    std::string rezultat;
-    std::string eroare;
-};
+namespace legatura {
 
 // What the main thread runs a relayed command with: the dispatcher, unless a test put another function in
 // its place to make a command fail as no handler of the add-on does (any exception at all). Returns the
@@ -32,9 +24,6 @@ bool RuleazaPeFirulPrincipal(const std::string& comanda, const std::string& para
 
 // Main thread, from the service 'KRVC': runs the relayed command, once.
 void RuleazaCerereaInAsteptare();
-
-// Main thread: the relayed command now running is still awaited (its caller has not given up, nothing stops).
-bool RaspunsulEsteAsteptat();
 
 // True only for a JSON object whose member `permis` is the literal true.
 bool EstePermis(const std::string& raspuns);

@@ -2,10 +2,11 @@
 
 #include <chrono>
 
-#include "legatura/Jurnal.hpp"
-#include "legatura/Protocol.hpp"
-#include "legatura/Rapoarte.hpp"
-#include "legatura/StareaLegaturii.hpp"
+#include "baza/IdentitateaProiectului.hpp"
+#include "baza/Jurnal.hpp"
+#include "baza/Protocol.hpp"
+#include "baza/Rapoarte.hpp"
+#include "baza/StareaLegaturii.hpp"
 #include "platforma/ClientHttp.hpp"
 #include "platforma/Limite.hpp"
 #include "Resources/Identitate.hpp"
@@ -15,11 +16,7 @@ void TrimiteRapoartele(platforma::ClientHttp& client, const std::string& cheie) 
         platforma::LimiteleCurente().raspuns_raport);
     legatura::RaportEroare raport;
     while (!legatura::oprire.load() && IaUrmatorulRaport(raport)) {
-        const std::string corp = "{\"program\":\"archicad\",\"tip\":" + PuneInGhilimele(raport.tip) +
-                                 ",\"mesaj\":" + PuneInGhilimele(raport.mesaj) + ",\"detalii\":" +
-                                 PuneInGhilimele(raport.detalii) + ",\"loc\":" + PuneInGhilimele(raport.loc) +
-                                 ",\"versiune\":" + PuneInGhilimele(kVersiuneAddOn) + ",\"versiune_program\":" +
-                                 PuneInGhilimele(legatura::CitesteVersiuneaArchicad()) + "}";
+        const std::string corp = CorpRaport(raport, kVersiuneAddOn, legatura::CitesteVersiuneaArchicad());
         const auto raspuns = client.TrimiteCererea(u"POST", u"/archicad/eroare", corp, cheie,
                                                    static_cast<std::uint32_t>(timp.count()));
         // A report is sent once: whatever the answer, it is not queued again.

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <string>
 
-#include "legatura/Jurnal.hpp"
+#include "baza/Jurnal.hpp"
 #include "paleta/AdresaPortalului.hpp"
 #include "paleta/Comutator.hpp"
 #include "paleta/ConversatiaTinuta.hpp"

@@ -1,7 +1,7 @@
 #include "paleta/DeschideAdresaPermisa.hpp"
 
-#include "legatura/Jurnal.hpp"
-#include "legatura/Protocol.hpp"
+#include "baza/Jurnal.hpp"
+#include "baza/AdresaServerului.hpp"
 #include "paleta/AdresaPortalului.hpp"
 #include "platforma/Fisiere.hpp"
 

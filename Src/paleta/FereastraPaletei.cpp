@@ -1,7 +1,7 @@
 #include "paleta/FereastraPaletei.hpp"
 
 #include "Resources/ResurseleAddOnului.hpp"
-#include "legatura/Jurnal.hpp"
+#include "baza/Jurnal.hpp"
 #include "paleta/AdresaPortalului.hpp"
 #include "paleta/GuidPaleta.hpp"
 #include "paleta/ObiectulJs.hpp"

@@ -4,10 +4,10 @@
 #include <chrono>
 #include <limits>
 
-#include "legatura/AdresaServerului.hpp"
-#include "legatura/CheiaDeAcces.hpp"
-#include "legatura/Jurnal.hpp"
-#include "legatura/Protocol.hpp"
+#include "baza/AdresaServerului.hpp"
+#include "baza/CheiaDeAcces.hpp"
+#include "baza/Jurnal.hpp"
+#include "baza/AdresaServerului.hpp"
 #include "paleta/TextJs.hpp"
 #include "platforma/Amprenta.hpp"
 #include "platforma/Ceas.hpp"

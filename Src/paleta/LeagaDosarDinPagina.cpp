@@ -1,8 +1,8 @@
 #include "paleta/LeagaDosarDinPagina.hpp"
 
 #include "fisiere/DosarulLegat.hpp"
-#include "legatura/Jurnal.hpp"
-#include "legatura/Protocol.hpp"
+#include "baza/Jurnal.hpp"
+#include "paleta/DosarulAles.hpp"
 #include "paleta/TextJs.hpp"
 
 namespace paleta {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Apel.hpp"
-#include "legatura/Jurnal.hpp"
+#include "baza/Jurnal.hpp"
 #include "paleta/ConversatiaTinuta.hpp"
 #include "paleta/ContextPentruPagina.hpp"
 #include "paleta/DeschideAdresaPermisa.hpp"

@@ -4,7 +4,7 @@
 #include <new>
 
 #include "Apel.hpp"
-#include "legatura/Jurnal.hpp"
+#include "baza/Jurnal.hpp"
 #include "paleta/AnuntInPaleta.hpp"
 #include "paleta/Comutator.hpp"
 #include "paleta/FereastraPaletei.hpp"

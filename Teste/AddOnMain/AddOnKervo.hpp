@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "Simulata/Gazda.hpp"
-#include "legatura/Rapoarte.hpp"
+#include "baza/Rapoarte.hpp"
 
 namespace teste {
 

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "AddOnKervo.hpp"
-#include "legatura/Propuneri.hpp"
+#include "baza/Propuneri.hpp"
 
 namespace {
 

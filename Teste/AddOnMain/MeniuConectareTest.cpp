@@ -10,8 +10,9 @@
 #include "Comun/MagazinCredentialeFals.hpp"
 #include "Resources/ResurseleAddOnului.hpp"
 #include "ServiciuFals/ServiciuFals.hpp"
-#include "legatura/CheiaDeAcces.hpp"
-#include "legatura/Jurnal.hpp"
+#include "baza/CheiaDeAcces.hpp"
+#include "baza/Jurnal.hpp"
+#include "baza/StareaLegaturii.hpp"
 #include "legatura/Legatura.hpp"
 #include "platforma/Fisiere.hpp"
 

@@ -5,9 +5,10 @@
 #include "AddOnKervo.hpp"
 #include "AddOnMain/Dezactivare.hpp"
 #include "Resources/ResurseleAddOnului.hpp"
-#include "legatura/Jurnal.hpp"
+#include "baza/Jurnal.hpp"
+#include "baza/StareaLegaturii.hpp"
 #include "legatura/Legatura.hpp"
-#include "legatura/Propuneri.hpp"
+#include "baza/Propuneri.hpp"
 #include "platforma/Cai.hpp"
 #include "platforma/Fisiere.hpp"
 

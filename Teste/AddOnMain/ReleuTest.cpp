@@ -8,10 +8,10 @@
 
 #include "AddOnKervo.hpp"
 #include "comenzi/Distribuie.hpp"
-#include "comenzi/Eroare.hpp"
+#include "baza/Eroare.hpp"
 #include "legatura/Dirijare.hpp"
 #include "legatura/Releu.hpp"
-#include "legatura/StareaLegaturii.hpp"
+#include "baza/StareaLegaturii.hpp"
 #include "platforma/ClientHttp.hpp"
 #include "platforma/Limite.hpp"
 

@@ -3,9 +3,12 @@
 
 #include "Comun/ServerLocal.hpp"
 #include "Conexiune/LegaturaDeProba.hpp"
-#include "legatura/CheiaDeAcces.hpp"
+#include "baza/CheiaDeAcces.hpp"
+#include "baza/StareaLegaturii.hpp"
 #include "legatura/Legatura.hpp"
-#include "legatura/Protocol.hpp"
+#include "baza/AdresaServerului.hpp"
+#include "baza/Protocol.hpp"
+#include "paleta/DosarulAles.hpp"
 
 namespace {
 
@@ -69,11 +72,11 @@ TEST_F(Conexiune, AlegereaDosaruluiNuTrimiteCheiaPeHttpInAfara) {
     fals.SeteazaDosarele({"D-1"});
     Porneste();
     ASSERT_TRUE(AsteaptaConectarea());
-    EXPECT_EQ(TrimiteDosarulAles("D-1"), "");
+    EXPECT_EQ(paleta::TrimiteDosarulAles("D-1"), "");
     ASSERT_EQ(fals.Actualizarile().size(), 1u);
 
     ::setenv("KERVO_SERVER", "http://example.invalid:1", 1);
-    EXPECT_EQ(TrimiteDosarulAles("D-1"), "adresa serverului Kervo-ai e gresita");
+    EXPECT_EQ(paleta::TrimiteDosarulAles("D-1"), "adresa serverului Kervo-ai e gresita");
     EXPECT_EQ(fals.Actualizarile().size(), 1u);
 }
 

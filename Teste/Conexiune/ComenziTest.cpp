@@ -4,6 +4,7 @@
 #include <regex>
 
 #include "Conexiune/LegaturaDeProba.hpp"
+#include "baza/StareaLegaturii.hpp"
 #include "legatura/Legatura.hpp"
 #include "legatura/Releu.hpp"
 

@@ -5,8 +5,9 @@
 
 #include "AddOnMain/Dezactivare.hpp"
 #include "AddOnMain/PuncteDeIntrare.hpp"
-#include "legatura/CheiaDeAcces.hpp"
-#include "legatura/Jurnal.hpp"
+#include "baza/CheiaDeAcces.hpp"
+#include "baza/Jurnal.hpp"
+#include "baza/StareaLegaturii.hpp"
 #include "legatura/Legatura.hpp"
 #include "platforma/Fisiere.hpp"
 

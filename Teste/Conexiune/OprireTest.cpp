@@ -5,6 +5,7 @@
 #include "AddOnMain/Dezactivare.hpp"
 #include "Conexiune/LegaturaDeProba.hpp"
 #include "Resources/ResurseleAddOnului.hpp"
+#include "baza/StareaLegaturii.hpp"
 #include "legatura/Legatura.hpp"
 
 namespace {

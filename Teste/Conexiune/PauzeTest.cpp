@@ -4,6 +4,7 @@
 
 #include "Conexiune/CeasCuAsteptari.hpp"
 #include "Conexiune/LegaturaDeProba.hpp"
+#include "baza/StareaLegaturii.hpp"
 #include "legatura/Legatura.hpp"
 
 namespace {

@@ -6,6 +6,7 @@
 
 #include "Comun/Mediu.hpp"
 #include "Conexiune/LegaturaDeProba.hpp"
+#include "baza/StareaLegaturii.hpp"
 #include "legatura/Legatura.hpp"
 #include "platforma/Amprenta.hpp"
 #include "platforma/Sistem.hpp"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "Conexiune/LegaturaDeProba.hpp"
-#include "legatura/Rapoarte.hpp"
+#include "baza/Rapoarte.hpp"
 
 namespace {
 

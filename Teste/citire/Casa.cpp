@@ -8,7 +8,7 @@
 #include "Simulata/GuidNou.hpp"
 #include "citire/Marcaje.hpp"
 #include "comenzi/Distribuie.hpp"
-#include "comenzi/Eroare.hpp"
+#include "baza/Eroare.hpp"
 #include "text/Text.hpp"
 
 namespace teste {

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "comenzi/Distribuie.hpp"
-#include "comenzi/Eroare.hpp"
+#include "baza/Eroare.hpp"
 
 namespace {
 

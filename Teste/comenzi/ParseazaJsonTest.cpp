@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "comenzi/ParseazaJson.hpp"
+#include "baza/ParseazaJson.hpp"
 
 namespace {
 

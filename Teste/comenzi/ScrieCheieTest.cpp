@@ -6,8 +6,8 @@
 #include <functional>
 #include <limits>
 
-#include "comenzi/ScrieCheie.hpp"
-#include "comenzi/Utf8DinUniString.hpp"
+#include "baza/ScrieCheie.hpp"
+#include "baza/Utf8DinUniString.hpp"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "comenzi/Distribuie.hpp"
-#include "comenzi/Eroare.hpp"
+#include "baza/Eroare.hpp"
 #include "ferestre/Rulari.hpp"
 #include "legatura/Releu.hpp"
 

@@ -1,7 +1,7 @@
 // The readers and the yes/no reply the consent and project-file commands share.
 #include <gtest/gtest.h>
 
-#include "comenzi/Eroare.hpp"
+#include "baza/Eroare.hpp"
 #include "ferestre/Parametri.hpp"
 
 namespace {

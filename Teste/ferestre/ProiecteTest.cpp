@@ -8,10 +8,10 @@
 
 #include "citire/Marcaje.hpp"
 #include "comenzi/Distribuie.hpp"
-#include "comenzi/Eroare.hpp"
+#include "baza/Eroare.hpp"
 #include "ferestre/Rulari.hpp"
 #include "fisiere/RegistrulFisierelor.hpp"
-#include "legatura/Propuneri.hpp"
+#include "baza/Propuneri.hpp"
 
 namespace {
 

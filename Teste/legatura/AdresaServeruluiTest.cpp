@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "legatura/AdresaServerului.hpp"
+#include "baza/AdresaServerului.hpp"
 
 namespace {
 

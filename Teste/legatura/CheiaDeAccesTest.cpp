@@ -5,7 +5,7 @@
 #include <string>
 
 #include "Comun/MagazinCredentialeFals.hpp"
-#include "legatura/CheiaDeAcces.hpp"
+#include "baza/CheiaDeAcces.hpp"
 
 namespace {
 

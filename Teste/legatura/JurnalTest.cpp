@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Comun/Mediu.hpp"
-#include "legatura/Jurnal.hpp"
+#include "baza/Jurnal.hpp"
 #include "platforma/Cai.hpp"
 
 namespace {

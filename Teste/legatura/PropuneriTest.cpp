@@ -6,9 +6,9 @@
 
 #include "Comun/CeasFals.hpp"
 #include "Comun/Mediu.hpp"
-#include "legatura/AnuntaUtilizatorul.hpp"
-#include "legatura/Jurnal.hpp"
-#include "legatura/Propuneri.hpp"
+#include "baza/AnuntaUtilizatorul.hpp"
+#include "baza/Jurnal.hpp"
+#include "baza/Propuneri.hpp"
 #include "platforma/Timp.hpp"
 
 namespace {

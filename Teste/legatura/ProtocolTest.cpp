@@ -4,7 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "legatura/Protocol.hpp"
+#include "baza/AdresaServerului.hpp"
+#include "baza/Protocol.hpp"
 #include "platforma/Amprenta.hpp"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "legatura/Rapoarte.hpp"
+#include "baza/Rapoarte.hpp"
 
 namespace {
 

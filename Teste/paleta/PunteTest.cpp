@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "Comun/CeasFals.hpp"
-#include "legatura/AnuntaUtilizatorul.hpp"
+#include "baza/AnuntaUtilizatorul.hpp"
+#include "baza/StareaLegaturii.hpp"
 #include "legatura/Legatura.hpp"
 #include "paleta/AnuntInPaleta.hpp"
 #include "paleta/DeschideAdresaPermisa.hpp"

@@ -7,7 +7,7 @@
 #include "DG/Button.hpp"
 #include "DG/ModalDialog.hpp"
 #include "DG/TextEdit.hpp"
-#include "legatura/Jurnal.hpp"
+#include "baza/Jurnal.hpp"
 
 namespace proba {
 

@@ -1,4 +1,7 @@
-#include "legatura/AdresaServerului.hpp"
+#include "baza/AdresaServerului.hpp"
+
+#include "Resources/Identitate.hpp"
+#include "platforma/Sistem.hpp"
 
 #include <cctype>
 
@@ -76,3 +79,12 @@ std::string AdresaFaraCredentiale(std::string_view adresa) {
     curata += adresa.substr(parti.inceput_autoritate + arond + 1);
     return curata;
 }
+
+platforma::TextLat CitesteAdresaServerului() {
+    const std::string server = platforma::CitesteVariabilaDeMediu("KERVO_SERVER");
+    const platforma::TextLat lata = platforma::Utf16DinUtf8(server);
+    if (!lata.empty() && lata.size() <= 510) return lata;
+    return platforma::Utf16DinUtf8(std::string("https://") + kGazdaComenzilor);
+}
+
+platforma::TextLat AflaAdresaServerului() { return CitesteAdresaServerului(); }

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "GS/UniString.hpp"
-#include "comenzi/ScriitorJson.hpp"
+#include "baza/ScriitorJson.hpp"
 
 // The integer in decimal.
 void ScrieCheieIntreg(comenzi::Scriitor& scriitor, const char* cheie, std::int32_t valoare);

@@ -1,4 +1,4 @@
-#include "legatura/NumeleTipului.hpp"
+#include "baza/NumeleTipului.hpp"
 
 #include <cxxabi.h>
 

@@ -1,3 +1,3 @@
-#include "comenzi/Utf8DinUniString.hpp"
+#include "baza/Utf8DinUniString.hpp"
 
 std::string Utf8DinUniString(const GS::UniString& text) { return text.InUtf8(); }

@@ -1,4 +1,4 @@
-#include "legatura/CheiaDeAcces.hpp"
+#include "baza/CheiaDeAcces.hpp"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,9 +1,9 @@
-#include "legatura/Propuneri.hpp"
+#include "baza/Propuneri.hpp"
 
 #include <cstdint>
 #include <random>
 
-#include "legatura/Jurnal.hpp"
+#include "baza/Jurnal.hpp"
 #include "platforma/Ceas.hpp"
 #include "platforma/Limite.hpp"
 #include "platforma/Sistem.hpp"

@@ -1,6 +1,6 @@
-#include "legatura/Rapoarte.hpp"
+#include "baza/Rapoarte.hpp"
 
-#include "legatura/Jurnal.hpp"
+#include "baza/Jurnal.hpp"
 #include "text/Text.hpp"
 
 namespace legatura {

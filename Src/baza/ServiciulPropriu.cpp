@@ -1,4 +1,4 @@
-#include "AddOnMain/ServiciulPropriu.hpp"
+#include "baza/ServiciulPropriu.hpp"
 
 #include "Apel.hpp"
 #include "Resources/Identitate.hpp"

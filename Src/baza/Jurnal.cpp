@@ -1,4 +1,4 @@
-#include "legatura/Jurnal.hpp"
+#include "baza/Jurnal.hpp"
 
 #include <cstdio>
 #include <optional>

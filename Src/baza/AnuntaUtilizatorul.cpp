@@ -1,12 +1,31 @@
-#include "legatura/AnuntaUtilizatorul.hpp"
+#include "baza/AnuntaUtilizatorul.hpp"
 
+#include <algorithm>
 #include <chrono>
+#include <vector>
 
-#include "ferestre/Aviz.hpp"
-#include "legatura/Jurnal.hpp"
-#include "paleta/AnuntInPaleta.hpp"
+#include "baza/Jurnal.hpp"
 #include "platforma/Ceas.hpp"
 #include "platforma/Timp.hpp"
+
+namespace {
+
+// Main thread only, like every announcement.
+std::vector<legatura::CanalAnunt>& Canale() {
+    static std::vector<legatura::CanalAnunt> canale;
+    return canale;
+}
+
+}  // namespace
+
+namespace legatura {
+
+void PrimesteAnunturile(CanalAnunt canal) {
+    auto& canale = Canale();
+    if (canal != nullptr && std::find(canale.begin(), canale.end(), canal) == canale.end()) canale.push_back(canal);
+}
+
+}  // namespace legatura
 
 void AnuntaUtilizatorul(const std::string& text) {
     const auto secunde = std::chrono::duration_cast<std::chrono::seconds>(
@@ -16,6 +35,5 @@ void AnuntaUtilizatorul(const std::string& text) {
     const std::string ora = timp.size() >= 16 ? timp.substr(11, 5) : std::string();
     const std::string anunt = "Kervo, " + ora + ": " + text;
     ScrieInJurnal("acord: anunt: " + anunt);
-    ArataAviz(anunt);
-    AnuntaInPaleta(anunt);
+    for (const auto canal : Canale()) canal(anunt);
 }

@@ -1,4 +1,4 @@
-#include "comenzi/ParseazaJson.hpp"
+#include "baza/ParseazaJson.hpp"
 
 #include <rapidjson/memorystream.h>
 #include <rapidjson/reader.h>

@@ -10,3 +10,7 @@ bool AdresaEPermisa(std::u16string_view adresa);
 
 // The address with any "user:password@" removed, fit to be logged or shown.
 std::string AdresaFaraCredentiale(std::string_view adresa);
+
+// The service's base address: KERVO_SERVER when it is 1 to 510 characters, else the built-in one.
+platforma::TextLat CitesteAdresaServerului();
+platforma::TextLat AflaAdresaServerului();

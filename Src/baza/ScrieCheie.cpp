@@ -1,9 +1,9 @@
-#include "comenzi/ScrieCheie.hpp"
+#include "baza/ScrieCheie.hpp"
 
 #include <algorithm>
 #include <cmath>
 
-#include "comenzi/Utf8DinUniString.hpp"
+#include "baza/Utf8DinUniString.hpp"
 
 void ScrieCheieIntreg(comenzi::Scriitor& scriitor, const char* cheie, std::int32_t valoare) {
     scriitor.Key(cheie);

@@ -1,0 +1,42 @@
+#include "paleta/DosarulAles.hpp"
+
+#include <chrono>
+
+#include "baza/AdresaServerului.hpp"
+#include "baza/CheiaDeAcces.hpp"
+#include "baza/IdentitateaProiectului.hpp"
+#include "baza/Jurnal.hpp"
+#include "baza/Protocol.hpp"
+#include "baza/StareaLegaturii.hpp"
+#include "platforma/ClientHttp.hpp"
+#include "platforma/Limite.hpp"
+
+namespace paleta {
+
+std::string TrimiteDosarulAles(const std::string& cod) {
+    const std::string sesiune = IaSesiunea();
+    const std::string cheie = AflaCheiaDeAcces();
+    if (sesiune.empty() || cheie.empty()) return "add-on-ul nu e conectat la Kervo-ai (meniul KERVO > Conectare)";
+    // The key goes only where the connection thread may send it: HTTPS, or plain HTTP to this computer.
+    const platforma::TextLat baza = CitesteAdresaServerului();
+    platforma::ClientHttp client;
+    if (!AdresaEPermisa(baza) || !client.Conecteaza(baza, u"KERVO-Archicad-Paleta")) {
+        return "adresa serverului Kervo-ai e gresita";
+    }
+    const auto timp = std::chrono::duration_cast<std::chrono::milliseconds>(
+        platforma::LimiteleCurente().raspuns_dosar_ales);
+    const platforma::RaspunsHttp raspuns =
+        client.TrimiteCererea(u"POST", u"/archicad/actualizeaza", CorpDosarAles(sesiune, cod), cheie,
+                              static_cast<std::uint32_t>(timp.count()));
+    if (raspuns.status != 200) {
+        ScrieInJurnal("dosar: serverul n-a primit alegerea, HTTP " + std::to_string(raspuns.status));
+        if (raspuns.status != 0) {
+            return "serverul Kervo-ai n-a primit alegerea (HTTP " + std::to_string(raspuns.status) + ")";
+        }
+        return "nu am legatura cu Kervo-ai; incearca din nou";
+    }
+    PreiaDosarulDinRaspuns(raspuns.corp);
+    return legatura::AlegeDosarulProiectului(cod);
+}
+
+}  // namespace paleta
