@@ -23,6 +23,7 @@ add_executable(teste-platforma ${CMAKE_CURRENT_SOURCE_DIR}/platforma/CaiTest.cpp
                                ${CMAKE_CURRENT_SOURCE_DIR}/platforma/TextTest.cpp
                                ${CMAKE_CURRENT_SOURCE_DIR}/platforma/SistemTest.cpp
                                ${CMAKE_CURRENT_SOURCE_DIR}/platforma/FisiereTest.cpp
+                               ${CMAKE_CURRENT_SOURCE_DIR}/platforma/SistemDeFisiereCuDefecteTest.cpp
                                ${CMAKE_CURRENT_SOURCE_DIR}/platforma/ClientHttpTest.cpp
                                ${CMAKE_CURRENT_SOURCE_DIR}/platforma/CredentialeRealeTest.cpp
                                ${kervo_teste_platforma_windows})

@@ -20,12 +20,14 @@ struct RaspunsHttp {
 
 // The Windows error numbers a failed request reports, on every system, so status texts read the same.
 inline constexpr std::uint32_t kEroareFaraConexiune = 6;          // the client is not connected
+inline constexpr std::uint32_t kEroareParametruGresit = 87;       // a verb other than GET and POST, a body too big
 inline constexpr std::uint32_t kEroareTimpExpirat = 12002;
 inline constexpr std::uint32_t kEroareAdresaGresita = 12005;
 inline constexpr std::uint32_t kEroareNumeNerezolvat = 12007;
 inline constexpr std::uint32_t kEroareAnulata = 12017;
 inline constexpr std::uint32_t kEroareNuSeConecteaza = 12029;
 inline constexpr std::uint32_t kEroareConexiuneIntrerupta = 12030;
+inline constexpr std::uint32_t kEroareAntetInvalid = 12153;       // a key unfit for a header line
 inline constexpr std::uint32_t kEroareSecuritate = 12175;
 
 inline constexpr std::size_t kMarimeMaximaCorp = 104857600;  // 100 MiB
@@ -40,7 +42,9 @@ public:
     // Takes the base address (scheme, host, port, path); false when it cannot be split or opened.
     bool Conecteaza(const TextLat& adresa, const TextLat& agent);
 
-    // `cale` begins with "/" and may hold a query; it is appended to the base address's path.
+    // `cale` begins with "/" and may hold a query; it is appended to the base address's path. Refused
+    // before anything is sent, in this order: no connection, a verb other than GET and POST, a key with a
+    // control character, a path that does not begin with "/" or holds a blank or a control character.
     RaspunsHttp TrimiteCererea(const TextLat& verb, const TextLat& cale, std::string_view corp,
                                const std::string& cheie, std::uint32_t timp_primire_ms);
 
@@ -54,6 +58,11 @@ public:
     struct Stare;  // the backend's own
 
 private:
+    // The backend's own: whether Conecteaza succeeded, and the sending of a request the checks let through.
+    bool Conectat() const;
+    RaspunsHttp Trimite(const TextLat& verb, const TextLat& cale, std::string_view corp, const std::string& cheie,
+                        std::uint32_t timp_primire_ms);
+
     std::unique_ptr<Stare> stare_;
 };
 

@@ -1,8 +1,13 @@
 #include "platforma/Dosare.hpp"
 
 #include "platforma/Sistem.hpp"
+#include "platforma/SistemDeFisiere.hpp"
 
 namespace platforma {
+
+bool EnumeraDosarul(const TextLat& dosar, const VizitatorIntrare& vizitator) {
+    return SistemulDeFisiereCurent().EnumeraDosarul(dosar, vizitator);
+}
 
 TextLat AflaDosarSpecial(int fel) {
     switch (fel) {

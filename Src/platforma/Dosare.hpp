@@ -21,7 +21,8 @@ struct Intrare {
 using VizitatorIntrare = std::function<bool(const Intrare&)>;
 
 // Walks one folder in the order the file system gives, skipping only "." and "..". Returns false
-// (without calling the visitor) when the folder cannot be read.
+// (without calling the visitor) when the folder cannot be read. Goes through the file system in use
+// (SistemDeFisiere.hpp), which tests may replace.
 bool EnumeraDosarul(const TextLat& dosar, const VizitatorIntrare& vizitator);
 
 // The kinds of special folders, numbered as callers pass them.

@@ -2,6 +2,8 @@
 // Whole-file reads and writes, existence tests, moves and deletes. Paths are UTF-16 texts with the
 // Windows path rules; each backend turns them into its native form only at the system call. Nothing
 // here throws or logs: failure is false, 0 or an empty text, and the caller decides what to report.
+// All but the full path and the opening with the system's program go through the file system in use
+// (SistemDeFisiere.hpp), which tests may replace.
 #include <cstdint>
 #include <cstdio>
 #include <string>

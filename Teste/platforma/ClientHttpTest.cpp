@@ -76,6 +76,8 @@ TEST(ClientHttp, ConecteazaDoarAdreseHttpCareSeDespart) {
     }
     ClientHttp neconectat;
     EsteEsec(Cere(neconectat, "GET", "/archicad/salut"), kEroareFaraConexiune);
+    // No connection is told before anything wrong in the request.
+    EsteEsec(Cere(neconectat, "PUT", "fara bara", {}, 10000, "cheie\n"), kEroareFaraConexiune);
 }
 
 TEST(ClientHttp, CaleaSeAdaugaLaCaleaAdreseiDeBaza) {
@@ -171,19 +173,34 @@ TEST(ClientHttp, CerereleNepotriviteNuAjungLaServer) {
         {"GET", "/archicad/salut", "cheie\r\nX-Strecurat: 1", 12153},
         {"POST", "/archicad/salut", "cheie\n", 12153},
         {"GET", "/archicad/salut", std::string("che\0ie", 6), 12153},
+        {"GET", "/archicad/salut", "che\tie", 12153},
+        {"GET", "/archicad/salut", "cheie\x7f", 12153},
         {"PUT", "/archicad/salut", kCheie, 87},
+        {"get", "/archicad/salut", kCheie, 87},
+        {"", "/archicad/salut", kCheie, 87},
         // A path that does not begin with "/" would run on into the host part.
         {"GET", "@altundeva.test/x", kCheie, kEroareAdresaGresita},
         {"GET", "archicad/salut", kCheie, kEroareAdresaGresita},
         {"GET", "", kCheie, kEroareAdresaGresita},
+        // A blank or a control character would end the request line early or add lines.
         {"GET", "/archicad/salut\r\nX-Strecurat: 1", kCheie, kEroareAdresaGresita},
         {"GET", "/archicad/cu spatiu", kCheie, kEroareAdresaGresita},
+        {"GET", "/archicad/cu\ttab", kCheie, kEroareAdresaGresita},
+        {"GET", "/archicad/salut\x7f", kCheie, kEroareAdresaGresita},
+        {"GET", std::string("/archicad/salut\0/altceva", 24), kCheie, kEroareAdresaGresita},
+        // Checked in this order: the verb, the key, the path.
+        {"PUT", "fara bara", "cheie\n", 87},
+        {"POST", "fara bara", "cheie\n", 12153},
     };
     ClientHttp client;
     Conectat(client, server.Adresa());
     for (const auto& caz : cazuri) {
+        SCOPED_TRACE(testing::Message() << caz.verb << " " << caz.cale);
         EsteEsec(Cere(client, caz.verb, caz.cale, "{}", 10000, caz.cheie), caz.eroare);
     }
+    // A request refused for what it holds is refused so even while the client is cancelled.
+    client.AnuleazaCererea();
+    EsteEsec(Cere(client, "GET", "fara bara"), kEroareAdresaGresita);
     EXPECT_EQ(server.Conexiuni(), 0);
 }
 

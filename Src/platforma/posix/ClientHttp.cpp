@@ -20,10 +20,8 @@ using Stabil = std::chrono::steady_clock;
 
 // Windows error numbers used only here, beside those every caller knows from the header.
 constexpr std::uint32_t kEroareMemorie = 8;                // ERROR_NOT_ENOUGH_MEMORY
-constexpr std::uint32_t kEroareParametruGresit = 87;       // ERROR_INVALID_PARAMETER: a verb other than GET, POST
 constexpr std::uint32_t kEroareInterna = 12004;            // ERROR_WINHTTP_INTERNAL_ERROR
 constexpr std::uint32_t kEroareRaspunsInvalid = 12152;     // ERROR_WINHTTP_INVALID_SERVER_RESPONSE
-constexpr std::uint32_t kEroareAntetInvalid = 12153;       // ERROR_WINHTTP_INVALID_HEADER: a key unfit for a header
 
 // Resolving and connecting have 10 s each on Windows; libcurl has one limit for both (TLS handshake included).
 constexpr long kTimpConectare = 20000;
@@ -85,14 +83,6 @@ std::string ParteaAdresei(CURLU* url, CURLUPart parte) {
     std::string text(valoare);
     curl_free(valoare);
     return text;
-}
-
-// A key goes into a header line: a control character (CR, LF above all) could add lines of its own.
-bool CheiePotrivitaInAntet(const std::string& cheie) {
-    return std::none_of(cheie.begin(), cheie.end(), [](char c) {
-        const auto octet = static_cast<unsigned char>(c);
-        return octet < 0x20 || octet == 0x7F;
-    });
 }
 
 // The environment's proxy is used as libcurl reads it, but the loopback never goes through one.
@@ -274,21 +264,17 @@ bool ClientHttp::Conecteaza(const TextLat& adresa, const TextLat& agent) {
     return true;
 }
 
-RaspunsHttp ClientHttp::TrimiteCererea(const TextLat& verb, const TextLat& cale, std::string_view corp,
-                                       const std::string& cheie, std::uint32_t timp_primire_ms) {
-    Stare& s = *stare_;
-    if (!s.conectat) return Esec(kEroareFaraConexiune);
+bool ClientHttp::Conectat() const { return stare_->conectat; }
 
-    const std::string verb8 = Utf8DinUtf16(verb);
-    if (verb8 != "GET" && verb8 != "POST") return Esec(kEroareParametruGresit);
-    if (!CheiePotrivitaInAntet(cheie)) return Esec(kEroareAntetInvalid);
-    // The path must begin with "/": anything else would run on into the host part and could send the key
-    // to another host. libcurl's parser then refuses spaces and control characters in it.
-    const std::string cale8 = Utf8DinUtf16(cale);
+RaspunsHttp ClientHttp::Trimite(const TextLat& verb, const TextLat& cale, std::string_view corp,
+                                const std::string& cheie, std::uint32_t timp_primire_ms) {
+    Stare& s = *stare_;
+    const bool postare = verb == u"POST";
+    // The path was checked above; what libcurl's parser still refuses (an address too long) is refused alike.
     Url url(curl_url(), curl_url_cleanup);
     if (url == nullptr) return Esec(kEroareMemorie);
-    if (cale8.empty() || cale8.front() != '/' ||
-        curl_url_set(url.get(), CURLUPART_URL, (s.origine + s.cale_baza + cale8).c_str(), 0) != CURLUE_OK) {
+    if (curl_url_set(url.get(), CURLUPART_URL, (s.origine + s.cale_baza + Utf8DinUtf16(cale)).c_str(), 0) !=
+        CURLUE_OK) {
         return Esec(kEroareAdresaGresita);
     }
 
@@ -326,8 +312,8 @@ RaspunsHttp ClientHttp::TrimiteCererea(const TextLat& verb, const TextLat& cale,
     curl_easy_setopt(c, CURLOPT_USERAGENT, s.agent.c_str());
     curl_easy_setopt(c, CURLOPT_HTTPHEADER, antete.get());
     // The service's GET requests carry no body; one given with GET is not sent.
-    const std::string_view de_trimis = verb8 == "POST" ? corp : std::string_view();
-    if (verb8 == "POST") {
+    const std::string_view de_trimis = postare ? corp : std::string_view();
+    if (postare) {
         curl_easy_setopt(c, CURLOPT_POST, 1L);
         curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(de_trimis.size()));
         curl_easy_setopt(c, CURLOPT_POSTFIELDS, de_trimis.data());

@@ -19,6 +19,7 @@
 
 #include "platforma/Cai.hpp"
 #include "platforma/Sistem.hpp"
+#include "platforma/SistemDeFisiereReal.hpp"
 #include "platforma/posix/CaleNativa.hpp"
 
 namespace platforma {
@@ -93,7 +94,7 @@ TextLat AflaDosarulTemporar() {
     return TaieSeparatoriiFinali(CaleDinNativa(privat));
 }
 
-bool EnumeraDosarul(const TextLat& dosar, const VizitatorIntrare& vizitator) {
+bool SistemDeFisiereReal::EnumeraDosarul(const TextLat& dosar, const VizitatorIntrare& vizitator) {
     const std::string cale = CaleNativa(dosar);
     std::unique_ptr<DIR, int (*)(DIR*)> flux(::opendir(cale.c_str()), ::closedir);
     if (!flux) return false;

@@ -14,6 +14,7 @@
 
 #include "platforma/Cai.hpp"
 #include "platforma/Sistem.hpp"
+#include "platforma/SistemDeFisiereReal.hpp"
 #include "platforma/posix/CaleNativa.hpp"
 
 extern char** environ;
@@ -60,7 +61,7 @@ std::string SufixTemporar() {
 
 }  // namespace
 
-bool CitesteFisier(const TextLat& cale, std::string& octeti) {
+bool SistemDeFisiereReal::CitesteFisier(const TextLat& cale, std::string& octeti) {
     octeti.clear();
     const int fd = ::open(CaleNativa(cale).c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
@@ -81,7 +82,7 @@ bool CitesteFisier(const TextLat& cale, std::string& octeti) {
     return true;
 }
 
-bool ScrieFisier(const TextLat& cale, std::string_view octeti) {
+bool SistemDeFisiereReal::ScrieFisier(const TextLat& cale, std::string_view octeti) {
     if (octeti.size() > UINT32_MAX) return false;
     const std::string tinta = CaleNativa(cale);
     if (tinta.empty()) return false;
@@ -104,9 +105,9 @@ bool ScrieFisier(const TextLat& cale, std::string_view octeti) {
     return true;
 }
 
-bool StergeFisier(const TextLat& cale) { return ::unlink(CaleNativa(cale).c_str()) == 0; }
+bool SistemDeFisiereReal::StergeFisier(const TextLat& cale) { return ::unlink(CaleNativa(cale).c_str()) == 0; }
 
-bool MutaFisier(const TextLat& sursa, const TextLat& tinta, bool inlocuieste) {
+bool SistemDeFisiereReal::MutaFisier(const TextLat& sursa, const TextLat& tinta, bool inlocuieste) {
     const std::string de_la = CaleNativa(sursa);
     const std::string la = CaleNativa(tinta);
     struct stat sursa_stat {};
@@ -123,28 +124,28 @@ bool MutaFisier(const TextLat& sursa, const TextLat& tinta, bool inlocuieste) {
     return ::unlink(de_la.c_str()) == 0;
 }
 
-bool CreeazaDosar(const TextLat& cale) {
+bool SistemDeFisiereReal::CreeazaDosar(const TextLat& cale) {
     const std::string nativa = CaleNativa(cale);
     if (::mkdir(nativa.c_str(), 0777) == 0) return true;
     return errno == EEXIST;
 }
 
-bool Exista(const TextLat& cale) {
+bool SistemDeFisiereReal::Exista(const TextLat& cale) {
     struct stat s {};
     return ::stat(CaleNativa(cale).c_str(), &s) == 0;
 }
 
-bool EsteDosar(const TextLat& cale) {
+bool SistemDeFisiereReal::EsteDosar(const TextLat& cale) {
     struct stat s {};
     return ::stat(CaleNativa(cale).c_str(), &s) == 0 && S_ISDIR(s.st_mode);
 }
 
-bool EsteFisier(const TextLat& cale) {
+bool SistemDeFisiereReal::EsteFisier(const TextLat& cale) {
     struct stat s {};
     return ::stat(CaleNativa(cale).c_str(), &s) == 0 && !S_ISDIR(s.st_mode);
 }
 
-std::uint64_t AflaMarimeaFisierului(const TextLat& cale) {
+std::uint64_t SistemDeFisiereReal::AflaMarimeaFisierului(const TextLat& cale) {
     struct stat s {};
     if (::stat(CaleNativa(cale).c_str(), &s) != 0) return 0;
     return static_cast<std::uint64_t>(s.st_size);
@@ -198,7 +199,7 @@ bool DeschideCuSistemul(const TextLat& cale_sau_adresa) {
     return WIFEXITED(stare) && WEXITSTATUS(stare) == 0;
 }
 
-std::FILE* DeschideJurnalul(const TextLat& cale) {
+std::FILE* SistemDeFisiereReal::DeschideJurnalul(const TextLat& cale) {
     const std::string nativa = CaleNativa(cale);
     if (nativa.empty()) return nullptr;
     return std::fopen(nativa.c_str(), "abe");

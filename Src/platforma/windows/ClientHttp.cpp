@@ -18,9 +18,6 @@ using windows::Lat;
 
 namespace {
 
-constexpr std::uint32_t kEroareParametruGresit = 87;   // ERROR_INVALID_PARAMETER: a verb other than GET, POST
-constexpr std::uint32_t kEroareAntetInvalid = 12153;   // ERROR_WINHTTP_INVALID_HEADER: a key unfit for a header
-
 constexpr int kTimpRezolvare = 10000;
 constexpr int kTimpConectare = 10000;
 constexpr int kTimpTrimitere = 30000;
@@ -36,21 +33,6 @@ std::uint32_t UltimaEroare() {
     if (eroare == WSAETIMEDOUT) return kEroareTimpExpirat;
     if (eroare >= WSABASEERR && eroare < WSABASEERR + 2000) return kEroareConexiuneIntrerupta;
     return eroare;
-}
-
-// A key goes into a header line: a control character (CR, LF above all) could add lines of its own.
-bool CheiePotrivitaInAntet(const std::string& cheie) {
-    return std::none_of(cheie.begin(), cheie.end(), [](char c) {
-        const auto octet = static_cast<unsigned char>(c);
-        return octet < 0x20 || octet == 0x7F;
-    });
-}
-
-// The path goes into the request line as it is: a blank or a control character would end it early or add
-// lines, and one that does not begin with "/" would run on into the host part.
-bool CalePotrivita(const TextLat& cale) {
-    return !cale.empty() && cale.front() == u'/' &&
-           std::none_of(cale.begin(), cale.end(), [](char16_t c) { return c <= 0x20 || c == 0x7F; });
 }
 
 void Inchide(HINTERNET& maner) {
@@ -139,13 +121,11 @@ bool ClientHttp::Conecteaza(const TextLat& adresa, const TextLat& agent) {
     return true;
 }
 
-RaspunsHttp ClientHttp::TrimiteCererea(const TextLat& verb, const TextLat& cale, std::string_view corp,
-                                       const std::string& cheie, std::uint32_t timp_primire_ms) {
+bool ClientHttp::Conectat() const { return stare_->conexiune != nullptr; }
+
+RaspunsHttp ClientHttp::Trimite(const TextLat& verb, const TextLat& cale, std::string_view corp,
+                                const std::string& cheie, std::uint32_t timp_primire_ms) {
     Stare& s = *stare_;
-    if (s.conexiune == nullptr) return Esec(kEroareFaraConexiune);
-    if (verb != u"GET" && verb != u"POST") return Esec(kEroareParametruGresit);
-    if (!CheiePotrivitaInAntet(cheie)) return Esec(kEroareAntetInvalid);
-    if (!CalePotrivita(cale)) return Esec(kEroareAdresaGresita);
     // The service's GET requests carry no body; one given with GET is not sent.
     const std::string_view de_trimis = verb == u"POST" ? corp : std::string_view();
     if (de_trimis.size() > MAXDWORD) return Esec(kEroareParametruGresit);

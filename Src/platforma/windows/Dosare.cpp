@@ -9,6 +9,7 @@
 
 #include "platforma/Cai.hpp"
 #include "platforma/Sistem.hpp"
+#include "platforma/SistemDeFisiereReal.hpp"
 #include "platforma/windows/Lat.hpp"
 
 namespace platforma {
@@ -39,7 +40,7 @@ TextLat AflaDosarulTemporar() {
     return TaieSeparatoriiFinali(DinLat(cale.data(), lungime));
 }
 
-bool EnumeraDosarul(const TextLat& dosar, const VizitatorIntrare& vizitator) {
+bool SistemDeFisiereReal::EnumeraDosarul(const TextLat& dosar, const VizitatorIntrare& vizitator) {
     const TextLat model = UnesteCai(dosar, u"*");
     WIN32_FIND_DATAW date{};
     // Basic information only (no short names) and large fetches: whole drives are walked this way.

@@ -10,6 +10,7 @@
 
 #include "platforma/Cai.hpp"
 #include "platforma/Sistem.hpp"
+#include "platforma/SistemDeFisiereReal.hpp"
 #include "platforma/windows/Lat.hpp"
 
 namespace platforma {
@@ -48,7 +49,7 @@ bool Atributele(const TextLat& cale, DWORD& atribute) {
 
 }  // namespace
 
-bool CitesteFisier(const TextLat& cale, std::string& octeti) {
+bool SistemDeFisiereReal::CitesteFisier(const TextLat& cale, std::string& octeti) {
     octeti.clear();
     // Others may read the file meanwhile, not write it.
     const HANDLE fisier = ::CreateFileW(Lat(cale), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
@@ -70,7 +71,7 @@ bool CitesteFisier(const TextLat& cale, std::string& octeti) {
     return true;
 }
 
-bool ScrieFisier(const TextLat& cale, std::string_view octeti) {
+bool SistemDeFisiereReal::ScrieFisier(const TextLat& cale, std::string_view octeti) {
     // One write call carries a 32-bit count.
     if (octeti.size() > MAXDWORD || cale.empty()) return false;
     const TextLat temporar = cale + SufixTemporar();
@@ -94,9 +95,9 @@ bool ScrieFisier(const TextLat& cale, std::string_view octeti) {
     return true;
 }
 
-bool StergeFisier(const TextLat& cale) { return ::DeleteFileW(Lat(cale)) != FALSE; }
+bool SistemDeFisiereReal::StergeFisier(const TextLat& cale) { return ::DeleteFileW(Lat(cale)) != FALSE; }
 
-bool MutaFisier(const TextLat& sursa, const TextLat& tinta, bool inlocuieste) {
+bool SistemDeFisiereReal::MutaFisier(const TextLat& sursa, const TextLat& tinta, bool inlocuieste) {
     // Files only, as on every system: a folder is not moved.
     DWORD atribute = 0;
     if (Atributele(sursa, atribute) && (atribute & FILE_ATTRIBUTE_DIRECTORY) != 0) {
@@ -106,26 +107,26 @@ bool MutaFisier(const TextLat& sursa, const TextLat& tinta, bool inlocuieste) {
     return ::MoveFileExW(Lat(sursa), Lat(tinta), inlocuieste ? MOVEFILE_REPLACE_EXISTING : 0) != FALSE;
 }
 
-bool CreeazaDosar(const TextLat& cale) {
+bool SistemDeFisiereReal::CreeazaDosar(const TextLat& cale) {
     return ::CreateDirectoryW(Lat(cale), nullptr) != FALSE || ::GetLastError() == ERROR_ALREADY_EXISTS;
 }
 
-bool Exista(const TextLat& cale) {
+bool SistemDeFisiereReal::Exista(const TextLat& cale) {
     DWORD atribute = 0;
     return Atributele(cale, atribute);
 }
 
-bool EsteDosar(const TextLat& cale) {
+bool SistemDeFisiereReal::EsteDosar(const TextLat& cale) {
     DWORD atribute = 0;
     return Atributele(cale, atribute) && (atribute & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
-bool EsteFisier(const TextLat& cale) {
+bool SistemDeFisiereReal::EsteFisier(const TextLat& cale) {
     DWORD atribute = 0;
     return Atributele(cale, atribute) && (atribute & FILE_ATTRIBUTE_DIRECTORY) == 0;
 }
 
-std::uint64_t AflaMarimeaFisierului(const TextLat& cale) {
+std::uint64_t SistemDeFisiereReal::AflaMarimeaFisierului(const TextLat& cale) {
     WIN32_FILE_ATTRIBUTE_DATA date{};
     if (!::GetFileAttributesExW(Lat(cale), GetFileExInfoStandard, &date)) return 0;
     return (static_cast<std::uint64_t>(date.nFileSizeHigh) << 32) | date.nFileSizeLow;
@@ -146,7 +147,7 @@ bool DeschideCuSistemul(const TextLat& cale_sau_adresa) {
     return reinterpret_cast<INT_PTR>(rezultat) > 32;
 }
 
-std::FILE* DeschideJurnalul(const TextLat& cale) {
+std::FILE* SistemDeFisiereReal::DeschideJurnalul(const TextLat& cale) {
     if (cale.empty()) return nullptr;
     return ::_wfsopen(Lat(cale), L"ab", _SH_DENYNO);
 }

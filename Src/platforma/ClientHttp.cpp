@@ -1,0 +1,39 @@
+// The checks every request passes before a backend sends it, so that what may go into the request line and
+// the headers is decided once, and each system refuses the same requests with the same result.
+#include "platforma/ClientHttp.hpp"
+
+#include <algorithm>
+
+namespace platforma {
+
+namespace {
+
+bool EsteControl(char16_t c) { return c < 0x20 || c == 0x7F; }
+
+// A key goes into a header line: a control character (CR, LF above all) could add lines of its own.
+bool CheiePotrivitaInAntet(const std::string& cheie) {
+    return std::none_of(cheie.begin(), cheie.end(), [](char c) { return EsteControl(static_cast<unsigned char>(c)); });
+}
+
+// The path goes into the request line as it is: a blank or a control character would end it early or add
+// lines, and one that does not begin with "/" would run on into the host part and could send the key to
+// another host.
+bool CalePotrivita(const TextLat& cale) {
+    return !cale.empty() && cale.front() == u'/' &&
+           std::none_of(cale.begin(), cale.end(), [](char16_t c) { return c == u' ' || EsteControl(c); });
+}
+
+RaspunsHttp Esec(std::uint32_t eroare) { return {0, {}, eroare, false}; }
+
+}  // namespace
+
+RaspunsHttp ClientHttp::TrimiteCererea(const TextLat& verb, const TextLat& cale, std::string_view corp,
+                                       const std::string& cheie, std::uint32_t timp_primire_ms) {
+    if (!Conectat()) return Esec(kEroareFaraConexiune);
+    if (verb != u"GET" && verb != u"POST") return Esec(kEroareParametruGresit);
+    if (!CheiePotrivitaInAntet(cheie)) return Esec(kEroareAntetInvalid);
+    if (!CalePotrivita(cale)) return Esec(kEroareAdresaGresita);
+    return Trimite(verb, cale, corp, cheie, timp_primire_ms);
+}
+
+}  // namespace platforma
