@@ -13,7 +13,7 @@
 #include <string_view>
 
 #include "platforma/Dosare.hpp"
-#include "platforma/Text.hpp"
+#include "text/Text.hpp"
 
 namespace platforma {
 
