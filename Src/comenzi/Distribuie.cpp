@@ -6,11 +6,11 @@ namespace comenzi {
 
 std::string RuleazaDinTabel(std::span<const IntrareComanda> tabel, const std::string& nume,
                             const std::string& parametri) {
-    for (const auto& comanda : tabel) {
-        if (comanda.nume != nume) continue;
-        if (comanda.cu_parametri != nullptr) return comanda.cu_parametri(parametri);
-        if (comanda.fara_parametri != nullptr) return comanda.fara_parametri();
-        break;  // a name without its handler yet is not a command
+    for (const auto& rand : tabel) {
+        if (rand.nume != nume) continue;
+        // A name without its handler yet, or one the connection thread carries itself, is not a command here.
+        if (rand.comanda != nullptr && rand.fir == Fir::Principal) return rand.comanda(parametri);
+        break;
     }
     throw Eroare("comanda necunoscuta: " + nume);
 }

@@ -1,5 +1,7 @@
 #include "comenzi/TabelComenzi.hpp"
 
+#include <array>
+
 #include "citire/ComandaContext.hpp"
 #include "citire/ComandaInfo.hpp"
 #include "citire/ComenziMarcaje.hpp"
@@ -7,60 +9,74 @@
 #include "citire/Unealta.hpp"
 #include "ferestre/ComenziAcord.hpp"
 
-#include <array>
-
 namespace comenzi {
 
 namespace {
 
-// Name, handler with parameters, handler without them. Names that begin with "_" are the add-on's own: the
-// connection thread never runs them for the service. The entries marked "fara parametri" take their handler
-// in the third place.
-constexpr std::array<IntrareComanda, 40> kComenzi{{
-    {"context", nullptr, ComandaContext},  // fara parametri
-    {"rezumat", nullptr, nullptr},
-    {"elemente", nullptr, nullptr},
-    {"_info", nullptr, ComandaInfo},
-    {"deschide", ComandaDeschide, nullptr},
-    {"importa", ComandaImporta, nullptr},
-    {"sablon_urca", nullptr, nullptr},
-    {"_sablon_deschide", nullptr, nullptr},
-    {"_confirma_cautarea", ComandaConfirmaCautarea, nullptr},
-    {"_confirma_actualizare", ComandaConfirmaActualizare, nullptr},
-    {"_anunta_actualizare", ComandaAnuntaActualizare, nullptr},
-    {"planse", nullptr, nullptr},  // fara parametri
-    {"planse_detalii", nullptr, nullptr},
-    {"ia_planse", nullptr, nullptr},
-    {"plan_etaj", nullptr, nullptr},
-    {"foi", nullptr, nullptr},  // fara parametri
-    {"foaie", nullptr, nullptr},
-    {"vedere_3d", nullptr, nullptr},
-    {"export_ifc", nullptr, nullptr},
-    {"materiale", nullptr, nullptr},
-    {"suprafete", nullptr, nullptr},
-    {"cote", nullptr, nullptr},
-    {"marcheaza", ComandaMarcheaza, nullptr},
-    {"sterge_marcaje", nullptr, ComandaStergeMarcaje},  // fara parametri
-    {"arata", ComandaArata, nullptr},
-    {"modifica", nullptr, nullptr},
-    {"plan", nullptr, nullptr},
-    {"plan_incheie", nullptr, nullptr},
-    {"selecteaza", ComandaSelecteaza, nullptr},
-    {"unealta", ComandaUnealta, nullptr},
-    {"atribute", nullptr, nullptr},
-    {"preferinte", nullptr, nullptr},  // fara parametri
-    {"setari", nullptr, nullptr},
-    {"geo", nullptr, nullptr},  // fara parametri
-    {"contururi", nullptr, nullptr},
-    {"biblioteca", nullptr, nullptr},
-    {"parcela", nullptr, nullptr},
-    {"desen_pdf", nullptr, nullptr},
-    {"harta_sub", nullptr, nullptr},
-    {"nor_puncte", nullptr, nullptr},
+// The handlers that ignore their parameters.
+constexpr Comanda kContext = [](const std::string&) { return ComandaContext(); };
+constexpr Comanda kInfo = [](const std::string&) { return ComandaInfo(); };
+constexpr Comanda kStergeMarcaje = [](const std::string&) { return ComandaStergeMarcaje(); };
+
+using enum Fir;
+using enum Limita;
+using enum Pas;
+
+// Names that begin with "_" are the add-on's own: the connection thread never runs them for the service.
+constexpr std::array<IntrareComanda, 42> kComenzi{{
+    {.nume = "context", .comanda = kContext},
+    {.nume = "rezumat"},
+    {.nume = "elemente"},
+    {.nume = "_info", .comanda = kInfo},
+    {.nume = "fisiere", .fir = Legaturii, .inainte = CautaFisiere},
+    {.nume = "deschide", .comanda = ComandaDeschide, .limita = Grea, .inainte = RezolvaFisierul},
+    {.nume = "importa", .comanda = ComandaImporta, .limita = Grea, .inainte = RezolvaFisierul},
+    {.nume = "sablon_urca", .limita = Grea, .inainte = RezolvaFisierul, .dupa = UrcaSablonul},
+    {.nume = "sablon_deschide", .fir = Legaturii, .inainte = DescarcaSablonul},
+    {.nume = "_sablon_deschide"},
+    {.nume = "_confirma_cautarea", .comanda = ComandaConfirmaCautarea},
+    {.nume = "_confirma_actualizare", .comanda = ComandaConfirmaActualizare},
+    {.nume = "_anunta_actualizare", .comanda = ComandaAnuntaActualizare},
+    {.nume = "planse"},
+    {.nume = "planse_detalii"},
+    {.nume = "ia_planse", .limita = Grea, .dupa = TrimitePlansele},
+    {.nume = "plan_etaj", .limita = Grea, .dupa = TrimitePlansele},
+    {.nume = "foi"},
+    {.nume = "foaie", .limita = Grea, .dupa = TrimitePlansele},
+    {.nume = "vedere_3d", .limita = Grea, .dupa = TrimitePlansele},
+    {.nume = "export_ifc", .limita = Ifc, .dupa = TrimitePlansele},
+    {.nume = "materiale"},
+    {.nume = "suprafete"},
+    {.nume = "cote"},
+    {.nume = "marcheaza", .comanda = ComandaMarcheaza},
+    {.nume = "sterge_marcaje", .comanda = kStergeMarcaje},
+    {.nume = "arata", .comanda = ComandaArata},
+    {.nume = "modifica", .limita = Grea},
+    {.nume = "plan", .limita = Grea},
+    {.nume = "plan_incheie"},
+    {.nume = "selecteaza", .comanda = ComandaSelecteaza},
+    {.nume = "unealta", .comanda = ComandaUnealta},
+    {.nume = "atribute"},
+    {.nume = "preferinte"},
+    {.nume = "setari"},
+    {.nume = "geo"},
+    {.nume = "contururi"},
+    {.nume = "biblioteca"},
+    {.nume = "parcela", .limita = Grea},
+    {.nume = "desen_pdf", .limita = Grea},
+    {.nume = "harta_sub"},
+    {.nume = "nor_puncte"},
 }};
 
 }  // namespace
 
 std::span<const IntrareComanda> TabelulComenzilor() { return kComenzi; }
+
+const IntrareComanda* GasesteComanda(std::string_view nume) {
+    for (const auto& rand : kComenzi) {
+        if (rand.nume == nume) return &rand;
+    }
+    return nullptr;
+}
 
 }  // namespace comenzi

@@ -2,8 +2,10 @@
 // The search for project files on the computer; runs on the connection thread, not through the dispatcher.
 #include <string>
 
+#include "baza/Rezultat.hpp"
+
 namespace fisiere {
 
-bool ComandaFisiere(const std::string& parametri, std::string& raspuns, std::string& eroare);
+legatura::Rezultat ComandaFisiere(const std::string& parametri);
 
 }  // namespace fisiere

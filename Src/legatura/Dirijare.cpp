@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "baza/ParseazaJson.hpp"
+#include "comenzi/TabelComenzi.hpp"
 #include "fisiere/ComandaFisiere.hpp"
 #include "fisiere/RegistrulFisierelor.hpp"
 #include "legatura/Releu.hpp"
@@ -14,25 +15,9 @@
 
 namespace {
 
-enum class Inainte { Nimic, RezolvaFisierul };
-enum class Dupa { Nimic, TrimitePlansele, UrcaSablonul };
-enum class Limita { Obisnuita, Grea, Ifc };
-
-struct Ruta {
-    Inainte inainte = Inainte::Nimic;
-    Limita limita = Limita::Obisnuita;
-    Dupa dupa = Dupa::Nimic;
-};
-
-Ruta RutaPentru(std::string_view fel) {
-    if (fel == "ia_planse" || fel == "plan_etaj" || fel == "foaie" || fel == "vedere_3d")
-        return {Inainte::Nimic, Limita::Grea, Dupa::TrimitePlansele};
-    if (fel == "export_ifc") return {Inainte::Nimic, Limita::Ifc, Dupa::TrimitePlansele};
-    if (fel == "modifica" || fel == "plan" || fel == "parcela" || fel == "desen_pdf") return {Inainte::Nimic, Limita::Grea};
-    if (fel == "deschide" || fel == "importa") return {Inainte::RezolvaFisierul, Limita::Grea};
-    if (fel == "sablon_urca") return {Inainte::RezolvaFisierul, Limita::Grea, Dupa::UrcaSablonul};
-    return {};
-}
+using comenzi::Limita;
+using comenzi::Pas;
+using legatura::Rezultat;
 
 int Secunde(Limita limita) {
     const platforma::Limite& limite = platforma::LimiteleCurente();
@@ -44,29 +29,42 @@ int Secunde(Limita limita) {
     return static_cast<int>(limite.releu_obisnuit.count());
 }
 
-}  // namespace
-
-bool DirijeazaComanda(const std::string& fel, const std::string& parametri, platforma::ClientHttp& client,
-                      const std::string& cheie, const std::string& sesiune, const std::string& id_comanda,
-                      std::string& raspuns, std::string& eroare) {
-    // Two commands never reach the main thread's dispatcher: the connection thread carries them itself.
-    if (fel == "fisiere") return fisiere::ComandaFisiere(parametri, raspuns, eroare);
-    if (fel == "sablon_deschide")
-        return DescarcaSablonul(parametri, client, cheie, sesiune, id_comanda, raspuns, eroare);
-
-    const Ruta ruta = RutaPentru(fel);
-    std::string de_trimis = parametri;
-    if (ruta.inainte == Inainte::RezolvaFisierul && !RezolvaFisierul(parametri, de_trimis, eroare)) return false;
-    if (!RuleazaPeFirulPrincipal(fel, de_trimis, Secunde(ruta.limita), raspuns, eroare)) return false;
-    switch (ruta.dupa) {
-        case Dupa::TrimitePlansele: return TrimitePlansele(client, cheie, sesiune, id_comanda, raspuns, eroare);
-        case Dupa::UrcaSablonul: return UrcaSablonul(client, cheie, sesiune, id_comanda, raspuns, eroare);
-        case Dupa::Nimic: break;
+// One step of the connection thread; `anterior` is what the main thread gave, for the steps after it.
+Rezultat RuleazaPasul(Pas pas, const std::string& parametri, const legatura::ContextComanda& context,
+                      Rezultat anterior) {
+    switch (pas) {
+        case Pas::Nimic: return anterior;
+        case Pas::RezolvaFisierul: return RezolvaFisierul(parametri);
+        case Pas::CautaFisiere: return fisiere::ComandaFisiere(parametri);
+        case Pas::DescarcaSablonul: return DescarcaSablonul(context, parametri);
+        case Pas::TrimitePlansele: return TrimitePlansele(context, std::move(anterior));
+        case Pas::UrcaSablonul: return UrcaSablonul(context, std::move(anterior));
     }
-    return true;
+    return anterior;
 }
 
-bool RezolvaFisierul(const std::string& parametri, std::string& parametri_noi, std::string& eroare) {
+}  // namespace
+
+Rezultat DirijeazaComanda(const std::string& fel, const std::string& parametri,
+                          const legatura::ContextComanda& context) {
+    // A name the table does not hold still goes to the main thread, whose dispatcher answers it as unknown.
+    static constexpr comenzi::IntrareComanda kNecunoscuta{};
+    const comenzi::IntrareComanda* gasita = comenzi::GasesteComanda(fel);
+    const comenzi::IntrareComanda& rand = gasita != nullptr ? *gasita : kNecunoscuta;
+
+    if (rand.fir == comenzi::Fir::Legaturii) return RuleazaPasul(rand.inainte, parametri, context, {});
+    std::string de_trimis = parametri;
+    if (rand.inainte != Pas::Nimic) {
+        Rezultat inainte = RuleazaPasul(rand.inainte, parametri, context, {});
+        if (!inainte.reusit) return inainte;
+        de_trimis = std::move(inainte.raspuns);
+    }
+    Rezultat rezultat = RuleazaPeFirulPrincipal(fel, de_trimis, Secunde(rand.limita));
+    if (!rezultat.reusit) return rezultat;
+    return RuleazaPasul(rand.dupa, parametri, context, std::move(rezultat));
+}
+
+Rezultat RezolvaFisierul(const std::string& parametri) {
     rapidjson::Document document;
     const rapidjson::Value* fisier = nullptr;
     if (comenzi::ParseazaJson(parametri, document) && document.IsObject()) {
@@ -74,13 +72,12 @@ bool RezolvaFisierul(const std::string& parametri, std::string& parametri_noi, s
         if (membru != document.MemberEnd()) fisier = &membru->value;
     }
     if (fisier == nullptr || !fisier->IsString()) {
-        eroare = "lipseste `fisier` (id-ul dat de cautarea proiectelor)";
-        return false;
+        return Rezultat::Esuat("lipseste `fisier` (id-ul dat de cautarea proiectelor)");
     }
     platforma::TextLat cale;
     if (!fisiere::GasesteCaleaFisierului(fisier->GetString(), cale)) {
-        eroare = "fisierul nu e cunoscut; cauta intii proiectele (Archicad a fost repornit sau e alt calculator)";
-        return false;
+        return Rezultat::Esuat(
+            "fisierul nu e cunoscut; cauta intii proiectele (Archicad a fost repornit sau e alt calculator)");
     }
     rapidjson::StringBuffer tampon;
     rapidjson::Writer<rapidjson::StringBuffer> scriitor(tampon);
@@ -99,6 +96,5 @@ bool RezolvaFisierul(const std::string& parametri, std::string& parametri_noi, s
         scriitor.String(nume->value.GetString(), nume->value.GetStringLength());
     }
     scriitor.EndObject();
-    parametri_noi = tampon.GetString();
-    return true;
+    return Rezultat::Reusit(tampon.GetString());
 }

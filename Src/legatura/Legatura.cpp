@@ -172,16 +172,17 @@ private:
         if (!CitesteComanda(corp, comanda)) return;
 
         const auto inceput = platforma::NumaraMilisecundele();
-        std::string raspuns;
-        std::string eroare;
-        const bool reusit = DirijeazaComanda(comanda.fel, comanda.parametri, client_, cheie_, sesiune_, comanda.id,
-                                             raspuns, eroare);
-        const std::string corp_raspuns = CorpRaspuns(sesiune_, comanda.id, reusit, raspuns, eroare);
+        const legatura::Rezultat rezultat =
+            DirijeazaComanda(comanda.fel, comanda.parametri, {client_, cheie_, sesiune_, comanda.id});
+        const std::string corp_raspuns =
+            CorpRaspuns(sesiune_, comanda.id, rezultat.reusit, rezultat.raspuns, rezultat.eroare);
         const auto trimis = client_.TrimiteCererea(u"POST", u"/archicad/raspuns", corp_raspuns, cheie_,
                                                    Milisecunde(platforma::LimiteleCurente().raspuns_comanda));
         const auto durata = platforma::NumaraMilisecundele() - inceput;
-        ScrieInJurnal("comanda " + comanda.fel + ": " + (reusit ? std::string("ok") : "eroare: " + eroare) + ", " +
-                      std::to_string(durata) + " ms, " + std::to_string(raspuns.size()) + " octeti, trimis HTTP " +
+        ScrieInJurnal("comanda " + comanda.fel + ": " +
+                      (rezultat.reusit ? std::string("ok") : "eroare: " + rezultat.eroare) + ", " +
+                      std::to_string(durata) + " ms, " + std::to_string(rezultat.raspuns.size()) +
+                      " octeti, trimis HTTP " +
                       std::to_string(trimis.status));
     }
 

@@ -29,8 +29,7 @@ FunctieDispecer FolosesteDispecerul(FunctieDispecer dispecer) { return dispeceru
 
 using namespace legatura;
 
-bool RuleazaPeFirulPrincipal(const std::string& comanda, const std::string& parametri, int limita_secunde,
-                             std::string& raspuns, std::string& eroare) {
+Rezultat RuleazaPeFirulPrincipal(const std::string& comanda, const std::string& parametri, int limita_secunde) {
     Releul& releul = ReleulComun();
     auto& cererea = releul.cererea;
     auto& activa = releul.activa;
@@ -50,8 +49,7 @@ bool RuleazaPeFirulPrincipal(const std::string& comanda, const std::string& para
     std::unique_lock<std::mutex> blocare(MutexulLegaturii);
     if (cod != NoError) {
         activa = false;
-        eroare = "Archicad nu a primit cererea (cod " + std::to_string(cod) + ")";
-        return false;
+        return Rezultat::Esuat("Archicad nu a primit cererea (cod " + std::to_string(cod) + ")");
     }
     auto terminata = [&] { return activa && cererea.id == id && cererea.gata; };
     if (limita_secunde > 0) {
@@ -61,13 +59,11 @@ bool RuleazaPeFirulPrincipal(const std::string& comanda, const std::string& para
     }
     if (terminata()) {
         activa = false;
-        raspuns = cererea.rezultat;
-        eroare = cererea.eroare;
-        return cererea.reusit;
+        return {cererea.reusit, cererea.rezultat, cererea.eroare};
     }
     activa = false;
-    eroare = oprire.load() ? "add-on-ul se opreste" : "Archicad e ocupat (poate un dialog deschis sau o operatie lunga)";
-    return false;
+    return Rezultat::Esuat(oprire.load() ? "add-on-ul se opreste"
+                                         : "Archicad e ocupat (poate un dialog deschis sau o operatie lunga)");
 }
 
 void RuleazaCerereaInAsteptare() {

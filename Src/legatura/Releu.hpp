@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "baza/Rezultat.hpp"
 #include "baza/StareaLegaturii.hpp"
 
 namespace legatura {
@@ -18,9 +19,9 @@ FunctieDispecer FolosesteDispecerul(FunctieDispecer dispecer);
 }  // namespace legatura
 
 // Connection thread. Runs the command on the main thread within `limita_secunde` (0 or less: no waiting).
-// True when it ran and succeeded, with its reply; false with the error text otherwise.
-bool RuleazaPeFirulPrincipal(const std::string& comanda, const std::string& parametri, int limita_secunde,
-                             std::string& raspuns, std::string& eroare);
+// Its reply when it ran and succeeded; the error text otherwise.
+legatura::Rezultat RuleazaPeFirulPrincipal(const std::string& comanda, const std::string& parametri,
+                                           int limita_secunde);
 
 // Main thread, from the service 'KRVC': runs the relayed command, once.
 void RuleazaCerereaInAsteptare();

@@ -3,18 +3,10 @@
 // No command that exports files or sends templates is built into the add-on yet: nothing is listed to
 // upload, and the template download answers like any command the add-on does not know.
 
-bool TrimitePlansele(platforma::ClientHttp&, const std::string&, const std::string&, const std::string&,
-                     std::string&, std::string&) {
-    return true;
-}
+legatura::Rezultat TrimitePlansele(const legatura::ContextComanda&, legatura::Rezultat releu) { return releu; }
 
-bool UrcaSablonul(platforma::ClientHttp&, const std::string&, const std::string&, const std::string&, std::string&,
-                  std::string&) {
-    return true;
-}
+legatura::Rezultat UrcaSablonul(const legatura::ContextComanda&, legatura::Rezultat releu) { return releu; }
 
-bool DescarcaSablonul(const std::string&, platforma::ClientHttp&, const std::string&, const std::string&,
-                      const std::string&, std::string&, std::string& eroare) {
-    eroare = "comanda necunoscuta: sablon_deschide";
-    return false;
+legatura::Rezultat DescarcaSablonul(const legatura::ContextComanda&, const std::string&) {
+    return legatura::Rezultat::Esuat("comanda necunoscuta: sablon_deschide");
 }

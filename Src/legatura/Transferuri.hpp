@@ -3,19 +3,14 @@
 // and the template download that opens it. Connection thread.
 #include <string>
 
-namespace platforma {
-class ClientHttp;
-}
+#include "baza/Rezultat.hpp"
+#include "legatura/Dirijare.hpp"
 
-// Uploads the files an export listed in its reply; may rewrite the reply or fail with an error text.
-bool TrimitePlansele(platforma::ClientHttp& client, const std::string& cheie, const std::string& sesiune,
-                     const std::string& id_comanda, std::string& raspuns, std::string& eroare);
+// Uploads the files an export listed in its reply; may rewrite the reply or turn it into an error.
+legatura::Rezultat TrimitePlansele(const legatura::ContextComanda& context, legatura::Rezultat releu);
 
 // Uploads the template the user allowed to send.
-bool UrcaSablonul(platforma::ClientHttp& client, const std::string& cheie, const std::string& sesiune,
-                  const std::string& id_comanda, std::string& raspuns, std::string& eroare);
+legatura::Rezultat UrcaSablonul(const legatura::ContextComanda& context, legatura::Rezultat releu);
 
 // Downloads, verifies and opens a template ("sablon_deschide").
-bool DescarcaSablonul(const std::string& parametri, platforma::ClientHttp& client, const std::string& cheie,
-                      const std::string& sesiune, const std::string& id_comanda, std::string& raspuns,
-                      std::string& eroare);
+legatura::Rezultat DescarcaSablonul(const legatura::ContextComanda& context, const std::string& parametri);

@@ -23,19 +23,13 @@ using simulata::Livrare;
 constexpr char kInfo[] = R"j({"proiect":"(proiect nesalvat)","versiune_archicad":"28 (build 6100)","limba":"ROM"})j";
 constexpr char kOcupat[] = "Archicad e ocupat (poate un dialog deschis sau o operatie lunga)";
 
-struct Rezultat {
-    bool reusit = false;
-    std::string raspuns;
-    std::string eroare;
-};
+using legatura::Rezultat;
 
 // Plays the connection thread: relays from a thread of its own while the caller, the host's main thread,
 // pumps the host's loop.
 std::future<Rezultat> PornesteReleul(const std::string& comanda, int limita) {
     return std::async(std::launch::async, [comanda, limita] {
-        Rezultat rezultat;
-        rezultat.reusit = RuleazaPeFirulPrincipal(comanda, "{}", limita, rezultat.raspuns, rezultat.eroare);
-        return rezultat;
+        return RuleazaPeFirulPrincipal(comanda, "{}", limita);
     });
 }
 
@@ -242,9 +236,8 @@ TEST_F(Releul, ComenzileGreleAuMaiMultTimpPeFirulPrincipal) {
         SCOPED_TRACE(fel);
         auto releu = std::async(std::launch::async, [fel = std::string(fel)] {
             platforma::ClientHttp client;
-            Rezultat rezultat;
-            rezultat.reusit = DirijeazaComanda(fel, "{}", client, "", "", "c1", rezultat.raspuns, rezultat.eroare);
-            return rezultat;
+            const std::string fara;
+            return DirijeazaComanda(fel, "{}", {client, fara, fara, "c1"});
         });
         const Rezultat dirijat = Asteapta(gazda, releu);
         EXPECT_EQ(dirijat.reusit, reusit) << dirijat.eroare;

@@ -62,7 +62,10 @@ TEST(Unealta, SetarileSeDeschidDupaRaspuns) {
         return true;
     };
     std::thread legatura([&] {
-        reusit = RuleazaPeFirulPrincipal("unealta", R"({"unealta":"zona","setari":true})", 10, raspuns, eroare);
+        const auto rezultat = RuleazaPeFirulPrincipal("unealta", R"({"unealta":"zona","setari":true})", 10);
+        reusit = rezultat.reusit;
+        raspuns = rezultat.raspuns;
+        eroare = rezultat.eroare;
         raspuns_primit = true;
     });
     c.gazda.Pompeaza(std::chrono::seconds(10), [&] { return raspuns_primit && !c.gazda.Vederea().setari_deschise.empty(); });

@@ -112,9 +112,9 @@ TEST_F(Acord, AcordulTarziuNuMaiConteaza) {
     limite.releu_greu = std::chrono::seconds(1);
     std::atomic<bool> releu_terminat{false};
     gazda->AdaugaRaspunsIntarziat(2, std::chrono::milliseconds(0), [&] { return releu_terminat.load(); });
-    std::string raspuns, eroare;
+    std::string eroare;
     std::thread fir([&] {
-        RuleazaPeFirulPrincipal("_confirma_cautarea", "{}", 1, raspuns, eroare);
+        eroare = RuleazaPeFirulPrincipal("_confirma_cautarea", "{}", 1).eroare;
         releu_terminat = true;
     });
     ASSERT_TRUE(PanaLaRulari(1));

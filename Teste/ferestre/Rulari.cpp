@@ -54,7 +54,10 @@ std::string Acorduri::Releu(const std::string& comanda, const std::string& param
     std::string eroare;
     bool reusit = false;
     std::thread fir([&] {
-        reusit = RuleazaPeFirulPrincipal(comanda, parametri, limita_secunde, raspuns, eroare);
+        const auto rezultat = RuleazaPeFirulPrincipal(comanda, parametri, limita_secunde);
+        reusit = rezultat.reusit;
+        raspuns = rezultat.raspuns;
+        eroare = rezultat.eroare;
         gata = true;
     });
     Pana([&] { return gata.load(); }, std::chrono::seconds(limita_secunde + 5));

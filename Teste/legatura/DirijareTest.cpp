@@ -10,13 +10,12 @@ TEST(RezolvaFisierul, PastreazaDoarCaleaPozitiaSiNumele) {
     const std::string id = fisiere::InregistreazaFisierul(u"C:\\Proiecte\\Casa ș.pln");
     EXPECT_EQ(fisiere::InregistreazaFisierul(u"C:\\Proiecte\\Casa ș.pln"), id) << "a path keeps its identifier";
 
-    std::string noi;
-    std::string eroare;
-    ASSERT_TRUE(RezolvaFisierul("{\"fisier\":\"" + id + "\",\"x\":1,\"y\":\"2\",\"nume\":\"A\",\"alt\":true}", noi,
-                                eroare));
-    EXPECT_EQ(noi, "{\"cale\":\"C:\\\\Proiecte\\\\Casa ș.pln\",\"x\":1.0,\"nume\":\"A\"}");
-    ASSERT_TRUE(RezolvaFisierul("{\"rotire_grade\":90,\"fisier\":\"" + id + "\",\"y\":-2.5}", noi, eroare));
-    EXPECT_EQ(noi, "{\"cale\":\"C:\\\\Proiecte\\\\Casa ș.pln\",\"y\":-2.5,\"rotire_grade\":90.0}");
+    auto noi = RezolvaFisierul("{\"fisier\":\"" + id + "\",\"x\":1,\"y\":\"2\",\"nume\":\"A\",\"alt\":true}");
+    ASSERT_TRUE(noi.reusit);
+    EXPECT_EQ(noi.raspuns, "{\"cale\":\"C:\\\\Proiecte\\\\Casa ș.pln\",\"x\":1.0,\"nume\":\"A\"}");
+    noi = RezolvaFisierul("{\"rotire_grade\":90,\"fisier\":\"" + id + "\",\"y\":-2.5}");
+    ASSERT_TRUE(noi.reusit);
+    EXPECT_EQ(noi.raspuns, "{\"cale\":\"C:\\\\Proiecte\\\\Casa ș.pln\",\"y\":-2.5,\"rotire_grade\":90.0}");
 }
 
 TEST(RezolvaFisierul, Refuzuri) {
@@ -33,10 +32,10 @@ TEST(RezolvaFisierul, Refuzuri) {
         {"{\"fisier\":\"\"}", necunoscut},
     };
     for (const auto& [parametri, asteptata] : cazuri) {
-        std::string noi = "neatins";
-        std::string eroare;
-        EXPECT_FALSE(RezolvaFisierul(parametri, noi, eroare)) << parametri;
-        EXPECT_EQ(eroare, asteptata) << parametri;
+        const auto noi = RezolvaFisierul(parametri);
+        EXPECT_FALSE(noi.reusit) << parametri;
+        EXPECT_EQ(noi.raspuns, "") << parametri;
+        EXPECT_EQ(noi.eroare, asteptata) << parametri;
     }
 }
 
