@@ -1,8 +1,8 @@
 // Where the access key may go, and what happens when there is no usable key or address.
 #include <gtest/gtest.h>
 
+#include "Comun/Legatura/LegaturaDeProba.hpp"
 #include "Comun/ServerLocal.hpp"
-#include "Conexiune/LegaturaDeProba.hpp"
 #include "legatura/CheiaDeAcces.hpp"
 #include "legatura/Legatura.hpp"
 #include "legatura/Protocol.hpp"

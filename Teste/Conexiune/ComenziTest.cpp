@@ -3,7 +3,7 @@
 
 #include <regex>
 
-#include "Conexiune/LegaturaDeProba.hpp"
+#include "Comun/Legatura/LegaturaDeProba.hpp"
 #include "legatura/Legatura.hpp"
 #include "legatura/Releu.hpp"
 

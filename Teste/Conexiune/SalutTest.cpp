@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <regex>
 
+#include "Comun/Legatura/LegaturaDeProba.hpp"
 #include "Comun/Mediu.hpp"
-#include "Conexiune/LegaturaDeProba.hpp"
 #include "legatura/Legatura.hpp"
 #include "platforma/Amprenta.hpp"
 #include "platforma/Sistem.hpp"

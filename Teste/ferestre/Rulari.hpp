@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Conexiune/LegaturaDeProba.hpp"
+#include "Comun/Legatura/LegaturaDeProba.hpp"
 #include "platforma/Limite.hpp"
 
 namespace teste {

@@ -1,4 +1,4 @@
-#include "Conexiune/LegaturaDeProba.hpp"
+#include "Comun/Legatura/LegaturaDeProba.hpp"
 
 #include <cstdlib>
 #include <filesystem>
@@ -93,9 +93,9 @@ void LegaturaDeProba::DeschideProiectul(const std::string& cale) {
 }
 
 std::string LegaturaDeProba::CaleaCasei() {
-    return (std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "Gazda" / "Proiecte" /
-            "casa.pln")
-        .string();
+    // This file is Teste/Comun/Legatura/LegaturaDeProba.cpp; the sample projects are under Gazda/Proiecte.
+    const auto radacina = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path();
+    return (radacina / "Gazda" / "Proiecte" / "casa.pln").string();
 }
 
 std::string LegaturaDeProba::Jurnalul() const { return CitesteJurnalul(inceput_jurnal_); }
