@@ -7,13 +7,14 @@
 #include <thread>
 
 #include "AddOnKervo.hpp"
+#include "Comun/InFolosinta.hpp"
+#include "Comun/LimiteDeProba.hpp"
 #include "comenzi/Distribuie.hpp"
 #include "comenzi/Eroare.hpp"
 #include "legatura/Dirijare.hpp"
 #include "legatura/Releu.hpp"
 #include "legatura/StareaLegaturii.hpp"
 #include "platforma/ClientHttp.hpp"
-#include "platforma/Limite.hpp"
 
 namespace {
 
@@ -149,16 +150,7 @@ std::string DispecerCuEsecuri(const std::string& comanda, const std::string& par
     return Dispecer(comanda, parametri);
 }
 
-class CuDispecer {
-public:
-    explicit CuDispecer(legatura::FunctieDispecer dispecer) : anterior_(legatura::FolosesteDispecerul(dispecer)) {}
-    ~CuDispecer() { legatura::FolosesteDispecerul(anterior_); }
-    CuDispecer(const CuDispecer&) = delete;
-    CuDispecer& operator=(const CuDispecer&) = delete;
-
-private:
-    legatura::FunctieDispecer anterior_;
-};
+using CuDispecer = teste::InFolosinta<legatura::FolosesteDispecerul>;
 
 TEST_F(Releul, ExceptiileHandleruluiDevinEroriSiRapoarte) {
     struct Caz {
@@ -231,10 +223,9 @@ std::string DispecerCareTine(const std::string&, const std::string&) {
 }
 
 TEST_F(Releul, ComenzileGreleAuMaiMultTimpPeFirulPrincipal) {
-    platforma::Limite limite;
+    teste::LimiteDeProba limite;
     limite.releu_obisnuit = std::chrono::seconds(1);
     limite.releu_greu = std::chrono::seconds(3);
-    platforma::FolosesteLimitele(&limite);
     CuDispecer dispecer(DispecerCareTine);
     const std::pair<const char*, bool> cazuri[] = {
         {"context", false}, {"plan_incheie", false}, {"plan", true}, {"modifica", true}};
@@ -250,7 +241,6 @@ TEST_F(Releul, ComenzileGreleAuMaiMultTimpPeFirulPrincipal) {
         EXPECT_EQ(dirijat.reusit, reusit) << dirijat.eroare;
         EXPECT_EQ(dirijat.eroare, reusit ? "" : kOcupat);
     }
-    platforma::FolosesteLimitele(nullptr);
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ TEST_F(Conexiune, AlegereaDosaruluiNuTrimiteCheiaPeHttpInAfara) {
     EXPECT_EQ(TrimiteDosarulAles("D-1"), "");
     ASSERT_EQ(fals.Actualizarile().size(), 1u);
 
-    ::setenv("KERVO_SERVER", "http://example.invalid:1", 1);
+    mediu.Pune("KERVO_SERVER", "http://example.invalid:1");
     EXPECT_EQ(TrimiteDosarulAles("D-1"), "adresa serverului Kervo-ai e gresita");
     EXPECT_EQ(fals.Actualizarile().size(), 1u);
 }

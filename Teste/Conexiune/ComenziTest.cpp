@@ -3,6 +3,7 @@
 
 #include <regex>
 
+#include "Comun/InFolosinta.hpp"
 #include "Comun/Legatura/LegaturaDeProba.hpp"
 #include "legatura/Legatura.hpp"
 #include "legatura/Releu.hpp"
@@ -65,14 +66,9 @@ std::string DispecerDeProba(const std::string& comanda, const std::string& param
     return "[]";
 }
 
-struct CuDispecerDeProba {
-    CuDispecerDeProba() { legatura::FolosesteDispecerul(DispecerDeProba); }
-    ~CuDispecerDeProba() { legatura::FolosesteDispecerul(nullptr); }
-};
-
 // The handler gets "{}" unless the service sent an object, and its reply goes back unchanged.
 TEST_F(Conexiune, RezultatulComenziiPleacaNeschimbat) {
-    const CuDispecerDeProba dispecer;
+    const teste::InFolosinta<legatura::FolosesteDispecerul> dispecer(DispecerDeProba);
     rulate.clear();
     Porneste();
     ASSERT_TRUE(AsteaptaConectarea());

@@ -1,6 +1,5 @@
 #include "Comun/Legatura/LegaturaDeProba.hpp"
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "AddOnMain/Dezactivare.hpp"
@@ -18,14 +17,6 @@ std::string CitesteJurnalul(std::uint64_t de_la) {
     std::string continut;
     platforma::CitesteFisier(AflaCaleaJurnalului(), continut);
     return de_la < continut.size() ? continut.substr(de_la) : std::string();
-}
-
-void PuneInMediu(const char* nume, const std::optional<std::string>& valoare) {
-    if (valoare) {
-        ::setenv(nume, valoare->c_str(), 1);
-    } else {
-        ::unsetenv(nume);
-    }
 }
 
 }  // namespace
@@ -49,16 +40,14 @@ void LegaturaDeProba::TearDown() {
     if (!cheie_.empty()) {
         EXPECT_EQ(CitesteJurnalul(0).find(cheie_), std::string::npos) << "the access key is in the log";
     }
-    PuneInMediu("KERVO_SERVER", std::nullopt);
-    PuneInMediu("KERVO_CHEIE_PROBA", std::nullopt);
     StergeCheiaSalvata();
     SeteazaDezactivat(false);
 }
 
 void LegaturaDeProba::Porneste(const std::string& server, const std::optional<std::string>& cheie) {
     Descarca();
-    PuneInMediu("KERVO_SERVER", server);
-    PuneInMediu("KERVO_CHEIE_PROBA", cheie);
+    mediu.Pune("KERVO_SERVER", server);
+    mediu.Pune("KERVO_CHEIE_PROBA", cheie);
     if (cheie) cheie_ = *cheie;
     gazda.emplace();
     const auto& pornire = gazda->IncarcaAddOnul(DaIntrarileAddOnului, PrimesteTabelulGazdei);
