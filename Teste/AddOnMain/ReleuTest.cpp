@@ -4,9 +4,9 @@
 #include <future>
 #include <new>
 #include <stdexcept>
-#include <thread>
 
 #include "AddOnKervo.hpp"
+#include "Comun/CeasFals.hpp"
 #include "Comun/InFolosinta.hpp"
 #include "Comun/LimiteDeProba.hpp"
 #include "comenzi/Distribuie.hpp"
@@ -15,6 +15,7 @@
 #include "legatura/Releu.hpp"
 #include "legatura/StareaLegaturii.hpp"
 #include "platforma/ClientHttp.hpp"
+#include "platforma/Ceas.hpp"
 
 namespace {
 
@@ -40,8 +41,14 @@ std::future<Rezultat> PornesteReleul(const std::string& comanda, int limita) {
     });
 }
 
+// The relays wait on the test's clock (see Releul): a relay's limit passes only when the test moves it.
+teste::CeasFals& CeasulTestului() { return dynamic_cast<teste::CeasFals&>(platforma::CeasulCurent()); }
+
 Rezultat Asteapta(simulata::Gazda& gazda, std::future<Rezultat>& releu, std::chrono::milliseconds cel_mult = 10s) {
-    gazda.Pompeaza(cel_mult, [&] { return releu.wait_for(0s) == std::future_status::ready; });
+    // A relay still waiting then is let go, its limit passed, so the test fails instead of hanging.
+    if (!gazda.Pompeaza(cel_mult, [&] { return releu.wait_for(0s) == std::future_status::ready; })) {
+        CeasulTestului().Avanseaza(std::chrono::hours(24));
+    }
     return releu.get();
 }
 
@@ -60,6 +67,7 @@ protected:
         legatura::oprire = false;
         addon.gazda.ProiectNou();
     }
+    teste::CeasFals ceas;  // outlives the add-on
     teste::AddOnKervo addon;
     simulata::Gazda& gazda = addon.gazda;
 };
@@ -101,7 +109,10 @@ TEST_F(Releul, ApelulPierdutSauTarziuNuRuleazaNimicIarUrmatorulMerge) {
         SCOPED_TRACE(caz.nume);
         const int inainte = RulariInfo(gazda);
         gazda.UrmatorulApelDinBucla(caz.livrare, caz.intarziere);
-        const Rezultat ocupat = Releu(gazda, "_info", 1);
+        auto releu = PornesteReleul("_info", 1);
+        EXPECT_TRUE(ceas.AsteaptaAsteptari(1));
+        ceas.Avanseaza(1s);
+        const Rezultat ocupat = Asteapta(gazda, releu);
         EXPECT_FALSE(ocupat.reusit);
         EXPECT_EQ(ocupat.eroare, kOcupat);
         // The late call comes after the relay gave up: it finds nothing waiting.
@@ -120,7 +131,7 @@ TEST_F(Releul, OprireaInTimpulAsteptarii) {
     gazda.UrmatorulApelDinBucla(Livrare::Pierduta);
     const auto inceput = std::chrono::steady_clock::now();
     auto releu = PornesteReleul("_info", 30);
-    gazda.Pompeaza(100ms);
+    EXPECT_TRUE(ceas.AsteaptaAsteptari(1)) << "the relay waits";
     {
         std::lock_guard<std::mutex> blocare(MutexulLegaturii);
         legatura::oprire = true;
@@ -191,14 +202,15 @@ TEST_F(Releul, ExceptiileHandleruluiDevinEroriSiRapoarte) {
     EXPECT_EQ(Releu(gazda, "_info").raspuns, kInfo);
 }
 
-// A handler that holds the main thread (a dialog left open) until its relay has given up.
+// A handler that holds the main thread (a dialog left open) until its relay has given up: the relay's
+// limit passes on the test's clock while it runs.
 bool asteptat_la_inceput = false;
 bool asteptat_la_sfarsit = true;
 std::string DispecerLung(const std::string& comanda, const std::string& parametri) {
     if (comanda != "lunga") return Dispecer(comanda, parametri);
     asteptat_la_inceput = RaspunsulEsteAsteptat();
-    const auto termen = std::chrono::steady_clock::now() + 10s;
-    while (RaspunsulEsteAsteptat() && std::chrono::steady_clock::now() < termen) std::this_thread::sleep_for(10ms);
+    EXPECT_TRUE(CeasulTestului().AsteaptaAsteptari(1));
+    EXPECT_TRUE(CeasulTestului().AvanseazaPentruAsteptari(1s));
     asteptat_la_sfarsit = RaspunsulEsteAsteptat();
     return R"({"vechi":true})";
 }
@@ -216,9 +228,11 @@ TEST_F(Releul, ComandaPreaLungaEAbandonataIarUrmatoareaIsiPrimesteRaspunsul) {
     EXPECT_EQ(urmatoarea.raspuns, kInfo);
 }
 
-// Holds the main thread a little longer than the ordinary limit, as a dialog left open does.
+// Holds the main thread a little longer than the ordinary limit, as a dialog left open does: the time
+// passes on the test's clock while the relay waits.
 std::string DispecerCareTine(const std::string&, const std::string&) {
-    std::this_thread::sleep_for(1300ms);
+    EXPECT_TRUE(CeasulTestului().AsteaptaAsteptari(1));
+    EXPECT_TRUE(CeasulTestului().AvanseazaPentruAsteptari(1300ms));
     return "{}";
 }
 
