@@ -9,13 +9,7 @@ include(GoogleTest)
 
 set(kervo_posix_pe_windows ${CMAKE_CURRENT_SOURCE_DIR}/Comun/windows/PosixPeWindows.hpp)
 
-add_library(kervo_teste_comun STATIC ${CMAKE_CURRENT_SOURCE_DIR}/Comun/Mediu.cpp
-                                     ${CMAKE_CURRENT_SOURCE_DIR}/Comun/CeasFals.cpp
-                                     ${CMAKE_CURRENT_SOURCE_DIR}/Comun/MagazinCredentialeFals.cpp
-                                     ${CMAKE_CURRENT_SOURCE_DIR}/Comun/ServerLocal.cpp)
-target_include_directories(kervo_teste_comun PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-target_link_libraries(kervo_teste_comun PUBLIC kervo GTest::gtest GTest::gmock ws2_32)
-kervo_avertismente(kervo_teste_comun)
+include(Comun/Comun.cmake)
 
 # The platform tests that hold on both systems, and the Windows backend's own.
 file(GLOB kervo_teste_platforma_windows CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/platforma/windows/*.cpp)

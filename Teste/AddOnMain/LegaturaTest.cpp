@@ -3,10 +3,10 @@
 #if defined(KERVO_CU_SERVICIU_FALS)
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 
 #include "AddOnKervo.hpp"
+#include "Comun/VariabileDeMediu.hpp"
 #include "Resources/ResurseleAddOnului.hpp"
 #include "ServiciuFals/ServiciuFals.hpp"
 
@@ -18,15 +18,12 @@ using namespace std::chrono_literals;
 class CuServerDeProba {
 public:
     explicit CuServerDeProba(const serviciu_fals::ServiciuFals& serviciu) {
-        ::setenv("KERVO_SERVER", serviciu.Adresa().c_str(), 1);
-        ::setenv("KERVO_CHEIE_PROBA", serviciu.Cheia().c_str(), 1);
+        mediu_.Pune("KERVO_SERVER", serviciu.Adresa());
+        mediu_.Pune("KERVO_CHEIE_PROBA", serviciu.Cheia());
     }
-    ~CuServerDeProba() {
-        ::unsetenv("KERVO_SERVER");
-        ::unsetenv("KERVO_CHEIE_PROBA");
-    }
-    CuServerDeProba(const CuServerDeProba&) = delete;
-    CuServerDeProba& operator=(const CuServerDeProba&) = delete;
+
+private:
+    teste::VariabileDeMediu mediu_;
 };
 
 TEST(Legatura, ComandaTreceReleulSiOprireaSpuneLaRevedereOData) {

@@ -3,11 +3,12 @@
 #if defined(KERVO_CU_SERVICIU_FALS)
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <optional>
 
 #include "AddOnKervo.hpp"
 #include "AddOnMain/Dezactivare.hpp"
 #include "Comun/MagazinCredentialeFals.hpp"
+#include "Comun/VariabileDeMediu.hpp"
 #include "Resources/ResurseleAddOnului.hpp"
 #include "ServiciuFals/ServiciuFals.hpp"
 #include "baza/CheiaDeAcces.hpp"
@@ -28,10 +29,9 @@ constexpr char kCheieVeche[] = "krvveche001.cheie-salvata";
 class Serviciu {
 public:
     explicit Serviciu(const std::string& cheie) : serviciu(Optiuni(cheie)) {
-        ::setenv("KERVO_SERVER", serviciu.Adresa().c_str(), 1);
-        ::unsetenv("KERVO_CHEIE_PROBA");
+        mediu_.Pune("KERVO_SERVER", serviciu.Adresa());
+        mediu_.Pune("KERVO_CHEIE_PROBA", std::nullopt);
     }
-    ~Serviciu() { ::unsetenv("KERVO_SERVER"); }
     Serviciu(const Serviciu&) = delete;
     Serviciu& operator=(const Serviciu&) = delete;
 
@@ -43,6 +43,8 @@ private:
         optiuni.cheie = cheie;
         return optiuni;
     }
+
+    teste::VariabileDeMediu mediu_;
 };
 
 std::string Randul3(const simulata::Gazda& gazda) { return gazda.Meniul(resurse::kMeniu)->Afisat(3).InUtf8(); }

@@ -4,16 +4,18 @@
 #include <future>
 #include <new>
 #include <stdexcept>
-#include <thread>
 
 #include "AddOnKervo.hpp"
+#include "Comun/CeasFals.hpp"
+#include "Comun/InFolosinta.hpp"
+#include "Comun/LimiteDeProba.hpp"
 #include "comenzi/Distribuie.hpp"
 #include "baza/Eroare.hpp"
 #include "legatura/Dirijare.hpp"
 #include "legatura/Releu.hpp"
 #include "baza/StareaLegaturii.hpp"
 #include "platforma/ClientHttp.hpp"
-#include "platforma/Limite.hpp"
+#include "platforma/Ceas.hpp"
 
 namespace {
 
@@ -33,8 +35,14 @@ std::future<Rezultat> PornesteReleul(const std::string& comanda, int limita) {
     });
 }
 
+// The relays wait on the test's clock (see Releul): a relay's limit passes only when the test moves it.
+teste::CeasFals& CeasulTestului() { return dynamic_cast<teste::CeasFals&>(platforma::CeasulCurent()); }
+
 Rezultat Asteapta(simulata::Gazda& gazda, std::future<Rezultat>& releu, std::chrono::milliseconds cel_mult = 10s) {
-    gazda.Pompeaza(cel_mult, [&] { return releu.wait_for(0s) == std::future_status::ready; });
+    // A relay still waiting then is let go, its limit passed, so the test fails instead of hanging.
+    if (!gazda.Pompeaza(cel_mult, [&] { return releu.wait_for(0s) == std::future_status::ready; })) {
+        CeasulTestului().Avanseaza(std::chrono::hours(24));
+    }
     return releu.get();
 }
 
@@ -53,6 +61,7 @@ protected:
         legatura::oprire = false;
         addon.gazda.ProiectNou();
     }
+    teste::CeasFals ceas;  // outlives the add-on
     teste::AddOnKervo addon;
     simulata::Gazda& gazda = addon.gazda;
 };
@@ -94,7 +103,10 @@ TEST_F(Releul, ApelulPierdutSauTarziuNuRuleazaNimicIarUrmatorulMerge) {
         SCOPED_TRACE(caz.nume);
         const int inainte = RulariInfo(gazda);
         gazda.UrmatorulApelDinBucla(caz.livrare, caz.intarziere);
-        const Rezultat ocupat = Releu(gazda, "_info", 1);
+        auto releu = PornesteReleul("_info", 1);
+        EXPECT_TRUE(ceas.AsteaptaAsteptari(1));
+        ceas.Avanseaza(1s);
+        const Rezultat ocupat = Asteapta(gazda, releu);
         EXPECT_FALSE(ocupat.reusit);
         EXPECT_EQ(ocupat.eroare, kOcupat);
         // The late call comes after the relay gave up: it finds nothing waiting.
@@ -113,7 +125,7 @@ TEST_F(Releul, OprireaInTimpulAsteptarii) {
     gazda.UrmatorulApelDinBucla(Livrare::Pierduta);
     const auto inceput = std::chrono::steady_clock::now();
     auto releu = PornesteReleul("_info", 30);
-    gazda.Pompeaza(100ms);
+    EXPECT_TRUE(ceas.AsteaptaAsteptari(1)) << "the relay waits";
     {
         std::lock_guard<std::mutex> blocare(MutexulLegaturii);
         legatura::oprire = true;
@@ -143,16 +155,7 @@ std::string DispecerCuEsecuri(const std::string& comanda, const std::string& par
     return Dispecer(comanda, parametri);
 }
 
-class CuDispecer {
-public:
-    explicit CuDispecer(legatura::FunctieDispecer dispecer) : anterior_(legatura::FolosesteDispecerul(dispecer)) {}
-    ~CuDispecer() { legatura::FolosesteDispecerul(anterior_); }
-    CuDispecer(const CuDispecer&) = delete;
-    CuDispecer& operator=(const CuDispecer&) = delete;
-
-private:
-    legatura::FunctieDispecer anterior_;
-};
+using CuDispecer = teste::InFolosinta<legatura::FolosesteDispecerul>;
 
 TEST_F(Releul, ExceptiileHandleruluiDevinEroriSiRapoarte) {
     struct Caz {
@@ -193,14 +196,15 @@ TEST_F(Releul, ExceptiileHandleruluiDevinEroriSiRapoarte) {
     EXPECT_EQ(Releu(gazda, "_info").raspuns, kInfo);
 }
 
-// A handler that holds the main thread (a dialog left open) until its relay has given up.
+// A handler that holds the main thread (a dialog left open) until its relay has given up: the relay's
+// limit passes on the test's clock while it runs.
 bool asteptat_la_inceput = false;
 bool asteptat_la_sfarsit = true;
 std::string DispecerLung(const std::string& comanda, const std::string& parametri) {
     if (comanda != "lunga") return Dispecer(comanda, parametri);
     asteptat_la_inceput = RaspunsulEsteAsteptat();
-    const auto termen = std::chrono::steady_clock::now() + 10s;
-    while (RaspunsulEsteAsteptat() && std::chrono::steady_clock::now() < termen) std::this_thread::sleep_for(10ms);
+    EXPECT_TRUE(CeasulTestului().AsteaptaAsteptari(1));
+    EXPECT_TRUE(CeasulTestului().AvanseazaPentruAsteptari(1s));
     asteptat_la_sfarsit = RaspunsulEsteAsteptat();
     return R"({"vechi":true})";
 }
@@ -218,17 +222,18 @@ TEST_F(Releul, ComandaPreaLungaEAbandonataIarUrmatoareaIsiPrimesteRaspunsul) {
     EXPECT_EQ(urmatoarea.raspuns, kInfo);
 }
 
-// Holds the main thread a little longer than the ordinary limit, as a dialog left open does.
+// Holds the main thread a little longer than the ordinary limit, as a dialog left open does: the time
+// passes on the test's clock while the relay waits.
 std::string DispecerCareTine(const std::string&, const std::string&) {
-    std::this_thread::sleep_for(1300ms);
+    EXPECT_TRUE(CeasulTestului().AsteaptaAsteptari(1));
+    EXPECT_TRUE(CeasulTestului().AvanseazaPentruAsteptari(1300ms));
     return "{}";
 }
 
 TEST_F(Releul, ComenzileGreleAuMaiMultTimpPeFirulPrincipal) {
-    platforma::Limite limite;
+    teste::LimiteDeProba limite;
     limite.releu_obisnuit = std::chrono::seconds(1);
     limite.releu_greu = std::chrono::seconds(3);
-    platforma::FolosesteLimitele(&limite);
     CuDispecer dispecer(DispecerCareTine);
     const std::pair<const char*, bool> cazuri[] = {
         {"context", false}, {"plan_incheie", false}, {"plan", true}, {"modifica", true}};
@@ -243,7 +248,6 @@ TEST_F(Releul, ComenzileGreleAuMaiMultTimpPeFirulPrincipal) {
         EXPECT_EQ(dirijat.reusit, reusit) << dirijat.eroare;
         EXPECT_EQ(dirijat.eroare, reusit ? "" : kOcupat);
     }
-    platforma::FolosesteLimitele(nullptr);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // Where the access key may go, and what happens when there is no usable key or address.
 #include <gtest/gtest.h>
 
+#include "Comun/Legatura/LegaturaDeProba.hpp"
 #include "Comun/ServerLocal.hpp"
-#include "Conexiune/LegaturaDeProba.hpp"
 #include "baza/CheiaDeAcces.hpp"
 #include "baza/StareaLegaturii.hpp"
 #include "legatura/Legatura.hpp"
@@ -75,7 +75,7 @@ TEST_F(Conexiune, AlegereaDosaruluiNuTrimiteCheiaPeHttpInAfara) {
     EXPECT_EQ(paleta::TrimiteDosarulAles("D-1"), "");
     ASSERT_EQ(fals.Actualizarile().size(), 1u);
 
-    ::setenv("KERVO_SERVER", "http://example.invalid:1", 1);
+    mediu.Pune("KERVO_SERVER", "http://example.invalid:1");
     EXPECT_EQ(paleta::TrimiteDosarulAles("D-1"), "adresa serverului Kervo-ai e gresita");
     EXPECT_EQ(fals.Actualizarile().size(), 1u);
 }

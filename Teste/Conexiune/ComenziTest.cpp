@@ -3,7 +3,8 @@
 
 #include <regex>
 
-#include "Conexiune/LegaturaDeProba.hpp"
+#include "Comun/InFolosinta.hpp"
+#include "Comun/Legatura/LegaturaDeProba.hpp"
 #include "baza/StareaLegaturii.hpp"
 #include "legatura/Legatura.hpp"
 #include "legatura/Releu.hpp"
@@ -66,14 +67,9 @@ std::string DispecerDeProba(const std::string& comanda, const std::string& param
     return "[]";
 }
 
-struct CuDispecerDeProba {
-    CuDispecerDeProba() { legatura::FolosesteDispecerul(DispecerDeProba); }
-    ~CuDispecerDeProba() { legatura::FolosesteDispecerul(nullptr); }
-};
-
 // The handler gets "{}" unless the service sent an object, and its reply goes back unchanged.
 TEST_F(Conexiune, RezultatulComenziiPleacaNeschimbat) {
-    const CuDispecerDeProba dispecer;
+    const teste::InFolosinta<legatura::FolosesteDispecerul> dispecer(DispecerDeProba);
     rulate.clear();
     Porneste();
     ASSERT_TRUE(AsteaptaConectarea());

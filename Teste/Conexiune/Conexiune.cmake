@@ -1,2 +1,2 @@
 # The whole add-on in the stand-in host, connected to the fake service on the loopback.
-target_link_libraries(teste-Conexiune PRIVATE kervo_gazda_simulata kervo_serviciu_fals)
+target_link_libraries(teste-Conexiune PRIVATE kervo_teste_comun_legatura)

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "AddOnMain/Dezactivare.hpp"
-#include "Conexiune/LegaturaDeProba.hpp"
+#include "Comun/Legatura/LegaturaDeProba.hpp"
 #include "Resources/ResurseleAddOnului.hpp"
 #include "baza/StareaLegaturii.hpp"
 #include "legatura/Legatura.hpp"

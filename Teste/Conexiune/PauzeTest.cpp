@@ -2,8 +2,8 @@
 // before it tries again, read from the waits it begins on the tests' clock.
 #include <gtest/gtest.h>
 
+#include "Comun/Legatura/LegaturaDeProba.hpp"
 #include "Conexiune/CeasCuAsteptari.hpp"
-#include "Conexiune/LegaturaDeProba.hpp"
 #include "baza/StareaLegaturii.hpp"
 #include "legatura/Legatura.hpp"
 

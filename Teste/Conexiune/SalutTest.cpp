@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <regex>
 
+#include "Comun/Legatura/LegaturaDeProba.hpp"
 #include "Comun/Mediu.hpp"
-#include "Conexiune/LegaturaDeProba.hpp"
 #include "baza/StareaLegaturii.hpp"
 #include "legatura/Legatura.hpp"
 #include "platforma/Amprenta.hpp"
@@ -107,7 +107,9 @@ TEST_F(Conexiune, SesiuneaIntraCodificataInAsteptare) {
     Porneste();
     ASSERT_TRUE(Pana([&] { return NumarCereri("/archicad/asteapta") >= 1; }));
     EXPECT_EQ(fals.Cererile("/archicad/asteapta")[0].tinta, "/archicad/asteapta?sesiune=a%20b%26c%3D%C8%99");
-    // The service does not know that session (404): the add-on greets again and gets a real one.
+    // The service does not know that session (404): the add-on greets again and gets a real one. Until the
+    // 404 comes back, the made-up session with its poll under way looks connected too.
+    ASSERT_TRUE(Pana([&] { return !fals.Saluturile().empty(); }));
     ASSERT_TRUE(AsteaptaConectarea());
     EXPECT_EQ(IaSesiunea(), fals.Saluturile().at(0).sesiune);
 }

@@ -1,7 +1,7 @@
 // Error reports go to the service at the poll turns, each once, whatever the service answers.
 #include <gtest/gtest.h>
 
-#include "Conexiune/LegaturaDeProba.hpp"
+#include "Comun/Legatura/LegaturaDeProba.hpp"
 #include "baza/Rapoarte.hpp"
 
 namespace {

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <future>
+#include <thread>
 
 #include "ClientDeTest.hpp"
 
@@ -89,6 +90,7 @@ TEST(ServiciuFalsAbateri, PicurareaTrimiteCorpulIntregOctetCuOctet) {
     ServiciuFals serviciu;
     auto client = teste::ClientPentru(serviciu);
     serviciu.Abate("/archicad/jeton-asistent", Abatere::Picura(5ms));
+    // The pause between bytes is real time, and so is what measures it.
     const auto inceput = std::chrono::steady_clock::now();
     const auto raspuns = client->Post("/archicad/jeton-asistent", "{}", "application/json");
     ASSERT_TRUE(raspuns);
@@ -149,6 +151,9 @@ TEST(ServiciuFalsAbateri, OprireaElibereazaRepedeAsteptareaSiCerereaTinuta) {
     auto tinuta = cerere("POST", "/archicad/eroare");
     auto picurata = cerere("POST", "/archicad/jeton-asistent");
     ASSERT_TRUE(serviciu->AsteaptaCererile("", 4, 5s));
+    // The held request waits from its arrival on; the long poll and the drip enter their waits just after,
+    // and nothing of the service tells when. A short real pause lets them get there, so the stop is seen
+    // to wake them and not only to be found by them before they wait.
     std::this_thread::sleep_for(100ms);
 
     const auto inceput = std::chrono::steady_clock::now();

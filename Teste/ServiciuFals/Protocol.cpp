@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <thread>
 
 #include "ClientDeTest.hpp"
 
@@ -113,6 +114,7 @@ TEST(ServiciuFalsProtocol, AsteptareaFaraComandaSeIncheieCu204IarSesiuneaNecunos
     auto client = teste::ClientPentru(serviciu);
     const std::string sesiune = teste::Saluta(*client);
 
+    // The service holds the poll on the real clock, so its length is measured in real time.
     const auto inceput = std::chrono::steady_clock::now();
     const auto gol = client->Get(("/archicad/asteapta?sesiune=" + sesiune).c_str());
     const auto durata = std::chrono::steady_clock::now() - inceput;
@@ -124,7 +126,7 @@ TEST(ServiciuFalsProtocol, AsteptareaFaraComandaSeIncheieCu204IarSesiuneaNecunos
 
     // A command queued while the poll waits ends the wait at once.
     std::thread pune([&] {
-        std::this_thread::sleep_for(50ms);
+        serviciu.AsteaptaCererile("/archicad/asteapta", 2, 5s);
         serviciu.PuneComanda("rezumat");
     });
     serviciu.SeteazaAsteptarea(20s);

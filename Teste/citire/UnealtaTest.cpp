@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <chrono>
+#include <future>
 #include <thread>
 
 #include "Casa.hpp"
@@ -49,16 +49,17 @@ TEST(Unealta, ActivaFaraSetariSauRefuzata) {
 // already reached the connection thread.
 TEST(Unealta, SetarileSeDeschidDupaRaspuns) {
     Casa c;
-    std::atomic<bool> raspuns_primit{false};
+    std::promise<void> primit;
+    const std::shared_future<void> raspuns_primit = primit.get_future().share();
+    const auto a_venit = [&](std::chrono::milliseconds cat) {
+        return raspuns_primit.wait_for(cat) == std::future_status::ready;
+    };
     std::string raspuns, eroare;
     bool reusit = false;
     bool raspuns_inaintea_dialogului = false;
+    // The user keeps the dialog open until the reply reached the connection thread (5 s at most).
     c.gazda.Vederea().inchide_setarile = [&](const API_ToolBoxItem&) {
-        const auto termen = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!raspuns_primit && std::chrono::steady_clock::now() < termen) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        raspuns_inaintea_dialogului = raspuns_primit;
+        raspuns_inaintea_dialogului = a_venit(std::chrono::seconds(5));
         return true;
     };
     std::thread legatura([&] {
@@ -66,9 +67,10 @@ TEST(Unealta, SetarileSeDeschidDupaRaspuns) {
         reusit = rezultat.reusit;
         raspuns = rezultat.raspuns;
         eroare = rezultat.eroare;
-        raspuns_primit = true;
+        primit.set_value();
     });
-    c.gazda.Pompeaza(std::chrono::seconds(10), [&] { return raspuns_primit && !c.gazda.Vederea().setari_deschise.empty(); });
+    c.gazda.Pompeaza(std::chrono::seconds(10),
+                     [&] { return a_venit(std::chrono::milliseconds(0)) && !c.gazda.Vederea().setari_deschise.empty(); });
     legatura.join();
     c.gazda.Pompeaza(std::chrono::milliseconds(50));
 

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <thread>
 
+#include "Comun/CeasFals.hpp"
 #include "comenzi/Distribuie.hpp"
 #include "baza/Eroare.hpp"
 #include "ferestre/Rulari.hpp"
@@ -107,11 +108,16 @@ TEST_F(Acord, ServiciulNuPoateCereAcordulDirect) {
 }
 
 // The user accepts after the relay stopped waiting: the caller already counted it as no answer, and the
-// accept must not count.
+// accept must not count. While the alert is open, the relay's limit passes on the test's clock.
 TEST_F(Acord, AcordulTarziuNuMaiConteaza) {
+    teste::CeasFals ceas;
     limite.releu_greu = std::chrono::seconds(1);
     std::atomic<bool> releu_terminat{false};
-    gazda->AdaugaRaspunsIntarziat(2, std::chrono::milliseconds(0), [&] { return releu_terminat.load(); });
+    gazda->AdaugaRaspunsIntarziat(2, std::chrono::milliseconds(0), [&] {
+        if (releu_terminat.load()) return true;
+        ceas.Avanseaza(std::chrono::seconds(1));
+        return false;
+    });
     std::string eroare;
     std::thread fir([&] {
         eroare = RuleazaPeFirulPrincipal("_confirma_cautarea", "{}", 1).eroare;

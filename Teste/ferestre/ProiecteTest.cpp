@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "Comun/CeasFals.hpp"
 #include "citire/Marcaje.hpp"
 #include "comenzi/Distribuie.hpp"
 #include "baza/Eroare.hpp"
@@ -193,7 +194,9 @@ TEST_F(Proiecte, FisierulPeCareGazdaNuIlPoateLegaNuLasaNimic) {
 }
 
 // The user says yes after the relay told the service that Archicad is busy: nothing is opened or imported.
+// While the alert is open, the relay's limit passes on the test's clock.
 TEST_F(Proiecte, AcordulTarziuNuFaceNimic) {
+    teste::CeasFals ceas;
     limite.releu_greu = std::chrono::seconds(1);
     const std::string mod = ProiectSalvat("Garaj.mod");
     const std::string alt = ProiectSalvat("Alt.pln");
@@ -202,8 +205,11 @@ TEST_F(Proiecte, AcordulTarziuNuFaceNimic) {
         SCOPED_TRACE(comanda);
         const std::size_t rulate = rulari.size();
         const std::size_t raspunsuri = fals.Raspunsurile().size();
-        gazda->AdaugaRaspunsIntarziat(2, std::chrono::milliseconds(0),
-                                      [&] { return fals.Raspunsurile().size() > raspunsuri; });
+        gazda->AdaugaRaspunsIntarziat(2, std::chrono::milliseconds(0), [&] {
+            if (fals.Raspunsurile().size() > raspunsuri) return true;
+            ceas.Avanseaza(std::chrono::seconds(1));
+            return false;
+        });
         fals.PuneComanda(comanda, R"({"fisier":")" + Id(cale) + R"("})");
         ASSERT_TRUE(PanaLaRulari(rulate + 1));
         EXPECT_EQ(fals.Raspunsurile().back().eroare, "Archicad e ocupat (poate un dialog deschis sau o operatie lunga)");

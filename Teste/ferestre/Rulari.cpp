@@ -30,15 +30,9 @@ std::string DispecerCuInregistrare(const std::string& comanda, const std::string
 
 }  // namespace
 
-Acorduri::Acorduri() {
-    rulari.clear();
-    platforma::FolosesteLimitele(&limite);
-    legatura::FolosesteDispecerul(DispecerCuInregistrare);
-}
+Acorduri::Acorduri() : dispecer_(DispecerCuInregistrare) { rulari.clear(); }
 
 Acorduri::~Acorduri() {
-    legatura::FolosesteDispecerul(nullptr);
-    platforma::FolosesteLimitele(nullptr);
     UitaMarcajele();  // the store outlives the host in this process
 }
 

@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "Conexiune/LegaturaDeProba.hpp"
-#include "platforma/Limite.hpp"
+#include "Comun/InFolosinta.hpp"
+#include "Comun/Legatura/LegaturaDeProba.hpp"
+#include "Comun/LimiteDeProba.hpp"
+#include "legatura/Releu.hpp"
 
 namespace teste {
 
@@ -39,7 +41,10 @@ protected:
     // The last alert the scripted user answered.
     const simulata::AlertaInregistrata& UltimaAlerta() const { return gazda->Alertele().back(); }
 
-    platforma::Limite limite;           // in use during the test
+    LimiteDeProba limite;  // in use during the test
+
+private:
+    InFolosinta<legatura::FolosesteDispecerul> dispecer_;  // the dispatcher, with a record of each command
 };
 
 }  // namespace teste

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <optional>
 #include <string>
 
 #include "Comun/MagazinCredentialeFals.hpp"
+#include "Comun/VariabileDeMediu.hpp"
 #include "baza/CheiaDeAcces.hpp"
 
 namespace {
@@ -121,22 +121,13 @@ TEST(CheiaDeAcces, CheiaDeProbaDoarCuServerDeProba) {
     for (const auto& caz : cazuri) {
         MagazinCredentialeFals magazin;
         if (caz.salvata) magazin.Pune(kTinta, {"kervo", salvata});
-        if (caz.server != nullptr) {
-            ::setenv("KERVO_SERVER", caz.server, 1);
-        } else {
-            ::unsetenv("KERVO_SERVER");
-        }
-        if (caz.proba) {
-            ::setenv("KERVO_CHEIE_PROBA", caz.proba->c_str(), 1);
-        } else {
-            ::unsetenv("KERVO_CHEIE_PROBA");
-        }
+        teste::VariabileDeMediu mediu;
+        mediu.Pune("KERVO_SERVER", caz.server != nullptr ? std::optional<std::string>(caz.server) : std::nullopt);
+        mediu.Pune("KERVO_CHEIE_PROBA", caz.proba);
         EXPECT_EQ(AflaCheiaDeAcces(), caz.asteptat)
             << (caz.server ? caz.server : "(nesetat)") << " / " << caz.proba.value_or("(nesetat)").size()
             << " / salvata " << caz.salvata;
     }
-    ::unsetenv("KERVO_SERVER");
-    ::unsetenv("KERVO_CHEIE_PROBA");
 }
 
 }  // namespace

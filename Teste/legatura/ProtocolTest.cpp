@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <optional>
 #include <string>
 
+#include "Comun/VariabileDeMediu.hpp"
 #include "baza/AdresaServerului.hpp"
 #include "baza/Protocol.hpp"
 #include "platforma/Amprenta.hpp"
@@ -46,25 +46,6 @@ TEST(Protocol, AmprentaProiectuluiNuTineSeamaDeSeparatorSiLitereMariAscii) {
     EXPECT_EQ(CalculeazaAmprentaProiectului(""), "");
 }
 
-// Sets KERVO_SERVER for the life of the object and puts the old value back.
-class ServerDinMediu {
-public:
-    explicit ServerDinMediu(const std::string& valoare) {
-        if (const char* vechi = std::getenv("KERVO_SERVER")) vechi_ = vechi;
-        ::setenv("KERVO_SERVER", valoare.c_str(), 1);
-    }
-    ~ServerDinMediu() {
-        if (vechi_) {
-            ::setenv("KERVO_SERVER", vechi_->c_str(), 1);
-        } else {
-            ::unsetenv("KERVO_SERVER");
-        }
-    }
-
-private:
-    std::optional<std::string> vechi_;
-};
-
 TEST(Protocol, AdresaServeruluiDinMediuDoarPanaLa510Caractere) {
     const std::u16string implicita = u"https://api.kervo.ai";
     const std::string lunga = "http://127.0.0.1:8080/" + std::string(510 - 22, 'a');
@@ -76,7 +57,8 @@ TEST(Protocol, AdresaServeruluiDinMediuDoarPanaLa510Caractere) {
         {lunga + "a", implicita},
     };
     for (const auto& [valoare, adresa] : cazuri) {
-        ServerDinMediu server(valoare);
+        teste::VariabileDeMediu mediu;
+        mediu.Pune("KERVO_SERVER", valoare);
         EXPECT_EQ(CitesteAdresaServerului(), adresa) << valoare.size();
         EXPECT_EQ(AflaAdresaServerului(), adresa);
     }

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "paleta/GuidPaleta.hpp"
 #include "paleta/PaletaDeProba.hpp"
@@ -106,7 +105,7 @@ TEST_F(Fereastra, ScoasaInMijlocDinDocSauLibera) {
 }
 
 TEST_F(Fereastra, ComutatorulDeAndocareActioneazaOData) {
-    ::setenv("KERVO_PALETA_ANDOCARE", "1", 1);
+    mediu.Pune("KERVO_PALETA_ANDOCARE", "1");
     PornesteCuPagina();
     ComutaDinMeniu();
     EXPECT_NE(Jurnalul().find("paleta PROBA: andocata = da"), std::string::npos);
@@ -136,7 +135,7 @@ TEST_F(Fereastra, SchimbareaSelectieiAnuntaPaginaSiOArataCuComutatorul) {
     EXPECT_FALSE(Stare().vizibila);
     EXPECT_EQ(Js("selectii"), "1");
 
-    ::setenv("KERVO_PALETA_AUTO", "1x", 1);
+    mediu.Pune("KERVO_PALETA_AUTO", "1x");
     gazda->UtilizatorulDeselecteaza();
     EXPECT_TRUE(Stare().vizibila);
     EXPECT_EQ(Js("selectii"), "2");

@@ -2,7 +2,7 @@
 // until a minute before it expires, tied to the key it was fetched with; refusals as error objects.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "Comun/CeasFals.hpp"
@@ -128,14 +128,14 @@ TEST_F(Jeton, CacheulEDoarAlCheiiCuCareAFostLuat) {
     const std::string primul = Js("KERVO.Jeton()");
     ASSERT_NE(primul.find("jeton-proba-"), std::string::npos);
 
-    ::setenv("KERVO_CHEIE_PROBA", "krvalta00001.cheie-noua", 1);  // another key: not the cached answer
+    mediu.Pune("KERVO_CHEIE_PROBA", "krvalta00001.cheie-noua");  // another key: not the cached answer
     EXPECT_NE(Js("KERVO.Jeton()"), primul);
     EXPECT_EQ(NumarCereri("/archicad/jeton-asistent"), 2u);
 
-    ::unsetenv("KERVO_CHEIE_PROBA");  // no key at all: no token, cached or not
+    mediu.Pune("KERVO_CHEIE_PROBA", std::nullopt);  // no key at all: no token, cached or not
     EXPECT_EQ(Js("JSON.parse(KERVO.Jeton()).eroare"), "fara_cheie");
 
-    ::setenv("KERVO_CHEIE_PROBA", fals.Cheia().c_str(), 1);
+    mediu.Pune("KERVO_CHEIE_PROBA", fals.Cheia());
     EXPECT_EQ(Js("KERVO.Jeton()"), primul);
     EXPECT_EQ(NumarCereri("/archicad/jeton-asistent"), 2u);
 

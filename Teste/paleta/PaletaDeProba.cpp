@@ -1,21 +1,14 @@
 #include "paleta/PaletaDeProba.hpp"
 
-#include <cstdlib>
 #include <filesystem>
 
-#include "paleta/DeschideAdresaPermisa.hpp"
 #include "paleta/JetonulAsistentului.hpp"
 #include "platforma/Fisiere.hpp"
 
 namespace teste {
 
-namespace {
-const char* const kComutatoare[] = {"KERVO_PALETA_AUTO", "KERVO_PALETA_ANDOCARE", "KERVO_PALETA_DOSAR",
-                                    "KERVO_PALETA_INTREBARE", "KERVO_PALETA_REINCARCA", "KERVO_PALETA_MUTA"};
-}  // namespace
-
 PaletaDeProba::PaletaDeProba() {
-    ::setenv("KERVO_PORTAL", kPortal, 1);
+    mediu.Pune("KERVO_PORTAL", kPortal);
     // The token's cache lasts as long as the process; each test begins without one.
     paleta::UitaJetonul();
 }
@@ -23,9 +16,6 @@ PaletaDeProba::PaletaDeProba() {
 void PaletaDeProba::TearDown() {
     if (gazda && gazda->AddOnIncarcat()) gazda->Iesire();
     LegaturaDeProba::TearDown();
-    ::unsetenv("KERVO_PORTAL");
-    for (const char* comutator : kComutatoare) ::unsetenv(comutator);
-    paleta::FolosesteDeschizatorul(nullptr);
 }
 
 void PaletaDeProba::PornesteCuPagina() {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "Conexiune/LegaturaDeProba.hpp"
+#include "Comun/Legatura/LegaturaDeProba.hpp"
 #include "Resources/ResurseleAddOnului.hpp"
 
 namespace teste {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Comun/CeasFals.hpp"
+#include "Comun/InFolosinta.hpp"
 #include "baza/AnuntaUtilizatorul.hpp"
 #include "baza/StareaLegaturii.hpp"
 #include "legatura/Legatura.hpp"
@@ -38,11 +39,13 @@ TEST_F(Punte, ContextulDaSesiuneaProiectulSiSelectia) {
     EXPECT_EQ(Js("JSON.parse(KERVO.Context()).dosar === null"), "true");
 }
 
+using CuDeschizator = InFolosinta<paleta::FolosesteDeschizatorul>;
+
 TEST_F(Punte, DeschideDoarAdresePermise) {
     PornesteCuPagina();
     ComutaDinMeniu();
     deschise.clear();
-    paleta::FolosesteDeschizatorul(&Inregistreaza);
+    const CuDeschizator deschizator(&Inregistreaza);
     const std::string server = fals.Adresa();
     const std::string lunga = std::string(kPortal) + "x" + std::string(200, 'y');
     struct Caz {
@@ -74,7 +77,7 @@ TEST_F(Punte, PaginaStrainaNuPrimesteNimic) {
     PornesteCuPagina();
     ComutaDinMeniu();
     deschise.clear();
-    paleta::FolosesteDeschizatorul(&Inregistreaza);
+    const CuDeschizator deschizator(&Inregistreaza);
     const std::string straina = std::string(kPortal) + ".rau.ro/furt";
     gazda->PunePagina(straina, "<script>window.x = 1;</script>");
     ASSERT_TRUE(gazda->UtilizatorulNavigheaza(Paleta(), 1, straina));
@@ -148,10 +151,10 @@ TEST_F(Punte, AnunturileAjungLaPaginaCatTimpPaletaExista) {
 
 TEST_F(Punte, ComutatoareleDeProbaAlegDosarulSiTrimitIntrebarea) {
     CeasFals ceas;
-    ::setenv("KERVO_PALETA_DOSAR", "X-1", 1);
-    ::setenv("KERVO_PALETA_MUTA", "10,20", 1);
-    ::setenv("KERVO_PALETA_INTREBARE", "Ce nu respectă?", 1);
-    ::setenv("KERVO_PALETA_REINCARCA", "1", 1);
+    mediu.Pune("KERVO_PALETA_DOSAR", "X-1");
+    mediu.Pune("KERVO_PALETA_MUTA", "10,20");
+    mediu.Pune("KERVO_PALETA_INTREBARE", "Ce nu respectă?");
+    mediu.Pune("KERVO_PALETA_REINCARCA", "1");
     PornesteCuPagina();
     DeschideProiectul(CaleaCasei());
     ComutaDinMeniu();

@@ -2,10 +2,10 @@
 // answer, the palette's reference number and the portal address.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <limits>
 #include <string>
 
+#include "Comun/VariabileDeMediu.hpp"
 #include "paleta/AdresaPortalului.hpp"
 #include "paleta/GuidPaleta.hpp"
 #include "paleta/JetonulAsistentului.hpp"
@@ -46,15 +46,17 @@ TEST(Paleta, ReferintaDinGuid) {
 }
 
 TEST(Paleta, AdresaPortaluluiDinMediuSauImplicita) {
-    ::setenv("KERVO_PORTAL", "https://p.test", 1);
-    EXPECT_EQ(paleta::AdresaPaginii(), u"https://p.test/asistent?mod=paleta");
-    for (const std::string& valoare : {std::string(), std::string(511, 'a')}) {
-        ::setenv("KERVO_PORTAL", valoare.c_str(), 1);
-        EXPECT_EQ(paleta::AdresaPortalului(), u"https://cont.kervo.ai");
+    {
+        teste::VariabileDeMediu mediu;
+        mediu.Pune("KERVO_PORTAL", "https://p.test");
+        EXPECT_EQ(paleta::AdresaPaginii(), u"https://p.test/asistent?mod=paleta");
+        for (const std::string& valoare : {std::string(), std::string(511, 'a')}) {
+            mediu.Pune("KERVO_PORTAL", valoare);
+            EXPECT_EQ(paleta::AdresaPortalului(), u"https://cont.kervo.ai");
+        }
+        mediu.Pune("KERVO_PORTAL", std::string(510, 'a'));
+        EXPECT_EQ(paleta::AdresaPortalului().size(), 510u);
     }
-    ::setenv("KERVO_PORTAL", std::string(510, 'a').c_str(), 1);
-    EXPECT_EQ(paleta::AdresaPortalului().size(), 510u);
-    ::unsetenv("KERVO_PORTAL");
 
     EXPECT_TRUE(paleta::EsteSubAdresa(u"https://p.test", u"https://p.test"));
     EXPECT_TRUE(paleta::EsteSubAdresa(u"https://p.test/a", u"https://p.test"));

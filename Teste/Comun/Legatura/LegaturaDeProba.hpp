@@ -2,7 +2,8 @@
 // The whole add-on loaded into the stand-in host, talking to the fake service on the loopback. The test's
 // thread is the host's main thread: it pumps the host's loop while it waits for the service to see things.
 // After each test it checks what every test must keep: no host call from a wrong thread, every host block
-// released, and the access key nowhere in the log.
+// released, and the access key nowhere in the log. The environment it and its tests change comes back
+// when it goes.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -11,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "Comun/VariabileDeMediu.hpp"
 #include "ServiciuFals/ServiciuFals.hpp"
 #include "Simulata/Gazda.hpp"
 
@@ -44,6 +46,7 @@ protected:
     // The log lines written since the test began.
     std::string Jurnalul() const;
 
+    VariabileDeMediu mediu;  // first made, last gone: it outlives the host and the service
     serviciu_fals::ServiciuFals fals;
     std::optional<simulata::Gazda> gazda;
 

@@ -1,6 +1,5 @@
-#include "Conexiune/LegaturaDeProba.hpp"
+#include "Comun/Legatura/LegaturaDeProba.hpp"
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "AddOnMain/Dezactivare.hpp"
@@ -19,14 +18,6 @@ std::string CitesteJurnalul(std::uint64_t de_la) {
     std::string continut;
     platforma::CitesteFisier(AflaCaleaJurnalului(), continut);
     return de_la < continut.size() ? continut.substr(de_la) : std::string();
-}
-
-void PuneInMediu(const char* nume, const std::optional<std::string>& valoare) {
-    if (valoare) {
-        ::setenv(nume, valoare->c_str(), 1);
-    } else {
-        ::unsetenv(nume);
-    }
 }
 
 }  // namespace
@@ -50,16 +41,14 @@ void LegaturaDeProba::TearDown() {
     if (!cheie_.empty()) {
         EXPECT_EQ(CitesteJurnalul(0).find(cheie_), std::string::npos) << "the access key is in the log";
     }
-    PuneInMediu("KERVO_SERVER", std::nullopt);
-    PuneInMediu("KERVO_CHEIE_PROBA", std::nullopt);
     StergeCheiaSalvata();
     SeteazaDezactivat(false);
 }
 
 void LegaturaDeProba::Porneste(const std::string& server, const std::optional<std::string>& cheie) {
     Descarca();
-    PuneInMediu("KERVO_SERVER", server);
-    PuneInMediu("KERVO_CHEIE_PROBA", cheie);
+    mediu.Pune("KERVO_SERVER", server);
+    mediu.Pune("KERVO_CHEIE_PROBA", cheie);
     if (cheie) cheie_ = *cheie;
     gazda.emplace();
     const auto& pornire = gazda->IncarcaAddOnul(DaIntrarileAddOnului, PrimesteTabelulGazdei);
@@ -94,9 +83,9 @@ void LegaturaDeProba::DeschideProiectul(const std::string& cale) {
 }
 
 std::string LegaturaDeProba::CaleaCasei() {
-    return (std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "Gazda" / "Proiecte" /
-            "casa.pln")
-        .string();
+    // This file is Teste/Comun/Legatura/LegaturaDeProba.cpp; the sample projects are under Gazda/Proiecte.
+    const auto radacina = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path();
+    return (radacina / "Gazda" / "Proiecte" / "casa.pln").string();
 }
 
 std::string LegaturaDeProba::Jurnalul() const { return CitesteJurnalul(inceput_jurnal_); }

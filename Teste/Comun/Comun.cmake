@@ -1,0 +1,23 @@
+# The tests' shared fixtures, compiled here only, for the Linux and the Windows test programs alike.
+
+# What every test program links: its surroundings and its main (Mediu), the fake clock and credential
+# store, the loopback server, the guards of the process-wide settings.
+file(GLOB kervo_teste_comun_surse CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.cpp)
+add_library(kervo_teste_comun STATIC ${kervo_teste_comun_surse})
+target_include_directories(kervo_teste_comun PUBLIC ${PROJECT_SOURCE_DIR}/Teste)
+target_link_libraries(kervo_teste_comun PUBLIC kervo GTest::gtest GTest::gmock)
+if(WIN32)
+  target_link_libraries(kervo_teste_comun PUBLIC ws2_32)
+else()
+  target_link_libraries(kervo_teste_comun PUBLIC kervo_autoritate_proba)
+endif()
+kervo_avertismente(kervo_teste_comun)
+
+# The whole add-on in the stand-in host, connected to the fake service: only for the programs that test
+# through both, where the fake service is built.
+if(TARGET kervo_serviciu_fals)
+  file(GLOB kervo_teste_comun_legatura_surse CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/Legatura/*.cpp)
+  add_library(kervo_teste_comun_legatura STATIC ${kervo_teste_comun_legatura_surse})
+  target_link_libraries(kervo_teste_comun_legatura PUBLIC kervo_teste_comun kervo_gazda_simulata kervo_serviciu_fals)
+  kervo_avertismente(kervo_teste_comun_legatura)
+endif()
