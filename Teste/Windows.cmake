@@ -11,10 +11,10 @@ set(kervo_posix_pe_windows ${CMAKE_CURRENT_SOURCE_DIR}/Comun/windows/PosixPeWind
 
 include(Comun/Comun.cmake)
 
-# The platform tests that hold on both systems, and the Windows backend's own.
+# The text and platform tests that hold on both systems, and the Windows backend's own.
 file(GLOB kervo_teste_platforma_windows CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/platforma/windows/*.cpp)
 add_executable(teste-platforma ${CMAKE_CURRENT_SOURCE_DIR}/platforma/CaiTest.cpp
-                               ${CMAKE_CURRENT_SOURCE_DIR}/platforma/TextTest.cpp
+                               ${CMAKE_CURRENT_SOURCE_DIR}/text/TextTest.cpp
                                ${CMAKE_CURRENT_SOURCE_DIR}/platforma/SistemTest.cpp
                                ${CMAKE_CURRENT_SOURCE_DIR}/platforma/FisiereTest.cpp
                                ${CMAKE_CURRENT_SOURCE_DIR}/platforma/SistemDeFisiereCuDefecteTest.cpp

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "Comun/InFolosinta.hpp"
+#include "Comun/VariabileDeMediu.hpp"
 #include "platforma/Credentiale.hpp"
 #include "platforma/Sistem.hpp"
 
@@ -54,22 +56,15 @@ TEST(CredentialeReale, ScrieCitesteInlocuiesteSterge) {
 TEST(CredentialeFaraServiciu, CitireGoalaScriereRefuzata) {
     // Inside the test keyring's session this process may already be connected to it.
     if (InPortofelulDeTest()) GTEST_SKIP() << "runs outside Unelte/cu-portofel-de-test.sh";
-    const char* vechi = ::getenv("DBUS_SESSION_BUS_ADDRESS");
-    const std::optional<std::string> adresa = vechi != nullptr ? std::optional<std::string>(vechi) : std::nullopt;
-    ::setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/kervo-teste/bus", 1);
+    teste::VariabileDeMediu mediu;
+    mediu.Pune("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/kervo-teste/bus");
     // The system's own store, not the in-memory one the test programs put in its place.
-    MagazinCredentiale* anterior = FolosesteMagazinul(nullptr);
+    const teste::InFolosinta<FolosesteMagazinul> magazinul_sistemului(nullptr);
     std::string date = "ramas";
     EXPECT_FALSE(CitesteCredentialul(u"KERVO/proba.kervo.ai", date));
     EXPECT_EQ(date, "");
     EXPECT_FALSE(ScrieCredentialul(u"KERVO/proba.kervo.ai", "kervo", "krv1234abcd.EFGH-_~+9"));
     EXPECT_FALSE(StergeCredentialul(u"KERVO/proba.kervo.ai"));
-    FolosesteMagazinul(anterior);
-    if (adresa) {
-        ::setenv("DBUS_SESSION_BUS_ADDRESS", adresa->c_str(), 1);
-    } else {
-        ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
-    }
 }
 
 #endif

@@ -4,6 +4,7 @@
 #include <regex>
 #include <set>
 
+#include "Comun/VariabileDeMediu.hpp"
 #include "platforma/Amprenta.hpp"
 #include "platforma/Sistem.hpp"
 #include "platforma/Timp.hpp"
@@ -29,11 +30,12 @@ TEST(Sistem, VariabilaDeMediuLaSiPesteLimita) {
         {"KERVO_T_DIACRITICE", diacritice_2046, diacritice_2046},
         {"KERVO_T_GOL", "", ""},
     };
+    teste::VariabileDeMediu mediu;
     for (const auto& caz : cazuri) {
-        ::setenv(caz.nume, caz.valoare.c_str(), 1);
+        mediu.Pune(caz.nume, caz.valoare);
         EXPECT_EQ(CitesteVariabilaDeMediu(caz.nume), caz.asteptat) << caz.nume;
     }
-    ::unsetenv("KERVO_T_ABSENTA");
+    mediu.Pune("KERVO_T_ABSENTA", std::nullopt);
     EXPECT_EQ(CitesteVariabilaDeMediu("KERVO_T_ABSENTA"), "");
     EXPECT_EQ(CitesteVariabilaDeMediu(""), "");
 }

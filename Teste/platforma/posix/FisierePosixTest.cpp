@@ -11,6 +11,7 @@
 #include <set>
 #include <vector>
 
+#include "Comun/VariabileDeMediu.hpp"
 #include "Comun/CaleLata.hpp"
 #include "Comun/Mediu.hpp"
 #include "platforma/Cai.hpp"
@@ -83,17 +84,19 @@ TEST(DosarePosix, DosareleXdg) {
     EXPECT_EQ(AflaDosarSpecial(1), Lat(casa / "Documente"));
     fs::remove(casa / ".config/user-dirs.dirs");
 
-    ::setenv("OneDrive", "/nor/OneDrive", 1);
+    teste::VariabileDeMediu mediu;
+    mediu.Pune("OneDrive", "/nor/OneDrive");
     EXPECT_EQ(AflaDosarSpecial(3), u"/nor/OneDrive");
-    ::setenv("OneDrive", std::string(2047, 'o').c_str(), 1);
+    mediu.Pune("OneDrive", std::string(2047, 'o'));
     EXPECT_EQ(AflaDosarSpecial(3), u"");
-    ::unsetenv("OneDrive");
+    mediu.Pune("OneDrive", std::nullopt);
     EXPECT_EQ(AflaDosarSpecial(3), u"");
 }
 
 TEST(DosarePosix, TemporarulEPrivatUtilizatorului) {
     const auto baza = teste::DosarNou("tmp");
-    ::setenv("TMPDIR", (baza.string() + "//").c_str(), 1);
+    teste::VariabileDeMediu mediu;
+    mediu.Pune("TMPDIR", baza.string() + "//");
     const TextLat temporar = AflaDosarSpecial(5);
     ASSERT_FALSE(temporar.empty());
     EXPECT_FALSE(EsteSeparator(temporar.back()));
@@ -106,9 +109,8 @@ TEST(DosarePosix, TemporarulEPrivatUtilizatorului) {
     // Someone else's link in its place is refused rather than followed.
     const auto alta_baza = teste::DosarNou("tmp-capcana");
     fs::create_directory_symlink(baza, alta_baza / ("kervo-" + std::to_string(::geteuid())));
-    ::setenv("TMPDIR", alta_baza.c_str(), 1);
+    mediu.Pune("TMPDIR", alta_baza.string());
     EXPECT_EQ(AflaDosarSpecial(5), u"");
-    ::setenv("TMPDIR", (teste::DosarulDeTest() / "casa/tmp").c_str(), 1);
 }
 
 TEST(DosarePosix, CaleaAddOnuluiSiAProgramului) {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "Comun/Mediu.hpp"
 #include "text/Text.hpp"
 
 namespace {
@@ -11,9 +10,6 @@ struct CazUtf8 {
     const char* nume;
     std::string utf8;
     std::u16string utf16;
-    // wine's converter (8.0) takes a lead byte with an out-of-range second byte as one invalid sequence
-    // where Windows replaces each byte.
-    bool altfel_sub_wine = false;
 };
 
 TEST(Text, Utf16DinUtf8InlocuiesteFiecareSecventaInvalida) {
@@ -27,12 +23,11 @@ TEST(Text, Utf16DinUtf8InlocuiesteFiecareSecventaInvalida) {
         {"secventa trunchiata", "\xE2\x82", u"\uFFFD"},
         {"trunchiata urmata de ascii", "\xE2\x82x", u"\uFFFDx"},
         {"forma prea lunga", "\xC0\xAF", u"\uFFFD\uFFFD"},
-        {"surogat codat", "\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD", true},
-        {"peste U+10FFFF", "\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD", true},
+        {"surogat codat", "\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},
+        {"peste U+10FFFF", "\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},
         {"zero in mijloc", std::string("a\0b", 3), std::u16string(u"a\0b", 3)},
     };
     for (const auto& caz : cazuri) {
-        if (caz.altfel_sub_wine && teste::SubWine()) continue;
         EXPECT_EQ(Utf16DinUtf8(caz.utf8), caz.utf16) << caz.nume;
     }
 }
@@ -55,6 +50,18 @@ TEST(Text, LitereMiciPentruToateLiterele) {
     EXPECT_TRUE(ComparaFaraMajuscule(u"Perete Ș", u"perete ș"));
     EXPECT_FALSE(ComparaFaraMajuscule(u"perete", u"perete "));
     EXPECT_FALSE(ComparaFaraMajuscule(u"a", u"ă"));
+    // The table's runs: every letter, every other letter, single letters, and what must stay as it is.
+    const std::pair<std::u16string, std::u16string> cazuri[] = {
+        {u"ĀăĂ", u"āăă"},          // Latin Extended-A alternates capital and small
+        {u"ΩΣΆ", u"ωσά"},          // Greek
+        {u"ЯЁЖ", u"яёж"},          // Cyrillic
+        {u"İ", u"i"},              // the dotted capital I, as one unit
+        {u"ǄǅǆǇ", u"ǆǆǆǉ"},        // title-case letters too
+        {u"ＡＺ", u"ａｚ"},        // full-width
+        {u"0_@[`{ßµ", u"0_@[`{ßµ"},  // no capital, no change
+        {std::u16string{char16_t{0xD801}, char16_t{0xDC00}}, std::u16string{char16_t{0xD801}, char16_t{0xDC00}}},
+    };
+    for (const auto& [text, mici] : cazuri) EXPECT_EQ(TransformaInLitereMici(text), mici);
 }
 
 TEST(Text, TaieturileCadLaGranitaDeCaracter) {
