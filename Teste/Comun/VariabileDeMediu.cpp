@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #ifdef _WIN32
-#include "platforma/Text.hpp"
+#include "text/Text.hpp"
 #endif
 
 namespace teste {
