@@ -85,7 +85,7 @@ void ScrieSelectia(comenzi::Scriitor& scriitor) {
 
 }  // namespace
 
-std::string ComandaContext() {
+std::string ComandaContext(const std::string&) {
     rapidjson::StringBuffer tampon;
     comenzi::ScriitorRaspuns scriitor(tampon);
     scriitor.StartObject();

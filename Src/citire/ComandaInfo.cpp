@@ -7,7 +7,7 @@
 #include "baza/ScrieCheie.hpp"
 #include "baza/ScriitorJson.hpp"
 
-std::string ComandaInfo() {
+std::string ComandaInfo(const std::string&) {
     // What the host does not fill stays 0, 0 and "": the reply is made whatever it answers.
     API_ServerApplicationInfo aplicatie;
     api::InformatiiAplicatie(&aplicatie);

@@ -4,7 +4,7 @@
 #include "baza/ScrieCheie.hpp"
 #include "baza/Jurnal.hpp"
 
-std::string ComandaStergeMarcaje() {
+std::string ComandaStergeMarcaje(const std::string&) {
     const auto sterse = static_cast<std::int32_t>(DepozitMarcaje().size());
     DepozitMarcaje().clear();
     api::StergeEvidentierea();  // also with no marks: whatever the host still shows goes

@@ -8,8 +8,7 @@ std::string RuleazaDinTabel(std::span<const IntrareComanda> tabel, const std::st
                             const std::string& parametri) {
     for (const auto& comanda : tabel) {
         if (comanda.nume != nume) continue;
-        if (comanda.cu_parametri != nullptr) return comanda.cu_parametri(parametri);
-        if (comanda.fara_parametri != nullptr) return comanda.fara_parametri();
+        if (comanda.functie != nullptr) return comanda.functie(parametri);
         break;  // a name without its handler yet is not a command
     }
     throw Eroare("comanda necunoscuta: " + nume);

@@ -1,12 +1,11 @@
 #include "fisiere/ComandaFisiere.hpp"
 
+#include "baza/Eroare.hpp"
+
 namespace fisiere {
 
 // The file search is not built into the add-on yet: the service hears what it hears of any command the
 // add-on does not know.
-bool ComandaFisiere(const std::string&, std::string&, std::string& eroare) {
-    eroare = "comanda necunoscuta: fisiere";
-    return false;
-}
+std::string ComandaFisiere(const std::string&) { throw comenzi::Eroare("comanda necunoscuta: fisiere"); }
 
 }  // namespace fisiere

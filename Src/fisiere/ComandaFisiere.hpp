@@ -1,9 +1,10 @@
 #pragma once
 // The search for project files on the computer; runs on the connection thread, not through the dispatcher.
+// Throws comenzi::Eroare.
 #include <string>
 
 namespace fisiere {
 
-bool ComandaFisiere(const std::string& parametri, std::string& raspuns, std::string& eroare);
+std::string ComandaFisiere(const std::string& parametri);
 
 }  // namespace fisiere

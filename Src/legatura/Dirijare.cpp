@@ -5,6 +5,7 @@
 
 #include <string_view>
 
+#include "baza/Eroare.hpp"
 #include "baza/ParseazaJson.hpp"
 #include "fisiere/ComandaFisiere.hpp"
 #include "fisiere/RegistrulFisierelor.hpp"
@@ -50,7 +51,15 @@ bool DirijeazaComanda(const std::string& fel, const std::string& parametri, plat
                       const std::string& cheie, const std::string& sesiune, const std::string& id_comanda,
                       std::string& raspuns, std::string& eroare) {
     // Two commands never reach the main thread's dispatcher: the connection thread carries them itself.
-    if (fel == "fisiere") return fisiere::ComandaFisiere(parametri, raspuns, eroare);
+    if (fel == "fisiere") {
+        try {
+            raspuns = fisiere::ComandaFisiere(parametri);
+            return true;
+        } catch (const comenzi::Eroare& e) {
+            eroare = e.what();
+            return false;
+        }
+    }
     if (fel == "sablon_deschide")
         return DescarcaSablonul(parametri, client, cheie, sesiune, id_comanda, raspuns, eroare);
 

@@ -27,7 +27,6 @@ TEST(Dispecer, TabelulAre40DeNumeDistincteCuCeleCinciInterne) {
     for (const auto& comanda : tabel) {
         nume.insert(comanda.nume);
         if (comanda.nume.starts_with('_')) interne.insert(comanda.nume);
-        EXPECT_FALSE(comanda.cu_parametri != nullptr && comanda.fara_parametri != nullptr) << comanda.nume;
     }
     EXPECT_EQ(tabel.size(), 40u);
     EXPECT_EQ(nume.size(), 40u);
@@ -47,16 +46,16 @@ TEST(Dispecer, NumeleNecunoscuteSuntRaportateExactCumAuSosit) {
 
 // A small table stands in for the real one, so that the dispatch itself can be watched.
 std::string Ecou(const std::string& parametri) { return "{\"primit\":" + parametri + "}"; }
-std::string Fix() { return "{\"fix\":1}"; }
+std::string Fix(const std::string&) { return "{\"fix\":1}"; }
 std::string AruncaEroare(const std::string&) { throw comenzi::Eroare("parametri invalizi"); }
-std::string AruncaAltceva() { throw std::out_of_range("index"); }
+std::string AruncaAltceva(const std::string&) { throw std::out_of_range("index"); }
 
 constexpr IntrareComanda kTabelDeProba[] = {
-    {"ecou", Ecou, nullptr},
-    {"fix", nullptr, Fix},
-    {"fara_handler", nullptr, nullptr},
-    {"eroare", AruncaEroare, nullptr},
-    {"altceva", nullptr, AruncaAltceva},
+    {"ecou", Ecou},
+    {"fix", Fix},
+    {"fara_handler", nullptr},
+    {"eroare", AruncaEroare},
+    {"altceva", AruncaAltceva},
 };
 
 TEST(Dispecer, FiecareHandlerPrimesteParametriiCumCereTabelul) {
