@@ -126,7 +126,7 @@ GSErrCode LaComandaDinMeniu(const API_MenuParams* parametri) {
         case 4: ArataStarea(); break;
         case 5: ComutaPaleta(); break;
         case 6: ArataMarcajele(); break;
-        case 7: ComandaStergeMarcaje(); break;  // its reply is not used; no alert follows
+        case 7: ComandaStergeMarcaje("{}"); break;  // its reply is not used; no alert follows
         case 8: OpresteDinMeniu(); break;
         case 9: ComutaBulina(); break;
         case 10: ScoatePaletaInMijloc(); break;

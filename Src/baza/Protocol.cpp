@@ -1,138 +1,82 @@
 #include "baza/Protocol.hpp"
 
-#include <rapidjson/document.h>
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
-
-#include "baza/ParseazaJson.hpp"
-
-namespace {
-
-using Scriitor = rapidjson::Writer<rapidjson::StringBuffer>;
-
-void Text(Scriitor& scriitor, const char* cheie, std::string_view valoare) {
-    scriitor.Key(cheie);
-    scriitor.String(valoare.data(), static_cast<rapidjson::SizeType>(valoare.size()));
-}
-
-std::string Gata(const rapidjson::StringBuffer& tampon) { return std::string(tampon.GetString(), tampon.GetSize()); }
-
-}  // namespace
+#include "baza/Parametri.hpp"
+#include "baza/Raspuns.hpp"
+#include "baza/ScrieCheie.hpp"
 
 std::string CorpSalut(const legatura::Identitate& identitate, const DateSalut& date) {
-    rapidjson::StringBuffer tampon;
-    Scriitor scriitor(tampon);
-    scriitor.StartObject();
-    Text(scriitor, "instanta", date.instanta);
-    Text(scriitor, "proiect", identitate.proiect);
-    Text(scriitor, "amprenta", identitate.amprenta);
-    Text(scriitor, "dosar_proiect", identitate.dosar_proiect);
-    Text(scriitor, "calculator", date.calculator);
-    Text(scriitor, "versiune_archicad", identitate.versiune_archicad);
-    Text(scriitor, "versiune_addon", date.versiune_addon);
-    Text(scriitor, "platforma", "win");
-    scriitor.EndObject();
-    return Gata(tampon);
+    return comenzi::Raspuns()
+        .Text("instanta", date.instanta)
+        .Text("proiect", identitate.proiect)
+        .Text("amprenta", identitate.amprenta)
+        .Text("dosar_proiect", identitate.dosar_proiect)
+        .Text("calculator", date.calculator)
+        .Text("versiune_archicad", identitate.versiune_archicad)
+        .Text("versiune_addon", date.versiune_addon)
+        .Text("platforma", "win")
+        .Gata();
 }
 
 std::string CorpActualizare(const std::string& sesiune, const legatura::Identitate& identitate) {
-    rapidjson::StringBuffer tampon;
-    Scriitor scriitor(tampon);
-    scriitor.StartObject();
-    Text(scriitor, "sesiune", sesiune);
-    Text(scriitor, "proiect", identitate.proiect);
-    Text(scriitor, "amprenta", identitate.amprenta);
-    Text(scriitor, "dosar_proiect", identitate.dosar_proiect);
-    scriitor.EndObject();
-    return Gata(tampon);
+    return comenzi::Raspuns()
+        .Text("sesiune", sesiune)
+        .Text("proiect", identitate.proiect)
+        .Text("amprenta", identitate.amprenta)
+        .Text("dosar_proiect", identitate.dosar_proiect)
+        .Gata();
 }
 
 std::string CorpDosarAles(const std::string& sesiune, const std::string& cod) {
-    rapidjson::StringBuffer tampon;
-    Scriitor scriitor(tampon);
-    scriitor.StartObject();
-    Text(scriitor, "sesiune", sesiune);
-    Text(scriitor, "dosar_ales", cod);
-    scriitor.EndObject();
-    return Gata(tampon);
+    return comenzi::Raspuns().Text("sesiune", sesiune).Text("dosar_ales", cod).Gata();
 }
 
 std::string CorpLaRevedere(const std::string& sesiune, const std::string& motiv) {
-    rapidjson::StringBuffer tampon;
-    Scriitor scriitor(tampon);
-    scriitor.StartObject();
-    Text(scriitor, "sesiune", sesiune);
-    if (!motiv.empty()) Text(scriitor, "motiv", motiv);
-    scriitor.EndObject();
-    return Gata(tampon);
+    comenzi::Raspuns corp;
+    corp.Text("sesiune", sesiune);
+    if (!motiv.empty()) corp.Text("motiv", motiv);
+    return corp.Gata();
 }
 
 std::string CorpRaport(const legatura::RaportEroare& raport, const std::string& versiune_addon,
                        const std::string& versiune_program) {
-    rapidjson::StringBuffer tampon;
-    Scriitor scriitor(tampon);
-    scriitor.StartObject();
-    Text(scriitor, "program", "archicad");
-    Text(scriitor, "tip", raport.tip);
-    Text(scriitor, "mesaj", raport.mesaj);
-    Text(scriitor, "detalii", raport.detalii);
-    Text(scriitor, "loc", raport.loc);
-    Text(scriitor, "versiune", versiune_addon);
-    Text(scriitor, "versiune_program", versiune_program);
-    scriitor.EndObject();
-    return Gata(tampon);
+    return comenzi::Raspuns()
+        .Text("program", "archicad")
+        .Text("tip", raport.tip)
+        .Text("mesaj", raport.mesaj)
+        .Text("detalii", raport.detalii)
+        .Text("loc", raport.loc)
+        .Text("versiune", versiune_addon)
+        .Text("versiune_program", versiune_program)
+        .Gata();
 }
 
 std::string CorpRaspuns(const std::string& sesiune, const std::string& id, bool reusit, const std::string& rezultat,
                         const std::string& eroare) {
-    rapidjson::StringBuffer tampon;
-    Scriitor scriitor(tampon);
-    scriitor.StartObject();
-    Text(scriitor, "sesiune", sesiune);
-    Text(scriitor, "comanda", id);
+    comenzi::Raspuns corp;
+    corp.Text("sesiune", sesiune).Text("comanda", id);
+    // A handler's reply goes in as it is; one that gave nothing still leaves the answer valid JSON.
     if (reusit) {
-        // A handler's reply goes in as it is; one that gave nothing still leaves the answer valid JSON.
-        scriitor.Key("rezultat");
-        const std::string& valoare = rezultat.empty() ? std::string("null") : rezultat;
-        scriitor.RawValue(valoare.data(), valoare.size(), rapidjson::kObjectType);
+        corp.Json("rezultat", rezultat.empty() ? std::string_view("null") : std::string_view(rezultat));
     } else {
-        Text(scriitor, "eroare", eroare);
+        corp.Text("eroare", eroare);
     }
-    scriitor.EndObject();
-    return Gata(tampon);
+    return corp.Gata();
 }
 
 std::string CitesteTextDinRaspuns(std::string_view corp, const char* nume) {
-    rapidjson::Document document;
-    if (!comenzi::ParseazaJson(corp, document) || !document.IsObject()) return {};
-    const auto membru = document.FindMember(nume);
-    if (membru == document.MemberEnd() || !membru->value.IsString()) return {};
-    return std::string(membru->value.GetString(), membru->value.GetStringLength());
+    return comenzi::Parametri::OriceText(corp).Text(nume).value_or("");
 }
 
 bool CitesteComanda(std::string_view corp, ComandaPrimita& comanda) {
-    rapidjson::Document document;
-    if (!comenzi::ParseazaJson(corp, document) || !document.IsObject()) return false;
-    const auto membru = document.FindMember("comanda");
-    if (membru == document.MemberEnd() || !membru->value.IsObject()) return false;
-    const auto& c = membru->value;
-    const auto text = [&c](const char* nume) {
-        const auto m = c.FindMember(nume);
-        return m != c.MemberEnd() && m->value.IsString() ? std::string(m->value.GetString(), m->value.GetStringLength())
-                                                          : std::string();
-    };
-    comanda.id = text("id");
-    comanda.fel = text("fel");
+    const auto raspuns = comenzi::Parametri::OriceText(corp);
+    const auto c = raspuns.Obiect("comanda");
+    if (!c) return false;
+    comanda.id = c->Text("id").value_or("");
+    comanda.fel = c->Text("fel").value_or("");
     // The add-on's own commands are never run for the service.
     if (comanda.fel.empty() || comanda.fel.front() == '_') return false;
-    comanda.parametri = "{}";
-    const auto parametri = c.FindMember("parametri");
-    if (parametri != c.MemberEnd() && parametri->value.IsObject()) {
-        rapidjson::StringBuffer tampon;
-        Scriitor scriitor(tampon);
-        parametri->value.Accept(scriitor);
-        comanda.parametri = Gata(tampon);
-    }
+    const auto parametri = c->Obiect("parametri");
+    comanda.parametri = parametri ? parametri->Json() : "{}";
     return true;
 }
 
@@ -144,9 +88,9 @@ std::string AflaMesajulRaspunsului(const platforma::RaspunsHttp& raspuns) {
 
 std::string PuneInGhilimele(std::string_view text) {
     rapidjson::StringBuffer tampon;
-    Scriitor scriitor(tampon);
-    scriitor.String(text.data(), static_cast<rapidjson::SizeType>(text.size()));
-    return Gata(tampon);
+    comenzi::Scriitor scriitor(tampon);
+    comenzi::ScrieValoareText(scriitor, text);
+    return std::string(tampon.GetString(), tampon.GetSize());
 }
 
 platforma::TextLat CodificaProcent(std::string_view text) {

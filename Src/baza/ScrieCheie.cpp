@@ -5,13 +5,50 @@
 
 #include "baza/Utf8DinUniString.hpp"
 
-void ScrieCheieIntreg(comenzi::Scriitor& scriitor, const char* cheie, std::int32_t valoare) {
-    scriitor.Key(cheie);
+void ScrieCheieIntreg(comenzi::Scriitor& scriitor, std::string_view cheie, std::int32_t valoare) {
+    comenzi::ScrieCheia(scriitor, cheie);
     scriitor.Int(valoare);
 }
 
-void ScrieCheieRotunjit(comenzi::Scriitor& scriitor, const char* cheie, double x, int n) {
-    scriitor.Key(cheie);
+void ScrieCheieRotunjit(comenzi::Scriitor& scriitor, std::string_view cheie, double x, int n) {
+    comenzi::ScrieCheia(scriitor, cheie);
+    comenzi::ScrieValoareRotunjita(scriitor, x, n);
+}
+
+void ScrieCheieNumar(comenzi::Scriitor& scriitor, std::string_view cheie, double x) {
+    comenzi::ScrieCheia(scriitor, cheie);
+    comenzi::ScrieValoareNumar(scriitor, x);
+}
+
+void ScrieCheieBool(comenzi::Scriitor& scriitor, std::string_view cheie, bool valoare) {
+    comenzi::ScrieCheia(scriitor, cheie);
+    scriitor.Bool(valoare);
+}
+
+void ScrieCheieText(comenzi::Scriitor& scriitor, std::string_view cheie, std::string_view valoare) {
+    comenzi::ScrieCheia(scriitor, cheie);
+    comenzi::ScrieValoareText(scriitor, valoare);
+}
+
+void ScrieCheieUniString(comenzi::Scriitor& scriitor, std::string_view cheie, const GS::UniString& valoare) {
+    ScrieCheieText(scriitor, cheie, Utf8DinUniString(valoare));
+}
+
+void ScrieCheieListaDeTexte(comenzi::Scriitor& scriitor, std::string_view cheie,
+                            const std::vector<std::string>& texte) {
+    comenzi::ScrieCheia(scriitor, cheie);
+    scriitor.StartArray();
+    for (const std::string& text : texte) comenzi::ScrieValoareText(scriitor, text);
+    scriitor.EndArray();
+}
+
+namespace comenzi {
+
+void ScrieCheia(Scriitor& scriitor, std::string_view cheie) {
+    scriitor.Key(cheie.data(), static_cast<rapidjson::SizeType>(cheie.size()));
+}
+
+void ScrieValoareRotunjita(Scriitor& scriitor, double x, int n) {
     // RapidJSON writes nothing at all for a non-finite double, which would leave the key without a value.
     if (!std::isfinite(x)) {
         scriitor.Null();
@@ -23,16 +60,7 @@ void ScrieCheieRotunjit(comenzi::Scriitor& scriitor, const char* cheie, double x
     scriitor.Double(std::isfinite(rotunjit) ? rotunjit : x);
 }
 
-void ScrieCheieText(comenzi::Scriitor& scriitor, const char* cheie, const std::string& valoare) {
-    scriitor.Key(cheie);
-    comenzi::ScrieValoareText(scriitor, valoare);
-}
-
-void ScrieCheieUniString(comenzi::Scriitor& scriitor, const char* cheie, const GS::UniString& valoare) {
-    ScrieCheieText(scriitor, cheie, Utf8DinUniString(valoare));
-}
-
-namespace comenzi {
+void ScrieValoareNumar(Scriitor& scriitor, double x) { ScrieValoareRotunjita(scriitor, x, 4); }
 
 void ScrieValoareText(Scriitor& scriitor, std::string_view text, std::size_t bucata) {
     bucata = std::clamp<std::size_t>(bucata, 1, kBucataText);

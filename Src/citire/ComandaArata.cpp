@@ -1,34 +1,28 @@
 #include "Apel.hpp"
+#include "baza/Eroare.hpp"
+#include "baza/Jurnal.hpp"
+#include "baza/Parametri.hpp"
+#include "baza/Raspuns.hpp"
 #include "citire/AduInVedere.hpp"
 #include "citire/ComenziMarcaje.hpp"
 #include "citire/Marcaje.hpp"
-#include "baza/Eroare.hpp"
-#include "baza/ParseazaJson.hpp"
-#include "baza/ScrieCheie.hpp"
-#include "baza/Jurnal.hpp"
 
 std::string ComandaArata(const std::string& parametri) {
-    rapidjson::Document document;
-    if (!comenzi::ParseazaJson(parametri, document) || !document.IsObject() || !document.HasMember("elemente") ||
-        !document["elemente"].IsArray()) {
-        throw comenzi::Eroare("parametri invalizi: lipseste lista `elemente` (guid-uri)");
-    }
-    const auto culoare = document.FindMember("culoare");
-    const auto motiv = document.FindMember("motiv");
-    const std::string cheie_culoare = culoare != document.MemberEnd() && culoare->value.IsString()
-                                          ? std::string(culoare->value.GetString(), culoare->value.GetStringLength())
-                                          : std::string("verde_fosforescent");
-    const std::string text_motiv = motiv != document.MemberEnd() && motiv->value.IsString()
-                                       ? std::string(motiv->value.GetString(), motiv->value.GetStringLength())
-                                       : std::string();
+    const auto citite = comenzi::Parametri::OriceText(parametri);
+    const comenzi::ListaJson elemente =
+        citite.CereLista("elemente", "parametri invalizi: lipseste lista `elemente` (guid-uri)");
+    const std::string cheie_culoare = citite.Text("culoare").value_or("verde_fosforescent");
+    const std::string text_motiv = citite.Text("motiv").value_or("");
 
     std::vector<API_Guid> gasite;
     std::vector<std::string> chei;
     std::int32_t negasite = 0;
     short etaj = 0;
-    for (const auto& intrare : document["elemente"].GetArray()) {
-        if (!intrare.IsString() || gasite.size() >= kMaximMarcaje) continue;
-        std::string cheie = CheieMarcaj(std::string(intrare.GetString(), intrare.GetStringLength()));
+    for (std::size_t i = 0; i < elemente.Marime(); ++i) {
+        if (gasite.size() >= kMaximMarcaje) break;
+        const auto guid = elemente.Text(i);
+        if (!guid) continue;
+        std::string cheie = CheieMarcaj(*guid);
         API_Elem_Head antet;
         antet.guid = GuidDinText(cheie);
         if (api::AntetElement(&antet) != NoError) {
@@ -46,14 +40,10 @@ std::string ComandaArata(const std::string& parametri) {
     ScrieInJurnal("arata: " + std::to_string(gasite.size()) + " elemente, etajul " + std::to_string(etaj) + ", etaj " +
                   std::to_string(vedere.etaj) + ", zoom " + std::to_string(vedere.zoom));
 
-    rapidjson::StringBuffer tampon;
-    comenzi::ScriitorRaspuns scriitor(tampon);
-    scriitor.StartObject();
-    ScrieCheieIntreg(scriitor, "aratate", static_cast<std::int32_t>(gasite.size()));
-    ScrieCheieIntreg(scriitor, "negasite", negasite);
-    ScrieCheieIntreg(scriitor, "etaj", etaj);
-    scriitor.Key("zoom");
-    scriitor.Bool(vedere.zoom == NoError);
-    scriitor.EndObject();
-    return tampon.GetString();
+    return comenzi::Raspuns()
+        .Intreg("aratate", static_cast<std::int32_t>(gasite.size()))
+        .Intreg("negasite", negasite)
+        .Intreg("etaj", etaj)
+        .Bool("zoom", vedere.zoom == NoError)
+        .Gata();
 }

@@ -6,7 +6,7 @@
 #include "citire/Etaje.hpp"
 #include "citire/Selectia.hpp"
 #include "citire/Vocabular.hpp"
-#include "baza/ScrieCheie.hpp"
+#include "baza/Raspuns.hpp"
 #include "fisiere/DosarulLegat.hpp"
 
 namespace {
@@ -27,45 +27,39 @@ const char* TipulVederii(API_WindowTypeID tip) {
     }
 }
 
-void ScrieProiectul(comenzi::Scriitor& scriitor) {
-    scriitor.Key("proiect");
-    scriitor.StartObject();
-    API_ProjectInfo info;
-    if (api::InformatiiProiect(&info) == NoError) {
+void ScrieProiectul(comenzi::Raspuns& raspuns) {
+    raspuns.Obiect("proiect", [](comenzi::Raspuns& proiect) {
+        API_ProjectInfo info;
+        if (api::InformatiiProiect(&info) != NoError) return;
         // Unlike the greeting's name, a project never saved has no name here.
-        ScrieCheieUniString(scriitor, "nume", info.untitled ? GS::UniString() : info.projectName);
-        scriitor.Key("nesalvat");
-        scriitor.Bool(info.untitled);
-        scriitor.Key("teamwork");
-        scriitor.Bool(info.teamwork);
-    }
-    scriitor.EndObject();
+        proiect.Text("nume", info.untitled ? GS::UniString() : info.projectName)
+            .Bool("nesalvat", info.untitled)
+            .Bool("teamwork", info.teamwork);
+    });
 }
 
-void ScrieEtajulActiv(comenzi::Scriitor& scriitor) {
+void ScrieEtajulActiv(comenzi::Raspuns& raspuns) {
     std::vector<Etaj> etaje;
     short curent = 0;
     CitesteEtajele(etaje, &curent);
     for (const Etaj& etaj : etaje) {
         if (etaj.index != curent) continue;
-        scriitor.Key("etaj_activ");
-        ScrieEtajul(scriitor, etaj);
+        raspuns.Obiect("etaj_activ", [&](comenzi::Raspuns& obiect) { ScrieEtajul(obiect, etaj); });
         return;
     }
 }
 
-void ScrieVederea(comenzi::Scriitor& scriitor) {
+void ScrieVederea(comenzi::Raspuns& raspuns) {
     API_DatabaseInfo baza;
     if (api::BazaCurenta(&baza) != NoError) return;
-    scriitor.Key("vedere");
-    scriitor.StartObject();
-    ScrieCheieText(scriitor, "tip", TipulVederii(baza.typeID));
-    ScrieCheieUniString(scriitor, "nume", GS::UniString(baza.name));
-    ScrieCheieUniString(scriitor, "ref", GS::UniString(baza.ref));
-    scriitor.EndObject();
+    raspuns.Obiect("vedere", [&](comenzi::Raspuns& vedere) {
+        vedere.Text("tip", TipulVederii(baza.typeID))
+            .Text("nume", GS::UniString(baza.name))
+            .Text("ref", GS::UniString(baza.ref));
+    });
 }
 
-void ScrieSelectia(comenzi::Scriitor& scriitor) {
+void ScrieSelectia(comenzi::Raspuns& raspuns) {
     const std::vector<API_Guid> selectate = CitesteSelectia();
     std::map<std::string_view, std::int32_t> pe_tipuri;  // keys in byte order
     for (const API_Guid& guid : selectate) {
@@ -73,33 +67,27 @@ void ScrieSelectia(comenzi::Scriitor& scriitor) {
         antet.guid = guid;
         if (api::AntetElement(&antet) == NoError) ++pe_tipuri[CheiaTipului(antet.typeID)];
     }
-    scriitor.Key("selectie");
-    scriitor.StartObject();
-    ScrieCheieIntreg(scriitor, "total", static_cast<std::int32_t>(selectate.size()));
-    scriitor.Key("pe_tipuri");
-    scriitor.StartObject();
-    for (const auto& [cheie, numar] : pe_tipuri) ScrieCheieIntreg(scriitor, std::string(cheie).c_str(), numar);
-    scriitor.EndObject();
-    scriitor.EndObject();
+    raspuns.Obiect("selectie", [&](comenzi::Raspuns& selectie) {
+        selectie.Intreg("total", static_cast<std::int32_t>(selectate.size()));
+        selectie.Obiect("pe_tipuri", [&](comenzi::Raspuns& tipuri) {
+            for (const auto& [cheie, numar] : pe_tipuri) tipuri.Intreg(cheie, numar);
+        });
+    });
 }
 
 }  // namespace
 
-std::string ComandaContext() {
-    rapidjson::StringBuffer tampon;
-    comenzi::ScriitorRaspuns scriitor(tampon);
-    scriitor.StartObject();
-    ScrieProiectul(scriitor);
+std::string ComandaContext(const std::string&) {
+    comenzi::Raspuns raspuns;
+    ScrieProiectul(raspuns);
     const std::string dosar = fisiere::CitesteDosarulLegat();
-    scriitor.Key("dosar_kervo");
     if (dosar.empty()) {
-        scriitor.Null();
+        raspuns.Null("dosar_kervo");
     } else {
-        comenzi::ScrieValoareText(scriitor, dosar);
+        raspuns.Text("dosar_kervo", dosar);
     }
-    ScrieEtajulActiv(scriitor);
-    ScrieVederea(scriitor);
-    ScrieSelectia(scriitor);
-    scriitor.EndObject();
-    return tampon.GetString();
+    ScrieEtajulActiv(raspuns);
+    ScrieVederea(raspuns);
+    ScrieSelectia(raspuns);
+    return raspuns.Gata();
 }

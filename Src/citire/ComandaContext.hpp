@@ -3,4 +3,4 @@
 
 // "context": the open project, its bound folder, the current story, the window in front and the selection.
 // Reads no parameters and never fails.
-std::string ComandaContext();
+std::string ComandaContext(const std::string& parametri);

@@ -3,23 +3,19 @@
 #include <cstdio>
 
 #include "Apel.hpp"
+#include "baza/Raspuns.hpp"
 #include "citire/Proiect.hpp"
-#include "baza/ScrieCheie.hpp"
-#include "baza/ScriitorJson.hpp"
 
-std::string ComandaInfo() {
+std::string ComandaInfo(const std::string&) {
     // What the host does not fill stays 0, 0 and "": the reply is made whatever it answers.
     API_ServerApplicationInfo aplicatie;
     api::InformatiiAplicatie(&aplicatie);
     char versiune[64];
     std::snprintf(versiune, sizeof versiune, "%d (build %d)", aplicatie.mainVersion, aplicatie.buildNum);
 
-    rapidjson::StringBuffer tampon;
-    comenzi::ScriitorRaspuns scriitor(tampon);
-    scriitor.StartObject();
-    ScrieCheieText(scriitor, "proiect", CitesteNumeleProiectului());
-    ScrieCheieText(scriitor, "versiune_archicad", versiune);
-    ScrieCheieUniString(scriitor, "limba", aplicatie.language);
-    scriitor.EndObject();
-    return tampon.GetString();
+    return comenzi::Raspuns()
+        .Text("proiect", CitesteNumeleProiectului())
+        .Text("versiune_archicad", versiune)
+        .Text("limba", aplicatie.language)
+        .Gata();
 }

@@ -2,4 +2,5 @@
 #include <string>
 
 // "_info": the project's name, the host's version and its language; the connection's greeting carries them.
-std::string ComandaInfo();
+// Reads no parameters.
+std::string ComandaInfo(const std::string& parametri);

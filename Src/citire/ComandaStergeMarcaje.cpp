@@ -1,18 +1,13 @@
 #include "Apel.hpp"
+#include "baza/Jurnal.hpp"
+#include "baza/Raspuns.hpp"
 #include "citire/ComenziMarcaje.hpp"
 #include "citire/Marcaje.hpp"
-#include "baza/ScrieCheie.hpp"
-#include "baza/Jurnal.hpp"
 
-std::string ComandaStergeMarcaje() {
+std::string ComandaStergeMarcaje(const std::string&) {
     const auto sterse = static_cast<std::int32_t>(DepozitMarcaje().size());
     DepozitMarcaje().clear();
     api::StergeEvidentierea();  // also with no marks: whatever the host still shows goes
     ScrieInJurnal("marcaje sterse: " + std::to_string(sterse));
-    rapidjson::StringBuffer tampon;
-    comenzi::ScriitorRaspuns scriitor(tampon);
-    scriitor.StartObject();
-    ScrieCheieIntreg(scriitor, "sterse", sterse);
-    scriitor.EndObject();
-    return tampon.GetString();
+    return comenzi::Raspuns().Intreg("sterse", sterse).Gata();
 }

@@ -8,5 +8,5 @@ std::string ComandaMarcheaza(const std::string& parametri);
 // "arata": marks elements in one colour beside the marks already there and brings them into view.
 std::string ComandaArata(const std::string& parametri);
 
-// "sterge_marcaje": removes every mark and the host's highlighting; never fails.
-std::string ComandaStergeMarcaje();
+// "sterge_marcaje": removes every mark and the host's highlighting; reads no parameters and never fails.
+std::string ComandaStergeMarcaje(const std::string& parametri);

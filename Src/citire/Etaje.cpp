@@ -1,7 +1,6 @@
 #include "citire/Etaje.hpp"
 
 #include "Apel.hpp"
-#include "baza/ScrieCheie.hpp"
 
 void CitesteEtajele(std::vector<Etaj>& etaje, short* curent) {
     etaje.clear();
@@ -24,11 +23,7 @@ void CitesteEtajele(std::vector<Etaj>& etaje, short* curent) {
     if (curent != nullptr) *curent = info.actStory;
 }
 
-void ScrieEtajul(comenzi::Scriitor& scriitor, const Etaj& etaj) {
-    scriitor.StartObject();
-    ScrieCheieIntreg(scriitor, "index", etaj.index);
-    ScrieCheieUniString(scriitor, "nume", etaj.nume);
-    ScrieCheieRotunjit(scriitor, "cota_m", etaj.cota_m, 3);
-    if (etaj.are_inaltime) ScrieCheieRotunjit(scriitor, "inaltime_m", etaj.inaltime_m, 3);
-    scriitor.EndObject();
+void ScrieEtajul(comenzi::Raspuns& obiect, const Etaj& etaj) {
+    obiect.Intreg("index", etaj.index).Text("nume", etaj.nume).Rotunjit("cota_m", etaj.cota_m, 3);
+    if (etaj.are_inaltime) obiect.Rotunjit("inaltime_m", etaj.inaltime_m, 3);
 }

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "GS/UniString.hpp"
-#include "baza/ScriitorJson.hpp"
+#include "baza/Raspuns.hpp"
 
 struct Etaj {
     short index = 0;
@@ -17,5 +17,5 @@ struct Etaj {
 // the host refuses, the list is empty and `curent` keeps what the caller set.
 void CitesteEtajele(std::vector<Etaj>& etaje, short* curent = nullptr);
 
-// One story as a JSON object: "index", "nume", "cota_m" and, when it has one, "inaltime_m".
-void ScrieEtajul(comenzi::Scriitor& scriitor, const Etaj& etaj);
+// One story's members in the open object: "index", "nume", "cota_m" and, when it has one, "inaltime_m".
+void ScrieEtajul(comenzi::Raspuns& obiect, const Etaj& etaj);

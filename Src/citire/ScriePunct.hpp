@@ -1,6 +1,6 @@
 #pragma once
-#include "baza/ScriitorJson.hpp"
+#include "baza/Raspuns.hpp"
 
-// A 2D point as the JSON array [x, y], each coordinate rounded half away from zero to 3 decimals (a
-// non-finite one as null).
-void ScriePunct(comenzi::Scriitor& scriitor, double x, double y);
+// A 2D point as the JSON array [x, y], the next element of the open array, each coordinate rounded half away
+// from zero to 3 decimals (a non-finite one as null).
+void ScriePunct(comenzi::Raspuns& lista, double x, double y);

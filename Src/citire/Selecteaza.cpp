@@ -1,31 +1,30 @@
 #include "citire/Selecteaza.hpp"
 
-#include <cstdio>
-
 #include "Apel.hpp"
 #include "citire/AduInVedere.hpp"
 #include "citire/Marcaje.hpp"
 #include "baza/Eroare.hpp"
-#include "baza/ParseazaJson.hpp"
 #include "baza/Jurnal.hpp"
+#include "baza/Parametri.hpp"
+#include "baza/Raspuns.hpp"
 
 std::string ComandaSelecteaza(const std::string& parametri) {
-    rapidjson::Document document;
-    if (!comenzi::ParseazaJson(parametri, document) || !document.IsObject() || !document.HasMember("elemente") ||
-        !document["elemente"].IsArray()) {
-        throw comenzi::Eroare("parametri invalizi: lipseste lista `elemente` (guid-uri)");
-    }
-    const bool adauga = document.HasMember("adauga") && document["adauga"].IsTrue();
-    const bool zoom = !(document.HasMember("zoom") && document["zoom"].IsFalse());
+    const auto citite = comenzi::Parametri::OriceText(parametri);
+    const comenzi::ListaJson elemente =
+        citite.CereLista("elemente", "parametri invalizi: lipseste lista `elemente` (guid-uri)");
+    const bool adauga = citite.Bool("adauga").value_or(false);
+    const bool zoom = citite.Bool("zoom").value_or(true);
 
     std::vector<API_Neig> de_selectat;
     std::vector<API_Guid> gasite;
     std::int32_t negasite = 0;
     short etaj = 0;
-    for (const auto& intrare : document["elemente"].GetArray()) {
-        if (!intrare.IsString() || gasite.size() >= kMaximMarcaje) continue;
+    for (std::size_t i = 0; i < elemente.Marime(); ++i) {
+        if (gasite.size() >= kMaximMarcaje) break;
+        const auto guid = elemente.Text(i);
+        if (!guid) continue;
         API_Elem_Head antet;
-        antet.guid = GuidDinText(intrare.GetString());
+        antet.guid = GuidDinText(guid->c_str());  // the text up to a NUL, as the host's C strings read it
         API_Neig neig;
         if (api::AntetElement(&antet) != NoError || api::NeigDinAntet(&neig, &antet) != NoError) {
             ++negasite;
@@ -48,9 +47,10 @@ std::string ComandaSelecteaza(const std::string& parametri) {
     ScrieInJurnal(rand);
     if (s != NoError) throw comenzi::Eroare("Archicad n-a putut selecta elementele (cod " + std::to_string(s) + ")");
 
-    char raspuns[128];
-    std::snprintf(raspuns, sizeof raspuns, "{\"selectate\":%d,\"negasite\":%d,\"etaj\":%d,\"zoom\":%s}",
-                  static_cast<int>(gasite.size()), static_cast<int>(negasite), static_cast<int>(etaj),
-                  zoom && z == NoError ? "true" : "false");
-    return raspuns;
+    return comenzi::Raspuns()
+        .Intreg("selectate", static_cast<std::int32_t>(gasite.size()))
+        .Intreg("negasite", negasite)
+        .Intreg("etaj", etaj)
+        .Bool("zoom", zoom && z == NoError)
+        .Gata();
 }

@@ -4,9 +4,9 @@
 #include "Apel.hpp"
 #include "Resources/Identitate.hpp"
 #include "baza/Eroare.hpp"
-#include "baza/ParseazaJson.hpp"
-#include "baza/ScrieCheie.hpp"
 #include "baza/Jurnal.hpp"
+#include "baza/Parametri.hpp"
+#include "baza/Raspuns.hpp"
 
 namespace {
 
@@ -29,18 +29,14 @@ std::string EnumeraUneltele() {
 }
 
 std::string ComandaUnealta(const std::string& parametri) {
-    rapidjson::Document document;
-    if (!comenzi::ParseazaJson(parametri, document) || !document.IsObject() || !document.HasMember("unealta") ||
-        !document["unealta"].IsString()) {
-        throw comenzi::Eroare("parametri invalizi: lipseste `unealta`");
-    }
-    const std::string cheie(document["unealta"].GetString(), document["unealta"].GetStringLength());
+    const auto citite = comenzi::Parametri::OriceText(parametri);
+    const std::string cheie = citite.CereText("unealta", "parametri invalizi: lipseste `unealta`");
     const UnealtaCunoscuta* rand = nullptr;
     for (const auto& r : TabelUnelte) {
         if (r.cheie == cheie) rand = &r;
     }
     if (rand == nullptr) throw comenzi::Eroare("unealta necunoscuta: " + cheie + "; cunosc: " + EnumeraUneltele());
-    const bool setari = document.HasMember("setari") && document["setari"].IsTrue();
+    const bool setari = citite.Bool("setari").value_or(false);
 
     API_ToolBoxItem unealta;
     unealta.type = rand->tip;
@@ -62,16 +58,12 @@ std::string ComandaUnealta(const std::string& parametri) {
         }
     }
 
-    rapidjson::StringBuffer tampon;
-    comenzi::ScriitorRaspuns scriitor(tampon);
-    scriitor.StartObject();
-    ScrieCheieText(scriitor, "unealta", cheie);
-    ScrieCheieText(scriitor, "pentru_om", std::string(rand->eticheta));
-    scriitor.Key("activa");
-    scriitor.Bool(true);
-    ScrieCheieText(scriitor, "setari", stare);
-    scriitor.EndObject();
-    return tampon.GetString();
+    return comenzi::Raspuns()
+        .Text("unealta", cheie)
+        .Text("pentru_om", rand->eticheta)
+        .Bool("activa", true)
+        .Text("setari", stare)
+        .Gata();
 }
 
 void DeschideSetarileUneltei() {

@@ -8,15 +8,11 @@
 #include "citire/Selecteaza.hpp"
 #include "citire/Unealta.hpp"
 #include "ferestre/ComenziAcord.hpp"
+#include "fisiere/ComandaFisiere.hpp"
 
 namespace comenzi {
 
 namespace {
-
-// The handlers that ignore their parameters.
-constexpr Comanda kContext = [](const std::string&) { return ComandaContext(); };
-constexpr Comanda kInfo = [](const std::string&) { return ComandaInfo(); };
-constexpr Comanda kStergeMarcaje = [](const std::string&) { return ComandaStergeMarcaje(); };
 
 using enum Fir;
 using enum Limita;
@@ -24,11 +20,11 @@ using enum Pas;
 
 // Names that begin with "_" are the add-on's own: the connection thread never runs them for the service.
 constexpr std::array<IntrareComanda, 42> kComenzi{{
-    {.nume = "context", .comanda = kContext},
+    {.nume = "context", .comanda = ComandaContext},
     {.nume = "rezumat"},
     {.nume = "elemente"},
-    {.nume = "_info", .comanda = kInfo},
-    {.nume = "fisiere", .fir = Legaturii, .inainte = CautaFisiere},
+    {.nume = "_info", .comanda = ComandaInfo},
+    {.nume = "fisiere", .comanda = fisiere::ComandaFisiere, .fir = Legaturii},
     {.nume = "deschide", .comanda = ComandaDeschide, .limita = Grea, .inainte = RezolvaFisierul},
     {.nume = "importa", .comanda = ComandaImporta, .limita = Grea, .inainte = RezolvaFisierul},
     {.nume = "sablon_urca", .limita = Grea, .inainte = RezolvaFisierul, .dupa = UrcaSablonul},
@@ -49,7 +45,7 @@ constexpr std::array<IntrareComanda, 42> kComenzi{{
     {.nume = "suprafete"},
     {.nume = "cote"},
     {.nume = "marcheaza", .comanda = ComandaMarcheaza},
-    {.nume = "sterge_marcaje", .comanda = kStergeMarcaje},
+    {.nume = "sterge_marcaje", .comanda = ComandaStergeMarcaje},
     {.nume = "arata", .comanda = ComandaArata},
     {.nume = "modifica", .limita = Grea},
     {.nume = "plan", .limita = Grea},

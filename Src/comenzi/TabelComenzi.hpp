@@ -7,10 +7,11 @@
 
 namespace comenzi {
 
-// Reads the parameters (a JSON text) and returns the reply as one JSON text, on the host's main thread.
+// Reads the parameters (a JSON text) and returns the reply as one JSON text; throws comenzi::Eroare.
 using Comanda = std::string (*)(const std::string& parametri);
 
-// Where a command runs: relayed to the host's main thread, or carried by the connection thread alone.
+// Where a command runs: relayed to the host's main thread, or carried by the connection thread alone (its
+// handler, if it has one, never touches the model).
 enum class Fir { Principal, Legaturii };
 
 // How long the main thread may take: the limits record's usual, long and IFC waits (45, 170, 400 s).
@@ -20,7 +21,6 @@ enum class Limita { Obisnuita, Grea, Ifc };
 enum class Pas {
     Nimic,
     RezolvaFisierul,   // before: the file identifier of the project-file search becomes the file's path
-    CautaFisiere,      // instead: the project-file search on disk
     DescarcaSablonul,  // instead: the template download
     TrimitePlansele,   // after: upload what an export produced
     UrcaSablonul,      // after: upload the template the user allowed to send
@@ -28,7 +28,7 @@ enum class Pas {
 
 struct IntrareComanda {
     std::string_view nume;  // matched byte for byte
-    Comanda comanda = nullptr;  // null while the handler is not built: the name answers as unknown
+    Comanda comanda = nullptr;  // null while not built (the name answers as unknown) or for a step below
     Fir fir = Fir::Principal;
     Limita limita = Limita::Obisnuita;
     Pas inainte = Pas::Nimic;

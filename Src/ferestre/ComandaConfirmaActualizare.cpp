@@ -1,13 +1,12 @@
 #include "Resources/Identitate.hpp"
+#include "baza/Parametri.hpp"
+#include "baza/Raspuns.hpp"
 #include "ferestre/Acord.hpp"
 #include "ferestre/ComenziAcord.hpp"
-#include "ferestre/Parametri.hpp"
-#include "ferestre/TextulMembrului.hpp"
 
 std::string ComandaConfirmaActualizare(const std::string& parametri) {
-    rapidjson::Document document;
-    ferestre::ParseazaParametrii(parametri, document);
-    const std::string versiune = ferestre::TextulMembrului(document, "versiune", "?");
+    const comenzi::Parametri citite(parametri, comenzi::Citire::Ingaduitoare);
+    const std::string versiune = citite.Text("versiune").value_or("?");
     const bool permis = ferestre::CereAcordulOmului(
         "E disponibilă versiunea nouă KERVO " + versiune,
         "Add-on-ul KERVO are o versiune nouă (" + versiune + "; acum ai " + kVersiuneAddOn +
@@ -15,5 +14,5 @@ std::string ComandaConfirmaActualizare(const std::string& parametri) {
             "următoarea pornire a lui Archicad.\n\nDacă add-on-ul stă într-un dosar protejat, Windows îți cere "
             "confirmarea de administrator.",
         "Actualizează");
-    return ferestre::RaspunsCuSteag({}, permis, "permis");
+    return comenzi::Raspuns().Bool("permis", permis).Gata();
 }

@@ -1,13 +1,12 @@
+#include "baza/Jurnal.hpp"
+#include "baza/Parametri.hpp"
+#include "baza/Raspuns.hpp"
 #include "ferestre/Acord.hpp"
 #include "ferestre/ComenziAcord.hpp"
-#include "ferestre/Parametri.hpp"
-#include "ferestre/TextulMembrului.hpp"
-#include "baza/Jurnal.hpp"
 
 std::string ComandaConfirmaCautarea(const std::string& parametri) {
-    rapidjson::Document document;
-    ferestre::ParseazaParametrii(parametri, document);
-    const std::string dosar = ferestre::TextulMembrului(document, "dosar", "");
+    const comenzi::Parametri citite(parametri, comenzi::Citire::Ingaduitoare);
+    const std::string dosar = citite.Text("dosar").value_or("");
     bool permis = false;
     if (!dosar.empty()) {
         permis = ferestre::CereAcordulOmului(
@@ -26,5 +25,5 @@ std::string ComandaConfirmaCautarea(const std::string& parametri) {
             "Permite");
         ScrieInJurnal(std::string("cautarea proiectelor: ") + (permis ? "permisa" : "refuzata"));
     }
-    return ferestre::RaspunsCuSteag({}, permis, "permis");
+    return comenzi::Raspuns().Bool("permis", permis).Gata();
 }

@@ -1,19 +1,19 @@
 #include "Apel.hpp"
+#include "baza/Eroare.hpp"
+#include "baza/Jurnal.hpp"
+#include "baza/Parametri.hpp"
+#include "baza/Raspuns.hpp"
 #include "citire/Marcaje.hpp"
 #include "citire/Proiect.hpp"
-#include "baza/Eroare.hpp"
 #include "ferestre/Acord.hpp"
+#include "ferestre/CaleaFisierului.hpp"
 #include "ferestre/ComenziAcord.hpp"
-#include "ferestre/Parametri.hpp"
-#include "baza/Jurnal.hpp"
-#include "citire/Proiect.hpp"
 #include "modelare/Plan.hpp"
 #include "platforma/Fisiere.hpp"
 
 std::string ComandaDeschide(const std::string& parametri) {
-    rapidjson::Document document;
-    ferestre::ParseazaParametrii(parametri, document);
-    const std::string cale = ferestre::CitesteParametrulCale(document);
+    const comenzi::Parametri citite(parametri, comenzi::Citire::Ingaduitoare);
+    const std::string cale = ferestre::CitesteCalea(citite);
     const std::string extensie = ferestre::ExtensiaFisierului(cale);
     if (extensie != "pln" && extensie != "pla") throw comenzi::Eroare("se deschid doar proiecte .pln sau .pla");
     if (!platforma::EsteFisier(platforma::Utf16DinUtf8(cale)))
@@ -21,8 +21,11 @@ std::string ComandaDeschide(const std::string& parametri) {
 
     const std::string deschis = CitesteCaleaProiectului();
     if (!deschis.empty() && ferestre::AceeasiCale(deschis, cale))
-        return ferestre::RaspunsCuSteag({{"proiect", CitesteNumeleProiectului()}, {"nota", "era deja deschis"}}, true,
-                                        "deschis");
+        return comenzi::Raspuns()
+            .Bool("deschis", true)
+            .Text("proiect", CitesteNumeleProiectului())
+            .Text("nota", "era deja deschis")
+            .Gata();
 
     // The host closes the open project without saving it: the user must know before saying yes.
     const std::string avertisment =
@@ -33,7 +36,7 @@ std::string ComandaDeschide(const std::string& parametri) {
     if (!ferestre::CereAcordulOmului("Deschid proiectul?", "AI-ul cere să deschidă:\n" + cale + "\n\n" + avertisment,
                                      "Deschide")) {
         ScrieInJurnal("deschide: refuzat de om");
-        return ferestre::RaspunsCuSteag({{"motiv", "omul a refuzat in Archicad"}}, false, "deschis");
+        return comenzi::Raspuns().Bool("deschis", false).Text("motiv", "omul a refuzat in Archicad").Gata();
     }
 
     const IO::Location fisier{GS::UniString::DinUtf8(cale)};
@@ -51,5 +54,5 @@ std::string ComandaDeschide(const std::string& parametri) {
     if (cod != NoError)
         throw comenzi::Eroare("Archicad n-a deschis proiectul (cod " + std::to_string(cod) +
                               "); poate omul a renuntat la salvarea celui vechi");
-    return ferestre::RaspunsCuSteag({{"proiect", CitesteNumeleProiectului()}}, true, "deschis");
+    return comenzi::Raspuns().Bool("deschis", true).Text("proiect", CitesteNumeleProiectului()).Gata();
 }

@@ -3,12 +3,14 @@
 #include <cstdio>
 
 #include "Apel.hpp"
-#include "citire/Proiect.hpp"
 #include "baza/Eroare.hpp"
-#include "ferestre/Acord.hpp"
-#include "ferestre/ComenziAcord.hpp"
-#include "ferestre/Parametri.hpp"
 #include "baza/Jurnal.hpp"
+#include "baza/Parametri.hpp"
+#include "baza/Raspuns.hpp"
+#include "citire/Proiect.hpp"
+#include "ferestre/Acord.hpp"
+#include "ferestre/CaleaFisierului.hpp"
+#include "ferestre/ComenziAcord.hpp"
 #include "platforma/Fisiere.hpp"
 
 namespace {
@@ -47,9 +49,8 @@ GSErrCode LeagaModulul(void* date) {
 }  // namespace
 
 std::string ComandaImporta(const std::string& parametri) {
-    rapidjson::Document document;
-    ferestre::ParseazaParametrii(parametri, document);
-    const std::string cale = ferestre::CitesteParametrulCale(document);
+    const comenzi::Parametri citite(parametri, comenzi::Citire::Ingaduitoare);
+    const std::string cale = ferestre::CitesteCalea(citite);
     const std::string extensie = ferestre::ExtensiaFisierului(cale);
     if (extensie != "pln" && extensie != "pla" && extensie != "mod")
         throw comenzi::Eroare("se importa doar .pln, .pla sau .mod (ca modul legat)");
@@ -60,9 +61,9 @@ std::string ComandaImporta(const std::string& parametri) {
     if (!cale_proiect.empty() && ferestre::AceeasiCale(cale_proiect, cale))
         throw comenzi::Eroare("un proiect nu se poate importa in el insusi");
 
-    const double x = ferestre::IaNumarSauZero(document, "x");
-    const double y = ferestre::IaNumarSauZero(document, "y");
-    const double rotire = ferestre::IaNumarSauZero(document, "rotire_grade");
+    const double x = citite.Numar("x").value_or(0.0);
+    const double y = citite.Numar("y").value_or(0.0);
+    const double rotire = citite.Numar("rotire_grade").value_or(0.0);
     if (std::fabs(x) > kCoordonataMaxima || std::fabs(y) > kCoordonataMaxima)
         throw comenzi::Eroare("coordonatele sint in metri; peste 100 km e sigur o greseala");
     // At most 95 bytes, as a 96-byte C buffer holds; a huge rotation is cut there, and the cut must not leave
@@ -78,7 +79,7 @@ std::string ComandaImporta(const std::string& parametri) {
                                          ", pe toate etajele. Se poate anula cu Undo; fișierul sursă nu se modifică.",
                                      "Importă")) {
         ScrieInJurnal("importa: refuzat de om");
-        return ferestre::RaspunsCuSteag({{"motiv", "omul a refuzat in Archicad"}}, false, "importat");
+        return comenzi::Raspuns().Bool("importat", false).Text("motiv", "omul a refuzat in Archicad").Gata();
     }
 
     const std::string nume = ferestre::NumeleFisierului(cale);
@@ -104,5 +105,5 @@ std::string ComandaImporta(const std::string& parametri) {
                                   "); poate e deschis in alta parte sau e din alta versiune");
         throw comenzi::Eroare("modulul n-a putut fi plasat (cod " + std::to_string(total) + ")");
     }
-    return ferestre::RaspunsCuSteag({{"modul", nume}, {"guid", modul.head.guid.InText()}}, true, "importat");
+    return comenzi::Raspuns().Bool("importat", true).Text("modul", nume).Text("guid", modul.head.guid.InText()).Gata();
 }

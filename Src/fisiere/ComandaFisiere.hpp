@@ -1,11 +1,10 @@
 #pragma once
 // The search for project files on the computer; runs on the connection thread, not through the dispatcher.
+// Throws comenzi::Eroare.
 #include <string>
-
-#include "baza/Rezultat.hpp"
 
 namespace fisiere {
 
-legatura::Rezultat ComandaFisiere(const std::string& parametri);
+std::string ComandaFisiere(const std::string& parametri);
 
 }  // namespace fisiere

@@ -7,7 +7,6 @@
 
 #include "baza/ParseazaJson.hpp"
 #include "comenzi/TabelComenzi.hpp"
-#include "fisiere/ComandaFisiere.hpp"
 #include "fisiere/RegistrulFisierelor.hpp"
 #include "legatura/Releu.hpp"
 #include "legatura/Transferuri.hpp"
@@ -35,7 +34,6 @@ Rezultat RuleazaPasul(Pas pas, const std::string& parametri, const legatura::Con
     switch (pas) {
         case Pas::Nimic: return anterior;
         case Pas::RezolvaFisierul: return RezolvaFisierul(parametri);
-        case Pas::CautaFisiere: return fisiere::ComandaFisiere(parametri);
         case Pas::DescarcaSablonul: return DescarcaSablonul(context, parametri);
         case Pas::TrimitePlansele: return TrimitePlansele(context, std::move(anterior));
         case Pas::UrcaSablonul: return UrcaSablonul(context, std::move(anterior));
@@ -52,7 +50,10 @@ Rezultat DirijeazaComanda(const std::string& fel, const std::string& parametri,
     const comenzi::IntrareComanda* gasita = comenzi::GasesteComanda(fel);
     const comenzi::IntrareComanda& rand = gasita != nullptr ? *gasita : kNecunoscuta;
 
-    if (rand.fir == comenzi::Fir::Legaturii) return RuleazaPasul(rand.inainte, parametri, context, {});
+    if (rand.fir == comenzi::Fir::Legaturii) {
+        if (rand.comanda == nullptr) return RuleazaPasul(rand.inainte, parametri, context, {});
+        return RuleazaComanda(fel, [&] { return rand.comanda(parametri); });
+    }
     std::string de_trimis = parametri;
     if (rand.inainte != Pas::Nimic) {
         Rezultat inainte = RuleazaPasul(rand.inainte, parametri, context, {});

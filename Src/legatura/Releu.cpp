@@ -29,6 +29,20 @@ FunctieDispecer FolosesteDispecerul(FunctieDispecer dispecer) { return dispeceru
 
 using namespace legatura;
 
+Rezultat RuleazaComanda(const std::string& comanda, const std::function<std::string()>& handler) {
+    try {
+        return Rezultat::Reusit(handler());
+    } catch (const comenzi::Eroare& e) {
+        return Rezultat::Esuat(e.what());
+    } catch (const std::exception& e) {
+        RaporteazaEroare("comanda." + comanda, NumeleTipului(typeid(e)), e.what(), "");
+        return Rezultat::Esuat(e.what());
+    } catch (...) {
+        RaporteazaEroare("comanda." + comanda, "exceptie necunoscuta", "eroare neasteptata in add-on", "");
+        return Rezultat::Esuat("eroare neasteptata in add-on");
+    }
+}
+
 Rezultat RuleazaPeFirulPrincipal(const std::string& comanda, const std::string& parametri, int limita_secunde) {
     Releul& releul = ReleulComun();
     auto& cererea = releul.cererea;
@@ -83,32 +97,17 @@ void RuleazaCerereaInAsteptare() {
         releul.preluat = id;
     }
 
-    std::string rezultat;
-    std::string eroare;
-    bool reusit = true;
-    try {
+    Rezultat rezultat = RuleazaComanda(comanda, [&] {
         const FunctieDispecer dispecer = dispecerul.load();
-        rezultat = dispecer != nullptr ? dispecer(comanda, parametri) : Dispecer(comanda, parametri);
-    } catch (const comenzi::Eroare& e) {
-        reusit = false;
-        eroare = e.what();
-    } catch (const std::exception& e) {
-        reusit = false;
-        eroare = e.what();
-        RaporteazaEroare("comanda." + comanda, NumeleTipului(typeid(e)), e.what(), "");
-    } catch (...) {
-        reusit = false;
-        eroare = "eroare neasteptata in add-on";
-        RaporteazaEroare("comanda." + comanda, "exceptie necunoscuta", "eroare neasteptata in add-on", "");
-    }
-    if (!reusit) rezultat.clear();
+        return dispecer != nullptr ? dispecer(comanda, parametri) : Dispecer(comanda, parametri);
+    });
 
     {
         std::lock_guard<std::mutex> blocare(MutexulLegaturii);
         if (releul.activa && cererea.id == id) {
-            releul.cererea.rezultat = std::move(rezultat);
-            releul.cererea.eroare = std::move(eroare);
-            releul.cererea.reusit = reusit;
+            releul.cererea.rezultat = std::move(rezultat.raspuns);
+            releul.cererea.eroare = std::move(rezultat.eroare);
+            releul.cererea.reusit = rezultat.reusit;
             releul.cererea.gata = true;
         }
     }

@@ -3,6 +3,7 @@
 // fills the single record, asks the host to call the add-on's own service 'KRVC' from its event loop and
 // waits; the main thread runs the command through the dispatcher and stores the outcome.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "baza/Rezultat.hpp"
@@ -22,6 +23,11 @@ FunctieDispecer FolosesteDispecerul(FunctieDispecer dispecer);
 // Its reply when it ran and succeeded; the error text otherwise.
 legatura::Rezultat RuleazaPeFirulPrincipal(const std::string& comanda, const std::string& parametri,
                                            int limita_secunde);
+
+// Any thread: runs a command's handler and turns what it throws into the error the service hears: a
+// comenzi::Eroare as its text, any other exception also as an error report. The one boundary for a handler's
+// exceptions, on the main thread and on the connection thread.
+legatura::Rezultat RuleazaComanda(const std::string& comanda, const std::function<std::string()>& handler);
 
 // Main thread, from the service 'KRVC': runs the relayed command, once.
 void RuleazaCerereaInAsteptare();

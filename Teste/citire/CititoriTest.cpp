@@ -25,13 +25,14 @@ TEST(Cititori, TextNumarElemente) {
 }
 
 TEST(Cititori, ScriePunctRotunjit) {
-    rapidjson::StringBuffer tampon;
-    comenzi::ScriitorRaspuns scriitor(tampon);
-    scriitor.StartArray();
-    ScriePunct(scriitor, 1.0005, -2.0005);
-    ScriePunct(scriitor, std::numeric_limits<double>::quiet_NaN(), 3.0);
-    scriitor.EndArray();
-    EXPECT_STREQ(tampon.GetString(), "[[1.001,-2.001],[null,3.0]]");
+    const std::string json = comenzi::Raspuns()
+                                 .Lista("p",
+                                        [](comenzi::Raspuns& lista) {
+                                            ScriePunct(lista, 1.0005, -2.0005);
+                                            ScriePunct(lista, std::numeric_limits<double>::quiet_NaN(), 3.0);
+                                        })
+                                 .Gata();
+    EXPECT_EQ(json, R"({"p":[[1.001,-2.001],[null,3.0]]})");
 }
 
 TEST(Cititori, ElementeleUnuiTip) {

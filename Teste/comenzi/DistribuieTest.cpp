@@ -56,10 +56,7 @@ TEST(Dispecer, RandurileSpunUndeSiCatRuleazaFiecareComanda) {
         if (rand.inainte == Pas::RezolvaFisierul) cu_fisier.insert(rand.nume);
         if (rand.dupa == Pas::TrimitePlansele) cu_plansele.insert(rand.nume);
         if (rand.dupa == Pas::UrcaSablonul) cu_sablonul.insert(rand.nume);
-        if (rand.fir == comenzi::Fir::Legaturii) {
-            pe_legatura.insert(rand.nume);
-            EXPECT_EQ(rand.comanda, nullptr) << rand.nume;
-        }
+        if (rand.fir == comenzi::Fir::Legaturii) pe_legatura.insert(rand.nume);
         EXPECT_TRUE(rand.inainte == Pas::Nimic || rand.inainte == Pas::RezolvaFisierul ||
                     rand.fir == comenzi::Fir::Legaturii)
             << rand.nume;

@@ -24,6 +24,30 @@ TEST(Protocol, PuneInGhilimeleScapaDoarCeCereJson) {
     for (const auto& [text, literal] : cazuri) EXPECT_EQ(PuneInGhilimele(text), literal) << text;
 }
 
+TEST(Protocol, CorpurileAuMembriiInOrdinaCititaDeServiciu) {
+    const legatura::Identitate identitate{"Casă \"nouă\"", "ab12", "C:\\Casa.pln", "D-7", "D-8", "28.0.0"};
+    const DateSalut date{"i-1", "PC\n1", "0.9.59"};
+    const legatura::RaportEroare raport{"std::bad_alloc", "memorie", "a\tb", "comanda.geo"};
+    const std::pair<std::string, std::string> cazuri[] = {
+        {CorpSalut(identitate, date),
+         R"({"instanta":"i-1","proiect":"Casă \"nouă\"","amprenta":"ab12","dosar_proiect":"D-7",)"
+         R"("calculator":"PC\n1","versiune_archicad":"28.0.0","versiune_addon":"0.9.59","platforma":"win"})"},
+        {CorpActualizare("s-1", identitate),
+         R"({"sesiune":"s-1","proiect":"Casă \"nouă\"","amprenta":"ab12","dosar_proiect":"D-7"})"},
+        {CorpDosarAles("s-1", "D-9"), R"({"sesiune":"s-1","dosar_ales":"D-9"})"},
+        {CorpLaRevedere("s-1", ""), R"({"sesiune":"s-1"})"},
+        {CorpLaRevedere("s-1", "oprit"), R"({"sesiune":"s-1","motiv":"oprit"})"},
+        {CorpRaport(raport, "0.9.59", "28"),
+         R"({"program":"archicad","tip":"std::bad_alloc","mesaj":"memorie","detalii":"a\tb","loc":"comanda.geo",)"
+         R"("versiune":"0.9.59","versiune_program":"28"})"},
+        {CorpRaspuns("s-1", "c1", true, R"({"a":1})", "nefolosit"), R"({"sesiune":"s-1","comanda":"c1","rezultat":{"a":1}})"},
+        {CorpRaspuns("s-1", "c2", true, "", ""), R"({"sesiune":"s-1","comanda":"c2","rezultat":null})"},
+        {CorpRaspuns("s-1", "c3", false, "nefolosit", "parametri invalizi"),
+         R"({"sesiune":"s-1","comanda":"c3","eroare":"parametri invalizi"})"},
+    };
+    for (const auto& [corp, asteptat] : cazuri) EXPECT_EQ(corp, asteptat);
+}
+
 TEST(Protocol, CodificaProcentLasaDoarLitereCifreSiTreiSemne) {
     const std::pair<const char*, const char16_t*> cazuri[] = {
         {"Plan etaj 1.pdf", u"Plan%20etaj%201.pdf"},

@@ -1,0 +1,16 @@
+#include "baza/Parametri.hpp"
+
+#include "baza/Eroare.hpp"
+#include "baza/ParseazaJson.hpp"
+
+namespace comenzi {
+
+Parametri::Parametri(std::string_view text, Citire citire) : Parametri(text, citire, true) {}
+
+Parametri::Parametri(std::string_view text, Citire citire, bool obiect_cerut) : ObiectJson(document, citire) {
+    if (!ParseazaJson(text, document) || !document.IsObject()) {
+        if (obiect_cerut) throw Eroare(kParametriInvalizi);
+    }
+}
+
+}  // namespace comenzi
