@@ -83,9 +83,9 @@ GSErrCode DaIntrarileAddOnului(IntrariAddOn* intrari) {
     return NoError;
 }
 
-GSErrCode PrimesteTabelulGazdei(const TabelOperatii* tabel, API_Token jeton) {
+GSErrCode PrimesteTabelulGazdei(const TabelFunctiiGazda* tabel, API_Token jeton) {
     // A table of another layout would make every call land on the wrong operation.
-    if (tabel != nullptr && tabel->marime != sizeof(TabelOperatii)) return api::kParametriGresiti;
+    if (tabel != nullptr && tabel->marime != sizeof(TabelFunctiiGazda)) return api::kParametriGresiti;
     api::SeteazaTabelul(tabel, jeton);
     return NoError;
 }

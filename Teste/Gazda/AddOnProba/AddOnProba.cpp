@@ -179,8 +179,8 @@ GSErrCode GetExportedFuncAddrs(IntrariAddOn* intrari) {
     return NoError;
 }
 
-GSErrCode SetImportedFuncAddrs(const TabelOperatii* tabel, API_Token jeton) {
-    if (tabel != nullptr && tabel->marime != sizeof(TabelOperatii)) return api::kParametriGresiti;
+GSErrCode SetImportedFuncAddrs(const TabelFunctiiGazda* tabel, API_Token jeton) {
+    if (tabel != nullptr && tabel->marime != sizeof(TabelFunctiiGazda)) return api::kParametriGresiti;
     api::SeteazaTabelul(tabel, jeton);
     return NoError;
 }
