@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Simulata/Fisiere.hpp"
 #include "Simulata/FormatProiect.hpp"
-#include "Simulata/GuidNou.hpp"
 #include "Simulata/Gazda.hpp"
+#include "Simulata/GuidNou.hpp"
 #include "Simulata/Implementari.hpp"
-#include "platforma/Fisiere.hpp"
 
 namespace simulata {
 
@@ -51,7 +51,7 @@ GSErrCode Implementari::CreeazaNodLegat(Gazda& gazda, API_Token, API_HotlinkNode
         nod->name.IsEmpty() || nod->name.GetLength() > kNumeNodMaxim)
         return api::kParametriGresiti;
     if (const GSErrCode cod = gazda.CerePas(); cod != NoError) return cod;
-    if (!platforma::EsteFisier(nod->sourceLocation->cale.Unitati())) return api::kIdGresit;
+    if (!EsteFisier(CaleNativa(nod->sourceLocation->cale.Unitati()))) return api::kIdGresit;
     const GS::Guid guid = simulata::GuidNou();
     const GSErrCode cod = gazda.SchimbaModelul(
         [&](Model& model) { model.noduri_legate.push_back({guid, nod->sourceLocation->cale, nod->name}); });
