@@ -66,9 +66,6 @@ class Gazda {
 public:
     static constexpr int kVersiunePrincipala = 28;
     static constexpr int kBuild = 6100;
-    // The resource that holds every add-on's identifier pair (developer id, local id); an add-on without
-    // it is not loaded.
-    static constexpr short kResursaMdid = 32500;
 
     Gazda();
     ~Gazda();  // unloads a loaded add-on (FreeData) first

@@ -19,7 +19,7 @@ namespace {
 // New, new-and-reset, open, close and quit; not the save events.
 constexpr int kMascaEvenimente = APINotify_New | APINotify_NewAndReset | APINotify_Open | APINotify_Close |
                                  APINotify_Quit;
-constexpr int kPozitiaMeniului = 5;
+constexpr int kPozitiaMeniului = MenuCode_UserDef;
 
 }  // namespace
 
@@ -33,7 +33,7 @@ API_AddonType CheckEnvironment(API_EnvirParams* mediu) {
 }
 
 GSErrCode RegisterInterface() {
-    GSErrCode cod = api::InregistreazaMeniul(resurse::kMeniu, 0, kPozitiaMeniului, 0);
+    GSErrCode cod = api::InregistreazaMeniul(resurse::kMeniu, 0, kPozitiaMeniului, MenuFlag_Default);
     ScrieInJurnal("RegisterInterface: meniu, cod " + std::to_string(cod));
     if (cod != NoError) return cod;
     cod = api::InregistreazaServiciul(kServiciulComanda, kVersiuneaServiciilor);
