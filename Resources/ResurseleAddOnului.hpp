@@ -9,7 +9,7 @@ inline constexpr short kMeniu = 32500;
 inline constexpr short kInterfata = 18000;
 inline constexpr short kDialogConectare = 32600;
 inline constexpr short kDialogPaleta = 32700;
-inline constexpr short kIdentificator = 32500;
+inline constexpr short kIdentificator = RS::kResursaMdid;
 
 const ResurseModul& ResurseleAddOnului();
 

@@ -5,16 +5,16 @@
 namespace api {
 
 namespace {
-std::atomic<const TabelOperatii*> tabelul{nullptr};
+std::atomic<const TabelFunctiiGazda*> tabelul{nullptr};
 std::atomic<API_Token> jetonul{0};
 }  // namespace
 
-void SeteazaTabelul(const TabelOperatii* tabel, API_Token jeton) {
+void SeteazaTabelul(const TabelFunctiiGazda* tabel, API_Token jeton) {
     jetonul.store(jeton);
     tabelul.store(tabel);
 }
 
-const TabelOperatii* Tabelul() { return tabelul.load(); }
+const TabelFunctiiGazda* Tabelul() { return tabelul.load(); }
 
 API_Token Jetonul() { return jetonul.load(); }
 

@@ -6,8 +6,8 @@
 namespace api {
 
 // Called once at load with the host's table and this add-on's token; a null table disconnects.
-void SeteazaTabelul(const TabelOperatii* tabel, API_Token jeton);
-const TabelOperatii* Tabelul();
+void SeteazaTabelul(const TabelFunctiiGazda* tabel, API_Token jeton);
+const TabelFunctiiGazda* Tabelul();
 API_Token Jetonul();
 
 template <auto Camp, typename Semnatura>
@@ -16,14 +16,14 @@ struct Apel;
 template <auto Camp, typename... Argumente>
 struct Apel<Camp, GSErrCode(Argumente...)> {
     static GSErrCode Cheama(Argumente... argumente) {
-        const TabelOperatii* tabel = Tabelul();
+        const TabelFunctiiGazda* tabel = Tabelul();
         if (tabel == nullptr || tabel->*Camp == nullptr) return kOperatieLipsa;
         return (tabel->*Camp)(Jetonul(), argumente...);
     }
 };
 
 #define KERVO_APEL(nume, cod, fir, semnatura) \
-    inline constexpr auto nume = &Apel<&TabelOperatii::nume, semnatura>::Cheama;
+    inline constexpr auto nume = &Apel<&TabelFunctiiGazda::nume, semnatura>::Cheama;
 KERVO_OPERATII(KERVO_APEL)
 #undef KERVO_APEL
 

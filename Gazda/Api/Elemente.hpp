@@ -4,15 +4,18 @@
 
 #include "GS/Guid.hpp"
 #include "Tipuri.hpp"
+#include "TipuriElemente.hpp"
 
 using API_Guid = GS::Guid;
 
-// The host's element type number (1 walls, 2 columns, ..., 17 zones, ...).
-using API_ElemTypeID = short;
+namespace api {
+// The host's own layer, which every project has: index 1 of the layers.
+inline constexpr std::int32_t kStratulGazdei = 1;
+}  // namespace api
 
 // What every element has: its type, identity and story. Asked for by GUID with the rest zeroed.
 struct API_Elem_Head {
-    API_ElemTypeID typeID = 0;
+    API_ElemTypeID typeID = API_ZombieElemID;
     API_Guid guid;
     short floorInd = 0;  // the story's index
     std::int32_t layer = 0;

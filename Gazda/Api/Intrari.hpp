@@ -21,4 +21,4 @@ struct IntrariAddOn {
 
 // The exported functions' types, for the host that looks them up by name.
 using GetExportedFuncAddrsProc = GSErrCode(IntrariAddOn* intrari);
-using SetImportedFuncAddrsProc = GSErrCode(const TabelOperatii* tabel, API_Token jeton);
+using SetImportedFuncAddrsProc = GSErrCode(const TabelFunctiiGazda* tabel, API_Token jeton);

@@ -1,5 +1,5 @@
 #pragma once
-// The one list of host operations. From it come the table the host hands to the add-on (TabelOperatii),
+// The one list of host operations. From it come the table the host hands to the add-on (TabelFunctiiGazda),
 // the add-on's call wrappers (Apel.hpp) and the stand-in host's registration.
 //
 // Each entry: X(name, selector code or "", threads, signature without the add-on's token). The token
@@ -155,8 +155,8 @@ inline constexpr std::array<DescriereOperatie, kNumarOperatii> kOperatii{{
 }  // namespace api
 
 // The table of operations the host hands over. `marime` lets the add-on refuse a table of another layout.
-struct TabelOperatii {
-    std::size_t marime = sizeof(TabelOperatii);
+struct TabelFunctiiGazda {
+    std::size_t marime = sizeof(TabelFunctiiGazda);
 #define KERVO_CAMP(nume, cod, fir, semnatura) api::CuJeton<semnatura>::Tip nume = nullptr;
     KERVO_OPERATII(KERVO_CAMP)
 #undef KERVO_CAMP

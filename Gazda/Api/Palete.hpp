@@ -7,8 +7,34 @@
 #include "GS/Guid.hpp"
 #include "Tipuri.hpp"
 
+// The messages the host sends to a registered palette's control callback. A callback meets other numbers too,
+// of messages it need not know.
+enum API_PaletteMessageID : int {
+    APIPalMsg_ClosePalette = 1,        // the host closes the palette
+    APIPalMsg_HidePalette_Begin = 2,   // the host hides its palettes for a while
+    APIPalMsg_HidePalette_End = 3,     // and shows them again
+    APIPalMsg_DisableItems_Begin = 4,  // the palette's items take no input for a while
+    APIPalMsg_DisableItems_End = 5,    // and take it again
+    APIPalMsg_OpenPalette = 6,         // the user asks the host for the palette
+    APIPalMsg_IsPaletteVisible = 7,    // the answer says whether the palette is shown
+};
+
+// The windows a registered palette is available in: bits of the flags given at registration. (0x0008 names
+// no kind of window.)
+enum API_PaletteEnabledFlag : int {
+    API_PalEnabled_FloorPlan = 0x0001,
+    API_PalEnabled_Section = 0x0002,
+    API_PalEnabled_3D = 0x0004,
+    API_PalEnabled_Detail = 0x0010,
+    API_PalEnabled_Layout = 0x0020,
+    API_PalEnabled_Worksheet = 0x0040,
+    API_PalEnabled_Elevation = 0x0080,
+    API_PalEnabled_InteriorElevation = 0x0100,
+    API_PalEnabled_DocumentFrom3D = 0x0200,
+};
+
 // The host's control callback of a registered palette: the palette's reference identifier, the message
-// number, and the answer for the messages that ask a question.
+// (API_PaletteMessageID), and the answer for the messages that ask a question.
 using APIPaletteControlCallBackProc = GSErrCode(std::int32_t referinta, int mesaj, bool* raspuns);
 
 // What the host tells a palette's observer; `context` is handed back as given.

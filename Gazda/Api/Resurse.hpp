@@ -43,6 +43,9 @@ struct ResurseModul {
 
 namespace RS {
 
+// The identifier pair's resource number: the host looks for every add-on's MDID there.
+inline constexpr short kResursaMdid = 32500;
+
 // String `index` (from 1) of the string list `id`; false when there is none.
 bool CitesteText(const ResurseModul& resurse, short id, int index, GS::UniString& text);
 // The number of strings in list `id`, 0 when there is no such list.

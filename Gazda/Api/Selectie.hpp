@@ -8,7 +8,7 @@
 // One selected item: an element, or one part of it (a wall picked by an end point is one item per point).
 struct API_Neig {
     API_Guid guid;
-    API_ElemTypeID neigID = 0;  // the element's type
+    API_ElemTypeID neigID = API_ZombieElemID;  // the element's type
     std::int32_t inIndex = 0;   // 0 for the whole element, else the part
 };
 

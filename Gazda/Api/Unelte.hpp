@@ -5,7 +5,7 @@
 #include "Elemente.hpp"
 
 struct API_ToolBoxItem {
-    API_ElemTypeID type = 0;
+    API_ElemTypeID type = API_ZombieElemID;
     std::int32_t variationID = 0;
     API_Guid classID;
     std::int32_t flags = 0;

@@ -7,40 +7,17 @@
 #include "Ajutor.hpp"
 #include "Argumente.hpp"
 #include "Executant.hpp"
+#include "JurnalulAddOnului.hpp"
+#include "PaginaAsistentului.hpp"
 #include "Simulata/Gazda.hpp"
 #include "Terminal.hpp"
 #include "UrmaritorJurnal.hpp"
-#include "paleta/AdresaPortalului.hpp"
-#include "platforma/Cai.hpp"
-#include "platforma/Dosare.hpp"
-#include "platforma/Fisiere.hpp"
 
 namespace {
 
 constexpr int kReusit = 0;
 constexpr int kPasEsuat = 1;
 constexpr int kNuAPornit = 2;
-
-// Where the add-on writes its log: KERVO/kervo-addon.log under the local application data.
-platforma::TextLat CaleaJurnaluluiAddOnului() {
-    const auto date_locale = platforma::AflaDosarSpecial(static_cast<int>(platforma::FelDosarSpecial::DateLocale));
-    if (date_locale.empty()) return {};
-    return platforma::UnesteCai(platforma::UnesteCai(date_locale, u"KERVO"), u"kervo-addon.log");
-}
-
-// The host's browser reaches no network: the assistant's page is the file's content, served at the very
-// address the add-on's palette loads (the add-on's own rule, so KERVO_PORTAL moves both alike).
-bool ServestePagina(simulata::Gazda& gazda, const std::string& cale) {
-    std::string html;
-    if (!platforma::CitesteFisier(platforma::Utf16DinUtf8(cale), html)) {
-        std::cout << "[eroare] pagina nu se poate citi: " << cale << "\n";
-        return false;
-    }
-    const std::string adresa = platforma::Utf8DinUtf16(paleta::AdresaPaginii());
-    gazda.PunePagina(adresa, std::move(html));
-    std::cout << "[gazda] pagina asistentului: " << cale << " la " << adresa << "\n";
-    return true;
-}
 
 bool RuleazaScenariul(program::Executant& executant, const std::string& cale) {
     std::ifstream fisier(cale);
@@ -91,7 +68,7 @@ int main(int argc, char** argv) {
         return kReusit;
     }
 
-    program::UrmaritorJurnal jurnal(CaleaJurnaluluiAddOnului());
+    program::UrmaritorJurnal jurnal(program::CaleaJurnaluluiAddOnului());
     simulata::Gazda gazda;
     gazda.Observa({[](const simulata::AlertaInregistrata& alerta) { program::AfiseazaAlerta(std::cout, alerta); },
                    [](const simulata::MeniuInregistrat& meniu, short rand) {
@@ -106,7 +83,7 @@ int main(int argc, char** argv) {
 
     std::cout << "[gazda] Archicad " << simulata::Gazda::kVersiunePrincipala << " build " << simulata::Gazda::kBuild
               << " (simulat); add-on: " << optiuni.addon << "\n";
-    if (!optiuni.pagina.empty() && !ServestePagina(gazda, optiuni.pagina)) return kNuAPornit;
+    if (!optiuni.pagina.empty() && !program::ServestePagina(gazda, optiuni.pagina, std::cout)) return kNuAPornit;
     const simulata::PornireAddOn& pornire = gazda.IncarcaAddOnulDinFisier(optiuni.addon);
     executant.AfiseazaJurnalul();
     program::AfiseazaPornirea(std::cout, pornire);

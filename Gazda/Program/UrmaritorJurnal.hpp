@@ -2,18 +2,17 @@
 // Follows the add-on's log file while the host runs: what was there at the start is skipped, every line
 // appended later is handed out once, and a rotation (the file moved to ".1" and begun anew) loses nothing.
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
-
-#include "text/Text.hpp"
 
 namespace program {
 
 class UrmaritorJurnal {
 public:
-    explicit UrmaritorJurnal(platforma::TextLat cale);
+    explicit UrmaritorJurnal(std::filesystem::path cale);
 
-    const platforma::TextLat& Calea() const { return cale_; }
+    const std::filesystem::path& Calea() const { return cale_; }
     // The whole lines appended since the last call, without their line ends.
     std::vector<std::string> RandurileNoi();
     // Looks for `text` in the lines seen after the last line found this way (all lines since the start,
@@ -22,9 +21,9 @@ public:
 
 private:
     // Takes the bytes [de_la, pana_la) of the file into the lines; returns how many it read.
-    std::uint64_t Citeste(const std::string& cale_nativa, std::uint64_t de_la, std::uint64_t pana_la);
+    std::uint64_t Citeste(const std::filesystem::path& cale, std::uint64_t de_la, std::uint64_t pana_la);
 
-    platforma::TextLat cale_;
+    std::filesystem::path cale_;
     std::uint64_t pozitie_ = 0;         // bytes of the current file already read
     std::uint64_t inod_ = 0;            // the current file's identity, to tell a rotation
     std::string rest_;                  // a line not yet ended

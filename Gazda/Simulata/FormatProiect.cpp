@@ -2,9 +2,8 @@
 
 #include <utility>
 
+#include "Simulata/Fisiere.hpp"
 #include "Simulata/FormatProiectChei.hpp"
-#include "platforma/Cai.hpp"
-#include "platforma/Fisiere.hpp"
 
 namespace simulata {
 
@@ -12,7 +11,7 @@ namespace {
 
 // The host names a project after its file: the file's name without its extension.
 GS::UniString NumeleProiectului(const platforma::TextLat& cale) {
-    platforma::TextLat nume = platforma::AflaNumeleFisierului(cale);
+    platforma::TextLat nume = NumeleFisierului(cale);
     if (const auto punct = nume.rfind(u'.'); punct != platforma::TextLat::npos && punct > 0) nume.resize(punct);
     return GS::UniString(std::move(nume));
 }
@@ -21,18 +20,19 @@ GS::UniString NumeleProiectului(const platforma::TextLat& cale) {
 
 bool IncarcaProiectul(const platforma::TextLat& cale, Model& model, std::string& eroare) {
     // The size is looked at before the bytes are read, so that no file fills the memory.
-    if (platforma::AflaMarimeaFisierului(cale) > kMarimeMaximaProiect) {
+    const std::filesystem::path nativa = CaleNativa(cale);
+    if (MarimeaFisierului(nativa) > kMarimeMaximaProiect) {
         eroare = format::kPreaMare;
         return false;
     }
     std::string octeti;
-    if (!platforma::CitesteFisier(cale, octeti)) {
+    if (!CitesteFisierul(nativa, octeti)) {
         eroare = "fișierul proiectului nu se poate citi";
         return false;
     }
     Model citit;
     if (!CitesteProiectul(octeti, citit, eroare)) return false;
-    const platforma::TextLat completa = platforma::AflaCaleaCompleta(cale);
+    const platforma::TextLat completa = CaleaCompleta(cale);
     citit.proiect.cale = completa.empty() ? cale : completa;
     citit.proiect.nume = NumeleProiectului(cale);
     model = std::move(citit);
@@ -42,7 +42,7 @@ bool IncarcaProiectul(const platforma::TextLat& cale, Model& model, std::string&
 bool SalveazaProiectul(const platforma::TextLat& cale, const Model& model, std::string& eroare) {
     std::string text;
     if (!ScrieProiectul(model, text, eroare)) return false;
-    if (!platforma::ScrieFisier(cale, text)) {
+    if (!ScrieFisierul(CaleNativa(cale), text)) {
         eroare = "fișierul proiectului nu se poate scrie";
         return false;
     }

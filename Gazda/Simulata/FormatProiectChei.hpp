@@ -26,23 +26,11 @@ struct Cuvant {
     std::string_view text;
 };
 
+// An element's "tip": the word of its type in the host's list.
 inline constexpr Cuvant<TipElement> kTipuriElemente[] = {
-    {TipElement::Perete, "perete"},       {TipElement::Stalp, "stalp"},
-    {TipElement::Grinda, "grinda"},       {TipElement::Fereastra, "fereastra"},
-    {TipElement::Usa, "usa"},             {TipElement::Obiect, "obiect"},
-    {TipElement::Lampa, "lampa"},         {TipElement::Placa, "placa"},
-    {TipElement::Acoperis, "acoperis"},   {TipElement::Teren, "teren"},
-    {TipElement::Cota, "cota"},           {TipElement::CotaNivel, "cota_nivel"},
-    {TipElement::Text, "text"},           {TipElement::Eticheta, "eticheta"},
-    {TipElement::Zona, "zona"},           {TipElement::Hasura, "hasura"},
-    {TipElement::Linie, "linie"},         {TipElement::Polilinie, "polilinie"},
-    {TipElement::Arc, "arc"},             {TipElement::Cerc, "cerc"},
-    {TipElement::Sectiune, "sectiune"},   {TipElement::Desen, "desen"},
-    {TipElement::Imagine, "imagine"},     {TipElement::Fatada, "fatada"},
-    {TipElement::Modul, "modul"},         {TipElement::PereteCortina, "perete_cortina"},
-    {TipElement::Invelitoare, "invelitoare"}, {TipElement::Luminator, "luminator"},
-    {TipElement::Morf, "morf"},           {TipElement::Scara, "scara"},
-    {TipElement::Balustrada, "balustrada"},
+#define KERVO_CUVANT_ELEMENT(gazda, numar, nume, cuvant) {TipElement::nume, cuvant},
+    KERVO_TIPURI_ELEMENTE(KERVO_CUVANT_ELEMENT)
+#undef KERVO_CUVANT_ELEMENT
 };
 
 // The groups of "atribute", in the order of the host's type numbers.

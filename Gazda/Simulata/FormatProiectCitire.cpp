@@ -299,7 +299,7 @@ Element CitesteElementul(Obiect& obiect) {
     if (element.guid.IsNull()) Refuza("`" + obiect.Loc("guid") + "` lipsește sau e GUID-ul nul");
     element.baza = static_cast<int>(obiect.Intreg("baza", kBazaPlan, 1, kIntMaxim));
     element.etaj = static_cast<short>(obiect.IntregObligatoriu("etaj", kShortMinim, kShortMaxim));
-    element.strat = static_cast<int>(obiect.Intreg("strat", kStratArchicad, 1, kIntMaxim));
+    element.strat = static_cast<int>(obiect.Intreg("strat", api::kStratulGazdei, 1, kIntMaxim));
     element.renovare = obiect.Cuvant("renovare", kRenovari, Renovare::Nedefinita);
     element.proprietar = obiect.Guid("proprietar");
     element.nod = obiect.Guid("nod");

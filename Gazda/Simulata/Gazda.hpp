@@ -66,9 +66,6 @@ class Gazda {
 public:
     static constexpr int kVersiunePrincipala = 28;
     static constexpr int kBuild = 6100;
-    // The resource that holds every add-on's identifier pair (developer id, local id); an add-on without
-    // it is not loaded.
-    static constexpr short kResursaMdid = 32500;
 
     Gazda();
     ~Gazda();  // unloads a loaded add-on (FreeData) first
@@ -93,7 +90,7 @@ public:
     API_Token Jetonul() const { return jeton_.load(); }
 
     // --- test controls ------------------------------------------------------------------------------
-    const TabelOperatii& Tabelul() const { return tabel_; }
+    const TabelFunctiiGazda& Tabelul() const { return tabel_; }
     // Leaves the operation's entry empty (the add-on's wrapper then answers kOperatieLipsa), or fills it
     // again. Main thread, while no other thread calls the host.
     void GolesteIntrarea(api::IdOperatie operatie);
@@ -248,8 +245,8 @@ private:
     void UmpleTabelul();
 
     const std::thread::id firul_principal_;
-    TabelOperatii tabel_;
-    TabelOperatii tabel_plin_;  // every entry, for RefaIntrarea
+    TabelFunctiiGazda tabel_;
+    TabelFunctiiGazda tabel_plin_;  // every entry, for RefaIntrarea
     Controale controale_;
     Blocuri blocuri_;
     CoadaBuclei coada_;

@@ -57,10 +57,12 @@ const PornireAddOn& Gazda::PornesteAddOnul(GetExportedFuncAddrsProc* exporturi, 
         pornire_.eroare = "add-on-ul nu si-a dat intrarile";
         return pornire_;
     }
-    const ResursaMdid* mdid = intrari_.resurse == nullptr ? nullptr : RS::GasesteMdid(*intrari_.resurse, kResursaMdid);
+    // An add-on without its identifier pair is not loaded.
+    const ResursaMdid* mdid =
+        intrari_.resurse == nullptr ? nullptr : RS::GasesteMdid(*intrari_.resurse, RS::kResursaMdid);
     if (mdid == nullptr) {
         intrari_ = {};
-        pornire_.eroare = "add-on-ul nu are resursa MDID " + std::to_string(kResursaMdid);
+        pornire_.eroare = "add-on-ul nu are resursa MDID " + std::to_string(RS::kResursaMdid);
         return pornire_;
     }
 

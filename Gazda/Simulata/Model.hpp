@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "Elemente.hpp"
 #include "GS/Guid.hpp"
 #include "GS/UniString.hpp"
 #include "text/Text.hpp"
@@ -96,8 +97,7 @@ inline constexpr std::uint32_t kStratBlocat = 0x0002;
 inline constexpr std::uint32_t kStratWireframe = 0x0010;
 inline constexpr std::uint32_t kStratXref = 0x0020;
 
-// The host's own layer: index 1, named with one control character.
-inline constexpr int kStratArchicad = 1;
+// The host's own layer (api::kStratulGazdei) is named with one control character.
 
 // One attribute. Its index is unique within its type and starts at 1; its name is unique within its type
 // ignoring letter case. What only some types have (pens, skins, colours, ...) goes in `campuri`.
@@ -110,39 +110,11 @@ struct Atribut {
     friend bool operator==(const Atribut&, const Atribut&) = default;
 };
 
-// Element types, by the host's numbers.
+// Element types by the stand-in's Romanian names, from the host's list: each is the host's number.
 enum class TipElement : short {
-    Perete = 1,
-    Stalp = 2,
-    Grinda = 3,
-    Fereastra = 4,
-    Usa = 5,
-    Obiect = 6,
-    Lampa = 7,
-    Placa = 8,
-    Acoperis = 9,
-    Teren = 10,
-    Cota = 11,
-    CotaNivel = 13,
-    Text = 15,
-    Eticheta = 16,
-    Zona = 17,
-    Hasura = 18,
-    Linie = 19,
-    Polilinie = 20,
-    Arc = 21,
-    Cerc = 22,
-    Sectiune = 25,
-    Desen = 30,
-    Imagine = 31,
-    Fatada = 33,
-    Modul = 36,
-    PereteCortina = 37,
-    Invelitoare = 43,
-    Luminator = 44,
-    Morf = 45,
-    Scara = 47,
-    Balustrada = 51,
+#define KERVO_TIP_ELEMENT(gazda, numar, nume, cuvant) nume = gazda,
+    KERVO_TIPURI_ELEMENTE(KERVO_TIP_ELEMENT)
+#undef KERVO_TIP_ELEMENT
 };
 
 // Renovation status, by the host's numbers; 0 is no status.
@@ -162,7 +134,7 @@ struct Element {
     GS::Guid guid;
     int baza = kBazaPlan;  // the database that holds it
     short etaj = 0;        // its story's index
-    int strat = kStratArchicad;
+    int strat = api::kStratulGazdei;
     Renovare renovare = Renovare::Nedefinita;
     GS::Guid proprietar;  // doors, windows: their wall; an object that belongs to another element: that one
     GS::UniString id;     // the element ID the user gives

@@ -19,7 +19,7 @@ GSErrCode Implementari::AntetElement(Gazda& gazda, API_Token, API_Elem_Head* ant
 
 GSErrCode Implementari::ListaElementelor(Gazda& gazda, API_Token, API_ElemTypeID tip, GSHandle* lista,
                                          std::int32_t* numar) {
-    if (lista == nullptr || numar == nullptr || tip <= 0) return api::kParametriGresiti;
+    if (lista == nullptr || numar == nullptr || tip <= API_ZombieElemID) return api::kParametriGresiti;
     if (!gazda.proiect_deschis_) return api::kRefuzat;
     // The elements of the database in front, in the order they were made.
     const int baza = gazda.vedere_.InFata().baza;

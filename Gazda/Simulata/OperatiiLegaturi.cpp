@@ -3,23 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Simulata/Fisiere.hpp"
 #include "Simulata/FormatProiect.hpp"
-#include "Simulata/GuidNou.hpp"
 #include "Simulata/Gazda.hpp"
+#include "Simulata/GuidNou.hpp"
 #include "Simulata/Implementari.hpp"
-#include "platforma/Fisiere.hpp"
 
 namespace simulata {
 
-namespace {
-
-constexpr std::size_t kNumeNodMaxim = 255;
-
-}  // namespace
-
 GSErrCode Implementari::DeschideFisierul(Gazda& gazda, API_Token, const API_FileOpenPars* parametri) {
     if (parametri == nullptr || parametri->file == nullptr ||
-        (parametri->fileTypeID != 1 && parametri->fileTypeID != 2))
+        (parametri->fileTypeID != APIFType_PlanFile && parametri->fileTypeID != APIFType_ArchiveFile))
         return api::kParametriGresiti;
     // The open project closes: not from inside an undo step, nor from inside the host's own handlers.
     if (gazda.in_pas_) return api::kRefuzat;
@@ -47,11 +41,11 @@ GSErrCode Implementari::InformatiiSursaLegata(Gazda& gazda, API_Token, API_Hotli
 }
 
 GSErrCode Implementari::CreeazaNodLegat(Gazda& gazda, API_Token, API_HotlinkNode* nod) {
-    if (nod == nullptr || nod->sourceLocation == nullptr || nod->type != 1 || nod->sourceType != 1 ||
-        nod->name.IsEmpty() || nod->name.GetLength() > kNumeNodMaxim)
+    if (nod == nullptr || nod->sourceLocation == nullptr || nod->type != APIHotlink_Module ||
+        nod->sourceType != APIHotlinkSource_File || nod->name.IsEmpty() || nod->name.GetLength() > api::kLungimeNumeNod)
         return api::kParametriGresiti;
     if (const GSErrCode cod = gazda.CerePas(); cod != NoError) return cod;
-    if (!platforma::EsteFisier(nod->sourceLocation->cale.Unitati())) return api::kIdGresit;
+    if (!EsteFisier(CaleNativa(nod->sourceLocation->cale.Unitati()))) return api::kIdGresit;
     const GS::Guid guid = simulata::GuidNou();
     const GSErrCode cod = gazda.SchimbaModelul(
         [&](Model& model) { model.noduri_legate.push_back({guid, nod->sourceLocation->cale, nod->name}); });
@@ -60,8 +54,7 @@ GSErrCode Implementari::CreeazaNodLegat(Gazda& gazda, API_Token, API_HotlinkNode
 }
 
 GSErrCode Implementari::CreeazaModululLegat(Gazda& gazda, API_Token, API_HotlinkType* modul) {
-    if (modul == nullptr || modul->head.typeID != static_cast<API_ElemTypeID>(TipElement::Modul) ||
-        modul->hotlinkType != 1)
+    if (modul == nullptr || modul->head.typeID != API_HotlinkID || modul->hotlinkType != APIHotlink_Module)
         return api::kParametriGresiti;
     const double* t = modul->transformation;
     if (!std::all_of(t, t + 12, [](double x) { return std::isfinite(x); })) return api::kParametriGresiti;

@@ -1,9 +1,8 @@
 // The host's own actions on the project: open, new, close, save as, undo and quit, with the project
 // events they send.
+#include "Simulata/Fisiere.hpp"
 #include "Simulata/FormatProiect.hpp"
 #include "Simulata/Gazda.hpp"
-#include "platforma/Cai.hpp"
-#include "platforma/Fisiere.hpp"
 
 namespace simulata {
 
@@ -36,8 +35,8 @@ bool Gazda::SalveazaProiectul(const platforma::TextLat& cale, std::string& eroar
         return false;
     }
     if (!simulata::SalveazaProiectul(cale, model_, eroare)) return false;
-    model_.proiect.cale = platforma::AflaCaleaCompleta(cale);
-    const auto nume = platforma::AflaNumeleFisierului(cale);
+    model_.proiect.cale = CaleaCompleta(cale);
+    const auto nume = NumeleFisierului(cale);
     model_.proiect.nume = GS::UniString(nume.substr(0, nume.rfind(u'.')));
     return true;
 }

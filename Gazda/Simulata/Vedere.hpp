@@ -32,7 +32,7 @@ struct Vedere {
     GS::HashTable<API_Guid, API_RGBAColor> evidentiere;
     std::vector<API_Guid> zoom;  // the elements of the last zoom
 
-    API_ElemTypeID unealta = 0;                     // the active tool's element type, 0 before any
+    API_ElemTypeID unealta = API_ZombieElemID;     // the active tool's element type, none before any
     std::vector<API_ToolBoxItem> setari_deschise;  // every settings dialog opened, in order
     // How the scripted user closes a settings dialog: true for OK. Without it every dialog closes with OK.
     std::function<bool(const API_ToolBoxItem&)> inchide_setarile;

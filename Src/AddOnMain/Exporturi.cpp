@@ -9,6 +9,6 @@
 
 KERVO_EXPORT GSErrCode GetExportedFuncAddrs(IntrariAddOn* intrari) { return DaIntrarileAddOnului(intrari); }
 
-KERVO_EXPORT GSErrCode SetImportedFuncAddrs(const TabelOperatii* tabel, API_Token jeton) {
+KERVO_EXPORT GSErrCode SetImportedFuncAddrs(const TabelFunctiiGazda* tabel, API_Token jeton) {
     return PrimesteTabelulGazdei(tabel, jeton);
 }

@@ -22,7 +22,7 @@ namespace {
 // New, new-and-reset, open, close and quit; not the save events.
 constexpr int kMascaEvenimente = APINotify_New | APINotify_NewAndReset | APINotify_Open | APINotify_Close |
                                  APINotify_Quit;
-constexpr int kPozitiaMeniului = 5;
+constexpr int kPozitiaMeniului = MenuCode_UserDef;
 
 }  // namespace
 
@@ -36,7 +36,7 @@ API_AddonType CheckEnvironment(API_EnvirParams* mediu) {
 }
 
 GSErrCode RegisterInterface() {
-    GSErrCode cod = api::InregistreazaMeniul(resurse::kMeniu, 0, kPozitiaMeniului, 0);
+    GSErrCode cod = api::InregistreazaMeniul(resurse::kMeniu, 0, kPozitiaMeniului, MenuFlag_Default);
     ScrieInJurnal("RegisterInterface: meniu, cod " + std::to_string(cod));
     if (cod != NoError) return cod;
     cod = api::InregistreazaServiciul(kServiciulComanda, kVersiuneaServiciilor);
@@ -90,9 +90,9 @@ GSErrCode DaIntrarileAddOnului(IntrariAddOn* intrari) {
     return NoError;
 }
 
-GSErrCode PrimesteTabelulGazdei(const TabelOperatii* tabel, API_Token jeton) {
+GSErrCode PrimesteTabelulGazdei(const TabelFunctiiGazda* tabel, API_Token jeton) {
     // A table of another layout would make every call land on the wrong operation.
-    if (tabel != nullptr && tabel->marime != sizeof(TabelOperatii)) return api::kParametriGresiti;
+    if (tabel != nullptr && tabel->marime != sizeof(TabelFunctiiGazda)) return api::kParametriGresiti;
     api::SeteazaTabelul(tabel, jeton);
     return NoError;
 }

@@ -10,4 +10,4 @@ GSErrCode FreeData();
 
 // What the add-on file exports, also called directly by tests that load the add-on in-process.
 GSErrCode DaIntrarileAddOnului(IntrariAddOn* intrari);
-GSErrCode PrimesteTabelulGazdei(const TabelOperatii* tabel, API_Token jeton);
+GSErrCode PrimesteTabelulGazdei(const TabelFunctiiGazda* tabel, API_Token jeton);

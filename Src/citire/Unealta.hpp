@@ -5,37 +5,39 @@
 #include <string>
 #include <string_view>
 
+#include "TipuriElemente.hpp"
+
 struct UnealtaCunoscuta {
     std::string_view cheie;
-    short tip;  // the host's element type number
+    API_ElemTypeID tip;
     std::string_view eticheta;
 };
 
 inline constexpr std::array<UnealtaCunoscuta, 24> TabelUnelte{{
-    {"perete", 1, "Perete"},
-    {"perete_cortina", 37, "Perete-cortină"},
-    {"stalp", 2, "Stâlp"},
-    {"grinda", 3, "Grindă"},
-    {"placa", 8, "Placă"},
-    {"acoperis", 9, "Acoperiș"},
-    {"invelitoare", 43, "Învelitoare (Shell)"},
-    {"usa", 5, "Ușă"},
-    {"fereastra", 4, "Fereastră"},
-    {"luminator", 44, "Luminator"},
-    {"scara", 47, "Scară"},
-    {"balustrada", 51, "Balustradă"},
-    {"obiect", 6, "Obiect"},
-    {"lampa", 7, "Lampă"},
-    {"zona", 17, "Zonă (încăpere)"},
-    {"teren", 10, "Teren (Mesh)"},
-    {"morf", 45, "Morf"},
-    {"cota", 11, "Cotă"},
-    {"text", 15, "Text"},
-    {"eticheta", 16, "Etichetă"},
-    {"hasura", 18, "Hașură (Fill)"},
-    {"linie", 19, "Linie"},
-    {"polilinie", 20, "Polilinie"},
-    {"arc", 21, "Arc / cerc"},
+    {"perete", API_WallID, "Perete"},
+    {"perete_cortina", API_CurtainWallID, "Perete-cortină"},
+    {"stalp", API_ColumnID, "Stâlp"},
+    {"grinda", API_BeamID, "Grindă"},
+    {"placa", API_SlabID, "Placă"},
+    {"acoperis", API_RoofID, "Acoperiș"},
+    {"invelitoare", API_ShellID, "Învelitoare (Shell)"},
+    {"usa", API_DoorID, "Ușă"},
+    {"fereastra", API_WindowID, "Fereastră"},
+    {"luminator", API_SkylightID, "Luminator"},
+    {"scara", API_StairID, "Scară"},
+    {"balustrada", API_RailingID, "Balustradă"},
+    {"obiect", API_ObjectID, "Obiect"},
+    {"lampa", API_LampID, "Lampă"},
+    {"zona", API_ZoneID, "Zonă (încăpere)"},
+    {"teren", API_MeshID, "Teren (Mesh)"},
+    {"morf", API_MorphID, "Morf"},
+    {"cota", API_DimensionID, "Cotă"},
+    {"text", API_TextID, "Text"},
+    {"eticheta", API_LabelID, "Etichetă"},
+    {"hasura", API_HatchID, "Hașură (Fill)"},
+    {"linie", API_LineID, "Linie"},
+    {"polilinie", API_PolyLineID, "Polilinie"},
+    {"arc", API_ArcID, "Arc / cerc"},
 }};
 
 // The 24 keys in table order, joined by ", ".

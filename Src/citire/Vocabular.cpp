@@ -26,7 +26,7 @@ constexpr std::array<Denumire, 12> DenumiriElemente{{
 
 }  // namespace
 
-std::string_view CheiaTipului(short tip) {
+std::string_view CheiaTipului(API_ElemTypeID tip) {
     for (const auto& rand : TipuriElemente) {
         if (rand.tip == tip) return rand.cheie;
     }

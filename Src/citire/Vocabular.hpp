@@ -6,20 +6,22 @@
 #include <string>
 #include <string_view>
 
+#include "TipuriElemente.hpp"
+
 struct TipElementCunoscut {
     std::string_view cheie;
-    short tip;  // the host's element type number
+    API_ElemTypeID tip;
 };
 
 inline constexpr std::array<TipElementCunoscut, 16> TipuriElemente{{
-    {"zone", 17},        {"pereti", 1},    {"usi", 5},         {"ferestre", 4},
-    {"stalpi", 2},       {"grinzi", 3},    {"plansee", 8},     {"acoperisuri", 9},
-    {"scari", 47},       {"balustrade", 51}, {"obiecte", 6},   {"invelitori", 43},
-    {"hasuri", 18},      {"linii", 19},    {"polilinii", 20},  {"arce", 21},
+    {"zone", API_ZoneID},       {"pereti", API_WallID},         {"usi", API_DoorID},       {"ferestre", API_WindowID},
+    {"stalpi", API_ColumnID},   {"grinzi", API_BeamID},         {"plansee", API_SlabID},   {"acoperisuri", API_RoofID},
+    {"scari", API_StairID},     {"balustrade", API_RailingID},  {"obiecte", API_ObjectID}, {"invelitori", API_ShellID},
+    {"hasuri", API_HatchID},    {"linii", API_LineID},          {"polilinii", API_PolyLineID}, {"arce", API_ArcID},
 }};
 
 // The key of a host element type; "altele" for a type in no row.
-std::string_view CheiaTipului(short tip);
+std::string_view CheiaTipului(API_ElemTypeID tip);
 
 // n, a blank and the noun: the singular for 1, else the plural; "element" / "elemente" for a key without nouns.
 std::string TextNumarElemente(std::string_view cheie, std::int64_t n);

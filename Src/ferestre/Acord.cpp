@@ -8,7 +8,7 @@
 namespace ferestre {
 
 namespace {
-constexpr short kAlertaAcord = -2;
+constexpr short kAlertaAcord = DG::kAlertaAvertizare;
 constexpr short kButonulAcord = 2;
 }  // namespace
 

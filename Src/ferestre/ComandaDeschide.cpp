@@ -41,7 +41,7 @@ std::string ComandaDeschide(const std::string& parametri) {
 
     const IO::Location fisier{GS::UniString::DinUtf8(cale)};
     API_FileOpenPars deschidere;
-    deschidere.fileTypeID = extensie == "pln" ? 1 : 2;
+    deschidere.fileTypeID = extensie == "pln" ? APIFType_PlanFile : APIFType_ArchiveFile;
     deschidere.libGiven = true;
     deschidere.file = &fisier;
     const GSErrCode cod = api::DeschideFisierul(&deschidere);

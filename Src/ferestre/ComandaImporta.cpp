@@ -17,7 +17,7 @@ namespace {
 
 constexpr double kPi = 3.141592653589793;
 constexpr double kCoordonataMaxima = 100000.0;  // metres
-constexpr std::size_t kNumeNodMaxim = 255;      // UTF-16 units
+constexpr std::size_t kNumeNodMaxim = api::kLungimeNumeNod;
 constexpr std::size_t kAsezareMaxima = 95;      // bytes of the placement text
 
 // What the undo step's body needs and gives back.
@@ -34,8 +34,8 @@ GSErrCode LeagaModulul(void* date) {
     auto& legare = *static_cast<Legare*>(date);
     const IO::Location sursa{GS::UniString::DinUtf8(legare.cale)};
     API_HotlinkNode nod;
-    nod.type = 1;
-    nod.sourceType = 1;
+    nod.type = APIHotlink_Module;
+    nod.sourceType = APIHotlinkSource_File;
     nod.sourceLocation = &sursa;
     nod.name = GS::UniString(platforma::TaieUtf16(platforma::Utf16DinUtf8(legare.nume), kNumeNodMaxim));
     legare.nod = api::InformatiiSursaLegata(&nod);
@@ -87,9 +87,9 @@ std::string ComandaImporta(const std::string& parametri) {
     const double cos_u = std::cos(unghi);
     const double sin_u = std::sin(unghi);
     API_HotlinkType modul;
-    modul.head.typeID = 36;
-    modul.head.layer = 1;
-    modul.hotlinkType = 1;
+    modul.head.typeID = API_HotlinkID;
+    modul.head.layer = api::kStratulGazdei;
+    modul.hotlinkType = APIHotlink_Module;
     const double transformare[12] = {cos_u, -sin_u, 0.0, x, sin_u, cos_u, 0.0, y, 0.0, 0.0, 1.0, 0.0};
     std::copy(std::begin(transformare), std::end(transformare), modul.transformation);
     modul.flags[0] = true;

@@ -35,7 +35,7 @@ bool Paleta::PaginaEsteAAsistentului() const {
 
 void Paleta::PuneMarimeaInitiala() {
     BeginMoveResizeItems();
-    SetClientSize(kLatime, kInaltime, 1, false);
+    SetClientSize(kLatime, kInaltime, DG::kColtulStangaSus, false);
     browser_.SetSize(kLatime, kInaltime);
     EndMoveResizeItems();
 }

@@ -15,7 +15,10 @@ namespace paleta {
 namespace {
 
 // The flags the host's palette interface takes for this palette, as the host defines them.
-constexpr int kFanioanePaleta = 1015;
+constexpr int kFanioanePaleta = API_PalEnabled_FloorPlan | API_PalEnabled_Section | API_PalEnabled_3D |
+                                API_PalEnabled_Detail | API_PalEnabled_Layout | API_PalEnabled_Worksheet |
+                                API_PalEnabled_Elevation | API_PalEnabled_InteriorElevation |
+                                API_PalEnabled_DocumentFrom3D;
 constexpr int kMarimeMinima = 100;
 
 std::unique_ptr<Paleta> instanta;
@@ -31,23 +34,23 @@ GSErrCode LaControlulPaletei(std::int32_t, int mesaj, bool* raspuns) {
     api::PastreazaInMemorie(true);
     Paleta* p = instanta.get();
     switch (mesaj) {
-        case 1:
+        case APIPalMsg_ClosePalette:
             if (p != nullptr) p->Hide();
             break;
-        case 2:
+        case APIPalMsg_HidePalette_Begin:
             if (p != nullptr && p->IsVisible()) p->Hide();
             break;
-        case 3:
+        case APIPalMsg_HidePalette_End:
             if (p != nullptr && !p->IsVisible()) p->Show();
             break;
-        case 4:
+        case APIPalMsg_DisableItems_Begin:
             if (p != nullptr && p->IsVisible()) p->DisableItems();
             break;
-        case 5:
+        case APIPalMsg_DisableItems_End:
             if (p != nullptr && p->IsVisible()) p->EnableItems();
             break;
-        case 6: ArataPaleta(); break;
-        case 7:
+        case APIPalMsg_OpenPalette: ArataPaleta(); break;
+        case APIPalMsg_IsPaletteVisible:
             if (raspuns != nullptr) *raspuns = PaletaEVizibila();
             break;
         default: break;
@@ -86,7 +89,7 @@ void ArataPaleta() {
         }
     }
     paleta::Paleta& p = *instanta;
-    p.Show(-32768);
+    p.Show(DG::kPozitiaAmintita);
     // A place the host remembers from an earlier run may be too small to use.
     if (p.GetClientWidth() < paleta::kMarimeMinima || p.GetClientHeight() < paleta::kMarimeMinima) {
         p.PuneMarimeaInitiala();

@@ -18,7 +18,7 @@ void Adauga(const fs::path& cale, const std::string& text) {
 TEST(UrmaritorJurnal, DaRandurileNoiOSinguraDataSiTreceDeRotire) {
     const fs::path jurnal = teste::DosarNou("jurnal") / "kervo-addon.log";
     Adauga(jurnal, "de dinainte\r\n");
-    program::UrmaritorJurnal urmaritor(platforma::Utf16DinUtf8(jurnal.string()));
+    program::UrmaritorJurnal urmaritor(jurnal);
     EXPECT_EQ(urmaritor.RandurileNoi(), Randuri{});
 
     Adauga(jurnal, "unu\r\ndo");
@@ -37,7 +37,7 @@ TEST(UrmaritorJurnal, DaRandurileNoiOSinguraDataSiTreceDeRotire) {
 
 TEST(UrmaritorJurnal, CautareaMergeInainteDupaFiecareGasire) {
     const fs::path jurnal = teste::DosarNou("jurnal") / "kervo-addon.log";
-    program::UrmaritorJurnal urmaritor(platforma::Utf16DinUtf8(jurnal.string()));  // no file yet
+    program::UrmaritorJurnal urmaritor(jurnal);  // no file yet
     Adauga(jurnal, "stare: conectat\r\nsalut\r\nstare: conectat\r\n");
     urmaritor.RandurileNoi();
     EXPECT_TRUE(urmaritor.Gaseste("stare: conectat"));

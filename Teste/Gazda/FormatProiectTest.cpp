@@ -114,7 +114,7 @@ TEST(FormatProiect, CasaAreCeCitescComenzile) {
     EXPECT_GE(pereti, 16);
     EXPECT_GE(tamplarie, 10);
     EXPECT_GT(pe_strat_ascuns, 0);
-    EXPECT_NE(simulata::CautaAtributul(casa, simulata::TipAtribut::Strat, simulata::kStratArchicad), nullptr);
+    EXPECT_NE(simulata::CautaAtributul(casa, simulata::TipAtribut::Strat, api::kStratulGazdei), nullptr);
     ASSERT_FALSE(casa.proiect.info.empty());
     EXPECT_EQ(casa.proiect.info[0].valoare.InUtf8(), "Casa Popescu");
 }

@@ -1,5 +1,6 @@
 # The layers hold: the include folders between Src's subsystems make no circle, and an include that reaches a
-# higher layer does not build while one that reaches a lower layer does. Each case is a one-line source built
+# higher layer does not build while one that reaches a lower layer does. The stand-in host sees only the host
+# API and the text library of the add-on's code. Each case is a one-line source built
 # on demand against one layer library, so the check uses the build's real include paths.
 add_test(NAME Straturi.FaraCercIntreDosare COMMAND bash ${PROJECT_SOURCE_DIR}/Unelte/verifica-incluziunile.sh)
 
@@ -9,6 +10,9 @@ set(kervo_cazuri_straturi
     "kervo_platforma|baza/Jurnal.hpp|nu"
     "kervo_platforma|text/Text.hpp|da"
     "kervo_gazda_api|platforma/Fisiere.hpp|nu"
+    "kervo_gazda_simulata|platforma/Fisiere.hpp|nu"
+    "kervo_gazda_simulata|baza/Jurnal.hpp|nu"
+    "kervo_gazda_simulata|text/Text.hpp|da"
     "kervo_baza|citire/Proiect.hpp|nu"
     "kervo_baza|Apel.hpp|da"
     "kervo_subsisteme|comenzi/TabelComenzi.hpp|nu"

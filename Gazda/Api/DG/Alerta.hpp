@@ -5,6 +5,8 @@
 
 namespace DG {
 
+// The alert's kind, which gives its icon.
+inline constexpr short kAlertaAvertizare = -2;
 inline constexpr short kAlertaInformare = -3;
 
 short Alerta(short tip, const GS::UniString& titlu, const GS::UniString& mare, const GS::UniString& mic,

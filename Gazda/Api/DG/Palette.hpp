@@ -23,6 +23,11 @@ private:
 
 class PanelCloseRequestEvent {};
 
+// Show's placement code that keeps the palette where the host remembers it.
+inline constexpr short kPozitiaAmintita = -32768;
+// SetClientSize's fixed point: the palette's top left corner stays in place.
+inline constexpr short kColtulStangaSus = 1;
+
 // What a palette tells its observers; the defaults do nothing and refuse a close request.
 class PanelObserver {
 public:
@@ -46,8 +51,8 @@ public:
     void BeginEventProcessing() { proceseaza_ = true; }
     void EndEventProcessing() { proceseaza_ = false; }
 
-    // `pozitie` is the host's placement code; -32768 keeps the palette where the host remembers it.
-    void Show(short pozitie = -32768);
+    // `pozitie` is the host's placement code.
+    void Show(short pozitie = kPozitiaAmintita);
     void Hide();
     bool IsVisible() const { return Stare().vizibila; }
     void EnableItems();
@@ -58,8 +63,8 @@ public:
 
     int GetClientWidth() const { return Stare().latime; }
     int GetClientHeight() const { return Stare().inaltime; }
-    // The palette keeps `punct_fix` (1: its top left corner) in place; `final` is the host's last-step flag.
-    void SetClientSize(int latime, int inaltime, short punct_fix = 1, bool final = false);
+    // The palette keeps `punct_fix` in place; `final` is the host's last-step flag.
+    void SetClientSize(int latime, int inaltime, short punct_fix = kColtulStangaSus, bool final = false);
     void Move(int dx, int dy);
     void CenterOnScreen();
     void BeginMoveResizeItems();

@@ -25,7 +25,7 @@ constexpr ElementDialog kElemente[] = {
     {FelElementDialog::TextStatic, 10, 70, 270, 23, "", 0},
 };
 constexpr ResursaDialog kDialoguri[] = {{kDialog, "DLG_Proba", "Proba", 40, 40, 290, 130, kElemente}};
-constexpr ResursaMdid kMdid[] = {{32500, kModul.developerID, kModul.localID}};
+constexpr ResursaMdid kMdid[] = {{RS::kResursaMdid, kModul.developerID, kModul.localID}};
 constexpr ResurseModul kResurse{kTexte, kDialoguri, kMdid};
 
 Setari setari;
@@ -134,7 +134,7 @@ API_AddonType CheckEnvironment(API_EnvirParams* mediu) {
 
 GSErrCode RegisterInterface() {
     observatii.intrari.emplace_back("RegisterInterface");
-    if (const GSErrCode cod = api::InregistreazaMeniul(kMeniu, 0, 5, 0); cod != NoError) return cod;
+    if (const GSErrCode cod = api::InregistreazaMeniul(kMeniu, 0, MenuCode_UserDef, MenuFlag_Default); cod != NoError) return cod;
     return api::InregistreazaServiciul(kServiciu, kVersiune);
 }
 
@@ -179,8 +179,8 @@ GSErrCode GetExportedFuncAddrs(IntrariAddOn* intrari) {
     return NoError;
 }
 
-GSErrCode SetImportedFuncAddrs(const TabelOperatii* tabel, API_Token jeton) {
-    if (tabel != nullptr && tabel->marime != sizeof(TabelOperatii)) return api::kParametriGresiti;
+GSErrCode SetImportedFuncAddrs(const TabelFunctiiGazda* tabel, API_Token jeton) {
+    if (tabel != nullptr && tabel->marime != sizeof(TabelFunctiiGazda)) return api::kParametriGresiti;
     api::SeteazaTabelul(tabel, jeton);
     return NoError;
 }

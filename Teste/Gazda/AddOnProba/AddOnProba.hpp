@@ -47,6 +47,6 @@ std::function<GSErrCode(short rand)>& LaMeniu();
 std::function<GSErrCode()>& LaServiciu();
 
 GSErrCode GetExportedFuncAddrs(IntrariAddOn* intrari);
-GSErrCode SetImportedFuncAddrs(const TabelOperatii* tabel, API_Token jeton);
+GSErrCode SetImportedFuncAddrs(const TabelFunctiiGazda* tabel, API_Token jeton);
 
 }  // namespace proba

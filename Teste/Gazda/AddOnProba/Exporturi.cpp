@@ -5,6 +5,6 @@
 
 PROBA_EXPORT GSErrCode GetExportedFuncAddrs(IntrariAddOn* intrari) { return proba::GetExportedFuncAddrs(intrari); }
 
-PROBA_EXPORT GSErrCode SetImportedFuncAddrs(const TabelOperatii* tabel, API_Token jeton) {
+PROBA_EXPORT GSErrCode SetImportedFuncAddrs(const TabelFunctiiGazda* tabel, API_Token jeton) {
     return proba::SetImportedFuncAddrs(tabel, jeton);
 }
