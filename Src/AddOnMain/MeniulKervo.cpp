@@ -87,8 +87,8 @@ void ArataStarea() {
 // The marks' summary, with the highlighting repainted from the store first.
 void ArataMarcajele() {
     std::int32_t numar = 0;
-    const std::string rezumat = RezumaMarcajele(numar);
-    ReafiseazaMarcajele();
+    const std::string rezumat = citire::RezumaMarcajele(numar);
+    citire::ReafiseazaMarcajele();
     if (numar > 0) {
         ArataAlerta(Text(std::to_string(numar) + " elemente marcate"), Text(rezumat));
     } else {
@@ -126,7 +126,7 @@ GSErrCode LaComandaDinMeniu(const API_MenuParams* parametri) {
         case 4: ArataStarea(); break;
         case 5: ComutaPaleta(); break;
         case 6: ArataMarcajele(); break;
-        case 7: ComandaStergeMarcaje("{}"); break;  // its reply is not used; no alert follows
+        case 7: citire::ComandaStergeMarcaje("{}"); break;  // its reply is not used; no alert follows
         case 8: OpresteDinMeniu(); break;
         case 9: ComutaBulina(); break;
         case 10: ScoatePaletaInMijloc(); break;

@@ -25,7 +25,7 @@ GSErrCode LaServiciulComanda(GSHandle, void*, bool) {
 
 GSErrCode LaServiciulUnealta(GSHandle, void*, bool) {
     api::PastreazaInMemorie(true);
-    DeschideSetarileUneltei();
+    citire::DeschideSetarileUneltei();
     return NoError;
 }
 
@@ -38,12 +38,12 @@ GSErrCode LaEvenimentDeProiect(API_NotifyEventID eveniment, int) {
         return NoError;
     }
     // Everything kept for the old project goes: it must never act on another one.
-    UitaMarcajele();
+    citire::UitaMarcajele();
     surse::GolesteIndexulParcelelor();
     surse::UitaRefacerilePdf();
     OprestePlanul();
     UitaPropunerile();
-    AnuntaProiectulSchimbat();
+    citire::AnuntaProiectulSchimbat();
 
     if (!PaletaDeschisaAutomat && (eveniment == APINotify_New || eveniment == APINotify_Open)) {
         const std::string automat = platforma::CitesteVariabilaDeMediu("KERVO_PALETA_AUTO");

@@ -6,6 +6,8 @@
 #include "citire/Marcaje.hpp"
 #include "modelare/SchimbaEtajulCurent.hpp"
 
+namespace citire {
+
 RezultatVedere AduInVedere(short etaj, const std::vector<API_Guid>& elemente) {
     API_WindowInfo fereastra;
     api::FereastraCurenta(&fereastra);
@@ -25,3 +27,5 @@ API_Guid GuidDinText(const std::string& text) {
     guid.DinText(CheieMarcaj(text));
     return guid;
 }
+
+}  // namespace citire

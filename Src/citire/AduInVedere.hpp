@@ -5,6 +5,8 @@
 
 #include "Elemente.hpp"
 
+namespace citire {
+
 struct RezultatVedere {
     GSErrCode etaj = NoError;  // the story command's code
     GSErrCode zoom = NoError;  // the zoom's code
@@ -16,3 +18,5 @@ RezultatVedere AduInVedere(short etaj, const std::vector<API_Guid>& elemente);
 // A GUID from the text with its letters a to f in capitals; a text that is no GUID gives the nil GUID,
 // which the host finds nowhere.
 API_Guid GuidDinText(const std::string& text);
+
+}  // namespace citire

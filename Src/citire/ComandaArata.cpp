@@ -7,6 +7,8 @@
 #include "citire/ComenziMarcaje.hpp"
 #include "citire/Marcaje.hpp"
 
+namespace citire {
+
 std::string ComandaArata(const std::string& parametri) {
     const auto citite = comenzi::Parametri::OriceText(parametri);
     const comenzi::ListaJson elemente =
@@ -47,3 +49,5 @@ std::string ComandaArata(const std::string& parametri) {
         .Bool("zoom", vedere.zoom == NoError)
         .Gata();
 }
+
+}  // namespace citire

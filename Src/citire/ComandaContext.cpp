@@ -9,6 +9,8 @@
 #include "baza/Raspuns.hpp"
 #include "fisiere/DosarulLegat.hpp"
 
+namespace citire {
+
 namespace {
 
 const char* TipulVederii(API_WindowTypeID tip) {
@@ -91,3 +93,5 @@ std::string ComandaContext(const std::string&) {
     ScrieSelectia(raspuns);
     return raspuns.Gata();
 }
+
+}  // namespace citire

@@ -6,6 +6,8 @@
 #include "baza/Raspuns.hpp"
 #include "citire/Proiect.hpp"
 
+namespace citire {
+
 std::string ComandaInfo(const std::string&) {
     // What the host does not fill stays 0, 0 and "": the reply is made whatever it answers.
     API_ServerApplicationInfo aplicatie;
@@ -19,3 +21,5 @@ std::string ComandaInfo(const std::string&) {
         .Text("limba", aplicatie.language)
         .Gata();
 }
+
+}  // namespace citire

@@ -8,6 +8,8 @@
 #include "citire/ComenziMarcaje.hpp"
 #include "citire/Marcaje.hpp"
 
+namespace citire {
+
 std::string ComandaMarcheaza(const std::string& parametri) {
     const auto citite = comenzi::Parametri::OriceText(parametri);
     const comenzi::ListaJson elemente = citite.CereLista("elemente", "parametri invalizi: lipseste lista `elemente`");
@@ -46,3 +48,5 @@ std::string ComandaMarcheaza(const std::string& parametri) {
     ScrieInJurnal("marcaje: " + raspuns);
     return raspuns;
 }
+
+}  // namespace citire

@@ -4,6 +4,8 @@
 #include "citire/ComenziMarcaje.hpp"
 #include "citire/Marcaje.hpp"
 
+namespace citire {
+
 std::string ComandaStergeMarcaje(const std::string&) {
     const auto sterse = static_cast<std::int32_t>(DepozitMarcaje().size());
     DepozitMarcaje().clear();
@@ -11,3 +13,5 @@ std::string ComandaStergeMarcaje(const std::string&) {
     ScrieInJurnal("marcaje sterse: " + std::to_string(sterse));
     return comenzi::Raspuns().Intreg("sterse", sterse).Gata();
 }
+
+}  // namespace citire

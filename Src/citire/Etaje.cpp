@@ -2,6 +2,8 @@
 
 #include "Apel.hpp"
 
+namespace citire {
+
 void CitesteEtajele(std::vector<Etaj>& etaje, short* curent) {
     etaje.clear();
     API_StoryInfo info;
@@ -27,3 +29,5 @@ void ScrieEtajul(comenzi::Raspuns& obiect, const Etaj& etaj) {
     obiect.Intreg("index", etaj.index).Text("nume", etaj.nume).Rotunjit("cota_m", etaj.cota_m, 3);
     if (etaj.are_inaltime) obiect.Rotunjit("inaltime_m", etaj.inaltime_m, 3);
 }
+
+}  // namespace citire

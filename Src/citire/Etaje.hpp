@@ -5,6 +5,8 @@
 #include "GS/UniString.hpp"
 #include "baza/Raspuns.hpp"
 
+namespace citire {
+
 struct Etaj {
     short index = 0;
     GS::UniString nume;
@@ -19,3 +21,5 @@ void CitesteEtajele(std::vector<Etaj>& etaje, short* curent = nullptr);
 
 // One story's members in the open object: "index", "nume", "cota_m" and, when it has one, "inaltime_m".
 void ScrieEtajul(comenzi::Raspuns& obiect, const Etaj& etaj);
+
+}  // namespace citire

@@ -2,6 +2,8 @@
 
 #include "Apel.hpp"
 
+namespace citire {
+
 bool ListeazaElementeleDeTip(API_ElemTypeID tip, bool doar_selectia, const std::vector<API_Guid>& lista,
                              std::vector<API_Guid>& gasite) {
     gasite.clear();
@@ -23,3 +25,5 @@ bool ListeazaElementeleDeTip(API_ElemTypeID tip, bool doar_selectia, const std::
     }
     return true;
 }
+
+}  // namespace citire

@@ -3,6 +3,8 @@
 #include "Apel.hpp"
 #include "text/Text.hpp"
 
+namespace citire {
+
 HartaMarcaje& DepozitMarcaje() {
     static HartaMarcaje depozit;
     return depozit;
@@ -77,3 +79,5 @@ std::string RezumaMarcajele(std::int32_t& numar) {
     }
     return rezumat;
 }
+
+}  // namespace citire

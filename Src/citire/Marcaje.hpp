@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+namespace citire {
+
 struct CuloareMarcaj {
     std::string_view cheie;
     std::string_view eticheta;  // as the menu's summary shows it
@@ -56,3 +58,5 @@ void ReafiseazaMarcajele();
 void UitaMarcajele();
 // The menu's summary, one line per mark by colour, at most 25 and a tail; `numar` gets the count.
 std::string RezumaMarcajele(std::int32_t& numar);
+
+}  // namespace citire

@@ -5,6 +5,8 @@
 #include "baza/Jurnal.hpp"
 #include "fisiere/DosarulLegat.hpp"
 
+namespace citire {
+
 std::string CitesteNumeleProiectului() {
     API_ProjectInfo info;
     if (api::InformatiiProiect(&info) != NoError) return {};
@@ -27,3 +29,5 @@ void AnuntaProiectulSchimbat() {
     const std::string nume = legatura::MarcheazaProiectulSchimbat();
     ScrieInJurnal("proiect: " + (nume.empty() ? std::string("(niciunul)") : nume));
 }
+
+}  // namespace citire

@@ -2,6 +2,8 @@
 // The open project's identity as the host gives it. Main thread.
 #include <string>
 
+namespace citire {
+
 // The project's name; "(proiect nesalvat)" for a project never saved; "" when the host refuses.
 std::string CitesteNumeleProiectului();
 
@@ -13,3 +15,5 @@ void ReimprospateazaProiectul();
 
 // The open project changed: the identity is read again and the next poll turn tells the service.
 void AnuntaProiectulSchimbat();
+
+}  // namespace citire

@@ -8,6 +8,8 @@
 #include "baza/Parametri.hpp"
 #include "baza/Raspuns.hpp"
 
+namespace citire {
+
 std::string ComandaSelecteaza(const std::string& parametri) {
     const auto citite = comenzi::Parametri::OriceText(parametri);
     const comenzi::ListaJson elemente =
@@ -54,3 +56,5 @@ std::string ComandaSelecteaza(const std::string& parametri) {
         .Bool("zoom", zoom && z == NoError)
         .Gata();
 }
+
+}  // namespace citire

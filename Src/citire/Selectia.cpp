@@ -6,6 +6,8 @@
 #include "Apel.hpp"
 #include "citire/Vocabular.hpp"
 
+namespace citire {
+
 std::vector<API_Guid> CitesteSelectia() {
     API_SelectionInfo info;
     const GSErrCode cod = api::CitesteSelectia(&info, false, true);
@@ -35,3 +37,5 @@ std::string RezumaSelectia() {
     }
     return rezumat;
 }
+
+}  // namespace citire

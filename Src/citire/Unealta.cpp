@@ -8,6 +8,8 @@
 #include "baza/Parametri.hpp"
 #include "baza/Raspuns.hpp"
 
+namespace citire {
+
 namespace {
 
 // The settings dialog waiting for the host's loop: the dialog cannot open inside the command, whose reply
@@ -73,3 +75,5 @@ void DeschideSetarileUneltei() {
     const GSErrCode cod = api::DialogulSetarilorUneltei(&unealta);
     ScrieInJurnal("unealta: dialogul de setari inchis, cod " + std::to_string(cod));
 }
+
+}  // namespace citire

@@ -7,6 +7,8 @@
 
 #include "TipuriElemente.hpp"
 
+namespace citire {
+
 struct UnealtaCunoscuta {
     std::string_view cheie;
     API_ElemTypeID tip;
@@ -48,3 +50,5 @@ std::string ComandaUnealta(const std::string& parametri);
 
 // From the service 'KRVU', after the command returned: opens the settings dialog a command scheduled, once.
 void DeschideSetarileUneltei();
+
+}  // namespace citire

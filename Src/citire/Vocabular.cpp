@@ -1,5 +1,7 @@
 #include "citire/Vocabular.hpp"
 
+namespace citire {
+
 namespace {
 
 struct Denumire {
@@ -40,3 +42,5 @@ std::string TextNumarElemente(std::string_view cheie, std::int64_t n) {
     }
     return std::to_string(n) + " " + std::string(substantiv);
 }
+
+}  // namespace citire

@@ -8,6 +8,8 @@
 
 #include "TipuriElemente.hpp"
 
+namespace citire {
+
 struct TipElementCunoscut {
     std::string_view cheie;
     API_ElemTypeID tip;
@@ -25,3 +27,5 @@ std::string_view CheiaTipului(API_ElemTypeID tip);
 
 // n, a blank and the noun: the singular for 1, else the plural; "element" / "elemente" for a key without nouns.
 std::string TextNumarElemente(std::string_view cheie, std::int64_t n);
+
+}  // namespace citire

@@ -19,17 +19,17 @@ std::string ComandaDeschide(const std::string& parametri) {
     if (!platforma::EsteFisier(platforma::Utf16DinUtf8(cale)))
         throw comenzi::Eroare("fisierul nu mai exista pe calculator");
 
-    const std::string deschis = CitesteCaleaProiectului();
+    const std::string deschis = citire::CitesteCaleaProiectului();
     if (!deschis.empty() && ferestre::AceeasiCale(deschis, cale))
         return comenzi::Raspuns()
             .Bool("deschis", true)
-            .Text("proiect", CitesteNumeleProiectului())
+            .Text("proiect", citire::CitesteNumeleProiectului())
             .Text("nota", "era deja deschis")
             .Gata();
 
     // The host closes the open project without saving it: the user must know before saying yes.
     const std::string avertisment =
-        CitesteNumeleProiectului().empty()
+        citire::CitesteNumeleProiectului().empty()
             ? std::string()
             : "ATENȚIE: proiectul deschis acum se închide FĂRĂ să fie salvat. Dacă ai lucrat în el, apăsă Renunță "
               "și salvează-l întâi.";
@@ -48,11 +48,11 @@ std::string ComandaDeschide(const std::string& parametri) {
     ScrieInJurnal("deschide: cod " + std::to_string(cod));
 
     // Even a refused open counts as a change: the marks and the plan belonged to the project that was open.
-    AnuntaProiectulSchimbat();
-    UitaMarcajele();
+    citire::AnuntaProiectulSchimbat();
+    citire::UitaMarcajele();
     OprestePlanul();
     if (cod != NoError)
         throw comenzi::Eroare("Archicad n-a deschis proiectul (cod " + std::to_string(cod) +
                               "); poate omul a renuntat la salvarea celui vechi");
-    return comenzi::Raspuns().Bool("deschis", true).Text("proiect", CitesteNumeleProiectului()).Gata();
+    return comenzi::Raspuns().Bool("deschis", true).Text("proiect", citire::CitesteNumeleProiectului()).Gata();
 }

@@ -230,7 +230,7 @@ void PornesteLegatura() {
     try {
         const std::string info = Dispecer("_info", "{}");
         legatura::SeteazaVersiuneaArchicad(CitesteTextDinRaspuns(info, "versiune_archicad"));
-        ReimprospateazaProiectul();
+        citire::ReimprospateazaProiectul();
     } catch (const std::exception& e) {
         RaporteazaEroare("porneste._info", legatura::NumeleTipului(typeid(e)), e.what(), "");
     } catch (...) {

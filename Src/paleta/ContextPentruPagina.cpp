@@ -12,8 +12,8 @@ namespace paleta {
 std::string ContextPentruPagina() {
     std::string dosar = fisiere::CitesteDosarulLegat();
     if (dosar.empty()) dosar = IaDosarulServerului();
-    return "{\"sesiune\":" + TextJs(IaSesiunea()) + ",\"proiect\":" + TextJs(CitesteNumeleProiectului()) +
-           ",\"selectie\":" + TextJs(RezumaSelectia()) + ",\"dosar\":" + (dosar.empty() ? "null" : TextJs(dosar)) +
+    return "{\"sesiune\":" + TextJs(IaSesiunea()) + ",\"proiect\":" + TextJs(citire::CitesteNumeleProiectului()) +
+           ",\"selectie\":" + TextJs(citire::RezumaSelectia()) + ",\"dosar\":" + (dosar.empty() ? "null" : TextJs(dosar)) +
            "}";
 }
 

@@ -27,7 +27,7 @@ Casa::Casa() {
 Casa::~Casa() {
     EXPECT_EQ(gazda.IncalcarileDeFir(), std::vector<std::string>{});
     EXPECT_EQ(gazda.BlocuriNeeliberate(), 0u);
-    UitaMarcajele();  // the store outlives the host in this process
+    citire::UitaMarcajele();  // the store outlives the host in this process
 }
 
 std::string Casa::Ruleaza(const std::string& comanda, const std::string& parametri) {
@@ -40,12 +40,12 @@ std::string Casa::Ruleaza(const std::string& comanda, const std::string& paramet
 
 bool Casa::EvidentiereaArataDepozitul() const {
     const auto& evidentiere = gazda.Vederea().evidentiere;
-    if (evidentiere.GetSize() != DepozitMarcaje().size()) return false;
-    for (const auto& [cheie, marcaj] : DepozitMarcaje()) {
+    if (evidentiere.GetSize() != citire::DepozitMarcaje().size()) return false;
+    for (const auto& [cheie, marcaj] : citire::DepozitMarcaje()) {
         API_Guid guid;
         guid.DinText(cheie);
         const API_RGBAColor* culoare = evidentiere.GetPtr(guid);
-        const CuloareMarcaj& rand = CuloriMarcaje[static_cast<std::size_t>(marcaj.culoare)];
+        const citire::CuloareMarcaj& rand = citire::CuloriMarcaje[static_cast<std::size_t>(marcaj.culoare)];
         if (culoare == nullptr || *culoare != API_RGBAColor{rand.rosu, rand.verde, rand.albastru, 1.0}) return false;
     }
     return true;

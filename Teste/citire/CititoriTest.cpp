@@ -14,22 +14,22 @@ using teste::Casa;
 namespace casa = teste::casa;
 
 TEST(Cititori, TextNumarElemente) {
-    EXPECT_EQ(TextNumarElemente("pereti", 1), "1 perete");
-    EXPECT_EQ(TextNumarElemente("usi", 3), "3 uși");
-    EXPECT_EQ(TextNumarElemente("zone", 0), "0 zone");
-    EXPECT_EQ(TextNumarElemente("hasuri", 2), "2 elemente");
-    EXPECT_EQ(TextNumarElemente("altele", 1), "1 element");
-    EXPECT_EQ(TextNumarElemente("pereti", -1), "-1 pereți");
-    EXPECT_EQ(CheiaTipului(17), "zone");
-    EXPECT_EQ(CheiaTipului(15), "altele");
+    EXPECT_EQ(citire::TextNumarElemente("pereti", 1), "1 perete");
+    EXPECT_EQ(citire::TextNumarElemente("usi", 3), "3 uși");
+    EXPECT_EQ(citire::TextNumarElemente("zone", 0), "0 zone");
+    EXPECT_EQ(citire::TextNumarElemente("hasuri", 2), "2 elemente");
+    EXPECT_EQ(citire::TextNumarElemente("altele", 1), "1 element");
+    EXPECT_EQ(citire::TextNumarElemente("pereti", -1), "-1 pereți");
+    EXPECT_EQ(citire::CheiaTipului(17), "zone");
+    EXPECT_EQ(citire::CheiaTipului(15), "altele");
 }
 
 TEST(Cititori, ScriePunctRotunjit) {
     const std::string json = comenzi::Raspuns()
                                  .Lista("p",
                                         [](comenzi::Raspuns& lista) {
-                                            ScriePunct(lista, 1.0005, -2.0005);
-                                            ScriePunct(lista, std::numeric_limits<double>::quiet_NaN(), 3.0);
+                                            citire::ScriePunct(lista, 1.0005, -2.0005);
+                                            citire::ScriePunct(lista, std::numeric_limits<double>::quiet_NaN(), 3.0);
                                         })
                                  .Gata();
     EXPECT_EQ(json, R"({"p":[[1.001,-2.001],[null,3.0]]})");
@@ -38,21 +38,21 @@ TEST(Cititori, ScriePunctRotunjit) {
 TEST(Cititori, ElementeleUnuiTip) {
     Casa c;
     std::vector<API_Guid> gasite;
-    ASSERT_TRUE(ListeazaElementeleDeTip(5, false, {}, gasite));
+    ASSERT_TRUE(citire::ListeazaElementeleDeTip(5, false, {}, gasite));
     EXPECT_EQ(gasite.size(), 10u) << "the house's doors";
 
     std::vector<API_Guid> lista(3);
     lista[0].DinText(casa::kUsaParter);
     lista[1].DinText(casa::kAbsent);
     lista[2].DinText(casa::kPereteParterV);
-    ASSERT_TRUE(ListeazaElementeleDeTip(1, true, lista, gasite));
+    ASSERT_TRUE(citire::ListeazaElementeleDeTip(1, true, lista, gasite));
     EXPECT_EQ(gasite, std::vector<API_Guid>{lista[2]});
 
     c.gazda.ImpuneCodul(api::IdOperatie::ListaElementelor, 1, api::kRefuzat);
-    EXPECT_FALSE(ListeazaElementeleDeTip(5, false, {}, gasite));
+    EXPECT_FALSE(citire::ListeazaElementeleDeTip(5, false, {}, gasite));
     // A section shows none of the floor plan's elements.
     c.gazda.Vederea().DeschideFereastra(APIWind_SectionID, GS::UniString(u"A"));
-    ASSERT_TRUE(ListeazaElementeleDeTip(5, false, {}, gasite));
+    ASSERT_TRUE(citire::ListeazaElementeleDeTip(5, false, {}, gasite));
     EXPECT_TRUE(gasite.empty());
 }
 

@@ -18,7 +18,7 @@ constexpr char kCasaFaraSelectie[] =
 TEST(Context, CasaFaraSelectie) {
     Casa c;
     EXPECT_EQ(c.Ruleaza("context", "nu e json"), kCasaFaraSelectie) << "context reads no parameters";
-    EXPECT_EQ(RezumaSelectia(), "");
+    EXPECT_EQ(citire::RezumaSelectia(), "");
 }
 
 TEST(Context, SelectiaPeTipuriInOrdineaCheilor) {
@@ -28,7 +28,7 @@ TEST(Context, SelectiaPeTipuriInOrdineaCheilor) {
                                                 Neig(casa::kPereteParterN), Neig(casa::kUsaParter)}));
     const std::string raspuns = c.Ruleaza("context");
     EXPECT_NE(raspuns.find(R"("selectie":{"total":3,"pe_tipuri":{"pereti":2,"usi":1}})"), std::string::npos) << raspuns;
-    EXPECT_EQ(RezumaSelectia(), "2 pereți, 1 ușă");
+    EXPECT_EQ(citire::RezumaSelectia(), "2 pereți, 1 ușă");
 
     // The marquee's elements are part of the selection; a text counts as "altele".
     simulata::Model model = c.gazda.Modelul();
@@ -43,7 +43,7 @@ TEST(Context, SelectiaPeTipuriInOrdineaCheilor) {
     const std::string cu_altele = c.Ruleaza("context");
     EXPECT_NE(cu_altele.find(R"("pe_tipuri":{"altele":1,"pereti":2,"polilinii":1,"usi":1})"), std::string::npos)
         << cu_altele;
-    EXPECT_EQ(RezumaSelectia(), "1 element, 2 pereți, 1 element, 1 ușă");
+    EXPECT_EQ(citire::RezumaSelectia(), "1 element, 2 pereți, 1 element, 1 ușă");
 }
 
 TEST(Context, VedereaSiProiectulNesalvat) {

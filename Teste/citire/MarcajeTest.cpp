@@ -15,15 +15,15 @@ std::string Element(const std::string& guid, const std::string& rest = "") {
 }
 
 TEST(Marcaje, CheileCuloriSiMotive) {
-    EXPECT_EQ(IndiceCuloare("ROSU"), 1);
-    EXPECT_EQ(IndiceCuloare(""), 1);
-    EXPECT_EQ(IndiceCuloare("rosu"), 0);
-    EXPECT_EQ(IndiceCuloare("verde_fosforescent"), 3);
-    EXPECT_EQ(CheieMarcaj("{86612c3b-d9ce-5acf-b116-917c50e07axyz}"), "{86612C3B-D9CE-5ACF-B116-917C50E07Axyz}");
+    EXPECT_EQ(citire::IndiceCuloare("ROSU"), 1);
+    EXPECT_EQ(citire::IndiceCuloare(""), 1);
+    EXPECT_EQ(citire::IndiceCuloare("rosu"), 0);
+    EXPECT_EQ(citire::IndiceCuloare("verde_fosforescent"), 3);
+    EXPECT_EQ(citire::CheieMarcaj("{86612c3b-d9ce-5acf-b116-917c50e07axyz}"), "{86612C3B-D9CE-5ACF-B116-917C50E07Axyz}");
     // A reason is cut to 300 bytes at a character's start, never inside it.
     const std::string motiv = std::string(299, 'a') + "ăb";
-    EXPECT_EQ(MotivMarcaj(motiv), std::string(299, 'a'));
-    EXPECT_EQ(MotivMarcaj(std::string(300, 'a') + "b"), std::string(300, 'a'));
+    EXPECT_EQ(citire::MotivMarcaj(motiv), std::string(299, 'a'));
+    EXPECT_EQ(citire::MotivMarcaj(std::string(300, 'a') + "b"), std::string(300, 'a'));
 }
 
 TEST(Marcaje, MarcheazaInlocuiesteSauAdauga) {
@@ -36,7 +36,7 @@ TEST(Marcaje, MarcheazaInlocuiesteSauAdauga) {
     EXPECT_EQ(c.Ruleaza("marcheaza", R"({"elemente":[)" + elemente + "]}"),
               R"({"marcate":4,"rosii":1,"galbene":2,"verzi":0,"fosforescente":1,"negasite":1})");
     EXPECT_TRUE(c.EvidentiereaArataDepozitul());
-    EXPECT_EQ(DepozitMarcaje().at(casa::kPereteParterV).motiv, "prea subtire");
+    EXPECT_EQ(citire::DepozitMarcaje().at(casa::kPereteParterV).motiv, "prea subtire");
 
     // With "adauga" true the earlier marks stay; one is overwritten, one is new (lower case is the same key).
     std::string usa = casa::kUsaParter;
@@ -56,7 +56,7 @@ TEST(Marcaje, MarcheazaInlocuiesteSauAdauga) {
     for (const char* gresit : {"[]", "{}", R"({"elemente":{}})", "nu e json"}) {
         EXPECT_EQ(c.Ruleaza("marcheaza", gresit), "eroare: parametri invalizi: lipseste lista `elemente`") << gresit;
     }
-    EXPECT_EQ(DepozitMarcaje().size(), 1u);
+    EXPECT_EQ(citire::DepozitMarcaje().size(), 1u);
     EXPECT_EQ(c.ApeluriDeEvidentiere(), apeluri);
 
     // An empty list empties the store and the highlighting.
@@ -76,15 +76,15 @@ TEST(Marcaje, AratasiStergeMarcaje) {
     EXPECT_EQ(c.Ruleaza("arata", R"({"elemente":[")" + casa::kAbsent + R"(",")" + casa::kFereastraEtaj + R"(",")" +
                                      casa::kUsaParter + R"("],"motiv":"de vazut"})"),
               R"({"aratate":2,"negasite":1,"etaj":1,"zoom":true})");
-    EXPECT_EQ(DepozitMarcaje().size(), 3u);
-    EXPECT_EQ(DepozitMarcaje().at(casa::kUsaParter).culoare, 3) << "verde_fosforescent by default";
-    EXPECT_EQ(DepozitMarcaje().at(casa::kUsaParter).motiv, "de vazut");
+    EXPECT_EQ(citire::DepozitMarcaje().size(), 3u);
+    EXPECT_EQ(citire::DepozitMarcaje().at(casa::kUsaParter).culoare, 3) << "verde_fosforescent by default";
+    EXPECT_EQ(citire::DepozitMarcaje().at(casa::kUsaParter).motiv, "de vazut");
     EXPECT_TRUE(c.EvidentiereaArataDepozitul());
     EXPECT_EQ(c.gazda.Vederea().InFata().tip, APIWind_FloorPlanID);
     EXPECT_EQ(c.gazda.Modelul().etaj_curent, 1);
 
     EXPECT_EQ(c.Ruleaza("sterge_marcaje", "nu e json"), R"({"sterse":3})");
-    EXPECT_TRUE(DepozitMarcaje().empty());
+    EXPECT_TRUE(citire::DepozitMarcaje().empty());
     EXPECT_TRUE(c.EvidentiereaArataDepozitul());
     const int apeluri = c.gazda.NumarApeluri(api::IdOperatie::StergeEvidentierea);
     EXPECT_EQ(c.Ruleaza("sterge_marcaje"), R"({"sterse":0})");
@@ -106,9 +106,9 @@ TEST(Marcaje, LimitaDeDouaMii) {
     // arata: at most 2000 found; the store takes what fits below 2000 marks.
     c.Ruleaza("marcheaza", R"({"elemente":[)" + Element(guiduri[2499]) + "]}");
     EXPECT_EQ(c.Ruleaza("arata", R"({"elemente":[)" + lista_arata + "]}"), R"({"aratate":2000,"negasite":0,"etaj":0,"zoom":true})");
-    EXPECT_EQ(DepozitMarcaje().size(), 2000u);
-    EXPECT_TRUE(DepozitMarcaje().contains(guiduri[1998]));
-    EXPECT_FALSE(DepozitMarcaje().contains(guiduri[1999]));
+    EXPECT_EQ(citire::DepozitMarcaje().size(), 2000u);
+    EXPECT_TRUE(citire::DepozitMarcaje().contains(guiduri[1998]));
+    EXPECT_FALSE(citire::DepozitMarcaje().contains(guiduri[1999]));
     EXPECT_TRUE(c.EvidentiereaArataDepozitul());
 
     // marcheaza with a full working copy looks at no entry.
@@ -117,51 +117,51 @@ TEST(Marcaje, LimitaDeDouaMii) {
               1u);
     EXPECT_EQ(c.Ruleaza("marcheaza", R"({"elemente":[)" + lista_marcheaza + "]}"),
               R"({"marcate":2000,"rosii":0,"galbene":2000,"verzi":0,"fosforescente":0,"negasite":0})");
-    EXPECT_TRUE(DepozitMarcaje().contains(guiduri[1999]));
+    EXPECT_TRUE(citire::DepozitMarcaje().contains(guiduri[1999]));
     EXPECT_TRUE(c.EvidentiereaArataDepozitul());
 
     // AdaugaMarcaje at 1999: one more fits; at 2000 nothing changes, yet the highlighting is repainted.
-    DepozitMarcaje().erase(guiduri[0]);
-    AdaugaMarcaje({guiduri[2100], guiduri[2101], guiduri[2102]}, "rosu", "");
-    EXPECT_EQ(DepozitMarcaje().size(), 2000u);
-    EXPECT_TRUE(DepozitMarcaje().contains(guiduri[2100]));
+    citire::DepozitMarcaje().erase(guiduri[0]);
+    citire::AdaugaMarcaje({guiduri[2100], guiduri[2101], guiduri[2102]}, "rosu", "");
+    EXPECT_EQ(citire::DepozitMarcaje().size(), 2000u);
+    EXPECT_TRUE(citire::DepozitMarcaje().contains(guiduri[2100]));
     const int apeluri = c.ApeluriDeEvidentiere();
-    AdaugaMarcaje({guiduri[5]}, "rosu", "");
-    EXPECT_EQ(DepozitMarcaje().at(guiduri[5]).culoare, 1);
+    citire::AdaugaMarcaje({guiduri[5]}, "rosu", "");
+    EXPECT_EQ(citire::DepozitMarcaje().at(guiduri[5]).culoare, 1);
     EXPECT_EQ(c.ApeluriDeEvidentiere(), apeluri + 1);
 }
 
 TEST(Marcaje, ScoateUitaSiRezuma) {
     Casa c;
-    AdaugaMarcaje({casa::kPereteParterV, casa::kUsaParter}, "rosu", "");
+    citire::AdaugaMarcaje({casa::kPereteParterV, casa::kUsaParter}, "rosu", "");
     const int apeluri = c.ApeluriDeEvidentiere();
-    ScoateMarcaje({casa::kPolilinie});
+    citire::ScoateMarcaje({casa::kPolilinie});
     EXPECT_EQ(c.ApeluriDeEvidentiere(), apeluri) << "nothing removed, nothing repainted";
-    ScoateMarcaje({casa::kPereteParterV});
+    citire::ScoateMarcaje({casa::kPereteParterV});
     EXPECT_TRUE(c.EvidentiereaArataDepozitul());
 
     std::int32_t numar = -1;
-    EXPECT_EQ(RezumaMarcajele(numar), "[ROȘU] (fără motiv)\n");
+    EXPECT_EQ(citire::RezumaMarcajele(numar), "[ROȘU] (fără motiv)\n");
     EXPECT_EQ(numar, 1);
 
     // The project changes: the store is forgotten, the host's highlighting left as it was.
     const auto evidentiere = c.gazda.Vederea().evidentiere.GetSize();
     const int inainte = c.ApeluriDeEvidentiere();
     c.gazda.ProiectNou();
-    EXPECT_TRUE(DepozitMarcaje().empty());
+    EXPECT_TRUE(citire::DepozitMarcaje().empty());
     EXPECT_EQ(c.ApeluriDeEvidentiere(), inainte);
     EXPECT_EQ(c.gazda.Vederea().evidentiere.GetSize(), evidentiere);
-    ReafiseazaMarcajele();
+    citire::ReafiseazaMarcajele();
     EXPECT_EQ(c.gazda.Vederea().evidentiere.GetSize(), 0u);
 
     // 26 marks: 25 lines by colour, then the tail.
     std::vector<std::string> guiduri;
     for (int i = 0; i < 26; ++i) guiduri.push_back(simulata::GuidNou().InText());
-    AdaugaMarcaje({guiduri.begin() + 1, guiduri.end()}, "galben", "de verificat");
-    AdaugaMarcaje({guiduri[0]}, "rosu", "nu respecta");
+    citire::AdaugaMarcaje({guiduri.begin() + 1, guiduri.end()}, "galben", "de verificat");
+    citire::AdaugaMarcaje({guiduri[0]}, "rosu", "nu respecta");
     std::string asteptat = "[ROȘU] nu respecta\n";
     for (int i = 0; i < 24; ++i) asteptat += "[GALBEN] de verificat\n";
-    EXPECT_EQ(RezumaMarcajele(numar), asteptat + "... și încă 1\n");
+    EXPECT_EQ(citire::RezumaMarcajele(numar), asteptat + "... și încă 1\n");
     EXPECT_EQ(numar, 26);
 }
 
@@ -175,8 +175,8 @@ TEST(Marcaje, MeniulArataSiStergeMarcajele) {
     ASSERT_EQ(c.gazda.Alertele().size(), 1u);
     EXPECT_EQ(c.gazda.Alertele().back().mare.InUtf8(), "Niciun marcaj");
 
-    AdaugaMarcaje({teste::casa::kUsaParter}, "galben", "de verificat");
-    AdaugaMarcaje({teste::casa::kPereteParterV}, "rosu", "");
+    citire::AdaugaMarcaje({teste::casa::kUsaParter}, "galben", "de verificat");
+    citire::AdaugaMarcaje({teste::casa::kPereteParterV}, "rosu", "");
     c.gazda.Vederea().evidentiere.Clear();  // the user's view lost it: the summary repaints
     ASSERT_EQ(c.gazda.AlegeDinMeniu(resurse::kMeniu, 6), NoError);
     ASSERT_EQ(c.gazda.Alertele().size(), 2u);
@@ -186,7 +186,7 @@ TEST(Marcaje, MeniulArataSiStergeMarcajele) {
     EXPECT_TRUE(c.EvidentiereaArataDepozitul());
 
     ASSERT_EQ(c.gazda.AlegeDinMeniu(resurse::kMeniu, 7), NoError);
-    EXPECT_TRUE(DepozitMarcaje().empty());
+    EXPECT_TRUE(citire::DepozitMarcaje().empty());
     EXPECT_EQ(c.gazda.Vederea().evidentiere.GetSize(), 0u);
     EXPECT_EQ(c.gazda.Alertele().size(), 2u) << "no alert after clearing";
 }

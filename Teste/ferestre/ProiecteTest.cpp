@@ -36,7 +36,7 @@ std::string Direct(const std::string& comanda, const std::string& parametri) {
 
 TEST_F(Proiecte, DeschideDupaAcordSiUitaCeTineaDeProiectulVechi) {
     const std::string alt = ProiectSalvat("Alt.pln");
-    AdaugaMarcaje({kPereteCasei}, "rosu", "de verificat");
+    citire::AdaugaMarcaje({kPereteCasei}, "rosu", "de verificat");
     CreeazaPropunere("modifica", "{}");
     const std::size_t actualizari = fals.Actualizarile().size();
 
@@ -47,7 +47,7 @@ TEST_F(Proiecte, DeschideDupaAcordSiUitaCeTineaDeProiectulVechi) {
     EXPECT_EQ(UltimaAlerta().butoane.back().InUtf8(), "Deschide");
 
     EXPECT_EQ(gazda->Modelul().proiect.nume.InUtf8(), "Alt");
-    EXPECT_TRUE(DepozitMarcaje().empty());
+    EXPECT_TRUE(citire::DepozitMarcaje().empty());
     EXPECT_EQ(legatura::Propunerile().Numar(), 0u);  // forgotten by the project events
     EXPECT_NE(Jurnalul().find("deschide: cod 0\r\n"), std::string::npos);
     // The service hears of the other project.
@@ -59,12 +59,12 @@ TEST_F(Proiecte, DeschideDupaAcordSiUitaCeTineaDeProiectulVechi) {
 
 TEST_F(Proiecte, DeschideRefuzatDeOmNuSchimbaNimic) {
     const std::string alt = ProiectSalvat("Alt.pla");
-    AdaugaMarcaje({kPereteCasei}, "rosu", "");
+    citire::AdaugaMarcaje({kPereteCasei}, "rosu", "");
     gazda->AdaugaRaspunsLaAlerta(1);
     EXPECT_EQ(PrinServiciu("deschide", R"({"fisier":")" + Id(alt) + R"("})"),
               R"({"deschis":false,"motiv":"omul a refuzat in Archicad"})");
     EXPECT_EQ(gazda->Modelul().proiect.nume.InUtf8(), "casa");
-    EXPECT_EQ(DepozitMarcaje().size(), 1u);
+    EXPECT_EQ(citire::DepozitMarcaje().size(), 1u);
     EXPECT_NE(Jurnalul().find("deschide: refuzat de om\r\n"), std::string::npos);
 }
 
@@ -72,7 +72,7 @@ TEST_F(Proiecte, DeschideRefuzatDeOmNuSchimbaNimic) {
 // same, the project stays.
 TEST_F(Proiecte, DeschideRefuzatDeGazda) {
     const std::string alt = ProiectSalvat("Alt.pln");
-    AdaugaMarcaje({kPereteCasei}, "rosu", "");
+    citire::AdaugaMarcaje({kPereteCasei}, "rosu", "");
     CreeazaPropunere("modifica", "{}");
     gazda->RenuntaLaDeschideri(1);
     gazda->AdaugaRaspunsLaAlerta(2);
@@ -80,7 +80,7 @@ TEST_F(Proiecte, DeschideRefuzatDeGazda) {
               "eroare: Archicad n-a deschis proiectul (cod -2130313208); poate omul a renuntat la salvarea celui "
               "vechi");
     EXPECT_EQ(gazda->Modelul().proiect.nume.InUtf8(), "casa");
-    EXPECT_TRUE(DepozitMarcaje().empty());
+    EXPECT_TRUE(citire::DepozitMarcaje().empty());
     EXPECT_EQ(legatura::Propunerile().Numar(), 1u);  // no project event came
     EXPECT_NE(Jurnalul().find("deschide: cod -2130313208\r\n"), std::string::npos);
 }

@@ -33,7 +33,7 @@ std::string DispecerCuInregistrare(const std::string& comanda, const std::string
 Acorduri::Acorduri() : dispecer_(DispecerCuInregistrare) { rulari.clear(); }
 
 Acorduri::~Acorduri() {
-    UitaMarcajele();  // the store outlives the host in this process
+    citire::UitaMarcajele();  // the store outlives the host in this process
 }
 
 void Acorduri::SetUp() {

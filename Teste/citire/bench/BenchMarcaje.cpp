@@ -38,13 +38,13 @@ void Marcheaza(benchmark::State& stare) {
     gazda.DeschideModelul(std::move(model));
 
     for (auto _ : stare) {
-        benchmark::DoNotOptimize(ComandaMarcheaza(parametri));
+        benchmark::DoNotOptimize(citire::ComandaMarcheaza(parametri));
         stare.PauseTiming();
         gazda.GolesteJurnalul();  // the host's journal of calls would grow with every iteration
         stare.ResumeTiming();
     }
-    stare.SetComplexityN(std::min<std::int64_t>(n, static_cast<std::int64_t>(kMaximMarcaje)));
-    UitaMarcajele();
+    stare.SetComplexityN(std::min<std::int64_t>(n, static_cast<std::int64_t>(citire::kMaximMarcaje)));
+    citire::UitaMarcajele();
 }
 
 BENCHMARK(Marcheaza)->Arg(250)->Arg(500)->Arg(1000)->Arg(2000)->Arg(2500)->Complexity(benchmark::oN)->Unit(benchmark::kMicrosecond);
