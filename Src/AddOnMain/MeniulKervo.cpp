@@ -66,7 +66,7 @@ void ComutaPauza() {
                     u"cu acordul tău. Starea se vede în KERVO > Starea legăturii.");
         return;
     }
-    OprestePlanul();
+    modelare::OprestePlanul();
     UitaPropunerile();
     OpresteLegatura(true, "dezactivat");
     SeteazaDezactivat(true);
@@ -98,8 +98,8 @@ void ArataMarcajele() {
 }
 
 void OpresteDinMeniu() {
-    const std::string rezumat = RezumaPlanulActiv();
-    if (OprestePlanul()) {
+    const std::string rezumat = modelare::RezumaPlanulActiv();
+    if (modelare::OprestePlanul()) {
         ArataAlerta(u"Planul AI-ului e oprit",
                     Text("Planul " + rezumat +
                          "\n\nAI-ul nu mai poate schimba modelul fără să te întrebe. Ce a făcut deja rămâne; se "
@@ -124,12 +124,12 @@ GSErrCode LaComandaDinMeniu(const API_MenuParams* parametri) {
         case 2: Deconecteaza(); break;
         case 3: ComutaPauza(); break;
         case 4: ArataStarea(); break;
-        case 5: ComutaPaleta(); break;
+        case 5: paleta::ComutaPaleta(); break;
         case 6: ArataMarcajele(); break;
         case 7: citire::ComandaStergeMarcaje("{}"); break;  // its reply is not used; no alert follows
         case 8: OpresteDinMeniu(); break;
-        case 9: ComutaBulina(); break;
-        case 10: ScoatePaletaInMijloc(); break;
+        case 9: ferestre::ComutaBulina(); break;
+        case 10: paleta::ScoatePaletaInMijloc(); break;
         default: break;
     }
     return NoError;

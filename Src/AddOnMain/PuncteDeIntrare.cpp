@@ -47,8 +47,8 @@ GSErrCode RegisterInterface() {
 
 GSErrCode Initialize() {
     // The windows that show announcements sit above the layer that makes them.
-    legatura::PrimesteAnunturile(ArataAviz);
-    legatura::PrimesteAnunturile(AnuntaInPaleta);
+    legatura::PrimesteAnunturile(ferestre::ArataAviz);
+    legatura::PrimesteAnunturile(paleta::AnuntaInPaleta);
 
     GSErrCode cod = api::InstaleazaTratareaMeniului(resurse::kMeniu, LaComandaDinMeniu);
     if (cod == NoError) cod = api::InstaleazaTratareaServiciului(kServiciulComanda, kVersiuneaServiciilor, LaServiciulComanda);
@@ -61,7 +61,7 @@ GSErrCode Initialize() {
     }
     api::PastreazaInMemorie(true);
 
-    const GSErrCode paleta = InregistreazaPaleta();
+    const GSErrCode paleta = paleta::InregistreazaPaleta();
     if (paleta != NoError) ScrieInJurnal("paleta nu s-a putut inregistra, cod " + std::to_string(paleta));
     ActualizeazaRandulDeActivare();
     if (EsteDezactivat()) {
@@ -69,12 +69,12 @@ GSErrCode Initialize() {
     } else {
         PornesteLegatura();
     }
-    CreeazaBulina();
+    ferestre::CreeazaBulina();
     return NoError;
 }
 
 GSErrCode FreeData() {
-    DistrugeBulina();
+    ferestre::DistrugeBulina();
     OpresteLegatura(true, "");
     ScrieInJurnal("FreeData");
     return NoError;

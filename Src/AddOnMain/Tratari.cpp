@@ -32,8 +32,8 @@ GSErrCode LaServiciulUnealta(GSHandle, void*, bool) {
 GSErrCode LaEvenimentDeProiect(API_NotifyEventID eveniment, int) {
     api::PastreazaInMemorie(true);
     if (eveniment == APINotify_Quit) {
-        DistrugeBulina();
-        DistrugePaleta();
+        ferestre::DistrugeBulina();
+        paleta::DistrugePaleta();
         OpresteLegatura(true, "");
         return NoError;
     }
@@ -41,7 +41,7 @@ GSErrCode LaEvenimentDeProiect(API_NotifyEventID eveniment, int) {
     citire::UitaMarcajele();
     surse::GolesteIndexulParcelelor();
     surse::UitaRefacerilePdf();
-    OprestePlanul();
+    modelare::OprestePlanul();
     UitaPropunerile();
     citire::AnuntaProiectulSchimbat();
 
@@ -49,7 +49,7 @@ GSErrCode LaEvenimentDeProiect(API_NotifyEventID eveniment, int) {
         const std::string automat = platforma::CitesteVariabilaDeMediu("KERVO_PALETA_AUTO");
         if (!automat.empty() && automat.front() == '1') {
             PaletaDeschisaAutomat = true;
-            ComutaPaleta();
+            paleta::ComutaPaleta();
         }
     }
     return NoError;

@@ -17,7 +17,7 @@ RezultatVedere AduInVedere(short etaj, const std::vector<API_Guid>& elemente) {
         api::SchimbaFereastra(&plan);
     }
     RezultatVedere rezultat;
-    rezultat.etaj = SchimbaEtajulCurent(etaj);
+    rezultat.etaj = modelare::SchimbaEtajulCurent(etaj);
     rezultat.zoom = api::ZoomLaElemente(elemente.data(), static_cast<std::int32_t>(elemente.size()));
     return rezultat;
 }

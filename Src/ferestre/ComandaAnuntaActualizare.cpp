@@ -3,6 +3,8 @@
 #include "baza/Raspuns.hpp"
 #include "ferestre/ComenziAcord.hpp"
 
+namespace ferestre {
+
 std::string ComandaAnuntaActualizare(const std::string& parametri) {
     const comenzi::Parametri citite(parametri, comenzi::Citire::Ingaduitoare);
     // It only informs: however the alert closes, and however late, the answer is the same.
@@ -10,3 +12,5 @@ std::string ComandaAnuntaActualizare(const std::string& parametri) {
                GS::UniString::DinUtf8(citite.Text("text").value_or("")), GS::UniString::DinUtf8("OK"));
     return comenzi::Raspuns().Bool("anuntat", true).Gata();
 }
+
+}  // namespace ferestre

@@ -4,6 +4,8 @@
 #include "ferestre/Acord.hpp"
 #include "ferestre/ComenziAcord.hpp"
 
+namespace ferestre {
+
 std::string ComandaConfirmaActualizare(const std::string& parametri) {
     const comenzi::Parametri citite(parametri, comenzi::Citire::Ingaduitoare);
     const std::string versiune = citite.Text("versiune").value_or("?");
@@ -16,3 +18,5 @@ std::string ComandaConfirmaActualizare(const std::string& parametri) {
         "Actualizează");
     return comenzi::Raspuns().Bool("permis", permis).Gata();
 }
+
+}  // namespace ferestre

@@ -4,6 +4,8 @@
 #include "ferestre/Acord.hpp"
 #include "ferestre/ComenziAcord.hpp"
 
+namespace ferestre {
+
 std::string ComandaConfirmaCautarea(const std::string& parametri) {
     const comenzi::Parametri citite(parametri, comenzi::Citire::Ingaduitoare);
     const std::string dosar = citite.Text("dosar").value_or("");
@@ -27,3 +29,5 @@ std::string ComandaConfirmaCautarea(const std::string& parametri) {
     }
     return comenzi::Raspuns().Bool("permis", permis).Gata();
 }
+
+}  // namespace ferestre

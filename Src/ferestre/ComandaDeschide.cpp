@@ -11,6 +11,8 @@
 #include "modelare/Plan.hpp"
 #include "platforma/Fisiere.hpp"
 
+namespace ferestre {
+
 std::string ComandaDeschide(const std::string& parametri) {
     const comenzi::Parametri citite(parametri, comenzi::Citire::Ingaduitoare);
     const std::string cale = ferestre::CitesteCalea(citite);
@@ -50,9 +52,11 @@ std::string ComandaDeschide(const std::string& parametri) {
     // Even a refused open counts as a change: the marks and the plan belonged to the project that was open.
     citire::AnuntaProiectulSchimbat();
     citire::UitaMarcajele();
-    OprestePlanul();
+    modelare::OprestePlanul();
     if (cod != NoError)
         throw comenzi::Eroare("Archicad n-a deschis proiectul (cod " + std::to_string(cod) +
                               "); poate omul a renuntat la salvarea celui vechi");
     return comenzi::Raspuns().Bool("deschis", true).Text("proiect", citire::CitesteNumeleProiectului()).Gata();
 }
+
+}  // namespace ferestre

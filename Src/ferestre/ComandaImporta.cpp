@@ -13,6 +13,8 @@
 #include "ferestre/ComenziAcord.hpp"
 #include "platforma/Fisiere.hpp"
 
+namespace ferestre {
+
 namespace {
 
 constexpr double kPi = 3.141592653589793;
@@ -107,3 +109,5 @@ std::string ComandaImporta(const std::string& parametri) {
     }
     return comenzi::Raspuns().Bool("importat", true).Text("modul", nume).Text("guid", modul.head.guid.InText()).Gata();
 }
+
+}  // namespace ferestre

@@ -3,8 +3,12 @@
 // commands that open or import a project file after the user's yes. Main thread, through the dispatcher.
 #include <string>
 
+namespace ferestre {
+
 std::string ComandaAnuntaActualizare(const std::string& parametri);
 std::string ComandaConfirmaActualizare(const std::string& parametri);
 std::string ComandaConfirmaCautarea(const std::string& parametri);
 std::string ComandaDeschide(const std::string& parametri);
 std::string ComandaImporta(const std::string& parametri);
+
+}  // namespace ferestre

@@ -16,8 +16,8 @@ void AnuntaSelectiaInPagina(Paleta& paleta) {
     RuleazaComutatoareleDeProba(paleta);
 }
 
-}  // namespace paleta
-
 void AnuntaInPaleta(const std::string& anunt) {
     if (paleta::Paleta* p = paleta::InstantaPaletei()) paleta::TrimiteAnuntInPagina(*p, anunt);
 }
+
+}  // namespace paleta

@@ -66,8 +66,6 @@ GSErrCode LaSchimbareaSelectiei(const API_Neig*) {
     return NoError;
 }
 
-}  // namespace paleta
-
 using paleta::instanta;
 
 GSErrCode InregistreazaPaleta() {
@@ -129,3 +127,5 @@ void DistrugePaleta() {
 }
 
 bool PaletaEVizibila() { return instanta != nullptr && instanta->IsVisible(); }
+
+}  // namespace paleta

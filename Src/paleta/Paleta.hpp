@@ -6,6 +6,8 @@
 #include "Selectie.hpp"
 #include "Tipuri.hpp"
 
+namespace paleta {
+
 // Registers the palette and the selection notification with the host; the host's code.
 GSErrCode InregistreazaPaleta();
 // Makes the palette when it does not exist, and shows it.
@@ -16,8 +18,6 @@ void ComutaPaleta();
 void ScoatePaletaInMijloc();
 void DistrugePaleta();
 bool PaletaEVizibila();
-
-namespace paleta {
 
 // The host's palette control callback and selection-change notification; both answer 0.
 GSErrCode LaControlulPaletei(std::int32_t referinta, int mesaj, bool* raspuns);

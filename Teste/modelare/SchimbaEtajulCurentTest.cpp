@@ -14,15 +14,15 @@ TEST(SchimbaEtajulCurent, EtajulDevineCurentSauGazdaRefuza) {
     model.etaje.push_back({1, 3.0, GS::UniString(u"Etaj 1")});
     gazda.DeschideModelul(model);
 
-    EXPECT_EQ(SchimbaEtajulCurent(1), NoError);
+    EXPECT_EQ(modelare::SchimbaEtajulCurent(1), NoError);
     EXPECT_EQ(gazda.Modelul().etaj_curent, 1);
-    EXPECT_EQ(SchimbaEtajulCurent(7), api::kIdGresit);
+    EXPECT_EQ(modelare::SchimbaEtajulCurent(7), api::kIdGresit);
     EXPECT_EQ(gazda.Modelul().etaj_curent, 1);
-    EXPECT_EQ(SchimbaEtajulCurent(0), NoError);
+    EXPECT_EQ(modelare::SchimbaEtajulCurent(0), NoError);
     EXPECT_EQ(gazda.Modelul().etaj_curent, 0);
 
     gazda.ImpuneCodul(api::IdOperatie::ComandaEtajului, 1, api::kRefuzat);
-    EXPECT_EQ(SchimbaEtajulCurent(1), api::kRefuzat) << "the host's refusal comes back unchanged";
+    EXPECT_EQ(modelare::SchimbaEtajulCurent(1), api::kRefuzat) << "the host's refusal comes back unchanged";
     EXPECT_TRUE(gazda.IncalcarileDeFir().empty());
 }
 

@@ -137,11 +137,11 @@ TEST_F(Punte, TineSiAmintesteSupravietuiescReincarcareaSiPaletaNoua) {
 
 TEST_F(Punte, AnunturileAjungLaPaginaCatTimpPaletaExista) {
     PornesteCuPagina();
-    AnuntaInPaleta("inainte de paleta");
+    paleta::AnuntaInPaleta("inainte de paleta");
     ComutaDinMeniu();
     AnuntaUtilizatorul("am marcat 3 pereti");
     ComutaDinMeniu();  // hidden: the page still hears
-    AnuntaInPaleta("ascunsa \"ăț\"\n");
+    paleta::AnuntaInPaleta("ascunsa \"ăț\"\n");
     EXPECT_EQ(Js("anunturi.length"), "2");
     EXPECT_NE(Js("anunturi[0]").find(": am marcat 3 pereti"), std::string::npos);
     EXPECT_EQ(Js("anunturi[0].indexOf('Kervo, ')"), "0");
