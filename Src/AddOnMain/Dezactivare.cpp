@@ -12,7 +12,7 @@ constexpr short kRandulDeActivare = 3;
 }  // namespace
 
 platforma::TextLat AflaCaleaMarcajuluiDezactivat() {
-    const platforma::TextLat dosar = platforma::AflaDosarulParinte(AflaCaleaJurnalului());
+    const platforma::TextLat dosar = platforma::AflaDosarulParinte(legatura::AflaCaleaJurnalului());
     if (dosar.empty()) return {};
     return platforma::UnesteCai(dosar, u"dezactivat");
 }
@@ -30,7 +30,7 @@ void SeteazaDezactivat(bool activ) {
     } else {
         platforma::StergeFisier(cale);
     }
-    ScrieInJurnal(activ ? "kervo: DEZACTIVAT din meniu" : "kervo: activat din meniu");
+    legatura::ScrieInJurnal(activ ? "kervo: DEZACTIVAT din meniu" : "kervo: activat din meniu");
 }
 
 void ActualizeazaRandulDeActivare() {

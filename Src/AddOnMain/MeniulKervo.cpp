@@ -32,27 +32,27 @@ void Conecteaza() {
         if (!dialog.Invoke()) return;
         cheie = dialog.Cheia();
     }
-    OpresteLegatura(true, "");
+    legatura::OpresteLegatura(true, "");
     if (EsteDezactivat()) {
         SeteazaDezactivat(false);
         ActualizeazaRandulDeActivare();
     }
-    if (!SalveazaCheia(cheie)) {
+    if (!legatura::SalveazaCheia(cheie)) {
         ArataAlerta(u"Cheia nu s-a putut salva", u"Windows a refuzat scrierea in Credential Manager.");
         return;
     }
     // The page's token belonged to the old key.
     paleta::UitaJetonul();
-    ScrieInJurnal("cheie noua salvata din dialog");
-    PornesteLegatura();
+    legatura::ScrieInJurnal("cheie noua salvata din dialog");
+    legatura::PornesteLegatura();
     ArataAlerta(u"Conectarea a pornit", u"Starea se vede in KERVO > Starea legaturii.");
 }
 
 void Deconecteaza() {
-    OpresteLegatura(true, "");
-    StergeCheiaSalvata();
+    legatura::OpresteLegatura(true, "");
+    legatura::StergeCheiaSalvata();
     paleta::UitaJetonul();
-    ScrieInJurnal("deconectat din meniu; cheia stearsa");
+    legatura::ScrieInJurnal("deconectat din meniu; cheia stearsa");
     ArataAlerta(u"Deconectat", u"Cheia a fost stearsa de pe acest calculator. AI-ul nu mai vede acest Archicad.");
 }
 
@@ -60,15 +60,15 @@ void ComutaPauza() {
     if (EsteDezactivat()) {
         SeteazaDezactivat(false);
         ActualizeazaRandulDeActivare();
-        PornesteLegatura();
+        legatura::PornesteLegatura();
         ArataAlerta(u"Kervo e activat",
                     u"Legătura cu Kervo-ai pornește din nou: AI-ul vede iar acest Archicad și îl poate schimba doar "
                     u"cu acordul tău. Starea se vede în KERVO > Starea legăturii.");
         return;
     }
     modelare::OprestePlanul();
-    UitaPropunerile();
-    OpresteLegatura(true, "dezactivat");
+    legatura::UitaPropunerile();
+    legatura::OpresteLegatura(true, "dezactivat");
     SeteazaDezactivat(true);
     ActualizeazaRandulDeActivare();
     ArataAlerta(u"Kervo e dezactivat",
@@ -79,8 +79,8 @@ void ComutaPauza() {
 void ArataStarea() {
     std::string text = EsteDezactivat() ? "Kervo e DEZACTIVAT din meniul KERVO: AI-ul nu vede și nu schimbă acest "
                                           "Archicad. Îl pornești din KERVO > Activează Kervo."
-                                        : CitesteStarea();
-    text += "\n\nJurnal: " + platforma::CaleDeAfisat(AflaCaleaJurnalului());
+                                        : legatura::CitesteStarea();
+    text += "\n\nJurnal: " + platforma::CaleDeAfisat(legatura::AflaCaleaJurnalului());
     ArataAlerta(u"Starea legaturii", Text(text));
 }
 

@@ -30,17 +30,17 @@ API_AddonType CheckEnvironment(API_EnvirParams* mediu) {
     const ResurseModul& resurse = resurse::ResurseleAddOnului();
     RS::CitesteText(resurse, resurse::kNumeSiDescriere, 1, mediu->addOnInfo.name);
     RS::CitesteText(resurse, resurse::kNumeSiDescriere, 2, mediu->addOnInfo.description);
-    ScrieInJurnal("CheckEnvironment, Archicad " + std::to_string(mediu->serverInfo.mainVersion) + " build " +
+    legatura::ScrieInJurnal("CheckEnvironment, Archicad " + std::to_string(mediu->serverInfo.mainVersion) + " build " +
                   std::to_string(mediu->serverInfo.buildNum));
     return APIAddon_Preload;
 }
 
 GSErrCode RegisterInterface() {
     GSErrCode cod = api::InregistreazaMeniul(resurse::kMeniu, 0, kPozitiaMeniului, MenuFlag_Default);
-    ScrieInJurnal("RegisterInterface: meniu, cod " + std::to_string(cod));
+    legatura::ScrieInJurnal("RegisterInterface: meniu, cod " + std::to_string(cod));
     if (cod != NoError) return cod;
     cod = api::InregistreazaServiciul(kServiciulComanda, kVersiuneaServiciilor);
-    ScrieInJurnal("RegisterInterface: serviciu, cod " + std::to_string(cod));
+    legatura::ScrieInJurnal("RegisterInterface: serviciu, cod " + std::to_string(cod));
     if (cod != NoError) return cod;
     return api::InregistreazaServiciul(kServiciulUnealta, kVersiuneaServiciilor);
 }
@@ -54,20 +54,20 @@ GSErrCode Initialize() {
     if (cod == NoError) cod = api::InstaleazaTratareaServiciului(kServiciulComanda, kVersiuneaServiciilor, LaServiciulComanda);
     if (cod == NoError) cod = api::InstaleazaTratareaServiciului(kServiciulUnealta, kVersiuneaServiciilor, LaServiciulUnealta);
     if (cod == NoError) cod = api::PrindeEvenimenteleProiectului(kMascaEvenimente, LaEvenimentDeProiect);
-    ScrieInJurnal(std::string("Initialize, add-on ") + kVersiuneAddOn + ", cod " + std::to_string(cod));
+    legatura::ScrieInJurnal(std::string("Initialize, add-on ") + kVersiuneAddOn + ", cod " + std::to_string(cod));
     if (cod != NoError) {
-        RaporteazaEroare("Initialize", "GSErrCode " + std::to_string(cod), "add-on-ul nu s-a putut initializa", "");
+        legatura::RaporteazaEroare("Initialize", "GSErrCode " + std::to_string(cod), "add-on-ul nu s-a putut initializa", "");
         return cod;
     }
     api::PastreazaInMemorie(true);
 
     const GSErrCode paleta = paleta::InregistreazaPaleta();
-    if (paleta != NoError) ScrieInJurnal("paleta nu s-a putut inregistra, cod " + std::to_string(paleta));
+    if (paleta != NoError) legatura::ScrieInJurnal("paleta nu s-a putut inregistra, cod " + std::to_string(paleta));
     ActualizeazaRandulDeActivare();
     if (EsteDezactivat()) {
-        ScrieInJurnal("kervo dezactivat din meniu: legatura nu porneste");
+        legatura::ScrieInJurnal("kervo dezactivat din meniu: legatura nu porneste");
     } else {
-        PornesteLegatura();
+        legatura::PornesteLegatura();
     }
     ferestre::CreeazaBulina();
     return NoError;
@@ -75,8 +75,8 @@ GSErrCode Initialize() {
 
 GSErrCode FreeData() {
     ferestre::DistrugeBulina();
-    OpresteLegatura(true, "");
-    ScrieInJurnal("FreeData");
+    legatura::OpresteLegatura(true, "");
+    legatura::ScrieInJurnal("FreeData");
     return NoError;
 }
 

@@ -19,7 +19,7 @@ bool PaletaDeschisaAutomat = false;  // the palette was opened once by KERVO_PAL
 
 GSErrCode LaServiciulComanda(GSHandle, void*, bool) {
     api::PastreazaInMemorie(true);
-    RuleazaCerereaInAsteptare();
+    legatura::RuleazaCerereaInAsteptare();
     return NoError;
 }
 
@@ -34,7 +34,7 @@ GSErrCode LaEvenimentDeProiect(API_NotifyEventID eveniment, int) {
     if (eveniment == APINotify_Quit) {
         ferestre::DistrugeBulina();
         paleta::DistrugePaleta();
-        OpresteLegatura(true, "");
+        legatura::OpresteLegatura(true, "");
         return NoError;
     }
     // Everything kept for the old project goes: it must never act on another one.
@@ -42,7 +42,7 @@ GSErrCode LaEvenimentDeProiect(API_NotifyEventID eveniment, int) {
     surse::GolesteIndexulParcelelor();
     surse::UitaRefacerilePdf();
     modelare::OprestePlanul();
-    UitaPropunerile();
+    legatura::UitaPropunerile();
     citire::AnuntaProiectulSchimbat();
 
     if (!PaletaDeschisaAutomat && (eveniment == APINotify_New || eveniment == APINotify_Open)) {

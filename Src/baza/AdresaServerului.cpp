@@ -5,6 +5,8 @@
 
 #include <cctype>
 
+namespace legatura {
+
 namespace {
 
 std::string LitereMici(std::string_view text) {
@@ -88,3 +90,5 @@ platforma::TextLat CitesteAdresaServerului() {
 }
 
 platforma::TextLat AflaAdresaServerului() { return CitesteAdresaServerului(); }
+
+}  // namespace legatura

@@ -5,6 +5,8 @@
 
 #include "text/Text.hpp"
 
+namespace legatura {
+
 // The key may go over HTTPS anywhere, and over plain HTTP only to this computer (loopback).
 bool AdresaEPermisa(std::u16string_view adresa);
 
@@ -14,3 +16,5 @@ std::string AdresaFaraCredentiale(std::string_view adresa);
 // The service's base address: KERVO_SERVER when it is 1 to 510 characters, else the built-in one.
 platforma::TextLat CitesteAdresaServerului();
 platforma::TextLat AflaAdresaServerului();
+
+}  // namespace legatura

@@ -8,6 +8,8 @@
 #include "platforma/Ceas.hpp"
 #include "platforma/Timp.hpp"
 
+namespace legatura {
+
 namespace {
 
 // Main thread only, like every announcement.
@@ -18,14 +20,10 @@ std::vector<legatura::CanalAnunt>& Canale() {
 
 }  // namespace
 
-namespace legatura {
-
 void PrimesteAnunturile(CanalAnunt canal) {
     auto& canale = Canale();
     if (canal != nullptr && std::find(canale.begin(), canale.end(), canal) == canale.end()) canale.push_back(canal);
 }
-
-}  // namespace legatura
 
 void AnuntaUtilizatorul(const std::string& text) {
     const auto secunde = std::chrono::duration_cast<std::chrono::seconds>(
@@ -37,3 +35,5 @@ void AnuntaUtilizatorul(const std::string& text) {
     ScrieInJurnal("acord: anunt: " + anunt);
     for (const auto canal : Canale()) canal(anunt);
 }
+
+}  // namespace legatura

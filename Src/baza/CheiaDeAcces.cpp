@@ -9,6 +9,8 @@
 #include "platforma/Sistem.hpp"
 #include "text/Text.hpp"
 
+namespace legatura {
+
 namespace {
 
 constexpr std::size_t kMaximCheieDeProba = 254;  // characters of an 8-bit key, so bytes
@@ -58,3 +60,5 @@ bool SalveazaCheia(const std::string& cheie) {
 }
 
 void StergeCheiaSalvata() { platforma::StergeCredentialul(TintaCheii()); }
+
+}  // namespace legatura

@@ -5,6 +5,8 @@
 // Any thread may read it; writes and deletes come from the main thread while the connection is stopped.
 #include <string>
 
+namespace legatura {
+
 // The key every request to the service carries: the test key when KERVO_SERVER is set and KERVO_CHEIE_PROBA
 // holds 1 to 254 characters and no control character, else the stored key; "" when there is none.
 std::string AflaCheiaDeAcces();
@@ -18,3 +20,5 @@ bool SalveazaCheia(const std::string& cheie);
 
 // Deletes the stored key; a missing one is no error.
 void StergeCheiaSalvata();
+
+}  // namespace legatura

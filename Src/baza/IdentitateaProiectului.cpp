@@ -8,6 +8,8 @@
 #include "baza/StareaLegaturii.hpp"
 #include "platforma/Amprenta.hpp"
 
+namespace legatura {
+
 namespace {
 
 // Under MutexulLegaturii.
@@ -15,8 +17,6 @@ legatura::Identitate identitatea;
 bool proiect_schimbat = false;
 
 }  // namespace
-
-namespace legatura {
 
 void SeteazaProiectul(const std::string& nume, const std::string& cale, const std::string& dosar) {
     const std::string amprenta = CalculeazaAmprentaProiectului(cale);
@@ -65,8 +65,6 @@ std::string CitesteVersiuneaArchicad() {
     return identitatea.versiune_archicad;
 }
 
-}  // namespace legatura
-
 std::string CalculeazaAmprentaProiectului(const std::string& cale) {
     if (cale.empty()) return {};
     std::string normalizata = cale;
@@ -101,3 +99,5 @@ int AflaVersiuneaArchicad() {
     std::lock_guard<std::mutex> blocare(MutexulLegaturii);
     return std::atoi(identitatea.versiune_archicad.c_str());
 }
+
+}  // namespace legatura

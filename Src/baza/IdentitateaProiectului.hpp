@@ -35,8 +35,6 @@ std::string AlegeDosarulProiectului(const std::string& cod);
 void SeteazaVersiuneaArchicad(const std::string& versiune);
 std::string CitesteVersiuneaArchicad();
 
-}  // namespace legatura
-
 // Fingerprint of a project path, the same for both separators and any ASCII letter case; "" for no path.
 std::string CalculeazaAmprentaProiectului(const std::string& cale);
 
@@ -49,3 +47,5 @@ std::string IaCaleaProiectului();
 
 // The host's major version as the `_info` reply gave it (28), 0 when it cannot tell.
 int AflaVersiuneaArchicad();
+
+}  // namespace legatura

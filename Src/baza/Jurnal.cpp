@@ -10,6 +10,8 @@
 #include "platforma/Sistem.hpp"
 #include "platforma/Timp.hpp"
 
+namespace legatura {
+
 std::mutex MutexulJurnalului;
 
 platforma::TextLat AflaCaleaJurnalului() {
@@ -31,8 +33,6 @@ void ScrieInJurnal(std::string_view text) {
         // Out of memory: the line is lost, the caller goes on.
     }
 }
-
-namespace legatura {
 
 void ScrieRandulInJurnal(const platforma::TextLat& cale, std::string_view text) {
     if (platforma::AflaMarimeaFisierului(cale) > kMarimeMaximaJurnal) {

@@ -8,6 +8,8 @@
 
 #include "text/Text.hpp"
 
+namespace legatura {
+
 // Serialises every writer of the log, across threads. Never held together with another lock.
 extern std::mutex MutexulJurnalului;
 
@@ -16,8 +18,6 @@ platforma::TextLat AflaCaleaJurnalului();
 
 // Writes one line: local time with milliseconds, the thread's id in brackets, the text, CR LF.
 void ScrieInJurnal(std::string_view text);
-
-namespace legatura {
 
 // Above this size the log moves to its ".1" copy before the next line.
 inline constexpr std::uint64_t kMarimeMaximaJurnal = 1048576;

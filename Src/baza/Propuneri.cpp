@@ -54,8 +54,6 @@ DepozitPropuneri& Propunerile() {
     return depozit;
 }
 
-}  // namespace legatura
-
 std::string CreeazaPropunere(const std::string& fel, const std::string& continut) {
     return legatura::Propunerile().Creeaza(fel, continut);
 }
@@ -91,3 +89,5 @@ std::string GenereazaIdPropunere() {
     for (int i = 0; i < 10; ++i, valoare >>= 4) id.push_back(kCifre[valoare & 0x0F]);
     return id;
 }
+
+}  // namespace legatura

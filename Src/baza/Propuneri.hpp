@@ -9,10 +9,10 @@
 #include <map>
 #include <string>
 
+namespace legatura {
+
 // A new random proposal identifier.
 std::string GenereazaIdPropunere();
-
-namespace legatura {
 
 struct Propunere {
     std::string fel;       // the command that made it: "modifica", "plan" or "desen_pdf"
@@ -41,8 +41,6 @@ private:
 // The add-on's one store.
 DepozitPropuneri& Propunerile();
 
-}  // namespace legatura
-
 // Stores a proposal valid for ten minutes and returns its identifier: "a" and 10 lower-case hex digits.
 std::string CreeazaPropunere(const std::string& fel, const std::string& continut);
 
@@ -56,3 +54,5 @@ void CurataPropunerileExpirate();
 
 // Forgets every proposal (another project, or the add-on paused).
 void UitaPropunerile();
+
+}  // namespace legatura

@@ -4,6 +4,8 @@
 #include "baza/Raspuns.hpp"
 #include "baza/ScrieCheie.hpp"
 
+namespace legatura {
+
 std::string CorpSalut(const legatura::Identitate& identitate, const DateSalut& date) {
     return comenzi::Raspuns()
         .Text("instanta", date.instanta)
@@ -110,3 +112,5 @@ platforma::TextLat CodificaProcent(std::string_view text) {
     }
     return codificat;
 }
+
+}  // namespace legatura

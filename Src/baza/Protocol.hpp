@@ -9,6 +9,8 @@
 #include "platforma/ClientHttp.hpp"
 #include "text/Text.hpp"
 
+namespace legatura {
+
 // What the greeting says of this add-on and the computer it runs on.
 struct DateSalut {
     std::string instanta;
@@ -49,3 +51,5 @@ std::string PuneInGhilimele(std::string_view text);
 
 // Percent-encoding for a query: A-Z, a-z, 0-9, '-', '.', '_' stay; every other byte becomes %XX.
 platforma::TextLat CodificaProcent(std::string_view text);
+
+}  // namespace legatura

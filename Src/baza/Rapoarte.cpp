@@ -27,8 +27,6 @@ CoadaRapoarte& CoadaRapoartelor() {
     return coada;
 }
 
-}  // namespace legatura
-
 void RaporteazaEroare(const std::string& loc, const std::string& tip, const std::string& mesaj,
                       const std::string& detalii) {
     try {
@@ -40,3 +38,5 @@ void RaporteazaEroare(const std::string& loc, const std::string& tip, const std:
 }
 
 bool IaUrmatorulRaport(legatura::RaportEroare& raport) { return legatura::CoadaRapoartelor().IaUrmatorul(raport); }
+
+}  // namespace legatura

@@ -37,10 +37,10 @@ private:
 // The add-on's one queue.
 CoadaRapoarte& CoadaRapoartelor();
 
-}  // namespace legatura
-
 // Logs loc + " EROARE: " + tip + ": " + mesaj and queues the report as above. Never throws.
 void RaporteazaEroare(const std::string& loc, const std::string& tip, const std::string& mesaj,
                       const std::string& detalii);
 
 bool IaUrmatorulRaport(legatura::RaportEroare& raport);
+
+}  // namespace legatura

@@ -5,6 +5,8 @@
 
 #include "baza/Utf8DinUniString.hpp"
 
+namespace comenzi {
+
 void ScrieCheieIntreg(comenzi::Scriitor& scriitor, std::string_view cheie, std::int32_t valoare) {
     comenzi::ScrieCheia(scriitor, cheie);
     scriitor.Int(valoare);
@@ -41,8 +43,6 @@ void ScrieCheieListaDeTexte(comenzi::Scriitor& scriitor, std::string_view cheie,
     for (const std::string& text : texte) comenzi::ScrieValoareText(scriitor, text);
     scriitor.EndArray();
 }
-
-namespace comenzi {
 
 void ScrieCheia(Scriitor& scriitor, std::string_view cheie) {
     scriitor.Key(cheie.data(), static_cast<rapidjson::SizeType>(cheie.size()));

@@ -10,6 +10,8 @@
 #include "GS/UniString.hpp"
 #include "baza/ScriitorJson.hpp"
 
+namespace comenzi {
+
 // The integer in decimal.
 void ScrieCheieIntreg(comenzi::Scriitor& scriitor, std::string_view cheie, std::int32_t valoare);
 
@@ -32,8 +34,6 @@ void ScrieCheieUniString(comenzi::Scriitor& scriitor, std::string_view cheie, co
 
 // An array of the texts in order, each as ScrieCheieText writes it; [] for none.
 void ScrieCheieListaDeTexte(comenzi::Scriitor& scriitor, std::string_view cheie, const std::vector<std::string>& texte);
-
-namespace comenzi {
 
 // The key alone, for a value that follows it.
 void ScrieCheia(Scriitor& scriitor, std::string_view cheie);

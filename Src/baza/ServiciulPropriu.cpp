@@ -4,6 +4,8 @@
 #include "Resources/Identitate.hpp"
 #include "Resources/ResurseleAddOnului.hpp"
 
+namespace legatura {
+
 GSErrCode CheamaServiciulPropriu(GSType cod) {
     API_ModulID modul;
     if (const ResursaMdid* mdid = RS::GasesteMdid(resurse::ResurseleAddOnului(), resurse::kIdentificator)) {
@@ -12,3 +14,5 @@ GSErrCode CheamaServiciulPropriu(GSType cod) {
     }
     return api::CheamaServiciulDinBucla(&modul, cod, kVersiuneaServiciilor, nullptr, true);
 }
+
+}  // namespace legatura

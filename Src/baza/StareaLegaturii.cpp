@@ -2,6 +2,8 @@
 
 #include "baza/Jurnal.hpp"
 
+namespace legatura {
+
 std::mutex MutexulLegaturii;
 std::condition_variable SemnalulLegaturii;
 
@@ -12,8 +14,6 @@ std::string stare = "neconectat";
 std::string sesiunea;
 
 }  // namespace
-
-namespace legatura {
 
 std::atomic<bool> oprire{false};
 std::atomic<bool> la_revedere{false};
@@ -27,8 +27,6 @@ void SeteazaSesiunea(const std::string& sesiune) {
     std::lock_guard<std::mutex> blocare(MutexulLegaturii);
     sesiunea = sesiune;
 }
-
-}  // namespace legatura
 
 void SeteazaStarea(const std::string& text) {
     {
@@ -54,3 +52,5 @@ bool RaspunsulEsteAsteptat() {
     const legatura::Releul& releul = legatura::ReleulComun();
     return releul.activa && releul.preluat == releul.cererea.id && !releul.cererea.gata && !legatura::oprire.load();
 }
+
+}  // namespace legatura

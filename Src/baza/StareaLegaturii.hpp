@@ -8,12 +8,12 @@
 #include <mutex>
 #include <string>
 
+namespace legatura {
+
 // Guards the connection's shared values and the relay record. Taken before any other lock of the add-on
 // that may be held with it (the HTTP client's own), never after it.
 extern std::mutex MutexulLegaturii;
 extern std::condition_variable SemnalulLegaturii;
-
-namespace legatura {
 
 extern std::atomic<bool> oprire;       // the connection thread leaves its loop; waits end early
 extern std::atomic<bool> la_revedere;  // say goodbye to the service when the loop ends
@@ -40,8 +40,6 @@ Releul& ReleulComun();
 // Connection thread: the session the greeting gave, "" while there is none.
 void SeteazaSesiunea(const std::string& sesiune);
 
-}  // namespace legatura
-
 // Any thread: the status text the menu shows (a change is logged), and the session ("" while not connected).
 void SeteazaStarea(const std::string& stare);
 std::string CitesteStarea();
@@ -49,3 +47,5 @@ std::string IaSesiunea();
 
 // Main thread: the relayed command now running is still awaited (its caller has not given up, nothing stops).
 bool RaspunsulEsteAsteptat();
+
+}  // namespace legatura

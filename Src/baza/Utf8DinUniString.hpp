@@ -5,4 +5,8 @@
 
 #include "GS/UniString.hpp"
 
+namespace comenzi {
+
 std::string Utf8DinUniString(const GS::UniString& text);
+
+}  // namespace comenzi

@@ -39,7 +39,7 @@ std::string ComandaArata(const std::string& parametri) {
 
     AdaugaMarcaje(chei, cheie_culoare, text_motiv);
     const RezultatVedere vedere = AduInVedere(etaj, gasite);
-    ScrieInJurnal("arata: " + std::to_string(gasite.size()) + " elemente, etajul " + std::to_string(etaj) + ", etaj " +
+    legatura::ScrieInJurnal("arata: " + std::to_string(gasite.size()) + " elemente, etajul " + std::to_string(etaj) + ", etaj " +
                   std::to_string(vedere.etaj) + ", zoom " + std::to_string(vedere.zoom));
 
     return comenzi::Raspuns()

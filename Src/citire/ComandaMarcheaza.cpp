@@ -45,7 +45,7 @@ std::string ComandaMarcheaza(const std::string& parametri) {
                                     .Intreg("fosforescente", pe_culori[3] + pe_culori[4])
                                     .Intreg("negasite", negasite)
                                     .Gata();
-    ScrieInJurnal("marcaje: " + raspuns);
+    legatura::ScrieInJurnal("marcaje: " + raspuns);
     return raspuns;
 }
 

@@ -10,7 +10,7 @@ std::string ComandaStergeMarcaje(const std::string&) {
     const auto sterse = static_cast<std::int32_t>(DepozitMarcaje().size());
     DepozitMarcaje().clear();
     api::StergeEvidentierea();  // also with no marks: whatever the host still shows goes
-    ScrieInJurnal("marcaje sterse: " + std::to_string(sterse));
+    legatura::ScrieInJurnal("marcaje sterse: " + std::to_string(sterse));
     return comenzi::Raspuns().Intreg("sterse", sterse).Gata();
 }
 

@@ -46,7 +46,7 @@ std::string ComandaSelecteaza(const std::string& parametri) {
         z = AduInVedere(etaj, gasite).zoom;
         rand += ", zoom " + std::to_string(z);
     }
-    ScrieInJurnal(rand);
+    legatura::ScrieInJurnal(rand);
     if (s != NoError) throw comenzi::Eroare("Archicad n-a putut selecta elementele (cod " + std::to_string(s) + ")");
 
     return comenzi::Raspuns()

@@ -43,7 +43,7 @@ std::string ComandaUnealta(const std::string& parametri) {
     API_ToolBoxItem unealta;
     unealta.type = rand->tip;
     const GSErrCode c = api::ActiveazaUnealta(&unealta);
-    ScrieInJurnal("unealta: " + cheie + " activa, cod " + std::to_string(c) + (setari ? ", setarile programate" : ""));
+    legatura::ScrieInJurnal("unealta: " + cheie + " activa, cod " + std::to_string(c) + (setari ? ", setarile programate" : ""));
     if (c != NoError) {
         throw comenzi::Eroare("Archicad n-a putut face activa unealta " + std::string(rand->eticheta) + " (cod " +
                               std::to_string(c) + "); poate e deschis un dialog sau vederea curenta nu o are");
@@ -52,7 +52,7 @@ std::string ComandaUnealta(const std::string& parametri) {
     if (setari) {
         UneltaInAsteptare.unealta = unealta;
         UneltaInAsteptare.asteapta = true;
-        if (CheamaServiciulPropriu(kServiciulUnealta) == NoError) {
+        if (legatura::CheamaServiciulPropriu(kServiciulUnealta) == NoError) {
             stare = "deschise acum in Archicad";
         } else {
             UneltaInAsteptare.asteapta = false;
@@ -73,7 +73,7 @@ void DeschideSetarileUneltei() {
     UneltaInAsteptare.asteapta = false;
     const API_ToolBoxItem unealta = UneltaInAsteptare.unealta;
     const GSErrCode cod = api::DialogulSetarilorUneltei(&unealta);
-    ScrieInJurnal("unealta: dialogul de setari inchis, cod " + std::to_string(cod));
+    legatura::ScrieInJurnal("unealta: dialogul de setari inchis, cod " + std::to_string(cod));
 }
 
 }  // namespace citire

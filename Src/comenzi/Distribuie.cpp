@@ -15,8 +15,8 @@ std::string RuleazaDinTabel(std::span<const IntrareComanda> tabel, const std::st
     throw Eroare("comanda necunoscuta: " + nume);
 }
 
-}  // namespace comenzi
-
 std::string Dispecer(const std::string& nume, const std::string& parametri) {
     return comenzi::RuleazaDinTabel(comenzi::TabelulComenzilor(), nume, parametri);
 }
+
+}  // namespace comenzi

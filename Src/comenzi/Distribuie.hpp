@@ -8,9 +8,9 @@
 
 #include "comenzi/TabelComenzi.hpp"
 
-std::string Dispecer(const std::string& nume, const std::string& parametri);
-
 namespace comenzi {
+
+std::string Dispecer(const std::string& nume, const std::string& parametri);
 
 // The same over any table; Dispecer gives it the add-on's own.
 std::string RuleazaDinTabel(std::span<const IntrareComanda> tabel, const std::string& nume,

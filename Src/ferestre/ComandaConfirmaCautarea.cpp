@@ -17,7 +17,7 @@ std::string ComandaConfirmaCautarea(const std::string& parametri) {
                 "\n(și în subdosarele lui). AI-ul vede numele fișierelor și dosarele în care stau; nu vede "
                 "conținutul lor.",
             "Permite");
-        ScrieInJurnal(std::string("cautarea intr-un dosar anume: ") + (permis ? "permisa" : "refuzata"));
+        legatura::ScrieInJurnal(std::string("cautarea intr-un dosar anume: ") + (permis ? "permisa" : "refuzata"));
     } else {
         permis = ferestre::CereAcordulOmului(
             "AI-ul vrea să vadă proiectele de pe acest calculator",
@@ -25,7 +25,7 @@ std::string ComandaConfirmaCautarea(const std::string& parametri) {
             "Documente, Descărcări și OneDrive. AI-ul vede numele fișierelor și dosarele în care stau; nu vede "
             "conținutul lor.\n\nPermisiunea ține până închizi Archicad.",
             "Permite");
-        ScrieInJurnal(std::string("cautarea proiectelor: ") + (permis ? "permisa" : "refuzata"));
+        legatura::ScrieInJurnal(std::string("cautarea proiectelor: ") + (permis ? "permisa" : "refuzata"));
     }
     return comenzi::Raspuns().Bool("permis", permis).Gata();
 }

@@ -37,7 +37,7 @@ std::string ComandaDeschide(const std::string& parametri) {
               "și salvează-l întâi.";
     if (!ferestre::CereAcordulOmului("Deschid proiectul?", "AI-ul cere să deschidă:\n" + cale + "\n\n" + avertisment,
                                      "Deschide")) {
-        ScrieInJurnal("deschide: refuzat de om");
+        legatura::ScrieInJurnal("deschide: refuzat de om");
         return comenzi::Raspuns().Bool("deschis", false).Text("motiv", "omul a refuzat in Archicad").Gata();
     }
 
@@ -47,7 +47,7 @@ std::string ComandaDeschide(const std::string& parametri) {
     deschidere.libGiven = true;
     deschidere.file = &fisier;
     const GSErrCode cod = api::DeschideFisierul(&deschidere);
-    ScrieInJurnal("deschide: cod " + std::to_string(cod));
+    legatura::ScrieInJurnal("deschide: cod " + std::to_string(cod));
 
     // Even a refused open counts as a change: the marks and the plan belonged to the project that was open.
     citire::AnuntaProiectulSchimbat();

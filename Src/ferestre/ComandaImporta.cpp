@@ -80,7 +80,7 @@ std::string ComandaImporta(const std::string& parametri) {
                                          "\n\nLa " + asezare +
                                          ", pe toate etajele. Se poate anula cu Undo; fișierul sursă nu se modifică.",
                                      "Importă")) {
-        ScrieInJurnal("importa: refuzat de om");
+        legatura::ScrieInJurnal("importa: refuzat de om");
         return comenzi::Raspuns().Bool("importat", false).Text("motiv", "omul a refuzat in Archicad").Gata();
     }
 
@@ -99,7 +99,7 @@ std::string ComandaImporta(const std::string& parametri) {
     Legare legare{cale, nume, modul};
     const GS::UniString pas = GS::UniString::DinUtf8("KERVO: import " + nume);
     const GSErrCode total = api::RuleazaPasAnulabil(&pas, LeagaModulul, &legare);
-    ScrieInJurnal("importa: nod " + std::to_string(legare.nod) + ", element " + std::to_string(legare.element) +
+    legatura::ScrieInJurnal("importa: nod " + std::to_string(legare.nod) + ", element " + std::to_string(legare.element) +
                   ", total " + std::to_string(total));
     if (total != NoError) {
         if (legare.nod != NoError)

@@ -52,8 +52,8 @@ bool GasesteRindulDosarului(GS::UniString& cheie, GS::UniString& valoare) {
     const std::string guid = GuidulInChei();
     // A row keyed by the GUID wins; a row the user made by hand with the same label will do.
     for (const API_RindInfo& rand : randuri) {
-        if (InLitereMici(Utf8DinUniString(rand.cheie)).find(guid) != std::string::npos ||
-            Utf8DinUniString(rand.eticheta) == kEticheta) {
+        if (InLitereMici(comenzi::Utf8DinUniString(rand.cheie)).find(guid) != std::string::npos ||
+            comenzi::Utf8DinUniString(rand.eticheta) == kEticheta) {
             cheie = rand.cheie;
             valoare = rand.valoare;
             return true;
@@ -66,7 +66,7 @@ std::string CitesteDosarulLegat() {
     GS::UniString cheie;
     GS::UniString valoare;
     if (!GasesteRindulDosarului(cheie, valoare)) return {};
-    std::string cod = Utf8DinUniString(valoare);
+    std::string cod = comenzi::Utf8DinUniString(valoare);
     cod = cod.substr(0, cod.find_first_of(" \t"));
     return EsteCodDeDosar(cod) ? cod : std::string();
 }
@@ -87,8 +87,8 @@ GSErrCode ScrieRindulDosarului(const std::string& cod, std::string& eroare) {
             return api::kEroareGenerala;
         }
     }
-    ScrieInJurnal("dosar: rindul din Project Info are cheia '" + Utf8DinUniString(cheie) + "', valoarea veche '" +
-                  Utf8DinUniString(valoare) + "'");
+    legatura::ScrieInJurnal("dosar: rindul din Project Info are cheia '" + comenzi::Utf8DinUniString(cheie) + "', valoarea veche '" +
+                  comenzi::Utf8DinUniString(valoare) + "'");
     const GS::UniString nou = GS::UniString::DinUtf8(cod);
     if (const GSErrCode cod_scriere = api::SchimbaRindInfo(&cheie, &nou); cod_scriere != NoError) {
         eroare = "Project Info nu s-a putut modifica (cod " + std::to_string(cod_scriere) +
@@ -105,12 +105,12 @@ std::string LeagaDosarulInProiect(const std::string& cod) {
     const GSErrCode rezultat = api::RuleazaPasAnulabil(&nume, CorpulPasului, &scriere);
     if (rezultat != NoError && scriere.eroare.empty())
         scriere.eroare = "Project Info nu s-a putut modifica (cod " + std::to_string(rezultat) + ")";
-    ScrieInJurnal("dosar: recitit dupa scriere: '" + CitesteDosarulLegat() + "' | guid rind " + kGuidRind);
+    legatura::ScrieInJurnal("dosar: recitit dupa scriere: '" + CitesteDosarulLegat() + "' | guid rind " + kGuidRind);
     if (rezultat != NoError) {
-        ScrieInJurnal("dosar nelegat: " + scriere.eroare);
+        legatura::ScrieInJurnal("dosar nelegat: " + scriere.eroare);
         return scriere.eroare;
     }
-    ScrieInJurnal("dosar legat in Project Info: " + (cod.empty() ? std::string("(nimic)") : cod));
+    legatura::ScrieInJurnal("dosar legat in Project Info: " + (cod.empty() ? std::string("(nimic)") : cod));
     return {};
 }
 

@@ -12,6 +12,8 @@
 #include "legatura/Transferuri.hpp"
 #include "platforma/Limite.hpp"
 
+namespace legatura {
+
 namespace {
 
 using comenzi::Limita;
@@ -99,3 +101,5 @@ Rezultat RezolvaFisierul(const std::string& parametri) {
     scriitor.EndObject();
     return Rezultat::Reusit(tampon.GetString());
 }
+
+}  // namespace legatura

@@ -20,11 +20,11 @@ struct ContextComanda {
     const std::string& id_comanda;
 };
 
-}  // namespace legatura
-
 legatura::Rezultat DirijeazaComanda(const std::string& fel, const std::string& parametri,
                                     const legatura::ContextComanda& context);
 
 // Replaces the file identifier `fisier` of a file command's parameters by the file's path: the new
 // parameters (the reply of the result) hold `cale`, the numbers `x`, `y`, `rotire_grade` and the text `nume`.
 legatura::Rezultat RezolvaFisierul(const std::string& parametri);
+
+}  // namespace legatura

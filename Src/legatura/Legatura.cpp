@@ -25,6 +25,8 @@
 #include "platforma/Timp.hpp"
 #include "Resources/Identitate.hpp"
 
+namespace legatura {
+
 namespace {
 
 // Shared with the main thread, under MutexulLegaturii.
@@ -228,7 +230,7 @@ void PornesteLegatura() {
     legatura::oprire = false;
     legatura::la_revedere = false;
     try {
-        const std::string info = Dispecer("_info", "{}");
+        const std::string info = comenzi::Dispecer("_info", "{}");
         legatura::SeteazaVersiuneaArchicad(CitesteTextDinRaspuns(info, "versiune_archicad"));
         citire::ReimprospateazaProiectul();
     } catch (const std::exception& e) {
@@ -246,12 +248,12 @@ void PornesteLegatura() {
     }
 }
 
-void OpresteLegatura(bool la_revedere, const std::string& motiv) {
+void OpresteLegatura(bool spune_la_revedere, const std::string& motiv) {
     if (!firul_legaturii.joinable()) return;
     {
         std::lock_guard<std::mutex> blocare(MutexulLegaturii);
         motiv_plecare = motiv;
-        legatura::la_revedere = la_revedere;
+        la_revedere = spune_la_revedere;
         legatura::oprire = true;
         if (client_activ != nullptr) client_activ->AnuleazaCererea();
     }
@@ -267,3 +269,5 @@ void AsteaptaSecunde(int secunde) {
     const auto termen = ceas.AcumStabil() + std::chrono::seconds(secunde);
     ceas.AsteaptaPana(SemnalulLegaturii, blocare, termen, [] { return legatura::oprire.load(); });
 }
+
+}  // namespace legatura

@@ -3,6 +3,8 @@
 // answers them, started and stopped by the main thread.
 #include <string>
 
+namespace legatura {
+
 // Main thread: starts the connection thread unless it is already there.
 void PornesteLegatura();
 
@@ -11,3 +13,5 @@ void OpresteLegatura(bool la_revedere, const std::string& motiv);
 
 // Connection thread: waits that many seconds, or less when the connection stops.
 void AsteaptaSecunde(int secunde);
+
+}  // namespace legatura

@@ -25,9 +25,6 @@ std::atomic<FunctieDispecer> dispecerul{nullptr};  // null: Dispecer
 
 FunctieDispecer FolosesteDispecerul(FunctieDispecer dispecer) { return dispecerul.exchange(dispecer); }
 
-}  // namespace legatura
-
-using namespace legatura;
 
 Rezultat RuleazaComanda(const std::string& comanda, const std::function<std::string()>& handler) {
     try {
@@ -99,7 +96,7 @@ void RuleazaCerereaInAsteptare() {
 
     Rezultat rezultat = RuleazaComanda(comanda, [&] {
         const FunctieDispecer dispecer = dispecerul.load();
-        return dispecer != nullptr ? dispecer(comanda, parametri) : Dispecer(comanda, parametri);
+        return dispecer != nullptr ? dispecer(comanda, parametri) : comenzi::Dispecer(comanda, parametri);
     });
 
     {
@@ -120,3 +117,5 @@ bool EstePermis(const std::string& raspuns) {
     const auto membru = document.FindMember("permis");
     return membru != document.MemberEnd() && membru->value.IsTrue();
 }
+
+}  // namespace legatura

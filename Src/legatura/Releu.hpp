@@ -17,8 +17,6 @@ namespace legatura {
 using FunctieDispecer = std::string (*)(const std::string& comanda, const std::string& parametri);
 FunctieDispecer FolosesteDispecerul(FunctieDispecer dispecer);
 
-}  // namespace legatura
-
 // Connection thread. Runs the command on the main thread within `limita_secunde` (0 or less: no waiting).
 // Its reply when it ran and succeeded; the error text otherwise.
 legatura::Rezultat RuleazaPeFirulPrincipal(const std::string& comanda, const std::string& parametri,
@@ -34,3 +32,5 @@ void RuleazaCerereaInAsteptare();
 
 // True only for a JSON object whose member `permis` is the literal true.
 bool EstePermis(const std::string& raspuns);
+
+}  // namespace legatura

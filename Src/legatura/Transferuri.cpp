@@ -1,5 +1,7 @@
 #include "legatura/Transferuri.hpp"
 
+namespace legatura {
+
 // No command that exports files or sends templates is built into the add-on yet: nothing is listed to
 // upload, and the template download answers like any command the add-on does not know.
 
@@ -10,3 +12,5 @@ legatura::Rezultat UrcaSablonul(const legatura::ContextComanda&, legatura::Rezul
 legatura::Rezultat DescarcaSablonul(const legatura::ContextComanda&, const std::string&) {
     return legatura::Rezultat::Esuat("comanda necunoscuta: sablon_deschide");
 }
+
+}  // namespace legatura

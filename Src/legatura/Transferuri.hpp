@@ -6,6 +6,8 @@
 #include "baza/Rezultat.hpp"
 #include "legatura/Dirijare.hpp"
 
+namespace legatura {
+
 // Uploads the files an export listed in its reply; may rewrite the reply or turn it into an error.
 legatura::Rezultat TrimitePlansele(const legatura::ContextComanda& context, legatura::Rezultat releu);
 
@@ -14,3 +16,5 @@ legatura::Rezultat UrcaSablonul(const legatura::ContextComanda& context, legatur
 
 // Downloads, verifies and opens a template ("sablon_deschide").
 legatura::Rezultat DescarcaSablonul(const legatura::ContextComanda& context, const std::string& parametri);
+
+}  // namespace legatura

@@ -11,6 +11,8 @@
 #include "platforma/Limite.hpp"
 #include "Resources/Identitate.hpp"
 
+namespace legatura {
+
 void TrimiteRapoartele(platforma::ClientHttp& client, const std::string& cheie) {
     const auto timp = std::chrono::duration_cast<std::chrono::milliseconds>(
         platforma::LimiteleCurente().raspuns_raport);
@@ -25,3 +27,5 @@ void TrimiteRapoartele(platforma::ClientHttp& client, const std::string& cheie) 
         }
     }
 }
+
+}  // namespace legatura

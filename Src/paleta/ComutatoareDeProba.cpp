@@ -34,7 +34,7 @@ void RuleazaComutatoareleDeProba(Paleta& paleta) {
         if (!dosar.empty()) {
             Ruleaza(paleta, "(function(){var s=document.getElementById('alegeDosar');s.value=" + TextJs(dosar) +
                                 ";s.dispatchEvent(new Event('change'));})()");
-            ScrieInJurnal("paleta: dosar de proba ales: " + dosar);
+            legatura::ScrieInJurnal("paleta: dosar de proba ales: " + dosar);
         }
         const std::string intrebare = platforma::CitesteVariabilaDeMediu("KERVO_PALETA_INTREBARE");
         if (!intrebare.empty()) {
@@ -43,7 +43,7 @@ void RuleazaComutatoareleDeProba(Paleta& paleta) {
                                 ";t.dispatchEvent(new Event('input'));setTimeout(function(){var "
                                 "f=document.getElementById('formular');if(f.requestSubmit)f.requestSubmit();else "
                                 "document.getElementById('trimite').click();},300);})()");
-            ScrieInJurnal("paleta: intrebare de proba trimisa");
+            legatura::ScrieInJurnal("paleta: intrebare de proba trimisa");
             return;
         }
     }
@@ -52,14 +52,14 @@ void RuleazaComutatoareleDeProba(Paleta& paleta) {
         if (!mutare.empty()) {
             mutare_ceruta = true;
             Ruleaza(paleta, "window.KERVO && window.KERVO.Muta && window.KERVO.Muta(" + TextJs(mutare) + ")");
-            ScrieInJurnal("paleta PROBA: mutare ceruta din pagina: " + mutare);
+            legatura::ScrieInJurnal("paleta PROBA: mutare ceruta din pagina: " + mutare);
             return;
         }
     }
     if (intrebare_trimisa && !pagina_reincarcata && ComutatorPornit("KERVO_PALETA_REINCARCA")) {
         pagina_reincarcata = true;
         reincarcata_la = platforma::CeasulCurent().AcumStabil();
-        ScrieInJurnal("paleta PROBA: reincarc pagina (conversatia tinuta: '" + ConversatiaTinuta() + "')");
+        legatura::ScrieInJurnal("paleta PROBA: reincarc pagina (conversatia tinuta: '" + ConversatiaTinuta() + "')");
         paleta.Browserul().LoadURL(GS::UniString(AdresaPaginii()));
     }
 }

@@ -11,8 +11,8 @@ namespace paleta {
 
 std::string ContextPentruPagina() {
     std::string dosar = fisiere::CitesteDosarulLegat();
-    if (dosar.empty()) dosar = IaDosarulServerului();
-    return "{\"sesiune\":" + TextJs(IaSesiunea()) + ",\"proiect\":" + TextJs(citire::CitesteNumeleProiectului()) +
+    if (dosar.empty()) dosar = legatura::IaDosarulServerului();
+    return "{\"sesiune\":" + TextJs(legatura::IaSesiunea()) + ",\"proiect\":" + TextJs(citire::CitesteNumeleProiectului()) +
            ",\"selectie\":" + TextJs(citire::RezumaSelectia()) + ",\"dosar\":" + (dosar.empty() ? "null" : TextJs(dosar)) +
            "}";
 }

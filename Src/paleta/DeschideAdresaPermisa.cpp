@@ -19,8 +19,8 @@ Deschizator* FolosesteDeschizatorul(Deschizator* deschizator) {
 
 bool DeschideAdresaPermisa(const std::string& adresa) {
     const platforma::TextLat lata = platforma::Utf16DinUtf8(adresa);
-    if (!EsteSubAdresa(lata, AdresaPortalului()) && !EsteSubAdresa(lata, AflaAdresaServerului())) {
-        ScrieInJurnal("paleta: adresa refuzata la deschidere: " + platforma::TaieUtf8(adresa, 120));
+    if (!EsteSubAdresa(lata, AdresaPortalului()) && !EsteSubAdresa(lata, legatura::AflaAdresaServerului())) {
+        legatura::ScrieInJurnal("paleta: adresa refuzata la deschidere: " + platforma::TaieUtf8(adresa, 120));
         return false;
     }
     return deschizatorul != nullptr ? deschizatorul(lata) : platforma::DeschideCuSistemul(lata);

@@ -20,7 +20,7 @@ Paleta::Paleta()
     // The object is in place before the page's first script runs.
     InregistreazaObiectulJs(*this);
     const platforma::TextLat adresa = AdresaPaginii();
-    ScrieInJurnal("paleta: incarc " + platforma::Utf8DinUtf16(adresa));
+    legatura::ScrieInJurnal("paleta: incarc " + platforma::Utf8DinUtf16(adresa));
     browser_.LoadURL(GS::UniString(adresa));
 }
 

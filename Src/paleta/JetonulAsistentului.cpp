@@ -56,7 +56,7 @@ std::int64_t CitesteIntregDupaCheie(std::string_view text, std::string_view chei
 std::string CereJetonulAsistentului() {
     const auto acum = platforma::CeasulCurent().AcumStabil();
     // Without a key there is no token, even one fetched before the key went.
-    const std::string cheie = AflaCheiaDeAcces();
+    const std::string cheie = legatura::AflaCheiaDeAcces();
     if (cheie.empty()) {
         return EroarePentruPagina("fara_cheie", "Conectează întâi add-on-ul: meniul KERVO > Conectare la Kervo-ai.");
     }
@@ -66,9 +66,9 @@ std::string CereJetonulAsistentului() {
     }
 
     // The key goes only where the connection sends it: HTTPS, or plain HTTP to this computer.
-    const platforma::TextLat baza = AflaAdresaServerului();
+    const platforma::TextLat baza = legatura::AflaAdresaServerului();
     platforma::ClientHttp client;
-    if (!AdresaEPermisa(baza) || !client.Conecteaza(baza, u"KERVO-Archicad-Paleta")) {
+    if (!legatura::AdresaEPermisa(baza) || !client.Conecteaza(baza, u"KERVO-Archicad-Paleta")) {
         return EroarePentruPagina("adresa", "Adresa serverului Kervo-ai e greșită.");
     }
     const platforma::RaspunsHttp raspuns =
@@ -81,7 +81,7 @@ std::string CereJetonulAsistentului() {
         pastrat = {raspuns.corp, acum + std::chrono::seconds(secunde), amprenta};
         return raspuns.corp;
     }
-    ScrieInJurnal("paleta: jetonul chatului a fost refuzat, HTTP " + std::to_string(raspuns.status));
+    legatura::ScrieInJurnal("paleta: jetonul chatului a fost refuzat, HTTP " + std::to_string(raspuns.status));
     if (raspuns.status == 401 || raspuns.status == 403) {
         return !raspuns.corp.empty() ? raspuns.corp
                                      : EroarePentruPagina("cheie", "Cheia Kervo-ai a fost refuzată. Reconectează add-on-ul.");

@@ -8,7 +8,7 @@
 namespace paleta {
 
 std::string LeagaDosarDinPagina(const std::string& cod) {
-    ScrieInJurnal("paleta: LeagaDosar '" + cod + "'");
+    legatura::ScrieInJurnal("paleta: LeagaDosar '" + cod + "'");
     if (!cod.empty() && !fisiere::EsteCodDeDosar(cod)) {
         return EroarePentruPagina("dosar", "codul dosarului nu e valid");
     }

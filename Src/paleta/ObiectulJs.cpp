@@ -25,7 +25,7 @@ std::string Utf8(const ValoareJs* argument) { return TextulArgumentului(argument
 bool DinPaginaAsistentului(Paleta& paleta, const char* functie) {
     if (paleta.PaginaEsteAAsistentului()) return true;
     const std::string adresa = paleta.Browserul().GetURL().InUtf8();
-    ScrieInJurnal(std::string("paleta: ") + functie + " refuzat, pagina straina: " + platforma::TaieUtf8(adresa, 120));
+    legatura::ScrieInJurnal(std::string("paleta: ") + functie + " refuzat, pagina straina: " + platforma::TaieUtf8(adresa, 120));
     return false;
 }
 

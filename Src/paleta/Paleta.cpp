@@ -96,7 +96,7 @@ void ArataPaleta() {
     if (!paleta::andocare_de_proba && paleta::ComutatorPornit("KERVO_PALETA_ANDOCARE")) {
         paleta::andocare_de_proba = true;
         p.Dock();
-        ScrieInJurnal(std::string("paleta PROBA: andocata = ") + paleta::DaNu(p.IsDocked()));
+        legatura::ScrieInJurnal(std::string("paleta PROBA: andocata = ") + paleta::DaNu(p.IsDocked()));
         ScoatePaletaInMijloc();
     }
 }
@@ -117,7 +117,7 @@ void ScoatePaletaInMijloc() {
     if (andocata) p.Undock();
     p.PuneMarimeaInitiala();
     p.CenterOnScreen();
-    ScrieInJurnal(std::string("paleta: scoasa in mijloc din meniu (andocata: ") + paleta::DaNu(andocata) + " -> " +
+    legatura::ScrieInJurnal(std::string("paleta: scoasa in mijloc din meniu (andocata: ") + paleta::DaNu(andocata) + " -> " +
                   paleta::DaNu(p.IsDocked()) + ")");
 }
 

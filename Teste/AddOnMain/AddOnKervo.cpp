@@ -14,7 +14,7 @@ namespace teste {
 namespace {
 const simulata::PornireAddOn& Porneste(simulata::Gazda& gazda, std::uint64_t& inceput,
                                        const std::function<void(simulata::Gazda&)>& inainte) {
-    inceput = platforma::AflaMarimeaFisierului(AflaCaleaJurnalului());
+    inceput = platforma::AflaMarimeaFisierului(legatura::AflaCaleaJurnalului());
     legatura::RaportEroare vechi;
     while (IaUrmatorulRaport(vechi)) {
     }
@@ -54,7 +54,7 @@ std::vector<legatura::RaportEroare> AddOnKervo::Rapoartele() {
 
 std::vector<std::string> RandurileJurnalului(std::uint64_t de_la) {
     std::string continut;
-    platforma::CitesteFisier(AflaCaleaJurnalului(), continut);
+    platforma::CitesteFisier(legatura::AflaCaleaJurnalului(), continut);
     std::vector<std::string> randuri;
     // Each line: "2026-01-02 03:04:05.678 [thread] text\r\n".
     for (std::size_t inceput = std::min<std::size_t>(de_la, continut.size()); inceput < continut.size();) {

@@ -29,10 +29,10 @@ TEST(EvenimenteProiect, OriceEvenimentAfaraDeIesireUitaPropunerile) {
         const int pastrari = gazda.CereriDePastrare();
         const auto randuri = addon.Jurnalul().size();
 
-        const std::string id = CreeazaPropunere("modifica", "{}");
+        const std::string id = legatura::CreeazaPropunere("modifica", "{}");
         caz.eveniment(gazda);
         std::string continut;
-        EXPECT_FALSE(IaPropunerea(id, "modifica", continut));
+        EXPECT_FALSE(legatura::IaPropunerea(id, "modifica", continut));
         const auto jurnal = addon.Jurnalul();
         const std::vector<std::string> noi(jurnal.begin() + static_cast<long>(randuri), jurnal.end());
         // Forgotten first, then the project announced (whatever the host says it is now).
@@ -47,7 +47,7 @@ TEST(EvenimenteProiect, IesireaNuUitaCaLaAltProiectSiFreeDataRuleazaOData) {
     teste::AddOnKervo addon;
     auto& gazda = addon.gazda;
     gazda.ProiectNou();
-    CreeazaPropunere("plan", "{}");
+    legatura::CreeazaPropunere("plan", "{}");
     const auto randuri = addon.Jurnalul().size();
     gazda.Iesire();
     EXPECT_FALSE(gazda.AddOnIncarcat());
@@ -55,7 +55,7 @@ TEST(EvenimenteProiect, IesireaNuUitaCaLaAltProiectSiFreeDataRuleazaOData) {
     const std::vector<std::string> noi(jurnal.begin() + static_cast<long>(randuri), jurnal.end());
     // Quitting is not another project: nothing forgotten, nothing announced; no connection to stop twice.
     EXPECT_EQ(noi, std::vector<std::string>{"FreeData"});
-    UitaPropunerile();
+    legatura::UitaPropunerile();
 }
 
 }  // namespace

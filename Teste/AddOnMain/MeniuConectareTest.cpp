@@ -66,14 +66,14 @@ public:
 
     // Connected on the add-on's side too: the greeting's answer was taken, not only sent.
     bool Conecteaza() {
-        return cheie_salvata_ && addon_.gazda.Pompeaza(10s, [] { return !IaSesiunea().empty(); });
+        return cheie_salvata_ && addon_.gazda.Pompeaza(10s, [] { return !legatura::IaSesiunea().empty(); });
     }
     PartiRef Parti() { return {server_, magazin_, addon_, addon_.gazda}; }
 
 private:
     Serviciu server_{kCheieVeche};
     teste::MagazinCredentialeFals magazin_;
-    bool cheie_salvata_ = SalveazaCheia(kCheieVeche);
+    bool cheie_salvata_ = legatura::SalveazaCheia(kCheieVeche);
     teste::AddOnKervo addon_;
 };
 
@@ -81,8 +81,8 @@ private:
 bool JurnalulContine(const std::string& text) {
     std::string continut;
     std::string rotit;
-    platforma::CitesteFisier(AflaCaleaJurnalului(), continut);
-    platforma::CitesteFisier(AflaCaleaJurnalului() + u".1", rotit);
+    platforma::CitesteFisier(legatura::AflaCaleaJurnalului(), continut);
+    platforma::CitesteFisier(legatura::AflaCaleaJurnalului() + u".1", rotit);
     return (rotit + continut).find(text) != std::string::npos;
 }
 
@@ -91,7 +91,7 @@ TEST(MeniuConectare, CheiaDinDialogSeSalveazaSiPornesteLegaturaChiarDinPauza) {
     teste::MagazinCredentialeFals magazin;
     teste::AddOnKervo addon;
     auto& gazda = addon.gazda;
-    ASSERT_EQ(CitesteStarea(), "neconectat: lipseste cheia (meniul KERVO > Conectare)");
+    ASSERT_EQ(legatura::CitesteStarea(), "neconectat: lipseste cheia (meniul KERVO > Conectare)");
     ASSERT_EQ(gazda.AlegeDinMeniu(resurse::kMeniu, 3), NoError);
     ASSERT_TRUE(EsteDezactivat());
 
@@ -99,7 +99,7 @@ TEST(MeniuConectare, CheiaDinDialogSeSalveazaSiPornesteLegaturaChiarDinPauza) {
     gazda.AdaugaPasInDialog(PasDialog::Apasa(1));
     ASSERT_EQ(gazda.AlegeDinMeniu(resurse::kMeniu, 1), NoError);
 
-    EXPECT_EQ(CitesteCheiaSalvata(), kCheieNoua);
+    EXPECT_EQ(legatura::CitesteCheiaSalvata(), kCheieNoua);
     EXPECT_FALSE(EsteDezactivat());
     EXPECT_EQ(Randul3(gazda), "Dezactivează Kervo (pauză)");
     EXPECT_EQ(addon.Numar("cheie noua salvata din dialog"), 1);
@@ -123,10 +123,10 @@ TEST(MeniuConectare, RenuntareaNuSchimbaNimic) {
     ASSERT_EQ(gazda.AlegeDinMeniu(resurse::kMeniu, 1), NoError);
     ASSERT_EQ(gazda.AlegeDinMeniu(resurse::kMeniu, 1), NoError);  // the window closed
 
-    EXPECT_EQ(CitesteCheiaSalvata(), kCheieVeche);
+    EXPECT_EQ(legatura::CitesteCheiaSalvata(), kCheieVeche);
     EXPECT_EQ(gazda.Alertele().size(), alerte);
     EXPECT_TRUE(server.serviciu.Plecarile().empty()) << "the connection was not stopped";
-    EXPECT_FALSE(IaSesiunea().empty());
+    EXPECT_FALSE(legatura::IaSesiunea().empty());
     EXPECT_EQ(addon.Numar("cheie noua salvata din dialog"), 0);
 }
 
@@ -144,10 +144,10 @@ TEST(MeniuConectare, ScriereaRefuzataLasaLegaturaOprita) {
     const auto& alerta = gazda.Alertele().back();
     EXPECT_EQ(alerta.mare.InUtf8(), "Cheia nu s-a putut salva");
     EXPECT_EQ(alerta.mic.InUtf8(), "Windows a refuzat scrierea in Credential Manager.");
-    EXPECT_EQ(CitesteCheiaSalvata(), kCheieVeche);
+    EXPECT_EQ(legatura::CitesteCheiaSalvata(), kCheieVeche);
     EXPECT_EQ(addon.Numar("cheie noua salvata din dialog"), 0);
     EXPECT_EQ(server.serviciu.Plecarile().size(), 1u);
-    EXPECT_EQ(CitesteStarea(), "deconectat");
+    EXPECT_EQ(legatura::CitesteStarea(), "deconectat");
     gazda.Pompeaza(300ms);
     EXPECT_EQ(server.serviciu.Sesiunile().size(), 1u) << "the connection is not restarted";
     EXPECT_FALSE(JurnalulContine(kCheieNoua));
@@ -162,7 +162,7 @@ TEST(MeniuConectare, DeconectareaStergeCheiaSiSpuneLaRevedere) {
     const auto plecari = server.serviciu.Plecarile();
     ASSERT_EQ(plecari.size(), 1u);
     EXPECT_EQ(plecari[0].motiv, "");
-    EXPECT_EQ(CitesteCheiaSalvata(), "");
+    EXPECT_EQ(legatura::CitesteCheiaSalvata(), "");
     EXPECT_EQ(addon.Numar("deconectat din meniu; cheia stearsa"), 1);
     ASSERT_FALSE(gazda.Alertele().empty());
     const auto& alerta = gazda.Alertele().back();
@@ -180,7 +180,7 @@ TEST(MeniuConectare, DeconectareaStergeCheiaSiSpuneLaRevedere) {
     // A restart of the host finds no key.
     gazda.DescarcaAddOnul();
     ASSERT_TRUE(addon.Incarca().Pornit());
-    EXPECT_EQ(CitesteStarea(), "neconectat: lipseste cheia (meniul KERVO > Conectare)");
+    EXPECT_EQ(legatura::CitesteStarea(), "neconectat: lipseste cheia (meniul KERVO > Conectare)");
     EXPECT_EQ(server.serviciu.Sesiunile().size(), 1u);
     EXPECT_FALSE(JurnalulContine(kCheieVeche));
 }

@@ -23,13 +23,13 @@ TEST(Pauza, MarcajulTineAddOnulOpritSiDupaRepornire) {
     teste::AddOnKervo addon;
     auto& gazda = addon.gazda;
     const platforma::TextLat marcaj = AflaCaleaMarcajuluiDezactivat();
-    EXPECT_EQ(marcaj, platforma::UnesteCai(platforma::AflaDosarulParinte(AflaCaleaJurnalului()), u"dezactivat"));
+    EXPECT_EQ(marcaj, platforma::UnesteCai(platforma::AflaDosarulParinte(legatura::AflaCaleaJurnalului()), u"dezactivat"));
     ASSERT_FALSE(platforma::Exista(marcaj));
 
-    const std::string propunere = CreeazaPropunere("modifica", "{}");
+    const std::string propunere = legatura::CreeazaPropunere("modifica", "{}");
     ASSERT_EQ(gazda.AlegeDinMeniu(resurse::kMeniu, 3), NoError);
     std::string continut;
-    EXPECT_FALSE(IaPropunerea(propunere, "modifica", continut)) << "pausing forgets the proposals";
+    EXPECT_FALSE(legatura::IaPropunerea(propunere, "modifica", continut)) << "pausing forgets the proposals";
     ASSERT_TRUE(platforma::CitesteFisier(marcaj, continut));
     EXPECT_EQ(continut, "Kervo dezactivat din meniul KERVO; se activeaza din acelasi rand.\n");
     EXPECT_EQ(addon.Numar("kervo: DEZACTIVAT din meniu"), 1);
@@ -62,13 +62,13 @@ TEST(Pauza, MarcajulTineAddOnulOpritSiDupaRepornire) {
     EXPECT_EQ(addon.Numar("kervo: activat din meniu"), 1);
     EXPECT_EQ(gazda.Alertele().back().mare.InUtf8(), "Kervo e activat");
     EXPECT_EQ(Randul3(gazda), kActiv);
-    EXPECT_EQ(CitesteStarea(), "neconectat: lipseste cheia (meniul KERVO > Conectare)");
+    EXPECT_EQ(legatura::CitesteStarea(), "neconectat: lipseste cheia (meniul KERVO > Conectare)");
 }
 
 TEST(Pauza, StareaLegaturiiSpuneUndeEJurnalul) {
     teste::AddOnKervo addon;
     auto& gazda = addon.gazda;
-    const std::string jurnal = "\n\nJurnal: " + platforma::CaleDeAfisat(AflaCaleaJurnalului());
+    const std::string jurnal = "\n\nJurnal: " + platforma::CaleDeAfisat(legatura::AflaCaleaJurnalului());
     const std::pair<bool, std::string> cazuri[] = {
         {false, "neconectat: lipseste cheia (meniul KERVO > Conectare)"},
         {true, "Kervo e DEZACTIVAT din meniul KERVO: AI-ul nu vede și nu schimbă acest Archicad. Îl pornești din "

@@ -22,7 +22,7 @@ TEST(Pornire, IntrarileMeniulServiciileSiEvenimentele) {
                                                    "RegisterInterface: serviciu, cod 0",
                                                    "Initialize, add-on 0.9.59, cod 0"}))
         << testing::PrintToString(addon.Jurnalul());
-    EXPECT_EQ(CitesteStarea(), "neconectat: lipseste cheia (meniul KERVO > Conectare)");
+    EXPECT_EQ(legatura::CitesteStarea(), "neconectat: lipseste cheia (meniul KERVO > Conectare)");
 
     const simulata::MeniuInregistrat* meniu = gazda.Meniul(resurse::kMeniu);
     ASSERT_NE(meniu, nullptr);

@@ -31,7 +31,7 @@ using legatura::Rezultat;
 // pumps the host's loop.
 std::future<Rezultat> PornesteReleul(const std::string& comanda, int limita) {
     return std::async(std::launch::async, [comanda, limita] {
-        return RuleazaPeFirulPrincipal(comanda, "{}", limita);
+        return legatura::RuleazaPeFirulPrincipal(comanda, "{}", limita);
     });
 }
 
@@ -127,10 +127,10 @@ TEST_F(Releul, OprireaInTimpulAsteptarii) {
     auto releu = PornesteReleul("_info", 30);
     EXPECT_TRUE(ceas.AsteaptaAsteptari(1)) << "the relay waits";
     {
-        std::lock_guard<std::mutex> blocare(MutexulLegaturii);
+        std::lock_guard<std::mutex> blocare(legatura::MutexulLegaturii);
         legatura::oprire = true;
     }
-    SemnalulLegaturii.notify_all();
+    legatura::SemnalulLegaturii.notify_all();
     const Rezultat oprit = Asteapta(gazda, releu);
     legatura::oprire = false;
     EXPECT_FALSE(oprit.reusit);
@@ -152,7 +152,7 @@ std::string DispecerCuEsecuri(const std::string& comanda, const std::string& par
     if (comanda == "indice") throw std::out_of_range("indicele 7 e in afara");
     if (comanda == "ciudata") throw 7;
     if (comanda == "refuzata") throw comenzi::Eroare("nu se poate");
-    return Dispecer(comanda, parametri);
+    return comenzi::Dispecer(comanda, parametri);
 }
 
 using CuDispecer = teste::InFolosinta<legatura::FolosesteDispecerul>;
@@ -201,11 +201,11 @@ TEST_F(Releul, ExceptiileHandleruluiDevinEroriSiRapoarte) {
 bool asteptat_la_inceput = false;
 bool asteptat_la_sfarsit = true;
 std::string DispecerLung(const std::string& comanda, const std::string& parametri) {
-    if (comanda != "lunga") return Dispecer(comanda, parametri);
-    asteptat_la_inceput = RaspunsulEsteAsteptat();
+    if (comanda != "lunga") return comenzi::Dispecer(comanda, parametri);
+    asteptat_la_inceput = legatura::RaspunsulEsteAsteptat();
     EXPECT_TRUE(CeasulTestului().AsteaptaAsteptari(1));
     EXPECT_TRUE(CeasulTestului().AvanseazaPentruAsteptari(1s));
-    asteptat_la_sfarsit = RaspunsulEsteAsteptat();
+    asteptat_la_sfarsit = legatura::RaspunsulEsteAsteptat();
     return R"({"vechi":true})";
 }
 
@@ -242,7 +242,7 @@ TEST_F(Releul, ComenzileGreleAuMaiMultTimpPeFirulPrincipal) {
         auto releu = std::async(std::launch::async, [fel = std::string(fel)] {
             platforma::ClientHttp client;
             const std::string fara;
-            return DirijeazaComanda(fel, "{}", {client, fara, fara, "c1"});
+            return legatura::DirijeazaComanda(fel, "{}", {client, fara, fara, "c1"});
         });
         const Rezultat dirijat = Asteapta(gazda, releu);
         EXPECT_EQ(dirijat.reusit, reusit) << dirijat.eroare;

@@ -30,13 +30,13 @@ TEST_F(Conexiune, FaraCheieUtilizabilaNuPornesteNimic) {
     };
     for (const auto& caz : cazuri) {
         SCOPED_TRACE(caz.nume);
-        StergeCheiaSalvata();
+        legatura::StergeCheiaSalvata();
         if (caz.salvata) {
-            ASSERT_TRUE(SalveazaCheia(*caz.salvata));
+            ASSERT_TRUE(legatura::SalveazaCheia(*caz.salvata));
         }
         Porneste(fals.Adresa(), caz.de_proba);
         Pompeaza(200ms);
-        EXPECT_EQ(CitesteStarea(), "neconectat: lipseste cheia (meniul KERVO > Conectare)");
+        EXPECT_EQ(legatura::CitesteStarea(), "neconectat: lipseste cheia (meniul KERVO > Conectare)");
         EXPECT_TRUE(fals.Cererile().empty());
         EXPECT_EQ(Jurnalul().find("porneste legatura"), std::string::npos);
     }
@@ -56,8 +56,8 @@ TEST_F(Conexiune, AdresaGresitaNuPrimesteNicioCerere) {
     for (const auto& [adresa, aratata] : cazuri) {
         SCOPED_TRACE(adresa);
         Porneste(adresa, fals.Cheia());
-        ASSERT_TRUE(Pana([] { return CitesteStarea().rfind("adresa serverului", 0) == 0; }));
-        EXPECT_EQ(CitesteStarea(), "adresa serverului e gresita: " + aratata);
+        ASSERT_TRUE(Pana([] { return legatura::CitesteStarea().rfind("adresa serverului", 0) == 0; }));
+        EXPECT_EQ(legatura::CitesteStarea(), "adresa serverului e gresita: " + aratata);
         const std::string jurnal = Jurnalul();
         EXPECT_NE(jurnal.find("] porneste legatura spre " + aratata + ", add-on 0.9.59\r\n"), std::string::npos)
             << jurnal;
@@ -84,7 +84,7 @@ TEST_F(Conexiune, CredentialeleDinAdresaNuSeArataSiNuPleaca) {
     const std::string curata = fals.Adresa();
     Porneste("http://ana:parola@" + curata.substr(7), fals.Cheia());
     ASSERT_TRUE(AsteaptaConectarea());
-    EXPECT_EQ(CitesteStarea(), "conectat la " + curata + " (proba)");
+    EXPECT_EQ(legatura::CitesteStarea(), "conectat la " + curata + " (proba)");
     const std::string jurnal = Jurnalul();
     EXPECT_NE(jurnal.find("] porneste legatura spre " + curata + ", add-on 0.9.59\r\n"), std::string::npos) << jurnal;
     EXPECT_EQ(jurnal.find("parola"), std::string::npos);
@@ -98,8 +98,8 @@ TEST_F(Conexiune, CertificatulNeverificabilOpresteCerereaInainteDeCheie) {
     optiuni.https = true;
     serviciu_fals::ServiciuFals sigur(optiuni);
     Porneste(sigur.Adresa(), sigur.Cheia());
-    ASSERT_TRUE(Pana([] { return CitesteStarea().rfind("fara legatura", 0) == 0; }));
-    EXPECT_EQ(CitesteStarea(), "fara legatura cu kervo.ai (retea, cod 12175); reincerc");
+    ASSERT_TRUE(Pana([] { return legatura::CitesteStarea().rfind("fara legatura", 0) == 0; }));
+    EXPECT_EQ(legatura::CitesteStarea(), "fara legatura cu kervo.ai (retea, cod 12175); reincerc");
     EXPECT_TRUE(sigur.Cererile().empty());
 }
 
@@ -112,8 +112,8 @@ TEST_F(Conexiune, RedirectareaNuEUrmata) {
         }
     });
     Porneste(redirectare.Adresa(), fals.Cheia());
-    ASSERT_TRUE(Pana([] { return CitesteStarea().rfind("fara legatura", 0) == 0; }));
-    EXPECT_EQ(CitesteStarea(), "fara legatura cu kervo.ai (HTTP 307); reincerc");
+    ASSERT_TRUE(Pana([] { return legatura::CitesteStarea().rfind("fara legatura", 0) == 0; }));
+    EXPECT_EQ(legatura::CitesteStarea(), "fara legatura cu kervo.ai (HTTP 307); reincerc");
     EXPECT_EQ(redirectare.Cereri().size(), 1u);
     Pompeaza(200ms);
     EXPECT_TRUE(fals.Cererile().empty());

@@ -19,7 +19,7 @@ using Conexiune = teste::LegaturaDeProba;
 TEST_F(Conexiune, ComenzileSeRuleazaPeFirulPrincipalSiPrimescRaspuns) {
     Porneste();
     ASSERT_TRUE(AsteaptaConectarea());
-    const std::string sesiune = IaSesiunea();
+    const std::string sesiune = legatura::IaSesiunea();
     gazda->GolesteJurnalul();
 
     const std::string simpla = fals.PuneComanda("zbor");
@@ -79,7 +79,7 @@ TEST_F(Conexiune, RezultatulComenziiPleacaNeschimbat) {
 
     EXPECT_EQ(rulate, (std::vector<std::pair<std::string, std::string>>{{"zbor", "{}"}, {"zbor", R"({"a":[1,"ș"]})"}}));
     const auto raspunsuri = fals.Raspunsurile();
-    EXPECT_EQ(raspunsuri[0].corp, R"({"sesiune":")" + IaSesiunea() + R"(","comanda":")" + cu_lista + R"(","rezultat":[]})");
+    EXPECT_EQ(raspunsuri[0].corp, R"({"sesiune":")" + legatura::IaSesiunea() + R"(","comanda":")" + cu_lista + R"(","rezultat":[]})");
     EXPECT_EQ(raspunsuri[1].comanda, cu_obiect);
     EXPECT_EQ(raspunsuri[1].rezultat, "[]");
     ASSERT_TRUE(AsteaptaConectarea());

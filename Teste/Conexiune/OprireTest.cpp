@@ -23,7 +23,7 @@ TEST_F(Conexiune, IesireaInTimpulAsteptariiSpuneLaRevedereIntrOSecunda) {
         const std::size_t plecari = fals.Plecarile().size();
         Porneste();
         ASSERT_TRUE(AsteaptaConectarea());
-        const std::string sesiune = IaSesiunea();
+        const std::string sesiune = legatura::IaSesiunea();
 
         const auto inceput = Ceas::now();
         ((*gazda).*opreste)();
@@ -32,8 +32,8 @@ TEST_F(Conexiune, IesireaInTimpulAsteptariiSpuneLaRevedereIntrOSecunda) {
         const auto plecarile = fals.Plecarile(plecari);
         ASSERT_EQ(plecarile.size(), 1u);
         EXPECT_EQ(plecarile[0].corp, R"({"sesiune":")" + sesiune + R"("})");
-        EXPECT_EQ(CitesteStarea(), "deconectat");
-        EXPECT_EQ(IaSesiunea(), "");
+        EXPECT_EQ(legatura::CitesteStarea(), "deconectat");
+        EXPECT_EQ(legatura::IaSesiunea(), "");
         // The thread is gone: nothing more reaches the service.
         const std::size_t cereri = fals.Cererile().size();
         Pompeaza(std::chrono::milliseconds(200));
@@ -51,8 +51,8 @@ TEST_F(Conexiune, PauzaDinMeniuSpuneDeCeSiReluareaSalutaDinNou) {
     const auto plecari = fals.Plecarile();
     ASSERT_EQ(plecari.size(), 1u);
     EXPECT_EQ(plecari[0].corp, R"({"sesiune":")" + primul.sesiune + R"(","motiv":"dezactivat"})");
-    EXPECT_EQ(CitesteStarea(), "DEZACTIVAT din meniul KERVO: AI-ul nu vede si nu schimba acest Archicad");
-    EXPECT_EQ(IaSesiunea(), "");
+    EXPECT_EQ(legatura::CitesteStarea(), "DEZACTIVAT din meniul KERVO: AI-ul nu vede si nu schimba acest Archicad");
+    EXPECT_EQ(legatura::IaSesiunea(), "");
     EXPECT_TRUE(EsteDezactivat());
     Pompeaza(std::chrono::milliseconds(200));
     EXPECT_EQ(fals.Cererile().back().cale, "/archicad/la-revedere");
@@ -62,7 +62,7 @@ TEST_F(Conexiune, PauzaDinMeniuSpuneDeCeSiReluareaSalutaDinNou) {
     const auto saluturi = fals.Saluturile();
     ASSERT_EQ(saluturi.size(), 2u);
     EXPECT_EQ(saluturi[1].instanta, primul.instanta);
-    EXPECT_NE(IaSesiunea(), primul.sesiune);
+    EXPECT_NE(legatura::IaSesiunea(), primul.sesiune);
 }
 
 }  // namespace

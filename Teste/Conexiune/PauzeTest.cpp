@@ -35,7 +35,7 @@ TEST_F(Pauze, EsecurileDubleazaAsteptareaPanaLaUnSalutReusit) {
     Porneste();
 
     EXPECT_EQ(UrmatoareaAsteptare(), seconds(2));
-    EXPECT_EQ(CitesteStarea(), "fara legatura cu kervo.ai (HTTP 500); reincerc");
+    EXPECT_EQ(legatura::CitesteStarea(), "fara legatura cu kervo.ai (HTTP 500); reincerc");
     Pompeaza(std::chrono::milliseconds(200));
     EXPECT_EQ(NumarCereri("/archicad/salut"), 1u) << "the wait is kept";
     ceas.Avanseaza(seconds(2));
@@ -43,12 +43,12 @@ TEST_F(Pauze, EsecurileDubleazaAsteptareaPanaLaUnSalutReusit) {
     ceas.Avanseaza(seconds(4));
 
     EXPECT_EQ(UrmatoareaAsteptare(), seconds(2));
-    EXPECT_EQ(CitesteStarea(), "legatura intrerupta (HTTP 500); reincerc");
-    EXPECT_EQ(IaSesiunea(), "");
+    EXPECT_EQ(legatura::CitesteStarea(), "legatura intrerupta (HTTP 500); reincerc");
+    EXPECT_EQ(legatura::IaSesiunea(), "");
     EXPECT_EQ(NumarCereri("/archicad/salut"), 3u);
     ceas.Avanseaza(seconds(2));
     ASSERT_TRUE(AsteaptaConectarea());
-    EXPECT_EQ(CitesteStarea(), "conectat la " + fals.Adresa() + " (proba)");
+    EXPECT_EQ(legatura::CitesteStarea(), "conectat la " + fals.Adresa() + " (proba)");
 
     std::vector<std::string> cai;
     for (const auto& cerere : fals.Cererile()) cai.push_back(cerere.cale + " " + std::to_string(cerere.status));
@@ -66,7 +66,7 @@ TEST_F(Pauze, FaraServiciuReincearcaLaIntervaleCareSeDubleaza) {
     Porneste(adresa, fals.Cheia());
     for (const int asteptare : {2, 4, 8, 16, 32, 60, 60}) {
         ASSERT_EQ(UrmatoareaAsteptare(), seconds(asteptare));
-        EXPECT_EQ(CitesteStarea(), "fara legatura cu kervo.ai (retea, cod 12029); reincerc");
+        EXPECT_EQ(legatura::CitesteStarea(), "fara legatura cu kervo.ai (retea, cod 12029); reincerc");
         ceas.Avanseaza(seconds(asteptare));
     }
 }
@@ -79,14 +79,14 @@ TEST_F(Pauze, RefuzurileArataMesajulSiAsteaptaCatCereFiecare) {
     Porneste();
 
     EXPECT_EQ(UrmatoareaAsteptare(), seconds(300));
-    EXPECT_EQ(CitesteStarea(), "cheia a fost refuzata: cheia a fost revocata");
+    EXPECT_EQ(legatura::CitesteStarea(), "cheia a fost refuzata: cheia a fost revocata");
     ceas.Avanseaza(seconds(300));
     EXPECT_EQ(UrmatoareaAsteptare(), seconds(60));
-    EXPECT_EQ(CitesteStarea(), serviciu_fals::kMesajRefuz409);
+    EXPECT_EQ(legatura::CitesteStarea(), serviciu_fals::kMesajRefuz409);
     ceas.Avanseaza(seconds(60));
     EXPECT_EQ(UrmatoareaAsteptare(), seconds(300));
-    EXPECT_EQ(CitesteStarea(), "cheia a fost refuzata: HTTP 403");
-    EXPECT_EQ(IaSesiunea(), "");
+    EXPECT_EQ(legatura::CitesteStarea(), "cheia a fost refuzata: HTTP 403");
+    EXPECT_EQ(legatura::IaSesiunea(), "");
     ceas.Avanseaza(seconds(300));
     ASSERT_TRUE(AsteaptaConectarea());
     EXPECT_EQ(fals.Saluturile().size(), 2u);
@@ -96,7 +96,7 @@ TEST_F(Pauze, RefuzurileArataMesajulSiAsteaptaCatCereFiecare) {
 TEST_F(Pauze, CheiaNecunoscutaEsteRefuzataCuMesajulServiciului) {
     Porneste(fals.Adresa(), "krvaltacheie.necunoscuta");
     EXPECT_EQ(UrmatoareaAsteptare(), seconds(300));
-    EXPECT_EQ(CitesteStarea(), "cheia a fost refuzata: cheia de acces nu e valida");
+    EXPECT_EQ(legatura::CitesteStarea(), "cheia a fost refuzata: cheia de acces nu e valida");
 }
 
 }  // namespace

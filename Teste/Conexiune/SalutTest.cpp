@@ -47,8 +47,8 @@ TEST_F(Conexiune, SalutulFaraProiectApoiActualizareaCuCasa) {
     EXPECT_EQ(cerere.Antet("User-Agent"), "KERVO-Archicad-AddOn");
     EXPECT_EQ(fals.Cererile("/archicad/asteapta").at(0).tinta, "/archicad/asteapta?sesiune=" + salut.sesiune);
     EXPECT_EQ(fals.Cererile("/archicad/asteapta").at(0).Antet("Authorization"), "Bearer " + fals.Cheia());
-    EXPECT_EQ(IaSesiunea(), salut.sesiune);
-    EXPECT_EQ(CitesteStarea(), "conectat la " + fals.Adresa() + " (proba)");
+    EXPECT_EQ(legatura::IaSesiunea(), salut.sesiune);
+    EXPECT_EQ(legatura::CitesteStarea(), "conectat la " + fals.Adresa() + " (proba)");
 
     InTimpulAsteptarii([&] { DeschideProiectul(CaleaCasei()); });
     auto actualizari = fals.Actualizarile();
@@ -93,7 +93,7 @@ TEST_F(Conexiune, Asteptare404SalutaDinNouCuProiectulDeschis) {
     EXPECT_EQ(salut.proiect, "casa");
     EXPECT_EQ(salut.amprenta, AmprentaAsteptata(gazda->Modelul().proiect.cale));
     EXPECT_EQ(salut.instanta, fals.Saluturile()[0].instanta) << "one instance id per load";
-    EXPECT_EQ(IaSesiunea(), salut.sesiune);
+    EXPECT_EQ(legatura::IaSesiunea(), salut.sesiune);
     EXPECT_EQ(Jurnalul().find("legatura intrerupta"), std::string::npos);
 
     InTimpulAsteptarii([] {});
@@ -111,7 +111,7 @@ TEST_F(Conexiune, SesiuneaIntraCodificataInAsteptare) {
     // 404 comes back, the made-up session with its poll under way looks connected too.
     ASSERT_TRUE(Pana([&] { return !fals.Saluturile().empty(); }));
     ASSERT_TRUE(AsteaptaConectarea());
-    EXPECT_EQ(IaSesiunea(), fals.Saluturile().at(0).sesiune);
+    EXPECT_EQ(legatura::IaSesiunea(), fals.Saluturile().at(0).sesiune);
 }
 
 }  // namespace

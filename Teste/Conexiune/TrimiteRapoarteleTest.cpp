@@ -9,8 +9,8 @@ namespace {
 using Conexiune = teste::LegaturaDeProba;
 
 TEST_F(Conexiune, RapoarteleDinainteDeSalutPleacaLaPrimaAsteptareOSinguraData) {
-    RaporteazaEroare("proba.inainte", "std::runtime_error", "raportul refuzat", "");
-    RaporteazaEroare("proba.apoi", "std::logic_error", "raportul primit", "detalii \"ș\"");
+    legatura::RaporteazaEroare("proba.inainte", "std::runtime_error", "raportul refuzat", "");
+    legatura::RaporteazaEroare("proba.apoi", "std::logic_error", "raportul primit", "detalii \"ș\"");
     fals.Abate("/archicad/eroare", serviciu_fals::Abatere::Raspunde(500));
     Porneste();
     ASSERT_TRUE(AsteaptaConectarea());
@@ -35,7 +35,7 @@ TEST_F(Conexiune, RapoarteleDinainteDeSalutPleacaLaPrimaAsteptareOSinguraData) {
 
     // Neither is sent again at the following turns; a new report goes at the next one.
     InTimpulAsteptarii([] {});
-    InTimpulAsteptarii([] { RaporteazaEroare("proba.dupa", "std::out_of_range", "in timpul legaturii", ""); });
+    InTimpulAsteptarii([] { legatura::RaporteazaEroare("proba.dupa", "std::out_of_range", "in timpul legaturii", ""); });
     InTimpulAsteptarii([] {});
     const auto toate = fals.Cererile("/archicad/eroare");
     ASSERT_EQ(toate.size(), 3u);

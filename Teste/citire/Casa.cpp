@@ -32,7 +32,7 @@ Casa::~Casa() {
 
 std::string Casa::Ruleaza(const std::string& comanda, const std::string& parametri) {
     try {
-        return Dispecer(comanda, parametri);
+        return comenzi::Dispecer(comanda, parametri);
     } catch (const comenzi::Eroare& e) {
         return std::string("eroare: ") + e.what();
     }

@@ -63,7 +63,7 @@ TEST(Unealta, SetarileSeDeschidDupaRaspuns) {
         return true;
     };
     std::thread legatura([&] {
-        const auto rezultat = RuleazaPeFirulPrincipal("unealta", R"({"unealta":"zona","setari":true})", 10);
+        const auto rezultat = legatura::RuleazaPeFirulPrincipal("unealta", R"({"unealta":"zona","setari":true})", 10);
         reusit = rezultat.reusit;
         raspuns = rezultat.raspuns;
         eroare = rezultat.eroare;

@@ -13,7 +13,7 @@ using comenzi::IntrareComanda;
 
 std::string MesajulErorii(const std::string& nume) {
     try {
-        Dispecer(nume, "{}");
+        comenzi::Dispecer(nume, "{}");
     } catch (const comenzi::Eroare& eroare) {
         return eroare.what();
     }

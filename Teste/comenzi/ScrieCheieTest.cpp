@@ -56,8 +56,8 @@ TEST(ScrieCheie, RotunjesteLaJumatateDeparteDeZero) {
     };
     for (const auto& caz : cazuri) {
         const auto json = Obiect([&](comenzi::Scriitor& s) {
-            ScrieCheieRotunjit(s, "v", caz.x, caz.n);
-            ScrieCheieIntreg(s, "dupa", 1);
+            comenzi::ScrieCheieRotunjit(s, "v", caz.x, caz.n);
+            comenzi::ScrieCheieIntreg(s, "dupa", 1);
         });
         EXPECT_EQ(json, std::string("{\"v\":") + caz.scris + ",\"dupa\":1}") << caz.x << " n=" << caz.n;
         Citeste(json);
@@ -78,10 +78,10 @@ TEST(ScrieCheie, ScriitorulRaspunsuluiTaieDupaZeceZecimale) {
 
 TEST(ScrieCheie, IntregiLaMarginileLui32DeBiti) {
     const auto json = Obiect([](comenzi::Scriitor& s) {
-        ScrieCheieIntreg(s, "min", std::numeric_limits<std::int32_t>::min());
-        ScrieCheieIntreg(s, "max", std::numeric_limits<std::int32_t>::max());
-        ScrieCheieIntreg(s, "zero", 0);
-        ScrieCheieIntreg(s, "neg", -7);
+        comenzi::ScrieCheieIntreg(s, "min", std::numeric_limits<std::int32_t>::min());
+        comenzi::ScrieCheieIntreg(s, "max", std::numeric_limits<std::int32_t>::max());
+        comenzi::ScrieCheieIntreg(s, "zero", 0);
+        comenzi::ScrieCheieIntreg(s, "neg", -7);
     });
     EXPECT_EQ(json, "{\"min\":-2147483648,\"max\":2147483647,\"zero\":0,\"neg\":-7}");
 }
@@ -100,7 +100,7 @@ TEST(ScrieCheie, TextulEsteScapatSiCititInapoiNeschimbat) {
         {"Școală 🏠", "\"Școală 🏠\""},
     };
     for (const auto& caz : cazuri) {
-        const auto json = Obiect([&](comenzi::Scriitor& s) { ScrieCheieText(s, "t", caz.valoare); });
+        const auto json = Obiect([&](comenzi::Scriitor& s) { comenzi::ScrieCheieText(s, "t", caz.valoare); });
         EXPECT_EQ(json, std::string("{\"t\":") + caz.scris + "}");
         const auto document = Citeste(json);
         ASSERT_TRUE(document.IsObject() && document.HasMember("t"));
@@ -144,8 +144,8 @@ TEST(ScrieCheie, UniStringInUtf8Intreg) {
     };
     for (const auto& caz : cazuri) {
         const GS::UniString text(caz.unitati);
-        EXPECT_EQ(Utf8DinUniString(text), caz.utf8);
-        const auto json = Obiect([&](comenzi::Scriitor& s) { ScrieCheieUniString(s, "u", text); });
+        EXPECT_EQ(comenzi::Utf8DinUniString(text), caz.utf8);
+        const auto json = Obiect([&](comenzi::Scriitor& s) { comenzi::ScrieCheieUniString(s, "u", text); });
         const auto document = Citeste(json);
         EXPECT_EQ(std::string(document["u"].GetString(), document["u"].GetStringLength()), caz.utf8);
     }

@@ -120,7 +120,7 @@ TEST_F(Acord, AcordulTarziuNuMaiConteaza) {
     });
     std::string eroare;
     std::thread fir([&] {
-        eroare = RuleazaPeFirulPrincipal("_confirma_cautarea", "{}", 1).eroare;
+        eroare = legatura::RuleazaPeFirulPrincipal("_confirma_cautarea", "{}", 1).eroare;
         releu_terminat = true;
     });
     ASSERT_TRUE(PanaLaRulari(1));

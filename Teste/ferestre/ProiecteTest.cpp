@@ -28,7 +28,7 @@ std::string Id(const std::string& cale) { return fisiere::InregistreazaFisierul(
 // Runs a command on this (the main) thread without a relay: only its answers before the consent are real.
 std::string Direct(const std::string& comanda, const std::string& parametri) {
     try {
-        return Dispecer(comanda, parametri);
+        return comenzi::Dispecer(comanda, parametri);
     } catch (const comenzi::Eroare& e) {
         return std::string("eroare: ") + e.what();
     }
@@ -37,7 +37,7 @@ std::string Direct(const std::string& comanda, const std::string& parametri) {
 TEST_F(Proiecte, DeschideDupaAcordSiUitaCeTineaDeProiectulVechi) {
     const std::string alt = ProiectSalvat("Alt.pln");
     citire::AdaugaMarcaje({kPereteCasei}, "rosu", "de verificat");
-    CreeazaPropunere("modifica", "{}");
+    legatura::CreeazaPropunere("modifica", "{}");
     const std::size_t actualizari = fals.Actualizarile().size();
 
     gazda->AdaugaRaspunsLaAlerta(2);
@@ -73,7 +73,7 @@ TEST_F(Proiecte, DeschideRefuzatDeOmNuSchimbaNimic) {
 TEST_F(Proiecte, DeschideRefuzatDeGazda) {
     const std::string alt = ProiectSalvat("Alt.pln");
     citire::AdaugaMarcaje({kPereteCasei}, "rosu", "");
-    CreeazaPropunere("modifica", "{}");
+    legatura::CreeazaPropunere("modifica", "{}");
     gazda->RenuntaLaDeschideri(1);
     gazda->AdaugaRaspunsLaAlerta(2);
     EXPECT_EQ(PrinServiciu("deschide", R"({"fisier":")" + Id(alt) + R"("})"),

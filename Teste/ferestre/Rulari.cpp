@@ -19,7 +19,7 @@ namespace {
 // The dispatcher, with a record of what each command answered.
 std::string DispecerCuInregistrare(const std::string& comanda, const std::string& parametri) {
     try {
-        std::string rezultat = Dispecer(comanda, parametri);
+        std::string rezultat = comenzi::Dispecer(comanda, parametri);
         Acorduri::rulari.push_back({comanda, rezultat});
         return rezultat;
     } catch (const comenzi::Eroare& e) {
@@ -48,7 +48,7 @@ std::string Acorduri::Releu(const std::string& comanda, const std::string& param
     std::string eroare;
     bool reusit = false;
     std::thread fir([&] {
-        const auto rezultat = RuleazaPeFirulPrincipal(comanda, parametri, limita_secunde);
+        const auto rezultat = legatura::RuleazaPeFirulPrincipal(comanda, parametri, limita_secunde);
         reusit = rezultat.reusit;
         raspuns = rezultat.raspuns;
         eroare = rezultat.eroare;

@@ -22,7 +22,7 @@ protected:
     Dosar() {
         EXPECT_TRUE(gazda.IncarcaAddOnul(DaIntrarileAddOnului, PrimesteTabelulGazdei).Pornit());
         gazda.ProiectNou();
-        inceput_ = platforma::AflaMarimeaFisierului(AflaCaleaJurnalului());
+        inceput_ = platforma::AflaMarimeaFisierului(legatura::AflaCaleaJurnalului());
     }
     ~Dosar() override {
         EXPECT_EQ(gazda.IncalcarileDeFir(), std::vector<std::string>{});
@@ -31,7 +31,7 @@ protected:
 
     std::string Jurnalul() const {
         std::string text;
-        platforma::CitesteFisier(AflaCaleaJurnalului(), text);
+        platforma::CitesteFisier(legatura::AflaCaleaJurnalului(), text);
         return text.substr(std::min<std::size_t>(inceput_, text.size()));
     }
     // The project's own rows, as label=value.

@@ -29,7 +29,7 @@ TEST(AdresaServerului, CheiaMergePeHttpDoarLaCalculatorulPropriu) {
         {u"", false},
     };
     for (const auto& [adresa, permisa] : cazuri) {
-        EXPECT_EQ(AdresaEPermisa(adresa), permisa) << platforma::Utf8DinUtf16(adresa);
+        EXPECT_EQ(legatura::AdresaEPermisa(adresa), permisa) << platforma::Utf8DinUtf16(adresa);
     }
 }
 
@@ -40,7 +40,7 @@ TEST(AdresaServerului, CredentialeleNuSeArata) {
         {"https://api.kervo.ai/a@b", "https://api.kervo.ai/a@b"},
         {"fara schema", "fara schema"},
     };
-    for (const auto& [adresa, curata] : cazuri) EXPECT_EQ(AdresaFaraCredentiale(adresa), curata);
+    for (const auto& [adresa, curata] : cazuri) EXPECT_EQ(legatura::AdresaFaraCredentiale(adresa), curata);
 }
 
 }  // namespace

@@ -55,40 +55,40 @@ TEST(CheiaDeAcces, CheiaSalvataSeCitesteCurata) {
     MagazinCredentialeFals magazin;
     for (const auto& caz : cazuri) {
         magazin.Pune(kTinta, {"kervo", caz.stocat});
-        EXPECT_EQ(CitesteCheiaSalvata(), caz.asteptat) << testing::PrintToString(caz.stocat);
+        EXPECT_EQ(legatura::CitesteCheiaSalvata(), caz.asteptat) << testing::PrintToString(caz.stocat);
     }
 }
 
 TEST(CheiaDeAcces, FaraCheieSauCuMagazinulRefuzatCitesteGol) {
     MagazinCredentialeFals magazin;
-    EXPECT_EQ(CitesteCheiaSalvata(), "");
+    EXPECT_EQ(legatura::CitesteCheiaSalvata(), "");
     magazin.Pune(u"KERVO/alt.domeniu", {"kervo", kCheie});
-    EXPECT_EQ(CitesteCheiaSalvata(), "") << "only the service's own target is read";
+    EXPECT_EQ(legatura::CitesteCheiaSalvata(), "") << "only the service's own target is read";
     magazin.Pune(kTinta, {"kervo", kCheie});
     magazin.Refuza(true);
-    EXPECT_EQ(CitesteCheiaSalvata(), "");
+    EXPECT_EQ(legatura::CitesteCheiaSalvata(), "");
 }
 
 TEST(CheiaDeAcces, SalveazaSiStergeCredentialulServiciului) {
     MagazinCredentialeFals magazin;
-    ASSERT_TRUE(SalveazaCheia(kCheie));
+    ASSERT_TRUE(legatura::SalveazaCheia(kCheie));
     auto stocat = magazin.Ia(kTinta);
     ASSERT_TRUE(stocat.has_value());
     EXPECT_EQ(stocat->utilizator, "kervo");
     EXPECT_EQ(stocat->date, kCheie) << "the key's bytes, not widened, no terminator";
-    EXPECT_EQ(AflaCheiaDeAcces(), kCheie);
+    EXPECT_EQ(legatura::AflaCheiaDeAcces(), kCheie);
 
     // Nothing is cached: a new key is read at the next use.
-    ASSERT_TRUE(SalveazaCheia("krv7654321_zyxwvutsrq"));
-    EXPECT_EQ(AflaCheiaDeAcces(), "krv7654321_zyxwvutsrq");
+    ASSERT_TRUE(legatura::SalveazaCheia("krv7654321_zyxwvutsrq"));
+    EXPECT_EQ(legatura::AflaCheiaDeAcces(), "krv7654321_zyxwvutsrq");
 
-    StergeCheiaSalvata();
+    legatura::StergeCheiaSalvata();
     EXPECT_FALSE(magazin.Ia(kTinta).has_value());
-    EXPECT_EQ(AflaCheiaDeAcces(), "");
-    StergeCheiaSalvata();  // nothing stored: no error
+    EXPECT_EQ(legatura::AflaCheiaDeAcces(), "");
+    legatura::StergeCheiaSalvata();  // nothing stored: no error
 
     magazin.Refuza(true);
-    EXPECT_FALSE(SalveazaCheia(kCheie));
+    EXPECT_FALSE(legatura::SalveazaCheia(kCheie));
     magazin.Refuza(false);
     EXPECT_FALSE(magazin.Ia(kTinta).has_value()) << "a refused write leaves nothing";
 }
@@ -124,7 +124,7 @@ TEST(CheiaDeAcces, CheiaDeProbaDoarCuServerDeProba) {
         teste::VariabileDeMediu mediu;
         mediu.Pune("KERVO_SERVER", caz.server != nullptr ? std::optional<std::string>(caz.server) : std::nullopt);
         mediu.Pune("KERVO_CHEIE_PROBA", caz.proba);
-        EXPECT_EQ(AflaCheiaDeAcces(), caz.asteptat)
+        EXPECT_EQ(legatura::AflaCheiaDeAcces(), caz.asteptat)
             << (caz.server ? caz.server : "(nesetat)") << " / " << caz.proba.value_or("(nesetat)").size()
             << " / salvata " << caz.salvata;
     }

@@ -10,10 +10,10 @@ TEST(RezolvaFisierul, PastreazaDoarCaleaPozitiaSiNumele) {
     const std::string id = fisiere::InregistreazaFisierul(u"C:\\Proiecte\\Casa ș.pln");
     EXPECT_EQ(fisiere::InregistreazaFisierul(u"C:\\Proiecte\\Casa ș.pln"), id) << "a path keeps its identifier";
 
-    auto noi = RezolvaFisierul("{\"fisier\":\"" + id + "\",\"x\":1,\"y\":\"2\",\"nume\":\"A\",\"alt\":true}");
+    auto noi = legatura::RezolvaFisierul("{\"fisier\":\"" + id + "\",\"x\":1,\"y\":\"2\",\"nume\":\"A\",\"alt\":true}");
     ASSERT_TRUE(noi.reusit);
     EXPECT_EQ(noi.raspuns, "{\"cale\":\"C:\\\\Proiecte\\\\Casa ș.pln\",\"x\":1.0,\"nume\":\"A\"}");
-    noi = RezolvaFisierul("{\"rotire_grade\":90,\"fisier\":\"" + id + "\",\"y\":-2.5}");
+    noi = legatura::RezolvaFisierul("{\"rotire_grade\":90,\"fisier\":\"" + id + "\",\"y\":-2.5}");
     ASSERT_TRUE(noi.reusit);
     EXPECT_EQ(noi.raspuns, "{\"cale\":\"C:\\\\Proiecte\\\\Casa ș.pln\",\"y\":-2.5,\"rotire_grade\":90.0}");
 }
@@ -32,7 +32,7 @@ TEST(RezolvaFisierul, Refuzuri) {
         {"{\"fisier\":\"\"}", necunoscut},
     };
     for (const auto& [parametri, asteptata] : cazuri) {
-        const auto noi = RezolvaFisierul(parametri);
+        const auto noi = legatura::RezolvaFisierul(parametri);
         EXPECT_FALSE(noi.reusit) << parametri;
         EXPECT_EQ(noi.raspuns, "") << parametri;
         EXPECT_EQ(noi.eroare, asteptata) << parametri;
@@ -45,7 +45,7 @@ TEST(EstePermis, DoarAdevaratulLiteral) {
         {"{\"permis\":1}", false},           {"{\"permis\":false}", false},    {"{}", false},
         {"", false},                         {"{\"permis\":true", false},      {"{\"permis\":true} x", false},
     };
-    for (const auto& [text, permis] : cazuri) EXPECT_EQ(EstePermis(text), permis) << text;
+    for (const auto& [text, permis] : cazuri) EXPECT_EQ(legatura::EstePermis(text), permis) << text;
 }
 
 }  // namespace

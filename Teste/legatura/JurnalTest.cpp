@@ -56,11 +56,11 @@ TEST(Jurnal, RotireaIncepeDoarPesteUnMiB) {
 TEST(Jurnal, ScrieInJurnalSubDateleLocaleDinMaiMulteFire) {
     const auto cale = teste::DosarulDeTest() / "casa/.local/share/KERVO/kervo-addon.log";
     const auto date_locale = Utf16DinUtf8((teste::DosarulDeTest() / "casa/.local/share").string());
-    EXPECT_EQ(AflaCaleaJurnalului(), platforma::UnesteCai(platforma::UnesteCai(date_locale, u"KERVO"), u"kervo-addon.log"));
+    EXPECT_EQ(legatura::AflaCaleaJurnalului(), platforma::UnesteCai(platforma::UnesteCai(date_locale, u"KERVO"), u"kervo-addon.log"));
     std::vector<std::thread> fire;
     for (int f = 0; f < 4; ++f) {
         fire.emplace_back([f] {
-            for (int i = 0; i < 50; ++i) ScrieInJurnal("fir " + std::to_string(f) + " rand " + std::to_string(i));
+            for (int i = 0; i < 50; ++i) legatura::ScrieInJurnal("fir " + std::to_string(f) + " rand " + std::to_string(i));
         });
     }
     for (auto& fir : fire) fir.join();

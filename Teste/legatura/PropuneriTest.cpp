@@ -64,7 +64,7 @@ TEST(Propuneri, ADouazecisiUnaImpingeAfaraPeCeaMaiVeche) {
 
 TEST(Propuneri, IdentificatoriiAuFormaFixa) {
     for (int i = 0; i < 100; ++i) {
-        EXPECT_TRUE(std::regex_match(GenereazaIdPropunere(), std::regex("a[0-9a-f]{10}")));
+        EXPECT_TRUE(std::regex_match(legatura::GenereazaIdPropunere(), std::regex("a[0-9a-f]{10}")));
     }
 }
 
@@ -84,14 +84,14 @@ TEST(Propuneri, UnIdentificatorRepetatNuSuprascrie) {
 }
 
 TEST(Propuneri, TextulRefuzuluiSiUitarea) {
-    EXPECT_EQ(TextPropunereExpirata("a0123456789"),
+    EXPECT_EQ(legatura::TextPropunereExpirata("a0123456789"),
               "propunerea a0123456789 nu mai e valabila: a expirat (10 minute), s-a aplicat deja, s-a schimbat "
               "proiectul sau Archicad a repornit. Nu s-a schimbat nimic; propune din nou si arata-i omului lista.");
     teste::CeasFals ceas;
-    const auto id = CreeazaPropunere("desen_pdf", "{}");
-    UitaPropunerile();
+    const auto id = legatura::CreeazaPropunere("desen_pdf", "{}");
+    legatura::UitaPropunerile();
     std::string continut;
-    EXPECT_FALSE(IaPropunerea(id, "desen_pdf", continut));
+    EXPECT_FALSE(legatura::IaPropunerea(id, "desen_pdf", continut));
 }
 
 std::string Jurnalul() {
@@ -103,14 +103,14 @@ TEST(Propuneri, JurnalulArataViataPropunerii) {
     teste::CeasFals ceas;
     legatura::Propunerile().Uita();
     const auto inainte = Jurnalul().size();
-    UitaPropunerile();
+    legatura::UitaPropunerile();
     EXPECT_EQ(Jurnalul().size(), inainte) << "forgetting an empty store writes nothing";
 
-    const auto id = CreeazaPropunere("modifica", "{}");
-    CreeazaPropunere("plan", "{}");
+    const auto id = legatura::CreeazaPropunere("modifica", "{}");
+    legatura::CreeazaPropunere("plan", "{}");
     std::string continut;
-    ASSERT_TRUE(IaPropunerea(id, "modifica", continut));
-    UitaPropunerile();
+    ASSERT_TRUE(legatura::IaPropunerea(id, "modifica", continut));
+    legatura::UitaPropunerile();
     const std::string jurnal = Jurnalul().substr(inainte);
     EXPECT_NE(jurnal.find("acord: propunerea " + id + " (modifica) asteapta \"da\" in chat\r\n"), std::string::npos);
     EXPECT_NE(jurnal.find("acord: propunerea " + id + " (modifica) aprobata in chat\r\n"), std::string::npos);
@@ -120,9 +120,9 @@ TEST(Propuneri, JurnalulArataViataPropunerii) {
 TEST(Anunt, PoartaOraLocala) {
     teste::CeasFals ceas;
     ceas.SeteazaPerete(platforma::Ceas::PunctPerete{} + std::chrono::seconds(1781007753));  // 12:22:33 UTC
-    AnuntaUtilizatorul("am pus 3 pereti");
+    legatura::AnuntaUtilizatorul("am pus 3 pereti");
     ceas.SeteazaPerete(platforma::Ceas::PunctPerete{} - std::chrono::seconds(10));  // cannot be formatted
-    AnuntaUtilizatorul("fara ora");
+    legatura::AnuntaUtilizatorul("fara ora");
     const std::string jurnal = Jurnalul();
     EXPECT_NE(jurnal.find("acord: anunt: Kervo, 12:22: am pus 3 pereti\r\n"), std::string::npos);
     EXPECT_NE(jurnal.find("acord: anunt: Kervo, : fara ora\r\n"), std::string::npos);

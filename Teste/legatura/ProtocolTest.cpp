@@ -10,6 +10,8 @@
 
 namespace {
 
+using namespace legatura;
+
 using namespace std::string_literals;
 
 TEST(Protocol, PuneInGhilimeleScapaDoarCeCereJson) {
@@ -21,7 +23,7 @@ TEST(Protocol, PuneInGhilimeleScapaDoarCeCereJson) {
         {"\x01"s + "\0"s, R"("\u0001\u0000")"},
         {"Plan etaj ș/ă", R"("Plan etaj ș/ă")"},
     };
-    for (const auto& [text, literal] : cazuri) EXPECT_EQ(PuneInGhilimele(text), literal) << text;
+    for (const auto& [text, literal] : cazuri) EXPECT_EQ(legatura::PuneInGhilimele(text), literal) << text;
 }
 
 TEST(Protocol, CorpurileAuMembriiInOrdinaCititaDeServiciu) {
@@ -34,15 +36,15 @@ TEST(Protocol, CorpurileAuMembriiInOrdinaCititaDeServiciu) {
          R"("calculator":"PC\n1","versiune_archicad":"28.0.0","versiune_addon":"0.9.59","platforma":"win"})"},
         {CorpActualizare("s-1", identitate),
          R"({"sesiune":"s-1","proiect":"Casă \"nouă\"","amprenta":"ab12","dosar_proiect":"D-7"})"},
-        {CorpDosarAles("s-1", "D-9"), R"({"sesiune":"s-1","dosar_ales":"D-9"})"},
-        {CorpLaRevedere("s-1", ""), R"({"sesiune":"s-1"})"},
-        {CorpLaRevedere("s-1", "oprit"), R"({"sesiune":"s-1","motiv":"oprit"})"},
+        {legatura::CorpDosarAles("s-1", "D-9"), R"({"sesiune":"s-1","dosar_ales":"D-9"})"},
+        {legatura::CorpLaRevedere("s-1", ""), R"({"sesiune":"s-1"})"},
+        {legatura::CorpLaRevedere("s-1", "oprit"), R"({"sesiune":"s-1","motiv":"oprit"})"},
         {CorpRaport(raport, "0.9.59", "28"),
          R"({"program":"archicad","tip":"std::bad_alloc","mesaj":"memorie","detalii":"a\tb","loc":"comanda.geo",)"
          R"("versiune":"0.9.59","versiune_program":"28"})"},
-        {CorpRaspuns("s-1", "c1", true, R"({"a":1})", "nefolosit"), R"({"sesiune":"s-1","comanda":"c1","rezultat":{"a":1}})"},
-        {CorpRaspuns("s-1", "c2", true, "", ""), R"({"sesiune":"s-1","comanda":"c2","rezultat":null})"},
-        {CorpRaspuns("s-1", "c3", false, "nefolosit", "parametri invalizi"),
+        {legatura::CorpRaspuns("s-1", "c1", true, R"({"a":1})", "nefolosit"), R"({"sesiune":"s-1","comanda":"c1","rezultat":{"a":1}})"},
+        {legatura::CorpRaspuns("s-1", "c2", true, "", ""), R"({"sesiune":"s-1","comanda":"c2","rezultat":null})"},
+        {legatura::CorpRaspuns("s-1", "c3", false, "nefolosit", "parametri invalizi"),
          R"({"sesiune":"s-1","comanda":"c3","eroare":"parametri invalizi"})"},
     };
     for (const auto& [corp, asteptat] : cazuri) EXPECT_EQ(corp, asteptat);
@@ -56,18 +58,18 @@ TEST(Protocol, CodificaProcentLasaDoarLitereCifreSiTreiSemne) {
         {"a~b/c?d&e=f#g+h%", u"a%7Eb%2Fc%3Fd%26e%3Df%23g%2Bh%25"},
         {"", u""},
     };
-    for (const auto& [text, codificat] : cazuri) EXPECT_EQ(CodificaProcent(text), codificat) << text;
+    for (const auto& [text, codificat] : cazuri) EXPECT_EQ(legatura::CodificaProcent(text), codificat) << text;
 }
 
 TEST(Protocol, AmprentaProiectuluiNuTineSeamaDeSeparatorSiLitereMariAscii) {
-    const std::string amprenta = CalculeazaAmprentaProiectului("C:/Proiecte/Casa.pln");
-    EXPECT_EQ(amprenta, CalculeazaAmprentaProiectului("c:\\proiecte\\casa.pln"));
+    const std::string amprenta = legatura::CalculeazaAmprentaProiectului("C:/Proiecte/Casa.pln");
+    EXPECT_EQ(amprenta, legatura::CalculeazaAmprentaProiectului("c:\\proiecte\\casa.pln"));
     EXPECT_EQ(amprenta, platforma::CalculeazaAmprentaHex("c:\\proiecte\\casa.pln"));
     EXPECT_EQ(amprenta.size(), 64u);
     EXPECT_EQ(amprenta.find_first_not_of("0123456789abcdef"), std::string::npos);
     // Only ASCII letters are folded: Ș and ș stay different.
-    EXPECT_NE(CalculeazaAmprentaProiectului("C:/Ș.pln"), CalculeazaAmprentaProiectului("c:/ș.pln"));
-    EXPECT_EQ(CalculeazaAmprentaProiectului(""), "");
+    EXPECT_NE(legatura::CalculeazaAmprentaProiectului("C:/Ș.pln"), legatura::CalculeazaAmprentaProiectului("c:/ș.pln"));
+    EXPECT_EQ(legatura::CalculeazaAmprentaProiectului(""), "");
 }
 
 TEST(Protocol, AdresaServeruluiDinMediuDoarPanaLa510Caractere) {
@@ -83,8 +85,8 @@ TEST(Protocol, AdresaServeruluiDinMediuDoarPanaLa510Caractere) {
     for (const auto& [valoare, adresa] : cazuri) {
         teste::VariabileDeMediu mediu;
         mediu.Pune("KERVO_SERVER", valoare);
-        EXPECT_EQ(CitesteAdresaServerului(), adresa) << valoare.size();
-        EXPECT_EQ(AflaAdresaServerului(), adresa);
+        EXPECT_EQ(legatura::CitesteAdresaServerului(), adresa) << valoare.size();
+        EXPECT_EQ(legatura::AflaAdresaServerului(), adresa);
     }
 }
 
@@ -96,7 +98,7 @@ TEST(Protocol, MesajulRaspunsuluiSauStatusul) {
         {{500, "<html>eroare</html>", 0, false}, "HTTP 500"},
         {{0, "", 12029, false}, "HTTP 0"},
     };
-    for (const auto& [raspuns, mesaj] : cazuri) EXPECT_EQ(AflaMesajulRaspunsului(raspuns), mesaj) << raspuns.corp;
+    for (const auto& [raspuns, mesaj] : cazuri) EXPECT_EQ(legatura::AflaMesajulRaspunsului(raspuns), mesaj) << raspuns.corp;
 }
 
 TEST(Protocol, TextDinRaspunsDoarDinObiectSiDoarText) {
@@ -109,18 +111,18 @@ TEST(Protocol, TextDinRaspunsDoarDinObiectSiDoarText) {
         {R"({"sesiune":"s-1")", ""},
         {"", ""},
     };
-    for (const auto& [corp, text] : cazuri) EXPECT_EQ(CitesteTextDinRaspuns(corp, "sesiune"), text) << corp;
+    for (const auto& [corp, text] : cazuri) EXPECT_EQ(legatura::CitesteTextDinRaspuns(corp, "sesiune"), text) << corp;
 }
 
 TEST(Protocol, ComandaDinAsteptare) {
     struct Caz {
         const char* corp;
-        std::optional<ComandaPrimita> comanda;  // nothing: no command to run
+        std::optional<legatura::ComandaPrimita> comanda;  // nothing: no command to run
     };
     const Caz cazuri[] = {
         {R"({"comanda":{"id":"c1","fel":"geo","parametri":{"a": [1, 2],"b":"ș"}}})",
-         ComandaPrimita{"c1", "geo", R"({"a":[1,2],"b":"ș"})"}},
-        {R"({"comanda":{"id":"c2","fel":"geo","parametri":[1,2]}})", ComandaPrimita{"c2", "geo", "{}"}},
+         legatura::ComandaPrimita{"c1", "geo", R"({"a":[1,2],"b":"ș"})"}},
+        {R"({"comanda":{"id":"c2","fel":"geo","parametri":[1,2]}})", legatura::ComandaPrimita{"c2", "geo", "{}"}},
         {R"({"comanda":{"id":"c3","fel":"geo"}})", ComandaPrimita{"c3", "geo", "{}"}},
         {R"({"comanda":{"id":4,"fel":"geo","parametri":null}})", ComandaPrimita{"", "geo", "{}"}},
         {R"({"comanda":{"id":"c5","fel":"_info"}})", std::nullopt},

@@ -51,7 +51,7 @@ TEST(Rapoarte, MesajeleLungiSeTaieLaGranitaDeCaracter) {
 }
 
 TEST(Rapoarte, RaporteazaEroareIntraInCoadaAddOnului) {
-    RaporteazaEroare("Initialize", "GSErrCode 5", "add-on-ul nu s-a putut initializa", "");
+    legatura::RaporteazaEroare("Initialize", "GSErrCode 5", "add-on-ul nu s-a putut initializa", "");
     RaportEroare raport;
     ASSERT_TRUE(IaUrmatorulRaport(raport));
     EXPECT_EQ(raport.loc, "Initialize");

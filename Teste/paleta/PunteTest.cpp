@@ -31,7 +31,7 @@ TEST_F(Punte, ContextulDaSesiuneaProiectulSiSelectia) {
     DeschideProiectul(CaleaCasei());
     ASSERT_TRUE(AsteaptaConectarea());
     ComutaDinMeniu();
-    const std::string sesiune = IaSesiunea();
+    const std::string sesiune = legatura::IaSesiunea();
     ASSERT_FALSE(sesiune.empty());
     EXPECT_EQ(Js("JSON.parse(KERVO.Context()).sesiune"), sesiune);
     EXPECT_EQ(Js("JSON.parse(KERVO.Context()).proiect"), "casa");
@@ -139,7 +139,7 @@ TEST_F(Punte, AnunturileAjungLaPaginaCatTimpPaletaExista) {
     PornesteCuPagina();
     paleta::AnuntaInPaleta("inainte de paleta");
     ComutaDinMeniu();
-    AnuntaUtilizatorul("am marcat 3 pereti");
+    legatura::AnuntaUtilizatorul("am marcat 3 pereti");
     ComutaDinMeniu();  // hidden: the page still hears
     paleta::AnuntaInPaleta("ascunsa \"ăț\"\n");
     EXPECT_EQ(Js("anunturi.length"), "2");

@@ -16,15 +16,15 @@ namespace {
 
 std::string CitesteJurnalul(std::uint64_t de_la) {
     std::string continut;
-    platforma::CitesteFisier(AflaCaleaJurnalului(), continut);
+    platforma::CitesteFisier(legatura::AflaCaleaJurnalului(), continut);
     return de_la < continut.size() ? continut.substr(de_la) : std::string();
 }
 
 }  // namespace
 
 LegaturaDeProba::LegaturaDeProba() {
-    ScrieInJurnal("test: " + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    inceput_jurnal_ = platforma::AflaMarimeaFisierului(AflaCaleaJurnalului());
+    legatura::ScrieInJurnal("test: " + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    inceput_jurnal_ = platforma::AflaMarimeaFisierului(legatura::AflaCaleaJurnalului());
 }
 
 void LegaturaDeProba::Descarca() {
@@ -41,7 +41,7 @@ void LegaturaDeProba::TearDown() {
     if (!cheie_.empty()) {
         EXPECT_EQ(CitesteJurnalul(0).find(cheie_), std::string::npos) << "the access key is in the log";
     }
-    StergeCheiaSalvata();
+    legatura::StergeCheiaSalvata();
     SeteazaDezactivat(false);
 }
 
@@ -64,7 +64,7 @@ void LegaturaDeProba::Pompeaza(std::chrono::milliseconds cat) { gazda->Pompeaza(
 bool LegaturaDeProba::AsteaptaConectarea() {
     return Pana([&] {
         const auto asteptari = fals.Cererile("/archicad/asteapta");
-        return !IaSesiunea().empty() && !asteptari.empty() && asteptari.back().status == 0;
+        return !legatura::IaSesiunea().empty() && !asteptari.empty() && asteptari.back().status == 0;
     });
 }
 

@@ -33,7 +33,7 @@ Observatii observatii;
 std::function<GSErrCode(short)> la_meniu;
 std::function<GSErrCode()> la_serviciu;
 
-void Scrie(const std::string& text) { ScrieInJurnal("proba: " + text); }
+void Scrie(const std::string& text) { legatura::ScrieInJurnal("proba: " + text); }
 
 class DialogProba : public DG::ModalDialog, public DG::ButtonItemObserver {
 public:
