@@ -1,4 +1,4 @@
-#include "Apel.hpp"
+#include "ApelElemente.hpp"
 #include "citire/AduInVedere.hpp"
 #include "citire/ComenziMarcaje.hpp"
 #include "citire/Marcaje.hpp"

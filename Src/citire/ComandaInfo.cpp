@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "Apel.hpp"
+#include "ApelProiect.hpp"
 #include "citire/Proiect.hpp"
 #include "comenzi/ScrieCheie.hpp"
 #include "comenzi/ScriitorJson.hpp"

@@ -1,6 +1,6 @@
 #include <array>
 
-#include "Apel.hpp"
+#include "ApelElemente.hpp"
 #include "citire/AduInVedere.hpp"
 #include "citire/ComenziMarcaje.hpp"
 #include "citire/Marcaje.hpp"

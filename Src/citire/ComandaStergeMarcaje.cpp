@@ -1,4 +1,4 @@
-#include "Apel.hpp"
+#include "ApelFerestre.hpp"
 #include "citire/ComenziMarcaje.hpp"
 #include "citire/Marcaje.hpp"
 #include "comenzi/ScrieCheie.hpp"

@@ -1,6 +1,7 @@
 #include "citire/Etaje.hpp"
 
-#include "Apel.hpp"
+#include "ApelEtaje.hpp"
+#include "ApelMemorie.hpp"
 #include "comenzi/ScrieCheie.hpp"
 
 void CitesteEtajele(std::vector<Etaj>& etaje, short* curent) {

@@ -1,6 +1,7 @@
 #include "citire/ListeazaElementele.hpp"
 
-#include "Apel.hpp"
+#include "ApelElemente.hpp"
+#include "ApelMemorie.hpp"
 
 bool ListeazaElementeleDeTip(API_ElemTypeID tip, bool doar_selectia, const std::vector<API_Guid>& lista,
                              std::vector<API_Guid>& gasite) {

@@ -1,6 +1,6 @@
 #include "citire/Proiect.hpp"
 
-#include "Apel.hpp"
+#include "ApelProiect.hpp"
 
 std::string CitesteNumeleProiectului() {
     API_ProjectInfo info;

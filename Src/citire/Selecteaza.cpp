@@ -2,7 +2,8 @@
 
 #include <cstdio>
 
-#include "Apel.hpp"
+#include "ApelElemente.hpp"
+#include "ApelSelectie.hpp"
 #include "citire/AduInVedere.hpp"
 #include "citire/Marcaje.hpp"
 #include "comenzi/Eroare.hpp"

@@ -1,7 +1,7 @@
 #include "citire/Unealta.hpp"
 
 #include "AddOnMain/ServiciulPropriu.hpp"
-#include "Apel.hpp"
+#include "ApelUnelte.hpp"
 #include "Resources/Identitate.hpp"
 #include "comenzi/Eroare.hpp"
 #include "comenzi/ParseazaJson.hpp"

@@ -1,4 +1,4 @@
-#include "Apel.hpp"
+#include "ApelLegaturi.hpp"
 #include "citire/Marcaje.hpp"
 #include "citire/Proiect.hpp"
 #include "comenzi/Eroare.hpp"

@@ -2,7 +2,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "Apel.hpp"
+#include "ApelLegaturi.hpp"
+#include "ApelPasi.hpp"
 #include "citire/Proiect.hpp"
 #include "comenzi/Eroare.hpp"
 #include "ferestre/Acord.hpp"

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "Apel.hpp"
+#include "ApelPasi.hpp"
+#include "ApelProiect.hpp"
 #include "comenzi/Utf8DinUniString.hpp"
 #include "legatura/Jurnal.hpp"
 
