@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "Evenimente.hpp"
 #include "Intrari.hpp"
 #include "Operatii.hpp"
 #include "Simulata/Alerte.hpp"
@@ -26,7 +27,7 @@
 #include "Simulata/Dialoguri.hpp"
 #include "Simulata/Meniuri.hpp"
 #include "Simulata/Model.hpp"
-#include "Simulata/Palete.hpp"
+#include "Simulata/Paletele.hpp"
 #include "Simulata/RegistruServicii.hpp"
 #include "Simulata/Vedere.hpp"
 #include "text/Text.hpp"

@@ -24,37 +24,16 @@ struct Invelis<Operatie, Implementare, GSErrCode(Argumente...)> {
 }  // namespace
 
 void Gazda::UmpleTabelul() {
-#define KERVO_INTRARE(nume, cod, fir, semnatura) \
-    tabel_plin_.nume = &Invelis<api::IdOperatie::nume, &Implementari::nume, semnatura>::Cheama;
+#define KERVO_INTRARE(nume, cod, fir, semnatura)                                                  \
+    tabel_plin_.Intrarea(api::IdOperatie::nume) = reinterpret_cast<FunctieGazda>(                \
+        &Invelis<api::IdOperatie::nume, &Implementari::nume, semnatura>::Cheama);
     KERVO_OPERATII(KERVO_INTRARE)
 #undef KERVO_INTRARE
     tabel_ = tabel_plin_;
 }
 
-void Gazda::GolesteIntrarea(api::IdOperatie operatie) {
-    switch (operatie) {
-#define KERVO_GOLESTE(nume, cod, fir, semnatura) \
-    case api::IdOperatie::nume:                  \
-        tabel_.nume = nullptr;                   \
-        break;
-        KERVO_OPERATII(KERVO_GOLESTE)
-#undef KERVO_GOLESTE
-        case api::IdOperatie::Numar:
-            break;
-    }
-}
+void Gazda::GolesteIntrarea(api::IdOperatie operatie) { tabel_.Intrarea(operatie) = nullptr; }
 
-void Gazda::RefaIntrarea(api::IdOperatie operatie) {
-    switch (operatie) {
-#define KERVO_REFA(nume, cod, fir, semnatura) \
-    case api::IdOperatie::nume:               \
-        tabel_.nume = tabel_plin_.nume;       \
-        break;
-        KERVO_OPERATII(KERVO_REFA)
-#undef KERVO_REFA
-        case api::IdOperatie::Numar:
-            break;
-    }
-}
+void Gazda::RefaIntrarea(api::IdOperatie operatie) { tabel_.Intrarea(operatie) = tabel_plin_.Intrarea(operatie); }
 
 }  // namespace simulata

@@ -7,7 +7,26 @@
 #include <string>
 #include <type_traits>
 
+#include "Dialog.hpp"
+#include "Elemente.hpp"
+#include "Etaje.hpp"
+#include "Evenimente.hpp"
+#include "Ferestre.hpp"
+#include "GS/HashTable.hpp"
+#include "GS/UniString.hpp"
+#include "InfoProiect.hpp"
+#include "Js.hpp"
+#include "Legaturi.hpp"
+#include "Meniu.hpp"
 #include "Operatii.hpp"
+#include "Palete.hpp"
+#include "Proiect.hpp"
+#include "Resurse.hpp"
+#include "Selectie.hpp"
+#include "Servicii.hpp"
+#include "Tipuri.hpp"
+#include "UndoPas.hpp"
+#include "Unelte.hpp"
 
 namespace simulata {
 

@@ -6,7 +6,12 @@
 #include <functional>
 #include <vector>
 
-#include "Operatii.hpp"
+#include "Elemente.hpp"
+#include "Ferestre.hpp"
+#include "GS/HashTable.hpp"
+#include "GS/UniString.hpp"
+#include "Selectie.hpp"
+#include "Unelte.hpp"
 
 namespace simulata {
 

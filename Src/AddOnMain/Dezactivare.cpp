@@ -1,6 +1,6 @@
 #include "AddOnMain/Dezactivare.hpp"
 
-#include "Apel.hpp"
+#include "ApelMeniuri.hpp"
 #include "Resources/ResurseleAddOnului.hpp"
 #include "baza/Jurnal.hpp"
 #include "platforma/Cai.hpp"

@@ -2,7 +2,7 @@
 
 #include "AddOnMain/DialogConectare.hpp"
 #include "AddOnMain/Dezactivare.hpp"
-#include "Apel.hpp"
+#include "ApelServicii.hpp"
 #include "DG/Alerta.hpp"
 #include "Resources/ResurseleAddOnului.hpp"
 #include "citire/ComenziMarcaje.hpp"

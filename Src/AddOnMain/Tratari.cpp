@@ -1,6 +1,6 @@
 #include "AddOnMain/Tratari.hpp"
 
-#include "Apel.hpp"
+#include "ApelServicii.hpp"
 #include "citire/Marcaje.hpp"
 #include "citire/Unealta.hpp"
 #include "ferestre/Bulina.hpp"

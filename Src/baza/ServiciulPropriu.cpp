@@ -1,6 +1,6 @@
 #include "baza/ServiciulPropriu.hpp"
 
-#include "Apel.hpp"
+#include "ApelServicii.hpp"
 #include "Resources/Identitate.hpp"
 #include "Resources/ResurseleAddOnului.hpp"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Apel.hpp"
+#include "ApelFerestre.hpp"
 #include "citire/Marcaje.hpp"
 #include "modelare/SchimbaEtajulCurent.hpp"
 

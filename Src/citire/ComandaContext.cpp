@@ -2,7 +2,9 @@
 
 #include <map>
 
-#include "Apel.hpp"
+#include "ApelElemente.hpp"
+#include "ApelFerestre.hpp"
+#include "ApelProiect.hpp"
 #include "citire/Etaje.hpp"
 #include "citire/Selectia.hpp"
 #include "citire/Vocabular.hpp"

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "Apel.hpp"
+#include "ApelProiect.hpp"
 #include "baza/Raspuns.hpp"
 #include "citire/Proiect.hpp"
 

@@ -1,6 +1,6 @@
 #include <array>
 
-#include "Apel.hpp"
+#include "ApelElemente.hpp"
 #include "baza/Jurnal.hpp"
 #include "baza/Parametri.hpp"
 #include "baza/Raspuns.hpp"

@@ -1,4 +1,4 @@
-#include "Apel.hpp"
+#include "ApelFerestre.hpp"
 #include "baza/Jurnal.hpp"
 #include "baza/Raspuns.hpp"
 #include "citire/ComenziMarcaje.hpp"

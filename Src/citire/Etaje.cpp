@@ -1,6 +1,7 @@
 #include "citire/Etaje.hpp"
 
-#include "Apel.hpp"
+#include "ApelEtaje.hpp"
+#include "ApelMemorie.hpp"
 
 namespace citire {
 

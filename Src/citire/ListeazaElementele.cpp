@@ -1,6 +1,7 @@
 #include "citire/ListeazaElementele.hpp"
 
-#include "Apel.hpp"
+#include "ApelElemente.hpp"
+#include "ApelMemorie.hpp"
 
 namespace citire {
 

@@ -1,6 +1,6 @@
 #include "citire/Marcaje.hpp"
 
-#include "Apel.hpp"
+#include "ApelFerestre.hpp"
 #include "text/Text.hpp"
 
 namespace citire {

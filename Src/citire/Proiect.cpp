@@ -1,6 +1,6 @@
 #include "citire/Proiect.hpp"
 
-#include "Apel.hpp"
+#include "ApelProiect.hpp"
 #include "baza/IdentitateaProiectului.hpp"
 #include "baza/Jurnal.hpp"
 #include "fisiere/DosarulLegat.hpp"

@@ -1,6 +1,9 @@
 #include "citire/Selecteaza.hpp"
 
-#include "Apel.hpp"
+#include <cstdio>
+
+#include "ApelElemente.hpp"
+#include "ApelSelectie.hpp"
 #include "citire/AduInVedere.hpp"
 #include "citire/Marcaje.hpp"
 #include "baza/Eroare.hpp"

@@ -3,7 +3,9 @@
 #include <map>
 #include <unordered_set>
 
-#include "Apel.hpp"
+#include "ApelElemente.hpp"
+#include "ApelMemorie.hpp"
+#include "ApelSelectie.hpp"
 #include "citire/Vocabular.hpp"
 
 namespace citire {

@@ -1,7 +1,7 @@
 #include "citire/Unealta.hpp"
 
+#include "ApelUnelte.hpp"
 #include "baza/ServiciulPropriu.hpp"
-#include "Apel.hpp"
 #include "Resources/Identitate.hpp"
 #include "baza/Eroare.hpp"
 #include "baza/Jurnal.hpp"

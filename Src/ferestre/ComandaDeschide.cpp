@@ -1,4 +1,4 @@
-#include "Apel.hpp"
+#include "ApelLegaturi.hpp"
 #include "baza/Eroare.hpp"
 #include "baza/Jurnal.hpp"
 #include "baza/Parametri.hpp"

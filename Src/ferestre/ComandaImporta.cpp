@@ -2,7 +2,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "Apel.hpp"
+#include "ApelLegaturi.hpp"
+#include "ApelPasi.hpp"
 #include "baza/Eroare.hpp"
 #include "baza/Jurnal.hpp"
 #include "baza/Parametri.hpp"

@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <cctype>
 
-#include "Apel.hpp"
-#include "baza/Utf8DinUniString.hpp"
+#include "ApelPasi.hpp"
+#include "ApelProiect.hpp"
 #include "baza/Jurnal.hpp"
+#include "baza/Utf8DinUniString.hpp"
 
 namespace fisiere {
 

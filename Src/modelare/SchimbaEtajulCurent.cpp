@@ -1,6 +1,6 @@
 #include "modelare/SchimbaEtajulCurent.hpp"
 
-#include "Apel.hpp"
+#include "ApelEtaje.hpp"
 
 namespace modelare {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Apel.hpp"
+#include "ApelServicii.hpp"
 #include "baza/Jurnal.hpp"
 #include "paleta/ConversatiaTinuta.hpp"
 #include "paleta/ContextPentruPagina.hpp"

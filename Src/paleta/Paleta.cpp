@@ -3,7 +3,9 @@
 #include <memory>
 #include <new>
 
-#include "Apel.hpp"
+#include "ApelPalete.hpp"
+#include "ApelSelectie.hpp"
+#include "ApelServicii.hpp"
 #include "baza/Jurnal.hpp"
 #include "paleta/AnuntInPaleta.hpp"
 #include "paleta/Comutator.hpp"

@@ -1,6 +1,6 @@
 #include "DG/Alerta.hpp"
 
-#include "Apel.hpp"
+#include "ApelDialoguri.hpp"
 
 namespace DG {
 

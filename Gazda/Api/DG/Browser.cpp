@@ -1,6 +1,6 @@
 #include "DG/Browser.hpp"
 
-#include "Apel.hpp"
+#include "ApelPalete.hpp"
 
 namespace DG {
 

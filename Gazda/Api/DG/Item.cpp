@@ -1,6 +1,6 @@
 #include "DG/Item.hpp"
 
-#include "Apel.hpp"
+#include "ApelDialoguri.hpp"
 #include "DG/ModalDialog.hpp"
 
 namespace DG {

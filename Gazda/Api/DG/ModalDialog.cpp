@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Apel.hpp"
+#include "ApelDialoguri.hpp"
 #include "DG/Button.hpp"
 
 namespace DG {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Apel.hpp"
+#include "ApelPalete.hpp"
 
 namespace DG {
 

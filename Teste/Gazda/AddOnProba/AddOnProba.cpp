@@ -2,7 +2,10 @@
 
 #include <string>
 
-#include "Apel.hpp"
+#include "ApelEtaje.hpp"
+#include "ApelMemorie.hpp"
+#include "ApelMeniuri.hpp"
+#include "ApelServicii.hpp"
 #include "DG/Alerta.hpp"
 #include "DG/Button.hpp"
 #include "DG/ModalDialog.hpp"

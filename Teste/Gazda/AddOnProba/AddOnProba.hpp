@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "Evenimente.hpp"
 #include "Intrari.hpp"
+#include "Servicii.hpp"
 
 namespace proba {
 

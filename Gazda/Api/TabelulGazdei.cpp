@@ -1,4 +1,4 @@
-#include "Apel.hpp"
+#include "TabelulGazdei.hpp"
 
 #include <atomic>
 

@@ -1,4 +1,4 @@
-#include "Simulata/Palete.hpp"
+#include "Simulata/Paletele.hpp"
 
 #include "Simulata/NumereLibere.hpp"
 

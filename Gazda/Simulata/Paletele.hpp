@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "Operatii.hpp"
+#include "Elemente.hpp"
+#include "Palete.hpp"
+#include "Resurse.hpp"
 #include "Simulata/PaginaWeb.hpp"
 
 namespace simulata {

@@ -1,0 +1,11 @@
+#pragma once
+// The add-on's calls to the host for the stories: one wrapper api::<Name> per operation of Operatii/Etaje.hpp.
+#include "Etaje.hpp"
+#include "Operatii/Etaje.hpp"
+#include "TabelulGazdei.hpp"
+
+namespace api {
+
+KERVO_OPERATII_ETAJE(KERVO_APEL)
+
+}  // namespace api

@@ -1,0 +1,13 @@
+#pragma once
+// The add-on's calls to the host for the selection: one wrapper api::<Name> per operation of Operatii/Selectie.hpp.
+#include <cstdint>
+
+#include "Operatii/Selectie.hpp"
+#include "Selectie.hpp"
+#include "TabelulGazdei.hpp"
+
+namespace api {
+
+KERVO_OPERATII_SELECTIE(KERVO_APEL)
+
+}  // namespace api

@@ -1,0 +1,7 @@
+#pragma once
+// The toolbox: the active tool, and its settings dialog, which returns when the user closed it.
+// Part of the one list (Operatii.hpp), with no include: the records its signatures name (Unelte.hpp) are included
+// only where they are read, by the domain's wrappers (ApelUnelte.hpp) and the stand-in host.
+#define KERVO_OPERATII_UNELTE(X)                                                                                \
+    X(ActiveazaUnealta, "STBX", FirPrincipal, GSErrCode(const API_ToolBoxItem* unealta))                        \
+    X(DialogulSetarilorUneltei, "SETD", FirPrincipal, GSErrCode(const API_ToolBoxItem* unealta))
