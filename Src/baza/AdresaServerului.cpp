@@ -3,6 +3,7 @@
 #include "Resources/Identitate.hpp"
 #include "platforma/Sistem.hpp"
 
+#include <algorithm>
 #include <cctype>
 
 namespace legatura {
@@ -19,15 +20,13 @@ std::string LitereMici(std::string_view text) {
 struct Parti {
     std::string_view schema;
     std::string_view autoritate;
-    std::size_t inceput_autoritate = 0;
 };
 
 bool Desparte(std::string_view adresa, Parti& parti) {
     const auto separator = adresa.find("://");
     if (separator == std::string_view::npos) return false;
     parti.schema = adresa.substr(0, separator);
-    parti.inceput_autoritate = separator + 3;
-    const auto rest = adresa.substr(parti.inceput_autoritate);
+    const auto rest = adresa.substr(separator + 3);
     parti.autoritate = rest.substr(0, rest.find_first_of("/?#"));
     return true;
 }
@@ -54,9 +53,33 @@ bool EsteBuclaLocala(std::string_view gazda) {
     return parti == 4;
 }
 
+// A host with an optional decimal port ("host", "host:8080", "[::1]:9000"): nothing of a password hides in it.
+bool EsteGazdaCuPort(std::string_view autoritate) {
+    std::string_view port;
+    if (!autoritate.empty() && autoritate.front() == '[') {
+        const auto inchis = autoritate.find(']');
+        if (inchis == std::string_view::npos) return false;
+        port = autoritate.substr(inchis + 1);
+        if (port.empty()) return true;
+        if (port.front() != ':') return false;
+        port.remove_prefix(1);
+    } else {
+        const auto doua_puncte = autoritate.find(':');
+        if (doua_puncte == std::string_view::npos) return true;
+        port = autoritate.substr(doua_puncte + 1);
+    }
+    return std::all_of(port.begin(), port.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+constexpr std::string_view kLitereleSchemei =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+-.";
+
 }  // namespace
 
 bool AdresaEPermisa(std::u16string_view adresa) {
+    // A control character (a NUL above all) could make this check and the HTTP client read different hosts.
+    const auto control = [](char16_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); };
+    if (std::any_of(adresa.begin(), adresa.end(), control)) return false;
     const std::string utf8 = platforma::Utf8DinUtf16(adresa);
     Parti parti;
     if (!Desparte(utf8, parti)) return false;
@@ -73,12 +96,28 @@ bool AdresaEPermisa(std::u16string_view adresa) {
 }
 
 std::string AdresaFaraCredentiale(std::string_view adresa) {
-    Parti parti;
-    if (!Desparte(adresa, parti)) return std::string(adresa);
-    const auto arond = parti.autoritate.rfind('@');
+    // The scheme with its colon, when the text begins with one; then every slash or backslash, however many.
+    std::size_t schema = 0;
+    if (!adresa.empty() && std::isalpha(static_cast<unsigned char>(adresa[0]))) {
+        const auto capat = adresa.find_first_not_of(kLitereleSchemei);
+        if (capat != std::string_view::npos && adresa[capat] == ':') schema = capat + 1;
+    }
+    const std::size_t inceput = std::min(adresa.find_first_not_of("/\\", schema), adresa.size());
+    const std::string_view rest = adresa.substr(inceput);
+
+    // Only "scheme://" gives the authority a known end (the first "/", "?" or "#"), and only when what stays
+    // after its last "@" is a plain host and port: a password holding one of those characters ends the
+    // authority early and leaves a "port" that is no number. In every other shape the credentials may
+    // reach as far as the last "@" of the text.
+    std::string_view autoritate = rest;
+    if (schema > 0 && adresa.substr(schema, inceput - schema) == "//") {
+        const std::string_view scurta = rest.substr(0, rest.find_first_of("/?#"));
+        if (EsteGazdaCuPort(scurta.substr(scurta.rfind('@') + 1))) autoritate = scurta;
+    }
+    const auto arond = autoritate.rfind('@');
     if (arond == std::string_view::npos) return std::string(adresa);
-    std::string curata(adresa.substr(0, parti.inceput_autoritate));
-    curata += adresa.substr(parti.inceput_autoritate + arond + 1);
+    std::string curata(adresa.substr(0, inceput));
+    curata += rest.substr(arond + 1);
     return curata;
 }
 

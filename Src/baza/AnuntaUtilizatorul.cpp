@@ -32,7 +32,7 @@ void AnuntaUtilizatorul(const std::string& text) {
     const std::string timp = platforma::FormateazaTimpul(secunde, false);
     const std::string ora = timp.size() >= 16 ? timp.substr(11, 5) : std::string();
     const std::string anunt = "Kervo, " + ora + ": " + text;
-    ScrieInJurnal("acord: anunt: " + anunt);
+    ScrieInJurnal("acord: anunt: " + TextDinAfara(anunt));
     for (const auto canal : Canale()) canal(anunt);
 }
 

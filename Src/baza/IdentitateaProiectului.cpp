@@ -82,7 +82,7 @@ void PreiaDosarulDinRaspuns(std::string_view corp) {
         if (dosar == identitatea.dosar_server) return;
         identitatea.dosar_server = dosar;
     }
-    ScrieInJurnal("dosar dupa server: " + (dosar.empty() ? std::string("(nelegat)") : dosar));
+    ScrieInJurnal("dosar dupa server: " + (dosar.empty() ? std::string("(nelegat)") : TextDinAfara(dosar)));
 }
 
 std::string IaDosarulServerului() {

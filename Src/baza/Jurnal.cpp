@@ -1,5 +1,7 @@
 #include "baza/Jurnal.hpp"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -44,10 +46,15 @@ void ScrieRandulInJurnal(const platforma::TextLat& cale, std::string_view text) 
     rand += " [";
     rand += std::to_string(static_cast<unsigned long>(platforma::AflaIdulFirului()));
     rand += "] ";
+    const std::size_t inceput_text = rand.size();
     rand += text;
+    std::replace_if(rand.begin() + static_cast<std::ptrdiff_t>(inceput_text), rand.end(),
+                    [](char c) { return c == '\r' || c == '\n'; }, ' ');
     rand += "\r\n";
     std::fwrite(rand.data(), 1, rand.size(), fisier);
     std::fclose(fisier);
 }
+
+std::string TextDinAfara(std::string_view text) { return platforma::TaieUtf8(text, kMaximTextDinAfara); }
 
 }  // namespace legatura

@@ -30,7 +30,7 @@ CoadaRapoarte& CoadaRapoartelor() {
 void RaporteazaEroare(const std::string& loc, const std::string& tip, const std::string& mesaj,
                       const std::string& detalii) {
     try {
-        ScrieInJurnal(loc + " EROARE: " + tip + ": " + mesaj);
+        ScrieInJurnal(TextDinAfara(loc) + " EROARE: " + tip + ": " + TextDinAfara(mesaj));
         legatura::CoadaRapoartelor().Adauga(loc, tip, mesaj, detalii);
     } catch (...) {
         // A report is best-effort: running out of memory here must not take the caller down.

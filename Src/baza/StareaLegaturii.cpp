@@ -34,7 +34,7 @@ void SeteazaStarea(const std::string& text) {
         if (text == stare) return;
         stare = text;
     }
-    ScrieInJurnal("stare: " + text);
+    ScrieInJurnal("stare: " + TextDinAfara(text));
 }
 
 std::string CitesteStarea() {

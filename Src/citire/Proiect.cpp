@@ -27,7 +27,7 @@ void ReimprospateazaProiectul() {
 void AnuntaProiectulSchimbat() {
     ReimprospateazaProiectul();
     const std::string nume = legatura::MarcheazaProiectulSchimbat();
-    legatura::ScrieInJurnal("proiect: " + (nume.empty() ? std::string("(niciunul)") : nume));
+    legatura::ScrieInJurnal("proiect: " + (nume.empty() ? std::string("(niciunul)") : legatura::TextDinAfara(nume)));
 }
 
 }  // namespace citire

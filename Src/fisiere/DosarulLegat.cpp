@@ -88,8 +88,9 @@ GSErrCode ScrieRindulDosarului(const std::string& cod, std::string& eroare) {
             return api::kEroareGenerala;
         }
     }
-    legatura::ScrieInJurnal("dosar: rindul din Project Info are cheia '" + comenzi::Utf8DinUniString(cheie) + "', valoarea veche '" +
-                  comenzi::Utf8DinUniString(valoare) + "'");
+    legatura::ScrieInJurnal("dosar: rindul din Project Info are cheia '" +
+                            legatura::TextDinAfara(comenzi::Utf8DinUniString(cheie)) + "', valoarea veche '" +
+                            legatura::TextDinAfara(comenzi::Utf8DinUniString(valoare)) + "'");
     const GS::UniString nou = GS::UniString::DinUtf8(cod);
     if (const GSErrCode cod_scriere = api::SchimbaRindInfo(&cheie, &nou); cod_scriere != NoError) {
         eroare = "Project Info nu s-a putut modifica (cod " + std::to_string(cod_scriere) +
@@ -106,12 +107,13 @@ std::string LeagaDosarulInProiect(const std::string& cod) {
     const GSErrCode rezultat = api::RuleazaPasAnulabil(&nume, CorpulPasului, &scriere);
     if (rezultat != NoError && scriere.eroare.empty())
         scriere.eroare = "Project Info nu s-a putut modifica (cod " + std::to_string(rezultat) + ")";
-    legatura::ScrieInJurnal("dosar: recitit dupa scriere: '" + CitesteDosarulLegat() + "' | guid rind " + kGuidRind);
+    legatura::ScrieInJurnal("dosar: recitit dupa scriere: '" + legatura::TextDinAfara(CitesteDosarulLegat()) + "' | guid rind " +
+                            kGuidRind);
     if (rezultat != NoError) {
         legatura::ScrieInJurnal("dosar nelegat: " + scriere.eroare);
         return scriere.eroare;
     }
-    legatura::ScrieInJurnal("dosar legat in Project Info: " + (cod.empty() ? std::string("(nimic)") : cod));
+    legatura::ScrieInJurnal("dosar legat in Project Info: " + (cod.empty() ? std::string("(nimic)") : legatura::TextDinAfara(cod)));
     return {};
 }
 

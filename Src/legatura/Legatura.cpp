@@ -67,7 +67,7 @@ public:
         }
         const platforma::TextLat baza = CitesteAdresaServerului();
         baza_afisata_ = AdresaFaraCredentiale(platforma::Utf8DinUtf16(baza));
-        ScrieInJurnal("porneste legatura spre " + baza_afisata_ + ", add-on " + kVersiuneAddOn);
+        ScrieInJurnal("porneste legatura spre " + TextDinAfara(baza_afisata_) + ", add-on " + kVersiuneAddOn);
         if (!AdresaEPermisa(baza) || !client_.Conecteaza(baza, u"KERVO-Archicad-AddOn")) {
             SeteazaStarea("adresa serverului e gresita: " + baza_afisata_);
         } else {
@@ -181,8 +181,8 @@ private:
         const auto trimis = client_.TrimiteCererea(u"POST", u"/archicad/raspuns", corp_raspuns, cheie_,
                                                    Milisecunde(platforma::LimiteleCurente().raspuns_comanda));
         const auto durata = platforma::NumaraMilisecundele() - inceput;
-        ScrieInJurnal("comanda " + comanda.fel + ": " +
-                      (rezultat.reusit ? std::string("ok") : "eroare: " + rezultat.eroare) + ", " +
+        ScrieInJurnal("comanda " + TextDinAfara(comanda.fel) + ": " +
+                      (rezultat.reusit ? std::string("ok") : "eroare: " + TextDinAfara(rezultat.eroare)) + ", " +
                       std::to_string(durata) + " ms, " + std::to_string(rezultat.raspuns.size()) +
                       " octeti, trimis HTTP " +
                       std::to_string(trimis.status));

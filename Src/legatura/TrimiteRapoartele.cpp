@@ -23,7 +23,7 @@ void TrimiteRapoartele(platforma::ClientHttp& client, const std::string& cheie) 
                                                    static_cast<std::uint32_t>(timp.count()));
         // A report is sent once: whatever the answer, it is not queued again.
         if (raspuns.status != 200) {
-            ScrieInJurnal("eroare netrimisa (" + std::to_string(raspuns.status) + "): " + raport.loc);
+            ScrieInJurnal("eroare netrimisa (" + std::to_string(raspuns.status) + "): " + TextDinAfara(raport.loc));
         }
     }
 }

@@ -6,7 +6,9 @@
 
 namespace paleta {
 
-// KERVO_PORTAL when it holds 1 to 510 bytes, else the portal's built-in secure address (no path).
+// KERVO_PORTAL when it holds 1 to 510 bytes and is an address the access key may go to (AdresaEPermisa:
+// HTTPS, or HTTP to this computer only), else the portal's built-in secure address (no path). A refused
+// value is logged without its credentials.
 platforma::TextLat AdresaPortalului();
 // The assistant's page in its palette mode.
 platforma::TextLat AdresaPaginii();

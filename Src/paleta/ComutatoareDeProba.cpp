@@ -34,7 +34,7 @@ void RuleazaComutatoareleDeProba(Paleta& paleta) {
         if (!dosar.empty()) {
             Ruleaza(paleta, "(function(){var s=document.getElementById('alegeDosar');s.value=" + TextJs(dosar) +
                                 ";s.dispatchEvent(new Event('change'));})()");
-            legatura::ScrieInJurnal("paleta: dosar de proba ales: " + dosar);
+            legatura::ScrieInJurnal("paleta: dosar de proba ales: " + legatura::TextDinAfara(dosar));
         }
         const std::string intrebare = platforma::CitesteVariabilaDeMediu("KERVO_PALETA_INTREBARE");
         if (!intrebare.empty()) {
@@ -52,7 +52,7 @@ void RuleazaComutatoareleDeProba(Paleta& paleta) {
         if (!mutare.empty()) {
             mutare_ceruta = true;
             Ruleaza(paleta, "window.KERVO && window.KERVO.Muta && window.KERVO.Muta(" + TextJs(mutare) + ")");
-            legatura::ScrieInJurnal("paleta PROBA: mutare ceruta din pagina: " + mutare);
+            legatura::ScrieInJurnal("paleta PROBA: mutare ceruta din pagina: " + legatura::TextDinAfara(mutare));
             return;
         }
     }

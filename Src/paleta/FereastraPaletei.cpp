@@ -1,6 +1,7 @@
 #include "paleta/FereastraPaletei.hpp"
 
 #include "Resources/ResurseleAddOnului.hpp"
+#include "baza/AdresaServerului.hpp"
 #include "baza/Jurnal.hpp"
 #include "paleta/AdresaPortalului.hpp"
 #include "paleta/GuidPaleta.hpp"
@@ -20,7 +21,8 @@ Paleta::Paleta()
     // The object is in place before the page's first script runs.
     InregistreazaObiectulJs(*this);
     const platforma::TextLat adresa = AdresaPaginii();
-    legatura::ScrieInJurnal("paleta: incarc " + platforma::Utf8DinUtf16(adresa));
+    legatura::ScrieInJurnal("paleta: incarc " +
+                            legatura::TextDinAfara(legatura::AdresaFaraCredentiale(platforma::Utf8DinUtf16(adresa))));
     browser_.LoadURL(GS::UniString(adresa));
 }
 

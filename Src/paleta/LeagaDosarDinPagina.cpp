@@ -8,7 +8,7 @@
 namespace paleta {
 
 std::string LeagaDosarDinPagina(const std::string& cod) {
-    legatura::ScrieInJurnal("paleta: LeagaDosar '" + cod + "'");
+    legatura::ScrieInJurnal("paleta: LeagaDosar '" + legatura::TextDinAfara(cod) + "'");
     if (!cod.empty() && !fisiere::EsteCodDeDosar(cod)) {
         return EroarePentruPagina("dosar", "codul dosarului nu e valid");
     }

@@ -67,6 +67,29 @@ TEST_F(Conexiune, AdresaGresitaNuPrimesteNicioCerere) {
     EXPECT_TRUE(fals.Cererile().empty());
 }
 
+// An address in another shape is refused, and shown without what may be its password.
+TEST_F(Conexiune, AdresaStrambaNuArataParola) {
+    const std::string port = std::to_string(fals.Port());
+    const std::pair<std::string, std::string> cazuri[] = {
+        {"http:/ana:parola@127.0.0.1:" + port, "http:/127.0.0.1:" + port},
+        {"ana:parola@127.0.0.1:" + port, "ana:127.0.0.1:" + port},
+        {"http://ana:pa/rola@127.0.0.1:" + port, "http://127.0.0.1:" + port},
+    };
+    for (const auto& [adresa, aratata] : cazuri) {
+        SCOPED_TRACE(adresa);
+        Porneste(adresa, fals.Cheia());
+        ASSERT_TRUE(Pana([] { return legatura::CitesteStarea().rfind("adresa serverului", 0) == 0; }));
+        EXPECT_EQ(legatura::CitesteStarea(), "adresa serverului e gresita: " + aratata);
+        const std::string jurnal = Jurnalul();
+        EXPECT_NE(jurnal.find("] porneste legatura spre " + aratata + ", add-on 0.9.59\r\n"), std::string::npos)
+            << jurnal;
+        EXPECT_EQ(jurnal.find("parola"), std::string::npos) << jurnal;
+        EXPECT_EQ(jurnal.find("rola@"), std::string::npos) << jurnal;
+    }
+    Pompeaza(std::chrono::milliseconds(200));
+    EXPECT_TRUE(fals.Cererile().empty());
+}
+
 // The palette's folder choice makes its own request with the key, under the same rule.
 TEST_F(Conexiune, AlegereaDosaruluiNuTrimiteCheiaPeHttpInAfara) {
     fals.SeteazaDosarele({"D-1"});

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include "baza/AdresaServerului.hpp"
 
 namespace {
@@ -30,6 +33,50 @@ TEST(AdresaServerului, CheiaMergePeHttpDoarLaCalculatorulPropriu) {
     };
     for (const auto& [adresa, permisa] : cazuri) {
         EXPECT_EQ(legatura::AdresaEPermisa(adresa), permisa) << platforma::Utf8DinUtf16(adresa);
+    }
+}
+
+// A control character ends the address early for the HTTP client (a NUL above all) while the check reads on
+// to the last "@": whatever follows one, the address is refused.
+TEST(AdresaServerului, CaractereDeControlFacAdresaNepermisa) {
+    using namespace std::string_literals;
+    const std::u16string cazuri[] = {
+        u"http://evil.example\0@127.0.0.1:8080"s,
+        u"https://api.kervo.ai\0"s,
+        u"http://evil.example\n@127.0.0.1",
+        u"http://evil.example\t@localhost",
+        u"http://127.0.0.1\r",
+        u"http://evil.example\x7f@127.0.0.1",
+        u"http://evil.example\x85@127.0.0.1",
+    };
+    for (const auto& adresa : cazuri) EXPECT_FALSE(legatura::AdresaEPermisa(adresa)) << platforma::Utf8DinUtf16(adresa);
+}
+
+// Whatever the shape, nothing of a password stays; in doubt more goes than needed.
+TEST(AdresaServerului, CredentialeleNuSeArataInNicioForma) {
+    const std::pair<const char*, const char*> cazuri[] = {
+        {"http:/ana:parola@127.0.0.1:8080/api", "http:/127.0.0.1:8080/api"},
+        {"http:ana:parola@127.0.0.1", "http:127.0.0.1"},
+        {"http:///ana:parola@127.0.0.1", "http:///127.0.0.1"},
+        {"http:\\\\ana:parola@127.0.0.1\\api", "http:\\\\127.0.0.1\\api"},
+        {"http://ana\\:parola@127.0.0.1/api", "http://127.0.0.1/api"},
+        {"//ana:parola@127.0.0.1", "//127.0.0.1"},
+        {"ana:parola@127.0.0.1:8080", "ana:127.0.0.1:8080"},
+        {"parola@127.0.0.1", "127.0.0.1"},
+        {"http://ana@x:parola@127.0.0.1/a", "http://127.0.0.1/a"},
+        {"http://ana:pa@ro@la@127.0.0.1?q=a@b", "http://127.0.0.1?q=a@b"},
+        {"http://ana:pa/rola@127.0.0.1/api", "http://127.0.0.1/api"},
+        {"http://ana:pa?rola@127.0.0.1", "http://127.0.0.1"},
+        {"http://ana:pa#rola@127.0.0.1", "http://127.0.0.1"},
+        {"http://ana:parola@[::1]:9000/a@b", "http://[::1]:9000/a@b"},
+        {"http://ana:parola@", "http://"},
+        {"http://[::1]:9000/a@b", "http://[::1]:9000/a@b"},
+        {"http://127.0.0.1:8080/a@b", "http://127.0.0.1:8080/a@b"},
+        {"", ""},
+    };
+    for (const auto& [adresa, curata] : cazuri) {
+        EXPECT_EQ(legatura::AdresaFaraCredentiale(adresa), curata) << adresa;
+        EXPECT_EQ(legatura::AdresaFaraCredentiale(adresa).find("parola"), std::string::npos) << adresa;
     }
 }
 

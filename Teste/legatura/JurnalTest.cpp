@@ -28,6 +28,32 @@ TEST(Jurnal, RandulAreFormatulFix) {
         << Continut(cale);
 }
 
+// A text from outside cannot forge a line of its own: its CR and LF become blanks, the line stays one.
+TEST(Jurnal, CrSiLfDinTextNuIncepRanduriNoi) {
+    const auto cale = teste::DosarNou("jurnal-cr-lf") / "kervo-addon.log";
+    legatura::ScrieRandulInJurnal(Utf16DinUtf8(cale.string()),
+                                  "comanda x\r\n2030-01-01 00:00:00.000 [1] stare: conectat\ry\nz");
+    EXPECT_TRUE(std::regex_match(
+        Continut(cale),
+        std::regex(R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3} \[\d+\] comanda x  2030-01-01 00:00:00\.000 \[1\] stare: conectat y z\r\n)")))
+        << Continut(cale);
+}
+
+// What comes from outside is cut where it enters a line, never inside a character.
+TEST(Jurnal, TextulDinAfaraSeTaieLaOLimitaFixa) {
+    const std::size_t limita = legatura::kMaximTextDinAfara;
+    const std::string sub_ar = std::string(limita - 1, 'a') + "ș";  // the two bytes of ș straddle the limit
+    const std::pair<std::string, std::string> cazuri[] = {
+        {"", ""},
+        {"D-12", "D-12"},
+        {std::string(limita, 'a'), std::string(limita, 'a')},
+        {std::string(limita + 1, 'a'), std::string(limita, 'a')},
+        {std::string(100'000, 'z'), std::string(limita, 'z')},
+        {sub_ar, std::string(limita - 1, 'a')},
+    };
+    for (const auto& [text, asteptat] : cazuri) EXPECT_EQ(legatura::TextDinAfara(text), asteptat) << text.size();
+}
+
 TEST(Jurnal, RotireaIncepeDoarPesteUnMiB) {
     struct Caz {
         std::size_t marime;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "baza/Jurnal.hpp"
 #include "baza/Rapoarte.hpp"
+#include "platforma/Fisiere.hpp"
 
 namespace {
 
@@ -57,6 +59,25 @@ TEST(Rapoarte, RaporteazaEroareIntraInCoadaAddOnului) {
     EXPECT_EQ(raport.loc, "Initialize");
     EXPECT_EQ(raport.tip, "GSErrCode 5");
     EXPECT_FALSE(IaUrmatorulRaport(raport));
+}
+
+// A command's name is the service's text: the report keeps it whole, the log line holds it cut.
+TEST(Rapoarte, LoculSiMesajulIntraTaiateInJurnal) {
+    const std::string comanda = "zbor\r\n2030-01-01 00:00:00.000 [1] fals" + std::string(100'000, 'z');
+    std::string inainte;
+    platforma::CitesteFisier(legatura::AflaCaleaJurnalului(), inainte);
+    legatura::RaporteazaEroare("comanda." + comanda, "std::runtime_error", "nu: " + comanda, "");
+    RaportEroare raport;
+    ASSERT_TRUE(IaUrmatorulRaport(raport));
+    EXPECT_EQ(raport.loc, "comanda." + comanda);
+    EXPECT_EQ(raport.mesaj.size(), 2000u);
+
+    std::string jurnal;
+    ASSERT_TRUE(platforma::CitesteFisier(legatura::AflaCaleaJurnalului(), jurnal));
+    jurnal = jurnal.substr(inainte.size());
+    EXPECT_NE(jurnal.find("] comanda.zbor  2030-01-01 00:00:00.000 [1] fals"), std::string::npos);
+    EXPECT_NE(jurnal.find(" EROARE: std::runtime_error: nu: zbor  2030-01-01"), std::string::npos);
+    EXPECT_LT(jurnal.size(), 2 * legatura::kMaximTextDinAfara + 200);
 }
 
 }  // namespace

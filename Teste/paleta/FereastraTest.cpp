@@ -65,6 +65,17 @@ TEST_F(Fereastra, AscundereaSiInchidereaPastreazaPaginaSiStarea) {
     EXPECT_EQ(gazda->Paletele().size(), 1u);
 }
 
+// A portal address may carry credentials; the line that names the page it loads shows none.
+TEST_F(Fereastra, PaginaIncarcataSeNoteazaFaraCredentiale) {
+    mediu.Pune("KERVO_PORTAL", "https://ana:parola@portal.proba");
+    PornesteCuPagina();
+    ComutaDinMeniu();
+    ASSERT_NE(Paleta(), 0);
+    const std::string jurnal = Jurnalul();
+    EXPECT_NE(jurnal.find(std::string("paleta: incarc ") + kPagina + "\r\n"), std::string::npos) << jurnal;
+    EXPECT_EQ(jurnal.find("parola"), std::string::npos) << jurnal;
+}
+
 TEST_F(Fereastra, MarimeaAmintitaPreaMicaRevineLaCeaDintai) {
     struct Caz {
         int latime, inaltime;

@@ -164,5 +164,20 @@ TEST_F(Jeton, LeagaDosarulLaServiciuSiInProiect) {
     EXPECT_NE(Jurnalul().find("paleta: LeagaDosar 'D-12'"), std::string::npos);
 }
 
+// The folder code is the page's text: the answer to the page names the refusal, the log holds the code cut
+// and on one line.
+TEST_F(Jeton, CodulDosaruluiDinPaginaIntraTaiatInJurnal) {
+    PornesteCuPagina();
+    ASSERT_TRUE(AsteaptaConectarea());
+    ComutaDinMeniu();
+    EXPECT_EQ(Js("JSON.parse(KERVO.LeagaDosar('x\\r\\n2030-01-01 00:00:00.000 [1] fals' + new Array(1000001).join('z')))"
+                 ".mesaj"),
+              "codul dosarului nu e valid");
+    const std::string jurnal = Jurnalul();
+    EXPECT_NE(jurnal.find("paleta: LeagaDosar 'x  2030-01-01 00:00:00.000 [1] falszzz"), std::string::npos);
+    EXPECT_EQ(jurnal.find("\n2030-01-01"), std::string::npos);
+    EXPECT_LT(jurnal.size(), 20'000u);
+}
+
 }  // namespace
 }  // namespace teste

@@ -4,12 +4,16 @@
 
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "Comun/VariabileDeMediu.hpp"
+#include "baza/AdresaServerului.hpp"
+#include "baza/Jurnal.hpp"
 #include "paleta/AdresaPortalului.hpp"
 #include "paleta/GuidPaleta.hpp"
 #include "paleta/JetonulAsistentului.hpp"
 #include "paleta/TextJs.hpp"
+#include "platforma/Fisiere.hpp"
 
 namespace {
 
@@ -54,7 +58,7 @@ TEST(Paleta, AdresaPortaluluiDinMediuSauImplicita) {
             mediu.Pune("KERVO_PORTAL", valoare);
             EXPECT_EQ(paleta::AdresaPortalului(), u"https://cont.kervo.ai");
         }
-        mediu.Pune("KERVO_PORTAL", std::string(510, 'a'));
+        mediu.Pune("KERVO_PORTAL", "https://" + std::string(502, 'a'));
         EXPECT_EQ(paleta::AdresaPortalului().size(), 510u);
     }
 
@@ -65,6 +69,39 @@ TEST(Paleta, AdresaPortaluluiDinMediuSauImplicita) {
     EXPECT_FALSE(paleta::EsteSubAdresa(u"https://p.test@rau.ro", u"https://p.test"));
     EXPECT_FALSE(paleta::EsteSubAdresa(u"HTTPS://p.test", u"https://p.test"));
     EXPECT_FALSE(paleta::EsteSubAdresa(u"", u""));
+}
+
+// The page gets a token made with the access key, so its address follows the service address's rule: plain
+// HTTP only to this computer. A refused value is logged once, without its credentials.
+TEST(Paleta, AdresaPortaluluiUrmeazaRegulaServerului) {
+    const std::pair<std::string, std::u16string> cazuri[] = {
+        {"http://127.0.0.1:8080", u"http://127.0.0.1:8080"},
+        {"https://portal.proba", u"https://portal.proba"},
+        {"http://portal.proba", u"https://cont.kervo.ai"},
+        {"http://ana:parola@portal.proba", u"https://cont.kervo.ai"},
+        {"http:/ana:parola@127.0.0.1", u"https://cont.kervo.ai"},
+        {"portal.proba", u"https://cont.kervo.ai"},
+        {"http://portal.proba\x01@127.0.0.1", u"https://cont.kervo.ai"},
+        {"ftp://127.0.0.1", u"https://cont.kervo.ai"},
+    };
+    teste::VariabileDeMediu mediu;
+    for (const auto& [valoare, asteptata] : cazuri) {
+        std::string inainte;
+        platforma::CitesteFisier(legatura::AflaCaleaJurnalului(), inainte);
+        mediu.Pune("KERVO_PORTAL", valoare);
+        EXPECT_EQ(paleta::AdresaPortalului(), asteptata) << valoare;
+        EXPECT_EQ(paleta::AdresaPaginii(), asteptata + u"/asistent?mod=paleta") << valoare;
+
+        std::string jurnal;
+        platforma::CitesteFisier(legatura::AflaCaleaJurnalului(), jurnal);
+        jurnal = jurnal.substr(inainte.size());
+        const std::string rand = "paleta: KERVO_PORTAL nu e permis: " + legatura::AdresaFaraCredentiale(valoare) +
+                                 "; folosesc https://cont.kervo.ai\r\n";
+        const bool refuzat = asteptata == u"https://cont.kervo.ai";
+        EXPECT_EQ(jurnal.find(rand) != std::string::npos, refuzat) << jurnal;
+        EXPECT_EQ(jurnal.find(rand), jurnal.rfind(rand)) << "logged once for a value";
+        EXPECT_EQ(jurnal.find("parola"), std::string::npos) << jurnal;
+    }
 }
 
 }  // namespace
