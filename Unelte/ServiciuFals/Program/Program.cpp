@@ -16,64 +16,14 @@
 #include <string>
 
 #include "Afisare.hpp"
+#include "Ajutor.hpp"
+#include "Argumente.hpp"
 #include "Pas.hpp"
 #include "ServiciuFals/ServiciuFals.hpp"
 
 namespace serviciu_fals {
 
 namespace {
-
-struct Argumente {
-    int port = 0;
-    bool https = false;
-    std::string ca_iesire;
-    std::string cheie = kCheieImplicita;
-    std::string comenzi;
-    bool ramai = false;
-};
-
-void Folosire() {
-    std::fprintf(stderr,
-                 "folosire: kervo-serviciu-fals [--port N] [--https --ca-iesire <fisier.pem>] [--cheie <cheie>]\n"
-                 "                              [--comenzi <fisier>] [--ramai]\n"
-                 "  --port N        portul pe 127.0.0.1 (implicit: unul liber)\n"
-                 "  --https         HTTPS, cu o autoritate de proba facuta la pornire\n"
-                 "  --ca-iesire F   fisierul in care se scrie certificatul autoritatii (PEM)\n"
-                 "  --cheie K       singura cheie de acces primita (implicit: %s)\n"
-                 "  --comenzi F     comenzile de trimis, cate una pe rand: `fel {json}` sau `asteapta <secunde>`;\n"
-                 "                  fara fisier, comenzile se scriu in terminal\n"
-                 "  --ramai         nu te opri dupa raspunsul ultimei comenzi (doar SIGINT/SIGTERM opresc)\n",
-                 kCheieImplicita);
-}
-
-std::optional<Argumente> CitesteArgumentele(int argc, char** argv) {
-    Argumente a;
-    for (int i = 1; i < argc; ++i) {
-        const std::string optiune = argv[i];
-        const bool are_valoare = i + 1 < argc;
-        if (optiune == "--port" && are_valoare) {
-            char* capat = nullptr;
-            const long port = std::strtol(argv[++i], &capat, 10);
-            if (*capat != '\0' || port < 1 || port > 65535) return std::nullopt;
-            a.port = static_cast<int>(port);
-        } else if (optiune == "--https") {
-            a.https = true;
-        } else if (optiune == "--ca-iesire" && are_valoare) {
-            a.ca_iesire = argv[++i];
-        } else if (optiune == "--cheie" && are_valoare) {
-            a.cheie = argv[++i];
-        } else if (optiune == "--comenzi" && are_valoare) {
-            a.comenzi = argv[++i];
-        } else if (optiune == "--ramai") {
-            a.ramai = true;
-        } else {
-            return std::nullopt;
-        }
-    }
-    // The authority must reach the add-on, and a file of it only makes sense with HTTPS.
-    if (a.https != !a.ca_iesire.empty() || a.cheie.empty()) return std::nullopt;
-    return a;
-}
 
 bool ScrieAutoritatea(const std::string& cale, const std::string& pem) {
     const std::string temporar = cale + ".tmp";
@@ -292,10 +242,15 @@ int Ruleaza(const Argumente& argumente) {
 }  // namespace serviciu_fals
 
 int main(int argc, char** argv) {
-    const auto argumente = serviciu_fals::CitesteArgumentele(argc, argv);
-    if (!argumente) {
-        serviciu_fals::Folosire();
+    serviciu_fals::Argumente argumente;
+    std::string eroare;
+    if (!serviciu_fals::CitesteArgumentele(argc, argv, argumente, eroare)) {
+        std::fprintf(stderr, "kervo-serviciu-fals: %s\n%s", eroare.c_str(), serviciu_fals::Folosirea().c_str());
         return 2;
     }
-    return serviciu_fals::Ruleaza(*argumente);
+    if (argumente.ajutor) {
+        std::fputs(serviciu_fals::Ajutorul().c_str(), stdout);
+        return 0;
+    }
+    return serviciu_fals::Ruleaza(argumente);
 }
