@@ -1,9 +1,6 @@
 // kervo-serviciu-fals: the fake service as a program, for a person (or the main-job script) to try the
 // add-on. It listens on 127.0.0.1, sends the commands of a file one after another (or those typed in the
 // terminal as they come), and prints every greeting, command, reply, report and goodbye.
-#include <poll.h>
-#include <unistd.h>
-
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +16,7 @@
 #include "Ajutor.hpp"
 #include "Argumente.hpp"
 #include "Pas.hpp"
+#include "Terminal.hpp"
 #include "ServiciuFals/ServiciuFals.hpp"
 
 namespace serviciu_fals {
@@ -56,35 +54,6 @@ std::optional<std::deque<Pas>> CitesteFisierul(const std::string& cale) {
     }
     return pasi;
 }
-
-// The terminal's lines as they are typed; `Gata` once the terminal closed.
-class Terminal {
-public:
-    // Waits up to `ms` for input and returns the complete lines read.
-    std::deque<std::string> Citeste(int ms) {
-        std::deque<std::string> linii;
-        pollfd intrare{STDIN_FILENO, POLLIN, 0};
-        if (gata_ || ::poll(&intrare, 1, ms) <= 0) return linii;
-        char buffer[4096];
-        const ssize_t citit = ::read(STDIN_FILENO, buffer, sizeof buffer);
-        if (citit <= 0) {
-            gata_ = true;
-            if (!rest_.empty()) linii.push_back(std::move(rest_));
-            return linii;
-        }
-        rest_.append(buffer, static_cast<std::size_t>(citit));
-        for (auto sfarsit = rest_.find('\n'); sfarsit != std::string::npos; sfarsit = rest_.find('\n')) {
-            linii.push_back(rest_.substr(0, sfarsit));
-            rest_.erase(0, sfarsit + 1);
-        }
-        return linii;
-    }
-    bool Gata() const { return gata_; }
-
-private:
-    std::string rest_;
-    bool gata_ = false;
-};
 
 // Prints what arrived since the last look, and keeps which commands still wait for their reply.
 class Observator {
@@ -196,8 +165,9 @@ int Ruleaza(const Argumente& argumente) {
 
     for (;;) {
         int asteptare_ms = 100;
-        if (!pasi) {
-            // The terminal: every line typed is sent at once; replies come as they come.
+        if (!pasi && !terminal.Gata()) {
+            // The terminal: every line typed is sent at once; replies come as they come. Its wait stands
+            // for the loop's while it is open; once closed, the loop waits for a stop signal instead.
             for (const auto& linie : terminal.Citeste(asteptare_ms)) {
                 std::string eroare;
                 const auto pas = CitestePasul(linie, eroare);
