@@ -1,9 +1,6 @@
 // kervo-serviciu-fals: the fake service as a program, for a person (or the main-job script) to try the
 // add-on. It listens on 127.0.0.1, sends the commands of a file one after another (or those typed in the
 // terminal as they come), and prints every greeting, command, reply, report and goodbye.
-#include <poll.h>
-#include <unistd.h>
-
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -16,64 +13,15 @@
 #include <string>
 
 #include "Afisare.hpp"
+#include "Ajutor.hpp"
+#include "Argumente.hpp"
 #include "Pas.hpp"
+#include "Terminal.hpp"
 #include "ServiciuFals/ServiciuFals.hpp"
 
 namespace serviciu_fals {
 
 namespace {
-
-struct Argumente {
-    int port = 0;
-    bool https = false;
-    std::string ca_iesire;
-    std::string cheie = kCheieImplicita;
-    std::string comenzi;
-    bool ramai = false;
-};
-
-void Folosire() {
-    std::fprintf(stderr,
-                 "folosire: kervo-serviciu-fals [--port N] [--https --ca-iesire <fisier.pem>] [--cheie <cheie>]\n"
-                 "                              [--comenzi <fisier>] [--ramai]\n"
-                 "  --port N        portul pe 127.0.0.1 (implicit: unul liber)\n"
-                 "  --https         HTTPS, cu o autoritate de proba facuta la pornire\n"
-                 "  --ca-iesire F   fisierul in care se scrie certificatul autoritatii (PEM)\n"
-                 "  --cheie K       singura cheie de acces primita (implicit: %s)\n"
-                 "  --comenzi F     comenzile de trimis, cate una pe rand: `fel {json}` sau `asteapta <secunde>`;\n"
-                 "                  fara fisier, comenzile se scriu in terminal\n"
-                 "  --ramai         nu te opri dupa raspunsul ultimei comenzi (doar SIGINT/SIGTERM opresc)\n",
-                 kCheieImplicita);
-}
-
-std::optional<Argumente> CitesteArgumentele(int argc, char** argv) {
-    Argumente a;
-    for (int i = 1; i < argc; ++i) {
-        const std::string optiune = argv[i];
-        const bool are_valoare = i + 1 < argc;
-        if (optiune == "--port" && are_valoare) {
-            char* capat = nullptr;
-            const long port = std::strtol(argv[++i], &capat, 10);
-            if (*capat != '\0' || port < 1 || port > 65535) return std::nullopt;
-            a.port = static_cast<int>(port);
-        } else if (optiune == "--https") {
-            a.https = true;
-        } else if (optiune == "--ca-iesire" && are_valoare) {
-            a.ca_iesire = argv[++i];
-        } else if (optiune == "--cheie" && are_valoare) {
-            a.cheie = argv[++i];
-        } else if (optiune == "--comenzi" && are_valoare) {
-            a.comenzi = argv[++i];
-        } else if (optiune == "--ramai") {
-            a.ramai = true;
-        } else {
-            return std::nullopt;
-        }
-    }
-    // The authority must reach the add-on, and a file of it only makes sense with HTTPS.
-    if (a.https != !a.ca_iesire.empty() || a.cheie.empty()) return std::nullopt;
-    return a;
-}
 
 bool ScrieAutoritatea(const std::string& cale, const std::string& pem) {
     const std::string temporar = cale + ".tmp";
@@ -106,35 +54,6 @@ std::optional<std::deque<Pas>> CitesteFisierul(const std::string& cale) {
     }
     return pasi;
 }
-
-// The terminal's lines as they are typed; `Gata` once the terminal closed.
-class Terminal {
-public:
-    // Waits up to `ms` for input and returns the complete lines read.
-    std::deque<std::string> Citeste(int ms) {
-        std::deque<std::string> linii;
-        pollfd intrare{STDIN_FILENO, POLLIN, 0};
-        if (gata_ || ::poll(&intrare, 1, ms) <= 0) return linii;
-        char buffer[4096];
-        const ssize_t citit = ::read(STDIN_FILENO, buffer, sizeof buffer);
-        if (citit <= 0) {
-            gata_ = true;
-            if (!rest_.empty()) linii.push_back(std::move(rest_));
-            return linii;
-        }
-        rest_.append(buffer, static_cast<std::size_t>(citit));
-        for (auto sfarsit = rest_.find('\n'); sfarsit != std::string::npos; sfarsit = rest_.find('\n')) {
-            linii.push_back(rest_.substr(0, sfarsit));
-            rest_.erase(0, sfarsit + 1);
-        }
-        return linii;
-    }
-    bool Gata() const { return gata_; }
-
-private:
-    std::string rest_;
-    bool gata_ = false;
-};
 
 // Prints what arrived since the last look, and keeps which commands still wait for their reply.
 class Observator {
@@ -246,8 +165,9 @@ int Ruleaza(const Argumente& argumente) {
 
     for (;;) {
         int asteptare_ms = 100;
-        if (!pasi) {
-            // The terminal: every line typed is sent at once; replies come as they come.
+        if (!pasi && !terminal.Gata()) {
+            // The terminal: every line typed is sent at once; replies come as they come. Its wait stands
+            // for the loop's while it is open; once closed, the loop waits for a stop signal instead.
             for (const auto& linie : terminal.Citeste(asteptare_ms)) {
                 std::string eroare;
                 const auto pas = CitestePasul(linie, eroare);
@@ -292,10 +212,15 @@ int Ruleaza(const Argumente& argumente) {
 }  // namespace serviciu_fals
 
 int main(int argc, char** argv) {
-    const auto argumente = serviciu_fals::CitesteArgumentele(argc, argv);
-    if (!argumente) {
-        serviciu_fals::Folosire();
+    serviciu_fals::Argumente argumente;
+    std::string eroare;
+    if (!serviciu_fals::CitesteArgumentele(argc, argv, argumente, eroare)) {
+        std::fprintf(stderr, "kervo-serviciu-fals: %s\n%s", eroare.c_str(), serviciu_fals::Folosirea().c_str());
         return 2;
     }
-    return serviciu_fals::Ruleaza(*argumente);
+    if (argumente.ajutor) {
+        std::fputs(serviciu_fals::Ajutorul().c_str(), stdout);
+        return 0;
+    }
+    return serviciu_fals::Ruleaza(argumente);
 }

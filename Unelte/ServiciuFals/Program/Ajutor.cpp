@@ -1,0 +1,43 @@
+#include "Ajutor.hpp"
+
+#include "ServiciuFals/ServiciuFals.hpp"
+
+namespace serviciu_fals {
+
+std::string Folosirea() {
+    return std::string(
+               "folosire: kervo-serviciu-fals [--port N] [--https --ca-iesire <fisier.pem>] [--cheie <cheie>]\n"
+               "                              [--comenzi <fisier>] [--ramai]\n"
+               "          kervo-serviciu-fals --ajutor\n"
+               "  --port N        portul pe 127.0.0.1 (implicit: unul liber)\n"
+               "  --https         HTTPS, cu o autoritate de proba facuta la pornire\n"
+               "  --ca-iesire F   fisierul in care se scrie certificatul autoritatii (PEM)\n"
+               "  --cheie K       singura cheie de acces primita (implicit: ") +
+           kCheieImplicita +
+           ")\n"
+           "  --comenzi F     comenzile de trimis, cate una pe rand: `fel {json}` sau `asteapta <secunde>`;\n"
+           "                  fara fisier, comenzile se scriu in terminal\n"
+           "  --ramai         nu te opri dupa raspunsul ultimei comenzi (doar SIGINT/SIGTERM opresc)\n"
+           "  --ajutor        acest ajutor\n";
+}
+
+std::string Ajutorul() {
+    return "kervo-serviciu-fals: serviciul fals al add-on-ului KERVO, pentru probe pe acest calculator.\n"
+           "\n" +
+           Folosirea() +
+           "\n"
+           "Serviciul asculta pe 127.0.0.1 si vorbeste cu add-on-ul ca serviciul adevarat. Afiseaza fiecare\n"
+           "salut, comanda, raspuns, raport si plecare. Add-on-ul il gaseste la adresa din KERVO_SERVER si se\n"
+           "prezinta cu cheia din KERVO_CHEIE_PROBA.\n"
+           "\n"
+           "Cu --comenzi, comenzile pleaca dupa salutul add-on-ului, fiecare abia dupa raspunsul celei de\n"
+           "dinainte. Fara fisier, fiecare rand scris in terminal pleaca indata; dupa ce terminalul se inchide\n"
+           "(Ctrl-D), serviciul asteapta raspunsurile care lipsesc. Fara --ramai se opreste cand nu mai are nimic\n"
+           "de trimis sau de asteptat; SIGINT (Ctrl-C) si SIGTERM il opresc oricand.\n"
+           "\n"
+           "Comenzile, cate una pe rand; randurile goale si cele care incep cu # nu conteaza.\n"
+           "  <fel> [{json}]        o comanda pentru add-on, cu parametrii ei (implicit {})\n"
+           "  asteapta <secunde>    o pauza inainte de pasul urmator (doar intr-un fisier)\n";
+}
+
+}  // namespace serviciu_fals

@@ -1,0 +1,23 @@
+#pragma once
+// The program's command line: the options, each checked on its own and with the others.
+#include <string>
+
+#include "ServiciuFals/ServiciuFals.hpp"
+
+namespace serviciu_fals {
+
+struct Argumente {
+    int port = 0;
+    bool https = false;
+    std::string ca_iesire;
+    std::string cheie = kCheieImplicita;
+    std::string comenzi;
+    bool ramai = false;
+    bool ajutor = false;  // --ajutor: the help text and nothing else
+};
+
+// False with `eroare` naming what is wrong: the option unknown, the value missing or bad, the options that do
+// not go together. --ajutor wins over whatever follows it.
+bool CitesteArgumentele(int argc, const char* const* argv, Argumente& argumente, std::string& eroare);
+
+}  // namespace serviciu_fals
