@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "comenzi/Distribuie.hpp"
@@ -97,6 +98,7 @@ private:
         const platforma::Limite& limite = platforma::LimiteleCurente();
         const legatura::Identitate identitate = legatura::IaIdentitateaPentruSalut();
         trimis_ = CheiaProiectului(identitate);
+        actualizare_.reset();  // the greeting carries the project as it is now
         const std::string corp =
             CorpSalut(identitate, {IdInstanta(), platforma::AflaNumeleCalculatorului(), kVersiuneAddOn});
         const auto raspuns = client_.TrimiteCererea(u"POST", u"/archicad/salut", corp, cheie_,
@@ -137,15 +139,7 @@ private:
     // One poll turn; false when the loop must end.
     bool Asculta() {
         const platforma::Limite& limite = platforma::LimiteleCurente();
-        // A change goes to the service once, and not at all when it names what the greeting already said.
-        legatura::Identitate identitate;
-        if (legatura::IaSchimbareaProiectului(identitate) && CheiaProiectului(identitate) != trimis_) {
-            const auto raspuns =
-                client_.TrimiteCererea(u"POST", u"/archicad/actualizeaza", CorpActualizare(sesiune_, identitate),
-                                       cheie_, Milisecunde(limite.raspuns_actualizare));
-            if (raspuns.status == 200) PreiaDosarulDinRaspuns(raspuns.corp);
-            trimis_ = CheiaProiectului(identitate);
-        }
+        TrimiteActualizarea();
         TrimiteRapoartele(client_, cheie_);
 
         const auto raspuns = client_.TrimiteCererea(u"GET", u"/archicad/asteapta?sesiune=" + CodificaProcent(sesiune_),
@@ -167,6 +161,24 @@ private:
                 AsteaptaDupaEsec();
                 return true;
         }
+    }
+
+    // A project change goes to the service once it took it, and not at all when it names what the greeting
+    // already said; one the service did not take goes again at the next turn.
+    void TrimiteActualizarea() {
+        legatura::Identitate identitate;
+        if (legatura::IaSchimbareaProiectului(identitate)) actualizare_ = identitate;
+        if (!actualizare_) return;
+        const std::string cheie_proiect = CheiaProiectului(*actualizare_);
+        if (cheie_proiect != trimis_) {
+            const auto raspuns = client_.TrimiteCererea(u"POST", u"/archicad/actualizeaza",
+                                                        CorpActualizare(sesiune_, *actualizare_), cheie_,
+                                                        Milisecunde(platforma::LimiteleCurente().raspuns_actualizare));
+            if (raspuns.status != 200) return;
+            PreiaDosarulDinRaspuns(raspuns.corp);
+            trimis_ = cheie_proiect;
+        }
+        actualizare_.reset();
     }
 
     void RuleazaComanda(const std::string& corp) {
@@ -215,6 +227,7 @@ private:
     std::string baza_afisata_;
     std::string sesiune_;
     std::string trimis_;
+    std::optional<legatura::Identitate> actualizare_;  // a project change the service has not taken yet
     std::chrono::seconds pauza_{2};
 };
 
