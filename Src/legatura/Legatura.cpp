@@ -51,6 +51,12 @@ const std::string& IdInstanta() {
     return id;
 }
 
+// Connection thread: waits until `termen` on the add-on's clock, or less when the connection stops.
+void AsteaptaPanaLa(platforma::Ceas::PunctStabil termen) {
+    std::unique_lock<std::mutex> blocare(MutexulLegaturii);
+    platforma::CeasulCurent().AsteaptaPana(SemnalulLegaturii, blocare, termen, [] { return legatura::oprire.load(); });
+}
+
 // What stands in a status for a request that got no useful answer.
 std::string Motiv(const platforma::RaspunsHttp& raspuns) {
     if (raspuns.status != 0) return "HTTP " + std::to_string(raspuns.status);
@@ -142,25 +148,47 @@ private:
         TrimiteActualizarea();
         TrimiteRapoartele(client_, cheie_);
 
+        platforma::Ceas& ceas = platforma::CeasulCurent();
+        if (urmatoarea_asteptare_) AsteaptaPanaLa(*urmatoarea_asteptare_);
+        urmatoarea_asteptare_.reset();
+        const auto inceput = ceas.AcumStabil();
         const auto raspuns = client_.TrimiteCererea(u"GET", u"/archicad/asteapta?sesiune=" + CodificaProcent(sesiune_),
                                                     {}, cheie_, Milisecunde(limite.asteptare_comanda));
         if (raspuns.anulat || legatura::oprire.load()) return false;
+        const bool grabit = ceas.AcumStabil() - inceput < limite.raspuns_grabit;
+        const bool al_doilea_404_grabit = grabit && raspuns.status == 404 && ultimul_404_grabit_;
+        ultimul_404_grabit_ = grabit && raspuns.status == 404;
+
+        bool fara_comanda = true;
         switch (raspuns.status) {
-            case 204: return true;
-            case 200: RuleazaComanda(raspuns.corp); return true;
-            case 404: RenuntaLaSesiune(); return true;
+            case 204: break;
+            case 200: fara_comanda = !RuleazaComanda(raspuns.corp); break;
+            case 404:
+                // Forgotten once, the session is greeted for again at once; forgotten again as soon as it
+                // was given, the service is failing rather than restarted.
+                if (al_doilea_404_grabit) {
+                    EsecLaAsteptare(raspuns);
+                } else {
+                    RenuntaLaSesiune();
+                }
+                break;
             case 401:
             case 403:
                 RenuntaLaSesiune();
                 SeteazaStarea("cheia a fost refuzata: " + AflaMesajulRaspunsului(raspuns));
                 AsteaptaSecunde(static_cast<int>(limite.dupa_cheie_refuzata.count()));
                 return true;
-            default:
-                SeteazaStarea("legatura intrerupta (" + Motiv(raspuns) + "); reincerc");
-                RenuntaLaSesiune();
-                AsteaptaDupaEsec();
-                return true;
+            default: EsecLaAsteptare(raspuns); return true;
         }
+        // A service that answers at once instead of holding the poll is not asked again right away.
+        if (grabit && fara_comanda) urmatoarea_asteptare_ = inceput + limite.intre_asteptari;
+        return true;
+    }
+
+    void EsecLaAsteptare(const platforma::RaspunsHttp& raspuns) {
+        SeteazaStarea("legatura intrerupta (" + Motiv(raspuns) + "); reincerc");
+        RenuntaLaSesiune();
+        AsteaptaDupaEsec();
     }
 
     // A project change goes to the service once it took it, and not at all when it names what the greeting
@@ -181,9 +209,10 @@ private:
         actualizare_.reset();
     }
 
-    void RuleazaComanda(const std::string& corp) {
+    // Runs the command a poll brought and posts its reply; false when the answer held none to run.
+    bool RuleazaComanda(const std::string& corp) {
         ComandaPrimita comanda;
-        if (!CitesteComanda(corp, comanda)) return;
+        if (!CitesteComanda(corp, comanda)) return false;
 
         const auto inceput = platforma::NumaraMilisecundele();
         const legatura::Rezultat rezultat =
@@ -198,6 +227,7 @@ private:
                       std::to_string(durata) + " ms, " + std::to_string(rezultat.raspuns.size()) +
                       " octeti, trimis HTTP " +
                       std::to_string(trimis.status));
+        return true;
     }
 
     void RenuntaLaSesiune() {
@@ -228,6 +258,8 @@ private:
     std::string sesiune_;
     std::string trimis_;
     std::optional<legatura::Identitate> actualizare_;  // a project change the service has not taken yet
+    std::optional<platforma::Ceas::PunctStabil> urmatoarea_asteptare_;  // the next poll not before this
+    bool ultimul_404_grabit_ = false;  // the last poll was answered 404 at once
     std::chrono::seconds pauza_{2};
 };
 
@@ -277,10 +309,7 @@ void OpresteLegatura(bool spune_la_revedere, const std::string& motiv) {
 }
 
 void AsteaptaSecunde(int secunde) {
-    std::unique_lock<std::mutex> blocare(MutexulLegaturii);
-    platforma::Ceas& ceas = platforma::CeasulCurent();
-    const auto termen = ceas.AcumStabil() + std::chrono::seconds(secunde);
-    ceas.AsteaptaPana(SemnalulLegaturii, blocare, termen, [] { return legatura::oprire.load(); });
+    AsteaptaPanaLa(platforma::CeasulCurent().AcumStabil() + std::chrono::seconds(secunde));
 }
 
 }  // namespace legatura
