@@ -5,7 +5,6 @@
 #include <cstring>
 #include <thread>
 
-#include "Comun/Mediu.hpp"
 #include "Comun/ServerLocal.hpp"
 #include "platforma/ClientHttp.hpp"
 
@@ -234,14 +233,10 @@ TEST(ClientHttp, AnulareaDinAltFirOpresteAsteptareaLungaIndata) {
     ClientHttp client;
     Conectat(client, server.Adresa());
 
-    // wine (8.0) does not end a blocked synchronous WinHTTP call when another thread closes its handle, as
-    // Windows does at once: there the call ends at its receive limit, and only then reports the cancellation.
-    const std::uint32_t asteptare_ms = teste::SubWine() ? 1500 : 40000;
-    const long long reactie_ms = teste::SubWine() ? 2000 : 100;
     RaspunsHttp raspuns;
     Stabil::time_point intors;
     std::thread legatura([&] {
-        raspuns = Cere(client, "GET", "/archicad/asteapta", {}, asteptare_ms);
+        raspuns = Cere(client, "GET", "/archicad/asteapta", {}, 40000);
         intors = Stabil::now();
     });
     ASSERT_TRUE(server.AsteaptaCereri(1, std::chrono::seconds(10)));
@@ -250,7 +245,7 @@ TEST(ClientHttp, AnulareaDinAltFirOpresteAsteptareaLungaIndata) {
     client.AnuleazaCererea();
     legatura.join();
 
-    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(intors - anulat).count(), reactie_ms);
+    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(intors - anulat).count(), 100);
     EsteEsec(raspuns, kEroareAnulata, true);
     // Still cancelled: refused without the network; cleared: the goodbye goes out on a new connection.
     EsteEsec(Cere(client, "POST", "/archicad/la-revedere", "{}"), 0, true);
