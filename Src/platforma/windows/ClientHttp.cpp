@@ -1,7 +1,7 @@
 // The HTTP client on WinHTTP, in its asynchronous mode: each step of a request is handed to WinHTTP, and
 // the calling thread waits for WinHTTP's callback on a condition variable of its own. A cancellation from
-// another thread ends that wait at once, and the request is given up (in the synchronous mode, wine does
-// not end a blocked call when another thread closes its handle).
+// another thread, or the request's deadline, ends that wait at once, and the request is given up (in the
+// synchronous mode, wine does not end a blocked call when another thread closes its handle).
 #include "platforma/ClientHttp.hpp"
 
 #include <windows.h>
@@ -149,7 +149,7 @@ void InchideCererea(HINTERNET cerere, Operatie& operatie) {
     operatie.semnal.wait_for(blocare, kAsteptareaInchiderii, [&] { return operatie.inchis; });
 }
 
-// Gives up a request whose step is still in flight (cancelled). wine ends such a step
+// Gives up a request whose step is still in flight (cancelled, or past its deadline). wine ends such a step
 // only when its socket does, up to the receive limit later, so nothing waits for it: the callback comes off
 // first, so that nothing calls into this module once it may be unloaded, and the request's record stays with
 // WinHTTP for good, since no callback will tell when WinHTTP is done with its buffers.
@@ -287,7 +287,11 @@ RaspunsHttp ClientHttp::Trimite(const TextLat& verb, const TextLat& cale, std::s
     operatie->antete += u"\r\n";
     operatie->corp = de_trimis;
 
-    const std::optional<Stabil::time_point> termen;  // the limits are WinHTTP's own
+    // The receive limit counts silence; the request as a whole has this deadline (none when the limit is 0).
+    std::optional<Stabil::time_point> termen;
+    if (timp_primire_ms != 0) {
+        termen = Stabil::now() + std::chrono::milliseconds(std::uint64_t{timp_primire_ms} + kMarjaRaspunsuluiMs);
+    }
     RaspunsHttp raspuns;
     Capat capat = Capat::Gata;
     // Starts a step and waits for it; false when it failed, was cancelled or ran out of time.
