@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "comenzi/Distribuie.hpp"
@@ -48,6 +49,12 @@ std::string CheiaProiectului(const legatura::Identitate& identitate) {
 const std::string& IdInstanta() {
     static const std::string id = platforma::GenereazaIdInstanta();  // once per load of the add-on
     return id;
+}
+
+// Connection thread: waits until `termen` on the add-on's clock, or less when the connection stops.
+void AsteaptaPanaLa(platforma::Ceas::PunctStabil termen) {
+    std::unique_lock<std::mutex> blocare(MutexulLegaturii);
+    platforma::CeasulCurent().AsteaptaPana(SemnalulLegaturii, blocare, termen, [] { return legatura::oprire.load(); });
 }
 
 // What stands in a status for a request that got no useful answer.
@@ -97,6 +104,7 @@ private:
         const platforma::Limite& limite = platforma::LimiteleCurente();
         const legatura::Identitate identitate = legatura::IaIdentitateaPentruSalut();
         trimis_ = CheiaProiectului(identitate);
+        actualizare_.reset();  // the greeting carries the project as it is now
         const std::string corp =
             CorpSalut(identitate, {IdInstanta(), platforma::AflaNumeleCalculatorului(), kVersiuneAddOn});
         const auto raspuns = client_.TrimiteCererea(u"POST", u"/archicad/salut", corp, cheie_,
@@ -137,41 +145,74 @@ private:
     // One poll turn; false when the loop must end.
     bool Asculta() {
         const platforma::Limite& limite = platforma::LimiteleCurente();
-        // A change goes to the service once, and not at all when it names what the greeting already said.
-        legatura::Identitate identitate;
-        if (legatura::IaSchimbareaProiectului(identitate) && CheiaProiectului(identitate) != trimis_) {
-            const auto raspuns =
-                client_.TrimiteCererea(u"POST", u"/archicad/actualizeaza", CorpActualizare(sesiune_, identitate),
-                                       cheie_, Milisecunde(limite.raspuns_actualizare));
-            if (raspuns.status == 200) PreiaDosarulDinRaspuns(raspuns.corp);
-            trimis_ = CheiaProiectului(identitate);
-        }
+        TrimiteActualizarea();
         TrimiteRapoartele(client_, cheie_);
 
+        platforma::Ceas& ceas = platforma::CeasulCurent();
+        if (urmatoarea_asteptare_) AsteaptaPanaLa(*urmatoarea_asteptare_);
+        urmatoarea_asteptare_.reset();
+        const auto inceput = ceas.AcumStabil();
         const auto raspuns = client_.TrimiteCererea(u"GET", u"/archicad/asteapta?sesiune=" + CodificaProcent(sesiune_),
                                                     {}, cheie_, Milisecunde(limite.asteptare_comanda));
         if (raspuns.anulat || legatura::oprire.load()) return false;
+        const bool grabit = ceas.AcumStabil() - inceput < limite.raspuns_grabit;
+        const bool al_doilea_404_grabit = grabit && raspuns.status == 404 && ultimul_404_grabit_;
+        ultimul_404_grabit_ = grabit && raspuns.status == 404;
+
+        bool fara_comanda = true;
         switch (raspuns.status) {
-            case 204: return true;
-            case 200: RuleazaComanda(raspuns.corp); return true;
-            case 404: RenuntaLaSesiune(); return true;
+            case 204: break;
+            case 200: fara_comanda = !RuleazaComanda(raspuns.corp); break;
+            case 404:
+                // Forgotten once, the session is greeted for again at once; forgotten again as soon as it
+                // was given, the service is failing rather than restarted.
+                if (al_doilea_404_grabit) {
+                    EsecLaAsteptare(raspuns);
+                } else {
+                    RenuntaLaSesiune();
+                }
+                break;
             case 401:
             case 403:
                 RenuntaLaSesiune();
                 SeteazaStarea("cheia a fost refuzata: " + AflaMesajulRaspunsului(raspuns));
                 AsteaptaSecunde(static_cast<int>(limite.dupa_cheie_refuzata.count()));
                 return true;
-            default:
-                SeteazaStarea("legatura intrerupta (" + Motiv(raspuns) + "); reincerc");
-                RenuntaLaSesiune();
-                AsteaptaDupaEsec();
-                return true;
+            default: EsecLaAsteptare(raspuns); return true;
         }
+        // A service that answers at once instead of holding the poll is not asked again right away.
+        if (grabit && fara_comanda) urmatoarea_asteptare_ = inceput + limite.intre_asteptari;
+        return true;
     }
 
-    void RuleazaComanda(const std::string& corp) {
+    void EsecLaAsteptare(const platforma::RaspunsHttp& raspuns) {
+        SeteazaStarea("legatura intrerupta (" + Motiv(raspuns) + "); reincerc");
+        RenuntaLaSesiune();
+        AsteaptaDupaEsec();
+    }
+
+    // A project change goes to the service once it took it, and not at all when it names what the greeting
+    // already said; one the service did not take goes again at the next turn.
+    void TrimiteActualizarea() {
+        legatura::Identitate identitate;
+        if (legatura::IaSchimbareaProiectului(identitate)) actualizare_ = identitate;
+        if (!actualizare_) return;
+        const std::string cheie_proiect = CheiaProiectului(*actualizare_);
+        if (cheie_proiect != trimis_) {
+            const auto raspuns = client_.TrimiteCererea(u"POST", u"/archicad/actualizeaza",
+                                                        CorpActualizare(sesiune_, *actualizare_), cheie_,
+                                                        Milisecunde(platforma::LimiteleCurente().raspuns_actualizare));
+            if (raspuns.status != 200) return;
+            PreiaDosarulDinRaspuns(raspuns.corp);
+            trimis_ = cheie_proiect;
+        }
+        actualizare_.reset();
+    }
+
+    // Runs the command a poll brought and posts its reply; false when the answer held none to run.
+    bool RuleazaComanda(const std::string& corp) {
         ComandaPrimita comanda;
-        if (!CitesteComanda(corp, comanda)) return;
+        if (!CitesteComanda(corp, comanda)) return false;
 
         const auto inceput = platforma::NumaraMilisecundele();
         const legatura::Rezultat rezultat =
@@ -186,6 +227,7 @@ private:
                       std::to_string(durata) + " ms, " + std::to_string(rezultat.raspuns.size()) +
                       " octeti, trimis HTTP " +
                       std::to_string(trimis.status));
+        return true;
     }
 
     void RenuntaLaSesiune() {
@@ -215,6 +257,9 @@ private:
     std::string baza_afisata_;
     std::string sesiune_;
     std::string trimis_;
+    std::optional<legatura::Identitate> actualizare_;  // a project change the service has not taken yet
+    std::optional<platforma::Ceas::PunctStabil> urmatoarea_asteptare_;  // the next poll not before this
+    bool ultimul_404_grabit_ = false;  // the last poll was answered 404 at once
     std::chrono::seconds pauza_{2};
 };
 
@@ -264,10 +309,7 @@ void OpresteLegatura(bool spune_la_revedere, const std::string& motiv) {
 }
 
 void AsteaptaSecunde(int secunde) {
-    std::unique_lock<std::mutex> blocare(MutexulLegaturii);
-    platforma::Ceas& ceas = platforma::CeasulCurent();
-    const auto termen = ceas.AcumStabil() + std::chrono::seconds(secunde);
-    ceas.AsteaptaPana(SemnalulLegaturii, blocare, termen, [] { return legatura::oprire.load(); });
+    AsteaptaPanaLa(platforma::CeasulCurent().AcumStabil() + std::chrono::seconds(secunde));
 }
 
 }  // namespace legatura

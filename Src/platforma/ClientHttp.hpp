@@ -32,6 +32,11 @@ inline constexpr std::uint32_t kEroareSecuritate = 12175;
 
 inline constexpr std::size_t kMarimeMaximaCorp = 104857600;  // 100 MiB
 
+// The receive time-out counts silence, so a service that drips its answer a byte at a time would hold the
+// request without end: the whole request must also end within the receive time-out and this margin, or it
+// ends as timed out. A caller that moves a big body gives a time-out that holds its whole transfer.
+inline constexpr std::uint32_t kMarjaRaspunsuluiMs = 1000;
+
 class ClientHttp {
 public:
     ClientHttp();

@@ -7,6 +7,7 @@ namespace platforma {
 
 struct Limite {
     using secunde = std::chrono::seconds;
+    using milisecunde = std::chrono::milliseconds;
 
     // How long the main thread may take for one relayed command.
     secunde releu_obisnuit{45};
@@ -25,6 +26,11 @@ struct Limite {
     secunde pauza_maxima{60};
     secunde dupa_cheie_refuzata{300};
     secunde dupa_refuz_serviciu{60};
+    // A poll that came back sooner than `raspuns_grabit` without a command (204, 200 without one, 404) is
+    // not followed by the next before `intre_asteptari` has passed since it began: a service that answers
+    // at once instead of holding the poll must not be asked thousands of times a second.
+    milisecunde raspuns_grabit{100};
+    milisecunde intre_asteptari{250};
 
     // How long a proposal waits for the user's approval in the chat.
     secunde viata_propunerii{600};

@@ -100,6 +100,41 @@ TEST_F(Conexiune, Asteptare404SalutaDinNouCuProiectulDeschis) {
     EXPECT_TRUE(fals.Actualizarile().empty());
 }
 
+// An update the service did not take (a failure status, or no answer at all) goes again at the next turn,
+// until it is taken; then it is not sent again.
+TEST_F(Conexiune, ActualizareaNeprimitaSeTrimiteDinNou) {
+    const struct {
+        const char* nume;
+        serviciu_fals::Abatere abatere;
+        int status;
+    } cazuri[] = {
+        {"eroare", serviciu_fals::Abatere::Raspunde(503), 503},
+        {"refuz", serviciu_fals::Abatere::Raspunde(400), 400},
+        {"fara raspuns", serviciu_fals::Abatere::Inchide(), 0},
+    };
+    for (const auto& caz : cazuri) {
+        SCOPED_TRACE(caz.nume);
+        // Each case loads the add-on into a new host, which opens no project before the connection is up.
+        const std::size_t cereri = fals.Cererile().size();
+        const std::size_t actualizari = fals.Actualizarile().size();
+        const std::size_t saluturi = fals.Saluturile().size();
+        fals.Abate("/archicad/actualizeaza", caz.abatere);
+        Porneste();
+        InTimpulAsteptarii([&] { DeschideProiectul(CaleaCasei()); });
+        InTimpulAsteptarii([] {});
+        InTimpulAsteptarii([] {});
+
+        std::vector<int> statusuri;
+        for (const auto& cerere : fals.Cererile(cereri)) {
+            if (cerere.cale == "/archicad/actualizeaza") statusuri.push_back(cerere.status);
+        }
+        EXPECT_EQ(statusuri, (std::vector<int>{caz.status, 200}));
+        ASSERT_EQ(fals.Actualizarile(actualizari).size(), 1u);
+        EXPECT_EQ(fals.Actualizarile(actualizari)[0].proiect, "casa");
+        EXPECT_EQ(fals.Saluturile(saluturi).size(), 1u);
+    }
+}
+
 // The session is the service's text: it goes into the poll's query percent-encoded, so no text of the
 // service can add parameters of its own to the add-on's requests.
 TEST_F(Conexiune, SesiuneaIntraCodificataInAsteptare) {

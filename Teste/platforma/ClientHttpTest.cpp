@@ -5,7 +5,6 @@
 #include <cstring>
 #include <thread>
 
-#include "Comun/Mediu.hpp"
 #include "Comun/ServerLocal.hpp"
 #include "platforma/ClientHttp.hpp"
 
@@ -234,14 +233,10 @@ TEST(ClientHttp, AnulareaDinAltFirOpresteAsteptareaLungaIndata) {
     ClientHttp client;
     Conectat(client, server.Adresa());
 
-    // wine (8.0) does not end a blocked synchronous WinHTTP call when another thread closes its handle, as
-    // Windows does at once: there the call ends at its receive limit, and only then reports the cancellation.
-    const std::uint32_t asteptare_ms = teste::SubWine() ? 1500 : 40000;
-    const long long reactie_ms = teste::SubWine() ? 2000 : 100;
     RaspunsHttp raspuns;
     Stabil::time_point intors;
     std::thread legatura([&] {
-        raspuns = Cere(client, "GET", "/archicad/asteapta", {}, asteptare_ms);
+        raspuns = Cere(client, "GET", "/archicad/asteapta", {}, 40000);
         intors = Stabil::now();
     });
     ASSERT_TRUE(server.AsteaptaCereri(1, std::chrono::seconds(10)));
@@ -250,7 +245,7 @@ TEST(ClientHttp, AnulareaDinAltFirOpresteAsteptareaLungaIndata) {
     client.AnuleazaCererea();
     legatura.join();
 
-    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(intors - anulat).count(), reactie_ms);
+    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(intors - anulat).count(), 100);
     EsteEsec(raspuns, kEroareAnulata, true);
     // Still cancelled: refused without the network; cleared: the goodbye goes out on a new connection.
     EsteEsec(Cere(client, "POST", "/archicad/la-revedere", "{}"), 0, true);
@@ -323,6 +318,59 @@ TEST(ClientHttp, TimpulDePrimireNumaraLinisteaNuTotalul) {
     }
 }
 
+// Sends `text` one byte every 100 ms, until the client gives up.
+void Picura(ConexiuneLocala& conexiune, std::string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (!conexiune.Scrie(text.substr(i, 1))) return;
+    }
+}
+
+// A service that drips its answer keeps every gap under the receive limit, yet the request ends once the
+// limit and the margin have passed since it went out, as a time-out: whatever arrived is no answer.
+TEST(ClientHttp, RaspunsulPicuratSeIncheieLaTimpulDePrimirePlusMarja) {
+    using Tratare = void (*)(ConexiuneLocala&);
+    const struct {
+        const char* nume;
+        const char* verb;
+        Tratare tratare;
+    } cazuri[] = {
+        {"corpul", "GET",
+         [](ConexiuneLocala& c) {
+             CerereLocala cerere;
+             c.Citeste(cerere);
+             c.Scrie("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n");
+             Picura(c, std::string(100, 'x'));
+         }},
+        {"antetele", "GET",
+         [](ConexiuneLocala& c) {
+             CerereLocala cerere;
+             c.Citeste(cerere);
+             Picura(c, "HTTP/1.1 200 OK\r\nX-Lung: " + std::string(100, 'x') + "\r\nContent-Length: 0\r\n\r\n");
+         }},
+        {"raspunsul la un corp trimis", "POST",
+         [](ConexiuneLocala& c) {
+             CerereLocala cerere;
+             c.Citeste(cerere);
+             c.Scrie("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n");
+             Picura(c, std::string(100, 'x'));
+         }},
+    };
+    constexpr std::uint32_t kLimita = 300;
+    for (const auto& caz : cazuri) {
+        SCOPED_TRACE(caz.nume);
+        ServerLocal server(caz.tratare);
+        ClientHttp client;
+        Conectat(client, server.Adresa());
+        const auto inceput = Stabil::now();
+        const RaspunsHttp raspuns = Cere(client, caz.verb, "/archicad/asteapta", "{\"a\":1}", kLimita);
+        const long long durata = MsDe(inceput);
+        EsteEsec(raspuns, kEroareTimpExpirat);
+        EXPECT_GE(durata, kLimita);
+        EXPECT_LT(durata, kLimita + kMarjaRaspunsuluiMs + 1000);
+    }
+}
+
 TEST(ClientHttp, ConexiuneaIntreruptaNuEsteUnRaspuns) {
     using Tratare = void (*)(ConexiuneLocala&);
     // WinHTTP reports an answer that never began as an invalid answer.
@@ -388,7 +436,9 @@ TEST(ClientHttp, UnCorpPestePragSeOpresteLaPragFaraEroare) {
         }
     });
     ClientHttp client;
-    const RaspunsHttp raspuns = Cere(Conectat(client, server.Adresa()), "GET", "/archicad/actualizare");
+    // The whole answer must come within the receive limit (and its margin): one that a slow run under the
+    // sanitizers or wine still meets.
+    const RaspunsHttp raspuns = Cere(Conectat(client, server.Adresa()), "GET", "/archicad/actualizare", {}, 90000);
     EXPECT_EQ(raspuns.status, 200);
     EXPECT_EQ(raspuns.eroare, 0u);
     EXPECT_FALSE(raspuns.anulat);

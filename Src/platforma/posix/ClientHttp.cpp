@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 namespace platforma {
 
@@ -177,10 +178,15 @@ struct ClientHttp::Stare {
                           CURLcode& rezultat);
 };
 
-// The send and receive limits count the time since the last byte moved, not the whole request.
+// The send and receive limits count the time since the last byte moved; the request as a whole has its own
+// deadline, the receive limit and a margin.
 std::uint32_t ClientHttp::Stare::Ruleaza(Transfer& transfer, std::size_t de_trimis, std::uint32_t timp_primire_ms,
                                          CURLcode& rezultat) {
     std::uint64_t miscare = 0;
+    std::optional<Stabil::time_point> termen;  // none when the receive limit is 0
+    if (timp_primire_ms != 0) {
+        termen = Stabil::now() + std::chrono::milliseconds(std::uint64_t{timp_primire_ms} + kMarjaRaspunsuluiMs);
+    }
     for (;;) {
         int active = 0;
         if (curl_multi_perform(multi, &active) != CURLM_OK) return kEroareInterna;
@@ -198,6 +204,11 @@ std::uint32_t ClientHttp::Stare::Ruleaza(Transfer& transfer, std::size_t de_trim
 
         int asteptare = kAsteptareMaxima;
         const auto acum = Stabil::now();
+        if (termen) {
+            const auto ramas = std::chrono::duration_cast<std::chrono::milliseconds>(*termen - acum).count();
+            if (ramas <= 0) return kEroareTimpExpirat;
+            asteptare = static_cast<int>(std::min<long long>(asteptare, ramas));
+        }
         if (const std::uint64_t acum_miscare = Miscarea(cerere); acum_miscare != miscare) {
             miscare = acum_miscare;
             transfer.ultima_miscare = acum;

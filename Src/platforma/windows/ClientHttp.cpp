@@ -1,5 +1,7 @@
-// The HTTP client on WinHTTP, in its synchronous mode: the connection thread waits inside WinHTTP, and a
-// cancellation from another thread closes the request handle, which ends that wait at once.
+// The HTTP client on WinHTTP, in its asynchronous mode: each step of a request is handed to WinHTTP, and
+// the calling thread waits for WinHTTP's callback on a condition variable of its own. A cancellation from
+// another thread, or the request's deadline, ends that wait at once, and the request is given up (in the
+// synchronous mode, wine does not end a blocked call when another thread closes its handle).
 #include "platforma/ClientHttp.hpp"
 
 #include <windows.h>
@@ -7,7 +9,11 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <condition_variable>
+#include <memory>
 #include <mutex>
+#include <optional>
 
 #include "platforma/windows/Lat.hpp"
 
@@ -23,17 +29,22 @@ constexpr int kTimpConectare = 10000;
 constexpr int kTimpTrimitere = 30000;
 constexpr DWORD kMaximGazda = 255;
 constexpr DWORD kMaximCale = 511;
+// How long a request that ended waits at most for WinHTTP to let its handle go.
+constexpr auto kAsteptareaInchiderii = std::chrono::seconds(5);
+
+using Stabil = std::chrono::steady_clock;
 
 RaspunsHttp Esec(std::uint32_t eroare) { return {0, {}, eroare, false}; }
 
 // The error of a failed WinHTTP call. wine lets a socket's own error through (in the Winsock range) where
 // Windows reports WinHTTP's: a time-out as the time-out, anything else as the connection error.
-std::uint32_t UltimaEroare() {
-    const DWORD eroare = ::GetLastError();
+std::uint32_t EroareaWinHttp(DWORD eroare) {
     if (eroare == WSAETIMEDOUT) return kEroareTimpExpirat;
     if (eroare >= WSABASEERR && eroare < WSABASEERR + 2000) return kEroareConexiuneIntrerupta;
     return eroare;
 }
+
+std::uint32_t UltimaEroare() { return EroareaWinHttp(::GetLastError()); }
 
 void Inchide(HINTERNET& maner) {
     if (maner != nullptr) ::WinHttpCloseHandle(maner);
@@ -56,17 +67,121 @@ long long LungimeaAnuntata(HINTERNET cerere) {
     return lungime;
 }
 
+// What one request shares with WinHTTP's callback, which runs on WinHTTP's threads (or inside the call
+// that started the step) and may still come after the request was given up: it lives until the handle's
+// last callback, and holds every buffer WinHTTP reads from or writes into meanwhile.
+struct Operatie {
+    std::mutex mutex;
+    std::condition_variable semnal;
+    bool gata = false;    // the step in flight completed
+    DWORD eroare = 0;     // how it failed; 0 when it did not
+    DWORD octeti = 0;     // the bytes it found available or read
+    bool anulat = false;  // the client was cancelled: the wait ends at once
+    bool inchis = false;  // the handle's last callback came: WinHTTP is done with the request
+
+    TextLat antete;
+    std::string corp;
+    std::string bucata;
+
+    // Before each step: its completion may come before the call that starts it returns.
+    void Pregateste() {
+        std::lock_guard blocare(mutex);
+        gata = false;
+        eroare = 0;
+        octeti = 0;
+    }
+
+    void Anuleaza() {
+        {
+            std::lock_guard blocare(mutex);
+            anulat = true;
+        }
+        semnal.notify_all();
+    }
+};
+
+// The context value WinHTTP hands to the callback: one owner of the request's record, let go at the last
+// callback.
+using Purtator = std::shared_ptr<Operatie>;
+
+void CALLBACK LaStareaCererii(HINTERNET, DWORD_PTR context, DWORD stare, LPVOID informatie, DWORD lungime) {
+    auto* purtator = reinterpret_cast<Purtator*>(context);
+    if (purtator == nullptr) return;  // the session's and the connection's handles carry none
+    Operatie& operatie = **purtator;
+    {
+        std::lock_guard blocare(operatie.mutex);
+        switch (stare) {
+        case WINHTTP_CALLBACK_STATUS_SENDREQUEST_COMPLETE:
+        case WINHTTP_CALLBACK_STATUS_HEADERS_AVAILABLE: break;
+        case WINHTTP_CALLBACK_STATUS_DATA_AVAILABLE: operatie.octeti = *static_cast<const DWORD*>(informatie); break;
+        case WINHTTP_CALLBACK_STATUS_READ_COMPLETE: operatie.octeti = lungime; break;
+        case WINHTTP_CALLBACK_STATUS_REQUEST_ERROR:
+            operatie.eroare = static_cast<const WINHTTP_ASYNC_RESULT*>(informatie)->dwError;
+            break;
+        case WINHTTP_CALLBACK_STATUS_HANDLE_CLOSING: operatie.inchis = true; break;
+        default: return;
+        }
+        if (stare != WINHTTP_CALLBACK_STATUS_HANDLE_CLOSING) operatie.gata = true;
+    }
+    operatie.semnal.notify_all();
+    if (stare == WINHTTP_CALLBACK_STATUS_HANDLE_CLOSING) delete purtator;
+}
+
+enum class Capat { Gata, Anulat, Expirat };
+
+// Waits for the step in flight: its completion, the client's cancellation, or the deadline.
+Capat Asteapta(Operatie& operatie, const std::optional<Stabil::time_point>& termen) {
+    std::unique_lock blocare(operatie.mutex);
+    const auto terminat = [&] { return operatie.gata || operatie.anulat; };
+    if (!termen) {
+        operatie.semnal.wait(blocare, terminat);
+    } else if (!operatie.semnal.wait_until(blocare, *termen, terminat)) {
+        return Capat::Expirat;
+    }
+    return operatie.anulat ? Capat::Anulat : Capat::Gata;
+}
+
+// Closes a request with no step in flight and waits until WinHTTP let it go, so that nothing of it runs on
+// after its caller.
+void InchideCererea(HINTERNET cerere, Operatie& operatie) {
+    ::WinHttpCloseHandle(cerere);
+    std::unique_lock blocare(operatie.mutex);
+    operatie.semnal.wait_for(blocare, kAsteptareaInchiderii, [&] { return operatie.inchis; });
+}
+
+// Gives up a request whose step is still in flight (cancelled, or past its deadline). wine ends such a step
+// only when its socket does, up to the receive limit later, so nothing waits for it: the callback comes off
+// first, so that nothing calls into this module once it may be unloaded, and the request's record stays with
+// WinHTTP for good, since no callback will tell when WinHTTP is done with its buffers.
+void ParasesteCererea(HINTERNET cerere) {
+    ::WinHttpSetStatusCallback(cerere, nullptr, 0, 0);
+    ::WinHttpCloseHandle(cerere);
+}
+
 }  // namespace
 
 struct ClientHttp::Stare {
     HINTERNET sesiune_http = nullptr;
     HINTERNET conexiune = nullptr;
-    HINTERNET cerere = nullptr;  // guarded by mutex
-    bool anulat = false;         // guarded by mutex
+    std::shared_ptr<Operatie> operatie;  // guarded by mutex: the request in flight
+    bool anulat = false;                 // guarded by mutex
     std::mutex mutex;
     bool https = true;
     TextLat cale_baza;
 };
+
+namespace {
+
+// The session's and the connection's handles go without calling back into this module, which may be
+// unloaded right after.
+void InchideConexiunea(HINTERNET& conexiune, HINTERNET& sesiune_http) {
+    for (HINTERNET* maner : {&conexiune, &sesiune_http}) {
+        if (*maner != nullptr) ::WinHttpSetStatusCallback(*maner, nullptr, 0, 0);
+        Inchide(*maner);
+    }
+}
+
+}  // namespace
 
 ClientHttp::ClientHttp() : stare_(std::make_unique<Stare>()) {}
 
@@ -75,17 +190,13 @@ ClientHttp::~ClientHttp() {
     {
         std::lock_guard blocare(s.mutex);
         s.anulat = true;
-        Inchide(s.cerere);
     }
-    Inchide(s.conexiune);
-    Inchide(s.sesiune_http);
+    InchideConexiunea(s.conexiune, s.sesiune_http);
 }
 
 bool ClientHttp::Conecteaza(const TextLat& adresa, const TextLat& agent) {
     Stare& s = *stare_;
-    Inchide(s.conexiune);
-    Inchide(s.sesiune_http);
-
+    InchideConexiunea(s.conexiune, s.sesiune_http);
     std::array<wchar_t, kMaximGazda + 1> gazda{};
     std::array<wchar_t, kMaximCale + 1> cale{};
     URL_COMPONENTS parti{};
@@ -107,15 +218,22 @@ bool ClientHttp::Conecteaza(const TextLat& adresa, const TextLat& agent) {
     s.cale_baza = std::move(baza);
 
     s.sesiune_http = ::WinHttpOpen(Lat(agent), WINHTTP_ACCESS_TYPE_AUTOMATIC_PROXY, WINHTTP_NO_PROXY_NAME,
-                                   WINHTTP_NO_PROXY_BYPASS, 0);
+                                   WINHTTP_NO_PROXY_BYPASS, WINHTTP_FLAG_ASYNC);
     if (s.sesiune_http == nullptr) {
         s.sesiune_http = ::WinHttpOpen(Lat(agent), WINHTTP_ACCESS_TYPE_DEFAULT_PROXY, WINHTTP_NO_PROXY_NAME,
-                                       WINHTTP_NO_PROXY_BYPASS, 0);
+                                       WINHTTP_NO_PROXY_BYPASS, WINHTTP_FLAG_ASYNC);
     }
     if (s.sesiune_http == nullptr) return false;
+    // Set on the session, the callback goes to every handle opened under it.
+    if (::WinHttpSetStatusCallback(s.sesiune_http, LaStareaCererii,
+                                   WINHTTP_CALLBACK_FLAG_ALL_COMPLETIONS | WINHTTP_CALLBACK_FLAG_HANDLES,
+                                   0) == WINHTTP_INVALID_STATUS_CALLBACK) {
+        Inchide(s.sesiune_http);
+        return false;
+    }
     s.conexiune = ::WinHttpConnect(s.sesiune_http, gazda.data(), parti.nPort, 0);
     if (s.conexiune == nullptr) {
-        Inchide(s.sesiune_http);
+        InchideConexiunea(s.conexiune, s.sesiune_http);
         return false;
     }
     return true;
@@ -134,16 +252,26 @@ RaspunsHttp ClientHttp::Trimite(const TextLat& verb, const TextLat& cale, std::s
     HINTERNET cerere = ::WinHttpOpenRequest(s.conexiune, Lat(verb), Lat(tinta), nullptr, WINHTTP_NO_REFERER,
                                             WINHTTP_DEFAULT_ACCEPT_TYPES, s.https ? WINHTTP_FLAG_SECURE : 0);
     if (cerere == nullptr) return Esec(UltimaEroare());
+    const auto operatie = std::make_shared<Operatie>();
+    auto* purtator = new Purtator(operatie);
+    DWORD_PTR context = reinterpret_cast<DWORD_PTR>(purtator);
+    if (!::WinHttpSetOption(cerere, WINHTTP_OPTION_CONTEXT_VALUE, &context, sizeof context)) {
+        const std::uint32_t eroare = UltimaEroare();
+        ::WinHttpCloseHandle(cerere);  // without a context, its callbacks pass this request by
+        delete purtator;
+        return Esec(eroare);
+    }
+    bool anulat = false;
     {
         std::lock_guard blocare(s.mutex);
-        if (s.anulat) {
-            ::WinHttpCloseHandle(cerere);
-            return {0, {}, 0, true};
-        }
-        s.cerere = cerere;
+        anulat = s.anulat;
+        if (!anulat) s.operatie = operatie;
+    }
+    if (anulat) {
+        InchideCererea(cerere, *operatie);
+        return {0, {}, 0, true};
     }
 
-    RaspunsHttp raspuns;
     ::WinHttpSetTimeouts(cerere, kTimpRezolvare, kTimpConectare, kTimpTrimitere, static_cast<int>(timp_primire_ms));
     // The wait for the answer's headers has a limit of its own (90 s unless set): the receive limit holds
     // for it too, so that a silent server ends the request in the time the caller gave.
@@ -154,68 +282,90 @@ RaspunsHttp ClientHttp::Trimite(const TextLat& verb, const TextLat& cale, std::s
     DWORD politica = WINHTTP_OPTION_REDIRECT_POLICY_NEVER;
     ::WinHttpSetOption(cerere, WINHTTP_OPTION_REDIRECT_POLICY, &politica, sizeof politica);
 
-    TextLat antete = u"Content-Type: application/json\r\nAuthorization: Bearer ";
-    for (const char c : cheie) antete.push_back(static_cast<unsigned char>(c));
-    antete += u"\r\n";
-    const DWORD lungime = static_cast<DWORD>(de_trimis.size());
-    void* date = lungime == 0 ? WINHTTP_NO_REQUEST_DATA : const_cast<char*>(de_trimis.data());
-    if (!::WinHttpSendRequest(cerere, Lat(antete), static_cast<DWORD>(antete.size()), date, lungime, lungime, 0) ||
-        !::WinHttpReceiveResponse(cerere, nullptr)) {
-        raspuns.eroare = UltimaEroare();
-    } else {
-        DWORD status = 0;
-        DWORD marime = sizeof status;
-        ::WinHttpQueryHeaders(cerere, WINHTTP_QUERY_STATUS_CODE | WINHTTP_QUERY_FLAG_NUMBER,
-                              WINHTTP_HEADER_NAME_BY_INDEX, &status, &marime, WINHTTP_NO_HEADER_INDEX);
-        raspuns.status = static_cast<std::int32_t>(status);
-        const long long anuntat = LungimeaAnuntata(cerere);
-        // The body is read as it comes, and no further than the limit: a longer answer is never held whole.
-        for (;;) {
-            DWORD disponibil = 0;
-            if (!::WinHttpQueryDataAvailable(cerere, &disponibil)) {
-                raspuns.eroare = UltimaEroare();
-                break;
-            }
-            const std::size_t loc = kMarimeMaximaCorp - raspuns.corp.size();
-            if (disponibil == 0 || loc == 0) {
-                // An answer that ends before the length it announced was cut, not finished.
-                if (disponibil == 0 && anuntat >= 0 && static_cast<long long>(raspuns.corp.size()) < anuntat) {
-                    raspuns.eroare = kEroareConexiuneIntrerupta;
+    operatie->antete = u"Content-Type: application/json\r\nAuthorization: Bearer ";
+    for (const char c : cheie) operatie->antete.push_back(static_cast<unsigned char>(c));
+    operatie->antete += u"\r\n";
+    operatie->corp = de_trimis;
+
+    // The receive limit counts silence; the request as a whole has this deadline (none when the limit is 0).
+    std::optional<Stabil::time_point> termen;
+    if (timp_primire_ms != 0) {
+        termen = Stabil::now() + std::chrono::milliseconds(std::uint64_t{timp_primire_ms} + kMarjaRaspunsuluiMs);
+    }
+    RaspunsHttp raspuns;
+    Capat capat = Capat::Gata;
+    // Starts a step and waits for it; false when it failed, was cancelled or ran out of time.
+    const auto Pas = [&](const auto& porneste) {
+        operatie->Pregateste();
+        if (!porneste()) {
+            raspuns.eroare = UltimaEroare();
+            return false;
+        }
+        capat = Asteapta(*operatie, termen);
+        if (capat != Capat::Gata) return false;
+        raspuns.eroare = EroareaWinHttp(operatie->eroare);
+        return raspuns.eroare == 0;
+    };
+
+    const DWORD lungime = static_cast<DWORD>(operatie->corp.size());
+    void* date = lungime == 0 ? WINHTTP_NO_REQUEST_DATA : operatie->corp.data();
+    if (Pas([&] {
+            return ::WinHttpSendRequest(cerere, Lat(operatie->antete), static_cast<DWORD>(operatie->antete.size()),
+                                        date, lungime, lungime, context);
+        })) {
+        if (Pas([&] { return ::WinHttpReceiveResponse(cerere, nullptr); })) {
+            DWORD status = 0;
+            DWORD marime = sizeof status;
+            ::WinHttpQueryHeaders(cerere, WINHTTP_QUERY_STATUS_CODE | WINHTTP_QUERY_FLAG_NUMBER,
+                                  WINHTTP_HEADER_NAME_BY_INDEX, &status, &marime, WINHTTP_NO_HEADER_INDEX);
+            raspuns.status = static_cast<std::int32_t>(status);
+            const long long anuntat = LungimeaAnuntata(cerere);
+            // The body is read as it comes, and no further than the limit: a longer answer is never held whole.
+            while (Pas([&] { return ::WinHttpQueryDataAvailable(cerere, nullptr); })) {
+                const DWORD disponibil = operatie->octeti;
+                const std::size_t loc = kMarimeMaximaCorp - raspuns.corp.size();
+                if (disponibil == 0 || loc == 0) {
+                    // An answer that ends before the length it announced was cut, not finished.
+                    if (disponibil == 0 && anuntat >= 0 && static_cast<long long>(raspuns.corp.size()) < anuntat) {
+                        raspuns.eroare = kEroareConexiuneIntrerupta;
+                    }
+                    break;
                 }
-                break;
+                operatie->bucata.resize(std::min<std::size_t>(disponibil, loc));
+                if (!Pas([&] {
+                        return ::WinHttpReadData(cerere, operatie->bucata.data(),
+                                                 static_cast<DWORD>(operatie->bucata.size()), nullptr);
+                    })) {
+                    break;
+                }
+                raspuns.corp.append(operatie->bucata, 0, operatie->octeti);
             }
-            const std::size_t inceput = raspuns.corp.size();
-            const DWORD de_citit = static_cast<DWORD>(std::min<std::size_t>(disponibil, loc));
-            raspuns.corp.resize(inceput + de_citit);
-            DWORD citite = 0;
-            if (!::WinHttpReadData(cerere, raspuns.corp.data() + inceput, de_citit, &citite)) {
-                raspuns.eroare = UltimaEroare();
-                raspuns.corp.resize(inceput);
-                break;
-            }
-            raspuns.corp.resize(inceput + citite);
         }
-        // A failure after the status line is no answer either: a status must not vouch for a cut body.
-        if (raspuns.eroare != 0) {
-            raspuns.status = 0;
-            raspuns.corp.clear();
-        }
+    }
+    if (capat == Capat::Expirat) raspuns.eroare = kEroareTimpExpirat;
+    // A failure after the status line is no answer either: a status must not vouch for a cut body.
+    if (raspuns.eroare != 0 || capat != Capat::Gata) {
+        raspuns.status = 0;
+        raspuns.corp.clear();
     }
 
-    std::lock_guard blocare(s.mutex);
-    if (s.cerere == cerere) {
-        Inchide(s.cerere);
-        return raspuns;
+    if (capat == Capat::Gata) {
+        InchideCererea(cerere, *operatie);
+    } else {
+        ParasesteCererea(cerere);
     }
-    // Cancelled meanwhile: AnuleazaCererea closed the handle, and whatever came is not an answer.
-    return {0, {}, kEroareAnulata, true};
+    std::lock_guard blocare(s.mutex);
+    s.operatie.reset();
+    // Cancelled meanwhile: whatever came is not an answer.
+    if (s.anulat) return {0, {}, kEroareAnulata, true};
+    return raspuns;
 }
 
 void ClientHttp::AnuleazaCererea() {
     Stare& s = *stare_;
     std::lock_guard blocare(s.mutex);
     s.anulat = true;
-    Inchide(s.cerere);
+    if (s.operatie != nullptr) s.operatie->Anuleaza();
 }
 
 void ClientHttp::StergeAnularea() {
