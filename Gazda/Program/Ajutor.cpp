@@ -1,9 +1,18 @@
 #include "Ajutor.hpp"
 
+#include <algorithm>
+#include <cstddef>
+
+#include "Executant.hpp"
+
 namespace program {
 
-const char kAjutor[] =
-    R"(kervo-gazda: gazda simulata a add-on-ului KERVO.
+namespace {
+
+// The column where a word's help text starts, after two blanks and the word's form.
+constexpr std::size_t kColoanaAjutorului = 36;
+
+constexpr char kInceput[] = R"(kervo-gazda: gazda simulata a add-on-ului KERVO.
 
 Pornire:
   kervo-gazda --addon <KERVO.apx> [--proiect <fisier.pln>] [--scenariu <fisier>] [--pagina <fisier.html>]
@@ -21,32 +30,9 @@ pagina de proba: arata contextul, cere jetonul la cereJetonul() si noteaza ce ii
 
 Scenariul: o comanda pe rand; randurile goale si cele care incep cu # nu conteaza. Caile relative se iau
 din dosarul scenariului.
-  deschide <fisier.pln>             deschide proiectul (inchide intai proiectul deschis)
-  nou [resetat]                     proiect nou
-  inchide                           inchide proiectul
-  meniu <rand>                      alege randul din meniul add-on-ului (de la 1)
-  raspuns <buton>                   raspunsul urmatoarei alerte (1, 2 sau 3); fara el, primul buton
-  raspuns-tarziu <buton> <secunde>  la fel, dar utilizatorul raspunde abia dupa atatea secunde
-  renunta-la-deschidere             cand add-on-ul deschide un proiect, utilizatorul renunta la
-                                    intrebarea despre salvarea celui vechi (nu se deschide nimic)
-  dialog-text <element> <text>      pentru dialogurile care urmeaza: scrie textul in campul <element>
-                                    (intre ghilimele pastreaza spatiile de la capete)
-  dialog-apasa <element>            pentru dialogurile care urmeaza: apasa butonul <element>
-  dialog-inchide                    pentru dialogurile care urmeaza: inchide fereastra (renunta)
-  asteapta <secunde>                ruleaza bucla gazdei atata timp
-  asteapta-jurnal <text> <secunde>  ruleaza bucla pana apare textul in jurnal, dupa ultimul text gasit asa
-  anuleaza                          Undo: anuleaza ultimul pas
-  salveaza <fisier.pln>             salveaza proiectul in fisier
-  arata-meniul                      afiseaza randurile meniului add-on-ului
-  selecteaza <guid> [<guid>...]     utilizatorul selecteaza elementele (in locul selectiei de pana acum)
-  deselecteaza                      utilizatorul goleste selectia
-  fereastra <fel> [nume]            aduce in fata fereastra: plan, 3d, sectiune, detaliu, plansa sau foaie
-  arata-evidentierea                afiseaza elementele evidentiate (marcajele) cu culorile lor
-  pagina <javascript>               ruleaza scriptul in pagina paletei aratate, ca un script al paginii, si
-                                    afiseaza valoarea lui, de ex. pagina JSON.stringify(KERVO.Context())
-  pagina-adresa <adresa>            utilizatorul duce browserul paletei aratate la alta adresa
-  iesire                            iese din gazda
+)";
 
+constexpr char kSfarsit[] = R"(
 Un dialog modal joaca pasii dialog-* pregatiti, in ordine, pana se inchide; ce ramane asteapta dialogul
 urmator. Fara pasi pregatiti, utilizatorul inchide fereastra. Textul unui camp ascuns (parola, cheia) nu se
 afiseaza niciodata, doar lungimea lui.
@@ -60,5 +46,22 @@ Codul de iesire: 0 cand totul a mers; 1 cand un pas al scenariului a esuat sau a
 regulile gazdei (apeluri din alt fir, blocuri de memorie neeliberate, dialoguri nedistruse); 2 cand gazda
 nu a putut porni.
 )";
+
+}  // namespace
+
+std::string Ajutorul() {
+    std::string text = kInceput;
+    for (const CuvantScenariu& cuvant : Executant::Cuvintele()) {
+        std::string rand = "  " + std::string(cuvant.forma);
+        // At least two blanks between the form and its text.
+        rand.resize(std::max(kColoanaAjutorului, rand.size() + 2), ' ');
+        for (const char c : cuvant.ajutor) {
+            rand += c;
+            if (c == '\n') rand.append(kColoanaAjutorului, ' ');
+        }
+        text += rand + "\n";
+    }
+    return text + kSfarsit;
+}
 
 }  // namespace program

@@ -1,7 +1,9 @@
 #pragma once
-// The program's help text: how to start it and the scenario commands.
+// The program's help: how to start it, then every scenario word with its help line, from the words' table.
+#include <string>
+
 namespace program {
 
-extern const char kAjutor[];
+std::string Ajutorul();
 
 }  // namespace program

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "Afisare.hpp"
+#include "Ajutor.hpp"
 #include "text/Text.hpp"
 
 namespace program {
@@ -127,186 +128,220 @@ bool Executant::Ruleaza(const std::string& linie) {
 }
 
 bool Executant::Comanda(const std::string& comanda, const std::string& argumente) {
-    std::string eroare;
-    if (comanda == "deschide") {
-        if (argumente.empty()) return Esec("deschide: lipseste fisierul");
-        const auto cale = Cale(argumente);
-        if (!gazda_.DeschideProiectul(platforma::Utf16DinUtf8(cale.string()), eroare)) {
-            return Esec("proiectul " + cale.string() + " nu s-a deschis: " + eroare);
-        }
-        AfiseazaJurnalul();
-        iesire_ << "[gazda] proiect deschis: " << gazda_.Modelul().proiect.nume.InUtf8() << "\n";
-        return true;
-    }
-    if (comanda == "nou") {
-        if (!argumente.empty() && argumente != "resetat") return Esec("nou: se scrie 'nou' sau 'nou resetat'");
-        gazda_.ProiectNou(argumente == "resetat");
-        AfiseazaJurnalul();
-        iesire_ << "[gazda] proiect nou\n";
-        return true;
-    }
-    if (comanda == "inchide") {
-        if (!gazda_.ProiectDeschis()) return Esec("niciun proiect deschis");
-        gazda_.InchideProiectul();
-        AfiseazaJurnalul();
-        iesire_ << "[gazda] proiect inchis\n";
-        return true;
-    }
-    if (comanda == "meniu") {
-        const auto rand = Intreg(argumente);
-        if (!rand || *rand < 1 || *rand > 32767) return Esec("meniu: randul e un numar de la 1");
-        const simulata::MeniuInregistrat* meniu = MeniulAddOnului();
-        if (meniu == nullptr) return Esec("add-on-ul nu are meniu");
-        const short resursa = meniu->resursa;
-        if (meniu->Randul(static_cast<short>(*rand)) == nullptr) {
-            return Esec("meniul \"" + meniu->titlu.InUtf8() + "\" nu are randul " + argumente);
-        }
-        iesire_ << "[meniu] alege \"" << meniu->Afisat(static_cast<short>(*rand)).InUtf8() << "\"\n";
-        const GSErrCode cod = gazda_.AlegeDinMeniu(resursa, static_cast<short>(*rand));
-        if (cod == api::kIdGresit) return Esec("meniul nu are tratare pentru randul " + argumente);
-        return true;
-    }
-    if (comanda == "raspuns") {
-        const auto buton = Intreg(argumente);
-        if (!buton || *buton < 1 || *buton > 3) return Esec("raspuns: butonul e 1, 2 sau 3");
-        gazda_.AdaugaRaspunsLaAlerta(static_cast<short>(*buton));
-        return true;
-    }
-    if (comanda == "raspuns-tarziu") {
-        const auto spatiu = argumente.find_first_of(kSpatii);
-        const auto buton = spatiu == std::string::npos ? std::nullopt : Intreg(argumente.substr(0, spatiu));
-        const auto durata = spatiu == std::string::npos ? std::nullopt : Secunde(argumente.substr(spatiu + 1));
-        if (!buton || *buton < 1 || *buton > 3 || !durata)
-            return Esec("raspuns-tarziu: se scrie butonul (1, 2 sau 3) si durata in secunde");
-        gazda_.AdaugaRaspunsIntarziat(static_cast<short>(*buton), *durata);
-        return true;
-    }
-    if (comanda == "renunta-la-deschidere") {
-        if (!argumente.empty()) return Esec("renunta-la-deschidere: fara argumente");
-        gazda_.RenuntaLaDeschideri(1);
-        return true;
-    }
-    if (comanda == "dialog-text" || comanda == "dialog-apasa") {
-        std::string rest;
-        const auto element = Elementul(argumente, rest);
-        if (!element) return Esec(comanda + ": elementul e un numar de la 1");
-        if (comanda == "dialog-apasa") {
-            if (!rest.empty()) return Esec("dialog-apasa: se scrie doar elementul");
-            gazda_.AdaugaPasInDialog(simulata::PasDialog::Apasa(*element));
-        } else {
-            const auto text = GS::UniString::DinUtf8(TextDinScenariu(rest));
-            gazda_.AdaugaPasInDialog(simulata::PasDialog::Scrie(*element, text));
-        }
-        return true;
-    }
-    if (comanda == "dialog-inchide") {
-        if (!argumente.empty()) return Esec("dialog-inchide: fara argumente");
-        gazda_.AdaugaPasInDialog(simulata::PasDialog::Inchide());
-        return true;
-    }
-    if (comanda == "asteapta") {
-        const auto durata = Secunde(argumente);
-        if (!durata) return Esec("asteapta: durata e un numar de secunde");
-        Pompeaza(*durata);
-        return true;
-    }
-    if (comanda == "asteapta-jurnal") {
-        const auto spatiu = argumente.find_last_of(kSpatii);
-        const auto durata = spatiu == std::string::npos ? std::nullopt : Secunde(argumente.substr(spatiu + 1));
-        const std::string cautat = spatiu == std::string::npos ? "" : Curatat(argumente.substr(0, spatiu));
-        if (!durata || cautat.empty()) return Esec("asteapta-jurnal: se scrie textul, apoi secundele");
-        if (!Pompeaza(*durata, [&] { return jurnal_.Gaseste(cautat); })) {
-            return Esec("jurnalul nu a aratat \"" + cautat + "\" in " + argumente.substr(spatiu + 1) + " s");
-        }
-        return true;
-    }
-    if (comanda == "selecteaza") {
-        std::vector<API_Neig> elemente;
-        for (std::size_t inceput = 0; inceput < argumente.size();) {
-            const auto sfarsit = std::min(argumente.find_first_of(kSpatii, inceput), argumente.size());
-            API_Neig neig;
-            if (!neig.guid.DinText(argumente.substr(inceput, sfarsit - inceput))) {
-                return Esec("selecteaza: \"" + argumente.substr(inceput, sfarsit - inceput) + "\" nu e un GUID");
-            }
-            elemente.push_back(neig);
-            inceput = argumente.find_first_not_of(kSpatii, sfarsit);
-        }
-        if (elemente.empty()) return Esec("selecteaza: lipsesc GUID-urile");
-        if (!gazda_.UtilizatorulSelecteaza(elemente)) return Esec("selecteaza: un element nu e in model");
-        iesire_ << "[gazda] " << elemente.size() << " elemente selectate\n";
-        return true;
-    }
-    if (comanda == "deselecteaza") {
-        if (!argumente.empty()) return Esec("deselecteaza: fara argumente");
-        gazda_.UtilizatorulDeselecteaza();
-        return true;
-    }
-    if (comanda == "fereastra") {
-        static const std::pair<const char*, API_WindowTypeID> kFeluri[] = {
-            {"plan", APIWind_FloorPlanID}, {"3d", APIWind_3DModelID}, {"sectiune", APIWind_SectionID},
-            {"detaliu", APIWind_DetailID}, {"plansa", APIWind_LayoutID}, {"foaie", APIWind_WorksheetID}};
-        const auto spatiu = argumente.find_first_of(kSpatii);
-        const std::string fel = argumente.substr(0, spatiu);
-        const auto gasit = std::find_if(std::begin(kFeluri), std::end(kFeluri), [&](const auto& f) { return fel == f.first; });
-        if (gasit == std::end(kFeluri)) return Esec("fereastra: felul e plan, 3d, sectiune, detaliu, plansa sau foaie");
-        const std::string nume = spatiu == std::string::npos ? fel : Curatat(argumente.substr(spatiu));
-        gazda_.Vederea().DeschideFereastra(gasit->second, GS::UniString::DinUtf8(nume));
-        iesire_ << "[gazda] fereastra in fata: " << fel << "\n";
-        return true;
-    }
-    if (comanda == "arata-evidentierea") {
-        for (const auto& [guid, culoare] : gazda_.Vederea().evidentiere) {
-            char rgb[64];
-            std::snprintf(rgb, sizeof rgb, "%.2f %.2f %.2f", culoare.f_red, culoare.f_green, culoare.f_blue);
-            iesire_ << "[evidentiere] " << guid.InText() << " " << rgb << "\n";
-        }
-        iesire_ << "[gazda] " << gazda_.Vederea().evidentiere.GetSize() << " elemente evidentiate\n";
-        return true;
-    }
-    if (comanda == "anuleaza") {
-        if (!gazda_.Anuleaza()) return Esec("nu e nimic de anulat");
-        iesire_ << "[gazda] anulat\n";
-        return true;
-    }
-    if (comanda == "salveaza") {
-        if (argumente.empty()) return Esec("salveaza: lipseste fisierul");
-        const auto cale = Cale(argumente);
-        if (!gazda_.SalveazaProiectul(platforma::Utf16DinUtf8(cale.string()), eroare)) {
-            return Esec("proiectul nu s-a salvat in " + cale.string() + ": " + eroare);
-        }
-        iesire_ << "[gazda] proiect salvat in " << cale.string() << "\n";
-        return true;
-    }
-    if (comanda == "arata-meniul") {
-        const simulata::MeniuInregistrat* meniu = MeniulAddOnului();
-        if (meniu == nullptr) return Esec("add-on-ul nu are meniu");
-        AfiseazaMeniul(iesire_, *meniu);
-        return true;
-    }
-    if (comanda == "pagina" || comanda == "pagina-adresa") return ComandaPagina(comanda, argumente);
-    if (comanda == "iesire") {
-        Termina();
-        return true;
+    for (const CuvantScenariu& cuvant : Cuvintele()) {
+        if (cuvant.cuvant == comanda) return (this->*cuvant.pas)(argumente);
     }
     return Esec("comanda necunoscuta: " + comanda + " (vezi kervo-gazda --ajutor)");
 }
 
-// The page of the shown palette: a script run in it as the page runs its own, or an address the user goes to.
-bool Executant::ComandaPagina(const std::string& comanda, const std::string& argumente) {
-    const bool script = comanda == "pagina";
-    if (argumente.empty()) return Esec(comanda + (script ? ": lipseste scriptul" : ": lipseste adresa"));
-    const auto browser = BrowserulAratat(gazda_);
-    if (!browser) return Esec(comanda + ": nicio paleta cu pagina nu e aratata");
-    if (!script) {
-        if (!gazda_.UtilizatorulNavigheaza(browser->paleta, browser->element, argumente))
-            return Esec("pagina-adresa: browserul nu a incarcat adresa");
-        return true;
+bool Executant::Deschide(const std::string& argumente) {
+    if (argumente.empty()) return Esec("deschide: lipseste fisierul");
+    const auto cale = Cale(argumente);
+    std::string eroare;
+    if (!gazda_.DeschideProiectul(platforma::Utf16DinUtf8(cale.string()), eroare)) {
+        return Esec("proiectul " + cale.string() + " nu s-a deschis: " + eroare);
     }
+    AfiseazaJurnalul();
+    iesire_ << "[gazda] proiect deschis: " << gazda_.Modelul().proiect.nume.InUtf8() << "\n";
+    return true;
+}
+
+bool Executant::Nou(const std::string& argumente) {
+    if (!argumente.empty() && argumente != "resetat") return Esec("nou: se scrie 'nou' sau 'nou resetat'");
+    gazda_.ProiectNou(argumente == "resetat");
+    AfiseazaJurnalul();
+    iesire_ << "[gazda] proiect nou\n";
+    return true;
+}
+
+bool Executant::Inchide(const std::string&) {
+    if (!gazda_.ProiectDeschis()) return Esec("niciun proiect deschis");
+    gazda_.InchideProiectul();
+    AfiseazaJurnalul();
+    iesire_ << "[gazda] proiect inchis\n";
+    return true;
+}
+
+bool Executant::Meniu(const std::string& argumente) {
+    const auto rand = Intreg(argumente);
+    if (!rand || *rand < 1 || *rand > 32767) return Esec("meniu: randul e un numar de la 1");
+    const simulata::MeniuInregistrat* meniu = MeniulAddOnului();
+    if (meniu == nullptr) return Esec("add-on-ul nu are meniu");
+    const short resursa = meniu->resursa;
+    if (meniu->Randul(static_cast<short>(*rand)) == nullptr) {
+        return Esec("meniul \"" + meniu->titlu.InUtf8() + "\" nu are randul " + argumente);
+    }
+    iesire_ << "[meniu] alege \"" << meniu->Afisat(static_cast<short>(*rand)).InUtf8() << "\"\n";
+    const GSErrCode cod = gazda_.AlegeDinMeniu(resursa, static_cast<short>(*rand));
+    if (cod == api::kIdGresit) return Esec("meniul nu are tratare pentru randul " + argumente);
+    return true;
+}
+
+bool Executant::Raspuns(const std::string& argumente) {
+    const auto buton = Intreg(argumente);
+    if (!buton || *buton < 1 || *buton > 3) return Esec("raspuns: butonul e 1, 2 sau 3");
+    gazda_.AdaugaRaspunsLaAlerta(static_cast<short>(*buton));
+    return true;
+}
+
+bool Executant::RaspunsTarziu(const std::string& argumente) {
+    const auto spatiu = argumente.find_first_of(kSpatii);
+    const auto buton = spatiu == std::string::npos ? std::nullopt : Intreg(argumente.substr(0, spatiu));
+    const auto durata = spatiu == std::string::npos ? std::nullopt : Secunde(argumente.substr(spatiu + 1));
+    if (!buton || *buton < 1 || *buton > 3 || !durata)
+        return Esec("raspuns-tarziu: se scrie butonul (1, 2 sau 3) si durata in secunde");
+    gazda_.AdaugaRaspunsIntarziat(static_cast<short>(*buton), *durata);
+    return true;
+}
+
+bool Executant::RenuntaLaDeschidere(const std::string& argumente) {
+    if (!argumente.empty()) return Esec("renunta-la-deschidere: fara argumente");
+    gazda_.RenuntaLaDeschideri(1);
+    return true;
+}
+
+bool Executant::DialogText(const std::string& argumente) {
+    std::string rest;
+    const auto element = Elementul(argumente, rest);
+    if (!element) return Esec("dialog-text: elementul e un numar de la 1");
+    gazda_.AdaugaPasInDialog(simulata::PasDialog::Scrie(*element, GS::UniString::DinUtf8(TextDinScenariu(rest))));
+    return true;
+}
+
+bool Executant::DialogApasa(const std::string& argumente) {
+    std::string rest;
+    const auto element = Elementul(argumente, rest);
+    if (!element) return Esec("dialog-apasa: elementul e un numar de la 1");
+    if (!rest.empty()) return Esec("dialog-apasa: se scrie doar elementul");
+    gazda_.AdaugaPasInDialog(simulata::PasDialog::Apasa(*element));
+    return true;
+}
+
+bool Executant::DialogInchide(const std::string& argumente) {
+    if (!argumente.empty()) return Esec("dialog-inchide: fara argumente");
+    gazda_.AdaugaPasInDialog(simulata::PasDialog::Inchide());
+    return true;
+}
+
+bool Executant::Asteapta(const std::string& argumente) {
+    const auto durata = Secunde(argumente);
+    if (!durata) return Esec("asteapta: durata e un numar de secunde");
+    Pompeaza(*durata);
+    return true;
+}
+
+bool Executant::AsteaptaJurnal(const std::string& argumente) {
+    const auto spatiu = argumente.find_last_of(kSpatii);
+    const auto durata = spatiu == std::string::npos ? std::nullopt : Secunde(argumente.substr(spatiu + 1));
+    const std::string cautat = spatiu == std::string::npos ? "" : Curatat(argumente.substr(0, spatiu));
+    if (!durata || cautat.empty()) return Esec("asteapta-jurnal: se scrie textul, apoi secundele");
+    if (!Pompeaza(*durata, [&] { return jurnal_.Gaseste(cautat); })) {
+        return Esec("jurnalul nu a aratat \"" + cautat + "\" in " + argumente.substr(spatiu + 1) + " s");
+    }
+    return true;
+}
+
+bool Executant::Selecteaza(const std::string& argumente) {
+    std::vector<API_Neig> elemente;
+    for (std::size_t inceput = 0; inceput < argumente.size();) {
+        const auto sfarsit = std::min(argumente.find_first_of(kSpatii, inceput), argumente.size());
+        API_Neig neig;
+        if (!neig.guid.DinText(argumente.substr(inceput, sfarsit - inceput))) {
+            return Esec("selecteaza: \"" + argumente.substr(inceput, sfarsit - inceput) + "\" nu e un GUID");
+        }
+        elemente.push_back(neig);
+        inceput = argumente.find_first_not_of(kSpatii, sfarsit);
+    }
+    if (elemente.empty()) return Esec("selecteaza: lipsesc GUID-urile");
+    if (!gazda_.UtilizatorulSelecteaza(elemente)) return Esec("selecteaza: un element nu e in model");
+    iesire_ << "[gazda] " << elemente.size() << " elemente selectate\n";
+    return true;
+}
+
+bool Executant::Deselecteaza(const std::string& argumente) {
+    if (!argumente.empty()) return Esec("deselecteaza: fara argumente");
+    gazda_.UtilizatorulDeselecteaza();
+    return true;
+}
+
+bool Executant::Fereastra(const std::string& argumente) {
+    static const std::pair<const char*, API_WindowTypeID> kFeluri[] = {
+        {"plan", APIWind_FloorPlanID}, {"3d", APIWind_3DModelID}, {"sectiune", APIWind_SectionID},
+        {"detaliu", APIWind_DetailID}, {"plansa", APIWind_LayoutID}, {"foaie", APIWind_WorksheetID}};
+    const auto spatiu = argumente.find_first_of(kSpatii);
+    const std::string fel = argumente.substr(0, spatiu);
+    const auto gasit = std::find_if(std::begin(kFeluri), std::end(kFeluri), [&](const auto& f) { return fel == f.first; });
+    if (gasit == std::end(kFeluri)) return Esec("fereastra: felul e plan, 3d, sectiune, detaliu, plansa sau foaie");
+    const std::string nume = spatiu == std::string::npos ? fel : Curatat(argumente.substr(spatiu));
+    gazda_.Vederea().DeschideFereastra(gasit->second, GS::UniString::DinUtf8(nume));
+    iesire_ << "[gazda] fereastra in fata: " << fel << "\n";
+    return true;
+}
+
+bool Executant::ArataEvidentierea(const std::string&) {
+    for (const auto& [guid, culoare] : gazda_.Vederea().evidentiere) {
+        char rgb[64];
+        std::snprintf(rgb, sizeof rgb, "%.2f %.2f %.2f", culoare.f_red, culoare.f_green, culoare.f_blue);
+        iesire_ << "[evidentiere] " << guid.InText() << " " << rgb << "\n";
+    }
+    iesire_ << "[gazda] " << gazda_.Vederea().evidentiere.GetSize() << " elemente evidentiate\n";
+    return true;
+}
+
+bool Executant::Anuleaza(const std::string&) {
+    if (!gazda_.Anuleaza()) return Esec("nu e nimic de anulat");
+    iesire_ << "[gazda] anulat\n";
+    return true;
+}
+
+bool Executant::Salveaza(const std::string& argumente) {
+    if (argumente.empty()) return Esec("salveaza: lipseste fisierul");
+    const auto cale = Cale(argumente);
+    std::string eroare;
+    if (!gazda_.SalveazaProiectul(platforma::Utf16DinUtf8(cale.string()), eroare)) {
+        return Esec("proiectul nu s-a salvat in " + cale.string() + ": " + eroare);
+    }
+    iesire_ << "[gazda] proiect salvat in " << cale.string() << "\n";
+    return true;
+}
+
+bool Executant::ArataMeniul(const std::string&) {
+    const simulata::MeniuInregistrat* meniu = MeniulAddOnului();
+    if (meniu == nullptr) return Esec("add-on-ul nu are meniu");
+    AfiseazaMeniul(iesire_, *meniu);
+    return true;
+}
+
+// The page of the shown palette: a script run in it as the page runs its own.
+bool Executant::Pagina(const std::string& argumente) {
+    if (argumente.empty()) return Esec("pagina: lipseste scriptul");
+    const auto browser = BrowserulAratat(gazda_);
+    if (!browser) return Esec("pagina: nicio paleta cu pagina nu e aratata");
     const auto rezultat = gazda_.RuleazaInPagina(browser->paleta, browser->element, argumente);
     // What the script made the page write comes before its value.
     AfiseazaJurnalul();
     if (!rezultat) return Esec("pagina: scriptul s-a oprit cu o eroare");
     iesire_ << "[pagina] rezultat: " << *rezultat << "\n";
+    return true;
+}
+
+// An address the user takes the shown palette's browser to.
+bool Executant::PaginaAdresa(const std::string& argumente) {
+    if (argumente.empty()) return Esec("pagina-adresa: lipseste adresa");
+    const auto browser = BrowserulAratat(gazda_);
+    if (!browser) return Esec("pagina-adresa: nicio paleta cu pagina nu e aratata");
+    if (!gazda_.UtilizatorulNavigheaza(browser->paleta, browser->element, argumente))
+        return Esec("pagina-adresa: browserul nu a incarcat adresa");
+    return true;
+}
+
+bool Executant::Iesire(const std::string&) {
+    Termina();
+    return true;
+}
+
+bool Executant::Ajutor(const std::string&) {
+    iesire_ << Ajutorul();
     return true;
 }
 

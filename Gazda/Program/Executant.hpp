@@ -2,7 +2,9 @@
 // Runs the commands of a scenario, or of the terminal, one line at a time against the host.
 #include <filesystem>
 #include <ostream>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "Simulata/Gazda.hpp"
 #include "UrmaritorJurnal.hpp"
@@ -10,8 +12,21 @@
 
 namespace program {
 
+class Executant;
+
+// A word of the scenarios: a line that starts with it runs its step with the rest of the line.
+struct CuvantScenariu {
+    std::string_view cuvant;
+    std::string_view forma;  // the word with its arguments, as the help shows it
+    bool (Executant::*pas)(const std::string& argumente);  // false when the step failed; why is printed
+    std::string_view ajutor;  // the help's text, its lines separated by '\n'
+};
+
 class Executant {
 public:
+    // Every word, in the order the help lists them (Cuvinte.cpp).
+    static std::span<const CuvantScenariu> Cuvintele();
+
     // Relative file names are taken from `dosar` (the scenario's folder; empty: the current folder).
     Executant(simulata::Gazda& gazda, UrmaritorJurnal& jurnal, std::ostream& iesire, std::filesystem::path dosar);
 
@@ -29,7 +44,30 @@ public:
 
 private:
     bool Comanda(const std::string& comanda, const std::string& argumente);
-    bool ComandaPagina(const std::string& comanda, const std::string& argumente);
+    // The words' steps.
+    bool Deschide(const std::string& argumente);
+    bool Nou(const std::string& argumente);
+    bool Inchide(const std::string& argumente);
+    bool Meniu(const std::string& argumente);
+    bool Raspuns(const std::string& argumente);
+    bool RaspunsTarziu(const std::string& argumente);
+    bool RenuntaLaDeschidere(const std::string& argumente);
+    bool DialogText(const std::string& argumente);
+    bool DialogApasa(const std::string& argumente);
+    bool DialogInchide(const std::string& argumente);
+    bool Asteapta(const std::string& argumente);
+    bool AsteaptaJurnal(const std::string& argumente);
+    bool Anuleaza(const std::string& argumente);
+    bool Salveaza(const std::string& argumente);
+    bool ArataMeniul(const std::string& argumente);
+    bool Selecteaza(const std::string& argumente);
+    bool Deselecteaza(const std::string& argumente);
+    bool Fereastra(const std::string& argumente);
+    bool ArataEvidentierea(const std::string& argumente);
+    bool Pagina(const std::string& argumente);
+    bool PaginaAdresa(const std::string& argumente);
+    bool Ajutor(const std::string& argumente);
+    bool Iesire(const std::string& argumente);
     std::filesystem::path Cale(const std::string& text) const;
     const simulata::MeniuInregistrat* MeniulAddOnului();
     bool Esec(const std::string& mesaj);

@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
         return kNuAPornit;
     }
     if (optiuni.ajutor) {
-        std::cout << program::kAjutor;
+        std::cout << program::Ajutorul();
         return kReusit;
     }
 

@@ -13,8 +13,6 @@
 #include <string>
 #include <utility>
 
-#include "Ajutor.hpp"
-
 namespace program {
 
 namespace {
@@ -100,10 +98,6 @@ void RuleazaDinTerminal(Executant& executant, std::ostream& iesire) {
         }
         std::string linie;
         if (!intrare.Linie(linie)) break;
-        if (linie == "ajutor") {
-            iesire << kAjutor;
-            continue;
-        }
         executant.Ruleaza(linie);
     }
     iesire << "\n";

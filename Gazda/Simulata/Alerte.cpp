@@ -36,6 +36,7 @@ const AlertaInregistrata& Alerte::Raspunde(AlertaInregistrata alerta) {
         }
     }
     inregistrate_.push_back(std::move(alerta));
+    if (observator_) observator_(inregistrate_.back());
     return inregistrate_.back();
 }
 

@@ -26,12 +26,16 @@ inline constexpr std::chrono::seconds kAsteptareMaximaLaAlerta{60};
 
 class Alerte {
 public:
+    // Told of each alert once it was answered.
+    using Observator = std::function<void(const AlertaInregistrata&)>;
+
     // The answer comes once `dupa` passed and `cand` (when given) holds, asked on the main thread.
     void AdaugaRaspuns(short buton, std::chrono::milliseconds dupa = {}, std::function<bool()> cand = {});
     // Holds the caller (the host inside its modal alert) until the next answer may be given.
     void AsteaptaRaspunsul() const;
-    // Answers the alert (filling `raspuns`) and keeps it.
+    // Answers the alert (filling `raspuns`), keeps it and tells the observer.
     const AlertaInregistrata& Raspunde(AlertaInregistrata alerta);
+    void Observa(Observator observator) { observator_ = std::move(observator); }
     const std::vector<AlertaInregistrata>& Inregistrate() const { return inregistrate_; }
     std::size_t RaspunsuriRamase() const { return raspunsuri_.size(); }
 
@@ -43,6 +47,7 @@ private:
     };
     std::deque<Raspuns> raspunsuri_;
     std::vector<AlertaInregistrata> inregistrate_;
+    Observator observator_;
 };
 
 }  // namespace simulata

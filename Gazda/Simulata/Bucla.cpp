@@ -14,7 +14,7 @@ void Gazda::UrmatorulApelDinBucla(Livrare livrare, std::chrono::milliseconds int
 }
 
 bool Gazda::RuleazaUnApel() {
-    if (adancime_ > 0) return false;  // the loop waits until the running handler returns
+    if (apeluri_.InTratare()) return false;  // the loop waits until the running handler returns
     const auto apel = coada_.IaScadent();
     if (!apel) return false;
     // The service may have gone with its add-on since the call was queued.
@@ -33,7 +33,7 @@ bool Gazda::Pompeaza(std::chrono::milliseconds limita, const std::function<bool(
         const auto acum = std::chrono::steady_clock::now();
         // The deadline holds even against a service that keeps asking for itself.
         if (acum >= termen) return pana_cand ? pana_cand() : true;
-        if (!rulat) coada_.Asteapta(std::min(termen, acum + kPasDeAsteptare), adancime_ == 0);
+        if (!rulat) coada_.Asteapta(std::min(termen, acum + kPasDeAsteptare), !apeluri_.InTratare());
     }
 }
 

@@ -8,6 +8,7 @@
 // nothing queued the user closes the window.
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -84,6 +85,9 @@ struct DialogViu {
 
 class Dialoguri {
 public:
+    // Told when a dialog opens, at each action the user played, and when it closes.
+    using Observator = std::function<void(const DialogInregistrat&, MomentDialog)>;
+
     // A dialog made from the resource; its number, never 0.
     short Creeaza(const ResursaDialog& resursa);
     DialogViu* Gaseste(short id);
@@ -98,12 +102,17 @@ public:
     std::size_t Deschide(const DialogViu& dialog);
     DialogInregistrat& Inregistrarea(std::size_t index) { return inregistrate_[index]; }
     const std::vector<DialogInregistrat>& Inregistrate() const { return inregistrate_; }
+    void Observa(Observator observator) { observator_ = std::move(observator); }
+    void Anunta(std::size_t index, MomentDialog moment) const {
+        if (observator_) observator_(inregistrate_[index], moment);
+    }
 
 private:
     std::map<short, DialogViu> vii_;
     short ultimul_id_ = 0;
     std::deque<PasDialog> pasi_;
     std::vector<DialogInregistrat> inregistrate_;
+    Observator observator_;
 };
 
 }  // namespace simulata

@@ -280,7 +280,7 @@ void CitesteAtributele(const Valoare& valoare, Model& model) {
             atribut.tip = tip;
             atribut.index = static_cast<int>(obiect.IntregObligatoriu("index", 1, kIntMaxim));
             atribut.nume = obiect.Text("nume");
-            atribut.flaguri = static_cast<std::uint32_t>(obiect.Intreg("flaguri", 0, 0, 0xFFFFFFFFll));
+            atribut.flaguri.biti = static_cast<std::uint32_t>(obiect.Intreg("flaguri", 0, 0, 0xFFFFFFFFll));
             atribut.campuri = obiect.CampuriDin("campuri");
             obiect.Termina();
             model.atribute.push_back(std::move(atribut));
@@ -297,7 +297,7 @@ Element CitesteElementul(Obiect& obiect) {
     element.tip = obiect.CuvantObligatoriu("tip", kTipuriElemente);
     element.guid = obiect.Guid("guid");
     if (element.guid.IsNull()) Refuza("`" + obiect.Loc("guid") + "` lipsește sau e GUID-ul nul");
-    element.baza = static_cast<int>(obiect.Intreg("baza", kBazaPlan, 1, kIntMaxim));
+    element.baza = static_cast<IdBaza>(obiect.Intreg("baza", static_cast<int>(IdBaza::Plan), 1, kIntMaxim));
     element.etaj = static_cast<short>(obiect.IntregObligatoriu("etaj", kShortMinim, kShortMaxim));
     element.strat = static_cast<int>(obiect.Intreg("strat", api::kStratulGazdei, 1, kIntMaxim));
     element.renovare = obiect.Cuvant("renovare", kRenovari, Renovare::Nedefinita);

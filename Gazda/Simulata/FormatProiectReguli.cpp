@@ -76,7 +76,8 @@ std::string VerificaElementele(const Model& model) {
         const std::string cine = "elementul " + element.guid.InText();
         if (CuvantulPentru(kTipuriElemente, element.tip).empty())
             return cine + " are tipul necunoscut " + Numarul(static_cast<short>(element.tip));
-        if (element.baza != kBazaPlan) return cine + " e în baza de date " + Numarul(element.baza) + ", care nu există";
+        if (element.baza != IdBaza::Plan)
+            return cine + " e în baza de date " + Numarul(static_cast<int>(element.baza)) + ", care nu există";
         if (CautaEtajul(model, element.etaj) == nullptr)
             return cine + " e pe etajul " + Numarul(element.etaj) + ", care nu există";
         if (CautaAtributul(model, TipAtribut::Strat, element.strat) == nullptr)

@@ -172,7 +172,7 @@ std::string AtributInText(const Atribut& atribut, std::string& eroare) {
     Rand rand("atributul " + Citeaza(atribut.nume), eroare);
     rand.Intreg("index", atribut.index);
     rand.Text("nume", atribut.nume);
-    if (atribut.flaguri != 0) rand.Intreg("flaguri", atribut.flaguri);
+    if (atribut.flaguri.biti != 0) rand.Intreg("flaguri", atribut.flaguri.biti);
     if (!atribut.campuri.empty()) rand.CampuriDin("campuri", atribut.campuri, kAdancimeCampuriAtribut);
     return rand.Gata();
 }
@@ -183,7 +183,7 @@ std::string ElementInText(const Element& element, std::string& eroare) {
     Rand rand("elementul " + element.guid.InText(), eroare);
     rand.Text("tip", CuvantulPentru(kTipuriElemente, element.tip));
     rand.Text("guid", element.guid.InText());
-    if (element.baza != kImplicit.baza) rand.Intreg("baza", element.baza);
+    if (element.baza != kImplicit.baza) rand.Intreg("baza", static_cast<int>(element.baza));
     rand.Intreg("etaj", element.etaj);
     rand.Intreg("strat", element.strat);
     if (element.renovare != kImplicit.renovare) rand.Text("renovare", CuvantulPentru(kRenovari, element.renovare));

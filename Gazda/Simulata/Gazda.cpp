@@ -35,26 +35,15 @@ bool Gazda::VerificaFirul(const char* functie) {
     return false;
 }
 
-const MeniuInregistrat* Gazda::Meniul(short resursa) const {
-    for (const auto& meniu : meniuri_) {
-        if (meniu.resursa == resursa) return &meniu;
-    }
-    return nullptr;
-}
-
-GSErrCode Gazda::CerePas() const { return in_pas_ ? NoError : api::kInAfaraPasului; }
-
 GSErrCode Gazda::SchimbaModelul(const std::function<void(Model&)>& schimbare) {
     if (!VerificaFirul("SchimbaModelul")) return api::kFirGresit;
-    if (const GSErrCode cod = CerePas(); cod != NoError) return cod;
-    schimbare(model_);
-    return NoError;
+    return proiect_.Schimba(schimbare);
 }
 
-std::vector<GS::UniString> Gazda::NumelePasilor() const {
-    std::vector<GS::UniString> nume;
-    for (const auto& pas : pasi_) nume.push_back(pas.nume);
-    return nume;
+void Gazda::Observa(Observatori observatori) {
+    alerte_.Observa(std::move(observatori.alerta));
+    meniuri_.Observa(std::move(observatori.rand_schimbat));
+    dialoguri_.Observa(std::move(observatori.dialog));
 }
 
 }  // namespace simulata

@@ -7,6 +7,10 @@
 // project, pick a menu row, answer alerts, undo, quit), the main-thread loop that tests and the program
 // pump, and the test controls (call counts, imposed codes, empty table entries, the journal of calls,
 // wrong-thread calls, live memory blocks).
+//
+// The host is made of small components (the project, the view, menus, services, dialogs, palettes, memory
+// blocks, the journal and imposed codes, ...). Each domain's operations (Operatii<Domain>.hpp) reach only
+// the components they are given when the table calls them (Tabel.cpp), never the host itself.
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -21,6 +25,8 @@
 #include "Intrari.hpp"
 #include "Operatii.hpp"
 #include "Simulata/Alerte.hpp"
+#include "Simulata/ApeluriInAddOn.hpp"
+#include "Simulata/Aplicatia.hpp"
 #include "Simulata/Blocuri.hpp"
 #include "Simulata/CoadaBuclei.hpp"
 #include "Simulata/Controale.hpp"
@@ -28,14 +34,15 @@
 #include "Simulata/Meniuri.hpp"
 #include "Simulata/Model.hpp"
 #include "Simulata/Paletele.hpp"
+#include "Simulata/Proiectul.hpp"
 #include "Simulata/RegistruServicii.hpp"
+#include "Simulata/StareaAddOnului.hpp"
 #include "Simulata/Vedere.hpp"
 #include "text/Text.hpp"
 
 namespace simulata {
 
 class BibliotecaDinamica;
-struct Implementari;
 
 // What loading an add-on came to.
 struct PornireAddOn {
@@ -49,12 +56,6 @@ struct PornireAddOn {
     bool Pornit() const { return initializare == NoError; }
 };
 
-// A step of the undo history: its name and the model as it was before it.
-struct PasAnulabil {
-    GS::UniString nume;
-    Model inainte;
-};
-
 // Lets the host program show what happens as it happens.
 struct Observatori {
     std::function<void(const AlertaInregistrata&)> alerta;
@@ -65,8 +66,8 @@ struct Observatori {
 
 class Gazda {
 public:
-    static constexpr int kVersiunePrincipala = 28;
-    static constexpr int kBuild = 6100;
+    static constexpr int kVersiunePrincipala = simulata::kVersiunePrincipala;
+    static constexpr int kBuild = simulata::kBuild;
 
     Gazda();
     ~Gazda();  // unloads a loaded add-on (FreeData) first
@@ -107,7 +108,7 @@ public:
     // Host memory blocks not yet released.
     std::size_t BlocuriNeeliberate() const { return blocuri_.Vii(); }
     std::size_t MarimeaBlocului(GSHandle maner) const { return blocuri_.Marimea(maner); }
-    int CereriDePastrare() const { return cereri_de_pastrare_; }
+    int CereriDePastrare() const { return addon_.cereri_de_pastrare; }
 
     // --- the main-thread loop -----------------------------------------------------------------------
     // How the next call put in the loop's queue is delivered.
@@ -119,13 +120,13 @@ public:
     int RuleazaCeEScadent();
     std::size_t ApeluriInCoada() const { return coada_.Numar(); }
     // True while the host is inside a call into the add-on (an entry point or a handler).
-    bool InTratare() const { return adancime_ > 0; }
+    bool InTratare() const { return apeluri_.InTratare(); }
 
     // --- menus, services, events ---------------------------------------------------------------------
-    const std::vector<MeniuInregistrat>& Meniurile() const { return meniuri_; }
-    const MeniuInregistrat* Meniul(short resursa) const;
+    const std::vector<MeniuInregistrat>& Meniurile() const { return meniuri_.Toate(); }
+    const MeniuInregistrat* Meniul(short resursa) const { return meniuri_.Gaseste(resursa); }
     bool ServiciulEsteInregistrat(GSType cod, int versiune) const { return servicii_.EsteInregistrat(cod, versiune); }
-    int MascaEvenimentelor() const { return masca_evenimente_; }
+    int MascaEvenimentelor() const { return addon_.masca_evenimente; }
 
     // --- the scripted user ----------------------------------------------------------------------------
     // Picks a row of a menu: the menu's handler runs with it. kIdGresit for a menu or row that does not
@@ -151,8 +152,8 @@ public:
     std::size_t DialoguriNedistruse() const { return dialoguri_.Vii(); }
 
     // --- the project and the host's own actions ---------------------------------------------------------
-    bool ProiectDeschis() const { return proiect_deschis_; }
-    const Model& Modelul() const { return model_; }
+    bool ProiectDeschis() const { return proiect_.Deschis(); }
+    const Model& Modelul() const { return proiect_.Modelul(); }
     // Opens a project: the open one is closed first (close event), then the open event.
     void DeschideModelul(Model model);
     // Opens a project file; when it cannot be read nothing happens and `eroare` says why.
@@ -163,7 +164,7 @@ public:
     void ProiectNou(bool cu_resetare = false);
     // When the host opens a project file for an add-on ('OPEN'), it asks whether to save the open project
     // first: the scripted user cancels there the next `de_cate_ori` times, and nothing is opened (kAnulat).
-    void RenuntaLaDeschideri(int de_cate_ori) { deschideri_refuzate_ = de_cate_ori; }
+    void RenuntaLaDeschideri(int de_cate_ori) { proiect_.RenuntaLaDeschideri(de_cate_ori); }
     // Closes the open project (close event); the host then has no project.
     void InchideProiectul();
     // Quits: the quit event, then the add-on is unloaded.
@@ -171,15 +172,15 @@ public:
     // Undo: the model goes back to its state before the last step. False when there is no step to undo
     // or an add-on handler is running.
     bool Anuleaza();
-    std::vector<GS::UniString> NumelePasilor() const;  // the undo history, oldest first
-    bool InPas() const { return in_pas_; }
+    std::vector<GS::UniString> NumelePasilor() const { return proiect_.NumelePasilor(); }  // oldest first
+    bool InPas() const { return proiect_.InPas(); }
 
     // The check every model-changing operation makes first: kInAfaraPasului outside an undo step.
-    GSErrCode CerePas() const;
+    GSErrCode CerePas() const { return proiect_.CerePas(); }
     // Changes the model the way a model-changing operation does, under that check.
     GSErrCode SchimbaModelul(const std::function<void(Model&)>& schimbare);
 
-    void Observa(Observatori observatori) { observatori_ = std::move(observatori); }
+    void Observa(Observatori observatori);
 
     // --- windows, selection, highlighting, toolbox (Simulata/Vedere.hpp) --------------------------------
     Vedere& Vederea() { return vedere_; }
@@ -191,12 +192,12 @@ public:
     bool UtilizatorulTrageMarchiza(API_SelTypeID fel, const std::vector<GS::Guid>& cuprinse);
     void UtilizatorulDeselecteaza();
 
-    // --- palettes and their browser items' pages (Simulata/Palete.hpp) --------------------------------------
+    // --- palettes and their browser items' pages (Simulata/Paletele.hpp) ------------------------------------
     const std::vector<PaletaInregistrata>& PaleteleInregistrate() const { return palete_.inregistrate; }
     const std::map<short, PaletaVie>& Paletele() const { return palete_.Vii(); }
     // The live palette made from this resource: the record (null when none) or its number (0 when none).
-    PaletaVie* PaletaDinResursa(short resursa);
-    short NumarulPaletei(short resursa) const;
+    PaletaVie* PaletaDinResursa(short resursa) { return palete_.DinResursa(resursa); }
+    short NumarulPaletei(short resursa) const { return palete_.NumarulDinResursa(resursa); }
     // The page a browser item shows at this address (UTF-8, exact); the browser reaches no network.
     void PunePagina(const std::string& adresa, std::string html) { palete_.PunePagina(adresa, std::move(html)); }
     // The client size the host remembers for a palette's GUID, as from an earlier run.
@@ -214,15 +215,22 @@ public:
     // script's value as text, nothing when it threw or there is no such page.
     std::optional<std::string> RuleazaInPagina(short paleta, short element, const std::string& script);
 
+private:
+    // The table's entry of one operation: finds the host and sends the call through Apel to the member function
+    // `Metoda` of the operation's domain, made from the components that domain reaches (Tabel.cpp).
+    template <api::IdOperatie Operatie, auto Metoda, typename Tip = decltype(Metoda)>
+    struct Intrare;
+    // A domain's operations with the components they reach.
+    template <typename Operatii>
+    Operatii OperatiilePentru();
+    // Puts a domain's operations into the full table.
+    template <typename Operatii>
+    void Inscrie();
+    void UmpleTabelul();
+
     // The path every operation call takes: thread rule, count, imposed code, journal, then the operation.
     template <typename Corp>
     GSErrCode Apel(api::IdOperatie operatie, API_Token jeton, std::string argumente, Corp&& corp);
-
-private:
-    friend struct Implementari;
-
-    // The stages of an add-on's life in which the host takes some calls only.
-    enum class Etapa { Descarcat, VerificaMediul, InregistreazaInterfata, Initializeaza, Lucreaza };
 
     bool PeFirulPrincipal() const { return std::this_thread::get_id() == firul_principal_; }
     // Records a host-side function called off the main thread; true when the caller may go on.
@@ -230,54 +238,41 @@ private:
     // Every call from the host into the add-on goes through here, so the loop knows a handler runs.
     template <typename Functie>
     auto CheamaAddOnul(Functie&& functie) {
-        struct Adancime {
-            int& valoare;
-            explicit Adancime(int& v) : valoare(v) { ++valoare; }
-            ~Adancime() { --valoare; }
-        } adancime(adancime_);
-        return functie();
+        return apeluri_.Cheama(std::forward<Functie>(functie));
     }
     bool RuleazaUnApel();
     int RuleazaTimereleDePagina();  // the pages' timers that are due; how many ran
     void TrimiteEvenimentul(API_NotifyEventID eveniment);
     void AnuntaSchimbareaSelectiei();
+    // A project comes in place of the open one: the open one closed (its event), the view anew, the event.
     void IntraInProiect(Model model, API_NotifyEventID eveniment);
     const PornireAddOn& PornesteAddOnul(GetExportedFuncAddrsProc* exporturi, SetImportedFuncAddrsProc* importuri);
-    void UmpleTabelul();
 
     const std::thread::id firul_principal_;
     TabelFunctiiGazda tabel_;
     TabelFunctiiGazda tabel_plin_;  // every entry, for RefaIntrarea
-    Controale controale_;
+
+    // The components.
+    Controale controale_;  // the journal of calls and the imposed codes
     Blocuri blocuri_;
     CoadaBuclei coada_;
     RegistruServicii servicii_;
+    Meniuri meniuri_;
     Alerte alerte_;
     Dialoguri dialoguri_;
     Palete palete_;
-    Observatori observatori_;
+    Proiectul proiect_;
+    Vedere vedere_;
+    StareaAddOnului addon_;
+    ApeluriInAddOn apeluri_;
 
-    // The loaded add-on.
+    // Loading the add-on.
     PornireAddOn pornire_;
     IntrariAddOn intrari_;
     SetImportedFuncAddrsProc* importuri_ = nullptr;
     std::unique_ptr<BibliotecaDinamica> biblioteca_;
     std::atomic<API_Token> jeton_{0};
     API_Token ultimul_jeton_ = 0;
-    Etapa etapa_ = Etapa::Descarcat;
-
-    std::vector<MeniuInregistrat> meniuri_;
-    APIProjectEventHandlerProc* tratare_evenimente_ = nullptr;
-    int masca_evenimente_ = 0;
-    int cereri_de_pastrare_ = 0;
-    int adancime_ = 0;
-
-    bool proiect_deschis_ = false;
-    Model model_;
-    Vedere vedere_;
-    std::vector<PasAnulabil> pasi_;
-    bool in_pas_ = false;
-    int deschideri_refuzate_ = 0;
     bool terminata_ = false;
 };
 

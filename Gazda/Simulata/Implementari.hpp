@@ -1,43 +1,30 @@
 #pragma once
-// The stand-in host's implementation of every operation of the list, one static function per operation
-// with the host and the caller's token in front of the operation's own parameters. Declared from the
-// list, so an operation without an implementation fails to build.
-#include "Dialog.hpp"
-#include "Elemente.hpp"
-#include "Etaje.hpp"
-#include "Evenimente.hpp"
-#include "Ferestre.hpp"
-#include "GS/HashTable.hpp"
-#include "GS/UniString.hpp"
-#include "InfoProiect.hpp"
-#include "Js.hpp"
-#include "Legaturi.hpp"
-#include "Meniu.hpp"
+// How the stand-in host implements the operations of one domain: a struct that holds the host's components
+// its operations reach, and nothing else, with one member function per operation of the domain's part of the
+// list (the caller's token in front of the operation's own parameters). Declared from the list, so an
+// operation without an implementation fails to build; the host registers each one it declares (Tabel.cpp).
 #include "Operatii.hpp"
-#include "Palete.hpp"
-#include "Proiect.hpp"
-#include "Resurse.hpp"
-#include "Selectie.hpp"
-#include "Servicii.hpp"
-#include "Tipuri.hpp"
-#include "UndoPas.hpp"
-#include "Unelte.hpp"
 
 namespace simulata {
 
-class Gazda;
-
 template <typename Semnatura>
-struct CuGazda;
+struct CuJetonul;
 template <typename... Argumente>
-struct CuGazda<GSErrCode(Argumente...)> {
-    using Tip = GSErrCode(Gazda& gazda, API_Token jeton, Argumente...);
-};
-
-struct Implementari {
-#define KERVO_IMPLEMENTARE(nume, cod, fir, semnatura) static CuGazda<semnatura>::Tip nume;
-    KERVO_OPERATII(KERVO_IMPLEMENTARE)
-#undef KERVO_IMPLEMENTARE
+struct CuJetonul<GSErrCode(Argumente...)> {
+    using Tip = GSErrCode(API_Token jeton, Argumente...);
 };
 
 }  // namespace simulata
+
+#define KERVO_IMPLEMENTARE(nume, cod, fir, semnatura) CuJetonul<semnatura>::Tip nume;
+#define KERVO_INSCRIERE(nume, cod, fir, semnatura) inscrie.template operator()<api::IdOperatie::nume, &Acestea::nume>();
+
+// Inside the domain's struct `Tip`: its operations from the list part `LISTA`, and InscrieToate, which tells
+// `inscrie` each operation's identifier and member function, for the host's table.
+#define KERVO_OPERATIILE_DOMENIULUI(Tip, LISTA)                     \
+    LISTA(KERVO_IMPLEMENTARE)                                       \
+    template <typename Inscrie>                                     \
+    static void InscrieToate(Inscrie&& inscrie) {                   \
+        using Acestea = Tip;                                        \
+        LISTA(KERVO_INSCRIERE)                                      \
+    }

@@ -76,12 +76,13 @@ const PornireAddOn& Gazda::PornesteAddOnul(GetExportedFuncAddrsProc* exporturi, 
     }
     importuri_ = importuri;
     servicii_.SeteazaModulul(API_ModulID{mdid->dezvoltator, mdid->local});
+    addon_.resurse = intrari_.resurse;
     pornire_.incarcat = true;
 
     API_EnvirParams mediu;
     mediu.serverInfo.mainVersion = kVersiunePrincipala;
     mediu.serverInfo.buildNum = kBuild;
-    etapa_ = Etapa::VerificaMediul;
+    addon_.etapa = StareaAddOnului::Etapa::VerificaMediul;
     pornire_.tip = CheamaAddOnul([&] { return intrari_.CheckEnvironment(&mediu); });
     pornire_.nume = mediu.addOnInfo.name;
     pornire_.descriere = mediu.addOnInfo.description;
@@ -92,14 +93,14 @@ const PornireAddOn& Gazda::PornesteAddOnul(GetExportedFuncAddrsProc* exporturi, 
         return pornire_;
     }
 
-    etapa_ = Etapa::InregistreazaInterfata;
+    addon_.etapa = StareaAddOnului::Etapa::InregistreazaInterfata;
     pornire_.inregistrare = CheamaAddOnul([&] { return intrari_.RegisterInterface(); });
     if (*pornire_.inregistrare == NoError) {
-        etapa_ = Etapa::Initializeaza;
+        addon_.etapa = StareaAddOnului::Etapa::Initializeaza;
         pornire_.initializare = CheamaAddOnul([&] { return intrari_.Initialize(); });
     }
     // A failed Initialize keeps what it installed: the host goes on calling those handlers.
-    etapa_ = Etapa::Lucreaza;
+    addon_.etapa = StareaAddOnului::Etapa::Lucreaza;
     return pornire_;
 }
 
@@ -110,13 +111,14 @@ void Gazda::DescarcaAddOnul() {
     jeton_.store(0);
     importuri_ = nullptr;
     intrari_ = {};
-    etapa_ = Etapa::Descarcat;
+    addon_.etapa = StareaAddOnului::Etapa::Descarcat;
     servicii_.Goleste();
     coada_.Goleste();
-    meniuri_.clear();
+    meniuri_.Goleste();
     palete_.Goleste();
-    tratare_evenimente_ = nullptr;
-    masca_evenimente_ = 0;
+    addon_.resurse = nullptr;
+    addon_.tratare_evenimente = nullptr;
+    addon_.masca_evenimente = 0;
     pornire_.incarcat = false;
     biblioteca_.reset();
 }

@@ -91,11 +91,15 @@ enum class TipAtribut : short {
     Material = 12,
 };
 
-// Flag bits of a layer.
-inline constexpr std::uint32_t kStratAscuns = 0x0001;
-inline constexpr std::uint32_t kStratBlocat = 0x0002;
-inline constexpr std::uint32_t kStratWireframe = 0x0010;
-inline constexpr std::uint32_t kStratXref = 0x0020;
+// Flag bits of a layer, by the host's numbers.
+enum class FanionStrat : std::uint32_t { Ascuns = 0x0001, Blocat = 0x0002, Wireframe = 0x0010, Xref = 0x0020 };
+
+// An attribute's flags, as the host's bits; what a bit means depends on the attribute's type (layers: FanionStrat).
+struct FanioaneAtribut {
+    std::uint32_t biti = 0;
+    bool Are(FanionStrat fanion) const { return (biti & static_cast<std::uint32_t>(fanion)) != 0; }
+    friend bool operator==(const FanioaneAtribut&, const FanioaneAtribut&) = default;
+};
 
 // The host's own layer (api::kStratulGazdei) is named with one control character.
 
@@ -105,7 +109,7 @@ struct Atribut {
     TipAtribut tip = TipAtribut::Strat;
     int index = 0;
     GS::UniString nume;
-    std::uint32_t flaguri = 0;  // the host's flag bits (layers: kStrat...)
+    FanioaneAtribut flaguri;
     Campuri campuri;
     friend bool operator==(const Atribut&, const Atribut&) = default;
 };
@@ -123,8 +127,9 @@ enum class Renovare : short { Nedefinita = 0, Existent = 1, Nou = 2, Demolat = 3
 // How a wall, slab, roof or shell is built, by the host's numbers.
 enum class Structura : short { Material = 0, Compozit = 1, Profil = 2 };
 
-// The floor plan's database; sections, details, worksheets and layouts get databases of their own.
-inline constexpr int kBazaPlan = 1;
+// A database of the project, by the host's number: the floor plan's first; sections, details, worksheets and
+// layouts get databases of their own, numbered after it.
+enum class IdBaza : int { Plan = 1 };
 
 // One element: a typed header that every element has, typed geometry that the host's operations read and
 // change, and the rest in `campuri`. Each kind uses the fields its comment names; the others stay at their
@@ -132,7 +137,7 @@ inline constexpr int kBazaPlan = 1;
 struct Element {
     TipElement tip = TipElement::Perete;
     GS::Guid guid;
-    int baza = kBazaPlan;  // the database that holds it
+    IdBaza baza = IdBaza::Plan;  // the database that holds it
     short etaj = 0;        // its story's index
     int strat = api::kStratulGazdei;
     Renovare renovare = Renovare::Nedefinita;

@@ -1,6 +1,6 @@
 // The dialog library's modal dialogs, run by the scripted user.
-#include "Simulata/Gazda.hpp"
-#include "Simulata/Implementari.hpp"
+#include "Simulata/OperatiiDialoguri.hpp"
+#include "text/Text.hpp"
 
 namespace simulata {
 
@@ -32,98 +32,93 @@ bool Joaca(DialogViu& dialog, const PasDialog& pas, Apasa&& apasa) {
 
 }  // namespace
 
-GSErrCode Implementari::DGCreeazaDialogul(Gazda& gazda, API_Token, const ResurseModul* modul, short resursa,
-                                          short* dialog) {
+GSErrCode OperatiiDialoguri::DGCreeazaDialogul(API_Token, const ResurseModul* modul, short resursa, short* dialog) {
     if (modul == nullptr || dialog == nullptr) return api::kParametriGresiti;
     const ResursaDialog* gasita = RS::GasesteDialogul(*modul, resursa);
     if (gasita == nullptr) return api::kIdGresit;
-    *dialog = gazda.dialoguri_.Creeaza(*gasita);
+    *dialog = dialoguri.Creeaza(*gasita);
     return NoError;
 }
 
-GSErrCode Implementari::DGSeteazaTitlul(Gazda& gazda, API_Token, short dialog, const GS::UniString* titlu) {
+GSErrCode OperatiiDialoguri::DGSeteazaTitlul(API_Token, short dialog, const GS::UniString* titlu) {
     if (titlu == nullptr) return api::kParametriGresiti;
-    DialogViu* viu = gazda.dialoguri_.Gaseste(dialog);
+    DialogViu* viu = dialoguri.Gaseste(dialog);
     if (viu == nullptr) return api::kIdGresit;
     viu->titlu = *titlu;
     return NoError;
 }
 
-GSErrCode Implementari::DGSeteazaTextul(Gazda& gazda, API_Token, short dialog, short element,
-                                        const GS::UniString* text) {
+GSErrCode OperatiiDialoguri::DGSeteazaTextul(API_Token, short dialog, short element, const GS::UniString* text) {
     if (text == nullptr) return api::kParametriGresiti;
-    DialogViu* viu = gazda.dialoguri_.Gaseste(dialog);
+    DialogViu* viu = dialoguri.Gaseste(dialog);
     ElementDeDialog* gasit = viu == nullptr ? nullptr : viu->Element(element);
     if (gasit == nullptr) return api::kIdGresit;
     gasit->text = *text;
     return NoError;
 }
 
-GSErrCode Implementari::DGCitesteTextul(Gazda& gazda, API_Token, short dialog, short element, GS::UniString* text) {
+GSErrCode OperatiiDialoguri::DGCitesteTextul(API_Token, short dialog, short element, GS::UniString* text) {
     if (text == nullptr) return api::kParametriGresiti;
-    DialogViu* viu = gazda.dialoguri_.Gaseste(dialog);
+    DialogViu* viu = dialoguri.Gaseste(dialog);
     const ElementDeDialog* gasit = viu == nullptr ? nullptr : viu->Element(element);
     if (gasit == nullptr) return api::kIdGresit;
     *text = gasit->text;
     return NoError;
 }
 
-GSErrCode Implementari::DGRuleazaModal(Gazda& gazda, API_Token, short dialog, const DGTratareDialog* tratare,
-                                       bool* acceptat) {
+GSErrCode OperatiiDialoguri::DGRuleazaModal(API_Token, short dialog, const DGTratareDialog* tratare,
+                                           bool* acceptat) {
     if (tratare == nullptr || tratare->LaApasare == nullptr || acceptat == nullptr) return api::kParametriGresiti;
-    DialogViu* viu = gazda.dialoguri_.Gaseste(dialog);
+    DialogViu* viu = dialoguri.Gaseste(dialog);
     if (viu == nullptr) return api::kIdGresit;
     if (viu->ruleaza) return api::kRefuzat;
     viu->ruleaza = true;
     viu->inchidere.reset();
 
     // The record goes by its index: a dialog the add-on opens from a click adds records of its own.
-    const std::size_t index = gazda.dialoguri_.Deschide(*viu);
-    const auto anunta = [&](MomentDialog moment) {
-        if (gazda.observatori_.dialog) gazda.observatori_.dialog(gazda.dialoguri_.Inregistrarea(index), moment);
-    };
-    anunta(MomentDialog::Deschis);
+    const std::size_t index = dialoguri.Deschide(*viu);
+    dialoguri.Anunta(index, MomentDialog::Deschis);
     while (!viu->inchidere) {
         PasJucat jucat;
-        if (auto pas = gazda.dialoguri_.UrmatorulPas()) {
+        if (auto pas = dialoguri.UrmatorulPas()) {
             jucat.pas = std::move(*pas);
         } else {
             jucat.din_script = false;
         }
         jucat.nefolosit = !Joaca(*viu, jucat.pas, [&] {
-            gazda.CheamaAddOnul([&] {
+            apeluri.Cheama([&] {
                 tratare->LaApasare(tratare->context, dialog, jucat.pas.element);
                 return NoError;
             });
         });
         jucat.dupa = viu->Vedere();
-        gazda.dialoguri_.Inregistrarea(index).pasi.push_back(std::move(jucat));
-        anunta(MomentDialog::Pas);
+        dialoguri.Inregistrarea(index).pasi.push_back(std::move(jucat));
+        dialoguri.Anunta(index, MomentDialog::Pas);
     }
 
-    auto& inregistrare = gazda.dialoguri_.Inregistrarea(index);
+    auto& inregistrare = dialoguri.Inregistrarea(index);
     inregistrare.inchis = true;
     inregistrare.acceptat = *viu->inchidere;
     viu->ruleaza = false;
     viu->inchidere.reset();
-    anunta(MomentDialog::Inchis);
+    dialoguri.Anunta(index, MomentDialog::Inchis);
     *acceptat = inregistrare.acceptat;
     return NoError;
 }
 
-GSErrCode Implementari::DGCereInchiderea(Gazda& gazda, API_Token, short dialog, bool accepta) {
-    DialogViu* viu = gazda.dialoguri_.Gaseste(dialog);
+GSErrCode OperatiiDialoguri::DGCereInchiderea(API_Token, short dialog, bool accepta) {
+    DialogViu* viu = dialoguri.Gaseste(dialog);
     if (viu == nullptr) return api::kIdGresit;
     if (!viu->ruleaza) return api::kRefuzat;
     viu->inchidere = accepta;
     return NoError;
 }
 
-GSErrCode Implementari::DGDistrugeDialogul(Gazda& gazda, API_Token, short dialog) {
-    const DialogViu* viu = gazda.dialoguri_.Gaseste(dialog);
+GSErrCode OperatiiDialoguri::DGDistrugeDialogul(API_Token, short dialog) {
+    const DialogViu* viu = dialoguri.Gaseste(dialog);
     if (viu == nullptr) return api::kIdGresit;
     if (viu->ruleaza) return api::kRefuzat;
-    gazda.dialoguri_.Distruge(dialog);
+    dialoguri.Distruge(dialog);
     return NoError;
 }
 

@@ -1,15 +1,14 @@
 // Elements: the header by GUID and the list of one type.
 #include <new>
 
-#include "Simulata/Gazda.hpp"
-#include "Simulata/Implementari.hpp"
+#include "Simulata/OperatiiElemente.hpp"
 
 namespace simulata {
 
-GSErrCode Implementari::AntetElement(Gazda& gazda, API_Token, API_Elem_Head* antet) {
+GSErrCode OperatiiElemente::AntetElement(API_Token, API_Elem_Head* antet) {
     if (antet == nullptr) return api::kParametriGresiti;
-    if (!gazda.proiect_deschis_) return api::kRefuzat;
-    const Element* element = gazda.model_.elemente.Gaseste(antet->guid);
+    if (!proiect.Deschis()) return api::kRefuzat;
+    const Element* element = proiect.Modelul().elemente.Gaseste(antet->guid);
     if (element == nullptr) return api::kIdGresit;
     antet->typeID = static_cast<API_ElemTypeID>(element->tip);
     antet->floorInd = element->etaj;
@@ -17,20 +16,19 @@ GSErrCode Implementari::AntetElement(Gazda& gazda, API_Token, API_Elem_Head* ant
     return NoError;
 }
 
-GSErrCode Implementari::ListaElementelor(Gazda& gazda, API_Token, API_ElemTypeID tip, GSHandle* lista,
-                                         std::int32_t* numar) {
+GSErrCode OperatiiElemente::ListaElementelor(API_Token, API_ElemTypeID tip, GSHandle* lista, std::int32_t* numar) {
     if (lista == nullptr || numar == nullptr || tip <= API_ZombieElemID) return api::kParametriGresiti;
-    if (!gazda.proiect_deschis_) return api::kRefuzat;
+    if (!proiect.Deschis()) return api::kRefuzat;
     // The elements of the database in front, in the order they were made.
-    const int baza = gazda.vedere_.InFata().baza;
+    const IdBaza baza = vedere.InFata().baza;
     std::vector<API_Guid> gasite;
-    for (const Element& element : gazda.model_.elemente) {
+    for (const Element& element : proiect.Modelul().elemente) {
         if (static_cast<API_ElemTypeID>(element.tip) == tip && element.baza == baza) gasite.push_back(element.guid);
     }
     *lista = nullptr;
     *numar = static_cast<std::int32_t>(gasite.size());
     if (gasite.empty()) return NoError;
-    *lista = gazda.blocuri_.Aloca(gasite.size() * sizeof(API_Guid));
+    *lista = blocuri.Aloca(gasite.size() * sizeof(API_Guid));
     auto* guiduri = reinterpret_cast<API_Guid*>(**lista);
     for (std::size_t i = 0; i < gasite.size(); ++i) new (&guiduri[i]) API_Guid(gasite[i]);
     return NoError;

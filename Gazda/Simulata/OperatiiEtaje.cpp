@@ -2,17 +2,16 @@
 #include <algorithm>
 #include <new>
 
-#include "Simulata/Gazda.hpp"
-#include "Simulata/Implementari.hpp"
+#include "Simulata/OperatiiEtaje.hpp"
 #include "text/Text.hpp"
 
 namespace simulata {
 
-GSErrCode Implementari::CitesteSetarileEtajelor(Gazda& gazda, API_Token, API_StoryInfo* info) {
+GSErrCode OperatiiEtaje::CitesteSetarileEtajelor(API_Token, API_StoryInfo* info) {
     if (info == nullptr) return api::kParametriGresiti;
-    if (!gazda.proiect_deschis_ || gazda.model_.etaje.empty()) return api::kRefuzat;
-    const auto& etaje = gazda.model_.etaje;
-    GSHandle bloc = gazda.blocuri_.Aloca(etaje.size() * sizeof(API_StoryType));
+    if (!proiect.Deschis() || proiect.Modelul().etaje.empty()) return api::kRefuzat;
+    const auto& etaje = proiect.Modelul().etaje;
+    GSHandle bloc = blocuri.Aloca(etaje.size() * sizeof(API_StoryType));
     auto* inregistrari = reinterpret_cast<API_StoryType*>(*bloc);
     for (std::size_t i = 0; i < etaje.size(); ++i) {
         auto* etaj = new (&inregistrari[i]) API_StoryType();
@@ -24,17 +23,15 @@ GSErrCode Implementari::CitesteSetarileEtajelor(Gazda& gazda, API_Token, API_Sto
     }
     info->firstStory = etaje.front().index;
     info->lastStory = etaje.back().index;
-    info->actStory = gazda.model_.etaj_curent;
+    info->actStory = proiect.Modelul().etaj_curent;
     info->data = bloc;
     return NoError;
 }
 
-GSErrCode Implementari::ComandaEtajului(Gazda& gazda, API_Token, const API_StoryCmdType* comanda) {
+GSErrCode OperatiiEtaje::ComandaEtajului(API_Token, const API_StoryCmdType* comanda) {
     if (comanda == nullptr || comanda->action != APIStory_GoTo) return api::kParametriGresiti;
-    if (!gazda.proiect_deschis_) return api::kRefuzat;
-    if (CautaEtajul(gazda.model_, comanda->index) == nullptr) return api::kIdGresit;
-    gazda.model_.etaj_curent = comanda->index;
-    return NoError;
+    if (!proiect.Deschis()) return api::kRefuzat;
+    return proiect.MergiLaEtaj(comanda->index) ? NoError : api::kIdGresit;
 }
 
 }  // namespace simulata

@@ -5,33 +5,29 @@
 
 #include "Simulata/Fisiere.hpp"
 #include "Simulata/FormatProiect.hpp"
-#include "Simulata/Gazda.hpp"
 #include "Simulata/GuidNou.hpp"
-#include "Simulata/Implementari.hpp"
+#include "Simulata/OperatiiLegaturi.hpp"
 
 namespace simulata {
 
-GSErrCode Implementari::DeschideFisierul(Gazda& gazda, API_Token, const API_FileOpenPars* parametri) {
+GSErrCode OperatiiLegaturi::DeschideFisierul(API_Token, const API_FileOpenPars* parametri) {
     if (parametri == nullptr || parametri->file == nullptr ||
         (parametri->fileTypeID != APIFType_PlanFile && parametri->fileTypeID != APIFType_ArchiveFile))
         return api::kParametriGresiti;
     // The open project closes: not from inside an undo step, nor from inside the host's own handlers.
-    if (gazda.in_pas_) return api::kRefuzat;
+    if (proiect.InPas()) return api::kRefuzat;
     // The host asks whether to save the open project first; cancelling there opens nothing.
-    if (gazda.proiect_deschis_ && gazda.deschideri_refuzate_ > 0) {
-        --gazda.deschideri_refuzate_;
-        return api::kAnulat;
-    }
+    if (proiect.Deschis() && proiect.UtilizatorulRenuntaLaDeschidere()) return api::kAnulat;
     Model model;
     std::string eroare;
     if (!IncarcaProiectul(parametri->file->cale.Unitati(), model, eroare)) return api::kIdGresit;
-    gazda.IntraInProiect(std::move(model), APINotify_Open);
+    intra_in_proiect(std::move(model));
     return NoError;
 }
 
-GSErrCode Implementari::InformatiiSursaLegata(Gazda& gazda, API_Token, API_HotlinkNode* nod) {
+GSErrCode OperatiiLegaturi::InformatiiSursaLegata(API_Token, API_HotlinkNode* nod) {
     if (nod == nullptr || nod->sourceLocation == nullptr) return api::kParametriGresiti;
-    if (!gazda.proiect_deschis_) return api::kRefuzat;
+    if (!proiect.Deschis()) return api::kRefuzat;
     // A source the host cannot read (missing, another version, not a project) cannot be linked.
     Model sursa;
     std::string eroare;
@@ -40,26 +36,26 @@ GSErrCode Implementari::InformatiiSursaLegata(Gazda& gazda, API_Token, API_Hotli
     return NoError;
 }
 
-GSErrCode Implementari::CreeazaNodLegat(Gazda& gazda, API_Token, API_HotlinkNode* nod) {
+GSErrCode OperatiiLegaturi::CreeazaNodLegat(API_Token, API_HotlinkNode* nod) {
     if (nod == nullptr || nod->sourceLocation == nullptr || nod->type != APIHotlink_Module ||
         nod->sourceType != APIHotlinkSource_File || nod->name.IsEmpty() || nod->name.GetLength() > api::kLungimeNumeNod)
         return api::kParametriGresiti;
-    if (const GSErrCode cod = gazda.CerePas(); cod != NoError) return cod;
+    if (const GSErrCode cod = proiect.CerePas(); cod != NoError) return cod;
     if (!EsteFisier(CaleNativa(nod->sourceLocation->cale.Unitati()))) return api::kIdGresit;
     const GS::Guid guid = simulata::GuidNou();
-    const GSErrCode cod = gazda.SchimbaModelul(
+    const GSErrCode cod = proiect.Schimba(
         [&](Model& model) { model.noduri_legate.push_back({guid, nod->sourceLocation->cale, nod->name}); });
     if (cod == NoError) nod->guid = guid;
     return cod;
 }
 
-GSErrCode Implementari::CreeazaModululLegat(Gazda& gazda, API_Token, API_HotlinkType* modul) {
+GSErrCode OperatiiLegaturi::CreeazaModululLegat(API_Token, API_HotlinkType* modul) {
     if (modul == nullptr || modul->head.typeID != API_HotlinkID || modul->hotlinkType != APIHotlink_Module)
         return api::kParametriGresiti;
     const double* t = modul->transformation;
     if (!std::all_of(t, t + 12, [](double x) { return std::isfinite(x); })) return api::kParametriGresiti;
-    if (const GSErrCode cod = gazda.CerePas(); cod != NoError) return cod;
-    const Model& model = gazda.model_;
+    if (const GSErrCode cod = proiect.CerePas(); cod != NoError) return cod;
+    const Model& model = proiect.Modelul();
     const auto& noduri = model.noduri_legate;
     if (std::none_of(noduri.begin(), noduri.end(),
                      [&](const NodLegat& nod) { return nod.guid == modul->hotlinkNodeGuid; }) ||
@@ -77,7 +73,7 @@ GSErrCode Implementari::CreeazaModululLegat(Gazda& gazda, API_Token, API_Hotlink
     element.nod = modul->hotlinkNodeGuid;
     element.pozitie = {t[3], t[7]};
     element.rotire = std::atan2(t[4], t[0]);
-    const GSErrCode cod = gazda.SchimbaModelul([&](Model& schimbat) { schimbat.elemente.Adauga(element); });
+    const GSErrCode cod = proiect.Schimba([&](Model& schimbat) { schimbat.elemente.Adauga(element); });
     if (cod == NoError) modul->head.guid = element.guid;
     return cod;
 }

@@ -1,24 +1,24 @@
 // The open project's description and the application's.
-#include "Simulata/Gazda.hpp"
-#include "Simulata/Implementari.hpp"
+#include "Simulata/Aplicatia.hpp"
+#include "Simulata/OperatiiProiect.hpp"
 
 namespace simulata {
 
-GSErrCode Implementari::InformatiiProiect(Gazda& gazda, API_Token, API_ProjectInfo* info) {
+GSErrCode OperatiiProiect::InformatiiProiect(API_Token, API_ProjectInfo* info) {
     if (info == nullptr) return api::kParametriGresiti;
-    if (!gazda.proiect_deschis_) return api::kRefuzat;
-    const Proiect& proiect = gazda.model_.proiect;
-    info->untitled = proiect.cale.empty();
+    if (!proiect.Deschis()) return api::kRefuzat;
+    const Proiect& deschis = proiect.Modelul().proiect;
+    info->untitled = deschis.cale.empty();
     info->teamwork = false;
-    info->location = GS::UniString(proiect.cale);
-    info->projectName = proiect.nume;
+    info->location = GS::UniString(deschis.cale);
+    info->projectName = deschis.nume;
     return NoError;
 }
 
-GSErrCode Implementari::InformatiiAplicatie(Gazda&, API_Token, API_ServerApplicationInfo* info) {
+GSErrCode OperatiiProiect::InformatiiAplicatie(API_Token, API_ServerApplicationInfo* info) {
     if (info == nullptr) return api::kParametriGresiti;
-    info->mainVersion = Gazda::kVersiunePrincipala;
-    info->buildNum = Gazda::kBuild;
+    info->mainVersion = kVersiunePrincipala;
+    info->buildNum = kBuild;
     info->language = u"ROM";
     return NoError;
 }

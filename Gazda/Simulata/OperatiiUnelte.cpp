@@ -2,8 +2,7 @@
 #include <algorithm>
 #include <array>
 
-#include "Simulata/Gazda.hpp"
-#include "Simulata/Implementari.hpp"
+#include "Simulata/OperatiiUnelte.hpp"
 
 namespace simulata {
 
@@ -27,11 +26,11 @@ bool Printre(auto const& tipuri, API_ElemTypeID tip) {
     return std::any_of(tipuri.begin(), tipuri.end(), [&](TipElement t) { return static_cast<API_ElemTypeID>(t) == tip; });
 }
 
-GSErrCode VerificaUnealta(const Gazda& gazda, const API_ToolBoxItem* unealta) {
+GSErrCode VerificaUnealta(const Proiectul& proiect, const Vedere& vedere, const API_ToolBoxItem* unealta) {
     if (unealta == nullptr) return api::kParametriGresiti;
-    if (!gazda.ProiectDeschis()) return api::kRefuzat;
+    if (!proiect.Deschis()) return api::kRefuzat;
     if (!Printre(kUnelte, unealta->type)) return api::kIdGresit;
-    const API_WindowTypeID fereastra = gazda.Vederea().InFata().tip;
+    const API_WindowTypeID fereastra = vedere.InFata().tip;
     const bool plansa = fereastra == APIWind_LayoutID || fereastra == APIWind_MasterLayoutID;
     if (plansa && !Printre(kUnelteDeDesen, unealta->type)) return api::kRefuzat;
     return NoError;
@@ -39,17 +38,17 @@ GSErrCode VerificaUnealta(const Gazda& gazda, const API_ToolBoxItem* unealta) {
 
 }  // namespace
 
-GSErrCode Implementari::ActiveazaUnealta(Gazda& gazda, API_Token, const API_ToolBoxItem* unealta) {
-    if (const GSErrCode cod = VerificaUnealta(gazda, unealta); cod != NoError) return cod;
-    gazda.vedere_.unealta = unealta->type;
+GSErrCode OperatiiUnelte::ActiveazaUnealta(API_Token, const API_ToolBoxItem* unealta) {
+    if (const GSErrCode cod = VerificaUnealta(proiect, vedere, unealta); cod != NoError) return cod;
+    vedere.unealta = unealta->type;
     return NoError;
 }
 
-GSErrCode Implementari::DialogulSetarilorUneltei(Gazda& gazda, API_Token, const API_ToolBoxItem* unealta) {
-    if (const GSErrCode cod = VerificaUnealta(gazda, unealta); cod != NoError) return cod;
+GSErrCode OperatiiUnelte::DialogulSetarilorUneltei(API_Token, const API_ToolBoxItem* unealta) {
+    if (const GSErrCode cod = VerificaUnealta(proiect, vedere, unealta); cod != NoError) return cod;
     // Modal: the scripted user closes it before the call returns.
-    gazda.vedere_.setari_deschise.push_back(*unealta);
-    const auto& inchide = gazda.vedere_.inchide_setarile;
+    vedere.setari_deschise.push_back(*unealta);
+    const auto& inchide = vedere.inchide_setarile;
     return !inchide || inchide(*unealta) ? NoError : api::kAnulat;
 }
 

@@ -49,6 +49,25 @@ PaletaVie* Palete::Gaseste(short id) {
     return gasit == vii_.end() ? nullptr : &gasit->second;
 }
 
+PaginaWeb* Palete::PaginaDin(short paleta, short element) {
+    PaletaVie* vie = Gaseste(paleta);
+    return vie == nullptr ? nullptr : vie->Pagina(element);
+}
+
+PaletaVie* Palete::DinResursa(short resursa) {
+    for (auto& [id, paleta] : vii_) {
+        if (paleta.resursa == resursa) return &paleta;
+    }
+    return nullptr;
+}
+
+short Palete::NumarulDinResursa(short resursa) const {
+    for (const auto& [id, paleta] : vii_) {
+        if (paleta.resursa == resursa) return id;
+    }
+    return 0;
+}
+
 void Palete::Distruge(short id) {
     const auto gasit = vii_.find(id);
     if (gasit == vii_.end()) return;

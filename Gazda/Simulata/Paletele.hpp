@@ -57,6 +57,11 @@ public:
     short Creeaza(const ResursaDialog& resursa, const API_Guid& guid, const DGTratarePaleta& tratare,
                   const PaginaWeb::CheamaAddOnul& cheama);
     PaletaVie* Gaseste(short id);
+    // The page of a palette's browser item; null when there is no such palette or item.
+    PaginaWeb* PaginaDin(short paleta, short element);
+    // The live palette made from this resource: the record (null when none) or its number (0 when none).
+    PaletaVie* DinResursa(short resursa);
+    short NumarulDinResursa(short resursa) const;
     // The palette goes; the host remembers its client size for its GUID.
     void Distruge(short id);
     std::map<short, PaletaVie>& Vii() { return vii_; }

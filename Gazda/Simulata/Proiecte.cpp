@@ -7,11 +7,9 @@
 namespace simulata {
 
 void Gazda::IntraInProiect(Model model, API_NotifyEventID eveniment) {
-    if (proiect_deschis_) InchideProiectul();
-    model_ = std::move(model);
+    if (proiect_.Deschis()) InchideProiectul();
+    proiect_.Deschide(std::move(model));
     vedere_.Reseteaza();
-    proiect_deschis_ = true;
-    pasi_.clear();
     TrimiteEvenimentul(eveniment);
 }
 
@@ -30,14 +28,13 @@ bool Gazda::DeschideProiectul(const platforma::TextLat& cale, std::string& eroar
 
 bool Gazda::SalveazaProiectul(const platforma::TextLat& cale, std::string& eroare) {
     if (!VerificaFirul("SalveazaProiectul")) return false;
-    if (!proiect_deschis_) {
+    if (!proiect_.Deschis()) {
         eroare = "niciun proiect deschis";
         return false;
     }
-    if (!simulata::SalveazaProiectul(cale, model_, eroare)) return false;
-    model_.proiect.cale = CaleaCompleta(cale);
+    if (!simulata::SalveazaProiectul(cale, proiect_.Modelul(), eroare)) return false;
     const auto nume = NumeleFisierului(cale);
-    model_.proiect.nume = GS::UniString(nume.substr(0, nume.rfind(u'.')));
+    proiect_.SalvatCa(CaleaCompleta(cale), GS::UniString(nume.substr(0, nume.rfind(u'.'))));
     return true;
 }
 
@@ -47,11 +44,9 @@ void Gazda::ProiectNou(bool cu_resetare) {
 }
 
 void Gazda::InchideProiectul() {
-    if (!VerificaFirul("InchideProiectul") || !proiect_deschis_) return;
+    if (!VerificaFirul("InchideProiectul") || !proiect_.Deschis()) return;
     TrimiteEvenimentul(APINotify_Close);
-    proiect_deschis_ = false;
-    model_ = Model();
-    pasi_.clear();
+    proiect_.Inchide();
 }
 
 void Gazda::Iesire() {
@@ -62,14 +57,8 @@ void Gazda::Iesire() {
 }
 
 bool Gazda::Anuleaza() {
-    if (!VerificaFirul("Anuleaza") || pasi_.empty() || adancime_ > 0 || in_pas_) return false;
-    // Undo takes the model back, not the file it was last saved to.
-    Proiect proiect = std::move(model_.proiect);
-    model_ = std::move(pasi_.back().inainte);
-    model_.proiect.cale = std::move(proiect.cale);
-    model_.proiect.nume = std::move(proiect.nume);
-    pasi_.pop_back();
-    return true;
+    if (!VerificaFirul("Anuleaza") || apeluri_.InTratare()) return false;
+    return proiect_.Anuleaza();
 }
 
 }  // namespace simulata

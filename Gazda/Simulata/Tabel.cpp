@@ -1,34 +1,128 @@
-// The table the host hands over: for each operation of the list, a wrapper that finds the host and
-// sends the call through Gazda::Apel (thread rule, count, imposed code, journal) to its implementation.
+// The table the host hands over: for each operation of the list, an entry that finds the host and sends the
+// call through Gazda::Apel (thread rule, count, imposed code, journal) to its domain's implementation, which
+// reaches only the components given to it here.
+#include <stdexcept>
+
 #include "Simulata/Gazda.hpp"
-#include "Simulata/Implementari.hpp"
+#include "Simulata/OperatiiDialoguri.hpp"
+#include "Simulata/OperatiiElemente.hpp"
+#include "Simulata/OperatiiEtaje.hpp"
+#include "Simulata/OperatiiFerestre.hpp"
+#include "Simulata/OperatiiLegaturi.hpp"
+#include "Simulata/OperatiiMemorie.hpp"
+#include "Simulata/OperatiiMeniuri.hpp"
+#include "Simulata/OperatiiPalete.hpp"
+#include "Simulata/OperatiiPasi.hpp"
+#include "Simulata/OperatiiProiect.hpp"
+#include "Simulata/OperatiiSelectie.hpp"
+#include "Simulata/OperatiiServicii.hpp"
+#include "Simulata/OperatiiUnelte.hpp"
 #include "Simulata/TextArgumente.hpp"
 
 namespace simulata {
 
-namespace {
-
-template <api::IdOperatie Operatie, auto Implementare, typename Semnatura>
-struct Invelis;
-
-template <api::IdOperatie Operatie, auto Implementare, typename... Argumente>
-struct Invelis<Operatie, Implementare, GSErrCode(Argumente...)> {
+template <api::IdOperatie Operatie, auto Metoda, typename Operatii, typename... Argumente>
+struct Gazda::Intrare<Operatie, Metoda, GSErrCode (Operatii::*)(API_Token, Argumente...)> {
     static GSErrCode Cheama(API_Token jeton, Argumente... argumente) {
         Gazda* gazda = Gazda::Curenta();
         if (gazda == nullptr) return api::kEroareGenerala;
-        return gazda->Apel(Operatie, jeton, TextArgumente(argumente...),
-                           [&] { return Implementare(*gazda, jeton, argumente...); });
+        return gazda->Apel(Operatie, jeton, TextArgumente(argumente...), [&] {
+            Operatii operatii = gazda->OperatiilePentru<Operatii>();
+            return (operatii.*Metoda)(jeton, argumente...);
+        });
     }
 };
 
-}  // namespace
+template <>
+OperatiiMemorie Gazda::OperatiilePentru<OperatiiMemorie>() {
+    return {blocuri_};
+}
+
+template <>
+OperatiiMeniuri Gazda::OperatiilePentru<OperatiiMeniuri>() {
+    return {meniuri_, addon_};
+}
+
+template <>
+OperatiiServicii Gazda::OperatiilePentru<OperatiiServicii>() {
+    return {servicii_, coada_, addon_};
+}
+
+template <>
+OperatiiProiect Gazda::OperatiilePentru<OperatiiProiect>() {
+    return {proiect_};
+}
+
+template <>
+OperatiiLegaturi Gazda::OperatiilePentru<OperatiiLegaturi>() {
+    return {proiect_, [this](Model model) { IntraInProiect(std::move(model), APINotify_Open); }};
+}
+
+template <>
+OperatiiEtaje Gazda::OperatiilePentru<OperatiiEtaje>() {
+    return {proiect_, blocuri_};
+}
+
+template <>
+OperatiiElemente Gazda::OperatiilePentru<OperatiiElemente>() {
+    return {proiect_, vedere_, blocuri_};
+}
+
+template <>
+OperatiiSelectie Gazda::OperatiilePentru<OperatiiSelectie>() {
+    return {proiect_, vedere_, blocuri_};
+}
+
+template <>
+OperatiiFerestre Gazda::OperatiilePentru<OperatiiFerestre>() {
+    return {proiect_, vedere_};
+}
+
+template <>
+OperatiiUnelte Gazda::OperatiilePentru<OperatiiUnelte>() {
+    return {proiect_, vedere_};
+}
+
+template <>
+OperatiiPasi Gazda::OperatiilePentru<OperatiiPasi>() {
+    return {proiect_, apeluri_};
+}
+
+template <>
+OperatiiDialoguri Gazda::OperatiilePentru<OperatiiDialoguri>() {
+    return {dialoguri_, alerte_, apeluri_};
+}
+
+template <>
+OperatiiPalete Gazda::OperatiilePentru<OperatiiPalete>() {
+    return {palete_, addon_, apeluri_};
+}
+
+template <typename Operatii>
+void Gazda::Inscrie() {
+    Operatii::InscrieToate([this]<api::IdOperatie Operatie, auto Metoda>() {
+        tabel_plin_.Intrarea(Operatie) = reinterpret_cast<FunctieGazda>(&Intrare<Operatie, Metoda>::Cheama);
+    });
+}
 
 void Gazda::UmpleTabelul() {
-#define KERVO_INTRARE(nume, cod, fir, semnatura)                                                  \
-    tabel_plin_.Intrarea(api::IdOperatie::nume) = reinterpret_cast<FunctieGazda>(                \
-        &Invelis<api::IdOperatie::nume, &Implementari::nume, semnatura>::Cheama);
-    KERVO_OPERATII(KERVO_INTRARE)
-#undef KERVO_INTRARE
+    Inscrie<OperatiiMemorie>();
+    Inscrie<OperatiiMeniuri>();
+    Inscrie<OperatiiServicii>();
+    Inscrie<OperatiiProiect>();
+    Inscrie<OperatiiLegaturi>();
+    Inscrie<OperatiiEtaje>();
+    Inscrie<OperatiiElemente>();
+    Inscrie<OperatiiSelectie>();
+    Inscrie<OperatiiFerestre>();
+    Inscrie<OperatiiUnelte>();
+    Inscrie<OperatiiPasi>();
+    Inscrie<OperatiiDialoguri>();
+    Inscrie<OperatiiPalete>();
+    // A domain of the list left out above would leave its operations unoffered without a word.
+    for (const FunctieGazda intrare : tabel_plin_.intrari) {
+        if (intrare == nullptr) throw std::logic_error("o operatie a listei nu e inscrisa in tabelul gazdei");
+    }
     tabel_ = tabel_plin_;
 }
 

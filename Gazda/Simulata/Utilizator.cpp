@@ -14,8 +14,8 @@ GSErrCode Gazda::AlegeDinMeniu(short resursa, short rand) {
 }
 
 void Gazda::TrimiteEvenimentul(API_NotifyEventID eveniment) {
-    if (tratare_evenimente_ == nullptr || (masca_evenimente_ & eveniment) == 0) return;
-    APIProjectEventHandlerProc* tratare = tratare_evenimente_;
+    if (addon_.tratare_evenimente == nullptr || (addon_.masca_evenimente & eveniment) == 0) return;
+    APIProjectEventHandlerProc* tratare = addon_.tratare_evenimente;
     CheamaAddOnul([&] { return tratare(eveniment, 0); });
 }
 

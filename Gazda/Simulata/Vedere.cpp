@@ -18,14 +18,14 @@ const FereastraDeschisa& Vedere::DeschideFereastra(API_WindowTypeID tip, GS::Uni
         }
     }
     // Windows of their own databases number them after the floor plan's.
-    int baza = kBazaPlan;
+    IdBaza baza = IdBaza::Plan;
     std::int32_t index = 0;
     for (const auto& f : ferestre) {
         baza = std::max(baza, f.baza);
         if (f.tip == tip) index = std::max(index, f.index);
     }
     fereastra.index = unica ? 0 : index + 1;
-    fereastra.baza = tip == APIWind_3DModelID ? kBazaPlan : baza + 1;
+    fereastra.baza = tip == APIWind_3DModelID ? IdBaza::Plan : static_cast<IdBaza>(static_cast<int>(baza) + 1);
     fereastra.nume = std::move(nume);
     fereastra.ref = std::move(ref);
     ferestre.push_back(std::move(fereastra));
@@ -33,12 +33,16 @@ const FereastraDeschisa& Vedere::DeschideFereastra(API_WindowTypeID tip, GS::Uni
     return ferestre.back();
 }
 
-void Vedere::Reseteaza() {
-    ferestre.assign(1, FereastraDeschisa{});
-    in_fata = 0;
+void Vedere::GolesteSelectia() {
     selectate.clear();
     marchiza = API_SelEmpty;
     in_marchiza.clear();
+}
+
+void Vedere::Reseteaza() {
+    ferestre.assign(1, FereastraDeschisa{});
+    in_fata = 0;
+    GolesteSelectia();
     zoom.clear();
 }
 

@@ -11,6 +11,7 @@
 #include "GS/HashTable.hpp"
 #include "GS/UniString.hpp"
 #include "Selectie.hpp"
+#include "Simulata/Model.hpp"
 #include "Unelte.hpp"
 
 namespace simulata {
@@ -18,7 +19,7 @@ namespace simulata {
 struct FereastraDeschisa {
     API_WindowTypeID tip = APIWind_FloorPlanID;
     std::int32_t index = 0;  // which one of its kind; 0 for the floor plan and the 3D window
-    int baza = 1;            // the database it shows (the 3D window shows the floor plan's)
+    IdBaza baza = IdBaza::Plan;  // the database it shows (the 3D window shows the floor plan's)
     GS::UniString nume;      // the floor plan's name is its current story's
     GS::UniString ref;
 };
@@ -45,6 +46,8 @@ struct Vedere {
     const FereastraDeschisa& InFata() const { return ferestre[in_fata]; }
     // Opens a window of that kind (sections, details, layouts, ...) and brings it to the front.
     const FereastraDeschisa& DeschideFereastra(API_WindowTypeID tip, GS::UniString nume, GS::UniString ref = {});
+    // Nothing selected, no marquee.
+    void GolesteSelectia();
     // A project was opened: only the floor plan window, nothing selected, no zoom. The highlighting, the tool
     // and the add-on's handler stay.
     void Reseteaza();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -147,6 +148,45 @@ TEST(KervoGazda, DinTerminal) {
     EXPECT_EQ(rulare.cod, 0) << rulare.iesire;
     EXPECT_TRUE(InOrdine(rulare.iesire, {"kervo-gazda> ", "proba: etaje, cod 0", "kervo-gazda> ",
                                          "[eroare] comanda necunoscuta", "kervo-gazda> ", "proba: FreeData"}))
+        << rulare.iesire;
+}
+
+// The help lists the scenario words from the table the program runs them by: every word it lists is a word the
+// program knows, and "ajutor" shows the same help from the terminal.
+TEST(KervoGazda, AjutorulListeazaCuvinteleCunoscute) {
+    const auto ajutor = teste::RuleazaProgramul({KERVO_GAZDA, "--ajutor"});
+    ASSERT_EQ(ajutor.cod, 0) << ajutor.iesire;
+    EXPECT_NE(ajutor.iesire.find("\n  deschide <fisier.pln>             deschide proiectul (inchide intai proiectul "
+                                 "deschis)\n  nou [resetat]                     proiect nou\n"),
+              std::string::npos)
+        << ajutor.iesire;
+    EXPECT_NE(ajutor.iesire.find("\n  renunta-la-deschidere             cand add-on-ul deschide un proiect, "
+                                 "utilizatorul renunta la\n                                    intrebarea despre "
+                                 "salvarea celui vechi (nu se deschide nimic)\n"),
+              std::string::npos)
+        << ajutor.iesire;
+
+    // The words: the lines of the list that start with two blanks and a lower-case letter.
+    const std::size_t inceput = ajutor.iesire.find("din dosarul scenariului.\n");
+    const std::size_t sfarsit = ajutor.iesire.find("\n\n", inceput);
+    ASSERT_NE(inceput, std::string::npos);
+    std::vector<std::string> cuvinte;
+    std::string intrare;
+    for (std::size_t rand = ajutor.iesire.find('\n', inceput) + 1; rand < sfarsit;
+         rand = ajutor.iesire.find('\n', rand) + 1) {
+        if (ajutor.iesire.compare(rand, 2, "  ") != 0 || ajutor.iesire[rand + 2] == ' ') continue;
+        cuvinte.push_back(ajutor.iesire.substr(rand + 2, ajutor.iesire.find(' ', rand + 2) - rand - 2));
+        if (cuvinte.back() != "iesire") intrare += cuvinte.back() + " /nu/exista/x\n";
+    }
+    ASSERT_GE(cuvinte.size(), 23u);
+    EXPECT_NE(std::find(cuvinte.begin(), cuvinte.end(), "ajutor"), cuvinte.end());
+
+    // Each word, with an argument it may refuse (a file nowhere), from the terminal, where a failed step does not
+    // end the session.
+    const auto rulare = teste::RuleazaProgramul({KERVO_GAZDA, "--addon", KERVO_ADDON_PROBA}, intrare + "iesire\n");
+    EXPECT_EQ(rulare.cod, 0) << rulare.iesire;
+    EXPECT_EQ(rulare.iesire.find("comanda necunoscuta"), std::string::npos) << rulare.iesire;
+    EXPECT_TRUE(InOrdine(rulare.iesire, {"> ajutor /nu/exista/x", "  deschide <fisier.pln>", "  iesire  "}))
         << rulare.iesire;
 }
 

@@ -78,7 +78,7 @@ TEST(FormatProiect, CasaAreCeCitescComenzile) {
     for (const Element& element : casa.elemente) {
         const auto* strat = simulata::CautaAtributul(casa, simulata::TipAtribut::Strat, element.strat);
         ASSERT_NE(strat, nullptr);
-        if (strat->flaguri & simulata::kStratAscuns) ++pe_strat_ascuns;
+        if (strat->flaguri.Are(simulata::FanionStrat::Ascuns)) ++pe_strat_ascuns;
         if (element.tip == TipElement::Perete) {
             ++pereti;
             EXPECT_GT(element.grosime, 0.0);

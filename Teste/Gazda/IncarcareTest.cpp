@@ -82,7 +82,7 @@ TEST(Incarcare, SeOpresteLaPrimaIntrareEsuata) {
 TEST(Incarcare, InregistrareaDoarCandAddOnulIsiInregistreazaInterfata) {
     teste::Proba proba;
     EXPECT_EQ(api::InregistreazaServiciul(CodSelector("ALTU"), 1), api::kRefuzat);
-    EXPECT_EQ(api::InregistreazaMeniul(proba::kMeniu, 0, 5, 0), api::kRefuzat);
+    EXPECT_EQ(api::InregistreazaMeniul(proba::kMeniu, 0, MenuCode_UserDef, MenuFlag_Default), api::kRefuzat);
     EXPECT_FALSE(proba.gazda.ServiciulEsteInregistrat(CodSelector("ALTU"), 1));
     // A handler goes only to a registered service.
     EXPECT_EQ(api::InstaleazaTratareaServiciului(CodSelector("ALTU"), 1, [](GSHandle, void*, bool) { return NoError; }),

@@ -137,7 +137,8 @@ API_AddonType CheckEnvironment(API_EnvirParams* mediu) {
 
 GSErrCode RegisterInterface() {
     observatii.intrari.emplace_back("RegisterInterface");
-    if (const GSErrCode cod = api::InregistreazaMeniul(kMeniu, 0, MenuCode_UserDef, MenuFlag_Default); cod != NoError) return cod;
+    const GSErrCode cod = api::InregistreazaMeniul(kMeniu, 0, MenuCode_UserDef, MenuFlag_Default);
+    if (cod != NoError) return cod;
     return api::InregistreazaServiciul(kServiciu, kVersiune);
 }
 

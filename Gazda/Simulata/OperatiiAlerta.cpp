@@ -1,12 +1,11 @@
 // The dialog library's alert, answered by the scripted user.
-#include "Simulata/Gazda.hpp"
-#include "Simulata/Implementari.hpp"
+#include "Simulata/OperatiiDialoguri.hpp"
 
 namespace simulata {
 
-GSErrCode Implementari::DGAlerta(Gazda& gazda, API_Token, short tip, const GS::UniString* titlu,
-                                 const GS::UniString* mare, const GS::UniString* mic, const GS::UniString* buton1,
-                                 const GS::UniString* buton2, const GS::UniString* buton3, short* apasat) {
+GSErrCode OperatiiDialoguri::DGAlerta(API_Token, short tip, const GS::UniString* titlu, const GS::UniString* mare,
+                                      const GS::UniString* mic, const GS::UniString* buton1,
+                                      const GS::UniString* buton2, const GS::UniString* buton3, short* apasat) {
     if (apasat == nullptr || buton1 == nullptr || buton1->IsEmpty()) return api::kParametriGresiti;
     AlertaInregistrata alerta;
     alerta.tip = tip;
@@ -19,10 +18,8 @@ GSErrCode Implementari::DGAlerta(Gazda& gazda, API_Token, short tip, const GS::U
     }
     while (alerta.butoane.back().IsEmpty()) alerta.butoane.pop_back();
     // The alert is modal: the main thread stays in it while the scripted user takes their time.
-    gazda.alerte_.AsteaptaRaspunsul();
-    const AlertaInregistrata& raspunsa = gazda.alerte_.Raspunde(std::move(alerta));
-    if (gazda.observatori_.alerta) gazda.observatori_.alerta(raspunsa);
-    *apasat = raspunsa.raspuns;
+    alerte.AsteaptaRaspunsul();
+    *apasat = alerte.Raspunde(std::move(alerta)).raspuns;
     return NoError;
 }
 

@@ -1,8 +1,7 @@
 // Windows, the database in front, zoom and element highlighting.
 #include <algorithm>
 
-#include "Simulata/Gazda.hpp"
-#include "Simulata/Implementari.hpp"
+#include "Simulata/OperatiiFerestre.hpp"
 #include "text/Text.hpp"
 
 namespace simulata {
@@ -24,36 +23,36 @@ void CopiazaText(const GS::UniString& text, char16_t (&camp)[API_UniLongNameLen]
 
 }  // namespace
 
-GSErrCode Implementari::FereastraCurenta(Gazda& gazda, API_Token, API_WindowInfo* info) {
+GSErrCode OperatiiFerestre::FereastraCurenta(API_Token, API_WindowInfo* info) {
     if (info == nullptr) return api::kParametriGresiti;
-    if (!gazda.proiect_deschis_) return api::kRefuzat;
-    info->typeID = gazda.vedere_.InFata().tip;
-    info->index = gazda.vedere_.InFata().index;
+    if (!proiect.Deschis()) return api::kRefuzat;
+    info->typeID = vedere.InFata().tip;
+    info->index = vedere.InFata().index;
     return NoError;
 }
 
-GSErrCode Implementari::SchimbaFereastra(Gazda& gazda, API_Token, const API_WindowInfo* info) {
+GSErrCode OperatiiFerestre::SchimbaFereastra(API_Token, const API_WindowInfo* info) {
     if (info == nullptr) return api::kParametriGresiti;
-    if (!gazda.proiect_deschis_) return api::kRefuzat;
-    const auto& ferestre = gazda.vedere_.ferestre;
+    if (!proiect.Deschis()) return api::kRefuzat;
+    const auto& ferestre = vedere.ferestre;
     const bool unica = info->typeID == APIWind_FloorPlanID || info->typeID == APIWind_3DModelID;
     const auto gasita = std::find_if(ferestre.begin(), ferestre.end(), [&](const FereastraDeschisa& f) {
         return f.tip == info->typeID && (unica || f.index == info->index);
     });
     if (gasita == ferestre.end()) return api::kIdGresit;
-    gazda.vedere_.in_fata = static_cast<std::size_t>(gasita - ferestre.begin());
+    vedere.in_fata = static_cast<std::size_t>(gasita - ferestre.begin());
     return NoError;
 }
 
-GSErrCode Implementari::BazaCurenta(Gazda& gazda, API_Token, API_DatabaseInfo* info) {
+GSErrCode OperatiiFerestre::BazaCurenta(API_Token, API_DatabaseInfo* info) {
     if (info == nullptr) return api::kParametriGresiti;
-    if (!gazda.proiect_deschis_) return api::kRefuzat;
-    const FereastraDeschisa& fereastra = gazda.vedere_.InFata();
+    if (!proiect.Deschis()) return api::kRefuzat;
+    const FereastraDeschisa& fereastra = vedere.InFata();
     info->typeID = fereastra.tip;
-    info->index = fereastra.baza;
+    info->index = static_cast<std::int32_t>(fereastra.baza);
     GS::UniString nume = fereastra.nume;
     if (fereastra.tip == APIWind_FloorPlanID) {
-        const Etaj* etaj = CautaEtajul(gazda.model_, gazda.model_.etaj_curent);
+        const Etaj* etaj = CautaEtajul(proiect.Modelul(), proiect.Modelul().etaj_curent);
         nume = etaj != nullptr ? etaj->nume : GS::UniString();
     }
     CopiazaText(nume, info->name);
@@ -61,26 +60,26 @@ GSErrCode Implementari::BazaCurenta(Gazda& gazda, API_Token, API_DatabaseInfo* i
     return NoError;
 }
 
-GSErrCode Implementari::ZoomLaElemente(Gazda& gazda, API_Token, const API_Guid* lista, std::int32_t numar) {
+GSErrCode OperatiiFerestre::ZoomLaElemente(API_Token, const API_Guid* lista, std::int32_t numar) {
     if (lista == nullptr || numar <= 0) return api::kParametriGresiti;
-    if (!gazda.proiect_deschis_ || FaraModel(gazda.vedere_.InFata().tip)) return api::kRefuzat;
+    if (!proiect.Deschis() || FaraModel(vedere.InFata().tip)) return api::kRefuzat;
     for (std::int32_t i = 0; i < numar; ++i) {
-        if (gazda.model_.elemente.Gaseste(lista[i]) == nullptr) return api::kIdGresit;
+        if (proiect.Modelul().elemente.Gaseste(lista[i]) == nullptr) return api::kIdGresit;
     }
-    gazda.vedere_.zoom.assign(lista, lista + numar);
+    vedere.zoom.assign(lista, lista + numar);
     return NoError;
 }
 
-GSErrCode Implementari::SeteazaEvidentierea(Gazda& gazda, API_Token, const GS::HashTable<API_Guid, API_RGBAColor>* tabel,
-                                            const bool*, const API_RGBAColor*) {
+GSErrCode OperatiiFerestre::SeteazaEvidentierea(API_Token, const GS::HashTable<API_Guid, API_RGBAColor>* tabel,
+                                                const bool*, const API_RGBAColor*) {
     if (tabel == nullptr) return api::kParametriGresiti;
-    if (!gazda.proiect_deschis_) return api::kRefuzat;
-    gazda.vedere_.evidentiere = *tabel;
+    if (!proiect.Deschis()) return api::kRefuzat;
+    vedere.evidentiere = *tabel;
     return NoError;
 }
 
-GSErrCode Implementari::StergeEvidentierea(Gazda& gazda, API_Token) {
-    gazda.vedere_.evidentiere.Clear();
+GSErrCode OperatiiFerestre::StergeEvidentierea(API_Token) {
+    vedere.evidentiere.Clear();
     return NoError;
 }
 

@@ -1,0 +1,51 @@
+// The scenarios' words: the one table the program runs a line by and prints its help from.
+#include "Executant.hpp"
+
+namespace program {
+
+std::span<const CuvantScenariu> Executant::Cuvintele() {
+    static constexpr CuvantScenariu kCuvinte[] = {
+        {"deschide", "deschide <fisier.pln>", &Executant::Deschide,
+         "deschide proiectul (inchide intai proiectul deschis)"},
+        {"nou", "nou [resetat]", &Executant::Nou, "proiect nou"},
+        {"inchide", "inchide", &Executant::Inchide, "inchide proiectul"},
+        {"meniu", "meniu <rand>", &Executant::Meniu, "alege randul din meniul add-on-ului (de la 1)"},
+        {"raspuns", "raspuns <buton>", &Executant::Raspuns,
+         "raspunsul urmatoarei alerte (1, 2 sau 3); fara el, primul buton"},
+        {"raspuns-tarziu", "raspuns-tarziu <buton> <secunde>", &Executant::RaspunsTarziu,
+         "la fel, dar utilizatorul raspunde abia dupa atatea secunde"},
+        {"renunta-la-deschidere", "renunta-la-deschidere", &Executant::RenuntaLaDeschidere,
+         "cand add-on-ul deschide un proiect, utilizatorul renunta la\n"
+         "intrebarea despre salvarea celui vechi (nu se deschide nimic)"},
+        {"dialog-text", "dialog-text <element> <text>", &Executant::DialogText,
+         "pentru dialogurile care urmeaza: scrie textul in campul <element>\n"
+         "(intre ghilimele pastreaza spatiile de la capete)"},
+        {"dialog-apasa", "dialog-apasa <element>", &Executant::DialogApasa,
+         "pentru dialogurile care urmeaza: apasa butonul <element>"},
+        {"dialog-inchide", "dialog-inchide", &Executant::DialogInchide,
+         "pentru dialogurile care urmeaza: inchide fereastra (renunta)"},
+        {"asteapta", "asteapta <secunde>", &Executant::Asteapta, "ruleaza bucla gazdei atata timp"},
+        {"asteapta-jurnal", "asteapta-jurnal <text> <secunde>", &Executant::AsteaptaJurnal,
+         "ruleaza bucla pana apare textul in jurnal, dupa ultimul text gasit asa"},
+        {"anuleaza", "anuleaza", &Executant::Anuleaza, "Undo: anuleaza ultimul pas"},
+        {"salveaza", "salveaza <fisier.pln>", &Executant::Salveaza, "salveaza proiectul in fisier"},
+        {"arata-meniul", "arata-meniul", &Executant::ArataMeniul, "afiseaza randurile meniului add-on-ului"},
+        {"selecteaza", "selecteaza <guid> [<guid>...]", &Executant::Selecteaza,
+         "utilizatorul selecteaza elementele (in locul selectiei de pana acum)"},
+        {"deselecteaza", "deselecteaza", &Executant::Deselecteaza, "utilizatorul goleste selectia"},
+        {"fereastra", "fereastra <fel> [nume]", &Executant::Fereastra,
+         "aduce in fata fereastra: plan, 3d, sectiune, detaliu, plansa sau foaie"},
+        {"arata-evidentierea", "arata-evidentierea", &Executant::ArataEvidentierea,
+         "afiseaza elementele evidentiate (marcajele) cu culorile lor"},
+        {"pagina", "pagina <javascript>", &Executant::Pagina,
+         "ruleaza scriptul in pagina paletei aratate, ca un script al paginii, si\n"
+         "afiseaza valoarea lui, de ex. pagina JSON.stringify(KERVO.Context())"},
+        {"pagina-adresa", "pagina-adresa <adresa>", &Executant::PaginaAdresa,
+         "utilizatorul duce browserul paletei aratate la alta adresa"},
+        {"ajutor", "ajutor", &Executant::Ajutor, "afiseaza acest ajutor"},
+        {"iesire", "iesire", &Executant::Iesire, "iese din gazda"},
+    };
+    return kCuvinte;
+}
+
+}  // namespace program
