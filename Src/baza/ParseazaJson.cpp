@@ -3,16 +3,19 @@
 #include <rapidjson/memorystream.h>
 #include <rapidjson/reader.h>
 
+#include "text/NumarJson.hpp"
+
 namespace comenzi {
 
 namespace {
 
-// Passes every event on to the document while counting how deep the value nests.
+// Passes every event on to the document while counting how deep the value nests, converting each number from
+// its text.
 template <typename Tinta>
-class LimitaAdancimii {
+class Filtru {
 public:
     using Ch = char;
-    explicit LimitaAdancimii(Tinta& tinta) : tinta_(tinta) {}
+    explicit Filtru(Tinta& tinta) : tinta_(tinta) {}
 
     bool Null() { return tinta_.Null(); }
     bool Bool(bool b) { return tinta_.Bool(b); }
@@ -21,8 +24,8 @@ public:
     bool Int64(int64_t i) { return tinta_.Int64(i); }
     bool Uint64(uint64_t u) { return tinta_.Uint64(u); }
     bool Double(double d) { return tinta_.Double(d); }
-    bool RawNumber(const Ch* text, rapidjson::SizeType lungime, bool copiaza) {
-        return tinta_.RawNumber(text, lungime, copiaza);
+    bool RawNumber(const Ch* text, rapidjson::SizeType lungime, bool) {
+        return platforma::DaNumarul({text, lungime}, tinta_);
     }
     bool String(const Ch* text, rapidjson::SizeType lungime, bool copiaza) {
         return tinta_.String(text, lungime, copiaza);
@@ -44,6 +47,15 @@ private:
     unsigned adancime_ = 0;
 };
 
+// Numbers come to the filter as text: RapidJSON 1.1.0's own conversion misbehaves. Its full-precision path
+// (internal::StrtodFullPrecision -> StrtodDiyFp) normalises a zero significand with DiyFp::Normalize, which
+// passes 0 to __builtin_clzll and then shifts by the garbage it returns, so "0E92" or "0e-100" come out as
+// arbitrary numbers; and DiyFp::ToDouble does not check the exponent, so "18446744e308" comes out finite and
+// wrong instead of infinite. The normal path rounds inexactly. Read as text, the numbers keep the reader's
+// grammar and limits, and none of that code runs.
+constexpr unsigned kFel = rapidjson::kParseIterativeFlag | rapidjson::kParseStopWhenDoneFlag |
+                          rapidjson::kParseNumbersAsStringsFlag;
+
 }  // namespace
 
 bool ParseazaJson(std::string_view text, rapidjson::Document& document) {
@@ -55,9 +67,8 @@ bool ParseazaJson(std::string_view text, rapidjson::Document& document) {
     auto genereaza = [&](auto& tinta) {
         rapidjson::MemoryStream flux(text.data(), text.size());
         rapidjson::Reader cititor;
-        LimitaAdancimii<std::remove_reference_t<decltype(tinta)>> limitat(tinta);
-        reusit = !cititor.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseStopWhenDoneFlag>(flux, limitat)
-                      .IsError();
+        Filtru<std::remove_reference_t<decltype(tinta)>> filtru(tinta);
+        reusit = !cititor.Parse<kFel>(flux, filtru).IsError();
         // Nothing but white space may follow the value.
         if (reusit) {
             while (flux.Peek() == ' ' || flux.Peek() == '\t' || flux.Peek() == '\n' || flux.Peek() == '\r') flux.Take();

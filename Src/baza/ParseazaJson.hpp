@@ -1,6 +1,8 @@
 #pragma once
 // Parsing JSON that comes from outside the add-on (service commands, page calls, transfer files): without
 // recursion, and with limits on size and nesting, so that no input can exhaust the stack or the memory.
+// Every number is the one its digits name (an integer stays whole, any other is the nearest double, ±infinity
+// beyond the range of a double).
 #include <cstddef>
 #include <string_view>
 
