@@ -4,18 +4,21 @@
 #include <rapidjson/reader.h>
 
 #include "text/NumarJson.hpp"
+#include "text/Text.hpp"
 
 namespace comenzi {
 
 namespace {
 
 // Passes every event on to the document while counting how deep the value nests, converting each number from
-// its text.
+// its text and, when asked, refusing a string or key that is not valid UTF-8. The texts are checked once
+// decoded, not with the reader's own check of the encoding, which sees only the raw bytes: the escape \udc00
+// (a lone low surrogate) passes it and decodes to bytes that are not UTF-8.
 template <typename Tinta>
 class Filtru {
 public:
     using Ch = char;
-    explicit Filtru(Tinta& tinta) : tinta_(tinta) {}
+    Filtru(Tinta& tinta, TexteJson texte) : tinta_(tinta), texte_(texte) {}
 
     bool Null() { return tinta_.Null(); }
     bool Bool(bool b) { return tinta_.Bool(b); }
@@ -28,10 +31,12 @@ public:
         return platforma::DaNumarul({text, lungime}, tinta_);
     }
     bool String(const Ch* text, rapidjson::SizeType lungime, bool copiaza) {
-        return tinta_.String(text, lungime, copiaza);
+        return Admis(text, lungime) && tinta_.String(text, lungime, copiaza);
     }
     bool StartObject() { return Intra() && tinta_.StartObject(); }
-    bool Key(const Ch* text, rapidjson::SizeType lungime, bool copiaza) { return tinta_.Key(text, lungime, copiaza); }
+    bool Key(const Ch* text, rapidjson::SizeType lungime, bool copiaza) {
+        return Admis(text, lungime) && tinta_.Key(text, lungime, copiaza);
+    }
     bool EndObject(rapidjson::SizeType membri) { return Iesi() && tinta_.EndObject(membri); }
     bool StartArray() { return Intra() && tinta_.StartArray(); }
     bool EndArray(rapidjson::SizeType elemente) { return Iesi() && tinta_.EndArray(elemente); }
@@ -42,8 +47,12 @@ private:
         --adancime_;
         return true;
     }
+    bool Admis(const Ch* text, rapidjson::SizeType lungime) const {
+        return texte_ == TexteJson::OriceOcteti || platforma::EsteUtf8Valid({text, lungime});
+    }
 
     Tinta& tinta_;
+    TexteJson texte_;
     unsigned adancime_ = 0;
 };
 
@@ -58,7 +67,7 @@ constexpr unsigned kFel = rapidjson::kParseIterativeFlag | rapidjson::kParseStop
 
 }  // namespace
 
-bool ParseazaJson(std::string_view text, rapidjson::Document& document) {
+bool ParseazaJson(std::string_view text, rapidjson::Document& document, TexteJson texte) {
     if (text.size() > kMarimeMaximaJson) {
         document.SetNull();
         return false;
@@ -67,7 +76,7 @@ bool ParseazaJson(std::string_view text, rapidjson::Document& document) {
     auto genereaza = [&](auto& tinta) {
         rapidjson::MemoryStream flux(text.data(), text.size());
         rapidjson::Reader cititor;
-        Filtru<std::remove_reference_t<decltype(tinta)>> filtru(tinta);
+        Filtru<std::remove_reference_t<decltype(tinta)>> filtru(tinta, texte);
         reusit = !cititor.Parse<kFel>(flux, filtru).IsError();
         // Nothing but white space may follow the value.
         if (reusit) {

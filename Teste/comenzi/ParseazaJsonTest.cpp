@@ -35,6 +35,32 @@ TEST(ParseazaJson, LimiteDeAdancimeSiFormaIntreaga) {
     }
 }
 
+// Strings and keys must be valid UTF-8 once their escapes are decoded, unless any bytes are allowed.
+TEST(ParseazaJson, TexteleSuntUtf8Valid) {
+    struct Caz {
+        const char* nume;
+        std::string text;
+        bool utf8;  // parses when UTF-8 is asked
+    };
+    const Caz cazuri[] = {
+        {"diacritice si escape-uri", R"({"ș":"\u0219\ud83c\udfe0\u0000"})", true},
+        {"octet FF", "{\"a\":\"x\xFF\"}", false},
+        {"forma prea lunga in cheie", "{\"\xC0\xAF\":1}", false},
+        {"surogat codat", "[\"\xED\xA0\x80\"]", false},
+        {"secventa trunchiata", "[\"\xE2\x82\"]", false},
+        {"surogat jos singur, ca escape", R"(["\udc00"])", false},
+        {"cheie cu surogat jos singur", R"({"\udfff":1})", false},
+    };
+    rapidjson::Document document;
+    for (const auto& caz : cazuri) {
+        EXPECT_EQ(comenzi::ParseazaJson(caz.text, document), caz.utf8) << caz.nume;
+        EXPECT_TRUE(comenzi::ParseazaJson(caz.text, document, comenzi::TexteJson::OriceOcteti)) << caz.nume;
+    }
+    // What is not a string is no text to allow: a stray byte is still bad JSON.
+    EXPECT_FALSE(comenzi::ParseazaJson("[1]\xFF", document, comenzi::TexteJson::OriceOcteti));
+    EXPECT_FALSE(comenzi::ParseazaJson("[\xC8\x99]", document, comenzi::TexteJson::OriceOcteti));
+}
+
 // Each number is the one its digits name, also where RapidJSON's own conversion fails: a zero with a large
 // exponent (undefined behaviour in its full-precision path), a number beyond a double's range (there an
 // infinity), and the digits that its normal path rounds wrongly.
