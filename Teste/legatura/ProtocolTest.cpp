@@ -144,6 +144,14 @@ TEST(Protocol, ComandaDinAsteptare) {
     }
 }
 
+// A text of an answer that is not valid UTF-8 reaches neither the status nor the log: the answer reads as one
+// without it.
+TEST(Protocol, TextNevalidDinRaspunsNuSeFoloseste) {
+    EXPECT_EQ(legatura::AflaMesajulRaspunsului({409, "{\"mesaj\":\"alt Archicad\xFF\"}", 0, false}), "HTTP 409");
+    EXPECT_EQ(legatura::AflaMesajulRaspunsului({409, R"({"mesaj":"alt Archicad\udc00"})", 0, false}), "HTTP 409");
+    EXPECT_EQ(legatura::CitesteTextDinRaspuns("{\"sesiune\":\"s-1\",\"dosar\":\"D\xC0\xAF\"}", "sesiune"), "");
+}
+
 // What the service hears for a command it sent broken: an error in valid UTF-8 under the command's id, or
 // nothing when the id itself is broken. Numbers reach the handler as the service wrote them.
 TEST(Protocol, ComandaCuTexteNevalideSauNumereMariPrimesteEroare) {
