@@ -5,6 +5,7 @@
 #include <rapidjson/reader.h>
 
 #include "Simulata/FormatProiectChei.hpp"
+#include "text/NumarJson.hpp"
 
 namespace simulata::format {
 
@@ -24,8 +25,8 @@ public:
     bool Int64(std::int64_t i) { return tinta_.Int64(i); }
     bool Uint64(std::uint64_t u) { return tinta_.Uint64(u); }
     bool Double(double d) { return tinta_.Double(d); }
-    bool RawNumber(const Ch* text, rapidjson::SizeType lungime, bool copiaza) {
-        return tinta_.RawNumber(text, lungime, copiaza);
+    bool RawNumber(const Ch* text, rapidjson::SizeType lungime, bool) {
+        return platforma::DaNumarul({text, lungime}, tinta_);
     }
     bool String(const Ch* text, rapidjson::SizeType lungime, bool copiaza) {
         return tinta_.String(text, lungime, copiaza);
@@ -58,7 +59,10 @@ private:
 
 bool ParseazaJson(std::string_view text, unsigned adancime_maxima, rapidjson::Document& document,
                   std::string& eroare) {
-    constexpr unsigned kFel = rapidjson::kParseIterativeFlag | rapidjson::kParseFullPrecisionFlag |
+    // Numbers come as text and are converted by DaNumarul: RapidJSON's full-precision conversion misreads
+    // "0E92" (a zero significand reaches __builtin_clzll(0) in internal::DiyFp::Normalize) and numbers
+    // beyond the range of a double.
+    constexpr unsigned kFel = rapidjson::kParseIterativeFlag | rapidjson::kParseNumbersAsStringsFlag |
                               rapidjson::kParseValidateEncodingFlag | rapidjson::kParseStopWhenDoneFlag;
     bool reusit = false;
     auto genereaza = [&](auto& tinta) {

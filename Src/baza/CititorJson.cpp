@@ -178,11 +178,12 @@ ListaJson ObiectJson::CereLista(std::string_view cheie, std::string_view mesaj) 
     return *CitesteLista(Gaseste(cheie, true, mesaj));
 }
 
-std::string ObiectJson::Json() const {
+std::optional<std::string> ObiectJson::Json() const {
     if (!valoare_->IsObject()) return "{}";
     rapidjson::StringBuffer tampon;
     Scriitor scriitor(tampon);
-    valoare_->Accept(scriitor);
+    // The writer stops at a number that is not finite: what it wrote so far is cut off, not JSON.
+    if (!valoare_->Accept(scriitor)) return std::nullopt;
     return std::string(tampon.GetString(), tampon.GetSize());
 }
 

@@ -67,8 +67,9 @@ public:
     ObiectJson CereObiect(std::string_view cheie, std::string_view mesaj = {}) const;
     ListaJson CereLista(std::string_view cheie, std::string_view mesaj = {}) const;
 
-    // The object as compact JSON text, every number in full.
-    std::string Json() const;
+    // The object as compact JSON text, every number in full; nothing when it holds a number that JSON cannot
+    // write (an infinity, from a number beyond the range of a double).
+    std::optional<std::string> Json() const;
 
 private:
     std::optional<std::int64_t> Intreg64(std::string_view cheie, std::int64_t minim, std::int64_t maxim,

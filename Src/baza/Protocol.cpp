@@ -1,6 +1,7 @@
 #include "baza/Protocol.hpp"
 
 #include "baza/Parametri.hpp"
+#include "baza/ParseazaJson.hpp"
 #include "baza/Raspuns.hpp"
 #include "baza/ScrieCheie.hpp"
 
@@ -70,15 +71,34 @@ std::string CitesteTextDinRaspuns(std::string_view corp, const char* nume) {
 }
 
 bool CitesteComanda(std::string_view corp, ComandaPrimita& comanda) {
-    const auto raspuns = comenzi::Parametri::OriceText(corp);
+    rapidjson::Document document;
+    const bool utf8 = comenzi::ParseazaJson(corp, document);
+    // A body that parses only with any bytes in its texts is still answered, when its id can be.
+    if (!utf8 && !comenzi::ParseazaJson(corp, document, comenzi::TexteJson::OriceOcteti)) return false;
+    const comenzi::ObiectJson raspuns(document, comenzi::Citire::Ingaduitoare);
     const auto c = raspuns.Obiect("comanda");
     if (!c) return false;
     comanda.id = c->Text("id").value_or("");
     comanda.fel = c->Text("fel").value_or("");
+    comanda.parametri = "{}";
+    comanda.eroare.clear();
     // The add-on's own commands are never run for the service.
     if (comanda.fel.empty() || comanda.fel.front() == '_') return false;
-    const auto parametri = c->Obiect("parametri");
-    comanda.parametri = parametri ? parametri->Json() : "{}";
+    if (!utf8) {
+        // Nothing of the faulty text is echoed: the reply and the log line must be valid UTF-8.
+        if (!platforma::EsteUtf8Valid(comanda.id)) return false;
+        comanda.fel = platforma::Utf8DinUtf16(platforma::Utf16DinUtf8(comanda.fel));
+        comanda.eroare = kComandaNuEUtf8;
+        return true;
+    }
+    if (const auto parametri = c->Obiect("parametri")) {
+        auto json = parametri->Json();
+        if (!json) {
+            comanda.eroare = comenzi::kParametriInvalizi;
+            return true;
+        }
+        comanda.parametri = std::move(*json);
+    }
     return true;
 }
 

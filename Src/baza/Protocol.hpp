@@ -37,10 +37,17 @@ struct ComandaPrimita {
     std::string id;         // "" when absent or not a text
     std::string fel;        // "" when absent or not a text
     std::string parametri;  // compact JSON; "{}" unless the service sent an object
+    std::string eroare{};   // not "": the command is not run, and the service hears this error
 };
 
-// Reads the command of a long-poll answer; false when there is none to run: the body is no object with an
-// object `comanda`, or its `fel` is empty or one of the add-on's own (beginning with "_").
+// What the service hears for a command whose texts are not all valid UTF-8.
+inline constexpr char kComandaNuEUtf8[] = "comanda nu e text UTF-8 valid";
+
+// Reads the command of a long-poll answer; false when there is none to answer: the body is no object with an
+// object `comanda`, its `fel` is empty or one of the add-on's own (beginning with "_"), or its texts are not
+// all valid UTF-8 and its `id` is not either (a reply could name no command the service knows). Every text
+// read is valid UTF-8: a faulty body gives the error kComandaNuEUtf8, its `fel` with U+FFFD where it is
+// faulty (for the log); parameters with a number beyond the range of a double give "parametri invalizi".
 bool CitesteComanda(std::string_view corp, ComandaPrimita& comanda);
 
 // A refusal's `mesaj`, or "HTTP " + status.

@@ -24,7 +24,12 @@ std::string CheieMarcaj(std::string guid) {
     return guid;
 }
 
-std::string MotivMarcaj(std::string_view motiv) { return platforma::TaieUtf8(motiv, kMaximMotiv); }
+std::string MotivMarcaj(std::string_view motiv) {
+    // A cut at a character boundary keeps what is not UTF-8 as it is: replace it (with U+FFFD, which may
+    // lengthen the text), then cut again.
+    const std::string taiat = platforma::TaieUtf8(motiv, kMaximMotiv);
+    return platforma::TaieUtf8(platforma::Utf8DinUtf16(platforma::Utf16DinUtf8(taiat)), kMaximMotiv);
+}
 
 void AdaugaMarcaje(const std::vector<std::string>& guiduri, std::string_view culoare, std::string_view motiv) {
     if (guiduri.empty()) return;

@@ -45,7 +45,8 @@ HartaMarcaje& DepozitMarcaje();
 std::int32_t IndiceCuloare(std::string_view cheie);
 // The GUID text with a to f in capitals, everything else as given.
 std::string CheieMarcaj(std::string guid);
-// The reason as stored: cut to kMaximMotiv bytes, never inside a character.
+// The reason as stored: valid UTF-8 (U+FFFD for what is not), cut to kMaximMotiv bytes, never inside a
+// character.
 std::string MotivMarcaj(std::string_view motiv);
 
 // Adds or overwrites one mark per text while the store holds fewer than kMaximMarcaje, then repaints.

@@ -216,7 +216,9 @@ private:
 
         const auto inceput = platforma::NumaraMilisecundele();
         const legatura::Rezultat rezultat =
-            DirijeazaComanda(comanda.fel, comanda.parametri, {client_, cheie_, sesiune_, comanda.id});
+            comanda.eroare.empty()
+                ? DirijeazaComanda(comanda.fel, comanda.parametri, {client_, cheie_, sesiune_, comanda.id})
+                : legatura::Rezultat::Esuat(comanda.eroare);
         const std::string corp_raspuns =
             CorpRaspuns(sesiune_, comanda.id, rezultat.reusit, rezultat.raspuns, rezultat.eroare);
         const auto trimis = client_.TrimiteCererea(u"POST", u"/archicad/raspuns", corp_raspuns, cheie_,

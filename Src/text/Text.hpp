@@ -17,6 +17,9 @@ std::string Utf8DinUtf16(std::u16string_view text);
 // UTF-8 to UTF-16; every invalid byte sequence (a maximal invalid subpart) becomes one U+FFFD.
 TextLat Utf16DinUtf8(std::string_view text);
 
+// True when the whole text is well-formed UTF-8: no overlong form, surrogate or code point above U+10FFFF.
+bool EsteUtf8Valid(std::string_view text);
+
 // Lower-cases every letter of the text, not only A to Z (Ș becomes ș). Code units are mapped one at a time,
 // so characters outside the Basic Multilingual Plane are left as they are.
 TextLat TransformaInLitereMici(TextLat text);

@@ -59,7 +59,29 @@ FormaSecventei FormaPentru(unsigned char lead) {
     return {-1, 0, 0};
 }
 
+// The length of the well-formed sequence that begins at `i`, 0 when none does.
+std::size_t SecventaValida(std::string_view text, std::size_t i) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    if (lead < 0x80) return 1;
+    const FormaSecventei forma = FormaPentru(lead);
+    if (forma.urmatori < 0 || text.size() - i <= static_cast<std::size_t>(forma.urmatori)) return 0;
+    for (int k = 1; k <= forma.urmatori; ++k) {
+        const auto b = static_cast<unsigned char>(text[i + k]);
+        if (b < (k == 1 ? forma.minim : 0x80) || b > (k == 1 ? forma.maxim : 0xBF)) return 0;
+    }
+    return 1 + static_cast<std::size_t>(forma.urmatori);
+}
+
 }  // namespace
+
+bool EsteUtf8Valid(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t lungime = SecventaValida(text, i);
+        if (lungime == 0) return false;
+        i += lungime;
+    }
+    return true;
+}
 
 std::string Utf8DinUtf16(std::u16string_view text) {
     std::string iesire;

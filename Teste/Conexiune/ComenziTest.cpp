@@ -8,6 +8,7 @@
 #include "baza/StareaLegaturii.hpp"
 #include "legatura/Legatura.hpp"
 #include "legatura/Releu.hpp"
+#include "text/Text.hpp"
 
 namespace {
 
@@ -85,6 +86,41 @@ TEST_F(Conexiune, RezultatulComenziiPleacaNeschimbat) {
     ASSERT_TRUE(AsteaptaConectarea());
     EXPECT_NE(Jurnalul().find("] comanda zbor: ok, "), std::string::npos);
     EXPECT_NE(Jurnalul().find(" ms, 2 octeti, trimis HTTP 200\r\n"), std::string::npos);
+}
+
+// A command that a strict JSON peer could not take back is answered with an error that it can: nothing of its
+// faulty texts is echoed, nothing of it runs. A command whose id is itself not UTF-8 cannot be answered at all.
+// Parameters with a number beyond a double's range are refused, not cut off.
+TEST_F(Conexiune, ComandaCuTextNevalidPrimesteEroareInUtf8) {
+    const teste::InFolosinta<legatura::FolosesteDispecerul> dispecer(DispecerDeProba);
+    rulate.clear();
+    Porneste();
+    ASSERT_TRUE(AsteaptaConectarea());
+    const std::string sesiune = legatura::IaSesiunea();
+
+    fals.PuneCorpBrut("{\"comanda\":{\"id\":\"u1\",\"fel\":\"zb\xFFor\"}}");
+    fals.PuneCorpBrut(R"({"comanda":{"id":"u2","fel":"zbor","parametri":{"motiv":"a\udc00"}}})");
+    fals.PuneCorpBrut("{\"comanda\":{\"id\":\"u\xC3\",\"fel\":\"zbor\"}}");
+    const std::string infinit = fals.PuneComanda("zbor", R"({"x":18446744e308})");
+    const std::string bun = fals.PuneComanda("zbor", R"({"x":1.5})");
+    ASSERT_TRUE(Pana([&] { return fals.Raspunsurile().size() >= 4 && fals.ComenziInAsteptare() == 0; }));
+    ASSERT_TRUE(AsteaptaConectarea());
+
+    const auto raspunsuri = fals.Raspunsurile();
+    ASSERT_EQ(raspunsuri.size(), 4u);
+    const auto eroare = [&](const std::string& id, const std::string& text) {
+        return R"({"sesiune":")" + sesiune + R"(","comanda":")" + id + R"(","eroare":")" + text + R"("})";
+    };
+    EXPECT_EQ(raspunsuri[0].corp, eroare("u1", "comanda nu e text UTF-8 valid"));
+    EXPECT_EQ(raspunsuri[1].corp, eroare("u2", "comanda nu e text UTF-8 valid"));
+    EXPECT_EQ(raspunsuri[2].corp, eroare(infinit, "parametri invalizi"));
+    EXPECT_EQ(raspunsuri[3].comanda, bun);
+    for (const auto& raspuns : raspunsuri) EXPECT_TRUE(platforma::EsteUtf8Valid(raspuns.corp)) << raspuns.corp;
+    EXPECT_EQ(rulate, (std::vector<std::pair<std::string, std::string>>{{"zbor", R"({"x":1.5})"}}));
+
+    const std::string jurnal = Jurnalul();
+    EXPECT_TRUE(platforma::EsteUtf8Valid(jurnal));
+    EXPECT_NE(jurnal.find("] comanda zb\uFFFDor: eroare: comanda nu e text UTF-8 valid, "), std::string::npos) << jurnal;
 }
 
 }  // namespace

@@ -315,6 +315,27 @@ TEST(FormatProiect, FisiereleGresiteSuntRefuzateCuMotiv) {
     }
 }
 
+// Numbers are read as written, also where RapidJSON's full-precision conversion is undefined behaviour (a zero
+// with an exponent that its fast path does not take) or rounds wrongly.
+TEST(FormatProiect, NumereleSeCitescCumSuntScrise) {
+    const std::pair<const char*, double> cazuri[] = {
+        {"0E92", 0.0},
+        {"0.0e-100", 0.0},
+        {"0e40", 0.0},
+        {"9.87654321987654321e100", 9.87654321987654321e100},
+        {"0.3", 0.3},
+    };
+    for (const auto& [text, valoare] : cazuri) {
+        Model model;
+        std::string eroare;
+        ASSERT_TRUE(simulata::CitesteProiectul(Proiect(kEtaje, Perete(std::string(R"(,"grosime_m":)") + text)), model,
+                                               eroare))
+            << eroare;
+        ASSERT_EQ(model.elemente.Numar(), 1u);
+        EXPECT_EQ(model.elemente.Toate()[0].grosime, valoare) << text;
+    }
+}
+
 TEST(FormatProiect, FisierulLipsaSauPreaMareNuSeCiteste) {
     const auto dosar = teste::DosarNou("fisiere");
     const auto mare = dosar / "mare.pln";

@@ -24,6 +24,13 @@ TEST(Marcaje, CheileCuloriSiMotive) {
     const std::string motiv = std::string(299, 'a') + "ăb";
     EXPECT_EQ(citire::MotivMarcaj(motiv), std::string(299, 'a'));
     EXPECT_EQ(citire::MotivMarcaj(std::string(300, 'a') + "b"), std::string(300, 'a'));
+    // What is not UTF-8 is replaced by U+FFFD, not kept as a cut alone would keep it; the replacement may
+    // lengthen the reason, which is cut again.
+    EXPECT_EQ(citire::MotivMarcaj("prea\xFF subtire\xE2\x82"), "prea\uFFFD subtire\uFFFD");
+    EXPECT_EQ(citire::MotivMarcaj(std::string(299, 'a') + "\x80" + "bcd"), std::string(299, 'a'));
+    std::string inlocuite;
+    for (int i = 0; i < 100; ++i) inlocuite += "\uFFFD";  // 300 bytes
+    EXPECT_EQ(citire::MotivMarcaj(std::string(150, '\xFF')), inlocuite);
 }
 
 TEST(Marcaje, MarcheazaInlocuiesteSauAdauga) {

@@ -5,6 +5,7 @@
 
 #include "Comun/VariabileDeMediu.hpp"
 #include "baza/AdresaServerului.hpp"
+#include "baza/Parametri.hpp"
 #include "baza/Protocol.hpp"
 #include "platforma/Amprenta.hpp"
 
@@ -140,6 +141,59 @@ TEST(Protocol, ComandaDinAsteptare) {
         EXPECT_EQ(comanda.id, caz.comanda->id) << caz.corp;
         EXPECT_EQ(comanda.fel, caz.comanda->fel) << caz.corp;
         EXPECT_EQ(comanda.parametri, caz.comanda->parametri) << caz.corp;
+    }
+}
+
+// A text of an answer that is not valid UTF-8 reaches neither the status nor the log: the answer reads as one
+// without it.
+TEST(Protocol, TextNevalidDinRaspunsNuSeFoloseste) {
+    EXPECT_EQ(legatura::AflaMesajulRaspunsului({409, "{\"mesaj\":\"alt Archicad\xFF\"}", 0, false}), "HTTP 409");
+    EXPECT_EQ(legatura::AflaMesajulRaspunsului({409, R"({"mesaj":"alt Archicad\udc00"})", 0, false}), "HTTP 409");
+    EXPECT_EQ(legatura::CitesteTextDinRaspuns("{\"sesiune\":\"s-1\",\"dosar\":\"D\xC0\xAF\"}", "sesiune"), "");
+}
+
+// What the service hears for a command it sent broken: an error in valid UTF-8 under the command's id, or
+// nothing when the id itself is broken. Numbers reach the handler as the service wrote them.
+TEST(Protocol, ComandaCuTexteNevalideSauNumereMariPrimesteEroare) {
+    struct Caz {
+        const char* nume;
+        std::string corp;
+        std::optional<legatura::ComandaPrimita> comanda;  // nothing: no command to answer
+    };
+    const std::string utf8 = legatura::kComandaNuEUtf8;
+    const Caz cazuri[] = {
+        {"octet nevalid in parametri", "{\"comanda\":{\"id\":\"c1\",\"fel\":\"geo\",\"parametri\":{\"a\":\"x\xFF\"}}}",
+         ComandaPrimita{"c1", "geo", "{}", utf8}},
+        {"cheie nevalida", "{\"comanda\":{\"id\":\"c2\",\"fel\":\"geo\",\"parametri\":{\"\xC0\xAF\":1}}}",
+         ComandaPrimita{"c2", "geo", "{}", utf8}},
+        {"surogat singur scris ca escape", R"({"comanda":{"id":"c3","fel":"geo","parametri":{"a":"\udc00"}}})",
+         ComandaPrimita{"c3", "geo", "{}", utf8}},
+        {"fel nevalid, inlocuit pentru jurnal", "{\"comanda\":{\"id\":\"c4\",\"fel\":\"ge\xE2\x82\"}}",
+         ComandaPrimita{"c4", "ge\uFFFD", "{}", utf8}},
+        {"octet nevalid in afara comenzii", "{\"x\":\"\xFF\",\"comanda\":{\"id\":\"c5\",\"fel\":\"geo\"}}",
+         ComandaPrimita{"c5", "geo", "{}", utf8}},
+        {"id nevalid", "{\"comanda\":{\"id\":\"c\xFF\",\"fel\":\"geo\"}}", std::nullopt},
+        {"id cu surogat singur", R"({"comanda":{"id":"c\udfff","fel":"geo","parametri":{"a":"\udc00"}}})", std::nullopt},
+        {"comanda proprie nevalida", "{\"comanda\":{\"id\":\"c8\",\"fel\":\"_i\xFF\"}}", std::nullopt},
+        {"octet nevalid in afara unui text", "{\"comanda\":{\"id\":\"c9\",\"fel\":\"geo\"}}\xFF", std::nullopt},
+        {"numar peste domeniu", R"({"comanda":{"id":"n1","fel":"geo","parametri":{"x":18446744e308}}})",
+         ComandaPrimita{"n1", "geo", "{}", comenzi::kParametriInvalizi}},
+        {"numar negativ peste domeniu, adanc", R"({"comanda":{"id":"n2","fel":"geo","parametri":{"a":[{"x":-1e308},{"y":-1.0e309}]}}})",
+         ComandaPrimita{"n2", "geo", "{}", comenzi::kParametriInvalizi}},
+        {"numere exacte", R"({"comanda":{"id":"n3","fel":"geo","parametri":{"a":9.2233720368547758e18,"b":4.4501477170144023e-308,"c":0E92,"d":-0e-100,"e":1e-400,"f":18446744073709551615,"g":-9223372036854775808,"h":18446744073709551616}}})",
+         ComandaPrimita{"n3", "geo",
+                        R"({"a":9223372036854776000.0,"b":4.4501477170144023e-308,"c":0.0,"d":-0.0,"e":0.0,"f":18446744073709551615,"g":-9223372036854775808,"h":18446744073709553000.0})",
+                        ""}},
+    };
+    for (const auto& caz : cazuri) {
+        ComandaPrimita comanda;
+        const bool are = CitesteComanda(caz.corp, comanda);
+        ASSERT_EQ(are, caz.comanda.has_value()) << caz.nume;
+        if (!are) continue;
+        EXPECT_EQ(comanda.id, caz.comanda->id) << caz.nume;
+        EXPECT_EQ(comanda.fel, caz.comanda->fel) << caz.nume;
+        EXPECT_EQ(comanda.parametri, caz.comanda->parametri) << caz.nume;
+        EXPECT_EQ(comanda.eroare, caz.comanda->eroare) << caz.nume;
     }
 }
 

@@ -29,6 +29,8 @@ TEST(Text, Utf16DinUtf8InlocuiesteFiecareSecventaInvalida) {
     };
     for (const auto& caz : cazuri) {
         EXPECT_EQ(Utf16DinUtf8(caz.utf8), caz.utf16) << caz.nume;
+        // Valid exactly when nothing had to be replaced (no input holds U+FFFD itself).
+        EXPECT_EQ(EsteUtf8Valid(caz.utf8), caz.utf16.find(u'\uFFFD') == std::u16string::npos) << caz.nume;
     }
 }
 
