@@ -19,7 +19,7 @@ bool Gazda::RuleazaUnApel() {
     if (!apel) return false;
     // The service may have gone with its add-on since the call was queued.
     APIModulCommandProc* tratare = servicii_.Tratarea(apel->cod, apel->versiune);
-    if (tratare != nullptr) CheamaAddOnul([&] { return tratare(apel->parametri, nullptr, apel->tacut); });
+    if (tratare != nullptr) apeluri_.Cheama([&] { return tratare(apel->parametri, nullptr, apel->tacut); });
     return true;
 }
 

@@ -235,11 +235,6 @@ private:
     bool PeFirulPrincipal() const { return std::this_thread::get_id() == firul_principal_; }
     // Records a host-side function called off the main thread; true when the caller may go on.
     bool VerificaFirul(const char* functie);
-    // Every call from the host into the add-on goes through here, so the loop knows a handler runs.
-    template <typename Functie>
-    auto CheamaAddOnul(Functie&& functie) {
-        return apeluri_.Cheama(std::forward<Functie>(functie));
-    }
     bool RuleazaUnApel();
     int RuleazaTimereleDePagina();  // the pages' timers that are due; how many ran
     void TrimiteEvenimentul(API_NotifyEventID eveniment);
@@ -264,7 +259,7 @@ private:
     Proiectul proiect_;
     Vedere vedere_;
     StareaAddOnului addon_;
-    ApeluriInAddOn apeluri_;
+    ApeluriInAddOn apeluri_;  // every call from the host into the add-on goes through it
 
     // Loading the add-on.
     PornireAddOn pornire_;

@@ -50,7 +50,7 @@ const PornireAddOn& Gazda::PornesteAddOnul(GetExportedFuncAddrsProc* exporturi, 
         pornire_.eroare = "add-on-ul nu are functiile de legatura";
         return pornire_;
     }
-    if (CheamaAddOnul([&] { return exporturi(&intrari_); }) != NoError || intrari_.marime != sizeof(IntrariAddOn) ||
+    if (apeluri_.Cheama([&] { return exporturi(&intrari_); }) != NoError || intrari_.marime != sizeof(IntrariAddOn) ||
         intrari_.CheckEnvironment == nullptr || intrari_.RegisterInterface == nullptr ||
         intrari_.Initialize == nullptr || intrari_.FreeData == nullptr) {
         intrari_ = {};
@@ -68,7 +68,7 @@ const PornireAddOn& Gazda::PornesteAddOnul(GetExportedFuncAddrsProc* exporturi, 
 
     const API_Token jeton = ++ultimul_jeton_;
     jeton_.store(jeton);
-    if (CheamaAddOnul([&] { return importuri(&tabel_, jeton); }) != NoError) {
+    if (apeluri_.Cheama([&] { return importuri(&tabel_, jeton); }) != NoError) {
         jeton_.store(0);
         intrari_ = {};
         pornire_.eroare = "add-on-ul nu a primit tabelul operatiilor";
@@ -83,7 +83,7 @@ const PornireAddOn& Gazda::PornesteAddOnul(GetExportedFuncAddrsProc* exporturi, 
     mediu.serverInfo.mainVersion = kVersiunePrincipala;
     mediu.serverInfo.buildNum = kBuild;
     addon_.etapa = StareaAddOnului::Etapa::VerificaMediul;
-    pornire_.tip = CheamaAddOnul([&] { return intrari_.CheckEnvironment(&mediu); });
+    pornire_.tip = apeluri_.Cheama([&] { return intrari_.CheckEnvironment(&mediu); });
     pornire_.nume = mediu.addOnInfo.name;
     pornire_.descriere = mediu.addOnInfo.description;
     if (pornire_.tip == APIAddon_DontRegister) {
@@ -94,10 +94,10 @@ const PornireAddOn& Gazda::PornesteAddOnul(GetExportedFuncAddrsProc* exporturi, 
     }
 
     addon_.etapa = StareaAddOnului::Etapa::InregistreazaInterfata;
-    pornire_.inregistrare = CheamaAddOnul([&] { return intrari_.RegisterInterface(); });
+    pornire_.inregistrare = apeluri_.Cheama([&] { return intrari_.RegisterInterface(); });
     if (*pornire_.inregistrare == NoError) {
         addon_.etapa = StareaAddOnului::Etapa::Initializeaza;
-        pornire_.initializare = CheamaAddOnul([&] { return intrari_.Initialize(); });
+        pornire_.initializare = apeluri_.Cheama([&] { return intrari_.Initialize(); });
     }
     // A failed Initialize keeps what it installed: the host goes on calling those handlers.
     addon_.etapa = StareaAddOnului::Etapa::Lucreaza;
@@ -106,8 +106,8 @@ const PornireAddOn& Gazda::PornesteAddOnul(GetExportedFuncAddrsProc* exporturi, 
 
 void Gazda::DescarcaAddOnul() {
     if (!pornire_.incarcat) return;
-    if (pornire_.initializare) CheamaAddOnul([&] { return intrari_.FreeData(); });
-    CheamaAddOnul([&] { return importuri_(nullptr, 0); });
+    if (pornire_.initializare) apeluri_.Cheama([&] { return intrari_.FreeData(); });
+    apeluri_.Cheama([&] { return importuri_(nullptr, 0); });
     jeton_.store(0);
     importuri_ = nullptr;
     intrari_ = {};

@@ -10,13 +10,13 @@ GSErrCode Gazda::AlegeDinMeniu(short resursa, short rand) {
     API_MenuParams parametri;
     parametri.menuItemRef = {resursa, rand};
     APIMenuCommandProc* tratare = meniu->tratare;
-    return CheamaAddOnul([&] { return tratare(&parametri); });
+    return apeluri_.Cheama([&] { return tratare(&parametri); });
 }
 
 void Gazda::TrimiteEvenimentul(API_NotifyEventID eveniment) {
     if (addon_.tratare_evenimente == nullptr || (addon_.masca_evenimente & eveniment) == 0) return;
     APIProjectEventHandlerProc* tratare = addon_.tratare_evenimente;
-    CheamaAddOnul([&] { return tratare(eveniment, 0); });
+    apeluri_.Cheama([&] { return tratare(eveniment, 0); });
 }
 
 }  // namespace simulata
