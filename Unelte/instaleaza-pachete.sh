@@ -13,6 +13,9 @@ pachete=(
   # with it, and wine to run what it builds.
   g++-mingw-w64-x86-64-posix googletest wine wine64
   duktape-dev
+  # The fuzz targets (Unelte/fuzz.sh): clang with libFuzzer and the sanitizers' runtimes (only recommended by
+  # clang, so named), and llvm-symbolizer for the stacks of what they find.
+  clang libclang-rt-14-dev llvm
 )
 
 lipsa=()
