@@ -75,7 +75,8 @@ TEST_F(AsteptariGrabite, Un404ImediatRepetatEsteUnEsec) {
     Avanseaza(milliseconds(250));
     ASSERT_TRUE(Pana([&] { return NumarCereri("/archicad/asteapta") == 2; }));
     ASSERT_TRUE(Pana([&] { return legatura::CitesteStarea() == "legatura intrerupta (HTTP 404); reincerc"; }));
-    EXPECT_EQ(legatura::IaSesiunea(), "");
+    // The connection thread writes the status, then drops the session.
+    EXPECT_TRUE(Pana([&] { return legatura::IaSesiunea().empty(); }));
     Pompeaza(milliseconds(200));
     EXPECT_EQ(fals.Saluturile().size(), 2u) << "the back-off is kept";
 
