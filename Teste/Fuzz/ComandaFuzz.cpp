@@ -3,6 +3,7 @@
 // parameters or a failure carrying any text, parses back as JSON with every member as it was written.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,7 +24,9 @@ void VerificaRaspunsul(const std::string& corp, const std::string& sesiune, cons
     if (rezultat != nullptr) {
         const auto obiect = citit.Obiect("rezultat");
         VERIFICA(obiect.has_value());
-        VERIFICA(fuzz::AcelasiJson(obiect->Json(), *rezultat));
+        const std::optional<std::string> json = obiect->Json();
+        VERIFICA(json.has_value());
+        VERIFICA(fuzz::AcelasiJson(*json, *rezultat));
         VERIFICA(!citit.Are("eroare"));
     }
     if (eroare != nullptr) {
@@ -50,7 +53,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* date, std::size_t mari
     VERIFICA(!comanda.fel.empty() && comanda.fel.front() != '_');
     const auto parametri = comenzi::Parametri::OriceText(comanda.parametri);
     VERIFICA(parametri.EsteObiect());
-    VERIFICA(fuzz::AcelasiJson(parametri.Json(), comanda.parametri));
+    const std::optional<std::string> json = parametri.Json();
+    VERIFICA(json.has_value());
+    VERIFICA(fuzz::AcelasiJson(*json, comanda.parametri));
 
     // The replies a handler's outcome makes, with what was read standing in for the session and the texts.
     const std::string reusita = legatura::CorpRaspuns(comanda.fel, comanda.id, true, comanda.parametri, "");

@@ -245,11 +245,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* date, std::size_t mari
     ParcurgeObiect(ingaduitori, radacina, Citire::Ingaduitoare);
     if (stricti) ParcurgeObiect(*stricti, radacina, Citire::Stricta);
 
-    // The object's text parses back to an object that gives the same value again.
-    const std::string json = ingaduitori.Json();
+    // The object's text parses back to an object that gives the same value again; an object holding a number
+    // no double reaches has no text.
+    const std::optional<std::string> scris = ingaduitori.Json();
+    if (!scris) return 0;
+    const std::string& json = *scris;
     const auto din_nou = comenzi::Parametri::OriceText(json);
     VERIFICA(din_nou.EsteObiect());
-    VERIFICA(fuzz::AcelasiJson(din_nou.Json(), json));
+    const std::optional<std::string> rescris = din_nou.Json();
+    VERIFICA(rescris.has_value());
+    VERIFICA(fuzz::AcelasiJson(*rescris, json));
     if (obiect) VERIFICA(fuzz::AcelasiJson(json, text));
     return 0;
 }
