@@ -33,13 +33,14 @@ bool Desparte(std::string_view adresa, Parti& parti) {
 
 bool EsteBuclaLocala(std::string_view gazda) {
     if (gazda == "localhost" || gazda == "[::1]") return true;
-    // 127.0.0.0/8 written as four decimal parts.
+    // 127.0.0.0/8 written as four decimal parts. A part with a leading zero is not decimal to the HTTP client:
+    // it reads "010" as octal, and "09" makes the whole host a name for the resolver; such hosts are refused.
     int parti = 0;
     std::size_t i = 0;
     while (i <= gazda.size()) {
         const auto capat = gazda.find('.', i);
         const auto parte = gazda.substr(i, capat == std::string_view::npos ? std::string_view::npos : capat - i);
-        if (parte.empty() || parte.size() > 3) return false;
+        if (parte.empty() || parte.size() > 3 || (parte.size() > 1 && parte.front() == '0')) return false;
         int valoare = 0;
         for (const char c : parte) {
             if (c < '0' || c > '9') return false;

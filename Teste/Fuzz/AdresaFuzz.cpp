@@ -58,16 +58,6 @@ bool EsteBuclaLocala(const std::string& gazda) {
     return inet_pton(AF_INET, gazda.c_str(), &adresa4) == 1 && (ntohl(adresa4.s_addr) >> 24) == 127;
 }
 
-// A dotted part written with a leading zero ("127.0.0.09"): libcurl turns a valid octal part into its address,
-// and leaves one that is not (with an 8 or a 9) as a name for the resolver, where the check takes it as
-// decimal (Teste/Fuzz/defecte/README.md). Until the check refuses such parts, those hosts are left out.
-bool ParteCuZeroInainte(std::string_view gazda) {
-    for (std::size_t i = 0; i + 1 < gazda.size(); ++i)
-        if (gazda[i] == '0' && (i == 0 || gazda[i - 1] == '.') && gazda[i + 1] >= '0' && gazda[i + 1] <= '9')
-            return true;
-    return false;
-}
-
 // The form the credentials check reads: "scheme://" and then the authority, not another slash. libcurl also
 // takes one or three slashes there, which the check does not strip (Teste/Fuzz/defecte/README.md): until it
 // does, an address of that form, or one that stripping turns into that form, is left out.
@@ -91,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* date, std::size_t mari
             const auto schema = Parte(url.get(), CURLUPART_SCHEME);
             const auto gazda = Parte(url.get(), CURLUPART_HOST);
             const bool http = schema && LitereEgale(*schema, "http");
-            if (http && !fuzz::DefectCunoscut(gazda && ParteCuZeroInainte(*gazda))) {
+            if (http) {
                 if (!gazda || !EsteBuclaLocala(*gazda))
                     std::fprintf(stderr, "gazda dupa libcurl: %s\n", gazda ? gazda->c_str() : "(niciuna)");
                 VERIFICA(gazda && EsteBuclaLocala(*gazda));

@@ -27,6 +27,10 @@ TEST(AdresaServerului, CheiaMergePeHttpDoarLaCalculatorulPropriu) {
         {u"http://[::1]x@evil.example", false},
         {u"http://evil.example#@127.0.0.1", false},
         {u"http://10.0.0.1", false},
+        // A leading zero: octal or a name to the HTTP client, never the decimal part it looks like.
+        {u"http://127.0.0.09:8080/api", false},
+        {u"http://127.0.0.010", false},
+        {u"http://0127.0.0.1", false},
         {u"ftp://127.0.0.1", false},
         {u"nu e o adresa", false},
         {u"", false},
