@@ -5,8 +5,7 @@
 #
 # A fault's input is kept in build/fuzz/gasite/<name>/ and its report in build/fuzz/jurnal/<name>.txt. To
 # replay it: build/fuzz/Teste/Fuzz/fuzz-<name> <input>. Once the fault is fixed, add the input to the
-# target's corpus, so every later run tries it first; an input of a fault not fixed yet waits in
-# Teste/Fuzz/defecte/<name>/, which the run does not read.
+# target's corpus, so every later run tries it first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

@@ -1,14 +1,28 @@
 #!/usr/bin/env bash
 # The main job: builds the add-on, the stand-in host and the fake service, then runs the add-on in the host
 # with the sample house and the sample assistant's page, connected over loopback to the fake service, which
-# plays a short conversation. Every command and its reply are printed; the run's files (the add-on's log
-# among them) stay in build/rulare.
+# plays a short conversation. Every command and its reply are printed as they happen; the run's files (the
+# add-on's log among them) stay in build/rulare.
+#
+# The lines' prefixes: [serviciu] what the fake service sees and sends (-> a command, <- its reply);
+# [gazda], [meniu], [alerta], [paleta], [pagina] what the host shows; "> " a step of the host's scenario;
+# [jurnal] a line of the add-on's log; [rulare] this script.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash Unelte/instaleaza-pachete.sh
-cmake --preset debug >/dev/null
-cmake --build --preset debug --parallel "$(nproc)" --target KERVO kervo-gazda kervo-serviciu-fals
+# The build speaks only when it fails: its output goes to a file, whose end is shown then.
+constructie="$PWD/build/constructie-rulare.txt"
+mkdir -p build
+echo "[rulare] construiesc add-on-ul, gazda si serviciul fals (build/debug; detalii in ${constructie#"$PWD/"})"
+if ! {
+  bash Unelte/instaleaza-pachete.sh &&
+    cmake --preset debug &&
+    cmake --build --preset debug --parallel "$(nproc)" --target KERVO kervo-gazda kervo-serviciu-fals
+} >"$constructie" 2>&1; then
+  tail -n 40 "$constructie" >&2
+  echo "[rulare] constructia a esuat; totul in $constructie" >&2
+  exit 1
+fi
 
 rulare="$PWD/build/rulare"
 rm -rf "$rulare"
@@ -23,23 +37,26 @@ mkfifo "$fifo"
 build/debug/Unelte/ServiciuFals/kervo-serviciu-fals --cheie "$cheie" \
     --comenzi Unelte/Rulare/conversatie.comenzi >"$fifo" 2>&1 &
 serviciu=$!
-trap 'kill "$serviciu" 2>/dev/null || true' EXIT
+trap 'kill "$serviciu" 2>/dev/null || true; rm -f "$fifo"' EXIT
 
-# The first line names the address the service listens on; the rest is copied through as it comes.
+# The first line names the address the service listens on; the rest is copied through as it comes. Once
+# both ends are open the pipe needs no name.
 exec 3<"$fifo"
+rm -f "$fifo"
 read -r prima <&3
 echo "[serviciu] $prima"
 adresa="${prima##* }"
 sed -u 's/^/[serviciu] /' <&3 &
 copiere=$!
+exec 3<&-
 
+rezultat=0
 KERVO_SERVER="$adresa" KERVO_CHEIE_PROBA="$cheie" \
     build/debug/Gazda/kervo-gazda --addon build/debug/Src/KERVO.apx --proiect Gazda/Proiecte/casa.pln \
-    --scenariu Unelte/Rulare/gazda.scenariu --pagina Gazda/Proiecte/asistent.html
-rezultat=$?
+    --scenariu Unelte/Rulare/gazda.scenariu --pagina Gazda/Proiecte/asistent.html || rezultat=$?
 
 wait "$serviciu" || rezultat=1
 wait "$copiere" || true
 trap - EXIT
-echo "jurnalul add-on-ului: $XDG_DATA_HOME/KERVO/kervo-addon.log"
+echo "[rulare] jurnalul add-on-ului: $XDG_DATA_HOME/KERVO/kervo-addon.log"
 exit "$rezultat"

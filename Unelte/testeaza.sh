@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the debug variant (sanitizers on, warnings as errors) and runs every test;
-# then runs each fuzz target for a short while (clang, build/fuzz); then builds the Windows variant with
+# Installs what is missing, builds the debug variant (sanitizers on, warnings as errors) and runs every test
+# and the main job; then runs each fuzz target for a short while (clang, build/fuzz); then builds the Windows variant with
 # mingw-w64 and runs its tests and one end-to-end run under wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -9,6 +9,11 @@ bash Unelte/instaleaza-pachete.sh
 cmake --preset debug
 cmake --build --preset debug --parallel "$(nproc)"
 ctest --preset debug --parallel "$(nproc)"
+# The main job, as a user runs it: it ends well and plays the whole conversation.
+bash Unelte/ruleaza.sh >build/rulare.txt 2>&1 || { cat build/rulare.txt; exit 1; }
+for rand in '<- c4 arata: ok' '[evidentiere] ' '<- c5 necunoscuta: eroare' 'la revedere: sesiune-1'; do
+  grep -qF -- "$rand" build/rulare.txt || { cat build/rulare.txt; echo "lipseste din rulare: $rand" >&2; exit 1; }
+done
 bash Unelte/fuzz.sh
 
 # Windows: a throw-away wine prefix of its own, so the Credential Manager the tests write to is a test one.

@@ -42,9 +42,22 @@ se distruge sau isi incarca pagina. Randurile [pagina] arata ce scrie pagina in 
 texte pe care gazda il goleste cand il citeste; pagina de proba scrie acolo anunturile primite prin
 window.kervoAnunt si schimbarile selectiei primite prin window.kervoSelectie) si erorile scripturilor ei.
 
-Codul de iesire: 0 cand totul a mers; 1 cand un pas al scenariului a esuat sau add-on-ul a incalcat
-regulile gazdei (apeluri din alt fir, blocuri de memorie neeliberate, dialoguri nedistruse); 2 cand gazda
-nu a putut porni.
+Variabile de mediu pe care le citeste add-on-ul:
+  KERVO_SERVER        adresa serviciului, in locul celui real (http:// doar spre acest calculator);
+                      Unelte/ServiciuFals/kervo-serviciu-fals o spune cand porneste
+  KERVO_CHEIE_PROBA   cheia de acces folosita impreuna cu KERVO_SERVER, in locul celei din seiful de chei
+  KERVO_PORTAL        adresa portalului de la care paleta isi incarca pagina (http:// doar spre acest
+                      calculator)
+  KERVO_PALETA_AUTO   1: paleta asistentului se deschide singura la primul proiect deschis sau nou
+
+Fisierele se verifica inainte de incarcarea add-on-ului. Codul de iesire:
+  0  totul a mers
+  1  un pas al scenariului a esuat sau add-on-ul a incalcat regulile gazdei (apeluri din alt fir, blocuri
+     de memorie neeliberate, dialoguri nedistruse)
+  2  linia de comanda e gresita (optiune necunoscuta, valoare lipsa, fara --addon)
+  3  un fisier numit pe linia de comanda nu se poate citi (add-on-ul, proiectul, scenariul, pagina)
+  4  proiectul nu e unul pe care gazda il deschide
+  5  add-on-ul nu s-a incarcat sau nu a pornit
 )";
 
 }  // namespace

@@ -6,18 +6,19 @@
 #include "Afisare.hpp"
 #include "Ajutor.hpp"
 #include "Argumente.hpp"
+#include "CoduriDeIesire.hpp"
 #include "Executant.hpp"
 #include "JurnalulAddOnului.hpp"
 #include "PaginaAsistentului.hpp"
 #include "Simulata/Gazda.hpp"
 #include "Terminal.hpp"
 #include "UrmaritorJurnal.hpp"
+#include "VerificaFisierele.hpp"
 
 namespace {
 
-constexpr int kReusit = 0;
-constexpr int kPasEsuat = 1;
-constexpr int kNuAPornit = 2;
+using program::kReusit;
+using program::kPasEsuat;
 
 bool RuleazaScenariul(program::Executant& executant, const std::string& cale) {
     std::ifstream fisier(cale);
@@ -61,12 +62,13 @@ int main(int argc, char** argv) {
     std::string eroare;
     if (!program::CitesteArgumentele(argc, argv, optiuni, eroare)) {
         std::cerr << "kervo-gazda: " << eroare << "\n(kervo-gazda --ajutor arata cum se porneste)\n";
-        return kNuAPornit;
+        return program::kArgumenteGresite;
     }
     if (optiuni.ajutor) {
         std::cout << program::Ajutorul();
         return kReusit;
     }
+    if (const int cod = program::VerificaFisierele(optiuni, std::cout); cod != kReusit) return cod;
 
     program::UrmaritorJurnal jurnal(program::CaleaJurnaluluiAddOnului());
     simulata::Gazda gazda;
@@ -83,17 +85,18 @@ int main(int argc, char** argv) {
 
     std::cout << "[gazda] Archicad " << simulata::Gazda::kVersiunePrincipala << " build " << simulata::Gazda::kBuild
               << " (simulat); add-on: " << optiuni.addon << "\n";
-    if (!optiuni.pagina.empty() && !program::ServestePagina(gazda, optiuni.pagina, std::cout)) return kNuAPornit;
+    if (!optiuni.pagina.empty() && !program::ServestePagina(gazda, optiuni.pagina, std::cout))
+        return program::kFisierNecitit;
     const simulata::PornireAddOn& pornire = gazda.IncarcaAddOnulDinFisier(optiuni.addon);
     executant.AfiseazaJurnalul();
     program::AfiseazaPornirea(std::cout, pornire);
-    if (!pornire.incarcat) return kNuAPornit;
+    if (!pornire.incarcat) return program::kAddOnNepornit;
 
     if (!optiuni.proiect.empty()) {
         if (!gazda.DeschideProiectul(platforma::Utf16DinUtf8(optiuni.proiect), eroare)) {
             std::cout << "[eroare] proiectul " << optiuni.proiect << " nu s-a deschis: " << eroare << "\n";
             executant.Termina();
-            return kNuAPornit;
+            return program::kProiectGresit;
         }
         executant.AfiseazaJurnalul();
         std::cout << "[gazda] proiect deschis: " << gazda.Modelul().proiect.nume.InUtf8() << "\n";

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <limits>
 #include <unordered_set>
@@ -135,7 +136,9 @@ public:
     }
 
     static double NumarDin(const Valoare& valoare, const std::string& loc) {
-        if (!valoare.IsNumber()) Refuza("`" + loc + "` trebuie să fie un număr");
+        // A number beyond the range of a double reads as an infinity, which the file could not hold again.
+        if (!valoare.IsNumber() || !std::isfinite(valoare.GetDouble()))
+            Refuza("`" + loc + "` trebuie să fie un număr");
         return valoare.GetDouble();
     }
 

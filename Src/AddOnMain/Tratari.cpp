@@ -9,8 +9,8 @@
 #include "citire/Proiect.hpp"
 #include "legatura/Releu.hpp"
 #include "modelare/Plan.hpp"
+#include "paleta/Comutator.hpp"
 #include "paleta/Paleta.hpp"
-#include "platforma/Sistem.hpp"
 #include "surse/Surse.hpp"
 
 namespace {
@@ -46,8 +46,7 @@ GSErrCode LaEvenimentDeProiect(API_NotifyEventID eveniment, int) {
     citire::AnuntaProiectulSchimbat();
 
     if (!PaletaDeschisaAutomat && (eveniment == APINotify_New || eveniment == APINotify_Open)) {
-        const std::string automat = platforma::CitesteVariabilaDeMediu("KERVO_PALETA_AUTO");
-        if (!automat.empty() && automat.front() == '1') {
+        if (paleta::ComutatorPornit("KERVO_PALETA_AUTO")) {
             PaletaDeschisaAutomat = true;
             paleta::ComutaPaleta();
         }

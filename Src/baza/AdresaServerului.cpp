@@ -55,7 +55,9 @@ bool EsteBuclaLocala(std::string_view gazda) {
 }
 
 // A host with an optional decimal port ("host", "host:8080", "[::1]:9000"): nothing of a password hides in it.
+// An empty host is not one: after "u@" the HTTP client looks for the host further on, past the slash.
 bool EsteGazdaCuPort(std::string_view autoritate) {
+    if (autoritate.empty() || autoritate.front() == ':') return false;
     std::string_view port;
     if (!autoritate.empty() && autoritate.front() == '[') {
         const auto inchis = autoritate.find(']');

@@ -190,20 +190,40 @@ TEST(KervoGazda, AjutorulListeazaCuvinteleCunoscute) {
         << rulare.iesire;
 }
 
+// Each kind of failure has its own exit code; the files are checked before the add-on is loaded.
 TEST(KervoGazda, NuPorneste) {
-    const std::pair<std::vector<std::string>, const char*> cazuri[] = {
-        {{KERVO_GAZDA, "--addon", "/nu/exista.apx"},
-         "[gazda] add-on-ul nu s-a incarcat: fisierul add-on-ului nu se poate incarca"},
-        {{KERVO_GAZDA}, "lipseste --addon"},
-        {{KERVO_GAZDA, "--addon", KERVO_ADDON_PROBA, "--proiect", "/nu/exista.pln"},
-         "[eroare] proiectul /nu/exista.pln nu s-a deschis"},
-        {{KERVO_GAZDA, "--addon", KERVO_ADDON_PROBA, "--pagina", "/nu/exista.html"},
-         "[eroare] pagina nu se poate citi: /nu/exista.html"},
+    const fs::path dosar = teste::DosarNou("nu-porneste");
+    std::ofstream(dosar / "stricat.pln") << R"({"format":"kervo-pln","versiune":1,"fluturi":[]})";
+    const std::string stricat = (dosar / "stricat.pln").string();
+    const std::string casa = KERVO_PROIECTE "/casa.pln";
+    struct Caz {
+        std::vector<std::string> argumente;
+        int cod;
+        std::string eroare;
     };
-    for (const auto& [argumente, eroare] : cazuri) {
+    const Caz cazuri[] = {
+        {{KERVO_GAZDA}, 2, "lipseste --addon"},
+        {{KERVO_GAZDA, "--addon", KERVO_ADDON_PROBA, "--proiectul", casa}, 2, "optiune necunoscuta: --proiectul"},
+        {{KERVO_GAZDA, "--addon", "/nu/exista.apx"}, 3, "[eroare] add-on-ul nu se poate citi: /nu/exista.apx"},
+        {{KERVO_GAZDA, "--addon", dosar.string()}, 3, "[eroare] add-on-ul nu se poate citi: " + dosar.string()},
+        {{KERVO_GAZDA, "--addon", KERVO_ADDON_PROBA, "--proiect", "/nu/exista.pln"}, 3,
+         "[eroare] proiectul nu se poate citi: /nu/exista.pln"},
+        {{KERVO_GAZDA, "--addon", KERVO_ADDON_PROBA, "--scenariu", "/nu/exista"}, 3,
+         "[eroare] scenariul nu se poate citi: /nu/exista"},
+        {{KERVO_GAZDA, "--addon", KERVO_ADDON_PROBA, "--pagina", "/nu/exista.html"}, 3,
+         "[eroare] pagina nu se poate citi: /nu/exista.html"},
+        {{KERVO_GAZDA, "--addon", KERVO_ADDON_PROBA, "--proiect", stricat}, 4,
+         "[eroare] proiectul " + stricat + " nu s-a deschis: "},
+        {{KERVO_GAZDA, "--addon", casa}, 5, "[gazda] add-on-ul nu s-a incarcat: fisierul add-on-ului nu se poate incarca"},
+    };
+    for (const auto& [argumente, cod, eroare] : cazuri) {
         const auto rulare = teste::RuleazaProgramul(argumente);
-        EXPECT_EQ(rulare.cod, 2) << rulare.iesire;
+        EXPECT_EQ(rulare.cod, cod) << rulare.iesire;
         EXPECT_NE(rulare.iesire.find(eroare), std::string::npos) << rulare.iesire;
+        // Nothing of the add-on ran for a run that could not go on.
+        if (cod < 5) {
+            EXPECT_EQ(rulare.iesire.find("CheckEnvironment"), std::string::npos) << rulare.iesire;
+        }
     }
 }
 

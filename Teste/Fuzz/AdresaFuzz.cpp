@@ -13,7 +13,6 @@
 #include <string>
 #include <string_view>
 
-#include "DefecteCunoscute.hpp"
 #include "Verifica.hpp"
 #include "baza/AdresaServerului.hpp"
 
@@ -58,15 +57,6 @@ bool EsteBuclaLocala(const std::string& gazda) {
     return inet_pton(AF_INET, gazda.c_str(), &adresa4) == 1 && (ntohl(adresa4.s_addr) >> 24) == 127;
 }
 
-// The form the credentials check reads: "scheme://" and then the authority, not another slash. libcurl also
-// takes one or three slashes there, which the check does not strip (Teste/Fuzz/defecte/README.md): until it
-// does, an address of that form, or one that stripping turns into that form, is left out.
-bool DouaBareDupaSchema(std::string_view adresa) {
-    const auto doua_puncte = adresa.find(':');
-    return doua_puncte != std::string_view::npos && adresa.substr(doua_puncte, 3) == "://" &&
-           adresa.substr(doua_puncte + 3, 1) != "/";
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* date, std::size_t marime) {
@@ -90,7 +80,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* date, std::size_t mari
     }
 
     const std::string afisata = legatura::AdresaFaraCredentiale(utf8);
-    if (fuzz::DefectCunoscut(!DouaBareDupaSchema(utf8) || !DouaBareDupaSchema(afisata))) return 0;
     if (const Url url = Citeste(afisata)) {
         VERIFICA(!Parte(url.get(), CURLUPART_USER));
         VERIFICA(!Parte(url.get(), CURLUPART_PASSWORD));

@@ -46,8 +46,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* date, std::size_t mari
     legatura::CitesteTextDinRaspuns(corp, "mesaj");
     legatura::AflaMesajulRaspunsului({200, std::string(corp)});
     if (!de_rulat) return 0;
-    rapidjson::Document document;
-    if (fuzz::DefectCunoscut(comenzi::ParseazaJson(corp, document) && !fuzz::NumereFinite(document))) return 0;
 
     // Something to run: a name that is not one of the add-on's own, and parameters that are an object.
     VERIFICA(!comanda.fel.empty() && comanda.fel.front() != '_');

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 
@@ -193,30 +192,13 @@ void CitesteCerute(const ObiectJson& obiect, std::string_view cheie, const Valoa
     }
 }
 
-// An object below the root that names one member twice (Teste/Fuzz/defecte/README.md): its reading is not
-// yet what the value's own lookup gives, so such inputs are stepped around until that is understood.
-bool AreCheiDubleSubRadacina(const Valoare& valoare, bool radacina) {
-    if (valoare.IsArray()) {
-        for (const auto& element : valoare.GetArray())
-            if (AreCheiDubleSubRadacina(element, false)) return true;
-        return false;
-    }
-    if (!valoare.IsObject()) return false;
-    std::set<std::string_view> chei;
-    for (auto m = valoare.MemberBegin(); m != valoare.MemberEnd(); ++m) {
-        if (!chei.insert(Vedere(m->name)).second && !radacina) return true;
-        if (AreCheiDubleSubRadacina(m->value, false)) return true;
-    }
-    return false;
-}
-
 // `valoare` is the object the view reads, or an empty one for a view over a value that is not an object.
 void ParcurgeObiect(const ObiectJson& obiect, const Valoare& valoare, Citire citire) {
     for (auto m = valoare.MemberBegin(); m != valoare.MemberEnd(); ++m) {
         const std::string_view cheie = Vedere(m->name);
         // The reader finds the first member of a name, as the value's own lookup does.
         const Valoare* v = &valoare.FindMember(m->name)->value;
-        VERIFICA(obiect.Membru(cheie) != nullptr && *obiect.Membru(cheie) == *v);
+        VERIFICA(obiect.Membru(cheie) != nullptr && fuzz::ValoriEgale(*obiect.Membru(cheie), *v));
         VERIFICA(obiect.Are(cheie) == !v->IsNull());
         CitesteToate(Membru{obiect, cheie}, v, citire);
         CitesteCerute(obiect, cheie, v);
@@ -244,8 +226,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* date, std::size_t mari
     rapidjson::Document document;
     const bool parsat = comenzi::ParseazaJson(text, document);
     const bool obiect = parsat && document.IsObject();
-    if (fuzz::DefectCunoscut(parsat && !fuzz::NumereFinite(document))) return 0;
-    if (fuzz::DefectCunoscut(parsat && AreCheiDubleSubRadacina(document, true))) return 0;
 
     // Parameters that are not an object are refused with the one message, and only they are.
     std::optional<comenzi::Parametri> stricti;

@@ -293,6 +293,8 @@ TEST(FormatProiect, FisiereleGresiteSuntRefuzateCuMotiv) {
         {Proiect(kEtaje, Perete(R"(,"grosme_m":0.3)")), "`elemente[0]` are membrul necunoscut `grosme_m`"},
         {Proiect(kEtaje, Perete(R"(,"etaj":1)")), "`elemente[0].etaj` apare de două ori"},
         {Proiect(kEtaje, Perete(R"(,"grosime_m":"30")")), "`elemente[0].grosime_m` trebuie să fie un număr"},
+        {Proiect(kEtaje, Perete(R"(,"grosime_m":2222222222222222222222.5e300)")),
+         "`elemente[0].grosime_m` trebuie să fie un număr"},
         {Proiect(kEtaje, Perete(R"(,"contur":[[0,0],[1]])")),
          "`elemente[0].contur[1]` trebuie să fie o listă de 2 numere"},
         {Proiect(kEtaje, Perete(R"(,"campuri":[1])")), "`elemente[0].campuri` trebuie să fie un obiect"},

@@ -74,6 +74,8 @@ TEST(AdresaServerului, CredentialeleNuSeArataInNicioForma) {
         {"http://ana:pa#rola@127.0.0.1", "http://127.0.0.1"},
         {"http://ana:parola@[::1]:9000/a@b", "http://[::1]:9000/a@b"},
         {"http://ana:parola@", "http://"},
+        {"http://u@/x:parola@127.0.0.1/", "http://127.0.0.1/"},
+        {"http://u@:80/x:parola@127.0.0.1/", "http://127.0.0.1/"},
         {"http://[::1]:9000/a@b", "http://[::1]:9000/a@b"},
         {"http://127.0.0.1:8080/a@b", "http://127.0.0.1:8080/a@b"},
         {"", ""},

@@ -59,7 +59,7 @@ Raspuns ServiciuFals::Stare::PrimesteSalutul(const httplib::Request& cerere) {
     const std::lock_guard lacat(mutex);
     if (!corp.IsObject()) {
         saluturi.push_back(std::move(salut));
-        semnal.notify_all();
+        Anunta();
         return Mesaj(400, "salutul nu e un obiect JSON");
     }
     salut.sesiune = "sesiune-" + std::to_string(++numar_sesiuni);
@@ -71,7 +71,7 @@ Raspuns ServiciuFals::Stare::PrimesteSalutul(const httplib::Request& cerere) {
     if (!oferta.empty()) raspuns += ",\"actualizare\":" + oferta;
     raspuns += "}";
     saluturi.push_back(std::move(salut));
-    semnal.notify_all();
+    Anunta();
     return {200, raspuns};
 }
 
@@ -86,7 +86,7 @@ Raspuns ServiciuFals::Stare::Asteapta(const httplib::Request& cerere) {
     if (coada.empty()) return {204, {}};
     Raspuns raspuns{200, std::move(coada.front())};
     coada.pop_front();
-    semnal.notify_all();
+    Anunta();
     return raspuns;
 }
 
@@ -104,7 +104,7 @@ Raspuns ServiciuFals::Stare::PrimesteRaspuns(const httplib::Request& cerere) {
     const bool cunoscuta = sesiuni.count(primit.sesiune) != 0;
     const bool are_comanda = !primit.comanda.empty();
     raspunsuri.push_back(std::move(primit));
-    semnal.notify_all();
+    Anunta();
     if (!are_comanda) return Mesaj(400, "raspunsul nu numeste comanda");
     if (!cunoscuta) return SesiuneNecunoscuta();
     return {200, "{}"};
@@ -132,7 +132,7 @@ Raspuns ServiciuFals::Stare::Actualizeaza(const httplib::Request& cerere) {
         }
     }
     actualizari.push_back(std::move(actualizare));
-    semnal.notify_all();
+    Anunta();
     if (sesiune == sesiuni.end()) return SesiuneNecunoscuta();
     return {200, "{\"dosar\":" + DosarJson(dosar) + "}"};
 }
@@ -143,7 +143,7 @@ Raspuns ServiciuFals::Stare::PrimesteEroarea(const httplib::Request& cerere) {
     rapoarte.push_back({cerere.body, TextMembru(corp, "program"), TextMembru(corp, "tip"), TextMembru(corp, "mesaj"),
                         TextMembru(corp, "detalii"), TextMembru(corp, "loc"), TextMembru(corp, "versiune"),
                         TextMembru(corp, "versiune_program")});
-    semnal.notify_all();
+    Anunta();
     if (!corp.IsObject()) return Mesaj(400, "raportul nu e un obiect JSON");
     return {200, "{}"};
 }
@@ -154,7 +154,7 @@ Raspuns ServiciuFals::Stare::LaRevedere(const httplib::Request& cerere) {
     const std::lock_guard lacat(mutex);
     const bool cunoscuta = sesiuni.erase(plecare.sesiune) != 0;
     plecari.push_back(std::move(plecare));
-    semnal.notify_all();
+    Anunta();
     return cunoscuta ? Raspuns{200, "{}"} : SesiuneNecunoscuta();
 }
 
@@ -163,7 +163,7 @@ Raspuns ServiciuFals::Stare::PrimestePlansa(const httplib::Request& cerere) {
     if (sesiuni.count(cerere.get_param_value("sesiune")) == 0) return SesiuneNecunoscuta();
     incarcari.push_back({cerere.path, cerere.get_param_value("sesiune"), cerere.get_param_value("comanda"),
                          cerere.get_param_value("nume"), cerere.body});
-    semnal.notify_all();
+    Anunta();
     return {200, "{\"document\":" + std::to_string(++numar_documente) + "}"};
 }
 
@@ -172,7 +172,7 @@ Raspuns ServiciuFals::Stare::PrimesteSablonul(const httplib::Request& cerere) {
     if (sesiuni.count(cerere.get_param_value("sesiune")) == 0) return SesiuneNecunoscuta();
     incarcari.push_back({cerere.path, cerere.get_param_value("sesiune"), cerere.get_param_value("comanda"),
                          cerere.get_param_value("nume"), cerere.body});
-    semnal.notify_all();
+    Anunta();
     return {200, "{\"sha256\":" + InGhilimele(Sha256Hex(cerere.body)) + "}"};
 }
 

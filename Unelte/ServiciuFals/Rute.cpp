@@ -66,7 +66,7 @@ void ServiciuFals::Stare::Serveste(const httplib::Request& cerere, httplib::Resp
         generatie = resetari;
         cereri.push_back(CopiaCererii(cerere));
         abatere = IaAbaterea(cerere.path);
-        semnal.notify_all();
+        Anunta();
 
         if (abatere && abatere->fel == Abatere::Fel::Tine) {
             ++tinute;
@@ -100,7 +100,7 @@ void ServiciuFals::Stare::Serveste(const httplib::Request& cerere, httplib::Resp
 
     const std::lock_guard lacat(mutex);
     if (generatie == resetari) cereri[index].status = raspuns.status;
-    semnal.notify_all();
+    Anunta();
 }
 
 void ServiciuFals::Stare::Trimite(const Raspuns& raspuns, const std::optional<Abatere>& abatere,

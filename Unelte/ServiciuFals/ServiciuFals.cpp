@@ -91,7 +91,7 @@ void ServiciuFals::Opreste() {
     {
         const std::lock_guard lacat(s.mutex);
         s.oprit = true;
-        s.semnal.notify_all();
+        s.Anunta();
     }
     s.server->stop();
     if (s.fir.joinable()) s.fir.join();
@@ -113,14 +113,14 @@ std::string ServiciuFals::PuneComanda(const std::string& fel, const std::string&
     std::string corp = "{\"comanda\":{\"id\":" + InGhilimele(id) + ",\"fel\":" + InGhilimele(fel);
     if (!parametri.empty()) corp += ",\"parametri\":" + parametri;
     stare_->coada.push_back(corp + "}}");
-    stare_->semnal.notify_all();
+    stare_->Anunta();
     return id;
 }
 
 void ServiciuFals::PuneCorpBrut(std::string corp) {
     const std::lock_guard lacat(stare_->mutex);
     stare_->coada.push_back(std::move(corp));
-    stare_->semnal.notify_all();
+    stare_->Anunta();
 }
 
 std::size_t ServiciuFals::ComenziInAsteptare() const {
@@ -151,6 +151,12 @@ bool ServiciuFals::AsteaptaCererile(const std::string& cale, std::size_t numar, 
     std::unique_lock lacat(s.mutex);
     s.semnal.wait_for(lacat, termen, [&] { return ajung() || s.oprit; });
     return ajung();
+}
+
+std::uint64_t ServiciuFals::AsteaptaOSchimbare(std::uint64_t vazute, std::chrono::milliseconds termen) const {
+    std::unique_lock lacat(stare_->mutex);
+    stare_->semnal.wait_for(lacat, termen, [&] { return stare_->schimbari != vazute || stare_->oprit; });
+    return stare_->schimbari;
 }
 
 std::vector<Cerere> ServiciuFals::Cererile(std::size_t de_la) const {
@@ -230,7 +236,7 @@ void ServiciuFals::SeteazaSablonul(std::string continut) {
 void ServiciuFals::UitaSesiunile() {
     const std::lock_guard lacat(stare_->mutex);
     stare_->sesiuni.clear();
-    stare_->semnal.notify_all();
+    stare_->Anunta();
 }
 
 void ServiciuFals::Abate(const std::string& cale, Abatere abatere, int de_cate_ori) {
@@ -246,7 +252,7 @@ void ServiciuFals::ScoateAbaterile() {
 void ServiciuFals::ElibereazaCererileTinute() {
     const std::lock_guard lacat(stare_->mutex);
     ++stare_->eliberari;
-    stare_->semnal.notify_all();
+    stare_->Anunta();
 }
 
 std::size_t ServiciuFals::CereriTinute() const {
@@ -277,7 +283,7 @@ void ServiciuFals::Reseteaza() {
     s.rapoarte.clear();
     s.plecari.clear();
     s.incarcari.clear();
-    s.semnal.notify_all();
+    s.Anunta();
 }
 
 }  // namespace serviciu_fals

@@ -4,6 +4,7 @@
 // service would. A test queues commands, reads what arrived, and can make the service misbehave.
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -52,6 +53,11 @@ public:
     std::optional<RaspunsPrimit> AsteaptaRaspunsul(const std::string& id, std::chrono::milliseconds termen);
     // Waits until at least `numar` requests to `cale` arrived ("" = any path); false at the deadline.
     bool AsteaptaCererile(const std::string& cale, std::size_t numar, std::chrono::milliseconds termen);
+
+    // Waits until anything changed since the count `vazute` (a request came or was answered, a record or a
+    // command was added, the service stopped) or `termen` passed. Returns the count of changes so far, to
+    // pass as `vazute` the next time.
+    std::uint64_t AsteaptaOSchimbare(std::uint64_t vazute, std::chrono::milliseconds termen) const;
 
     // --- what arrived, in order of arrival; `de_la` skips the first ones (those already read) ---
     std::vector<Cerere> Cererile(std::size_t de_la = 0) const;

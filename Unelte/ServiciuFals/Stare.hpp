@@ -39,8 +39,15 @@ struct ServiciuFals::Stare {
     std::string autoritate_pem;
 
     mutable std::mutex mutex;
-    std::condition_variable semnal;
+    mutable std::condition_variable semnal;
     bool oprit = false;
+    std::uint64_t schimbari = 0;  // bumped by every change, so a waiter knows it missed none
+
+    // With `mutex` held: counts a change and wakes every waiter.
+    void Anunta() {
+        ++schimbari;
+        semnal.notify_all();
+    }
 
     // Everything below is guarded by `mutex`.
     std::chrono::milliseconds asteptare{40000};

@@ -62,6 +62,14 @@ public:
 
     void Trimisa(const std::string& id, const std::string& fel) { asteptate_[id] = fel; }
     bool Asteapta() const { return !asteptate_.empty(); }
+    // The add-on's last session has not said goodbye yet (a session replaced by a new greeting never does).
+    bool SesiuneDeschisa() const {
+        const auto sesiuni = serviciu_.Sesiunile();
+        if (sesiuni.empty()) return false;
+        for (const auto& plecare : serviciu_.Plecarile())
+            if (plecare.sesiune == sesiuni.back()) return false;
+        return true;
+    }
 
     void AfiseazaNoutatile() {
         Noi(&ServiciuFals::Saluturile, saluturi_, DescrieSalutul);
@@ -113,13 +121,21 @@ private:
     std::set<std::size_t> refuzate_;  // refusals already shown beyond `cereri_`
 };
 
-bool SemnalDeOprire(int ms) {
+// Once everything is sent and answered, how long the add-on has to say goodbye (its host quitting) before
+// the service stops anyway.
+constexpr std::chrono::seconds kAsteptarePlecare{10};
+
+// The longest a round waits for a change: how late a typed line, the end of a pause or a stop signal is seen.
+constexpr int kRundaMs = 50;
+
+// A SIGINT or SIGTERM that came (they are blocked, so they wait to be taken here); never waits.
+bool SemnalDeOprire() {
     sigset_t semnale;
     sigemptyset(&semnale);
     sigaddset(&semnale, SIGINT);
     sigaddset(&semnale, SIGTERM);
-    const timespec timp{ms / 1000, (ms % 1000) * 1000000L};
-    return ::sigtimedwait(&semnale, nullptr, &timp) > 0;
+    const timespec niciun_timp{0, 0};
+    return ::sigtimedwait(&semnale, nullptr, &niciun_timp) > 0;
 }
 
 int Ruleaza(const Argumente& argumente) {
@@ -163,19 +179,20 @@ int Ruleaza(const Argumente& argumente) {
     std::deque<Pas> de_facut = pasi ? std::move(*pasi) : std::deque<Pas>();
     auto reluare = std::chrono::steady_clock::now();  // the end of the pause in progress
 
+    // Each round waits for a change in the service (or a short while, for the terminal, a pause or a stop
+    // signal) and prints it at once, so the lines come out in the order things happened.
+    std::uint64_t schimbari = 0;
+    std::optional<std::chrono::steady_clock::time_point> termen_plecare;
     for (;;) {
-        int asteptare_ms = 100;
         if (!pasi && !terminal.Gata()) {
-            // The terminal: every line typed is sent at once; replies come as they come. Its wait stands
-            // for the loop's while it is open; once closed, the loop waits for a stop signal instead.
-            for (const auto& linie : terminal.Citeste(asteptare_ms)) {
+            // The terminal: every line typed is sent at once; replies come as they come.
+            for (const auto& linie : terminal.Citeste(0)) {
                 std::string eroare;
                 const auto pas = CitestePasul(linie, eroare);
                 if (!pas) Scrie("linie ignorata: " + eroare);
                 else if (pas->fel == Pas::Fel::Pauza) Scrie("asteapta are rost doar intr-un fisier de comenzi");
                 else if (pas->fel == Pas::Fel::Comanda) de_facut.push_back(*pas);
             }
-            asteptare_ms = 0;
         }
         observator.AfiseazaNoutatile();
         // A file's commands go one at a time once the add-on has greeted, each only when the one before
@@ -197,8 +214,13 @@ int Ruleaza(const Argumente& argumente) {
 
         const bool sursa_incheiata = de_facut.empty() && std::chrono::steady_clock::now() >= reluare &&
                                      (pasi || terminal.Gata());
-        if (!argumente.ramai && sursa_incheiata && !observator.Asteapta()) break;
-        if (SemnalDeOprire(asteptare_ms)) break;
+        if (!argumente.ramai && sursa_incheiata && !observator.Asteapta()) {
+            const auto acum = std::chrono::steady_clock::now();
+            if (!termen_plecare) termen_plecare = acum + kAsteptarePlecare;
+            if (!observator.SesiuneDeschisa() || acum >= *termen_plecare) break;
+        }
+        if (SemnalDeOprire()) break;
+        schimbari = serviciu->AsteaptaOSchimbare(schimbari, std::chrono::milliseconds(kRundaMs));
     }
 
     serviciu->Opreste();
