@@ -13,6 +13,9 @@ pachete=(
   # with it, and wine to run what it builds.
   g++-mingw-w64-x86-64-posix googletest wine wine64
   duktape-dev
+  # The stand-in host draws what the add-on's windows and exports show: cairo and pango, and poppler's tools
+  # to look into the PDF files it writes.
+  libcairo2-dev libpango1.0-dev poppler-utils
   # The fuzz targets (Unelte/fuzz.sh): clang with libFuzzer and the sanitizers' runtimes (only recommended by
   # clang, so named), and llvm-symbolizer for the stacks of what they find.
   clang libclang-rt-14-dev llvm
