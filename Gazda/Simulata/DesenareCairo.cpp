@@ -1,6 +1,7 @@
 // The host's PDF and PNG pictures, drawn with cairo.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <optional>
 #include <string>
@@ -118,7 +119,8 @@ Cutie CutiaEtajului(const Model& model, short etaj, IdBaza baza) {
     for (const Element& e : model.elemente) {
         if (e.baza != baza || (baza == IdBaza::Plan && e.etaj != etaj)) continue;
         for (const Punct& p : e.contur) cutie.Adauga(p);
-        if (e.tip == TipElement::Perete || e.tip == TipElement::Linie || e.tip == TipElement::Grinda) {
+        if (e.tip == TipElement::Perete || e.tip == TipElement::Linie || e.tip == TipElement::Grinda ||
+            e.tip == TipElement::Cota) {
             cutie.Adauga(e.inceput);
             cutie.Adauga(e.capat);
         }
@@ -253,6 +255,21 @@ void DeseneazaElementele(cairo_t* cr, const Plan& plan, const Model& model, cons
                 cairo_arc(cr, plan.X(e.pozitie.x), plan.Y(e.pozitie.y), 0.3 * plan.Scara(), 0, 2 * M_PI);
                 cairo_stroke(cr);
                 break;
+            case TipElement::Cota: {  // the measured line with its ticks and its length
+                const double x0 = plan.X(e.inceput.x), y0 = plan.Y(e.inceput.y);
+                const double x1 = plan.X(e.capat.x), y1 = plan.Y(e.capat.y);
+                cairo_move_to(cr, x0, y0);
+                cairo_line_to(cr, x1, y1);
+                for (const auto& [x, y] : {std::pair(x0, y0), std::pair(x1, y1)}) {
+                    cairo_move_to(cr, x - 3, y + 3);
+                    cairo_line_to(cr, x + 3, y - 3);
+                }
+                cairo_stroke(cr);
+                char text[32];
+                std::snprintf(text, sizeof text, "%.2f", std::hypot(e.capat.x - e.inceput.x, e.capat.y - e.inceput.y));
+                TextCentrat(cr, text, (x0 + x1) / 2, (y0 + y1) / 2 - 3, 8.0);
+                break;
+            }
             case TipElement::Linie:
             case TipElement::Grinda:
                 cairo_move_to(cr, plan.X(e.inceput.x), plan.Y(e.inceput.y));
