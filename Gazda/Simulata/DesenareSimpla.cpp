@@ -1,6 +1,7 @@
 // The host's PDF and PNG pictures where cairo is not at hand (the Windows build): a one-page PDF that names
 // what the window in front shows, and a one-pixel PNG. Real files, so the add-on's road is the same.
 #include <array>
+#include <cstdio>
 #include <fstream>
 #include <string>
 

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <cstdio>
+#include <numbers>
 
 #include "ApelExport.hpp"
 #include "ApelFerestre.hpp"
@@ -49,7 +50,7 @@ bool CalculeazaCameraDinspre(const std::string& dinspre, API_3DProjectionInfo& c
     camera.cameraY = camera.targetY + dy * 1.3 * d;
     camera.cameraZ = cutie.zMax + 0.7 * d;
     camera.distance = 1.3 * d;
-    double azimut = std::atan2(dy, dx) * 180.0 / M_PI;
+    double azimut = std::atan2(dy, dx) * 180.0 / std::numbers::pi;
     if (azimut < 0) azimut += 360.0;
     camera.azimuth = azimut;
     camera.isPersp = true;

@@ -1,6 +1,6 @@
-// `ia_planse` of 20 layouts of the sample house against the stand-in host with the add-on loaded, and the
-// host's drawing of the same 20 PDFs alone: the difference is the add-on's own work (listing, naming, window
-// switches, the answer). Run: bench-planse --benchmark_counters_tabular=true
+// `ia_planse` of 20 layouts of the sample house against the stand-in host with the add-on loaded, and the same
+// command with a host that draws nothing: the difference is the host's drawing of the 20 PDFs, the second the
+// add-on's own work (listing, naming, window switches, the answer). Run: bench-planse --benchmark_counters_tabular=true
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -9,8 +9,6 @@
 
 #include "AddOnMain/PuncteDeIntrare.hpp"
 #include "Comun/MagazinCredentialeFals.hpp"
-#include "Simulata/Desenare.hpp"
-#include "Simulata/FerestreDocumentatie.hpp"
 #include "Simulata/FormatProiect.hpp"
 #include "Simulata/Gazda.hpp"
 #include "Simulata/GuidNou.hpp"
@@ -68,24 +66,30 @@ void IaPlanse20(benchmark::State& stare) {
     stare.counters["planse"] = kPlanse;
 }
 
-// The host's part alone: the same 20 layouts drawn into PDF files, window by window.
-void DesenareaGazdei20(benchmark::State& stare) {
-    const simulata::Model model = CasaCu20DePlanse();
-    simulata::Vedere vedere;
-    const auto dosar = std::filesystem::temp_directory_path() / "bench-planse";
-    std::filesystem::create_directories(dosar);
+// The same command with a host whose save answers 0 and draws nothing: the add-on's own work and the host's
+// bookkeeping (every layout then fails without a file, and the command ends in its error).
+void IaPlanse20FaraDesen(benchmark::State& stare) {
+    simulata::Gazda gazda;
+    if (!gazda.IncarcaAddOnul(DaIntrarileAddOnului, PrimesteTabelulGazdei).Pornit()) {
+        stare.SkipWithError("add-on-ul nu a pornit");
+        return;
+    }
+    gazda.DeschideModelul(CasaCu20DePlanse());
+    gazda.Vederea().documentare.salvare_fara_fisier = true;
     for (auto _ : stare) {
-        for (const auto& baza : model.documentatie.baze) {
-            if (baza.tip != APIWind_LayoutID) continue;
-            simulata::DeschideFereastraBazei(vedere, model, APIWind_LayoutID, baza.guid);
-            benchmark::DoNotOptimize(simulata::DeseneazaPdf(dosar / "plansa.pdf", model, vedere, API_SavePars_Pdf{}));
+        try {
+            benchmark::DoNotOptimize(citire::ComandaIaPlanse("{}"));
+        } catch (const std::exception&) {
         }
+        stare.PauseTiming();
+        gazda.GolesteJurnalul();
+        stare.ResumeTiming();
     }
     stare.counters["planse"] = kPlanse;
 }
 
 BENCHMARK(IaPlanse20)->Unit(benchmark::kMillisecond);
-BENCHMARK(DesenareaGazdei20)->Unit(benchmark::kMillisecond);
+BENCHMARK(IaPlanse20FaraDesen)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
