@@ -302,6 +302,7 @@ TEST(Planse, Vederea3D) {
     EXPECT_EQ(c.Ruleaza("vedere_3d", R"({"dinspre":"NE"})"),
               "eroare: vederea 3D nu s-a putut salva ca imagine (cod " + std::to_string(api::kRefuzat) + ").");
     EXPECT_EQ(c.gazda.Vederea().documentare.camera.cameraY, omului.cameraY);
+    EXPECT_TRUE(c.EvidentiereaArataDepozitul());
     EXPECT_TRUE(Json(c.Ruleaza("vedere_3d", "nu e json"))["era_in_3d"].GetBool() == false);
     c.gazda.Vederea().DeschideFereastra(APIWind_3DModelID, {});
     EXPECT_TRUE(Json(c.Ruleaza("vedere_3d"))["era_in_3d"].GetBool());
