@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "Etaje.hpp"
+#include "GS/Guid.hpp"
 #include "Tipuri.hpp"
 
 // Kinds of window and of database, by the host's numbers.
@@ -23,16 +24,22 @@ enum API_WindowTypeID : int {
     APIWind_ScheduleID = 20,
 };
 
-// A window: its kind and which one of that kind.
+// A window: its kind and which one of that kind; for a window of a database of its own (a layout, a worksheet,
+// a detail, ...) also that database's GUID, by which the host finds it when the index is not given.
 struct API_WindowInfo {
     API_WindowTypeID typeID = APIWind_None;
     std::int32_t index = 0;
+    GS::Guid databaseUnId;
 };
 
 // The database of the window in front: its kind, name and reference, zero-terminated UTF-16.
+// Asked of one database by its kind and GUID, it gives also the database's title and, for a layout, its master.
 struct API_DatabaseInfo {
     API_WindowTypeID typeID = APIWind_None;
     std::int32_t index = 0;
     char16_t name[API_UniLongNameLen] = {};
     char16_t ref[API_UniLongNameLen] = {};
+    GS::Guid databaseUnId;
+    char16_t title[API_UniLongNameLen] = {};
+    GS::Guid masterLayoutUnId;
 };

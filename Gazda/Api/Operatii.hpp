@@ -25,6 +25,10 @@
 #include "Operatii/Servicii.hpp"
 #include "Operatii/Unelte.hpp"
 #include "Tipuri.hpp"
+// The documentation: navigator, databases and layouts, saving and the 3D camera.
+#include "Operatii/Documentatie.hpp"
+#include "Operatii/Export.hpp"
+#include "Operatii/Navigator.hpp"
 
 #define KERVO_OPERATII(X)        \
     KERVO_OPERATII_MEMORIE(X)    \
@@ -39,7 +43,10 @@
     KERVO_OPERATII_UNELTE(X)     \
     KERVO_OPERATII_PASI(X)       \
     KERVO_OPERATII_DIALOGURI(X)  \
-    KERVO_OPERATII_PALETE(X)
+    KERVO_OPERATII_PALETE(X)     \
+    KERVO_OPERATII_NAVIGATOR(X)  \
+    KERVO_OPERATII_DOCUMENTATIE(X) \
+    KERVO_OPERATII_EXPORT(X)
 
 namespace api {
 

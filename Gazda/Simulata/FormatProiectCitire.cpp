@@ -9,6 +9,7 @@
 #include <rapidjson/writer.h>
 
 #include "Simulata/FormatProiect.hpp"
+#include "Simulata/FormatProiectDocumentatie.hpp"
 #include "Simulata/FormatProiectChei.hpp"
 
 namespace simulata {
@@ -371,6 +372,10 @@ Model CitesteModelul(const Valoare& radacina) {
     if (const Valoare* atribute = obiect.Membru("atribute")) CitesteAtributele(*atribute, model);
     if (const Valoare* noduri = obiect.Membru("noduri_legate")) CitesteNodurile(*noduri, model);
     if (const Valoare* elemente = obiect.Membru("elemente")) CitesteElementele(*elemente, model);
+    if (const Valoare* documentatie = obiect.Membru("documentatie")) {
+        if (std::string eroare = CitesteDocumentatia(*documentatie, model.documentatie); !eroare.empty())
+            Refuza(std::move(eroare));
+    }
     obiect.Termina();
 
     if (std::string eroare = VerificaModelul(model); !eroare.empty()) Refuza(std::move(eroare));

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "Simulata/FormatProiectChei.hpp"
+#include "Simulata/FormatProiectDocumentatie.hpp"
 
 namespace simulata::format {
 
@@ -76,7 +77,8 @@ std::string VerificaElementele(const Model& model) {
         const std::string cine = "elementul " + element.guid.InText();
         if (CuvantulPentru(kTipuriElemente, element.tip).empty())
             return cine + " are tipul necunoscut " + Numarul(static_cast<short>(element.tip));
-        if (element.baza != IdBaza::Plan)
+        if (element.baza != IdBaza::Plan &&
+            CautaBazaDupaNumar(model.documentatie, static_cast<int>(element.baza)) == nullptr)
             return cine + " e în baza de date " + Numarul(static_cast<int>(element.baza)) + ", care nu există";
         if (CautaEtajul(model, element.etaj) == nullptr)
             return cine + " e pe etajul " + Numarul(element.etaj) + ", care nu există";
@@ -108,6 +110,7 @@ std::string VerificaElementele(const Model& model) {
 std::string Citeaza(const GS::UniString& text) { return "„" + text.InUtf8() + "”"; }
 
 std::string VerificaModelul(const Model& model) {
+    if (std::string eroare = VerificaDocumentatia(model.documentatie); !eroare.empty()) return eroare;
     for (auto verifica : {VerificaEtajele, VerificaAtributele, VerificaNodurile, VerificaElementele}) {
         std::string eroare = verifica(model);
         if (!eroare.empty()) return eroare;

@@ -6,6 +6,7 @@
 #include <rapidjson/writer.h>
 
 #include "Simulata/FormatProiect.hpp"
+#include "Simulata/FormatProiectDocumentatie.hpp"
 #include "Simulata/FormatProiectChei.hpp"
 
 namespace simulata {
@@ -260,6 +261,9 @@ bool ScrieProiectul(const Model& model, std::string& text, std::string& eroare) 
     };
     // Hotlink nodes only when there are some, so that the files of projects without modules stay as they were.
     if (!noduri.empty()) membri.push_back(MembruInText("noduri_legate", Lista(noduri, "  "), "  "));
+    // The documentation only when there is some, likewise.
+    if (model.documentatie != Documentatie{})
+        membri.push_back(MembruInText("documentatie", DocumentatiaInText(model.documentatie, "  "), "  "));
     if (!nefinit.empty()) {
         eroare = "proiectul nu se poate salva: " + nefinit;
         return false;

@@ -13,6 +13,7 @@
 #include "Elemente.hpp"
 #include "GS/Guid.hpp"
 #include "GS/UniString.hpp"
+#include "Simulata/ModelDocumentatie.hpp"
 #include "text/Text.hpp"
 
 namespace simulata {
@@ -206,6 +207,7 @@ struct Model {
     std::vector<Atribut> atribute;  // ordered by type, then by index
     Elemente elemente;
     std::vector<NodLegat> noduri_legate;  // in the order they were made
+    Documentatie documentatie;  // the databases besides the floor plan, and the View Map
     friend bool operator==(const Model&, const Model&) = default;
 };
 

@@ -19,8 +19,8 @@ GSErrCode OperatiiElemente::AntetElement(API_Token, API_Elem_Head* antet) {
 GSErrCode OperatiiElemente::ListaElementelor(API_Token, API_ElemTypeID tip, GSHandle* lista, std::int32_t* numar) {
     if (lista == nullptr || numar == nullptr || tip <= API_ZombieElemID) return api::kParametriGresiti;
     if (!proiect.Deschis()) return api::kRefuzat;
-    // The elements of the database in front, in the order they were made.
-    const IdBaza baza = vedere.InFata().baza;
+    // The elements of the current database, in the order they were made.
+    const IdBaza baza = vedere.BazaCurenta();
     std::vector<API_Guid> gasite;
     for (const Element& element : proiect.Modelul().elemente) {
         if (static_cast<API_ElemTypeID>(element.tip) == tip && element.baza == baza) gasite.push_back(element.guid);

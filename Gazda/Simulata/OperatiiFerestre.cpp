@@ -1,6 +1,7 @@
 // Windows, the database in front, zoom and element highlighting.
 #include <algorithm>
 
+#include "Simulata/FerestreDocumentatie.hpp"
 #include "Simulata/OperatiiFerestre.hpp"
 #include "text/Text.hpp"
 
@@ -28,26 +29,56 @@ GSErrCode OperatiiFerestre::FereastraCurenta(API_Token, API_WindowInfo* info) {
     if (!proiect.Deschis()) return api::kRefuzat;
     info->typeID = vedere.InFata().tip;
     info->index = vedere.InFata().index;
+    info->databaseUnId = GuidulBazei(proiect.Modelul(), vedere.InFata().baza);
     return NoError;
 }
 
 GSErrCode OperatiiFerestre::SchimbaFereastra(API_Token, const API_WindowInfo* info) {
     if (info == nullptr) return api::kParametriGresiti;
     if (!proiect.Deschis()) return api::kRefuzat;
-    const auto& ferestre = vedere.ferestre;
+    // A database's window by its GUID, opened when it is not; the floor plan and the 3D window always open.
+    if (!info->databaseUnId.IsNull())
+        return DeschideFereastraBazei(vedere, proiect.Modelul(), info->typeID, info->databaseUnId);
     const bool unica = info->typeID == APIWind_FloorPlanID || info->typeID == APIWind_3DModelID;
+    if (unica) {
+        vedere.DeschideFereastra(info->typeID, {});
+        vedere.documentare.baza_aleasa.reset();
+        return NoError;
+    }
+    const auto& ferestre = vedere.ferestre;
     const auto gasita = std::find_if(ferestre.begin(), ferestre.end(), [&](const FereastraDeschisa& f) {
         return f.tip == info->typeID && (unica || f.index == info->index);
     });
     if (gasita == ferestre.end()) return api::kIdGresit;
     vedere.in_fata = static_cast<std::size_t>(gasita - ferestre.begin());
+    vedere.documentare.baza_aleasa.reset();
     return NoError;
 }
 
 GSErrCode OperatiiFerestre::BazaCurenta(API_Token, API_DatabaseInfo* info) {
     if (info == nullptr) return api::kParametriGresiti;
     if (!proiect.Deschis()) return api::kRefuzat;
+    // A database made current apart from the window in front.
+    if (vedere.documentare.baza_aleasa) {
+        const Model& model = proiect.Modelul();
+        if (const BazaDocumentatie* baza = CautaBazaDupaNumar(model.documentatie, *vedere.documentare.baza_aleasa)) {
+            CompleteazaInfoBaza(*baza, *info);
+            return NoError;
+        }
+        const Etaj* etaj = CautaEtajul(model, model.etaj_curent);
+        info->typeID = APIWind_FloorPlanID;
+        info->index = static_cast<std::int32_t>(IdBaza::Plan);
+        info->databaseUnId = GS::Guid();
+        CopiazaText(etaj != nullptr ? etaj->nume : GS::UniString(), info->name);
+        CopiazaText(GS::UniString(), info->ref);
+        return NoError;
+    }
     const FereastraDeschisa& fereastra = vedere.InFata();
+    info->databaseUnId = GuidulBazei(proiect.Modelul(), fereastra.baza);
+    if (const BazaDocumentatie* baza = CautaBaza(proiect.Modelul().documentatie, info->databaseUnId)) {
+        CompleteazaInfoBaza(*baza, *info);
+        return NoError;
+    }
     info->typeID = fereastra.tip;
     info->index = static_cast<std::int32_t>(fereastra.baza);
     GS::UniString nume = fereastra.nume;

@@ -5,12 +5,15 @@
 
 #include "Simulata/Gazda.hpp"
 #include "Simulata/OperatiiDialoguri.hpp"
+#include "Simulata/OperatiiDocumentatie.hpp"
 #include "Simulata/OperatiiElemente.hpp"
 #include "Simulata/OperatiiEtaje.hpp"
+#include "Simulata/OperatiiExport.hpp"
 #include "Simulata/OperatiiFerestre.hpp"
 #include "Simulata/OperatiiLegaturi.hpp"
 #include "Simulata/OperatiiMemorie.hpp"
 #include "Simulata/OperatiiMeniuri.hpp"
+#include "Simulata/OperatiiNavigator.hpp"
 #include "Simulata/OperatiiPalete.hpp"
 #include "Simulata/OperatiiPasi.hpp"
 #include "Simulata/OperatiiProiect.hpp"
@@ -98,6 +101,22 @@ OperatiiPalete Gazda::OperatiilePentru<OperatiiPalete>() {
     return {palete_, addon_, apeluri_};
 }
 
+// The documentation: navigator, databases and layouts, saving and the 3D camera.
+template <>
+OperatiiNavigator Gazda::OperatiilePentru<OperatiiNavigator>() {
+    return {proiect_, vedere_, blocuri_};
+}
+
+template <>
+OperatiiDocumentatie Gazda::OperatiilePentru<OperatiiDocumentatie>() {
+    return {proiect_, vedere_, blocuri_};
+}
+
+template <>
+OperatiiExport Gazda::OperatiilePentru<OperatiiExport>() {
+    return {proiect_, vedere_, blocuri_};
+}
+
 template <typename Operatii>
 void Gazda::Inscrie() {
     Operatii::InscrieToate([this]<api::IdOperatie Operatie, auto Metoda>() {
@@ -119,6 +138,9 @@ void Gazda::UmpleTabelul() {
     Inscrie<OperatiiPasi>();
     Inscrie<OperatiiDialoguri>();
     Inscrie<OperatiiPalete>();
+    Inscrie<OperatiiNavigator>();
+    Inscrie<OperatiiDocumentatie>();
+    Inscrie<OperatiiExport>();
     // A domain of the list left out above would leave its operations unoffered without a word.
     for (const FunctieGazda intrare : tabel_plin_.intrari) {
         if (intrare == nullptr) throw std::logic_error("o operatie a listei nu e inscrisa in tabelul gazdei");

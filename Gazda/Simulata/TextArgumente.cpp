@@ -117,6 +117,7 @@ std::string TextArgument(API_WindowInfo* info) { return info == nullptr ? "null"
 
 std::string TextArgument(const API_WindowInfo* info) {
     if (info == nullptr) return "null";
+    if (!info->databaseUnId.IsNull()) return "{tip " + std::to_string(info->typeID) + ", " + info->databaseUnId.InText() + "}";
     return "{tip " + std::to_string(info->typeID) + ", " + std::to_string(info->index) + "}";
 }
 

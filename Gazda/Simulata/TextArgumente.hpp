@@ -8,6 +8,9 @@
 #include <type_traits>
 
 #include "Dialog.hpp"
+#include "Documentatie.hpp"
+#include "Export.hpp"
+#include "Navigator.hpp"
 #include "Elemente.hpp"
 #include "Etaje.hpp"
 #include "Evenimente.hpp"
@@ -71,6 +74,22 @@ std::string TextArgument(API_RanduriInfo* randuri);
 std::string TextArgument(const API_FileOpenPars* parametri);
 std::string TextArgument(API_HotlinkNode* nod);
 std::string TextArgument(API_HotlinkType* modul);
+// The documentation: navigator, databases and layouts, saving and the 3D camera (TextArgumenteDocumentatie.cpp).
+std::string TextArgument(API_NavigatorSet* set);
+std::string TextArgument(const API_NavigatorItem* item);
+std::string TextArgument(API_NavigatorItem* item);
+std::string TextArgument(API_NavigatorView* vedere);
+std::string TextArgument(const API_DatabaseInfo* info);
+std::string TextArgument(API_LayoutInfo* info);
+std::string TextArgument(API_DrawingType* desen);
+std::string TextArgument(API_DrawingLinkInfo* legatura);
+std::string TextArgument(const API_FileSavePars* fisier);
+std::string TextArgument(const API_SavePars_Pdf* optiuni);
+std::string TextArgument(const API_SavePars_Picture* optiuni);
+std::string TextArgument(const API_Box* cutie);
+std::string TextArgument(API_Box3D* cutie);
+std::string TextArgument(API_3DProjectionInfo* proiectie);
+std::string TextArgument(const API_3DProjectionInfo* proiectie);
 
 // A handler the add-on hands over: only whether there is one.
 template <typename Functie>

@@ -44,6 +44,7 @@ void Vedere::Reseteaza() {
     in_fata = 0;
     GolesteSelectia();
     zoom.clear();
+    documentare.Reseteaza();
 }
 
 }  // namespace simulata

@@ -12,6 +12,7 @@
 #include "GS/UniString.hpp"
 #include "Selectie.hpp"
 #include "Simulata/Model.hpp"
+#include "Simulata/StareDocumentare.hpp"
 #include "Unelte.hpp"
 
 namespace simulata {
@@ -43,7 +44,14 @@ struct Vedere {
     // How the scripted user closes a settings dialog: true for OK. Without it every dialog closes with OK.
     std::function<bool(const API_ToolBoxItem&)> inchide_setarile;
 
+    // The documentation's view state: the current database, zoom, 3D camera (Simulata/StareDocumentare.hpp).
+    StareDocumentare documentare;
+
     const FereastraDeschisa& InFata() const { return ferestre[in_fata]; }
+    // The element store of the current database: the one 'CDAT' chose, else the window in front's.
+    IdBaza BazaCurenta() const {
+        return documentare.baza_aleasa ? static_cast<IdBaza>(*documentare.baza_aleasa) : InFata().baza;
+    }
     // Opens a window of that kind (sections, details, layouts, ...) and brings it to the front.
     const FereastraDeschisa& DeschideFereastra(API_WindowTypeID tip, GS::UniString nume, GS::UniString ref = {});
     // Nothing selected, no marquee.

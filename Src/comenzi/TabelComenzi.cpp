@@ -5,6 +5,7 @@
 #include "citire/ComandaContext.hpp"
 #include "citire/ComandaInfo.hpp"
 #include "citire/ComenziMarcaje.hpp"
+#include "citire/ComenziPlanse.hpp"
 #include "citire/Selecteaza.hpp"
 #include "citire/Unealta.hpp"
 #include "ferestre/ComenziAcord.hpp"
@@ -33,13 +34,13 @@ constexpr std::array<IntrareComanda, 42> kComenzi{{
     {.nume = "_confirma_cautarea", .comanda = ferestre::ComandaConfirmaCautarea},
     {.nume = "_confirma_actualizare", .comanda = ferestre::ComandaConfirmaActualizare},
     {.nume = "_anunta_actualizare", .comanda = ferestre::ComandaAnuntaActualizare},
-    {.nume = "planse"},
-    {.nume = "planse_detalii"},
-    {.nume = "ia_planse", .limita = Grea, .dupa = TrimitePlansele},
-    {.nume = "plan_etaj", .limita = Grea, .dupa = TrimitePlansele},
-    {.nume = "foi"},
-    {.nume = "foaie", .limita = Grea, .dupa = TrimitePlansele},
-    {.nume = "vedere_3d", .limita = Grea, .dupa = TrimitePlansele},
+    {.nume = "planse", .comanda = citire::ComandaPlanse},
+    {.nume = "planse_detalii", .comanda = citire::ComandaPlanseDetalii},
+    {.nume = "ia_planse", .comanda = citire::ComandaIaPlanse, .limita = Grea, .dupa = TrimitePlansele},
+    {.nume = "plan_etaj", .comanda = citire::ComandaPlanEtaj, .limita = Grea, .dupa = TrimitePlansele},
+    {.nume = "foi", .comanda = citire::ComandaFoi},
+    {.nume = "foaie", .comanda = citire::ComandaFoaie, .limita = Grea, .dupa = TrimitePlansele},
+    {.nume = "vedere_3d", .comanda = citire::ComandaVedere3d, .limita = Grea, .dupa = TrimitePlansele},
     {.nume = "export_ifc", .limita = Ifc, .dupa = TrimitePlansele},
     {.nume = "materiale"},
     {.nume = "suprafete"},

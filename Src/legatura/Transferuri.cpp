@@ -1,16 +1,228 @@
 #include "legatura/Transferuri.hpp"
 
+#include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+
+#include "baza/Jurnal.hpp"
+#include "baza/ParseazaJson.hpp"
+#include "baza/Protocol.hpp"
+#include "baza/ScrieCheie.hpp"
+#include "baza/ScriitorJson.hpp"
+#include "legatura/Releu.hpp"
+#include "platforma/Amprenta.hpp"
+#include "platforma/Cai.hpp"
+#include "platforma/ClientHttp.hpp"
+#include "platforma/Dosare.hpp"
+#include "platforma/Fisiere.hpp"
+
 namespace legatura {
 
-// No command that exports files or sends templates is built into the add-on yet: nothing is listed to
-// upload, and the template download answers like any command the add-on does not know.
+namespace {
 
-legatura::Rezultat TrimitePlansele(const legatura::ContextComanda&, legatura::Rezultat releu) { return releu; }
+constexpr std::uint32_t kTimpPlansaMs = 120'000;
+constexpr std::uint32_t kTimpSablonMs = 180'000;
+constexpr std::uint64_t kSablonMaxim = 94'371'840;  // 90 MiB
+constexpr int kLimitaSablonDeschide = 170;
 
-legatura::Rezultat UrcaSablonul(const legatura::ContextComanda&, legatura::Rezultat releu) { return releu; }
+// The query's frame: the session and the command named as they came, but percent-encoded, so that nothing the
+// service sent can add a parameter or break the path.
+platforma::TextLat Cale(std::u16string_view ruta, const ContextComanda& context, const std::string* nume) {
+    platforma::TextLat cale(ruta);
+    cale += u"?sesiune=" + CodificaProcent(context.sesiune) + u"&comanda=" + CodificaProcent(context.id_comanda);
+    if (nume != nullptr) cale += u"&nume=" + CodificaProcent(*nume);
+    return cale;
+}
 
-legatura::Rezultat DescarcaSablonul(const legatura::ContextComanda&, const std::string&) {
-    return legatura::Rezultat::Esuat("comanda necunoscuta: sablon_deschide");
+std::string Esecul(const platforma::RaspunsHttp& raspuns) {
+    if (raspuns.status == 0) return "fara legatura";
+    return "HTTP " + std::to_string(raspuns.status) + " " + CitesteTextDinRaspuns(raspuns.corp, "mesaj");
+}
+
+bool EsteAmprenta(const rapidjson::Value& valoare) {
+    if (!valoare.IsString() || valoare.GetStringLength() != 64) return false;
+    for (rapidjson::SizeType i = 0; i < 64; ++i) {
+        const char c = valoare.GetString()[i];
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+    }
+    return true;
+}
+
+const rapidjson::Value* Membru(const rapidjson::Value& obiect, const char* nume) {
+    const auto gasit = obiect.FindMember(nume);
+    return gasit == obiect.MemberEnd() ? nullptr : &gasit->value;
+}
+
+std::string Text(const rapidjson::Value& obiect, const char* nume) {
+    const rapidjson::Value* v = Membru(obiect, nume);
+    return v != nullptr && v->IsString() ? std::string(v->GetString(), v->GetStringLength()) : std::string();
+}
+
+bool EsteSeparatorOrice(char16_t c) { return c == u'/' || c == u'\\'; }
+
+}  // namespace
+
+std::vector<platforma::TextLat> DosareleDeExport() {
+    const platforma::TextLat temporar =
+        platforma::AflaDosarSpecial(static_cast<int>(platforma::FelDosarSpecial::Temporar));
+    if (temporar.empty()) return {};
+    return {platforma::UnesteCai(temporar, u"KERVO-planse")};
+}
+
+bool EsteInDosareleDeExport(const platforma::TextLat& cale) {
+    // No step may climb out: a "." or ".." between separators refuses the path whatever follows.
+    std::size_t inceput = 0;
+    for (std::size_t i = 0; i <= cale.size(); ++i) {
+        if (i < cale.size() && !EsteSeparatorOrice(cale[i])) continue;
+        const std::u16string_view pas(cale.data() + inceput, i - inceput);
+        if (pas == u"." || pas == u"..") return false;
+        inceput = i + 1;
+    }
+    for (const platforma::TextLat& dosar : DosareleDeExport()) {
+        const platforma::TextLat baza = platforma::TaieSeparatoriiFinali(dosar);
+        if (cale.size() <= baza.size() + 1 || !EsteSeparatorOrice(cale[baza.size()])) continue;
+        bool la_fel = true;
+        for (std::size_t i = 0; i < baza.size() && la_fel; ++i) {
+            const char16_t a = cale[i], b = baza[i];
+            la_fel = (EsteSeparatorOrice(a) && EsteSeparatorOrice(b)) ||
+                     platforma::ComparaFaraMajuscule(std::u16string_view(&a, 1), std::u16string_view(&b, 1));
+        }
+        if (la_fel) return true;
+    }
+    return false;
+}
+
+Rezultat TrimitePlansele(const ContextComanda& context, Rezultat releu) {
+    rapidjson::Document raspuns;
+    if (!comenzi::ParseazaJson(releu.raspuns, raspuns) || !raspuns.IsObject()) return releu;
+    const rapidjson::Value* fisiere = Membru(raspuns, "fisiere");
+    if (fisiere == nullptr || !fisiere->IsArray()) return releu;
+    std::vector<std::string> erori;
+    if (const rapidjson::Value* ale_exportului = Membru(raspuns, "erori"); ale_exportului && ale_exportului->IsArray())
+        for (const auto& e : ale_exportului->GetArray())
+            if (e.IsString()) erori.emplace_back(e.GetString(), e.GetStringLength());
+
+    rapidjson::StringBuffer tampon;
+    comenzi::Scriitor scriitor(tampon);
+    scriitor.StartObject();
+    scriitor.Key("trimise");
+    scriitor.StartArray();
+    int trimise = 0;
+    for (const auto& intrare : fisiere->GetArray()) {
+        if (!intrare.IsObject()) continue;
+        const rapidjson::Value* cale_json = Membru(intrare, "cale");
+        const rapidjson::Value* nume_json = Membru(intrare, "nume");
+        if (cale_json == nullptr || !cale_json->IsString() || nume_json == nullptr || !nume_json->IsString()) continue;
+        const std::string nume(nume_json->GetString(), nume_json->GetStringLength());
+        const platforma::TextLat cale = platforma::Utf16DinUtf8({cale_json->GetString(), cale_json->GetStringLength()});
+        if (!EsteInDosareleDeExport(cale)) {
+            erori.push_back(nume + ": fisierul nu e in dosarul de export");
+            continue;
+        }
+        std::string octeti;
+        const bool citit = platforma::CitesteFisier(cale, octeti);
+        platforma::StergeFisier(cale);  // the export's files never outlive their upload
+        if (!citit || octeti.empty()) {
+            erori.push_back(nume + ": fisierul nu s-a putut citi");
+            continue;
+        }
+        const platforma::RaspunsHttp http = context.client.TrimiteCererea(
+            u"POST", Cale(u"/archicad/plansa", context, &nume), octeti, context.cheie, kTimpPlansaMs);
+        if (http.status != 200) {
+            erori.push_back(nume + ": serverul n-a primit fisierul (" + Esecul(http) + ")");
+            continue;
+        }
+        rapidjson::Document primit;
+        const rapidjson::Value* document = nullptr;
+        if (comenzi::ParseazaJson(http.corp, primit) && primit.IsObject()) document = Membru(primit, "document");
+        scriitor.StartObject();
+        scriitor.Key("nume");
+        comenzi::ScrieValoareText(scriitor, nume);
+        scriitor.Key("document");
+        if (document != nullptr && document->IsInt()) {
+            scriitor.Int(document->GetInt());
+        } else {
+            scriitor.Null();
+        }
+        scriitor.Key("octeti");
+        scriitor.Int64(static_cast<std::int64_t>(octeti.size()));
+        scriitor.EndObject();
+        ++trimise;
+    }
+    scriitor.EndArray();
+    scriitor.Key("erori");
+    scriitor.StartArray();
+    for (const std::string& eroare : erori) comenzi::ScrieValoareText(scriitor, eroare);
+    scriitor.EndArray();
+    scriitor.EndObject();
+    if (trimise > 0) return Rezultat::Reusit(std::string(tampon.GetString(), tampon.GetSize()));
+    return Rezultat::Esuat(erori.empty() ? "nicio plansa trimisa" : "nicio plansa trimisa: " + erori.front());
+}
+
+Rezultat UrcaSablonul(const ContextComanda& context, Rezultat releu) {
+    rapidjson::Document raspuns;
+    if (!comenzi::ParseazaJson(releu.raspuns, raspuns) || !raspuns.IsObject()) return releu;
+    const rapidjson::Value* de_trimis = Membru(raspuns, "de_trimis");
+    if (de_trimis == nullptr || !de_trimis->IsTrue()) return releu;
+    const platforma::TextLat cale = platforma::Utf16DinUtf8(Text(raspuns, "cale"));
+    const std::string nume = Text(raspuns, "nume_fisier");
+    // The size first: a file too big is refused before a byte of it is read.
+    const std::uint64_t marime = platforma::AflaMarimeaFisierului(cale);
+    std::string octeti;
+    if (marime == 0 || marime > kSablonMaxim || !platforma::CitesteFisier(cale, octeti) || octeti.empty() ||
+        octeti.size() > kSablonMaxim)
+        return Rezultat::Esuat(nume + ": fisierul nu s-a putut citi");
+    const platforma::RaspunsHttp http = context.client.TrimiteCererea(
+        u"POST", Cale(u"/archicad/sablon-tpl", context, &nume), octeti, context.cheie, kTimpSablonMs);
+    ScrieInJurnal("sablon_urca: " + std::to_string(octeti.size()) + " octeti, HTTP " + std::to_string(http.status));
+    if (http.status != 200) return Rezultat::Esuat(nume + ": serverul n-a primit sablonul (" + Esecul(http) + ")");
+    const std::string amprenta = CitesteTextDinRaspuns(http.corp, "sha256");
+    if (amprenta != platforma::CalculeazaAmprentaHex(octeti))
+        return Rezultat::Esuat(nume + ": amprenta primita de server nu se potriveste cu fisierul");
+    rapidjson::StringBuffer tampon;
+    comenzi::Scriitor scriitor(tampon);
+    scriitor.StartObject();
+    scriitor.Key("trimis");
+    scriitor.Bool(true);
+    scriitor.Key("sha256");
+    comenzi::ScrieValoareText(scriitor, amprenta);
+    scriitor.Key("nume");
+    comenzi::ScrieValoareText(scriitor, nume);
+    scriitor.Key("octeti");
+    scriitor.Int64(static_cast<std::int64_t>(octeti.size()));
+    scriitor.EndObject();
+    return Rezultat::Reusit(std::string(tampon.GetString(), tampon.GetSize()));
+}
+
+Rezultat DescarcaSablonul(const ContextComanda& context, const std::string& parametri) {
+    return DescarcaSablonul(context, parametri, RuleazaPeFirulPrincipal);
+}
+
+Rezultat DescarcaSablonul(const ContextComanda& context, const std::string& parametri, const ReleuSablon& releu) {
+    rapidjson::Document document;
+    // The fingerprint names the file on disk: only its 64 lower-case hex digits are taken, before anything else.
+    if (!comenzi::ParseazaJson(parametri, document) || !document.IsObject() || Membru(document, "sha256") == nullptr ||
+        !EsteAmprenta(*Membru(document, "sha256")))
+        return Rezultat::Esuat("lipseste amprenta sablonului");
+    const std::string amprenta = Text(document, "sha256");
+    const std::string nume = Text(document, "nume");
+    const platforma::RaspunsHttp http =
+        context.client.TrimiteCererea(u"GET", Cale(u"/archicad/sablon-tpl", context, nullptr), {}, context.cheie,
+                                      kTimpSablonMs);
+    ScrieInJurnal("sablon_deschide: " + std::to_string(http.corp.size()) + " octeti, HTTP " +
+                  std::to_string(http.status));
+    if (http.status != 200) return Rezultat::Esuat("sablonul nu s-a descarcat (" + Esecul(http) + ")");
+    if (platforma::CalculeazaAmprentaHex(http.corp) != amprenta)
+        return Rezultat::Esuat("sablonul descarcat nu are amprenta asteptata; nu l-am deschis");
+    const platforma::TextLat dosar = platforma::UnesteCai(
+        platforma::AflaDosarSpecial(static_cast<int>(platforma::FelDosarSpecial::Temporar)), u"KERVO-sabloane");
+    platforma::CreeazaDosar(dosar);
+    const platforma::TextLat fisier = platforma::UnesteCai(dosar, platforma::Utf16DinUtf8(amprenta.substr(0, 16) + ".tpl"));
+    if (!platforma::ScrieFisier(fisier, http.corp)) return Rezultat::Esuat("sablonul nu s-a putut scrie pe disc");
+    const std::string de_trimis =
+        "{\"temp\":" + PuneInGhilimele(platforma::Utf8DinUtf16(fisier)) + ",\"nume\":" + PuneInGhilimele(nume) + "}";
+    Rezultat rezultat = releu("_sablon_deschide", de_trimis, kLimitaSablonDeschide);
+    platforma::StergeFisier(fisier);
+    return rezultat;
 }
 
 }  // namespace legatura

@@ -1,20 +1,36 @@
 #pragma once
 // File transfers around a relayed command: the upload of what an export produced, the template upload,
 // and the template download that opens it. Connection thread.
+#include <functional>
 #include <string>
 
 #include "baza/Rezultat.hpp"
 #include "legatura/Dirijare.hpp"
+#include "text/Text.hpp"
 
 namespace legatura {
 
-// Uploads the files an export listed in its reply; may rewrite the reply or turn it into an error.
+// Uploads the files an export listed in its reply, one by one, deleting each; the reply becomes
+// {"trimise":[...],"erori":[...]}, or the command fails when no file reached the service. Only files inside the
+// add-on's own export folders are read and deleted.
 legatura::Rezultat TrimitePlansele(const legatura::ContextComanda& context, legatura::Rezultat releu);
 
-// Uploads the template the user allowed to send.
+// Uploads the template the user allowed to send, and checks the digest the service answers.
 legatura::Rezultat UrcaSablonul(const legatura::ContextComanda& context, legatura::Rezultat releu);
 
-// Downloads, verifies and opens a template ("sablon_deschide").
+// Downloads, verifies and opens a template ("sablon_deschide"): the file goes to the main thread's
+// "_sablon_deschide" and is deleted afterwards.
 legatura::Rezultat DescarcaSablonul(const legatura::ContextComanda& context, const std::string& parametri);
+
+// The same, with the relay to the main thread given (tests give a double of the handler).
+using ReleuSablon = std::function<legatura::Rezultat(const std::string& comanda, const std::string& parametri,
+                                                     int limita_secunde)>;
+legatura::Rezultat DescarcaSablonul(const legatura::ContextComanda& context, const std::string& parametri,
+                                    const ReleuSablon& releu);
+
+// The folders whose files an upload may read and delete: the sheets' export folder.
+std::vector<platforma::TextLat> DosareleDeExport();
+// True for a path inside one of them, with no "." or ".." step.
+bool EsteInDosareleDeExport(const platforma::TextLat& cale);
 
 }  // namespace legatura

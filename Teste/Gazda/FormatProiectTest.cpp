@@ -306,6 +306,16 @@ TEST(FormatProiect, FisiereleGresiteSuntRefuzateCuMotiv) {
          "nodul legat 00000000-0000-0000-0000-0000000000B1 apare de două ori"},
         {Proiect(kEtaje, "[]").insert(1, R"("noduri_legate":[{"sursa":"a.mod"}],)"),
          "`noduri_legate[0].guid` lipsește sau e GUID-ul nul"},
+        // The documentation: databases of known kinds, numbered after the floor plan, masters that exist.
+        {Proiect(kEtaje, "[]").insert(1, R"("documentatie":{"baze":[{"tip":"hol","guid":"00000000-0000-0000-0000-0000000000D1","numar":2}]},)"),
+         "`documentatie.baze[0].tip` nu e un fel de bază de date cunoscut"},
+        {Proiect(kEtaje, "[]").insert(1, R"("documentatie":{"baze":[{"tip":"plansa","guid":"00000000-0000-0000-0000-0000000000D1","numar":2,"master":"00000000-0000-0000-0000-0000000000D2"}]},)"),
+         "are masterul 00000000-0000-0000-0000-0000000000D2, care nu există"},
+        {Proiect(kEtaje, "[]").insert(1, R"("documentatie":{"baze":[{"tip":"detaliu","guid":"00000000-0000-0000-0000-0000000000D1","numar":2},)"
+                                          R"({"tip":"detaliu","guid":"00000000-0000-0000-0000-0000000000D2","numar":2}]},)"),
+         "are numărul 2, luat sau al planului"},
+        {Proiect(kEtaje, "[]").insert(1, R"("documentatie":{"view_map":[{"tip":24,"nume":"Planuri"}]},)"),
+         "`documentatie.view_map[0].guid` lipsește"},
     };
     for (const auto& caz : cazuri) {
         SCOPED_TRACE(caz.text);

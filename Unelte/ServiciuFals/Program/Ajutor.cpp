@@ -7,7 +7,7 @@ namespace serviciu_fals {
 std::string Folosirea() {
     return std::string(
                "folosire: kervo-serviciu-fals [--port N] [--https --ca-iesire <fisier.pem>] [--cheie <cheie>]\n"
-               "                              [--comenzi <fisier>] [--ramai]\n"
+               "                              [--comenzi <fisier>] [--primite <dosar>] [--ramai]\n"
                "          kervo-serviciu-fals --ajutor\n"
                "  --port N        portul pe 127.0.0.1 (implicit: unul liber)\n"
                "  --https         HTTPS, cu o autoritate de proba facuta la pornire\n"
@@ -17,6 +17,7 @@ std::string Folosirea() {
            ")\n"
            "  --comenzi F     comenzile de trimis, cate una pe rand: `fel {json}` sau `asteapta <secunde>`;\n"
            "                  fara fisier, comenzile se scriu in terminal\n"
+           "  --primite D     pastreaza in dosarul D o copie a fiecarui fisier urcat (plansele, sabloanele)\n"
            "  --ramai         nu te opri dupa raspunsul ultimei comenzi (doar SIGINT/SIGTERM opresc)\n"
            "  --ajutor        acest ajutor\n";
 }

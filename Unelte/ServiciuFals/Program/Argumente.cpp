@@ -23,6 +23,7 @@ bool CitesteArgumentele(int argc, const char* const* argv, Argumente& argumente,
         std::string* valoare = optiune == "--ca-iesire" ? &argumente.ca_iesire
                                : optiune == "--cheie"   ? &argumente.cheie
                                : optiune == "--comenzi" ? &argumente.comenzi
+                               : optiune == "--primite" ? &argumente.primite
                                                         : nullptr;
         if (valoare == nullptr && optiune != "--port") {
             eroare = "optiune necunoscuta: " + std::string(optiune);

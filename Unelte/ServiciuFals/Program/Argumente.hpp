@@ -12,6 +12,7 @@ struct Argumente {
     std::string ca_iesire;
     std::string cheie = kCheieImplicita;
     std::string comenzi;
+    std::string primite;  // --primite: the folder that keeps a copy of every file uploaded
     bool ramai = false;
     bool ajutor = false;  // --ajutor: the help text and nothing else
 };

@@ -58,7 +58,8 @@ std::optional<std::deque<Pas>> CitesteFisierul(const std::string& cale) {
 // Prints what arrived since the last look, and keeps which commands still wait for their reply.
 class Observator {
 public:
-    explicit Observator(const ServiciuFals& serviciu) : serviciu_(serviciu) {}
+    Observator(const ServiciuFals& serviciu, std::filesystem::path primite)
+        : serviciu_(serviciu), primite_(std::move(primite)) {}
 
     void Trimisa(const std::string& id, const std::string& fel) { asteptate_[id] = fel; }
     bool Asteapta() const { return !asteptate_.empty(); }
@@ -75,7 +76,9 @@ public:
         Noi(&ServiciuFals::Saluturile, saluturi_, DescrieSalutul);
         Noi(&ServiciuFals::Actualizarile, actualizari_, DescrieActualizarea);
         Noi(&ServiciuFals::Rapoartele, rapoarte_, DescrieRaportul);
-        Noi(&ServiciuFals::Incarcarile, incarcari_, DescrieIncarcarea);
+        Noi(&ServiciuFals::Incarcarile, incarcari_, [this](const Incarcare& incarcare) {
+            return DescrieIncarcarea(incarcare) + PastreazaCopia(incarcare);
+        });
         Noi(&ServiciuFals::Raspunsurile, raspunsuri_, [this](const RaspunsPrimit& raspuns) {
             const auto comanda = asteptate_.find(raspuns.comanda);
             const std::string fel = comanda == asteptate_.end() ? "(comanda necunoscuta)" : comanda->second;
@@ -87,6 +90,22 @@ public:
     }
 
 private:
+    // A copy of the upload in the folder of --primite, named by the command and the file's own name reduced
+    // to one safe name component; the text that says where, or "" without the option.
+    std::string PastreazaCopia(const Incarcare& incarcare) const {
+        if (primite_.empty()) return {};
+        std::string nume = incarcare.nume.substr(incarcare.nume.find_last_of("/\\") + 1);
+        for (char& c : nume)
+            if (static_cast<unsigned char>(c) < 32 || std::string_view("<>:\"|?*").find(c) != std::string_view::npos) c = '_';
+        if (nume.empty() || nume == "." || nume == "..") nume = "fisier";
+        std::error_code eroare;
+        std::filesystem::create_directories(primite_, eroare);
+        const std::filesystem::path cale = primite_ / (incarcare.comanda + " " + nume);
+        std::ofstream fisier(cale, std::ios::binary | std::ios::trunc);
+        fisier.write(incarcare.continut.data(), static_cast<std::streamsize>(incarcare.continut.size()));
+        return fisier.flush() ? " -> " + cale.string() : " (copia nu s-a putut scrie in " + primite_.string() + ")";
+    }
+
     template <typename T, typename F>
     void Noi(std::vector<T> (ServiciuFals::*citeste)(std::size_t) const, std::size_t& vazute, F descrie) {
         for (const auto& nou : (serviciu_.*citeste)(vazute)) {
@@ -115,6 +134,7 @@ private:
     }
 
     const ServiciuFals& serviciu_;
+    std::filesystem::path primite_;
     std::map<std::string, std::string> asteptate_;
     std::size_t saluturi_ = 0, actualizari_ = 0, rapoarte_ = 0, incarcari_ = 0, raspunsuri_ = 0, plecari_ = 0;
     std::size_t cereri_ = 0;          // requests before this one are answered and looked at
@@ -174,7 +194,7 @@ int Ruleaza(const Argumente& argumente) {
     if (argumente.cheie == kCheieImplicita) Scrie(std::string("cheia de acces: ") + kCheieImplicita);
     Scrie(pasi ? "astept salutul add-on-ului" : "scrie comenzile aici, cate una pe rand: fel {json}");
 
-    Observator observator(*serviciu);
+    Observator observator(*serviciu, argumente.primite);
     Terminal terminal;
     std::deque<Pas> de_facut = pasi ? std::move(*pasi) : std::deque<Pas>();
     auto reluare = std::chrono::steady_clock::now();  // the end of the pause in progress

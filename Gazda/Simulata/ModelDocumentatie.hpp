@@ -1,0 +1,65 @@
+#pragma once
+// The project's documentation as the stand-in host keeps it in the model: the databases that are not the floor
+// plan (sections, elevations, interior elevations, details, worksheets, layouts and their masters), and the View
+// Map's saved views in folders. The Project Map is not kept: the host makes it from the stories and these
+// databases whenever it is asked.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Ferestre.hpp"
+#include "GS/Guid.hpp"
+#include "GS/UniString.hpp"
+
+namespace simulata {
+
+// One database of the documentation. Its elements are those of the model whose `baza` is its number.
+struct BazaDocumentatie {
+    API_WindowTypeID tip = APIWind_DetailID;  // section, elevation, interior elevation, detail, worksheet,
+                                              // layout or master layout
+    GS::Guid guid;
+    int numar = 2;  // its element store's number, after the floor plan's 1
+    GS::UniString nume, ref, titlu;
+    GS::Guid master;                            // layouts: their master layout
+    double latime_mm = 0.0, inaltime_mm = 0.0;  // layouts and masters: the sheet
+    friend bool operator==(const BazaDocumentatie&, const BazaDocumentatie&) = default;
+};
+
+// What a saved view keeps of its settings. A named setting absent is not saved with the view; present but
+// empty, the view keeps its own instead of a named one.
+struct SetariVederiiSalvate {
+    int scara = 0;  // the N of 1:N; 0 when the view does not save its scale
+    std::optional<std::string> straturi, creioane, optiuni, cote;  // UTF-8 names
+    GS::Guid filtru;            // the renovation filter, nil for none
+    GS::UniString suprascrieri;  // the graphic override combination, empty for none
+    friend bool operator==(const SetariVederiiSalvate&, const SetariVederiiSalvate&) = default;
+};
+
+// One item of the View Map: a folder (navigator kind 24) with items under it, or a saved view of a story, of a
+// database or of the 3D window.
+struct ItemViewMap {
+    GS::Guid guid;
+    int tip = 24;  // the host's navigator item kind
+    GS::UniString nume;
+    std::string id;  // the ID the user gives the view
+    short etaj = 0;  // story views
+    GS::Guid baza;   // views of a database: its GUID
+    SetariVederiiSalvate setari;
+    std::vector<ItemViewMap> copii;
+    friend bool operator==(const ItemViewMap&, const ItemViewMap&) = default;
+};
+
+struct Documentatie {
+    std::vector<BazaDocumentatie> baze;  // in the navigator's order
+    std::vector<ItemViewMap> view_map;   // the View Map root's children
+    // The renovation filters' names by GUID, for the views that save one.
+    std::vector<std::pair<GS::Guid, GS::UniString>> filtre_renovare;
+    friend bool operator==(const Documentatie&, const Documentatie&) = default;
+};
+
+// The database of that GUID, or null.
+const BazaDocumentatie* CautaBaza(const Documentatie& documentatie, const GS::Guid& guid);
+// The database of that element store's number, or null (the floor plan's is no documentation database).
+const BazaDocumentatie* CautaBazaDupaNumar(const Documentatie& documentatie, int numar);
+
+}  // namespace simulata

@@ -1,0 +1,41 @@
+#pragma once
+// What the user sees of the documentation, beside the windows of Vedere: the database made current apart
+// from the window in front, the plan window's last zoom, the 3D window's camera, and the scripted faults of
+// the host's save. Reset when a project opens.
+#include <optional>
+
+#include "Export.hpp"
+
+namespace simulata {
+
+struct StareDocumentare {
+    std::optional<int> baza_aleasa;  // set by 'CDAT', the database's element store; a window change clears it
+    std::optional<API_Box> zoom;     // the last box zoomed to; none: the whole drawing
+    API_3DProjectionInfo camera = CameraImplicita();
+    int reconstruiri_3d = 0;
+    // The host's save answers 0 but writes no file (a fault seen in the field: a full disk, a driver).
+    bool salvare_fara_fisier = false;
+
+    static API_3DProjectionInfo CameraImplicita() {
+        API_3DProjectionInfo camera;
+        camera.isPersp = true;
+        camera.azimuth = 225.0;
+        camera.viewCone = 60.0;
+        camera.distance = 30.0;
+        camera.cameraX = -15.0;
+        camera.cameraY = -15.0;
+        camera.cameraZ = 12.0;
+        camera.targetX = 5.0;
+        camera.targetY = 4.0;
+        camera.targetZ = 2.0;
+        camera.isTargetHeightLinked = true;
+        return camera;
+    }
+    void Reseteaza() {
+        baza_aleasa.reset();
+        zoom.reset();
+        camera = CameraImplicita();
+    }
+};
+
+}  // namespace simulata

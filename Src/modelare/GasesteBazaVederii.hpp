@@ -1,0 +1,13 @@
+#pragma once
+#include "Ferestre.hpp"
+#include "Navigator.hpp"
+
+namespace modelare {
+
+// The model database a navigator item shows. A section, an elevation or an interior elevation is looked up
+// among the databases of its kind: the first whose reference equals the item's ID and whose name equals its
+// name, else the first of that name; false when none matches or the host refuses the list. Any other item
+// carries its database: copied, true. Throws nothing, logs nothing.
+bool GasesteBazaVederii(const API_NavigatorItem& item, API_DatabaseInfo& baza);
+
+}  // namespace modelare

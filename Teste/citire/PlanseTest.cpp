@@ -1,0 +1,334 @@
+// The documentation's lists and exports, with the real add-on in the stand-in host and the sample house.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <rapidjson/document.h>
+
+#include "Casa.hpp"
+#include "Simulata/FerestreDocumentatie.hpp"
+#include "citire/HartileNavigatorului.hpp"
+#include "citire/Planse.hpp"
+#include "citire/PlanseDetalii.hpp"
+#include "citire/Vedere3d.hpp"
+#include "text/Text.hpp"
+
+namespace {
+
+using teste::Casa;
+using api::IdOperatie;
+
+namespace plansa {
+const std::string kA01 = "1E4FEF18-2E2C-5C0C-822B-E44198AEC29D";
+const std::string kA03 = "D842E8C9-F800-5CEE-A277-10AF4A1D625C";
+const std::string kW01 = "14FEA20B-BBB0-5DDC-AF93-A91AB7ABA118";
+const std::string kD1 = "1B50DD39-319E-5B42-9BBE-8C76A95D021F";
+}  // namespace plansa
+
+rapidjson::Document Json(const std::string& text) {
+    rapidjson::Document document;
+    document.Parse(text.c_str());
+    EXPECT_TRUE(document.IsObject()) << text;
+    return document;
+}
+
+std::string Inceputul(const std::string& cale, std::size_t octeti) {
+    std::ifstream fisier(platforma::Utf8DinUtf16(platforma::Utf16DinUtf8(cale)).c_str(), std::ios::binary);
+    std::string text(octeti, '\0');
+    fisier.read(text.data(), static_cast<std::streamsize>(octeti));
+    return text.substr(0, static_cast<std::size_t>(fisier.gcount()));
+}
+
+// A real PDF or PNG at each listed path (the host's '\' made '/').
+void FisiereReale(const rapidjson::Value& fisiere) {
+    for (const auto& f : fisiere.GetArray()) {
+        std::string cale = f["cale"].GetString();
+        std::replace(cale.begin(), cale.end(), '\\', '/');
+        const std::string nume = f["nume"].GetString();
+        if (nume.ends_with(".pdf")) {
+            EXPECT_EQ(Inceputul(cale, 5), "%PDF-") << cale;
+        } else {
+            EXPECT_EQ(Inceputul(cale, 8), "\x89PNG\r\n\x1A\n") << cale;
+        }
+    }
+}
+
+TEST(Planse, NumeDeFisierSiFormatDeHartie) {
+    struct Caz {
+        std::u16string titlu, ref, nume, asteptat;
+    };
+    const Caz cazuri[] = {
+        {u"A/B: plan?", u"", u"", u"A-B- plan-.pdf"},
+        {u"Plan.. ", u"", u"", u"Plan.pdf"},
+        {u" . . ", u"", u"", u"plansa.pdf"},
+        {u"", u"A.01", u"Parter", u"A.01 Parter.pdf"},
+        {u"", u"", u"", u"plansa.pdf"},
+        {u"a\tb\nc", u"", u"", u"a-b-c.pdf"},
+        {std::u16string(130, u'x'), u"", u"", std::u16string(120, u'x') + u".pdf"},
+        // A cut at 120 units never leaves half of a surrogate pair.
+        {std::u16string(119, u'x') + u"\U0001F600", u"", u"", std::u16string(119, u'x') + u".pdf"},
+    };
+    for (const Caz& caz : cazuri) {
+        citire::PlansaCitita p;
+        p.titlu = GS::UniString(caz.titlu), p.ref = GS::UniString(caz.ref), p.nume = GS::UniString(caz.nume);
+        EXPECT_EQ(citire::NumesteFisierulPlansei(p), caz.asteptat) << platforma::Utf8DinUtf16(caz.titlu);
+    }
+    EXPECT_EQ(citire::NumesteFormatul(420.4, 296.8), "A3 orizontal");
+    EXPECT_EQ(citire::NumesteFormatul(297, 420), "A3 vertical");
+    EXPECT_EQ(citire::NumesteFormatul(300, 420), "nestandard");
+    EXPECT_EQ(citire::NumesteFormatul(210, 297), "A4 vertical");
+    EXPECT_STREQ(citire::FelulVederii(5), "perspectiva");
+    EXPECT_STREQ(citire::FelulVederii(24), "altul");
+}
+
+TEST(Planse, ListeleDePlanseSiFoi) {
+    Casa c;
+    const auto planse = Json(c.Ruleaza("planse"));
+    ASSERT_EQ(planse["total"].GetInt(), 4);
+    EXPECT_EQ(std::string(planse["planse"][0]["id"].GetString()), plansa::kA01);
+    EXPECT_EQ(std::string(planse["planse"][2]["titlu"].GetString()), "");
+    EXPECT_EQ(c.Ruleaza("foi"),
+              R"({"foi":[{"id":")" + plansa::kD1 + R"(","tip":"detaliu","ref":"D-1","nume":"Detaliu soclu"},)" +
+                  R"({"id":")" + plansa::kW01 + R"(","tip":"foaie_lucru","ref":"W.01","nume":"Fatada"},)" +
+                  R"({"id":"1A99C2AF-06A3-53CB-91B9-8957CC84C42A","tip":"foaie_lucru","ref":"W.02","nume":"Schiță acoperiș"}]})");
+    // A refused list leaves its kind out; both refused: empty lists, no failure.
+    c.gazda.ImpuneCodul(IdOperatie::ListaFoilorDeLucru, 1, api::kRefuzat);
+    EXPECT_EQ(Json(c.Ruleaza("foi"))["foi"].Size(), 1u);
+    c.gazda.ImpuneCodul(IdOperatie::ListaPlanselor, 1, api::kRefuzat);
+    EXPECT_EQ(c.Ruleaza("planse"), R"({"planse":[],"total":0})");
+}
+
+TEST(Planse, DetaliileLayoutBookului) {
+    Casa c;
+    // The user looks at a layout: the command walks every database and leaves that one current.
+    GS::Guid fereastra;
+    fereastra.DinText(plansa::kA03);
+    ASSERT_EQ(simulata::DeschideFereastraBazei(c.gazda.Vederea(), c.gazda.Modelul(), APIWind_LayoutID, fereastra), NoError);
+    const auto d = Json(c.Ruleaza("planse_detalii", ""));
+    const auto& p = d["planse"];
+    ASSERT_EQ(p.Size(), 4u);
+    EXPECT_EQ(std::string(p[0]["format"].GetString()), "A3 orizontal");
+    EXPECT_EQ(p[0]["latime_mm"].GetDouble(), 420.4);
+    EXPECT_EQ(std::string(p[0]["master"].GetString()), "KERVO A3");
+    EXPECT_FALSE(p[3].HasMember("master"));
+    const auto& desen = p[0]["desene"][0];
+    EXPECT_EQ(desen["scara"].GetInt(), 100);
+    EXPECT_EQ(std::string(desen["sursa_tip"].GetString()), "etaj");
+    EXPECT_EQ(desen["etaj"].GetInt(), 0);
+    const auto& a03 = p[2]["desene"];
+    EXPECT_TRUE(a03[1]["vedere_stearsa"].GetBool());
+    EXPECT_FALSE(a03[1].HasMember("vedere_id"));
+    EXPECT_EQ(std::string(a03[2]["tip"].GetString()), "pdf");
+    EXPECT_EQ(a03[2]["scara"].GetInt(), 100);  // no ratio, magnification 0.01
+    EXPECT_EQ(p[3]["desene"][0]["scara"].GetInt(), 20);
+    EXPECT_FALSE(d.HasMember("trunchiat"));
+
+    // The views: stories with their walls and roofs, sections with their dimensions, no `cote` for worksheets.
+    const auto& v = d["vederi"];
+    EXPECT_EQ(v[1]["pereti"].GetInt(), 11);
+    EXPECT_EQ(v[1]["acoperisuri"].GetInt(), 1);
+    EXPECT_EQ(v[0]["cote"].GetInt(), 0);
+    EXPECT_EQ(std::string(v[2]["tip"].GetString()), "sectiune");
+    EXPECT_EQ(v[2]["cote"].GetInt(), 3);
+    EXPECT_EQ(v[4]["cote"].GetInt(), 0);
+    EXPECT_FALSE(v[5].HasMember("cote"));
+    // The View Map: folders, settings kept or own; the perspective is not listed; empty folders are.
+    const auto& vm = d["vederi_view_map"];
+    ASSERT_EQ(vm.Size(), 5u);
+    EXPECT_EQ(std::string(vm[0]["dosar"][0].GetString()), "01 Planuri");
+    EXPECT_EQ(vm[0]["scara"].GetInt(), 100);
+    EXPECT_EQ(std::string(vm[0]["filtru_renovare"].GetString()), "Construcție nouă");
+    EXPECT_EQ(std::string(vm[0]["proprii"][0].GetString()), "cote");
+    EXPECT_FALSE(vm[1].HasMember("proprii"));
+    EXPECT_EQ(vm[3]["dosar"].Size(), 0u);
+    EXPECT_EQ(d["dosare_view_map"].Size(), 3u);
+    EXPECT_EQ(static_cast<int>(c.gazda.Vederea().BazaCurenta()), 18);
+    EXPECT_EQ(c.gazda.Vederea().InFata().tip, APIWind_LayoutID);
+
+    // A filter that names no layout: no layout, the whole total, the views still.
+    const auto filtrat = Json(c.Ruleaza("planse_detalii", R"({"planse":["nu-exista"]})"));
+    EXPECT_EQ(filtrat["planse"].Size(), 0u);
+    EXPECT_EQ(filtrat["total"].GetInt(), 4);
+    EXPECT_TRUE(filtrat.HasMember("vederi"));
+    EXPECT_EQ(Json(c.Ruleaza("planse_detalii", "[1]"))["planse"].Size(), 4u);
+}
+
+TEST(Planse, DetaliileCuRefuzuriAleGazdei) {
+    Casa c;
+    c.gazda.ImpuneCodul(IdOperatie::ListaPlanselor, 1, api::kRefuzat);
+    EXPECT_EQ(c.Ruleaza("planse_detalii"), "eroare: plansele nu s-au putut citi");
+    // The first layout cannot be made current, the second's size and master cannot be read.
+    c.gazda.ImpuneCodul(IdOperatie::SchimbaBaza, 1, api::kRefuzat);
+    c.gazda.ImpuneCodul(IdOperatie::SetarilePlansei, 2, api::kRefuzat);
+    const auto d = Json(c.Ruleaza("planse_detalii", R"({"planse":[")" + plansa::kA01 + R"(","DCDB1E84-42A8-5D5F-90E6-2108E8B65BF9"]})"));
+    ASSERT_EQ(d["planse"].Size(), 2u);
+    EXPECT_EQ(d["planse"][0]["desene"].Size(), 0u);
+    EXPECT_FALSE(d["planse"][1].HasMember("latime_mm"));
+    EXPECT_EQ(d["planse"][1]["desene"].Size(), 1u);
+}
+
+TEST(Planse, IaPlanseleCaPdf) {
+    Casa c;
+    const auto d = Json(c.Ruleaza("ia_planse", R"({"planse":[")" + plansa::kA03 + R"(",5,")" + plansa::kA01 + R"("," )" +
+                                                   plansa::kA01 + R"("],"dosar":"D-123"})"));
+    ASSERT_EQ(d["fisiere"].Size(), 2u);  // in the host's order, each once
+    EXPECT_EQ(std::string(d["fisiere"][0]["nume"].GetString()), "A.01 Plan parter.pdf");
+    EXPECT_EQ(std::string(d["fisiere"][1]["nume"].GetString()), "A.03 Secțiuni și fațade.pdf");
+    FisiereReale(d["fisiere"]);
+    EXPECT_EQ(c.gazda.Vederea().InFata().tip, APIWind_FloorPlanID);
+
+    // The second layout cannot be opened, the third answers 0 but writes nothing.
+    c.gazda.ImpuneCodul(IdOperatie::SchimbaFereastra, 2, api::kIdGresit);
+    c.gazda.ImpuneCodul(IdOperatie::Salveaza, 2, NoError);
+    const auto partial = Json(c.Ruleaza("ia_planse", "{}"));
+    ASSERT_EQ(partial["fisiere"].Size(), 2u);
+    ASSERT_EQ(partial["erori"].Size(), 2u);
+    EXPECT_EQ(std::string(partial["erori"][0].GetString()), "A.02 Plan etaj: cod " + std::to_string(api::kIdGresit));
+    EXPECT_EQ(std::string(partial["erori"][1].GetString()), "A.03 Secțiuni și fațade: cod 0");
+    EXPECT_EQ(c.gazda.Vederea().InFata().tip, APIWind_FloorPlanID);
+
+    const struct {
+        std::string parametri, eroare;
+    } gresite[] = {
+        {"[]", "eroare: parametri invalizi"},
+        {R"({"planse":["nu-exista"]})", "eroare: niciuna dintre plansele cerute nu mai e in proiect"},
+    };
+    for (const auto& caz : gresite) EXPECT_EQ(c.Ruleaza("ia_planse", caz.parametri), caz.eroare);
+    for (int i = 1; i <= 4; ++i) c.gazda.ImpuneCodul(IdOperatie::Salveaza, i, api::kRefuzat);
+    EXPECT_EQ(c.Ruleaza("ia_planse"), "eroare: nicio plansa nu s-a putut salva ca PDF (A.01 Plan parter: cod " +
+                                          std::to_string(api::kRefuzat) + ").");
+    c.gazda.ImpuneCodul(IdOperatie::ListaPlanselor, 1, api::kRefuzat);
+    EXPECT_EQ(c.Ruleaza("ia_planse"), "eroare: proiectul nu are planse (Layout Book gol)");
+}
+
+TEST(Planse, IaPlanseleNumeAcelasiSiPreaMulte) {
+    Casa c;
+    simulata::Model model = c.gazda.Modelul();
+    auto& baze = model.documentatie.baze;
+    // Titles that give one file name, or names that differ only in letter case, or a device name of Windows.
+    const std::u16string titluri[] = {u"Plan", u"Plan", u"PLAN", u"con"};
+    int i = 0;
+    for (auto& baza : baze)
+        if (baza.tip == APIWind_LayoutID) baza.titlu = GS::UniString(titluri[i++]);
+    c.gazda.DeschideModelul(model);
+    c.gazda.ImpuneCodul(IdOperatie::SchimbaFereastra, 1, api::kIdGresit);
+    const auto d = Json(c.Ruleaza("ia_planse"));
+    ASSERT_EQ(d["fisiere"].Size(), 3u);
+    EXPECT_EQ(std::string(d["fisiere"][0]["nume"].GetString()), "Plan (2).pdf");
+    EXPECT_EQ(std::string(d["fisiere"][1]["nume"].GetString()), "PLAN (3).pdf");
+    EXPECT_EQ(std::string(d["fisiere"][2]["nume"].GetString()), "_con.pdf");
+
+    for (int k = 0; k < 17; ++k) {
+        simulata::BazaDocumentatie noua = baze.back();
+        noua.guid = GS::Guid({0x10, 0, 0, 0, 0, 0, 0x40, 0, 0x80, 0, 0, 0, 0, 0, 0, static_cast<std::uint8_t>(k)});
+        noua.numar = 100 + k;
+        baze.push_back(noua);
+    }
+    c.gazda.DeschideModelul(model);
+    EXPECT_EQ(c.Ruleaza("ia_planse", R"({"planse":[]})"), "eroare: cel mult 20 planse o data; cere-le pe rind");
+    EXPECT_EQ(c.gazda.NumarApeluri(IdOperatie::FereastraCurenta), 1);  // nothing switched for the refusal
+}
+
+TEST(Planse, PlanulEtajului) {
+    Casa c;
+    const auto d = Json(c.Ruleaza("plan_etaj", R"({"etaj":1})"));
+    ASSERT_EQ(d["fisiere"].Size(), 2u);
+    EXPECT_EQ(std::string(d["fisiere"][0]["id"].GetString()), "etaj:1");
+    EXPECT_EQ(std::string(d["fisiere"][1]["nume"].GetString()), "Plan Etaj 1 (cladirea).png");
+    FisiereReale(d["fisiere"]);
+    // Story and window back, the plan's zoom left to the building.
+    EXPECT_EQ(c.gazda.Modelul().etaj_curent, 0);
+    EXPECT_TRUE(c.gazda.Vederea().documentare.zoom.has_value());
+
+    const struct {
+        std::string parametri, eroare;
+    } gresite[] = {
+        {R"({"etaj":1.0})", "eroare: da `etaj` (indexul etajului, ca in rezumat)"},
+        {R"({"etaj":"1"})", "eroare: da `etaj` (indexul etajului, ca in rezumat)"},
+        {"nu e json", "eroare: da `etaj` (indexul etajului, ca in rezumat)"},
+        {R"({"etaj":65535})", "eroare: etajul -1 nu exista (etajele: 0..1)"},
+    };
+    for (const auto& caz : gresite) EXPECT_EQ(c.Ruleaza("plan_etaj", caz.parametri), caz.eroare);
+
+    // The PDF's save fails: story and window put back, no image left.
+    c.gazda.Vederea().DeschideFereastra(APIWind_3DModelID, {});
+    c.gazda.ImpuneCodul(IdOperatie::Salveaza, 1, api::kRefuzat);
+    EXPECT_EQ(c.Ruleaza("plan_etaj", R"({"etaj":1})"),
+              "eroare: planul etajului nu s-a putut salva ca PDF (cod " + std::to_string(api::kRefuzat) + ").");
+    EXPECT_EQ(c.gazda.Modelul().etaj_curent, 0);
+    EXPECT_EQ(c.gazda.Vederea().InFata().tip, APIWind_3DModelID);
+
+    // The image is an extra: its save failing leaves the PDF alone.
+    c.gazda.ImpuneCodul(IdOperatie::Salveaza, 2, api::kRefuzat);
+    EXPECT_EQ(Json(c.Ruleaza("plan_etaj", R"({"etaj":0})"))["fisiere"].Size(), 1u);
+}
+
+TEST(Planse, FoaieSiDetaliu) {
+    Casa c;
+    const auto foaie = Json(c.Ruleaza("foaie", R"({"id":")" + plansa::kW01 + R"("})"));
+    EXPECT_EQ(std::string(foaie["fisiere"][0]["nume"].GetString()), "W.01 Fatada.pdf");
+    FisiereReale(foaie["fisiere"]);
+    std::string mic = plansa::kD1;
+    for (char& ch : mic) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    const auto detaliu = Json(c.Ruleaza("foaie", R"({"tip":"detaliu","id":")" + mic + R"("})"));
+    EXPECT_EQ(std::string(detaliu["fisiere"][0]["id"].GetString()), mic);
+    EXPECT_EQ(std::string(detaliu["fisiere"][0]["nume"].GetString()), "D-1 Detaliu soclu.pdf");
+    EXPECT_EQ(c.gazda.Vederea().InFata().tip, APIWind_FloorPlanID);
+
+    const struct {
+        std::string parametri, eroare;
+    } gresite[] = {
+        {"{}", "eroare: da `id` (din lista foilor de lucru)"},
+        {R"({"id":5})", "eroare: da `id` (din lista foilor de lucru)"},
+        {R"({"tip":"Detaliu","id":")" + plansa::kD1 + "\"}", "eroare: foaia nu exista in proiect (cere din nou lista foilor)"},
+    };
+    for (const auto& caz : gresite) EXPECT_EQ(c.Ruleaza("foaie", caz.parametri), caz.eroare);
+    c.gazda.Vederea().documentare.salvare_fara_fisier = true;
+    EXPECT_EQ(c.Ruleaza("foaie", R"({"id":")" + plansa::kW01 + R"("})"), "eroare: foaia nu s-a putut salva ca PDF (cod 0).");
+    EXPECT_EQ(c.gazda.Vederea().InFata().tip, APIWind_FloorPlanID);
+}
+
+TEST(Planse, Vederea3D) {
+    Casa c;
+    const API_3DProjectionInfo omului = c.gazda.Vederea().documentare.camera;
+    c.Ruleaza("marcheaza", R"({"elemente":[{"guid":")" + teste::casa::kPereteParterV + R"(","nivel":"rosu"}]})");
+    const auto d = Json(c.Ruleaza("vedere_3d", R"({"dinspre":"S","cu_marcaje":"true"})"));
+    EXPECT_FALSE(d["era_in_3d"].GetBool());
+    FisiereReale(d["fisiere"]);
+    EXPECT_EQ(c.gazda.Vederea().InFata().tip, APIWind_FloorPlanID);
+    EXPECT_EQ(c.gazda.Vederea().documentare.camera.cameraX, omului.cameraX);
+    EXPECT_TRUE(c.EvidentiereaArataDepozitul());
+    // Already in 3D: stays there; the user's camera is back also when the save failed.
+    c.gazda.ImpuneCodul(IdOperatie::Salveaza, 1, api::kRefuzat);
+    EXPECT_EQ(c.Ruleaza("vedere_3d", R"({"dinspre":"NE"})"),
+              "eroare: vederea 3D nu s-a putut salva ca imagine (cod " + std::to_string(api::kRefuzat) + ").");
+    EXPECT_EQ(c.gazda.Vederea().documentare.camera.cameraY, omului.cameraY);
+    EXPECT_TRUE(c.EvidentiereaArataDepozitul());
+    EXPECT_TRUE(Json(c.Ruleaza("vedere_3d", "nu e json"))["era_in_3d"].GetBool() == false);
+    c.gazda.Vederea().DeschideFereastra(APIWind_3DModelID, {});
+    EXPECT_TRUE(Json(c.Ruleaza("vedere_3d"))["era_in_3d"].GetBool());
+    EXPECT_EQ(c.gazda.Vederea().InFata().tip, APIWind_3DModelID);
+}
+
+TEST(Planse, CameraDinspre) {
+    Casa c;
+    simulata::Model model = simulata::ProiectNou();
+    simulata::Element placa;
+    placa.tip = simulata::TipElement::Placa;
+    placa.guid = GS::Guid({1, 2, 3, 4, 5, 6, 0x40, 8, 0x80, 10, 11, 12, 13, 14, 15, 16});
+    placa.contur = {{0, 0}, {30, 0}, {30, 40}, {0, 40}};
+    placa.cota = 10, placa.grosime = 10;
+    model.elemente.Adauga(placa);
+    c.gazda.DeschideModelul(model);
+    API_3DProjectionInfo camera;
+    for (const char* anulate : {"NS", "EW", "n", ""}) EXPECT_FALSE(citire::CalculeazaCameraDinspre(anulate, camera));
+    ASSERT_TRUE(citire::CalculeazaCameraDinspre("S", camera));
+    EXPECT_DOUBLE_EQ(camera.targetX, 15.0);
+    EXPECT_DOUBLE_EQ(camera.targetZ, 5.0);
+    EXPECT_DOUBLE_EQ(camera.cameraY, -45.0);
+    EXPECT_DOUBLE_EQ(camera.cameraZ, 45.0);
+    EXPECT_DOUBLE_EQ(camera.distance, 65.0);
+    EXPECT_DOUBLE_EQ(camera.azimuth, 270.0);
+    EXPECT_TRUE(camera.isPersp);
+}
+
+}  // namespace
