@@ -24,6 +24,12 @@
 #include "Operatii/Selectie.hpp"
 #include "Operatii/Servicii.hpp"
 #include "Operatii/Unelte.hpp"
+// Element descriptions and quantities.
+#include "Operatii/AtributAntet.hpp"
+#include "Operatii/Cantitati.hpp"
+#include "Operatii/Clasificari.hpp"
+#include "Operatii/ElementeDetalii.hpp"
+#include "Operatii/ParteBiblioteca.hpp"
 #include "Tipuri.hpp"
 
 #define KERVO_OPERATII(X)        \
@@ -39,7 +45,12 @@
     KERVO_OPERATII_UNELTE(X)     \
     KERVO_OPERATII_PASI(X)       \
     KERVO_OPERATII_DIALOGURI(X)  \
-    KERVO_OPERATII_PALETE(X)
+    KERVO_OPERATII_PALETE(X)     \
+    KERVO_OPERATII_ELEMENTE_DETALII(X) \
+    KERVO_OPERATII_CANTITATI(X)  \
+    KERVO_OPERATII_CLASIFICARI(X) \
+    KERVO_OPERATII_ATRIBUT_ANTET(X) \
+    KERVO_OPERATII_PARTE_BIBLIOTECA(X)
 
 namespace api {
 

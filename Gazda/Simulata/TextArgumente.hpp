@@ -7,7 +7,14 @@
 #include <string>
 #include <type_traits>
 
+#include "AtributAntet.hpp"
+#include "Cantitati.hpp"
+#include "Clasificari.hpp"
 #include "Dialog.hpp"
+#include "Element.hpp"
+#include "ElementMemo.hpp"
+#include "Marchiza.hpp"
+#include "ParteBiblioteca.hpp"
 #include "Elemente.hpp"
 #include "Etaje.hpp"
 #include "Evenimente.hpp"
@@ -71,6 +78,22 @@ std::string TextArgument(API_RanduriInfo* randuri);
 std::string TextArgument(const API_FileOpenPars* parametri);
 std::string TextArgument(API_HotlinkNode* nod);
 std::string TextArgument(API_HotlinkType* modul);
+// Element descriptions and quantities (TextArgumenteElemente.cpp).
+std::string TextArgument(API_Element* element);
+std::string TextArgument(API_ElementMemo* memo);
+std::string TextArgument(std::size_t* marime);
+std::string TextArgument(API_Box3D* cutie);
+std::string TextArgument(API_RoomRelation* relatie);
+std::string TextArgument(API_MarqueeInfo* marchiza);
+std::string TextArgument(const API_QuantityPar* parametri);
+std::string TextArgument(const API_QuantitiesMask* masca);
+std::string TextArgument(API_ElementQuantity* cantitati);
+std::string TextArgument(API_CompositeQuantities* straturi);
+std::string TextArgument(API_ClassificationItem* element);
+std::string TextArgument(API_ClassificationSystem* sistem);
+std::string TextArgument(API_Attr_Head* antet);
+std::string TextArgument(API_AttributeDefs* definitii);
+std::string TextArgument(API_LibPart* parte);
 
 // A handler the add-on hands over: only whether there is one.
 template <typename Functie>
