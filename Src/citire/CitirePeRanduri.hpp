@@ -28,14 +28,15 @@ struct CitirePeRanduri {
     bool PeEtaj(short etaj_element) const;
     // The row's candidates; false when the host refuses its list (the row is skipped).
     bool Candidatii(API_ElemTypeID tip, std::vector<API_Guid>& candidati) const;
-    // The row's elements, read whole, those on the story asked for, while the limit allows.
-    std::vector<API_Element> Colecteaza(const std::vector<API_Guid>& candidati);
+    // `scrie` gets each measured element with its quantities and, when `cu_straturi`, its layers (count and
+    // records); it counts what it writes in `scrise`.
+    using ScrieMasurat = std::function<void(const API_Element&, const API_ElementQuantity&,
+                                            std::int32_t numar_straturi, const API_CompositeQuantity* straturi)>;
+    // The row's elements, read whole, those on the story asked for, while the written count before the row
+    // plus the elements collected in it stays under the limit; measured in batches of at most 200 as they
+    // are collected, so that no more than one batch of records is held. A batch the host refuses is left out
+    // (its elements still count in the row's limit).
+    void CitesteRandul(const std::vector<API_Guid>& candidati, bool cu_straturi, const ScrieMasurat& scrie);
 };
-
-// The quantities of the elements in batches of at most 200, in order; `scrie` gets each measured element with
-// its quantities and, when `cu_straturi`, its layers (count and records). A batch the host refuses is left out.
-using ScrieMasurat = std::function<void(const API_Element&, const API_ElementQuantity&, std::int32_t numar_straturi,
-                                        const API_CompositeQuantity* straturi)>;
-void MasoaraPeLoturi(const std::vector<API_Element>& elemente, bool cu_straturi, const ScrieMasurat& scrie);
 
 }  // namespace citire

@@ -80,8 +80,7 @@ std::string ComandaMateriale(const std::string& text) {
             if (cu_tipuri && !cerut(rand.cheie)) continue;
             std::vector<API_Guid> candidati;
             if (!citire.Candidatii(rand.tip, candidati)) continue;
-            const std::vector<API_Element> elemente = citire.Colecteaza(candidati);
-            MasoaraPeLoturi(elemente, true, [&](const API_Element& e, const API_ElementQuantity&, std::int32_t numar,
+            citire.CitesteRandul(candidati, true, [&](const API_Element& e, const API_ElementQuantity&, std::int32_t numar,
                                                 const API_CompositeQuantity* straturi) {
                 API_ModelElemStructureType structura = API_BasicStructure;
                 std::int32_t compozit = 0;

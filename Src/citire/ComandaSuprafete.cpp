@@ -109,7 +109,7 @@ std::string ComandaSuprafete(const std::string& text) {
         for (const auto& rand : TipuriCuSuprafete) {
             std::vector<API_Guid> candidati;
             if (!citire.Candidatii(rand.tip, candidati)) continue;
-            MasoaraPeLoturi(citire.Colecteaza(candidati), false,
+            citire.CitesteRandul(candidati, false,
                             [&](const API_Element& e, const API_ElementQuantity& q, std::int32_t,
                                 const API_CompositeQuantity*) {
                                 lista.Obiect([&](comenzi::Raspuns& o) {

@@ -10,6 +10,8 @@
 #include "Apel.hpp"
 #include "Casa.hpp"
 #include "Model.hpp"
+#include "citire/ScurteazaTextul.hpp"
+#include "citire/Zone.hpp"
 
 namespace {
 
@@ -334,6 +336,25 @@ TEST(Elemente, RefuzuriFaraBlocuriPierdute) {
             }
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Cititori, ScurteazaTextulSiEtichetaZonei) {
+    const std::string text_200(200, 'a');
+    EXPECT_EQ(citire::ScurteazaTextul(text_200, 200), text_200);
+    EXPECT_EQ(citire::ScurteazaTextul(std::string(199, 'a') + "ă", 200), std::string(199, 'a') + "…");
+    EXPECT_EQ(citire::ScurteazaTextul("ăă", 1), "…");
+    Casa c;
+    simulata::Model model = teste::ModelMic();
+    Element zona = ElementNou(TipElement::Zona);
+    zona.nume = GS::UniString(u"Hol");
+    model.elemente.Adauga(zona);
+    c.gazda.DeschideModelul(model);
+    EXPECT_EQ(citire::EtichetaZonei(zona.guid), "Hol");
+    EXPECT_EQ(citire::EtichetaZonei(API_Guid()), "");
 }
 
 }  // namespace
