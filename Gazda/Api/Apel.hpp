@@ -15,3 +15,9 @@
 #include "ApelSelectie.hpp"
 #include "ApelServicii.hpp"
 #include "ApelUnelte.hpp"
+// Element descriptions and quantities.
+#include "ApelAtributAntet.hpp"
+#include "ApelCantitati.hpp"
+#include "ApelClasificari.hpp"
+#include "ApelElementeDetalii.hpp"
+#include "ApelParteBiblioteca.hpp"

@@ -11,42 +11,51 @@
 #include <array>
 #include <cstddef>
 
+#include "Operatii/AtributAntet.hpp"
+#include "Operatii/Cantitati.hpp"
+#include "Operatii/Clasificari.hpp"
 #include "Operatii/Dialoguri.hpp"
+#include "Operatii/Documentatie.hpp"
 #include "Operatii/Elemente.hpp"
+#include "Operatii/ElementeDetalii.hpp"
 #include "Operatii/Etaje.hpp"
+#include "Operatii/Export.hpp"
 #include "Operatii/Ferestre.hpp"
 #include "Operatii/Legaturi.hpp"
 #include "Operatii/Memorie.hpp"
 #include "Operatii/Meniuri.hpp"
+#include "Operatii/Navigator.hpp"
 #include "Operatii/Palete.hpp"
+#include "Operatii/ParteBiblioteca.hpp"
 #include "Operatii/Pasi.hpp"
 #include "Operatii/Proiect.hpp"
 #include "Operatii/Selectie.hpp"
 #include "Operatii/Servicii.hpp"
 #include "Operatii/Unelte.hpp"
 #include "Tipuri.hpp"
-// The documentation: navigator, databases and layouts, saving and the 3D camera.
-#include "Operatii/Documentatie.hpp"
-#include "Operatii/Export.hpp"
-#include "Operatii/Navigator.hpp"
 
-#define KERVO_OPERATII(X)        \
-    KERVO_OPERATII_MEMORIE(X)    \
-    KERVO_OPERATII_MENIURI(X)    \
-    KERVO_OPERATII_SERVICII(X)   \
-    KERVO_OPERATII_PROIECT(X)    \
-    KERVO_OPERATII_LEGATURI(X)   \
-    KERVO_OPERATII_ETAJE(X)      \
-    KERVO_OPERATII_ELEMENTE(X)   \
-    KERVO_OPERATII_SELECTIE(X)   \
-    KERVO_OPERATII_FERESTRE(X)   \
-    KERVO_OPERATII_UNELTE(X)     \
-    KERVO_OPERATII_PASI(X)       \
-    KERVO_OPERATII_DIALOGURI(X)  \
-    KERVO_OPERATII_PALETE(X)     \
-    KERVO_OPERATII_NAVIGATOR(X)  \
-    KERVO_OPERATII_DOCUMENTATIE(X) \
-    KERVO_OPERATII_EXPORT(X)
+#define KERVO_OPERATII(X)              \
+    KERVO_OPERATII_MEMORIE(X)          \
+    KERVO_OPERATII_MENIURI(X)          \
+    KERVO_OPERATII_SERVICII(X)         \
+    KERVO_OPERATII_PROIECT(X)          \
+    KERVO_OPERATII_LEGATURI(X)         \
+    KERVO_OPERATII_ETAJE(X)            \
+    KERVO_OPERATII_ELEMENTE(X)         \
+    KERVO_OPERATII_SELECTIE(X)         \
+    KERVO_OPERATII_FERESTRE(X)         \
+    KERVO_OPERATII_UNELTE(X)           \
+    KERVO_OPERATII_PASI(X)             \
+    KERVO_OPERATII_DIALOGURI(X)        \
+    KERVO_OPERATII_PALETE(X)           \
+    KERVO_OPERATII_NAVIGATOR(X)        \
+    KERVO_OPERATII_DOCUMENTATIE(X)     \
+    KERVO_OPERATII_EXPORT(X)           \
+    KERVO_OPERATII_ELEMENTE_DETALII(X) \
+    KERVO_OPERATII_CANTITATI(X)        \
+    KERVO_OPERATII_CLASIFICARI(X)      \
+    KERVO_OPERATII_ATRIBUT_ANTET(X)    \
+    KERVO_OPERATII_PARTE_BIBLIOTECA(X)
 
 namespace api {
 

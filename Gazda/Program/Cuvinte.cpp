@@ -33,6 +33,8 @@ std::span<const CuvantScenariu> Executant::Cuvintele() {
         {"selecteaza", "selecteaza <guid> [<guid>...]", &Executant::Selecteaza,
          "utilizatorul selecteaza elementele (in locul selectiei de pana acum)"},
         {"deselecteaza", "deselecteaza", &Executant::Deselecteaza, "utilizatorul goleste selectia"},
+        {"marchiza", "marchiza poligon <x> <y> <x> <y> <x> <y>... | dreptunghi <xmin> <ymin> <xmax> <ymax> [<grade>]",
+         &Executant::Marchiza, "utilizatorul trage o marchiza peste elementele etajului curent"},
         {"fereastra", "fereastra <fel> [nume]", &Executant::Fereastra,
          "aduce in fata fereastra: plan, 3d, sectiune, detaliu, plansa sau foaie"},
         {"arata-evidentierea", "arata-evidentierea", &Executant::ArataEvidentierea,

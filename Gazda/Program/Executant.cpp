@@ -4,9 +4,13 @@
 #include <charconv>
 #include <cstdio>
 #include <cmath>
+#include <numbers>
 #include <optional>
+#include <sstream>
 
 #include "Afisare.hpp"
+#include "Simulata/CampuriElement.hpp"
+#include "Simulata/GeometrieElement.hpp"
 #include "Ajutor.hpp"
 #include "text/Text.hpp"
 
@@ -261,6 +265,49 @@ bool Executant::Selecteaza(const std::string& argumente) {
 bool Executant::Deselecteaza(const std::string& argumente) {
     if (!argumente.empty()) return Esec("deselecteaza: fara argumente");
     gazda_.UtilizatorulDeselecteaza();
+    return true;
+}
+
+// The marquee's shape, then the elements of the current story whose box's middle lies inside it.
+bool Executant::Marchiza(const std::string& argumente) {
+    std::istringstream cuvinte(argumente);
+    std::string fel;
+    cuvinte >> fel;
+    std::vector<double> numere;
+    for (double x = 0; cuvinte >> x;) numere.push_back(x);
+    if (!cuvinte.eof()) return Esec("marchiza: coordonatele sunt numere");
+    auto& vedere = gazda_.Vederea();
+    std::vector<simulata::Punct> contur;
+    API_SelTypeID tip = API_MarqueePoly;
+    if (fel == "poligon" && numere.size() >= 6 && numere.size() % 2 == 0) {
+        for (std::size_t i = 0; i < numere.size(); i += 2) contur.push_back({numere[i], numere[i + 1]});
+        vedere.marchiza_poligon = contur;
+    } else if (fel == "dreptunghi" && (numere.size() == 4 || numere.size() == 5) && numere[0] < numere[2] &&
+               numere[1] < numere[3]) {
+        const double unghi = numere.size() == 5 ? numere[4] * std::numbers::pi / 180.0 : 0.0;
+        tip = numere.size() == 5 ? API_MarqueeRotBox : API_MarqueeHorBox;
+        vedere.marchiza_xmin = numere[0], vedere.marchiza_ymin = numere[1];
+        vedere.marchiza_xmax = numere[2], vedere.marchiza_ymax = numere[3];
+        vedere.marchiza_unghi = unghi;
+        for (const auto& [x, y] : {std::pair{numere[0], numere[1]}, {numere[2], numere[1]}, {numere[2], numere[3]},
+                                   {numere[0], numere[3]}}) {
+            const double dx = x - numere[0], dy = y - numere[1];
+            contur.push_back({numere[0] + dx * std::cos(unghi) - dy * std::sin(unghi),
+                              numere[1] + dx * std::sin(unghi) + dy * std::cos(unghi)});
+        }
+    } else {
+        return Esec("marchiza: poligon cu cel putin trei puncte, sau dreptunghi xmin ymin xmax ymax [grade]");
+    }
+    const simulata::Model& model = gazda_.Modelul();
+    std::vector<GS::Guid> cuprinse;
+    for (const simulata::Element& element : model.elemente) {
+        if (element.etaj != model.etaj_curent) continue;
+        const API_Box3D cutie = simulata::CutiaElementului(model, element, simulata::CampuriCitite(element.campuri));
+        if (simulata::InContur({(cutie.xMin + cutie.xMax) / 2, (cutie.yMin + cutie.yMax) / 2}, contur))
+            cuprinse.push_back(element.guid);
+    }
+    if (!gazda_.UtilizatorulTrageMarchiza(tip, cuprinse)) return Esec("marchiza: nu e niciun proiect deschis");
+    iesire_ << "[gazda] marchiza peste " << cuprinse.size() << " elemente\n";
     return true;
 }
 

@@ -62,6 +62,7 @@ private:
     bool ArataMeniul(const std::string& argumente);
     bool Selecteaza(const std::string& argumente);
     bool Deselecteaza(const std::string& argumente);
+    bool Marchiza(const std::string& argumente);
     bool Fereastra(const std::string& argumente);
     bool ArataEvidentierea(const std::string& argumente);
     bool Pagina(const std::string& argumente);

@@ -341,6 +341,7 @@ void CitesteNodurile(const Valoare& lista, Model& model) {
 
 void CitesteElementele(const Valoare& lista, Model& model) {
     rapidjson::SizeType i = 0;
+    if (lista.IsArray()) model.elemente.Rezerva(lista.Size());
     for (const Valoare& valoare : Lista(lista, "elemente")) {
         Obiect obiect(valoare, LocInLista("elemente", i++));
         Element element = CitesteElementul(obiect);

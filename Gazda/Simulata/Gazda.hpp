@@ -35,6 +35,7 @@
 #include "Simulata/Model.hpp"
 #include "Simulata/Paletele.hpp"
 #include "Simulata/Proiectul.hpp"
+#include "Simulata/RegistreElemente.hpp"
 #include "Simulata/RegistruServicii.hpp"
 #include "Simulata/StareaAddOnului.hpp"
 #include "Simulata/Vedere.hpp"
@@ -260,6 +261,7 @@ private:
     Vedere vedere_;
     StareaAddOnului addon_;
     ApeluriInAddOn apeluri_;  // every call from the host into the add-on goes through it
+    RegistreElemente registre_elemente_;  // what the element reads work out once
 
     // Loading the add-on.
     PornireAddOn pornire_;

@@ -179,6 +179,8 @@ public:
     const Element* Gaseste(const GS::Guid& guid) const;
     Element* Gaseste(const GS::Guid& guid);
     bool Sterge(const GS::Guid& guid);
+    // Room for this many elements, so that a large project is read without moving its elements again and again.
+    void Rezerva(std::size_t numar);
 
     const std::vector<Element>& Toate() const { return elemente_; }
     std::size_t Numar() const { return elemente_.size(); }

@@ -20,6 +20,11 @@ Element* Elemente::Gaseste(const GS::Guid& guid) {
     return const_cast<Element*>(std::as_const(*this).Gaseste(guid));
 }
 
+void Elemente::Rezerva(std::size_t numar) {
+    elemente_.reserve(numar);
+    pozitii_.reserve(numar);
+}
+
 bool Elemente::Sterge(const GS::Guid& guid) {
     const auto gasit = pozitii_.find(guid);
     if (gasit == pozitii_.end()) return false;

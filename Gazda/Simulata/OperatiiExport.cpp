@@ -4,6 +4,7 @@
 
 #include "Simulata/Desenare.hpp"
 #include "Simulata/Fisiere.hpp"
+#include "Simulata/GeometrieElement.hpp"
 #include "Simulata/OperatiiExport.hpp"
 
 namespace simulata {
@@ -74,43 +75,7 @@ GSErrCode OperatiiExport::CutiaElementului(API_Token, API_ElemTypeID tip, const 
     const Model& model = proiect.Modelul();
     const Element* e = model.elemente.Gaseste(*guid);
     if (e == nullptr || static_cast<API_ElemTypeID>(e->tip) != tip) return api::kIdGresit;
-    const Etaj* etaj = CautaEtajul(model, e->etaj);
-    const double nivel = etaj != nullptr ? etaj->nivel : 0.0;
-    std::vector<Punct> puncte = e->contur;
-    double z0 = nivel, z1 = nivel + e->inaltime;
-    double largire = 0.0;
-    switch (e->tip) {
-        case TipElement::Perete:
-        case TipElement::Grinda:
-            puncte = {e->inceput, e->capat};
-            largire = e->grosime / 2.0;
-            break;
-        case TipElement::Placa:
-            z0 = nivel + e->cota - e->grosime;
-            z1 = nivel + e->cota;
-            break;
-        case TipElement::Acoperis:
-            z0 = nivel + e->cota;
-            z1 = nivel + e->cota + 2.0;
-            break;
-        case TipElement::Stalp:
-        case TipElement::Obiect:
-        case TipElement::Lampa:
-            puncte = {e->pozitie};
-            largire = 0.25;
-            z1 = nivel + std::max(e->inaltime, 0.5);
-            break;
-        default:
-            break;
-    }
-    if (puncte.empty()) return api::kRefuzat;  // nothing of it in space
-    API_Box3D c{puncte[0].x, puncte[0].y, z0, puncte[0].x, puncte[0].y, std::max(z0, z1)};
-    for (const Punct& p : puncte) {
-        c.xMin = std::min(c.xMin, p.x), c.yMin = std::min(c.yMin, p.y);
-        c.xMax = std::max(c.xMax, p.x), c.yMax = std::max(c.yMax, p.y);
-    }
-    c.xMin -= largire, c.yMin -= largire, c.xMax += largire, c.yMax += largire;
-    *cutie = c;
+    *cutie = simulata::CutiaElementului(model, *e, CampuriCitite(e->campuri));
     return NoError;
 }
 

@@ -6,6 +6,7 @@ namespace simulata {
 
 void Proiectul::Deschide(Model model) {
     model_ = std::move(model);
+    ++revizie_;
     deschis_ = true;
     pasi_.clear();
 }
@@ -13,6 +14,7 @@ void Proiectul::Deschide(Model model) {
 void Proiectul::Inchide() {
     deschis_ = false;
     model_ = Model();
+    ++revizie_;
     pasi_.clear();
 }
 
@@ -31,6 +33,7 @@ GSErrCode Proiectul::CerePas() const { return in_pas_ ? NoError : api::kInAfaraP
 
 GSErrCode Proiectul::Schimba(const std::function<void(Model&)>& schimbare) {
     if (const GSErrCode cod = CerePas(); cod != NoError) return cod;
+    ++revizie_;
     schimbare(model_);
     return NoError;
 }
@@ -46,7 +49,9 @@ GSErrCode Proiectul::RuleazaPas(const GS::UniString& nume, const std::function<G
         bool reusit = false;
         ~Pas() {
             proiect.in_pas_ = false;
-            if (!reusit) proiect.model_ = std::move(inainte);
+            if (reusit) return;
+            proiect.model_ = std::move(inainte);
+            ++proiect.revizie_;
         }
     } pas{*this, model_};
     in_pas_ = true;
@@ -62,6 +67,7 @@ bool Proiectul::Anuleaza() {
     // Undo takes the model back, not the file it was last saved to.
     Proiect proiect = std::move(model_.proiect);
     model_ = std::move(pasi_.back().inainte);
+    ++revizie_;
     model_.proiect.cale = std::move(proiect.cale);
     model_.proiect.nume = std::move(proiect.nume);
     pasi_.pop_back();

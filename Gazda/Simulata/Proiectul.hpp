@@ -2,6 +2,7 @@
 // The open project as the host keeps it: whether one is open, its model and the undo history. The model
 // changes only inside a named undo step, one step at a time; a step whose body fails is rolled back, and Undo
 // brings back the model as it was before the last step.
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -21,6 +22,9 @@ struct PasAnulabil {
 class Proiectul {
 public:
     bool Deschis() const { return deschis_; }
+    // Grows with every change of the model (an open, a close, a change, a rollback, an undo), so that what is
+    // worked out from the model once can be kept until it changes.
+    std::uint64_t Revizia() const { return revizie_; }
     const Model& Modelul() const { return model_; }
 
     // The host's own actions: a project comes in place of the open one, with a history of its own; the open
@@ -57,6 +61,7 @@ private:
     std::vector<PasAnulabil> pasi_;
     bool in_pas_ = false;
     int deschideri_refuzate_ = 0;
+    std::uint64_t revizie_ = 0;
 };
 
 }  // namespace simulata

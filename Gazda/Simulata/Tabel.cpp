@@ -21,6 +21,12 @@
 #include "Simulata/OperatiiServicii.hpp"
 #include "Simulata/OperatiiUnelte.hpp"
 #include "Simulata/TextArgumente.hpp"
+// Element descriptions and quantities.
+#include "Simulata/OperatiiAtributAntet.hpp"
+#include "Simulata/OperatiiCantitati.hpp"
+#include "Simulata/OperatiiClasificari.hpp"
+#include "Simulata/OperatiiElementeDetalii.hpp"
+#include "Simulata/OperatiiParteBiblioteca.hpp"
 
 namespace simulata {
 
@@ -117,6 +123,32 @@ OperatiiExport Gazda::OperatiilePentru<OperatiiExport>() {
     return {proiect_, vedere_, blocuri_};
 }
 
+// Element descriptions and quantities.
+template <>
+OperatiiElementeDetalii Gazda::OperatiilePentru<OperatiiElementeDetalii>() {
+    return {proiect_, vedere_, blocuri_, registre_elemente_};
+}
+
+template <>
+OperatiiCantitati Gazda::OperatiilePentru<OperatiiCantitati>() {
+    return {proiect_, blocuri_};
+}
+
+template <>
+OperatiiClasificari Gazda::OperatiilePentru<OperatiiClasificari>() {
+    return {proiect_, blocuri_, registre_elemente_};
+}
+
+template <>
+OperatiiAtributAntet Gazda::OperatiilePentru<OperatiiAtributAntet>() {
+    return {proiect_, blocuri_};
+}
+
+template <>
+OperatiiParteBiblioteca Gazda::OperatiilePentru<OperatiiParteBiblioteca>() {
+    return {proiect_, blocuri_, registre_elemente_};
+}
+
 template <typename Operatii>
 void Gazda::Inscrie() {
     Operatii::InscrieToate([this]<api::IdOperatie Operatie, auto Metoda>() {
@@ -141,6 +173,12 @@ void Gazda::UmpleTabelul() {
     Inscrie<OperatiiNavigator>();
     Inscrie<OperatiiDocumentatie>();
     Inscrie<OperatiiExport>();
+    // Element descriptions and quantities.
+    Inscrie<OperatiiElementeDetalii>();
+    Inscrie<OperatiiCantitati>();
+    Inscrie<OperatiiClasificari>();
+    Inscrie<OperatiiAtributAntet>();
+    Inscrie<OperatiiParteBiblioteca>();
     // A domain of the list left out above would leave its operations unoffered without a word.
     for (const FunctieGazda intrare : tabel_plin_.intrari) {
         if (intrare == nullptr) throw std::logic_error("o operatie a listei nu e inscrisa in tabelul gazdei");

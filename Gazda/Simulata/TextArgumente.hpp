@@ -7,10 +7,17 @@
 #include <string>
 #include <type_traits>
 
+#include "AtributAntet.hpp"
+#include "Cantitati.hpp"
+#include "Clasificari.hpp"
 #include "Dialog.hpp"
 #include "Documentatie.hpp"
 #include "Export.hpp"
 #include "Navigator.hpp"
+#include "Element.hpp"
+#include "ElementMemo.hpp"
+#include "Marchiza.hpp"
+#include "ParteBiblioteca.hpp"
 #include "Elemente.hpp"
 #include "Etaje.hpp"
 #include "Evenimente.hpp"
@@ -90,6 +97,21 @@ std::string TextArgument(const API_Box* cutie);
 std::string TextArgument(API_Box3D* cutie);
 std::string TextArgument(API_3DProjectionInfo* proiectie);
 std::string TextArgument(const API_3DProjectionInfo* proiectie);
+// Element descriptions and quantities (TextArgumenteElemente.cpp).
+std::string TextArgument(API_Element* element);
+std::string TextArgument(API_ElementMemo* memo);
+std::string TextArgument(std::size_t* marime);
+std::string TextArgument(API_RoomRelation* relatie);
+std::string TextArgument(API_MarqueeInfo* marchiza);
+std::string TextArgument(const API_QuantityPar* parametri);
+std::string TextArgument(const API_QuantitiesMask* masca);
+std::string TextArgument(API_ElementQuantity* cantitati);
+std::string TextArgument(API_CompositeQuantities* straturi);
+std::string TextArgument(API_ClassificationItem* element);
+std::string TextArgument(API_ClassificationSystem* sistem);
+std::string TextArgument(API_Attr_Head* antet);
+std::string TextArgument(API_AttributeDefs* definitii);
+std::string TextArgument(API_LibPart* parte);
 
 // A handler the add-on hands over: only whether there is one.
 template <typename Functie>

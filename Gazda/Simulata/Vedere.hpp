@@ -34,6 +34,11 @@ struct Vedere {
     API_SelTypeID marchiza = API_SelEmpty;
     std::vector<API_Neig> in_marchiza;
     APISelectionChangeHandlerProc* tratare_selectie = nullptr;
+    // The marquee's shape: its polygon (first point not repeated), or its box and the box's angle about its
+    // corner (xmin, ymin), radians.
+    std::vector<Punct> marchiza_poligon;
+    double marchiza_xmin = 0.0, marchiza_ymin = 0.0, marchiza_xmax = 0.0, marchiza_ymax = 0.0;
+    double marchiza_unghi = 0.0;
 
     // The highlighting shown, as the last table handed over; a new table replaces it.
     GS::HashTable<API_Guid, API_RGBAColor> evidentiere;

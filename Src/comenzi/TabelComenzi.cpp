@@ -4,6 +4,7 @@
 
 #include "citire/ComandaContext.hpp"
 #include "citire/ComandaInfo.hpp"
+#include "citire/ComenziElemente.hpp"
 #include "citire/ComenziMarcaje.hpp"
 #include "citire/ComenziPlanse.hpp"
 #include "citire/Selecteaza.hpp"
@@ -22,8 +23,8 @@ using enum Pas;
 // Names that begin with "_" are the add-on's own: the connection thread never runs them for the service.
 constexpr std::array<IntrareComanda, 42> kComenzi{{
     {.nume = "context", .comanda = citire::ComandaContext},
-    {.nume = "rezumat"},
-    {.nume = "elemente"},
+    {.nume = "rezumat", .comanda = citire::ComandaRezumat},
+    {.nume = "elemente", .comanda = citire::ComandaElemente},
     {.nume = "_info", .comanda = citire::ComandaInfo},
     {.nume = "fisiere", .comanda = fisiere::ComandaFisiere, .fir = Legaturii},
     {.nume = "deschide", .comanda = ferestre::ComandaDeschide, .limita = Grea, .inainte = RezolvaFisierul},
@@ -42,9 +43,9 @@ constexpr std::array<IntrareComanda, 42> kComenzi{{
     {.nume = "foaie", .comanda = citire::ComandaFoaie, .limita = Grea, .dupa = TrimitePlansele},
     {.nume = "vedere_3d", .comanda = citire::ComandaVedere3d, .limita = Grea, .dupa = TrimitePlansele},
     {.nume = "export_ifc", .limita = Ifc, .dupa = TrimitePlansele},
-    {.nume = "materiale"},
-    {.nume = "suprafete"},
-    {.nume = "cote"},
+    {.nume = "materiale", .comanda = citire::ComandaMateriale},
+    {.nume = "suprafete", .comanda = citire::ComandaSuprafete},
+    {.nume = "cote", .comanda = citire::ComandaCote},
     {.nume = "marcheaza", .comanda = citire::ComandaMarcheaza},
     {.nume = "sterge_marcaje", .comanda = citire::ComandaStergeMarcaje},
     {.nume = "arata", .comanda = citire::ComandaArata},
@@ -57,7 +58,7 @@ constexpr std::array<IntrareComanda, 42> kComenzi{{
     {.nume = "preferinte"},
     {.nume = "setari"},
     {.nume = "geo"},
-    {.nume = "contururi"},
+    {.nume = "contururi", .comanda = citire::ComandaContururi},
     {.nume = "biblioteca"},
     {.nume = "parcela", .limita = Grea},
     {.nume = "desen_pdf", .limita = Grea},

@@ -126,7 +126,7 @@ TEST(Planse, DetaliileLayoutBookului) {
     const auto& v = d["vederi"];
     EXPECT_EQ(v[1]["pereti"].GetInt(), 11);
     EXPECT_EQ(v[1]["acoperisuri"].GetInt(), 1);
-    EXPECT_EQ(v[0]["cote"].GetInt(), 0);
+    EXPECT_EQ(v[0]["cote"].GetInt(), 1);  // the dimension chain south of the ground floor
     EXPECT_EQ(std::string(v[2]["tip"].GetString()), "sectiune");
     EXPECT_EQ(v[2]["cote"].GetInt(), 3);
     EXPECT_EQ(v[4]["cote"].GetInt(), 0);

@@ -1,0 +1,26 @@
+#pragma once
+// An attribute's header (its type, index and name) and a composite's skins, as the host gives them.
+#include <cstdint>
+
+#include "Etaje.hpp"
+#include "Tipuri.hpp"
+
+// Read by type and index.
+struct API_Attr_Head {
+    short typeID = 0;
+    std::int32_t index = 0;
+    char16_t uName[API_UniLongNameLen] = {};
+};
+
+// One skin of a composite.
+struct API_CWallComponent {
+    std::int32_t buildingMaterial = 0;
+    double fillThick = 0.0;  // metres
+};
+
+// A composite's definition: its skins in a host block of API_CWallComponent records, released with
+// ElibereazaDefinitiile.
+struct API_AttributeDefs {
+    std::int32_t skinCount = 0;
+    GSHandle cwall_compItems = nullptr;
+};

@@ -1,0 +1,163 @@
+#pragma once
+// The whole element as the host gives it by GUID: the header and the fields of its kind. One record for every
+// kind; the fields of the other kinds stay at their defaults.
+#include <cstdint>
+
+#include "Elemente.hpp"
+#include "Etaje.hpp"
+
+// A 2D point, metres.
+struct API_Coord {
+    double x = 0.0;
+    double y = 0.0;
+};
+
+// How a wall, slab, roof or shell (and a column's or beam's segment) is built.
+enum API_ModelElemStructureType : short {
+    API_BasicStructure = 0,
+    API_CompositeStructure = 1,
+    API_ProfileStructure = 2,
+};
+
+// The counts of an outline held in the element's memo: coordinates (numbered from 1, the closing point of each
+// sub-polygon repeating its first), sub-polygons and arcs.
+struct API_Polygon {
+    std::int32_t nCoords = 0;
+    std::int32_t nSubPolys = 0;
+    std::int32_t nArcs = 0;
+};
+
+// What the header adds for the read commands: the renovation status (0 none, 1 existing, 2 new, 3 demolished).
+struct API_ElemHeadExtra {
+    short renovationStatus = 0;
+};
+
+struct API_WallType {
+    API_Coord begC, endC;         // the reference line
+    double thickness = 0.0;       // at the start
+    double thickness1 = 0.0;      // at the end
+    double height = 0.0;
+    double offset = 0.0;               // of the reference line
+    double offsetFromOutside = 0.0;    // of the outside face
+    bool flipped = false;
+    short type = 0;                    // the geometry kind: 0 straight, 1 trapezoid, 2 polygonal
+    short referenceLineLocation = 0;   // where the reference line lies: 0 outside, 1 centre, 2 inside, ...
+    double angle = 0.0;                // the arc's angle, radians; 0 for a straight wall
+    API_ModelElemStructureType modelElemStructureType = API_BasicStructure;
+    std::int32_t buildingMaterial = 0;
+    std::int32_t composite = 0;
+};
+
+struct API_ColumnType {
+    double height = 0.0;
+    API_Coord origoPos;
+    std::int32_t nSegments = 0;
+};
+
+struct API_BeamType {
+    API_Coord begC, endC;
+    std::int32_t nSegments = 0;
+};
+
+// Doors and windows.
+struct API_OpeningType {
+    double width = 0.0;
+    double height = 0.0;
+    double lower = 0.0;  // the parapet's height
+    std::int32_t libInd = 0;
+    bool oMirrored = false;
+    bool openingSide = false;  // the side it opens to
+    bool refSide = false;      // the side its reference lies on
+    API_Guid owner;            // the wall
+};
+
+// Objects and lamps.
+struct API_ObjectType {
+    std::int32_t libInd = 0;
+    API_Coord pos;
+    double angle = 0.0;  // radians
+    double xRatio = 0.0;  // size A
+    double yRatio = 0.0;  // size B
+    API_Guid owner;       // the element it belongs to; nil for a free object
+};
+
+struct API_SlabType {
+    double thickness = 0.0;
+    double level = 0.0;  // the top, above the story
+    API_ModelElemStructureType modelElemStructureType = API_BasicStructure;
+    std::int32_t buildingMaterial = 0;
+    std::int32_t composite = 0;
+    API_Polygon poly;
+};
+
+// Roofs and shells.
+struct API_ShellBaseType {
+    API_ModelElemStructureType modelElemStructureType = API_BasicStructure;
+    std::int32_t buildingMaterial = 0;
+    std::int32_t composite = 0;
+    API_Polygon poly;
+};
+
+struct API_StairType {
+    double riserHeight = 0.0;
+    double treadDepth = 0.0;
+    std::int32_t stepNum = 0;   // the steps
+    std::int32_t treadNum = 0;  // the treads
+    double flightWidth = 0.0;
+    double totalHeight = 0.0;
+};
+
+struct API_ZoneType {
+    char16_t roomName[API_UniLongNameLen] = {};
+    char16_t roomNoStr[API_UniLongNameLen] = {};
+    std::int32_t catInd = 0;  // the zone category
+    API_Polygon poly;
+};
+
+// Hatches and polylines.
+struct API_HatchType {
+    API_Polygon poly;
+    std::int32_t fillInd = 0;  // hatches
+};
+
+struct API_LineType {
+    API_Coord begC, endC;
+};
+
+// Arcs and circles.
+struct API_ArcType {
+    API_Coord origC;
+    double r = 0.0;
+    double begAng = 0.0;  // radians
+    double endAng = 0.0;
+    double ratio = 1.0;  // of the ellipse's axes
+};
+
+struct API_DimensionType {
+    std::int32_t nDimElem = 0;  // the points of the chain
+};
+
+// Read by GUID: the caller sets header.guid, the host fills the rest.
+struct API_Element {
+    API_Elem_Head header;
+    API_ElemHeadExtra headExtra;
+    API_WallType wall;
+    API_ColumnType column;
+    API_BeamType beam;
+    API_OpeningType opening;
+    API_ObjectType object;
+    API_SlabType slab;
+    API_ShellBaseType shellBase;
+    API_StairType stair;
+    API_ZoneType zone;
+    API_HatchType hatch;
+    API_LineType line;
+    API_ArcType arc;
+    API_DimensionType dimension;
+};
+
+// The zones on the two sides of a door or window; nil where there is none.
+struct API_RoomRelation {
+    API_Guid fromRoom;
+    API_Guid toRoom;
+};

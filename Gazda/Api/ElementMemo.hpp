@@ -1,0 +1,83 @@
+#pragma once
+// The parts of an element that do not fit its record, asked for by a mask and handed out in host blocks that
+// the caller releases all at once (ElibereazaMemo). Lists of coordinates are numbered from 1: entry 0 holds no
+// point.
+#include <cstdint>
+
+#include "Element.hpp"
+#include "Etaje.hpp"
+#include "Tipuri.hpp"
+
+namespace api {
+inline constexpr std::uint64_t kMemoPoligon = 1ull << 0;            // the outline, and a stair's lines
+inline constexpr std::uint64_t kMemoParametri = 1ull << 2;          // the library parameters
+inline constexpr std::uint64_t kMemoPuncteCota = 1ull << 5;         // a dimension chain's points
+inline constexpr std::uint64_t kMemoSuprafeteProprii = 1ull << 30;  // the faces' own surfaces
+inline constexpr std::uint64_t kMemoSegmenteGrinda = 1ull << 57;
+inline constexpr std::uint64_t kMemoSegmenteStalp = 1ull << 58;
+}  // namespace api
+
+// One arc of an outline: the coordinates it joins and its angle.
+struct API_PolyArc {
+    std::int32_t begIndex = 0;
+    std::int32_t endIndex = 0;
+    double arcAngle = 0.0;
+};
+
+// A library parameter's type.
+enum API_AddParID : short {
+    APIParT_Integer = 1,
+    APIParT_Length = 2,
+    APIParT_Angle = 3,
+    APIParT_RealNum = 4,
+    APIParT_Mater = 9,
+    APIParT_CString = 12,
+    APIParT_Boolean = 13,
+    APIParT_Separator = 14,
+    APIParT_Title = 15,
+};
+
+enum API_AddParTypeMod : short { API_ParSimple = 0, API_ParArray = 2 };
+
+// One library parameter: a number or a text, or an array of numbers in a block of its own (dim1 × dim2 doubles).
+struct API_AddParType {
+    char name[32] = {};
+    API_AddParID typeID = APIParT_RealNum;
+    API_AddParTypeMod typeMod = API_ParSimple;
+    std::int32_t dim1 = 0;
+    std::int32_t dim2 = 0;
+    double real = 0.0;
+    char16_t uStr[API_UniLongNameLen] = {};
+    GSHandle array = nullptr;  // released with the memo
+};
+
+// The structure of one segment of a column or a beam.
+struct API_SegmentStructure {
+    API_ModelElemStructureType modelElemStructureType = API_BasicStructure;
+    std::int32_t buildingMaterial = 0;
+    std::int32_t profileAttr = 0;
+};
+
+// One point of a dimension chain: where it is, the value measured up to it, and a text the user typed in its
+// place (content kind 1).
+struct API_DimElem {
+    API_Coord pos;
+    double dimVal = 0.0;
+    short contentType = 0;
+    char16_t content[API_UniLongNameLen] = {};
+};
+
+struct API_ElementMemo {
+    GSHandle coords = nullptr;  // API_Coord, numbered from 1
+    GSHandle pends = nullptr;   // std::int32_t: entry 0 is 0, entry k the last coordinate of sub-polygon k
+    GSHandle parcs = nullptr;   // API_PolyArc
+    GSHandle params = nullptr;  // API_AddParType
+    GSHandle columnSegments = nullptr;  // API_SegmentStructure
+    GSHandle beamSegments = nullptr;    // API_SegmentStructure
+    GSHandle dimElems = nullptr;        // API_DimElem
+    // A stair's walking line and its other polyline: points numbered from 1.
+    std::int32_t walkingLineCount = 0;
+    GSHandle walkingLine = nullptr;
+    std::int32_t otherLineCount = 0;
+    GSHandle otherLine = nullptr;
+};

@@ -1,0 +1,16 @@
+#pragma once
+// An element's classifications and properties: the pairs (system, item), an item and a system by GUID; the
+// property definitions, their values' states and a value as text.
+// Part of the one list (Operatii.hpp), with no include: the records its signatures name (Clasificari.hpp) are
+// included only where they are read, by the domain's wrappers (ApelClasificari.hpp) and the stand-in host.
+#define KERVO_OPERATII_CLASIFICARI(X)                                                                           \
+    X(ClasificarileElementului, "", FirPrincipal, GSErrCode(const API_Guid* guid, GSHandle* perechi,            \
+      std::int32_t* numar))                                                                                     \
+    X(ElementulClasificarii, "", FirPrincipal, GSErrCode(API_ClassificationItem* element))                      \
+    X(SistemulClasificarii, "", FirPrincipal, GSErrCode(API_ClassificationSystem* sistem))                      \
+    X(DefinitiileProprietatilor, "", FirPrincipal, GSErrCode(const API_Guid* guid, std::int32_t filtru,         \
+      GSHandle* definitii, std::int32_t* numar))                                                                \
+    X(ValorileProprietatilor, "", FirPrincipal, GSErrCode(const API_Guid* guid, const API_Guid* definitii,      \
+      std::int32_t numar, GSHandle* valori))                                                                    \
+    X(ValoareaCaText, "", FirPrincipal, GSErrCode(const API_Guid* guid, const API_Guid* definitie,              \
+      GS::UniString* text))

@@ -1,0 +1,148 @@
+// Classifications and properties of elements, from the element's "clasificari" and "proprietati".
+#include <cstdio>
+
+#include "Simulata/CampuriElement.hpp"
+#include "Simulata/OperatiiClasificari.hpp"
+#include "Simulata/OperatiiElementeDetalii.hpp"
+
+namespace simulata {
+
+namespace {
+
+// One property of an element as the project file gives it.
+struct Proprietate {
+    GS::Guid definitie;
+    std::string nume;
+    std::string valoare;
+    bool implicita = false;
+};
+
+std::vector<Proprietate> Proprietatile(const Element& element, RegistreElemente& registre) {
+    std::vector<Proprietate> lista;
+    const CampuriCitite campuri(element.campuri);
+    const rapidjson::Value* date = campuri.Membru("proprietati");
+    if (date == nullptr || !date->IsArray()) return lista;
+    for (const auto& rand : date->GetArray()) {
+        Proprietate p;
+        p.nume = TextDin(MembruDin(rand, "nume"));
+        const rapidjson::Value* valoare = MembruDin(rand, "valoare");
+        if (valoare != nullptr && valoare->IsString()) {
+            p.valoare = TextDin(valoare);
+        } else if (valoare != nullptr && valoare->IsBool()) {
+            p.valoare = valoare->GetBool() ? "true" : "false";
+        } else if (valoare != nullptr && valoare->IsNumber()) {
+            char text[64];
+            std::snprintf(text, sizeof text, "%g", valoare->GetDouble());
+            p.valoare = text;
+        }
+        const rapidjson::Value* implicita = MembruDin(rand, "implicita");
+        p.implicita = implicita != nullptr && implicita->IsBool() && implicita->GetBool();
+        p.definitie = registre.Inregistreaza("", {"proprietate", p.nume, ""});
+        lista.push_back(std::move(p));
+    }
+    return lista;
+}
+
+}  // namespace
+
+GSErrCode OperatiiClasificari::ClasificarileElementului(API_Token, const API_Guid* guid, GSHandle* perechi,
+                                                        std::int32_t* numar) {
+    if (guid == nullptr || perechi == nullptr || numar == nullptr) return api::kParametriGresiti;
+    *perechi = nullptr;
+    *numar = 0;
+    if (!proiect.Deschis()) return api::kRefuzat;
+    const Element* element = proiect.Modelul().elemente.Gaseste(*guid);
+    if (element == nullptr) return api::kIdGresit;
+    const CampuriCitite campuri(element->campuri);
+    std::vector<API_ClassificationPair> lista;
+    if (const rapidjson::Value* date = campuri.Membru("clasificari"); date != nullptr && date->IsArray()) {
+        for (const auto& rand : date->GetArray()) {
+            const std::string sistem = TextDin(MembruDin(rand, "sistem"));
+            lista.push_back({registre.Inregistreaza("", {"sistem", sistem, ""}),
+                             registre.Inregistreaza(sistem, {"element", TextDin(MembruDin(rand, "cod")),
+                                                             TextDin(MembruDin(rand, "nume"))})});
+        }
+    }
+    *numar = static_cast<std::int32_t>(lista.size());
+    *perechi = BlocCu(blocuri, lista);
+    return NoError;
+}
+
+GSErrCode OperatiiClasificari::ElementulClasificarii(API_Token, API_ClassificationItem* element) {
+    if (element == nullptr) return api::kParametriGresiti;
+    const RegistreElemente::Texte* texte = registre.Gaseste(element->guid);
+    if (texte == nullptr || texte->fel != "element") return api::kIdGresit;
+    CopiazaText(element->id, GS::UniString::DinUtf8(texte->unu).Unitati());
+    CopiazaText(element->name, GS::UniString::DinUtf8(texte->doi).Unitati());
+    return NoError;
+}
+
+GSErrCode OperatiiClasificari::SistemulClasificarii(API_Token, API_ClassificationSystem* sistem) {
+    if (sistem == nullptr) return api::kParametriGresiti;
+    const RegistreElemente::Texte* texte = registre.Gaseste(sistem->guid);
+    if (texte == nullptr || texte->fel != "sistem") return api::kIdGresit;
+    CopiazaText(sistem->name, GS::UniString::DinUtf8(texte->unu).Unitati());
+    return NoError;
+}
+
+GSErrCode OperatiiClasificari::DefinitiileProprietatilor(API_Token, const API_Guid* guid, std::int32_t,
+                                                         GSHandle* definitii, std::int32_t* numar) {
+    if (guid == nullptr || definitii == nullptr || numar == nullptr) return api::kParametriGresiti;
+    *definitii = nullptr;
+    *numar = 0;
+    if (!proiect.Deschis()) return api::kRefuzat;
+    const Element* element = proiect.Modelul().elemente.Gaseste(*guid);
+    if (element == nullptr) return api::kIdGresit;
+    std::vector<API_PropertyDefinition> lista;
+    for (const Proprietate& p : Proprietatile(*element, registre)) {
+        API_PropertyDefinition definitie;
+        definitie.guid = p.definitie;
+        CopiazaText(definitie.name, GS::UniString::DinUtf8(p.nume).Unitati());
+        definitie.status = API_Property_HasValue;
+        lista.push_back(definitie);
+    }
+    *numar = static_cast<std::int32_t>(lista.size());
+    *definitii = BlocCu(blocuri, lista);
+    return NoError;
+}
+
+GSErrCode OperatiiClasificari::ValorileProprietatilor(API_Token, const API_Guid* guid, const API_Guid* definitii,
+                                                      std::int32_t numar, GSHandle* valori) {
+    if (guid == nullptr || valori == nullptr || numar < 0 || (numar > 0 && definitii == nullptr))
+        return api::kParametriGresiti;
+    *valori = nullptr;
+    if (!proiect.Deschis()) return api::kRefuzat;
+    const Element* element = proiect.Modelul().elemente.Gaseste(*guid);
+    if (element == nullptr) return api::kIdGresit;
+    const auto proprietati = Proprietatile(*element, registre);
+    std::vector<API_Property> lista;
+    for (std::int32_t i = 0; i < numar; ++i) {
+        API_Property valoare;
+        valoare.definition = definitii[i];
+        for (const Proprietate& p : proprietati) {
+            if (p.definitie != definitii[i]) continue;
+            valoare.status = API_Property_HasValue;
+            valoare.valueStatus = p.implicita ? API_Property_DefaultValue : API_Property_HasValue;
+            break;
+        }
+        lista.push_back(valoare);
+    }
+    *valori = BlocCu(blocuri, lista);
+    return NoError;
+}
+
+GSErrCode OperatiiClasificari::ValoareaCaText(API_Token, const API_Guid* guid, const API_Guid* definitie,
+                                              GS::UniString* text) {
+    if (guid == nullptr || definitie == nullptr || text == nullptr) return api::kParametriGresiti;
+    if (!proiect.Deschis()) return api::kRefuzat;
+    const Element* element = proiect.Modelul().elemente.Gaseste(*guid);
+    if (element == nullptr) return api::kIdGresit;
+    for (const Proprietate& p : Proprietatile(*element, registre)) {
+        if (p.definitie != *definitie) continue;
+        *text = GS::UniString::DinUtf8(p.valoare);
+        return NoError;
+    }
+    return api::kIdGresit;
+}
+
+}  // namespace simulata

@@ -1,0 +1,63 @@
+#include "Simulata/RegistreElemente.hpp"
+
+#include <array>
+#include <functional>
+
+namespace simulata {
+
+namespace {
+
+// A GUID made from a text: two 64-bit digests of it, with the version and variant bits of a name-based GUID.
+GS::Guid GuidDinText(const std::string& text) {
+    const std::uint64_t a = std::hash<std::string>{}(text);
+    const std::uint64_t b = std::hash<std::string>{}(text + "\x01kervo");
+    std::array<std::uint8_t, 16> octeti{};
+    for (std::size_t j = 0; j < 8; ++j) {
+        octeti[j] = static_cast<std::uint8_t>(a >> (8 * j));
+        octeti[8 + j] = static_cast<std::uint8_t>(b >> (8 * j));
+    }
+    octeti[6] = static_cast<std::uint8_t>((octeti[6] & 0x0F) | 0x50);
+    octeti[8] = static_cast<std::uint8_t>((octeti[8] & 0x3F) | 0x80);
+    return GS::Guid(octeti);
+}
+
+}  // namespace
+
+std::int32_t RegistreElemente::IndexulPartii(const GS::UniString& nume) {
+    if (nume.IsEmpty()) return 0;
+    const auto [pozitie, nou] = indici_.try_emplace(nume.Unitati(), static_cast<std::int32_t>(parti_.size() + 1));
+    if (nou) parti_.push_back(nume);
+    return pozitie->second;
+}
+
+const GS::UniString* RegistreElemente::NumelePartii(std::int32_t index) const {
+    if (index < 1 || static_cast<std::size_t>(index) > parti_.size()) return nullptr;
+    return &parti_[static_cast<std::size_t>(index) - 1];
+}
+
+GS::Guid RegistreElemente::Inregistreaza(const std::string& cheie, const Texte& texte) {
+    const GS::Guid guid = GuidDinText(texte.fel + '\0' + cheie + '\0' + texte.unu + '\0' + texte.doi);
+    texte_.try_emplace(guid, texte);
+    return guid;
+}
+
+const RegistreElemente::Texte* RegistreElemente::Gaseste(const GS::Guid& guid) const {
+    const auto gasit = texte_.find(guid);
+    return gasit == texte_.end() ? nullptr : &gasit->second;
+}
+
+const std::vector<const Element*>& RegistreElemente::ZonelePeEtaj(const Model& model, std::uint64_t revizie,
+                                                                 short etaj) {
+    if (!zone_gata_ || revizie != revizie_zone_) {
+        zone_.clear();
+        for (const Element& element : model.elemente)
+            if (element.tip == TipElement::Zona) zone_[element.etaj].push_back(&element);
+        revizie_zone_ = revizie;
+        zone_gata_ = true;
+    }
+    static const std::vector<const Element*> kNiciuna;
+    const auto gasit = zone_.find(etaj);
+    return gasit == zone_.end() ? kNiciuna : gasit->second;
+}
+
+}  // namespace simulata

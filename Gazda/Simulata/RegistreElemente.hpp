@@ -1,0 +1,47 @@
+#pragma once
+// What the host works out once for the element reads and keeps: the indices of the loaded library parts (a
+// part gets the next index the first time an element names it, as the host numbers the parts it loads), the
+// GUIDs of classification systems, classification items and property definitions (made from their texts, so
+// the same text always has the same GUID), and the zones of each story for finding the zones beside a door
+// or a window, kept until the model changes.
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "GS/Guid.hpp"
+#include "GS/UniString.hpp"
+#include "Simulata/Model.hpp"
+
+namespace simulata {
+
+class RegistreElemente {
+public:
+    // 0 for an element without a library part.
+    std::int32_t IndexulPartii(const GS::UniString& nume);
+    const GS::UniString* NumelePartii(std::int32_t index) const;
+
+    // What a GUID of the registry stands for: up to two texts (an item's code and name; a system's or a
+    // definition's name).
+    struct Texte {
+        std::string fel;  // "sistem", "element" or "proprietate"
+        std::string unu, doi;
+    };
+    // The GUID of what `texte` name (`cheie` tells apart equal texts of different owners, e.g. the system of
+    // an item), remembered.
+    GS::Guid Inregistreaza(const std::string& cheie, const Texte& texte);
+    const Texte* Gaseste(const GS::Guid& guid) const;
+
+    // The zones of one story of the model, worked out again when the model changed.
+    const std::vector<const Element*>& ZonelePeEtaj(const Model& model, std::uint64_t revizie, short etaj);
+
+private:
+    std::unordered_map<std::u16string, std::int32_t> indici_;
+    std::vector<GS::UniString> parti_;
+    std::unordered_map<GS::Guid, Texte, GS::GuidHash> texte_;
+    std::uint64_t revizie_zone_ = 0;
+    bool zone_gata_ = false;
+    std::unordered_map<short, std::vector<const Element*>> zone_;
+};
+
+}  // namespace simulata

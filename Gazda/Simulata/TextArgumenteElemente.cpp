@@ -1,0 +1,37 @@
+// The arguments of the element reads, for the journal of calls.
+#include "Simulata/TextArgumente.hpp"
+
+namespace simulata {
+
+namespace {
+std::string Umplut(const void* p) { return p == nullptr ? "null" : "&"; }
+}  // namespace
+
+std::string TextArgument(API_Element* element) {
+    return element == nullptr ? "null" : "{" + element->header.guid.InText() + "}";
+}
+std::string TextArgument(API_ElementMemo* memo) { return Umplut(memo); }
+std::string TextArgument(std::size_t* marime) { return Umplut(marime); }
+std::string TextArgument(API_RoomRelation* relatie) { return Umplut(relatie); }
+std::string TextArgument(API_MarqueeInfo* marchiza) { return Umplut(marchiza); }
+std::string TextArgument(const API_QuantityPar* parametri) {
+    return parametri == nullptr ? "null" : "{deschidere minima " + std::to_string(parametri->minOpeningSize) + "}";
+}
+std::string TextArgument(const API_QuantitiesMask* masca) { return masca == nullptr ? "null" : "masca"; }
+std::string TextArgument(API_ElementQuantity* cantitati) { return Umplut(cantitati); }
+std::string TextArgument(API_CompositeQuantities* straturi) { return Umplut(straturi); }
+std::string TextArgument(API_ClassificationItem* element) {
+    return element == nullptr ? "null" : "{" + element->guid.InText() + "}";
+}
+std::string TextArgument(API_ClassificationSystem* sistem) {
+    return sistem == nullptr ? "null" : "{" + sistem->guid.InText() + "}";
+}
+std::string TextArgument(API_Attr_Head* antet) {
+    return antet == nullptr ? "null" : "{tip " + std::to_string(antet->typeID) + ", index " + std::to_string(antet->index) + "}";
+}
+std::string TextArgument(API_AttributeDefs* definitii) { return Umplut(definitii); }
+std::string TextArgument(API_LibPart* parte) {
+    return parte == nullptr ? "null" : "{index " + std::to_string(parte->index) + "}";
+}
+
+}  // namespace simulata

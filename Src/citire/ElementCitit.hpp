@@ -1,0 +1,43 @@
+#pragma once
+// Reading one element whole, and its memo held for one scope. Main thread.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "Element.hpp"
+#include "ElementMemo.hpp"
+
+namespace citire {
+
+// The element by GUID; false when the host does not give it.
+bool CitesteElementul(const API_Guid& guid, API_Element& element);
+
+// The element's memo for the parts of `masca`, released on every path when it goes.
+class MemoElement {
+public:
+    MemoElement(const API_Guid& guid, std::uint64_t masca);
+    ~MemoElement();
+    MemoElement(const MemoElement&) = delete;
+    MemoElement& operator=(const MemoElement&) = delete;
+
+    bool Citit() const { return citit_; }
+    const API_ElementMemo& operator*() const { return memo_; }
+    const API_ElementMemo* operator->() const { return &memo_; }
+
+private:
+    API_ElementMemo memo_;
+    bool citit_ = false;
+};
+
+// How many records of T a host block holds (its size divided by the record's); 0 for no block.
+std::size_t NumarInBloc(GSHandle bloc, std::size_t marime_inregistrare);
+
+template <typename T>
+const T* Inregistrari(GSHandle bloc) {
+    return bloc == nullptr ? nullptr : reinterpret_cast<const T*>(*bloc);
+}
+
+// The coordinates of a memo list numbered from 1: how many points it holds beside entry 0.
+std::size_t PuncteInBloc(GSHandle coordonate);
+
+}  // namespace citire

@@ -1,0 +1,17 @@
+#pragma once
+// Small models for the element reads: a project of two stories with the attributes they name, and elements
+// made in a line.
+#include <string>
+
+#include "Simulata/GuidNou.hpp"
+#include "Simulata/Model.hpp"
+
+namespace teste {
+
+// Stories 0, 1 and 2, a composite "C" of two skins (materials 1 and 2), materials "M1" and "M2", the fill
+// "Plin" and the zone category "Birou".
+simulata::Model ModelMic();
+
+simulata::Element ElementNou(simulata::TipElement tip, short etaj = 0);
+
+}  // namespace teste

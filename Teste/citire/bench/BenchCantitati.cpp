@@ -1,0 +1,111 @@
+// The read commands on generated projects of 10^3, 10^4 and 10^5 elements, against the stand-in host with the
+// add-on loaded: opening the project file, `elemente` (2000 described), `rezumat` with the slabs, `materiale`
+// and `suprafete` at their largest limits. `per_element` is the time of one run divided by the project's
+// elements; it should stay flat as the project grows. Run:
+//   bench-cantitati --benchmark_counters_tabular=true
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "AddOnMain/PuncteDeIntrare.hpp"
+#include "Comun/MagazinCredentialeFals.hpp"
+#include "Generator/ProiectMare.hpp"
+#include "Simulata/FormatProiect.hpp"
+#include "Simulata/Gazda.hpp"
+#include "citire/ComenziElemente.hpp"
+#include "text/Text.hpp"
+
+namespace {
+
+std::string dosar_bench;
+
+// The project file of n elements, written once per run of the program.
+const platforma::TextLat& FisierulProiectului(int n) {
+    static std::map<int, platforma::TextLat> fisiere;
+    auto& cale = fisiere[n];
+    if (cale.empty()) {
+        cale = platforma::Utf16DinUtf8(dosar_bench + "/proiect-" + std::to_string(n) + ".pln");
+        std::string eroare;
+        if (!simulata::SalveazaProiectul(cale, generator::ProiectMare(n), eroare)) cale.clear();
+    }
+    return cale;
+}
+
+void PeElement(benchmark::State& stare, int n) {
+    stare.counters["per_element"] =
+        benchmark::Counter(n, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void Deschide(benchmark::State& stare) {
+    const int n = static_cast<int>(stare.range(0));
+    const platforma::TextLat& cale = FisierulProiectului(n);
+    for (auto _ : stare) {
+        simulata::Model model;
+        std::string eroare;
+        if (!simulata::IncarcaProiectul(cale, model, eroare)) {
+            stare.SkipWithError(eroare.c_str());
+            return;
+        }
+        benchmark::DoNotOptimize(model);
+    }
+    PeElement(stare, n);
+}
+
+void Citeste(benchmark::State& stare, std::string (*comanda)(const std::string&), const char* parametri) {
+    const int n = static_cast<int>(stare.range(0));
+    simulata::Gazda gazda;
+    std::string eroare;
+    if (!gazda.IncarcaAddOnul(DaIntrarileAddOnului, PrimesteTabelulGazdei).Pornit() ||
+        !gazda.DeschideProiectul(FisierulProiectului(n), eroare)) {
+        stare.SkipWithError("proiectul nu s-a deschis");
+        return;
+    }
+    for (auto _ : stare) {
+        benchmark::DoNotOptimize(comanda(parametri));
+        stare.PauseTiming();
+        gazda.GolesteJurnalul();  // the host's journal of calls would grow with every iteration
+        stare.ResumeTiming();
+    }
+    if (gazda.BlocuriNeeliberate() != 0) stare.SkipWithError("blocuri neeliberate");
+    PeElement(stare, n);
+}
+
+void Marimi(benchmark::internal::Benchmark* b) {
+    b->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
+BENCHMARK(Deschide)->Apply(Marimi);
+BENCHMARK_CAPTURE(Citeste, elemente, &citire::ComandaElemente,
+                  R"({"doar_selectia":false,"max":2000,"tipuri":["pereti","usi","ferestre","zone","plansee","obiecte"]})")
+    ->Apply(Marimi);
+BENCHMARK_CAPTURE(Citeste, rezumat, &citire::ComandaRezumat, R"({"placi":true})")->Apply(Marimi);
+BENCHMARK_CAPTURE(Citeste, materiale, &citire::ComandaMateriale, R"({"max":20000})")->Apply(Marimi);
+BENCHMARK_CAPTURE(Citeste, suprafete, &citire::ComandaSuprafete, R"({"max":40000})")->Apply(Marimi);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Like the tests: a private home, and no real access key read, so the add-on's connection stays idle.
+    char sablon[] = "/tmp/kervo-bench-XXXXXX";
+    const char* dosar = ::mkdtemp(sablon);
+    if (dosar == nullptr) return 1;
+    dosar_bench = dosar;
+    ::setenv("HOME", dosar, 1);
+    ::setenv("XDG_DATA_HOME", (std::string(dosar) + "/.local/share").c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", (std::string(dosar) + "/.config").c_str(), 1);
+    ::setenv("TMPDIR", dosar, 1);
+    ::setenv("KERVO_SERVER", "http://127.0.0.1:9", 1);
+    std::optional<teste::MagazinCredentialeFals> magazin;
+    magazin.emplace();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    magazin.reset();
+    std::error_code ignorat;
+    std::filesystem::remove_all(dosar, ignorat);
+    return 0;
+}
