@@ -14,17 +14,24 @@ struct SemnatarDeProba::Stare {
     BCRYPT_KEY_HANDLE cheie = nullptr;
 };
 
-SemnatarDeProba::SemnatarDeProba() : stare_(std::make_unique<Stare>()) {
-    ASSERT_TRUE(BCRYPT_SUCCESS(::BCryptOpenAlgorithmProvider(&stare_->algoritm, BCRYPT_ECDSA_P256_ALGORITHM, nullptr, 0)));
-    ASSERT_TRUE(BCRYPT_SUCCESS(::BCryptGenerateKeyPair(stare_->algoritm, &stare_->cheie, 256, 0)));
-    ASSERT_TRUE(BCRYPT_SUCCESS(::BCryptFinalizeKeyPair(stare_->cheie, 0)));
+namespace {
+
+// Makes the pair and exports its public half; a failure fails the test that asked.
+void FaPerechea(SemnatarDeProba::Stare& stare, platforma::CheiePublicaP256& cheie_publica) {
+    ASSERT_TRUE(BCRYPT_SUCCESS(::BCryptOpenAlgorithmProvider(&stare.algoritm, BCRYPT_ECDSA_P256_ALGORITHM, nullptr, 0)));
+    ASSERT_TRUE(BCRYPT_SUCCESS(::BCryptGenerateKeyPair(stare.algoritm, &stare.cheie, 256, 0)));
+    ASSERT_TRUE(BCRYPT_SUCCESS(::BCryptFinalizeKeyPair(stare.cheie, 0)));
     std::vector<unsigned char> blob(sizeof(BCRYPT_ECCKEY_BLOB) + 64);
     ULONG lungime = 0;
-    ASSERT_TRUE(BCRYPT_SUCCESS(::BCryptExportKey(stare_->cheie, nullptr, BCRYPT_ECCPUBLIC_BLOB, blob.data(),
+    ASSERT_TRUE(BCRYPT_SUCCESS(::BCryptExportKey(stare.cheie, nullptr, BCRYPT_ECCPUBLIC_BLOB, blob.data(),
                                                  static_cast<ULONG>(blob.size()), &lungime, 0)));
     ASSERT_EQ(lungime, blob.size());
-    std::copy(blob.begin() + sizeof(BCRYPT_ECCKEY_BLOB), blob.end(), cheie_publica_.begin());
+    std::copy(blob.begin() + sizeof(BCRYPT_ECCKEY_BLOB), blob.end(), cheie_publica.begin());
 }
+
+}  // namespace
+
+SemnatarDeProba::SemnatarDeProba() : stare_(std::make_unique<Stare>()) { FaPerechea(*stare_, cheie_publica_); }
 
 SemnatarDeProba::~SemnatarDeProba() {
     if (stare_->cheie != nullptr) ::BCryptDestroyKey(stare_->cheie);
