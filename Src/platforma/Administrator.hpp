@@ -3,6 +3,7 @@
 // update in place when the add-on's folder is protected. Windows asks the user; other systems have no such
 // step, and the start is refused there.
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <vector>
 

@@ -14,6 +14,7 @@
 #include "Comun/LimiteDeProba.hpp"
 #include "Comun/Mediu.hpp"
 #include "ServiciuFals/OfertaSemnata.hpp"
+#include "baza/IdentitateaProiectului.hpp"
 #include "baza/StareaLegaturii.hpp"
 #include "legatura/Actualizare.hpp"
 #include "legatura/Instalare.hpp"
@@ -219,6 +220,35 @@ TEST_F(Actualizare, Descarcarea404SalutaDinNouSiDescarcaPeSesiuneaNoua) {
     EXPECT_EQ(legatura::IaSesiunea(), sesiuni[1]);
     EXPECT_EQ(fals.Cererile("/archicad/asteapta").back().tinta, "/archicad/asteapta?sesiune=" + sesiuni[1]);
     EXPECT_EQ(ContinutulFisierului(dosar_ / "KERVO.apx"), kNou);
+}
+
+// The new greeting during the download told the service of the project opened meanwhile: that is now what
+// the service knows, so going back to the project before is told to it at the next turn.
+TEST_F(Actualizare, SalutulDinTimpulDescarcariiTineProiectulTrimisLaZi) {
+    Ofera("0.9.60", kNou);
+    fals.Abate("/archicad/actualizare", serviciu_fals::Abatere::Raspunde(404));
+    Porneste();
+    // While the user is asked, another project opens (as the project events tell it, on the main thread).
+    gazda->AdaugaRaspunsIntarziat(2, std::chrono::milliseconds(0), [] {
+        legatura::SeteazaProiectul("alta", "/proiecte/alta.pln", "");
+        legatura::MarcheazaProiectulSchimbat();
+        return true;
+    });
+    ASSERT_TRUE(AsteaptaInJurnal("actualizare la 0.9.60: instalata"));
+    ASSERT_EQ(fals.Saluturile().size(), 2u);
+    EXPECT_EQ(fals.Saluturile()[0].proiect, "");
+    EXPECT_EQ(fals.Saluturile()[1].proiect, "alta");
+    InTimpulAsteptarii([] {});
+    EXPECT_TRUE(fals.Actualizarile().empty());  // the greeting told it already
+
+    InTimpulAsteptarii([] {
+        legatura::SeteazaProiectul("", "", "");
+        legatura::MarcheazaProiectulSchimbat();
+    });
+    const auto actualizari = fals.Actualizarile();
+    ASSERT_EQ(actualizari.size(), 1u);
+    EXPECT_EQ(actualizari[0].proiect, "");
+    EXPECT_EQ(actualizari[0].sesiune, fals.Sesiunile().at(1));
 }
 
 // The download fails: the user hears why; the offer comes back at the next greeting twice, consent

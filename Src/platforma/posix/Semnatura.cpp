@@ -5,7 +5,9 @@
 #include <openssl/evp.h>
 #include <openssl/param_build.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace platforma {
 
@@ -44,7 +46,7 @@ Cheie ImportaCheia(const CheiePublicaP256& cheie) {
 }
 
 // r and s as the DER sequence OpenSSL verifies.
-bool SemnaturaDer(const SemnaturaP256& semnatura, std::basic_string<unsigned char>& der) {
+bool SemnaturaDer(const SemnaturaP256& semnatura, std::vector<unsigned char>& der) {
     Semnatura sig(ECDSA_SIG_new());
     if (!sig) return false;
     BIGNUM* r = BN_bin2bn(semnatura.data(), 32, nullptr);
@@ -57,7 +59,7 @@ bool SemnaturaDer(const SemnaturaP256& semnatura, std::basic_string<unsigned cha
     unsigned char* iesire = nullptr;
     const int lungime = i2d_ECDSA_SIG(sig.get(), &iesire);
     if (lungime <= 0) return false;
-    der.assign(iesire, static_cast<std::size_t>(lungime));
+    der.assign(iesire, iesire + lungime);
     OPENSSL_free(iesire);
     return true;
 }
@@ -66,7 +68,7 @@ bool SemnaturaDer(const SemnaturaP256& semnatura, std::basic_string<unsigned cha
 
 bool VerificaSemnaturaEcdsa(const CheiePublicaP256& cheie, const Sha256& rezumat, const SemnaturaP256& semnatura) {
     const Cheie importata = ImportaCheia(cheie);
-    std::basic_string<unsigned char> der;
+    std::vector<unsigned char> der;
     if (!importata || !SemnaturaDer(semnatura, der)) return false;
     Context context(EVP_PKEY_CTX_new_from_pkey(nullptr, importata.get(), nullptr));
     // The digest is given: plain ECDSA over its 32 bytes. OpenSSL refuses an r or s of 0 or not below the order.
