@@ -83,8 +83,9 @@ void TrateazaOfertaDeActualizare(platforma::ClientHttp& client, const std::strin
                                  const std::string& corp_salut, const std::function<std::string()>& saluta_din_nou) {
     rapidjson::Document document;
     if (!comenzi::ParseazaJson(corp_salut, document) || !document.IsObject()) return;
-    const auto oferta = document.FindMember("actualizare");
-    if (oferta == document.MemberEnd() || !oferta->value.IsObject()) return;
+    const rapidjson::Value& salut = document;
+    const auto oferta = salut.FindMember("actualizare");
+    if (oferta == salut.MemberEnd() || !oferta->value.IsObject()) return;
 
     const std::string versiune = CitesteTextMembru(oferta->value, "versiune");
     const std::string sha256 = CitesteTextMembru(oferta->value, "sha256");
