@@ -201,6 +201,19 @@ TEST_F(Actualizare, OfertelePeCareNuLeIaInSeama) {
     NeatinsCuAddOnulIntreg();
 }
 
+// A host whose major version the add-on cannot tell gets no update: the offer is left without a word.
+TEST_F(Actualizare, FaraVersiuneaArchicadNicioOferta) {
+    Porneste();
+    ASSERT_TRUE(AsteaptaConectarea());
+    legatura::SeteazaVersiuneaArchicad("necunoscuta");
+    Ofera("0.9.60", kNou);
+    ASSERT_TRUE(SalutaDinNou());
+    Pompeaza(std::chrono::milliseconds(200));
+    EXPECT_EQ(AparitiiInJurnal("actualizare"), 0u);
+    EXPECT_TRUE(gazda->Alertele().empty());
+    EXPECT_TRUE(fals.Cererile("/archicad/actualizare").empty());
+}
+
 // The service restarted while the user was asked: the download meets 404, the add-on greets again and
 // downloads once more on the new session, which it then keeps.
 TEST_F(Actualizare, Descarcarea404SalutaDinNouSiDescarcaPeSesiuneaNoua) {
