@@ -2,13 +2,13 @@
 
 #include <rapidjson/document.h>
 
-#include <chrono>
 #include <cstring>
 
 #include "Resources/Identitate.hpp"
 #include "baza/IdentitateaProiectului.hpp"
 #include "baza/Jurnal.hpp"
 #include "baza/ParseazaJson.hpp"
+#include "baza/StareaLegaturii.hpp"
 #include "baza/Protocol.hpp"
 #include "legatura/Instalare.hpp"
 #include "legatura/Releu.hpp"
@@ -125,7 +125,7 @@ void TrateazaOfertaDeActualizare(platforma::ClientHttp& client, const std::strin
         }
     }
     // The add-on is stopping: the user hears nothing more, and the version counts as not handled.
-    if (raspuns.anulat) {
+    if (raspuns.anulat || oprire.load()) {
         ultima_versiune_oferita.clear();
         return;
     }

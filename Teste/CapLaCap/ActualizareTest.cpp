@@ -25,6 +25,9 @@ struct Rezultat {
 // The host with a copy of KERVO.apx, connected to the fake service, answering the consent alert with
 // `buton` and quitting once the update's outcome is in the log.
 Rezultat Ruleaza(serviciu_fals::ServiciuFals& fals, int buton, const std::string& sfarsit) {
+    // The host runs what is due once before the scenario's first line, which queues the answer: the first two
+    // greetings are refused, so the one that meets the offer comes seconds later, after the answer is there.
+    fals.Abate("/archicad/salut", serviciu_fals::Abatere::Raspunde(503), 2);
     const fs::path dosar = teste::DosarNou("KERVO");
     fs::copy_file(KERVO_APX, dosar / "KERVO.apx");
     const fs::path casa = teste::DosarNou("casa");
@@ -53,8 +56,9 @@ TEST(CapLaCapActualizare, OfertaSemnataAcceptataInlocuiesteFisierul) {
     EXPECT_NE(rulare.iesire.find("KERVO 0.9.60 e instalat. Intră în lucru la următoarea pornire a lui Archicad."),
               std::string::npos)
         << rulare.iesire;
-    EXPECT_EQ(ContinutulFisierului(dosar / "KERVO.apx"), nou);
-    EXPECT_EQ(ContinutulFisierului(dosar / "KERVO.apx.vechi"), ContinutulFisierului(KERVO_APX));
+    EXPECT_TRUE(ContinutulFisierului(dosar / "KERVO.apx") == nou);
+    // The add-on file's bytes are compared without printing them.
+    EXPECT_TRUE(ContinutulFisierului(dosar / "KERVO.apx.vechi") == ContinutulFisierului(KERVO_APX));
     EXPECT_FALSE(fs::exists(dosar / "KERVO.apx.nou"));
     EXPECT_TRUE(fs::exists(dosar / "KERVO.apx.folosit"));
 }
@@ -66,7 +70,7 @@ TEST(CapLaCapActualizare, RefuzulNuSchimbaNimic) {
     fals.SeteazaFisierulActualizarii(nou);
     const auto [rulare, dosar] = Ruleaza(fals, 1, "actualizare la 0.9.60: refuzata sau fara raspuns");
     EXPECT_EQ(rulare.cod, 0) << rulare.iesire;
-    EXPECT_EQ(ContinutulFisierului(dosar / "KERVO.apx"), ContinutulFisierului(KERVO_APX));
+    EXPECT_TRUE(ContinutulFisierului(dosar / "KERVO.apx") == ContinutulFisierului(KERVO_APX));
     EXPECT_FALSE(fs::exists(dosar / "KERVO.apx.vechi"));
     EXPECT_TRUE(fals.Cererile("/archicad/actualizare").empty());
 }
