@@ -30,3 +30,10 @@ kervo_avertismente(teste-platforma)
 gtest_discover_tests(teste-platforma DISCOVERY_TIMEOUT 120 DISCOVERY_MODE PRE_TEST
                      PROPERTIES TIMEOUT 120 ENVIRONMENT "KERVO_PORTOFEL_DE_TEST=1;WINEDEBUG=-all"
                                 SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
+
+# The update offer's signature table and the version order, on the Windows backend (CNG) too; the helper
+# that moves an update in place with administrator rights, run as wine runs it (wine sees "/" as Z:).
+target_sources(teste-platforma PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/legatura/SemnaturaOferteiTest.cpp
+                                       ${CMAKE_CURRENT_SOURCE_DIR}/legatura/VersiuneMaiMicaTest.cpp)
+add_dependencies(teste-platforma KERVO-actualizare)
+target_compile_definitions(teste-platforma PRIVATE KERVO_AJUTATOR="Z:$<TARGET_FILE:KERVO-actualizare>")

@@ -125,7 +125,7 @@ private:
                 salutat_in_aceasta_rulare = true;
                 InregistreazaFolosirea(AflaVersiuneaArchicad());
             }
-            TrateazaOfertaDeActualizare(client_, cheie_, sesiune_, raspuns.corp);
+            TrateazaOfertaDeActualizare(client_, cheie_, sesiune_, raspuns.corp, [this] { return SalutaDinNou(); });
             legatura::SeteazaSesiunea(sesiune_);
             return true;
         }
@@ -140,6 +140,26 @@ private:
             AsteaptaDupaEsec();
         }
         return true;
+    }
+
+    // A greeting while an update downloads, after the service forgot the session: the new session, or "".
+    // What it told the service of the project counts as told, so the next turn sends no update for it.
+    std::string SalutaDinNou() {
+        const legatura::Identitate identitate = legatura::IaIdentitateaPentruSalut();
+        const std::string corp =
+            CorpSalut(identitate, {IdInstanta(), platforma::AflaNumeleCalculatorului(), kVersiuneAddOn});
+        const auto raspuns = client_.TrimiteCererea(u"POST", u"/archicad/salut", corp, cheie_,
+                                                    Milisecunde(platforma::LimiteleCurente().raspuns_salut));
+        const std::string sesiune = raspuns.status == 200 ? CitesteTextDinRaspuns(raspuns.corp, "sesiune") : "";
+        if (sesiune.empty()) {
+            actualizare_ = identitate;  // the session in use still has to hear of the project
+            return {};
+        }
+        trimis_ = CheiaProiectului(identitate);
+        actualizare_.reset();
+        legatura::SeteazaSesiunea(sesiune);
+        PreiaDosarulDinRaspuns(raspuns.corp);
+        return sesiune;
     }
 
     // One poll turn; false when the loop must end.

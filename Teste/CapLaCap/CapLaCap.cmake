@@ -8,3 +8,8 @@ target_compile_definitions(teste-CapLaCap PRIVATE KERVO_GAZDA="$<TARGET_FILE:ker
 # The program's log follower, tested on its own.
 target_sources(teste-CapLaCap PRIVATE ${PROJECT_SOURCE_DIR}/Gazda/Program/UrmaritorJurnal.cpp)
 target_include_directories(teste-CapLaCap PRIVATE ${PROJECT_SOURCE_DIR}/Gazda)
+
+# The self-update from one end to the other: a copy of the real add-on file, updated through the fake service
+# (in the test's process) by an offer signed with the key pair this build trusts.
+target_link_libraries(teste-CapLaCap PRIVATE kervo_serviciu_fals)
+target_compile_definitions(teste-CapLaCap PRIVATE KERVO_SEMNATAR_PROBA_PEM="${KERVO_SEMNATAR_PROBA_PEM}")

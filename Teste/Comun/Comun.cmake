@@ -21,3 +21,12 @@ if(TARGET kervo_serviciu_fals)
   target_link_libraries(kervo_teste_comun_legatura PUBLIC kervo_teste_comun kervo_gazda_simulata kervo_serviciu_fals)
   kervo_avertismente(kervo_teste_comun_legatura)
 endif()
+
+# The tests' ECDSA signer, whose keys are made at run time, with each system's own cryptography.
+if(WIN32)
+  target_sources(kervo_teste_comun PRIVATE ${CMAKE_CURRENT_LIST_DIR}/Semnatar/SemnatarWindows.cpp
+                                           ${CMAKE_CURRENT_LIST_DIR}/Semnatar/InHex.cpp)
+else()
+  target_sources(kervo_teste_comun PRIVATE ${CMAKE_CURRENT_LIST_DIR}/Semnatar/SemnatarPosix.cpp
+                                           ${CMAKE_CURRENT_LIST_DIR}/Semnatar/InHex.cpp)
+endif()

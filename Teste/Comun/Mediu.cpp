@@ -1,6 +1,8 @@
 #include "Comun/Mediu.hpp"
 
+#include "Comun/CaleLata.hpp"
 #include "Comun/MagazinCredentialeFals.hpp"
+#include "legatura/Instalare.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -81,6 +83,12 @@ int main(int argc, char** argv) {
     // except where a test runs inside the throw-away keyring on purpose.
     std::optional<teste::MagazinCredentialeFals> magazin;
     if (std::getenv("KERVO_PORTOFEL_DE_TEST") == nullptr) magazin.emplace();
+    // The tests' add-on is linked into the test program: its update files (the usage file among them) go
+    // beside a file of the test's home, not beside the program.
+    const auto addon = teste::DosarulDeTest() / "addon" / "KERVO.apx";
+    std::filesystem::create_directories(addon.parent_path());
+    const platforma::TextLat calea_addonului = teste::Lat(addon);
+    legatura::FolosesteCaleaAddOnului(&calea_addonului);
     ::testing::InitGoogleMock(&argc, argv);
     const int rezultat = RUN_ALL_TESTS();
     std::error_code ignorat;

@@ -37,6 +37,11 @@ TEST(ServiciuFalsArgumente, OptiuneaGresitaEsteNumita) {
         {{"--https", "--ca-iesire", ""}, "--https cere --ca-iesire <fisier.pem>"},
         {{"--ca-iesire", "ca.pem"}, "--ca-iesire are rost doar cu --https"},
         {{"--cheie", ""}, "--cheie cere o cheie care nu e goala"},
+        {{"--actualizare", "nou.apx"}, "--actualizare si --versiune-noua merg impreuna"},
+        {{"--versiune-noua", "0.9.60"}, "--actualizare si --versiune-noua merg impreuna"},
+        {{"--actualizare", "nou.apx", "--versiune-noua", "0.9.60"}, "--actualizare cere --semnatar <cheie.pem>"},
+        {{"--archicad", "0"}, "versiune Archicad gresita: 0 (un numar intre 1 si 999)"},
+        {{"--archicad", "28x"}, "versiune Archicad gresita: 28x (un numar intre 1 si 999)"},
     };
     for (const auto& caz : cazuri) {
         SCOPED_TRACE(caz.eroare);
@@ -83,3 +88,17 @@ TEST(ServiciuFalsArgumente, AjutorulCastigaOriceUrmeaza) {
 }
 
 }  // namespace
+
+TEST(ServiciuFalsArgumente, OfertaDeActualizare) {
+    Argumente argumente;
+    std::string eroare;
+    ASSERT_TRUE(Citeste({"--actualizare", "nou.apx", "--versiune-noua", "0.9.60", "--semnatar", "cheie.pem",
+                         "--archicad", "27"},
+                        argumente, eroare))
+        << eroare;
+    EXPECT_EQ(argumente.actualizare, "nou.apx");
+    EXPECT_EQ(argumente.versiune_noua, "0.9.60");
+    EXPECT_EQ(argumente.semnatar, "cheie.pem");
+    EXPECT_EQ(argumente.archicad, 27);
+}
+

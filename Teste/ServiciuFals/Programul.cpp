@@ -32,7 +32,8 @@ TEST(ServiciuFalsProgram, AjutorulListeazaOptiunile) {
     EXPECT_EQ(rulare.cod, 0);
     EXPECT_THAT(rulare.iesire, StartsWith("kervo-serviciu-fals: serviciul fals al add-on-ului KERVO"));
     for (const char* optiune : {"--port N", "--https", "--ca-iesire F", "--cheie K", "--comenzi F", "--ramai",
-                                "--ajutor", "asteapta <secunde>"}) {
+                                "--ajutor", "asteapta <secunde>", "--actualizare F", "--versiune-noua V",
+                                "--semnatar P", "--archicad N"}) {
         EXPECT_THAT(rulare.iesire, HasSubstr(std::string("\n  ") + optiune)) << optiune;
     }
 }

@@ -8,6 +8,8 @@ std::string Folosirea() {
     return std::string(
                "folosire: kervo-serviciu-fals [--port N] [--https --ca-iesire <fisier.pem>] [--cheie <cheie>]\n"
                "                              [--comenzi <fisier>] [--primite <dosar>] [--ramai]\n"
+               "                              [--actualizare <fisier> --versiune-noua <v> --semnatar <cheie.pem>\n"
+               "                               [--archicad N]]\n"
                "          kervo-serviciu-fals --ajutor\n"
                "  --port N        portul pe 127.0.0.1 (implicit: unul liber)\n"
                "  --https         HTTPS, cu o autoritate de proba facuta la pornire\n"
@@ -19,6 +21,11 @@ std::string Folosirea() {
            "                  fara fisier, comenzile se scriu in terminal\n"
            "  --primite D     pastreaza in dosarul D o copie a fiecarui fisier urcat (plansele, sabloanele)\n"
            "  --ramai         nu te opri dupa raspunsul ultimei comenzi (doar SIGINT/SIGTERM opresc)\n"
+           "  --actualizare F fisierul add-on-ului oferit ca actualizare in raspunsul fiecarui salut\n"
+           "  --versiune-noua V  versiunea oferita (de pilda 0.9.60)\n"
+           "  --semnatar P    cheia privata P-256 (PEM) care semneaza oferta; o cheie de proba, de pilda\n"
+           "                  build/debug/proba/semnatar-actualizari.pem, pe care add-on-ul de proba o crede\n"
+           "  --archicad N    versiunea mare de Archicad pentru care e semnata oferta (implicit 28)\n"
            "  --ajutor        acest ajutor\n";
 }
 

@@ -24,8 +24,11 @@ bool CitesteArgumentele(int argc, const char* const* argv, Argumente& argumente,
                                : optiune == "--cheie"   ? &argumente.cheie
                                : optiune == "--comenzi" ? &argumente.comenzi
                                : optiune == "--primite" ? &argumente.primite
+                               : optiune == "--actualizare"   ? &argumente.actualizare
+                               : optiune == "--versiune-noua" ? &argumente.versiune_noua
+                               : optiune == "--semnatar"      ? &argumente.semnatar
                                                         : nullptr;
-        if (valoare == nullptr && optiune != "--port") {
+        if (valoare == nullptr && optiune != "--port" && optiune != "--archicad") {
             eroare = "optiune necunoscuta: " + std::string(optiune);
             return false;
         }
@@ -39,6 +42,15 @@ bool CitesteArgumentele(int argc, const char* const* argv, Argumente& argumente,
             continue;
         }
         char* capat = nullptr;
+        if (optiune == "--archicad") {
+            const long versiune = std::strtol(text, &capat, 10);
+            if (*text == '\0' || *capat != '\0' || versiune < 1 || versiune > 999) {
+                eroare = "versiune Archicad gresita: " + std::string(text) + " (un numar intre 1 si 999)";
+                return false;
+            }
+            argumente.archicad = static_cast<int>(versiune);
+            continue;
+        }
         const long port = std::strtol(text, &capat, 10);
         if (*text == '\0' || *capat != '\0' || port < 1 || port > 65535) {
             eroare = "port gresit: " + std::string(text) + " (un numar intre 1 si 65535)";
@@ -53,6 +65,15 @@ bool CitesteArgumentele(int argc, const char* const* argv, Argumente& argumente,
     }
     if (!argumente.https && !argumente.ca_iesire.empty()) {
         eroare = "--ca-iesire are rost doar cu --https";
+        return false;
+    }
+    // An offer needs its file, its version and a key to sign it with.
+    if (argumente.actualizare.empty() != argumente.versiune_noua.empty()) {
+        eroare = "--actualizare si --versiune-noua merg impreuna";
+        return false;
+    }
+    if (!argumente.actualizare.empty() && argumente.semnatar.empty()) {
+        eroare = "--actualizare cere --semnatar <cheie.pem>";
         return false;
     }
     if (argumente.cheie.empty()) {

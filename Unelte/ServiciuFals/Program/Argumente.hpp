@@ -15,6 +15,12 @@ struct Argumente {
     std::string primite;  // --primite: the folder that keeps a copy of every file uploaded
     bool ramai = false;
     bool ajutor = false;  // --ajutor: the help text and nothing else
+    // An update offer in every greeting's answer: the new add-on file, its version, the private key (PEM)
+    // that signs the offer and the host major version it is signed for.
+    std::string actualizare;
+    std::string versiune_noua;
+    std::string semnatar;
+    int archicad = 28;
 };
 
 // False with `eroare` naming what is wrong: the option unknown, the value missing or bad, the options that do

@@ -7,6 +7,7 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <set>
@@ -17,6 +18,7 @@
 #include "Argumente.hpp"
 #include "Pas.hpp"
 #include "Terminal.hpp"
+#include "ServiciuFals/OfertaSemnata.hpp"
 #include "ServiciuFals/ServiciuFals.hpp"
 
 namespace serviciu_fals {
@@ -189,7 +191,28 @@ int Ruleaza(const Argumente& argumente) {
         return 1;
     }
 
+    if (!argumente.actualizare.empty()) {
+        std::ifstream fisier(argumente.actualizare, std::ios::binary);
+        const std::string continut{std::istreambuf_iterator<char>(fisier), {}};
+        if (!fisier || continut.empty()) {
+            std::fprintf(stderr, "kervo-serviciu-fals: nu pot citi %s\n", argumente.actualizare.c_str());
+            return 1;
+        }
+        try {
+            serviciu->SeteazaOferta(OfertaSemnata(argumente.semnatar, KERVO_ETICHETA_OFERTEI, argumente.archicad,
+                                                  argumente.versiune_noua, continut));
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "kervo-serviciu-fals: %s\n", e.what());
+            return 1;
+        }
+        serviciu->SeteazaFisierulActualizarii(continut);
+    }
+
     Scrie("serviciul fals asculta la " + serviciu->Adresa());
+    if (!argumente.actualizare.empty()) {
+        Scrie("ofer actualizarea " + argumente.versiune_noua + " pentru Archicad " +
+              std::to_string(argumente.archicad) + ": " + argumente.actualizare);
+    }
     if (argumente.https) Scrie("autoritatea de proba: " + argumente.ca_iesire);
     if (argumente.cheie == kCheieImplicita) Scrie(std::string("cheia de acces: ") + kCheieImplicita);
     Scrie(pasi ? "astept salutul add-on-ului" : "scrie comenzile aici, cate una pe rand: fel {json}");
