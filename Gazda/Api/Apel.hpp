@@ -15,3 +15,8 @@
 #include "ApelSelectie.hpp"
 #include "ApelServicii.hpp"
 #include "ApelUnelte.hpp"
+// Attributes, library, preferences, geolocation.
+#include "ApelAtribute.hpp"
+#include "ApelBiblioteca.hpp"
+#include "ApelGeolocatie.hpp"
+#include "ApelPreferinte.hpp"

@@ -24,6 +24,11 @@
 #include "Operatii/Selectie.hpp"
 #include "Operatii/Servicii.hpp"
 #include "Operatii/Unelte.hpp"
+// Attributes, library, preferences, geolocation.
+#include "Operatii/Atribute.hpp"
+#include "Operatii/Biblioteca.hpp"
+#include "Operatii/Geolocatie.hpp"
+#include "Operatii/Preferinte.hpp"
 #include "Tipuri.hpp"
 
 #define KERVO_OPERATII(X)        \
@@ -39,7 +44,11 @@
     KERVO_OPERATII_UNELTE(X)     \
     KERVO_OPERATII_PASI(X)       \
     KERVO_OPERATII_DIALOGURI(X)  \
-    KERVO_OPERATII_PALETE(X)
+    KERVO_OPERATII_PALETE(X)     \
+    KERVO_OPERATII_ATRIBUTE(X)   \
+    KERVO_OPERATII_BIBLIOTECA(X) \
+    KERVO_OPERATII_PREFERINTE(X) \
+    KERVO_OPERATII_GEOLOCATIE(X)
 
 namespace api {
 

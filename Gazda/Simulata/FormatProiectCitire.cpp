@@ -349,6 +349,59 @@ void CitesteElementele(const Valoare& lista, Model& model) {
     }
 }
 
+// --- the working units and the library ------------------------------------------------------------------------
+
+Preferinte CitestePreferintele(const Valoare& valoare) {
+    Obiect obiect(valoare, "preferinte");
+    Preferinte preferinte;
+    preferinte.unitate_lungime = static_cast<int>(obiect.Intreg("unitate_lungime", 0, 0, kIntMaxim));
+    preferinte.zecimale_lungime = static_cast<short>(obiect.Intreg("zecimale_lungime", 2, 0, kShortMaxim));
+    preferinte.zecimale_arie = static_cast<short>(obiect.Intreg("zecimale_arie", 2, 0, kShortMaxim));
+    preferinte.zecimale_unghi = static_cast<short>(obiect.Intreg("zecimale_unghi", 2, 0, kShortMaxim));
+    obiect.Termina();
+    return preferinte;
+}
+
+std::vector<PiesaBiblioteca> CitestePiesele(const Valoare& lista, const std::string& loc) {
+    std::vector<PiesaBiblioteca> piese;
+    rapidjson::SizeType i = 0;
+    for (const Valoare& valoare : Lista(lista, loc)) {
+        Obiect obiect(valoare, LocInLista(loc, i++));
+        PiesaBiblioteca piesa;
+        piesa.tip = static_cast<int>(obiect.IntregObligatoriu("tip", 0, kIntMaxim));
+        piesa.nume = obiect.Text("nume");
+        piesa.id = obiect.TextUtf8("id");
+        piesa.parinte = obiect.TextUtf8("parinte");
+        piesa.fara_definitie = obiect.Bool("fara_definitie", false);
+        piesa.sablon = obiect.Bool("sablon", false);
+        piesa.plasabil = obiect.Bool("plasabil", true);
+        piesa.cale = obiect.Text("cale");
+        piesa.a = obiect.Numar("a_m", piesa.a);
+        piesa.b = obiect.Numar("b_m", piesa.b);
+        obiect.Termina();
+        piese.push_back(std::move(piesa));
+    }
+    return piese;
+}
+
+Biblioteca CitesteBiblioteca(const Valoare& valoare) {
+    Obiect obiect(valoare, "biblioteca");
+    Biblioteca biblioteca;
+    if (const Valoare* fisiere = obiect.Membru("fisiere")) {
+        const std::string loc = obiect.Loc("fisiere");
+        rapidjson::SizeType i = 0;
+        for (const Valoare& fisier : Lista(*fisiere, loc)) {
+            if (!fisier.IsString() || fisier.GetStringLength() == 0)
+                Refuza("`" + LocInLista(loc, i) + "` trebuie să fie calea unui fișier de bibliotecă");
+            biblioteca.fisiere.push_back(GS::UniString::DinUtf8(Vedere(fisier)));
+            ++i;
+        }
+    }
+    if (const Valoare* proprii = obiect.Membru("obiecte")) biblioteca.proprii = CitestePiesele(*proprii, obiect.Loc("obiecte"));
+    obiect.Termina();
+    return biblioteca;
+}
+
 Model CitesteModelul(const Valoare& radacina) {
     const auto format = radacina.IsObject() ? radacina.FindMember("format") : Valoare::ConstMemberIterator();
     if (!radacina.IsObject() || format == radacina.MemberEnd() || !format->value.IsString() ||
@@ -371,6 +424,9 @@ Model CitesteModelul(const Valoare& radacina) {
     if (const Valoare* atribute = obiect.Membru("atribute")) CitesteAtributele(*atribute, model);
     if (const Valoare* noduri = obiect.Membru("noduri_legate")) CitesteNodurile(*noduri, model);
     if (const Valoare* elemente = obiect.Membru("elemente")) CitesteElementele(*elemente, model);
+    // The working units and the library.
+    if (const Valoare* preferinte = obiect.Membru("preferinte")) model.preferinte = CitestePreferintele(*preferinte);
+    if (const Valoare* biblioteca = obiect.Membru("biblioteca")) model.biblioteca = CitesteBiblioteca(*biblioteca);
     obiect.Termina();
 
     if (std::string eroare = VerificaModelul(model); !eroare.empty()) Refuza(std::move(eroare));
@@ -378,6 +434,38 @@ Model CitesteModelul(const Valoare& radacina) {
 }
 
 }  // namespace
+
+bool CitesteFisierulBibliotecii(std::string_view text, std::vector<PiesaBiblioteca>& piese, std::string& eroare) {
+    if (text.size() > kMarimeMaximaProiect) {
+        eroare = "fișierul bibliotecii e mai mare de 64 MiB";
+        return false;
+    }
+    rapidjson::Document document;
+    std::string motiv;
+    if (!ParseazaJson(text, kAdancimeMaxima, document, motiv)) {
+        eroare = "fișierul bibliotecii " + motiv;
+        return false;
+    }
+    try {
+        const auto format = document.IsObject() ? document.FindMember("format") : Valoare::ConstMemberIterator();
+        if (!document.IsObject() || format == document.MemberEnd() || !format->value.IsString() ||
+            Vedere(format->value) != kFormatBiblioteca)
+            Refuza("fișierul nu e o bibliotecă kervo-biblioteca");
+        Obiect obiect(document, "");
+        obiect.Membru("format");
+        const Valoare& versiune = obiect.Obligatoriu("versiune");
+        if (!versiune.IsInt() || versiune.GetInt() != kVersiune)
+            Refuza("se citește versiunea " + Numarul(kVersiune) + " a formatului kervo-biblioteca");
+        std::vector<PiesaBiblioteca> citite = CitestePiesele(obiect.Obligatoriu("obiecte"), "obiecte");
+        obiect.Termina();
+        if (std::string regula = VerificaPiesele(citite); !regula.empty()) Refuza(std::move(regula));
+        piese = std::move(citite);
+    } catch (const Refuz& refuz) {
+        eroare = "biblioteca nu se poate citi: " + refuz.text;
+        return false;
+    }
+    return true;
+}
 
 bool CitesteProiectul(std::string_view text, Model& model, std::string& eroare) {
     if (text.size() > kMarimeMaximaProiect) {

@@ -18,6 +18,11 @@
 #include "Simulata/OperatiiServicii.hpp"
 #include "Simulata/OperatiiUnelte.hpp"
 #include "Simulata/TextArgumente.hpp"
+// Attributes, library, preferences, geolocation.
+#include "Simulata/OperatiiAtribute.hpp"
+#include "Simulata/OperatiiBiblioteca.hpp"
+#include "Simulata/OperatiiGeolocatie.hpp"
+#include "Simulata/OperatiiPreferinte.hpp"
 
 namespace simulata {
 
@@ -98,6 +103,27 @@ OperatiiPalete Gazda::OperatiilePentru<OperatiiPalete>() {
     return {palete_, addon_, apeluri_};
 }
 
+// Attributes, library, preferences, geolocation.
+template <>
+OperatiiAtribute Gazda::OperatiilePentru<OperatiiAtribute>() {
+    return {proiect_};
+}
+
+template <>
+OperatiiBiblioteca Gazda::OperatiilePentru<OperatiiBiblioteca>() {
+    return {proiect_, blocuri_};
+}
+
+template <>
+OperatiiPreferinte Gazda::OperatiilePentru<OperatiiPreferinte>() {
+    return {proiect_};
+}
+
+template <>
+OperatiiGeolocatie Gazda::OperatiilePentru<OperatiiGeolocatie>() {
+    return {proiect_};
+}
+
 template <typename Operatii>
 void Gazda::Inscrie() {
     Operatii::InscrieToate([this]<api::IdOperatie Operatie, auto Metoda>() {
@@ -119,6 +145,11 @@ void Gazda::UmpleTabelul() {
     Inscrie<OperatiiPasi>();
     Inscrie<OperatiiDialoguri>();
     Inscrie<OperatiiPalete>();
+    // Attributes, library, preferences, geolocation.
+    Inscrie<OperatiiAtribute>();
+    Inscrie<OperatiiBiblioteca>();
+    Inscrie<OperatiiPreferinte>();
+    Inscrie<OperatiiGeolocatie>();
     // A domain of the list left out above would leave its operations unoffered without a word.
     for (const FunctieGazda intrare : tabel_plin_.intrari) {
         if (intrare == nullptr) throw std::logic_error("o operatie a listei nu e inscrisa in tabelul gazdei");

@@ -27,6 +27,11 @@
 #include "Tipuri.hpp"
 #include "UndoPas.hpp"
 #include "Unelte.hpp"
+// Attributes, library, preferences, geolocation.
+#include "Atribute.hpp"
+#include "Biblioteca.hpp"
+#include "Geolocatie.hpp"
+#include "Preferinte.hpp"
 
 namespace simulata {
 
@@ -71,6 +76,14 @@ std::string TextArgument(API_RanduriInfo* randuri);
 std::string TextArgument(const API_FileOpenPars* parametri);
 std::string TextArgument(API_HotlinkNode* nod);
 std::string TextArgument(API_HotlinkType* modul);
+// Attributes, library, preferences, geolocation (TextArgumenteBiblioteca.cpp).
+std::string TextArgument(API_ListaAtribute* lista);
+std::string TextArgument(API_Attribute* atribut);
+std::string TextArgument(API_GeoLocation* geolocatie);
+std::string TextArgument(API_SurveyPointTransformation* transformare);
+std::string TextArgument(API_LibPart* obiect);
+std::string TextArgument(double* numar);
+std::string TextArgument(IO::Location* locatie);
 
 // A handler the add-on hands over: only whether there is one.
 template <typename Functie>

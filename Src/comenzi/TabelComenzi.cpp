@@ -9,6 +9,10 @@
 #include "citire/Unealta.hpp"
 #include "ferestre/ComenziAcord.hpp"
 #include "fisiere/ComandaFisiere.hpp"
+// Attributes, preferences, geolocation, library.
+#include "citire/ComandaAtribute.hpp"
+#include "citire/ComandaGeo.hpp"
+#include "citire/ComandaPreferinte.hpp"
 
 namespace comenzi {
 
@@ -52,10 +56,10 @@ constexpr std::array<IntrareComanda, 42> kComenzi{{
     {.nume = "plan_incheie"},
     {.nume = "selecteaza", .comanda = citire::ComandaSelecteaza},
     {.nume = "unealta", .comanda = citire::ComandaUnealta},
-    {.nume = "atribute"},
-    {.nume = "preferinte"},
+    {.nume = "atribute", .comanda = citire::ComandaAtribute},
+    {.nume = "preferinte", .comanda = citire::ComandaPreferinte},
     {.nume = "setari"},
-    {.nume = "geo"},
+    {.nume = "geo", .comanda = citire::ComandaGeo},
     {.nume = "contururi"},
     {.nume = "biblioteca"},
     {.nume = "parcela", .limita = Grea},
