@@ -354,10 +354,13 @@ void CitesteElementele(const Valoare& lista, Model& model) {
 Preferinte CitestePreferintele(const Valoare& valoare) {
     Obiect obiect(valoare, "preferinte");
     Preferinte preferinte;
-    preferinte.unitate_lungime = static_cast<int>(obiect.Intreg("unitate_lungime", 0, 0, kIntMaxim));
-    preferinte.zecimale_lungime = static_cast<short>(obiect.Intreg("zecimale_lungime", 2, 0, kShortMaxim));
-    preferinte.zecimale_arie = static_cast<short>(obiect.Intreg("zecimale_arie", 2, 0, kShortMaxim));
-    preferinte.zecimale_unghi = static_cast<short>(obiect.Intreg("zecimale_unghi", 2, 0, kShortMaxim));
+    // The host's own ranges (a signed unit number, signed 16-bit decimals), so that every model saves and loads.
+    preferinte.unitate_lungime =
+        static_cast<int>(obiect.Intreg("unitate_lungime", 0, std::numeric_limits<int>::min(), kIntMaxim));
+    for (const auto& [cheie, camp] : {std::pair("zecimale_lungime", &Preferinte::zecimale_lungime),
+                                      std::pair("zecimale_arie", &Preferinte::zecimale_arie),
+                                      std::pair("zecimale_unghi", &Preferinte::zecimale_unghi)})
+        preferinte.*camp = static_cast<short>(obiect.Intreg(cheie, preferinte.*camp, kShortMinim, kShortMaxim));
     obiect.Termina();
     return preferinte;
 }

@@ -11,6 +11,7 @@
 #include "fisiere/ComandaFisiere.hpp"
 // Attributes, preferences, geolocation, library.
 #include "citire/ComandaAtribute.hpp"
+#include "citire/ComandaBiblioteca.hpp"
 #include "citire/ComandaGeo.hpp"
 #include "citire/ComandaPreferinte.hpp"
 
@@ -61,7 +62,7 @@ constexpr std::array<IntrareComanda, 42> kComenzi{{
     {.nume = "setari"},
     {.nume = "geo", .comanda = citire::ComandaGeo},
     {.nume = "contururi"},
-    {.nume = "biblioteca"},
+    {.nume = "biblioteca", .comanda = citire::ComandaBiblioteca},
     {.nume = "parcela", .limita = Grea},
     {.nume = "desen_pdf", .limita = Grea},
     {.nume = "harta_sub"},
