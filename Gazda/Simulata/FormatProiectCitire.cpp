@@ -400,7 +400,8 @@ Biblioteca CitesteBiblioteca(const Valoare& valoare) {
             ++i;
         }
     }
-    if (const Valoare* proprii = obiect.Membru("obiecte")) biblioteca.proprii = CitestePiesele(*proprii, obiect.Loc("obiecte"));
+    if (const Valoare* proprii = obiect.Membru("obiecte"))
+        biblioteca.proprii = CitestePiesele(*proprii, obiect.Loc("obiecte"));
     obiect.Termina();
     return biblioteca;
 }

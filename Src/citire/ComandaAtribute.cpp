@@ -38,7 +38,8 @@ std::vector<const TipAtributCunoscut*> TipurileCerute(const comenzi::Parametri& 
         for (const auto& rand : TipuriAtribute)
             if (rand.cheie == cheie) gasit = &rand;
         if (gasit == nullptr)
-            throw comenzi::Eroare("tip de atribut necunoscut: " + std::string(cheie) + "; cunosc: " + EnumeraTipurile());
+            throw comenzi::Eroare("tip de atribut necunoscut: " + std::string(cheie) +
+                                  "; cunosc: " + EnumeraTipurile());
         tipuri.push_back(gasit);
     }
     return tipuri;

@@ -107,7 +107,8 @@ std::vector<std::string> CuvinteleCautate(const comenzi::Parametri& parametri) {
                 cuvant += c;
                 continue;
             }
-            const bool ignorat = std::find(CuvinteIgnorate.begin(), CuvinteIgnorate.end(), cuvant) != CuvinteIgnorate.end();
+            const bool ignorat =
+                std::find(CuvinteIgnorate.begin(), CuvinteIgnorate.end(), cuvant) != CuvinteIgnorate.end();
             if (cuvant.size() >= 2 && !ignorat && std::find(cuvinte.begin(), cuvinte.end(), cuvant) == cuvinte.end() &&
                 cuvinte.size() < static_cast<std::size_t>(kMaximCuvinte))
                 cuvinte.push_back(cuvant);

@@ -34,15 +34,16 @@ std::string GasesteObiectulDePlasat(std::string_view obiect_cerut, API_LibPart& 
         return "obiectul " + InGhilimele(obiect_cerut) +
                " nu e în bibliotecile încărcate ale proiectului (caută-l cu kervo_archicad_biblioteca)";
     if (!obiect.isPlaceable || obiect.missingDef)
-        return "obiectul " + InGhilimele(obiect_cerut) + " nu se poate plasa (e un șablon sau îi lipsește definiția)";
+        return "obiectul " + InGhilimele(obiect_cerut) +
+               " nu se poate plasa (e un șablon sau îi lipsește definiția)";
 
     // The ancestors come from the index; it is walked again only when the number of parts changed.
     std::int32_t numar = 0;
     if (api::NumarulObiectelorBibliotecii(&numar) != NoError) numar = 0;
     if (numar != NumarIndexat()) ListeazaObiecteleBibliotecii("toate");
-    const std::string_view parinte(obiect.parentUnID,
-                                   static_cast<std::size_t>(std::find(obiect.parentUnID, obiect.parentUnID + API_UnIDLen, '\0') -
-                                                            obiect.parentUnID));
+    const char* parinte_inceput = obiect.parentUnID;
+    const std::string_view parinte(parinte_inceput, static_cast<std::size_t>(
+        std::find(parinte_inceput, parinte_inceput + API_UnIDLen, '\0') - parinte_inceput));
     tip = NumesteTipulObiectului(obiect.typeID, LantulSubtipurilor(IndexulBibliotecii(), IdulPrincipal(parinte)));
     if (tip.empty())
         return InGhilimele(obiect_cerut) +
