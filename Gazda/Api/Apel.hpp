@@ -16,8 +16,12 @@
 #include "ApelServicii.hpp"
 #include "ApelUnelte.hpp"
 // Element descriptions and quantities.
-#include "ApelAtributAntet.hpp"
+#include "ApelCompozite.hpp"
 #include "ApelCantitati.hpp"
 #include "ApelClasificari.hpp"
 #include "ApelElementeDetalii.hpp"
-#include "ApelParteBiblioteca.hpp"
+// Attributes, library, preferences, geolocation.
+#include "ApelAtribute.hpp"
+#include "ApelBiblioteca.hpp"
+#include "ApelGeolocatie.hpp"
+#include "ApelPreferinte.hpp"

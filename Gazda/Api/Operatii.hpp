@@ -11,9 +11,11 @@
 #include <array>
 #include <cstddef>
 
-#include "Operatii/AtributAntet.hpp"
+#include "Operatii/Atribute.hpp"
+#include "Operatii/Biblioteca.hpp"
 #include "Operatii/Cantitati.hpp"
 #include "Operatii/Clasificari.hpp"
+#include "Operatii/Compozite.hpp"
 #include "Operatii/Dialoguri.hpp"
 #include "Operatii/Documentatie.hpp"
 #include "Operatii/Elemente.hpp"
@@ -21,13 +23,14 @@
 #include "Operatii/Etaje.hpp"
 #include "Operatii/Export.hpp"
 #include "Operatii/Ferestre.hpp"
+#include "Operatii/Geolocatie.hpp"
 #include "Operatii/Legaturi.hpp"
 #include "Operatii/Memorie.hpp"
 #include "Operatii/Meniuri.hpp"
 #include "Operatii/Navigator.hpp"
 #include "Operatii/Palete.hpp"
-#include "Operatii/ParteBiblioteca.hpp"
 #include "Operatii/Pasi.hpp"
+#include "Operatii/Preferinte.hpp"
 #include "Operatii/Proiect.hpp"
 #include "Operatii/Selectie.hpp"
 #include "Operatii/Servicii.hpp"
@@ -54,8 +57,11 @@
     KERVO_OPERATII_ELEMENTE_DETALII(X) \
     KERVO_OPERATII_CANTITATI(X)        \
     KERVO_OPERATII_CLASIFICARI(X)      \
-    KERVO_OPERATII_ATRIBUT_ANTET(X)    \
-    KERVO_OPERATII_PARTE_BIBLIOTECA(X)
+    KERVO_OPERATII_COMPOZITE(X)        \
+    KERVO_OPERATII_ATRIBUTE(X)         \
+    KERVO_OPERATII_BIBLIOTECA(X)       \
+    KERVO_OPERATII_PREFERINTE(X)       \
+    KERVO_OPERATII_GEOLOCATIE(X)
 
 namespace api {
 

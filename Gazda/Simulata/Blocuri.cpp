@@ -30,4 +30,11 @@ std::size_t Blocuri::Vii() const {
     return vii_.size();
 }
 
+GSHandle Blocuri::ManerulAdresei(const void* adresa) const {
+    std::lock_guard<std::mutex> blocare(mutex_);
+    for (const auto& [maner, bloc] : vii_)
+        if (bloc->adresa == adresa) return maner;
+    return nullptr;
+}
+
 }  // namespace simulata

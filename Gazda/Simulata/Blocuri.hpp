@@ -20,6 +20,9 @@ public:
     bool Elibereaza(GSHandle maner);
     std::size_t Marimea(GSHandle maner) const;  // 0 for an unknown handle
     std::size_t Vii() const;
+    // The live block whose memory starts at `adresa`, null when there is none (records the host allocates in a
+    // block and hands over by address, such as file locations).
+    GSHandle ManerulAdresei(const void* adresa) const;
 
 private:
     struct Bloc {

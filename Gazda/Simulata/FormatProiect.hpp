@@ -27,4 +27,7 @@ bool SalveazaProiectul(const platforma::TextLat& cale, const Model& model, std::
 bool CitesteProiectul(std::string_view text, Model& model, std::string& eroare);
 bool ScrieProiectul(const Model& model, std::string& text, std::string& eroare);
 
+// A library file's parts (see FormatProiectChei.hpp); on failure `piese` is left as it was.
+bool CitesteFisierulBibliotecii(std::string_view text, std::vector<PiesaBiblioteca>& piese, std::string& eroare);
+
 }  // namespace simulata

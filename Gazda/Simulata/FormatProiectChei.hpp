@@ -94,6 +94,12 @@ inline constexpr Membru<GS::UniString> kTexteElement[] = {
 bool ParseazaJson(std::string_view text, unsigned adancime_maxima, rapidjson::Document& document,
                   std::string& eroare);
 
+// The library file (".json" beside the project, named in its "biblioteca"): "format" "kervo-biblioteca",
+// "versiune" 1 and "obiecte", the parts as a project's own are written.
+inline constexpr std::string_view kFormatBiblioteca = "kervo-biblioteca";
+// The rules the parts of one library keep; "" when they keep them.
+std::string VerificaPiesele(const std::vector<PiesaBiblioteca>& piese);
+
 // The rules a model keeps to be saved and loaded; "" when it keeps them, else the first one it breaks.
 std::string VerificaModelul(const Model& model);
 

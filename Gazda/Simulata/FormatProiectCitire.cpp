@@ -351,6 +351,63 @@ void CitesteElementele(const Valoare& lista, Model& model) {
     }
 }
 
+// --- the working units and the library ------------------------------------------------------------------------
+
+Preferinte CitestePreferintele(const Valoare& valoare) {
+    Obiect obiect(valoare, "preferinte");
+    Preferinte preferinte;
+    // The host's own ranges (a signed unit number, signed 16-bit decimals), so that every model saves and loads.
+    preferinte.unitate_lungime =
+        static_cast<int>(obiect.Intreg("unitate_lungime", 0, std::numeric_limits<int>::min(), kIntMaxim));
+    for (const auto& [cheie, camp] : {std::pair("zecimale_lungime", &Preferinte::zecimale_lungime),
+                                      std::pair("zecimale_arie", &Preferinte::zecimale_arie),
+                                      std::pair("zecimale_unghi", &Preferinte::zecimale_unghi)})
+        preferinte.*camp = static_cast<short>(obiect.Intreg(cheie, preferinte.*camp, kShortMinim, kShortMaxim));
+    obiect.Termina();
+    return preferinte;
+}
+
+std::vector<PiesaBiblioteca> CitestePiesele(const Valoare& lista, const std::string& loc) {
+    std::vector<PiesaBiblioteca> piese;
+    rapidjson::SizeType i = 0;
+    for (const Valoare& valoare : Lista(lista, loc)) {
+        Obiect obiect(valoare, LocInLista(loc, i++));
+        PiesaBiblioteca piesa;
+        piesa.tip = static_cast<int>(obiect.IntregObligatoriu("tip", 0, kIntMaxim));
+        piesa.nume = obiect.Text("nume");
+        piesa.id = obiect.TextUtf8("id");
+        piesa.parinte = obiect.TextUtf8("parinte");
+        piesa.fara_definitie = obiect.Bool("fara_definitie", false);
+        piesa.sablon = obiect.Bool("sablon", false);
+        piesa.plasabil = obiect.Bool("plasabil", true);
+        piesa.cale = obiect.Text("cale");
+        piesa.a = obiect.Numar("a_m", piesa.a);
+        piesa.b = obiect.Numar("b_m", piesa.b);
+        obiect.Termina();
+        piese.push_back(std::move(piesa));
+    }
+    return piese;
+}
+
+Biblioteca CitesteBiblioteca(const Valoare& valoare) {
+    Obiect obiect(valoare, "biblioteca");
+    Biblioteca biblioteca;
+    if (const Valoare* fisiere = obiect.Membru("fisiere")) {
+        const std::string loc = obiect.Loc("fisiere");
+        rapidjson::SizeType i = 0;
+        for (const Valoare& fisier : Lista(*fisiere, loc)) {
+            if (!fisier.IsString() || fisier.GetStringLength() == 0)
+                Refuza("`" + LocInLista(loc, i) + "` trebuie să fie calea unui fișier de bibliotecă");
+            biblioteca.fisiere.push_back(GS::UniString::DinUtf8(Vedere(fisier)));
+            ++i;
+        }
+    }
+    if (const Valoare* proprii = obiect.Membru("obiecte"))
+        biblioteca.proprii = CitestePiesele(*proprii, obiect.Loc("obiecte"));
+    obiect.Termina();
+    return biblioteca;
+}
+
 Model CitesteModelul(const Valoare& radacina) {
     const auto format = radacina.IsObject() ? radacina.FindMember("format") : Valoare::ConstMemberIterator();
     if (!radacina.IsObject() || format == radacina.MemberEnd() || !format->value.IsString() ||
@@ -377,6 +434,9 @@ Model CitesteModelul(const Valoare& radacina) {
         if (std::string eroare = CitesteDocumentatia(*documentatie, model.documentatie); !eroare.empty())
             Refuza(std::move(eroare));
     }
+    // The working units and the library.
+    if (const Valoare* preferinte = obiect.Membru("preferinte")) model.preferinte = CitestePreferintele(*preferinte);
+    if (const Valoare* biblioteca = obiect.Membru("biblioteca")) model.biblioteca = CitesteBiblioteca(*biblioteca);
     obiect.Termina();
 
     if (std::string eroare = VerificaModelul(model); !eroare.empty()) Refuza(std::move(eroare));
@@ -384,6 +444,38 @@ Model CitesteModelul(const Valoare& radacina) {
 }
 
 }  // namespace
+
+bool CitesteFisierulBibliotecii(std::string_view text, std::vector<PiesaBiblioteca>& piese, std::string& eroare) {
+    if (text.size() > kMarimeMaximaProiect) {
+        eroare = "fișierul bibliotecii e mai mare de 64 MiB";
+        return false;
+    }
+    rapidjson::Document document;
+    std::string motiv;
+    if (!ParseazaJson(text, kAdancimeMaxima, document, motiv)) {
+        eroare = "fișierul bibliotecii " + motiv;
+        return false;
+    }
+    try {
+        const auto format = document.IsObject() ? document.FindMember("format") : Valoare::ConstMemberIterator();
+        if (!document.IsObject() || format == document.MemberEnd() || !format->value.IsString() ||
+            Vedere(format->value) != kFormatBiblioteca)
+            Refuza("fișierul nu e o bibliotecă kervo-biblioteca");
+        Obiect obiect(document, "");
+        obiect.Membru("format");
+        const Valoare& versiune = obiect.Obligatoriu("versiune");
+        if (!versiune.IsInt() || versiune.GetInt() != kVersiune)
+            Refuza("se citește versiunea " + Numarul(kVersiune) + " a formatului kervo-biblioteca");
+        std::vector<PiesaBiblioteca> citite = CitestePiesele(obiect.Obligatoriu("obiecte"), "obiecte");
+        obiect.Termina();
+        if (std::string regula = VerificaPiesele(citite); !regula.empty()) Refuza(std::move(regula));
+        piese = std::move(citite);
+    } catch (const Refuz& refuz) {
+        eroare = "biblioteca nu se poate citi: " + refuz.text;
+        return false;
+    }
+    return true;
+}
 
 bool CitesteProiectul(std::string_view text, Model& model, std::string& eroare) {
     if (text.size() > kMarimeMaximaProiect) {

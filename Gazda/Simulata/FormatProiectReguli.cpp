@@ -109,9 +109,33 @@ std::string VerificaElementele(const Model& model) {
 
 std::string Citeaza(const GS::UniString& text) { return "„" + text.InUtf8() + "”"; }
 
+// --- the library -------------------------------------------------------------------------------------------------
+
+std::string VerificaPiesele(const std::vector<PiesaBiblioteca>& piese) {
+    for (const PiesaBiblioteca& piesa : piese) {
+        const std::string cine = "obiectul de bibliotecă " + Citeaza(piesa.nume);
+        if (piesa.id.empty()) return cine + " n-are `id`";
+        if (piesa.id.size() >= 128 || piesa.parinte.size() >= 128)
+            return cine + " are un id mai lung de 127 de octeți";
+        if (!platforma::EsteUtf8Valid(piesa.id) || !platforma::EsteUtf8Valid(piesa.parinte))
+            return cine + " are un id care nu e UTF-8";
+    }
+    return {};
+}
+
+namespace {
+
+std::string VerificaBiblioteca(const Model& model) {
+    for (const GS::UniString& fisier : model.biblioteca.fisiere)
+        if (fisier.IsEmpty()) return "biblioteca are un fișier fără nume";
+    return VerificaPiesele(model.biblioteca.proprii);
+}
+
+}  // namespace
+
 std::string VerificaModelul(const Model& model) {
     if (std::string eroare = VerificaDocumentatia(model.documentatie); !eroare.empty()) return eroare;
-    for (auto verifica : {VerificaEtajele, VerificaAtributele, VerificaNodurile, VerificaElementele}) {
+    for (auto verifica : {VerificaEtajele, VerificaAtributele, VerificaNodurile, VerificaElementele, VerificaBiblioteca}) {
         std::string eroare = verifica(model);
         if (!eroare.empty()) return eroare;
     }

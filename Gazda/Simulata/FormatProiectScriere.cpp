@@ -233,6 +233,52 @@ std::string AtributeleInText(const std::vector<Atribut>& atribute, std::string& 
     return text + "  }";
 }
 
+// --- the working units and the library ------------------------------------------------------------------------
+
+std::string PreferinteleInText(const Preferinte& preferinte, std::string& eroare) {
+    Rand rand("preferințele proiectului", eroare);
+    rand.Intreg("unitate_lungime", preferinte.unitate_lungime);
+    rand.Intreg("zecimale_lungime", preferinte.zecimale_lungime);
+    rand.Intreg("zecimale_arie", preferinte.zecimale_arie);
+    rand.Intreg("zecimale_unghi", preferinte.zecimale_unghi);
+    return rand.Gata();
+}
+
+std::string PiesaInText(const PiesaBiblioteca& piesa, std::string& eroare) {
+    static const PiesaBiblioteca kImplicita{};
+    Rand rand("obiectul de bibliotecă " + Citeaza(piesa.nume), eroare);
+    rand.Intreg("tip", piesa.tip);
+    rand.Text("nume", piesa.nume);
+    rand.Text("id", piesa.id);
+    if (!piesa.parinte.empty()) rand.Text("parinte", piesa.parinte);
+    if (piesa.fara_definitie) rand.Bool("fara_definitie", true);
+    if (piesa.sablon) rand.Bool("sablon", true);
+    if (!piesa.plasabil) rand.Bool("plasabil", false);
+    if (!piesa.cale.IsEmpty()) rand.Text("cale", piesa.cale);
+    if (!(piesa.a == kImplicita.a)) rand.Numar("a_m", piesa.a);
+    if (!(piesa.b == kImplicita.b)) rand.Numar("b_m", piesa.b);
+    return rand.Gata();
+}
+
+// The files the project loads and its own parts; what the files held is theirs, not the project's.
+std::string BibliotecaInText(const Biblioteca& biblioteca, std::string& eroare) {
+    std::vector<std::string> membri;
+    if (!biblioteca.fisiere.empty()) {
+        rapidjson::StringBuffer text;
+        rapidjson::Writer<rapidjson::StringBuffer> scriitor(text);
+        scriitor.StartArray();
+        for (const GS::UniString& fisier : biblioteca.fisiere) scriitor.String(fisier.InUtf8());
+        scriitor.EndArray();
+        membri.push_back(MembruInText("fisiere", std::string(text.GetString(), text.GetSize()), "    "));
+    }
+    std::vector<std::string> piese;
+    for (const PiesaBiblioteca& piesa : biblioteca.proprii) piese.push_back(PiesaInText(piesa, eroare));
+    if (!piese.empty()) membri.push_back(MembruInText("obiecte", Lista(piese, "    "), "    "));
+    std::string text = "{\n";
+    for (std::size_t i = 0; i < membri.size(); ++i) text += membri[i] + (i + 1 < membri.size() ? ",\n" : "\n");
+    return text + "  }";
+}
+
 }  // namespace
 
 bool ScrieProiectul(const Model& model, std::string& text, std::string& eroare) {
@@ -264,6 +310,11 @@ bool ScrieProiectul(const Model& model, std::string& text, std::string& eroare) 
     // The documentation only when there is some, likewise.
     if (model.documentatie != Documentatie{})
         membri.push_back(MembruInText("documentatie", DocumentatiaInText(model.documentatie, "  "), "  "));
+    // The working units and the library, only when the project has its own, for the same reason.
+    if (!(model.preferinte == Preferinte{}))
+        membri.push_back(MembruInText("preferinte", PreferinteleInText(model.preferinte, nefinit), "  "));
+    if (!model.biblioteca.fisiere.empty() || !model.biblioteca.proprii.empty())
+        membri.push_back(MembruInText("biblioteca", BibliotecaInText(model.biblioteca, nefinit), "  "));
     if (!nefinit.empty()) {
         eroare = "proiectul nu se poate salva: " + nefinit;
         return false;

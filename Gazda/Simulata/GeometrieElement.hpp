@@ -3,7 +3,7 @@
 // and quantity calculation give where the project file sets no figure of its own.
 #include <vector>
 
-#include "AtributAntet.hpp"
+#include "Compozite.hpp"
 #include "Cantitati.hpp"
 #include "Element.hpp"
 #include "Export.hpp"

@@ -202,6 +202,52 @@ struct NodLegat {
     friend bool operator==(const NodLegat&, const NodLegat&) = default;
 };
 
+// --- the working units and the loaded library ---------------------------------------------------------------
+
+// The working units of the project's preferences: the length unit by the host's number (0 m, 1 dm, 2 cm, 3 mm,
+// above: imperial) and the decimals shown for lengths, areas and angles.
+struct Preferinte {
+    int unitate_lungime = 0;
+    short zecimale_lungime = 2;
+    short zecimale_arie = 2;
+    short zecimale_unghi = 2;
+    friend bool operator==(const Preferinte&, const Preferinte&) = default;
+};
+
+// One library part: its library type by the host's number, name, unique ids ("{main}-{revision}", at most 127
+// bytes), the three flags, its file (empty for a part kept in the project) and its A and B sizes.
+struct PiesaBiblioteca {
+    int tip = 4;
+    GS::UniString nume;
+    std::string id;
+    std::string parinte;
+    bool fara_definitie = false;
+    bool sablon = false;
+    bool plasabil = true;
+    GS::UniString cale;
+    double a = 1.0;
+    double b = 1.0;
+    friend bool operator==(const PiesaBiblioteca&, const PiesaBiblioteca&) = default;
+};
+
+// The project's libraries: the library files it loads (paths as the project gives them, relative to its
+// folder) and the parts it keeps itself. The host lists the parts of the files first, file by file, then its
+// own. `din_fisiere` is what the files held when the project was opened: the host's loaded state, not the
+// project's, so it is never saved and two models compare without it. A file that is not there is left out,
+// as the host opens a project whose library is missing; `negasite` names such files.
+struct Biblioteca {
+    std::vector<GS::UniString> fisiere;
+    std::vector<PiesaBiblioteca> proprii;
+    std::vector<PiesaBiblioteca> din_fisiere;
+    std::vector<GS::UniString> negasite;
+    std::size_t Numar() const { return din_fisiere.size() + proprii.size(); }
+    // The part of host index i (from 1), null outside the list.
+    const PiesaBiblioteca* Piesa(std::int64_t i) const;
+    friend bool operator==(const Biblioteca& a, const Biblioteca& b) {
+        return a.fisiere == b.fisiere && a.proprii == b.proprii;
+    }
+};
+
 struct Model {
     std::vector<Etaj> etaje;  // ordered by index, lowest first; the indices follow each other
     short etaj_curent = 0;
@@ -210,6 +256,8 @@ struct Model {
     Elemente elemente;
     std::vector<NodLegat> noduri_legate;  // in the order they were made
     Documentatie documentatie;  // the databases besides the floor plan, and the View Map
+    Preferinte preferinte;
+    Biblioteca biblioteca;
     friend bool operator==(const Model&, const Model&) = default;
 };
 

@@ -60,7 +60,8 @@ API_Polygon PoligonulElementului(const Element& element, const CampuriCitite& ca
     return poligon;
 }
 
-void UmpleElementul(const Element& element, const CampuriCitite& c, RegistreElemente& registre, API_Element& e) {
+void UmpleElementul(const Element& element, const CampuriCitite& c, RegistreElemente& registre, const Model& model,
+                    std::uint64_t revizie, API_Element& e) {
     e.header.typeID = static_cast<API_ElemTypeID>(element.tip);
     e.header.guid = element.guid;
     e.header.floorInd = element.etaj;
@@ -91,7 +92,7 @@ void UmpleElementul(const Element& element, const CampuriCitite& c, RegistreElem
         case TipElement::Usa:
         case TipElement::Fereastra:
             e.opening.width = element.latime, e.opening.height = element.inaltime, e.opening.lower = element.parapet;
-            e.opening.libInd = registre.IndexulPartii(element.obiect);
+            e.opening.libInd = registre.IndexulPartii(model, revizie, element.obiect);
             e.opening.oMirrored = c.Bool("oglindit", false);
             e.opening.openingSide = c.Bool("o_side", false);
             e.opening.refSide = c.Bool("ref_side", false);
@@ -99,7 +100,7 @@ void UmpleElementul(const Element& element, const CampuriCitite& c, RegistreElem
             break;
         case TipElement::Obiect:
         case TipElement::Lampa:
-            e.object.libInd = registre.IndexulPartii(element.obiect);
+            e.object.libInd = registre.IndexulPartii(model, revizie, element.obiect);
             e.object.pos = Coord(element.pozitie), e.object.angle = element.rotire;
             e.object.xRatio = c.Numar("a_m", 0.0), e.object.yRatio = c.Numar("b_m", 0.0);
             e.object.owner = element.proprietar;
@@ -199,7 +200,7 @@ GSErrCode OperatiiElementeDetalii::CitesteElementul(API_Token, API_Element* elem
     const Element* gasit = proiect.Modelul().elemente.Gaseste(element->header.guid);
     if (gasit == nullptr) return api::kIdGresit;
     *element = API_Element{};
-    UmpleElementul(*gasit, CampuriCitite(gasit->campuri), registre, *element);
+    UmpleElementul(*gasit, CampuriCitite(gasit->campuri), registre, proiect.Modelul(), proiect.Revizia(), *element);
     return NoError;
 }
 

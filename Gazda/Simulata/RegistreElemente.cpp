@@ -23,16 +23,19 @@ GS::Guid GuidDinText(const std::string& text) {
 
 }  // namespace
 
-std::int32_t RegistreElemente::IndexulPartii(const GS::UniString& nume) {
+std::int32_t RegistreElemente::IndexulPartii(const Model& model, std::uint64_t revizie, const GS::UniString& nume) {
     if (nume.IsEmpty()) return 0;
-    const auto [pozitie, nou] = indici_.try_emplace(nume.Unitati(), static_cast<std::int32_t>(parti_.size() + 1));
-    if (nou) parti_.push_back(nume);
-    return pozitie->second;
-}
-
-const GS::UniString* RegistreElemente::NumelePartii(std::int32_t index) const {
-    if (index < 1 || static_cast<std::size_t>(index) > parti_.size()) return nullptr;
-    return &parti_[static_cast<std::size_t>(index) - 1];
+    if (!parti_gata_ || revizie != revizie_parti_) {
+        indici_.clear();
+        const Biblioteca& biblioteca = model.biblioteca;
+        for (std::size_t i = 1; i <= biblioteca.Numar(); ++i)
+            indici_.try_emplace(biblioteca.Piesa(static_cast<std::int64_t>(i))->nume.Unitati(),
+                                static_cast<std::int32_t>(i));
+        revizie_parti_ = revizie;
+        parti_gata_ = true;
+    }
+    const auto gasit = indici_.find(nume.Unitati());
+    return gasit == indici_.end() ? 0 : gasit->second;
 }
 
 GS::Guid RegistreElemente::Inregistreaza(const std::string& cheie, const Texte& texte) {

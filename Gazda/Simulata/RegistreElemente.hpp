@@ -1,6 +1,6 @@
 #pragma once
-// What the host works out once for the element reads and keeps: the indices of the loaded library parts (a
-// part gets the next index the first time an element names it, as the host numbers the parts it loads), the
+// What the host works out once for the element reads and keeps: the index of each loaded library part by its
+// name (the element names the part it shows; the first part of that name in the host's order), the
 // GUIDs of classification systems, classification items and property definitions (made from their texts, so
 // the same text always has the same GUID), and the zones of each story for finding the zones beside a door
 // or a window, kept until the model changes.
@@ -17,9 +17,8 @@ namespace simulata {
 
 class RegistreElemente {
 public:
-    // 0 for an element without a library part.
-    std::int32_t IndexulPartii(const GS::UniString& nume);
-    const GS::UniString* NumelePartii(std::int32_t index) const;
+    // The library index of the part of this name, worked out again when the model changed; 0 for none.
+    std::int32_t IndexulPartii(const Model& model, std::uint64_t revizie, const GS::UniString& nume);
 
     // What a GUID of the registry stands for: up to two texts (an item's code and name; a system's or a
     // definition's name).
@@ -37,7 +36,8 @@ public:
 
 private:
     std::unordered_map<std::u16string, std::int32_t> indici_;
-    std::vector<GS::UniString> parti_;
+    std::uint64_t revizie_parti_ = 0;
+    bool parti_gata_ = false;
     std::unordered_map<GS::Guid, Texte, GS::GuidHash> texte_;
     std::uint64_t revizie_zone_ = 0;
     bool zone_gata_ = false;

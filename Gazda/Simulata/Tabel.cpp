@@ -22,11 +22,15 @@
 #include "Simulata/OperatiiUnelte.hpp"
 #include "Simulata/TextArgumente.hpp"
 // Element descriptions and quantities.
-#include "Simulata/OperatiiAtributAntet.hpp"
+#include "Simulata/OperatiiCompozite.hpp"
 #include "Simulata/OperatiiCantitati.hpp"
 #include "Simulata/OperatiiClasificari.hpp"
 #include "Simulata/OperatiiElementeDetalii.hpp"
-#include "Simulata/OperatiiParteBiblioteca.hpp"
+// Attributes, library, preferences, geolocation.
+#include "Simulata/OperatiiAtribute.hpp"
+#include "Simulata/OperatiiBiblioteca.hpp"
+#include "Simulata/OperatiiGeolocatie.hpp"
+#include "Simulata/OperatiiPreferinte.hpp"
 
 namespace simulata {
 
@@ -140,13 +144,29 @@ OperatiiClasificari Gazda::OperatiilePentru<OperatiiClasificari>() {
 }
 
 template <>
-OperatiiAtributAntet Gazda::OperatiilePentru<OperatiiAtributAntet>() {
+OperatiiCompozite Gazda::OperatiilePentru<OperatiiCompozite>() {
+    return {proiect_, blocuri_};
+}
+
+// Attributes, library, preferences, geolocation.
+template <>
+OperatiiAtribute Gazda::OperatiilePentru<OperatiiAtribute>() {
+    return {proiect_};
+}
+
+template <>
+OperatiiBiblioteca Gazda::OperatiilePentru<OperatiiBiblioteca>() {
     return {proiect_, blocuri_};
 }
 
 template <>
-OperatiiParteBiblioteca Gazda::OperatiilePentru<OperatiiParteBiblioteca>() {
-    return {proiect_, blocuri_, registre_elemente_};
+OperatiiPreferinte Gazda::OperatiilePentru<OperatiiPreferinte>() {
+    return {proiect_};
+}
+
+template <>
+OperatiiGeolocatie Gazda::OperatiilePentru<OperatiiGeolocatie>() {
+    return {proiect_};
 }
 
 template <typename Operatii>
@@ -177,8 +197,12 @@ void Gazda::UmpleTabelul() {
     Inscrie<OperatiiElementeDetalii>();
     Inscrie<OperatiiCantitati>();
     Inscrie<OperatiiClasificari>();
-    Inscrie<OperatiiAtributAntet>();
-    Inscrie<OperatiiParteBiblioteca>();
+    Inscrie<OperatiiCompozite>();
+    // Attributes, library, preferences, geolocation.
+    Inscrie<OperatiiAtribute>();
+    Inscrie<OperatiiBiblioteca>();
+    Inscrie<OperatiiPreferinte>();
+    Inscrie<OperatiiGeolocatie>();
     // A domain of the list left out above would leave its operations unoffered without a word.
     for (const FunctieGazda intrare : tabel_plin_.intrari) {
         if (intrare == nullptr) throw std::logic_error("o operatie a listei nu e inscrisa in tabelul gazdei");

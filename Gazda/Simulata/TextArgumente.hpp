@@ -7,7 +7,7 @@
 #include <string>
 #include <type_traits>
 
-#include "AtributAntet.hpp"
+#include "Compozite.hpp"
 #include "Cantitati.hpp"
 #include "Clasificari.hpp"
 #include "Dialog.hpp"
@@ -17,7 +17,6 @@
 #include "Element.hpp"
 #include "ElementMemo.hpp"
 #include "Marchiza.hpp"
-#include "ParteBiblioteca.hpp"
 #include "Elemente.hpp"
 #include "Etaje.hpp"
 #include "Evenimente.hpp"
@@ -37,6 +36,11 @@
 #include "Tipuri.hpp"
 #include "UndoPas.hpp"
 #include "Unelte.hpp"
+// Attributes, library, preferences, geolocation.
+#include "Atribute.hpp"
+#include "Biblioteca.hpp"
+#include "Geolocatie.hpp"
+#include "Preferinte.hpp"
 
 namespace simulata {
 
@@ -109,9 +113,15 @@ std::string TextArgument(API_ElementQuantity* cantitati);
 std::string TextArgument(API_CompositeQuantities* straturi);
 std::string TextArgument(API_ClassificationItem* element);
 std::string TextArgument(API_ClassificationSystem* sistem);
-std::string TextArgument(API_Attr_Head* antet);
 std::string TextArgument(API_AttributeDefs* definitii);
-std::string TextArgument(API_LibPart* parte);
+// Attributes, library, preferences, geolocation (TextArgumenteBiblioteca.cpp).
+std::string TextArgument(API_ListaAtribute* lista);
+std::string TextArgument(API_Attribute* atribut);
+std::string TextArgument(API_GeoLocation* geolocatie);
+std::string TextArgument(API_SurveyPointTransformation* transformare);
+std::string TextArgument(API_LibPart* obiect);
+std::string TextArgument(double* numar);
+std::string TextArgument(IO::Location* locatie);
 
 // A handler the add-on hands over: only whether there is one.
 template <typename Functie>

@@ -26,12 +26,6 @@ std::string TextArgument(API_ClassificationItem* element) {
 std::string TextArgument(API_ClassificationSystem* sistem) {
     return sistem == nullptr ? "null" : "{" + sistem->guid.InText() + "}";
 }
-std::string TextArgument(API_Attr_Head* antet) {
-    return antet == nullptr ? "null" : "{tip " + std::to_string(antet->typeID) + ", index " + std::to_string(antet->index) + "}";
-}
 std::string TextArgument(API_AttributeDefs* definitii) { return Umplut(definitii); }
-std::string TextArgument(API_LibPart* parte) {
-    return parte == nullptr ? "null" : "{index " + std::to_string(parte->index) + "}";
-}
 
 }  // namespace simulata

@@ -2,7 +2,7 @@
 #include <string_view>
 
 #include "baza/Parametri.hpp"
-#include "citire/Atribute.hpp"
+#include "citire/NumeleAtributului.hpp"
 #include "citire/CitirePeRanduri.hpp"
 #include "citire/ComenziElemente.hpp"
 #include "citire/Compozite.hpp"

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "baza/Parametri.hpp"
-#include "citire/Atribute.hpp"
+#include "citire/NumeleAtributului.hpp"
 #include "citire/CitirePeRanduri.hpp"
 #include "citire/ComenziElemente.hpp"
 #include "citire/ElementCitit.hpp"

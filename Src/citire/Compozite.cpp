@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ApelAtributAntet.hpp"
+#include "ApelCompozite.hpp"
 #include "citire/ElementCitit.hpp"
 
 namespace citire {

@@ -8,7 +8,7 @@
 #include "ApelExport.hpp"
 #include "ApelMemorie.hpp"
 #include "baza/Utf8DinUniString.hpp"
-#include "citire/Atribute.hpp"
+#include "citire/NumeleAtributului.hpp"
 #include "citire/ElementCitit.hpp"
 #include "citire/ScrieElementul.hpp"
 #include "citire/ScurteazaTextul.hpp"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "citire/Atribute.hpp"
+#include "citire/NumeleAtributului.hpp"
 #include "citire/ElementCitit.hpp"
 #include "citire/ScriePunct.hpp"
 #include "citire/Vocabular.hpp"

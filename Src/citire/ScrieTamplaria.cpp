@@ -9,7 +9,7 @@
 
 #include "ApelElementeDetalii.hpp"
 #include "baza/Utf8DinUniString.hpp"
-#include "citire/Atribute.hpp"
+#include "citire/NumeleAtributului.hpp"
 #include "citire/ElementCitit.hpp"
 #include "citire/ParteaDeBiblioteca.hpp"
 #include "citire/ScrieElementul.hpp"

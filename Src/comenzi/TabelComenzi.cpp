@@ -11,6 +11,11 @@
 #include "citire/Unealta.hpp"
 #include "ferestre/ComenziAcord.hpp"
 #include "fisiere/ComandaFisiere.hpp"
+// Attributes, preferences, geolocation, library.
+#include "citire/ComandaAtribute.hpp"
+#include "citire/ComandaBiblioteca.hpp"
+#include "citire/ComandaGeo.hpp"
+#include "citire/ComandaPreferinte.hpp"
 
 namespace comenzi {
 
@@ -54,12 +59,12 @@ constexpr std::array<IntrareComanda, 42> kComenzi{{
     {.nume = "plan_incheie"},
     {.nume = "selecteaza", .comanda = citire::ComandaSelecteaza},
     {.nume = "unealta", .comanda = citire::ComandaUnealta},
-    {.nume = "atribute"},
-    {.nume = "preferinte"},
+    {.nume = "atribute", .comanda = citire::ComandaAtribute},
+    {.nume = "preferinte", .comanda = citire::ComandaPreferinte},
     {.nume = "setari"},
-    {.nume = "geo"},
+    {.nume = "geo", .comanda = citire::ComandaGeo},
     {.nume = "contururi", .comanda = citire::ComandaContururi},
-    {.nume = "biblioteca"},
+    {.nume = "biblioteca", .comanda = citire::ComandaBiblioteca},
     {.nume = "parcela", .limita = Grea},
     {.nume = "desen_pdf", .limita = Grea},
     {.nume = "harta_sub"},

@@ -151,6 +151,13 @@ TEST(Suprafete, ObiecteSiLimite) {
     };
     obiect(0, u"Scaun"), obiect(0, u"Scaun"), obiect(-1, u"Scaun"), obiect(0, u"Masa"), obiect(0, u"Masa lunga");
     obiect(0, u"");  // no library part
+    // The parts the objects show, loaded in the project's library.
+    for (const char16_t* nume : {u"Scaun", u"Masa", u"Masa lunga"}) {
+        simulata::PiesaBiblioteca piesa;
+        piesa.nume = GS::UniString(nume);
+        piesa.id = "{" + piesa.nume.InUtf8() + "}";
+        model.biblioteca.proprii.push_back(piesa);
+    }
     Element stalp = ElementNou(TipElement::Stalp);
     stalp.grosime = 0.25, stalp.inaltime = 3.0;
     model.elemente.Adauga(stalp);

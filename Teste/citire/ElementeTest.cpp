@@ -127,6 +127,10 @@ TEST(ScrieElementul, TamplariaIntreZone) {
                                     R"([1,2,3,4,5,6,7,8,9,10],[1,2,3,4,5,6,7,8,9,10],[1,2,3,4,5,6,7,8,9,10]]}})");
     cu_parametri.id = GS::UniString(u"U-9");
     cu_parametri.obiect = GS::UniString(u"Ușă");
+    simulata::PiesaBiblioteca piesa;  // the part the door shows, loaded in the project's library
+    piesa.nume = GS::UniString(u"Ușă");
+    piesa.id = "{usa}";
+    model.biblioteca.proprii.push_back(piesa);
     for (const Element& e : {perete, zona_a, zona_b, interioara, aceeasi, exterioara, cu_parametri}) model.elemente.Adauga(e);
     model.atribute.push_back({simulata::TipAtribut::Suprafata, 1, GS::UniString(u"Lemn"), {}, {}});
     std::sort(model.atribute.begin(), model.atribute.end(), [](const auto& a, const auto& b) {
@@ -309,9 +313,9 @@ TEST(Elemente, RefuzuriFaraBlocuriPierdute) {
     const api::IdOperatie citiri[] = {
         CitesteElementul, CitesteMemo,         MarimeaBlocului,          CutiaElementului,
         IdElementului,    ZoneleDeschiderii,   MarchizaSelectiei,        CantitatileElementului,
-        AntetAtribut,     DefinitiileCompozitului, ClasificarileElementului, ElementulClasificarii,
+        CitesteAtributul,     DefinitiileCompozitului, ClasificarileElementului, ElementulClasificarii,
         SistemulClasificarii, DefinitiileProprietatilor, ValorileProprietatilor, ValoareaCaText,
-        ParteaDeBiblioteca, AntetElement,      ListaElementelor,         CitesteSelectia,
+        CitesteObiectulBibliotecii, AntetElement,      ListaElementelor,         CitesteSelectia,
         CantitatileListei,
     };
     const char* comenzi[][2] = {

@@ -1,21 +1,11 @@
-// One attribute's header; a composite's skins from its attribute's "straturi".
+// A composite's skins from its attribute's "straturi".
 #include "Simulata/GeometrieElement.hpp"
-#include "Simulata/OperatiiAtributAntet.hpp"
+#include "Simulata/OperatiiCompozite.hpp"
 #include "Simulata/OperatiiElementeDetalii.hpp"
 
 namespace simulata {
 
-GSErrCode OperatiiAtributAntet::AntetAtribut(API_Token, API_Attr_Head* antet) {
-    if (antet == nullptr) return api::kParametriGresiti;
-    if (!proiect.Deschis()) return api::kRefuzat;
-    const Atribut* atribut =
-        CautaAtributul(proiect.Modelul(), static_cast<TipAtribut>(antet->typeID), static_cast<int>(antet->index));
-    if (atribut == nullptr) return api::kIdGresit;
-    CopiazaText(antet->uName, atribut->nume.Unitati());
-    return NoError;
-}
-
-GSErrCode OperatiiAtributAntet::DefinitiileCompozitului(API_Token, std::int32_t index, API_AttributeDefs* definitii) {
+GSErrCode OperatiiCompozite::DefinitiileCompozitului(API_Token, std::int32_t index, API_AttributeDefs* definitii) {
     if (definitii == nullptr) return api::kParametriGresiti;
     *definitii = API_AttributeDefs{};
     if (!proiect.Deschis()) return api::kRefuzat;
@@ -27,7 +17,7 @@ GSErrCode OperatiiAtributAntet::DefinitiileCompozitului(API_Token, std::int32_t 
     return NoError;
 }
 
-GSErrCode OperatiiAtributAntet::ElibereazaDefinitiile(API_Token, API_AttributeDefs* definitii) {
+GSErrCode OperatiiCompozite::ElibereazaDefinitiile(API_Token, API_AttributeDefs* definitii) {
     if (definitii == nullptr) return api::kParametriGresiti;
     const bool bun = definitii->cwall_compItems == nullptr || blocuri.Elibereaza(definitii->cwall_compItems);
     *definitii = API_AttributeDefs{};

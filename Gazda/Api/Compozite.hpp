@@ -1,16 +1,9 @@
 #pragma once
-// An attribute's header (its type, index and name) and a composite's skins, as the host gives them.
+// A composite attribute's skins, as the host gives them.
 #include <cstdint>
 
 #include "Etaje.hpp"
 #include "Tipuri.hpp"
-
-// Read by type and index.
-struct API_Attr_Head {
-    short typeID = 0;
-    std::int32_t index = 0;
-    char16_t uName[API_UniLongNameLen] = {};
-};
 
 // One skin of a composite.
 struct API_CWallComponent {

@@ -1,0 +1,12 @@
+#pragma once
+// The add-on's calls to the host for the project attributes: one wrapper api::<Name> per operation of
+// Operatii/Atribute.hpp.
+#include "Atribute.hpp"
+#include "Operatii/Atribute.hpp"
+#include "TabelulGazdei.hpp"
+
+namespace api {
+
+KERVO_OPERATII_ATRIBUTE(KERVO_APEL)
+
+}  // namespace api

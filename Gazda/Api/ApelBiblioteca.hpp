@@ -1,0 +1,12 @@
+#pragma once
+// The add-on's calls to the host for the loaded library parts: one wrapper api::<Name> per operation of
+// Operatii/Biblioteca.hpp.
+#include "Biblioteca.hpp"
+#include "Operatii/Biblioteca.hpp"
+#include "TabelulGazdei.hpp"
+
+namespace api {
+
+KERVO_OPERATII_BIBLIOTECA(KERVO_APEL)
+
+}  // namespace api

@@ -1,0 +1,14 @@
+#pragma once
+// The add-on's calls to the host of one domain: one wrapper api::<Name> per operation of Operatii/Compozite.hpp.
+#include <cstddef>
+#include <cstdint>
+
+#include "Compozite.hpp"
+#include "Operatii/Compozite.hpp"
+#include "TabelulGazdei.hpp"
+
+namespace api {
+
+KERVO_OPERATII_COMPOZITE(KERVO_APEL)
+
+}  // namespace api

@@ -1,0 +1,12 @@
+#pragma once
+// The add-on's calls to the host for the project's preferences: one wrapper api::<Name> per operation of
+// Operatii/Preferinte.hpp.
+#include "Operatii/Preferinte.hpp"
+#include "Preferinte.hpp"
+#include "TabelulGazdei.hpp"
+
+namespace api {
+
+KERVO_OPERATII_PREFERINTE(KERVO_APEL)
+
+}  // namespace api

@@ -1,0 +1,48 @@
+#pragma once
+// Project attributes as the add-on sees them: the attribute types by the host's numbers, the header every
+// attribute has, and the list of one type's attributes.
+#include <cstdint>
+#include <vector>
+
+#include "GS/Guid.hpp"
+#include "GS/UniString.hpp"
+#include "Tipuri.hpp"
+
+// The host's attribute type numbers.
+enum API_AttrTypeID : std::int32_t {
+    API_ZombieAttrID = 0,
+    API_LayerID = 1,
+    API_LinetypeID = 2,
+    API_FilltypeID = 3,
+    API_CompWallID = 4,
+    API_MaterialID = 5,  // surfaces
+    API_LayerCombID = 6,
+    API_ZoneCatID = 7,
+    API_ProfileID = 8,
+    API_PenTableID = 9,
+    API_BuildingMaterialID = 12,
+};
+
+// An attribute's index within its type, from 1.
+using API_AttributeIndex = std::int32_t;
+
+// Bits of a layer's flags.
+inline constexpr std::uint32_t APILay_Hidden = 0x0001;
+inline constexpr std::uint32_t APILay_Locked = 0x0002;
+
+// What every attribute has. Asked for by type and index: the host then fills the rest, and writes the name
+// into the string `uniStringNamePtr` points at, when it points at one.
+struct API_Attr_Head {
+    API_AttrTypeID typeID = API_ZombieAttrID;
+    API_AttributeIndex index = 0;
+    GS::Guid guid;
+    std::uint32_t flags = 0;  // what a bit means depends on the type (layers: APILay_*)
+    GS::UniString* uniStringNamePtr = nullptr;
+};
+
+struct API_Attribute {
+    API_Attr_Head header;
+};
+
+// One type's attributes in the host's order, as the listing gives them: headers without names.
+using API_ListaAtribute = std::vector<API_Attribute>;

@@ -1,0 +1,35 @@
+#pragma once
+// The loaded library parts as the add-on sees them: the host's record of one part, asked for by index or
+// searched by unique id or name.
+#include <cstdint>
+
+#include "Legaturi.hpp"
+#include "Tipuri.hpp"
+
+// The host's library type numbers of the parts the add-on places.
+enum API_LibTypeID : std::int32_t {
+    APILib_WindowID = 2,
+    APILib_DoorID = 3,
+    APILib_ObjectID = 4,
+    APILib_LampID = 5,
+    APILib_LabelID = 6,
+    APILib_SkylightID = 13,
+};
+
+inline constexpr int API_UniLibPartNameLen = 256;
+inline constexpr int API_UnIDLen = 128;
+
+// One library part. A plain record that the caller zeroes whole; the host fills it. `location` is the part's
+// file, which the host allocates and the caller gives back (ElibereazaLocatia); null for a part kept in the
+// project itself.
+struct API_LibPart {
+    std::int32_t typeID;
+    std::int32_t index;                           // in the host's list, from 1
+    char16_t docu_UName[API_UniLibPartNameLen];   // zero-terminated UTF-16
+    bool missingDef;                              // the part's definition is missing
+    bool isTemplate;
+    bool isPlaceable;
+    IO::Location* location;
+    char ownUnID[API_UnIDLen];     // zero-terminated: "{main GUID}-{revision GUID}"
+    char parentUnID[API_UnIDLen];  // the parent part's unique id, "" for none
+};

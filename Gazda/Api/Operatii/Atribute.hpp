@@ -1,0 +1,7 @@
+#pragma once
+// Project attributes: every attribute of one type, and one attribute with its name.
+// Part of the one list (Operatii.hpp), with no include: the records its signatures name (Atribute.hpp) are
+// included only where they are read, by the domain's wrappers (ApelAtribute.hpp) and the stand-in host.
+#define KERVO_OPERATII_ATRIBUTE(X)                                                                              \
+    X(ListaAtributelor, "", FirPrincipal, GSErrCode(API_AttrTypeID tip, API_ListaAtribute* lista))              \
+    X(CitesteAtributul, "", FirPrincipal, GSErrCode(API_Attribute* atribut))

@@ -1,0 +1,17 @@
+#pragma once
+// The loaded library parts: their number, one part by index, a search by unique id or name, the A and B sizes
+// and additional parameters of one part, and the release of a part's file location.
+// Part of the one list (Operatii.hpp), with no include: the records its signatures name (Biblioteca.hpp) are
+// included only where they are read, by the domain's wrappers (ApelBiblioteca.hpp) and the stand-in host.
+//
+// CautaObiectulBibliotecii: by `ownUnID` when it is not empty, else by `docu_UName`; `cu_avertisment` would let
+// the host show a warning for a missing part, `primul` takes the first of parts of the same name.
+// ParametriiObiectului: the additional parameters come in a block the caller releases (ElibereazaManer).
+#define KERVO_OPERATII_BIBLIOTECA(X)                                                                            \
+    X(NumarulObiectelorBibliotecii, "", FirPrincipal, GSErrCode(std::int32_t* numar))                          \
+    X(CitesteObiectulBibliotecii, "", FirPrincipal, GSErrCode(API_LibPart* obiect))                             \
+    X(CautaObiectulBibliotecii, "", FirPrincipal, GSErrCode(API_LibPart* obiect, bool cu_avertisment,          \
+      bool primul))                                                                                             \
+    X(ParametriiObiectului, "", FirPrincipal, GSErrCode(std::int32_t index, double* a, double* b,              \
+      std::int32_t* numar_parametri, GSHandle* parametri))                                                      \
+    X(ElibereazaLocatia, "", FirPrincipal, GSErrCode(IO::Location* locatie))

@@ -1,0 +1,107 @@
+// The stand-in host's libraries: the library files a project loads beside it, and the generated library.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "Comun/Mediu.hpp"
+#include "Simulata/BibliotecaGenerata.hpp"
+#include "Simulata/FormatProiect.hpp"
+#include "text/Text.hpp"
+
+namespace {
+
+std::filesystem::path Proiecte() {
+    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "Gazda" / "Proiecte";
+}
+
+platforma::TextLat Lat(const std::filesystem::path& cale) { return platforma::Utf16DinUtf8(cale.string()); }
+
+void Scrie(const std::filesystem::path& cale, const std::string& text) { std::ofstream(cale, std::ios::binary) << text; }
+
+const char kProiect[] = R"({"format":"kervo-pln","versiune":1,"etaje":[{"index":0}],)"
+                        R"("biblioteca":{"fisiere":["lib.json"],"obiecte":[{"tip":3,"nume":"Ușă","id":"{U}-{1}"}]}})";
+
+TEST(BibliotecaGazdei, CasaIncarcaFisierulEiApoiPieseleProprii) {
+    simulata::Model casa;
+    std::string eroare;
+    ASSERT_TRUE(simulata::IncarcaProiectul(Lat(Proiecte() / "casa.pln"), casa, eroare)) << eroare;
+    EXPECT_EQ(casa.biblioteca.din_fisiere.size(), 23u);
+    EXPECT_TRUE(casa.biblioteca.negasite.empty());
+    ASSERT_EQ(casa.biblioteca.Numar(), 24u);
+    EXPECT_EQ(casa.biblioteca.Piesa(1)->nume.InUtf8(), "General GDL Object");
+    EXPECT_EQ(casa.biblioteca.Piesa(24)->nume.InUtf8(), "Ușă Glisantă");
+    EXPECT_EQ(casa.biblioteca.Piesa(0), nullptr);
+    EXPECT_EQ(casa.biblioteca.Piesa(25), nullptr);
+}
+
+// A library file that is not there is left out, as the host opens a project whose library is missing; one
+// that is there but wrong stops the opening and is named.
+TEST(BibliotecaGazdei, FisierLipsaSauStricat) {
+    const auto dosar = teste::DosarNou("biblioteca");
+    Scrie(dosar / "p.pln", kProiect);
+    simulata::Model model;
+    std::string eroare;
+    ASSERT_TRUE(simulata::IncarcaProiectul(Lat(dosar / "p.pln"), model, eroare)) << eroare;
+    EXPECT_EQ(model.biblioteca.Numar(), 1u);
+    ASSERT_EQ(model.biblioteca.negasite.size(), 1u);
+    EXPECT_EQ(model.biblioteca.negasite[0].InUtf8(), "lib.json");
+
+    const struct {
+        const char* text;
+        const char* eroare;
+    } cazuri[] = {
+        {R"({"format":"kervo-pln","versiune":1,"obiecte":[]})",
+         "biblioteca „lib.json”: biblioteca nu se poate citi: fișierul nu e o bibliotecă kervo-biblioteca"},
+        {R"({"format":"kervo-biblioteca","versiune":1,"obiecte":[{"tip":4,"nume":"Fără id"}]})",
+         "biblioteca „lib.json”: biblioteca nu se poate citi: obiectul de bibliotecă „Fără id” n-are `id`"},
+        {R"({"format":"kervo-biblioteca","versiune":1,"obiecte":[{"tip":4,"id":"x","culoare":1}]})",
+         "biblioteca „lib.json”: biblioteca nu se poate citi: `obiecte[0]` are membrul necunoscut `culoare`"},
+    };
+    for (const auto& caz : cazuri) {
+        Scrie(dosar / "lib.json", caz.text);
+        EXPECT_FALSE(simulata::IncarcaProiectul(Lat(dosar / "p.pln"), model, eroare));
+        EXPECT_EQ(eroare, caz.eroare);
+    }
+    Scrie(dosar / "lib.json", R"({"format":"kervo-biblioteca","versiune":1,"obiecte":[{"tip":5,"id":"{L}-{1}"}]})");
+    ASSERT_TRUE(simulata::IncarcaProiectul(Lat(dosar / "p.pln"), model, eroare)) << eroare;
+    ASSERT_EQ(model.biblioteca.Numar(), 2u);
+    EXPECT_EQ(model.biblioteca.Piesa(1)->tip, 5);
+}
+
+// The working units and the project's own parts, at the ends of their ranges, save and load back the same.
+TEST(BibliotecaGazdei, PieselePropriiSiPreferinteleSeSalveazaCumSeCitesc) {
+    const char text[] = R"({"format":"kervo-pln","versiune":1,"etaje":[{"index":0}],)"
+                        R"("preferinte":{"unitate_lungime":-3,"zecimale_lungime":-1,"zecimale_arie":0,"zecimale_unghi":4},)"
+                        R"("biblioteca":{"fisiere":["b.json","C:\\Lib\\x.json"],"obiecte":[)"
+                        R"({"tip":3,"nume":"Ușă","id":"{A}-{1}","parinte":"{P}-{1}","cale":"C:/Lib/Usa.gsm","a_m":-0.0,"b_m":2.1},)"
+                        R"({"tip":4,"nume":"","id":"x","fara_definitie":true,"sablon":true,"plasabil":false}]}})";
+    simulata::Model model;
+    std::string eroare, scris, rescris;
+    ASSERT_TRUE(simulata::CitesteProiectul(text, model, eroare)) << eroare;
+    EXPECT_EQ(model.preferinte.zecimale_lungime, -1);
+    ASSERT_EQ(model.biblioteca.proprii.size(), 2u);
+    EXPECT_FALSE(model.biblioteca.proprii[1].plasabil);
+    ASSERT_TRUE(simulata::ScrieProiectul(model, scris, eroare)) << eroare;
+    simulata::Model recitit;
+    ASSERT_TRUE(simulata::CitesteProiectul(scris, recitit, eroare)) << eroare;
+    EXPECT_EQ(recitit, model);
+    ASSERT_TRUE(simulata::ScrieProiectul(recitit, rescris, eroare)) << eroare;
+    EXPECT_EQ(rescris, scris);
+
+    // An id longer than the host's field is refused, on reading and on saving.
+    model.biblioteca.proprii[1].id = std::string(128, 'x');
+    EXPECT_FALSE(simulata::ScrieProiectul(model, scris, eroare));
+    EXPECT_EQ(eroare, "proiectul nu se poate salva: obiectul de bibliotecă „” are un id mai lung de 127 de octeți");
+}
+
+TEST(BibliotecaGazdei, BibliotecaGenerata) {
+    const auto piese = simulata::PieseGenerate(5000);
+    EXPECT_EQ(piese.size(), 5008u);
+    simulata::Model model = simulata::ProiectNou();
+    model.biblioteca.proprii = piese;
+    std::string text, eroare;
+    EXPECT_TRUE(simulata::ScrieProiectul(model, text, eroare)) << eroare;
+}
+
+}  // namespace
