@@ -11,6 +11,7 @@
 
 #include "platforma/FerestreleBulinei.hpp"
 #include "platforma/windows/Lat.hpp"
+#include "platforma/windows/ObservaStraturile.hpp"
 
 namespace platforma {
 
@@ -93,11 +94,14 @@ struct Panza {
     Panza& operator=(const Panza&) = delete;
 };
 
+windows::ObservatorStrat observator_ = nullptr;
+
 // Hands the painted bits to the layered window at (x, y), per-pixel alpha, constant alpha 255.
 void ActualizeazaStratul(HWND fereastra, const Panza& panza, int x, int y) {
     HDC ecran = GetDC(nullptr);
     HDC memorie = CreateCompatibleDC(ecran);
     HGDIOBJ vechi = SelectObject(memorie, panza.dib);
+    if (observator_ != nullptr) observator_(fereastra, memorie, panza.latime, panza.inaltime);
     POINT unde{x, y}, sursa{0, 0};
     SIZE marime{panza.latime, panza.inaltime};
     BLENDFUNCTION amestec{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
@@ -213,6 +217,8 @@ TOOLINFOW Unealta() {
 }
 
 }  // namespace
+
+void windows::ObservaStraturile(windows::ObservatorStrat observator) { observator_ = observator; }
 
 PornireaBulinei CreeazaFerestreleBulinei(std::span<const unsigned char> sigla_png, TratareaBulinei procedura) {
     PornireaBulinei pornire;
@@ -422,9 +428,14 @@ bool PicteazaAvizul(const TextLat& text, int margine) {
     const MarimiAviz m = MarimiAvizului(F().principala != nullptr ? AflaDpi(F().principala) : 96);
     const float tw = static_cast<float>(m.Coloana());
     const wchar_t* titlu = L"Kervo a modificat modelul";
-    // "Segoe UI"; the system's sans-serif family where it is not installed.
+    // "Segoe UI"; where it is not installed (wine on a machine without Windows' fonts), the first installed
+    // family, so that the notice is still written.
     G::FontFamily segoe(L"Segoe UI");
-    const G::FontFamily* familie = segoe.IsAvailable() ? &segoe : G::FontFamily::GenericSansSerif();
+    G::InstalledFontCollection instalate;
+    G::FontFamily prima;
+    INT gasite = 0;
+    if (!segoe.IsAvailable() && instalate.GetFamilyCount() > 0) instalate.GetFamilies(1, &prima, &gasite);
+    const G::FontFamily* familie = segoe.IsAvailable() || gasite == 0 ? &segoe : &prima;
     G::Font font_titlu(familie, static_cast<float>(m.font_titlu), G::FontStyleBold, G::UnitPixel);
     G::Font font_text(familie, static_cast<float>(m.font_text), G::FontStyleRegular, G::UnitPixel);
     G::StringFormat format;

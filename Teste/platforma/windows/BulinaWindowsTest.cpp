@@ -8,10 +8,14 @@
 #include <gdiplus.h>
 
 #include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "Comun/Mediu.hpp"
 #include "Resources/SiglaKervo.hpp"
 #include "platforma/FerestreleBulinei.hpp"
+#include "platforma/windows/ObservaStraturile.hpp"
 
 namespace {
 
@@ -47,42 +51,91 @@ struct PrincipalaDeProba {
     }
 };
 
-// The window's pixels read through GDI from its own DC into a 32-bit DIB section, saved as a PNG file; the
-// pixel at (x, y) as 0xAARRGGBB.
-std::uint32_t CitesteSiSalveaza(HWND fereastra, const fs::path& png, int x, int y) {
-    RECT r{};
-    GetWindowRect(fereastra, &r);
-    const int w = r.right - r.left, h = r.bottom - r.top;
+// The last image each layered window was given, read through GDI from the memory DC it was handed over in:
+// copied into a 32-bit DIB section of the test's own, 0xAARRGGBB premultiplied, rows from the top.
+struct Imagine {
+    int latime = 0, inaltime = 0;
+    std::vector<std::uint32_t> pixeli;
+    std::uint32_t Pixel(int x, int y) const { return pixeli[static_cast<std::size_t>(y * latime + x)]; }
+};
+std::map<HWND, Imagine>& Imagini() {
+    static std::map<HWND, Imagine> imagini;
+    return imagini;
+}
+
+void Copiaza(HWND fereastra, HDC sursa, int w, int h) {
     BITMAPINFO info{};
     info.bmiHeader = {sizeof(BITMAPINFOHEADER), w, -h, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
     void* biti = nullptr;
     HBITMAP dib = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &biti, nullptr, 0);
-    HDC sursa = GetDC(fereastra);
     HDC memorie = CreateCompatibleDC(sursa);
     HGDIOBJ vechi = SelectObject(memorie, dib);
     BitBlt(memorie, 0, 0, w, h, sursa, 0, 0, SRCCOPY);
+    GdiFlush();
+    auto& imagine = Imagini()[fereastra];
+    imagine.latime = w;
+    imagine.inaltime = h;
+    imagine.pixeli.assign(static_cast<const std::uint32_t*>(biti), static_cast<const std::uint32_t*>(biti) + w * h);
     SelectObject(memorie, vechi);
     DeleteDC(memorie);
-    ReleaseDC(fereastra, sursa);
-    const std::uint32_t pixel = static_cast<const std::uint32_t*>(biti)[y * w + x];
-    {
-        ULONG_PTR jeton = 0;
-        Gdiplus::GdiplusStartupInput intrare;
-        Gdiplus::GdiplusStartup(&jeton, &intrare, nullptr);
-        {
-            Gdiplus::Bitmap imagine(w, h, w * 4, PixelFormat32bppRGB, static_cast<BYTE*>(biti));
-            const CLSID png_clsid = {0x557cf406, 0x1a04, 0x11d3, {0x9a, 0x73, 0x00, 0x00, 0xf8, 0x1e, 0xf3, 0x2e}};
-            imagine.Save(png.wstring().c_str(), &png_clsid, nullptr);
-        }
-        Gdiplus::GdiplusShutdown(jeton);
-    }
     DeleteObject(dib);
-    return pixel;
+}
+
+// The image as a PNG file, through GDI+'s encoder.
+bool SalveazaPng(Imagine imagine, const fs::path& cale) {
+    ULONG_PTR jeton = 0;
+    Gdiplus::GdiplusStartupInput intrare;
+    if (Gdiplus::GdiplusStartup(&jeton, &intrare, nullptr) != Gdiplus::Ok) return false;
+    bool scris = false;
+    {
+        Gdiplus::Bitmap bitmap(imagine.latime, imagine.inaltime, imagine.latime * 4, PixelFormat32bppPARGB,
+                               reinterpret_cast<BYTE*>(imagine.pixeli.data()));
+        const CLSID png = {0x557cf406, 0x1a04, 0x11d3, {0x9a, 0x73, 0x00, 0x00, 0xf8, 0x1e, 0xf3, 0x2e}};
+        scris = bitmap.Save(cale.wstring().c_str(), &png, nullptr) == Gdiplus::Ok;
+    }
+    Gdiplus::GdiplusShutdown(jeton);
+    return scris;
+}
+
+// Under wine on a machine without a display, windows are made only by wine's null graphics driver, which a
+// desktop takes when it is made: the test chooses it in the prefix, then runs itself again in a new process on
+// a new desktop.
+// True when this process is to go on with the test; otherwise `reusit` tells how the new process did.
+bool InProcesCuDriverNul(const char* test, bool& reusit) {
+    if (!teste::SubWine() || GetEnvironmentVariableW(L"KERVO_DRIVER_NUL", nullptr, 0) != 0) return true;
+    RegSetKeyValueW(HKEY_CURRENT_USER, L"Software\\Wine\\Drivers", L"Graphics", REG_SZ, L"null", sizeof(L"null"));
+    SetEnvironmentVariableW(L"KERVO_DRIVER_NUL", L"1");
+    wchar_t program[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, program, MAX_PATH);
+    std::wstring linie = L"\"" + std::wstring(program) + L"\" --gtest_filter=" + fs::path(test).wstring();
+    STARTUPINFOW pornire{};
+    pornire.cb = sizeof(pornire);
+    // A desktop of its own, made anew: its desktop window comes with the driver chosen now.
+    wchar_t birou[] = L"kervo-driver-nul";
+    pornire.lpDesktop = birou;
+    PROCESS_INFORMATION proces{};
+    reusit = false;
+    if (CreateProcessW(program, linie.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &pornire, &proces)) {
+        WaitForSingleObject(proces.hProcess, 120000);
+        DWORD cod = 1;
+        GetExitCodeProcess(proces.hProcess, &cod);
+        reusit = cod == 0;
+        CloseHandle(proces.hThread);
+        CloseHandle(proces.hProcess);
+    }
+    SetEnvironmentVariableW(L"KERVO_DRIVER_NUL", nullptr);
+    return false;
 }
 
 TEST(BulinaWindows, PictataMutataSiDistrusaFaraObiecteGdiRamase) {
+    bool reusit = false;
+    if (!InProcesCuDriverNul("BulinaWindows.PictataMutataSiDistrusaFaraObiecteGdiRamase", reusit)) {
+        EXPECT_TRUE(reusit) << "the test failed in the process with wine's null graphics driver (its output above)";
+        return;
+    }
     PrincipalaDeProba principala;
     const fs::path dosar = teste::DosarNou("bulina-windows");
+    platforma::windows::ObservaStraturile(Copiaza);
     const DWORD gdi_inainte = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
     for (int runda = 0; runda < 2; ++runda) {
         SCOPED_TRACE(runda);
@@ -106,10 +159,12 @@ TEST(BulinaWindows, PictataMutataSiDistrusaFaraObiecteGdiRamase) {
         platforma::ArataBulina();
         EXPECT_EQ(platforma::DreptunghiulBulinei(), (Dreptunghi{g.x, g.y, g.x + g.Fereastra(), g.y + g.Fereastra()}));
         const int centru = static_cast<int>(0.82 * g.latura) + g.margine;
-        const std::uint32_t punct =
-            CitesteSiSalveaza(FindWindowW(L"KervoBulina", nullptr), dosar / ("bulina" + std::to_string(runda) + ".png"), centru, centru);
-        EXPECT_EQ(punct & 0xFFFFFF, 0x22C55Eu);
-        EXPECT_GT(fs::file_size(dosar / ("bulina" + std::to_string(runda) + ".png")), 0u);
+        const HWND bulina = FindWindowW(L"KervoBulina", nullptr);
+        const Imagine& pictata = Imagini()[bulina];
+        ASSERT_EQ(pictata.latime, g.Fereastra());
+        EXPECT_EQ(pictata.Pixel(centru, centru), 0xFF22C55Eu);  // the dot, green for a connection
+        EXPECT_EQ(pictata.Pixel(0, 0) >> 24, 0u);              // the transparent border
+        EXPECT_TRUE(SalveazaPng(pictata, dosar / ("bulina" + std::to_string(runda) + ".png")));
 
         platforma::MutaBulina(g.x - 100, g.y - 50);
         EXPECT_EQ(platforma::DreptunghiulBulinei().stanga, g.x - 100);
@@ -118,7 +173,14 @@ TEST(BulinaWindows, PictataMutataSiDistrusaFaraObiecteGdiRamase) {
         // The bubble above it, inside the work area.
         ASSERT_TRUE(platforma::PicteazaAvizul(u"Kervo, 10:00: planul parterului a fost exportat", g.margine));
         EXPECT_TRUE(platforma::AvizulEVizibil());
-        CitesteSiSalveaza(FindWindowW(L"KervoAviz", nullptr), dosar / ("aviz" + std::to_string(runda) + ".png"), 0, 0);
+        const Imagine& aviz = Imagini()[FindWindowW(L"KervoAviz", nullptr)];
+        EXPECT_EQ(aviz.latime, 340 + 16);
+        EXPECT_EQ(aviz.Pixel(aviz.latime / 2, 8 + 2), 0xFFFFFFFFu);  // the white card
+        int cerneala = 0;  // the title's and the notice's dark pixels in the text column
+        for (int y = 8; y < aviz.inaltime - 8; ++y)
+            for (int x = 8 + 24 + 30; x < aviz.latime - 8; ++x) cerneala += (aviz.Pixel(x, y) & 0xFF) < 0x80;
+        EXPECT_GT(cerneala, 200);
+        EXPECT_TRUE(SalveazaPng(aviz, dosar / ("aviz" + std::to_string(runda) + ".png")));
         platforma::AscundeAvizul();
         EXPECT_FALSE(platforma::AvizulEVizibil());
 
@@ -127,6 +189,7 @@ TEST(BulinaWindows, PictataMutataSiDistrusaFaraObiecteGdiRamase) {
         EXPECT_EQ(FindWindowW(L"KervoBulina", nullptr), nullptr);
     }
     EXPECT_EQ(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS), gdi_inainte);
+    platforma::windows::ObservaStraturile(nullptr);
 }
 
 TEST(BulinaWindows, StareaInRegistru) {
