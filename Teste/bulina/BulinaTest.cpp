@@ -203,6 +203,26 @@ TEST_F(Bulina, MeniulCuRanduriGriSiUltimeleOptAvize) {
     EXPECT_TRUE(Badge().vizibila);
 }
 
+TEST_F(Bulina, DinMeniuInapoiInColtSiPaleta) {
+    ASSERT_TRUE(platforma::ScrieStareaBulinei({100, 100, false, true}));
+    PornesteFaraCheie();
+    const auto b = Badge();
+    ASSERT_EQ(b.dreptunghi.Latime(), 68);
+    ecran::MutaMouse(b.dreptunghi.stanga + 30, b.dreptunghi.sus + 30);
+    ecran::AlegeInMeniu(2);
+    ecran::ClicDreapta();
+    EXPECT_FALSE((*ecran::UltimulMeniu())[1].gri);  // free: the row is there to use
+    EXPECT_EQ(Badge().dreptunghi.Latime(), 20);
+    EXPECT_FALSE(platforma::CitesteStareaBulinei().libera);
+    EXPECT_NE(Jurnalul().find("bulina: inapoi in bara de jos"), std::string::npos);
+
+    const auto in_bara = Badge();
+    ecran::MutaMouse(in_bara.dreptunghi.stanga + 10, in_bara.dreptunghi.sus + 10);
+    ecran::AlegeInMeniu(1);
+    ecran::ClicDreapta();
+    EXPECT_TRUE(paleta::PaletaEVizibila());
+}
+
 TEST_F(Bulina, AvizulStaDouaSprezeceSecundeDupaUltimul) {
     legatura::AnuntaUtilizatorul("primul");
     EXPECT_TRUE(Aviz().vizibila);
