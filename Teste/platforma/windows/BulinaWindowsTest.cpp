@@ -97,6 +97,30 @@ bool SalveazaPng(Imagine imagine, const fs::path& cale) {
     return scris;
 }
 
+// What the open pop-up menu showed, looked at from a timer while the menu runs, which then closes it.
+struct MeniuVazut {
+    int randuri = -1;
+    bool al_doilea_gri = false;
+    int in_submeniu = -1;
+    bool primul_din_submeniu_gri = false;
+};
+MeniuVazut meniu_vazut;
+
+void CALLBACK PrivesteMeniul(HWND, UINT, UINT_PTR ceas, DWORD) {
+    KillTimer(nullptr, ceas);
+    if (HWND fereastra = FindWindowW(L"#32768", nullptr)) {
+        if (auto meniu = reinterpret_cast<HMENU>(SendMessageW(fereastra, MN_GETHMENU, 0, 0))) {
+            meniu_vazut.randuri = GetMenuItemCount(meniu);
+            meniu_vazut.al_doilea_gri = (GetMenuState(meniu, 1, MF_BYPOSITION) & MF_GRAYED) != 0;
+            if (HMENU sub = GetSubMenu(meniu, 5)) {
+                meniu_vazut.in_submeniu = GetMenuItemCount(sub);
+                meniu_vazut.primul_din_submeniu_gri = (GetMenuState(sub, 0, MF_BYPOSITION) & MF_GRAYED) != 0;
+            }
+        }
+    }
+    EndMenu();
+}
+
 // Under wine on a machine without a display, windows are made only by wine's null graphics driver, which a
 // desktop takes when it is made: the test chooses it in the prefix, then runs itself again in a new process on
 // a new desktop.
@@ -183,6 +207,24 @@ TEST(BulinaWindows, PictataMutataSiDistrusaFaraObiecteGdiRamase) {
         EXPECT_TRUE(SalveazaPng(aviz, dosar / ("aviz" + std::to_string(runda) + ".png")));
         platforma::AscundeAvizul();
         EXPECT_FALSE(platforma::AvizulEVizibil());
+
+        // The menu: its rows, the greyed one, the notices' submenu; closed without a choice.
+        if (runda == 0) {
+            using platforma::RandMeniuBulina;
+            const std::vector<RandMeniuBulina> randuri{
+                {1, "Deschide / închide asistentul", false, false, {}},
+                {2, "Pune bulina înapoi în colț", true, false, {}},
+                {0, "", false, true, {}},
+                {3, "Ascunde bulina (o readuci din meniul KERVO)", false, false, {}},
+                {0, "", false, true, {}},
+                {0, "Ultimele acțiuni Kervo", false, false, {{0, "Kervo, 10:00: aviz", true, false, {}}}}};
+            SetTimer(nullptr, 0, 300, PrivesteMeniul);
+            EXPECT_EQ(platforma::ArataMeniulBulinei({g.x, g.y}, randuri), 0);
+            EXPECT_EQ(meniu_vazut.randuri, 6);
+            EXPECT_TRUE(meniu_vazut.al_doilea_gri);
+            EXPECT_EQ(meniu_vazut.in_submeniu, 1);
+            EXPECT_TRUE(meniu_vazut.primul_din_submeniu_gri);
+        }
 
         platforma::DistrugeFerestreleBulinei();
         EXPECT_FALSE(platforma::ExistaFereastraBulinei());
