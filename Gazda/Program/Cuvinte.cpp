@@ -44,6 +44,11 @@ std::span<const CuvantScenariu> Executant::Cuvintele() {
          "afiseaza valoarea lui, de ex. pagina JSON.stringify(KERVO.Context())"},
         {"pagina-adresa", "pagina-adresa <adresa>", &Executant::PaginaAdresa,
          "utilizatorul duce browserul paletei aratate la alta adresa"},
+        {"bulina-png", "bulina-png <dosar>", &Executant::BulinaPng,
+         "scrie in dosar ce arata bulina si avizul ei: bulina.png si aviz.png"},
+        {"ecran", "ecran dpi <n> | bara <latime>|fara | minimizata da|nu", &Executant::Ecran,
+         "fereastra principala a gazdei, cum o vede bulina: DPI-ul, prima parte\n"
+         "a barei de stare (sau fara bara), minimizata sau nu"},
         {"ajutor", "ajutor", &Executant::Ajutor, "afiseaza acest ajutor"},
         {"iesire", "iesire", &Executant::Iesire, "iese din gazda"},
     };

@@ -67,6 +67,9 @@ private:
     bool ArataEvidentierea(const std::string& argumente);
     bool Pagina(const std::string& argumente);
     bool PaginaAdresa(const std::string& argumente);
+    // The badge's words (ImaginiBulina.cpp).
+    bool BulinaPng(const std::string& argumente);
+    bool Ecran(const std::string& argumente);
     bool Ajutor(const std::string& argumente);
     bool Iesire(const std::string& argumente);
     std::filesystem::path Cale(const std::string& text) const;

@@ -28,6 +28,8 @@ bool Gazda::Pompeaza(std::chrono::milliseconds limita, const std::function<bool(
     const auto termen = std::chrono::steady_clock::now() + limita;
     while (true) {
         if (pana_cand && pana_cand()) return true;
+        // The system's windows see their time pass (their timers run) as the loop runs.
+        fereastra_principala_.TreceTimpul();
         // The pages' timers run from the loop too, between queued calls.
         const bool rulat = RuleazaUnApel() || RuleazaTimereleDePagina() > 0;
         const auto acum = std::chrono::steady_clock::now();

@@ -31,6 +31,7 @@
 #include "Simulata/CoadaBuclei.hpp"
 #include "Simulata/Controale.hpp"
 #include "Simulata/Dialoguri.hpp"
+#include "Simulata/FereastraPrincipala.hpp"
 #include "Simulata/Meniuri.hpp"
 #include "Simulata/Model.hpp"
 #include "Simulata/Paletele.hpp"
@@ -216,6 +217,9 @@ public:
     // script's value as text, nothing when it threw or there is no such page.
     std::optional<std::string> RuleazaInPagina(short paleta, short element, const std::string& script);
 
+    // --- the main window in the system's windows, for the badge (Simulata/FereastraPrincipala.hpp) -----------
+    FereastraPrincipala& Ecranul() { return fereastra_principala_; }
+
 private:
     // The table's entry of one operation: finds the host and sends the call through Apel to the member function
     // `Metoda` of the operation's domain, made from the components that domain reaches (Tabel.cpp).
@@ -260,6 +264,7 @@ private:
     Proiectul proiect_;
     Vedere vedere_;
     StareaAddOnului addon_;
+    FereastraPrincipala fereastra_principala_;  // outlives the add-on, which is unloaded first
     ApeluriInAddOn apeluri_;  // every call from the host into the add-on goes through it
     RegistreElemente registre_elemente_;  // what the element reads work out once
 

@@ -12,6 +12,10 @@ else()
   target_link_libraries(kervo_teste_comun PUBLIC kervo_autoritate_proba)
 endif()
 kervo_avertismente(kervo_teste_comun)
+if(NOT WIN32)
+  # The leak checker's list of leaks that are not ours (ScurgeriDeSistem.cpp): pulled into every test program.
+  target_link_options(kervo_teste_comun INTERFACE -Wl,--undefined=__lsan_default_suppressions)
+endif()
 
 # The whole add-on in the stand-in host, connected to the fake service: only for the programs that test
 # through both, where the fake service is built.

@@ -21,7 +21,10 @@ set(kervo_cazuri_straturi
     "kervo_comenzi|legatura/Releu.hpp|nu"
     "kervo_comenzi|citire/Proiect.hpp|da"
     "kervo_legatura|AddOnMain/Tratari.hpp|nu"
-    "kervo_legatura|comenzi/Distribuie.hpp|da")
+    "kervo_legatura|comenzi/Distribuie.hpp|da"
+    # The stand-in's window system is the Linux backend's alone, as the system's window functions are.
+    "kervo_subsisteme|ecran/Ecran.hpp|nu"
+    "kervo_gazda_simulata|ecran/Ecran.hpp|da")
 set(kervo_numar_caz 0)
 foreach(caz IN LISTS kervo_cazuri_straturi)
   string(REPLACE "|" ";" parti "${caz}")
