@@ -35,7 +35,7 @@ cheie="krvrulare001.principala"
 fifo="$rulare/serviciu.iesire"
 mkfifo "$fifo"
 build/debug/Unelte/ServiciuFals/kervo-serviciu-fals --cheie "$cheie" \
-    --comenzi Unelte/Rulare/conversatie.comenzi >"$fifo" 2>&1 &
+    --comenzi Unelte/Rulare/conversatie.comenzi --primite "$rulare/primite" >"$fifo" 2>&1 &
 serviciu=$!
 trap 'kill "$serviciu" 2>/dev/null || true; rm -f "$fifo"' EXIT
 
@@ -59,4 +59,6 @@ wait "$serviciu" || rezultat=1
 wait "$copiere" || true
 trap - EXIT
 echo "[rulare] jurnalul add-on-ului: $XDG_DATA_HOME/KERVO/kervo-addon.log"
+echo "[rulare] fisierele primite de serviciu (planse PDF, vederi PNG): $rulare/primite"
+echo "[rulare] bulina si avizul ei, cum le arata gazda: $rulare/bulina"
 exit "$rezultat"

@@ -11,7 +11,8 @@ cmake --build --preset debug --parallel "$(nproc)"
 ctest --preset debug --parallel "$(nproc)"
 # The main job, as a user runs it: it ends well and plays the whole conversation.
 bash Unelte/ruleaza.sh >build/rulare.txt 2>&1 || { cat build/rulare.txt; exit 1; }
-for rand in '<- c4 arata: ok' '[evidentiere] ' '<- c5 necunoscuta: eroare' 'la revedere: sesiune-1'; do
+for rand in '<- c4 arata: ok' '[evidentiere] ' 'fisier primit la /archicad/plansa' 'bulina.png: ' \
+    'necunoscuta: eroare: comanda necunoscuta' 'la revedere: sesiune-1'; do
   grep -qF -- "$rand" build/rulare.txt || { cat build/rulare.txt; echo "lipseste din rulare: $rand" >&2; exit 1; }
 done
 bash Unelte/fuzz.sh
