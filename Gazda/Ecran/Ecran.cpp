@@ -1,4 +1,4 @@
-#include "ecran/Ecran.hpp"
+#include "Ecran/Ecran.hpp"
 
 #include <algorithm>
 #include <map>

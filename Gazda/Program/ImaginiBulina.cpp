@@ -13,7 +13,7 @@
 #ifndef _WIN32
 #include <cairo.h>
 
-#include "ecran/Ecran.hpp"
+#include "Ecran/Ecran.hpp"
 #endif
 
 namespace program {

@@ -35,8 +35,9 @@ DesenPePlansa CitesteDesenul(const Element& element) {
     desen.marire = Numar(campuri, "marire", 1.0);
     Pereche(campuri, "pozitie_mm", desen.x_mm, desen.y_mm);
     Pereche(campuri, "marime_mm", desen.latime_mm, desen.inaltime_mm);
-    const auto legatura = campuri.FindMember("legatura");
-    if (legatura == campuri.MemberEnd() || !legatura->value.IsObject()) return desen;
+    const rapidjson::Value& citite = campuri;  // const iterators compare without ambiguity under clang
+    const auto legatura = citite.FindMember("legatura");
+    if (legatura == citite.MemberEnd() || !legatura->value.IsObject()) return desen;
     const rapidjson::Value& l = legatura->value;
     desen.fel = static_cast<int>(Numar(l, "fel", 0));
     desen.tip_vedere = static_cast<int>(Numar(l, "tip_vedere", 0));

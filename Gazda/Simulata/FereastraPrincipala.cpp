@@ -1,7 +1,7 @@
 #include "Simulata/FereastraPrincipala.hpp"
 
 #ifndef _WIN32
-#include "ecran/Ecran.hpp"
+#include "Ecran/Ecran.hpp"
 #endif
 
 namespace simulata {

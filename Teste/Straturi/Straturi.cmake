@@ -23,8 +23,8 @@ set(kervo_cazuri_straturi
     "kervo_legatura|AddOnMain/Tratari.hpp|nu"
     "kervo_legatura|comenzi/Distribuie.hpp|da"
     # The stand-in's window system is the Linux backend's alone, as the system's window functions are.
-    "kervo_subsisteme|ecran/Ecran.hpp|nu"
-    "kervo_gazda_simulata|ecran/Ecran.hpp|da")
+    "kervo_subsisteme|Ecran/Ecran.hpp|nu"
+    "kervo_gazda_simulata|Ecran/Ecran.hpp|da")
 set(kervo_numar_caz 0)
 foreach(caz IN LISTS kervo_cazuri_straturi)
   string(REPLACE "|" ";" parti "${caz}")

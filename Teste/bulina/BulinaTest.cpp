@@ -9,7 +9,7 @@
 
 #include "Comun/Legatura/LegaturaDeProba.hpp"
 #include "baza/AnuntaUtilizatorul.hpp"
-#include "ecran/Ecran.hpp"
+#include "Ecran/Ecran.hpp"
 #include "paleta/Paleta.hpp"
 #include "platforma/FerestreleBulinei.hpp"
 

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <numbers>
 
-#include "ecran/Ecran.hpp"
+#include "Ecran/Ecran.hpp"
 #include "platforma/FerestreleBulinei.hpp"
 
 namespace platforma {
