@@ -5,9 +5,11 @@
 // The add-on brings these libraries in and takes them out again when it is unloaded; by the time the checker
 // looks, at exit, their blocks would then come from no known library and no rule could name them. So the
 // program keeps them loaded for its whole life, as a real host keeps its system's libraries.
+#ifndef _WIN32
 #include <dlfcn.h>
 
 #include <initializer_list>
+#endif
 
 extern "C" const char* __lsan_default_suppressions();
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\nleak:libglib-2.0.so\n"; }
@@ -15,6 +17,7 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfi
 extern "C" const char* __lsan_default_options();
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 
+#ifndef _WIN32
 namespace {
 
 const bool kBibliotecileRaman = [] {
@@ -26,3 +29,4 @@ const bool kBibliotecileRaman = [] {
 }();
 
 }  // namespace
+#endif
