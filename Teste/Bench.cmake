@@ -1,4 +1,9 @@
 # The benchmarks, each in a bench folder beside the tests of what it measures: built with the tests, or
 # alone with KERVO_BENCH (preset bench: a release build); never run by ctest.
+find_package(benchmark REQUIRED)
+# The benchmarks' one main (BenchPrincipal.cpp), which every benchmark program links.
+add_library(kervo_bench_principal OBJECT BenchPrincipal.cpp)
+target_link_libraries(kervo_bench_principal PUBLIC kervo_teste_comun benchmark::benchmark)
+kervo_avertismente(kervo_bench_principal)
 add_subdirectory(citire/bench)
 add_subdirectory(legatura/bench)

@@ -73,24 +73,3 @@ BENCHMARK(CautaInBiblioteca)->Arg(1250)->Arg(2500)->Arg(5000)->Complexity(benchm
 BENCHMARK(CautaObiectulDePlasat)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    // Like the tests: a private home, and no real access key read, so the add-on's connection stays idle.
-    char sablon[] = "/tmp/kervo-bench-XXXXXX";
-    const char* dosar = ::mkdtemp(sablon);
-    if (dosar == nullptr) return 1;
-    ::setenv("HOME", dosar, 1);
-    ::setenv("XDG_DATA_HOME", (std::string(dosar) + "/.local/share").c_str(), 1);
-    ::setenv("XDG_CONFIG_HOME", (std::string(dosar) + "/.config").c_str(), 1);
-    ::setenv("TMPDIR", dosar, 1);
-    ::setenv("KERVO_SERVER", "http://127.0.0.1:9", 1);
-    std::optional<teste::MagazinCredentialeFals> magazin;
-    magazin.emplace();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    magazin.reset();
-    std::error_code ignorat;
-    std::filesystem::remove_all(dosar, ignorat);
-    return 0;
-}

@@ -4,15 +4,12 @@
 // elements; it should stay flat as the project grows. Run:
 //   bench-cantitati --benchmark_counters_tabular=true
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <filesystem>
+#include <cstdlib>
 #include <map>
-#include <optional>
 #include <string>
 
 #include "AddOnMain/PuncteDeIntrare.hpp"
-#include "Comun/MagazinCredentialeFals.hpp"
 #include "Generator/ProiectMare.hpp"
 #include "Simulata/FormatProiect.hpp"
 #include "Simulata/Gazda.hpp"
@@ -21,14 +18,13 @@
 
 namespace {
 
-std::string dosar_bench;
-
 // The project file of n elements, written once per run of the program.
 const platforma::TextLat& FisierulProiectului(int n) {
     static std::map<int, platforma::TextLat> fisiere;
     auto& cale = fisiere[n];
     if (cale.empty()) {
-        cale = platforma::Utf16DinUtf8(dosar_bench + "/proiect-" + std::to_string(n) + ".pln");
+        // The benchmarks' main gives the run a private temporary folder.
+        cale = platforma::Utf16DinUtf8(std::string(std::getenv("TMPDIR")) + "/proiect-" + std::to_string(n) + ".pln");
         std::string eroare;
         if (!simulata::SalveazaProiectul(cale, generator::ProiectMare(n), eroare)) cale.clear();
     }
@@ -87,25 +83,3 @@ BENCHMARK_CAPTURE(Citeste, materiale, &citire::ComandaMateriale, R"({"max":20000
 BENCHMARK_CAPTURE(Citeste, suprafete, &citire::ComandaSuprafete, R"({"max":40000})")->Apply(Marimi);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    // Like the tests: a private home, and no real access key read, so the add-on's connection stays idle.
-    char sablon[] = "/tmp/kervo-bench-XXXXXX";
-    const char* dosar = ::mkdtemp(sablon);
-    if (dosar == nullptr) return 1;
-    dosar_bench = dosar;
-    ::setenv("HOME", dosar, 1);
-    ::setenv("XDG_DATA_HOME", (std::string(dosar) + "/.local/share").c_str(), 1);
-    ::setenv("XDG_CONFIG_HOME", (std::string(dosar) + "/.config").c_str(), 1);
-    ::setenv("TMPDIR", dosar, 1);
-    ::setenv("KERVO_SERVER", "http://127.0.0.1:9", 1);
-    std::optional<teste::MagazinCredentialeFals> magazin;
-    magazin.emplace();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    magazin.reset();
-    std::error_code ignorat;
-    std::filesystem::remove_all(dosar, ignorat);
-    return 0;
-}

@@ -50,24 +50,3 @@ void Marcheaza(benchmark::State& stare) {
 BENCHMARK(Marcheaza)->Arg(250)->Arg(500)->Arg(1000)->Arg(2000)->Arg(2500)->Complexity(benchmark::oN)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    // Like the tests: a private home, and no real access key read, so the add-on's connection stays idle.
-    char sablon[] = "/tmp/kervo-bench-XXXXXX";
-    const char* dosar = ::mkdtemp(sablon);
-    if (dosar == nullptr) return 1;
-    ::setenv("HOME", dosar, 1);
-    ::setenv("XDG_DATA_HOME", (std::string(dosar) + "/.local/share").c_str(), 1);
-    ::setenv("XDG_CONFIG_HOME", (std::string(dosar) + "/.config").c_str(), 1);
-    ::setenv("TMPDIR", dosar, 1);
-    ::setenv("KERVO_SERVER", "http://127.0.0.1:9", 1);
-    std::optional<teste::MagazinCredentialeFals> magazin;
-    magazin.emplace();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    magazin.reset();
-    std::error_code ignorat;
-    std::filesystem::remove_all(dosar, ignorat);
-    return 0;
-}

@@ -1,4 +1,4 @@
-// The benchmarks' main: like the tests, a private home and an in-memory credential store, so that no run
+// The benchmarks' one main: like the tests, a private home and an in-memory credential store, so that no run
 // reads or writes the user's own files or keys, and no service unless a benchmark names one.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
