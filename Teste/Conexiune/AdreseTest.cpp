@@ -42,40 +42,11 @@ TEST_F(Conexiune, FaraCheieUtilizabilaNuPornesteNimic) {
     }
 }
 
-// The key goes over plain HTTP only to this computer; an address that is no URL, or names another
-// computer over HTTP, ends the connection before any request. Credentials in the address are never shown.
-TEST_F(Conexiune, AdresaGresitaNuPrimesteNicioCerere) {
-    const std::string port = std::to_string(fals.Port());
-    const std::pair<std::string, std::string> cazuri[] = {
-        {"nu e url", "nu e url"},
-        {"http://example.invalid:1", "http://example.invalid:1"},
-        {"http://ana:parola@example.invalid:1/api", "http://example.invalid:1/api"},
-        {"http://127.0.0.1.example.invalid:" + port, "http://127.0.0.1.example.invalid:" + port},
-        {"ftp://127.0.0.1:" + port, "ftp://127.0.0.1:" + port},
-    };
-    for (const auto& [adresa, aratata] : cazuri) {
-        SCOPED_TRACE(adresa);
-        Porneste(adresa, fals.Cheia());
-        ASSERT_TRUE(Pana([] { return legatura::CitesteStarea().rfind("adresa serverului", 0) == 0; }));
-        EXPECT_EQ(legatura::CitesteStarea(), "adresa serverului e gresita: " + aratata);
-        const std::string jurnal = Jurnalul();
-        EXPECT_NE(jurnal.find("] porneste legatura spre " + aratata + ", add-on 0.9.59\r\n"), std::string::npos)
-            << jurnal;
-        EXPECT_EQ(jurnal.find("parola"), std::string::npos);
-    }
-    Pompeaza(200ms);
-    EXPECT_TRUE(fals.Cererile().empty());
-}
-
-// An address in another shape is refused, and shown without what may be its password.
-TEST_F(Conexiune, AdresaStrambaNuArataParola) {
-    const std::string port = std::to_string(fals.Port());
-    const std::pair<std::string, std::string> cazuri[] = {
-        {"http:/ana:parola@127.0.0.1:" + port, "http:/127.0.0.1:" + port},
-        {"ana:parola@127.0.0.1:" + port, "ana:127.0.0.1:" + port},
-        {"http://ana:pa/rola@127.0.0.1:" + port, "http://127.0.0.1:" + port},
-    };
-    for (const auto& [adresa, aratata] : cazuri) {
+// A connection whose address is refused: the status and the log line show it as `aratata`, with nothing of a
+// password anywhere in the log.
+class AdresaRefuzata : public Conexiune {
+protected:
+    void RefuzataSiAratataFaraParola(const std::string& adresa, const std::string& aratata) {
         SCOPED_TRACE(adresa);
         Porneste(adresa, fals.Cheia());
         ASSERT_TRUE(Pana([] { return legatura::CitesteStarea().rfind("adresa serverului", 0) == 0; }));
@@ -85,6 +56,37 @@ TEST_F(Conexiune, AdresaStrambaNuArataParola) {
             << jurnal;
         EXPECT_EQ(jurnal.find("parola"), std::string::npos) << jurnal;
         EXPECT_EQ(jurnal.find("rola@"), std::string::npos) << jurnal;
+    }
+};
+
+// The key goes over plain HTTP only to this computer; an address that is no URL, or names another
+// computer over HTTP, ends the connection before any request. Credentials in the address are never shown.
+TEST_F(AdresaRefuzata, NuPrimesteNicioCerere) {
+    const std::string port = std::to_string(fals.Port());
+    const std::pair<std::string, std::string> cazuri[] = {
+        {"nu e url", "nu e url"},
+        {"http://example.invalid:1", "http://example.invalid:1"},
+        {"http://ana:parola@example.invalid:1/api", "http://example.invalid:1/api"},
+        {"http://127.0.0.1.example.invalid:" + port, "http://127.0.0.1.example.invalid:" + port},
+        {"ftp://127.0.0.1:" + port, "ftp://127.0.0.1:" + port},
+    };
+    for (const auto& [adresa, aratata] : cazuri) {
+        RefuzataSiAratataFaraParola(adresa, aratata);
+    }
+    Pompeaza(200ms);
+    EXPECT_TRUE(fals.Cererile().empty());
+}
+
+// An address in another shape is refused, and shown without what may be its password.
+TEST_F(AdresaRefuzata, StrambaNuArataParola) {
+    const std::string port = std::to_string(fals.Port());
+    const std::pair<std::string, std::string> cazuri[] = {
+        {"http:/ana:parola@127.0.0.1:" + port, "http:/127.0.0.1:" + port},
+        {"ana:parola@127.0.0.1:" + port, "ana:127.0.0.1:" + port},
+        {"http://ana:pa/rola@127.0.0.1:" + port, "http://127.0.0.1:" + port},
+    };
+    for (const auto& [adresa, aratata] : cazuri) {
+        RefuzataSiAratataFaraParola(adresa, aratata);
     }
     Pompeaza(std::chrono::milliseconds(200));
     EXPECT_TRUE(fals.Cererile().empty());
