@@ -40,8 +40,14 @@ struct API_Attr_Head {
     GS::UniString* uniStringNamePtr = nullptr;
 };
 
+// What a layer adds: its intersection group (elements of one group join where they meet).
+struct API_LayerType {
+    std::int32_t conClassId = 0;
+};
+
 struct API_Attribute {
     API_Attr_Head header;
+    API_LayerType layer;
 };
 
 // One type's attributes in the host's order, as the listing gives them: headers without names.

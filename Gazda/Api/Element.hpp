@@ -2,6 +2,7 @@
 // The whole element as the host gives it by GUID: the header and the fields of its kind. One record for every
 // kind; the fields of the other kinds stay at their defaults.
 #include <cstdint>
+#include <cstring>
 
 #include "Elemente.hpp"
 #include "Etaje.hpp"
@@ -37,6 +38,7 @@ struct API_WallType {
     double thickness = 0.0;       // at the start
     double thickness1 = 0.0;      // at the end
     double height = 0.0;
+    short relativeTopStory = 0;        // the story its top is linked to, counted from its own; 0: no link
     double offset = 0.0;               // of the reference line
     double offsetFromOutside = 0.0;    // of the outside face
     bool flipped = false;
@@ -50,6 +52,7 @@ struct API_WallType {
 
 struct API_ColumnType {
     double height = 0.0;
+    short relativeTopStory = 0;  // as a wall's
     API_Coord origoPos;
     std::int32_t nSegments = 0;
 };
@@ -161,3 +164,18 @@ struct API_RoomRelation {
     API_Guid fromRoom;
     API_Guid toRoom;
 };
+
+// A change mask is a record of the changed record's layout, zero but for the first byte of every field to take
+// from the changed record, which is 255. The caller marks a field of its mask; the host asks whether one is.
+namespace api {
+template <typename Camp>
+void MarcheazaInMasca(Camp& camp_din_masca) {
+    std::memset(static_cast<void*>(&camp_din_masca), 0xFF, 1);
+}
+template <typename Camp>
+bool EsteMarcat(const Camp& camp_din_masca) {
+    unsigned char primul = 0;
+    std::memcpy(&primul, static_cast<const void*>(&camp_din_masca), 1);
+    return primul == 0xFF;
+}
+}  // namespace api

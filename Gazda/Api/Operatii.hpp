@@ -27,6 +27,7 @@
 #include "Operatii/Legaturi.hpp"
 #include "Operatii/Memorie.hpp"
 #include "Operatii/Meniuri.hpp"
+#include "Operatii/Modificari.hpp"
 #include "Operatii/Navigator.hpp"
 #include "Operatii/Palete.hpp"
 #include "Operatii/Pasi.hpp"
@@ -61,7 +62,8 @@
     KERVO_OPERATII_ATRIBUTE(X)         \
     KERVO_OPERATII_BIBLIOTECA(X)       \
     KERVO_OPERATII_PREFERINTE(X)       \
-    KERVO_OPERATII_GEOLOCATIE(X)
+    KERVO_OPERATII_GEOLOCATIE(X)       \
+    KERVO_OPERATII_MODIFICARI(X)
 
 namespace api {
 

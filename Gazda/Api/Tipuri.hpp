@@ -22,13 +22,19 @@ constexpr GSType CodSelector(const char (&text)[5]) {
 namespace api {
 inline constexpr GSErrCode kOperatieLipsa = static_cast<GSErrCode>(0x81060387);  // the host left the entry empty
 inline constexpr GSErrCode kEroareGenerala = static_cast<GSErrCode>(0x81060001);
-inline constexpr GSErrCode kParametriGresiti = static_cast<GSErrCode>(0x81060002);
+inline constexpr GSErrCode kParametriGresiti = static_cast<GSErrCode>(0x81060009);
 inline constexpr GSErrCode kFirGresit = static_cast<GSErrCode>(0x81060003);      // not on the main thread
 inline constexpr GSErrCode kIdGresit = static_cast<GSErrCode>(0x81060004);       // unknown identifier or index
 inline constexpr GSErrCode kRefuzat = static_cast<GSErrCode>(0x81060005);        // refused in the current state
 inline constexpr GSErrCode kPasImbricat = static_cast<GSErrCode>(0x81060006);    // an undo step inside another
 inline constexpr GSErrCode kInAfaraPasului = static_cast<GSErrCode>(0x81060007); // a model change outside a step
 inline constexpr GSErrCode kAnulat = static_cast<GSErrCode>(0x81060008);         // the user cancelled
-inline constexpr GSErrCode kFaraMemorie = static_cast<GSErrCode>(0x81060009);
+inline constexpr GSErrCode kFaraMemorie = static_cast<GSErrCode>(0x81060002);       // memory is short
 inline constexpr GSErrCode kDejaInregistrat = static_cast<GSErrCode>(0x8106000A);
+inline constexpr GSErrCode kPoligonGresit = static_cast<GSErrCode>(0x81060072);    // an outline the host rejects
+inline constexpr GSErrCode kNumeFolosit = static_cast<GSErrCode>(0x8106012D);      // an attribute has the name
+inline constexpr GSErrCode kStratBlocat = static_cast<GSErrCode>(0x8106012F);      // the element's layer is locked
+inline constexpr GSErrCode kStratAscuns = static_cast<GSErrCode>(0x81060130);      // the element's layer is hidden
+inline constexpr GSErrCode kNerezervat = static_cast<GSErrCode>(0x81060132);       // Teamwork: not reserved
+inline constexpr GSErrCode kFaraDrept = static_cast<GSErrCode>(0x81060133);        // Teamwork: no right
 }  // namespace api

@@ -42,4 +42,6 @@ GSErrCode OperatiiAtribute::CitesteAtributul(API_Token, API_Attribute* atribut) 
     return NoError;
 }
 
+GSErrCode OperatiiAtribute::CreeazaAtributul(API_Token, API_Attribute*) { return api::kRefuzat; }
+
 }  // namespace simulata

@@ -28,6 +28,7 @@
 #include "Simulata/OperatiiElementeDetalii.hpp"
 // Attributes, library, preferences, geolocation.
 #include "Simulata/OperatiiAtribute.hpp"
+#include "Simulata/OperatiiModificari.hpp"
 #include "Simulata/OperatiiBiblioteca.hpp"
 #include "Simulata/OperatiiGeolocatie.hpp"
 #include "Simulata/OperatiiPreferinte.hpp"
@@ -169,6 +170,12 @@ OperatiiGeolocatie Gazda::OperatiilePentru<OperatiiGeolocatie>() {
     return {proiect_};
 }
 
+// Changing elements.
+template <>
+OperatiiModificari Gazda::OperatiilePentru<OperatiiModificari>() {
+    return {proiect_, blocuri_};
+}
+
 template <typename Operatii>
 void Gazda::Inscrie() {
     Operatii::InscrieToate([this]<api::IdOperatie Operatie, auto Metoda>() {
@@ -203,6 +210,8 @@ void Gazda::UmpleTabelul() {
     Inscrie<OperatiiBiblioteca>();
     Inscrie<OperatiiPreferinte>();
     Inscrie<OperatiiGeolocatie>();
+    // Changing elements.
+    Inscrie<OperatiiModificari>();
     // A domain of the list left out above would leave its operations unoffered without a word.
     for (const FunctieGazda intrare : tabel_plin_.intrari) {
         if (intrare == nullptr) throw std::logic_error("o operatie a listei nu e inscrisa in tabelul gazdei");

@@ -13,7 +13,7 @@
 #include "baza/StareaLegaturii.hpp"
 #include "legatura/Legatura.hpp"
 #include "baza/Propuneri.hpp"
-#include "modelare/Plan.hpp"
+#include "baza/PlanAprobat.hpp"
 #include "paleta/JetonulAsistentului.hpp"
 #include "paleta/Paleta.hpp"
 #include "platforma/Cai.hpp"

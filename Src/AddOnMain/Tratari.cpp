@@ -8,7 +8,7 @@
 #include "baza/Propuneri.hpp"
 #include "citire/Proiect.hpp"
 #include "legatura/Releu.hpp"
-#include "modelare/Plan.hpp"
+#include "baza/PlanAprobat.hpp"
 #include "paleta/Comutator.hpp"
 #include "paleta/Paleta.hpp"
 #include "surse/Surse.hpp"

@@ -4,7 +4,7 @@
 
 #include "ApelFerestre.hpp"
 #include "citire/Marcaje.hpp"
-#include "modelare/SchimbaEtajulCurent.hpp"
+#include "baza/SchimbaEtajulCurent.hpp"
 
 namespace citire {
 

@@ -13,7 +13,7 @@
 #include "citire/ComenziPlanse.hpp"
 #include "citire/CutiiCladire.hpp"
 #include "citire/Planse.hpp"
-#include "modelare/SchimbaEtajulCurent.hpp"
+#include "baza/SchimbaEtajulCurent.hpp"
 #include "platforma/Cai.hpp"
 #include "platforma/Fisiere.hpp"
 

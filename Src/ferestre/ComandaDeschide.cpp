@@ -8,7 +8,7 @@
 #include "ferestre/Acord.hpp"
 #include "ferestre/CaleaFisierului.hpp"
 #include "ferestre/ComenziAcord.hpp"
-#include "modelare/Plan.hpp"
+#include "baza/PlanAprobat.hpp"
 #include "platforma/Fisiere.hpp"
 
 namespace ferestre {

@@ -5,7 +5,7 @@
 
 #include "Casa.hpp"
 #include "citire/HartileNavigatorului.hpp"
-#include "modelare/GasesteBazaVederii.hpp"
+#include "baza/GasesteBazaVederii.hpp"
 #include "setari/ParcurgeViewMap.hpp"
 
 namespace {

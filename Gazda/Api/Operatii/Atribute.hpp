@@ -1,7 +1,10 @@
 #pragma once
-// Project attributes: every attribute of one type, and one attribute with its name.
+// Project attributes: every attribute of one type, one attribute with its name, and a new attribute (inside an
+// undo step: the name, from the string `uniStringNamePtr` points at, must be new to its type ignoring case; the
+// new index is written into the record).
 // Part of the one list (Operatii.hpp), with no include: the records its signatures name (Atribute.hpp) are
 // included only where they are read, by the domain's wrappers (ApelAtribute.hpp) and the stand-in host.
 #define KERVO_OPERATII_ATRIBUTE(X)                                                                              \
     X(ListaAtributelor, "", FirPrincipal, GSErrCode(API_AttrTypeID tip, API_ListaAtribute* lista))              \
-    X(CitesteAtributul, "", FirPrincipal, GSErrCode(API_Attribute* atribut))
+    X(CitesteAtributul, "", FirPrincipal, GSErrCode(API_Attribute* atribut))                                   \
+    X(CreeazaAtributul, "", FirPrincipal, GSErrCode(API_Attribute* atribut))

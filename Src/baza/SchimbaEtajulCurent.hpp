@@ -1,4 +1,6 @@
 #pragma once
+// A host helper of the change engine that the read commands use as well; below the subsystems, so that
+// both reach it.
 #include "Tipuri.hpp"
 
 namespace modelare {

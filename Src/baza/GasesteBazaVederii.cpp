@@ -1,4 +1,4 @@
-#include "modelare/GasesteBazaVederii.hpp"
+#include "baza/GasesteBazaVederii.hpp"
 
 #include <cstring>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "modelare/SchimbaEtajulCurent.hpp"
+#include "baza/SchimbaEtajulCurent.hpp"
 
 #include "ApelEtaje.hpp"
 

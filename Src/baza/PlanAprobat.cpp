@@ -1,4 +1,4 @@
-#include "modelare/Plan.hpp"
+#include "baza/PlanAprobat.hpp"
 
 namespace modelare {
 

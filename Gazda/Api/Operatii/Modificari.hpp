@@ -1,0 +1,21 @@
+#pragma once
+// Changing the model's elements: a tool's default element, a new element, a change by mask and a deletion.
+// Every one of them changes the model, so it runs only inside an undo step.
+// Part of the one list (Operatii.hpp), with no include: the records its signatures name (Element.hpp,
+// ElementMemo.hpp) are included only where they are read, by the domain's wrappers (ApelModificari.hpp) and
+// the stand-in host.
+//
+// ElementImplicit: the caller sets header.typeID; the host fills the record with its tool's current settings
+//   and, when `memo` is given, the memo with host blocks the caller releases (ElibereazaMemo).
+// CreeazaElementul: makes the element the record (and memo, or null) describes, on the record's story; the new
+//   GUID is written into header.guid.
+// SchimbaElementul: changes the element of header.guid: the fields marked in `masca` (first byte 255) are taken
+//   from `element`, and with a memo the memo's parts named by `masca_memo`; `refacere` lets the host delete and
+//   remake the element when the change needs it.
+// StergeElementele: deletes the listed elements, all or none.
+#define KERVO_OPERATII_MODIFICARI(X)                                                                            \
+    X(ElementImplicit, "", FirPrincipal, GSErrCode(API_Element* element, API_ElementMemo* memo))                \
+    X(CreeazaElementul, "", FirPrincipal, GSErrCode(API_Element* element, const API_ElementMemo* memo))         \
+    X(SchimbaElementul, "", FirPrincipal, GSErrCode(API_Element* element, const API_Element* masca,             \
+      const API_ElementMemo* memo, std::uint64_t masca_memo, bool refacere))                                    \
+    X(StergeElementele, "", FirPrincipal, GSErrCode(const API_Guid* guiduri, std::int32_t numar))

@@ -1,0 +1,29 @@
+#pragma once
+// Readers of one member of a parsed JSON object, with a fallback: the operations of the change command and
+// the settings sections read their keys through them. A value that is not an object, and a missing member,
+// read as not given; the first member of a name counts. They never throw and leave the out argument alone
+// when the member is not given as asked.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include <rapidjson/document.h>
+
+namespace comenzi {
+
+// There and not null.
+bool AreMembru(const rapidjson::Value& valoare, std::string_view cheie);
+// A JSON true or false.
+bool IaBool(const rapidjson::Value& valoare, std::string_view cheie, bool& iesire);
+// An integer written without fraction or exponent that fits 32 bits.
+bool IaIntreg(const rapidjson::Value& valoare, std::string_view cheie, std::int32_t& iesire);
+// Any number, as a double: the out value is set for every number, the result is true only when it is finite.
+bool IaNumar(const rapidjson::Value& valoare, std::string_view cheie, double& iesire);
+// A string member's bytes up to its first zero character; "" for anything else.
+std::string IaText(const rapidjson::Value& valoare, std::string_view cheie);
+// The same reading, under the name the outside-drawings operations know it by.
+inline std::string CitesteTextOptional(const rapidjson::Value& obiect, std::string_view cheie) {
+    return IaText(obiect, cheie);
+}
+
+}  // namespace comenzi
