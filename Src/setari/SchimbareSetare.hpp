@@ -1,0 +1,18 @@
+#pragma once
+// The change record of one settings operation ("setare") of the change command: what its section's propose
+// step decided and its apply step warned of. Lives as long as the operation.
+#include <string>
+
+namespace setari {
+
+struct SchimbareSetare {
+    std::string sectiune;   // the operation's `sectiune`
+    std::string actiune;    // its `actiune`; "" when absent or not a text
+    std::string descriere;  // one sentence of what the change will do, by the propose step
+    std::string atentie;    // a warning for the user, by either step; "" when none
+    bool sterge = false;    // the change deletes something: an approved plan never covers it
+    short etaj = 0;         // the story it belongs to: the current one, unless the section chose another
+    bool separat = false;   // runs after the batch's undo step, in undo steps of its own
+};
+
+}  // namespace setari
