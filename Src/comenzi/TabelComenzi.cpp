@@ -16,6 +16,8 @@
 #include "citire/ComandaBiblioteca.hpp"
 #include "citire/ComandaGeo.hpp"
 #include "citire/ComandaPreferinte.hpp"
+// The change command.
+#include "modelare/ComandaModifica.hpp"
 
 namespace comenzi {
 
@@ -54,7 +56,7 @@ constexpr std::array<IntrareComanda, 42> kComenzi{{
     {.nume = "marcheaza", .comanda = citire::ComandaMarcheaza},
     {.nume = "sterge_marcaje", .comanda = citire::ComandaStergeMarcaje},
     {.nume = "arata", .comanda = citire::ComandaArata},
-    {.nume = "modifica", .limita = Grea},
+    {.nume = "modifica", .comanda = modelare::ComandaModifica, .limita = Grea},
     {.nume = "plan", .limita = Grea},
     {.nume = "plan_incheie"},
     {.nume = "selecteaza", .comanda = citire::ComandaSelecteaza},

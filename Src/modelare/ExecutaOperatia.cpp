@@ -1,0 +1,33 @@
+#include "modelare/ExecutaOperatia.hpp"
+
+#include "baza/ParseazaJson.hpp"
+#include "modelare/ExplicaCodulDeEroare.hpp"
+#include "modelare/OperatiiNedisponibile.hpp"
+#include "modelare/Perete.hpp"
+#include "modelare/Sterge.hpp"
+#include "modelare/TabelOperatii.hpp"
+
+namespace modelare {
+
+namespace {
+
+std::string DinCod(GSErrCode cod) { return cod == NoError ? std::string() : ExplicaCodulDeEroare(cod); }
+
+}  // namespace
+
+std::string ExecutaOperatia(Operatie& operatie) {
+    if (EsteOperatieDinTabel(operatie.tip)) {
+        // The entry's own JSON, as preparation kept it: the run repeats every check of the describe step.
+        rapidjson::Document document;
+        if (!comenzi::ParseazaJson(operatie.json_operatie, document)) return "operația nu se mai poate citi";
+        const std::string rezultat = ExecutaOperatieDinTabel(document, operatie.schimbare);
+        operatie.atentie = operatie.schimbare.atentie;
+        if (!operatie.schimbare.noi.empty()) operatie.guid = operatie.schimbare.noi.front();
+        return rezultat;
+    }
+    if (operatie.tip == "perete") return ExecutaPerete(operatie);
+    if (operatie.tip == "sterge") return DinCod(ExecutaSterge(operatie));
+    return TextOperatieNedisponibila(operatie.tip);
+}
+
+}  // namespace modelare

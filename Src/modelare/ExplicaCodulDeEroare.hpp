@@ -1,0 +1,13 @@
+#pragma once
+// A host refusal in words that tell the assistant what removes the obstacle.
+#include <string>
+
+#include "Tipuri.hpp"
+
+namespace modelare {
+
+// One sentence for a taken name, a locked or hidden layer and the two Teamwork refusals; "cod " + the code as
+// a signed decimal number for any other.
+std::string ExplicaCodulDeEroare(GSErrCode cod);
+
+}  // namespace modelare

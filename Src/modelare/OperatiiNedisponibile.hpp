@@ -1,0 +1,19 @@
+#pragma once
+// What an operation type answers while it is not built into the add-on yet: its preparation refuses, so a
+// batch that names it fails before anything in the model changes.
+#include <string>
+#include <string_view>
+
+#include <rapidjson/document.h>
+
+#include "modelare/Operatie.hpp"
+
+namespace modelare {
+
+// "operația „<tip>” nu e încă disponibilă".
+std::string TextOperatieNedisponibila(std::string_view tip);
+
+// A table entry's describe or run function for such an operation.
+std::string OperatieNedisponibila(const rapidjson::Value& operatie, Schimbare& schimbare);
+
+}  // namespace modelare

@@ -1,0 +1,123 @@
+// Consent: a proposal in the chat, the dialog's text, the refusal, the plan's reason.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Modifica.hpp"
+#include "baza/Propuneri.hpp"
+#include "baza/SchimbaEtajulCurent.hpp"
+#include "citire/Marcaje.hpp"
+
+namespace {
+
+using teste::Cerere;
+namespace casa = teste::casa;
+
+const std::string kPerete = R"({"tip":"perete","x1":0,"y1":0,"x2":5,"y2":0})";
+const std::string kStergeUsa = R"({"tip":"sterge","guid":")" + teste::casa::kUsaParter + "\"}";
+const std::string kSubsol = "\n\nToate se anulează dintr-o dată cu Undo. Proiectul nu se salvează singur.";
+
+std::string Membru(const rapidjson::Document& d, const char* cheie) {
+    const auto m = d.FindMember(cheie);
+    return m != d.MemberEnd() && m->value.IsString() ? m->value.GetString() : "<lipsa>";
+}
+
+TEST(Acord, InChatSePropuneSiSeEvidentiazaFaraSaSeSchimbeCeva) {
+    teste::CasaDeModificat casa;
+    const simulata::Model inainte = casa.gazda.Modelul();
+    const rapidjson::Document raspuns =
+        casa.ModificaJson(Cerere(kPerete + "," + kStergeUsa, R"("acord":"chat","cererea_omului":"fă loc")"));
+    const std::string id = Membru(raspuns, "propunere");
+    EXPECT_EQ(id.size(), 11u);
+    EXPECT_EQ(raspuns["valabila_minute"].GetInt(), 10);
+    EXPECT_EQ(raspuns["evidentiate"].GetInt(), 1) << "the new wall has no element yet; the door is highlighted";
+    EXPECT_FALSE(raspuns["modificat"].GetBool());
+    EXPECT_FALSE(raspuns.HasMember("in_afara_planului"));
+    ASSERT_EQ(raspuns["schimbari"].Size(), 2u);
+    EXPECT_STREQ(raspuns["schimbari"][1]["tip"].GetString(), "sterge");
+    EXPECT_EQ(std::string(raspuns["schimbari"][1]["descriere"].GetString()),
+              "ȘTERGE ușa " + casa::kUsaParter.substr(0, 8) + "…");
+    EXPECT_TRUE(casa.gazda.Alertele().empty());
+    EXPECT_EQ(casa.gazda.Modelul(), inainte);
+    ASSERT_TRUE(citire::DepozitMarcaje().count(casa::kUsaParter));
+    EXPECT_EQ(citire::DepozitMarcaje().at(casa::kUsaParter).culoare, citire::IndiceCuloare("galben_fosforescent"));
+    EXPECT_EQ(citire::DepozitMarcaje().at(casa::kUsaParter).motiv,
+              "propunere Kervo: se schimba doar dupa \"da\" in chat");
+    EXPECT_TRUE(casa.EvidentiereaArataDepozitul());
+
+    // Only new walls: nothing to highlight, the proposal still stands.
+    const rapidjson::Document doar_pereti = casa.ModificaJson(Cerere(kPerete, R"("acord":"chat")"));
+    EXPECT_EQ(doar_pereti["evidentiate"].GetInt(), 0);
+    EXPECT_EQ(Membru(doar_pereti, "propunere").size(), 11u);
+}
+
+TEST(Acord, OPropunereNecunoscutaPrimesteTextulDeExpirare) {
+    teste::CasaDeModificat casa;
+    EXPECT_EQ(casa.Modifica(R"({"propunere":"a0123456789","operatii":[]})"),
+              "eroare: " + legatura::TextPropunereExpirata("a0123456789"));
+    // A proposal of another command is not taken, and stays.
+    const std::string alta = legatura::CreeazaPropunere("plan", "{}");
+    EXPECT_EQ(casa.Modifica(R"({"propunere":")" + alta + "\"}"), "eroare: " + legatura::TextPropunereExpirata(alta));
+    std::string continut;
+    EXPECT_TRUE(legatura::IaPropunerea(alta, "plan", continut));
+}
+
+// Approval acts on what the user saw: a proposal whose operations describe themselves otherwise now (here the
+// wall would go to another story) fails before anything changes.
+TEST(Acord, OPropunereCareNuMaiSePotrivesteNuRuleaza) {
+    teste::CasaDeModificat casa;
+    const std::string id = Membru(casa.ModificaJson(Cerere(kPerete, R"("acord":"chat")")), "propunere");
+    ASSERT_EQ(modelare::SchimbaEtajulCurent(1), NoError);
+    const simulata::Model inainte = casa.gazda.Modelul();
+    EXPECT_EQ(casa.Modifica(R"({"propunere":")" + id + "\"}"),
+              "eroare: propunerea nu se mai potrivește cu modelul (s-a schimbat de la propunere); propune din nou");
+    EXPECT_EQ(casa.gazda.Modelul(), inainte);
+    EXPECT_TRUE(casa.gazda.NumelePasilor().empty());
+}
+
+TEST(Acord, TextulDialoguluiSiRefuzul) {
+    teste::CasaDeModificat casa;
+    // Two operations, no plan, no reason.
+    casa.Raspunde(false);
+    EXPECT_EQ(casa.Modifica(Cerere(kPerete + "," + kStergeUsa)),
+              R"({"modificat":false,"motiv":"omul a refuzat in Archicad"})");
+    const std::string perete = "Perete nou, etajul 0: (0.00; 0.00) → (5.00; 0.00), 5.00 m";
+    const std::string usa = "ȘTERGE ușa " + casa::kUsaParter.substr(0, 8) + "…";
+    EXPECT_EQ(casa.UltimulDialog(), "AI-ul cere să modifice 2 lucruri în model:\n  " + perete + "\n  " + usa + kSubsol);
+    EXPECT_EQ(casa.gazda.Alertele().back().mare.InUtf8(), "Modific modelul?");
+    EXPECT_EQ(casa.gazda.Alertele().back().butoane.back().InUtf8(), "Modifică");
+
+    // Seventeen operations: fifteen listed; a reason of 300 bytes shows its first 200, cut on a whole character.
+    std::string saptesprezece;
+    for (int i = 0; i < 17; ++i) saptesprezece += (i ? "," : "") + kPerete;
+    const std::string motiv = "x" + [] { std::string t; for (int i = 0; i < 150; ++i) t += "ă"; return t; }();
+    casa.Raspunde(false);
+    casa.Modifica(Cerere(saptesprezece, "\"motiv\":\"" + motiv + "\""));
+    std::string asteptat = "AI-ul cere să modifice 17 lucruri în model (" + motiv.substr(0, 199) + "):\n";
+    for (int i = 0; i < 15; ++i) asteptat += "  " + perete + "\n";
+    asteptat += "  ... și încă 2\n" + kSubsol.substr(1);
+    EXPECT_EQ(casa.UltimulDialog(), asteptat);
+
+    // "Chat" in capitals is no chat: the dialog is asked.
+    const std::size_t alerte = casa.gazda.Alertele().size();
+    casa.Raspunde(false);
+    casa.Modifica(Cerere(kPerete, R"("acord":"Chat")"));
+    EXPECT_EQ(casa.gazda.Alertele().size(), alerte + 1);
+}
+
+// A batch outside the plan it names asks, with the reason first, and the reply carries the reason.
+TEST(Acord, InAfaraPlanuluiSeSpuneDeCe) {
+    teste::CasaDeModificat casa;
+    casa.Raspunde(false);
+    EXPECT_EQ(casa.Modifica(Cerere(kPerete, R"("plan":"p000000000000")")),
+              R"({"modificat":false,"motiv":"omul a refuzat in Archicad","in_afara_planului":"planul nu mai e activ"})");
+    EXPECT_EQ(casa.UltimulDialog().rfind("Asta iese din planul aprobat (planul nu mai e activ), de aceea te întreb.\n\n"
+                                         "AI-ul cere să modifice 1 lucru în model:\n",
+                                         0),
+              0u)
+        << casa.UltimulDialog();
+    const rapidjson::Document chat = casa.ModificaJson(Cerere(kPerete, R"("plan":"p000000000000","acord":"chat")"));
+    EXPECT_EQ(Membru(chat, "in_afara_planului"), "planul nu mai e activ");
+}
+
+}  // namespace

@@ -1,0 +1,54 @@
+#include "Modifica.hpp"
+
+#include <gtest/gtest.h>
+
+#include <mutex>
+
+#include "baza/Eroare.hpp"
+#include "baza/Propuneri.hpp"
+#include "baza/StareaLegaturii.hpp"
+#include "comenzi/Distribuie.hpp"
+
+namespace teste {
+
+namespace {
+
+// The relay record as the connection thread leaves it while it waits for the running command.
+void CerereAsteptata(bool asteptata) {
+    std::lock_guard<std::mutex> blocare(legatura::MutexulLegaturii);
+    legatura::Releul& releul = legatura::ReleulComun();
+    releul.activa = asteptata;
+    releul.cererea.id = asteptata ? 7 : 0;
+    releul.preluat = releul.cererea.id;
+    releul.cererea.gata = false;
+}
+
+}  // namespace
+
+CasaDeModificat::CasaDeModificat() { CerereAsteptata(true); }
+
+CasaDeModificat::~CasaDeModificat() {
+    CerereAsteptata(false);
+    legatura::UitaPropunerile();
+}
+
+std::string CasaDeModificat::Modifica(const std::string& parametri) { return Ruleaza("modifica", parametri); }
+
+rapidjson::Document CasaDeModificat::ModificaJson(const std::string& parametri) {
+    const std::string raspuns = Modifica(parametri);
+    rapidjson::Document document;
+    document.Parse(raspuns.c_str());
+    EXPECT_TRUE(document.IsObject()) << raspuns;
+    if (!document.IsObject()) document.SetObject();
+    return document;
+}
+
+std::string CasaDeModificat::UltimulDialog() const {
+    return gazda.Alertele().empty() ? std::string() : gazda.Alertele().back().mic.InUtf8();
+}
+
+std::string Cerere(const std::string& operatii, const std::string& altele) {
+    return "{\"operatii\":[" + operatii + "]" + (altele.empty() ? "" : "," + altele) + "}";
+}
+
+}  // namespace teste

@@ -1,0 +1,30 @@
+#pragma once
+// The sample house with the add-on loaded, for the change command: runs "modifica" as the relay does, so that
+// a consent given in the dialog counts as given while the service waits.
+#include <string>
+
+#include <rapidjson/document.h>
+
+#include "Casa.hpp"
+
+namespace teste {
+
+class CasaDeModificat : public Casa {
+public:
+    CasaDeModificat();
+    ~CasaDeModificat();
+
+    // "modifica" with these parameters: its reply, or "eroare: " + its message.
+    std::string Modifica(const std::string& parametri);
+    // The reply parsed (the test fails when it is not a JSON object).
+    rapidjson::Document ModificaJson(const std::string& parametri);
+    // The consent dialog's next answer: true accepts.
+    void Raspunde(bool accepta) { gazda.AdaugaRaspunsLaAlerta(accepta ? 2 : 1); }
+    // The small text of the last alert, in UTF-8.
+    std::string UltimulDialog() const;
+};
+
+// {"operatii":[<op>, ...]} and any other members, given as JSON text after the list.
+std::string Cerere(const std::string& operatii, const std::string& altele = "");
+
+}  // namespace teste
