@@ -67,6 +67,12 @@ struct API_DimElem {
     char16_t content[API_UniLongNameLen] = {};
 };
 
+// How one edge of a slab's or roof's outline is cut: its side's kind (0 vertical) and angle.
+struct API_EdgeTrim {
+    short sideType = 0;
+    double sideAngle = 0.0;
+};
+
 struct API_ElementMemo {
     GSHandle coords = nullptr;  // API_Coord, numbered from 1
     GSHandle pends = nullptr;   // std::int32_t: entry 0 is 0, entry k the last coordinate of sub-polygon k
@@ -80,4 +86,8 @@ struct API_ElementMemo {
     GSHandle walkingLine = nullptr;
     std::int32_t otherLineCount = 0;
     GSHandle otherLine = nullptr;
+    // A slab's or roof's edges, one entry per outline coordinate: the cut of each (API_EdgeTrim) and the
+    // surface of each side (std::int32_t surface index).
+    GSHandle edgeTrims = nullptr;
+    GSHandle sideMaterials = nullptr;
 };

@@ -296,7 +296,8 @@ GSErrCode OperatiiElementeDetalii::ElibereazaMemo(API_Token, API_ElementMemo* me
         for (std::size_t i = 0; i < numar; ++i) elibereaza(parametri[i].array);
     }
     for (GSHandle* bloc : {&memo->coords, &memo->pends, &memo->parcs, &memo->params, &memo->columnSegments,
-                           &memo->beamSegments, &memo->dimElems, &memo->walkingLine, &memo->otherLine})
+                           &memo->beamSegments, &memo->dimElems, &memo->walkingLine, &memo->otherLine,
+                           &memo->edgeTrims, &memo->sideMaterials})
         elibereaza(*bloc);
     return bun ? NoError : api::kIdGresit;
 }
