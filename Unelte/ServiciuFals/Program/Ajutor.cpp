@@ -46,7 +46,9 @@ std::string Ajutorul() {
            "\n"
            "Comenzile, cate una pe rand; randurile goale si cele care incep cu # nu conteaza.\n"
            "  <fel> [{json}]        o comanda pentru add-on, cu parametrii ei (implicit {})\n"
-           "  asteapta <secunde>    o pauza inainte de pasul urmator (doar intr-un fisier)\n";
+           "  asteapta <secunde>    o pauza inainte de pasul urmator (doar intr-un fisier)\n"
+           "In parametri, \"$propunere\" (cu ghilimele) tine locul ultimei propuneri din raspunsurile\n"
+           "add-on-ului: asa se aproba in chat ce a propus (de pilda modifica {\"propunere\":\"$propunere\"}).\n";
 }
 
 }  // namespace serviciu_fals

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace serviciu_fals {
 
@@ -18,5 +19,10 @@ struct Pas {
 
 // The step a line holds, or empty with `eroare` set when the line is not one.
 std::optional<Pas> CitestePasul(std::string_view linie, std::string& eroare);
+
+// "$propunere" (with its quotes) in a command's parameters stands for the proposal the add-on answered with
+// last, so that a list of commands can approve what the add-on proposed in the chat: the parameters with it
+// replaced by that identifier. Unchanged when no reply carried a proposal.
+std::string CuUltimaPropunere(std::string parametri, const std::vector<std::string>& rezultate);
 
 }  // namespace serviciu_fals

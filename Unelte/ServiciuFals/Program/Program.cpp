@@ -250,9 +250,12 @@ int Ruleaza(const Argumente& argumente) {
                 reluare = std::chrono::steady_clock::now() + pas.pauza;
                 continue;
             }
-            const std::string id = serviciu->PuneComanda(pas.comanda, pas.parametri);
+            std::vector<std::string> rezultate;
+            for (const auto& raspuns : serviciu->Raspunsurile()) rezultate.push_back(raspuns.rezultat);
+            const std::string parametri = CuUltimaPropunere(pas.parametri, rezultate);
+            const std::string id = serviciu->PuneComanda(pas.comanda, parametri);
             observator.Trimisa(id, pas.comanda);
-            Scrie(DescrieComanda(id, pas.comanda, pas.parametri));
+            Scrie(DescrieComanda(id, pas.comanda, parametri));
         }
 
         const bool sursa_incheiata = de_facut.empty() && std::chrono::steady_clock::now() >= reluare &&
