@@ -72,6 +72,8 @@ int main(int argc, char** argv) {
 
     program::UrmaritorJurnal jurnal(program::CaleaJurnaluluiAddOnului());
     simulata::Gazda gazda;
+    // As in the host itself, a modal alert runs the loop's queued calls while it is open.
+    gazda.BuclaInAlerte(true);
     gazda.Observa({[](const simulata::AlertaInregistrata& alerta) { program::AfiseazaAlerta(std::cout, alerta); },
                    [](const simulata::MeniuInregistrat& meniu, short rand) {
                        program::AfiseazaRandulSchimbat(std::cout, meniu, rand);

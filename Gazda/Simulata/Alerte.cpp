@@ -9,15 +9,18 @@ void Alerte::AdaugaRaspuns(short buton, std::chrono::milliseconds dupa, std::fun
 }
 
 void Alerte::AsteaptaRaspunsul() const {
+    if (bucla_modala_) bucla_modala_();
     if (raspunsuri_.empty()) return;
-    const Raspuns& raspuns = raspunsuri_.front();
-    if (raspuns.dupa.count() <= 0 && !raspuns.cand) return;
+    // The answer is looked at again after each turn of the loop: a call run meanwhile may have queued answers.
     const auto inceput = std::chrono::steady_clock::now();
     const auto termen = inceput + kAsteptareMaximaLaAlerta;
     while (std::chrono::steady_clock::now() < termen) {
+        if (raspunsuri_.empty()) return;
+        const Raspuns& raspuns = raspunsuri_.front();
         const bool a_trecut = std::chrono::steady_clock::now() - inceput >= raspuns.dupa;
         if (a_trecut && (!raspuns.cand || raspuns.cand())) return;
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        if (bucla_modala_) bucla_modala_();
     }
 }
 

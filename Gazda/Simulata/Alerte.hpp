@@ -31,8 +31,10 @@ public:
 
     // The answer comes once `dupa` passed and `cand` (when given) holds, asked on the main thread.
     void AdaugaRaspuns(short buton, std::chrono::milliseconds dupa = {}, std::function<bool()> cand = {});
-    // Holds the caller (the host inside its modal alert) until the next answer may be given.
+    // Holds the caller (the host inside its modal alert) until the next answer may be given. With a modal loop,
+    // it runs once as the alert opens and again while the user takes their time.
     void AsteaptaRaspunsul() const;
+    void BuclaModala(std::function<void()> bucla) { bucla_modala_ = std::move(bucla); }
     // Answers the alert (filling `raspuns`), keeps it and tells the observer.
     const AlertaInregistrata& Raspunde(AlertaInregistrata alerta);
     void Observa(Observator observator) { observator_ = std::move(observator); }
@@ -48,6 +50,7 @@ private:
     std::deque<Raspuns> raspunsuri_;
     std::vector<AlertaInregistrata> inregistrate_;
     Observator observator_;
+    std::function<void()> bucla_modala_;
 };
 
 }  // namespace simulata

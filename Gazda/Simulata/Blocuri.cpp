@@ -1,5 +1,7 @@
 #include "Simulata/Blocuri.hpp"
 
+#include <new>
+
 namespace simulata {
 
 GSHandle Blocuri::Aloca(std::size_t marime) {
@@ -8,10 +10,29 @@ GSHandle Blocuri::Aloca(std::size_t marime) {
     bloc->memorie.resize(marime / sizeof(std::max_align_t) + 1);
     bloc->marime = marime;
     bloc->adresa = reinterpret_cast<char*>(bloc->memorie.data());
+    bloc->fir = std::this_thread::get_id();
     GSHandle maner = &bloc->adresa;
     std::lock_guard<std::mutex> blocare(mutex_);
+    if (pana_la_esec_ > 0 && --pana_la_esec_ == 0) throw std::bad_alloc();
+    bloc->numar = urmatorul_++;
     vii_.emplace(maner, std::move(bloc));
     return maner;
+}
+
+void Blocuri::EsueazaAlocarea(int a_cata) {
+    std::lock_guard<std::mutex> blocare(mutex_);
+    pana_la_esec_ = a_cata > 0 ? a_cata : 0;
+}
+
+std::uint64_t Blocuri::Semn() const {
+    std::lock_guard<std::mutex> blocare(mutex_);
+    return urmatorul_;
+}
+
+void Blocuri::ElibereazaDeLa(std::uint64_t semn) {
+    const auto fir = std::this_thread::get_id();
+    std::lock_guard<std::mutex> blocare(mutex_);
+    std::erase_if(vii_, [&](const auto& intrare) { return intrare.second->numar >= semn && intrare.second->fir == fir; });
 }
 
 bool Blocuri::Elibereaza(GSHandle maner) {

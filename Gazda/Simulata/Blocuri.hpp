@@ -3,9 +3,11 @@
 // memory manager gives them. The host keeps every live block so that a release of an unknown handle is
 // refused and a test can count what the add-on has not released. Any thread may allocate and release.
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #include "Tipuri.hpp"
@@ -24,14 +26,26 @@ public:
     // block and hands over by address, such as file locations).
     GSHandle ManerulAdresei(const void* adresa) const;
 
+    // Memory running short, for tests: the k-th allocation from now on (1 = the next), whoever asks for it (the
+    // add-on or the host itself, for a memo), throws std::bad_alloc. 0 takes the failure back.
+    void EsueazaAlocarea(int a_cata);
+    // The number the next allocation gets; with ElibereazaDeLa, a host operation that runs out of memory
+    // halfway gives back the blocks it took (only this thread's: others allocate meanwhile).
+    std::uint64_t Semn() const;
+    void ElibereazaDeLa(std::uint64_t semn);
+
 private:
     struct Bloc {
         std::vector<std::max_align_t> memorie;
         std::size_t marime = 0;
         char* adresa = nullptr;  // the master pointer the handle points at
+        std::uint64_t numar = 0;
+        std::thread::id fir;
     };
     mutable std::mutex mutex_;
     std::map<GSHandle, std::unique_ptr<Bloc>> vii_;
+    std::uint64_t urmatorul_ = 0;
+    int pana_la_esec_ = 0;
 };
 
 }  // namespace simulata

@@ -23,6 +23,24 @@ bool Gazda::RuleazaUnApel() {
     return true;
 }
 
+void Gazda::BuclaInAlerte(bool da) {
+    if (da) {
+        alerte_.BuclaModala([this] { RuleazaInBuclaModala(); });
+    } else {
+        alerte_.BuclaModala({});
+    }
+}
+
+void Gazda::RuleazaInBuclaModala() {
+    // Unlike the main loop, a modal loop runs queued calls inside the handler that is waiting in the alert.
+    for (std::size_t ramase = coada_.Numar(); ramase > 0; --ramase) {
+        const auto apel = coada_.IaScadent();
+        if (!apel) return;
+        APIModulCommandProc* tratare = servicii_.Tratarea(apel->cod, apel->versiune);
+        if (tratare != nullptr) apeluri_.Cheama([&] { return tratare(apel->parametri, nullptr, apel->tacut); });
+    }
+}
+
 bool Gazda::Pompeaza(std::chrono::milliseconds limita, const std::function<bool()>& pana_cand) {
     if (!VerificaFirul("Pompeaza")) return false;
     const auto termen = std::chrono::steady_clock::now() + limita;

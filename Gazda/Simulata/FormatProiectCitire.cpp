@@ -296,17 +296,23 @@ void CitesteAtributele(const Valoare& valoare, Model& model) {
     });
 }
 
-Element CitesteElementul(Obiect& obiect) {
+// A tool's default (`implicit`) has no identity, story, database or owner: those members are refused.
+Element CitesteElementul(Obiect& obiect, bool implicit = false) {
     Element element;
     element.tip = obiect.CuvantObligatoriu("tip", kTipuriElemente);
-    element.guid = obiect.Guid("guid");
-    if (element.guid.IsNull()) Refuza("`" + obiect.Loc("guid") + "` lipsește sau e GUID-ul nul");
-    element.baza = static_cast<IdBaza>(obiect.Intreg("baza", static_cast<int>(IdBaza::Plan), 1, kIntMaxim));
-    element.etaj = static_cast<short>(obiect.IntregObligatoriu("etaj", kShortMinim, kShortMaxim));
+    if (!implicit) {
+        element.guid = obiect.Guid("guid");
+        if (element.guid.IsNull()) Refuza("`" + obiect.Loc("guid") + "` lipsește sau e GUID-ul nul");
+        element.baza = static_cast<IdBaza>(obiect.Intreg("baza", static_cast<int>(IdBaza::Plan), 1, kIntMaxim));
+        element.etaj = static_cast<short>(obiect.IntregObligatoriu("etaj", kShortMinim, kShortMaxim));
+    }
     element.strat = static_cast<int>(obiect.Intreg("strat", api::kStratulGazdei, 1, kIntMaxim));
     element.renovare = obiect.Cuvant("renovare", kRenovari, Renovare::Nedefinita);
-    element.proprietar = obiect.Guid("proprietar");
-    element.nod = obiect.Guid("nod");
+    if (!implicit) {
+        element.proprietar = obiect.Guid("proprietar");
+        element.nod = obiect.Guid("nod");
+    }
+    element.legatura_sus = static_cast<short>(obiect.Intreg("legatura_sus", 0, kShortMinim, kShortMaxim));
     for (const auto& [cheie, camp] : kPuncteElement)
         if (const Valoare* valoare = obiect.Membru(cheie)) element.*camp = PunctDin(*valoare, obiect.Loc(cheie));
     if (const Valoare* contur = obiect.Membru("contur")) element.contur = ConturDin(*contur, obiect.Loc("contur"));
@@ -348,6 +354,20 @@ void CitesteElementele(const Valoare& lista, Model& model) {
         const std::string guid = element.guid.InText();
         if (!model.elemente.Adauga(std::move(element)))
             Refuza("GUID-ul " + guid + " apare de două ori în `elemente`");
+    }
+}
+
+// The tools' defaults: one element record per tool, without its identity; a tool named twice is refused.
+void CitesteImplicitele(const Valoare& lista, Model& model) {
+    rapidjson::SizeType i = 0;
+    for (const Valoare& valoare : Lista(lista, "implicite")) {
+        Obiect obiect(valoare, LocInLista("implicite", i++));
+        Element element = CitesteElementul(obiect, true);
+        for (const Element& inainte : model.implicite)
+            if (inainte.tip == element.tip)
+                Refuza("unealta `" + std::string(CuvantulPentru(kTipuriElemente, element.tip)) +
+                       "` apare de două ori în `implicite`");
+        model.implicite.push_back(std::move(element));
     }
 }
 
@@ -437,6 +457,8 @@ Model CitesteModelul(const Valoare& radacina) {
     // The working units and the library.
     if (const Valoare* preferinte = obiect.Membru("preferinte")) model.preferinte = CitestePreferintele(*preferinte);
     if (const Valoare* biblioteca = obiect.Membru("biblioteca")) model.biblioteca = CitesteBiblioteca(*biblioteca);
+    // The tools' defaults.
+    if (const Valoare* implicite = obiect.Membru("implicite")) CitesteImplicitele(*implicite, model);
     obiect.Termina();
 
     if (std::string eroare = VerificaModelul(model); !eroare.empty()) Refuza(std::move(eroare));

@@ -105,6 +105,19 @@ std::string VerificaElementele(const Model& model) {
     return {};
 }
 
+// One default per tool, of a type the file can name, with a bag that is one JSON object.
+std::string VerificaImplicitele(const Model& model) {
+    std::set<TipElement> tipuri;
+    for (const Element& element : model.implicite) {
+        const std::string cuvant(CuvantulPentru(kTipuriElemente, element.tip));
+        if (cuvant.empty()) return "o unealtă are tipul necunoscut " + Numarul(static_cast<short>(element.tip));
+        if (!tipuri.insert(element.tip).second) return "unealta `" + cuvant + "` apare de două ori în `implicite`";
+        if (!CampuriBune(element.campuri, kAdancimeCampuriElement))
+            return "câmpurile uneltei `" + cuvant + "` nu sunt un obiect JSON";
+    }
+    return {};
+}
+
 }  // namespace
 
 std::string Citeaza(const GS::UniString& text) { return "„" + text.InUtf8() + "”"; }
@@ -135,7 +148,8 @@ std::string VerificaBiblioteca(const Model& model) {
 
 std::string VerificaModelul(const Model& model) {
     if (std::string eroare = VerificaDocumentatia(model.documentatie); !eroare.empty()) return eroare;
-    for (auto verifica : {VerificaEtajele, VerificaAtributele, VerificaNodurile, VerificaElementele, VerificaBiblioteca}) {
+    for (auto verifica : {VerificaEtajele, VerificaAtributele, VerificaNodurile, VerificaElementele, VerificaBiblioteca,
+                           VerificaImplicitele}) {
         std::string eroare = verifica(model);
         if (!eroare.empty()) return eroare;
     }

@@ -178,18 +178,24 @@ std::string AtributInText(const Atribut& atribut, std::string& eroare) {
     return rand.Gata();
 }
 
-// The header always; every other member only when it differs from its default.
-std::string ElementInText(const Element& element, std::string& eroare) {
+// The header always; every other member only when it differs from its default. A tool's default
+// (`unealta`) is written without its identity, story, database and owner.
+std::string ElementInText(const Element& element, std::string& eroare, bool unealta = false) {
     static const Element kImplicit{};
-    Rand rand("elementul " + element.guid.InText(), eroare);
+    Rand rand(unealta ? "unealta " + std::string(CuvantulPentru(kTipuriElemente, element.tip))
+                      : "elementul " + element.guid.InText(),
+              eroare);
     rand.Text("tip", CuvantulPentru(kTipuriElemente, element.tip));
-    rand.Text("guid", element.guid.InText());
-    if (element.baza != kImplicit.baza) rand.Intreg("baza", static_cast<int>(element.baza));
-    rand.Intreg("etaj", element.etaj);
+    if (!unealta) {
+        rand.Text("guid", element.guid.InText());
+        if (element.baza != kImplicit.baza) rand.Intreg("baza", static_cast<int>(element.baza));
+        rand.Intreg("etaj", element.etaj);
+    }
     rand.Intreg("strat", element.strat);
     if (element.renovare != kImplicit.renovare) rand.Text("renovare", CuvantulPentru(kRenovari, element.renovare));
-    if (!element.proprietar.IsNull()) rand.Text("proprietar", element.proprietar.InText());
-    if (!element.nod.IsNull()) rand.Text("nod", element.nod.InText());
+    if (!unealta && !element.proprietar.IsNull()) rand.Text("proprietar", element.proprietar.InText());
+    if (!unealta && !element.nod.IsNull()) rand.Text("nod", element.nod.InText());
+    if (element.legatura_sus != kImplicit.legatura_sus) rand.Intreg("legatura_sus", element.legatura_sus);
     for (const auto& [cheie, camp] : kTexteElement)
         if (element.*camp != kImplicit.*camp) rand.Text(cheie, element.*camp);
     // The two ends of a line go together, so that a line from the origin still shows both.
@@ -315,6 +321,12 @@ bool ScrieProiectul(const Model& model, std::string& text, std::string& eroare) 
         membri.push_back(MembruInText("preferinte", PreferinteleInText(model.preferinte, nefinit), "  "));
     if (!model.biblioteca.fisiere.empty() || !model.biblioteca.proprii.empty())
         membri.push_back(MembruInText("biblioteca", BibliotecaInText(model.biblioteca, nefinit), "  "));
+    // The tools' defaults, only when the project has its own.
+    if (!model.implicite.empty()) {
+        std::vector<std::string> implicite;
+        for (const Element& element : model.implicite) implicite.push_back(ElementInText(element, nefinit, true));
+        membri.push_back(MembruInText("implicite", Lista(implicite, "  "), "  "));
+    }
     if (!nefinit.empty()) {
         eroare = "proiectul nu se poate salva: " + nefinit;
         return false;

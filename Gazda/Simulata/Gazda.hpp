@@ -110,6 +110,14 @@ public:
     // Host memory blocks not yet released.
     std::size_t BlocuriNeeliberate() const { return blocuri_.Vii(); }
     std::size_t MarimeaBlocului(GSHandle maner) const { return blocuri_.Marimea(maner); }
+    // The k-th allocation of a host block from now on (1 = the next) fails, as when memory is short: the
+    // add-on's (AlocaManer answers kFaraMemorie) or the host's own for a memo or a list (the operation answers
+    // kFaraMemorie and keeps nothing). 0 takes it back.
+    void EsueazaAlocarea(int a_cata) { blocuri_.EsueazaAlocarea(a_cata); }
+    // Modal alerts run the loop's queued calls while they are open, as the host's modal loop does (a second
+    // delivery of a command then runs inside the consent dialog of the first). Off unless a test or the
+    // host program turns it on.
+    void BuclaInAlerte(bool da);
     int CereriDePastrare() const { return addon_.cereri_de_pastrare; }
 
     // --- the main-thread loop -----------------------------------------------------------------------
@@ -241,6 +249,8 @@ private:
     // Records a host-side function called off the main thread; true when the caller may go on.
     bool VerificaFirul(const char* functie);
     bool RuleazaUnApel();
+    // The modal loop of an open alert: the calls due now run, inside the handler that opened it.
+    void RuleazaInBuclaModala();
     int RuleazaTimereleDePagina();  // the pages' timers that are due; how many ran
     void TrimiteEvenimentul(API_NotifyEventID eveniment);
     void AnuntaSchimbareaSelectiei();
@@ -292,9 +302,12 @@ GSErrCode Gazda::Apel(api::IdOperatie operatie, API_Token jeton, std::string arg
     } else if (jeton == 0 || jeton != jeton_.load()) {
         rezultat = api::kParametriGresiti;
     } else {
+        const std::uint64_t semn = blocuri_.Semn();
         try {
             rezultat = corp();
         } catch (const std::bad_alloc&) {
+            // What the operation took before memory ran short goes back, as the host's own clean-up does.
+            blocuri_.ElibereazaDeLa(semn);
             rezultat = api::kFaraMemorie;
         }
     }

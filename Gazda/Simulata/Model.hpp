@@ -166,6 +166,9 @@ struct Element {
     GS::UniString obiect;       // doors, windows, objects, lamps: the library part's name
     GS::Guid nod;               // hotlinked modules: the hotlink node they show
     Campuri campuri;
+    // Walls, columns: the story their top is linked to, counted from their own (0: none); a link makes the
+    // height reach that story's level.
+    short legatura_sus = 0;
 
     friend bool operator==(const Element&, const Element&) = default;
 };
@@ -181,6 +184,16 @@ public:
     bool Sterge(const GS::Guid& guid);
     // Room for this many elements, so that a large project is read without moving its elements again and again.
     void Rezerva(std::size_t numar);
+    // Removes every element `care` picks, in one pass; how many went.
+    template <typename Care>
+    std::size_t StergeDaca(Care care) {
+        const std::size_t inainte = elemente_.size();
+        std::erase_if(elemente_, care);
+        if (elemente_.size() == inainte) return 0;
+        pozitii_.clear();
+        for (std::size_t i = 0; i < elemente_.size(); ++i) pozitii_.emplace(elemente_[i].guid, i);
+        return inainte - elemente_.size();
+    }
 
     const std::vector<Element>& Toate() const { return elemente_; }
     std::size_t Numar() const { return elemente_.size(); }
@@ -258,6 +271,8 @@ struct Model {
     Documentatie documentatie;  // the databases besides the floor plan, and the View Map
     Preferinte preferinte;
     Biblioteca biblioteca;
+    // Each tool's default element (Simulata/Implicite.hpp): one per element type, GUID nil, story 0.
+    std::vector<Element> implicite;
     friend bool operator==(const Model&, const Model&) = default;
 };
 

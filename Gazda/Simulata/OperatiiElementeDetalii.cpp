@@ -6,6 +6,7 @@
 
 #include "Simulata/CampuriElement.hpp"
 #include "Simulata/GeometrieElement.hpp"
+#include "Simulata/InregistrareElement.hpp"
 #include "Simulata/OperatiiElementeDetalii.hpp"
 
 namespace simulata {
@@ -60,6 +61,8 @@ API_Polygon PoligonulElementului(const Element& element, const CampuriCitite& ca
     return poligon;
 }
 
+}  // namespace
+
 void UmpleElementul(const Element& element, const CampuriCitite& c, RegistreElemente& registre, const Model& model,
                     std::uint64_t revizie, API_Element& e) {
     e.header.typeID = static_cast<API_ElemTypeID>(element.tip);
@@ -73,6 +76,7 @@ void UmpleElementul(const Element& element, const CampuriCitite& c, RegistreElem
             e.wall.thickness = element.grosime;
             e.wall.thickness1 = c.Numar("grosime_capat_m", element.grosime);
             e.wall.height = element.inaltime;
+            e.wall.relativeTopStory = element.legatura_sus;
             e.wall.offset = c.Numar("offset_m", 0.0);
             e.wall.offsetFromOutside = c.Numar("offset_exterior_m", 0.0);
             e.wall.flipped = c.Bool("flip", false);
@@ -84,6 +88,7 @@ void UmpleElementul(const Element& element, const CampuriCitite& c, RegistreElem
             break;
         case TipElement::Stalp:
             e.column.height = element.inaltime, e.column.origoPos = Coord(element.pozitie);
+            e.column.relativeTopStory = element.legatura_sus;
             e.column.nSegments = 1;
             break;
         case TipElement::Grinda:
@@ -151,6 +156,8 @@ void UmpleElementul(const Element& element, const CampuriCitite& c, RegistreElem
     }
 }
 
+namespace {
+
 API_AddParType Parametrul(const std::string& nume, const rapidjson::Value& valoare, Blocuri& blocuri) {
     API_AddParType parametru;
     std::strncpy(parametru.name, nume.c_str(), sizeof parametru.name - 1);
@@ -211,6 +218,21 @@ GSErrCode OperatiiElementeDetalii::CitesteMemo(API_Token, const API_Guid* guid, 
     if (!proiect.Deschis()) return api::kRefuzat;
     const Element* element = proiect.Modelul().elemente.Gaseste(*guid);
     if (element == nullptr) return api::kIdGresit;
+    UmpleMemo(*element, masca, blocuri, *memo);
+    return NoError;
+}
+
+void UmpleMemo(const Element& element_din_model, std::uint64_t masca, Blocuri& blocuri, API_ElementMemo& memo_umplut) {
+    // A block the host cannot give leaves the memo empty; the call's blocks go back (Gazda::Apel).
+    struct Golire {
+        API_ElementMemo& memo;
+        bool gata = false;
+        ~Golire() {
+            if (!gata) memo = API_ElementMemo{};
+        }
+    } golire{memo_umplut};
+    const Element* element = &element_din_model;
+    API_ElementMemo* memo = &memo_umplut;
     const CampuriCitite campuri(element->campuri);
     if ((masca & api::kMemoPoligon) != 0) {
         const Contur contur = ConturulElementului(*element, campuri);
@@ -280,7 +302,7 @@ GSErrCode OperatiiElementeDetalii::CitesteMemo(API_Token, const API_Guid* guid, 
         }
         memo->dimElems = BlocCu(blocuri, puncte);
     }
-    return NoError;
+    golire.gata = true;
 }
 
 GSErrCode OperatiiElementeDetalii::ElibereazaMemo(API_Token, API_ElementMemo* memo) {

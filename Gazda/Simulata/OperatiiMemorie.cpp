@@ -1,11 +1,18 @@
 // Host memory blocks.
 #include "Simulata/OperatiiMemorie.hpp"
 
+#include <new>
+
 namespace simulata {
 
 GSErrCode OperatiiMemorie::AlocaManer(API_Token, std::size_t marime, GSHandle* maner) {
     if (maner == nullptr) return api::kParametriGresiti;
-    *maner = blocuri.Aloca(marime);
+    *maner = nullptr;
+    try {
+        *maner = blocuri.Aloca(marime);
+    } catch (const std::bad_alloc&) {
+        return api::kFaraMemorie;  // as the host's allocator answers a null handle
+    }
     return NoError;
 }
 

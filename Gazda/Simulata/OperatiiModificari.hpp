@@ -1,6 +1,7 @@
 #pragma once
 // The stand-in host's operations of one domain, changing elements: they reach the project (every change goes
-// through its undo-step check) and the host's memory blocks (a tool's default memo).
+// through its undo-step check), the view (the current database, the selection a deletion empties), the host's
+// memory blocks (a tool's default memo) and the registries the record of an element is filled with.
 #include <cstdint>
 
 #include "Element.hpp"
@@ -9,12 +10,16 @@
 #include "Simulata/Blocuri.hpp"
 #include "Simulata/Implementari.hpp"
 #include "Simulata/Proiectul.hpp"
+#include "Simulata/RegistreElemente.hpp"
+#include "Simulata/Vedere.hpp"
 
 namespace simulata {
 
 struct OperatiiModificari {
     Proiectul& proiect;
+    Vedere& vedere;
     Blocuri& blocuri;
+    RegistreElemente& registre;
 
     KERVO_OPERATIILE_DOMENIULUI(OperatiiModificari, KERVO_OPERATII_MODIFICARI)
 };

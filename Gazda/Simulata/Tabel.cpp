@@ -173,7 +173,7 @@ OperatiiGeolocatie Gazda::OperatiilePentru<OperatiiGeolocatie>() {
 // Changing elements.
 template <>
 OperatiiModificari Gazda::OperatiilePentru<OperatiiModificari>() {
-    return {proiect_, blocuri_};
+    return {proiect_, vedere_, blocuri_, registre_elemente_};
 }
 
 template <typename Operatii>

@@ -1,0 +1,439 @@
+// A host record (and memo) into the model's element: the way back of UmpleElementul, field by field, so that
+// what the add-on reads of an element it wrote is what it wrote, and what the host works out (a composite's
+// thickness, a linked top's height) is what a later read gives.
+#include <cmath>
+#include <string>
+
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+#include "Simulata/GeometrieElement.hpp"
+#include "Simulata/InregistrareElement.hpp"
+
+namespace simulata {
+
+namespace {
+
+// Whether a field of the record is to be taken: every one without a mask, else those whose first byte the
+// mask marks. A field is found in the mask at its own offset in the record.
+class Marcate {
+public:
+    Marcate(const API_Element& inregistrare, const API_Element* masca) : inregistrare_(inregistrare), masca_(masca) {}
+
+    template <typename Camp>
+    bool operator()(const Camp& camp) const {
+        if (masca_ == nullptr) return true;
+        const auto deplasare = reinterpret_cast<const unsigned char*>(&camp) -
+                               reinterpret_cast<const unsigned char*>(&inregistrare_);
+        return api::EsteMarcat(reinterpret_cast<const unsigned char*>(masca_)[deplasare]);
+    }
+
+private:
+    const API_Element& inregistrare_;
+    const API_Element* masca_;
+};
+
+// The element's bag of extra fields, changed key by key: a value equal to what a read gives without the key
+// drops the key, so that an element keeps no more than it needs.
+class CampuriScrise {
+public:
+    explicit CampuriScrise(Campuri& campuri) : campuri_(campuri) {
+        if (campuri.empty() || document_.Parse(campuri.data(), campuri.size()).HasParseError() || !document_.IsObject())
+            document_.SetObject();
+    }
+    ~CampuriScrise() {
+        if (!schimbat_) return;
+        if (document_.MemberCount() == 0) {
+            campuri_.clear();
+            return;
+        }
+        rapidjson::StringBuffer text;
+        rapidjson::Writer<rapidjson::StringBuffer> scriitor(text);
+        document_.Accept(scriitor);
+        campuri_.assign(text.GetString(), text.GetSize());
+    }
+    CampuriScrise(const CampuriScrise&) = delete;
+    CampuriScrise& operator=(const CampuriScrise&) = delete;
+
+    void Numar(const char* cheie, double valoare, double fara_cheie) {
+        Pune(cheie, valoare == fara_cheie, rapidjson::Value(valoare));
+    }
+    void Intreg(const char* cheie, int valoare, int fara_cheie) {
+        Pune(cheie, valoare == fara_cheie, rapidjson::Value(valoare));
+    }
+    void Bool(const char* cheie, bool valoare, bool fara_cheie) {
+        Pune(cheie, valoare == fara_cheie, rapidjson::Value(valoare));
+    }
+    void Puncte(const char* cheie, const std::vector<Punct>& puncte) {
+        rapidjson::Value lista(rapidjson::kArrayType);
+        for (const Punct& p : puncte) {
+            rapidjson::Value punct(rapidjson::kArrayType);
+            punct.PushBack(p.x, document_.GetAllocator()).PushBack(p.y, document_.GetAllocator());
+            lista.PushBack(punct, document_.GetAllocator());
+        }
+        Pune(cheie, puncte.empty(), std::move(lista));
+    }
+    // A value built by the caller with this bag's allocator.
+    void Valoare(const char* cheie, rapidjson::Value valoare) { Pune(cheie, valoare.IsNull(), std::move(valoare)); }
+    rapidjson::Document::AllocatorType& Alocator() { return document_.GetAllocator(); }
+
+private:
+    void Pune(const char* cheie, bool sterge, rapidjson::Value valoare) {
+        schimbat_ = true;
+        document_.RemoveMember(cheie);
+        if (!sterge) document_.AddMember(rapidjson::Value(cheie, document_.GetAllocator()), valoare, document_.GetAllocator());
+    }
+
+    Campuri& campuri_;
+    rapidjson::Document document_;
+    bool schimbat_ = false;
+};
+
+Punct PunctDin(const API_Coord& c) { return {c.x, c.y}; }
+
+Structura StructuraDin(API_ModelElemStructureType structura) { return static_cast<Structura>(structura); }
+
+bool StructuraBuna(API_ModelElemStructureType structura) {
+    return structura == API_BasicStructure || structura == API_CompositeStructure || structura == API_ProfileStructure;
+}
+
+// The records of a host block of the memo, numbered as the block holds them; 0 for none or an unknown block.
+template <typename T>
+std::size_t NumarInBloc(const Blocuri& blocuri, GSHandle bloc) {
+    return bloc == nullptr ? 0 : blocuri.Marimea(bloc) / sizeof(T);
+}
+
+// The outline of the memo: `poligon` counts its coordinates (from 1) and sub-polygons, each closed by repeating
+// its first point; the first sub-polygon is the outline, the others its holes. kPoligonGresit for what the
+// host rejects: counts beyond the blocks, an open sub-polygon, fewer than three corners, no area.
+GSErrCode ConturDinMemo(const Blocuri& blocuri, const API_ElementMemo* memo, const API_Polygon& poligon,
+                        std::vector<Punct>& contur, std::vector<std::vector<Punct>>& goluri) {
+    if (memo == nullptr || memo->coords == nullptr) return api::kPoligonGresit;
+    const std::size_t in_bloc = NumarInBloc<API_Coord>(blocuri, memo->coords);
+    if (poligon.nCoords < 4 || static_cast<std::size_t>(poligon.nCoords) + 1 > in_bloc) return api::kPoligonGresit;
+    const auto* coords = reinterpret_cast<const API_Coord*>(*memo->coords);
+    std::vector<std::int32_t> capete{0};
+    if (memo->pends == nullptr) {
+        capete.push_back(poligon.nCoords);
+    } else {
+        const std::size_t numar = NumarInBloc<std::int32_t>(blocuri, memo->pends);
+        if (poligon.nSubPolys < 1 || static_cast<std::size_t>(poligon.nSubPolys) + 1 > numar) return api::kPoligonGresit;
+        const auto* ends = reinterpret_cast<const std::int32_t*>(*memo->pends);
+        for (std::int32_t k = 1; k <= poligon.nSubPolys; ++k) capete.push_back(ends[k]);
+    }
+    if (capete.back() != poligon.nCoords) return api::kPoligonGresit;
+    contur.clear(), goluri.clear();
+    for (std::size_t k = 1; k < capete.size(); ++k) {
+        const std::int32_t inceput = capete[k - 1] + 1, sfarsit = capete[k];
+        if (sfarsit - inceput < 3) return api::kPoligonGresit;  // three corners and the closing point
+        const API_Coord& primul = coords[inceput];
+        const API_Coord& ultimul = coords[sfarsit];
+        if (std::abs(primul.x - ultimul.x) > 1e-9 || std::abs(primul.y - ultimul.y) > 1e-9) return api::kPoligonGresit;
+        std::vector<Punct> puncte;
+        for (std::int32_t i = inceput; i < sfarsit; ++i) {
+            if (!std::isfinite(coords[i].x) || !std::isfinite(coords[i].y)) return api::kPoligonGresit;
+            puncte.push_back(PunctDin(coords[i]));
+        }
+        double arie = 0.0;
+        for (std::size_t i = 0; i < puncte.size(); ++i) {
+            const Punct& a = puncte[i];
+            const Punct& b = puncte[(i + 1) % puncte.size()];
+            arie += a.x * b.y - b.x * a.y;
+        }
+        if (std::abs(arie) < 1e-9) return api::kPoligonGresit;
+        (k == 1 ? contur : goluri.emplace_back()) = std::move(puncte);
+    }
+    return NoError;
+}
+
+GSErrCode AtributulExista(const Model& model, TipAtribut tip, int index) {
+    return CautaAtributul(model, tip, index) != nullptr ? NoError : api::kIdGresit;
+}
+
+// What the structure names must exist; a composite gives the element its thickness (the sum of its skins).
+GSErrCode AplicaStructura(const Model& model, Element& element) {
+    if (element.structura == Structura::Material && element.material != 0)
+        return AtributulExista(model, TipAtribut::Material, element.material);
+    if (element.structura != Structura::Compozit) return NoError;
+    const Atribut* compozit = CautaAtributul(model, TipAtribut::Compozit, element.compozit);
+    if (compozit == nullptr) return api::kIdGresit;
+    double grosime = 0.0;
+    for (const auto& strat : StraturileCompozitului(*compozit)) grosime += strat.fillThick;
+    // To the nanometre, so that skins of 0.2 and 0.1 make 0.3 and not a hair more.
+    if (grosime > 0.0) element.grosime = std::round(grosime * 1e9) / 1e9;
+    return NoError;
+}
+
+// A linked top reaches the level of its story; a story that does not exist is refused.
+GSErrCode AplicaLegaturaSus(const Model& model, Element& element) {
+    if (element.legatura_sus == 0) return NoError;
+    const Etaj* propriu = CautaEtajul(model, element.etaj);
+    const Etaj* sus = CautaEtajul(model, static_cast<short>(element.etaj + element.legatura_sus));
+    if (propriu == nullptr || sus == nullptr || !(sus->nivel > propriu->nivel)) return api::kParametriGresiti;
+    element.inaltime = sus->nivel - propriu->nivel;
+    return NoError;
+}
+
+// Column and beam segments: one segment is the element's own structure; more are kept as a list.
+GSErrCode AplicaSegmentele(const Model& model, const Blocuri& blocuri, GSHandle bloc, std::int32_t numar,
+                           Element& element) {
+    const std::size_t in_bloc = NumarInBloc<API_SegmentStructure>(blocuri, bloc);
+    if (numar < 1 || static_cast<std::size_t>(numar) > in_bloc) return api::kParametriGresiti;
+    const auto* segmente = reinterpret_cast<const API_SegmentStructure*>(*bloc);
+    for (std::int32_t i = 0; i < numar; ++i) {
+        if (!StructuraBuna(segmente[i].modelElemStructureType)) return api::kParametriGresiti;
+        if (segmente[i].buildingMaterial != 0)
+            if (const GSErrCode cod = AtributulExista(model, TipAtribut::Material, segmente[i].buildingMaterial))
+                return cod;
+    }
+    CampuriScrise campuri(element.campuri);
+    if (numar == 1) {
+        element.structura = StructuraDin(segmente[0].modelElemStructureType);
+        element.material = segmente[0].buildingMaterial;
+        campuri.Valoare("segmente", rapidjson::Value());
+        return NoError;
+    }
+    rapidjson::Value lista(rapidjson::kArrayType);
+    for (std::int32_t i = 0; i < numar; ++i) {
+        rapidjson::Value segment(rapidjson::kObjectType);
+        const char* structura = segmente[i].modelElemStructureType == API_CompositeStructure ? "compozit"
+                                : segmente[i].modelElemStructureType == API_ProfileStructure ? "profil"
+                                                                                              : "material";
+        segment.AddMember("structura", rapidjson::StringRef(structura), campuri.Alocator());
+        segment.AddMember("material", segmente[i].buildingMaterial, campuri.Alocator());
+        lista.PushBack(segment, campuri.Alocator());
+    }
+    campuri.Valoare("segmente", std::move(lista));
+    return NoError;
+}
+
+GSErrCode AplicaPiesa(const Model& model, std::int32_t index, Element& element) {
+    if (index == 0) {
+        element.obiect = GS::UniString();
+        return NoError;
+    }
+    const PiesaBiblioteca* piesa = model.biblioteca.Piesa(index);
+    if (piesa == nullptr) return api::kIdGresit;
+    element.obiect = piesa->nume;
+    return NoError;
+}
+
+}  // namespace
+
+GSErrCode VerificaStratul(const Model& model, int strat) {
+    const Atribut* atribut = CautaAtributul(model, TipAtribut::Strat, strat);
+    if (atribut == nullptr) return api::kIdGresit;
+    if (atribut->flaguri.Are(FanionStrat::Blocat)) return api::kStratBlocat;
+    if (atribut->flaguri.Are(FanionStrat::Ascuns)) return api::kStratAscuns;
+    return NoError;
+}
+
+GSErrCode AplicaInregistrarea(const Model& model, const Blocuri& blocuri, const API_Element& e,
+                              const API_Element* masca, const API_ElementMemo* memo, std::uint64_t masca_memo,
+                              Element& tinta) {
+    const Marcate marcat(e, masca);
+    const bool nou = masca == nullptr;
+    // The memo's outline counts for a new element, and for a change that names it.
+    const bool din_memo_poligon =
+        (nou || (masca_memo & api::kMemoPoligon) != 0) && memo != nullptr && memo->coords != nullptr;
+
+    // The header: a new element's story, the layer, the renovation status.
+    if (nou) {
+        if (CautaEtajul(model, e.header.floorInd) == nullptr) return api::kParametriGresiti;
+        tinta.etaj = e.header.floorInd;
+    }
+    if (marcat(e.header.layer)) {
+        if (const GSErrCode cod = VerificaStratul(model, e.header.layer)) return cod;
+        tinta.strat = e.header.layer;
+    }
+    if (marcat(e.headExtra.renovationStatus)) {
+        if (e.headExtra.renovationStatus < 0 || e.headExtra.renovationStatus > 3) return api::kParametriGresiti;
+        tinta.renovare = static_cast<Renovare>(e.headExtra.renovationStatus);
+    }
+
+    auto structura = [&](const API_ModelElemStructureType& s, const std::int32_t& material,
+                         const std::int32_t& compozit) -> GSErrCode {
+        if (marcat(s)) {
+            if (!StructuraBuna(s)) return api::kParametriGresiti;
+            tinta.structura = StructuraDin(s);
+        }
+        if (marcat(material)) tinta.material = material;
+        if (marcat(compozit)) tinta.compozit = compozit;
+        return NoError;
+    };
+    auto poligon = [&](const API_Polygon& p, bool obligatoriu) -> GSErrCode {
+        if (!din_memo_poligon) return nou && obligatoriu ? api::kPoligonGresit : NoError;
+        const GSErrCode cod = ConturDinMemo(blocuri, memo, p, tinta.contur, tinta.goluri);
+        if (cod != NoError) return cod;
+        CampuriScrise(tinta.campuri).Intreg("arce", p.nArcs, 0);
+        return NoError;
+    };
+
+    switch (tinta.tip) {
+        case TipElement::Perete: {
+            const API_WallType& w = e.wall;
+            if (marcat(w.begC)) tinta.inceput = PunctDin(w.begC);
+            if (marcat(w.endC)) tinta.capat = PunctDin(w.endC);
+            if (marcat(w.thickness)) tinta.grosime = w.thickness;
+            if (marcat(w.height)) tinta.inaltime = w.height;
+            if (marcat(w.relativeTopStory)) tinta.legatura_sus = w.relativeTopStory;
+            if (const GSErrCode cod = structura(w.modelElemStructureType, w.buildingMaterial, w.composite)) return cod;
+            CampuriScrise campuri(tinta.campuri);
+            if (marcat(w.type)) {
+                if (w.type < 0 || w.type > 2) return api::kParametriGresiti;
+                campuri.Intreg("geometrie", w.type, 0);
+            }
+            if (marcat(w.referenceLineLocation)) campuri.Intreg("linie_referinta", w.referenceLineLocation, 0);
+            if (marcat(w.offset)) campuri.Numar("offset_m", w.offset, 0.0);
+            if (marcat(w.offsetFromOutside)) campuri.Numar("offset_exterior_m", w.offsetFromOutside, 0.0);
+            if (marcat(w.flipped)) campuri.Bool("flip", w.flipped, false);
+            if (marcat(w.angle)) campuri.Numar("arc_rad", w.angle, 0.0);
+            // The end's own thickness counts only for a trapezoid wall; any other wall is as thick at both ends.
+            const bool trapez = CampuriCitite(tinta.campuri).Intreg("geometrie", 0) == 1 || (marcat(w.type) && w.type == 1);
+            if (marcat(w.thickness1) || !trapez) campuri.Numar("grosime_capat_m", trapez ? w.thickness1 : 0.0, 0.0);
+            break;
+        }
+        case TipElement::Stalp: {
+            const API_ColumnType& c = e.column;
+            if (marcat(c.origoPos)) tinta.pozitie = PunctDin(c.origoPos);
+            if (marcat(c.height)) tinta.inaltime = c.height;
+            if (marcat(c.relativeTopStory)) tinta.legatura_sus = c.relativeTopStory;
+            if ((nou || (masca_memo & api::kMemoSegmenteStalp) != 0) && memo != nullptr && memo->columnSegments != nullptr)
+                if (const GSErrCode cod = AplicaSegmentele(model, blocuri, memo->columnSegments, c.nSegments, tinta))
+                    return cod;
+            break;
+        }
+        case TipElement::Grinda: {
+            const API_BeamType& b = e.beam;
+            if (marcat(b.begC)) tinta.inceput = PunctDin(b.begC);
+            if (marcat(b.endC)) tinta.capat = PunctDin(b.endC);
+            if ((nou || (masca_memo & api::kMemoSegmenteGrinda) != 0) && memo != nullptr && memo->beamSegments != nullptr)
+                if (const GSErrCode cod = AplicaSegmentele(model, blocuri, memo->beamSegments, b.nSegments, tinta))
+                    return cod;
+            break;
+        }
+        case TipElement::Usa:
+        case TipElement::Fereastra: {
+            const API_OpeningType& o = e.opening;
+            if (marcat(o.width)) tinta.latime = o.width;
+            if (marcat(o.height)) tinta.inaltime = o.height;
+            if (marcat(o.lower)) tinta.parapet = o.lower;
+            if (marcat(o.libInd))
+                if (const GSErrCode cod = AplicaPiesa(model, o.libInd, tinta)) return cod;
+            if (marcat(o.owner)) {
+                // A door or a window stands in a wall, on the wall's story.
+                const Element* perete = model.elemente.Gaseste(o.owner);
+                if (perete == nullptr) return api::kIdGresit;
+                if (perete->tip != TipElement::Perete) return api::kParametriGresiti;
+                tinta.proprietar = o.owner;
+                tinta.etaj = perete->etaj;
+            }
+            CampuriScrise campuri(tinta.campuri);
+            if (marcat(o.oMirrored)) campuri.Bool("oglindit", o.oMirrored, false);
+            if (marcat(o.openingSide)) campuri.Bool("o_side", o.openingSide, false);
+            if (marcat(o.refSide)) campuri.Bool("ref_side", o.refSide, false);
+            break;
+        }
+        case TipElement::Obiect:
+        case TipElement::Lampa: {
+            const API_ObjectType& o = e.object;
+            if (marcat(o.libInd))
+                if (const GSErrCode cod = AplicaPiesa(model, o.libInd, tinta)) return cod;
+            if (marcat(o.pos)) tinta.pozitie = PunctDin(o.pos);
+            if (marcat(o.angle)) tinta.rotire = o.angle;
+            if (marcat(o.owner)) {
+                if (!o.owner.IsNull() && (model.elemente.Gaseste(o.owner) == nullptr || o.owner == tinta.guid))
+                    return api::kIdGresit;
+                tinta.proprietar = o.owner;
+            }
+            CampuriScrise campuri(tinta.campuri);
+            if (marcat(o.xRatio)) campuri.Numar("a_m", o.xRatio, 0.0);
+            if (marcat(o.yRatio)) campuri.Numar("b_m", o.yRatio, 0.0);
+            break;
+        }
+        case TipElement::Placa: {
+            const API_SlabType& s = e.slab;
+            if (marcat(s.thickness)) tinta.grosime = s.thickness;
+            if (marcat(s.level)) tinta.cota = s.level;
+            if (const GSErrCode cod = structura(s.modelElemStructureType, s.buildingMaterial, s.composite)) return cod;
+            if (const GSErrCode cod = poligon(s.poly, true)) return cod;
+            break;
+        }
+        case TipElement::Acoperis:
+        case TipElement::Invelitoare: {
+            const API_ShellBaseType& s = e.shellBase;
+            if (const GSErrCode cod = structura(s.modelElemStructureType, s.buildingMaterial, s.composite)) return cod;
+            // A shell's body comes from its shape, which the memo of this host does not carry.
+            if (const GSErrCode cod = poligon(s.poly, tinta.tip == TipElement::Acoperis)) return cod;
+            break;
+        }
+        case TipElement::Scara: {
+            const API_StairType& s = e.stair;
+            if (marcat(s.flightWidth)) tinta.latime = s.flightWidth;
+            if (marcat(s.totalHeight)) tinta.inaltime = s.totalHeight;
+            CampuriScrise campuri(tinta.campuri);
+            if (marcat(s.riserHeight)) campuri.Numar("inaltime_treapta_m", s.riserHeight, 0.0);
+            if (marcat(s.treadDepth)) campuri.Numar("latime_treapta_m", s.treadDepth, 0.0);
+            if (marcat(s.stepNum)) campuri.Intreg("trepte", s.stepNum, 0);
+            if (marcat(s.treadNum)) campuri.Intreg("calcaturi", s.treadNum, 0);
+            // The baseline in the memo (coordinates from 1) runs on the middle of the flight: it is the walking
+            // line, and a straight flight's outline lies half its width on each side.
+            if (din_memo_poligon) {
+                const std::size_t numar = NumarInBloc<API_Coord>(blocuri, memo->coords);
+                if (numar < 3) return api::kPoligonGresit;
+                const auto* coords = reinterpret_cast<const API_Coord*>(*memo->coords);
+                std::vector<Punct> linia;
+                for (std::size_t i = 1; i < numar; ++i) linia.push_back(PunctDin(coords[i]));
+                const Punct a = linia.front(), b = linia.back();
+                const double lungime = std::hypot(b.x - a.x, b.y - a.y);
+                if (lungime < 1e-6) return api::kPoligonGresit;
+                const double px = -(b.y - a.y) / lungime * tinta.latime / 2.0;
+                const double py = (b.x - a.x) / lungime * tinta.latime / 2.0;
+                tinta.contur = {{a.x - px, a.y - py}, {b.x - px, b.y - py}, {b.x + px, b.y + py}, {a.x + px, a.y + py}};
+                tinta.goluri.clear();
+                campuri.Puncte("linia_pasului", linia);
+            }
+            break;
+        }
+        case TipElement::Zona: {
+            const API_ZoneType& z = e.zone;
+            if (marcat(z.roomName)) tinta.nume = GS::UniString(z.roomName);
+            if (marcat(z.roomNoStr)) tinta.numar = GS::UniString(z.roomNoStr);
+            if (marcat(z.catInd)) {
+                if (const GSErrCode cod = AtributulExista(model, TipAtribut::CategorieZona, z.catInd)) return cod;
+                tinta.categorie = z.catInd;
+            }
+            if (const GSErrCode cod = poligon(z.poly, true)) return cod;
+            break;
+        }
+        default: break;  // only the header, for the kinds no tool of this host makes
+    }
+
+    // What the fields imply, and what the host refuses of the result.
+    if (const GSErrCode cod = AplicaStructura(model, tinta)) return cod;
+    if (const GSErrCode cod = AplicaLegaturaSus(model, tinta)) return cod;
+    switch (tinta.tip) {
+        case TipElement::Perete:
+            if (!(tinta.grosime > 0.0) || !(tinta.inaltime > 0.0) ||
+                !(Distanta(tinta.inceput, tinta.capat) > 1e-6))
+                return api::kParametriGresiti;
+            break;
+        case TipElement::Stalp:
+            if (!(tinta.inaltime > 0.0)) return api::kParametriGresiti;
+            break;
+        case TipElement::Grinda:
+            if (!(Distanta(tinta.inceput, tinta.capat) > 1e-6)) return api::kParametriGresiti;
+            break;
+        case TipElement::Placa:
+            if (!(tinta.grosime > 0.0)) return api::kParametriGresiti;
+            break;
+        case TipElement::Usa:
+        case TipElement::Fereastra:
+            if (tinta.proprietar.IsNull()) return api::kParametriGresiti;
+            break;
+        default: break;
+    }
+    return NoError;
+}
+
+}  // namespace simulata

@@ -1,0 +1,474 @@
+// Changing elements in the stand-in host: the tools' defaults, new elements, changes by mask, deletions, and
+// the rules around them (undo steps, layers, memory, the modal alert's loop).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <set>
+#include <sstream>
+
+#include "Apel.hpp"
+#include "ApelElementeDetalii.hpp"
+#include "ApelModificari.hpp"
+#include "Comun/Mediu.hpp"
+#include "DG/Alerta.hpp"
+#include "Proba.hpp"
+#include "Simulata/FormatProiect.hpp"
+
+namespace {
+
+using simulata::Element;
+using simulata::TipElement;
+
+GS::Guid G(std::string_view text) {
+    GS::Guid guid;
+    EXPECT_TRUE(guid.DinText(text));
+    return guid;
+}
+
+const GS::Guid kPeretePV = G("86612C3B-D9CE-5ACF-B116-917C50E07AC9");  // layer 2, two windows
+const GS::Guid kPereteSud = G("34E54F61-3883-52CB-98BB-3379ACB49087");  // windows F-01, F-02
+const GS::Guid kFereastraF01 = G("EF65DB65-215C-5142-A46C-74C88E336C09");
+const GS::Guid kPlacaParter = G("A54BE95E-1612-5472-8785-5BBAAC67675A");
+const GS::Guid kStalp = G("5A1C0001-7E11-5C0A-8A00-00000000C001");
+const GS::Guid kMasaAscunsa = G("1FAE8F97-22C4-5ECA-98C7-D074F16773E6");  // layer 9, hidden
+const GS::Guid kLinieBlocata = G("5A1C0005-7E11-5C0A-8A00-00000000C005");  // layer 10, locked
+constexpr int kStratBlocat = 10, kStratAscuns = 9;
+
+std::filesystem::path Proiecte() {
+    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "Gazda" / "Proiecte";
+}
+
+platforma::TextLat Lat(const std::filesystem::path& cale) { return platforma::Utf16DinUtf8(cale.string()); }
+
+std::string Citeste(const std::filesystem::path& cale) {
+    std::ifstream fisier(cale, std::ios::binary);
+    std::ostringstream text;
+    text << fisier.rdbuf();
+    return text.str();
+}
+
+void DeschideCasa(simulata::Gazda& gazda) {
+    std::string eroare;
+    ASSERT_TRUE(gazda.DeschideProiectul(Lat(Proiecte() / "casa.pln"), eroare)) << eroare;
+}
+
+using Corp = std::function<GSErrCode()>;
+GSErrCode CorpulPasului(void* date) { return (*static_cast<Corp*>(date))(); }
+GSErrCode Pas(Corp corp, const char* nume = "KERVO: proba") {
+    const GS::UniString numele = GS::UniString::DinUtf8(nume);
+    return api::RuleazaPasAnulabil(&numele, CorpulPasului, &corp);
+}
+
+// A memo the caller owns, released on the way out: an outline (each sub-polygon closed) or a stair's baseline.
+struct Memo {
+    API_ElementMemo memo;
+    ~Memo() { EXPECT_EQ(api::ElibereazaMemo(&memo), NoError); }
+    template <typename T>
+    static GSHandle Bloc(const std::vector<T>& inregistrari) {
+        GSHandle bloc = nullptr;
+        EXPECT_EQ(api::AlocaManer(inregistrari.size() * sizeof(T), &bloc), NoError);
+        std::copy(inregistrari.begin(), inregistrari.end(), reinterpret_cast<T*>(*bloc));
+        return bloc;
+    }
+    // The points with the first repeated at the end; the polygon's counts in `poligon`.
+    void Contur(std::vector<API_Coord> puncte, API_Polygon& poligon, bool inchis = true) {
+        std::vector<API_Coord> coords{API_Coord{}};
+        coords.insert(coords.end(), puncte.begin(), puncte.end());
+        if (inchis) coords.push_back(puncte.front());
+        memo.coords = Bloc(coords);
+        const auto n = static_cast<std::int32_t>(coords.size() - 1);
+        memo.pends = Bloc(std::vector<std::int32_t>{0, n});
+        poligon = {n, 1, 0};
+    }
+};
+
+const std::vector<API_Coord> kPatrat{{20, 0}, {24, 0}, {24, 3}, {20, 3}};
+
+// A tool's default record, on storey 0.
+API_Element Implicit(API_ElemTypeID tip) {
+    API_Element element;
+    element.header.typeID = tip;
+    EXPECT_EQ(api::ElementImplicit(&element, nullptr), NoError);
+    return element;
+}
+
+const Element& InModel(const simulata::Gazda& gazda, const GS::Guid& guid) {
+    static const Element kNiciunul{};
+    const Element* element = gazda.Modelul().elemente.Gaseste(guid);
+    EXPECT_NE(element, nullptr);
+    return element != nullptr ? *element : kNiciunul;
+}
+
+TEST(Modificari, ElementeNoiDinImpliciteleUneltelor) {
+    teste::Proba proba;
+    auto& gazda = proba.gazda;
+    DeschideCasa(gazda);
+    struct Caz {
+        const char* nume;
+        API_ElemTypeID tip;
+        int strat;  // the tool's, in the house
+        std::function<void(API_Element&, Memo&)> geometrie;
+    };
+    const Caz cazuri[] = {
+        {"perete", API_WallID, 2, [](API_Element& e, Memo&) { e.wall.begC = {20, 0}, e.wall.endC = {25, 0}; }},
+        {"stalp", API_ColumnID, 2, [](API_Element& e, Memo&) { e.column.origoPos = {20, 5}; }},
+        {"grinda", API_BeamID, 2, [](API_Element& e, Memo&) { e.beam.begC = {20, 5}, e.beam.endC = {24, 5}; }},
+        {"placa", API_SlabID, 4, [](API_Element& e, Memo& m) { m.Contur(kPatrat, e.slab.poly); }},
+        {"acoperis", API_RoofID, 5, [](API_Element& e, Memo& m) { m.Contur(kPatrat, e.shellBase.poly); }},
+        {"invelitoare", API_ShellID, 5, [](API_Element&, Memo&) {}},
+        {"scara", API_StairID, 8,
+         [](API_Element&, Memo& m) { m.memo.coords = Memo::Bloc(std::vector<API_Coord>{{}, {20, 0}, {24, 0}}); }},
+        {"usa", API_DoorID, 7, [](API_Element& e, Memo&) { e.opening.owner = kPereteSud; }},
+        {"fereastra", API_WindowID, 7, [](API_Element& e, Memo&) { e.opening.owner = kPereteSud; }},
+        {"obiect", API_ObjectID, 1, [](API_Element& e, Memo&) { e.object.pos = {21, 1}; }},
+        {"lampa", API_LampID, 1, [](API_Element& e, Memo&) { e.object.pos = {21, 1}; }},
+        {"zona", API_ZoneID, 6, [](API_Element& e, Memo& m) { m.Contur(kPatrat, e.zone.poly); }},
+    };
+    for (const auto& caz : cazuri) {
+        SCOPED_TRACE(caz.nume);
+        API_Element element = Implicit(caz.tip);
+        EXPECT_EQ(element.header.layer, caz.strat);
+        EXPECT_TRUE(element.header.guid.IsNull());
+        Memo memo;
+        caz.geometrie(element, memo);
+        const std::size_t inainte = gazda.Modelul().elemente.Numar();
+        // Only inside an undo step.
+        EXPECT_EQ(api::CreeazaElementul(&element, &memo.memo), api::kInAfaraPasului);
+        ASSERT_EQ(Pas([&] { return api::CreeazaElementul(&element, &memo.memo); }), NoError);
+        EXPECT_EQ(gazda.Modelul().elemente.Numar(), inainte + 1);
+        const Element& facut = InModel(gazda, element.header.guid);
+        EXPECT_EQ(static_cast<API_ElemTypeID>(facut.tip), caz.tip);
+        EXPECT_EQ(facut.strat, caz.strat);
+        EXPECT_EQ(facut.renovare, simulata::Renovare::Nou);
+        // What the add-on reads back is what it made.
+        API_Element citit;
+        citit.header.guid = element.header.guid;
+        ASSERT_EQ(api::CitesteElementul(&citit), NoError);
+        EXPECT_EQ(citit.header.layer, caz.strat);
+    }
+    // Each got a GUID of its own; the door stands in the wall, on its story.
+    std::set<GS::Guid> guiduri;
+    for (const Element& e : gazda.Modelul().elemente) EXPECT_TRUE(guiduri.insert(e.guid).second);
+    EXPECT_EQ(gazda.NumelePasilor().size(), std::size(cazuri));
+}
+
+TEST(Modificari, PeretelePrimesteGrosimeaStructurii) {
+    teste::Proba proba;
+    auto& gazda = proba.gazda;
+    DeschideCasa(gazda);
+    struct Caz {
+        const char* nume;
+        API_ModelElemStructureType structura;
+        std::int32_t material, compozit;
+        double grosime, inaltime;
+        short etaj, legatura;
+        GSErrCode cod;
+        double grosime_facuta, inaltime_facuta;
+    };
+    const Caz cazuri[] = {
+        // The tool's composite (0.30 m) wins over a thickness given with it; a basic structure keeps it.
+        {"compozitul uneltei", API_CompositeStructure, 2, 1, 0.2, 2.8, 0, 0, NoError, 0.3, 2.8},
+        {"structura simpla", API_BasicStructure, 2, 1, 0.2, 2.8, 0, 0, NoError, 0.2, 2.8},
+        {"legat de etajul de sus", API_BasicStructure, 2, 1, 0.2, 2.0, 0, 1, NoError, 0.2, 3.0},
+        {"legat de un etaj care nu e", API_BasicStructure, 2, 1, 0.2, 2.0, 1, 1, api::kParametriGresiti, 0, 0},
+        {"material care nu e", API_BasicStructure, 99, 1, 0.2, 2.8, 0, 0, api::kIdGresit, 0, 0},
+        {"compozit care nu e", API_CompositeStructure, 2, 99, 0.2, 2.8, 0, 0, api::kIdGresit, 0, 0},
+        {"fara grosime", API_BasicStructure, 2, 1, 0.0, 2.8, 0, 0, api::kParametriGresiti, 0, 0},
+        {"etaj care nu e", API_BasicStructure, 2, 1, 0.2, 2.8, 7, 0, api::kParametriGresiti, 0, 0},
+    };
+    for (const auto& caz : cazuri) {
+        SCOPED_TRACE(caz.nume);
+        API_Element perete = Implicit(API_WallID);
+        EXPECT_EQ(perete.wall.modelElemStructureType, API_CompositeStructure);
+        EXPECT_EQ(perete.wall.thickness, 0.3);
+        perete.wall.begC = {20, 0}, perete.wall.endC = {25, 0};
+        perete.wall.modelElemStructureType = caz.structura;
+        perete.wall.buildingMaterial = caz.material, perete.wall.composite = caz.compozit;
+        perete.wall.thickness = caz.grosime, perete.wall.height = caz.inaltime;
+        perete.header.floorInd = caz.etaj, perete.wall.relativeTopStory = caz.legatura;
+        const std::size_t inainte = gazda.Modelul().elemente.Numar();
+        EXPECT_EQ(Pas([&] { return api::CreeazaElementul(&perete, nullptr); }), caz.cod);
+        if (caz.cod != NoError) {
+            EXPECT_EQ(gazda.Modelul().elemente.Numar(), inainte);
+            continue;
+        }
+        // The record comes back as made.
+        EXPECT_EQ(perete.wall.thickness, caz.grosime_facuta);
+        EXPECT_EQ(perete.wall.height, caz.inaltime_facuta);
+        EXPECT_EQ(InModel(gazda, perete.header.guid).grosime, caz.grosime_facuta);
+    }
+}
+
+// A change by mask takes the marked fields only; the element's layer and the layer it goes to are checked.
+TEST(Modificari, SchimbareCuMasca) {
+    struct Caz {
+        const char* nume;
+        GS::Guid guid;
+        std::function<void(API_Element&, API_Element&)> schimba;  // sets and marks
+        GSErrCode cod;
+        std::function<void(const Element&)> verifica;
+    };
+    const Caz cazuri[] = {
+        {"stratul", kPeretePV, [](API_Element& e, API_Element& m) { e.header.layer = 3, api::MarcheazaInMasca(m.header.layer); },
+         NoError, [](const Element& p) { EXPECT_EQ(p.strat, 3); }},
+        {"renovarea", kPeretePV,
+         [](API_Element& e, API_Element& m) { e.headExtra.renovationStatus = 3, api::MarcheazaInMasca(m.headExtra.renovationStatus); },
+         NoError, [](const Element& p) { EXPECT_EQ(p.renovare, simulata::Renovare::Demolat); }},
+        {"nemarcat nu se schimba", kPeretePV, [](API_Element& e, API_Element&) { e.wall.thickness = 0.1, e.header.layer = 3; },
+         NoError, [](const Element& p) { EXPECT_EQ(p.grosime, 0.3); EXPECT_EQ(p.strat, 2); }},
+        {"grosimea cu structura simpla", kPeretePV,
+         [](API_Element& e, API_Element& m) {
+             e.wall.thickness = 0.2, e.wall.modelElemStructureType = API_BasicStructure, e.wall.buildingMaterial = 2;
+             api::MarcheazaInMasca(m.wall.thickness), api::MarcheazaInMasca(m.wall.modelElemStructureType);
+             api::MarcheazaInMasca(m.wall.buildingMaterial);
+         },
+         NoError, [](const Element& p) { EXPECT_EQ(p.grosime, 0.2); EXPECT_EQ(p.structura, simulata::Structura::Material); }},
+        {"grosimea sub compozit", kPeretePV, [](API_Element& e, API_Element& m) { e.wall.thickness = 0.2, api::MarcheazaInMasca(m.wall.thickness); },
+         NoError, [](const Element& p) { EXPECT_EQ(p.grosime, 0.3); }},
+        {"inaltimea si legatura", kPeretePV,
+         [](API_Element& e, API_Element& m) {
+             e.wall.height = 2.5, e.wall.relativeTopStory = 0;
+             api::MarcheazaInMasca(m.wall.height), api::MarcheazaInMasca(m.wall.relativeTopStory);
+         },
+         NoError, [](const Element& p) { EXPECT_EQ(p.inaltime, 2.5); EXPECT_EQ(p.legatura_sus, 0); }},
+        {"legat sus", kPeretePV, [](API_Element& e, API_Element& m) { e.wall.relativeTopStory = 1, api::MarcheazaInMasca(m.wall.relativeTopStory); },
+         NoError, [](const Element& p) { EXPECT_EQ(p.inaltime, 3.0); EXPECT_EQ(p.legatura_sus, 1); }},
+        {"placa pe alt compozit", kPlacaParter,
+         [](API_Element& e, API_Element& m) { e.slab.composite = 3, api::MarcheazaInMasca(m.slab.composite); },
+         NoError, [](const Element& p) { EXPECT_EQ(p.compozit, 3); EXPECT_EQ(p.grosime, 0.2); }},
+        {"stalpul", kStalp,
+         [](API_Element& e, API_Element& m) { e.column.height = 2.4, api::MarcheazaInMasca(m.column.height); },
+         NoError, [](const Element& p) { EXPECT_EQ(p.inaltime, 2.4); }},
+        {"pe strat blocat", kPeretePV,
+         [](API_Element& e, API_Element& m) { e.header.layer = kStratBlocat, api::MarcheazaInMasca(m.header.layer); },
+         api::kStratBlocat, nullptr},
+        {"pe strat ascuns", kPeretePV,
+         [](API_Element& e, API_Element& m) { e.header.layer = kStratAscuns, api::MarcheazaInMasca(m.header.layer); },
+         api::kStratAscuns, nullptr},
+        {"pe strat care nu e", kPeretePV, [](API_Element& e, API_Element& m) { e.header.layer = 99, api::MarcheazaInMasca(m.header.layer); },
+         api::kIdGresit, nullptr},
+        {"de pe strat blocat", kLinieBlocata,
+         [](API_Element& e, API_Element& m) { e.headExtra.renovationStatus = 1, api::MarcheazaInMasca(m.headExtra.renovationStatus); },
+         api::kStratBlocat, nullptr},
+        {"de pe strat ascuns", kMasaAscunsa,
+         [](API_Element& e, API_Element& m) { e.headExtra.renovationStatus = 1, api::MarcheazaInMasca(m.headExtra.renovationStatus); },
+         api::kStratAscuns, nullptr},
+    };
+    for (const auto& caz : cazuri) {
+        SCOPED_TRACE(caz.nume);
+        teste::Proba proba;
+        auto& gazda = proba.gazda;
+        DeschideCasa(gazda);
+        const simulata::Model inainte = gazda.Modelul();
+        API_Element element, masca;
+        element.header.guid = caz.guid;
+        ASSERT_EQ(api::CitesteElementul(&element), NoError);
+        caz.schimba(element, masca);
+        EXPECT_EQ(api::SchimbaElementul(&element, &masca, nullptr, 0, true), api::kInAfaraPasului);
+        EXPECT_EQ(Pas([&] { return api::SchimbaElementul(&element, &masca, nullptr, 0, true); }), caz.cod);
+        if (caz.verifica) caz.verifica(InModel(gazda, caz.guid));
+        if (caz.cod != NoError) {
+            EXPECT_EQ(gazda.Modelul(), inainte);
+        }
+    }
+}
+
+TEST(Modificari, SegmenteleStalpuluiDinMemo) {
+    teste::Proba proba;
+    auto& gazda = proba.gazda;
+    DeschideCasa(gazda);
+    API_Element stalp, masca;
+    stalp.header.guid = kStalp;
+    ASSERT_EQ(api::CitesteElementul(&stalp), NoError);
+    Memo memo;
+    ASSERT_EQ(api::CitesteMemo(&kStalp, &memo.memo, api::kMemoSegmenteStalp), NoError);
+    auto* segment = reinterpret_cast<API_SegmentStructure*>(*memo.memo.columnSegments);
+    segment->buildingMaterial = 5;
+    // Without the memo's part in its mask, the memo is not looked at.
+    ASSERT_EQ(Pas([&] { return api::SchimbaElementul(&stalp, &masca, &memo.memo, 0, true); }), NoError);
+    EXPECT_EQ(InModel(gazda, kStalp).material, 1);
+    ASSERT_EQ(Pas([&] { return api::SchimbaElementul(&stalp, &masca, &memo.memo, api::kMemoSegmenteStalp, true); }),
+              NoError);
+    EXPECT_EQ(InModel(gazda, kStalp).material, 5);
+    segment->buildingMaterial = 99;
+    EXPECT_EQ(Pas([&] { return api::SchimbaElementul(&stalp, &masca, &memo.memo, api::kMemoSegmenteStalp, true); }),
+              api::kIdGresit);
+}
+
+TEST(Modificari, StergereaToateSauNimic) {
+    struct Caz {
+        const char* nume;
+        std::vector<GS::Guid> guiduri;
+        GSErrCode cod;
+        std::size_t sterse;  // with what went along
+    };
+    const Caz cazuri[] = {
+        {"peretele cu ferestrele lui", {kPereteSud}, NoError, 3},
+        {"fereastra singura", {kFereastraF01}, NoError, 1},
+        {"un GUID necunoscut", {kPeretePV, G("00000000-0000-0000-0000-00000000BEEF")}, api::kIdGresit, 0},
+        {"pe strat blocat", {kPeretePV, kLinieBlocata}, api::kStratBlocat, 0},
+        {"pe strat ascuns", {kMasaAscunsa}, api::kStratAscuns, 0},
+        {"lista goala", {}, api::kParametriGresiti, 0},
+    };
+    for (const auto& caz : cazuri) {
+        SCOPED_TRACE(caz.nume);
+        teste::Proba proba;
+        auto& gazda = proba.gazda;
+        DeschideCasa(gazda);
+        const std::size_t inainte = gazda.Modelul().elemente.Numar();
+        const auto numar = static_cast<std::int32_t>(caz.guiduri.size());
+        const API_Guid* lista = caz.guiduri.empty() ? &kPeretePV : caz.guiduri.data();
+        EXPECT_EQ(Pas([&] { return api::StergeElementele(lista, numar); }), caz.cod);
+        EXPECT_EQ(gazda.Modelul().elemente.Numar(), inainte - caz.sterse);
+        // What is left still saves: no door or window lost its wall.
+        std::string text, eroare;
+        EXPECT_TRUE(simulata::ScrieProiectul(gazda.Modelul(), text, eroare)) << eroare;
+    }
+}
+
+// A step whose body fails leaves nothing; Undo after a good one gives back the saved project byte for byte,
+// and the journal names the step.
+TEST(Modificari, PasulEsuatSeDaInapoiIarUndoRefaceProiectul) {
+    teste::Proba proba;
+    auto& gazda = proba.gazda;
+    DeschideCasa(gazda);
+    const auto dosar = teste::DosarNou("modificari");
+    std::string eroare;
+    ASSERT_TRUE(gazda.SalveazaProiectul(Lat(dosar / "inainte.pln"), eroare)) << eroare;
+    auto schimba = [] {
+        API_Element perete = Implicit(API_WallID);
+        perete.wall.begC = {20, 0}, perete.wall.endC = {25, 0};
+        if (const GSErrCode cod = api::CreeazaElementul(&perete, nullptr)) return cod;
+        API_Element placa, masca;
+        placa.header.guid = kPlacaParter;
+        api::CitesteElementul(&placa);
+        placa.slab.composite = 3, api::MarcheazaInMasca(masca.slab.composite);
+        if (const GSErrCode cod = api::SchimbaElementul(&placa, &masca, nullptr, 0, true)) return cod;
+        return api::StergeElementele(&kPereteSud, 1);
+    };
+    EXPECT_EQ(Pas([&] { return schimba() == NoError ? api::kAnulat : GSErrCode{1}; }), api::kAnulat);
+    ASSERT_TRUE(gazda.SalveazaProiectul(Lat(dosar / "esuat.pln"), eroare)) << eroare;
+    EXPECT_EQ(Citeste(dosar / "esuat.pln"), Citeste(dosar / "inainte.pln"));
+
+    gazda.GolesteJurnalul();
+    ASSERT_EQ(Pas(schimba, "KERVO: 3 operatii"), NoError);
+    ASSERT_TRUE(gazda.SalveazaProiectul(Lat(dosar / "schimbat.pln"), eroare)) << eroare;
+    EXPECT_NE(Citeste(dosar / "schimbat.pln"), Citeste(dosar / "inainte.pln"));
+    bool pas_in_jurnal = false;
+    for (const auto& apel : gazda.Jurnalul())
+        pas_in_jurnal |= apel.operatie == "RuleazaPasAnulabil" && apel.argumente.find("\"KERVO: 3 operatii\"") != std::string::npos;
+    EXPECT_TRUE(pas_in_jurnal);
+
+    ASSERT_TRUE(gazda.Anuleaza());
+    ASSERT_TRUE(gazda.SalveazaProiectul(Lat(dosar / "dupa.pln"), eroare)) << eroare;
+    EXPECT_EQ(Citeste(dosar / "dupa.pln"), Citeste(dosar / "inainte.pln"));
+}
+
+// Memory running short at the k-th block: the host's own blocks for a memo, then the add-on's.
+TEST(Modificari, MemoriaInsuficienta) {
+    teste::Proba proba;
+    auto& gazda = proba.gazda;
+    DeschideCasa(gazda);
+    // The window's memo: its parameters, then the block of each parameter that holds an array.
+    int reusit_la = 0;
+    for (int k = 1; k <= 5 && reusit_la == 0; ++k) {
+        SCOPED_TRACE(k);
+        gazda.EsueazaAlocarea(k);
+        API_Element fereastra;
+        fereastra.header.typeID = API_WindowID;
+        API_ElementMemo memo;
+        const GSErrCode cod = api::ElementImplicit(&fereastra, &memo);
+        if (cod == NoError) {
+            reusit_la = k;
+            EXPECT_NE(memo.params, nullptr);
+            EXPECT_EQ(api::ElibereazaMemo(&memo), NoError);
+        } else {
+            EXPECT_EQ(cod, api::kFaraMemorie);
+            EXPECT_EQ(memo.params, nullptr);
+        }
+        EXPECT_EQ(gazda.BlocuriNeeliberate(), 0u);
+        gazda.EsueazaAlocarea(0);
+    }
+    EXPECT_EQ(reusit_la, 2);  // one block, so only the first allocation could fail
+
+    gazda.EsueazaAlocarea(2);
+    GSHandle unu = nullptr, doi = reinterpret_cast<GSHandle>(&unu);
+    EXPECT_EQ(api::AlocaManer(8, &unu), NoError);
+    EXPECT_EQ(api::AlocaManer(8, &doi), api::kFaraMemorie);
+    EXPECT_EQ(doi, nullptr);
+    EXPECT_EQ(api::ElibereazaManer(unu), NoError);
+}
+
+// With the modal loop on, a call queued before an alert opens (the second delivery of the same call) runs
+// inside the alert, within the handler that opened it; without it, only after that handler returns.
+TEST(Modificari, AlertaModalaRuleazaApelurileDinCoada) {
+    for (const bool modala : {true, false}) {
+        SCOPED_TRACE(modala);
+        teste::Proba proba;
+        auto& gazda = proba.gazda;
+        gazda.BuclaInAlerte(modala);
+        std::vector<std::string> ordine;
+        int adancime = 0;
+        proba::LaServiciu() = [&] {
+            ordine.push_back("serviciu la adancimea " + std::to_string(adancime));
+            if (adancime > 0) return NoError;
+            ++adancime;
+            DG::Alerta(DG::kAlertaInformare, u"KERVO", u"Modific modelul?", u"", u"Renunță", u"Modifică");
+            --adancime;
+            ordine.push_back("alerta inchisa");
+            return NoError;
+        };
+        gazda.UrmatorulApelDinBucla(simulata::Livrare::Dubla);
+        ASSERT_EQ(api::CheamaServiciulDinBucla(&proba::kModul, proba::kServiciu, proba::kVersiune, nullptr, true), NoError);
+        gazda.Pompeaza(std::chrono::milliseconds(200));
+        const std::vector<std::string> asteptat =
+            modala ? std::vector<std::string>{"serviciu la adancimea 0", "serviciu la adancimea 1", "alerta inchisa"}
+                   : std::vector<std::string>{"serviciu la adancimea 0", "alerta inchisa", "serviciu la adancimea 0",
+                                              "alerta inchisa"};
+        EXPECT_EQ(ordine, asteptat);
+        proba::LaServiciu() = nullptr;
+    }
+}
+
+TEST(Modificari, ImpliciteleSeSalveazaSiSeCitesc) {
+    teste::Proba proba;
+    auto& gazda = proba.gazda;
+    gazda.ProiectNou();
+    // A new project has the host's own defaults.
+    API_Element perete = Implicit(API_WallID);
+    EXPECT_EQ(perete.wall.thickness, 0.3);
+    EXPECT_EQ(perete.header.layer, api::kStratulGazdei);
+    API_Element nimic;
+    nimic.header.typeID = API_DimensionID;
+    EXPECT_EQ(api::ElementImplicit(&nimic, nullptr), api::kParametriGresiti);
+
+    simulata::Model model = simulata::ProiectNou();
+    Element stalp;
+    stalp.tip = TipElement::Stalp, stalp.inaltime = 2.5, stalp.legatura_sus = 1;
+    model.implicite.push_back(stalp);
+    std::string text, eroare;
+    ASSERT_TRUE(simulata::ScrieProiectul(model, text, eroare)) << eroare;
+    simulata::Model citit;
+    ASSERT_TRUE(simulata::CitesteProiectul(text, citit, eroare)) << eroare;
+    EXPECT_EQ(citit, model);
+
+    const std::string baza = R"({"format":"kervo-pln","versiune":1,"etaje":[{"index":0}],"implicite":)";
+    const struct {
+        const char* implicite;
+        const char* motiv;
+    } gresite[] = {
+        {R"([{"tip":"perete","guid":"00000000-0000-0000-0000-000000000001"}])", "`implicite[0]` are membrul necunoscut `guid`"},
+        {R"([{"tip":"perete"},{"tip":"perete"}])", "unealta `perete` apare de două ori în `implicite`"},
+        {R"([{"tip":"perete","legatura_sus":40000}])", "`implicite[0].legatura_sus` trebuie să fie un număr întreg de la -32768 la 32767"},
+        {R"({})", "`implicite` trebuie să fie o listă"},
+    };
+    for (const auto& caz : gresite) {
+        SCOPED_TRACE(caz.implicite);
+        EXPECT_FALSE(simulata::CitesteProiectul(baza + caz.implicite + "}", citit, eroare));
+        EXPECT_NE(eroare.find(caz.motiv), std::string::npos) << eroare;
+    }
+}
+
+}  // namespace
