@@ -7,3 +7,5 @@ target_link_libraries(kervo_bench_principal PUBLIC kervo_teste_comun benchmark::
 kervo_avertismente(kervo_bench_principal)
 add_subdirectory(citire/bench)
 add_subdirectory(legatura/bench)
+# The modelling helpers.
+add_subdirectory(modelare/bench)

@@ -50,6 +50,9 @@ struct API_WallType {
     std::int32_t composite = 0;
 };
 
+// A wall's geometry kinds (API_WallType::type), by the host's numbers.
+enum API_WallGeometryID : short { APIWtyp_Normal = 0, APIWtyp_Trapez = 1, APIWtyp_Poly = 2 };
+
 struct API_ColumnType {
     double height = 0.0;
     short relativeTopStory = 0;  // as a wall's

@@ -56,6 +56,10 @@ GSErrCode OperatiiDocumentatie::ListaFatadelorInterioare(API_Token, GSHandle* li
     return ListaDeTip(proiect, blocuri, APIWind_InteriorElevationID, lista, numar);
 }
 
+GSErrCode OperatiiDocumentatie::ListaMasterelor(API_Token, GSHandle* lista, std::int32_t* numar) {
+    return ListaDeTip(proiect, blocuri, APIWind_MasterLayoutID, lista, numar);
+}
+
 GSErrCode OperatiiDocumentatie::InfoBaza(API_Token, API_DatabaseInfo* info) {
     if (info == nullptr) return api::kParametriGresiti;
     if (!proiect.Deschis()) return api::kRefuzat;

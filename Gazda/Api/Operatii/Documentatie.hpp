@@ -1,7 +1,7 @@
 #pragma once
 // The databases of the project's documentation (layouts, details, worksheets, sections, elevations, interior
-// elevations: each list a host block of GUIDs), a database's info, the current database, a layout's settings,
-// and a placed drawing with its link.
+// elevations, master layouts: each list a host block of GUIDs), a database's info, the current database, a
+// layout's settings, and a placed drawing with its link.
 // Part of the one list (Operatii.hpp), with no include: the records its signatures name (Documentatie.hpp,
 // Ferestre.hpp) are included only where they are read, by the domain's wrappers (ApelDocumentatie.hpp) and the
 // stand-in host.
@@ -12,6 +12,7 @@
     X(ListaSectiunilor, "GSDI", FirPrincipal, GSErrCode(GSHandle* lista, std::int32_t* numar))                 \
     X(ListaFatadelor, "GEDI", FirPrincipal, GSErrCode(GSHandle* lista, std::int32_t* numar))                   \
     X(ListaFatadelorInterioare, "GIED", FirPrincipal, GSErrCode(GSHandle* lista, std::int32_t* numar))         \
+    X(ListaMasterelor, "GMDI", FirPrincipal, GSErrCode(GSHandle* lista, std::int32_t* numar))                  \
     X(InfoBaza, "GDBI", FirPrincipal, GSErrCode(API_DatabaseInfo* info))                                       \
     X(SchimbaBaza, "CDAT", FirPrincipal, GSErrCode(const API_DatabaseInfo* info))                              \
     X(SetarilePlansei, "GLAY", FirPrincipal, GSErrCode(API_LayoutInfo* info, const API_Guid* plansa))          \

@@ -1,0 +1,17 @@
+#pragma once
+// The outline of a new slab, roof, zone or fill as the change command gives it in `puncte`: corners in metres,
+// each [x, y] or {"x": .., "y": ..}. Corners closer than 1 cm to the one before are dropped, and so is a last
+// corner that closes the outline on the first. Appends to the caller's list (passed empty); "" when the outline
+// is good, else the Romanian refusal.
+#include <string>
+#include <vector>
+
+#include <rapidjson/document.h>
+
+#include "Element.hpp"
+
+namespace modelare {
+
+std::string CitesteConturul(const rapidjson::Value& obiect, std::vector<API_Coord>& colturi);
+
+}  // namespace modelare

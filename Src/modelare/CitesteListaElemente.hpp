@@ -1,0 +1,24 @@
+#pragma once
+// The elements a modelling operation acts on: the current selection when `selectia` is true, then the
+// elements of `guiduri` (GUID texts), each once, in the order first met.
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include <rapidjson/document.h>
+
+#include "Elemente.hpp"
+
+namespace modelare {
+
+// Appends the headers to `elemente` and answers "" when it holds 1 to 500 elements (those the caller put in
+// count too), else the Romanian refusal; an element of `guiduri` that the host does not give refuses the whole
+// list with the entry's text.
+std::string CitesteListaElemente(const rapidjson::Value& obiect, std::vector<API_Elem_Head>& elemente);
+
+// One element by GUID, unless `vazute` (GUID texts in the host's form) already holds it: its header is appended.
+// False when the host does not give the element; true when it was added or was there already.
+bool AdaugaElementulDupaGuid(const API_Guid& guid, std::unordered_set<std::string>& vazute,
+                             std::vector<API_Elem_Head>& elemente);
+
+}  // namespace modelare

@@ -1,0 +1,25 @@
+#pragma once
+// The points of a modelling operation, each written [x, y] in metres in the plan's coordinates. The readers
+// append to the caller's list (passed empty) and answer "" when the input is good, else the Romanian refusal;
+// nothing is checked beyond the form and the count.
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <rapidjson/document.h>
+
+#include "Element.hpp"
+
+namespace modelare {
+
+// `cheie` as [[x, y], ...]: at least `minim` points and at most 400; entries after the second of a point are
+// ignored. On a bad point the points before it stay in the list.
+std::string CitestePuncte(const rapidjson::Value& obiect, std::string_view cheie, std::size_t minim,
+                          std::vector<API_Coord>& puncte);
+
+// One point, always wrapped: [[x, y]]; further points are accepted and ignored. Every refusal is the one
+// sentence "dai `<cheie>`: [[x, y]] în metri".
+std::string CitestePunct(const rapidjson::Value& obiect, std::string_view cheie, API_Coord& punct);
+
+}  // namespace modelare

@@ -1,0 +1,12 @@
+#pragma once
+// The sentence that reports a host refusal inside a modelling operation, with the host's code in signed
+// decimal; an outline the host rejects gets its own explanation.
+#include <string>
+
+#include "Tipuri.hpp"
+
+namespace modelare {
+
+std::string ExplicaRefuzul(GSErrCode cod);
+
+}  // namespace modelare
