@@ -1,0 +1,97 @@
+// The change command end to end: the service asks, the user consents in the host (or in the chat), the batch is
+// one undo step of the host, and Undo gives the project back as it was.
+#include <gtest/gtest.h>
+
+#include <rapidjson/document.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "Comun/Legatura/LegaturaDeProba.hpp"
+#include "platforma/Cai.hpp"
+#include "text/Text.hpp"
+
+namespace {
+
+using Conexiune = teste::LegaturaDeProba;
+
+const std::string kUsa = "F1DC612F-D9E4-5670-BD93-0AEC8DAA8C5C";
+const std::string kTrei = R"({"operatii":[{"tip":"perete","x1":0,"y1":-3,"x2":5,"y2":-3,"grosime":0.25},)"
+                          R"({"tip":"perete","x1":5,"y1":-3,"x2":5,"y2":-6},{"tip":"sterge","guid":")" +
+                          kUsa + R"("}]})";
+
+rapidjson::Document Json(const std::string& text) {
+    rapidjson::Document document;
+    document.Parse(text.c_str());
+    return document;
+}
+
+// The project as the host saves it, as bytes.
+std::string Salvat(simulata::Gazda& gazda, const std::string& nume) {
+    const auto cale = std::filesystem::temp_directory_path() / nume;
+    std::string eroare;
+    EXPECT_TRUE(gazda.SalveazaProiectul(platforma::Utf16DinUtf8(cale.string()), eroare)) << eroare;
+    std::ifstream fisier(cale, std::ios::binary);
+    std::stringstream continut;
+    continut << fisier.rdbuf();
+    std::filesystem::remove(cale);
+    return continut.str();
+}
+
+class Modifica : public Conexiune {
+protected:
+    // The reply to one command the service sent.
+    std::string Trimite(const std::string& parametri) {
+        const std::string id = fals.PuneComanda("modifica", parametri);
+        std::string raspuns = "<niciun raspuns>";
+        EXPECT_TRUE(Pana([&] {
+            for (const auto& r : fals.Raspunsurile())
+                if (r.comanda == id) {
+                    raspuns = r.eroare.empty() ? r.rezultat : "eroare: " + r.eroare;
+                    return true;
+                }
+            return false;
+        }, std::chrono::seconds(30)));
+        return raspuns;
+    }
+};
+
+TEST_F(Modifica, AcordatInArchicadSeFaceIntrUnPasSiUndoIlDesface) {
+    Porneste();
+    DeschideProiectul(CaleaCasei());
+    ASSERT_TRUE(AsteaptaConectarea());
+    const std::string inainte = Salvat(*gazda, "kervo-inainte.pln");
+
+    // Refused: nothing changes.
+    gazda->AdaugaRaspunsLaAlerta(1);
+    EXPECT_EQ(Trimite(kTrei), R"({"modificat":false,"motiv":"omul a refuzat in Archicad"})");
+    EXPECT_TRUE(gazda->NumelePasilor().empty());
+
+    // Accepted, with the service's call delivered twice: the second delivery runs inside the dialog and is
+    // not run again.
+    gazda->AdaugaRaspunsLaAlerta(2);
+    gazda->UrmatorulApelDinBucla(simulata::Livrare::Dubla);
+    const rapidjson::Document raspuns = Json(Trimite(kTrei));
+    ASSERT_TRUE(raspuns.IsObject());
+    EXPECT_TRUE(raspuns["modificat"].GetBool());
+    EXPECT_EQ(raspuns["facute"].GetInt(), 3);
+    EXPECT_STREQ(raspuns["acord"].GetString(), "dialog");
+    EXPECT_EQ(raspuns["erori"].Size(), 0u);
+    const auto& schimbari = raspuns["schimbari"];
+    ASSERT_EQ(schimbari.Size(), 3u);
+    for (rapidjson::SizeType i = 0; i < 2; ++i) {
+        API_Guid guid;
+        ASSERT_TRUE(guid.DinText(schimbari[i]["guid"].GetString()));
+        ASSERT_NE(gazda->Modelul().elemente.Gaseste(guid), nullptr);
+        EXPECT_NE(gazda->Vederea().evidentiere.GetPtr(guid), nullptr) << "the new walls are marked";
+    }
+    EXPECT_EQ(gazda->Modelul().elemente.Gaseste([] { API_Guid g; g.DinText(kUsa); return g; }()), nullptr);
+    ASSERT_EQ(gazda->NumelePasilor().size(), 1u);
+    EXPECT_EQ(gazda->NumelePasilor()[0].InUtf8(), "KERVO: 3 modificări");
+
+    ASSERT_TRUE(gazda->Anuleaza());
+    EXPECT_EQ(Salvat(*gazda, "kervo-dupa.pln"), inainte);
+}
+
+}  // namespace
