@@ -295,6 +295,55 @@ TEST(Modificari, SegmenteleStalpuluiDinMemo) {
     segment->buildingMaterial = 99;
     EXPECT_EQ(Pas([&] { return api::SchimbaElementul(&stalp, &masca, &memo.memo, api::kMemoSegmenteStalp, true); }),
               api::kIdGresit);
+
+    // Two segments of their own, read back as two.
+    Memo doua;
+    doua.memo.columnSegments = Memo::Bloc(std::vector<API_SegmentStructure>{
+        {API_BasicStructure, 1, 0}, {API_BasicStructure, 5, 0}});
+    stalp.column.nSegments = 2;
+    ASSERT_EQ(Pas([&] { return api::SchimbaElementul(&stalp, &masca, &doua.memo, api::kMemoSegmenteStalp, true); }),
+              NoError);
+    ASSERT_EQ(api::CitesteElementul(&stalp), NoError);
+    EXPECT_EQ(stalp.column.nSegments, 2);
+    Memo citit;
+    ASSERT_EQ(api::CitesteMemo(&kStalp, &citit.memo, api::kMemoSegmenteStalp), NoError);
+    ASSERT_EQ(gazda.MarimeaBlocului(citit.memo.columnSegments), 2 * sizeof(API_SegmentStructure));
+    EXPECT_EQ(reinterpret_cast<const API_SegmentStructure*>(*citit.memo.columnSegments)[1].buildingMaterial, 5);
+}
+
+// A window's library parameters come from the tool's memo and go back as the memo gave them.
+TEST(Modificari, ParametriiFerestreiDinMemo) {
+    teste::Proba proba;
+    auto& gazda = proba.gazda;
+    DeschideCasa(gazda);
+    API_Element fereastra;
+    fereastra.header.typeID = API_WindowID;
+    Memo memo;
+    ASSERT_EQ(api::ElementImplicit(&fereastra, &memo.memo), NoError);
+    ASSERT_EQ(gazda.MarimeaBlocului(memo.memo.params), 2 * sizeof(API_AddParType));
+    auto* parametri = reinterpret_cast<API_AddParType*>(*memo.memo.params);
+    EXPECT_STREQ(parametri[0].name, "gs_frame_thk");
+    parametri[0].real = 0.08;
+    // The second becomes an array of two rows of two.
+    parametri[1].typeMod = API_ParArray, parametri[1].dim1 = 2, parametri[1].dim2 = 2;
+    parametri[1].array = Memo::Bloc(std::vector<double>{1, 2, 3, 4});
+    fereastra.opening.owner = kPereteSud;
+    ASSERT_EQ(Pas([&] { return api::CreeazaElementul(&fereastra, &memo.memo); }), NoError);
+
+    Memo citit;
+    ASSERT_EQ(api::CitesteMemo(&fereastra.header.guid, &citit.memo, api::kMemoParametri), NoError);
+    ASSERT_EQ(gazda.MarimeaBlocului(citit.memo.params), 2 * sizeof(API_AddParType));
+    const auto* inapoi = reinterpret_cast<const API_AddParType*>(*citit.memo.params);
+    EXPECT_EQ(inapoi[0].real, 0.08);
+    EXPECT_EQ(inapoi[0].typeID, parametri[0].typeID);
+    ASSERT_EQ(inapoi[1].typeMod, API_ParArray);
+    EXPECT_EQ(inapoi[1].dim1, 2);
+    EXPECT_EQ(inapoi[1].dim2, 2);
+    EXPECT_EQ(reinterpret_cast<const double*>(*inapoi[1].array)[3], 4.0);
+
+    // An array whose block is shorter than it says is refused.
+    parametri[1].dim1 = 3;
+    EXPECT_EQ(Pas([&] { return api::CreeazaElementul(&fereastra, &memo.memo); }), api::kParametriGresiti);
 }
 
 TEST(Modificari, StergereaToateSauNimic) {
