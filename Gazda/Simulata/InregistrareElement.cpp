@@ -343,7 +343,7 @@ GSErrCode AplicaInregistrarea(const Model& model, const Blocuri& blocuri, const 
             if (marcat(w.flipped)) campuri.Bool("flip", w.flipped, false);
             if (marcat(w.angle)) campuri.Numar("arc_rad", w.angle, 0.0);
             // The end's own thickness counts only for a trapezoid wall; any other wall is as thick at both ends.
-            const bool trapez = CampuriCitite(tinta.campuri).Intreg("geometrie", 0) == 1 || (marcat(w.type) && w.type == 1);
+            const bool trapez = marcat(w.type) ? w.type == 1 : CampuriCitite(tinta.campuri).Intreg("geometrie", 0) == 1;
             if (marcat(w.thickness1) || !trapez) campuri.Numar("grosime_capat_m", trapez ? w.thickness1 : 0.0, 0.0);
             break;
         }

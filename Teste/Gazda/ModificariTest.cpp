@@ -14,6 +14,7 @@
 #include "Comun/Mediu.hpp"
 #include "DG/Alerta.hpp"
 #include "Proba.hpp"
+#include "Simulata/CampuriElement.hpp"
 #include "Simulata/FormatProiect.hpp"
 
 namespace {
@@ -235,6 +236,12 @@ TEST(Modificari, SchimbareCuMasca) {
          NoError, [](const Element& p) { EXPECT_EQ(p.inaltime, 2.5); EXPECT_EQ(p.legatura_sus, 0); }},
         {"legat sus", kPeretePV, [](API_Element& e, API_Element& m) { e.wall.relativeTopStory = 1, api::MarcheazaInMasca(m.wall.relativeTopStory); },
          NoError, [](const Element& p) { EXPECT_EQ(p.inaltime, 3.0); EXPECT_EQ(p.legatura_sus, 1); }},
+        {"trapez", kPeretePV,
+         [](API_Element& e, API_Element& m) {
+             e.wall.type = 1, e.wall.thickness1 = 0.2;
+             api::MarcheazaInMasca(m.wall.type), api::MarcheazaInMasca(m.wall.thickness1);
+         },
+         NoError, [](const Element& p) { EXPECT_EQ(simulata::CampuriCitite(p.campuri).Numar("grosime_capat_m", 0), 0.2); }},
         {"placa pe alt compozit", kPlacaParter,
          [](API_Element& e, API_Element& m) { e.slab.composite = 3, api::MarcheazaInMasca(m.slab.composite); },
          NoError, [](const Element& p) { EXPECT_EQ(p.compozit, 3); EXPECT_EQ(p.grosime, 0.2); }},
