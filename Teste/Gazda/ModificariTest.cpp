@@ -412,10 +412,13 @@ TEST(Modificari, PasulEsuatSeDaInapoiIarUndoRefaceProiectul) {
     ASSERT_EQ(Pas(schimba, "KERVO: 3 operatii"), NoError);
     ASSERT_TRUE(gazda.SalveazaProiectul(Lat(dosar / "schimbat.pln"), eroare)) << eroare;
     EXPECT_NE(Citeste(dosar / "schimbat.pln"), Citeste(dosar / "inainte.pln"));
-    bool pas_in_jurnal = false;
-    for (const auto& apel : gazda.Jurnalul())
+    bool pas_in_jurnal = false, perete_in_jurnal = false;
+    for (const auto& apel : gazda.Jurnalul()) {
         pas_in_jurnal |= apel.operatie == "RuleazaPasAnulabil" && apel.argumente.find("\"KERVO: 3 operatii\"") != std::string::npos;
+        perete_in_jurnal |= apel.operatie == "CreeazaElementul" && apel.argumente.rfind("{perete ", 0) == 0;
+    }
     EXPECT_TRUE(pas_in_jurnal);
+    EXPECT_TRUE(perete_in_jurnal);
 
     ASSERT_TRUE(gazda.Anuleaza());
     ASSERT_TRUE(gazda.SalveazaProiectul(Lat(dosar / "dupa.pln"), eroare)) << eroare;
