@@ -1,7 +1,9 @@
 // A host record (and memo) into the model's element: the way back of UmpleElementul, field by field, so that
 // what the add-on reads of an element it wrote is what it wrote, and what the host works out (a composite's
 // thickness, a linked top's height) is what a later read gives.
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include <rapidjson/stringbuffer.h>
@@ -74,7 +76,10 @@ public:
         Pune(cheie, puncte.empty(), std::move(lista));
     }
     // A value built by the caller with this bag's allocator.
-    void Valoare(const char* cheie, rapidjson::Value valoare) { Pune(cheie, valoare.IsNull(), std::move(valoare)); }
+    void Valoare(const char* cheie, rapidjson::Value valoare) {
+        const bool nul = valoare.IsNull();  // before the value moves into Pune's parameter
+        Pune(cheie, nul, std::move(valoare));
+    }
     rapidjson::Document::AllocatorType& Alocator() { return document_.GetAllocator(); }
 
 private:
@@ -207,6 +212,53 @@ GSErrCode AplicaSegmentele(const Model& model, const Blocuri& blocuri, GSHandle 
     return NoError;
 }
 
+// The library parameters of the memo, kept with their types as the element's "parametri" (the first of a
+// name wins); a list or an array block that is not the host's is refused.
+GSErrCode AplicaParametrii(const Blocuri& blocuri, GSHandle bloc, Element& element) {
+    const std::size_t numar = blocuri.Marimea(bloc) / sizeof(API_AddParType);  // 0 for a block not the host's
+    const auto* parametri = reinterpret_cast<const API_AddParType*>(*bloc);
+    CampuriScrise campuri(element.campuri);
+    auto& alocator = campuri.Alocator();
+    rapidjson::Value lista(rapidjson::kObjectType);
+    for (std::size_t i = 0; i < numar; ++i) {
+        const API_AddParType& p = parametri[i];
+        const std::string nume(p.name, strnlen(p.name, sizeof p.name));
+        if (nume.empty() || lista.HasMember(nume.c_str())) continue;
+        rapidjson::Value valoare;
+        if (p.typeMod == API_ParArray) {
+            const std::size_t celule = static_cast<std::size_t>(std::max(p.dim1, 0)) * static_cast<std::size_t>(std::max(p.dim2, 0));
+            if (p.dim1 < 1 || p.dim2 < 1 || p.array == nullptr || blocuri.Marimea(p.array) < celule * sizeof(double))
+                return api::kParametriGresiti;
+            const auto* numere = reinterpret_cast<const double*>(*p.array);
+            valoare.SetArray();
+            for (std::int32_t r = 0; r < p.dim1; ++r) {
+                if (p.dim2 == 1) {
+                    valoare.PushBack(numere[r], alocator);
+                    continue;
+                }
+                rapidjson::Value rand(rapidjson::kArrayType);
+                for (std::int32_t c = 0; c < p.dim2; ++c) rand.PushBack(numere[r * p.dim2 + c], alocator);
+                valoare.PushBack(rand, alocator);
+            }
+        } else if (p.typeID == APIParT_CString) {
+            const std::string text = GS::UniString(p.uStr).InUtf8();
+            valoare.SetString(text.c_str(), static_cast<rapidjson::SizeType>(text.size()), alocator);
+        } else if (p.typeID == APIParT_Boolean) {
+            valoare.SetBool(p.real != 0.0);
+        } else if (std::isfinite(p.real)) {
+            valoare.SetDouble(p.real);
+        } else {
+            return api::kParametriGresiti;
+        }
+        rapidjson::Value intrare(rapidjson::kObjectType);
+        intrare.AddMember("tip", static_cast<int>(p.typeID), alocator);
+        intrare.AddMember("valoare", valoare, alocator);
+        lista.AddMember(rapidjson::Value(nume.c_str(), alocator), intrare, alocator);
+    }
+    campuri.Valoare("parametri", std::move(lista));
+    return NoError;
+}
+
 GSErrCode AplicaPiesa(const Model& model, std::int32_t index, Element& element) {
     if (index == 0) {
         element.obiect = GS::UniString();
@@ -236,6 +288,8 @@ GSErrCode AplicaInregistrarea(const Model& model, const Blocuri& blocuri, const 
     // The memo's outline counts for a new element, and for a change that names it.
     const bool din_memo_poligon =
         (nou || (masca_memo & api::kMemoPoligon) != 0) && memo != nullptr && memo->coords != nullptr;
+    const bool din_memo_parametri =
+        (nou || (masca_memo & api::kMemoParametri) != 0) && memo != nullptr && memo->params != nullptr;
 
     // The header: a new element's story, the layer, the renovation status.
     if (nou) {
@@ -289,7 +343,7 @@ GSErrCode AplicaInregistrarea(const Model& model, const Blocuri& blocuri, const 
             if (marcat(w.flipped)) campuri.Bool("flip", w.flipped, false);
             if (marcat(w.angle)) campuri.Numar("arc_rad", w.angle, 0.0);
             // The end's own thickness counts only for a trapezoid wall; any other wall is as thick at both ends.
-            const bool trapez = CampuriCitite(tinta.campuri).Intreg("geometrie", 0) == 1 || (marcat(w.type) && w.type == 1);
+            const bool trapez = marcat(w.type) ? w.type == 1 : CampuriCitite(tinta.campuri).Intreg("geometrie", 0) == 1;
             if (marcat(w.thickness1) || !trapez) campuri.Numar("grosime_capat_m", trapez ? w.thickness1 : 0.0, 0.0);
             break;
         }
@@ -320,6 +374,8 @@ GSErrCode AplicaInregistrarea(const Model& model, const Blocuri& blocuri, const 
             if (marcat(o.lower)) tinta.parapet = o.lower;
             if (marcat(o.libInd))
                 if (const GSErrCode cod = AplicaPiesa(model, o.libInd, tinta)) return cod;
+            if (din_memo_parametri)
+                if (const GSErrCode cod = AplicaParametrii(blocuri, memo->params, tinta)) return cod;
             if (marcat(o.owner)) {
                 // A door or a window stands in a wall, on the wall's story.
                 const Element* perete = model.elemente.Gaseste(o.owner);
@@ -339,6 +395,8 @@ GSErrCode AplicaInregistrarea(const Model& model, const Blocuri& blocuri, const 
             const API_ObjectType& o = e.object;
             if (marcat(o.libInd))
                 if (const GSErrCode cod = AplicaPiesa(model, o.libInd, tinta)) return cod;
+            if (din_memo_parametri)
+                if (const GSErrCode cod = AplicaParametrii(blocuri, memo->params, tinta)) return cod;
             if (marcat(o.pos)) tinta.pozitie = PunctDin(o.pos);
             if (marcat(o.angle)) tinta.rotire = o.angle;
             if (marcat(o.owner)) {

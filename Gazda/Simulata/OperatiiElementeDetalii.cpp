@@ -61,6 +61,12 @@ API_Polygon PoligonulElementului(const Element& element, const CampuriCitite& ca
     return poligon;
 }
 
+// A column's or beam's segments: those the file lists, else one of the element's own structure (as UmpleMemo).
+std::int32_t NumarulSegmentelor(const CampuriCitite& campuri) {
+    const rapidjson::Value* segmente = campuri.Membru("segmente");
+    return segmente != nullptr && segmente->IsArray() ? static_cast<std::int32_t>(segmente->Size()) : 1;
+}
+
 }  // namespace
 
 void UmpleElementul(const Element& element, const CampuriCitite& c, RegistreElemente& registre, const Model& model,
@@ -89,10 +95,11 @@ void UmpleElementul(const Element& element, const CampuriCitite& c, RegistreElem
         case TipElement::Stalp:
             e.column.height = element.inaltime, e.column.origoPos = Coord(element.pozitie);
             e.column.relativeTopStory = element.legatura_sus;
-            e.column.nSegments = 1;
+            e.column.nSegments = NumarulSegmentelor(c);
             break;
         case TipElement::Grinda:
-            e.beam.begC = Coord(element.inceput), e.beam.endC = Coord(element.capat), e.beam.nSegments = 1;
+            e.beam.begC = Coord(element.inceput), e.beam.endC = Coord(element.capat);
+            e.beam.nSegments = NumarulSegmentelor(c);
             break;
         case TipElement::Usa:
         case TipElement::Fereastra:

@@ -7,8 +7,15 @@ namespace {
 std::string Umplut(const void* p) { return p == nullptr ? "null" : "&"; }
 }  // namespace
 
+// The element's type as its word, when the caller gave one (a tool's default, a new element), and its GUID.
 std::string TextArgument(API_Element* element) {
-    return element == nullptr ? "null" : "{" + element->header.guid.InText() + "}";
+    if (element == nullptr) return "null";
+    std::string tip;
+#define KERVO_CUVANT_TIP(gazda, numar, nume, cuvant) \
+    if (element->header.typeID == numar) tip = cuvant " ";
+    KERVO_TIPURI_ELEMENTE(KERVO_CUVANT_TIP)
+#undef KERVO_CUVANT_TIP
+    return "{" + tip + element->header.guid.InText() + "}";
 }
 std::string TextArgument(API_ElementMemo* memo) { return Umplut(memo); }
 std::string TextArgument(const API_Element* element) {

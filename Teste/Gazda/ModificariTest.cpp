@@ -14,6 +14,7 @@
 #include "Comun/Mediu.hpp"
 #include "DG/Alerta.hpp"
 #include "Proba.hpp"
+#include "Simulata/CampuriElement.hpp"
 #include "Simulata/FormatProiect.hpp"
 
 namespace {
@@ -235,6 +236,12 @@ TEST(Modificari, SchimbareCuMasca) {
          NoError, [](const Element& p) { EXPECT_EQ(p.inaltime, 2.5); EXPECT_EQ(p.legatura_sus, 0); }},
         {"legat sus", kPeretePV, [](API_Element& e, API_Element& m) { e.wall.relativeTopStory = 1, api::MarcheazaInMasca(m.wall.relativeTopStory); },
          NoError, [](const Element& p) { EXPECT_EQ(p.inaltime, 3.0); EXPECT_EQ(p.legatura_sus, 1); }},
+        {"trapez", kPeretePV,
+         [](API_Element& e, API_Element& m) {
+             e.wall.type = 1, e.wall.thickness1 = 0.2;
+             api::MarcheazaInMasca(m.wall.type), api::MarcheazaInMasca(m.wall.thickness1);
+         },
+         NoError, [](const Element& p) { EXPECT_EQ(simulata::CampuriCitite(p.campuri).Numar("grosime_capat_m", 0), 0.2); }},
         {"placa pe alt compozit", kPlacaParter,
          [](API_Element& e, API_Element& m) { e.slab.composite = 3, api::MarcheazaInMasca(m.slab.composite); },
          NoError, [](const Element& p) { EXPECT_EQ(p.compozit, 3); EXPECT_EQ(p.grosime, 0.2); }},
@@ -295,6 +302,55 @@ TEST(Modificari, SegmenteleStalpuluiDinMemo) {
     segment->buildingMaterial = 99;
     EXPECT_EQ(Pas([&] { return api::SchimbaElementul(&stalp, &masca, &memo.memo, api::kMemoSegmenteStalp, true); }),
               api::kIdGresit);
+
+    // Two segments of their own, read back as two.
+    Memo doua;
+    doua.memo.columnSegments = Memo::Bloc(std::vector<API_SegmentStructure>{
+        {API_BasicStructure, 1, 0}, {API_BasicStructure, 5, 0}});
+    stalp.column.nSegments = 2;
+    ASSERT_EQ(Pas([&] { return api::SchimbaElementul(&stalp, &masca, &doua.memo, api::kMemoSegmenteStalp, true); }),
+              NoError);
+    ASSERT_EQ(api::CitesteElementul(&stalp), NoError);
+    EXPECT_EQ(stalp.column.nSegments, 2);
+    Memo citit;
+    ASSERT_EQ(api::CitesteMemo(&kStalp, &citit.memo, api::kMemoSegmenteStalp), NoError);
+    ASSERT_EQ(gazda.MarimeaBlocului(citit.memo.columnSegments), 2 * sizeof(API_SegmentStructure));
+    EXPECT_EQ(reinterpret_cast<const API_SegmentStructure*>(*citit.memo.columnSegments)[1].buildingMaterial, 5);
+}
+
+// A window's library parameters come from the tool's memo and go back as the memo gave them.
+TEST(Modificari, ParametriiFerestreiDinMemo) {
+    teste::Proba proba;
+    auto& gazda = proba.gazda;
+    DeschideCasa(gazda);
+    API_Element fereastra;
+    fereastra.header.typeID = API_WindowID;
+    Memo memo;
+    ASSERT_EQ(api::ElementImplicit(&fereastra, &memo.memo), NoError);
+    ASSERT_EQ(gazda.MarimeaBlocului(memo.memo.params), 2 * sizeof(API_AddParType));
+    auto* parametri = reinterpret_cast<API_AddParType*>(*memo.memo.params);
+    EXPECT_STREQ(parametri[0].name, "gs_frame_thk");
+    parametri[0].real = 0.08;
+    // The second becomes an array of two rows of two.
+    parametri[1].typeMod = API_ParArray, parametri[1].dim1 = 2, parametri[1].dim2 = 2;
+    parametri[1].array = Memo::Bloc(std::vector<double>{1, 2, 3, 4});
+    fereastra.opening.owner = kPereteSud;
+    ASSERT_EQ(Pas([&] { return api::CreeazaElementul(&fereastra, &memo.memo); }), NoError);
+
+    Memo citit;
+    ASSERT_EQ(api::CitesteMemo(&fereastra.header.guid, &citit.memo, api::kMemoParametri), NoError);
+    ASSERT_EQ(gazda.MarimeaBlocului(citit.memo.params), 2 * sizeof(API_AddParType));
+    const auto* inapoi = reinterpret_cast<const API_AddParType*>(*citit.memo.params);
+    EXPECT_EQ(inapoi[0].real, 0.08);
+    EXPECT_EQ(inapoi[0].typeID, parametri[0].typeID);
+    ASSERT_EQ(inapoi[1].typeMod, API_ParArray);
+    EXPECT_EQ(inapoi[1].dim1, 2);
+    EXPECT_EQ(inapoi[1].dim2, 2);
+    EXPECT_EQ(reinterpret_cast<const double*>(*inapoi[1].array)[3], 4.0);
+
+    // An array whose block is shorter than it says is refused.
+    parametri[1].dim1 = 3;
+    EXPECT_EQ(Pas([&] { return api::CreeazaElementul(&fereastra, &memo.memo); }), api::kParametriGresiti);
 }
 
 TEST(Modificari, StergereaToateSauNimic) {
@@ -356,10 +412,13 @@ TEST(Modificari, PasulEsuatSeDaInapoiIarUndoRefaceProiectul) {
     ASSERT_EQ(Pas(schimba, "KERVO: 3 operatii"), NoError);
     ASSERT_TRUE(gazda.SalveazaProiectul(Lat(dosar / "schimbat.pln"), eroare)) << eroare;
     EXPECT_NE(Citeste(dosar / "schimbat.pln"), Citeste(dosar / "inainte.pln"));
-    bool pas_in_jurnal = false;
-    for (const auto& apel : gazda.Jurnalul())
+    bool pas_in_jurnal = false, perete_in_jurnal = false;
+    for (const auto& apel : gazda.Jurnalul()) {
         pas_in_jurnal |= apel.operatie == "RuleazaPasAnulabil" && apel.argumente.find("\"KERVO: 3 operatii\"") != std::string::npos;
+        perete_in_jurnal |= apel.operatie == "CreeazaElementul" && apel.argumente.rfind("{perete ", 0) == 0;
+    }
     EXPECT_TRUE(pas_in_jurnal);
+    EXPECT_TRUE(perete_in_jurnal);
 
     ASSERT_TRUE(gazda.Anuleaza());
     ASSERT_TRUE(gazda.SalveazaProiectul(Lat(dosar / "dupa.pln"), eroare)) << eroare;
