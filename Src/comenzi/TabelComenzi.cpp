@@ -16,6 +16,8 @@
 #include "citire/ComandaBiblioteca.hpp"
 #include "citire/ComandaGeo.hpp"
 #include "citire/ComandaPreferinte.hpp"
+// Approved plans.
+#include "modelare/ComenziPlan.hpp"
 
 namespace comenzi {
 
@@ -55,8 +57,8 @@ constexpr std::array<IntrareComanda, 42> kComenzi{{
     {.nume = "sterge_marcaje", .comanda = citire::ComandaStergeMarcaje},
     {.nume = "arata", .comanda = citire::ComandaArata},
     {.nume = "modifica", .limita = Grea},
-    {.nume = "plan", .limita = Grea},
-    {.nume = "plan_incheie"},
+    {.nume = "plan", .comanda = modelare::ComandaPlan, .limita = Grea},
+    {.nume = "plan_incheie", .comanda = modelare::ComandaPlanIncheie},
     {.nume = "selecteaza", .comanda = citire::ComandaSelecteaza},
     {.nume = "unealta", .comanda = citire::ComandaUnealta},
     {.nume = "atribute", .comanda = citire::ComandaAtribute},
