@@ -111,8 +111,9 @@ constexpr Eticheta kEtichete[] = {
     {"setare:import_atribute", "importuri de atribute din alt proiect sau șablon"},
 };
 
-std::string Sumar(const PlanAprobat& plan) {
-    return std::to_string(plan.elemente_folosite) + " elemente, " + std::to_string(plan.pasi_facuti) + " pasi)";
+// What the plan did, for the log: "(N elemente, M pasi)".
+std::string Bilant(const PlanAprobat& plan) {
+    return "(" + std::to_string(plan.elemente_folosite) + " elemente, " + std::to_string(plan.pasi_facuti) + " pasi)";
 }
 
 }  // namespace
@@ -178,7 +179,7 @@ void NumaraPasulInPlan(const std::string& id, std::int32_t facute) {
 bool VerificaExpirareaPlanului() {
     PlanAprobat& plan = PlanulAprobat();
     if (!plan.activ || platforma::CeasulCurent().AcumStabil() < plan.expira) return false;
-    legatura::ScrieInJurnal("plan " + plan.id + ": a expirat (" + Sumar(plan));
+    legatura::ScrieInJurnal("plan " + plan.id + ": a expirat " + Bilant(plan));
     plan.activ = false;
     return true;
 }
@@ -187,7 +188,7 @@ bool OprestePlanul() {
     bool oprit = false;
     PlanAprobat& plan = PlanulAprobat();
     if (plan.activ && !VerificaExpirareaPlanului()) {
-        legatura::ScrieInJurnal("plan " + plan.id + ": oprit (" + Sumar(plan));
+        legatura::ScrieInJurnal("plan " + plan.id + ": oprit " + Bilant(plan));
         oprit = true;
     }
     plan.activ = false;

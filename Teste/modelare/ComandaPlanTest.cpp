@@ -116,6 +116,14 @@ TEST_F(Planuri, TextulAprobarii) {
                         "\n  • cel mult 50 elemente, timp de 30 minute\n" +
                         kSfarsit);
     EXPECT_NE(TextulPentruOm(PlanValid(R"("etaje":[1])")).find("\n  • doar pe etajul 1\n"), std::string::npos);
+
+    // A step is cut to 200 bytes without a mark, and like the request never inside a character.
+    const std::string pas(199, 'p');
+    const std::string cerere(299, 'c');
+    const std::string taiat = TextulPentruOm(R"({"titlu":"T","cererea_omului":")" + cerere + R"(ș","pasi":[")" + pas +
+                                             R"(ș"],"tipuri":["usa"]})");
+    EXPECT_NE(taiat.find("Ce ai cerut: „" + cerere + "…”\n"), std::string::npos) << taiat;
+    EXPECT_NE(taiat.find("  1. " + pas + "\n"), std::string::npos) << taiat;
 }
 
 TEST_F(Planuri, BugetulSiMinuteleSuntMarginite) {
