@@ -5,11 +5,14 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include <rapidjson/document.h>
+
+#include "platforma/Ceas.hpp"
 
 namespace modelare {
 
@@ -19,6 +22,27 @@ extern const std::array<std::string_view, 61> TipuriOperatii;
 // True for "sterge" and each of TipuriOperatii, compared byte for byte.
 bool EsteTipCunoscut(std::string_view tip);
 
+// The one plan of the add-on, kept in memory only. Ending it clears `activ` and leaves the rest as it was.
+struct PlanAprobat {
+    bool activ = false;
+    std::string id;                 // "p" and 12 lower-case hex digits
+    std::string titlu;              // as approved, at most 120 bytes and "…"
+    std::set<std::string> tipuri;   // the allowed change types, in byte order; never "sterge"
+    std::set<short> etaje;          // the allowed stories; empty: every story
+    std::int32_t max_elemente = 0;  // the budget of operations, 1 to 200
+    std::int32_t elemente_folosite = 0;
+    std::int32_t pasi_facuti = 0;
+    platforma::Ceas::PunctStabil expira{};  // on the steady clock, so moving the wall clock does not move it
+};
+
+// The add-on's one plan.
+PlanAprobat& PlanulAprobat();
+
+// The type an operation of a batch counts as against a plan: "setare:" + `sectiune` for the settings sections
+// that write files to the user's folders or bring in what another project holds (a plan that allows "setare"
+// does not cover those, so the user is asked), else `tip` itself.
+std::string TipulPentruPlan(const std::string& tip, const std::string& sectiune);
+
 // True when the whole batch (one type and one story per operation) lies inside the active plan named `id`;
 // otherwise false with `motiv` saying why. An expired plan ends here.
 bool VerificaInPlan(const std::string& id, const std::vector<std::string>& tipuri, const std::vector<short>& etaje,
@@ -27,11 +51,23 @@ bool VerificaInPlan(const std::string& id, const std::vector<std::string>& tipur
 // Charges a batch that ran under the plan `id`: `facute` operations and one step. Nothing for another id.
 void NumaraPasulInPlan(const std::string& id, std::int32_t facute);
 
+// True when a plan was active and its time is up; it then ends, logged.
+bool VerificaExpirareaPlanului();
+
 // The active plan's one-line status, "" when no plan is active.
 std::string RezumaPlanulActiv();
 
-// Stops the active plan; true when one was active.
+// Stops the active plan; true when an active, unexpired plan was stopped.
 bool OprestePlanul();
+
+// A new plan id: "p" and 12 lower-case hex digits.
+std::string GenereazaIdPlan();
+
+// The story's number, and its name in brackets when the host gives one ("2 (Etaj 2)").
+std::string NumesteEtajulCuNume(short numar);
+
+// A change type in the user's words; a text with no label comes back as it is.
+std::string NumesteTipulPentruOm(std::string_view tip);
 
 // A string member cut to its first `maxim` bytes followed by "…" when longer; "" when absent or not a string.
 std::string TaieTextul(const rapidjson::Value& obiect, std::string_view cheie, std::size_t maxim);

@@ -16,8 +16,9 @@
 #include "citire/ComandaBiblioteca.hpp"
 #include "citire/ComandaGeo.hpp"
 #include "citire/ComandaPreferinte.hpp"
-// The change command.
+// The change command and the approved plans.
 #include "modelare/ComandaModifica.hpp"
+#include "modelare/ComenziPlan.hpp"
 
 namespace comenzi {
 
@@ -57,8 +58,8 @@ constexpr std::array<IntrareComanda, 42> kComenzi{{
     {.nume = "sterge_marcaje", .comanda = citire::ComandaStergeMarcaje},
     {.nume = "arata", .comanda = citire::ComandaArata},
     {.nume = "modifica", .comanda = modelare::ComandaModifica, .limita = Grea},
-    {.nume = "plan", .limita = Grea},
-    {.nume = "plan_incheie"},
+    {.nume = "plan", .comanda = modelare::ComandaPlan, .limita = Grea},
+    {.nume = "plan_incheie", .comanda = modelare::ComandaPlanIncheie},
     {.nume = "selecteaza", .comanda = citire::ComandaSelecteaza},
     {.nume = "unealta", .comanda = citire::ComandaUnealta},
     {.nume = "atribute", .comanda = citire::ComandaAtribute},
