@@ -163,7 +163,11 @@ std::string ComandaModifica(const std::string& parametri) {
         Texte tipuri;
         std::vector<short> etaje;
         for (const Operatie& operatie : operatii) {
-            tipuri.push_back(operatie.tip == "setare" && operatie.setare.sterge ? std::string("sterge") : operatie.tip);
+            // A settings change that deletes counts as a deletion; one that writes files to the user's folders or
+            // imports from another project counts as a type no plan holds, so the user is asked.
+            tipuri.push_back(operatie.tip == "setare" && operatie.setare.sterge
+                                 ? std::string("sterge")
+                                 : TipulPentruPlan(operatie.tip, operatie.setare.sectiune));
             etaje.push_back(operatie.etaj);
         }
         in_plan = VerificaInPlan(plan, tipuri, etaje, motiv_plan);
