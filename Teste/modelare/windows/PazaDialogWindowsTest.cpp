@@ -76,8 +76,10 @@ INT_PTR CALLBACK Procedura(HWND dialog, UINT mesaj, WPARAM w, LPARAM l) {
 INT_PTR DialogModal(const std::wstring& titlu, const std::wstring& text, const std::wstring& buton,
                     UINT milisecunde) {
     const Sablon sablon(titlu, text, buton);
-    return DialogBoxIndirectParamW(GetModuleHandleW(nullptr), sablon.Date(), nullptr, Procedura,
-                                   static_cast<LPARAM>(milisecunde));
+    const INT_PTR rezultat = DialogBoxIndirectParamW(GetModuleHandleW(nullptr), sablon.Date(), nullptr, Procedura,
+                                                     static_cast<LPARAM>(milisecunde));
+    if (rezultat == -1) ADD_FAILURE() << "the dialog could not be made, error " << GetLastError();
+    return rezultat;
 }
 
 TEST(PazaDialogWindows, DialogulModalEsteApasatDePaza) {
