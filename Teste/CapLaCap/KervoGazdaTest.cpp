@@ -135,6 +135,18 @@ TEST(KervoGazda, PasulEsuatDaCodulUnuSiIeseTotusi) {
     }
 }
 
+// The user's clicks at the host's point input, then Esc, then nothing prepared (Esc as well).
+TEST(KervoGazda, ClicuriSiEscLaCerereaDePunct) {
+    const auto rulare = RuleazaScenariul("clic 1.5 -2\nesc\nmeniu 6\nmeniu 6\nmeniu 6\n");
+    EXPECT_EQ(rulare.cod, 0) << rulare.iesire;
+    EXPECT_TRUE(InOrdine(rulare.iesire, {"> meniu 6", "[clic] punct: \"proba: unde?\"",
+                                         "[clic] utilizatorul face clic in (1.500; -2.000)",
+                                         "proba: clic, cod 0 (1.500; -2.000)", "> meniu 6",
+                                         "[clic] utilizatorul apasa Esc\n", "proba: clic, cod -2130313208",
+                                         "> meniu 6", "[clic] utilizatorul apasa Esc (niciun clic pregatit)"}))
+        << rulare.iesire;
+}
+
 // The user lets the alert wait before answering it; the host stays inside the alert meanwhile.
 TEST(KervoGazda, RaspunsulTarziuLaAlerta) {
     const auto inceput = std::chrono::steady_clock::now();
