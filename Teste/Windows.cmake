@@ -38,3 +38,7 @@ target_sources(teste-platforma PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/legatura/Semn
                                        ${CMAKE_CURRENT_SOURCE_DIR}/legatura/VersiuneMaiMicaTest.cpp)
 add_dependencies(teste-platforma KERVO-actualizare)
 target_compile_definitions(teste-platforma PRIVATE KERVO_AJUTATOR="Z:$<TARGET_FILE:KERVO-actualizare>")
+
+# The host-dialog guards on the system's windows: real modal dialogs made by the tests.
+file(GLOB kervo_teste_modelare_windows CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/modelare/windows/*.cpp)
+target_sources(teste-platforma PRIVATE ${kervo_teste_modelare_windows})

@@ -36,6 +36,8 @@
 #include "Operatii/Selectie.hpp"
 #include "Operatii/Servicii.hpp"
 #include "Operatii/Unelte.hpp"
+// The user's clicks.
+#include "Operatii/Clicuri.hpp"
 #include "Tipuri.hpp"
 
 #define KERVO_OPERATII(X)              \
@@ -63,7 +65,8 @@
     KERVO_OPERATII_BIBLIOTECA(X)       \
     KERVO_OPERATII_PREFERINTE(X)       \
     KERVO_OPERATII_GEOLOCATIE(X)       \
-    KERVO_OPERATII_MODIFICARI(X)
+    KERVO_OPERATII_MODIFICARI(X)       \
+    KERVO_OPERATII_CLICURI(X)
 
 namespace api {
 

@@ -84,6 +84,7 @@ Fereastra Creeaza(const Descriere& d) {
     stare.dreptunghi = d.dreptunghi;
     stare.cu_titlu = d.cu_titlu;
     stare.vizibila = d.vizibila;
+    stare.proces = d.proces;
     S().ferestre[id] = std::move(stare);
     S().proceduri[id] = d.procedura;
     return id;
@@ -347,6 +348,13 @@ void AlegeInMeniu(int id) {
 std::optional<std::vector<RandMeniu>> UltimulMeniu() {
     std::lock_guard blocare(S().mutex);
     return S().ultimul_meniu;
+}
+
+bool PosteazaClic(Fereastra buton) {
+    if (!Exista(buton)) return false;
+    Trimite(buton, Mesaj::ApasareStanga);
+    Trimite(buton, Mesaj::EliberareStanga);
+    return true;
 }
 
 void Goleste() {

@@ -52,6 +52,7 @@ struct Descriere {
     bool cu_titlu = false;     // the caption bits of the style (border and dialog frame)
     bool vizibila = false;
     Procedura procedura;
+    std::uint32_t proces = 0;  // 0: this program; another number: a window of another program (tests)
 };
 
 // A window as it stands.
@@ -70,6 +71,7 @@ struct Stare {
     std::optional<Dreptunghi> partea0;  // a status bar's first part, in the bar's client coordinates
     std::u16string sfat;                // a layered window's tooltip text
     Imagine imagine;                    // a layered window's last image
+    std::uint32_t proces = 0;           // 0: this program
     Dreptunghi ClientPeEcran() const { return client.value_or(dreptunghi); }
 };
 
@@ -130,6 +132,11 @@ void TreceTimpul(int milisecunde);
 int UrmaresteMeniul(Fereastra proprietar, Punct unde, const std::vector<RandMeniu>& randuri);
 void AlegeInMeniu(int id);  // for the next menu
 std::optional<std::vector<RandMeniu>> UltimulMeniu();
+
+// A button's click as the system posts it: the press and the release of the left button, told to the
+// button's procedure on the calling thread (the owner's modal loop, waiting on it, wakes). False when the
+// window is gone.
+bool PosteazaClic(Fereastra buton);
 
 // Forgets every window, timer and setting (tests).
 void Goleste();

@@ -13,6 +13,9 @@ void AfiseazaAlerta(std::ostream& iesire, const simulata::AlertaInregistrata& al
 void AfiseazaDialogul(std::ostream& iesire, const simulata::DialogInregistrat& dialog, simulata::MomentDialog moment);
 void AfiseazaRandulSchimbat(std::ostream& iesire, const simulata::MeniuInregistrat& meniu, short rand);
 void AfiseazaMeniul(std::ostream& iesire, const simulata::MeniuInregistrat& meniu);
+// The point or line input as the user answered it, and a dialog of the host's own (AfisareClicuri.cpp).
+void AfiseazaClicul(std::ostream& iesire, const simulata::CerereDeClic& cerere);
+void AfiseazaDialogulGazdei(std::ostream& iesire, const simulata::DialogGazdeiAratat& dialog);
 void AfiseazaPornirea(std::ostream& iesire, const simulata::PornireAddOn& pornire);
 
 }  // namespace program

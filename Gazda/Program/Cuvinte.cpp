@@ -49,6 +49,12 @@ std::span<const CuvantScenariu> Executant::Cuvintele() {
         {"ecran", "ecran dpi <n> | bara <latime>|fara | minimizata da|nu", &Executant::Ecran,
          "fereastra principala a gazdei, cum o vede bulina: DPI-ul, prima parte\n"
          "a barei de stare (sau fara bara), minimizata sau nu"},
+        {"clic", "clic <x> <y>", &Executant::Clic,
+         "la urmatoarea cerere de punct sau de directie a gazdei, utilizatorul\n"
+         "face clic in model in punctul (x, y), in metri"},
+        {"esc", "esc", &Executant::Esc,
+         "la urmatoarea cerere de punct sau de directie, utilizatorul apasa Esc\n"
+         "(fara clicuri pregatite, fiecare cerere primeste Esc)"},
         {"ajutor", "ajutor", &Executant::Ajutor, "afiseaza acest ajutor"},
         {"iesire", "iesire", &Executant::Iesire, "iese din gazda"},
     };

@@ -70,6 +70,9 @@ private:
     // The badge's words (ImaginiBulina.cpp).
     bool BulinaPng(const std::string& argumente);
     bool Ecran(const std::string& argumente);
+    // The user's clicks at the point and line input (ExecutantClicuri.cpp).
+    bool Clic(const std::string& argumente);
+    bool Esc(const std::string& argumente);
     bool Ajutor(const std::string& argumente);
     bool Iesire(const std::string& argumente);
     std::filesystem::path Cale(const std::string& text) const;

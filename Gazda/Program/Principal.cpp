@@ -81,6 +81,9 @@ int main(int argc, char** argv) {
                    [](const simulata::DialogInregistrat& dialog, simulata::MomentDialog moment) {
                        program::AfiseazaDialogul(std::cout, dialog, moment);
                    }});
+    gazda.ObservaClicurile([](const simulata::CerereDeClic& cerere) { program::AfiseazaClicul(std::cout, cerere); });
+    gazda.ObservaDialogurileGazdei(
+        [](const simulata::DialogGazdeiAratat& dialog) { program::AfiseazaDialogulGazdei(std::cout, dialog); });
     const std::filesystem::path dosar_scenariu =
         optiuni.scenariu.empty() ? std::filesystem::path() : std::filesystem::path(optiuni.scenariu).parent_path();
     program::Executant executant(gazda, jurnal, std::cout, dosar_scenariu);

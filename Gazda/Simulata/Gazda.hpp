@@ -41,6 +41,9 @@
 #include "Simulata/StareaAddOnului.hpp"
 #include "Simulata/Vedere.hpp"
 #include "text/Text.hpp"
+// The user's clicks and the host's own dialogs during a call.
+#include "Simulata/Clicuri.hpp"
+#include "Simulata/DialoguriGazdei.hpp"
 
 namespace simulata {
 
@@ -202,6 +205,30 @@ public:
     bool UtilizatorulTrageMarchiza(API_SelTypeID fel, const std::vector<GS::Guid>& cuprinse);
     void UtilizatorulDeselecteaza();
 
+    // --- the point and line input (Simulata/Clicuri.hpp) ----------------------------------------------------
+    // The user's next action at the point or line input: a click at (x, y) or Esc. With nothing queued the
+    // user presses Esc.
+    void AdaugaClic(double x, double y) { clicuri_.Adauga(ClicUtilizator::In(x, y)); }
+    void AdaugaEsc() { clicuri_.Adauga(ClicUtilizator::Esc()); }
+    std::size_t ClicuriRamase() const { return clicuri_.Ramase(); }
+    const std::vector<CerereDeClic>& CererileDeClic() const { return clicuri_.Cererile(); }
+    // Told of each input once the user answered it.
+    void ObservaClicurile(std::function<void(const CerereDeClic&)> observator) {
+        clicuri_.Observa(std::move(observator));
+    }
+
+    // --- the host's own dialogs during a call (Simulata/DialoguriGazdei.hpp) ---------------------------------
+    // The next call of `operatie` shows `dialog` among the system's windows and stays inside until one of its
+    // buttons is pressed (then it runs) or `limita` passes (then it answers kAnulat).
+    void ArataDialogLaApel(api::IdOperatie operatie, DialogGazdei dialog, std::chrono::milliseconds limita) {
+        dialoguri_gazdei_.Arma(operatie, std::move(dialog), limita);
+    }
+    std::vector<DialogGazdeiAratat> DialogurileGazdei() const { return dialoguri_gazdei_.Aratate(); }
+    // Told of each such dialog once it closed (answered or not).
+    void ObservaDialogurileGazdei(std::function<void(const DialogGazdeiAratat&)> observator) {
+        dialoguri_gazdei_.Observa(std::move(observator));
+    }
+
     // --- palettes and their browser items' pages (Simulata/Paletele.hpp) ------------------------------------
     const std::vector<PaletaInregistrata>& PaleteleInregistrate() const { return palete_.inregistrate; }
     const std::map<short, PaletaVie>& Paletele() const { return palete_.Vii(); }
@@ -277,6 +304,8 @@ private:
     FereastraPrincipala fereastra_principala_;  // outlives the add-on, which is unloaded first
     ApeluriInAddOn apeluri_;  // every call from the host into the add-on goes through it
     RegistreElemente registre_elemente_;  // what the element reads work out once
+    Clicuri clicuri_;
+    DialoguriGazdei dialoguri_gazdei_;
 
     // Loading the add-on.
     PornireAddOn pornire_;
@@ -301,6 +330,8 @@ GSErrCode Gazda::Apel(api::IdOperatie operatie, API_Token jeton, std::string arg
         rezultat = *impus;
     } else if (jeton == 0 || jeton != jeton_.load()) {
         rezultat = api::kParametriGresiti;
+    } else if (const GSErrCode dialog = dialoguri_gazdei_.InainteDe(operatie); dialog != NoError) {
+        rezultat = dialog;  // the host's own dialog went unanswered
     } else {
         const std::uint64_t semn = blocuri_.Semn();
         try {

@@ -32,6 +32,8 @@
 #include "Simulata/OperatiiBiblioteca.hpp"
 #include "Simulata/OperatiiGeolocatie.hpp"
 #include "Simulata/OperatiiPreferinte.hpp"
+// The user's clicks.
+#include "Simulata/OperatiiClicuri.hpp"
 
 namespace simulata {
 
@@ -176,6 +178,12 @@ OperatiiModificari Gazda::OperatiilePentru<OperatiiModificari>() {
     return {proiect_, vedere_, blocuri_, registre_elemente_};
 }
 
+// The user's clicks.
+template <>
+OperatiiClicuri Gazda::OperatiilePentru<OperatiiClicuri>() {
+    return {proiect_, vedere_, clicuri_};
+}
+
 template <typename Operatii>
 void Gazda::Inscrie() {
     Operatii::InscrieToate([this]<api::IdOperatie Operatie, auto Metoda>() {
@@ -212,6 +220,8 @@ void Gazda::UmpleTabelul() {
     Inscrie<OperatiiGeolocatie>();
     // Changing elements.
     Inscrie<OperatiiModificari>();
+    // The user's clicks.
+    Inscrie<OperatiiClicuri>();
     // A domain of the list left out above would leave its operations unoffered without a word.
     for (const FunctieGazda intrare : tabel_plin_.intrari) {
         if (intrare == nullptr) throw std::logic_error("o operatie a listei nu e inscrisa in tabelul gazdei");

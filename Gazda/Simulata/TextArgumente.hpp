@@ -41,6 +41,8 @@
 #include "Biblioteca.hpp"
 #include "Geolocatie.hpp"
 #include "Preferinte.hpp"
+// The user's clicks.
+#include "IntrarePunct.hpp"
 
 namespace simulata {
 
@@ -124,6 +126,9 @@ std::string TextArgument(API_SurveyPointTransformation* transformare);
 std::string TextArgument(API_LibPart* obiect);
 std::string TextArgument(double* numar);
 std::string TextArgument(IO::Location* locatie);
+// The user's clicks (TextArgumenteClicuri.cpp).
+std::string TextArgument(API_GetPointType* punct);
+std::string TextArgument(API_GetLineType* linie);
 
 // A handler the add-on hands over: only whether there is one.
 template <typename Functie>

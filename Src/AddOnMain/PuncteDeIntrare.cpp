@@ -15,6 +15,7 @@
 #include "ferestre/Aviz.hpp"
 #include "ferestre/Bulina.hpp"
 #include "legatura/Legatura.hpp"
+#include "modelare/Paznici.hpp"
 #include "paleta/AnuntInPaleta.hpp"
 #include "paleta/Paleta.hpp"
 
@@ -75,6 +76,8 @@ GSErrCode Initialize() {
 }
 
 GSErrCode FreeData() {
+    // The host-dialog guards' watchers run the add-on's code: every one ends before the host unloads it.
+    modelare::OpresteTotiPaznicii();
     ferestre::DistrugeBulina();
     legatura::OpresteLegatura(true, "");
     legatura::ScrieInJurnal("FreeData");

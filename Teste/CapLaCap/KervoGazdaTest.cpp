@@ -122,6 +122,9 @@ TEST(KervoGazda, PasulEsuatDaCodulUnuSiIeseTotusi) {
         {"raspuns-tarziu 2", "[eroare] raspuns-tarziu: se scrie butonul (1, 2 sau 3) si durata in secunde"},
         {"renunta-la-deschidere acum", "[eroare] renunta-la-deschidere: fara argumente"},
         {"pagina 1 + 1", "[eroare] pagina: nicio paleta cu pagina nu e aratata"},
+        {"clic 1", "[eroare] clic: se scriu doua numere, x si y in metri (cu punct zecimal)"},
+        {"clic 1 nan", "[eroare] clic: se scriu doua numere, x si y in metri (cu punct zecimal)"},
+        {"esc acum", "[eroare] esc: fara argumente"},
     };
     for (const auto& [scenariu, eroare] : cazuri) {
         const auto rulare = RuleazaScenariul(std::string(scenariu) + "\narata-meniul\n");
@@ -130,6 +133,18 @@ TEST(KervoGazda, PasulEsuatDaCodulUnuSiIeseTotusi) {
             << rulare.iesire;
         EXPECT_EQ(rulare.iesire.find("> arata-meniul"), std::string::npos) << rulare.iesire;
     }
+}
+
+// The user's clicks at the host's point input, then Esc, then nothing prepared (Esc as well).
+TEST(KervoGazda, ClicuriSiEscLaCerereaDePunct) {
+    const auto rulare = RuleazaScenariul("clic 1.5 -2\nesc\nmeniu 6\nmeniu 6\nmeniu 6\n");
+    EXPECT_EQ(rulare.cod, 0) << rulare.iesire;
+    EXPECT_TRUE(InOrdine(rulare.iesire, {"> meniu 6", "[clic] punct: \"proba: unde?\"",
+                                         "[clic] utilizatorul face clic in (1.500; -2.000)",
+                                         "proba: clic, cod 0 (1.500; -2.000)", "> meniu 6",
+                                         "[clic] utilizatorul apasa Esc\n", "proba: clic, cod -2130313208",
+                                         "> meniu 6", "[clic] utilizatorul apasa Esc (niciun clic pregatit)"}))
+        << rulare.iesire;
 }
 
 // The user lets the alert wait before answering it; the host stays inside the alert meanwhile.

@@ -10,7 +10,7 @@ TEST(Meniu, CititDinResursaAddOnului) {
     const simulata::MeniuInregistrat* meniu = proba.gazda.Meniul(proba::kMeniu);
     ASSERT_NE(meniu, nullptr);
     EXPECT_EQ(meniu->titlu.InUtf8(), "Proba");
-    ASSERT_EQ(meniu->randuri.size(), 5u);
+    ASSERT_EQ(meniu->randuri.size(), 6u);
     EXPECT_EQ(meniu->Randul(1)->InUtf8(), "Intreaba^ES^E3");
     EXPECT_EQ(meniu->Afisat(1).InUtf8(), "Intreaba");
     EXPECT_EQ(meniu->Afisat(4).InUtf8(), "Etaje");
@@ -40,7 +40,7 @@ TEST(Meniu, UtilizatorulAlegeRandulSiSMITIlSchimba) {
     EXPECT_EQ(schimbate, std::vector<short>{3});
     EXPECT_EQ(gazda.Meniul(proba::kMeniu)->Afisat(2).InUtf8(), "Cheama serviciul");
 
-    EXPECT_EQ(gazda.AlegeDinMeniu(proba::kMeniu, 6), api::kIdGresit);
+    EXPECT_EQ(gazda.AlegeDinMeniu(proba::kMeniu, 7), api::kIdGresit);
     EXPECT_EQ(gazda.AlegeDinMeniu(1234, 1), api::kIdGresit);
 }
 
@@ -49,7 +49,7 @@ TEST(Meniu, SMITRefuzaRandulNecunoscut) {
     const GS::UniString text(u"alt text");
     const std::pair<API_MenuItemRef, GSErrCode> cazuri[] = {
         {{proba::kMeniu, 0}, api::kIdGresit},
-        {{proba::kMeniu, 6}, api::kIdGresit},
+        {{proba::kMeniu, 7}, api::kIdGresit},
         {{1234, 1}, api::kIdGresit},
     };
     for (const auto& [rand, cod] : cazuri) EXPECT_EQ(api::SchimbaTextulRandului(&rand, &text), cod) << rand.itemIndex;

@@ -1,7 +1,9 @@
 #include "Gazda/AddOnProba/AddOnProba.hpp"
 
+#include <cstdio>
 #include <string>
 
+#include "ApelClicuri.hpp"
 #include "ApelEtaje.hpp"
 #include "ApelMemorie.hpp"
 #include "ApelMeniuri.hpp"
@@ -18,7 +20,7 @@ namespace {
 
 constexpr const char* kNumeTexte[] = {"Proba", "Add-on de proba al gazdei"};
 constexpr const char* kMeniuTexte[] = {"Proba", "Intreaba^ES^E3", "Cheama serviciul^ES", "Schimba randul^ES",
-                                       "Etaje^ES", "Dialog^ES"};
+                                       "Etaje^ES", "Dialog^ES", "Clic^ES"};
 constexpr ResursaTexte kTexte[] = {{32000, kNumeTexte}, {kMeniu, kMeniuTexte}};
 constexpr ElementDialog kElemente[] = {
     {FelElementDialog::Buton, 200, 100, 80, 23, "OK", 0},
@@ -105,6 +107,16 @@ GSErrCode LaMeniul(const API_MenuParams* parametri) {
         case 5: {
             DialogProba dialog;
             Scrie(dialog.Invoke() ? "dialog acceptat" : "dialog renuntat");
+            break;
+        }
+        case 6: {  // the point input
+            API_GetPointType punct{};
+            std::snprintf(punct.prompt, sizeof punct.prompt, "%s", "proba: unde?");
+            const GSErrCode cod = api::CerePunctul(&punct);
+            char text[96];
+            std::snprintf(text, sizeof text, "clic, cod %d (%.3f; %.3f)", static_cast<int>(cod), punct.pos.x,
+                          punct.pos.y);
+            Scrie(text);
             break;
         }
         default:
