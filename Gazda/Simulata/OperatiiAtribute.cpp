@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <limits>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Simulata/CampuriElement.hpp"
 #include "text/Text.hpp"
@@ -64,6 +66,8 @@ GSErrCode OperatiiAtribute::CreeazaAtributul(API_Token, API_Attribute* atribut) 
     const GS::UniString* nume = atribut->header.uniStringNamePtr;
     if (nume == nullptr || nume->IsEmpty()) return api::kParametriGresiti;
     const auto tip = static_cast<TipAtribut>(atribut->header.typeID);
+    // The project file holds intersection groups from 0 up: a layer it could not load back is not made.
+    if (tip == TipAtribut::Strat && atribut->layer.conClassId < 0) return api::kParametriGresiti;
     const platforma::TextLat cautat = platforma::TransformaInLitereMici(nume->Unitati());
     const std::vector<Atribut>& atribute = proiect.Modelul().atribute;
     int ultimul = 0;

@@ -7,7 +7,8 @@ namespace setari {
 
 namespace {
 
-std::string NuEIncaDisponibila(std::string_view nume) {
+// Unused once every section is built; the file then goes.
+[[maybe_unused]] std::string NuEIncaDisponibila(std::string_view nume) {
     return "secțiunea " + CiteazaText(nume) + " nu e încă disponibilă";
 }
 

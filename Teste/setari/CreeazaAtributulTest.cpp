@@ -92,6 +92,8 @@ TEST(CreeazaAtributul, RefuzurileNuSchimbaNimic) {
         EXPECT_EQ(c.InPas([&] { return atribut.Creeaza(); }), caz.cod) << caz.nume;
         EXPECT_EQ(atribut.atribut.header.index, 0) << caz.nume;
     }
+    AtributNou grup_negativ(API_LayerID, "Grup negativ", 0, -1);
+    EXPECT_EQ(c.InPas([&] { return grup_negativ.Creeaza(); }), api::kParametriGresiti);
     AtributNou fara_nume(API_LayerID, "x");
     fara_nume.atribut.header.uniStringNamePtr = nullptr;
     EXPECT_EQ(c.InPas([&] { return fara_nume.Creeaza(); }), api::kParametriGresiti);
