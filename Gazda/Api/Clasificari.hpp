@@ -1,6 +1,7 @@
 #pragma once
 // Classifications and properties of elements, as the host keeps them.
 #include <cstdint>
+#include <vector>
 
 #include "Elemente.hpp"
 #include "Etaje.hpp"
@@ -16,12 +17,17 @@ struct API_ClassificationItem {
     API_Guid guid;
     char16_t id[API_UniLongNameLen] = {};
     char16_t name[API_UniLongNameLen] = {};
+    char16_t description[API_UniLongNameLen] = {};
 };
 
 struct API_ClassificationSystem {
     API_Guid guid;
     char16_t name[API_UniLongNameLen] = {};
 };
+
+// The project's classification systems, and the items of one level of a system's tree, in the host's order.
+using API_ListaSistemeClasificare = std::vector<API_ClassificationSystem>;
+using API_ListaElementeClasificare = std::vector<API_ClassificationItem>;
 
 struct API_PropertyDefinition {
     API_Guid guid;

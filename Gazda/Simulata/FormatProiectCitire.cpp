@@ -271,6 +271,15 @@ void CitesteEtajele(const Valoare& lista, Model& model) {
                      [](const Etaj& a, const Etaj& b) { return a.index < b.index; });
 }
 
+// A layer's intersection group, kept among its extra fields, is read by the host: a whole number from 0.
+void VerificaGrupulDeIntersectie(const Valoare& strat, const std::string& loc_campuri) {
+    const auto campuri = strat.FindMember("campuri");
+    if (campuri == strat.MemberEnd() || !campuri->value.IsObject()) return;
+    const auto grup = campuri->value.FindMember("grup_intersectie");
+    if (grup == campuri->value.MemberEnd()) return;
+    Obiect::IntregDin(grup->value, loc_campuri + ".grup_intersectie", 0, kIntMaxim);
+}
+
 void CitesteAtributele(const Valoare& valoare, Model& model) {
     Obiect grupuri(valoare, "atribute");
     for (const auto& [tip, cuvant] : kTipuriAtribute) {
@@ -286,6 +295,7 @@ void CitesteAtributele(const Valoare& valoare, Model& model) {
             atribut.nume = obiect.Text("nume");
             atribut.flaguri.biti = static_cast<std::uint32_t>(obiect.Intreg("flaguri", 0, 0, 0xFFFFFFFFll));
             atribut.campuri = obiect.CampuriDin("campuri");
+            if (tip == TipAtribut::Strat) VerificaGrupulDeIntersectie(element, obiect.Loc("campuri"));
             obiect.Termina();
             model.atribute.push_back(std::move(atribut));
         }
@@ -294,6 +304,33 @@ void CitesteAtributele(const Valoare& valoare, Model& model) {
     std::stable_sort(model.atribute.begin(), model.atribute.end(), [](const Atribut& a, const Atribut& b) {
         return std::pair(a.tip, a.index) < std::pair(b.tip, b.index);
     });
+}
+
+// One level of a classification tree, and the levels under it. The depth is the file's, which the parser caps.
+void CitesteClasele(const Valoare& lista, const std::string& loc, std::vector<ClasaClasificare>& clase) {
+    rapidjson::SizeType i = 0;
+    for (const Valoare& valoare : Lista(lista, loc)) {
+        Obiect obiect(valoare, LocInLista(loc, i++));
+        ClasaClasificare clasa;
+        clasa.id = obiect.Text("id");
+        clasa.nume = obiect.Text("nume");
+        clasa.descriere = obiect.Text("descriere");
+        if (const Valoare* copii = obiect.Membru("clase")) CitesteClasele(*copii, obiect.Loc("clase"), clasa.clase);
+        obiect.Termina();
+        clase.push_back(std::move(clasa));
+    }
+}
+
+void CitesteClasificarile(const Valoare& lista, Model& model) {
+    rapidjson::SizeType i = 0;
+    for (const Valoare& valoare : Lista(lista, "clasificari")) {
+        Obiect obiect(valoare, LocInLista("clasificari", i++));
+        SistemClasificare sistem;
+        sistem.nume = obiect.Text("nume");
+        if (const Valoare* clase = obiect.Membru("clase")) CitesteClasele(*clase, obiect.Loc("clase"), sistem.clase);
+        obiect.Termina();
+        model.clasificari.push_back(std::move(sistem));
+    }
 }
 
 // A tool's default (`implicit`) has no identity, story, database or owner: those members are refused.
@@ -459,6 +496,8 @@ Model CitesteModelul(const Valoare& radacina) {
     if (const Valoare* biblioteca = obiect.Membru("biblioteca")) model.biblioteca = CitesteBiblioteca(*biblioteca);
     // The tools' defaults.
     if (const Valoare* implicite = obiect.Membru("implicite")) CitesteImplicitele(*implicite, model);
+    // The classification systems.
+    if (const Valoare* clasificari = obiect.Membru("clasificari")) CitesteClasificarile(*clasificari, model);
     obiect.Termina();
 
     if (std::string eroare = VerificaModelul(model); !eroare.empty()) Refuza(std::move(eroare));

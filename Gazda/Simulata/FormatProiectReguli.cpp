@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "Simulata/FormatProiectChei.hpp"
 #include "Simulata/FormatProiectDocumentatie.hpp"
@@ -144,12 +145,34 @@ std::string VerificaBiblioteca(const Model& model) {
     return VerificaPiesele(model.biblioteca.proprii);
 }
 
+// Classification systems: names given and not repeated; in each system, every item has an id, not repeated.
+std::string VerificaClasificarile(const Model& model) {
+    std::set<std::u16string> sisteme;
+    for (const SistemClasificare& sistem : model.clasificari) {
+        if (sistem.nume.IsEmpty()) return "un sistem de clasificare n-are nume";
+        if (!sisteme.insert(sistem.nume.Unitati()).second)
+            return "sistemul de clasificare " + Citeaza(sistem.nume) + " apare de două ori";
+        std::set<std::u16string> iduri;
+        std::vector<const ClasaClasificare*> de_vazut;
+        for (const ClasaClasificare& clasa : sistem.clase) de_vazut.push_back(&clasa);
+        while (!de_vazut.empty()) {
+            const ClasaClasificare* clasa = de_vazut.back();
+            de_vazut.pop_back();
+            if (clasa->id.IsEmpty()) return "o clasă din sistemul " + Citeaza(sistem.nume) + " n-are id";
+            if (!iduri.insert(clasa->id.Unitati()).second)
+                return "id-ul " + Citeaza(clasa->id) + " se repetă în sistemul " + Citeaza(sistem.nume);
+            for (const ClasaClasificare& copil : clasa->clase) de_vazut.push_back(&copil);
+        }
+    }
+    return {};
+}
+
 }  // namespace
 
 std::string VerificaModelul(const Model& model) {
     if (std::string eroare = VerificaDocumentatia(model.documentatie); !eroare.empty()) return eroare;
     for (auto verifica : {VerificaEtajele, VerificaAtributele, VerificaNodurile, VerificaElementele, VerificaBiblioteca,
-                           VerificaImplicitele}) {
+                           VerificaImplicitele, VerificaClasificarile}) {
         std::string eroare = verifica(model);
         if (!eroare.empty()) return eroare;
     }

@@ -225,6 +225,40 @@ std::string NodInText(const NodLegat& nod, std::string& eroare) {
     return rand.Gata();
 }
 
+// One classification system on one line, its tree nested in it. Texts only: nothing can be not finite.
+void ClaseleInJson(const std::vector<ClasaClasificare>& clase, rapidjson::Writer<rapidjson::StringBuffer>& scriitor) {
+    scriitor.StartArray();
+    for (const ClasaClasificare& clasa : clase) {
+        scriitor.StartObject();
+        for (const auto& [cheie, text] : {std::pair("id", &clasa.id), std::pair("nume", &clasa.nume),
+                                          std::pair("descriere", &clasa.descriere)}) {
+            if (text->IsEmpty() && text != &clasa.id) continue;
+            const std::string utf8 = text->InUtf8();
+            scriitor.Key(cheie);
+            scriitor.String(utf8.data(), static_cast<rapidjson::SizeType>(utf8.size()));
+        }
+        if (!clasa.clase.empty()) {
+            scriitor.Key("clase");
+            ClaseleInJson(clasa.clase, scriitor);
+        }
+        scriitor.EndObject();
+    }
+    scriitor.EndArray();
+}
+
+std::string SistemInText(const SistemClasificare& sistem) {
+    rapidjson::StringBuffer text;
+    rapidjson::Writer<rapidjson::StringBuffer> scriitor(text);
+    scriitor.StartObject();
+    const std::string nume = sistem.nume.InUtf8();
+    scriitor.Key("nume");
+    scriitor.String(nume.data(), static_cast<rapidjson::SizeType>(nume.size()));
+    scriitor.Key("clase");
+    ClaseleInJson(sistem.clase, scriitor);
+    scriitor.EndObject();
+    return std::string(text.GetString(), text.GetSize());
+}
+
 std::string AtributeleInText(const std::vector<Atribut>& atribute, std::string& eroare) {
     std::vector<std::string> grupuri;
     for (const auto& [tip, cuvant] : kTipuriAtribute) {
@@ -326,6 +360,12 @@ bool ScrieProiectul(const Model& model, std::string& text, std::string& eroare) 
         std::vector<std::string> implicite;
         for (const Element& element : model.implicite) implicite.push_back(ElementInText(element, nefinit, true));
         membri.push_back(MembruInText("implicite", Lista(implicite, "  "), "  "));
+    }
+    // The classification systems, only when the project has some.
+    if (!model.clasificari.empty()) {
+        std::vector<std::string> sisteme;
+        for (const SistemClasificare& sistem : model.clasificari) sisteme.push_back(SistemInText(sistem));
+        membri.push_back(MembruInText("clasificari", Lista(sisteme, "  "), "  "));
     }
     if (!nefinit.empty()) {
         eroare = "proiectul nu se poate salva: " + nefinit;

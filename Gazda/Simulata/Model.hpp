@@ -261,6 +261,23 @@ struct Biblioteca {
     }
 };
 
+// --- classification systems --------------------------------------------------------------------------------
+
+// One item of a classification system: its id (a short code, unique in its system), name and description, and
+// the items under it, in the host's order.
+struct ClasaClasificare {
+    GS::UniString id, nume, descriere;
+    std::vector<ClasaClasificare> clase;
+    friend bool operator==(const ClasaClasificare&, const ClasaClasificare&) = default;
+};
+
+// A classification system of the project: its name (unique) and its top items.
+struct SistemClasificare {
+    GS::UniString nume;
+    std::vector<ClasaClasificare> clase;
+    friend bool operator==(const SistemClasificare&, const SistemClasificare&) = default;
+};
+
 struct Model {
     std::vector<Etaj> etaje;  // ordered by index, lowest first; the indices follow each other
     short etaj_curent = 0;
@@ -273,6 +290,7 @@ struct Model {
     Biblioteca biblioteca;
     // Each tool's default element (Simulata/Implicite.hpp): one per element type, GUID nil, story 0.
     std::vector<Element> implicite;
+    std::vector<SistemClasificare> clasificari;  // in the host's order
     friend bool operator==(const Model&, const Model&) = default;
 };
 

@@ -1,5 +1,14 @@
-// The attributes of the open project: the list of one type and one attribute by type and index.
+// The attributes of the open project: the list of one type, one attribute by type and index, and a new one.
 #include "Simulata/OperatiiAtribute.hpp"
+
+#include <algorithm>
+#include <limits>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Simulata/CampuriElement.hpp"
+#include "text/Text.hpp"
 
 namespace simulata {
 
@@ -13,6 +22,13 @@ void UmpleAntetul(const Atribut& atribut, API_Attr_Head& antet) {
     antet.typeID = static_cast<API_AttrTypeID>(atribut.tip);
     antet.index = atribut.index;
     antet.flags = atribut.flaguri.biti;
+}
+
+// A layer's intersection group lives among its extra fields, as the project file keeps it.
+constexpr const char* kGrupIntersectie = "grup_intersectie";
+
+std::int32_t GrupulDeIntersectie(const Atribut& strat) {
+    return strat.campuri.empty() ? 0 : CampuriCitite(strat.campuri).Intreg(kGrupIntersectie, 0);
 }
 
 }  // namespace
@@ -39,9 +55,45 @@ GSErrCode OperatiiAtribute::CitesteAtributul(API_Token, API_Attribute* atribut) 
     if (gasit == nullptr) return api::kIdGresit;
     UmpleAntetul(*gasit, atribut->header);
     if (atribut->header.uniStringNamePtr != nullptr) *atribut->header.uniStringNamePtr = gasit->nume;
+    if (gasit->tip == TipAtribut::Strat) atribut->layer.conClassId = GrupulDeIntersectie(*gasit);
     return NoError;
 }
 
-GSErrCode OperatiiAtribute::CreeazaAtributul(API_Token, API_Attribute*) { return api::kRefuzat; }
+GSErrCode OperatiiAtribute::CreeazaAtributul(API_Token, API_Attribute* atribut) {
+    if (atribut == nullptr || !TipCunoscut(atribut->header.typeID)) return api::kParametriGresiti;
+    if (!proiect.Deschis()) return api::kRefuzat;
+    if (const GSErrCode cod = proiect.CerePas(); cod != NoError) return cod;
+    const GS::UniString* nume = atribut->header.uniStringNamePtr;
+    if (nume == nullptr || nume->IsEmpty()) return api::kParametriGresiti;
+    const auto tip = static_cast<TipAtribut>(atribut->header.typeID);
+    // The project file holds intersection groups from 0 up: a layer it could not load back is not made.
+    if (tip == TipAtribut::Strat && atribut->layer.conClassId < 0) return api::kParametriGresiti;
+    const platforma::TextLat cautat = platforma::TransformaInLitereMici(nume->Unitati());
+    const std::vector<Atribut>& atribute = proiect.Modelul().atribute;
+    int ultimul = 0;
+    for (const Atribut& existent : atribute) {
+        if (existent.tip != tip) continue;
+        if (platforma::TransformaInLitereMici(existent.nume.Unitati()) == cautat) return api::kNumeFolosit;
+        ultimul = std::max(ultimul, existent.index);
+    }
+    if (ultimul == std::numeric_limits<int>::max()) return api::kRefuzat;  // no index left after the last
+    Atribut nou;
+    nou.tip = tip;
+    nou.index = ultimul + 1;
+    nou.nume = *nume;
+    nou.flaguri.biti = atribut->header.flags;
+    if (tip == TipAtribut::Strat)
+        nou.campuri = "{\"" + std::string(kGrupIntersectie) + "\":" + std::to_string(atribut->layer.conClassId) + "}";
+    const GSErrCode cod = proiect.Schimba([&](Model& model) {
+        // After the type's last attribute: the model stays in the host's order, by type, then index.
+        const auto loc = std::upper_bound(model.atribute.begin(), model.atribute.end(), nou,
+                                          [](const Atribut& a, const Atribut& b) {
+                                              return std::pair(a.tip, a.index) < std::pair(b.tip, b.index);
+                                          });
+        model.atribute.insert(loc, nou);
+    });
+    if (cod == NoError) atribut->header.index = nou.index;
+    return cod;
+}
 
 }  // namespace simulata

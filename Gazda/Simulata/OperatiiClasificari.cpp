@@ -146,3 +146,60 @@ GSErrCode OperatiiClasificari::ValoareaCaText(API_Token, const API_Guid* guid, c
 }
 
 }  // namespace simulata
+
+// --- the classification systems and their trees ---------------------------------------------------------------
+
+namespace simulata {
+
+namespace {
+
+API_ClassificationItem ElementDin(RegistreElemente& registre, const GS::UniString& sistem,
+                                  const ClasaClasificare& clasa) {
+    API_ClassificationItem element;
+    element.guid = registre.GuidulClasei(sistem, clasa);
+    CopiazaText(element.id, clasa.id.Unitati());
+    CopiazaText(element.name, clasa.nume.Unitati());
+    CopiazaText(element.description, clasa.descriere.Unitati());
+    return element;
+}
+
+}  // namespace
+
+GSErrCode OperatiiClasificari::SistemeleClasificarii(API_Token, API_ListaSistemeClasificare* sisteme) {
+    if (sisteme == nullptr) return api::kParametriGresiti;
+    if (!proiect.Deschis()) return api::kRefuzat;
+    sisteme->clear();
+    for (const SistemClasificare& sistem : proiect.Modelul().clasificari) {
+        API_ClassificationSystem inregistrare;
+        inregistrare.guid = registre.GuidulSistemului(sistem.nume);
+        CopiazaText(inregistrare.name, sistem.nume.Unitati());
+        sisteme->push_back(inregistrare);
+    }
+    return NoError;
+}
+
+GSErrCode OperatiiClasificari::ElementeleSistemului(API_Token, const API_Guid* sistem,
+                                                    API_ListaElementeClasificare* elemente) {
+    if (sistem == nullptr || elemente == nullptr) return api::kParametriGresiti;
+    if (!proiect.Deschis()) return api::kRefuzat;
+    for (const SistemClasificare& s : proiect.Modelul().clasificari) {
+        if (registre.GuidulSistemului(s.nume) != *sistem) continue;
+        elemente->clear();
+        for (const ClasaClasificare& clasa : s.clase) elemente->push_back(ElementDin(registre, s.nume, clasa));
+        return NoError;
+    }
+    return api::kIdGresit;
+}
+
+GSErrCode OperatiiClasificari::CopiiiElementului(API_Token, const API_Guid* element, API_ListaElementeClasificare* copii) {
+    if (element == nullptr || copii == nullptr) return api::kParametriGresiti;
+    if (!proiect.Deschis()) return api::kRefuzat;
+    const RegistreElemente::ClasaGasita gasita = registre.Clasa(proiect.Modelul(), proiect.Revizia(), *element);
+    if (gasita.clasa == nullptr) return api::kIdGresit;
+    copii->clear();
+    for (const ClasaClasificare& copil : gasita.clasa->clase)
+        copii->push_back(ElementDin(registre, *gasita.sistem, copil));
+    return NoError;
+}
+
+}  // namespace simulata

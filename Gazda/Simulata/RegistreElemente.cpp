@@ -2,6 +2,8 @@
 
 #include <array>
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace simulata {
 
@@ -47,6 +49,35 @@ GS::Guid RegistreElemente::Inregistreaza(const std::string& cheie, const Texte& 
 const RegistreElemente::Texte* RegistreElemente::Gaseste(const GS::Guid& guid) const {
     const auto gasit = texte_.find(guid);
     return gasit == texte_.end() ? nullptr : &gasit->second;
+}
+
+GS::Guid RegistreElemente::GuidulSistemului(const GS::UniString& sistem) {
+    return Inregistreaza("", {"sistem", sistem.InUtf8(), ""});
+}
+
+GS::Guid RegistreElemente::GuidulClasei(const GS::UniString& sistem, const ClasaClasificare& clasa) {
+    return Inregistreaza(sistem.InUtf8(), {"element", clasa.id.InUtf8(), clasa.nume.InUtf8()});
+}
+
+RegistreElemente::ClasaGasita RegistreElemente::Clasa(const Model& model, std::uint64_t revizie,
+                                                      const GS::Guid& guid) {
+    if (!clase_gata_ || revizie != revizie_clase_) {
+        clase_.clear();
+        // Every item of every tree once, without recursion: the trees may be deep.
+        std::vector<std::pair<const GS::UniString*, const ClasaClasificare*>> de_vazut;
+        for (const SistemClasificare& sistem : model.clasificari)
+            for (const ClasaClasificare& clasa : sistem.clase) de_vazut.emplace_back(&sistem.nume, &clasa);
+        while (!de_vazut.empty()) {
+            const auto [sistem, clasa] = de_vazut.back();
+            de_vazut.pop_back();
+            clase_.try_emplace(GuidulClasei(*sistem, *clasa), ClasaGasita{sistem, clasa});
+            for (const ClasaClasificare& copil : clasa->clase) de_vazut.emplace_back(sistem, &copil);
+        }
+        revizie_clase_ = revizie;
+        clase_gata_ = true;
+    }
+    const auto gasit = clase_.find(guid);
+    return gasit == clase_.end() ? ClasaGasita{} : gasit->second;
 }
 
 const std::vector<const Element*>& RegistreElemente::ZonelePeEtaj(const Model& model, std::uint64_t revizie,

@@ -31,6 +31,18 @@ public:
     GS::Guid Inregistreaza(const std::string& cheie, const Texte& texte);
     const Texte* Gaseste(const GS::Guid& guid) const;
 
+    // The GUIDs of a classification system and of an item in it, the same as those of the items elements are
+    // classified with (registered as above).
+    GS::Guid GuidulSistemului(const GS::UniString& sistem);
+    GS::Guid GuidulClasei(const GS::UniString& sistem, const ClasaClasificare& clasa);
+    // The item of the model's classification trees with that GUID, and its system's name, worked out again
+    // when the model changed; nulls for none.
+    struct ClasaGasita {
+        const GS::UniString* sistem = nullptr;
+        const ClasaClasificare* clasa = nullptr;
+    };
+    ClasaGasita Clasa(const Model& model, std::uint64_t revizie, const GS::Guid& guid);
+
     // The zones of one story of the model, worked out again when the model changed.
     const std::vector<const Element*>& ZonelePeEtaj(const Model& model, std::uint64_t revizie, short etaj);
 
@@ -42,6 +54,9 @@ private:
     std::uint64_t revizie_zone_ = 0;
     bool zone_gata_ = false;
     std::unordered_map<short, std::vector<const Element*>> zone_;
+    std::uint64_t revizie_clase_ = 0;
+    bool clase_gata_ = false;
+    std::unordered_map<GS::Guid, ClasaGasita, GS::GuidHash> clase_;
 };
 
 }  // namespace simulata

@@ -117,6 +117,8 @@ std::string TextArgument(API_ElementQuantity* cantitati);
 std::string TextArgument(API_CompositeQuantities* straturi);
 std::string TextArgument(API_ClassificationItem* element);
 std::string TextArgument(API_ClassificationSystem* sistem);
+std::string TextArgument(API_ListaSistemeClasificare* sisteme);
+std::string TextArgument(API_ListaElementeClasificare* elemente);
 std::string TextArgument(API_AttributeDefs* definitii);
 // Attributes, library, preferences, geolocation (TextArgumenteBiblioteca.cpp).
 std::string TextArgument(API_ListaAtribute* lista);

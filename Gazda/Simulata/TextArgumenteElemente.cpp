@@ -37,6 +37,8 @@ std::string TextArgument(API_ClassificationItem* element) {
 std::string TextArgument(API_ClassificationSystem* sistem) {
     return sistem == nullptr ? "null" : "{" + sistem->guid.InText() + "}";
 }
+std::string TextArgument(API_ListaSistemeClasificare* sisteme) { return Umplut(sisteme); }
+std::string TextArgument(API_ListaElementeClasificare* elemente) { return Umplut(elemente); }
 std::string TextArgument(API_AttributeDefs* definitii) { return Umplut(definitii); }
 
 }  // namespace simulata

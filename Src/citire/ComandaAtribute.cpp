@@ -8,8 +8,8 @@
 #include "baza/Jurnal.hpp"
 #include "baza/Parametri.hpp"
 #include "baza/Raspuns.hpp"
-#include "baza/Utf8DinUniString.hpp"
 #include "setari/IaAtributul.hpp"
+#include "setari/NumeDeAfisat.hpp"
 #include "text/Text.hpp"
 
 namespace citire {
@@ -45,12 +45,6 @@ std::vector<const TipAtributCunoscut*> TipurileCerute(const comenzi::Parametri& 
     return tipuri;
 }
 
-// The host's own layer is stored under one control character; it is shown under the host's name for it.
-std::string NumeDeAfisat(const GS::UniString& nume) {
-    if (nume.GetLength() == 1 && nume.Unitati()[0] < u' ') return "ARCHICAD Layer";
-    return comenzi::Utf8DinUniString(nume);
-}
-
 }  // namespace
 
 std::string ComandaAtribute(const std::string& parametri) {
@@ -78,7 +72,7 @@ std::string ComandaAtribute(const std::string& parametri) {
                 ++potrivite;
                 if (scrise >= kMaximAtributePeTip) continue;
                 ++scrise;
-                const std::string text = NumeDeAfisat(nume);
+                const std::string text = setari::NumeDeAfisat(nume);
                 if (tip->tip == API_LayerID) {
                     elemente.Obiect([&](comenzi::Raspuns& strat) {
                         strat.Text("nume", text)

@@ -1,17 +1,16 @@
 #include "citire/NumeleAtributului.hpp"
 
-#include "ApelAtribute.hpp"
 #include "baza/Utf8DinUniString.hpp"
+#include "setari/IaAtributul.hpp"
 
 namespace citire {
 
 std::string NumeleAtributului(short tip, std::int32_t index) {
-    GS::UniString nume;
-    API_Attribute atribut;
+    API_Attribute atribut{};
     atribut.header.typeID = static_cast<API_AttrTypeID>(tip);
     atribut.header.index = index;
-    atribut.header.uniStringNamePtr = &nume;
-    if (api::CitesteAtributul(&atribut) != NoError) return {};
+    GS::UniString nume;
+    if (!setari::IaAtributul(atribut, nume)) return {};
     return comenzi::Utf8DinUniString(nume);
 }
 

@@ -1,33 +1,39 @@
 #include "setari/PotrivesteMasca.hpp"
 
-#include <string>
-
 #include "text/Text.hpp"
 
 namespace setari {
 
 bool PotrivesteMasca(const GS::UniString& masca, const GS::UniString& text) {
-    const std::u16string m = platforma::TransformaInLitereMici(masca.Unitati());
-    const std::u16string t = platforma::TransformaInLitereMici(text.Unitati());
-    // Greedy, going back only to the last "*": each star retried at most once per character of the text, so a
-    // long name with many stars costs the product of the two lengths at worst, never an exponential search.
-    std::size_t i = 0, j = 0;
-    std::size_t stea = std::u16string::npos, reluare = 0;
-    while (j < t.size()) {
-        if (i < m.size() && (m[i] == u'?' || (m[i] != u'*' && m[i] == t[j]))) {
-            ++i, ++j;
-        } else if (i < m.size() && m[i] == u'*') {
-            stea = i++;
-            reluare = j;
-        } else if (stea != std::u16string::npos) {
-            i = stea + 1;
-            j = ++reluare;
+    // The zero-terminated forms: a zero unit inside a name ends it, as the host's C string gives it.
+    const platforma::TextLat m = platforma::TransformaInLitereMici(masca.ToUStr());
+    const platforma::TextLat t = platforma::TransformaInLitereMici(text.ToUStr());
+    return PotrivesteMascaUtf16(m.c_str(), t.c_str());
+}
+
+bool PotrivesteMascaUtf16(const char16_t* masca, const char16_t* text) {
+    if (masca == nullptr) masca = u"";
+    if (text == nullptr) text = u"";
+    // A star first takes nothing; on a mismatch the last star takes one unit more and the match resumes after
+    // it. Only the last star needs going back to: whatever an earlier star took, the later one can take instead.
+    const char16_t* dupa_stea = nullptr;
+    const char16_t* reluare = nullptr;
+    while (*text != 0) {
+        if (*masca == u'*') {
+            dupa_stea = ++masca;
+            reluare = text;
+        } else if (*masca != 0 && (*masca == u'?' || *masca == *text)) {
+            ++masca;
+            ++text;
+        } else if (dupa_stea != nullptr) {
+            masca = dupa_stea;
+            text = ++reluare;
         } else {
             return false;
         }
     }
-    while (i < m.size() && m[i] == u'*') ++i;
-    return i == m.size();
+    while (*masca == u'*') ++masca;
+    return *masca == 0;
 }
 
 }  // namespace setari

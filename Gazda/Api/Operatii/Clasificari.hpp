@@ -1,6 +1,7 @@
 #pragma once
 // An element's classifications and properties: the pairs (system, item), an item and a system by GUID; the
-// property definitions, their values' states and a value as text.
+// property definitions, their values' states and a value as text; the classification systems and their trees
+// (a system's top items, an item's children).
 // Part of the one list (Operatii.hpp), with no include: the records its signatures name (Clasificari.hpp) are
 // included only where they are read, by the domain's wrappers (ApelClasificari.hpp) and the stand-in host.
 #define KERVO_OPERATII_CLASIFICARI(X)                                                                           \
@@ -13,4 +14,8 @@
     X(ValorileProprietatilor, "", FirPrincipal, GSErrCode(const API_Guid* guid, const API_Guid* definitii,      \
       std::int32_t numar, GSHandle* valori))                                                                    \
     X(ValoareaCaText, "", FirPrincipal, GSErrCode(const API_Guid* guid, const API_Guid* definitie,              \
-      GS::UniString* text))
+      GS::UniString* text))                                                                                     \
+    X(SistemeleClasificarii, "", FirPrincipal, GSErrCode(API_ListaSistemeClasificare* sisteme))                 \
+    X(ElementeleSistemului, "", FirPrincipal, GSErrCode(const API_Guid* sistem,                                 \
+      API_ListaElementeClasificare* elemente))                                                                  \
+    X(CopiiiElementului, "", FirPrincipal, GSErrCode(const API_Guid* element, API_ListaElementeClasificare* copii))

@@ -1,0 +1,64 @@
+#include "setari/ListeazaAtributele.hpp"
+
+#include "ApelAtribute.hpp"
+#include "baza/Utf8DinUniString.hpp"
+#include "setari/IaAtributul.hpp"
+#include "setari/NumeDeAfisat.hpp"
+#include "text/Text.hpp"
+
+namespace setari {
+
+namespace {
+
+platforma::TextLat LitereMici(const GS::UniString& nume) { return platforma::TransformaInLitereMici(nume.Unitati()); }
+
+// Walks the host's list of the type, each attribute read with its name, until `vizita` returns true.
+template <typename Vizita>
+void ParcurgeAtributele(API_AttrTypeID tip, Vizita&& vizita) {
+    API_ListaAtribute lista;
+    if (api::ListaAtributelor(tip, &lista) != NoError) return;
+    for (const API_Attribute& listat : lista) {
+        API_Attribute atribut{};
+        atribut.header.typeID = tip;
+        atribut.header.index = listat.header.index;
+        GS::UniString nume;
+        if (!IaAtributul(atribut, nume)) continue;
+        if (vizita(atribut, nume)) return;
+    }
+}
+
+}  // namespace
+
+std::vector<AtributCuNume> ListeazaAtributele(API_AttrTypeID tip) {
+    std::vector<AtributCuNume> atribute;
+    ParcurgeAtributele(tip, [&](const API_Attribute& atribut, GS::UniString& nume) {
+        if (tip == API_LayerID && EsteNumeleStratuluiGazdei(nume)) nume = GS::UniString(kNumeleStratuluiGazdei);
+        atribute.push_back({atribut, std::move(nume)});
+        return false;
+    });
+    return atribute;
+}
+
+bool GasesteAtributul(API_AttrTypeID tip, std::string_view nume, API_Attribute& gasit) {
+    const platforma::TextLat cautat = LitereMici(comenzi::UniStringDinUtf8(nume));
+    for (const AtributCuNume& atribut : ListeazaAtributele(tip)) {
+        if (LitereMici(atribut.nume) != cautat) continue;
+        gasit = atribut.atribut;
+        return true;
+    }
+    return false;
+}
+
+bool CautaAtributulDupaNume(API_AttrTypeID tip, std::string_view nume, API_Attribute& gasit) {
+    const platforma::TextLat cautat = LitereMici(comenzi::UniStringDinUtf8(nume));
+    bool are = false;
+    ParcurgeAtributele(tip, [&](const API_Attribute& atribut, const GS::UniString& numele) {
+        if (LitereMici(numele) != cautat) return false;
+        gasit = atribut;
+        are = true;
+        return true;
+    });
+    return are;
+}
+
+}  // namespace setari

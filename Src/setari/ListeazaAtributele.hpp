@@ -1,0 +1,34 @@
+#pragma once
+// The project's attributes of one type with their names, and the search of one by name. Names are compared
+// whole, after both sides are lower-cased as the host lower-cases them, without trimming; the first match in the
+// host's order wins. Main thread; nothing is kept between calls.
+#include <string_view>
+#include <vector>
+
+#include "Atribute.hpp"
+#include "GS/UniString.hpp"
+
+namespace setari {
+
+// One attribute of a list: the host's record (its name pointer cleared) and its name.
+struct AtributCuNume {
+    API_Attribute atribut;
+    GS::UniString nume;
+};
+
+// Every attribute of the type that the host gives, in the host's order, each read with its name; the host's own
+// layer under "ARCHICAD Layer". An attribute the host will not give is skipped; a refused list gives none.
+std::vector<AtributCuNume> ListeazaAtributele(API_AttrTypeID tip);
+
+// The first attribute of the list above whose name is `nume` ignoring case, copied into `gasit`; so the host's
+// own layer answers to "ARCHICAD Layer". False, `gasit` untouched, when none.
+bool GasesteAtributul(API_AttrTypeID tip, std::string_view nume, API_Attribute& gasit);
+
+// The same search straight over the host's list, stopping at the first match: names as the host stores them, so
+// the host's own layer is not found by a name.
+bool CautaAtributulDupaNume(API_AttrTypeID tip, std::string_view nume, API_Attribute& gasit);
+
+// The index as a plain signed 32-bit number, for maps and comparisons.
+constexpr std::int32_t IndexCaNumar(API_AttributeIndex index) { return static_cast<std::int32_t>(index); }
+
+}  // namespace setari

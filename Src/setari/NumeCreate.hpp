@@ -1,0 +1,35 @@
+#pragma once
+// The names that earlier operations of the current change request will create, so that a later operation of the
+// same request may use them as if they existed: its own operation runs first. Kept by key: the host's attribute
+// type for attributes (1 layers ... 12 building materials), or a number above 1000 for named things that are
+// not attributes (1001 property groups, 1003 classification items, 1004 favourites, 1005 and 1006 graphic
+// override rules and combinations). One registry for the add-on, on the main thread, without a lock; the change
+// command empties it when a request starts.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "GS/UniString.hpp"
+
+namespace setari {
+
+// Keys of the things that are not attributes.
+inline constexpr std::int32_t kCheieGrupuriProprietati = 1001;
+inline constexpr std::int32_t kCheieClase = 1003;
+inline constexpr std::int32_t kCheieFavorite = 1004;
+inline constexpr std::int32_t kCheieReguliSuprascriere = 1005;
+inline constexpr std::int32_t kCheieCombinatiiSuprascriere = 1006;
+
+// Forgets every noted name.
+void UitaNumeleCreate();
+
+// Notes that the request creates `nume` (UTF-8; its case kept) under `cheie`. A name noted twice is kept twice.
+void NoteazaNumeCreat(std::int32_t cheie, std::string_view nume);
+
+// True when a name noted under `cheie` is `nume`, whole, ignoring case.
+bool EsteNumeCreat(std::int32_t cheie, std::string_view nume);
+
+// How many names noted under `cheie` match the mask, ignoring case (PotrivesteMasca).
+std::size_t NumaraNumeCreate(std::int32_t cheie, const GS::UniString& masca);
+
+}  // namespace setari

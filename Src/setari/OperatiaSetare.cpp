@@ -1,0 +1,28 @@
+#include "setari/OperatiaSetare.hpp"
+
+#include "ApelEtaje.hpp"
+#include "ApelMemorie.hpp"
+#include "baza/MembriJson.hpp"
+#include "setari/SectiuneSetari.hpp"
+
+namespace setari {
+
+std::string PropuneOperatiaSetare(const rapidjson::Value& op, SchimbareSetare& schimbare) {
+    schimbare.sectiune = comenzi::IaText(op, "sectiune");
+    schimbare.actiune = comenzi::IaText(op, "actiune");
+    const SectiuneSetari* sectiune = GasesteSectiunea(schimbare.sectiune);
+    if (sectiune == nullptr) return "la setare, `sectiune` e una din: " + EnumeraSectiunile();
+    API_StoryInfo etaje;
+    const GSErrCode cod = api::CitesteSetarileEtajelor(&etaje);
+    const api::ManerGazda lista(etaje.data);  // the story list is not needed: given back on every path
+    if (cod == NoError) schimbare.etaj = etaje.actStory;
+    return sectiune->propune(op, schimbare);
+}
+
+std::string AplicaOperatiaSetare(const rapidjson::Value& op, SchimbareSetare& schimbare) {
+    const SectiuneSetari* sectiune = GasesteSectiunea(comenzi::IaText(op, "sectiune"));
+    if (sectiune == nullptr) return "secțiune necunoscută";
+    return sectiune->aplica(op, schimbare);
+}
+
+}  // namespace setari

@@ -1,0 +1,150 @@
+// The readers of one JSON member: what the service may send and what each reader makes of it.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include <rapidjson/document.h>
+
+#include "baza/MembriJson.hpp"
+
+namespace {
+
+using namespace comenzi;
+
+rapidjson::Document Json(const std::string& text) {
+    rapidjson::Document document;
+    document.Parse(text.c_str(), text.size());
+    EXPECT_FALSE(document.HasParseError()) << text;
+    return document;
+}
+
+// Not an object: every reader answers "not given" and leaves its out value alone.
+TEST(MembriJson, AltcevaDecatUnObiect) {
+    for (const char* text : {R"([{"a":1}])", R"("a")", "null", "7", "true"}) {
+        const rapidjson::Document d = Json(text);
+        bool b = true;
+        std::int32_t i = 9;
+        double x = 9.5;
+        EXPECT_FALSE(AreMembru(d, "a")) << text;
+        EXPECT_FALSE(IaBool(d, "a", b));
+        EXPECT_FALSE(IaIntreg(d, "a", i));
+        EXPECT_FALSE(IaNumar(d, "a", x));
+        EXPECT_EQ(IaText(d, "a"), "");
+        EXPECT_TRUE(b);
+        EXPECT_EQ(i, 9);
+        EXPECT_EQ(x, 9.5);
+    }
+}
+
+TEST(MembriJson, AreMembru) {
+    const rapidjson::Document d = Json(R"({"nul":null,"fals":false,"gol":"","lista":[],"A":1})");
+    EXPECT_FALSE(AreMembru(d, "nul"));
+    EXPECT_TRUE(AreMembru(d, "fals"));
+    EXPECT_TRUE(AreMembru(d, "gol"));
+    EXPECT_TRUE(AreMembru(d, "lista"));
+    EXPECT_FALSE(AreMembru(d, "a")) << "names are compared byte for byte";
+    EXPECT_FALSE(AreMembru(d, "lipsa"));
+}
+
+TEST(MembriJson, IaBoolDoarLiteralele) {
+    const struct {
+        const char* valoare;
+        bool rezultat;
+        bool iesire;
+    } cazuri[] = {
+        {"true", true, true}, {"false", true, false}, {"1", false, true}, {R"("true")", false, true},
+        {"null", false, true},
+    };
+    for (const auto& caz : cazuri) {
+        bool iesire = true;
+        EXPECT_EQ(IaBool(Json(std::string(R"({"b":)") + caz.valoare + "}"), "b", iesire), caz.rezultat) << caz.valoare;
+        EXPECT_EQ(iesire, caz.iesire) << caz.valoare;
+    }
+}
+
+TEST(MembriJson, IaIntregDoarIntregiPe32DeBiti) {
+    const struct {
+        const char* valoare;
+        bool rezultat;
+        std::int32_t iesire;
+    } cazuri[] = {
+        {"7", true, 7},
+        {"-2147483648", true, INT32_MIN},
+        {"2147483647", true, INT32_MAX},
+        {"7.0", false, 42},
+        {"3e0", false, 42},
+        {"3.5", false, 42},
+        {"2147483648", false, 42},
+        {"-2147483649", false, 42},
+        {R"("7")", false, 42},
+        {"null", false, 42},
+    };
+    for (const auto& caz : cazuri) {
+        std::int32_t iesire = 42;
+        EXPECT_EQ(IaIntreg(Json(std::string(R"({"n":)") + caz.valoare + "}"), "n", iesire), caz.rezultat)
+            << caz.valoare;
+        EXPECT_EQ(iesire, caz.iesire) << caz.valoare;
+    }
+}
+
+TEST(MembriJson, IaNumarOriceNumarFinit) {
+    const struct {
+        const char* valoare;
+        bool rezultat;
+        double iesire;
+    } cazuri[] = {
+        {"7", true, 7.0},
+        {"7.5", true, 7.5},
+        {"-0.25", true, -0.25},
+        {"18446744073709551615", true, 18446744073709551615.0},
+        {"-9223372036854775808", true, -9223372036854775808.0},
+        {R"("7")", false, -1.0},
+        {"true", false, -1.0},
+        {"null", false, -1.0},
+    };
+    for (const auto& caz : cazuri) {
+        double iesire = -1.0;
+        EXPECT_EQ(IaNumar(Json(std::string(R"({"x":)") + caz.valoare + "}"), "x", iesire), caz.rezultat)
+            << caz.valoare;
+        EXPECT_EQ(iesire, caz.iesire) << caz.valoare;
+    }
+    // A value that is not finite (the parser gives none, a document built in memory may): the out value is
+    // written, the answer is "not given".
+    rapidjson::Document d;
+    d.SetObject();
+    d.AddMember("x", rapidjson::Value(HUGE_VAL), d.GetAllocator());
+    double iesire = 0.0;
+    EXPECT_FALSE(IaNumar(d, "x", iesire));
+    EXPECT_TRUE(std::isinf(iesire));
+}
+
+TEST(MembriJson, IaTextPanaLaPrimulZero) {
+    const rapidjson::Document d = Json(R"({"n":12,"t":"ab\u0000cd","u":"ă\"b","g":"","nul":null})");
+    EXPECT_EQ(IaText(d, "n"), "");
+    EXPECT_EQ(IaText(d, "t"), "ab");
+    EXPECT_EQ(IaText(d, "u"), "ă\"b");
+    EXPECT_EQ(IaText(d, "g"), "");
+    EXPECT_EQ(IaText(d, "nul"), "");
+    EXPECT_EQ(IaText(d, "lipsa"), "");
+    EXPECT_EQ(CitesteTextOptional(d, "t"), "ab");
+}
+
+// A member given twice: the first counts, for every reader.
+TEST(MembriJson, PrimulDintreDoiMembriLaFel) {
+    const rapidjson::Document d = Json(R"({"a":1,"a":2,"b":"x","b":"y","c":null,"c":true,"d":false,"d":true})");
+    std::int32_t i = 0;
+    double x = 0;
+    bool b = true;
+    EXPECT_TRUE(IaIntreg(d, "a", i));
+    EXPECT_EQ(i, 1);
+    EXPECT_TRUE(IaNumar(d, "a", x));
+    EXPECT_EQ(x, 1.0);
+    EXPECT_EQ(IaText(d, "b"), "x");
+    EXPECT_FALSE(AreMembru(d, "c"));
+    EXPECT_TRUE(IaBool(d, "d", b));
+    EXPECT_FALSE(b);
+}
+
+}  // namespace

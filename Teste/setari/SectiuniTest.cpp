@@ -1,0 +1,109 @@
+// The table of settings sections and the two steps of the settings operation, with the real add-on in the
+// stand-in host.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <rapidjson/document.h>
+
+#include "Casa.hpp"
+#include "setari/OperatiaSetare.hpp"
+#include "setari/SectiuneSetari.hpp"
+
+namespace {
+
+using teste::Casa;
+
+const std::string kNumele =
+    "etaje, straturi, combinatii_straturi, unitati, calcul_zone, cote_nivel, info_proiect, locatie, "
+    "categorii_zone, implicite, creioane, linii, hasuri, suprafete, materiale, compozite, profile, vederi_model, "
+    "suprascrieri, renovare, favorite, proprietati, clasificari, biblioteci, import_atribute, sablon, view_map, "
+    "versiune_veche, export_ifc, transfer";
+
+rapidjson::Document Json(const char* text) {
+    rapidjson::Document document;
+    document.Parse(text);
+    EXPECT_FALSE(document.HasParseError()) << text;
+    return document;
+}
+
+TEST(Sectiuni, TreizeciInOrdineaLorCuDescrierile) {
+    EXPECT_EQ(setari::EnumeraSectiunile(), kNumele);
+    ASSERT_EQ(setari::kNumarSectiuni, 30u);
+    // The descriptions the listing shows, spot-checked at both ends and where the texts hold special letters.
+    EXPECT_EQ(setari::SectiuniSetari[0].descriere, "etajele: nume, cotă, înălțime");
+    EXPECT_EQ(setari::SectiuniSetari[5].descriere, "cotele de referință (±0,00 față de nivelul mării)");
+    EXPECT_EQ(setari::SectiuniSetari[14].descriere,
+              "materialele de construcție: hașura, prioritatea, λ, densitatea, căldura specifică");
+    EXPECT_EQ(setari::SectiuniSetari[26].descriere,
+              "View Map: dosarele și vederile, cu setările salvate ale fiecăreia (straturi, creioane, Model View "
+              "Options, cote, renovare, suprascrieri, scară)");
+    EXPECT_EQ(setari::SectiuniSetari[29].descriere,
+              "transferul Kervo: proiectul scris ca fisier .kervo si construit in alt Archicad, si mai vechi");
+    for (const setari::SectiuneSetari& sectiune : setari::SectiuniSetari) {
+        EXPECT_FALSE(sectiune.descriere.empty()) << sectiune.nume;
+        EXPECT_TRUE(sectiune.citeste != nullptr && sectiune.propune != nullptr && sectiune.aplica != nullptr);
+    }
+}
+
+TEST(Sectiuni, GasesteDupaOctetiiExacti) {
+    const setari::SectiuneSetari* etaje = setari::GasesteSectiunea("etaje");
+    ASSERT_NE(etaje, nullptr);
+    EXPECT_EQ(etaje, &setari::SectiuniSetari[0]);
+    EXPECT_EQ(setari::GasesteSectiunea("transfer"), &setari::SectiuniSetari[29]);
+    for (const std::string_view nume : std::initializer_list<std::string_view>{"Etaje", " etaje", "etaje ", "", "etaj", std::string_view("etaje\0", 6)})
+        EXPECT_EQ(setari::GasesteSectiunea(nume), nullptr) << nume;
+}
+
+TEST(OperatiaSetare, FaraSectiuneCunoscutaSpuneCeSectiuniSunt) {
+    Casa c;
+    const struct {
+        const char* op;
+        const char* sectiune;
+        const char* actiune;
+    } cazuri[] = {
+        {R"({"tip":"setare"})", "", ""},
+        {R"({"tip":"setare","sectiune":"Etaje","actiune":"modifica"})", "Etaje", "modifica"},
+        {R"({"tip":"setare","sectiune":7,"actiune":true})", "", ""},
+        {R"(["etaje"])", "", ""},
+    };
+    for (const auto& caz : cazuri) {
+        setari::SchimbareSetare schimbare;
+        schimbare.etaj = 5;
+        EXPECT_EQ(setari::PropuneOperatiaSetare(Json(caz.op), schimbare), "la setare, `sectiune` e una din: " + kNumele)
+            << caz.op;
+        EXPECT_EQ(schimbare.sectiune, caz.sectiune);
+        EXPECT_EQ(schimbare.actiune, caz.actiune);
+        EXPECT_EQ(schimbare.etaj, 5) << "nothing else is written";
+        EXPECT_TRUE(schimbare.descriere.empty());
+        EXPECT_EQ(setari::AplicaOperatiaSetare(Json(caz.op), schimbare), "secțiune necunoscută");
+    }
+    EXPECT_EQ(c.gazda.NumarApeluri(api::IdOperatie::CitesteSetarileEtajelor), 0);
+}
+
+// Before the section's propose, the current story goes into the record; a host that gives no story settings
+// leaves it as it was, and the section is asked all the same.
+TEST(OperatiaSetare, EtajulCurentInainteaSectiunii) {
+    Casa c;
+    simulata::Model model = c.gazda.Modelul();
+    model.etaj_curent = 1;
+    c.gazda.DeschideModelul(std::move(model));
+    const rapidjson::Document op = Json(R"({"tip":"setare","sectiune":"straturi","actiune":"creeaza"})");
+    const std::string indisponibila = "secțiunea „straturi” nu e încă disponibilă";
+
+    setari::SchimbareSetare schimbare;
+    EXPECT_EQ(setari::PropuneOperatiaSetare(op, schimbare), indisponibila);
+    EXPECT_EQ(schimbare.sectiune, "straturi");
+    EXPECT_EQ(schimbare.actiune, "creeaza");
+    EXPECT_EQ(schimbare.etaj, 1);
+
+    c.gazda.ImpuneCodul(api::IdOperatie::CitesteSetarileEtajelor, 1, api::kRefuzat);
+    setari::SchimbareSetare refuzat;
+    refuzat.etaj = -3;
+    EXPECT_EQ(setari::PropuneOperatiaSetare(op, refuzat), indisponibila);
+    EXPECT_EQ(refuzat.etaj, -3);
+    EXPECT_EQ(setari::AplicaOperatiaSetare(op, refuzat), indisponibila);
+}
+
+}  // namespace
