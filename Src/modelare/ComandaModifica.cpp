@@ -16,10 +16,13 @@
 #include "baza/Utf8DinUniString.hpp"
 #include "citire/Marcaje.hpp"
 #include "ferestre/Acord.hpp"
+#include "modelare/AplicaStratSiRenovare.hpp"
+#include "modelare/CerePozitiaPrinClic.hpp"
 #include "modelare/ExecutaOperatia.hpp"
 #include "modelare/PregatesteOperatia.hpp"
 #include "modelare/PropuneInChat.hpp"
 #include "modelare/VerificaGrosimea.hpp"
+#include "setari/NumeCreate.hpp"
 #include "text/Text.hpp"
 
 namespace modelare {
@@ -79,6 +82,7 @@ GSErrCode ExecutaOperatiile(void* date) {
         Reusita(lot, i);
         if (operatie.tip == "perete" || operatie.tip == "placa" || operatie.tip == "dimensiuni")
             VerificaGrosimea(operatie);
+        AplicaStratSiRenovare(operatie);
     }
     return NoError;
 }
@@ -140,6 +144,7 @@ std::string ComandaModifica(const std::string& parametri) {
     if (operatii_json.Size() > kMaximOperatii)
         throw comenzi::Eroare("cel mult " + std::to_string(kMaximOperatii) + " operatii o data");
 
+    setari::UitaNumeleCreate();
     std::vector<Operatie> operatii;
     operatii.reserve(operatii_json.Size());
     for (rapidjson::SizeType i = 0; i < operatii_json.Size(); ++i) {
@@ -193,6 +198,10 @@ std::string ComandaModifica(const std::string& parametri) {
         }
     }
 
+    // The places the user clicks, one after the other, before anything changes.
+    for (Operatie& operatie : operatii)
+        if (operatie.clic) operatie.eroare_clic = CerePozitiaPrinClic(operatie);
+
     // The batch: one undo step, then the operations that open their own.
     Lot lot{operatii, {}, std::vector<bool>(operatii.size(), false)};
     const GS::UniString nume_pas = comenzi::UniStringDinUtf8("KERVO: " + n + " modificări");
@@ -208,6 +217,8 @@ std::string ComandaModifica(const std::string& parametri) {
             const std::string rezultat = RuleazaUna(operatie);
             if (rezultat.empty()) {
                 Reusita(lot, i);
+                // The operation opened undo steps of its own: the layer and status go in one more.
+                AplicaStratSiRenovareSeparat(operatie);
             } else {
                 lot.Eroare(i, rezultat);
             }

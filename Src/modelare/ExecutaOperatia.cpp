@@ -6,6 +6,7 @@
 #include "modelare/Perete.hpp"
 #include "modelare/Sterge.hpp"
 #include "modelare/TabelOperatii.hpp"
+#include "setari/OperatiaSetare.hpp"
 
 namespace modelare {
 
@@ -23,6 +24,13 @@ std::string ExecutaOperatia(Operatie& operatie) {
         const std::string rezultat = ExecutaOperatieDinTabel(document, operatie.schimbare);
         operatie.atentie = operatie.schimbare.atentie;
         if (!operatie.schimbare.noi.empty()) operatie.guid = operatie.schimbare.noi.front();
+        return rezultat;
+    }
+    if (operatie.tip == "setare") {
+        rapidjson::Document document;
+        if (!comenzi::ParseazaJson(operatie.json_setare, document)) return "operația nu se mai poate citi";
+        const std::string rezultat = setari::AplicaOperatiaSetare(document, operatie.setare);
+        operatie.atentie = operatie.setare.atentie;
         return rezultat;
     }
     if (operatie.tip == "perete") return ExecutaPerete(operatie);

@@ -12,6 +12,7 @@
 #include "modelare/Sterge.hpp"
 #include "modelare/TabelOperatii.hpp"
 #include "modelare/TexteOperatiei.hpp"
+#include "setari/OperatiaSetare.hpp"
 
 namespace modelare {
 
@@ -58,7 +59,10 @@ std::string PregatesteDupaTip(const rapidjson::Value& intrare, Operatie& operati
     }
     if (tip == "setare") {
         operatie.json_setare = ScrieJsonInText(intrare);
-        return TextOperatieNedisponibila(tip);
+        const std::string eroare = setari::PropuneOperatiaSetare(intrare, operatie.setare);
+        operatie.descriere = operatie.setare.descriere;
+        operatie.etaj = operatie.setare.etaj;
+        return eroare;
     }
     if (tip == "perete") return PregatestePerete(intrare, operatie);
     if (Intre(tip, {"sterge", "dimensiuni", "hasura", "material", "compozit", "clasificare", "muta", "zona",

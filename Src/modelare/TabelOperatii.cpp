@@ -1,6 +1,12 @@
 #include "modelare/TabelOperatii.hpp"
 
+#include <exception>
+
+#include "ApelEtaje.hpp"
+#include "ApelMemorie.hpp"
+#include "baza/Jurnal.hpp"
 #include "baza/MembriJson.hpp"
+#include "modelare/PazaEtajelor.hpp"
 #include "modelare/OperatiiNedisponibile.hpp"
 
 namespace modelare {
@@ -67,6 +73,23 @@ std::string DescrieOperatieDinTabel(const rapidjson::Value& operatie, Schimbare&
 std::string ExecutaOperatieDinTabel(const rapidjson::Value& operatie, Schimbare& schimbare) {
     const FelOperatie* fel = CautaFelOperatie(comenzi::IaText(operatie, "tip"));
     if (fel == nullptr) return "operație necunoscută";
+    // An operation on other stories than the one in view makes the host ask about stories the user does not
+    // see: the guard answers that dialog while the operation runs.
+    API_StoryInfo info;
+    const GSErrCode cod = api::CitesteSetarileEtajelor(&info);
+    const api::ManerGazda date(info.data);
+    const short curent = cod == NoError ? info.actStory : 0;
+    const auto etaje = operatie.IsObject() ? operatie.FindMember("etaje") : operatie.MemberEnd();
+    const bool alte_etaje = operatie.IsObject() && etaje != operatie.MemberEnd() && etaje->value.IsArray() &&
+                            !etaje->value.Empty();
+    if (alte_etaje || curent != schimbare.etaj) {
+        try {
+            PornestePazaEtajelor();
+        } catch (const std::exception& eroare) {
+            // Without the guard the user answers the host's dialog: the operation still runs.
+            legatura::ScrieInJurnal(std::string("etaj: paza etajelor n-a pornit: ") + eroare.what());
+        }
+    }
     return fel->Executa(operatie, schimbare);
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Modifica.hpp"
+#include "citire/Marcaje.hpp"
 
 namespace {
 
@@ -25,6 +26,142 @@ TEST(Rulare, PasulRefuzatNuRuleazaNimic) {
               R"("erori":["Archicad n-a deschis pasul de Undo (cod -2130313211); nu s-a modificat nimic"]})");
     EXPECT_EQ(casa.gazda.Modelul(), inainte);
     EXPECT_EQ(casa.gazda.NumarApeluri(api::IdOperatie::CreeazaElementul), 0);
+}
+
+}  // namespace
+
+namespace {
+
+using teste::Cerere;
+namespace casa = teste::casa;
+
+rapidjson::Document Json(const std::string& text) {
+    rapidjson::Document d;
+    d.Parse(text.c_str());
+    return d;
+}
+
+const simulata::Element* Elementul(const teste::Casa& casa, const rapidjson::Value& guid) {
+    API_Guid g;
+    g.DinText(guid.GetString());
+    return casa.gazda.Modelul().elemente.Gaseste(g);
+}
+
+const simulata::Atribut* StratulNumit(const simulata::Model& model, const std::string& nume) {
+    for (const auto& atribut : model.atribute)
+        if (atribut.tip == simulata::TipAtribut::Strat && atribut.nume.InUtf8() == nume) return &atribut;
+    return nullptr;
+}
+
+// A consented batch: the walls from the Wall tool (a given thickness switches its composite to the tool's
+// material, and says so), the layer asked for made once and given with the status to the new elements, the
+// door deleted; one undo step, which Undo takes back whole.
+TEST(Rulare, LotulIntrUnPasCuStratSiRenovare) {
+    teste::CasaDeModificat casa;
+    const simulata::Model inainte = casa.gazda.Modelul();
+    casa.Raspunde(true);
+    const rapidjson::Document r = Json(casa.Modifica(Cerere(
+        R"({"tip":"perete","x1":0,"y1":-3,"x2":5,"y2":-3,"grosime":0.25,"strat":"Pereti noi","renovare":"demolat"},)"
+        R"({"tip":"perete","x1":5,"y1":-3,"x2":5,"y2":-6,"strat":"PERETI NOI"},)"
+        R"({"tip":"sterge","guid":")" + casa::kUsaParter + "\"}")));
+    ASSERT_TRUE(r.IsObject());
+    EXPECT_EQ(r["facute"].GetInt(), 3);
+    EXPECT_EQ(r["erori"].Size(), 0u);
+    const auto& s = r["schimbari"];
+    EXPECT_STREQ(s[0]["atentie"].GetString(),
+                 "peretele are structură simplă (materialul „Zidărie cărămidă”), nu compozitul uneltei, ca să aibă "
+                 "grosimea cerută; compozitul îl pui cu operația `compozit`");
+    EXPECT_FALSE(s[1].HasMember("atentie"));
+    const simulata::Atribut* strat = StratulNumit(casa.gazda.Modelul(), "Pereti noi");
+    ASSERT_NE(strat, nullptr);
+    EXPECT_EQ(StratulNumit(casa.gazda.Modelul(), "PERETI NOI"), nullptr) << "made once, found again ignoring case";
+    const simulata::Element* primul = Elementul(casa, s[0]["guid"]);
+    const simulata::Element* al_doilea = Elementul(casa, s[1]["guid"]);
+    ASSERT_TRUE(primul && al_doilea);
+    EXPECT_EQ(primul->grosime, 0.25);
+    EXPECT_EQ(primul->strat, strat->index);
+    EXPECT_EQ(primul->renovare, simulata::Renovare::Demolat);
+    EXPECT_EQ(al_doilea->strat, strat->index);
+    EXPECT_EQ(al_doilea->grosime, 0.3) << "the tool's composite gives the thickness";
+    EXPECT_EQ(al_doilea->structura, simulata::Structura::Compozit);
+    EXPECT_STREQ(s[2]["guid"].GetString(), casa::kUsaParter.c_str());
+    EXPECT_EQ(casa.gazda.NumelePasilor(), std::vector<GS::UniString>{GS::UniString::DinUtf8("KERVO: 3 modificări")});
+    // Marked: the new walls, not the deleted door.
+    EXPECT_TRUE(citire::DepozitMarcaje().count(s[0]["guid"].GetString()));
+    EXPECT_FALSE(citire::DepozitMarcaje().count(casa::kUsaParter));
+    ASSERT_TRUE(casa.gazda.Anuleaza());
+    EXPECT_EQ(casa.gazda.Modelul(), inainte);
+}
+
+// Failures while the batch runs are lines of the reply; the rest is done. The door deleted by the first
+// operation is gone for the second; the polyline lies on a locked layer.
+TEST(Rulare, EsecurileSuntRanduriIarRestulSeFace) {
+    teste::CasaDeModificat casa;
+    casa.Raspunde(true);
+    const std::string sterge_usa = R"({"tip":"sterge","guid":")" + casa::kUsaParter + "\"}";
+    const rapidjson::Document r = Json(casa.Modifica(
+        Cerere(sterge_usa + "," + sterge_usa + R"(,{"tip":"sterge","guid":")" + casa::kPolilinie + R"("},)" + kPerete)));
+    ASSERT_TRUE(r.IsObject());
+    EXPECT_TRUE(r["modificat"].GetBool());
+    EXPECT_EQ(r["facute"].GetInt(), 2);
+    const bool facute[] = {true, false, false, true};
+    for (rapidjson::SizeType i = 0; i < 4; ++i) EXPECT_EQ(r["schimbari"][i]["facut"].GetBool(), facute[i]) << i;
+    ASSERT_EQ(r["erori"].Size(), 2u);
+    EXPECT_STREQ(r["erori"][0].GetString(), "operatia 2: cod -2130313212");
+    EXPECT_EQ(std::string(r["erori"][1].GetString()).rfind("operatia 3: elementul e pe un strat BLOCAT", 0), 0u);
+}
+
+// The host refuses the k-th step of a wall's making: the wall's own line, and no block left behind.
+TEST(Rulare, RefuzurileGazdeiLaPerete) {
+    struct Caz {
+        api::IdOperatie operatie;
+        int al_catelea;
+        std::string eroare;
+        std::string atentie;
+        bool si_urmatorul = false;  // the call after it refused too
+    };
+    const Caz cazuri[] = {
+        {api::IdOperatie::ElementImplicit, 1,
+         "operatia 1: setările implicite ale peretelui nu se pot citi (cod -2130313211)", ""},
+        // The basic wall refused, the composite one made: the thickness check tells what came out.
+        {api::IdOperatie::CreeazaElementul, 1, "",
+         "grosimea a ieșit 0.30 m, nu 0.25 m: unealta folosește o structură compusă (straturi), iar grosimea vine "
+         "din ea. Spune-i omului; o schimbă din setările elementului."},
+        // Both refused: the host's code, and nothing made.
+        {api::IdOperatie::CreeazaElementul, 1, "operatia 1: cod -2130313211", "", true},
+        // The layer cannot be made: the status is still given, and the warning says where the wall stayed.
+        {api::IdOperatie::CreeazaAtributul, 1, "",
+         "peretele are structură simplă (materialul „Zidărie cărămidă”), nu compozitul uneltei, ca să aibă grosimea "
+         "cerută; compozitul îl pui cu operația `compozit`; stratul „Nou” nu s-a putut face: elementele au rămas pe "
+         "stratul uneltei"},
+        {api::IdOperatie::SchimbaElementul, 1, "",
+         "peretele are structură simplă (materialul „Zidărie cărămidă”), nu compozitul uneltei, ca să aibă grosimea "
+         "cerută; compozitul îl pui cu operația `compozit`; 1 din 1 elemente noi n-au primit stratul / statutul "
+         "(cod -2130313211)"},
+    };
+    for (const Caz& caz : cazuri) {
+        teste::CasaDeModificat casa;
+        casa.gazda.ImpuneCodul(caz.operatie, caz.al_catelea, api::kRefuzat);
+        if (caz.si_urmatorul) casa.gazda.ImpuneCodul(caz.operatie, caz.al_catelea + 1, api::kRefuzat);
+        const std::size_t elemente = casa.gazda.Modelul().elemente.Numar();
+        casa.Raspunde(true);
+        const rapidjson::Document r = Json(casa.Modifica(
+            Cerere(R"({"tip":"perete","x1":0,"y1":-3,"x2":5,"y2":-3,"grosime":0.25,"strat":"Nou","renovare":"nou"})")));
+        ASSERT_TRUE(r.IsObject());
+        const auto& s = r["schimbari"][0];
+        if (caz.eroare.empty()) {
+            EXPECT_EQ(r["erori"].Size(), 0u) << caz.al_catelea;
+        } else {
+            ASSERT_EQ(r["erori"].Size(), 1u);
+            EXPECT_EQ(r["erori"][0].GetString(), caz.eroare);
+            EXPECT_EQ(casa.gazda.Modelul().elemente.Numar(), elemente);
+        }
+        EXPECT_EQ(s.HasMember("atentie") ? s["atentie"].GetString() : std::string(), caz.atentie)
+            << static_cast<int>(caz.operatie) << " " << caz.al_catelea;
+        if (caz.operatie == api::IdOperatie::CreeazaAtributul) {
+            EXPECT_EQ(Elementul(casa, s["guid"])->renovare, simulata::Renovare::Nou);
+        }
+    }
 }
 
 }  // namespace
