@@ -5,6 +5,8 @@
 
 #include "Modifica.hpp"
 #include "baza/Propuneri.hpp"
+#include "baza/AnuntaUtilizatorul.hpp"
+#include "baza/PlanAprobat.hpp"
 #include "baza/SchimbaEtajulCurent.hpp"
 #include "citire/Marcaje.hpp"
 
@@ -118,6 +120,64 @@ TEST(Acord, InAfaraPlanuluiSeSpuneDeCe) {
         << casa.UltimulDialog();
     const rapidjson::Document chat = casa.ModificaJson(Cerere(kPerete, R"("plan":"p000000000000","acord":"chat")"));
     EXPECT_EQ(Membru(chat, "in_afara_planului"), "planul nu mai e activ");
+}
+
+}  // namespace
+
+namespace {
+
+using teste::Cerere;
+namespace casa = teste::casa;
+
+std::vector<std::string> anunturi;
+void Anunt(const std::string& text) { anunturi.push_back(text); }
+
+// Approved in the chat: the stored operations run at once, the user is told what was done, and the proposal is
+// used up.
+TEST(Acord, PropunereaAprobataRuleazaSiSeAnunta) {
+    teste::CasaDeModificat casa;
+    legatura::PrimesteAnunturile(Anunt);
+    anunturi.clear();
+    const std::string id = Membru(casa.ModificaJson(Cerere(kPerete + "," + kStergeUsa + "," + kStergeUsa,
+                                                           R"("acord":"chat","plan":"p1")")),
+                                  "propunere");
+    const rapidjson::Document r = casa.ModificaJson(R"({"propunere":")" + id + R"(","acord":"dialog","plan":"p1"})");
+    EXPECT_STREQ(r["acord"].GetString(), "chat");
+    EXPECT_FALSE(r["in_plan"].GetBool());
+    EXPECT_FALSE(r.HasMember("in_afara_planului"));
+    EXPECT_EQ(r["facute"].GetInt(), 2) << "the door deleted once is gone for the second deletion";
+    EXPECT_TRUE(casa.gazda.Alertele().empty());
+    ASSERT_EQ(anunturi.size(), 1u);
+    EXPECT_NE(anunturi[0].find(": Perete nou, etajul 0: (0.00; 0.00) → (5.00; 0.00), 5.00 m (+2 altele); făcute 2 din 3"),
+              std::string::npos)
+        << anunturi[0];
+    EXPECT_EQ(casa.Modifica(R"({"propunere":")" + id + "\"}"), "eroare: " + legatura::TextPropunereExpirata(id));
+}
+
+// A plan approved in the dialog covers the batches inside it without asking, counted; a batch outside it asks.
+TEST(Acord, InPlanFaraDialogSiNumarat) {
+    teste::CasaDeModificat casa;
+    casa.Raspunde(true);
+    const std::string aprobat = casa.Ruleaza(
+        "plan", R"({"titlu":"Pereti","cererea_omului":"C","pasi":["p"],"tipuri":["perete"],"max_elemente":3})");
+    rapidjson::Document d;
+    d.Parse(aprobat.c_str());
+    ASSERT_TRUE(d.IsObject() && d.HasMember("plan")) << aprobat;
+    const std::string id = d["plan"].GetString();
+    const std::size_t alerte = casa.gazda.Alertele().size();
+    for (int i = 0; i < 3; ++i) {
+        const rapidjson::Document r = casa.ModificaJson(Cerere(kPerete, R"("plan":")" + id + "\""));
+        EXPECT_STREQ(r["acord"].GetString(), "plan");
+        EXPECT_TRUE(r["in_plan"].GetBool());
+    }
+    EXPECT_EQ(casa.gazda.Alertele().size(), alerte) << "no dialog inside the plan";
+    EXPECT_NE(modelare::RezumaPlanulActiv().find("3 pași făcuți, 3 din 3 elemente"), std::string::npos)
+        << modelare::RezumaPlanulActiv();
+    // The budget is spent: the next batch is outside the plan, and the dialog says why.
+    casa.Raspunde(false);
+    EXPECT_EQ(casa.Modifica(Cerere(kPerete, R"("plan":")" + id + "\"")),
+              R"({"modificat":false,"motiv":"omul a refuzat in Archicad","in_afara_planului":"s-ar depăși cele 3 elemente aprobate"})");
+    EXPECT_TRUE(modelare::OprestePlanul());
 }
 
 }  // namespace
