@@ -336,8 +336,9 @@ bool Executant::ArataEvidentierea(const std::string&) {
 }
 
 bool Executant::Anuleaza(const std::string&) {
+    const auto pasi = gazda_.NumelePasilor();
     if (!gazda_.Anuleaza()) return Esec("nu e nimic de anulat");
-    iesire_ << "[gazda] anulat\n";
+    iesire_ << "[gazda] anulat \"" << pasi.back().InUtf8() << "\"\n";
     return true;
 }
 
