@@ -1,7 +1,8 @@
 // The approved plan as a user meets it: kervo-gazda with the real add-on and the sample house, connected to
-// the fake service. The assistant proposes a plan that the user approves in the dialog and ends it itself;
-// then it proposes one for the chat, the user's yes comes back through the service, and the user stops that
-// plan from the menu.
+// the fake service. The assistant proposes a plan that the user approves in the dialog, makes three changes
+// inside it without a dialog, asks for one outside it (which the user refuses) and ends it itself; then it
+// proposes one for the chat, the user's yes comes back through the service, and the user stops that plan from
+// the menu.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -54,7 +55,9 @@ TEST(CapLaCapPlan, DialogChatSiMeniu) {
     const fs::path casa = dosar / "casa";
     fs::create_directories(casa / "tmp");
     // The menu row that clears the marks logs a line: the test sees from it that the answer is queued.
+    // The plan is accepted; the change outside it is refused.
     std::ofstream(dosar / "plan.scenariu") << "raspuns 2\n"
+                                              "raspuns 1\n"
                                               "meniu 7\n"
                                               "asteapta-jurnal : aprobat (2 tipuri 60\n"
                                               "asteapta-jurnal : incheiat de AI 60\n"
@@ -85,8 +88,17 @@ TEST(CapLaCapPlan, DialogChatSiMeniu) {
                                                      R"("max_elemente":50,"tipuri":\["perete","usa"\],"etaje":\[0\]\})")))
         << aprobat;
     const std::string id = Membru(aprobat, "plan");
+    for (int i = 0; i < 3; ++i) {
+        const std::string in_plan = Cere(fals, "modifica", R"({"plan":")" + id +
+                                                               R"(","operatii":[{"tip":"perete","x1":0,"y1":-3,"x2":)" +
+                                                               std::to_string(i + 2) + R"(,"y2":-3}]})");
+        EXPECT_NE(in_plan.find(R"("facute":1,"in_plan":true,"acord":"plan")"), std::string::npos) << in_plan;
+    }
+    EXPECT_EQ(Cere(fals, "modifica", R"({"plan":")" + id +
+                                         R"(","operatii":[{"tip":"sterge","guid":"D915C808-C90C-5EAE-91AD-745BA93E92A4"}]})"),
+              R"({"modificat":false,"motiv":"omul a refuzat in Archicad","in_afara_planului":"ștergerea cere mereu confirmarea ta"})");
     EXPECT_EQ(Cere(fals, "plan_incheie", R"({"plan":")" + id + R"("})"),
-              R"({"incheiat":true,"elemente_folosite":0,"pasi_facuti":0})");
+              R"({"incheiat":true,"elemente_folosite":3,"pasi_facuti":3})");
 
     std::string cerere_chat = kPlan;
     cerere_chat.back() = ',';
@@ -102,6 +114,15 @@ TEST(CapLaCapPlan, DialogChatSiMeniu) {
     const auto rulare = program.get();
     EXPECT_EQ(rulare.cod, 0) << rulare.iesire;
     EXPECT_NE(rulare.iesire.find("Aprobi planul AI-ului?"), std::string::npos) << rulare.iesire;
+    // One dialog for the change outside the plan, none for the three inside it.
+    EXPECT_NE(rulare.iesire.find("Asta iese din planul aprobat (ștergerea cere mereu confirmarea ta), de aceea te întreb."),
+              std::string::npos)
+        << rulare.iesire;
+    std::size_t dialoguri = 0;
+    for (std::size_t p = rulare.iesire.find("Modific modelul?"); p != std::string::npos;
+         p = rulare.iesire.find("Modific modelul?", p + 1))
+        ++dialoguri;
+    EXPECT_EQ(dialoguri, 1u);
     EXPECT_NE(rulare.iesire.find("Planul AI-ului e oprit"), std::string::npos) << rulare.iesire;
     EXPECT_NE(rulare.iesire.find("Planul „Compartimentare parter”: 0 pași făcuți, 0 din 50 elemente, mai are 30 minute."),
               std::string::npos)
