@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "Casa.hpp"
+#include "CasaCuPas.hpp"
 #include "baza/Utf8DinUniString.hpp"
 #include "setari/AflaNumeleAtributului.hpp"
 #include "setari/ListeazaAtributele.hpp"
 
 namespace {
 
-using teste::Casa;
+using Casa = teste::CasaCuPas;
 
 std::vector<std::string> Numele(const std::vector<setari::AtributCuNume>& atribute) {
     std::vector<std::string> nume;

@@ -4,13 +4,13 @@
 #include <string>
 
 #include "ApelClasificari.hpp"
-#include "Casa.hpp"
+#include "CasaCuPas.hpp"
 #include "Simulata/FormatProiect.hpp"
 #include "setari/GasesteClasa.hpp"
 
 namespace {
 
-using teste::Casa;
+using Casa = teste::CasaCuPas;
 
 simulata::ClasaClasificare Clasa(const char* id, const char* nume, const char* descriere = "") {
     return {GS::UniString::DinUtf8(id), GS::UniString::DinUtf8(nume), GS::UniString::DinUtf8(descriere), {}};

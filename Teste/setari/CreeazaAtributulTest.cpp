@@ -6,12 +6,12 @@
 #include <utility>
 
 #include "ApelAtribute.hpp"
-#include "Casa.hpp"
+#include "CasaCuPas.hpp"
 #include "Simulata/FormatProiect.hpp"
 
 namespace {
 
-using teste::Casa;
+using Casa = teste::CasaCuPas;
 
 struct AtributNou {
     GS::UniString nume;

@@ -7,13 +7,13 @@
 
 #include <rapidjson/document.h>
 
-#include "Casa.hpp"
+#include "CasaCuPas.hpp"
 #include "setari/OperatiaSetare.hpp"
 #include "setari/SectiuneSetari.hpp"
 
 namespace {
 
-using teste::Casa;
+using Casa = teste::CasaCuPas;
 
 const std::string kNumele =
     "etaje, straturi, combinatii_straturi, unitati, calcul_zone, cote_nivel, info_proiect, locatie, "
