@@ -68,8 +68,9 @@ TEST_F(Modifica, AcordatInArchicadSeFaceIntrUnPasSiUndoIlDesface) {
     EXPECT_EQ(Trimite(kTrei), R"({"modificat":false,"motiv":"omul a refuzat in Archicad"})");
     EXPECT_TRUE(gazda->NumelePasilor().empty());
 
-    // Accepted, with the service's call delivered twice: the second delivery runs inside the dialog and is
-    // not run again.
+    // Accepted, with the service's call delivered twice: the dialog runs the host's queued calls as a modal
+    // loop does, so the second delivery comes while the command waits for the user, and is not run again.
+    gazda->BuclaInAlerte(true);
     gazda->AdaugaRaspunsLaAlerta(2);
     gazda->UrmatorulApelDinBucla(simulata::Livrare::Dubla);
     const rapidjson::Document raspuns = Json(Trimite(kTrei));

@@ -25,7 +25,11 @@ void CerereAsteptata(bool asteptata) {
 
 }  // namespace
 
-CasaDeModificat::CasaDeModificat() { CerereAsteptata(true); }
+CasaDeModificat::CasaDeModificat() {
+    // The consent dialog runs the host's queued calls while it is open, as a modal loop does.
+    gazda.BuclaInAlerte(true);
+    CerereAsteptata(true);
+}
 
 CasaDeModificat::~CasaDeModificat() {
     CerereAsteptata(false);
