@@ -26,6 +26,10 @@ rm -rf "$WINEPREFIX"
 cmake --preset windows
 cmake --build --preset windows --parallel "$(nproc)"
 wineboot --init >/dev/null 2>&1
+# No display here: wine's null graphics driver still makes windows, so the tests' real dialogs can be made and
+# pressed. Once the prefix is written, every test starts from the same settings.
+wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null 2>&1
+wineserver -w
 trap 'wineserver -k 2>/dev/null || true' EXIT
 ctest --preset windows --parallel "$(nproc)"
 bash Unelte/capat-la-capat-windows.sh
