@@ -2,7 +2,7 @@
 // loaded: a batch of 200 `pereti` operations (closed pentagons, 1,000 points in all), each described and run
 // inside one undo step as the change command does, and one operation of 400 points. The time is the add-on's
 // (the host's snapshot of the model for its undo step is left out); `per_operatie` should stay flat as the
-// project grows, and it does as the model grows by the walls of every iteration. Run:
+// project grows, and as the model grows by the walls of every iteration. Run:
 //   bench-pereti --benchmark_counters_tabular=true
 #include <benchmark/benchmark.h>
 
