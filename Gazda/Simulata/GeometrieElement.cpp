@@ -47,6 +47,31 @@ double AriaNeta(const Element& element) {
     return aria;
 }
 
+FetePerete FetelePeretelui(const CampuriCitite& campuri, double grosime) {
+    const double offset = campuri.Numar("offset_m", 0.0);
+    FetePerete latime;
+    switch (campuri.Intreg("linie_referinta", 0)) {
+        case 0: latime = {grosime + offset, offset}; break;
+        case 2: latime = {-offset, -grosime - offset}; break;
+        default: latime = {grosime / 2.0 + offset, -grosime / 2.0 + offset}; break;
+    }
+    if (campuri.Bool("flip", false)) latime = {-latime.dreapta, -latime.stanga};
+    return latime;
+}
+
+std::vector<Punct> ConturulPeretelui(const Element& perete, const CampuriCitite& campuri) {
+    const double lungime = Distanta(perete.inceput, perete.capat);
+    if (!(lungime > 0.0)) return {};
+    const Punct stanga{-(perete.capat.y - perete.inceput.y) / lungime, (perete.capat.x - perete.inceput.x) / lungime};
+    const double grosime_capat = campuri.Intreg("geometrie", 0) == 1 ? campuri.Numar("grosime_capat_m", perete.grosime)
+                                                                      : perete.grosime;
+    const auto la = [&](const Punct& p, double d) { return Punct{p.x + stanga.x * d, p.y + stanga.y * d}; };
+    const FetePerete inceput = FetelePeretelui(campuri, perete.grosime);
+    const FetePerete capat = FetelePeretelui(campuri, grosime_capat);
+    return {la(perete.inceput, inceput.dreapta), la(perete.capat, capat.dreapta), la(perete.capat, capat.stanga),
+            la(perete.inceput, inceput.stanga)};
+}
+
 API_Box3D CutiaElementului(const Model& model, const Element& element, const CampuriCitite& campuri) {
     API_Box3D cutie;
     if (const rapidjson::Value* data = campuri.Membru("cutie"); data != nullptr && data->IsArray() && data->Size() == 6) {
@@ -55,7 +80,13 @@ API_Box3D CutiaElementului(const Model& model, const Element& element, const Cam
         return cutie;
     }
     std::vector<Punct> puncte = element.contur;
-    if (element.inceput != Punct{} || element.capat != Punct{}) {
+    if (element.tip == TipElement::Perete) {
+        // A wall's box holds its body, which lies beside its reference line as the line's location says.
+        const std::vector<Punct> corp = ConturulPeretelui(element, campuri);
+        puncte.insert(puncte.end(), corp.begin(), corp.end());
+    }
+    const bool cu_corp = element.tip == TipElement::Perete && puncte.size() > element.contur.size();
+    if (!cu_corp && (element.inceput != Punct{} || element.capat != Punct{})) {
         puncte.push_back(element.inceput);
         puncte.push_back(element.capat);
     }

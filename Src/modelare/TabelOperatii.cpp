@@ -8,6 +8,7 @@
 #include "baza/MembriJson.hpp"
 #include "modelare/PazaEtajelor.hpp"
 #include "modelare/OperatiiNedisponibile.hpp"
+#include "modelare/Pereti.hpp"
 
 namespace modelare {
 
@@ -16,7 +17,7 @@ const std::array<FelOperatie, kNumarOperatiiDinTabel>& TabelOperatii() {
     // while it is prepared, before anything changes.
 #define KERVO_NEDISPONIBILA(nume) FelOperatie{nume, OperatieNedisponibila, OperatieNedisponibila}
     static const std::array<FelOperatie, kNumarOperatiiDinTabel> tabel = {{
-        KERVO_NEDISPONIBILA("pereti"),
+        FelOperatie{"pereti", DescriePereti, ExecutaPereti},
         KERVO_NEDISPONIBILA("gol_placa"),
         KERVO_NEDISPONIBILA("acoperis_pante"),
         KERVO_NEDISPONIBILA("copiaza"),

@@ -1,0 +1,269 @@
+// Walls along points through the change command: the checks and sentences of the describe step, the walls in
+// the saved project with their body on the announced side, their structure, and host refusals wall by wall.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "ApelPasi.hpp"
+#include "Atribute.hpp"
+#include "GazdaModelare.hpp"
+#include "Modifica.hpp"
+#include "Simulata/FormatProiect.hpp"
+#include "Simulata/GeometrieElement.hpp"
+#include "modelare/Pereti.hpp"
+#include "setari/NumeCreate.hpp"
+
+namespace {
+
+using teste::Cerere;
+
+// The model as the project file keeps it: written and read back.
+simulata::Model Salvat(const simulata::Model& model) {
+    std::string text, eroare;
+    EXPECT_TRUE(simulata::ScrieProiectul(model, text, eroare)) << eroare;
+    simulata::Model citit;
+    EXPECT_TRUE(simulata::CitesteProiectul(text, citit, eroare)) << eroare;
+    return citit;
+}
+
+std::vector<const simulata::Element*> Noii(const simulata::Model& model, const rapidjson::Value& schimbare) {
+    std::vector<const simulata::Element*> pereti;
+    if (!schimbare.HasMember("noi")) return pereti;
+    for (const auto& text : schimbare["noi"].GetArray()) {
+        API_Guid guid;
+        guid.DinText(text.GetString());
+        pereti.push_back(model.elemente.Gaseste(guid));
+    }
+    return pereti;
+}
+
+TEST(ModificaPereti, ParametriiGresitiOpresCererea) {
+    teste::CasaDeModificat casa;
+    const simulata::Model inainte = casa.gazda.Modelul();
+    const std::string patrat = R"("puncte":[[20,0],[29,0],[29,9],[20,9]])";
+    const std::string linie = R"("puncte":[[20,0],[25,0]])";
+    const std::string in_metri = "`grosime` e în metri";
+    const std::pair<std::string, std::string> cazuri[] = {
+        {R"("puncte":[[20,0]])", "`puncte` cere cel puțin 2 puncte"},
+        {linie + R"(,"inchis":true)", "un contur închis cere cel puțin 3 puncte"},
+        // The last point repeats the first: the closing side, the fourth, has no length.
+        {R"("puncte":[[20,0],[25,0],[25,5],[20,0]])", "două puncte consecutive sunt prea aproape (latura 4)"},
+        {R"("puncte":[[20,0],[20.005,0],[25,5]],"inchis":false)", "două puncte consecutive sunt prea aproape (latura 1)"},
+        {patrat + R"(,"aliniere":"stanga")",
+         "la contur închis, `aliniere` e interior (linia e fața interioară), exterior sau ax"},
+        {patrat + R"(,"aliniere":"Interior")",
+         "la contur închis, `aliniere` e interior (linia e fața interioară), exterior sau ax"},
+        {linie + R"(,"aliniere":"interior")",
+         "la polilinie, `aliniere` e ax, stanga sau dreapta (față de sensul desenului)"},
+        {linie + R"(,"grosime":3.01)", in_metri},
+        {linie + R"(,"grosime":0)", in_metri},
+        {linie + R"(,"grosime":"0.3")", in_metri},
+        {linie + R"(,"inaltime":50.5)", "`inaltime` e în metri"},
+        {linie + R"(,"compozit":"Perete exterior 30","material":"Beton armat")",
+         "dai `compozit` SAU `material`, nu amândouă"},
+        {linie + R"(,"compozit":"Perete de lut")", "nu există compozitul „Perete de lut”"},
+        {linie + R"(,"material":"Planșeu 20")", "nu există materialul „Planșeu 20”"},
+        // A story index is checked in 32 bits: 65536 is no story 0.
+        {linie + R"(,"etaj":65536)", "etajul 65536 nu există în model"},
+    };
+    for (const auto& [cheile, eroare] : cazuri)
+        EXPECT_EQ(casa.Modifica(Cerere(R"({"tip":"pereti",)" + cheile + "}")),
+                  "eroare: operatia 1: " + eroare + "; nu s-a modificat nimic")
+            << cheile;
+    EXPECT_EQ(casa.gazda.Modelul(), inainte);
+    EXPECT_TRUE(casa.gazda.Alertele().empty()) << "refused before consent";
+}
+
+// The sentences of a batch, and the walls each operation made.
+TEST(ModificaPereti, DescriereaSiPeretii) {
+    teste::CasaDeModificat casa;
+    casa.Raspunde(true);
+    const rapidjson::Document r = casa.ModificaJson(Cerere(
+        R"({"tip":"pereti","puncte":[[20,0],[25,0]]},)"
+        R"({"tip":"pereti","puncte":[[20,0],[23,0],[23,4]]},)"
+        R"({"tip":"pereti","puncte":[[20,0],[23,0],[23,4]],"inchis":false},)"
+        R"({"tip":"pereti","puncte":[[20,0],[29,0],[29,9],[20,9]],"grosime":0.3,"inaltime":2.8},)"
+        R"({"tip":"pereti","puncte":[[20,0],[25,0]],"aliniere":"dreapta","grosime":3,"inaltime":50,"etaj":1},)"
+        R"({"tip":"pereti","puncte":[[20,0],[25,0],[25,5]],"aliniere":"exterior","compozit":"perete EXTERIOR 30"},)"
+        R"({"tip":"pereti","puncte":[[20,0],[25,0]],"aliniere":"stanga","inchis":"da","material":"Beton armat"})"));
+    ASSERT_EQ(r["erori"].Size(), 0u);
+    EXPECT_EQ(r["facute"].GetInt(), 7);
+    const std::pair<const char*, std::size_t> asteptat[] = {
+        {"1 pereți pe polilinie, etajul 0, 5,00 m, pe ax", 1},
+        {"3 pereți pe contur închis, etajul 0, 12,00 m, linia = fața interioară", 3},
+        {"2 pereți pe polilinie, etajul 0, 7,00 m, pe ax", 2},
+        {"4 pereți pe contur închis, etajul 0, 36,00 m, linia = fața interioară, grosime 0,30 m, înălțime 2,80 m", 4},
+        {"1 pereți pe polilinie, etajul 1, 5,00 m, corpul la dreapta liniei, grosime 3,00 m, înălțime 50,00 m", 1},
+        {"3 pereți pe contur închis, etajul 0, 17,07 m, linia = fața exterioară, compozit „perete EXTERIOR 30”", 3},
+        {"1 pereți pe polilinie, etajul 0, 5,00 m, corpul la stânga liniei, material „Beton armat”", 1},
+    };
+    const simulata::Model model = Salvat(casa.gazda.Modelul());
+    const auto& s = r["schimbari"];
+    for (rapidjson::SizeType i = 0; i < 7; ++i) {
+        EXPECT_STREQ(s[i]["descriere"].GetString(), asteptat[i].first);
+        const auto pereti = Noii(model, s[i]);
+        ASSERT_EQ(pereti.size(), asteptat[i].second) << i;
+        for (const simulata::Element* perete : pereti) ASSERT_NE(perete, nullptr) << i;
+        EXPECT_EQ(s[i]["guid"], s[i]["noi"][0]);
+    }
+    // The closed triangle: wall k from point k to the next, the last one back to the first.
+    const auto triunghi = Noii(model, s[1]);
+    EXPECT_EQ(triunghi[2]->inceput, (simulata::Punct{23, 4}));
+    EXPECT_EQ(triunghi[2]->capat, (simulata::Punct{20, 0}));
+    // Thickness and height given: a basic structure of the tool's material, no link to the story above.
+    const simulata::Element& patrat = *Noii(model, s[3])[0];
+    EXPECT_EQ(patrat.grosime, 0.3);
+    EXPECT_EQ(patrat.inaltime, 2.8);
+    EXPECT_EQ(patrat.legatura_sus, 0);
+    EXPECT_EQ(patrat.structura, simulata::Structura::Material);
+    EXPECT_EQ(patrat.material, 2);
+    EXPECT_STREQ(s[3]["atentie"].GetString(),
+                 "pereții au structură simplă (materialul uneltei), ca să aibă grosimea cerută");
+    EXPECT_EQ(Noii(model, s[4])[0]->etaj, 1);
+    // A composite or a material asked for by name; no thickness asked, no warning.
+    const simulata::Element& compozit = *Noii(model, s[5])[0];
+    EXPECT_EQ(compozit.structura, simulata::Structura::Compozit);
+    EXPECT_EQ(compozit.compozit, 1);
+    EXPECT_FALSE(s[5].HasMember("atentie"));
+    const simulata::Element& material = *Noii(model, s[6])[0];
+    EXPECT_EQ(material.structura, simulata::Structura::Material);
+    EXPECT_EQ(material.material, 1);
+    // The tool's defaults otherwise: its composite and its height.
+    const simulata::Element& implicit = *Noii(model, s[0])[0];
+    EXPECT_EQ(implicit.structura, simulata::Structura::Compozit);
+    EXPECT_EQ(implicit.inaltime, 2.8);
+}
+
+// Where the body lies, for each alignment and both turning senses of a contour: the announced side, as the
+// host's reference-line location puts it.
+TEST(ModificaPereti, AliniereaPuneCorpulPeParteaAnuntata) {
+    const std::string trigonometric = R"([[20,0],[29,0],[29,9],[20,9]])";
+    const std::string orar = R"([[20,0],[20,9],[29,9],[29,0]])";
+    enum Parte { Afara, Inauntru, Centrat, Stanga, Dreapta };
+    struct Caz {
+        std::string puncte, aliniere;
+        int linie_referinta;
+        Parte parte;
+    };
+    const Caz cazuri[] = {
+        {trigonometric, "interior", 2, Afara},  {orar, "interior", 0, Afara},
+        {trigonometric, "exterior", 0, Inauntru}, {orar, "exterior", 2, Inauntru},
+        {trigonometric, "ax", 1, Centrat},       {R"([[20,0],[25,0]])", "ax", 1, Centrat},
+        {R"([[20,0],[25,0]])", "stanga", 0, Stanga}, {R"([[20,0],[25,0]])", "dreapta", 2, Dreapta},
+        // Points on one line have no area: taken as clockwise.
+        {R"([[20,0],[22,0],[25,0]])", "interior", 0, Stanga},
+    };
+    for (const Caz& caz : cazuri) {
+        teste::CasaDeModificat casa;
+        casa.Raspunde(true);
+        const rapidjson::Document r = casa.ModificaJson(
+            Cerere(R"({"tip":"pereti","puncte":)" + caz.puncte + R"(,"aliniere":")" + caz.aliniere + "\"}"));
+        ASSERT_EQ(r["facute"].GetInt(), 1) << caz.puncte << caz.aliniere;
+        const simulata::Model model = Salvat(casa.gazda.Modelul());
+        rapidjson::Document d;
+        d.Parse(caz.puncte.c_str());
+        std::vector<simulata::Punct> contur;
+        for (const auto& p : d.GetArray()) contur.push_back({p[0].GetDouble(), p[1].GetDouble()});
+        for (const simulata::Element* perete : Noii(model, r["schimbari"][0])) {
+            ASSERT_NE(perete, nullptr);
+            const simulata::CampuriCitite campuri(perete->campuri);
+            EXPECT_EQ(campuri.Intreg("linie_referinta", 0), caz.linie_referinta) << caz.puncte << caz.aliniere;
+            EXPECT_EQ(campuri.Numar("offset_m", 0.0), 0.0);
+            const std::vector<simulata::Punct> corp = simulata::ConturulPeretelui(*perete, campuri);
+            ASSERT_EQ(corp.size(), 4u);
+            // The middle of the body, and how far left of the drawn line it lies.
+            const simulata::Punct mijloc{(corp[0].x + corp[2].x) / 2, (corp[0].y + corp[2].y) / 2};
+            const double dx = perete->capat.x - perete->inceput.x, dy = perete->capat.y - perete->inceput.y;
+            const double la_stanga = (dx * (mijloc.y - perete->inceput.y) - dy * (mijloc.x - perete->inceput.x)) /
+                                     std::hypot(dx, dy);
+            switch (caz.parte) {
+                case Afara: EXPECT_FALSE(simulata::InContur(mijloc, contur)) << caz.puncte << caz.aliniere; break;
+                case Inauntru: EXPECT_TRUE(simulata::InContur(mijloc, contur)) << caz.puncte << caz.aliniere; break;
+                case Centrat: EXPECT_NEAR(la_stanga, 0.0, 1e-9); break;
+                case Stanga: EXPECT_GT(la_stanga, 0.0); break;
+                case Dreapta: EXPECT_LT(la_stanga, 0.0); break;
+            }
+        }
+    }
+}
+
+// The host refuses a call of the run: the tool's defaults, one wall (the others made, counted with the last
+// code, after the structure warning), every wall (the operation fails with the refusal's text).
+TEST(ModificaPereti, RefuzurileGazdei) {
+    const std::string patrat = R"({"tip":"pereti","puncte":[[20,0],[29,0],[29,9],[20,9]],"grosime":0.25})";
+    const std::string linie = R"({"tip":"pereti","puncte":[[20,0],[25,0]]})";
+    struct Caz {
+        std::string operatie;
+        api::IdOperatie apel;
+        int al_catelea;
+        GSErrCode cod;
+        int pereti;
+        std::string eroare, atentie;
+    };
+    const std::string refuzat = std::to_string(api::kRefuzat);
+    const Caz cazuri[] = {
+        {linie, api::IdOperatie::ElementImplicit, 1, api::kRefuzat, 0,
+         "operatia 1: setările implicite ale peretelui nu se pot citi (" + refuzat + ")", ""},
+        {patrat, api::IdOperatie::CreeazaElementul, 2, api::kRefuzat, 3, "",
+         "pereții au structură simplă (materialul uneltei), ca să aibă grosimea cerută; 1 pereți refuzați (cod " +
+             refuzat + ")"},
+        {R"({"tip":"pereti","puncte":[[20,0],[25,0],[25,5]],"inchis":false})", api::IdOperatie::CreeazaElementul, 1,
+         api::kRefuzat, 1, "", "1 pereți refuzați (cod " + refuzat + ")"},
+        {linie, api::IdOperatie::CreeazaElementul, 1, api::kPoligonGresit, 0,
+         "operatia 1: Archicad a refuzat conturul: laturi care se intersectează sau se suprapun cu un contur existent "
+         "(cod " + std::to_string(api::kPoligonGresit) + ")",
+         ""},
+    };
+    for (const Caz& caz : cazuri) {
+        teste::CasaDeModificat casa;
+        const std::size_t inainte = casa.gazda.Modelul().elemente.Toate().size();
+        casa.Raspunde(true);
+        casa.gazda.ImpuneCodul(caz.apel, caz.al_catelea, caz.cod);
+        const rapidjson::Document r = casa.ModificaJson(Cerere(caz.operatie));
+        EXPECT_EQ(casa.gazda.Modelul().elemente.Toate().size(), inainte + caz.pereti) << caz.operatie;
+        EXPECT_EQ(r["facute"].GetInt(), caz.pereti > 0 ? 1 : 0);
+        if (caz.eroare.empty()) {
+            EXPECT_EQ(r["erori"].Size(), 0u);
+        } else {
+            ASSERT_EQ(r["erori"].Size(), 1u);
+            EXPECT_EQ(r["erori"][0].GetString(), caz.eroare);
+        }
+        const auto& s = r["schimbari"][0];
+        EXPECT_EQ(s.HasMember("atentie") ? s["atentie"].GetString() : std::string(), caz.atentie) << caz.operatie;
+        EXPECT_EQ(s.HasMember("noi") ? s["noi"].Size() : 0u, static_cast<unsigned>(caz.pereti));
+    }
+}
+
+// A composite that an earlier operation of the same request creates is accepted before it exists; the run
+// then passes over the name it still cannot find.
+TEST(ModificaPereti, CompozitulCreatMaiDevreme) {
+    ajutatoare::GazdaModelare g;
+    g.DeschideCasa();
+    const rapidjson::Document operatie =
+        ajutatoare::Json(R"({"tip":"pereti","puncte":[[20,0],[25,0]],"compozit":"Perete nou 40"})");
+    modelare::Schimbare schimbare;
+    EXPECT_EQ(modelare::DescriePereti(operatie, schimbare), "nu există compozitul „Perete nou 40”");
+    setari::NoteazaNumeCreat(API_CompWallID, "perete NOU 40");
+    EXPECT_EQ(modelare::DescriePereti(operatie, schimbare), "");
+    struct Rulare {
+        const rapidjson::Value* operatie;
+        modelare::Schimbare* schimbare;
+        std::string eroare;
+    } rulare{&operatie, &schimbare, "?"};
+    const GS::UniString nume(u"Pereti");
+    ASSERT_EQ(api::RuleazaPasAnulabil(&nume, [](void* date) -> GSErrCode {
+        auto* r = static_cast<Rulare*>(date);
+        r->eroare = modelare::ExecutaPereti(*r->operatie, *r->schimbare);
+        return NoError;
+    }, &rulare), NoError);
+    EXPECT_EQ(rulare.eroare, "");
+    setari::UitaNumeleCreate();
+    ASSERT_EQ(schimbare.noi.size(), 1u);
+    const simulata::Element* perete = g.gazda.Modelul().elemente.Gaseste(schimbare.noi[0]);
+    ASSERT_NE(perete, nullptr);
+    EXPECT_EQ(perete->structura, simulata::Structura::Compozit);  // the tool's
+}
+
+}  // namespace
