@@ -8,6 +8,7 @@
 
 #include "Modifica.hpp"
 #include "Simulata/CampuriElement.hpp"
+#include "baza/Rapoarte.hpp"
 
 namespace {
 
@@ -191,23 +192,31 @@ TEST(Rulare, RefuzurileLaElementeNoi) {
         GSErrCode cod;
         std::string eroare;
         std::string atentie;
+        std::string raport;  // loc|kind|message of the refusal's report, empty for none (a place and kind
+                             // already queued in this run is queued no more)
         bool si_urmatorul = false;
     };
     const api::IdOperatie aloca = api::IdOperatie::AlocaManer;
     const Caz cazuri[] = {
-        {kStalp, api::IdOperatie::ElementImplicit, 1, api::kRefuzat, "operatia 1: cod -2130313211", ""},
-        {kGrinda, api::IdOperatie::CreeazaElementul, 1, api::kRefuzat, "operatia 1: cod -2130313211", ""},
+        {kStalp, api::IdOperatie::ElementImplicit, 1, api::kRefuzat, "operatia 1: cod -2130313211", "", ""},
+        {kGrinda, api::IdOperatie::CreeazaElementul, 1, api::kRefuzat, "operatia 1: cod -2130313211", "",
+         "modifica.element_nou|GSErrCode -2130313211|element nou (tip 3), etaj 0, colturi 0"},
         // The basic slab refused, the composite one made: the thickness check tells what came out.
         {kPlaca, api::IdOperatie::CreeazaElementul, 1, api::kRefuzat, "",
          "grosimea a ieșit 0.20 m, nu 0.25 m: unealta folosește o structură compusă (straturi), iar grosimea vine "
-         "din ea. Spune-i omului; o schimbă din setările elementului."},
-        {kPlaca, api::IdOperatie::CreeazaElementul, 1, api::kRefuzat, "operatia 1: cod -2130313211", "", true},
-        {kInvelitoare, api::IdOperatie::CreeazaElementul, 1, api::kRefuzat, "operatia 1: cod -2130313211", ""},
+         "din ea. Spune-i omului; o schimbă din setările elementului.", ""},
+        {kPlaca, api::IdOperatie::CreeazaElementul, 1, api::kRefuzat, "operatia 1: cod -2130313211", "",
+         "", true},  // queued once per place and kind: the beam's went first
+        {kInvelitoare, api::IdOperatie::CreeazaElementul, 1, api::kRefuzat, "operatia 1: cod -2130313211", "",
+         "modifica.invelitoare|GSErrCode -2130313211|ACAPI_Element_Create a refuzat invelitoarea"},
         // Memory short for the roof's outline, for its edges' kinds, for the stair's baseline, for the vault.
-        {kAcoperis, aloca, 1, api::kFaraMemorie, "operatia 1: cod -2130313214", ""},
-        {kAcoperis, aloca, 6, api::kFaraMemorie, "operatia 1: cod -2130313214", ""},
-        {kScara, aloca, 1, api::kFaraMemorie, "operatia 1: cod -2130313214", ""},
-        {kInvelitoare, aloca, 4, api::kFaraMemorie, "operatia 1: cod -2130313214", ""},
+        {kAcoperis, aloca, 1, api::kFaraMemorie, "operatia 1: cod -2130313214", "",
+         "modifica.element_nou|GSErrCode -2130313214|element nou (tip 9), etaj 0, colturi 4"},
+        {kAcoperis, aloca, 6, api::kFaraMemorie, "operatia 1: cod -2130313214", "",
+         ""},
+        {kScara, aloca, 1, api::kFaraMemorie, "operatia 1: cod -2130313214", "",
+         ""},
+        {kInvelitoare, aloca, 4, api::kFaraMemorie, "operatia 1: cod -2130313214", "", ""},
     };
     for (const Caz& caz : cazuri) {
         SCOPED_TRACE(caz.operatie + " " + std::to_string(caz.al_catelea));
@@ -216,7 +225,13 @@ TEST(Rulare, RefuzurileLaElementeNoi) {
         if (caz.si_urmatorul) casa.gazda.ImpuneCodul(caz.refuzata, caz.al_catelea + 1, caz.cod);
         const std::size_t elemente = casa.gazda.Modelul().elemente.Numar();
         casa.Raspunde(true);
+        legatura::RaportEroare raport;
+        while (legatura::IaUrmatorulRaport(raport)) {}
         const std::string raspuns = casa.Modifica(Cerere(caz.operatie + "," + kStalp));
+        std::string raportat;
+        while (legatura::IaUrmatorulRaport(raport))
+            if (raport.loc.rfind("modifica.", 0) == 0) raportat = raport.loc + "|" + raport.tip + "|" + raport.mesaj;
+        EXPECT_EQ(raportat, caz.raport);
         const rapidjson::Document r = Json(raspuns);
         ASSERT_TRUE(r.IsObject()) << raspuns;
         const auto& s = r["schimbari"][0];
