@@ -6,6 +6,7 @@
 
 #include "Elemente.hpp"
 #include "Etaje.hpp"
+#include "IntrarePunct.hpp"  // API_Coord3D
 
 // A 2D point, metres.
 struct API_Coord {
@@ -63,6 +64,7 @@ struct API_ColumnType {
 struct API_BeamType {
     API_Coord begC, endC;
     std::int32_t nSegments = 0;
+    double level = 0.0;  // the beam's height above its story
 };
 
 // Doors and windows.
@@ -94,6 +96,7 @@ struct API_SlabType {
     std::int32_t buildingMaterial = 0;
     std::int32_t composite = 0;
     API_Polygon poly;
+    std::int32_t sideMat = 0;  // the surface of its sides
 };
 
 // Roofs and shells.
@@ -111,6 +114,7 @@ struct API_StairType {
     std::int32_t treadNum = 0;  // the treads
     double flightWidth = 0.0;
     double totalHeight = 0.0;
+    short baseLinePosition = 0;  // where the baseline lies across the flight: 0 left edge, 1 right edge, 2 axis
 };
 
 struct API_ZoneType {
@@ -143,6 +147,31 @@ struct API_DimensionType {
     std::int32_t nDimElem = 0;  // the points of the chain
 };
 
+// A line from one point to another.
+struct API_Sector {
+    API_Coord c1, c2;
+};
+
+// What a roof adds to the shared part of roofs and shells. A single-plane roof (class 0) rises from its pivot
+// line at its slope angle, to the left of the line when posSign is true, else to the right.
+struct API_RoofType {
+    short roofClass = 0;  // 0 single-plane, 1 multi-plane
+    API_Sector pivotLine;
+    double slopeAngle = 0.0;  // radians
+    bool posSign = true;
+    std::int32_t sideMat = 0;  // the surface of its sides
+};
+
+// What a shell adds: an extruded shell sweeps the profile of its first shape slot (memo) along a vector, the
+// profile standing in the plane given by its slant and tilt.
+struct API_ShellType {
+    double slantAngle = 0.0;        // radians
+    double profilePlaneTilt = 0.0;  // radians
+    API_Polygon shapePolygon;        // the counts of the first shape's profile
+    API_Coord3D begC;                // where the extrusion starts
+    API_Coord3D extrusionVector;
+};
+
 // Read by GUID: the caller sets header.guid, the host fills the rest.
 struct API_Element {
     API_Elem_Head header;
@@ -160,6 +189,8 @@ struct API_Element {
     API_LineType line;
     API_ArcType arc;
     API_DimensionType dimension;
+    API_RoofType roof;
+    API_ShellType shell;
 };
 
 // The zones on the two sides of a door or window; nil where there is none.

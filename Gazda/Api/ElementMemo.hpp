@@ -90,4 +90,16 @@ struct API_ElementMemo {
     // surface of each side (std::int32_t surface index).
     GSHandle edgeTrims = nullptr;
     GSHandle sideMaterials = nullptr;
+    // A roof's edges, one std::int32_t per outline coordinate and one more: the kind of each (0 by the roof).
+    GSHandle roofEdgeTypes = nullptr;
+    // A stair's baseline: its counts, its points (numbered from 1) and its arcs.
+    API_Polygon stairBaseLine;
+    GSHandle stairBaseLineCoords = nullptr;
+    GSHandle stairBaseLineArcs = nullptr;
+    // A shell's first shape slot: the profile's points (numbered from 1), the ends of its contours, its arcs,
+    // and one byte per point (entry 0 unused) that is 1 where the edge starting there bounds the body.
+    GSHandle shellShapeCoords = nullptr;
+    GSHandle shellShapePends = nullptr;
+    GSHandle shellShapeArcs = nullptr;
+    GSHandle shellShapeBodyFlags = nullptr;
 };

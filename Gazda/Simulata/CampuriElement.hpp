@@ -14,6 +14,14 @@
 //   hatches: "hasura" (the fill's index); polylines: "inchisa"; hatches, polylines, zones, slabs: "arce";
 //   arcs and circles (centre at "pozitie"): "raza_m", "unghi_inceput_rad", "unghi_capat_rad", "raport_elipsa";
 //   dimensions: "puncte": [{"punct": [x, y], "valoare": metres, "text": the user's text}, ...];
+//   beams: "nivel_m" (the height above the story); slabs and roofs: "material_lateral" (the sides' surface);
+//   single-plane roofs (the pitch in `panta`): "clasa" (0 single-plane, 1 multi-plane), "pivot" (the eave line,
+//          two points), "urca_stanga" (false: rises to the right of the pivot line; default true);
+//   stairs made along a baseline: "pozitie_linie_baza" (0 left edge, 1 right edge, 2 axis), "linia_baza";
+//   extruded shells: "inclinare_rad", "inclinare_profil_rad", "extrudare_inceput" and "extrudare_vector"
+//          ([x, y, z]), "profil" (the profile's points, each contour closed), "profil_capete" (each contour's
+//          last point, from 1), "profil_arce" ([[from, to, angle in radians], ...]), "profil_corp" (per point,
+//          1 where the edge starting there bounds the body);
 //   any element: "cutie": [xmin, ymin, zmin, xmax, ymax, zmax], "clasificari": [{"sistem", "cod", "nume"}],
 //          "proprietati": [{"nume", "valoare", "implicita"}], "cantitati": {a quantity's key: value},
 //          "straturi_cantitati": [{"material", "volum_m3", "arie_proiectata_m2"}], and "numar_coordonate",

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
+#include <numbers>
 #include <string>
 
 #include <rapidjson/stringbuffer.h>
@@ -270,6 +272,184 @@ GSErrCode AplicaPiesa(const Model& model, std::int32_t index, Element& element) 
     return NoError;
 }
 
+
+// A list of numbers under a key of the bag.
+void PuneNumere(CampuriScrise& campuri, const char* cheie, std::initializer_list<double> numere) {
+    rapidjson::Value lista(rapidjson::kArrayType);
+    for (double x : numere) lista.PushBack(x, campuri.Alocator());
+    campuri.Valoare(cheie, std::move(lista));
+}
+
+bool Finit(std::initializer_list<double> numere) {
+    return std::all_of(numere.begin(), numere.end(), [](double x) { return std::isfinite(x); });
+}
+
+// The fields of the new columns, beams, slabs, roofs, shells and stairs the add-on makes from the tools'
+// settings: a beam's level, a slab's and a roof's side surface, a single-plane roof's pivot line, slope and
+// rising side, a stair's baseline, an extruded shell's profile and sweep. Kept in the element's bag.
+template <typename Marcat>
+GSErrCode AplicaElementeleNoi(const Model& model, const Blocuri& blocuri, const API_Element& e, const Marcat& marcat,
+                              const API_ElementMemo* memo, bool din_memo, Element& tinta) {
+    auto suprafata = [&](std::int32_t index) -> GSErrCode {
+        return index == 0 ? NoError : AtributulExista(model, TipAtribut::Material, index);
+    };
+    switch (tinta.tip) {
+        case TipElement::Grinda:
+            if (marcat(e.beam.level)) {
+                if (!std::isfinite(e.beam.level)) return api::kParametriGresiti;
+                CampuriScrise(tinta.campuri).Numar("nivel_m", e.beam.level, 0.0);
+            }
+            break;
+        case TipElement::Placa:
+            if (marcat(e.slab.sideMat)) {
+                if (const GSErrCode cod = suprafata(e.slab.sideMat)) return cod;
+                CampuriScrise(tinta.campuri).Intreg("material_lateral", e.slab.sideMat, 0);
+            }
+            break;
+        case TipElement::Acoperis: {
+            const API_RoofType& r = e.roof;
+            if (marcat(r.slopeAngle)) {
+                if (!(r.slopeAngle > 0.0 && r.slopeAngle < std::numbers::pi / 2.0)) return api::kParametriGresiti;
+                tinta.panta = r.slopeAngle;
+            }
+            CampuriScrise campuri(tinta.campuri);
+            if (marcat(r.roofClass)) {
+                if (r.roofClass != 0 && r.roofClass != 1) return api::kParametriGresiti;
+                campuri.Intreg("clasa", r.roofClass, 0);
+            }
+            if (marcat(r.pivotLine)) {
+                const API_Sector& p = r.pivotLine;
+                if (!Finit({p.c1.x, p.c1.y, p.c2.x, p.c2.y})) return api::kParametriGresiti;
+                // A line of no length is no pivot line: the roof keeps none.
+                const bool are = std::hypot(p.c2.x - p.c1.x, p.c2.y - p.c1.y) >= 1e-6;
+                campuri.Puncte("pivot", are ? std::vector<Punct>{PunctDin(p.c1), PunctDin(p.c2)} : std::vector<Punct>{});
+            }
+            if (marcat(r.posSign)) campuri.Bool("urca_stanga", r.posSign, true);
+            if (marcat(r.sideMat)) {
+                if (const GSErrCode cod = suprafata(r.sideMat)) return cod;
+                campuri.Intreg("material_lateral", r.sideMat, 0);
+            }
+            // The edges' kinds: one entry per outline coordinate and one more.
+            if (din_memo && memo->roofEdgeTypes != nullptr &&
+                NumarInBloc<std::int32_t>(blocuri, memo->roofEdgeTypes) <
+                    static_cast<std::size_t>(std::max(e.shellBase.poly.nCoords, 0)) + 1)
+                return api::kPoligonGresit;
+            break;
+        }
+        case TipElement::Invelitoare: {
+            const API_ShellType& s = e.shell;
+            CampuriScrise campuri(tinta.campuri);
+            if (marcat(s.slantAngle)) {
+                if (!Finit({s.slantAngle})) return api::kParametriGresiti;
+                campuri.Numar("inclinare_rad", s.slantAngle, 0.0);
+            }
+            if (marcat(s.profilePlaneTilt)) {
+                if (!Finit({s.profilePlaneTilt})) return api::kParametriGresiti;
+                campuri.Numar("inclinare_profil_rad", s.profilePlaneTilt, 0.0);
+            }
+            if (marcat(s.begC)) {
+                if (!Finit({s.begC.x, s.begC.y, s.begC.z})) return api::kParametriGresiti;
+                if (s.begC.x == 0.0 && s.begC.y == 0.0 && s.begC.z == 0.0)
+                    campuri.Valoare("extrudare_inceput", rapidjson::Value());
+                else
+                    PuneNumere(campuri, "extrudare_inceput", {s.begC.x, s.begC.y, s.begC.z});
+            }
+            if (marcat(s.extrusionVector)) {
+                const API_Coord3D& v = s.extrusionVector;
+                if (!Finit({v.x, v.y, v.z})) return api::kParametriGresiti;
+                if (v.x == 0.0 && v.y == 0.0 && v.z == 0.0)
+                    campuri.Valoare("extrudare_vector", rapidjson::Value());
+                else
+                    PuneNumere(campuri, "extrudare_vector", {v.x, v.y, v.z});
+            }
+            if (!din_memo || memo->shellShapeCoords == nullptr) break;
+            // The profile: its counts must fit the blocks, each contour closed, each arc on its points.
+            const API_Polygon& p = s.shapePolygon;
+            if (p.nCoords < 4 || p.nSubPolys < 1 || p.nArcs < 0 ||
+                NumarInBloc<API_Coord>(blocuri, memo->shellShapeCoords) < static_cast<std::size_t>(p.nCoords) + 1 ||
+                NumarInBloc<std::int32_t>(blocuri, memo->shellShapePends) < static_cast<std::size_t>(p.nSubPolys) + 1 ||
+                NumarInBloc<API_PolyArc>(blocuri, memo->shellShapeArcs) < static_cast<std::size_t>(p.nArcs) ||
+                NumarInBloc<char>(blocuri, memo->shellShapeBodyFlags) < static_cast<std::size_t>(p.nCoords) + 1)
+                return api::kPoligonGresit;
+            const auto* coords = reinterpret_cast<const API_Coord*>(*memo->shellShapeCoords);
+            const auto* capete = reinterpret_cast<const std::int32_t*>(*memo->shellShapePends);
+            const auto* corp = reinterpret_cast<const char*>(*memo->shellShapeBodyFlags);
+            if (capete[p.nSubPolys] != p.nCoords) return api::kPoligonGresit;
+            for (std::int32_t k = 1; k <= p.nSubPolys; ++k) {
+                const std::int32_t inceput = capete[k - 1] + 1, sfarsit = capete[k];
+                if (sfarsit - inceput < 3 || sfarsit > p.nCoords) return api::kPoligonGresit;
+                if (std::abs(coords[inceput].x - coords[sfarsit].x) > 1e-9 ||
+                    std::abs(coords[inceput].y - coords[sfarsit].y) > 1e-9)
+                    return api::kPoligonGresit;
+            }
+            rapidjson::Value puncte(rapidjson::kArrayType), fanioane(rapidjson::kArrayType);
+            rapidjson::Value lista_capete(rapidjson::kArrayType), arce(rapidjson::kArrayType);
+            auto& alocator = campuri.Alocator();
+            for (std::int32_t i = 1; i <= p.nCoords; ++i) {
+                if (!Finit({coords[i].x, coords[i].y})) return api::kPoligonGresit;
+                rapidjson::Value punct(rapidjson::kArrayType);
+                punct.PushBack(coords[i].x, alocator).PushBack(coords[i].y, alocator);
+                puncte.PushBack(punct, alocator);
+                fanioane.PushBack(corp[i] != 0 ? 1 : 0, alocator);
+            }
+            for (std::int32_t k = 1; k <= p.nSubPolys; ++k) lista_capete.PushBack(capete[k], alocator);
+            const auto* arc = p.nArcs > 0 ? reinterpret_cast<const API_PolyArc*>(*memo->shellShapeArcs) : nullptr;
+            for (std::int32_t k = 0; k < p.nArcs; ++k) {
+                if (arc[k].begIndex < 1 || arc[k].endIndex > p.nCoords || arc[k].begIndex >= arc[k].endIndex ||
+                    !Finit({arc[k].arcAngle}))
+                    return api::kPoligonGresit;
+                rapidjson::Value a(rapidjson::kArrayType);
+                a.PushBack(arc[k].begIndex, alocator).PushBack(arc[k].endIndex, alocator).PushBack(arc[k].arcAngle, alocator);
+                arce.PushBack(a, alocator);
+            }
+            campuri.Valoare("profil", std::move(puncte));
+            campuri.Valoare("profil_capete", std::move(lista_capete));
+            campuri.Valoare("profil_arce", std::move(arce));
+            campuri.Valoare("profil_corp", std::move(fanioane));
+            break;
+        }
+        case TipElement::Scara: {
+            const API_StairType& s = e.stair;
+            CampuriScrise campuri(tinta.campuri);
+            if (marcat(s.baseLinePosition)) {
+                if (s.baseLinePosition < 0 || s.baseLinePosition > 2) return api::kParametriGresiti;
+                campuri.Intreg("pozitie_linie_baza", s.baseLinePosition, 0);
+            }
+            if (!din_memo || memo->stairBaseLineCoords == nullptr) break;
+            // The baseline: a straight flight lies beside it (position 0: to its right, 1: to its left) or half
+            // its width on each side (2, the axis); the walking line runs on the middle of the flight.
+            const std::int32_t numar = memo->stairBaseLine.nCoords;
+            if (numar < 2 || NumarInBloc<API_Coord>(blocuri, memo->stairBaseLineCoords) < static_cast<std::size_t>(numar) + 1)
+                return api::kPoligonGresit;
+            const auto* coords = reinterpret_cast<const API_Coord*>(*memo->stairBaseLineCoords);
+            std::vector<Punct> linia;
+            for (std::int32_t i = 1; i <= numar; ++i) {
+                if (!Finit({coords[i].x, coords[i].y})) return api::kPoligonGresit;
+                linia.push_back(PunctDin(coords[i]));
+            }
+            const Punct a = linia.front(), b = linia.back();
+            const double lungime = std::hypot(b.x - a.x, b.y - a.y);
+            if (lungime < 1e-6) return api::kPoligonGresit;
+            const int pozitie = CampuriCitite(tinta.campuri).Intreg("pozitie_linie_baza", 0);
+            const int pozitie_noua = marcat(s.baseLinePosition) ? s.baseLinePosition : pozitie;
+            // The unit normal to the left of the line, and how far each side of the flight lies along it.
+            const Punct n{-(b.y - a.y) / lungime, (b.x - a.x) / lungime};
+            const double stanga = pozitie_noua == 0 ? 0.0 : pozitie_noua == 1 ? tinta.latime : tinta.latime / 2.0;
+            const double dreapta = tinta.latime - stanga;
+            auto muta = [&](Punct p, double d) { return Punct{p.x + n.x * d, p.y + n.y * d}; };
+            tinta.contur = {muta(a, -dreapta), muta(b, -dreapta), muta(b, stanga), muta(a, stanga)};
+            tinta.goluri.clear();
+            const double mijloc = (stanga - dreapta) / 2.0;
+            std::vector<Punct> pasul;
+            for (const Punct& p : linia) pasul.push_back(muta(p, -mijloc));
+            campuri.Puncte("linia_baza", linia);
+            campuri.Puncte("linia_pasului", pasul);
+            break;
+        }
+        default: break;
+    }
+    return NoError;
+}
 }  // namespace
 
 GSErrCode VerificaStratul(const Model& model, int strat) {
@@ -466,6 +646,9 @@ GSErrCode AplicaInregistrarea(const Model& model, const Blocuri& blocuri, const 
         }
         default: break;  // only the header, for the kinds no tool of this host makes
     }
+
+    const bool din_memo_nou = (nou || (masca_memo & api::kMemoPoligon) != 0) && memo != nullptr;
+    if (const GSErrCode cod = AplicaElementeleNoi(model, blocuri, e, marcat, memo, din_memo_nou, tinta)) return cod;
 
     // What the fields imply, and what the host refuses of the result.
     if (const GSErrCode cod = AplicaStructura(model, tinta)) return cod;

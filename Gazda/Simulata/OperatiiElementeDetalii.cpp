@@ -67,6 +67,87 @@ std::int32_t NumarulSegmentelor(const CampuriCitite& campuri) {
     return segmente != nullptr && segmente->IsArray() ? static_cast<std::int32_t>(segmente->Size()) : 1;
 }
 
+
+// Three numbers of the bag, or zeros.
+API_Coord3D Coord3D(const CampuriCitite& c, const char* cheie) {
+    const rapidjson::Value* v = c.Membru(cheie);
+    if (v == nullptr || !v->IsArray() || v->Size() != 3) return {};
+    return {NumarDin(&(*v)[0], 0.0), NumarDin(&(*v)[1], 0.0), NumarDin(&(*v)[2], 0.0)};
+}
+
+std::int32_t NumarInLista(const CampuriCitite& c, const char* cheie) {
+    const rapidjson::Value* v = c.Membru(cheie);
+    return v != nullptr && v->IsArray() ? static_cast<std::int32_t>(v->Size()) : 0;
+}
+
+// The fields of the new beams, slabs, roofs, shells and stairs (the way back of AplicaElementeleNoi).
+void UmpleElementeleNoi(const Element& element, const CampuriCitite& c, API_Element& e) {
+    switch (element.tip) {
+        case TipElement::Grinda: e.beam.level = c.Numar("nivel_m", 0.0); break;
+        case TipElement::Placa: e.slab.sideMat = c.Intreg("material_lateral", 0); break;
+        case TipElement::Acoperis: {
+            e.roof.roofClass = static_cast<short>(c.Intreg("clasa", 0));
+            e.roof.slopeAngle = element.panta;
+            e.roof.posSign = c.Bool("urca_stanga", true);
+            e.roof.sideMat = c.Intreg("material_lateral", 0);
+            if (const auto pivot = c.Puncte("pivot"); pivot.size() == 2)
+                e.roof.pivotLine = {Coord(pivot[0]), Coord(pivot[1])};
+            break;
+        }
+        case TipElement::Invelitoare:
+            e.shell.slantAngle = c.Numar("inclinare_rad", 0.0);
+            e.shell.profilePlaneTilt = c.Numar("inclinare_profil_rad", 0.0);
+            e.shell.shapePolygon = {NumarInLista(c, "profil"), NumarInLista(c, "profil_capete"),
+                                    NumarInLista(c, "profil_arce")};
+            e.shell.begC = Coord3D(c, "extrudare_inceput");
+            e.shell.extrusionVector = Coord3D(c, "extrudare_vector");
+            break;
+        case TipElement::Scara:
+            e.stair.baseLinePosition = static_cast<short>(c.Intreg("pozitie_linie_baza", 0));
+            break;
+        default: break;
+    }
+}
+
+// The memo's blocks of the new roofs, stairs and shells, with the outline.
+void UmpleMemoElementeNoi(const Element& element, const CampuriCitite& campuri, Blocuri& blocuri,
+                          API_ElementMemo& memo) {
+    if (element.tip == TipElement::Acoperis && memo.coords != nullptr) {
+        const auto numar = static_cast<std::size_t>(PoligonulElementului(element, campuri).nCoords) + 1;
+        memo.roofEdgeTypes = BlocCu(blocuri, std::vector<std::int32_t>(numar, 0));
+    }
+    if (element.tip == TipElement::Scara) {
+        if (const auto linia = campuri.Puncte("linia_baza"); !linia.empty()) {
+            std::vector<API_Coord> coords{API_Coord{}};
+            for (const Punct& p : linia) coords.push_back(Coord(p));
+            memo.stairBaseLine = {static_cast<std::int32_t>(linia.size()), 0, 0};
+            memo.stairBaseLineCoords = BlocCu(blocuri, coords);
+        }
+    }
+    if (element.tip == TipElement::Invelitoare) {
+        const rapidjson::Value* profil = campuri.Membru("profil");
+        if (profil == nullptr || !profil->IsArray() || profil->Empty()) return;
+        std::vector<API_Coord> coords{API_Coord{}};
+        for (const Punct& p : PuncteDin(profil)) coords.push_back(Coord(p));
+        std::vector<std::int32_t> capete{0};
+        if (const rapidjson::Value* v = campuri.Membru("profil_capete"); v != nullptr && v->IsArray())
+            for (const auto& x : v->GetArray()) capete.push_back(x.IsInt() ? x.GetInt() : 0);
+        std::vector<API_PolyArc> arce;
+        if (const rapidjson::Value* v = campuri.Membru("profil_arce"); v != nullptr && v->IsArray())
+            for (const auto& a : v->GetArray())
+                if (a.IsArray() && a.Size() == 3)
+                    arce.push_back({a[0].IsInt() ? a[0].GetInt() : 0, a[1].IsInt() ? a[1].GetInt() : 0,
+                                    NumarDin(&a[2], 0.0)});
+        std::vector<char> corp{0};
+        if (const rapidjson::Value* v = campuri.Membru("profil_corp"); v != nullptr && v->IsArray())
+            for (const auto& x : v->GetArray()) corp.push_back(x.IsInt() && x.GetInt() != 0 ? 1 : 0);
+        memo.shellShapeCoords = BlocCu(blocuri, coords);
+        memo.shellShapePends = BlocCu(blocuri, capete);
+        memo.shellShapeArcs = BlocCu(blocuri, arce);
+        memo.shellShapeBodyFlags = BlocCu(blocuri, corp);
+    }
+}
+
 }  // namespace
 
 void UmpleElementul(const Element& element, const CampuriCitite& c, RegistreElemente& registre, const Model& model,
@@ -161,6 +242,7 @@ void UmpleElementul(const Element& element, const CampuriCitite& c, RegistreElem
         }
         default: break;
     }
+    UmpleElementeleNoi(element, c, e);
 }
 
 namespace {
@@ -261,6 +343,7 @@ void UmpleMemo(const Element& element_din_model, std::uint64_t masca, Blocuri& b
             linia("linia_pasului", memo->walkingLineCount, memo->walkingLine);
             linia("linia_alta", memo->otherLineCount, memo->otherLine);
         }
+        UmpleMemoElementeNoi(*element, campuri, blocuri, *memo);
     }
     if ((masca & api::kMemoParametri) != 0) {
         if (const rapidjson::Value* parametri = campuri.Membru("parametri"); parametri != nullptr && parametri->IsObject()) {
@@ -327,6 +410,10 @@ GSErrCode OperatiiElementeDetalii::ElibereazaMemo(API_Token, API_ElementMemo* me
     for (GSHandle* bloc : {&memo->coords, &memo->pends, &memo->parcs, &memo->params, &memo->columnSegments,
                            &memo->beamSegments, &memo->dimElems, &memo->walkingLine, &memo->otherLine,
                            &memo->edgeTrims, &memo->sideMaterials})
+        elibereaza(*bloc);
+    for (GSHandle* bloc : {&memo->roofEdgeTypes, &memo->stairBaseLineCoords, &memo->stairBaseLineArcs,
+                           &memo->shellShapeCoords, &memo->shellShapePends, &memo->shellShapeArcs,
+                           &memo->shellShapeBodyFlags})
         elibereaza(*bloc);
     return bun ? NoError : api::kIdGresit;
 }

@@ -1,6 +1,7 @@
 #include "modelare/ExecutaOperatia.hpp"
 
 #include "baza/ParseazaJson.hpp"
+#include "modelare/ElementNou.hpp"
 #include "modelare/ExplicaCodulDeEroare.hpp"
 #include "modelare/OperatiiNedisponibile.hpp"
 #include "modelare/Perete.hpp"
@@ -34,6 +35,12 @@ std::string ExecutaOperatia(Operatie& operatie) {
         return rezultat;
     }
     if (operatie.tip == "perete") return ExecutaPerete(operatie);
+    if (operatie.tip == "stalp") return DinCod(CreeazaElementNou(API_ColumnID, operatie));
+    if (operatie.tip == "grinda") return DinCod(CreeazaElementNou(API_BeamID, operatie));
+    if (operatie.tip == "placa") return DinCod(CreeazaElementNou(API_SlabID, operatie));
+    if (operatie.tip == "acoperis") return DinCod(CreeazaElementNou(API_RoofID, operatie));
+    if (operatie.tip == "scara") return DinCod(CreeazaElementNou(API_StairID, operatie));
+    if (operatie.tip == "invelitoare") return DinCod(CreeazaInvelitoarea(operatie));
     if (operatie.tip == "sterge") return DinCod(ExecutaSterge(operatie));
     return TextOperatieNedisponibila(operatie.tip);
 }

@@ -9,6 +9,7 @@
 #include "baza/PlanAprobat.hpp"
 #include "modelare/OperatiiNedisponibile.hpp"
 #include "modelare/Perete.hpp"
+#include "modelare/PregatesteElementeNoi.hpp"
 #include "modelare/Sterge.hpp"
 #include "modelare/TabelOperatii.hpp"
 #include "modelare/TexteOperatiei.hpp"
@@ -65,6 +66,12 @@ std::string PregatesteDupaTip(const rapidjson::Value& intrare, Operatie& operati
         return eroare;
     }
     if (tip == "perete") return PregatestePerete(intrare, operatie);
+    if (tip == "stalp") return PregatesteStalp(intrare, operatie);
+    if (tip == "grinda") return PregatesteGrinda(intrare, operatie);
+    if (tip == "placa") return PregatestePlaca(intrare, operatie);
+    if (tip == "acoperis") return PregatesteAcoperis(intrare, operatie);
+    if (tip == "invelitoare") return PregatesteInvelitoare(intrare, operatie);
+    if (tip == "scara") return PregatesteScara(intrare, operatie);
     if (Intre(tip, {"sterge", "dimensiuni", "hasura", "material", "compozit", "clasificare", "muta", "zona",
                     "proprietate"}))
         return PregatesteElementul(intrare, operatie);

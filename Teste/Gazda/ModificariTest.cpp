@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <numbers>
 #include <set>
 #include <sstream>
 
@@ -528,6 +529,109 @@ TEST(Modificari, ImpliciteleSeSalveazaSiSeCitesc) {
         EXPECT_FALSE(simulata::CitesteProiectul(baza + caz.implicite + "}", citit, eroare));
         EXPECT_NE(eroare.find(caz.motiv), std::string::npos) << eroare;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A single-plane roof, a stair along its baseline and an extruded shell keep what their records and memos say,
+// read it back, and have it again after the project is saved and opened; what does not fit is refused.
+TEST(Modificari, AcoperisScaraSiInvelitoareDinRecord) {
+    teste::Proba proba;
+    auto& gazda = proba.gazda;
+    DeschideCasa(gazda);
+    API_Element acoperis = Implicit(API_RoofID);
+    Memo memo_acoperis;
+    memo_acoperis.Contur(kPatrat, acoperis.shellBase.poly);
+    memo_acoperis.memo.roofEdgeTypes = Memo::Bloc(std::vector<std::int32_t>(6, 0));
+    acoperis.roof.pivotLine = {{20, 0}, {24, 0}};
+    acoperis.roof.slopeAngle = 0.5;
+    acoperis.roof.posSign = false;
+    acoperis.roof.sideMat = 2;
+
+    API_Element scara = Implicit(API_StairID);
+    scara.stair.baseLinePosition = 0;
+    scara.stair.flightWidth = 1.0;
+    Memo memo_scara;
+    memo_scara.memo.stairBaseLine = {2, 0, 0};
+    memo_scara.memo.stairBaseLineCoords = Memo::Bloc(std::vector<API_Coord>{{}, {20, 0}, {24, 0}});
+
+    API_Element invelitoare = Implicit(API_ShellID);
+    invelitoare.shell.slantAngle = invelitoare.shell.profilePlaneTilt = 1.5;
+    invelitoare.shell.shapePolygon = {4, 1, 1};
+    invelitoare.shell.begC = {1, 2, 0};
+    invelitoare.shell.extrusionVector = {5, 0, 0};
+    Memo memo_invelitoare;
+    memo_invelitoare.memo.shellShapeCoords = Memo::Bloc(std::vector<API_Coord>{{}, {0, 0}, {1, 1}, {2, 0}, {0, 0}});
+    memo_invelitoare.memo.shellShapePends = Memo::Bloc(std::vector<std::int32_t>{0, 4});
+    memo_invelitoare.memo.shellShapeArcs = Memo::Bloc(std::vector<API_PolyArc>{{1, 2, -1.0}});
+    memo_invelitoare.memo.shellShapeBodyFlags = Memo::Bloc(std::vector<char>{0, 1, 1, 0, 1});
+
+    // Refused: a slope of a right angle, an edge-kind list shorter than the outline, a profile whose last
+    // contour does not end on its count.
+    API_Element gresit = acoperis;
+    gresit.roof.slopeAngle = std::numbers::pi / 2.0;
+    EXPECT_EQ(Pas([&] { return api::CreeazaElementul(&gresit, &memo_acoperis.memo); }), api::kParametriGresiti);
+    {
+        Memo scurt;
+        scurt.Contur(kPatrat, gresit.shellBase.poly);
+        scurt.memo.roofEdgeTypes = Memo::Bloc(std::vector<std::int32_t>(5, 0));
+        gresit = acoperis;
+        EXPECT_EQ(Pas([&] { return api::CreeazaElementul(&gresit, &scurt.memo); }), api::kPoligonGresit);
+    }
+    API_Element profil_gresit = invelitoare;
+    profil_gresit.shell.shapePolygon.nCoords = 3;
+    EXPECT_EQ(Pas([&] { return api::CreeazaElementul(&profil_gresit, &memo_invelitoare.memo); }), api::kPoligonGresit);
+
+    ASSERT_EQ(Pas([&] { return api::CreeazaElementul(&acoperis, &memo_acoperis.memo); }), NoError);
+    ASSERT_EQ(Pas([&] { return api::CreeazaElementul(&scara, &memo_scara.memo); }), NoError);
+    ASSERT_EQ(Pas([&] { return api::CreeazaElementul(&invelitoare, &memo_invelitoare.memo); }), NoError);
+    // The flight lies to the right of a baseline on its left edge.
+    const Element& facuta = InModel(gazda, scara.header.guid);
+    ASSERT_EQ(facuta.contur.size(), 4u);
+    EXPECT_EQ(facuta.contur[0].y, -1.0);
+    EXPECT_EQ(facuta.contur[2].y, 0.0);
+
+    const auto dosar = teste::DosarNou("elemente-noi");
+    std::string eroare;
+    ASSERT_TRUE(gazda.SalveazaProiectul(Lat(dosar / "noi.pln"), eroare)) << eroare;
+    ASSERT_TRUE(gazda.DeschideProiectul(Lat(dosar / "noi.pln"), eroare)) << eroare;
+
+    API_Element a;
+    a.header.guid = acoperis.header.guid;
+    ASSERT_EQ(api::CitesteElementul(&a), NoError);
+    EXPECT_EQ(a.roof.slopeAngle, 0.5);
+    EXPECT_FALSE(a.roof.posSign);
+    EXPECT_EQ(a.roof.sideMat, 2);
+    EXPECT_EQ(a.roof.pivotLine.c2.x, 24.0);
+    Memo citit_acoperis;
+    ASSERT_EQ(api::CitesteMemo(&a.header.guid, &citit_acoperis.memo, api::kMemoPoligon), NoError);
+    EXPECT_EQ(gazda.MarimeaBlocului(citit_acoperis.memo.roofEdgeTypes), 6 * sizeof(std::int32_t));
+
+    API_Element s;
+    s.header.guid = scara.header.guid;
+    ASSERT_EQ(api::CitesteElementul(&s), NoError);
+    EXPECT_EQ(s.stair.baseLinePosition, 0);
+    Memo citit_scara;
+    ASSERT_EQ(api::CitesteMemo(&s.header.guid, &citit_scara.memo, api::kMemoPoligon), NoError);
+    EXPECT_EQ(citit_scara.memo.stairBaseLine.nCoords, 2);
+    ASSERT_NE(citit_scara.memo.stairBaseLineCoords, nullptr);
+    EXPECT_EQ(reinterpret_cast<const API_Coord*>(*citit_scara.memo.stairBaseLineCoords)[2].x, 24.0);
+
+    API_Element i;
+    i.header.guid = invelitoare.header.guid;
+    ASSERT_EQ(api::CitesteElementul(&i), NoError);
+    EXPECT_EQ(i.shell.slantAngle, 1.5);
+    EXPECT_EQ(i.shell.shapePolygon.nCoords, 4);
+    EXPECT_EQ(i.shell.shapePolygon.nArcs, 1);
+    EXPECT_EQ(i.shell.begC.y, 2.0);
+    EXPECT_EQ(i.shell.extrusionVector.x, 5.0);
+    Memo citit_invelitoare;
+    ASSERT_EQ(api::CitesteMemo(&i.header.guid, &citit_invelitoare.memo, api::kMemoPoligon), NoError);
+    ASSERT_NE(citit_invelitoare.memo.shellShapeBodyFlags, nullptr);
+    EXPECT_EQ(reinterpret_cast<const char*>(*citit_invelitoare.memo.shellShapeBodyFlags)[3], 0);
+    EXPECT_EQ(reinterpret_cast<const API_PolyArc*>(*citit_invelitoare.memo.shellShapeArcs)[0].arcAngle, -1.0);
 }
 
 }  // namespace
