@@ -3,20 +3,10 @@
 #include <cstring>
 
 #include "ApelMemorie.hpp"
+#include "modelare/BlocuriGazdei.hpp"
 #include "ElementMemo.hpp"
 
 namespace modelare {
-
-namespace {
-
-GSHandle BlocGol(std::size_t marime) {
-    GSHandle bloc = nullptr;
-    if (api::AlocaManer(marime, &bloc) != NoError) return nullptr;
-    if (bloc != nullptr && marime > 0) std::memset(*bloc, 0, marime);
-    return bloc;
-}
-
-}  // namespace
 
 GSErrCode ConstruiestePoligonul(const std::vector<API_Coord>& puncte, const std::vector<double>& arce,
                                 GSHandle& coordonate, GSHandle& capete, GSHandle& arce_gazda,
@@ -25,9 +15,9 @@ GSErrCode ConstruiestePoligonul(const std::vector<API_Coord>& puncte, const std:
     for (const double unghi : arce)
         if (!(unghi == 0.0)) ++numar_arce;  // a NaN angle counts as curved
     const std::size_t n = puncte.size();
-    coordonate = BlocGol((n + 1) * sizeof(API_Coord));
-    capete = BlocGol(2 * sizeof(std::int32_t));
-    arce_gazda = BlocGol(static_cast<std::size_t>(numar_arce) * sizeof(API_PolyArc));
+    coordonate = AlocaBlocul<API_Coord>(n + 1);
+    capete = AlocaBlocul<std::int32_t>(2);
+    arce_gazda = AlocaBlocul<API_PolyArc>(static_cast<std::size_t>(numar_arce));
     if (coordonate == nullptr || capete == nullptr || arce_gazda == nullptr) return api::kFaraMemorie;
 
     auto* c = reinterpret_cast<API_Coord*>(*coordonate);

@@ -6,6 +6,7 @@
 
 #include "ApelElementeDetalii.hpp"
 #include "ApelMemorie.hpp"
+#include "modelare/BlocuriGazdei.hpp"
 #include "ApelModificari.hpp"
 #include "baza/Rapoarte.hpp"
 #include "modelare/CalculeazaAriaCuSemn.hpp"
@@ -25,20 +26,6 @@ struct MemoPropriu {
     ~MemoPropriu() { api::ElibereazaMemo(&memo); }
 };
 
-void Elibereaza(GSHandle& maner) {
-    if (maner != nullptr) api::ElibereazaManer(maner);
-    maner = nullptr;
-}
-
-// A zeroed block of `numar` records of T, null when memory is short.
-template <typename T>
-GSHandle Aloca(std::size_t numar) {
-    GSHandle maner = nullptr;
-    if (api::AlocaManer(numar * sizeof(T), &maner) != NoError) return nullptr;
-    if (maner != nullptr) std::memset(*maner, 0, numar * sizeof(T));
-    return maner;
-}
-
 // Only the library parameters of the tool's memo stay: the outline is the operation's.
 void PastreazaDoarParametrii(API_ElementMemo& memo) {
     const GSHandle parametri = memo.params;
@@ -53,8 +40,8 @@ GSErrCode UmpleAcoperisul(API_Element& e, API_ElementMemo& memo, const Operatie&
     e.shellBase.poly = API_Polygon{};
     if (const GSErrCode cod = ConstruiestePoligonulGazdei(o.puncte, e.shellBase.poly, memo, e.roof.sideMat))
         return cod;
-    Elibereaza(memo.roofEdgeTypes);
-    memo.roofEdgeTypes = Aloca<std::int32_t>(static_cast<std::size_t>(e.shellBase.poly.nCoords) + 1);
+    ElibereazaBlocul(memo.roofEdgeTypes);
+    memo.roofEdgeTypes = AlocaBlocul<std::int32_t>(static_cast<std::size_t>(e.shellBase.poly.nCoords) + 1);
     if (memo.roofEdgeTypes == nullptr) return api::kFaraMemorie;
     e.roof.slopeAngle = o.rotire * std::numbers::pi / 180.0;
     e.roof.pivotLine = {o.puncte[0], o.puncte[1]};
@@ -65,10 +52,10 @@ GSErrCode UmpleAcoperisul(API_Element& e, API_ElementMemo& memo, const Operatie&
 GSErrCode UmpleScara(API_Element& e, API_ElementMemo& memo, const Operatie& o) {
     e.stair.baseLinePosition = 2;  // the baseline runs on the middle of the flight
     if (o.latime > 0.0) e.stair.flightWidth = o.latime;
-    Elibereaza(memo.stairBaseLineCoords);
-    Elibereaza(memo.stairBaseLineArcs);
+    ElibereazaBlocul(memo.stairBaseLineCoords);
+    ElibereazaBlocul(memo.stairBaseLineArcs);
     memo.stairBaseLine = {2, 0, 0};
-    memo.stairBaseLineCoords = Aloca<API_Coord>(3);
+    memo.stairBaseLineCoords = AlocaBlocul<API_Coord>(3);
     if (memo.stairBaseLineCoords == nullptr) return api::kFaraMemorie;
     auto* puncte = reinterpret_cast<API_Coord*>(*memo.stairBaseLineCoords);
     puncte[1] = {o.x1, o.y1};
@@ -156,10 +143,10 @@ GSErrCode CreeazaInvelitoarea(Operatie& o) {
     const char corp[6] = {0, 1, 1, 1, 0, 1};
     MemoPropriu memo;
     API_ElementMemo& m = memo.memo;
-    m.shellShapeCoords = Aloca<API_Coord>(6);
-    m.shellShapePends = Aloca<std::int32_t>(2);
-    m.shellShapeArcs = Aloca<API_PolyArc>(1);
-    m.shellShapeBodyFlags = Aloca<char>(6);
+    m.shellShapeCoords = AlocaBlocul<API_Coord>(6);
+    m.shellShapePends = AlocaBlocul<std::int32_t>(2);
+    m.shellShapeArcs = AlocaBlocul<API_PolyArc>(1);
+    m.shellShapeBodyFlags = AlocaBlocul<char>(6);
     if (m.shellShapeCoords == nullptr || m.shellShapePends == nullptr || m.shellShapeArcs == nullptr ||
         m.shellShapeBodyFlags == nullptr)
         return api::kFaraMemorie;

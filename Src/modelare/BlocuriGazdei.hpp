@@ -1,0 +1,26 @@
+#pragma once
+// Host memory blocks as the records the add-on hands the host are built from: zeroed blocks of n records, and
+// a block let go with its handle cleared. Any thread.
+#include <cstddef>
+#include <cstring>
+
+#include "ApelMemorie.hpp"
+
+namespace modelare {
+
+// Releases the block, when there is one, and clears the handle.
+inline void ElibereazaBlocul(GSHandle& maner) {
+    if (maner != nullptr) api::ElibereazaManer(maner);
+    maner = nullptr;
+}
+
+// A zeroed block of `numar` records of T; null when memory is short.
+template <typename T>
+GSHandle AlocaBlocul(std::size_t numar) {
+    GSHandle maner = nullptr;
+    if (api::AlocaManer(numar * sizeof(T), &maner) != NoError) return nullptr;
+    if (maner != nullptr && numar > 0) std::memset(*maner, 0, numar * sizeof(T));
+    return maner;
+}
+
+}  // namespace modelare
