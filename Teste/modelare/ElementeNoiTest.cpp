@@ -21,17 +21,8 @@ const std::string kAcoperis = R"({"tip":"acoperis","puncte":[[0,0],[10,0],[10,8]
 const std::string kScara = R"({"tip":"scara","x1":1,"y1":1,"x2":5,"y2":1,"latime":1.2})";
 const std::string kInvelitoare = R"({"tip":"invelitoare","x1":0,"y1":10,"x2":10,"y2":10})";
 
-rapidjson::Document Json(const std::string& text) {
-    rapidjson::Document d;
-    d.Parse(text.c_str());
-    return d;
-}
-
-const simulata::Element* Elementul(const teste::Casa& casa, const rapidjson::Value& guid) {
-    API_Guid g;
-    g.DinText(guid.GetString());
-    return casa.gazda.Modelul().elemente.Gaseste(g);
-}
+using teste::Json;
+using teste::Elementul;
 
 TEST(Pregatire, ElementeNoiRefuzate) {
     teste::CasaDeModificat casa;

@@ -40,8 +40,7 @@ std::string CasaDeModificat::Modifica(const std::string& parametri) { return Rul
 
 rapidjson::Document CasaDeModificat::ModificaJson(const std::string& parametri) {
     const std::string raspuns = Modifica(parametri);
-    rapidjson::Document document;
-    document.Parse(raspuns.c_str());
+    rapidjson::Document document = Json(raspuns);
     EXPECT_TRUE(document.IsObject()) << raspuns;
     if (!document.IsObject()) document.SetObject();
     return document;
@@ -49,6 +48,18 @@ rapidjson::Document CasaDeModificat::ModificaJson(const std::string& parametri) 
 
 std::string CasaDeModificat::UltimulDialog() const {
     return gazda.Alertele().empty() ? std::string() : gazda.Alertele().back().mic.InUtf8();
+}
+
+rapidjson::Document Json(const std::string& text) {
+    rapidjson::Document document;
+    document.Parse(text.c_str());
+    return document;
+}
+
+const simulata::Element* Elementul(const Casa& casa, const rapidjson::Value& guid) {
+    API_Guid g;
+    g.DinText(guid.GetString());
+    return casa.gazda.Modelul().elemente.Gaseste(g);
 }
 
 std::string Cerere(const std::string& operatii, const std::string& altele) {

@@ -27,4 +27,10 @@ public:
 // {"operatii":[<op>, ...]} and any other members, given as JSON text after the list.
 std::string Cerere(const std::string& operatii, const std::string& altele = "");
 
+// A reply parsed, as it is (check IsObject).
+rapidjson::Document Json(const std::string& text);
+
+// The house's element whose GUID text `guid` holds, null when it is not in the model.
+const simulata::Element* Elementul(const Casa& casa, const rapidjson::Value& guid);
+
 }  // namespace teste

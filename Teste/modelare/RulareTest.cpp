@@ -35,17 +35,8 @@ namespace {
 using teste::Cerere;
 namespace casa = teste::casa;
 
-rapidjson::Document Json(const std::string& text) {
-    rapidjson::Document d;
-    d.Parse(text.c_str());
-    return d;
-}
-
-const simulata::Element* Elementul(const teste::Casa& casa, const rapidjson::Value& guid) {
-    API_Guid g;
-    g.DinText(guid.GetString());
-    return casa.gazda.Modelul().elemente.Gaseste(g);
-}
+using teste::Json;
+using teste::Elementul;
 
 const simulata::Atribut* StratulNumit(const simulata::Model& model, const std::string& nume) {
     for (const auto& atribut : model.atribute)
