@@ -1,11 +1,11 @@
 #include "modelare/TabelOperatii.hpp"
 
 #include <exception>
+#include <vector>
 
-#include "ApelEtaje.hpp"
-#include "ApelMemorie.hpp"
 #include "baza/Jurnal.hpp"
 #include "baza/MembriJson.hpp"
+#include "citire/Etaje.hpp"
 #include "modelare/PazaEtajelor.hpp"
 #include "modelare/OperatiiNedisponibile.hpp"
 #include "modelare/Pereti.hpp"
@@ -76,10 +76,9 @@ std::string ExecutaOperatieDinTabel(const rapidjson::Value& operatie, Schimbare&
     if (fel == nullptr) return "operație necunoscută";
     // An operation on other stories than the one in view makes the host ask about stories the user does not
     // see: the guard answers that dialog while the operation runs.
-    API_StoryInfo info;
-    const GSErrCode cod = api::CitesteSetarileEtajelor(&info);
-    const api::ManerGazda date(info.data);
-    const short curent = cod == NoError ? info.actStory : 0;
+    std::vector<citire::Etaj> etaje_proiect;
+    short curent = 0;  // stays 0 when the host does not give its stories
+    citire::CitesteEtajele(etaje_proiect, &curent);
     const auto etaje = operatie.IsObject() ? operatie.FindMember("etaje") : operatie.MemberEnd();
     const bool alte_etaje = operatie.IsObject() && etaje != operatie.MemberEnd() && etaje->value.IsArray() &&
                             !etaje->value.Empty();

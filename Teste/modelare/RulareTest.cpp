@@ -5,6 +5,8 @@
 
 #include "Modifica.hpp"
 #include "citire/Marcaje.hpp"
+#include "modelare/PazaEtajelor.hpp"
+#include "modelare/Paznici.hpp"
 
 namespace {
 
@@ -152,6 +154,25 @@ TEST(Rulare, RefuzurileGazdeiLaPerete) {
         if (caz.operatie == api::IdOperatie::CreeazaAtributul) {
             EXPECT_EQ(Elementul(casa, s["guid"])->renovare, simulata::Renovare::Nou);
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A table operation on a story other than the current one arms the guard that answers the host's question about
+// stories out of sight; one on the current story does not.
+TEST(Rulare, OperatiaPeAltEtajArmeazaPazaEtajelor) {
+    for (const auto& [etaj, armata] : {std::pair{0, false}, std::pair{1, true}}) {
+        teste::CasaDeModificat casa;
+        casa.Raspunde(true);
+        const rapidjson::Document r = teste::Json(casa.Modifica(teste::Cerere(
+            R"({"tip":"pereti","puncte":[[20,0],[25,0]],"etaj":)" + std::to_string(etaj) + "}")));
+        ASSERT_TRUE(r.IsObject());
+        EXPECT_EQ(r["facute"].GetInt(), 1);
+        EXPECT_EQ(modelare::PazaEtajelorActiva.load(), armata) << etaj;
+        EXPECT_TRUE(modelare::OpresteTotiPaznicii());
     }
 }
 

@@ -40,6 +40,14 @@ TEST(PotrivesteMasca, CazurileTextelor) {
         {"*1", "Etaj 1", true},
         {"*a*b*c", "xaxbxcx", false},
         {"*a*b*c", "xaxbxc", true},
+        {"KERVO*", "kervo A3", true},
+        {"KERVO*", "A KERVO", false},
+        {"a?", "A3", true},
+        {"a?", "A", false},
+        {"a?", "A33", false},
+        {"*a*b", "xxAyyBzz", false},
+        {"**?", "x", true},
+        {"*?*?", "x", false},
     };
     for (const auto& caz : cazuri)
         EXPECT_EQ(setari::PotrivesteMasca(U(caz.masca), U(caz.text)), caz.potriveste)
