@@ -55,13 +55,15 @@ TEST(CapLaCapPlan, DialogChatSiMeniu) {
     const fs::path casa = dosar / "casa";
     fs::create_directories(casa / "tmp");
     // The menu row that clears the marks logs a line: the test sees from it that the answer is queued.
-    // The plan is accepted; the change outside it is refused.
+    // The plan is accepted; the change outside it is refused. The menu stops the chat's plan only once
+    // the reply to its approval has been sent (logged after the sending), so the exit cannot cut it off.
     std::ofstream(dosar / "plan.scenariu") << "raspuns 2\n"
                                               "raspuns 1\n"
                                               "meniu 7\n"
                                               "asteapta-jurnal : aprobat (2 tipuri 60\n"
                                               "asteapta-jurnal : incheiat de AI 60\n"
                                               "asteapta-jurnal : aprobat in chat 60\n"
+                                              "asteapta-jurnal comanda plan: ok 60\n"
                                               "meniu 8\n"
                                               "asteapta-jurnal : oprit (0 elemente, 0 pasi) 10\n"
                                               "iesire\n";

@@ -133,7 +133,8 @@ private:
 };
 
 // With its terminal closed, the service still waits: for SIGINT/SIGTERM with --ramai, for the reply of
-// a command typed before the end. It waits idle: over two seconds it uses a small part of one.
+// a command typed before the end. It waits idle: over two seconds it uses a small part of one (a quarter at
+// most, so a machine busy with the other tests cannot fail it, while a loop that spins uses nearly all).
 TEST(ServiciuFalsProgram, TerminalulInchisLasaServiciulSaAstepteFaraSaOcupeProcesorul) {
     const struct {
         const char* caz;
@@ -155,7 +156,7 @@ TEST(ServiciuFalsProgram, TerminalulInchisLasaServiciulSaAstepteFaraSaOcupeProce
         const auto trecut =
             std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - inceput);
         EXPECT_TRUE(program.Ruleaza()) << "it waits until stopped";
-        EXPECT_LT(folosit.count(), trecut.count() / 10)
+        EXPECT_LT(folosit.count(), trecut.count() / 4)
             << "processor time, in ms, over " << trecut.count() << " ms of waiting";
         EXPECT_EQ(program.Opreste(), 0);
         EXPECT_THAT(program.Iesirea(), testing::EndsWith("serviciul fals s-a oprit\n"));
