@@ -7,12 +7,18 @@
 #include "ApelElementeDetalii.hpp"
 #include "baza/MembriJson.hpp"
 #include "baza/PlanAprobat.hpp"
+#include "modelare/DateleElementului.hpp"
+#include "modelare/Editari.hpp"
+#include "modelare/Muta.hpp"
+#include "modelare/Obiect.hpp"
 #include "modelare/OperatiiNedisponibile.hpp"
 #include "modelare/Perete.hpp"
 #include "modelare/PregatesteElementeNoi.hpp"
+#include "modelare/SchimbariProiect.hpp"
 #include "modelare/Sterge.hpp"
 #include "modelare/TabelOperatii.hpp"
 #include "modelare/TexteOperatiei.hpp"
+#include "modelare/UsaFereastra.hpp"
 #include "setari/OperatiaSetare.hpp"
 
 namespace modelare {
@@ -35,8 +41,15 @@ std::string PregatesteElementul(const rapidjson::Value& intrare, Operatie& opera
     if (operatie.guid.IsNull() || api::CitesteElementul(&element) != NoError)
         return "elementul " + text + " nu mai e în model";
     operatie.etaj = element.header.floorInd;
-    if (operatie.tip == "sterge") return PregatesteSterge(element, operatie);
-    return TextOperatieNedisponibila(operatie.tip);
+    const std::string& tip = operatie.tip;
+    if (tip == "sterge") return PregatesteSterge(element, operatie);
+    if (tip == "muta") return PregatesteMuta(element, intrare, operatie);
+    if (tip == "dimensiuni") return PregatesteDimensiuni(element, intrare, operatie);
+    if (Intre(tip, {"hasura", "material", "compozit"})) return PregatesteHasuraMaterialCompozit(element, intrare, operatie);
+    if (tip == "clasificare") return PregatesteClasificare(element, intrare, operatie);
+    if (tip == "zona") return PregatesteZona(element, intrare, operatie);
+    if (tip == "proprietate") return PregatesteProprietate(element, intrare, operatie);
+    return TextOperatieNedisponibila(tip);
 }
 
 }  // namespace
@@ -72,6 +85,15 @@ std::string PregatesteDupaTip(const rapidjson::Value& intrare, Operatie& operati
     if (tip == "acoperis") return PregatesteAcoperis(intrare, operatie);
     if (tip == "invelitoare") return PregatesteInvelitoare(intrare, operatie);
     if (tip == "scara") return PregatesteScara(intrare, operatie);
+    if (tip == "usa" || tip == "fereastra") return PregatesteUsaFereastra(intrare, operatie);
+    if (tip == "obiect") return PregatesteObiect(intrare, operatie);
+    if (tip == "etaj") return PregatesteEtaj(intrare, operatie);
+    if (tip == "etaj_nou") return PregatesteEtajNou(intrare, operatie);
+    if (tip == "strat") return PregatesteStrat(intrare, operatie);
+    if (tip == "combinatie_straturi") return PregatesteCombinatieStraturi(intrare, operatie);
+    if (tip == "unitati") return PregatesteUnitati(intrare, operatie);
+    if (tip == "hasura_implicita") return PregatesteHasuraImplicita(intrare, operatie);
+    if (tip == "georeferentiere") return PregatesteGeoreferentiere(intrare, operatie);
     if (Intre(tip, {"sterge", "dimensiuni", "hasura", "material", "compozit", "clasificare", "muta", "zona",
                     "proprietate"}))
         return PregatesteElementul(intrare, operatie);

@@ -1,0 +1,30 @@
+#pragma once
+// Changes to the project rather than to one element: a story ("etaj", "etaj_nou"), a layer ("strat"), the
+// active layer combination ("combinatie_straturi"), the working units ("unitati"), the Fill tool's default fill
+// ("hasura_implicita") and the geo-reference ("georeferentiere"). Main thread.
+#include <string>
+
+#include <rapidjson/document.h>
+
+#include "modelare/Operatie.hpp"
+
+namespace modelare {
+
+std::string PregatesteEtaj(const rapidjson::Value& intrare, Operatie& operatie);
+std::string PregatesteEtajNou(const rapidjson::Value& intrare, Operatie& operatie);
+std::string PregatesteStrat(const rapidjson::Value& intrare, Operatie& operatie);
+std::string PregatesteCombinatieStraturi(const rapidjson::Value& intrare, Operatie& operatie);
+std::string PregatesteUnitati(const rapidjson::Value& intrare, Operatie& operatie);
+std::string PregatesteHasuraImplicita(const rapidjson::Value& intrare, Operatie& operatie);
+std::string PregatesteGeoreferentiere(const rapidjson::Value& intrare, Operatie& operatie);
+
+// "" when the project changed, else the operation's error.
+std::string ExecutaEtaj(const Operatie& operatie);
+std::string ExecutaEtajNou(const Operatie& operatie);
+std::string ExecutaStrat(const Operatie& operatie);
+std::string ExecutaCombinatieStraturi(const Operatie& operatie);
+std::string ExecutaUnitati(const Operatie& operatie);
+std::string ExecutaHasuraImplicita(const Operatie& operatie);
+std::string ExecutaGeoreferentiere(const Operatie& operatie);
+
+}  // namespace modelare

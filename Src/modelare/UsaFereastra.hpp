@@ -1,0 +1,14 @@
+#pragma once
+// A new door or window in a straight wall ("usa", "fereastra"). Its run is the creation from the tool's
+// defaults (ElementNou.hpp). Main thread.
+#include <string>
+
+#include <rapidjson/document.h>
+
+#include "modelare/Operatie.hpp"
+
+namespace modelare {
+
+std::string PregatesteUsaFereastra(const rapidjson::Value& intrare, Operatie& operatie);
+
+}  // namespace modelare
