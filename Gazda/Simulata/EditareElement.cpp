@@ -87,6 +87,21 @@ void EditeazaCampurile(const Editare& editare, Element& element) {
     element.campuri.assign(text.GetString(), text.GetSize());
 }
 
+// The drawing's own elements lie in the plan: a move up leaves them as they are.
+bool EsteDesen(TipElement tip) {
+    switch (tip) {
+        case TipElement::Linie:
+        case TipElement::Polilinie:
+        case TipElement::Hasura:
+        case TipElement::Arc:
+        case TipElement::Cerc:
+        case TipElement::Text:
+        case TipElement::Eticheta:
+        case TipElement::Cota: return true;
+        default: return false;
+    }
+}
+
 }  // namespace
 
 void EditeazaElementul(const Editare& editare, Element& element) {
@@ -97,16 +112,18 @@ void EditeazaElementul(const Editare& editare, Element& element) {
         element.inceput = editare.Aplica(element.inceput);
         element.capat = editare.Aplica(element.capat);
     }
+    // What stands at one point: columns, objects, lamps, arcs and circles (their centre), texts, labels, levels.
     const bool are_pozitie = element.tip == TipElement::Stalp || element.tip == TipElement::Obiect ||
                              element.tip == TipElement::Lampa || element.tip == TipElement::Arc ||
-                             element.tip == TipElement::Cerc;
+                             element.tip == TipElement::Cerc || element.tip == TipElement::Text ||
+                             element.tip == TipElement::Eticheta || element.tip == TipElement::CotaNivel;
     if (are_pozitie) element.pozitie = editare.Aplica(element.pozitie);
     for (Punct& p : element.contur) p = editare.Aplica(p);
     for (auto& gol : element.goluri)
         for (Punct& p : gol) p = editare.Aplica(p);
     if (element.tip == TipElement::Stalp || element.tip == TipElement::Obiect || element.tip == TipElement::Lampa)
         element.rotire += editare.unghi;
-    if (element.tip != TipElement::Grinda) element.cota += editare.dz;
+    if (element.tip != TipElement::Grinda && !EsteDesen(element.tip)) element.cota += editare.dz;
     EditeazaCampurile(editare, element);
 }
 
