@@ -26,7 +26,8 @@ const std::string kHasura = "5A1C00F1-7E11-5C0A-8A00-00000000F001";        // ad
 
 std::string Scurt(const std::string& guid) { return guid.substr(0, 8) + "…"; }
 
-// The house with a fill element on the ground floor's plan and a column of two segments.
+// The house with a fill element on the ground floor's plan, a column of two segments and a wall whose top is
+// linked to the story above.
 void DeschideCasaCuHasuraSiSegmente(teste::Casa& casa) {
     simulata::Model model = casa.gazda.Modelul();
     simulata::Element hasura;
@@ -40,6 +41,10 @@ void DeschideCasaCuHasuraSiSegmente(teste::Casa& casa) {
     stalp.DinText(kStalp.c_str());
     model.elemente.Gaseste(stalp)->campuri =
         R"({"segmente":[{"structura":"material","material":1},{"structura":"compozit","material":2}]})";
+    // The brick wall's top linked to the story above: a new height must undo the link to hold.
+    API_Guid perete;
+    perete.DinText(kPereteSimplu.c_str());
+    model.elemente.Gaseste(perete)->legatura_sus = 1;
     casa.gazda.DeschideModelul(model);
 }
 
@@ -152,6 +157,7 @@ TEST(Editari, FiecareTipSchimbaModelulSiUndoIlReface) {
     };
     // The wall of brick got its new height and thickness, then the composite (which gives 0.30 m).
     EXPECT_EQ(e(kPereteSimplu).inaltime, 3.1);
+    EXPECT_EQ(e(kPereteSimplu).legatura_sus, 0);
     EXPECT_EQ(e(kPereteSimplu).structura, simulata::Structura::Compozit);
     EXPECT_EQ(e(kPereteSimplu).compozit, 1);
     EXPECT_DOUBLE_EQ(e(kPereteSimplu).grosime, 0.3);
