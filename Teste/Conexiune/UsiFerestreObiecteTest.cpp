@@ -1,0 +1,100 @@
+// Doors, windows and library objects end to end: the service asks, the user consents in the host and clicks the
+// place of one object; the batch is one undo step, and Undo gives back the project byte for byte.
+#include <gtest/gtest.h>
+
+#include <rapidjson/document.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "Comun/Legatura/LegaturaDeProba.hpp"
+#include "platforma/Cai.hpp"
+#include "text/Text.hpp"
+
+namespace {
+
+const std::string kPereteNord = "72A5008C-D4B1-57E5-B202-6B73A2E5047A";  // (0, 8) → (10, 8), ground floor
+const std::string kCerere =
+    R"({"operatii":[{"tip":"usa","perete":")" + kPereteNord + R"(","pozitie":2,"obiect":"Ușă de intrare"},)"
+    R"({"tip":"fereastra","punct":[[7.25,8.1]],"etaj":0,"latime":1,"inaltime":1.2,"parapet":1},)"
+    R"({"tip":"obiect","obiect":"Lampă de tavan","x":5,"y":4,"ancora":"centru","nivel":2.5},)"
+    R"({"tip":"obiect","obiect":"Masă dreptunghiulară","clic":true}]})";
+
+std::string Salvat(simulata::Gazda& gazda, const std::string& nume) {
+    const auto cale = std::filesystem::temp_directory_path() / nume;
+    std::string eroare;
+    EXPECT_TRUE(gazda.SalveazaProiectul(platforma::Utf16DinUtf8(cale.string()), eroare)) << eroare;
+    std::ifstream fisier(cale, std::ios::binary);
+    std::stringstream continut;
+    continut << fisier.rdbuf();
+    std::filesystem::remove(cale);
+    return continut.str();
+}
+
+class UsiFerestreObiecte : public teste::LegaturaDeProba {
+protected:
+    std::string Trimite(const std::string& parametri) {
+        const std::string id = fals.PuneComanda("modifica", parametri);
+        std::string raspuns = "<niciun raspuns>";
+        EXPECT_TRUE(Pana([&] {
+            for (const auto& r : fals.Raspunsurile())
+                if (r.comanda == id) {
+                    raspuns = r.eroare.empty() ? r.rezultat : "eroare: " + r.eroare;
+                    return true;
+                }
+            return false;
+        }, std::chrono::seconds(30)));
+        return raspuns;
+    }
+
+    const simulata::Element* Elementul(const rapidjson::Value& guid) {
+        API_Guid g;
+        g.DinText(guid.GetString());
+        return gazda->Modelul().elemente.Gaseste(g);
+    }
+};
+
+TEST_F(UsiFerestreObiecte, PuseDupaAcordSiClicApoiUndo) {
+    Porneste();
+    DeschideProiectul(CaleaCasei());
+    ASSERT_TRUE(AsteaptaConectarea());
+    const std::string inainte = Salvat(*gazda, "kervo-biblioteca-inainte.pln");
+
+    gazda->BuclaInAlerte(true);
+    gazda->AdaugaRaspunsLaAlerta(2);
+    gazda->AdaugaClic(2, 3);
+    gazda->AdaugaClic(2, 4);  // the table's front looks towards +y
+    rapidjson::Document r;
+    r.Parse(Trimite(kCerere).c_str());
+    ASSERT_TRUE(r.IsObject());
+    EXPECT_EQ(r["facute"].GetInt(), 4);
+    EXPECT_EQ(r["erori"].Size(), 0u);
+    const auto& s = r["schimbari"];
+    ASSERT_EQ(s.Size(), 4u);
+    const simulata::Element* usa = Elementul(s[0]["guid"]);
+    const simulata::Element* fereastra = Elementul(s[1]["guid"]);
+    const simulata::Element* lampa = Elementul(s[2]["guid"]);
+    const simulata::Element* masa = Elementul(s[3]["guid"]);
+    ASSERT_TRUE(usa && fereastra && lampa && masa);
+    EXPECT_EQ(usa->obiect.InUtf8(), "Ușă de intrare");
+    EXPECT_EQ(usa->latime, 1.0);
+    EXPECT_EQ(usa->distanta, 2.0);
+    EXPECT_DOUBLE_EQ(fereastra->distanta, 7.25);
+    EXPECT_EQ(fereastra->parapet, 1.0);
+    EXPECT_EQ(lampa->tip, simulata::TipElement::Lampa);
+    EXPECT_NEAR(lampa->pozitie.x, 5.0, 1e-9);
+    EXPECT_EQ(lampa->cota, 2.5);
+    EXPECT_STREQ(s[2]["atentie"].GetString(),
+                 "obiectul nu are originea în colț; l-am mutat cu 0.28 m ca să stea unde s-a cerut");
+    // The middle on the click, turned half a turn: the table's corner lies beyond it on both axes.
+    EXPECT_NEAR(masa->pozitie.x, 2.8, 1e-9);
+    EXPECT_NEAR(masa->pozitie.y, 3.45, 1e-9);
+    EXPECT_EQ(gazda->ClicuriRamase(), 0u);
+    ASSERT_EQ(gazda->NumelePasilor().size(), 1u);
+
+    ASSERT_TRUE(gazda->Anuleaza());
+    EXPECT_EQ(Salvat(*gazda, "kervo-biblioteca-dupa.pln"), inainte);
+}
+
+}  // namespace
