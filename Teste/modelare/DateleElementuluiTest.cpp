@@ -13,6 +13,7 @@ using teste::Json;
 namespace casa = teste::casa;
 
 const std::string kLiving = "568BEA68-1DDD-596F-9745-45DACD02E494";
+const std::string kBucatarie = "3F9C48C9-AED6-5912-B854-C3A20FC6CCE2";
 
 // One entry on the element `guid`, with the members `rest` (JSON text after a comma, or "").
 std::string Op(const std::string& tip, const std::string& guid, const std::string& rest = "") {
@@ -102,9 +103,11 @@ TEST(DateleElementului, SchimbarileSiAnularea) {
         Op("proprietate", perete, R"("proprietate":"Număr straturi","valoare":5)") + "," +
         Op("proprietate", perete, R"("proprietate":"Portant","valoare":false)") + "," +
         Op("proprietate", perete, R"("proprietate":"Clasă de reacție","valoare":"A2")") + "," +
-        Op("proprietate", kLiving, R"("proprietate":"Încălzire în pardoseală","valoare":true)")));
+        Op("proprietate", kLiving, R"("proprietate":"Încălzire în pardoseală","valoare":true)") + "," +
+        // The longest name and number a zone takes.
+        Op("zona", kBucatarie, R"("nume":")" + std::string(255, 'a') + R"(","numar":")" + std::string(31, '1') + "\"")));
     ASSERT_TRUE(r.HasMember("schimbari"));
-    EXPECT_EQ(r["facute"].GetInt(), 9);
+    EXPECT_EQ(r["facute"].GetInt(), 10);
     EXPECT_EQ(r["erori"].Size(), 0u);
     const char* descrieri[] = {
         "peretele 72A5008C…: clasificare → PE-INT Perete interior (Clasificare Kervo)",
@@ -130,6 +133,8 @@ TEST(DateleElementului, SchimbarileSiAnularea) {
               R"({"nume":"Portant","valoare":false},)"
               R"({"nume":"Suprafață netă","tip":"real","calculata":true,"valoare":26.4},)"
               R"({"nume":"Materiale","valoare":["Tencuială","Zidărie cărămidă","Polistiren expandat"]}]})");
+    EXPECT_EQ(El(c, kBucatarie).nume.InUtf8(), std::string(255, 'a'));
+    EXPECT_EQ(El(c, kBucatarie).numar.InUtf8(), std::string(31, '1'));
     const simulata::Element& zona = El(c, kLiving);
     EXPECT_EQ(zona.nume.InUtf8(), "Living și dining");
     EXPECT_EQ(zona.numar.InUtf8(), "001A");
