@@ -1,6 +1,4 @@
 // Classifications and properties of elements, from the element's "clasificari" and "proprietati".
-#include <cstdio>
-
 #include "Simulata/CampuriElement.hpp"
 #include "Simulata/OperatiiClasificari.hpp"
 #include "Simulata/OperatiiElementeDetalii.hpp"

@@ -48,6 +48,8 @@ bool Bool(const rapidjson::Value& rand, const char* cheie) {
     return valoare != nullptr && valoare->IsBool() && valoare->GetBool();
 }
 
+std::string_view TextulJson(const rapidjson::Value& json) { return {json.GetString(), json.GetStringLength()}; }
+
 // One value of kind `tip`; false when the JSON value is not of that kind.
 bool VariantaDin(const rapidjson::Value& json, short tip, API_Variant& varianta) {
     varianta = API_Variant{};
@@ -63,14 +65,14 @@ bool VariantaDin(const rapidjson::Value& json, short tip, API_Variant& varianta)
             return true;
         case API_PropertyStringValueType:
             if (!json.IsString()) return false;
-            varianta.uniStringValue = GS::UniString::DinUtf8(std::string_view(json.GetString(), json.GetStringLength()));
+            varianta.uniStringValue = GS::UniString::DinUtf8(TextulJson(json));
             return true;
         case API_PropertyBooleanValueType:
             if (!json.IsBool()) return false;
             varianta.boolValue = json.GetBool();
             return true;
         case API_PropertyGuidValueType:
-            return json.IsString() && varianta.guidValue.DinText(std::string_view(json.GetString(), json.GetStringLength()));
+            return json.IsString() && varianta.guidValue.DinText(TextulJson(json));
         default: return false;
     }
 }
@@ -147,8 +149,9 @@ std::vector<ProprietateElement> ProprietatileElementului(const Element& element,
         definitie.status = API_Property_HasValue;
         definitie.valueType = TipulRandului(rand, valoare);
         const rapidjson::Value* lista_ceruta = MembruDin(rand, "lista");
-        const bool e_lista = lista_ceruta != nullptr && lista_ceruta->IsBool() ? lista_ceruta->GetBool()
-                                                                               : valoare != nullptr && valoare->IsArray();
+        const bool e_lista = lista_ceruta != nullptr && lista_ceruta->IsBool()
+                                 ? lista_ceruta->GetBool()
+                                 : valoare != nullptr && valoare->IsArray();
         definitie.collectionType = e_lista ? API_PropertyListCollectionType : API_PropertySingleCollectionType;
         definitie.canValueBeEditable = !Bool(rand, "calculata");
         p.proprietate.status = API_Property_HasValue;

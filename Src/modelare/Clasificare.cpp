@@ -10,7 +10,8 @@ namespace modelare {
 
 std::string PregatesteClasificare(const API_Element& element, const rapidjson::Value& intrare, Operatie& operatie) {
     const std::string clasa = comenzi::CitesteTextOptional(intrare, "clasa");
-    if (clasa.empty()) return "la clasificare dai `clasa` (ID-ul sau numele ei) și, dacă sunt mai multe sisteme, `sistem`";
+    if (clasa.empty())
+        return "la clasificare dai `clasa` (ID-ul sau numele ei) și, dacă sunt mai multe sisteme, `sistem`";
     const std::string sistem = comenzi::CitesteTextOptional(intrare, "sistem");
     std::string eticheta;
     if (!setari::GasesteClasa(sistem, clasa, operatie.clasa, eticheta))

@@ -103,7 +103,8 @@ std::string PregatesteProprietate(const API_Element&, const rapidjson::Value& in
     // A property that had no value gets one: the value written is the element's own.
     proprietate.value.variantStatus = API_VariantStatusNormal;
     operatie.proprietate = std::move(proprietate);
-    operatie.descriere = numele + ": „" + actual + "” → „" + nou + "” (" + NumesteScurtElementul(operatie.guid) + ")";
+    operatie.descriere =
+        numele + ": „" + actual + "” → „" + nou + "” (" + NumesteScurtElementul(operatie.guid) + ")";
     return {};
 }
 

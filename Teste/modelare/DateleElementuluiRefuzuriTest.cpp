@@ -87,6 +87,17 @@ TEST(DateleElementuluiRefuzuri, ApelulAlKleaRefuzat) {
     }
 }
 
+// Memory short when the host lists the element's definitions: nothing is left allocated and nothing changes.
+TEST(DateleElementuluiRefuzuri, FaraMemoriePentruDefinitii) {
+    teste::CasaDeModificat c;
+    const simulata::Model inainte = c.gazda.Modelul();
+    c.gazda.EsueazaAlocarea(1);
+    EXPECT_EQ(c.Modifica(Cerere(kProprietate)),
+              "eroare: operatia 1: proprietățile elementului nu se pot citi; nu s-a modificat nimic");
+    c.gazda.EsueazaAlocarea(0);
+    EXPECT_EQ(c.gazda.Modelul(), inainte);
+}
+
 // An element on a locked layer: each write is refused with the layer's sentence, and the batch goes on.
 TEST(DateleElementuluiRefuzuri, StratBlocat) {
     teste::CasaDeModificat c;
