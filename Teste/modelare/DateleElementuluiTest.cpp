@@ -135,10 +135,18 @@ TEST(DateleElementului, SchimbarileSiAnularea) {
               R"({"nume":"Materiale","valoare":["Tencuială","Zidărie cărămidă","Polistiren expandat"]}]})");
     EXPECT_EQ(El(c, kBucatarie).nume.InUtf8(), std::string(255, 'a'));
     EXPECT_EQ(El(c, kBucatarie).numar.InUtf8(), std::string(31, '1'));
-    const simulata::Element& zona = El(c, kLiving);
+    // The zone's name and number, and nothing else of it (its properties apart).
+    simulata::Element zona = El(c, kLiving);
     EXPECT_EQ(zona.nume.InUtf8(), "Living și dining");
     EXPECT_EQ(zona.numar.InUtf8(), "001A");
-    EXPECT_NE(zona.campuri.find(R"({"nume":"Încălzire în pardoseală","tip":"da_nu","valoare":true})"), std::string::npos);
+    API_Guid living;
+    living.DinText(kLiving);
+    const simulata::Element& inainte_zona = *inainte.elemente.Gaseste(living);
+    zona.nume = inainte_zona.nume, zona.numar = inainte_zona.numar;
+    const std::string campuri = zona.campuri;
+    zona.campuri = inainte_zona.campuri;
+    EXPECT_EQ(zona, inainte_zona);
+    EXPECT_NE(campuri.find(R"({"nume":"Încălzire în pardoseală","tip":"da_nu","valoare":true})"), std::string::npos);
 
     // The read command sees the new values, the one no longer the default among them.
     const std::string citit = c.Ruleaza("elemente", R"({"guiduri":[")" + perete + R"("],"proprietati":true})");
