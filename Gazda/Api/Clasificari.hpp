@@ -5,6 +5,7 @@
 
 #include "Elemente.hpp"
 #include "Etaje.hpp"
+#include "GS/UniString.hpp"
 
 // One classification of an element: the system and the item in it.
 struct API_ClassificationPair {
@@ -29,19 +30,61 @@ struct API_ClassificationSystem {
 using API_ListaSistemeClasificare = std::vector<API_ClassificationSystem>;
 using API_ListaElementeClasificare = std::vector<API_ClassificationItem>;
 
+// The kinds of value a property holds, by the host's numbers (the host has kinds beyond these).
+inline constexpr short API_PropertyUndefinedValueType = 0;
+inline constexpr short API_PropertyIntegerValueType = 1;
+inline constexpr short API_PropertyRealValueType = 2;
+inline constexpr short API_PropertyStringValueType = 3;
+inline constexpr short API_PropertyBooleanValueType = 4;
+inline constexpr short API_PropertyGuidValueType = 5;  // a GUID, such as a chosen option's
+
+// Whether a property holds one value or a list of them.
+inline constexpr short API_PropertySingleCollectionType = 1;
+inline constexpr short API_PropertyListCollectionType = 2;
+
 struct API_PropertyDefinition {
     API_Guid guid;
     char16_t name[API_UniLongNameLen] = {};
     short status = 0;  // API_Property_HasValue for a property that is defined for the element
+    short valueType = API_PropertyUndefinedValueType;
+    short collectionType = API_PropertySingleCollectionType;
+    bool canValueBeEditable = false;  // false: the host works the value out (a calculated property)
 };
 
-// The state of a property and of its value.
+// The state of a property on an element.
 inline constexpr short API_Property_NotAvailable = 0;
 inline constexpr short API_Property_HasValue = 2;
-inline constexpr short API_Property_DefaultValue = 3;
 
-struct API_Property {
-    API_Guid definition;
-    short status = API_Property_NotAvailable;
-    short valueStatus = API_Property_NotAvailable;
+// The state of a value.
+inline constexpr short API_VariantStatusNull = 0;
+inline constexpr short API_VariantStatusUserUndefined = 1;
+inline constexpr short API_VariantStatusNormal = 2;
+
+// One value, of the kind `type` names (a value type above); the other members stay at their defaults.
+struct API_Variant {
+    short type = API_PropertyUndefinedValueType;
+    std::int32_t intValue = 0;
+    double doubleValue = 0.0;
+    GS::UniString uniStringValue;
+    bool boolValue = false;
+    API_Guid guidValue;
 };
+
+// A property's value: one variant, or a list of them, as the definition's collection type says.
+struct API_PropertyValue {
+    short variantStatus = API_VariantStatusNull;
+    API_Variant singleVariant;
+    std::vector<API_Variant> listVariant;
+};
+
+// A property of an element: its definition, whether it is defined for the element, whether the element keeps
+// the definition's default value, and the value. A plain value: copies are deep.
+struct API_Property {
+    API_PropertyDefinition definition;
+    short status = API_Property_NotAvailable;
+    bool isDefault = false;
+    API_PropertyValue value;
+};
+
+// The properties the host gives for a list of definitions, in the list's order.
+using API_ListaProprietati = std::vector<API_Property>;

@@ -122,9 +122,12 @@ struct API_StairType {
     short baseLinePosition = 0;  // where the baseline lies across the flight: 0 left edge, 1 right edge, 2 axis
 };
 
+// A zone's number holds at most 31 UTF-16 code units and its zero.
+inline constexpr int API_RoomNoStrLen = 32;
+
 struct API_ZoneType {
     char16_t roomName[API_UniLongNameLen] = {};
-    char16_t roomNoStr[API_UniLongNameLen] = {};
+    char16_t roomNoStr[API_RoomNoStrLen] = {};
     std::int32_t catInd = 0;  // the zone category
     API_Polygon poly;
 };

@@ -23,7 +23,8 @@
 //          last point, from 1), "profil_arce" ([[from, to, angle in radians], ...]), "profil_corp" (per point,
 //          1 where the edge starting there bounds the body);
 //   any element: "cutie": [xmin, ymin, zmin, xmax, ymax, zmax], "clasificari": [{"sistem", "cod", "nume"}],
-//          "proprietati": [{"nume", "valoare", "implicita"}], "cantitati": {a quantity's key: value},
+//          "proprietati": [{"nume", "valoare", "implicita"}] (and the definition's "grup", "tip", "lista",
+//          "calculata": Simulata/ProprietatiElement.hpp), "cantitati": {a quantity's key: value},
 //          "straturi_cantitati": [{"material", "volum_m3", "arie_proiectata_m2"}], and "numar_coordonate",
 //          the count the record gives when the memo is to hold fewer coordinates than it says.
 #include <optional>

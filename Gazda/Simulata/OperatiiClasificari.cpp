@@ -1,49 +1,10 @@
 // Classifications and properties of elements, from the element's "clasificari" and "proprietati".
-#include <cstdio>
-
 #include "Simulata/CampuriElement.hpp"
 #include "Simulata/OperatiiClasificari.hpp"
 #include "Simulata/OperatiiElementeDetalii.hpp"
+#include "Simulata/ProprietatiElement.hpp"
 
 namespace simulata {
-
-namespace {
-
-// One property of an element as the project file gives it.
-struct Proprietate {
-    GS::Guid definitie;
-    std::string nume;
-    std::string valoare;
-    bool implicita = false;
-};
-
-std::vector<Proprietate> Proprietatile(const Element& element, RegistreElemente& registre) {
-    std::vector<Proprietate> lista;
-    const CampuriCitite campuri(element.campuri);
-    const rapidjson::Value* date = campuri.Membru("proprietati");
-    if (date == nullptr || !date->IsArray()) return lista;
-    for (const auto& rand : date->GetArray()) {
-        Proprietate p;
-        p.nume = TextDin(MembruDin(rand, "nume"));
-        const rapidjson::Value* valoare = MembruDin(rand, "valoare");
-        if (valoare != nullptr && valoare->IsString()) {
-            p.valoare = TextDin(valoare);
-        } else if (valoare != nullptr && valoare->IsBool()) {
-            p.valoare = valoare->GetBool() ? "true" : "false";
-        } else if (valoare != nullptr && valoare->IsNumber()) {
-            char text[64];
-            std::snprintf(text, sizeof text, "%g", valoare->GetDouble());
-            p.valoare = text;
-        }
-        const rapidjson::Value* implicita = MembruDin(rand, "implicita");
-        p.implicita = implicita != nullptr && implicita->IsBool() && implicita->GetBool();
-        p.definitie = registre.Inregistreaza("", {"proprietate", p.nume, ""});
-        lista.push_back(std::move(p));
-    }
-    return lista;
-}
-
-}  // namespace
 
 GSErrCode OperatiiClasificari::ClasificarileElementului(API_Token, const API_Guid* guid, GSHandle* perechi,
                                                         std::int32_t* numar) {
@@ -94,40 +55,33 @@ GSErrCode OperatiiClasificari::DefinitiileProprietatilor(API_Token, const API_Gu
     const Element* element = proiect.Modelul().elemente.Gaseste(*guid);
     if (element == nullptr) return api::kIdGresit;
     std::vector<API_PropertyDefinition> lista;
-    for (const Proprietate& p : Proprietatile(*element, registre)) {
-        API_PropertyDefinition definitie;
-        definitie.guid = p.definitie;
-        CopiazaText(definitie.name, GS::UniString::DinUtf8(p.nume).Unitati());
-        definitie.status = API_Property_HasValue;
-        lista.push_back(definitie);
-    }
+    for (const ProprietateElement& p : ProprietatileElementului(*element, registre))
+        lista.push_back(p.proprietate.definition);
     *numar = static_cast<std::int32_t>(lista.size());
     *definitii = BlocCu(blocuri, lista);
     return NoError;
 }
 
 GSErrCode OperatiiClasificari::ValorileProprietatilor(API_Token, const API_Guid* guid, const API_Guid* definitii,
-                                                      std::int32_t numar, GSHandle* valori) {
+                                                      std::int32_t numar, API_ListaProprietati* valori) {
     if (guid == nullptr || valori == nullptr || numar < 0 || (numar > 0 && definitii == nullptr))
         return api::kParametriGresiti;
-    *valori = nullptr;
+    valori->clear();
     if (!proiect.Deschis()) return api::kRefuzat;
     const Element* element = proiect.Modelul().elemente.Gaseste(*guid);
     if (element == nullptr) return api::kIdGresit;
-    const auto proprietati = Proprietatile(*element, registre);
-    std::vector<API_Property> lista;
+    const auto proprietati = ProprietatileElementului(*element, registre);
     for (std::int32_t i = 0; i < numar; ++i) {
+        // A definition the element does not have: not available, and the definition's GUID alone.
         API_Property valoare;
-        valoare.definition = definitii[i];
-        for (const Proprietate& p : proprietati) {
-            if (p.definitie != definitii[i]) continue;
-            valoare.status = API_Property_HasValue;
-            valoare.valueStatus = p.implicita ? API_Property_DefaultValue : API_Property_HasValue;
+        valoare.definition.guid = definitii[i];
+        for (const ProprietateElement& p : proprietati) {
+            if (p.proprietate.definition.guid != definitii[i]) continue;
+            valoare = p.proprietate;
             break;
         }
-        lista.push_back(valoare);
+        valori->push_back(std::move(valoare));
     }
-    *valori = BlocCu(blocuri, lista);
     return NoError;
 }
 
@@ -137,9 +91,9 @@ GSErrCode OperatiiClasificari::ValoareaCaText(API_Token, const API_Guid* guid, c
     if (!proiect.Deschis()) return api::kRefuzat;
     const Element* element = proiect.Modelul().elemente.Gaseste(*guid);
     if (element == nullptr) return api::kIdGresit;
-    for (const Proprietate& p : Proprietatile(*element, registre)) {
-        if (p.definitie != *definitie) continue;
-        *text = GS::UniString::DinUtf8(p.valoare);
+    for (const ProprietateElement& p : ProprietatileElementului(*element, registre)) {
+        if (p.proprietate.definition.guid != *definitie) continue;
+        *text = GS::UniString::DinUtf8(p.text);
         return NoError;
     }
     return api::kIdGresit;

@@ -1,6 +1,7 @@
 #pragma once
 // The stand-in host's operations of one domain, classifications and properties: they read the project and the
-// registry of GUIDs, and fill memory blocks.
+// registry of GUIDs, and fill memory blocks; the two changes reach the project (its undo-step check) and the
+// view (the current database).
 #include "Clasificari.hpp"
 #include "GS/UniString.hpp"
 #include "Operatii/Clasificari.hpp"
@@ -8,11 +9,13 @@
 #include "Simulata/Implementari.hpp"
 #include "Simulata/Proiectul.hpp"
 #include "Simulata/RegistreElemente.hpp"
+#include "Simulata/Vedere.hpp"
 
 namespace simulata {
 
 struct OperatiiClasificari {
-    const Proiectul& proiect;
+    Proiectul& proiect;
+    Vedere& vedere;
     Blocuri& blocuri;
     RegistreElemente& registre;
 

@@ -10,24 +10,9 @@
 #include "Simulata/GuidNou.hpp"
 #include "Simulata/Implicite.hpp"
 #include "Simulata/InregistrareElement.hpp"
+#include "Simulata/PoateFiSchimbat.hpp"
 
 namespace simulata {
-
-namespace {
-
-// The model's elements live in the floor plan; the host writes only to the current database.
-GSErrCode VerificaBaza(const Vedere& vedere, IdBaza baza) { return vedere.BazaCurenta() == baza ? NoError : api::kRefuzat; }
-
-// An element on a locked or hidden layer cannot be changed or deleted, nor, in a Teamwork project, one the user
-// has not reserved.
-GSErrCode PoateFiSchimbat(const Model& model, const Vedere& vedere, const Element& element) {
-    if (const GSErrCode cod = VerificaBaza(vedere, element.baza)) return cod;
-    if (model.proiect.teamwork && !element.rezervat) return api::kNerezervat;
-    const GSErrCode cod = VerificaStratul(model, element.strat);
-    return cod == api::kIdGresit ? NoError : cod;  // a layer gone since leaves the element free
-}
-
-}  // namespace
 
 GSErrCode OperatiiModificari::ElementImplicit(API_Token, API_Element* element, API_ElementMemo* memo) {
     if (element == nullptr) return api::kParametriGresiti;

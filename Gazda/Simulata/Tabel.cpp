@@ -143,7 +143,7 @@ OperatiiCantitati Gazda::OperatiilePentru<OperatiiCantitati>() {
 
 template <>
 OperatiiClasificari Gazda::OperatiilePentru<OperatiiClasificari>() {
-    return {proiect_, blocuri_, registre_elemente_};
+    return {proiect_, vedere_, blocuri_, registre_elemente_};
 }
 
 template <>

@@ -122,6 +122,9 @@ std::string TextArgument(API_ClassificationSystem* sistem);
 std::string TextArgument(API_ListaSistemeClasificare* sisteme);
 std::string TextArgument(API_ListaElementeClasificare* elemente);
 std::string TextArgument(API_AttributeDefs* definitii);
+// Property values (TextArgumenteProprietati.cpp).
+std::string TextArgument(API_ListaProprietati* valori);
+std::string TextArgument(const API_Property* proprietate);
 // Attributes, library, preferences, geolocation (TextArgumenteBiblioteca.cpp).
 std::string TextArgument(API_ListaAtribute* lista);
 std::string TextArgument(API_Attribute* atribut);

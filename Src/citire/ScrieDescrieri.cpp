@@ -96,16 +96,17 @@ void ScrieProprietatile(comenzi::Raspuns& obiect, const API_Guid& guid) {
     const auto* lista = Inregistrari<API_PropertyDefinition>(definitii.Get());
     std::vector<API_Guid> guiduri;
     for (std::size_t i = 0; i < n; ++i) guiduri.push_back(lista[i].guid);
-    api::ManerGazda valori;
-    if (api::ValorileProprietatilor(&guid, guiduri.data(), static_cast<std::int32_t>(n), valori.Adresa()) != NoError)
+    API_ListaProprietati valori;
+    if (api::ValorileProprietatilor(&guid, guiduri.data(), static_cast<std::int32_t>(n), &valori) != NoError)
         return;
-    const std::size_t n_valori = std::min(n, NumarInBloc(valori.Get(), sizeof(API_Property)));
-    const auto* stari = Inregistrari<API_Property>(valori.Get());
+    const std::size_t n_valori = std::min(n, valori.size());
     obiect.Lista("proprietati", [&](comenzi::Raspuns& proprietati) {
         std::size_t scrise = 0;
         for (std::size_t i = 0; i < n_valori && scrise < kMaximProprietati; ++i) {
             // Only values of the element's own.
-            if (stari[i].status != API_Property_HasValue || stari[i].valueStatus != API_Property_HasValue) continue;
+            if (valori[i].status != API_Property_HasValue || valori[i].isDefault ||
+                valori[i].value.variantStatus != API_VariantStatusNormal)
+                continue;
             GS::UniString text;
             if (api::ValoareaCaText(&guid, &lista[i].guid, &text) != NoError || text.IsEmpty()) continue;
             proprietati.Obiect([&](comenzi::Raspuns& p) {

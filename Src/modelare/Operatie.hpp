@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Clasificari.hpp"
 #include "Element.hpp"
 #include "GS/UniString.hpp"
 #include "setari/SchimbareSetare.hpp"
@@ -30,6 +31,7 @@ struct Operatie {
     bool are_numar = false;
     GS::UniString nume;   // a zone's or room's name, a story's
     GS::UniString numar;  // a zone's or room's number
+    API_Property proprietate;  // the property to write, with its definition and the new value
     API_Elem_Head antet_element;  // the target's header as the host gave it
     double dx = 0.0, dy = 0.0, dz = 0.0;
     double rotire = 0.0;  // a rotation, a slope, the rotation of the x axis

@@ -1,7 +1,9 @@
 #pragma once
 // An element's classifications and properties: the pairs (system, item), an item and a system by GUID; the
 // property definitions, their values' states and a value as text; the classification systems and their trees
-// (a system's top items, an item's children).
+// (a system's top items, an item's children); and the two changes, both inside an undo step: an element's item of
+// one system (the item's system loses any other item the element had in it), and one property value of an
+// element (the definition must be one the element has and the user may edit, the value of its kind).
 // Part of the one list (Operatii.hpp), with no include: the records its signatures name (Clasificari.hpp) are
 // included only where they are read, by the domain's wrappers (ApelClasificari.hpp) and the stand-in host.
 #define KERVO_OPERATII_CLASIFICARI(X)                                                                           \
@@ -12,10 +14,13 @@
     X(DefinitiileProprietatilor, "", FirPrincipal, GSErrCode(const API_Guid* guid, std::int32_t filtru,         \
       GSHandle* definitii, std::int32_t* numar))                                                                \
     X(ValorileProprietatilor, "", FirPrincipal, GSErrCode(const API_Guid* guid, const API_Guid* definitii,      \
-      std::int32_t numar, GSHandle* valori))                                                                    \
+      std::int32_t numar, API_ListaProprietati* valori))                                                        \
     X(ValoareaCaText, "", FirPrincipal, GSErrCode(const API_Guid* guid, const API_Guid* definitie,              \
       GS::UniString* text))                                                                                     \
     X(SistemeleClasificarii, "", FirPrincipal, GSErrCode(API_ListaSistemeClasificare* sisteme))                 \
     X(ElementeleSistemului, "", FirPrincipal, GSErrCode(const API_Guid* sistem,                                 \
       API_ListaElementeClasificare* elemente))                                                                  \
-    X(CopiiiElementului, "", FirPrincipal, GSErrCode(const API_Guid* element, API_ListaElementeClasificare* copii))
+    X(CopiiiElementului, "", FirPrincipal, GSErrCode(const API_Guid* element,                                   \
+      API_ListaElementeClasificare* copii))                                                                     \
+    X(ClasificaElementul, "", FirPrincipal, GSErrCode(const API_Guid* guid, const API_Guid* clasa))             \
+    X(ScrieProprietatea, "", FirPrincipal, GSErrCode(const API_Guid* guid, const API_Property* proprietate))

@@ -1,0 +1,30 @@
+// "clasificare": the element gets the classification item found by its id or name.
+#include "ApelClasificari.hpp"
+#include "baza/MembriJson.hpp"
+#include "modelare/DateleElementului.hpp"
+#include "modelare/ExplicaCodulDeEroare.hpp"
+#include "modelare/TexteOperatiei.hpp"
+#include "setari/GasesteClasa.hpp"
+
+namespace modelare {
+
+std::string PregatesteClasificare(const API_Element& element, const rapidjson::Value& intrare, Operatie& operatie) {
+    const std::string clasa = comenzi::CitesteTextOptional(intrare, "clasa");
+    if (clasa.empty())
+        return "la clasificare dai `clasa` (ID-ul sau numele ei) și, dacă sunt mai multe sisteme, `sistem`";
+    const std::string sistem = comenzi::CitesteTextOptional(intrare, "sistem");
+    std::string eticheta;
+    if (!setari::GasesteClasa(sistem, clasa, operatie.clasa, eticheta))
+        return "clasa „" + clasa + "” nu e în sistemele de clasificare ale proiectului";
+    operatie.fel_element = static_cast<std::uint32_t>(element.header.typeID);
+    operatie.descriere = NumesteFelulElementului(operatie.fel_element) + " " + NumesteScurtElementul(operatie.guid) +
+                         ": clasificare → " + eticheta;
+    return {};
+}
+
+std::string ExecutaClasificare(const Operatie& operatie) {
+    const GSErrCode cod = api::ClasificaElementul(&operatie.guid, &operatie.clasa);
+    return cod == NoError ? std::string() : ExplicaCodulDeEroare(cod);
+}
+
+}  // namespace modelare

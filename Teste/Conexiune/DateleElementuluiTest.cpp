@@ -1,0 +1,81 @@
+// The data edits end to end: the service asks to classify a wall, rename and renumber a zone and write a
+// property; the user consents in the host; the read command then shows what changed, and Undo gives the
+// project file back byte for byte.
+#include <gtest/gtest.h>
+
+#include <rapidjson/document.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "Comun/Legatura/LegaturaDeProba.hpp"
+#include "platforma/Cai.hpp"
+#include "text/Text.hpp"
+
+namespace {
+
+const std::string kPerete = "72A5008C-D4B1-57E5-B202-6B73A2E5047A";
+const std::string kLiving = "568BEA68-1DDD-596F-9745-45DACD02E494";
+
+std::string Salvat(simulata::Gazda& gazda, const std::string& nume) {
+    const auto cale = std::filesystem::temp_directory_path() / nume;
+    std::string eroare;
+    EXPECT_TRUE(gazda.SalveazaProiectul(platforma::Utf16DinUtf8(cale.string()), eroare)) << eroare;
+    std::ifstream fisier(cale, std::ios::binary);
+    std::stringstream continut;
+    continut << fisier.rdbuf();
+    std::filesystem::remove(cale);
+    return continut.str();
+}
+
+class DateleElementului : public teste::LegaturaDeProba {
+protected:
+    std::string Trimite(const std::string& comanda, const std::string& parametri) {
+        const std::string id = fals.PuneComanda(comanda, parametri);
+        std::string raspuns = "<niciun raspuns>";
+        EXPECT_TRUE(Pana([&] {
+            for (const auto& r : fals.Raspunsurile())
+                if (r.comanda == id) {
+                    raspuns = r.eroare.empty() ? r.rezultat : "eroare: " + r.eroare;
+                    return true;
+                }
+            return false;
+        }, std::chrono::seconds(30)));
+        return raspuns;
+    }
+};
+
+TEST_F(DateleElementului, ClasaZonaSiProprietateaPrinServiciu) {
+    Porneste();
+    DeschideProiectul(CaleaCasei());
+    ASSERT_TRUE(AsteaptaConectarea());
+    const std::string inainte = Salvat(*gazda, "kervo-date-inainte.pln");
+
+    gazda->BuclaInAlerte(true);
+    gazda->AdaugaRaspunsLaAlerta(2);
+    const std::string raspuns = Trimite(
+        "modifica",
+        R"({"operatii":[{"tip":"clasificare","guid":")" + kPerete + R"(","clasa":"Perete interior"},)"
+        R"({"tip":"zona","guid":")" + kLiving + R"(","nume":"Salon","numar":"010"},)"
+        R"({"tip":"proprietate","guid":")" + kPerete + R"(","proprietate":"Număr straturi","valoare":6}]})");
+    rapidjson::Document r;
+    r.Parse(raspuns.c_str());
+    ASSERT_TRUE(r.IsObject()) << raspuns;
+    EXPECT_EQ(r["facute"].GetInt(), 3) << raspuns;
+    EXPECT_EQ(r["erori"].Size(), 0u) << raspuns;
+    EXPECT_STREQ(r["schimbari"][1]["descriere"].GetString(), "Zona 001 „Living”: nume → „Salon” număr → „010”");
+
+    const std::string citit = Trimite("elemente", R"({"guiduri":[")" + kPerete + R"(",")" + kLiving +
+                                                      R"("],"proprietati":true})");
+    EXPECT_NE(citit.find(R"({"sistem":"Clasificare Kervo","cod":"PE-INT","nume":"Perete interior"})"),
+              std::string::npos)
+        << citit;
+    EXPECT_NE(citit.find(R"({"nume":"Număr straturi","valoare":"6"})"), std::string::npos) << citit;
+    EXPECT_NE(citit.find(R"("nume":"Salon","numar":"010")"), std::string::npos) << citit;
+
+    ASSERT_TRUE(gazda->Anuleaza());
+    EXPECT_EQ(Salvat(*gazda, "kervo-date-dupa.pln"), inainte);
+}
+
+}  // namespace
