@@ -5,7 +5,9 @@
 
 #include "Element.hpp"
 #include "ElementMemo.hpp"
+#include "Modificari.hpp"
 #include "Operatii/Modificari.hpp"
+#include "Selectie.hpp"
 #include "TabelulGazdei.hpp"
 
 namespace api {

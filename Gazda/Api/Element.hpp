@@ -97,6 +97,9 @@ struct API_SlabType {
     std::int32_t composite = 0;
     API_Polygon poly;
     std::int32_t sideMat = 0;  // the surface of its sides
+    // The fill its top shows in the plan: its own (useFloorFill, the fill floorFillInd) or its material's.
+    bool useFloorFill = false;
+    std::int32_t floorFillInd = 0;
 };
 
 // Roofs and shells.

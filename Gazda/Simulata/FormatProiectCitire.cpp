@@ -365,6 +365,8 @@ Element CitesteElementul(Obiect& obiect, bool implicit = false) {
         element.*camp = static_cast<int>(obiect.Intreg(cheie, 0, 0, kIntMaxim));
     for (const auto& [cheie, camp] : kTexteElement) element.*camp = obiect.Text(cheie);
     element.campuri = obiect.CampuriDin("campuri");
+    // Teamwork: the element the user reserved.
+    if (!implicit) element.rezervat = obiect.Bool("rezervat", false);
     obiect.Termina();
     return element;
 }
@@ -499,6 +501,8 @@ Model CitesteModelul(const Valoare& radacina) {
     if (const Valoare* implicite = obiect.Membru("implicite")) CitesteImplicitele(*implicite, model);
     // The classification systems.
     if (const Valoare* clasificari = obiect.Membru("clasificari")) CitesteClasificarile(*clasificari, model);
+    // A Teamwork project.
+    model.proiect.teamwork = obiect.Bool("teamwork", false);
     obiect.Termina();
 
     if (std::string eroare = VerificaModelul(model); !eroare.empty()) Refuza(std::move(eroare));

@@ -215,6 +215,8 @@ std::string ElementInText(const Element& element, std::string& eroare, bool unea
     for (const auto& [cheie, camp] : kIntregiElement)
         if (element.*camp != kImplicit.*camp) rand.Intreg(cheie, element.*camp);
     if (!element.campuri.empty()) rand.CampuriDin("campuri", element.campuri, kAdancimeCampuriElement);
+    // Teamwork: the element the user reserved.
+    if (!unealta && element.rezervat) rand.Bool("rezervat", true);
     return rand.Gata();
 }
 
@@ -368,6 +370,8 @@ bool ScrieProiectul(const Model& model, std::string& text, std::string& eroare) 
         for (const SistemClasificare& sistem : model.clasificari) sisteme.push_back(SistemInText(sistem));
         membri.push_back(MembruInText("clasificari", Lista(sisteme, "  "), "  "));
     }
+    // A Teamwork project says so; others stay as they were.
+    if (model.proiect.teamwork) membri.push_back(MembruInText("teamwork", "true", "  "));
     if (!nefinit.empty()) {
         eroare = "proiectul nu se poate salva: " + nefinit;
         return false;

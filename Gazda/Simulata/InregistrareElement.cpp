@@ -450,6 +450,28 @@ GSErrCode AplicaElementeleNoi(const Model& model, const Blocuri& blocuri, const 
     }
     return NoError;
 }
+// The fills an element shows: a fill element's pattern, a slab's own cover fill and its switch. Kept in the
+// element's bag; a fill the project lacks is refused.
+template <typename Marcat>
+GSErrCode AplicaHasurile(const Model& model, const API_Element& e, const Marcat& marcat, Element& tinta) {
+    auto hasura = [&](std::int32_t index) -> GSErrCode {
+        return index == 0 ? NoError : AtributulExista(model, TipAtribut::Hasura, index);
+    };
+    if (tinta.tip == TipElement::Hasura && marcat(e.hatch.fillInd)) {
+        if (const GSErrCode cod = hasura(e.hatch.fillInd)) return cod;
+        CampuriScrise(tinta.campuri).Intreg("hasura", e.hatch.fillInd, 0);
+    }
+    if (tinta.tip == TipElement::Placa) {
+        CampuriScrise campuri(tinta.campuri);
+        if (marcat(e.slab.floorFillInd)) {
+            if (const GSErrCode cod = hasura(e.slab.floorFillInd)) return cod;
+            campuri.Intreg("hasura_acoperire", e.slab.floorFillInd, 0);
+        }
+        if (marcat(e.slab.useFloorFill)) campuri.Bool("hasura_acoperire_proprie", e.slab.useFloorFill, false);
+    }
+    return NoError;
+}
+
 }  // namespace
 
 GSErrCode VerificaStratul(const Model& model, int strat) {
@@ -649,6 +671,7 @@ GSErrCode AplicaInregistrarea(const Model& model, const Blocuri& blocuri, const 
 
     const bool din_memo_nou = (nou || (masca_memo & api::kMemoPoligon) != 0) && memo != nullptr;
     if (const GSErrCode cod = AplicaElementeleNoi(model, blocuri, e, marcat, memo, din_memo_nou, tinta)) return cod;
+    if (const GSErrCode cod = AplicaHasurile(model, e, marcat, tinta)) return cod;
 
     // What the fields imply, and what the host refuses of the result.
     if (const GSErrCode cod = AplicaStructura(model, tinta)) return cod;

@@ -78,6 +78,8 @@ struct Proiect {
     std::vector<CampInfoProiect> info;  // in the host's order
     Locatie locatie;
     Georeferinta georeferinta;
+    // A Teamwork project: the user changes only the elements they reserved (Element::rezervat).
+    bool teamwork = false;
     friend bool operator==(const Proiect&, const Proiect&) = default;
 };
 
@@ -172,6 +174,8 @@ struct Element {
     // Walls, columns: the story their top is linked to, counted from their own (0: none); a link makes the
     // height reach that story's level.
     short legatura_sus = 0;
+    // In a Teamwork project: the user reserved the element, so they may change it.
+    bool rezervat = false;
 
     friend bool operator==(const Element&, const Element&) = default;
 };

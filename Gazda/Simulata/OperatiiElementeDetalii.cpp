@@ -203,6 +203,8 @@ void UmpleElementul(const Element& element, const CampuriCitite& c, RegistreElem
             e.slab.modelElemStructureType = StructuraGazdei(element.structura);
             e.slab.buildingMaterial = element.material, e.slab.composite = element.compozit;
             e.slab.poly = PoligonulElementului(element, c);
+            e.slab.useFloorFill = c.Bool("hasura_acoperire_proprie", false);
+            e.slab.floorFillInd = c.Intreg("hasura_acoperire", 0);
             break;
         case TipElement::Acoperis:
         case TipElement::Invelitoare:

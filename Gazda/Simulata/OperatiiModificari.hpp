@@ -6,7 +6,9 @@
 
 #include "Element.hpp"
 #include "ElementMemo.hpp"
+#include "Modificari.hpp"
 #include "Operatii/Modificari.hpp"
+#include "Selectie.hpp"
 #include "Simulata/Blocuri.hpp"
 #include "Simulata/Implementari.hpp"
 #include "Simulata/Proiectul.hpp"

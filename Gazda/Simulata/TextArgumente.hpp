@@ -43,6 +43,8 @@
 #include "Preferinte.hpp"
 // The user's clicks.
 #include "IntrarePunct.hpp"
+// The edit of elements in place.
+#include "Modificari.hpp"
 
 namespace simulata {
 
@@ -133,6 +135,8 @@ std::string TextArgument(IO::Location* locatie);
 // The user's clicks (TextArgumenteClicuri.cpp).
 std::string TextArgument(API_GetPointType* punct);
 std::string TextArgument(API_GetLineType* linie);
+// The edit of elements in place (TextArgumenteModificari.cpp).
+std::string TextArgument(const API_EditPars* editare);
 
 // A handler the add-on hands over: only whether there is one.
 template <typename Functie>

@@ -1,9 +1,9 @@
 #pragma once
-// Changing the model's elements: a tool's default element, a new element, a change by mask and a deletion.
-// Every one of them changes the model, so it runs only inside an undo step.
+// Changing the model's elements: a tool's default element, a new element, a change by mask, a deletion and an
+// edit in place. Every one of them changes the model, so it runs only inside an undo step.
 // Part of the one list (Operatii.hpp), with no include: the records its signatures name (Element.hpp,
-// ElementMemo.hpp) are included only where they are read, by the domain's wrappers (ApelModificari.hpp) and
-// the stand-in host.
+// ElementMemo.hpp, Selectie.hpp, Modificari.hpp) are included only where they are read, by the domain's
+// wrappers (ApelModificari.hpp) and the stand-in host.
 //
 // ElementImplicit: the caller sets header.typeID; the host fills the record with its tool's current settings
 //   and, when `memo` is given, the memo with host blocks the caller releases (ElibereazaMemo).
@@ -13,9 +13,13 @@
 //   from `element`, and with a memo the memo's parts named by `masca_memo`; `refacere` lets the host delete and
 //   remake the element when the change needs it.
 // StergeElementele: deletes the listed elements, all or none.
+// EditeazaElementele: moves or turns the listed elements (selection records, API_Neig: Selectie.hpp) as the
+//   edit record (Modificari.hpp) says, with what stands in them or belongs to them; all or none.
 #define KERVO_OPERATII_MODIFICARI(X)                                                                            \
     X(ElementImplicit, "", FirPrincipal, GSErrCode(API_Element* element, API_ElementMemo* memo))                \
     X(CreeazaElementul, "", FirPrincipal, GSErrCode(API_Element* element, const API_ElementMemo* memo))         \
     X(SchimbaElementul, "", FirPrincipal, GSErrCode(API_Element* element, const API_Element* masca,             \
       const API_ElementMemo* memo, std::uint64_t masca_memo, bool refacere))                                    \
-    X(StergeElementele, "", FirPrincipal, GSErrCode(const API_Guid* guiduri, std::int32_t numar))
+    X(StergeElementele, "", FirPrincipal, GSErrCode(const API_Guid* guiduri, std::int32_t numar))             \
+    X(EditeazaElementele, "", FirPrincipal, GSErrCode(const API_Neig* elemente, std::int32_t numar,           \
+      const API_EditPars* editare))

@@ -1,0 +1,21 @@
+#pragma once
+// The host's edit of elements in place: a move or a turn of a list of elements, given as the host's own
+// commands are, by points of the model.
+#include "IntrarePunct.hpp"  // API_Coord3D
+#include "Tipuri.hpp"
+
+// The edit to make, by its four-character code.
+enum API_EditCmdID : GSType {
+    APIEdit_Drag = CodSelector("DRAG"),    // move by the vector from begC to endC
+    APIEdit_Rotate = CodSelector("ROTZ"),  // turn about origC by the angle from begC to endC, in the plan
+};
+
+// One edit: its kind, whether the elements themselves change (1) rather than copies being made, and its points
+// (metres, model coordinates; a drag uses begC and endC only).
+struct API_EditPars {
+    API_EditCmdID typeID = APIEdit_Drag;
+    unsigned char withDelete = 0;
+    API_Coord3D origC;
+    API_Coord3D begC;
+    API_Coord3D endC;
+};

@@ -1,0 +1,89 @@
+// The edits of existing elements end to end: the service asks for a move with a turn, a thickness, a building
+// material and a slab's cover fill; the user consents in the host; the model changes in one undo step, which
+// Undo takes back byte for byte.
+#include <gtest/gtest.h>
+
+#include <rapidjson/document.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "Comun/Legatura/LegaturaDeProba.hpp"
+#include "Simulata/CampuriElement.hpp"
+#include "platforma/Cai.hpp"
+#include "text/Text.hpp"
+
+namespace {
+
+const std::string kPerete = "72A5008C-D4B1-57E5-B202-6B73A2E5047A";  // (0, 8) → (10, 8), with the entrance door
+const std::string kPereteSimplu = "189F3442-41FE-50B4-B409-07D140EDD989";
+const std::string kStalp = "5A1C0001-7E11-5C0A-8A00-00000000C001";
+const std::string kPlaca = "A54BE95E-1612-5472-8785-5BBAAC67675A";
+const std::string kCerere =
+    R"({"operatii":[{"tip":"muta","guid":")" + kPerete + R"(","dx":1,"rotire_grade":90,"centru_x":0,"centru_y":0},)"
+    R"({"tip":"dimensiuni","guid":")" + kPereteSimplu + R"(","grosime":0.2},)"
+    R"({"tip":"material","guid":")" + kStalp + R"(","material":"lemn structural"},)"
+    R"({"tip":"hasura","guid":")" + kPlaca + R"(","hasura":"Beton"}]})";
+
+// The project as the host saves it, as bytes.
+std::string Salvat(simulata::Gazda& gazda, const std::string& nume) {
+    const auto cale = std::filesystem::temp_directory_path() / nume;
+    std::string eroare;
+    EXPECT_TRUE(gazda.SalveazaProiectul(platforma::Utf16DinUtf8(cale.string()), eroare)) << eroare;
+    std::ifstream fisier(cale, std::ios::binary);
+    std::stringstream continut;
+    continut << fisier.rdbuf();
+    std::filesystem::remove(cale);
+    return continut.str();
+}
+
+const simulata::Element& Element(simulata::Gazda& gazda, const std::string& text) {
+    API_Guid guid;
+    guid.DinText(text.c_str());
+    return *gazda.Modelul().elemente.Gaseste(guid);
+}
+
+class Editari : public teste::LegaturaDeProba {};
+
+TEST_F(Editari, MutaDimensiuniMaterialHasuraIntrUnPas) {
+    Porneste();
+    DeschideProiectul(CaleaCasei());
+    ASSERT_TRUE(AsteaptaConectarea());
+    const std::string inainte = Salvat(*gazda, "kervo-editari-inainte.pln");
+
+    gazda->BuclaInAlerte(true);
+    gazda->AdaugaRaspunsLaAlerta(2);
+    const std::string id = fals.PuneComanda("modifica", kCerere);
+    std::string text = "<niciun raspuns>";
+    ASSERT_TRUE(Pana([&] {
+        for (const auto& r : fals.Raspunsurile())
+            if (r.comanda == id) {
+                text = r.eroare.empty() ? r.rezultat : "eroare: " + r.eroare;
+                return true;
+            }
+        return false;
+    }, std::chrono::seconds(30)));
+    rapidjson::Document raspuns;
+    raspuns.Parse(text.c_str());
+    ASSERT_TRUE(raspuns.IsObject()) << text;
+    EXPECT_EQ(raspuns["facute"].GetInt(), 4) << text;
+    EXPECT_EQ(raspuns["erori"].Size(), 0u) << text;
+    EXPECT_STREQ(raspuns["schimbari"][0]["descriere"].GetString(),
+                 "Mută elementul 72A5008C… cu (1.00; 0.00; 0.00) m, rotit 90.00° în jurul (0.00; 0.00)");
+
+    const simulata::Element& perete = Element(*gazda, kPerete);
+    EXPECT_NEAR(perete.inceput.x, -8.0, 1e-9);
+    EXPECT_NEAR(perete.inceput.y, 1.0, 1e-9);
+    EXPECT_NEAR(perete.capat.y, 11.0, 1e-9);
+    EXPECT_EQ(Element(*gazda, kPereteSimplu).grosime, 0.2);
+    EXPECT_EQ(Element(*gazda, kStalp).material, 5);
+    EXPECT_EQ(simulata::CampuriCitite(Element(*gazda, kPlaca).campuri).Intreg("hasura_acoperire", 0), 2);
+    ASSERT_EQ(gazda->NumelePasilor().size(), 1u);
+
+    ASSERT_TRUE(gazda->Anuleaza());
+    EXPECT_EQ(Salvat(*gazda, "kervo-editari-dupa.pln"), inainte);
+}
+
+}  // namespace

@@ -1,0 +1,230 @@
+// The stand-in host's edit of elements in place ('DRAG', 'ROTZ'): every point an element keeps moves, what
+// stands in or belongs to an element goes with it, all or none, and Undo takes it back.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "Apel.hpp"
+#include "ApelModificari.hpp"
+#include "ApelPasi.hpp"
+#include "Proba.hpp"
+#include "text/Text.hpp"
+#include "Simulata/CampuriElement.hpp"
+#include "Simulata/FormatProiect.hpp"
+
+namespace {
+
+using simulata::Element;
+using simulata::Punct;
+using simulata::TipElement;
+
+GS::Guid G(std::string_view text) {
+    GS::Guid guid;
+    EXPECT_TRUE(guid.DinText(text));
+    return guid;
+}
+
+const GS::Guid kPereteSud = G("34E54F61-3883-52CB-98BB-3379ACB49087");  // (10, 0) → (0, 0), window F-01
+const GS::Guid kFereastraF01 = G("EF65DB65-215C-5142-A46C-74C88E336C09");  // 7 m along it, sill 0.9 m
+const GS::Guid kLinieBlocata = G("5A1C0005-7E11-5C0A-8A00-00000000C005");
+const GS::Guid kStalp = G("5A1C0001-7E11-5C0A-8A00-00000000C001");
+
+using Corp = std::function<GSErrCode()>;
+GSErrCode CorpulPasului(void* date) { return (*static_cast<Corp*>(date))(); }
+GSErrCode Pas(Corp corp) {
+    const GS::UniString numele = GS::UniString::DinUtf8("KERVO: proba");
+    return api::RuleazaPasAnulabil(&numele, CorpulPasului, &corp);
+}
+
+void DeschideCasa(simulata::Gazda& gazda) {
+    const auto cale = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "Gazda" /
+                      "Proiecte" / "casa.pln";
+    std::string eroare;
+    ASSERT_TRUE(gazda.DeschideProiectul(platforma::Utf16DinUtf8(cale.string()), eroare)) << eroare;
+}
+
+API_Coord3D P(double x, double y, double z = 0.0) {
+    API_Coord3D p;
+    p.x = x, p.y = y, p.z = z;
+    return p;
+}
+
+API_EditPars Trage(double dx, double dy, double dz) {
+    API_EditPars editare;
+    editare.typeID = APIEdit_Drag;
+    editare.withDelete = 1;
+    editare.endC = P(dx, dy, dz);
+    return editare;
+}
+
+// A quarter turn (counter-clockwise) about (cx, cy).
+API_EditPars Roteste(double cx, double cy) {
+    API_EditPars editare;
+    editare.typeID = APIEdit_Rotate;
+    editare.withDelete = 1;
+    editare.origC = P(cx, cy), editare.begC = P(cx + 2, cy), editare.endC = P(cx, cy + 2);
+    return editare;
+}
+
+GSErrCode Editeaza(const std::vector<GS::Guid>& guiduri, const API_EditPars& editare) {
+    std::vector<API_Neig> lista;
+    for (const GS::Guid& guid : guiduri) lista.push_back(API_Neig{guid, API_ZombieElemID, 0});
+    return Pas([&] { return api::EditeazaElementele(lista.data(), static_cast<std::int32_t>(lista.size()), &editare); });
+}
+
+const Element& InModel(const simulata::Gazda& gazda, const GS::Guid& guid) {
+    static const Element kNiciunul{};
+    const Element* element = gazda.Modelul().elemente.Gaseste(guid);
+    EXPECT_NE(element, nullptr);
+    return element != nullptr ? *element : kNiciunul;
+}
+
+void EsteLa(const Punct& p, double x, double y, const std::string& ce) {
+    EXPECT_NEAR(p.x, x, 1e-9) << ce;
+    EXPECT_NEAR(p.y, y, 1e-9) << ce;
+}
+
+// What the host refuses, with nothing moved.
+TEST(Editare, Refuzuri) {
+    API_EditPars copie = Trage(1, 0, 0);
+    copie.withDelete = 0;
+    API_EditPars oglinda = Trage(1, 0, 0);
+    oglinda.typeID = static_cast<API_EditCmdID>(CodSelector("MIRR"));
+    API_EditPars nefinit = Trage(std::nan(""), 0, 0);
+    API_EditPars fara_unghi = Roteste(0, 0);
+    fara_unghi.begC = fara_unghi.origC;
+    struct Caz {
+        const char* nume;
+        std::vector<GS::Guid> guiduri;
+        API_EditPars editare;
+        GSErrCode cod;
+    };
+    const Caz cazuri[] = {
+        {"copii", {kStalp}, copie, api::kParametriGresiti},
+        {"alt fel", {kStalp}, oglinda, api::kParametriGresiti},
+        {"punct nefinit", {kStalp}, nefinit, api::kParametriGresiti},
+        {"rotire fara unghi", {kStalp}, fara_unghi, api::kParametriGresiti},
+        {"lista goala", {}, Trage(1, 0, 0), api::kParametriGresiti},
+        {"un GUID necunoscut", {kStalp, G("00000000-0000-0000-0000-00000000BEEF")}, Trage(1, 0, 0), api::kIdGresit},
+        {"pe strat blocat", {kStalp, kLinieBlocata}, Trage(1, 0, 0), api::kStratBlocat},
+        {"fereastra rotita singura", {kFereastraF01}, Roteste(0, 0), api::kRefuzat},
+    };
+    for (const Caz& caz : cazuri) {
+        SCOPED_TRACE(caz.nume);
+        teste::Proba proba;
+        DeschideCasa(proba.gazda);
+        const simulata::Model inainte = proba.gazda.Modelul();
+        EXPECT_EQ(Editeaza(caz.guiduri, caz.editare), caz.cod);
+        EXPECT_EQ(proba.gazda.Modelul(), inainte);
+    }
+    // Outside an undo step the model does not change.
+    teste::Proba proba;
+    DeschideCasa(proba.gazda);
+    const API_Neig stalp{kStalp, API_ColumnID, 0};
+    const API_EditPars editare = Trage(1, 0, 0);
+    EXPECT_EQ(api::EditeazaElementele(&stalp, 1, &editare), api::kInAfaraPasului);
+}
+
+// A window moved by itself slides along its wall by the part of the move along the wall and rises with the
+// move up; moved with its wall, it stays at its place in it.
+TEST(Editare, FereastraAlunecaPePerete) {
+    teste::Proba proba;
+    auto& gazda = proba.gazda;
+    DeschideCasa(gazda);
+    const Element fereastra = InModel(gazda, kFereastraF01);
+    // The wall runs towards -x: a move of (-1, 5) is 1 m along it.
+    ASSERT_EQ(Editeaza({kFereastraF01}, Trage(-1, 5, 0.1)), NoError);
+    EXPECT_DOUBLE_EQ(InModel(gazda, kFereastraF01).distanta, fereastra.distanta + 1.0);
+    EXPECT_DOUBLE_EQ(InModel(gazda, kFereastraF01).parapet, fereastra.parapet + 0.1);
+    ASSERT_EQ(Editeaza({kPereteSud, kFereastraF01}, Trage(3, 3, 0)), NoError);
+    EXPECT_DOUBLE_EQ(InModel(gazda, kFereastraF01).distanta, fereastra.distanta + 1.0);
+    EsteLa(InModel(gazda, kPereteSud).inceput, 13, 3, "the wall moved");
+}
+
+// A quarter turn about (1, 1), then a move: every kind's own points, angles and the points it keeps in its
+// fields; the project file keeps them, and Undo takes back each step.
+TEST(Editare, FiecareFelSeRotesteSiSeMuta) {
+    teste::Proba proba;
+    auto& gazda = proba.gazda;
+    DeschideCasa(gazda);
+    simulata::Model model = gazda.Modelul();
+    auto nou = [&](TipElement tip, const char* guid, std::vector<Punct> contur, Punct pozitie, const char* campuri) {
+        Element e;
+        e.tip = tip;
+        e.guid = G(guid);
+        e.strat = 4;
+        e.contur = std::move(contur);
+        e.pozitie = pozitie;
+        e.campuri = campuri;
+        model.elemente.Adauga(e);
+    };
+    const std::vector<Punct> dreptunghi{{3, 1}, {5, 1}, {5, 2}, {3, 2}};
+    nou(TipElement::Acoperis, "E0000001-0000-0000-0000-000000000001", dreptunghi, {}, R"({"pivot":[[3,1],[5,1]]})");
+    nou(TipElement::Scara, "E0000001-0000-0000-0000-000000000002", dreptunghi, {},
+        R"({"linia_baza":[[3,1],[5,1]],"linia_pasului":[[3,1.5],[5,1.5]]})");
+    nou(TipElement::Arc, "E0000001-0000-0000-0000-000000000003", {}, {3, 1},
+        R"({"raza_m":1,"unghi_inceput_rad":0,"unghi_capat_rad":1})");
+    nou(TipElement::Cota, "E0000001-0000-0000-0000-000000000004", {}, {},
+        R"({"puncte":[{"punct":[3,1]},{"punct":[5,1]}]})");
+    nou(TipElement::Invelitoare, "E0000001-0000-0000-0000-000000000005", {}, {},
+        R"({"extrudare_inceput":[3,1,2],"extrudare_vector":[1,0,0]})");
+    nou(TipElement::Lampa, "E0000001-0000-0000-0000-000000000006", {}, {3, 1}, "");
+    gazda.DeschideModelul(model);
+    const std::string text_inainte = [&] {
+        std::string text, eroare;
+        EXPECT_TRUE(simulata::ScrieProiectul(gazda.Modelul(), text, eroare)) << eroare;
+        return text;
+    }();
+
+    std::vector<GS::Guid> toate;
+    for (int i = 1; i <= 6; ++i) toate.push_back(G("E0000001-0000-0000-0000-00000000000" + std::to_string(i)));
+    ASSERT_EQ(Editeaza(toate, Roteste(1, 1)), NoError);
+    ASSERT_EQ(Editeaza(toate, Trage(10, 0, 0.5)), NoError);
+    // (3, 1) turns to (1, 3), then goes to (11, 3); (5, 1) to (11, 5).
+    const simulata::CampuriCitite a(InModel(gazda, toate[0]).campuri);
+    EsteLa(InModel(gazda, toate[0]).contur[0], 11, 3, "roof outline");
+    EsteLa(a.Puncte("pivot")[1], 11, 5, "roof pivot");
+    EXPECT_DOUBLE_EQ(InModel(gazda, toate[0]).cota, 0.5);
+    const simulata::CampuriCitite s(InModel(gazda, toate[1]).campuri);
+    EsteLa(s.Puncte("linia_baza")[0], 11, 3, "stair baseline");
+    EsteLa(s.Puncte("linia_pasului")[1], 10.5, 5, "stair walking line");
+    const simulata::CampuriCitite c(InModel(gazda, toate[2]).campuri);
+    EsteLa(InModel(gazda, toate[2]).pozitie, 11, 3, "arc centre");
+    EXPECT_NEAR(c.Numar("unghi_inceput_rad", 0), std::numbers::pi / 2, 1e-12);
+    EXPECT_NEAR(c.Numar("unghi_capat_rad", 0), 1 + std::numbers::pi / 2, 1e-12);
+    EXPECT_DOUBLE_EQ(InModel(gazda, toate[2]).cota, 0.0) << "a drawing stays in the plan";
+    const simulata::CampuriCitite d(InModel(gazda, toate[3]).campuri);
+    const rapidjson::Value* puncte = d.Membru("puncte");
+    ASSERT_TRUE(puncte != nullptr && puncte->IsArray());
+    const rapidjson::Value& punct = (*puncte)[1]["punct"];
+    EsteLa(Punct{punct[0].GetDouble(), punct[1].GetDouble()}, 11, 5, "dimension point");
+    const simulata::CampuriCitite i(InModel(gazda, toate[4]).campuri);
+    const rapidjson::Value* inceput = i.Membru("extrudare_inceput");
+    ASSERT_TRUE(inceput != nullptr && inceput->IsArray());
+    EXPECT_NEAR((*inceput)[0].GetDouble(), 11, 1e-9);
+    EXPECT_NEAR((*inceput)[2].GetDouble(), 2.5, 1e-9);
+    const rapidjson::Value* vector = i.Membru("extrudare_vector");
+    ASSERT_TRUE(vector != nullptr && vector->IsArray());
+    EXPECT_NEAR((*vector)[0].GetDouble(), 0, 1e-9);
+    EXPECT_NEAR((*vector)[1].GetDouble(), 1, 1e-9);
+    EsteLa(InModel(gazda, toate[5]).pozitie, 11, 3, "lamp");
+    EXPECT_NEAR(InModel(gazda, toate[5]).rotire, std::numbers::pi / 2, 1e-12);
+
+    // Saved and read back, nothing is lost.
+    std::string text, eroare;
+    ASSERT_TRUE(simulata::ScrieProiectul(gazda.Modelul(), text, eroare)) << eroare;
+    simulata::Model citit;
+    ASSERT_TRUE(simulata::CitesteProiectul(text, citit, eroare)) << eroare;
+    EXPECT_EQ(citit.elemente, gazda.Modelul().elemente);
+    ASSERT_TRUE(gazda.Anuleaza());
+    ASSERT_TRUE(gazda.Anuleaza());
+    ASSERT_TRUE(simulata::ScrieProiectul(gazda.Modelul(), text, eroare)) << eroare;
+    EXPECT_EQ(text, text_inainte);
+}
+
+}  // namespace
