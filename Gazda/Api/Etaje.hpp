@@ -19,11 +19,20 @@ struct API_StoryInfo {
     GSHandle data = nullptr;
 };
 
+// What the story command does with the story of `index`.
 enum API_StoryCmdID : int {
     APIStory_GoTo = 0,
+    APIStory_InsAbove = 2,      // a new story above it, `height` high, named `uName`
+    APIStory_InsBelow = 3,      // a new story below it
+    APIStory_SetHeight = 4,     // its height becomes `height`
+    APIStory_Rename = 5,        // its name becomes `uName`
+    APIStory_SetElevation = 6,  // its level becomes `elevation`
 };
 
 struct API_StoryCmdType {
     API_StoryCmdID action = APIStory_GoTo;
     short index = 0;
+    double height = 0.0;                       // metres
+    double elevation = 0.0;                    // metres above the project zero
+    char16_t uName[API_UniLongNameLen] = {};  // zero-terminated UTF-16
 };

@@ -1,7 +1,9 @@
 #pragma once
-// A tool of the toolbox: the element type it makes and its variation.
+// A tool of the toolbox: the element type it makes and its variation; a tool's default element is an
+// API_Element.
 #include <cstdint>
 
+#include "Element.hpp"
 #include "Elemente.hpp"
 
 struct API_ToolBoxItem {

@@ -263,6 +263,7 @@ void CitesteEtajele(const Valoare& lista, Model& model) {
         etaj.index = static_cast<short>(obiect.IntregObligatoriu("index", kShortMinim, kShortMaxim));
         etaj.nivel = obiect.Numar("nivel_m", 0.0);
         etaj.nume = obiect.Text("nume");
+        etaj.inaltime = obiect.Numar("inaltime_m", 0.0);
         obiect.Termina();
         model.etaje.push_back(std::move(etaj));
     }

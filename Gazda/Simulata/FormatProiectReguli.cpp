@@ -33,6 +33,8 @@ std::string VerificaEtajele(const Model& model) {
             return "etajul " + Numarul(etaj.index) + " " + Citeaza(etaj.nume) +
                    " trebuie să fie mai sus decât etajul " + Numarul(dedesubt.index);
     }
+    for (const Etaj& etaj : model.etaje)
+        if (etaj.inaltime < 0.0) return "etajul " + Numarul(etaj.index) + " are înălțimea negativă";
     if (CautaEtajul(model, model.etaj_curent) == nullptr)
         return "etajul curent " + Numarul(model.etaj_curent) + " nu există";
     return {};

@@ -166,6 +166,7 @@ std::string EtajInText(const Etaj& etaj, std::string& eroare) {
     rand.Intreg("index", etaj.index);
     rand.Text("nume", etaj.nume);
     rand.Numar("nivel_m", etaj.nivel);
+    if (etaj.inaltime != 0.0) rand.Numar("inaltime_m", etaj.inaltime);
     return rand.Gata();
 }
 

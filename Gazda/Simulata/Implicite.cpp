@@ -31,6 +31,7 @@ std::vector<Element> Construieste() {
     adauga(TipElement::Obiect, [](Element&) {});
     adauga(TipElement::Lampa, [](Element&) {});
     adauga(TipElement::Zona, [](Element& e) { e.inaltime = 3.0; });
+    adauga(TipElement::Hasura, [](Element& e) { e.campuri = R"({"hasura":1})"; });  // the first fill
     return implicite;
 }
 

@@ -33,6 +33,9 @@ struct Etaj {
     short index = 0;
     double nivel = 0.0;  // metres above the project zero
     GS::UniString nume;
+    // The top story's own height, 0 when none was set; every other story's height is the distance to the
+    // next level (Simulata/ComenziEtaje.hpp).
+    double inaltime = 0.0;
     friend bool operator==(const Etaj&, const Etaj&) = default;
 };
 

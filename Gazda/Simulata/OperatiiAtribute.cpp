@@ -1,8 +1,10 @@
-// The attributes of the open project: the list of one type, one attribute by type and index, and a new one.
+// The attributes of the open project: the list of one type, one attribute by type and index, a new one, a
+// change of one's record, and a layer combination applied to the layers.
 #include "Simulata/OperatiiAtribute.hpp"
 
 #include <algorithm>
 #include <limits>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,6 +31,18 @@ constexpr const char* kGrupIntersectie = "grup_intersectie";
 
 std::int32_t GrupulDeIntersectie(const Atribut& strat) {
     return strat.campuri.empty() ? 0 : CampuriCitite(strat.campuri).Intreg(kGrupIntersectie, 0);
+}
+
+// The layer names a layer combination lists under `cheie` ("ascunse", "blocate"), in lower case.
+std::set<platforma::TextLat> NumeleDinCombinatie(const CampuriCitite& campuri, const char* cheie) {
+    std::set<platforma::TextLat> nume;
+    const rapidjson::Value* lista = campuri.Membru(cheie);
+    if (lista == nullptr || !lista->IsArray()) return nume;
+    for (const rapidjson::Value& valoare : lista->GetArray())
+        if (valoare.IsString())
+            nume.insert(platforma::TransformaInLitereMici(
+                platforma::Utf16DinUtf8(std::string_view(valoare.GetString(), valoare.GetStringLength()))));
+    return nume;
 }
 
 }  // namespace
@@ -94,6 +108,55 @@ GSErrCode OperatiiAtribute::CreeazaAtributul(API_Token, API_Attribute* atribut) 
     });
     if (cod == NoError) atribut->header.index = nou.index;
     return cod;
+}
+
+// The record only: the name, when one is given (still unique in its type ignoring case), and the flags.
+GSErrCode OperatiiAtribute::SchimbaAtributul(API_Token, API_Attribute* atribut) {
+    if (atribut == nullptr || !TipCunoscut(atribut->header.typeID)) return api::kParametriGresiti;
+    if (!proiect.Deschis()) return api::kRefuzat;
+    if (const GSErrCode cod = proiect.CerePas(); cod != NoError) return cod;
+    const auto tip = static_cast<TipAtribut>(atribut->header.typeID);
+    const int index = atribut->header.index;
+    if (CautaAtributul(proiect.Modelul(), tip, index) == nullptr) return api::kIdGresit;
+    const GS::UniString* nume = atribut->header.uniStringNamePtr;
+    if (nume != nullptr) {
+        if (nume->IsEmpty()) return api::kParametriGresiti;
+        for (const Atribut& existent : proiect.Modelul().atribute)
+            if (existent.tip == tip && existent.index != index &&
+                platforma::ComparaFaraMajuscule(existent.nume.Unitati(), nume->Unitati()))
+                return api::kNumeFolosit;
+    }
+    const std::uint32_t flaguri = atribut->header.flags;
+    return proiect.Schimba([&](Model& model) {
+        Atribut& tinta = *CautaAtributul(model, tip, index);
+        if (nume != nullptr) tinta.nume = *nume;
+        tinta.flaguri.biti = flaguri;
+    });
+}
+
+// A layer combination names the layers it hides ("ascunse") and locks ("blocate"), ignoring letter case; applied,
+// every layer is hidden and locked as it says, and the others are shown and unlocked. The host's own layer
+// stays shown and unlocked.
+GSErrCode OperatiiAtribute::AplicaCombinatiaDeStraturi(API_Token, API_AttributeIndex index) {
+    if (!proiect.Deschis()) return api::kRefuzat;
+    if (const GSErrCode cod = proiect.CerePas(); cod != NoError) return cod;
+    const Atribut* combinatie = CautaAtributul(proiect.Modelul(), TipAtribut::CombinatieStraturi, index);
+    if (combinatie == nullptr) return api::kIdGresit;
+    const CampuriCitite campuri(combinatie->campuri);
+    const auto ascunse = NumeleDinCombinatie(campuri, "ascunse");
+    const auto blocate = NumeleDinCombinatie(campuri, "blocate");
+    constexpr auto kAscuns = static_cast<std::uint32_t>(FanionStrat::Ascuns);
+    constexpr auto kBlocat = static_cast<std::uint32_t>(FanionStrat::Blocat);
+    return proiect.Schimba([&](Model& model) {
+        for (Atribut& strat : model.atribute) {
+            if (strat.tip != TipAtribut::Strat || strat.index == api::kStratulGazdei) continue;
+            const platforma::TextLat nume = platforma::TransformaInLitereMici(strat.nume.Unitati());
+            std::uint32_t biti = strat.flaguri.biti & ~(kAscuns | kBlocat);
+            if (ascunse.count(nume) != 0) biti |= kAscuns;
+            if (blocate.count(nume) != 0) biti |= kBlocat;
+            strat.flaguri.biti = biti;
+        }
+    });
 }
 
 }  // namespace simulata

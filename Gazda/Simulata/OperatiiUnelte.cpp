@@ -1,7 +1,15 @@
-// The toolbox: the active tool and the tools' settings dialogs, answered by the scripted user.
+// The toolbox: the active tool, the tools' settings dialogs, answered by the scripted user, and the tools'
+// default elements.
 #include <algorithm>
 #include <array>
+#include <string>
 
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+#include "Simulata/CampuriElement.hpp"
+#include "Simulata/Implicite.hpp"
+#include "Simulata/InregistrareElement.hpp"
 #include "Simulata/OperatiiUnelte.hpp"
 
 namespace simulata {
@@ -36,6 +44,20 @@ GSErrCode VerificaUnealta(const Proiectul& proiect, const Vedere& vedere, const 
     return NoError;
 }
 
+// A Fill's pattern, kept among its extra fields under "hasura".
+void PuneHasura(Element& element, std::int32_t hasura) {
+    rapidjson::Document campuri;
+    if (element.campuri.empty() || campuri.Parse(element.campuri.data(), element.campuri.size()).HasParseError() ||
+        !campuri.IsObject())
+        campuri.SetObject();
+    campuri.RemoveMember("hasura");
+    campuri.AddMember("hasura", hasura, campuri.GetAllocator());
+    rapidjson::StringBuffer text;
+    rapidjson::Writer<rapidjson::StringBuffer> scriitor(text);
+    campuri.Accept(scriitor);
+    element.campuri.assign(text.GetString(), text.GetSize());
+}
+
 }  // namespace
 
 GSErrCode OperatiiUnelte::ActiveazaUnealta(API_Token, const API_ToolBoxItem* unealta) {
@@ -50,6 +72,33 @@ GSErrCode OperatiiUnelte::DialogulSetarilorUneltei(API_Token, const API_ToolBoxI
     vedere.setari_deschise.push_back(*unealta);
     const auto& inchide = vedere.inchide_setarile;
     return !inchide || inchide(*unealta) ? NoError : api::kAnulat;
+}
+
+// The tool's default as the element it makes would be changed by mask, checked as the host checks an element,
+// and kept as the project's own default. A Fill's pattern must be a fill of the project.
+GSErrCode OperatiiUnelte::SchimbaImplicitulUneltei(API_Token, const API_Element* element, const API_Element* masca) {
+    if (element == nullptr || masca == nullptr) return api::kParametriGresiti;
+    if (!proiect.Deschis()) return api::kRefuzat;
+    if (const GSErrCode cod = proiect.CerePas(); cod != NoError) return cod;
+    const Model& model = proiect.Modelul();
+    const auto tip = static_cast<TipElement>(element->header.typeID);
+    const Element* implicit = ImplicitulUneltei(model, tip);
+    if (implicit == nullptr) return api::kParametriGresiti;
+    Element nou = *implicit;
+    if (const GSErrCode cod = AplicaInregistrarea(model, blocuri, *element, masca, nullptr, 0, nou); cod != NoError)
+        return cod;
+    if (tip == TipElement::Hasura && api::EsteMarcat(masca->hatch.fillInd)) {
+        if (CautaAtributul(model, TipAtribut::Hasura, element->hatch.fillInd) == nullptr) return api::kIdGresit;
+        PuneHasura(nou, element->hatch.fillInd);
+    }
+    return proiect.Schimba([&](Model& schimbat) {
+        for (Element& propriu : schimbat.implicite)
+            if (propriu.tip == tip) {
+                propriu = std::move(nou);
+                return;
+            }
+        schimbat.implicite.push_back(std::move(nou));
+    });
 }
 
 }  // namespace simulata

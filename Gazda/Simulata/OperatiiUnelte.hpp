@@ -1,7 +1,8 @@
 #pragma once
-// The stand-in host's operations of one domain, the toolbox: they read whether a project is open and change the
-// view's tool.
+// The stand-in host's operations of one domain, the toolbox: they read whether a project is open, change the
+// view's tool and change the project's tool defaults.
 #include "Operatii/Unelte.hpp"
+#include "Simulata/Blocuri.hpp"
 #include "Simulata/Implementari.hpp"
 #include "Simulata/Proiectul.hpp"
 #include "Simulata/Vedere.hpp"
@@ -10,8 +11,9 @@
 namespace simulata {
 
 struct OperatiiUnelte {
-    const Proiectul& proiect;
+    Proiectul& proiect;
     Vedere& vedere;
+    const Blocuri& blocuri;
 
     KERVO_OPERATIILE_DOMENIULUI(OperatiiUnelte, KERVO_OPERATII_UNELTE)
 };

@@ -96,7 +96,7 @@ OperatiiFerestre Gazda::OperatiilePentru<OperatiiFerestre>() {
 
 template <>
 OperatiiUnelte Gazda::OperatiilePentru<OperatiiUnelte>() {
-    return {proiect_, vedere_};
+    return {proiect_, vedere_, blocuri_};
 }
 
 template <>

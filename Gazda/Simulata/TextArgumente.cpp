@@ -1,5 +1,7 @@
 #include "Simulata/TextArgumente.hpp"
+#include "text/Text.hpp"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace simulata {
@@ -55,7 +57,13 @@ std::string TextArgument(API_ServerApplicationInfo* info) { return info == nullp
 std::string TextArgument(const API_StoryCmdType* comanda) {
     if (comanda == nullptr) return "null";
     const std::string actiune = comanda->action == APIStory_GoTo ? "GoTo" : std::to_string(comanda->action);
-    return "{" + actiune + ", etaj " + std::to_string(comanda->index) + "}";
+    if (comanda->action == APIStory_GoTo) return "{" + actiune + ", etaj " + std::to_string(comanda->index) + "}";
+    // The other commands with what they carry; the name to its first zero, never past the field.
+    const char16_t* nume = comanda->uName;
+    const std::u16string text(nume, std::find(nume, nume + API_UniLongNameLen, u'\0'));
+    return "{" + actiune + ", etaj " + std::to_string(comanda->index) + ", inaltime " +
+           std::to_string(comanda->height) + ", cota " + std::to_string(comanda->elevation) + ", nume " +
+           platforma::Utf8DinUtf16(text) + "}";
 }
 
 std::string TextArgument(bool* valoare) { return valoare == nullptr ? "null" : "&"; }

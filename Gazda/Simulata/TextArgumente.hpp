@@ -130,6 +130,8 @@ std::string TextArgument(API_ListaAtribute* lista);
 std::string TextArgument(API_Attribute* atribut);
 std::string TextArgument(API_GeoLocation* geolocatie);
 std::string TextArgument(API_SurveyPointTransformation* transformare);
+std::string TextArgument(const API_GeoLocation* geolocatie);
+std::string TextArgument(const void* date);
 std::string TextArgument(API_LibPart* obiect);
 std::string TextArgument(double* numar);
 std::string TextArgument(IO::Location* locatie);

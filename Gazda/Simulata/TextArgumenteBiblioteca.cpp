@@ -15,6 +15,10 @@ std::string TextArgument(API_Attribute* atribut) {
 
 std::string TextArgument(API_GeoLocation* geolocatie) { return geolocatie == nullptr ? "null" : "&"; }
 
+std::string TextArgument(const API_GeoLocation* geolocatie) { return geolocatie == nullptr ? "null" : "&"; }
+
+std::string TextArgument(const void* date) { return date == nullptr ? "null" : "date"; }
+
 std::string TextArgument(API_SurveyPointTransformation* transformare) { return transformare == nullptr ? "null" : "&"; }
 
 std::string TextArgument(API_LibPart* obiect) {

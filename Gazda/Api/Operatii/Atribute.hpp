@@ -1,10 +1,14 @@
 #pragma once
 // Project attributes: every attribute of one type, one attribute with its name, and a new attribute (inside an
 // undo step: the name, from the string `uniStringNamePtr` points at, must be new to its type ignoring case; the
-// new index is written into the record).
+// new index is written into the record), a change of one attribute's record (its name, when `uniStringNamePtr`
+// points at one, and its flags; inside an undo step) and the layer combination of an index applied to the
+// layers (inside an undo step).
 // Part of the one list (Operatii.hpp), with no include: the records its signatures name (Atribute.hpp) are
 // included only where they are read, by the domain's wrappers (ApelAtribute.hpp) and the stand-in host.
 #define KERVO_OPERATII_ATRIBUTE(X)                                                                              \
     X(ListaAtributelor, "", FirPrincipal, GSErrCode(API_AttrTypeID tip, API_ListaAtribute* lista))              \
     X(CitesteAtributul, "", FirPrincipal, GSErrCode(API_Attribute* atribut))                                   \
-    X(CreeazaAtributul, "", FirPrincipal, GSErrCode(API_Attribute* atribut))
+    X(CreeazaAtributul, "", FirPrincipal, GSErrCode(API_Attribute* atribut))                                   \
+    X(SchimbaAtributul, "", FirPrincipal, GSErrCode(API_Attribute* atribut))                                   \
+    X(AplicaCombinatiaDeStraturi, "CCLC", FirPrincipal, GSErrCode(API_AttributeIndex index))

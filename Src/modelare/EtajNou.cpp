@@ -1,0 +1,47 @@
+// "etaj_nou": a story inserted above or below a story.
+#include <string>
+
+#include "baza/MembriJson.hpp"
+#include "baza/Utf8DinUniString.hpp"
+#include "modelare/ComandaEtajului.hpp"
+#include "modelare/ExplicaCodulDeEroare.hpp"
+#include "modelare/SchimbariProiect.hpp"
+#include "modelare/TexteOperatiei.hpp"
+
+namespace modelare {
+
+std::string PregatesteEtajNou(const rapidjson::Value& intrare, Operatie& operatie) {
+    const std::string nume = comenzi::CitesteTextOptional(intrare, "nume");
+    if (nume.empty() || nume.size() > 200) return "la etaj_nou dai `nume`";
+    operatie.nume_atribut = comenzi::UniStringDinUtf8(nume);
+    const auto inaltime = intrare.FindMember("inaltime");
+    operatie.inaltime = inaltime != intrare.MemberEnd() && inaltime->value.IsNumber() ? inaltime->value.GetDouble() : 0.0;
+    if (operatie.inaltime < 1.0 || operatie.inaltime > 30.0)
+        return "la etaj_nou dai `inaltime` în metri (între 1 și 30)";
+    const auto sub = intrare.FindMember("sub");
+    operatie.sub = sub != intrare.MemberEnd() && sub->value.IsTrue();
+
+    // Without `fata_de`, the lowest story for a story below, else the highest.
+    std::int64_t referinta = 0;
+    if (const auto fata_de = CitesteIndexulEtajului(intrare, "fata_de")) {
+        referinta = *fata_de;
+    } else {
+        const InfoEtaj proiect = CitesteInfoEtaj(0);
+        referinta = operatie.sub ? proiect.primul : proiect.ultimul;
+    }
+    const InfoEtaj info = CitesteInfoEtajulNumarului(referinta);
+    if (!info.gasit) return "etajul " + std::to_string(referinta) + " nu există în model";
+    operatie.etaj = static_cast<short>(referinta);
+    operatie.descriere = "Etaj nou „" + nume + "”, " + (operatie.sub ? "sub" : "deasupra") + " etajului " +
+                         std::to_string(referinta) + " („" + info.nume + "”), înălțime " +
+                         FormateazaCuPunct(operatie.inaltime) + " m";
+    return {};
+}
+
+std::string ExecutaEtajNou(const Operatie& operatie) {
+    const GSErrCode cod = ComandaEtajului(operatie.sub ? APIStory_InsBelow : APIStory_InsAbove, operatie.etaj,
+                                          operatie.inaltime, 0.0, operatie.nume_atribut);
+    return cod == NoError ? std::string() : ExplicaCodulDeEroare(cod);
+}
+
+}  // namespace modelare

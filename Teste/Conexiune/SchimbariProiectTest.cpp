@@ -1,0 +1,86 @@
+// Project-level changes end to end: the service asks for a new story, a story's height, a layer, the layer
+// combination, the working units, the Fill tool's fill and the geo-reference in one batch; the user consents
+// in the host; one Undo gives the project back as it was saved.
+#include <gtest/gtest.h>
+
+#include <rapidjson/document.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "Comun/Legatura/LegaturaDeProba.hpp"
+#include "platforma/Cai.hpp"
+#include "text/Text.hpp"
+
+namespace {
+
+rapidjson::Document Json(const std::string& text) {
+    rapidjson::Document document;
+    document.Parse(text.c_str());
+    return document;
+}
+
+std::string Salvat(simulata::Gazda& gazda, const std::string& nume) {
+    const auto cale = std::filesystem::temp_directory_path() / nume;
+    std::string eroare;
+    EXPECT_TRUE(gazda.SalveazaProiectul(platforma::Utf16DinUtf8(cale.string()), eroare)) << eroare;
+    std::ifstream fisier(cale, std::ios::binary);
+    std::stringstream continut;
+    continut << fisier.rdbuf();
+    std::filesystem::remove(cale);
+    return continut.str();
+}
+
+class SchimbariProiect : public teste::LegaturaDeProba {
+protected:
+    std::string Trimite(const std::string& parametri) {
+        const std::string id = fals.PuneComanda("modifica", parametri);
+        std::string raspuns = "<niciun raspuns>";
+        EXPECT_TRUE(Pana([&] {
+            for (const auto& r : fals.Raspunsurile())
+                if (r.comanda == id) {
+                    raspuns = r.eroare.empty() ? r.rezultat : "eroare: " + r.eroare;
+                    return true;
+                }
+            return false;
+        }, std::chrono::seconds(30)));
+        return raspuns;
+    }
+};
+
+TEST_F(SchimbariProiect, UnLotDeSchimbariAleProiectuluiSeDesfaceCuUnUndo) {
+    Porneste();
+    DeschideProiectul(CaleaCasei());
+    ASSERT_TRUE(AsteaptaConectarea());
+    const std::string inainte = Salvat(*gazda, "kervo-proiect-inainte.pln");
+
+    gazda->AdaugaRaspunsLaAlerta(2);
+    const rapidjson::Document r = Json(Trimite(
+        R"({"operatii":[{"tip":"etaj_nou","nume":"Subsol","inaltime":2.6,"sub":true},)"
+        R"({"tip":"etaj","index":0,"inaltime":3.2},)"
+        R"({"tip":"strat","nume":"Instalații","creeaza":true,"blocat":true},)"
+        R"({"tip":"combinatie_straturi","nume":"Plan de arhitectură"},)"
+        R"({"tip":"unitati","lungime":"m","zecimale":3},)"
+        R"({"tip":"hasura_implicita","hasura":"Cărămidă"},)"
+        R"({"tip":"georeferentiere","x":0,"y":0,"est":430000,"nord":480000}]})"));
+    ASSERT_TRUE(r.IsObject());
+    EXPECT_TRUE(r["modificat"].GetBool());
+    EXPECT_EQ(r["facute"].GetInt(), 7);
+    EXPECT_EQ(r["erori"].Size(), 0u);
+
+    const simulata::Model& model = gazda->Modelul();
+    ASSERT_EQ(model.etaje.size(), 3u);
+    EXPECT_EQ(model.etaje[0].index, -1);
+    EXPECT_DOUBLE_EQ(model.etaje[0].nivel, -2.6);
+    EXPECT_DOUBLE_EQ(model.etaje[2].nivel, 3.2);
+    EXPECT_EQ(model.preferinte.unitate_lungime, 0);
+    EXPECT_EQ(model.preferinte.zecimale_lungime, 3);
+    EXPECT_DOUBLE_EQ(model.proiect.georeferinta.est, 430000.0);
+    ASSERT_EQ(gazda->NumelePasilor().size(), 1u);
+
+    ASSERT_TRUE(gazda->Anuleaza());
+    EXPECT_EQ(Salvat(*gazda, "kervo-proiect-dupa.pln"), inainte);
+}
+
+}  // namespace
