@@ -52,7 +52,8 @@ void EditeazaCampurile(const Editare& editare, Element& element) {
     if (rapidjson::Value* puncte = membru("puncte"); puncte != nullptr && puncte->IsArray()) {
         for (auto& punct : puncte->GetArray())
             if (punct.IsObject())
-                if (const auto p = punct.FindMember("punct"); p != punct.MemberEnd()) EditeazaPunctul(editare, p->value, false);
+                if (const auto p = punct.FindMember("punct"); p != punct.MemberEnd())
+                    EditeazaPunctul(editare, p->value, false);
         schimbat = true;
     }
     // A shell's start rises with the move; its extrusion turns with the shell.
@@ -60,7 +61,8 @@ void EditeazaCampurile(const Editare& editare, Element& element) {
         EditeazaPunctul(editare, *inceput, true);
         schimbat = true;
     }
-    if (rapidjson::Value* vector = membru("extrudare_vector"); vector != nullptr && EstePunct(*vector) && editare.unghi != 0.0) {
+    rapidjson::Value* vector = membru("extrudare_vector");
+    if (vector != nullptr && EstePunct(*vector) && editare.unghi != 0.0) {
         const Editare intoarcere{{0.0, 0.0}, editare.unghi, 0.0, 0.0, 0.0};
         EditeazaPunctul(intoarcere, *vector, false);
         schimbat = true;

@@ -145,11 +145,12 @@ GSErrCode OperatiiModificari::EditeazaElementele(API_Token, const API_Neig* elem
     }
     // What belongs to an edited element goes with it, to any depth; doors and windows follow their wall.
     std::unordered_set<GS::Guid, GS::GuidHash> cu_ele;
+    auto editat = [&](const GS::Guid& guid) { return editate.contains(guid) || cu_ele.contains(guid); };
     for (bool adaugat = true; adaugat;) {
         adaugat = false;
         for (const Element& element : model.elemente)
-            if (!element.proprietar.IsNull() && (editate.contains(element.proprietar) || cu_ele.contains(element.proprietar)) &&
-                !editate.contains(element.guid) && cu_ele.insert(element.guid).second)
+            if (!element.proprietar.IsNull() && editat(element.proprietar) && !editate.contains(element.guid) &&
+                cu_ele.insert(element.guid).second)
                 adaugat = true;
     }
     return proiect.Schimba([&](Model& m) {
