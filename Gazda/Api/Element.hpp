@@ -77,6 +77,7 @@ struct API_OpeningType {
     bool openingSide = false;  // the side it opens to
     bool refSide = false;      // the side its reference lies on
     API_Guid owner;            // the wall
+    double objLoc = 0.0;       // along the wall, from its start point to the opening's middle
 };
 
 // Objects and lamps.
@@ -87,6 +88,7 @@ struct API_ObjectType {
     double xRatio = 0.0;  // size A
     double yRatio = 0.0;  // size B
     API_Guid owner;       // the element it belongs to; nil for a free object
+    double level = 0.0;   // its base above its story
 };
 
 struct API_SlabType {

@@ -443,6 +443,8 @@ std::vector<PiesaBiblioteca> CitestePiesele(const Valoare& lista, const std::str
         piesa.cale = obiect.Text("cale");
         piesa.a = obiect.Numar("a_m", piesa.a);
         piesa.b = obiect.Numar("b_m", piesa.b);
+        piesa.origine_x = obiect.Numar("origine_x_m", piesa.origine_x);
+        piesa.origine_y = obiect.Numar("origine_y_m", piesa.origine_y);
         obiect.Termina();
         piese.push_back(std::move(piesa));
     }

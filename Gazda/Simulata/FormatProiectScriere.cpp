@@ -300,6 +300,8 @@ std::string PiesaInText(const PiesaBiblioteca& piesa, std::string& eroare) {
     if (!piesa.cale.IsEmpty()) rand.Text("cale", piesa.cale);
     if (!(piesa.a == kImplicita.a)) rand.Numar("a_m", piesa.a);
     if (!(piesa.b == kImplicita.b)) rand.Numar("b_m", piesa.b);
+    if (!(piesa.origine_x == kImplicita.origine_x)) rand.Numar("origine_x_m", piesa.origine_x);
+    if (!(piesa.origine_y == kImplicita.origine_y)) rand.Numar("origine_y_m", piesa.origine_y);
     return rand.Gata();
 }
 

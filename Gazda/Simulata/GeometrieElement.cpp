@@ -72,6 +72,24 @@ std::vector<Punct> ConturulPeretelui(const Element& perete, const CampuriCitite&
             la(perete.inceput, inceput.stanga)};
 }
 
+std::vector<Punct> ColturileObiectului(const Model& model, const Element& obiect, const CampuriCitite& campuri) {
+    // Its sizes, else its part's; the part's origin may lie away from its corner.
+    const PiesaBiblioteca* piesa = nullptr;
+    for (std::size_t i = 1; i <= model.biblioteca.Numar() && piesa == nullptr; ++i)
+        if (const PiesaBiblioteca* p = model.biblioteca.Piesa(static_cast<std::int64_t>(i)); p->nume == obiect.obiect)
+            piesa = p;
+    double latime = campuri.Numar("a_m", 0.0), adancime = campuri.Numar("b_m", 0.0);
+    if (!(latime > 0.0)) latime = piesa != nullptr ? piesa->a : 0.0;
+    if (!(adancime > 0.0)) adancime = piesa != nullptr ? piesa->b : 0.0;
+    const double ox = piesa != nullptr ? piesa->origine_x : 0.0, oy = piesa != nullptr ? piesa->origine_y : 0.0;
+    const double c = std::cos(obiect.rotire), s = std::sin(obiect.rotire);
+    std::vector<Punct> colturi;
+    for (const Punct& p : {Punct{-ox, -oy}, Punct{latime - ox, -oy}, Punct{latime - ox, adancime - oy},
+                           Punct{-ox, adancime - oy}})
+        colturi.push_back({obiect.pozitie.x + p.x * c - p.y * s, obiect.pozitie.y + p.x * s + p.y * c});
+    return colturi;
+}
+
 API_Box3D CutiaElementului(const Model& model, const Element& element, const CampuriCitite& campuri) {
     API_Box3D cutie;
     if (const rapidjson::Value* data = campuri.Membru("cutie"); data != nullptr && data->IsArray() && data->Size() == 6) {
@@ -101,6 +119,10 @@ API_Box3D CutiaElementului(const Model& model, const Element& element, const Cam
                 puncte.push_back({perete->inceput.x + d.x * t, perete->inceput.y + d.y * t});
             }
         }
+    }
+    if (puncte.empty() && (element.tip == TipElement::Obiect || element.tip == TipElement::Lampa)) {
+        const std::vector<Punct> colturi = ColturileObiectului(model, element, campuri);
+        puncte.insert(puncte.end(), colturi.begin(), colturi.end());
     }
     if (puncte.empty()) puncte.push_back(element.pozitie);
     cutie.xMin = cutie.yMin = std::numeric_limits<double>::max();

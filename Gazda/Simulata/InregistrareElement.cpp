@@ -450,6 +450,7 @@ GSErrCode AplicaElementeleNoi(const Model& model, const Blocuri& blocuri, const 
     }
     return NoError;
 }
+
 // The fills an element shows: a fill element's pattern, a slab's own cover fill and its switch. Kept in the
 // element's bag; a fill the project lacks is refused.
 template <typename Marcat>
@@ -469,6 +470,20 @@ GSErrCode AplicaHasurile(const Model& model, const API_Element& e, const Marcat&
         }
         if (marcat(e.slab.useFloorFill)) campuri.Bool("hasura_acoperire_proprie", e.slab.useFloorFill, false);
     }
+    return NoError;
+}
+
+// A door or a window lies within its wall: its width, centred on its place along the wall, between the
+// wall's ends (to a tenth of a millimetre), and a size the host can build. Else kParametriGresiti, the code of
+// every record the host cannot build.
+GSErrCode VerificaGolulInPerete(const Model& model, const Element& gol) {
+    const Element* perete = model.elemente.Gaseste(gol.proprietar);
+    if (perete == nullptr) return api::kIdGresit;
+    const double lungime = Distanta(perete->inceput, perete->capat);
+    const double jumatate = gol.latime / 2.0;
+    if (!Finit({gol.latime, gol.inaltime, gol.parapet, gol.distanta}) || !(gol.latime > 0.0) ||
+        !(gol.inaltime > 0.0) || gol.distanta - jumatate < -1e-4 || gol.distanta + jumatate > lungime + 1e-4)
+        return api::kParametriGresiti;
     return NoError;
 }
 
@@ -574,6 +589,7 @@ GSErrCode AplicaInregistrarea(const Model& model, const Blocuri& blocuri, const 
             if (marcat(o.width)) tinta.latime = o.width;
             if (marcat(o.height)) tinta.inaltime = o.height;
             if (marcat(o.lower)) tinta.parapet = o.lower;
+            if (marcat(o.objLoc)) tinta.distanta = o.objLoc;
             if (marcat(o.libInd))
                 if (const GSErrCode cod = AplicaPiesa(model, o.libInd, tinta)) return cod;
             if (din_memo_parametri)
@@ -601,6 +617,7 @@ GSErrCode AplicaInregistrarea(const Model& model, const Blocuri& blocuri, const 
                 if (const GSErrCode cod = AplicaParametrii(blocuri, memo->params, tinta)) return cod;
             if (marcat(o.pos)) tinta.pozitie = PunctDin(o.pos);
             if (marcat(o.angle)) tinta.rotire = o.angle;
+            if (marcat(o.level)) tinta.cota = o.level;
             if (marcat(o.owner)) {
                 if (!o.owner.IsNull() && (model.elemente.Gaseste(o.owner) == nullptr || o.owner == tinta.guid))
                     return api::kIdGresit;
@@ -694,6 +711,7 @@ GSErrCode AplicaInregistrarea(const Model& model, const Blocuri& blocuri, const 
         case TipElement::Usa:
         case TipElement::Fereastra:
             if (tinta.proprietar.IsNull()) return api::kParametriGresiti;
+            if (const GSErrCode cod = VerificaGolulInPerete(model, tinta)) return cod;
             break;
         default: break;
     }

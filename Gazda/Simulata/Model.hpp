@@ -247,6 +247,10 @@ struct PiesaBiblioteca {
     GS::UniString cale;
     double a = 1.0;
     double b = 1.0;
+    // Where the part's origin (its placement point) lies from its corner, in its own axes: a part drawn around
+    // its centre has (A / 2, B / 2), so its box starts that far before the placement point.
+    double origine_x = 0.0;
+    double origine_y = 0.0;
     friend bool operator==(const PiesaBiblioteca&, const PiesaBiblioteca&) = default;
 };
 

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "Simulata/OperatiiBiblioteca.hpp"
+#include "ElementMemo.hpp"
 #include "text/Text.hpp"
 
 namespace simulata {
@@ -88,9 +89,17 @@ GSErrCode OperatiiBiblioteca::ParametriiObiectului(API_Token, std::int32_t index
     if (piesa == nullptr) return api::kIdGresit;
     *a = piesa->a;
     *b = piesa->b;
-    // The stand-in keeps no additional parameters; the list is still the caller's to release.
-    *numar_parametri = 0;
-    *parametri = blocuri.Aloca(0);
+    // The part's list holds its sizes A and B as lengths; the list is the caller's to release.
+    const GSHandle bloc = blocuri.Aloca(2 * sizeof(API_AddParType));
+    auto* lista = reinterpret_cast<API_AddParType*>(*bloc);
+    for (int i = 0; i < 2; ++i) {
+        API_AddParType& p = *new (&lista[i]) API_AddParType{};
+        p.name[0] = i == 0 ? 'A' : 'B';
+        p.typeID = APIParT_Length;
+        p.real = i == 0 ? piesa->a : piesa->b;
+    }
+    *numar_parametri = 2;
+    *parametri = bloc;
     return NoError;
 }
 

@@ -190,6 +190,7 @@ void UmpleElementul(const Element& element, const CampuriCitite& c, RegistreElem
             e.opening.openingSide = c.Bool("o_side", false);
             e.opening.refSide = c.Bool("ref_side", false);
             e.opening.owner = element.proprietar;
+            e.opening.objLoc = element.distanta;
             break;
         case TipElement::Obiect:
         case TipElement::Lampa:
@@ -197,6 +198,7 @@ void UmpleElementul(const Element& element, const CampuriCitite& c, RegistreElem
             e.object.pos = Coord(element.pozitie), e.object.angle = element.rotire;
             e.object.xRatio = c.Numar("a_m", 0.0), e.object.yRatio = c.Numar("b_m", 0.0);
             e.object.owner = element.proprietar;
+            e.object.level = element.cota;
             break;
         case TipElement::Placa:
             e.slab.thickness = element.grosime, e.slab.level = element.cota;

@@ -10,6 +10,7 @@
 #include "ApelModificari.hpp"
 #include "baza/Rapoarte.hpp"
 #include "modelare/CalculeazaAriaCuSemn.hpp"
+#include "modelare/ParametriiPiesei.hpp"
 #include "modelare/PoligonulGazdei.hpp"
 #include "modelare/TexteOperatiei.hpp"
 
@@ -63,6 +64,24 @@ GSErrCode UmpleScara(API_Element& e, API_ElementMemo& memo, const Operatie& o) {
     return NoError;
 }
 
+// A door or a window: the named part with its parameters and sizes, the wall, the place along it, and the
+// sizes and parapet given; the rest stays the tool's.
+GSErrCode UmpleGolul(API_Element& e, API_ElementMemo& memo, const Operatie& o) {
+    if (o.index_piesa > 0) {
+        double a = 0.0, b = 0.0;
+        if (const GSErrCode cod = PuneParametriiPiesei(o.index_piesa, memo, a, b)) return cod;
+        e.opening.libInd = o.index_piesa;
+        if (a > 0.0) e.opening.width = a;
+        if (b > 0.0) e.opening.height = b;
+    }
+    e.opening.owner = o.perete_gazda;
+    e.opening.objLoc = o.pozitie;
+    if (o.latime > 0.0) e.opening.width = o.latime;
+    if (o.inaltime > 0.0) e.opening.height = o.inaltime;
+    if (o.are_parapet) e.opening.lower = o.parapet;
+    return NoError;
+}
+
 // The fields of the record and memo the operation sets; everything else stays the tool's.
 GSErrCode Umple(std::int32_t tip, API_Element& e, API_ElementMemo& memo, const Operatie& o, bool& comutat) {
     switch (tip) {
@@ -89,6 +108,8 @@ GSErrCode Umple(std::int32_t tip, API_Element& e, API_ElementMemo& memo, const O
             return ConstruiestePoligonulGazdei(o.puncte, e.slab.poly, memo, e.slab.sideMat);
         case API_RoofID: return UmpleAcoperisul(e, memo, o);
         case API_StairID: return UmpleScara(e, memo, o);
+        case API_DoorID:
+        case API_WindowID: return UmpleGolul(e, memo, o);
         default: return NoError;
     }
 }

@@ -26,13 +26,13 @@ TEST(BibliotecaGazdei, CasaIncarcaFisierulEiApoiPieseleProprii) {
     simulata::Model casa;
     std::string eroare;
     ASSERT_TRUE(simulata::IncarcaProiectul(Lat(Proiecte() / "casa.pln"), casa, eroare)) << eroare;
-    EXPECT_EQ(casa.biblioteca.din_fisiere.size(), 23u);
+    EXPECT_EQ(casa.biblioteca.din_fisiere.size(), 24u);
     EXPECT_TRUE(casa.biblioteca.negasite.empty());
-    ASSERT_EQ(casa.biblioteca.Numar(), 24u);
+    ASSERT_EQ(casa.biblioteca.Numar(), 25u);
     EXPECT_EQ(casa.biblioteca.Piesa(1)->nume.InUtf8(), "General GDL Object");
-    EXPECT_EQ(casa.biblioteca.Piesa(24)->nume.InUtf8(), "Ușă Glisantă");
+    EXPECT_EQ(casa.biblioteca.Piesa(25)->nume.InUtf8(), "Ușă Glisantă");
     EXPECT_EQ(casa.biblioteca.Piesa(0), nullptr);
-    EXPECT_EQ(casa.biblioteca.Piesa(25), nullptr);
+    EXPECT_EQ(casa.biblioteca.Piesa(26), nullptr);
 }
 
 // A library file that is not there is left out, as the host opens a project whose library is missing; one

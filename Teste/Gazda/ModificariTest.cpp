@@ -122,8 +122,8 @@ TEST(Modificari, ElementeNoiDinImpliciteleUneltelor) {
         {"invelitoare", API_ShellID, 5, [](API_Element&, Memo&) {}},
         {"scara", API_StairID, 8,
          [](API_Element&, Memo& m) { m.memo.coords = Memo::Bloc(std::vector<API_Coord>{{}, {20, 0}, {24, 0}}); }},
-        {"usa", API_DoorID, 7, [](API_Element& e, Memo&) { e.opening.owner = kPereteSud; }},
-        {"fereastra", API_WindowID, 7, [](API_Element& e, Memo&) { e.opening.owner = kPereteSud; }},
+        {"usa", API_DoorID, 7, [](API_Element& e, Memo&) { e.opening.owner = kPereteSud, e.opening.objLoc = 5; }},
+        {"fereastra", API_WindowID, 7, [](API_Element& e, Memo&) { e.opening.owner = kPereteSud, e.opening.objLoc = 5; }},
         {"obiect", API_ObjectID, 1, [](API_Element& e, Memo&) { e.object.pos = {21, 1}; }},
         {"lampa", API_LampID, 1, [](API_Element& e, Memo&) { e.object.pos = {21, 1}; }},
         {"zona", API_ZoneID, 6, [](API_Element& e, Memo& m) { m.Contur(kPatrat, e.zone.poly); }},
@@ -336,6 +336,7 @@ TEST(Modificari, ParametriiFerestreiDinMemo) {
     parametri[1].typeMod = API_ParArray, parametri[1].dim1 = 2, parametri[1].dim2 = 2;
     parametri[1].array = Memo::Bloc(std::vector<double>{1, 2, 3, 4});
     fereastra.opening.owner = kPereteSud;
+    fereastra.opening.objLoc = 5;
     ASSERT_EQ(Pas([&] { return api::CreeazaElementul(&fereastra, &memo.memo); }), NoError);
 
     Memo citit;

@@ -21,12 +21,13 @@ int CitiriDePiese(const Casa& c) { return c.gazda.NumarApeluri(api::IdOperatie::
 TEST(Biblioteca, PrivireaDeAnsambluPeDosare) {
     Casa c;
     const std::string asteptat =
-        R"({"incarcate":13,"categorii":[{"dosar":"Biblioteca Kervo 28 / Tâmplărie / Ferestre","obiecte":3},)"
+        R"({"incarcate":14,"categorii":[{"dosar":"Biblioteca Kervo 28 / Tâmplărie / Ferestre","obiecte":3},)"
         R"({"dosar":"Biblioteca Kervo 28 / Iluminat / Interior","obiecte":2},)"
         R"({"dosar":"Biblioteca Kervo 28 / Mobilier / Dormitor","obiecte":2},)"
         R"({"dosar":"Biblioteca Kervo 28 / Mobilier / Scaune","obiecte":2},)"
         R"({"dosar":"Biblioteca Kervo 28 / Tâmplărie / Uși","obiecte":2},)"
-        R"j({"dosar":"(încorporate)","obiecte":1},{"dosar":"Biblioteca Kervo 28 / Mobilier / Mese","obiecte":1}]})j";
+        R"j({"dosar":"(încorporate)","obiecte":1},{"dosar":"Biblioteca Kervo 28 / Mobilier / Mese","obiecte":1},)j"
+        R"({"dosar":"Proiecte / Scanari / Nor.LCF","obiecte":1}]})";
     EXPECT_EQ(c.Ruleaza("biblioteca"), asteptat);
     // Only stop words or one-letter words: the overview, not an empty search; `tip` not a text counts as absent.
     EXPECT_EQ(c.Ruleaza("biblioteca", R"({"cauta":["de","a pe"],"tip":5,"id":7})"), asteptat);
@@ -45,7 +46,7 @@ TEST(Biblioteca, CautareaDupaCuvinteSiDupaId) {
     } cazuri[] = {
         // Whole words in the name score 6 each, a word inside a name 4.
         {R"({"cauta":"Scaun BIROU"})",
-         R"({"incarcate":13,"potrivite":2,"rezultate":[{"nume":"Scaun Birou 01","id":"{0000006C-4B1B-4C1B-8B1B-00000000CA5A}-{0000006C-0000-4000-8000-000000000001}",)"
+         R"({"incarcate":14,"potrivite":2,"rezultate":[{"nume":"Scaun Birou 01","id":"{0000006C-4B1B-4C1B-8B1B-00000000CA5A}-{0000006C-0000-4000-8000-000000000001}",)"
          R"("tip":"obiect","subtip":"Furniture","subtipuri":"Furniture < Model Element < General GDL Object",)"
          R"("dosar":"Biblioteca Kervo 28 / Mobilier / Scaune","a":0.6,"b":0.6},)"
          R"({"nume":"Scaunel","id":"{0000006D-4B1B-4C1B-8B1B-00000000CA5A}-{0000006D-0000-4000-8000-000000000001}",)"
@@ -53,11 +54,11 @@ TEST(Biblioteca, CautareaDupaCuvinteSiDupaId) {
          R"("dosar":"Biblioteca Kervo 28 / Mobilier / Scaune","a":0.35,"b":0.35}],"trunchiat":false})"},
         // The name without diacritics and in other letter case; a part kept in the project has no folder.
         {R"({"id":"usa GLISANTA","cauta":"pat"})",
-         R"({"incarcate":13,"potrivite":1,"rezultate":[{"nume":"Ușă Glisantă","id":"{5C1D0A11-7E57-4A5A-9C1D-0000000000C5}-{5C1D0A11-7E57-4A5A-9C1D-000000000001}",)"
+         R"({"incarcate":14,"potrivite":1,"rezultate":[{"nume":"Ușă Glisantă","id":"{5C1D0A11-7E57-4A5A-9C1D-0000000000C5}-{5C1D0A11-7E57-4A5A-9C1D-000000000001}",)"
          R"("tip":"usa","subtip":"Door","subtipuri":"Door < Model Element < General GDL Object","a":1.8,"b":2.1}],"trunchiat":false})"},
         // The main id alone is not the part's id.
         {R"({"id":"{00000065-4B1B-4C1B-8B1B-00000000CA5A}"})",
-         R"({"incarcate":13,"potrivite":0,"rezultate":[],"trunchiat":false})"},
+         R"({"incarcate":14,"potrivite":0,"rezultate":[],"trunchiat":false})"},
     };
     for (const auto& caz : cazuri) EXPECT_EQ(c.Ruleaza("biblioteca", caz.parametri), caz.raspuns) << caz.parametri;
     EXPECT_NE(c.Ruleaza("biblioteca", std::string(R"({"id":")") + kUsa + R"("})").find(R"("potrivite":1,"rezultate":[{"nume":"Ușă de intrare")"),
@@ -257,7 +258,7 @@ TEST(ObiectulDePlasat, TipulSiRecordulGazdei) {
         const char* tip;
         std::int32_t index;
     } cazuri[] = {{kUsa, "usa", 9}, {"Aplică perete", "lampa", 20}, {"Luminator mansardă", "luminator", 13},
-                  {"Ușă Glisantă", "usa", 24}, {"Masă dreptunghiulară", "obiect", 14}};
+                  {"Ușă Glisantă", "usa", 25}, {"Masă dreptunghiulară", "obiect", 14}};
     for (const auto& caz : cazuri) {
         EXPECT_EQ(citire::GasesteObiectulDePlasat(caz.cerut, obiect, tip), "") << caz.cerut;
         EXPECT_EQ(tip, caz.tip) << caz.cerut;
