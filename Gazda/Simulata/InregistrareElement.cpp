@@ -450,6 +450,7 @@ GSErrCode AplicaElementeleNoi(const Model& model, const Blocuri& blocuri, const 
     }
     return NoError;
 }
+
 // The fills an element shows: a fill element's pattern, a slab's own cover fill and its switch. Kept in the
 // element's bag; a fill the project lacks is refused.
 template <typename Marcat>

@@ -24,7 +24,8 @@ void UmpleMemo(const Element& element, std::uint64_t masca, Blocuri& blocuri, AP
 // holds for the element's kind when `masca` is null (a new element, whose header gives its story), else only
 // the fields marked in `masca` (the header's story and type are never changed). What the fields imply follows:
 // a composite gives the thickness, a top link the height. Checks what the host checks of the result (the
-// layer, the story, the attributes it names, the outline, the owner wall) and answers the host's code;
+// layer, the story, the attributes it names, the outline, the owner wall, a door or window lying within that
+// wall: kParametriGresiti) and answers the host's code;
 // `tinta` is then half-filled and must be dropped.
 GSErrCode AplicaInregistrarea(const Model& model, const Blocuri& blocuri, const API_Element& inregistrare,
                               const API_Element* masca, const API_ElementMemo* memo, std::uint64_t masca_memo,

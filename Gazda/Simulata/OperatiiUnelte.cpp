@@ -2,12 +2,6 @@
 // default elements.
 #include <algorithm>
 #include <array>
-#include <string>
-
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
-
-#include "Simulata/CampuriElement.hpp"
 #include "Simulata/Implicite.hpp"
 #include "Simulata/InregistrareElement.hpp"
 #include "Simulata/OperatiiUnelte.hpp"
@@ -44,20 +38,6 @@ GSErrCode VerificaUnealta(const Proiectul& proiect, const Vedere& vedere, const 
     return NoError;
 }
 
-// A Fill's pattern, kept among its extra fields under "hasura".
-void PuneHasura(Element& element, std::int32_t hasura) {
-    rapidjson::Document campuri;
-    if (element.campuri.empty() || campuri.Parse(element.campuri.data(), element.campuri.size()).HasParseError() ||
-        !campuri.IsObject())
-        campuri.SetObject();
-    campuri.RemoveMember("hasura");
-    campuri.AddMember("hasura", hasura, campuri.GetAllocator());
-    rapidjson::StringBuffer text;
-    rapidjson::Writer<rapidjson::StringBuffer> scriitor(text);
-    campuri.Accept(scriitor);
-    element.campuri.assign(text.GetString(), text.GetSize());
-}
-
 }  // namespace
 
 GSErrCode OperatiiUnelte::ActiveazaUnealta(API_Token, const API_ToolBoxItem* unealta) {
@@ -74,8 +54,8 @@ GSErrCode OperatiiUnelte::DialogulSetarilorUneltei(API_Token, const API_ToolBoxI
     return !inchide || inchide(*unealta) ? NoError : api::kAnulat;
 }
 
-// The tool's default as the element it makes would be changed by mask, checked as the host checks an element,
-// and kept as the project's own default. A Fill's pattern must be a fill of the project.
+// The tool's default as the element it makes would be changed by mask (a Fill's pattern too), checked as the
+// host checks an element, and kept as the project's own default.
 GSErrCode OperatiiUnelte::SchimbaImplicitulUneltei(API_Token, const API_Element* element, const API_Element* masca) {
     if (element == nullptr || masca == nullptr) return api::kParametriGresiti;
     if (!proiect.Deschis()) return api::kRefuzat;
@@ -87,10 +67,6 @@ GSErrCode OperatiiUnelte::SchimbaImplicitulUneltei(API_Token, const API_Element*
     Element nou = *implicit;
     if (const GSErrCode cod = AplicaInregistrarea(model, blocuri, *element, masca, nullptr, 0, nou); cod != NoError)
         return cod;
-    if (tip == TipElement::Hasura && api::EsteMarcat(masca->hatch.fillInd)) {
-        if (CautaAtributul(model, TipAtribut::Hasura, element->hatch.fillInd) == nullptr) return api::kIdGresit;
-        PuneHasura(nou, element->hatch.fillInd);
-    }
     return proiect.Schimba([&](Model& schimbat) {
         for (Element& propriu : schimbat.implicite)
             if (propriu.tip == tip) {

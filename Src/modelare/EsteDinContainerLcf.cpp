@@ -5,6 +5,7 @@
 #include "ApelBiblioteca.hpp"
 #include "Biblioteca.hpp"
 #include "baza/Utf8DinUniString.hpp"
+#include "modelare/TexteOperatiei.hpp"
 
 namespace modelare {
 
@@ -31,10 +32,8 @@ bool EsteDinContainerLcf(const API_Element& obiect) {
     const GSErrCode cod = api::CitesteObiectulBibliotecii(&piesa);
     locatie.locatie = piesa.location;
     if (cod != NoError || locatie.locatie == nullptr || locatie.locatie->cale.IsEmpty()) return false;
-    std::string cale = comenzi::Utf8DinUniString(locatie.locatie->cale);
     // Byte by byte, ASCII letters only: the other bytes of a UTF-8 path stay as they are.
-    for (char& c : cale)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    const std::string cale = ScrieCuLitereMici(comenzi::Utf8DinUniString(locatie.locatie->cale));
     return cale.find(".lcf") != std::string::npos;
 }
 

@@ -6,7 +6,8 @@
 //
 // CautaObiectulBibliotecii: by `ownUnID` when it is not empty, else by `docu_UName`; `cu_avertisment` would let
 // the host show a warning for a missing part, `primul` takes the first of parts of the same name.
-// ParametriiObiectului: the additional parameters come in a block the caller releases (ElibereazaManer).
+// ParametriiObiectului: the part's default sizes A and B, and its parameter list (API_AddParType, A and B among
+// them as lengths) in a block the caller releases (ElibereazaManer) or hands to a new element's memo.
 #define KERVO_OPERATII_BIBLIOTECA(X)                                                                            \
     X(NumarulObiectelorBibliotecii, "", FirPrincipal, GSErrCode(std::int32_t* numar))                          \
     X(CitesteObiectulBibliotecii, "", FirPrincipal, GSErrCode(API_LibPart* obiect))                             \
