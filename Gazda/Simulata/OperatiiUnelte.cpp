@@ -2,6 +2,7 @@
 // default elements.
 #include <algorithm>
 #include <array>
+
 #include "Simulata/Implicite.hpp"
 #include "Simulata/InregistrareElement.hpp"
 #include "Simulata/OperatiiUnelte.hpp"
