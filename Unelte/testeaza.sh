@@ -12,7 +12,8 @@ ctest --preset debug --parallel "$(nproc)"
 # The main job, as a user runs it: it ends well and plays the whole conversation.
 bash Unelte/ruleaza.sh >build/rulare.txt 2>&1 || { cat build/rulare.txt; exit 1; }
 for rand in '<- c4 arata: ok' '[evidentiere] ' 'fisier primit la /archicad/plansa' 'bulina.png: ' \
-    '"facute": 3,' '"facute": 7,' 'aprobata in chat (2 operatii)' 'nu mai e valabila' '[gazda] anulat "KERVO: 3 modificări"' \
+    '"facute": 3,' '"facute": 7,' '"facute": 4,' 'ales cu clic: (2.00; 3.00)' 'Etaj nou „Subsol”' 'Mută elementul 72A5008C…' \
+    'aprobata in chat (2 operatii)' 'nu mai e valabila' '[gazda] anulat "KERVO: 3 modificări"' \
     'necunoscuta: eroare: comanda necunoscuta' 'la revedere: sesiune-1'; do
   grep -qF -- "$rand" build/rulare.txt || { cat build/rulare.txt; echo "lipseste din rulare: $rand" >&2; exit 1; }
 done
