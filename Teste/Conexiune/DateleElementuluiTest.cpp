@@ -5,12 +5,8 @@
 
 #include <rapidjson/document.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "Comun/Legatura/LegaturaDeProba.hpp"
-#include "platforma/Cai.hpp"
 #include "text/Text.hpp"
 
 namespace {
@@ -18,43 +14,17 @@ namespace {
 const std::string kPerete = "72A5008C-D4B1-57E5-B202-6B73A2E5047A";
 const std::string kLiving = "568BEA68-1DDD-596F-9745-45DACD02E494";
 
-std::string Salvat(simulata::Gazda& gazda, const std::string& nume) {
-    const auto cale = std::filesystem::temp_directory_path() / nume;
-    std::string eroare;
-    EXPECT_TRUE(gazda.SalveazaProiectul(platforma::Utf16DinUtf8(cale.string()), eroare)) << eroare;
-    std::ifstream fisier(cale, std::ios::binary);
-    std::stringstream continut;
-    continut << fisier.rdbuf();
-    std::filesystem::remove(cale);
-    return continut.str();
-}
-
-class DateleElementului : public teste::LegaturaDeProba {
-protected:
-    std::string Trimite(const std::string& comanda, const std::string& parametri) {
-        const std::string id = fals.PuneComanda(comanda, parametri);
-        std::string raspuns = "<niciun raspuns>";
-        EXPECT_TRUE(Pana([&] {
-            for (const auto& r : fals.Raspunsurile())
-                if (r.comanda == id) {
-                    raspuns = r.eroare.empty() ? r.rezultat : "eroare: " + r.eroare;
-                    return true;
-                }
-            return false;
-        }, std::chrono::seconds(30)));
-        return raspuns;
-    }
-};
+using DateleElementului = teste::LegaturaDeProba;
 
 TEST_F(DateleElementului, ClasaZonaSiProprietateaPrinServiciu) {
     Porneste();
     DeschideProiectul(CaleaCasei());
     ASSERT_TRUE(AsteaptaConectarea());
-    const std::string inainte = Salvat(*gazda, "kervo-date-inainte.pln");
+    const std::string inainte = ProiectulSalvat("kervo-date-inainte.pln");
 
     gazda->BuclaInAlerte(true);
     gazda->AdaugaRaspunsLaAlerta(2);
-    const std::string raspuns = Trimite(
+    const std::string raspuns = Raspunsul(
         "modifica",
         R"({"operatii":[{"tip":"clasificare","guid":")" + kPerete + R"(","clasa":"Perete interior"},)"
         R"({"tip":"zona","guid":")" + kLiving + R"(","nume":"Salon","numar":"010"},)"
@@ -66,7 +36,7 @@ TEST_F(DateleElementului, ClasaZonaSiProprietateaPrinServiciu) {
     EXPECT_EQ(r["erori"].Size(), 0u) << raspuns;
     EXPECT_STREQ(r["schimbari"][1]["descriere"].GetString(), "Zona 001 „Living”: nume → „Salon” număr → „010”");
 
-    const std::string citit = Trimite("elemente", R"({"guiduri":[")" + kPerete + R"(",")" + kLiving +
+    const std::string citit = Raspunsul("elemente", R"({"guiduri":[")" + kPerete + R"(",")" + kLiving +
                                                       R"("],"proprietati":true})");
     EXPECT_NE(citit.find(R"({"sistem":"Clasificare Kervo","cod":"PE-INT","nume":"Perete interior"})"),
               std::string::npos)
@@ -75,7 +45,7 @@ TEST_F(DateleElementului, ClasaZonaSiProprietateaPrinServiciu) {
     EXPECT_NE(citit.find(R"("nume":"Salon","numar":"010")"), std::string::npos) << citit;
 
     ASSERT_TRUE(gazda->Anuleaza());
-    EXPECT_EQ(Salvat(*gazda, "kervo-date-dupa.pln"), inainte);
+    EXPECT_EQ(ProiectulSalvat("kervo-date-dupa.pln"), inainte);
 }
 
 }  // namespace

@@ -6,13 +6,9 @@
 #include <rapidjson/document.h>
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "Comun/Legatura/LegaturaDeProba.hpp"
 #include "Simulata/CampuriElement.hpp"
-#include "platforma/Cai.hpp"
 #include "text/Text.hpp"
 
 namespace {
@@ -27,44 +23,23 @@ const std::string kCerere =
     R"({"tip":"material","guid":")" + kStalp + R"(","material":"lemn structural"},)"
     R"({"tip":"hasura","guid":")" + kPlaca + R"(","hasura":"Beton"}]})";
 
-// The project as the host saves it, as bytes.
-std::string Salvat(simulata::Gazda& gazda, const std::string& nume) {
-    const auto cale = std::filesystem::temp_directory_path() / nume;
-    std::string eroare;
-    EXPECT_TRUE(gazda.SalveazaProiectul(platforma::Utf16DinUtf8(cale.string()), eroare)) << eroare;
-    std::ifstream fisier(cale, std::ios::binary);
-    std::stringstream continut;
-    continut << fisier.rdbuf();
-    std::filesystem::remove(cale);
-    return continut.str();
-}
-
 const simulata::Element& Element(simulata::Gazda& gazda, const std::string& text) {
     API_Guid guid;
     guid.DinText(text.c_str());
     return *gazda.Modelul().elemente.Gaseste(guid);
 }
 
-class Editari : public teste::LegaturaDeProba {};
+using Editari = teste::LegaturaDeProba;
 
 TEST_F(Editari, MutaDimensiuniMaterialHasuraIntrUnPas) {
     Porneste();
     DeschideProiectul(CaleaCasei());
     ASSERT_TRUE(AsteaptaConectarea());
-    const std::string inainte = Salvat(*gazda, "kervo-editari-inainte.pln");
+    const std::string inainte = ProiectulSalvat("kervo-editari-inainte.pln");
 
     gazda->BuclaInAlerte(true);
     gazda->AdaugaRaspunsLaAlerta(2);
-    const std::string id = fals.PuneComanda("modifica", kCerere);
-    std::string text = "<niciun raspuns>";
-    ASSERT_TRUE(Pana([&] {
-        for (const auto& r : fals.Raspunsurile())
-            if (r.comanda == id) {
-                text = r.eroare.empty() ? r.rezultat : "eroare: " + r.eroare;
-                return true;
-            }
-        return false;
-    }, std::chrono::seconds(30)));
+    const std::string text = Raspunsul("modifica", kCerere);
     rapidjson::Document raspuns;
     raspuns.Parse(text.c_str());
     ASSERT_TRUE(raspuns.IsObject()) << text;
@@ -83,7 +58,7 @@ TEST_F(Editari, MutaDimensiuniMaterialHasuraIntrUnPas) {
     ASSERT_EQ(gazda->NumelePasilor().size(), 1u);
 
     ASSERT_TRUE(gazda->Anuleaza());
-    EXPECT_EQ(Salvat(*gazda, "kervo-editari-dupa.pln"), inainte);
+    EXPECT_EQ(ProiectulSalvat("kervo-editari-dupa.pln"), inainte);
 }
 
 }  // namespace

@@ -4,12 +4,8 @@
 
 #include <rapidjson/document.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "Comun/Legatura/LegaturaDeProba.hpp"
-#include "platforma/Cai.hpp"
 #include "text/Text.hpp"
 
 namespace {
@@ -27,45 +23,17 @@ rapidjson::Document Json(const std::string& text) {
     return document;
 }
 
-// The project as the host saves it, as bytes.
-std::string Salvat(simulata::Gazda& gazda, const std::string& nume) {
-    const auto cale = std::filesystem::temp_directory_path() / nume;
-    std::string eroare;
-    EXPECT_TRUE(gazda.SalveazaProiectul(platforma::Utf16DinUtf8(cale.string()), eroare)) << eroare;
-    std::ifstream fisier(cale, std::ios::binary);
-    std::stringstream continut;
-    continut << fisier.rdbuf();
-    std::filesystem::remove(cale);
-    return continut.str();
-}
-
-class Modifica : public Conexiune {
-protected:
-    // The reply to one command the service sent.
-    std::string Trimite(const std::string& parametri) {
-        const std::string id = fals.PuneComanda("modifica", parametri);
-        std::string raspuns = "<niciun raspuns>";
-        EXPECT_TRUE(Pana([&] {
-            for (const auto& r : fals.Raspunsurile())
-                if (r.comanda == id) {
-                    raspuns = r.eroare.empty() ? r.rezultat : "eroare: " + r.eroare;
-                    return true;
-                }
-            return false;
-        }, std::chrono::seconds(30)));
-        return raspuns;
-    }
-};
+using Modifica = Conexiune;
 
 TEST_F(Modifica, AcordatInArchicadSeFaceIntrUnPasSiUndoIlDesface) {
     Porneste();
     DeschideProiectul(CaleaCasei());
     ASSERT_TRUE(AsteaptaConectarea());
-    const std::string inainte = Salvat(*gazda, "kervo-inainte.pln");
+    const std::string inainte = ProiectulSalvat("kervo-inainte.pln");
 
     // Refused: nothing changes.
     gazda->AdaugaRaspunsLaAlerta(1);
-    EXPECT_EQ(Trimite(kTrei), R"({"modificat":false,"motiv":"omul a refuzat in Archicad"})");
+    EXPECT_EQ(Raspunsul("modifica", kTrei), R"({"modificat":false,"motiv":"omul a refuzat in Archicad"})");
     EXPECT_TRUE(gazda->NumelePasilor().empty());
 
     // Accepted, with the service's call delivered twice: the dialog runs the host's queued calls as a modal
@@ -73,7 +41,7 @@ TEST_F(Modifica, AcordatInArchicadSeFaceIntrUnPasSiUndoIlDesface) {
     gazda->BuclaInAlerte(true);
     gazda->AdaugaRaspunsLaAlerta(2);
     gazda->UrmatorulApelDinBucla(simulata::Livrare::Dubla);
-    const rapidjson::Document raspuns = Json(Trimite(kTrei));
+    const rapidjson::Document raspuns = Json(Raspunsul("modifica", kTrei));
     ASSERT_TRUE(raspuns.IsObject());
     EXPECT_TRUE(raspuns["modificat"].GetBool());
     EXPECT_EQ(raspuns["facute"].GetInt(), 3);
@@ -92,7 +60,7 @@ TEST_F(Modifica, AcordatInArchicadSeFaceIntrUnPasSiUndoIlDesface) {
     EXPECT_EQ(gazda->NumelePasilor()[0].InUtf8(), "KERVO: 3 modificări");
 
     ASSERT_TRUE(gazda->Anuleaza());
-    EXPECT_EQ(Salvat(*gazda, "kervo-dupa.pln"), inainte);
+    EXPECT_EQ(ProiectulSalvat("kervo-dupa.pln"), inainte);
 }
 
 }  // namespace

@@ -5,12 +5,8 @@
 
 #include <rapidjson/document.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "Comun/Legatura/LegaturaDeProba.hpp"
-#include "platforma/Cai.hpp"
 #include "text/Text.hpp"
 
 namespace {
@@ -21,42 +17,16 @@ rapidjson::Document Json(const std::string& text) {
     return document;
 }
 
-std::string Salvat(simulata::Gazda& gazda, const std::string& nume) {
-    const auto cale = std::filesystem::temp_directory_path() / nume;
-    std::string eroare;
-    EXPECT_TRUE(gazda.SalveazaProiectul(platforma::Utf16DinUtf8(cale.string()), eroare)) << eroare;
-    std::ifstream fisier(cale, std::ios::binary);
-    std::stringstream continut;
-    continut << fisier.rdbuf();
-    std::filesystem::remove(cale);
-    return continut.str();
-}
-
-class SchimbariProiect : public teste::LegaturaDeProba {
-protected:
-    std::string Trimite(const std::string& parametri) {
-        const std::string id = fals.PuneComanda("modifica", parametri);
-        std::string raspuns = "<niciun raspuns>";
-        EXPECT_TRUE(Pana([&] {
-            for (const auto& r : fals.Raspunsurile())
-                if (r.comanda == id) {
-                    raspuns = r.eroare.empty() ? r.rezultat : "eroare: " + r.eroare;
-                    return true;
-                }
-            return false;
-        }, std::chrono::seconds(30)));
-        return raspuns;
-    }
-};
+using SchimbariProiect = teste::LegaturaDeProba;
 
 TEST_F(SchimbariProiect, UnLotDeSchimbariAleProiectuluiSeDesfaceCuUnUndo) {
     Porneste();
     DeschideProiectul(CaleaCasei());
     ASSERT_TRUE(AsteaptaConectarea());
-    const std::string inainte = Salvat(*gazda, "kervo-proiect-inainte.pln");
+    const std::string inainte = ProiectulSalvat("kervo-proiect-inainte.pln");
 
     gazda->AdaugaRaspunsLaAlerta(2);
-    const rapidjson::Document r = Json(Trimite(
+    const rapidjson::Document r = Json(Raspunsul("modifica", 
         R"({"operatii":[{"tip":"etaj_nou","nume":"Subsol","inaltime":2.6,"sub":true},)"
         R"({"tip":"etaj","index":0,"inaltime":3.2},)"
         R"({"tip":"strat","nume":"Instalații","creeaza":true,"blocat":true},)"
@@ -80,7 +50,7 @@ TEST_F(SchimbariProiect, UnLotDeSchimbariAleProiectuluiSeDesfaceCuUnUndo) {
     ASSERT_EQ(gazda->NumelePasilor().size(), 1u);
 
     ASSERT_TRUE(gazda->Anuleaza());
-    EXPECT_EQ(Salvat(*gazda, "kervo-proiect-dupa.pln"), inainte);
+    EXPECT_EQ(ProiectulSalvat("kervo-proiect-dupa.pln"), inainte);
 }
 
 }  // namespace

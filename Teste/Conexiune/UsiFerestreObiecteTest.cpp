@@ -4,12 +4,8 @@
 
 #include <rapidjson/document.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "Comun/Legatura/LegaturaDeProba.hpp"
-#include "platforma/Cai.hpp"
 #include "text/Text.hpp"
 
 namespace {
@@ -21,33 +17,8 @@ const std::string kCerere =
     R"({"tip":"obiect","obiect":"Lampă de tavan","x":5,"y":4,"ancora":"centru","nivel":2.5},)"
     R"({"tip":"obiect","obiect":"Masă dreptunghiulară","clic":true}]})";
 
-std::string Salvat(simulata::Gazda& gazda, const std::string& nume) {
-    const auto cale = std::filesystem::temp_directory_path() / nume;
-    std::string eroare;
-    EXPECT_TRUE(gazda.SalveazaProiectul(platforma::Utf16DinUtf8(cale.string()), eroare)) << eroare;
-    std::ifstream fisier(cale, std::ios::binary);
-    std::stringstream continut;
-    continut << fisier.rdbuf();
-    std::filesystem::remove(cale);
-    return continut.str();
-}
-
 class UsiFerestreObiecte : public teste::LegaturaDeProba {
 protected:
-    std::string Trimite(const std::string& parametri) {
-        const std::string id = fals.PuneComanda("modifica", parametri);
-        std::string raspuns = "<niciun raspuns>";
-        EXPECT_TRUE(Pana([&] {
-            for (const auto& r : fals.Raspunsurile())
-                if (r.comanda == id) {
-                    raspuns = r.eroare.empty() ? r.rezultat : "eroare: " + r.eroare;
-                    return true;
-                }
-            return false;
-        }, std::chrono::seconds(30)));
-        return raspuns;
-    }
-
     const simulata::Element* Elementul(const rapidjson::Value& guid) {
         API_Guid g;
         g.DinText(guid.GetString());
@@ -59,14 +30,14 @@ TEST_F(UsiFerestreObiecte, PuseDupaAcordSiClicApoiUndo) {
     Porneste();
     DeschideProiectul(CaleaCasei());
     ASSERT_TRUE(AsteaptaConectarea());
-    const std::string inainte = Salvat(*gazda, "kervo-biblioteca-inainte.pln");
+    const std::string inainte = ProiectulSalvat("kervo-biblioteca-inainte.pln");
 
     gazda->BuclaInAlerte(true);
     gazda->AdaugaRaspunsLaAlerta(2);
     gazda->AdaugaClic(2, 3);
     gazda->AdaugaClic(2, 4);  // the table's front looks towards +y
     rapidjson::Document r;
-    r.Parse(Trimite(kCerere).c_str());
+    r.Parse(Raspunsul("modifica", kCerere).c_str());
     ASSERT_TRUE(r.IsObject());
     EXPECT_EQ(r["facute"].GetInt(), 4);
     EXPECT_EQ(r["erori"].Size(), 0u);
@@ -94,7 +65,7 @@ TEST_F(UsiFerestreObiecte, PuseDupaAcordSiClicApoiUndo) {
     ASSERT_EQ(gazda->NumelePasilor().size(), 1u);
 
     ASSERT_TRUE(gazda->Anuleaza());
-    EXPECT_EQ(Salvat(*gazda, "kervo-biblioteca-dupa.pln"), inainte);
+    EXPECT_EQ(ProiectulSalvat("kervo-biblioteca-dupa.pln"), inainte);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "Comun/Legatura/LegaturaDeProba.hpp"
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "AddOnMain/Dezactivare.hpp"
 #include "AddOnMain/PuncteDeIntrare.hpp"
@@ -8,6 +10,7 @@
 #include "baza/Jurnal.hpp"
 #include "baza/StareaLegaturii.hpp"
 #include "legatura/Legatura.hpp"
+#include "platforma/Cai.hpp"
 #include "platforma/Fisiere.hpp"
 
 namespace teste {
@@ -89,5 +92,30 @@ std::string LegaturaDeProba::CaleaCasei() {
 }
 
 std::string LegaturaDeProba::Jurnalul() const { return CitesteJurnalul(inceput_jurnal_); }
+
+std::string LegaturaDeProba::Raspunsul(const std::string& fel, const std::string& parametri) {
+    const std::string id = fals.PuneComanda(fel, parametri);
+    std::string raspuns = "<niciun raspuns>";
+    EXPECT_TRUE(Pana([&] {
+        for (const auto& r : fals.Raspunsurile())
+            if (r.comanda == id) {
+                raspuns = r.eroare.empty() ? r.rezultat : "eroare: " + r.eroare;
+                return true;
+            }
+        return false;
+    }, std::chrono::seconds(30)));
+    return raspuns;
+}
+
+std::string LegaturaDeProba::ProiectulSalvat(const std::string& nume) {
+    const auto cale = std::filesystem::temp_directory_path() / nume;
+    std::string eroare;
+    EXPECT_TRUE(gazda->SalveazaProiectul(platforma::Utf16DinUtf8(cale.string()), eroare)) << eroare;
+    std::ifstream fisier(cale, std::ios::binary);
+    std::stringstream continut;
+    continut << fisier.rdbuf();
+    std::filesystem::remove(cale);
+    return continut.str();
+}
 
 }  // namespace teste

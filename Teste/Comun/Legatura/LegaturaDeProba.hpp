@@ -45,6 +45,11 @@ protected:
     std::size_t NumarCereri(const std::string& cale) const { return fals.Cererile(cale).size(); }
     // The log lines written since the test began.
     std::string Jurnalul() const;
+    // The reply to a command the service sends now, pumping the host's loop meanwhile: its result, or
+    // "eroare: " + its error; "<niciun raspuns>" (and a test failure) when none came within 30 s.
+    std::string Raspunsul(const std::string& fel, const std::string& parametri);
+    // The open project as the host saves it, as bytes (through a temporary file of that name).
+    std::string ProiectulSalvat(const std::string& nume);
 
     VariabileDeMediu mediu;  // first made, last gone: it outlives the host and the service
     serviciu_fals::ServiciuFals fals;
