@@ -1,9 +1,11 @@
 #pragma once
-// Host memory blocks as the records the add-on hands the host are built from: zeroed blocks of n records, and
-// a block let go with its handle cleared. Any thread.
+// Host memory blocks as the records the add-on hands the host are built from: zeroed blocks of n records, a
+// block let go with its handle cleared, and an element memo given back on every path. Any thread, except the
+// memo's release (main thread, as every memo call).
 #include <cstddef>
 #include <cstring>
 
+#include "ApelElementeDetalii.hpp"
 #include "ApelMemorie.hpp"
 
 namespace modelare {
@@ -22,5 +24,14 @@ GSHandle AlocaBlocul(std::size_t numar) {
     if (maner != nullptr && numar > 0) std::memset(*maner, 0, numar * sizeof(T));
     return maner;
 }
+
+// An element memo the add-on fills or asks the host to fill; its blocks go back to the host when it goes.
+struct MemoPropriu {
+    API_ElementMemo memo;
+    MemoPropriu() = default;
+    MemoPropriu(const MemoPropriu&) = delete;
+    MemoPropriu& operator=(const MemoPropriu&) = delete;
+    ~MemoPropriu() { api::ElibereazaMemo(&memo); }
+};
 
 }  // namespace modelare

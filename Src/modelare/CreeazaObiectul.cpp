@@ -9,6 +9,7 @@
 #include "ApelExport.hpp"
 #include "ApelModificari.hpp"
 #include "baza/Rapoarte.hpp"
+#include "modelare/BlocuriGazdei.hpp"
 #include "modelare/Obiect.hpp"
 #include "modelare/ParametriiPiesei.hpp"
 #include "modelare/TexteOperatiei.hpp"
@@ -16,14 +17,6 @@
 namespace modelare {
 
 namespace {
-
-struct MemoPropriu {
-    API_ElementMemo memo;
-    MemoPropriu() = default;
-    MemoPropriu(const MemoPropriu&) = delete;
-    MemoPropriu& operator=(const MemoPropriu&) = delete;
-    ~MemoPropriu() { api::ElibereazaMemo(&memo); }
-};
 
 // The first parameter of the list named exactly `nume` that is a length takes the value.
 void PuneLungimea(GSHandle parametri, const char* nume, double valoare) {

@@ -18,15 +18,6 @@ namespace modelare {
 
 namespace {
 
-// The memo goes back to the host on every path.
-struct MemoPropriu {
-    API_ElementMemo memo;
-    MemoPropriu() = default;
-    MemoPropriu(const MemoPropriu&) = delete;
-    MemoPropriu& operator=(const MemoPropriu&) = delete;
-    ~MemoPropriu() { api::ElibereazaMemo(&memo); }
-};
-
 // Only the library parameters of the tool's memo stay: the outline is the operation's.
 void PastreazaDoarParametrii(API_ElementMemo& memo) {
     const GSHandle parametri = memo.params;

@@ -4,6 +4,7 @@
 #include "ApelModificari.hpp"
 #include "baza/MembriJson.hpp"
 #include "baza/Utf8DinUniString.hpp"
+#include "modelare/BlocuriGazdei.hpp"
 #include "modelare/Editari.hpp"
 #include "modelare/ExplicaCodulDeEroare.hpp"
 #include "modelare/GasesteAtributulDupaNume.hpp"
@@ -53,11 +54,9 @@ std::string PregatesteHasura(API_ElemTypeID tip, const rapidjson::Value& intrare
 GSErrCode SchimbaSegmentele(API_Element& element, std::int32_t material) {
     const bool stalp = element.header.typeID == API_ColumnID;
     const std::uint64_t masca_memo = stalp ? api::kMemoSegmenteStalp : api::kMemoSegmenteGrinda;
-    API_ElementMemo memo;
-    if (const GSErrCode cod = api::CitesteMemo(&element.header.guid, &memo, masca_memo); cod != NoError) {
-        api::ElibereazaMemo(&memo);
-        return cod;
-    }
+    MemoPropriu propriu;
+    API_ElementMemo& memo = propriu.memo;
+    if (const GSErrCode cod = api::CitesteMemo(&element.header.guid, &memo, masca_memo); cod != NoError) return cod;
     const std::int32_t numar = stalp ? element.column.nSegments : element.beam.nSegments;
     if (GSHandle segmente = stalp ? memo.columnSegments : memo.beamSegments; segmente != nullptr)
         for (std::int32_t i = 0; i < numar; ++i) {
@@ -66,9 +65,7 @@ GSErrCode SchimbaSegmentele(API_Element& element, std::int32_t material) {
             segment.buildingMaterial = material;
         }
     const API_Element masca;  // the record stays as it is; the memo carries the change
-    const GSErrCode cod = api::SchimbaElementul(&element, &masca, &memo, masca_memo, true);
-    api::ElibereazaMemo(&memo);
-    return cod;
+    return api::SchimbaElementul(&element, &masca, &memo, masca_memo, true);
 }
 
 // The structure kind and the material or composite of a wall, slab, roof or shell, with the mask of the fields.
