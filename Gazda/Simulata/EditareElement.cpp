@@ -3,6 +3,7 @@
 #include "Simulata/EditareElement.hpp"
 
 #include <cmath>
+#include <utility>
 
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
@@ -38,8 +39,10 @@ void EditeazaCampurile(const Editare& editare, Element& element) {
         return;
     bool schimbat = false;
     auto membru = [&](const char* cheie) -> rapidjson::Value* {
-        const auto gasit = document.FindMember(cheie);
-        return gasit == document.MemberEnd() ? nullptr : &gasit->value;
+        // Looked up through the const side: the mutable iterators' comparison is ambiguous in C++20.
+        const rapidjson::Value& obiect = document;
+        const auto gasit = obiect.FindMember(cheie);
+        return gasit == obiect.MemberEnd() ? nullptr : &document.FindMember(cheie)->value;
     };
     // Lists of points: a roof's pivot line, a stair's lines.
     for (const char* cheie : {"pivot", "linia_baza", "linia_pasului", "linia_alta"}) {
@@ -52,8 +55,7 @@ void EditeazaCampurile(const Editare& editare, Element& element) {
     if (rapidjson::Value* puncte = membru("puncte"); puncte != nullptr && puncte->IsArray()) {
         for (auto& punct : puncte->GetArray())
             if (punct.IsObject())
-                if (const auto p = punct.FindMember("punct"); p != punct.MemberEnd())
-                    EditeazaPunctul(editare, p->value, false);
+                if (std::as_const(punct).HasMember("punct")) EditeazaPunctul(editare, punct["punct"], false);
         schimbat = true;
     }
     // A shell's start rises with the move; its extrusion turns with the shell.

@@ -2,6 +2,7 @@
 // runs inside an undo step, on an element the host lets change (the current database, a layer neither locked
 // nor hidden), and writes the element's "clasificari" or "proprietati" rows.
 #include <cmath>
+#include <utility>
 
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
@@ -25,18 +26,16 @@ Campuri CuClasa(const Campuri& campuri, const std::string& sistem, const std::st
     if (campuri.empty() || document.Parse(campuri.data(), campuri.size()).HasParseError() || !document.IsObject())
         document.SetObject();
     auto& alocator = document.GetAllocator();
-    auto randuri = document.FindMember("clasificari");
-    if (randuri == document.MemberEnd()) {
+    // Members are looked up through the const side: the mutable iterators' comparison is ambiguous in C++20.
+    if (!std::as_const(document).HasMember("clasificari"))
         document.AddMember("clasificari", rapidjson::Value(rapidjson::kArrayType), alocator);
-        randuri = document.FindMember("clasificari");
-    } else if (!randuri->value.IsArray()) {
-        randuri->value.SetArray();
-    }
-    rapidjson::Value& lista = randuri->value;
+    rapidjson::Value& lista = document["clasificari"];
+    if (!lista.IsArray()) lista.SetArray();
     bool pus = false;
     for (auto rand = lista.Begin(); rand != lista.End();) {
-        const auto s = rand->IsObject() ? rand->FindMember("sistem") : rapidjson::Value::MemberIterator();
-        const bool al_sistemului = rand->IsObject() && s != rand->MemberEnd() && s->value.IsString() &&
+        const rapidjson::Value& citit = *rand;
+        const auto s = citit.IsObject() ? citit.FindMember("sistem") : rapidjson::Value::ConstMemberIterator();
+        const bool al_sistemului = citit.IsObject() && s != citit.MemberEnd() && s->value.IsString() &&
                                    std::string(s->value.GetString(), s->value.GetStringLength()) == sistem;
         if (!al_sistemului) {
             ++rand;
@@ -47,8 +46,8 @@ Campuri CuClasa(const Campuri& campuri, const std::string& sistem, const std::st
             continue;
         }
         for (const auto& [cheie, text] : {std::pair("cod", &cod), std::pair("nume", &nume)}) {
-            if (auto membru = rand->FindMember(cheie); membru != rand->MemberEnd())
-                membru->value = Text(*text, alocator);
+            if (std::as_const(*rand).HasMember(cheie))
+                (*rand)[cheie] = Text(*text, alocator);
             else
                 rand->AddMember(rapidjson::StringRef(cheie), Text(*text, alocator), alocator);
         }

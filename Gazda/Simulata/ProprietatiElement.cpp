@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string_view>
+#include <utility>
 
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
@@ -165,11 +166,12 @@ std::vector<ProprietateElement> ProprietatileElementului(const Element& element,
 Campuri CuValoarea(const Campuri& campuri, std::size_t rand, const API_PropertyValue& valoare, short colectie) {
     rapidjson::Document document;
     if (document.Parse(campuri.data(), campuri.size()).HasParseError() || !document.IsObject()) return campuri;
-    auto randuri = document.FindMember("proprietati");
-    if (randuri == document.MemberEnd() || !randuri->value.IsArray() || rand >= randuri->value.Size() ||
-        !randuri->value[static_cast<rapidjson::SizeType>(rand)].IsObject())
+    // Members are looked up through the const side: the mutable iterators' comparison is ambiguous in C++20.
+    if (!std::as_const(document).HasMember("proprietati")) return campuri;
+    rapidjson::Value& randuri = document["proprietati"];
+    if (!randuri.IsArray() || rand >= randuri.Size() || !randuri[static_cast<rapidjson::SizeType>(rand)].IsObject())
         return campuri;
-    rapidjson::Value& obiect = randuri->value[static_cast<rapidjson::SizeType>(rand)];
+    rapidjson::Value& obiect = randuri[static_cast<rapidjson::SizeType>(rand)];
     auto& alocator = document.GetAllocator();
     rapidjson::Value json;
     if (colectie == API_PropertyListCollectionType) {
@@ -178,8 +180,8 @@ Campuri CuValoarea(const Campuri& campuri, std::size_t rand, const API_PropertyV
     } else {
         json = JsonDin(valoare.singleVariant, alocator);
     }
-    if (auto vechi = obiect.FindMember("valoare"); vechi != obiect.MemberEnd())
-        vechi->value = json;
+    if (std::as_const(obiect).HasMember("valoare"))
+        obiect["valoare"] = json;
     else
         obiect.AddMember("valoare", json, alocator);
     obiect.EraseMember("implicita");  // the other members keep their order
