@@ -90,12 +90,9 @@ bool ValoareBuna(const API_Property& proprietate, const API_PropertyDefinition& 
 
 GSErrCode OperatiiClasificari::ClasificaElementul(API_Token, const API_Guid* guid, const API_Guid* clasa) {
     if (guid == nullptr || clasa == nullptr) return api::kParametriGresiti;
-    if (!proiect.Deschis()) return api::kRefuzat;
-    if (const GSErrCode cod = proiect.CerePas()) return cod;
+    const Element* element = nullptr;
+    if (const GSErrCode cod = ElementulDeSchimbat(proiect, vedere, *guid, element)) return cod;
     const Model& model = proiect.Modelul();
-    const Element* element = model.elemente.Gaseste(*guid);
-    if (element == nullptr) return api::kIdGresit;
-    if (const GSErrCode cod = PoateFiSchimbat(model, vedere, *element)) return cod;
     const RegistreElemente::ClasaGasita gasita = registre.Clasa(model, proiect.Revizia(), *clasa);
     if (gasita.clasa == nullptr) return api::kIdGresit;
     const Campuri campuri =
@@ -105,12 +102,8 @@ GSErrCode OperatiiClasificari::ClasificaElementul(API_Token, const API_Guid* gui
 
 GSErrCode OperatiiClasificari::ScrieProprietatea(API_Token, const API_Guid* guid, const API_Property* proprietate) {
     if (guid == nullptr || proprietate == nullptr) return api::kParametriGresiti;
-    if (!proiect.Deschis()) return api::kRefuzat;
-    if (const GSErrCode cod = proiect.CerePas()) return cod;
-    const Model& model = proiect.Modelul();
-    const Element* element = model.elemente.Gaseste(*guid);
-    if (element == nullptr) return api::kIdGresit;
-    if (const GSErrCode cod = PoateFiSchimbat(model, vedere, *element)) return cod;
+    const Element* element = nullptr;
+    if (const GSErrCode cod = ElementulDeSchimbat(proiect, vedere, *guid, element)) return cod;
     const auto proprietati = ProprietatileElementului(*element, registre);
     for (std::size_t rand = 0; rand < proprietati.size(); ++rand) {
         const API_PropertyDefinition& definitie = proprietati[rand].proprietate.definition;

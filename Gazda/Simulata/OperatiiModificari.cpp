@@ -59,12 +59,9 @@ GSErrCode OperatiiModificari::CreeazaElementul(API_Token, API_Element* element, 
 GSErrCode OperatiiModificari::SchimbaElementul(API_Token, API_Element* element, const API_Element* masca,
                                                const API_ElementMemo* memo, std::uint64_t masca_memo, bool) {
     if (element == nullptr || masca == nullptr) return api::kParametriGresiti;
-    if (!proiect.Deschis()) return api::kRefuzat;
-    if (const GSErrCode cod = proiect.CerePas()) return cod;
+    const Element* vechi = nullptr;
+    if (const GSErrCode cod = ElementulDeSchimbat(proiect, vedere, element->header.guid, vechi)) return cod;
     const Model& model = proiect.Modelul();
-    const Element* vechi = model.elemente.Gaseste(element->header.guid);
-    if (vechi == nullptr) return api::kIdGresit;
-    if (const GSErrCode cod = PoateFiSchimbat(model, vedere, *vechi)) return cod;
     Element schimbat = *vechi;
     if (const GSErrCode cod = AplicaInregistrarea(model, blocuri, *element, masca, memo, masca_memo, schimbat))
         return cod;

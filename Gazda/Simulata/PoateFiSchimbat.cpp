@@ -13,4 +13,12 @@ GSErrCode PoateFiSchimbat(const Model& model, const Vedere& vedere, const Elemen
     return cod == api::kIdGresit ? NoError : cod;  // a layer gone since leaves the element free
 }
 
+GSErrCode ElementulDeSchimbat(Proiectul& proiect, const Vedere& vedere, const GS::Guid& guid, const Element*& element) {
+    if (!proiect.Deschis()) return api::kRefuzat;
+    if (const GSErrCode cod = proiect.CerePas()) return cod;
+    element = proiect.Modelul().elemente.Gaseste(guid);
+    if (element == nullptr) return api::kIdGresit;
+    return PoateFiSchimbat(proiect.Modelul(), vedere, *element);
+}
+
 }  // namespace simulata

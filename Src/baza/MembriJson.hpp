@@ -15,6 +15,11 @@ namespace comenzi {
 bool AreMembru(const rapidjson::Value& valoare, std::string_view cheie);
 // A JSON true or false.
 bool IaBool(const rapidjson::Value& valoare, std::string_view cheie, bool& iesire);
+// The member is JSON true (1, "da" and the like are not).
+inline bool EsteAdevarat(const rapidjson::Value& valoare, std::string_view cheie) {
+    bool adevarat = false;
+    return IaBool(valoare, cheie, adevarat) && adevarat;
+}
 // An integer written without fraction or exponent that fits 32 bits.
 bool IaIntreg(const rapidjson::Value& valoare, std::string_view cheie, std::int32_t& iesire);
 // Any number, as a double: the out value is set for every number, the result is true only when it is finite.

@@ -1,28 +1,19 @@
 // "dimensiuni": a wall's thickness and height, a column's height, a slab's thickness.
 #include "ApelElementeDetalii.hpp"
 #include "ApelModificari.hpp"
+#include "baza/MembriJson.hpp"
 #include "modelare/Editari.hpp"
 #include "modelare/ExplicaCodulDeEroare.hpp"
 #include "modelare/TexteOperatiei.hpp"
 
 namespace modelare {
 
-namespace {
-
-// Only a JSON number counts as given.
-bool CitesteNumarul(const rapidjson::Value& intrare, const char* cheie, double& valoare) {
-    const auto membru = intrare.FindMember(cheie);
-    const bool dat = membru != intrare.MemberEnd() && membru->value.IsNumber();
-    valoare = dat ? membru->value.GetDouble() : 0.0;
-    return dat;
-}
-
-}  // namespace
-
 std::string PregatesteDimensiuni(const API_Element& element, const rapidjson::Value& intrare, Operatie& operatie) {
     operatie.fel_element = static_cast<std::uint32_t>(element.header.typeID);
-    const bool are_grosime = CitesteNumarul(intrare, "grosime", operatie.grosime);
-    const bool are_inaltime = CitesteNumarul(intrare, "inaltime", operatie.inaltime);
+    const bool are_grosime = comenzi::IaNumar(intrare, "grosime", operatie.grosime);
+    const bool are_inaltime = comenzi::IaNumar(intrare, "inaltime", operatie.inaltime);
+    if (!are_grosime) operatie.grosime = 0.0;  // a value not given is kept as 0
+    if (!are_inaltime) operatie.inaltime = 0.0;
     if (!are_grosime && !are_inaltime) return "la dimensiuni dai `grosime` și/sau `inaltime` (în metri)";
     if ((are_grosime && !(operatie.grosime > 0.0 && operatie.grosime <= 5.0)) ||
         (are_inaltime && !(operatie.inaltime > 0.0 && operatie.inaltime <= 100.0)))

@@ -24,11 +24,9 @@ std::string PregatesteEtaj(const rapidjson::Value& intrare, Operatie& operatie) 
     operatie.are_nume = !nume.empty();
     operatie.nume_atribut = comenzi::UniStringDinUtf8(nume);
     operatie.inaltime = CitesteNumarSauImplicit(intrare, "inaltime", 0.0);
-    const auto cota = intrare.FindMember("cota");
-    operatie.are_nivel = cota != intrare.MemberEnd() && cota->value.IsNumber();
-    operatie.nivel = operatie.are_nivel ? cota->value.GetDouble() : 0.0;
-    const auto tine = intrare.FindMember("tine_norul");
-    operatie.tine_norul = tine != intrare.MemberEnd() && tine->value.IsTrue();
+    operatie.are_nivel = comenzi::IaNumar(intrare, "cota", operatie.nivel);
+    if (!operatie.are_nivel) operatie.nivel = 0.0;
+    operatie.tine_norul = comenzi::EsteAdevarat(intrare, "tine_norul");
 
     if (operatie.are_nivel && std::abs(operatie.nivel) > 1000.0) return "cota etajului nu arată a metri";
     if (!operatie.are_nume && operatie.inaltime <= 0.0 && !operatie.are_nivel)

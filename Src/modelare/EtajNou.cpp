@@ -14,12 +14,10 @@ std::string PregatesteEtajNou(const rapidjson::Value& intrare, Operatie& operati
     const std::string nume = comenzi::CitesteTextOptional(intrare, "nume");
     if (nume.empty() || nume.size() > 200) return "la etaj_nou dai `nume`";
     operatie.nume_atribut = comenzi::UniStringDinUtf8(nume);
-    const auto inaltime = intrare.FindMember("inaltime");
-    operatie.inaltime = inaltime != intrare.MemberEnd() && inaltime->value.IsNumber() ? inaltime->value.GetDouble() : 0.0;
+    if (!comenzi::IaNumar(intrare, "inaltime", operatie.inaltime)) operatie.inaltime = 0.0;
     if (operatie.inaltime < 1.0 || operatie.inaltime > 30.0)
         return "la etaj_nou dai `inaltime` în metri (între 1 și 30)";
-    const auto sub = intrare.FindMember("sub");
-    operatie.sub = sub != intrare.MemberEnd() && sub->value.IsTrue();
+    operatie.sub = comenzi::EsteAdevarat(intrare, "sub");
 
     // Without `fata_de`, the lowest story for a story below, else the highest.
     std::int64_t referinta = 0;

@@ -3,35 +3,25 @@
 #include <string>
 
 #include "ApelGeolocatie.hpp"
+#include "baza/MembriJson.hpp"
 #include "modelare/ExplicaCodulDeEroare.hpp"
 #include "modelare/SchimbariProiect.hpp"
 #include "modelare/TexteOperatiei.hpp"
 
 namespace modelare {
 
-namespace {
-
-bool CitesteNumarul(const rapidjson::Value& intrare, const char* cheie, double& valoare) {
-    const auto membru = intrare.FindMember(cheie);
-    if (membru == intrare.MemberEnd() || !membru->value.IsNumber()) return false;
-    valoare = membru->value.GetDouble();
-    return true;
-}
-
-}  // namespace
-
 std::string PregatesteGeoreferentiere(const rapidjson::Value& intrare, Operatie& operatie) {
     double x = 0.0, y = 0.0, est = 0.0, nord = 0.0;
-    if (!CitesteNumarul(intrare, "x", x) || !CitesteNumarul(intrare, "y", y) || !CitesteNumarul(intrare, "est", est) ||
-        !CitesteNumarul(intrare, "nord", nord))
+    if (!comenzi::IaNumar(intrare, "x", x) || !comenzi::IaNumar(intrare, "y", y) || !comenzi::IaNumar(intrare, "est", est) ||
+        !comenzi::IaNumar(intrare, "nord", nord))
         return "la georeferentiere dai x, y (punctul din model, în metri) și est, nord (coordonatele lui Stereo '70)";
     if (est < 100000.0 || est > 900000.0 || nord < 200000.0 || nord > 800000.0)
         return "Est/Nord nu cad în România în Stereo '70 (Est 100.000–900.000, Nord 200.000–800.000); verifică ordinea: "
                "în inventarul topografic X e NORDUL, Y e ESTUL";
     operatie.x1 = x, operatie.y1 = y, operatie.x2 = est, operatie.y2 = nord;
-    operatie.are_nivel = CitesteNumarul(intrare, "cota", operatie.nivel);
+    operatie.are_nivel = comenzi::IaNumar(intrare, "cota", operatie.nivel);
     if (!operatie.are_nivel) operatie.nivel = 0.0;
-    if (!CitesteNumarul(intrare, "rotatie_grade", operatie.rotire)) operatie.rotire = 0.0;
+    if (!comenzi::IaNumar(intrare, "rotatie_grade", operatie.rotire)) operatie.rotire = 0.0;
 
     API_GeoLocation actuala;
     if (api::CitesteGeolocatia(&actuala) != NoError) actuala = API_GeoLocation{};

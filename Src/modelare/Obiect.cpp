@@ -43,8 +43,7 @@ std::string PregatesteObiect(const rapidjson::Value& intrare, Operatie& o) {
     o.nume_atribut = GS::UniString(piesa.docu_UName);
 
     // 3. Clicks only for the JSON value true.
-    const auto clic = intrare.FindMember("clic");
-    o.clic = clic != intrare.MemberEnd() && clic->value.IsBool() && clic->value.GetBool();
+    o.clic = comenzi::EsteAdevarat(intrare, "clic");
 
     // 4. The anchor: the middle when the user clicks, else the insertion point.
     o.ancora = comenzi::CitesteTextOptional(intrare, "ancora");

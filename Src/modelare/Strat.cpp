@@ -38,8 +38,7 @@ std::string PregatesteStrat(const rapidjson::Value& intrare, Operatie& operatie)
         operatie.descriere = std::move(descriere);
         return {};
     }
-    bool creeaza = false;
-    if (!comenzi::IaBool(intrare, "creeaza", creeaza) || !creeaza)
+    if (!comenzi::EsteAdevarat(intrare, "creeaza"))
         return "stratul „" + nume + "” nu există; dă `creeaza`: true ca să-l fac (numele exacte: kervo_archicad_atribute)";
     operatie.creeaza = true;
     operatie.descriere = "Strat nou „" + nume + "”" + (operatie.ascuns ? ", ascuns" : "") + (operatie.blocat ? ", blocat" : "");
