@@ -2,7 +2,7 @@
 
 #include "ApelMeniuri.hpp"
 #include "Resources/ResurseleAddOnului.hpp"
-#include "baza/Jurnal.hpp"
+#include "jurnal/Jurnal.hpp"
 #include "platforma/Cai.hpp"
 #include "platforma/Fisiere.hpp"
 

@@ -4,7 +4,7 @@
 
 #include "ApelFerestre.hpp"
 #include "citire/Marcaje.hpp"
-#include "baza/SchimbaEtajulCurent.hpp"
+#include "model/SchimbaEtajulCurent.hpp"
 
 namespace citire {
 

@@ -10,7 +10,7 @@
 
 #include "Cantitati.hpp"
 #include "Element.hpp"
-#include "baza/Parametri.hpp"
+#include "json/Parametri.hpp"
 
 namespace citire {
 

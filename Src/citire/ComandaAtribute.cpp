@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "ApelAtribute.hpp"
-#include "baza/Eroare.hpp"
-#include "baza/Jurnal.hpp"
-#include "baza/Parametri.hpp"
-#include "baza/Raspuns.hpp"
+#include "json/Eroare.hpp"
+#include "jurnal/Jurnal.hpp"
+#include "json/Parametri.hpp"
+#include "json/Raspuns.hpp"
 #include "setari/IaAtributul.hpp"
 #include "setari/NumeDeAfisat.hpp"
 #include "text/Text.hpp"

@@ -6,9 +6,9 @@
 
 #include "ApelBiblioteca.hpp"
 #include "ApelMemorie.hpp"
-#include "baza/Eroare.hpp"
-#include "baza/Jurnal.hpp"
-#include "baza/Raspuns.hpp"
+#include "json/Eroare.hpp"
+#include "jurnal/Jurnal.hpp"
+#include "json/Raspuns.hpp"
 #include "citire/IndexulBibliotecii.hpp"
 #include "platforma/Ceas.hpp"
 

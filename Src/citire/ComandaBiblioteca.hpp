@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "baza/Parametri.hpp"
+#include "json/Parametri.hpp"
 
 namespace citire {
 

@@ -8,7 +8,7 @@
 #include "citire/Etaje.hpp"
 #include "citire/Selectia.hpp"
 #include "citire/Vocabular.hpp"
-#include "baza/Raspuns.hpp"
+#include "json/Raspuns.hpp"
 #include "fisiere/DosarulLegat.hpp"
 
 namespace citire {

@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "ApelElemente.hpp"
-#include "baza/Jurnal.hpp"
-#include "baza/Parametri.hpp"
+#include "jurnal/Jurnal.hpp"
+#include "json/Parametri.hpp"
 #include "citire/CitirePeRanduri.hpp"
 #include "citire/ComenziElemente.hpp"
 #include "citire/ElementCitit.hpp"

@@ -3,9 +3,9 @@
 #include <numbers>
 
 #include "ApelGeolocatie.hpp"
-#include "baza/Eroare.hpp"
-#include "baza/Jurnal.hpp"
-#include "baza/Raspuns.hpp"
+#include "json/Eroare.hpp"
+#include "jurnal/Jurnal.hpp"
+#include "json/Raspuns.hpp"
 
 namespace citire {
 

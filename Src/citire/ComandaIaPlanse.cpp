@@ -2,11 +2,11 @@
 #include <vector>
 
 #include "ApelFerestre.hpp"
-#include "baza/AnuntaUtilizatorul.hpp"
-#include "baza/Eroare.hpp"
-#include "baza/Jurnal.hpp"
-#include "baza/Parametri.hpp"
-#include "baza/Utf8DinUniString.hpp"
+#include "jurnal/AnuntaUtilizatorul.hpp"
+#include "json/Eroare.hpp"
+#include "jurnal/Jurnal.hpp"
+#include "json/Parametri.hpp"
+#include "json/Utf8DinUniString.hpp"
 #include "citire/ComenziPlanse.hpp"
 #include "citire/Planse.hpp"
 #include "platforma/Cai.hpp"

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "ApelProiect.hpp"
-#include "baza/Raspuns.hpp"
+#include "json/Raspuns.hpp"
 #include "citire/Proiect.hpp"
 
 namespace citire {

@@ -1,9 +1,9 @@
 #include <array>
 
 #include "ApelElemente.hpp"
-#include "baza/Jurnal.hpp"
-#include "baza/Parametri.hpp"
-#include "baza/Raspuns.hpp"
+#include "jurnal/Jurnal.hpp"
+#include "json/Parametri.hpp"
+#include "json/Raspuns.hpp"
 #include "citire/AduInVedere.hpp"
 #include "citire/ComenziMarcaje.hpp"
 #include "citire/Marcaje.hpp"

@@ -1,7 +1,7 @@
 #include <array>
 #include <string_view>
 
-#include "baza/Parametri.hpp"
+#include "json/Parametri.hpp"
 #include "citire/NumeleAtributului.hpp"
 #include "citire/CitirePeRanduri.hpp"
 #include "citire/ComenziElemente.hpp"

@@ -1,6 +1,6 @@
 #include "ApelDocumentatie.hpp"
 #include "ApelMemorie.hpp"
-#include "baza/Raspuns.hpp"
+#include "json/Raspuns.hpp"
 #include "citire/ComenziPlanse.hpp"
 #include "citire/Planse.hpp"
 

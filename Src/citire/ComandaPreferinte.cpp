@@ -1,8 +1,8 @@
 #include "citire/ComandaPreferinte.hpp"
 
 #include "ApelPreferinte.hpp"
-#include "baza/Eroare.hpp"
-#include "baza/Raspuns.hpp"
+#include "json/Eroare.hpp"
+#include "json/Raspuns.hpp"
 #include "citire/UnitatiLungime.hpp"
 
 namespace citire {

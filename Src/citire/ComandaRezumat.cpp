@@ -1,7 +1,7 @@
 #include <map>
 
 #include "ApelElemente.hpp"
-#include "baza/Parametri.hpp"
+#include "json/Parametri.hpp"
 #include "citire/Compozite.hpp"
 #include "citire/ComenziElemente.hpp"
 #include "citire/ElementCitit.hpp"

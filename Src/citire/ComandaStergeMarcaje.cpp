@@ -1,6 +1,6 @@
 #include "ApelFerestre.hpp"
-#include "baza/Jurnal.hpp"
-#include "baza/Raspuns.hpp"
+#include "jurnal/Jurnal.hpp"
+#include "json/Raspuns.hpp"
 #include "citire/ComenziMarcaje.hpp"
 #include "citire/Marcaje.hpp"
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <utility>
 
-#include "baza/Parametri.hpp"
+#include "json/Parametri.hpp"
 #include "citire/NumeleAtributului.hpp"
 #include "citire/CitirePeRanduri.hpp"
 #include "citire/ComenziElemente.hpp"

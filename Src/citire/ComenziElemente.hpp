@@ -2,7 +2,7 @@
 // The read commands that describe and measure the model's elements.
 #include <string>
 
-#include "baza/Raspuns.hpp"
+#include "json/Raspuns.hpp"
 
 namespace citire {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "GS/UniString.hpp"
-#include "baza/Raspuns.hpp"
+#include "json/Raspuns.hpp"
 
 namespace citire {
 

@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "ApelBiblioteca.hpp"
-#include "baza/Eroare.hpp"
-#include "baza/Utf8DinUniString.hpp"
+#include "json/Eroare.hpp"
+#include "json/Utf8DinUniString.hpp"
 
 namespace citire {
 

@@ -1,6 +1,6 @@
 #include "citire/NumeleAtributului.hpp"
 
-#include "baza/Utf8DinUniString.hpp"
+#include "json/Utf8DinUniString.hpp"
 #include "setari/IaAtributul.hpp"
 
 namespace citire {

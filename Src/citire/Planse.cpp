@@ -3,7 +3,7 @@
 #include "ApelDocumentatie.hpp"
 #include "ApelExport.hpp"
 #include "ApelMemorie.hpp"
-#include "baza/Utf8DinUniString.hpp"
+#include "json/Utf8DinUniString.hpp"
 #include "platforma/Cai.hpp"
 #include "platforma/Dosare.hpp"
 #include "platforma/Fisiere.hpp"

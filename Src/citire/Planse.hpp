@@ -6,7 +6,7 @@
 
 #include "Export.hpp"
 #include "GS/UniString.hpp"
-#include "baza/Raspuns.hpp"
+#include "json/Raspuns.hpp"
 #include "text/Text.hpp"
 
 namespace citire {

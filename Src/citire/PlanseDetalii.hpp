@@ -5,7 +5,7 @@
 #include <string>
 
 #include "Ferestre.hpp"
-#include "baza/Raspuns.hpp"
+#include "json/Raspuns.hpp"
 
 namespace citire {
 

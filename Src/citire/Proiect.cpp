@@ -1,8 +1,8 @@
 #include "citire/Proiect.hpp"
 
 #include "ApelProiect.hpp"
-#include "baza/IdentitateaProiectului.hpp"
-#include "baza/Jurnal.hpp"
+#include "serviciu/IdentitateaProiectului.hpp"
+#include "jurnal/Jurnal.hpp"
 #include "fisiere/DosarulLegat.hpp"
 
 namespace citire {

@@ -7,7 +7,7 @@
 #include "ApelElementeDetalii.hpp"
 #include "ApelExport.hpp"
 #include "ApelMemorie.hpp"
-#include "baza/Utf8DinUniString.hpp"
+#include "json/Utf8DinUniString.hpp"
 #include "citire/NumeleAtributului.hpp"
 #include "citire/ElementCitit.hpp"
 #include "citire/ScrieElementul.hpp"

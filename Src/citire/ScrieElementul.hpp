@@ -7,7 +7,7 @@
 
 #include "Element.hpp"
 #include "ElementMemo.hpp"
-#include "baza/Raspuns.hpp"
+#include "json/Raspuns.hpp"
 
 namespace citire {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "baza/Raspuns.hpp"
+#include "json/Raspuns.hpp"
 
 namespace citire {
 

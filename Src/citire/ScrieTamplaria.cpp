@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "ApelElementeDetalii.hpp"
-#include "baza/Utf8DinUniString.hpp"
+#include "json/Utf8DinUniString.hpp"
 #include "citire/NumeleAtributului.hpp"
 #include "citire/ElementCitit.hpp"
 #include "citire/ParteaDeBiblioteca.hpp"

@@ -8,7 +8,7 @@
 #include "ApelMemorie.hpp"
 #include "citire/HartileNavigatorului.hpp"
 #include "citire/PlanseDetalii.hpp"
-#include "baza/GasesteBazaVederii.hpp"
+#include "model/GasesteBazaVederii.hpp"
 #include "setari/ParcurgeViewMap.hpp"
 #include "setari/SetarileVederii.hpp"
 

@@ -6,10 +6,10 @@
 #include "ApelSelectie.hpp"
 #include "citire/AduInVedere.hpp"
 #include "citire/Marcaje.hpp"
-#include "baza/Eroare.hpp"
-#include "baza/Jurnal.hpp"
-#include "baza/Parametri.hpp"
-#include "baza/Raspuns.hpp"
+#include "json/Eroare.hpp"
+#include "jurnal/Jurnal.hpp"
+#include "json/Parametri.hpp"
+#include "json/Raspuns.hpp"
 
 namespace citire {
 

@@ -1,12 +1,12 @@
 #include "citire/Unealta.hpp"
 
 #include "ApelUnelte.hpp"
-#include "baza/ServiciulPropriu.hpp"
+#include "serviciu/ServiciulPropriu.hpp"
 #include "Resources/Identitate.hpp"
-#include "baza/Eroare.hpp"
-#include "baza/Jurnal.hpp"
-#include "baza/Parametri.hpp"
-#include "baza/Raspuns.hpp"
+#include "json/Eroare.hpp"
+#include "jurnal/Jurnal.hpp"
+#include "json/Parametri.hpp"
+#include "json/Raspuns.hpp"
 
 namespace citire {
 

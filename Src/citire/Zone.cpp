@@ -3,7 +3,7 @@
 #include <initializer_list>
 
 #include "ApelCantitati.hpp"
-#include "baza/Utf8DinUniString.hpp"
+#include "json/Utf8DinUniString.hpp"
 #include "citire/ElementCitit.hpp"
 
 namespace citire {

@@ -1,6 +1,6 @@
 #include "comenzi/Distribuie.hpp"
 
-#include "baza/Eroare.hpp"
+#include "json/Eroare.hpp"
 
 namespace comenzi {
 

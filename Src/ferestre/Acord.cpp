@@ -1,9 +1,9 @@
 #include "ferestre/Acord.hpp"
 
 #include "DG/Alerta.hpp"
-#include "baza/Eroare.hpp"
-#include "baza/Jurnal.hpp"
-#include "baza/StareaLegaturii.hpp"
+#include "json/Eroare.hpp"
+#include "jurnal/Jurnal.hpp"
+#include "serviciu/StareaLegaturii.hpp"
 
 namespace ferestre {
 

@@ -1,6 +1,6 @@
 #include "ferestre/Aviz.hpp"
 
-#include "baza/Jurnal.hpp"
+#include "jurnal/Jurnal.hpp"
 #include "ferestre/Bulina.hpp"
 #include "platforma/FerestreleBulinei.hpp"
 

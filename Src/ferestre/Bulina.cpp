@@ -4,8 +4,8 @@
 
 #include "ApelServicii.hpp"
 #include "Resources/SiglaKervo.hpp"
-#include "baza/Jurnal.hpp"
-#include "baza/StareaLegaturii.hpp"
+#include "jurnal/Jurnal.hpp"
+#include "serviciu/StareaLegaturii.hpp"
 #include "ferestre/MeniulBulinei.hpp"
 #include "paleta/Paleta.hpp"
 #include "platforma/FerestreleBulinei.hpp"

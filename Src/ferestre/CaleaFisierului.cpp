@@ -1,6 +1,6 @@
 #include "ferestre/CaleaFisierului.hpp"
 
-#include "baza/Eroare.hpp"
+#include "json/Eroare.hpp"
 #include "text/Text.hpp"
 
 namespace ferestre {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "baza/CititorJson.hpp"
+#include "json/CititorJson.hpp"
 
 namespace ferestre {
 

@@ -1,6 +1,6 @@
 #include "DG/Alerta.hpp"
-#include "baza/Parametri.hpp"
-#include "baza/Raspuns.hpp"
+#include "json/Parametri.hpp"
+#include "json/Raspuns.hpp"
 #include "ferestre/ComenziAcord.hpp"
 
 namespace ferestre {

@@ -1,6 +1,6 @@
 #include "Resources/Identitate.hpp"
-#include "baza/Parametri.hpp"
-#include "baza/Raspuns.hpp"
+#include "json/Parametri.hpp"
+#include "json/Raspuns.hpp"
 #include "ferestre/Acord.hpp"
 #include "ferestre/ComenziAcord.hpp"
 

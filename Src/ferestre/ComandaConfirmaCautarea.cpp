@@ -1,6 +1,6 @@
-#include "baza/Jurnal.hpp"
-#include "baza/Parametri.hpp"
-#include "baza/Raspuns.hpp"
+#include "jurnal/Jurnal.hpp"
+#include "json/Parametri.hpp"
+#include "json/Raspuns.hpp"
 #include "ferestre/Acord.hpp"
 #include "ferestre/ComenziAcord.hpp"
 

@@ -1,6 +1,6 @@
 #include "ferestre/MeniulBulinei.hpp"
 
-#include "baza/Jurnal.hpp"
+#include "jurnal/Jurnal.hpp"
 #include "ferestre/Aviz.hpp"
 #include "ferestre/Bulina.hpp"
 #include "paleta/Paleta.hpp"

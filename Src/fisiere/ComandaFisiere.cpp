@@ -1,6 +1,6 @@
 #include "fisiere/ComandaFisiere.hpp"
 
-#include "baza/Eroare.hpp"
+#include "json/Eroare.hpp"
 
 namespace fisiere {
 

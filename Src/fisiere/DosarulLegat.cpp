@@ -5,8 +5,8 @@
 
 #include "ApelPasi.hpp"
 #include "ApelProiect.hpp"
-#include "baza/Jurnal.hpp"
-#include "baza/Utf8DinUniString.hpp"
+#include "jurnal/Jurnal.hpp"
+#include "json/Utf8DinUniString.hpp"
 
 namespace fisiere {
 

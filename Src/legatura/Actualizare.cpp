@@ -5,11 +5,11 @@
 #include <cstring>
 
 #include "Resources/Identitate.hpp"
-#include "baza/IdentitateaProiectului.hpp"
-#include "baza/Jurnal.hpp"
-#include "baza/ParseazaJson.hpp"
-#include "baza/StareaLegaturii.hpp"
-#include "baza/Protocol.hpp"
+#include "serviciu/IdentitateaProiectului.hpp"
+#include "jurnal/Jurnal.hpp"
+#include "json/ParseazaJson.hpp"
+#include "serviciu/StareaLegaturii.hpp"
+#include "serviciu/Protocol.hpp"
 #include "legatura/Instalare.hpp"
 #include "legatura/Releu.hpp"
 #include "legatura/SemnaturaOfertei.hpp"

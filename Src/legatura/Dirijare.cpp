@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "baza/ParseazaJson.hpp"
+#include "json/ParseazaJson.hpp"
 #include "comenzi/TabelComenzi.hpp"
 #include "fisiere/RegistrulFisierelor.hpp"
 #include "legatura/Releu.hpp"

@@ -4,7 +4,7 @@
 // (uploading what it produced), or in its place (the file search, the template download). Connection thread.
 #include <string>
 
-#include "baza/Rezultat.hpp"
+#include "legatura/Rezultat.hpp"
 
 namespace platforma {
 class ClientHttp;

@@ -3,8 +3,8 @@
 #include <atomic>
 #include <chrono>
 
-#include "baza/Jurnal.hpp"
-#include "baza/StareaLegaturii.hpp"
+#include "jurnal/Jurnal.hpp"
+#include "serviciu/StareaLegaturii.hpp"
 #include "platforma/Administrator.hpp"
 #include "platforma/Amprenta.hpp"
 #include "platforma/Cai.hpp"

@@ -5,14 +5,14 @@
 #include <exception>
 #include <mutex>
 
-#include "baza/ServiciulPropriu.hpp"
+#include "serviciu/ServiciulPropriu.hpp"
 #include "Resources/Identitate.hpp"
 #include "comenzi/Distribuie.hpp"
-#include "baza/Eroare.hpp"
-#include "baza/ParseazaJson.hpp"
-#include "baza/NumeleTipului.hpp"
-#include "baza/Rapoarte.hpp"
-#include "baza/StareaLegaturii.hpp"
+#include "json/Eroare.hpp"
+#include "json/ParseazaJson.hpp"
+#include "legatura/NumeleTipului.hpp"
+#include "jurnal/Rapoarte.hpp"
+#include "serviciu/StareaLegaturii.hpp"
 #include "platforma/Ceas.hpp"
 
 namespace legatura {

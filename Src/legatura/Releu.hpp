@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 
-#include "baza/Rezultat.hpp"
-#include "baza/StareaLegaturii.hpp"
+#include "legatura/Rezultat.hpp"
+#include "serviciu/StareaLegaturii.hpp"
 
 namespace legatura {
 

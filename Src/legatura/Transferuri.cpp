@@ -3,11 +3,11 @@
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
 
-#include "baza/Jurnal.hpp"
-#include "baza/ParseazaJson.hpp"
-#include "baza/Protocol.hpp"
-#include "baza/ScrieCheie.hpp"
-#include "baza/ScriitorJson.hpp"
+#include "jurnal/Jurnal.hpp"
+#include "json/ParseazaJson.hpp"
+#include "serviciu/Protocol.hpp"
+#include "json/ScrieCheie.hpp"
+#include "json/ScriitorJson.hpp"
 #include "legatura/Releu.hpp"
 #include "platforma/Amprenta.hpp"
 #include "platforma/Cai.hpp"

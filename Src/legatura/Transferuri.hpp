@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "baza/Rezultat.hpp"
+#include "legatura/Rezultat.hpp"
 #include "legatura/Dirijare.hpp"
 #include "text/Text.hpp"
 

@@ -2,11 +2,11 @@
 
 #include <chrono>
 
-#include "baza/IdentitateaProiectului.hpp"
-#include "baza/Jurnal.hpp"
-#include "baza/Protocol.hpp"
-#include "baza/Rapoarte.hpp"
-#include "baza/StareaLegaturii.hpp"
+#include "serviciu/IdentitateaProiectului.hpp"
+#include "jurnal/Jurnal.hpp"
+#include "serviciu/Protocol.hpp"
+#include "jurnal/Rapoarte.hpp"
+#include "serviciu/StareaLegaturii.hpp"
 #include "platforma/ClientHttp.hpp"
 #include "platforma/Limite.hpp"
 #include "Resources/Identitate.hpp"

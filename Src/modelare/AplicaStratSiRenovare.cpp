@@ -4,7 +4,7 @@
 #include "ApelElementeDetalii.hpp"
 #include "ApelModificari.hpp"
 #include "ApelPasi.hpp"
-#include "baza/Utf8DinUniString.hpp"
+#include "json/Utf8DinUniString.hpp"
 #include "setari/ListeazaAtributele.hpp"
 
 namespace modelare {

@@ -6,8 +6,8 @@
 
 #include "ApelClicuri.hpp"
 #include "ApelFerestre.hpp"
-#include "baza/SchimbaEtajulCurent.hpp"
-#include "baza/Utf8DinUniString.hpp"
+#include "model/SchimbaEtajulCurent.hpp"
+#include "json/Utf8DinUniString.hpp"
 
 namespace modelare {
 

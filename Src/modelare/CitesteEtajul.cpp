@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "baza/MembriJson.hpp"
+#include "json/MembriJson.hpp"
 #include "citire/Etaje.hpp"
 
 namespace modelare {

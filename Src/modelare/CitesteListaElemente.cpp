@@ -3,7 +3,7 @@
 #include "ApelElemente.hpp"
 #include "ApelMemorie.hpp"
 #include "ApelSelectie.hpp"
-#include "baza/MembriJson.hpp"
+#include "json/MembriJson.hpp"
 
 namespace modelare {
 

@@ -1,6 +1,6 @@
 // "clasificare": the element gets the classification item found by its id or name.
 #include "ApelClasificari.hpp"
-#include "baza/MembriJson.hpp"
+#include "json/MembriJson.hpp"
 #include "modelare/DateleElementului.hpp"
 #include "modelare/ExplicaCodulDeEroare.hpp"
 #include "modelare/TexteOperatiei.hpp"

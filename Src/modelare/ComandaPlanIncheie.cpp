@@ -1,7 +1,7 @@
-#include "baza/Jurnal.hpp"
-#include "baza/ParseazaJson.hpp"
-#include "baza/PlanAprobat.hpp"
-#include "baza/Raspuns.hpp"
+#include "jurnal/Jurnal.hpp"
+#include "json/ParseazaJson.hpp"
+#include "model/PlanAprobat.hpp"
+#include "json/Raspuns.hpp"
 #include "modelare/ComenziPlan.hpp"
 
 namespace modelare {

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "ApelAtribute.hpp"
-#include "baza/Utf8DinUniString.hpp"
+#include "json/Utf8DinUniString.hpp"
 #include "modelare/ExplicaCodulDeEroare.hpp"
 #include "modelare/GasesteAtributulDupaNume.hpp"
 #include "modelare/SchimbariProiect.hpp"

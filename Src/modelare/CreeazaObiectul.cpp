@@ -8,7 +8,7 @@
 #include "ApelElementeDetalii.hpp"
 #include "ApelExport.hpp"
 #include "ApelModificari.hpp"
-#include "baza/Rapoarte.hpp"
+#include "jurnal/Rapoarte.hpp"
 #include "modelare/BlocuriGazdei.hpp"
 #include "modelare/Obiect.hpp"
 #include "modelare/ParametriiPiesei.hpp"

@@ -1,7 +1,7 @@
 // "dimensiuni": a wall's thickness and height, a column's height, a slab's thickness.
 #include "ApelElementeDetalii.hpp"
 #include "ApelModificari.hpp"
-#include "baza/MembriJson.hpp"
+#include "json/MembriJson.hpp"
 #include "modelare/Editari.hpp"
 #include "modelare/ExplicaCodulDeEroare.hpp"
 #include "modelare/TexteOperatiei.hpp"

@@ -8,7 +8,7 @@
 #include "ApelMemorie.hpp"
 #include "modelare/BlocuriGazdei.hpp"
 #include "ApelModificari.hpp"
-#include "baza/Rapoarte.hpp"
+#include "jurnal/Rapoarte.hpp"
 #include "modelare/CalculeazaAriaCuSemn.hpp"
 #include "modelare/ParametriiPiesei.hpp"
 #include "modelare/PoligonulGazdei.hpp"

@@ -4,7 +4,7 @@
 
 #include "ApelBiblioteca.hpp"
 #include "Biblioteca.hpp"
-#include "baza/Utf8DinUniString.hpp"
+#include "json/Utf8DinUniString.hpp"
 #include "modelare/TexteOperatiei.hpp"
 
 namespace modelare {

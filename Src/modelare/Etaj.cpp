@@ -3,8 +3,8 @@
 #include <map>
 #include <string>
 
-#include "baza/MembriJson.hpp"
-#include "baza/Utf8DinUniString.hpp"
+#include "json/MembriJson.hpp"
+#include "json/Utf8DinUniString.hpp"
 #include "modelare/ComandaEtajului.hpp"
 #include "modelare/ExplicaCodulDeEroare.hpp"
 #include "modelare/MutaInapoiNorii.hpp"

@@ -1,8 +1,8 @@
 // "etaj_nou": a story inserted above or below a story.
 #include <string>
 
-#include "baza/MembriJson.hpp"
-#include "baza/Utf8DinUniString.hpp"
+#include "json/MembriJson.hpp"
+#include "json/Utf8DinUniString.hpp"
 #include "modelare/ComandaEtajului.hpp"
 #include "modelare/ExplicaCodulDeEroare.hpp"
 #include "modelare/SchimbariProiect.hpp"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "baza/Utf8DinUniString.hpp"
+#include "json/Utf8DinUniString.hpp"
 #include "citire/Etaje.hpp"
 
 namespace modelare {

@@ -1,6 +1,6 @@
 #include "modelare/ExecutaOperatia.hpp"
 
-#include "baza/ParseazaJson.hpp"
+#include "json/ParseazaJson.hpp"
 #include "modelare/DateleElementului.hpp"
 #include "modelare/Editari.hpp"
 #include "modelare/ElementNou.hpp"

@@ -1,7 +1,7 @@
 #include "modelare/GasesteAtributulDupaNume.hpp"
 
-#include "baza/MembriJson.hpp"
-#include "baza/Utf8DinUniString.hpp"
+#include "json/MembriJson.hpp"
+#include "json/Utf8DinUniString.hpp"
 #include "setari/ListeazaAtributele.hpp"
 
 namespace modelare {

@@ -4,7 +4,7 @@
 
 #include "ApelDocumentatie.hpp"
 #include "ApelMemorie.hpp"
-#include "baza/Utf8DinUniString.hpp"
+#include "json/Utf8DinUniString.hpp"
 #include "setari/PotrivesteMasca.hpp"
 
 namespace modelare {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "ApelGeolocatie.hpp"
-#include "baza/MembriJson.hpp"
+#include "json/MembriJson.hpp"
 #include "modelare/ExplicaCodulDeEroare.hpp"
 #include "modelare/SchimbariProiect.hpp"
 #include "modelare/TexteOperatiei.hpp"

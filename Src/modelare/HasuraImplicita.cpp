@@ -3,7 +3,7 @@
 
 #include "ApelModificari.hpp"
 #include "ApelUnelte.hpp"
-#include "baza/Utf8DinUniString.hpp"
+#include "json/Utf8DinUniString.hpp"
 #include "modelare/ExplicaCodulDeEroare.hpp"
 #include "modelare/GasesteAtributulDupaNume.hpp"
 #include "modelare/SchimbariProiect.hpp"

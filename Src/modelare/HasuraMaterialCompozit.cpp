@@ -2,8 +2,8 @@
 // the composite of a wall, slab, roof or shell; the building material of every segment of a column or beam.
 #include "ApelElementeDetalii.hpp"
 #include "ApelModificari.hpp"
-#include "baza/MembriJson.hpp"
-#include "baza/Utf8DinUniString.hpp"
+#include "json/MembriJson.hpp"
+#include "json/Utf8DinUniString.hpp"
 #include "modelare/BlocuriGazdei.hpp"
 #include "modelare/Editari.hpp"
 #include "modelare/ExplicaCodulDeEroare.hpp"

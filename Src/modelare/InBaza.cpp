@@ -4,7 +4,7 @@
 
 #include "ApelDocumentatie.hpp"
 #include "ApelFerestre.hpp"
-#include "baza/Jurnal.hpp"
+#include "jurnal/Jurnal.hpp"
 
 namespace modelare {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "ApelModificari.hpp"
-#include "baza/MembriJson.hpp"
+#include "json/MembriJson.hpp"
 #include "modelare/ElementulPentruEditare.hpp"
 #include "modelare/ExplicaCodulDeEroare.hpp"
 #include "modelare/TexteOperatiei.hpp"

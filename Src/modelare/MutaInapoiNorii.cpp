@@ -9,7 +9,7 @@
 #include "ApelElementeDetalii.hpp"
 #include "ApelMemorie.hpp"
 #include "ApelModificari.hpp"
-#include "baza/Jurnal.hpp"
+#include "jurnal/Jurnal.hpp"
 #include "modelare/ElementulPentruEditare.hpp"
 #include "modelare/EsteDinContainerLcf.hpp"
 #include "modelare/EtajeleOperatiei.hpp"

@@ -4,8 +4,8 @@
 
 #include "ApelBiblioteca.hpp"
 #include "ApelMemorie.hpp"
-#include "baza/MembriJson.hpp"
-#include "baza/Utf8DinUniString.hpp"
+#include "json/MembriJson.hpp"
+#include "json/Utf8DinUniString.hpp"
 #include "citire/ObiectulDePlasat.hpp"
 #include "modelare/EtajeleOperatiei.hpp"
 #include "modelare/TexteOperatiei.hpp"

@@ -1,6 +1,6 @@
 #include "modelare/OperatiiNedisponibile.hpp"
 
-#include "baza/MembriJson.hpp"
+#include "json/MembriJson.hpp"
 
 namespace modelare {
 

@@ -1,6 +1,6 @@
 #include "modelare/PazaDialog.hpp"
 
-#include "baza/Jurnal.hpp"
+#include "jurnal/Jurnal.hpp"
 #include "modelare/Paznici.hpp"
 #include "platforma/FerestreleSistemului.hpp"
 

@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "baza/Jurnal.hpp"
+#include "jurnal/Jurnal.hpp"
 #include "modelare/Paznici.hpp"
 #include "platforma/FerestreleSistemului.hpp"
 

@@ -6,7 +6,7 @@
 #include <system_error>
 #include <thread>
 
-#include "baza/Jurnal.hpp"
+#include "jurnal/Jurnal.hpp"
 #include "platforma/Ceas.hpp"
 
 namespace modelare {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "ApelModificari.hpp"
-#include "baza/MembriJson.hpp"
+#include "json/MembriJson.hpp"
 #include "modelare/EtajeleOperatiei.hpp"
 #include "modelare/ExplicaCodulDeEroare.hpp"
 #include "modelare/TexteOperatiei.hpp"

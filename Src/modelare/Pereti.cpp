@@ -5,7 +5,7 @@
 
 #include "ApelModificari.hpp"
 #include "Atribute.hpp"
-#include "baza/MembriJson.hpp"
+#include "json/MembriJson.hpp"
 #include "modelare/CalculeazaAriaCuSemn.hpp"
 #include "modelare/CitesteEtajul.hpp"
 #include "modelare/CitestePuncte.hpp"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "baza/MembriJson.hpp"
+#include "json/MembriJson.hpp"
 #include "modelare/AriaConturului.hpp"
 #include "modelare/CitesteConturul.hpp"
 #include "modelare/EtajeleOperatiei.hpp"

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "ApelElementeDetalii.hpp"
-#include "baza/MembriJson.hpp"
-#include "baza/PlanAprobat.hpp"
+#include "json/MembriJson.hpp"
+#include "model/PlanAprobat.hpp"
 #include "modelare/DateleElementului.hpp"
 #include "modelare/Editari.hpp"
 #include "modelare/Muta.hpp"

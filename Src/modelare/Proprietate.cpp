@@ -6,8 +6,8 @@
 
 #include "ApelClasificari.hpp"
 #include "ApelMemorie.hpp"
-#include "baza/MembriJson.hpp"
-#include "baza/Utf8DinUniString.hpp"
+#include "json/MembriJson.hpp"
+#include "json/Utf8DinUniString.hpp"
 #include "citire/ElementCitit.hpp"
 #include "modelare/DateleElementului.hpp"
 #include "modelare/ExplicaCodulDeEroare.hpp"

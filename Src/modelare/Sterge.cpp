@@ -2,7 +2,7 @@
 
 #include "ApelModificari.hpp"
 #include "GS/UniString.hpp"
-#include "baza/Utf8DinUniString.hpp"
+#include "json/Utf8DinUniString.hpp"
 #include "modelare/TexteOperatiei.hpp"
 
 namespace modelare {

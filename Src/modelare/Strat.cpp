@@ -2,8 +2,8 @@
 #include <string>
 
 #include "ApelAtribute.hpp"
-#include "baza/MembriJson.hpp"
-#include "baza/Utf8DinUniString.hpp"
+#include "json/MembriJson.hpp"
+#include "json/Utf8DinUniString.hpp"
 #include "modelare/ExplicaCodulDeEroare.hpp"
 #include "modelare/SchimbariProiect.hpp"
 #include "setari/ListeazaAtributele.hpp"

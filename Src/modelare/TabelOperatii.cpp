@@ -3,8 +3,8 @@
 #include <exception>
 #include <vector>
 
-#include "baza/Jurnal.hpp"
-#include "baza/MembriJson.hpp"
+#include "jurnal/Jurnal.hpp"
+#include "json/MembriJson.hpp"
 #include "citire/Etaje.hpp"
 #include "modelare/PazaEtajelor.hpp"
 #include "modelare/OperatiiNedisponibile.hpp"

@@ -6,8 +6,8 @@
 #include <rapidjson/writer.h>
 
 #include "GS/UniString.hpp"
-#include "baza/MembriJson.hpp"
-#include "baza/Utf8DinUniString.hpp"
+#include "json/MembriJson.hpp"
+#include "json/Utf8DinUniString.hpp"
 #include "setari/IaAtributul.hpp"
 
 namespace modelare {

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "ApelPreferinte.hpp"
-#include "baza/MembriJson.hpp"
+#include "json/MembriJson.hpp"
 #include "citire/UnitatiLungime.hpp"
 #include "modelare/ExplicaCodulDeEroare.hpp"
 #include "modelare/SchimbariProiect.hpp"

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "ApelElementeDetalii.hpp"
-#include "baza/MembriJson.hpp"
-#include "baza/Utf8DinUniString.hpp"
+#include "json/MembriJson.hpp"
+#include "json/Utf8DinUniString.hpp"
 #include "citire/ObiectulDePlasat.hpp"
 #include "modelare/GasestePeretelePrinPunct.hpp"
 #include "modelare/TexteOperatiei.hpp"

@@ -3,8 +3,8 @@
 
 #include "ApelElementeDetalii.hpp"
 #include "ApelModificari.hpp"
-#include "baza/MembriJson.hpp"
-#include "baza/Utf8DinUniString.hpp"
+#include "json/MembriJson.hpp"
+#include "json/Utf8DinUniString.hpp"
 #include "modelare/DateleElementului.hpp"
 #include "modelare/ExplicaCodulDeEroare.hpp"
 #include "text/Text.hpp"

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "Resources/Identitate.hpp"
-#include "baza/AdresaServerului.hpp"
-#include "baza/Jurnal.hpp"
+#include "serviciu/AdresaServerului.hpp"
+#include "jurnal/Jurnal.hpp"
 #include "platforma/Sistem.hpp"
 
 namespace paleta {

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <string>
 
-#include "baza/Jurnal.hpp"
+#include "jurnal/Jurnal.hpp"
 #include "paleta/AdresaPortalului.hpp"
 #include "paleta/Comutator.hpp"
 #include "paleta/ConversatiaTinuta.hpp"

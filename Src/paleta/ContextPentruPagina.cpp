@@ -3,8 +3,8 @@
 #include "citire/Proiect.hpp"
 #include "citire/Selectia.hpp"
 #include "fisiere/DosarulLegat.hpp"
-#include "baza/StareaLegaturii.hpp"
-#include "baza/IdentitateaProiectului.hpp"
+#include "serviciu/StareaLegaturii.hpp"
+#include "serviciu/IdentitateaProiectului.hpp"
 #include "paleta/TextJs.hpp"
 
 namespace paleta {

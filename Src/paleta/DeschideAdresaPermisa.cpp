@@ -1,7 +1,7 @@
 #include "paleta/DeschideAdresaPermisa.hpp"
 
-#include "baza/Jurnal.hpp"
-#include "baza/AdresaServerului.hpp"
+#include "jurnal/Jurnal.hpp"
+#include "serviciu/AdresaServerului.hpp"
 #include "paleta/AdresaPortalului.hpp"
 #include "platforma/Fisiere.hpp"
 

@@ -2,12 +2,12 @@
 
 #include <chrono>
 
-#include "baza/AdresaServerului.hpp"
-#include "baza/CheiaDeAcces.hpp"
-#include "baza/IdentitateaProiectului.hpp"
-#include "baza/Jurnal.hpp"
-#include "baza/Protocol.hpp"
-#include "baza/StareaLegaturii.hpp"
+#include "serviciu/AdresaServerului.hpp"
+#include "serviciu/CheiaDeAcces.hpp"
+#include "serviciu/IdentitateaProiectului.hpp"
+#include "jurnal/Jurnal.hpp"
+#include "serviciu/Protocol.hpp"
+#include "serviciu/StareaLegaturii.hpp"
 #include "platforma/ClientHttp.hpp"
 #include "platforma/Limite.hpp"
 

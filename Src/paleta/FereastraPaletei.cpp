@@ -1,8 +1,8 @@
 #include "paleta/FereastraPaletei.hpp"
 
 #include "Resources/ResurseleAddOnului.hpp"
-#include "baza/AdresaServerului.hpp"
-#include "baza/Jurnal.hpp"
+#include "serviciu/AdresaServerului.hpp"
+#include "jurnal/Jurnal.hpp"
 #include "paleta/AdresaPortalului.hpp"
 #include "paleta/GuidPaleta.hpp"
 #include "paleta/ObiectulJs.hpp"

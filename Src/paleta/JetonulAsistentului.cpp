@@ -4,10 +4,10 @@
 #include <chrono>
 #include <limits>
 
-#include "baza/AdresaServerului.hpp"
-#include "baza/CheiaDeAcces.hpp"
-#include "baza/Jurnal.hpp"
-#include "baza/AdresaServerului.hpp"
+#include "serviciu/AdresaServerului.hpp"
+#include "serviciu/CheiaDeAcces.hpp"
+#include "jurnal/Jurnal.hpp"
+#include "serviciu/AdresaServerului.hpp"
 #include "paleta/TextJs.hpp"
 #include "platforma/Amprenta.hpp"
 #include "platforma/Ceas.hpp"

@@ -1,7 +1,7 @@
 #include "paleta/LeagaDosarDinPagina.hpp"
 
 #include "fisiere/DosarulLegat.hpp"
-#include "baza/Jurnal.hpp"
+#include "jurnal/Jurnal.hpp"
 #include "paleta/DosarulAles.hpp"
 #include "paleta/TextJs.hpp"
 

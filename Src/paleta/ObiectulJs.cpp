@@ -3,7 +3,7 @@
 #include <string>
 
 #include "ApelServicii.hpp"
-#include "baza/Jurnal.hpp"
+#include "jurnal/Jurnal.hpp"
 #include "paleta/ConversatiaTinuta.hpp"
 #include "paleta/ContextPentruPagina.hpp"
 #include "paleta/DeschideAdresaPermisa.hpp"

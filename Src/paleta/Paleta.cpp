@@ -6,7 +6,7 @@
 #include "ApelPalete.hpp"
 #include "ApelSelectie.hpp"
 #include "ApelServicii.hpp"
-#include "baza/Jurnal.hpp"
+#include "jurnal/Jurnal.hpp"
 #include "paleta/AnuntInPaleta.hpp"
 #include "paleta/Comutator.hpp"
 #include "paleta/FereastraPaletei.hpp"

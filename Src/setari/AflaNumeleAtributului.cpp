@@ -1,6 +1,6 @@
 #include "setari/AflaNumeleAtributului.hpp"
 
-#include "baza/Utf8DinUniString.hpp"
+#include "json/Utf8DinUniString.hpp"
 #include "setari/IaAtributul.hpp"
 #include "setari/ListeazaAtributele.hpp"
 #include "setari/NumeDeAfisat.hpp"

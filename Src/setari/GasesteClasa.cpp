@@ -1,7 +1,7 @@
 #include "setari/GasesteClasa.hpp"
 
 #include "ApelClasificari.hpp"
-#include "baza/Utf8DinUniString.hpp"
+#include "json/Utf8DinUniString.hpp"
 #include "text/Text.hpp"
 
 namespace setari {

@@ -1,7 +1,7 @@
 #include "setari/ListeazaAtributele.hpp"
 
 #include "ApelAtribute.hpp"
-#include "baza/Utf8DinUniString.hpp"
+#include "json/Utf8DinUniString.hpp"
 #include "setari/IaAtributul.hpp"
 #include "setari/NumeDeAfisat.hpp"
 #include "text/Text.hpp"

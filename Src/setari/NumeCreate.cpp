@@ -3,7 +3,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "baza/Utf8DinUniString.hpp"
+#include "json/Utf8DinUniString.hpp"
 #include "setari/PotrivesteMasca.hpp"
 #include "text/Text.hpp"
 

@@ -1,6 +1,6 @@
 #include "setari/NumeDeAfisat.hpp"
 
-#include "baza/Utf8DinUniString.hpp"
+#include "json/Utf8DinUniString.hpp"
 
 namespace setari {
 

@@ -2,7 +2,7 @@
 
 #include "ApelEtaje.hpp"
 #include "ApelMemorie.hpp"
-#include "baza/MembriJson.hpp"
+#include "json/MembriJson.hpp"
 #include "setari/SectiuneSetari.hpp"
 
 namespace setari {

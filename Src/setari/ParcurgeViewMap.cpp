@@ -2,7 +2,7 @@
 
 #include "ApelMemorie.hpp"
 #include "ApelNavigator.hpp"
-#include "baza/Utf8DinUniString.hpp"
+#include "json/Utf8DinUniString.hpp"
 
 namespace setari {
 

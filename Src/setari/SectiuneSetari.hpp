@@ -13,7 +13,7 @@
 
 #include <rapidjson/document.h>
 
-#include "baza/Raspuns.hpp"
+#include "json/Raspuns.hpp"
 #include "setari/SchimbareSetare.hpp"
 
 // X(suffix, name, description, state)

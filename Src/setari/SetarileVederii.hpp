@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Navigator.hpp"
-#include "baza/Raspuns.hpp"
+#include "json/Raspuns.hpp"
 
 namespace setari {
 

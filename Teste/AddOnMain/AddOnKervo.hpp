@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "Simulata/Gazda.hpp"
-#include "baza/Rapoarte.hpp"
+#include "jurnal/Rapoarte.hpp"
 
 namespace teste {
 

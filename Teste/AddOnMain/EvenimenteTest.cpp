@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "AddOnKervo.hpp"
-#include "baza/Propuneri.hpp"
+#include "serviciu/Propuneri.hpp"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "Comun/VariabileDeMediu.hpp"
 #include "Resources/ResurseleAddOnului.hpp"
 #include "ServiciuFals/ServiciuFals.hpp"
-#include "baza/CheiaDeAcces.hpp"
-#include "baza/Jurnal.hpp"
-#include "baza/StareaLegaturii.hpp"
+#include "serviciu/CheiaDeAcces.hpp"
+#include "jurnal/Jurnal.hpp"
+#include "serviciu/StareaLegaturii.hpp"
 #include "legatura/Legatura.hpp"
 #include "platforma/Fisiere.hpp"
 

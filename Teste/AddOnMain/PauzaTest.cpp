@@ -5,10 +5,10 @@
 #include "AddOnKervo.hpp"
 #include "AddOnMain/Dezactivare.hpp"
 #include "Resources/ResurseleAddOnului.hpp"
-#include "baza/Jurnal.hpp"
-#include "baza/StareaLegaturii.hpp"
+#include "jurnal/Jurnal.hpp"
+#include "serviciu/StareaLegaturii.hpp"
 #include "legatura/Legatura.hpp"
-#include "baza/Propuneri.hpp"
+#include "serviciu/Propuneri.hpp"
 #include "platforma/Cai.hpp"
 #include "platforma/Fisiere.hpp"
 

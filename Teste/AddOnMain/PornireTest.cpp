@@ -3,7 +3,7 @@
 #include "AddOnKervo.hpp"
 #include "Resources/Identitate.hpp"
 #include "Resources/ResurseleAddOnului.hpp"
-#include "baza/StareaLegaturii.hpp"
+#include "serviciu/StareaLegaturii.hpp"
 #include "legatura/Legatura.hpp"
 
 namespace {

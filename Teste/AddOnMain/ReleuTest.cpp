@@ -10,10 +10,10 @@
 #include "Comun/InFolosinta.hpp"
 #include "Comun/LimiteDeProba.hpp"
 #include "comenzi/Distribuie.hpp"
-#include "baza/Eroare.hpp"
+#include "json/Eroare.hpp"
 #include "legatura/Dirijare.hpp"
 #include "legatura/Releu.hpp"
-#include "baza/StareaLegaturii.hpp"
+#include "serviciu/StareaLegaturii.hpp"
 #include "platforma/ClientHttp.hpp"
 #include "platforma/Ceas.hpp"
 

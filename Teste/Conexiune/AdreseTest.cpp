@@ -3,11 +3,11 @@
 
 #include "Comun/Legatura/LegaturaDeProba.hpp"
 #include "Comun/ServerLocal.hpp"
-#include "baza/CheiaDeAcces.hpp"
-#include "baza/StareaLegaturii.hpp"
+#include "serviciu/CheiaDeAcces.hpp"
+#include "serviciu/StareaLegaturii.hpp"
 #include "legatura/Legatura.hpp"
-#include "baza/AdresaServerului.hpp"
-#include "baza/Protocol.hpp"
+#include "serviciu/AdresaServerului.hpp"
+#include "serviciu/Protocol.hpp"
 #include "paleta/DosarulAles.hpp"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "Comun/CeasFals.hpp"
 #include "Comun/Legatura/LegaturaDeProba.hpp"
-#include "baza/StareaLegaturii.hpp"
+#include "serviciu/StareaLegaturii.hpp"
 #include "legatura/Legatura.hpp"
 
 namespace {

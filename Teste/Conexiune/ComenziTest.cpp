@@ -5,7 +5,7 @@
 
 #include "Comun/InFolosinta.hpp"
 #include "Comun/Legatura/LegaturaDeProba.hpp"
-#include "baza/StareaLegaturii.hpp"
+#include "serviciu/StareaLegaturii.hpp"
 #include "legatura/Legatura.hpp"
 #include "legatura/Releu.hpp"
 #include "text/Text.hpp"

@@ -5,7 +5,7 @@
 #include "AddOnMain/Dezactivare.hpp"
 #include "Comun/Legatura/LegaturaDeProba.hpp"
 #include "Resources/ResurseleAddOnului.hpp"
-#include "baza/StareaLegaturii.hpp"
+#include "serviciu/StareaLegaturii.hpp"
 #include "legatura/Legatura.hpp"
 
 namespace {

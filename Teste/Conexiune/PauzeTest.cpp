@@ -4,7 +4,7 @@
 
 #include "Comun/Legatura/LegaturaDeProba.hpp"
 #include "Conexiune/CeasCuAsteptari.hpp"
-#include "baza/StareaLegaturii.hpp"
+#include "serviciu/StareaLegaturii.hpp"
 #include "legatura/Legatura.hpp"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "Comun/LimiteDeProba.hpp"
 #include "Comun/Legatura/LegaturaDeProba.hpp"
-#include "baza/StareaLegaturii.hpp"
+#include "serviciu/StareaLegaturii.hpp"
 #include "legatura/Legatura.hpp"
 #include "platforma/ClientHttp.hpp"
 

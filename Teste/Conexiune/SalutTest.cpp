@@ -6,7 +6,7 @@
 
 #include "Comun/Legatura/LegaturaDeProba.hpp"
 #include "Comun/Mediu.hpp"
-#include "baza/StareaLegaturii.hpp"
+#include "serviciu/StareaLegaturii.hpp"
 #include "legatura/Legatura.hpp"
 #include "platforma/Amprenta.hpp"
 #include "platforma/Sistem.hpp"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "Comun/Legatura/LegaturaDeProba.hpp"
-#include "baza/Rapoarte.hpp"
+#include "jurnal/Rapoarte.hpp"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include <string_view>
 
 #include "Verifica.hpp"
-#include "baza/AdresaServerului.hpp"
+#include "serviciu/AdresaServerului.hpp"
 
 namespace {
 

@@ -9,8 +9,8 @@
 
 #include "ValoriJson.hpp"
 #include "Verifica.hpp"
-#include "baza/Parametri.hpp"
-#include "baza/Protocol.hpp"
+#include "json/Parametri.hpp"
+#include "serviciu/Protocol.hpp"
 
 namespace {
 

@@ -12,9 +12,9 @@
 
 #include "ValoriJson.hpp"
 #include "Verifica.hpp"
-#include "baza/Eroare.hpp"
-#include "baza/Parametri.hpp"
-#include "baza/ParseazaJson.hpp"
+#include "json/Eroare.hpp"
+#include "json/Parametri.hpp"
+#include "json/ParseazaJson.hpp"
 
 namespace {
 

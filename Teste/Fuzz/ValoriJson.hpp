@@ -6,7 +6,7 @@
 
 #include <rapidjson/document.h>
 
-#include "baza/ParseazaJson.hpp"
+#include "json/ParseazaJson.hpp"
 
 namespace fuzz {
 

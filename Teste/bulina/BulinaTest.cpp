@@ -8,7 +8,7 @@
 #include <filesystem>
 
 #include "Comun/Legatura/LegaturaDeProba.hpp"
-#include "baza/AnuntaUtilizatorul.hpp"
+#include "jurnal/AnuntaUtilizatorul.hpp"
 #include "Ecran/Ecran.hpp"
 #include "paleta/Paleta.hpp"
 #include "platforma/FerestreleBulinei.hpp"

@@ -5,7 +5,7 @@
 #include <numbers>
 
 #include "Casa.hpp"
-#include "baza/Jurnal.hpp"
+#include "jurnal/Jurnal.hpp"
 #include "citire/UnitatiLungime.hpp"
 #include "platforma/Fisiere.hpp"
 #include "setari/IaAtributul.hpp"

@@ -8,7 +8,7 @@
 #include "Simulata/GuidNou.hpp"
 #include "citire/Marcaje.hpp"
 #include "comenzi/Distribuie.hpp"
-#include "baza/Eroare.hpp"
+#include "json/Eroare.hpp"
 #include "text/Text.hpp"
 
 namespace teste {

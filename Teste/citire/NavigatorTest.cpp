@@ -5,7 +5,7 @@
 
 #include "Casa.hpp"
 #include "citire/HartileNavigatorului.hpp"
-#include "baza/GasesteBazaVederii.hpp"
+#include "model/GasesteBazaVederii.hpp"
 #include "setari/ParcurgeViewMap.hpp"
 
 namespace {

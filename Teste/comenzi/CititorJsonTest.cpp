@@ -9,8 +9,8 @@
 #include <optional>
 #include <string>
 
-#include "baza/Eroare.hpp"
-#include "baza/Parametri.hpp"
+#include "json/Eroare.hpp"
+#include "json/Parametri.hpp"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "comenzi/Distribuie.hpp"
-#include "baza/Eroare.hpp"
+#include "json/Eroare.hpp"
 
 namespace {
 

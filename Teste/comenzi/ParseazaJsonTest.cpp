@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "baza/ParseazaJson.hpp"
+#include "json/ParseazaJson.hpp"
 
 #include <cmath>
 #include <cstdint>

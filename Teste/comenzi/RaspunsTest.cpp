@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "baza/Raspuns.hpp"
+#include "json/Raspuns.hpp"
 
 namespace {
 

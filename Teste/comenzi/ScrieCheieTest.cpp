@@ -6,8 +6,8 @@
 #include <functional>
 #include <limits>
 
-#include "baza/ScrieCheie.hpp"
-#include "baza/Utf8DinUniString.hpp"
+#include "json/ScrieCheie.hpp"
+#include "json/Utf8DinUniString.hpp"
 
 namespace {
 

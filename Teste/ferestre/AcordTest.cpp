@@ -7,7 +7,7 @@
 
 #include "Comun/CeasFals.hpp"
 #include "comenzi/Distribuie.hpp"
-#include "baza/Eroare.hpp"
+#include "json/Eroare.hpp"
 #include "ferestre/Rulari.hpp"
 #include "legatura/Releu.hpp"
 

@@ -1,8 +1,8 @@
 // The project file that "deschide" and "importa" name.
 #include <gtest/gtest.h>
 
-#include "baza/Eroare.hpp"
-#include "baza/Parametri.hpp"
+#include "json/Eroare.hpp"
+#include "json/Parametri.hpp"
 #include "ferestre/CaleaFisierului.hpp"
 
 namespace {

@@ -9,10 +9,10 @@
 #include "Comun/CeasFals.hpp"
 #include "citire/Marcaje.hpp"
 #include "comenzi/Distribuie.hpp"
-#include "baza/Eroare.hpp"
+#include "json/Eroare.hpp"
 #include "ferestre/Rulari.hpp"
 #include "fisiere/RegistrulFisierelor.hpp"
-#include "baza/Propuneri.hpp"
+#include "serviciu/Propuneri.hpp"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "Simulata/FormatProiect.hpp"
 #include "citire/Marcaje.hpp"
 #include "comenzi/Distribuie.hpp"
-#include "baza/Eroare.hpp"
+#include "json/Eroare.hpp"
 #include "legatura/Releu.hpp"
 
 namespace teste {

@@ -7,7 +7,7 @@
 #include "AddOnMain/PuncteDeIntrare.hpp"
 #include "Simulata/Gazda.hpp"
 #include "fisiere/DosarulLegat.hpp"
-#include "baza/Jurnal.hpp"
+#include "jurnal/Jurnal.hpp"
 #include "platforma/Fisiere.hpp"
 
 namespace {

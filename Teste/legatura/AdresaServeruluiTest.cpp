@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "baza/AdresaServerului.hpp"
+#include "serviciu/AdresaServerului.hpp"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "Comun/MagazinCredentialeFals.hpp"
 #include "Comun/VariabileDeMediu.hpp"
-#include "baza/CheiaDeAcces.hpp"
+#include "serviciu/CheiaDeAcces.hpp"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Comun/Mediu.hpp"
-#include "baza/Jurnal.hpp"
+#include "jurnal/Jurnal.hpp"
 #include "platforma/Cai.hpp"
 
 namespace {

@@ -6,9 +6,9 @@
 
 #include "Comun/CeasFals.hpp"
 #include "Comun/Mediu.hpp"
-#include "baza/AnuntaUtilizatorul.hpp"
-#include "baza/Jurnal.hpp"
-#include "baza/Propuneri.hpp"
+#include "jurnal/AnuntaUtilizatorul.hpp"
+#include "jurnal/Jurnal.hpp"
+#include "serviciu/Propuneri.hpp"
 #include "platforma/Timp.hpp"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "Comun/VariabileDeMediu.hpp"
-#include "baza/AdresaServerului.hpp"
-#include "baza/Parametri.hpp"
-#include "baza/Protocol.hpp"
+#include "serviciu/AdresaServerului.hpp"
+#include "json/Parametri.hpp"
+#include "serviciu/Protocol.hpp"
 #include "platforma/Amprenta.hpp"
 
 namespace {

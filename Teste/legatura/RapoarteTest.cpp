@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "baza/Jurnal.hpp"
-#include "baza/Rapoarte.hpp"
+#include "jurnal/Jurnal.hpp"
+#include "jurnal/Rapoarte.hpp"
 #include "platforma/Fisiere.hpp"
 
 namespace {

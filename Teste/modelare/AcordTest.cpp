@@ -4,10 +4,10 @@
 #include <string>
 
 #include "Modifica.hpp"
-#include "baza/Propuneri.hpp"
-#include "baza/AnuntaUtilizatorul.hpp"
-#include "baza/PlanAprobat.hpp"
-#include "baza/SchimbaEtajulCurent.hpp"
+#include "serviciu/Propuneri.hpp"
+#include "jurnal/AnuntaUtilizatorul.hpp"
+#include "model/PlanAprobat.hpp"
+#include "model/SchimbaEtajulCurent.hpp"
 #include "citire/Marcaje.hpp"
 
 namespace {

@@ -8,9 +8,9 @@
 #include "ApelEtaje.hpp"
 #include "Planuri.hpp"
 #include "Resources/ResurseleAddOnului.hpp"
-#include "baza/ParseazaJson.hpp"
-#include "baza/PlanAprobat.hpp"
-#include "baza/Propuneri.hpp"
+#include "json/ParseazaJson.hpp"
+#include "model/PlanAprobat.hpp"
+#include "serviciu/Propuneri.hpp"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "Modifica.hpp"
 #include "Simulata/CampuriElement.hpp"
-#include "baza/Rapoarte.hpp"
+#include "jurnal/Rapoarte.hpp"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "ApelSelectie.hpp"
 #include "GazdaModelare.hpp"
 #include "Simulata/GuidNou.hpp"
-#include "baza/SchimbaEtajulCurent.hpp"
+#include "model/SchimbaEtajulCurent.hpp"
 #include "modelare/CitesteEtajul.hpp"
 #include "modelare/CitesteListaElemente.hpp"
 #include "modelare/GasestePeretelePrinPunct.hpp"

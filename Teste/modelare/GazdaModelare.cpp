@@ -8,7 +8,7 @@
 
 #include "AddOnMain/PuncteDeIntrare.hpp"
 #include "Simulata/GuidNou.hpp"
-#include "baza/Jurnal.hpp"
+#include "jurnal/Jurnal.hpp"
 #include "platforma/Fisiere.hpp"
 #include "text/Text.hpp"
 

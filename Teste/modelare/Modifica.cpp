@@ -4,9 +4,9 @@
 
 #include <mutex>
 
-#include "baza/Eroare.hpp"
-#include "baza/Propuneri.hpp"
-#include "baza/StareaLegaturii.hpp"
+#include "json/Eroare.hpp"
+#include "serviciu/Propuneri.hpp"
+#include "serviciu/StareaLegaturii.hpp"
 #include "comenzi/Distribuie.hpp"
 
 namespace teste {

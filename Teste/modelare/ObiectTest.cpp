@@ -10,7 +10,7 @@
 
 #include "Modifica.hpp"
 #include "Simulata/CampuriElement.hpp"
-#include "baza/Rapoarte.hpp"
+#include "jurnal/Rapoarte.hpp"
 
 namespace {
 

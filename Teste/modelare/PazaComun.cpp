@@ -7,7 +7,7 @@
 
 #include "AddOnMain/PuncteDeIntrare.hpp"
 #include "Simulata/FormatProiect.hpp"
-#include "baza/Jurnal.hpp"
+#include "jurnal/Jurnal.hpp"
 #include "modelare/Paznici.hpp"
 #include "platforma/Fisiere.hpp"
 

@@ -7,7 +7,7 @@
 
 #include "Comun/CeasFals.hpp"
 #include "PazaComun.hpp"
-#include "baza/SchimbaEtajulCurent.hpp"
+#include "model/SchimbaEtajulCurent.hpp"
 #include "modelare/PazaDialog.hpp"
 #include "modelare/PazaEtajelor.hpp"
 #include "modelare/Paznici.hpp"

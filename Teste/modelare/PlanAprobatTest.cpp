@@ -7,8 +7,8 @@
 
 #include "ApelEtaje.hpp"
 #include "Planuri.hpp"
-#include "baza/ParseazaJson.hpp"
-#include "baza/PlanAprobat.hpp"
+#include "json/ParseazaJson.hpp"
+#include "model/PlanAprobat.hpp"
 
 namespace {
 

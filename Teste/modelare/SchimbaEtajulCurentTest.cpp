@@ -3,7 +3,7 @@
 #include "AddOnMain/PuncteDeIntrare.hpp"
 #include "Simulata/FormatProiect.hpp"
 #include "Simulata/Gazda.hpp"
-#include "baza/SchimbaEtajulCurent.hpp"
+#include "model/SchimbaEtajulCurent.hpp"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "ApelElementeDetalii.hpp"
 #include "ApelModificari.hpp"
 #include "ApelPasi.hpp"
-#include "baza/Rapoarte.hpp"
+#include "jurnal/Rapoarte.hpp"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include "Comun/CeasFals.hpp"
 #include "Comun/InFolosinta.hpp"
-#include "baza/AnuntaUtilizatorul.hpp"
-#include "baza/StareaLegaturii.hpp"
+#include "jurnal/AnuntaUtilizatorul.hpp"
+#include "serviciu/StareaLegaturii.hpp"
 #include "legatura/Legatura.hpp"
 #include "paleta/AnuntInPaleta.hpp"
 #include "paleta/DeschideAdresaPermisa.hpp"

@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "Comun/VariabileDeMediu.hpp"
-#include "baza/AdresaServerului.hpp"
-#include "baza/Jurnal.hpp"
+#include "serviciu/AdresaServerului.hpp"
+#include "jurnal/Jurnal.hpp"
 #include "paleta/AdresaPortalului.hpp"
 #include "paleta/GuidPaleta.hpp"
 #include "paleta/JetonulAsistentului.hpp"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "CasaCuPas.hpp"
-#include "baza/Utf8DinUniString.hpp"
+#include "json/Utf8DinUniString.hpp"
 #include "setari/AflaNumeleAtributului.hpp"
 #include "setari/ListeazaAtributele.hpp"
 

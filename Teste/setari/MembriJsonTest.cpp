@@ -7,7 +7,7 @@
 
 #include <rapidjson/document.h>
 
-#include "baza/MembriJson.hpp"
+#include "json/MembriJson.hpp"
 
 namespace {
 

@@ -6,9 +6,9 @@
 
 #include "AddOnMain/Dezactivare.hpp"
 #include "AddOnMain/PuncteDeIntrare.hpp"
-#include "baza/CheiaDeAcces.hpp"
-#include "baza/Jurnal.hpp"
-#include "baza/StareaLegaturii.hpp"
+#include "serviciu/CheiaDeAcces.hpp"
+#include "jurnal/Jurnal.hpp"
+#include "serviciu/StareaLegaturii.hpp"
 #include "legatura/Legatura.hpp"
 #include "platforma/Cai.hpp"
 #include "platforma/Fisiere.hpp"

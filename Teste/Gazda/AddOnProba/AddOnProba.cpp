@@ -12,7 +12,7 @@
 #include "DG/Button.hpp"
 #include "DG/ModalDialog.hpp"
 #include "DG/TextEdit.hpp"
-#include "baza/Jurnal.hpp"
+#include "jurnal/Jurnal.hpp"
 
 namespace proba {
 

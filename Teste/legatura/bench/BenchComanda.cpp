@@ -13,7 +13,7 @@
 #include "Durate.hpp"
 #include "FirCronometrat.hpp"
 #include "ServiciuFals/ServiciuFals.hpp"
-#include "baza/StareaLegaturii.hpp"
+#include "serviciu/StareaLegaturii.hpp"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "baza/CheiaDeAcces.hpp"
+#include "serviciu/CheiaDeAcces.hpp"
 
 #include <algorithm>
 #include <cstddef>

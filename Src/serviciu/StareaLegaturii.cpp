@@ -1,6 +1,6 @@
-#include "baza/StareaLegaturii.hpp"
+#include "serviciu/StareaLegaturii.hpp"
 
-#include "baza/Jurnal.hpp"
+#include "jurnal/Jurnal.hpp"
 
 namespace legatura {
 

@@ -1,6 +1,6 @@
-#include "baza/Rapoarte.hpp"
+#include "jurnal/Rapoarte.hpp"
 
-#include "baza/Jurnal.hpp"
+#include "jurnal/Jurnal.hpp"
 #include "text/Text.hpp"
 
 namespace legatura {

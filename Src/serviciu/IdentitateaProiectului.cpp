@@ -1,11 +1,11 @@
-#include "baza/IdentitateaProiectului.hpp"
+#include "serviciu/IdentitateaProiectului.hpp"
 
 #include <cstdlib>
 #include <mutex>
 
-#include "baza/Jurnal.hpp"
-#include "baza/Protocol.hpp"
-#include "baza/StareaLegaturii.hpp"
+#include "jurnal/Jurnal.hpp"
+#include "serviciu/Protocol.hpp"
+#include "serviciu/StareaLegaturii.hpp"
 #include "platforma/Amprenta.hpp"
 
 namespace legatura {

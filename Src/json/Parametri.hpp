@@ -5,7 +5,7 @@
 
 #include <rapidjson/document.h>
 
-#include "baza/CititorJson.hpp"
+#include "json/CititorJson.hpp"
 
 namespace comenzi {
 

@@ -1,4 +1,4 @@
-#include "baza/GasesteBazaVederii.hpp"
+#include "model/GasesteBazaVederii.hpp"
 
 #include <cstring>
 #include <optional>

@@ -1,7 +1,7 @@
-#include "baza/Raspuns.hpp"
+#include "json/Raspuns.hpp"
 
-#include "baza/ScrieCheie.hpp"
-#include "baza/Utf8DinUniString.hpp"
+#include "json/ScrieCheie.hpp"
+#include "json/Utf8DinUniString.hpp"
 
 namespace comenzi {
 

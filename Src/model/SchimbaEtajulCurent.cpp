@@ -1,4 +1,4 @@
-#include "baza/SchimbaEtajulCurent.hpp"
+#include "model/SchimbaEtajulCurent.hpp"
 
 #include "ApelEtaje.hpp"
 

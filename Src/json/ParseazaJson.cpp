@@ -1,4 +1,4 @@
-#include "baza/ParseazaJson.hpp"
+#include "json/ParseazaJson.hpp"
 
 #include <rapidjson/memorystream.h>
 #include <rapidjson/reader.h>

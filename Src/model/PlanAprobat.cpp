@@ -1,4 +1,4 @@
-#include "baza/PlanAprobat.hpp"
+#include "model/PlanAprobat.hpp"
 
 #include <algorithm>
 #include <chrono>
@@ -7,8 +7,8 @@
 #include "ApelEtaje.hpp"
 #include "ApelMemorie.hpp"
 #include "GS/UniString.hpp"
-#include "baza/IdAleator.hpp"
-#include "baza/Jurnal.hpp"
+#include "serviciu/IdAleator.hpp"
+#include "jurnal/Jurnal.hpp"
 #include "text/Text.hpp"
 
 namespace modelare {

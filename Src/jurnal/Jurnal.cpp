@@ -1,4 +1,4 @@
-#include "baza/Jurnal.hpp"
+#include "jurnal/Jurnal.hpp"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "baza/AdresaServerului.hpp"
+#include "serviciu/AdresaServerului.hpp"
 
 #include "Resources/Identitate.hpp"
 #include "platforma/Sistem.hpp"

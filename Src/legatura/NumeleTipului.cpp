@@ -1,4 +1,4 @@
-#include "baza/NumeleTipului.hpp"
+#include "legatura/NumeleTipului.hpp"
 
 #include <cxxabi.h>
 

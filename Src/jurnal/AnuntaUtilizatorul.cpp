@@ -1,10 +1,10 @@
-#include "baza/AnuntaUtilizatorul.hpp"
+#include "jurnal/AnuntaUtilizatorul.hpp"
 
 #include <algorithm>
 #include <chrono>
 #include <vector>
 
-#include "baza/Jurnal.hpp"
+#include "jurnal/Jurnal.hpp"
 #include "platforma/Ceas.hpp"
 #include "platforma/Timp.hpp"
 

@@ -1,9 +1,9 @@
-#include "baza/ScrieCheie.hpp"
+#include "json/ScrieCheie.hpp"
 
 #include <algorithm>
 #include <cmath>
 
-#include "baza/Utf8DinUniString.hpp"
+#include "json/Utf8DinUniString.hpp"
 
 namespace comenzi {
 

@@ -1,7 +1,7 @@
-#include "baza/Propuneri.hpp"
+#include "serviciu/Propuneri.hpp"
 
-#include "baza/IdAleator.hpp"
-#include "baza/Jurnal.hpp"
+#include "serviciu/IdAleator.hpp"
+#include "jurnal/Jurnal.hpp"
 #include "platforma/Ceas.hpp"
 #include "platforma/Limite.hpp"
 

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "GS/UniString.hpp"
-#include "baza/ScriitorJson.hpp"
+#include "json/ScriitorJson.hpp"
 
 namespace comenzi {
 

@@ -1,4 +1,4 @@
-#include "baza/MembriJson.hpp"
+#include "json/MembriJson.hpp"
 
 #include <cmath>
 #include <cstring>

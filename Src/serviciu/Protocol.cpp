@@ -1,9 +1,9 @@
-#include "baza/Protocol.hpp"
+#include "serviciu/Protocol.hpp"
 
-#include "baza/Parametri.hpp"
-#include "baza/ParseazaJson.hpp"
-#include "baza/Raspuns.hpp"
-#include "baza/ScrieCheie.hpp"
+#include "json/Parametri.hpp"
+#include "json/ParseazaJson.hpp"
+#include "json/Raspuns.hpp"
+#include "json/ScrieCheie.hpp"
 
 namespace legatura {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "baza/IdentitateaProiectului.hpp"
-#include "baza/Rapoarte.hpp"
+#include "serviciu/IdentitateaProiectului.hpp"
+#include "jurnal/Rapoarte.hpp"
 #include "platforma/ClientHttp.hpp"
 #include "text/Text.hpp"
 

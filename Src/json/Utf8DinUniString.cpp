@@ -1,4 +1,4 @@
-#include "baza/Utf8DinUniString.hpp"
+#include "json/Utf8DinUniString.hpp"
 
 namespace comenzi {
 

@@ -1,4 +1,4 @@
-#include "baza/IdAleator.hpp"
+#include "serviciu/IdAleator.hpp"
 
 #include <chrono>
 #include <cstdint>

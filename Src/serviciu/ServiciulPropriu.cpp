@@ -1,4 +1,4 @@
-#include "baza/ServiciulPropriu.hpp"
+#include "serviciu/ServiciulPropriu.hpp"
 
 #include "ApelServicii.hpp"
 #include "Resources/Identitate.hpp"

@@ -1,10 +1,10 @@
-#include "baza/CititorJson.hpp"
+#include "json/CititorJson.hpp"
 
 #include <charconv>
 #include <cmath>
 
-#include "baza/Eroare.hpp"
-#include "baza/ScriitorJson.hpp"
+#include "json/Eroare.hpp"
+#include "json/ScriitorJson.hpp"
 #include "text/Text.hpp"
 
 namespace comenzi {

@@ -1,7 +1,7 @@
-#include "baza/Parametri.hpp"
+#include "json/Parametri.hpp"
 
-#include "baza/Eroare.hpp"
-#include "baza/ParseazaJson.hpp"
+#include "json/Eroare.hpp"
+#include "json/ParseazaJson.hpp"
 
 namespace comenzi {
 
