@@ -9,7 +9,7 @@
 #include <string>
 
 #include "Modifica.hpp"
-#include "Simulata/CampuriElement.hpp"
+#include "Simulata/Elemente/CampuriElement.hpp"
 #include "baza/Rapoarte.hpp"
 
 namespace {

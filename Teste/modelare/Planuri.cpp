@@ -4,7 +4,7 @@
 #include <future>
 
 #include "AddOnMain/PuncteDeIntrare.hpp"
-#include "Simulata/FormatProiect.hpp"
+#include "Simulata/FormatProiect/FormatProiect.hpp"
 #include "baza/Eroare.hpp"
 #include "baza/Jurnal.hpp"
 #include "baza/PlanAprobat.hpp"
