@@ -5,7 +5,7 @@
 #include <string>
 
 #include "Generator/ProiectMare.hpp"
-#include "Simulata/FormatProiect.hpp"
+#include "Simulata/FormatProiect/FormatProiect.hpp"
 #include "text/Text.hpp"
 
 int main(int argc, char** argv) {

@@ -9,8 +9,8 @@
 #include <sstream>
 
 #include "Afisare.hpp"
-#include "Simulata/CampuriElement.hpp"
-#include "Simulata/GeometrieElement.hpp"
+#include "Simulata/Elemente/CampuriElement.hpp"
+#include "Simulata/Elemente/GeometrieElement.hpp"
 #include "Ajutor.hpp"
 #include "text/Text.hpp"
 

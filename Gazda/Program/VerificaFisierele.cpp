@@ -4,8 +4,8 @@
 #include <string>
 
 #include "CoduriDeIesire.hpp"
-#include "Simulata/FormatProiect.hpp"
-#include "Simulata/Fisiere.hpp"
+#include "Simulata/FormatProiect/FormatProiect.hpp"
+#include "Simulata/Proiect/Fisiere.hpp"
 
 namespace program {
 

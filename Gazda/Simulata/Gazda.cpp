@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "Simulata/BibliotecaDinamica.hpp"
+#include "Simulata/AddOn/BibliotecaDinamica.hpp"
 
 namespace simulata {
 

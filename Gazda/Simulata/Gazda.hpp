@@ -24,26 +24,26 @@
 #include "Evenimente.hpp"
 #include "Intrari.hpp"
 #include "Operatii.hpp"
-#include "Simulata/Alerte.hpp"
-#include "Simulata/ApeluriInAddOn.hpp"
+#include "Simulata/Ferestre/Alerte.hpp"
+#include "Simulata/AddOn/ApeluriInAddOn.hpp"
 #include "Simulata/Aplicatia.hpp"
-#include "Simulata/Blocuri.hpp"
-#include "Simulata/CoadaBuclei.hpp"
+#include "Simulata/Memorie/Blocuri.hpp"
+#include "Simulata/AddOn/CoadaBuclei.hpp"
 #include "Simulata/Controale.hpp"
-#include "Simulata/Dialoguri.hpp"
-#include "Simulata/FereastraPrincipala.hpp"
-#include "Simulata/Meniuri.hpp"
+#include "Simulata/Ferestre/Dialoguri.hpp"
+#include "Simulata/Ferestre/FereastraPrincipala.hpp"
+#include "Simulata/Ferestre/Meniuri.hpp"
 #include "Simulata/Model.hpp"
-#include "Simulata/Paletele.hpp"
-#include "Simulata/Proiectul.hpp"
-#include "Simulata/RegistreElemente.hpp"
-#include "Simulata/RegistruServicii.hpp"
-#include "Simulata/StareaAddOnului.hpp"
-#include "Simulata/Vedere.hpp"
+#include "Simulata/Ferestre/Paletele.hpp"
+#include "Simulata/Proiect/Proiectul.hpp"
+#include "Simulata/Elemente/RegistreElemente.hpp"
+#include "Simulata/AddOn/RegistruServicii.hpp"
+#include "Simulata/AddOn/StareaAddOnului.hpp"
+#include "Simulata/Ferestre/Vedere.hpp"
 #include "text/Text.hpp"
 // The user's clicks and the host's own dialogs during a call.
-#include "Simulata/Clicuri.hpp"
-#include "Simulata/DialoguriGazdei.hpp"
+#include "Simulata/Ferestre/Clicuri.hpp"
+#include "Simulata/Ferestre/DialoguriGazdei.hpp"
 
 namespace simulata {
 
@@ -195,7 +195,7 @@ public:
 
     void Observa(Observatori observatori);
 
-    // --- windows, selection, highlighting, toolbox (Simulata/Vedere.hpp) --------------------------------
+    // --- windows, selection, highlighting, toolbox (Simulata/Ferestre/Vedere.hpp) --------------------------------
     Vedere& Vederea() { return vedere_; }
     const Vedere& Vederea() const { return vedere_; }
     // The scripted user selects (adding to the selection or replacing it), drags a marquee over elements, or
@@ -205,7 +205,7 @@ public:
     bool UtilizatorulTrageMarchiza(API_SelTypeID fel, const std::vector<GS::Guid>& cuprinse);
     void UtilizatorulDeselecteaza();
 
-    // --- the point and line input (Simulata/Clicuri.hpp) ----------------------------------------------------
+    // --- the point and line input (Simulata/Ferestre/Clicuri.hpp) ----------------------------------------------------
     // The user's next action at the point or line input: a click at (x, y) or Esc. With nothing queued the
     // user presses Esc.
     void AdaugaClic(double x, double y) { clicuri_.Adauga(ClicUtilizator::In(x, y)); }
@@ -217,7 +217,7 @@ public:
         clicuri_.Observa(std::move(observator));
     }
 
-    // --- the host's own dialogs during a call (Simulata/DialoguriGazdei.hpp) ---------------------------------
+    // --- the host's own dialogs during a call (Simulata/Ferestre/DialoguriGazdei.hpp) ---------------------------------
     // The next call of `operatie` shows `dialog` among the system's windows and stays inside until one of its
     // buttons is pressed (then it runs) or `limita` passes (then it answers kAnulat).
     void ArataDialogLaApel(api::IdOperatie operatie, DialogGazdei dialog, std::chrono::milliseconds limita) {
@@ -229,7 +229,7 @@ public:
         dialoguri_gazdei_.Observa(std::move(observator));
     }
 
-    // --- palettes and their browser items' pages (Simulata/Paletele.hpp) ------------------------------------
+    // --- palettes and their browser items' pages (Simulata/Ferestre/Paletele.hpp) ------------------------------------
     const std::vector<PaletaInregistrata>& PaleteleInregistrate() const { return palete_.inregistrate; }
     const std::map<short, PaletaVie>& Paletele() const { return palete_.Vii(); }
     // The live palette made from this resource: the record (null when none) or its number (0 when none).
@@ -252,7 +252,7 @@ public:
     // script's value as text, nothing when it threw or there is no such page.
     std::optional<std::string> RuleazaInPagina(short paleta, short element, const std::string& script);
 
-    // --- the main window in the system's windows, for the badge (Simulata/FereastraPrincipala.hpp) -----------
+    // --- the main window in the system's windows, for the badge (Simulata/Ferestre/FereastraPrincipala.hpp) -----------
     FereastraPrincipala& Ecranul() { return fereastra_principala_; }
 
 private:

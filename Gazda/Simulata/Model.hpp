@@ -13,7 +13,7 @@
 #include "Elemente.hpp"
 #include "GS/Guid.hpp"
 #include "GS/UniString.hpp"
-#include "Simulata/ModelDocumentatie.hpp"
+#include "Simulata/Documentatie/ModelDocumentatie.hpp"
 #include "text/Text.hpp"
 
 namespace simulata {
@@ -34,7 +34,7 @@ struct Etaj {
     double nivel = 0.0;  // metres above the project zero
     GS::UniString nume;
     // The top story's own height, 0 when none was set; every other story's height is the distance to the
-    // next level (Simulata/ComenziEtaje.hpp).
+    // next level (Simulata/Proiect/ComenziEtaje.hpp).
     double inaltime = 0.0;
     friend bool operator==(const Etaj&, const Etaj&) = default;
 };
@@ -299,7 +299,7 @@ struct Model {
     Documentatie documentatie;  // the databases besides the floor plan, and the View Map
     Preferinte preferinte;
     Biblioteca biblioteca;
-    // Each tool's default element (Simulata/Implicite.hpp): one per element type, GUID nil, story 0.
+    // Each tool's default element (Simulata/Elemente/Implicite.hpp): one per element type, GUID nil, story 0.
     std::vector<Element> implicite;
     std::vector<SistemClasificare> clasificari;  // in the host's order
     friend bool operator==(const Model&, const Model&) = default;

@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "Comun/Legatura/LegaturaDeProba.hpp"
-#include "Simulata/CampuriElement.hpp"
+#include "Simulata/Elemente/CampuriElement.hpp"
 #include "text/Text.hpp"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <fstream>
 
 #include "Comun/Mediu.hpp"
-#include "Simulata/BibliotecaGenerata.hpp"
-#include "Simulata/FormatProiect.hpp"
+#include "Simulata/Biblioteca/BibliotecaGenerata.hpp"
+#include "Simulata/FormatProiect/FormatProiect.hpp"
 #include "text/Text.hpp"
 
 namespace {

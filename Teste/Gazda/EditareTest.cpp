@@ -14,8 +14,8 @@
 #include "ApelPasi.hpp"
 #include "Proba.hpp"
 #include "text/Text.hpp"
-#include "Simulata/CampuriElement.hpp"
-#include "Simulata/FormatProiect.hpp"
+#include "Simulata/Elemente/CampuriElement.hpp"
+#include "Simulata/FormatProiect/FormatProiect.hpp"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "Comun/Mediu.hpp"
-#include "Simulata/FormatProiect.hpp"
+#include "Simulata/FormatProiect/FormatProiect.hpp"
 #include "text/Text.hpp"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Simulata/GeometrieElement.hpp"
+#include "Simulata/Elemente/GeometrieElement.hpp"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "Apel.hpp"
 #include "Proba.hpp"
-#include "Simulata/RegistruServicii.hpp"
+#include "Simulata/AddOn/RegistruServicii.hpp"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include "Comun/Mediu.hpp"
 #include "DG/Alerta.hpp"
 #include "Proba.hpp"
-#include "Simulata/CampuriElement.hpp"
-#include "Simulata/FormatProiect.hpp"
+#include "Simulata/Elemente/CampuriElement.hpp"
+#include "Simulata/FormatProiect/FormatProiect.hpp"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <rapidjson/document.h>
 
 #include "Casa.hpp"
-#include "Simulata/FerestreDocumentatie.hpp"
+#include "Simulata/Documentatie/FerestreDocumentatie.hpp"
 #include "citire/HartileNavigatorului.hpp"
 #include "citire/Planse.hpp"
 #include "citire/PlanseDetalii.hpp"

@@ -4,7 +4,7 @@
 
 #include "Casa.hpp"
 #include "Generator/ProiectMare.hpp"
-#include "Simulata/FormatProiect.hpp"
+#include "Simulata/FormatProiect/FormatProiect.hpp"
 
 namespace {
 

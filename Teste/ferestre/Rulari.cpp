@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <thread>
 
-#include "Simulata/FormatProiect.hpp"
+#include "Simulata/FormatProiect/FormatProiect.hpp"
 #include "citire/Marcaje.hpp"
 #include "comenzi/Distribuie.hpp"
 #include "json/Eroare.hpp"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Simulata/FormatProiect.hpp"
+#include "Simulata/FormatProiect/FormatProiect.hpp"
 
 namespace teste {
 

@@ -6,8 +6,8 @@
 
 #include "Editari.hpp"
 #include "Modifica.hpp"
-#include "Simulata/CampuriElement.hpp"
-#include "Simulata/FormatProiect.hpp"
+#include "Simulata/Elemente/CampuriElement.hpp"
+#include "Simulata/FormatProiect/FormatProiect.hpp"
 #include "modelare/TexteOperatiei.hpp"
 
 namespace {

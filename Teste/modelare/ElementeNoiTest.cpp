@@ -7,7 +7,7 @@
 #include <string>
 
 #include "Modifica.hpp"
-#include "Simulata/CampuriElement.hpp"
+#include "Simulata/Elemente/CampuriElement.hpp"
 #include "jurnal/Rapoarte.hpp"
 
 namespace {

@@ -12,7 +12,7 @@
 
 #include "Modifica.hpp"
 #include "Navigator.hpp"
-#include "Simulata/ComenziEtaje.hpp"
+#include "Simulata/Proiect/ComenziEtaje.hpp"
 
 namespace {
 

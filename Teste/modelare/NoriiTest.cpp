@@ -8,7 +8,7 @@
 #include <string>
 
 #include "Modifica.hpp"
-#include "Simulata/FormatProiect.hpp"
+#include "Simulata/FormatProiect/FormatProiect.hpp"
 
 namespace {
 

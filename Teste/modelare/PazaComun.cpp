@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "AddOnMain/PuncteDeIntrare.hpp"
-#include "Simulata/FormatProiect.hpp"
+#include "Simulata/FormatProiect/FormatProiect.hpp"
 #include "jurnal/Jurnal.hpp"
 #include "modelare/Paznici.hpp"
 #include "platforma/Fisiere.hpp"

@@ -10,8 +10,8 @@
 #include "Atribute.hpp"
 #include "GazdaModelare.hpp"
 #include "Modifica.hpp"
-#include "Simulata/FormatProiect.hpp"
-#include "Simulata/GeometrieElement.hpp"
+#include "Simulata/FormatProiect/FormatProiect.hpp"
+#include "Simulata/Elemente/GeometrieElement.hpp"
 #include "modelare/Pereti.hpp"
 #include "setari/NumeCreate.hpp"
 

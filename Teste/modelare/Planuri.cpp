@@ -4,7 +4,7 @@
 #include <future>
 
 #include "AddOnMain/PuncteDeIntrare.hpp"
-#include "Simulata/FormatProiect.hpp"
+#include "Simulata/FormatProiect/FormatProiect.hpp"
 #include "json/Eroare.hpp"
 #include "jurnal/Jurnal.hpp"
 #include "model/PlanAprobat.hpp"

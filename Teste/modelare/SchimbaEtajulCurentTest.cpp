@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "AddOnMain/PuncteDeIntrare.hpp"
-#include "Simulata/FormatProiect.hpp"
+#include "Simulata/FormatProiect/FormatProiect.hpp"
 #include "Simulata/Gazda.hpp"
 #include "model/SchimbaEtajulCurent.hpp"
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "Modifica.hpp"
-#include "Simulata/FormatProiect.hpp"
-#include "Simulata/Implicite.hpp"
+#include "Simulata/FormatProiect/FormatProiect.hpp"
+#include "Simulata/Elemente/Implicite.hpp"
 
 namespace {
 

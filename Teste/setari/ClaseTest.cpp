@@ -5,7 +5,7 @@
 
 #include "ApelClasificari.hpp"
 #include "CasaCuPas.hpp"
-#include "Simulata/FormatProiect.hpp"
+#include "Simulata/FormatProiect/FormatProiect.hpp"
 #include "setari/GasesteClasa.hpp"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "ApelAtribute.hpp"
 #include "CasaCuPas.hpp"
-#include "Simulata/FormatProiect.hpp"
+#include "Simulata/FormatProiect/FormatProiect.hpp"
 
 namespace {
 

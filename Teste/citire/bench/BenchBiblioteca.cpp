@@ -11,7 +11,7 @@
 
 #include "AddOnMain/PuncteDeIntrare.hpp"
 #include "Comun/MagazinCredentialeFals.hpp"
-#include "Simulata/BibliotecaGenerata.hpp"
+#include "Simulata/Biblioteca/BibliotecaGenerata.hpp"
 #include "Simulata/Gazda.hpp"
 #include "citire/ComandaBiblioteca.hpp"
 #include "citire/IndexulBibliotecii.hpp"

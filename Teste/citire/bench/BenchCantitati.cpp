@@ -11,7 +11,7 @@
 
 #include "AddOnMain/PuncteDeIntrare.hpp"
 #include "Generator/ProiectMare.hpp"
-#include "Simulata/FormatProiect.hpp"
+#include "Simulata/FormatProiect/FormatProiect.hpp"
 #include "Simulata/Gazda.hpp"
 #include "citire/ComenziElemente.hpp"
 #include "text/Text.hpp"

@@ -9,7 +9,7 @@
 
 #include "AddOnMain/PuncteDeIntrare.hpp"
 #include "Comun/MagazinCredentialeFals.hpp"
-#include "Simulata/FormatProiect.hpp"
+#include "Simulata/FormatProiect/FormatProiect.hpp"
 #include "Simulata/Gazda.hpp"
 #include "Simulata/GuidNou.hpp"
 #include "citire/ComenziPlanse.hpp"

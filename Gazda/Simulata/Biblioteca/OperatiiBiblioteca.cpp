@@ -1,0 +1,115 @@
+// The loaded library parts of the open project: the parts of its library files, then its own.
+#include <algorithm>
+#include <new>
+#include <string_view>
+
+#include "Simulata/Biblioteca/OperatiiBiblioteca.hpp"
+#include "ElementMemo.hpp"
+#include "text/Text.hpp"
+
+namespace simulata {
+
+namespace {
+
+// Zero-terminated, cut to the field, never inside a character.
+void CopiazaId(std::string_view id, char (&camp)[API_UnIDLen]) {
+    const std::string taiat = platforma::TaieUtf8(id, API_UnIDLen - 1);
+    std::fill(std::begin(camp), std::end(camp), '\0');
+    std::copy(taiat.begin(), taiat.end(), camp);
+}
+
+std::string_view TextulCampului(const char (&camp)[API_UnIDLen]) {
+    return {camp, static_cast<std::size_t>(std::find(camp, camp + API_UnIDLen, '\0') - camp)};
+}
+
+std::u16string_view NumeleCampului(const char16_t (&camp)[API_UniLibPartNameLen]) {
+    return {camp, static_cast<std::size_t>(std::find(camp, camp + API_UniLibPartNameLen, u'\0') - camp)};
+}
+
+}  // namespace
+
+void OperatiiBiblioteca::Umple(const PiesaBiblioteca& piesa, std::int32_t i, API_LibPart& obiect) {
+    obiect.typeID = piesa.tip;
+    obiect.index = i;
+    const platforma::TextLat nume = platforma::TaieUtf16(piesa.nume.Unitati(), API_UniLibPartNameLen - 1);
+    std::fill(std::begin(obiect.docu_UName), std::end(obiect.docu_UName), u'\0');
+    std::copy(nume.begin(), nume.end(), obiect.docu_UName);
+    obiect.missingDef = piesa.fara_definitie;
+    obiect.isTemplate = piesa.sablon;
+    obiect.isPlaceable = piesa.plasabil;
+    obiect.location = nullptr;
+    if (!piesa.cale.IsEmpty()) {
+        const GSHandle bloc = blocuri.Aloca(sizeof(IO::Location));
+        obiect.location = new (*bloc) IO::Location{piesa.cale};
+    }
+    CopiazaId(piesa.id, obiect.ownUnID);
+    CopiazaId(piesa.parinte, obiect.parentUnID);
+}
+
+GSErrCode OperatiiBiblioteca::NumarulObiectelorBibliotecii(API_Token, std::int32_t* numar) {
+    if (numar == nullptr) return api::kParametriGresiti;
+    if (!proiect.Deschis()) return api::kRefuzat;
+    *numar = static_cast<std::int32_t>(proiect.Modelul().biblioteca.Numar());
+    return NoError;
+}
+
+GSErrCode OperatiiBiblioteca::CitesteObiectulBibliotecii(API_Token, API_LibPart* obiect) {
+    if (obiect == nullptr) return api::kParametriGresiti;
+    if (!proiect.Deschis()) return api::kRefuzat;
+    const PiesaBiblioteca* piesa = proiect.Modelul().biblioteca.Piesa(obiect->index);
+    if (piesa == nullptr) return api::kIdGresit;
+    Umple(*piesa, obiect->index, *obiect);
+    return NoError;
+}
+
+// The first part, in the host's order, whose own unique id (when one is given) or else whose name is the asked
+// one, exactly.
+GSErrCode OperatiiBiblioteca::CautaObiectulBibliotecii(API_Token, API_LibPart* obiect, bool, bool) {
+    if (obiect == nullptr) return api::kParametriGresiti;
+    if (!proiect.Deschis()) return api::kRefuzat;
+    const std::string_view id = TextulCampului(obiect->ownUnID);
+    const std::u16string_view nume = NumeleCampului(obiect->docu_UName);
+    if (id.empty() && nume.empty()) return api::kParametriGresiti;
+    const Biblioteca& biblioteca = proiect.Modelul().biblioteca;
+    for (std::size_t i = 1; i <= biblioteca.Numar(); ++i) {
+        const PiesaBiblioteca& piesa = *biblioteca.Piesa(static_cast<std::int64_t>(i));
+        if (id.empty() ? piesa.nume.Unitati() != nume : piesa.id != id) continue;
+        Umple(piesa, static_cast<std::int32_t>(i), *obiect);
+        return NoError;
+    }
+    return api::kIdGresit;
+}
+
+GSErrCode OperatiiBiblioteca::ParametriiObiectului(API_Token, std::int32_t index, double* a, double* b,
+                                                   std::int32_t* numar_parametri, GSHandle* parametri) {
+    if (a == nullptr || b == nullptr || numar_parametri == nullptr || parametri == nullptr)
+        return api::kParametriGresiti;
+    if (!proiect.Deschis()) return api::kRefuzat;
+    const PiesaBiblioteca* piesa = proiect.Modelul().biblioteca.Piesa(index);
+    if (piesa == nullptr) return api::kIdGresit;
+    *a = piesa->a;
+    *b = piesa->b;
+    // The part's list holds its sizes A and B as lengths; the list is the caller's to release.
+    const GSHandle bloc = blocuri.Aloca(2 * sizeof(API_AddParType));
+    auto* lista = reinterpret_cast<API_AddParType*>(*bloc);
+    for (int i = 0; i < 2; ++i) {
+        API_AddParType& p = *new (&lista[i]) API_AddParType{};
+        p.name[0] = i == 0 ? 'A' : 'B';
+        p.typeID = APIParT_Length;
+        p.real = i == 0 ? piesa->a : piesa->b;
+    }
+    *numar_parametri = 2;
+    *parametri = bloc;
+    return NoError;
+}
+
+GSErrCode OperatiiBiblioteca::ElibereazaLocatia(API_Token, IO::Location* locatie) {
+    // Only a location this host gave and has not taken back.
+    const GSHandle bloc = locatie == nullptr ? nullptr : blocuri.ManerulAdresei(locatie);
+    if (bloc == nullptr || blocuri.Marimea(bloc) != sizeof(IO::Location)) return api::kIdGresit;
+    locatie->~Location();
+    blocuri.Elibereaza(bloc);
+    return NoError;
+}
+
+}  // namespace simulata

@@ -1,0 +1,62 @@
+#pragma once
+// An element's extra fields (`campuri`) read by the host's element operations. The keys, by kind:
+//   walls: "offset_m", "offset_exterior_m", "grosime_capat_m", "flip", "geometrie" (0 straight, 1 trapezoid,
+//          2 polygonal), "linie_referinta", "arc_rad";
+//   columns and beams (their width in "latime_m"): "segmente": [{"structura", "material"}, ...]
+//          (without it one segment of the element's own structure);
+//   doors and windows: "oglindit", "o_side", "ref_side", "parametri" (library parameters: a number, a
+//          boolean, a text, an array of numbers, or {"tip": the host's parameter type, "valoare": ...}),
+//          "zone": [the GUID on the first side, the GUID on the second side] ("" for none; without it the
+//          host finds the zones beside the opening);
+//   objects and lamps: "a_m", "b_m";
+//   stairs: "inaltime_treapta_m", "latime_treapta_m", "trepte", "calcaturi", "linia_pasului" and
+//          "linia_alta" (lists of points);
+//   hatches: "hasura" (the fill's index); polylines: "inchisa"; hatches, polylines, zones, slabs: "arce";
+//   arcs and circles (centre at "pozitie"): "raza_m", "unghi_inceput_rad", "unghi_capat_rad", "raport_elipsa";
+//   dimensions: "puncte": [{"punct": [x, y], "valoare": metres, "text": the user's text}, ...];
+//   beams: "nivel_m" (the height above the story); slabs and roofs: "material_lateral" (the sides' surface);
+//   single-plane roofs (the pitch in `panta`): "clasa" (0 single-plane, 1 multi-plane), "pivot" (the eave line,
+//          two points), "urca_stanga" (false: rises to the right of the pivot line; default true);
+//   stairs made along a baseline: "pozitie_linie_baza" (0 left edge, 1 right edge, 2 axis), "linia_baza";
+//   extruded shells: "inclinare_rad", "inclinare_profil_rad", "extrudare_inceput" and "extrudare_vector"
+//          ([x, y, z]), "profil" (the profile's points, each contour closed), "profil_capete" (each contour's
+//          last point, from 1), "profil_arce" ([[from, to, angle in radians], ...]), "profil_corp" (per point,
+//          1 where the edge starting there bounds the body);
+//   any element: "cutie": [xmin, ymin, zmin, xmax, ymax, zmax], "clasificari": [{"sistem", "cod", "nume"}],
+//          "proprietati": [{"nume", "valoare", "implicita"}] (and the definition's "grup", "tip", "lista",
+//          "calculata": Simulata/Elemente/ProprietatiElement.hpp), "cantitati": {a quantity's key: value},
+//          "straturi_cantitati": [{"material", "volum_m3", "arie_proiectata_m2"}], and "numar_coordonate",
+//          the count the record gives when the memo is to hold fewer coordinates than it says.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <rapidjson/document.h>
+
+#include "Simulata/Model.hpp"
+
+namespace simulata {
+
+class CampuriCitite {
+public:
+    explicit CampuriCitite(const Campuri& campuri);
+
+    const rapidjson::Value* Membru(const char* cheie) const;
+    double Numar(const char* cheie, double implicit) const;
+    int Intreg(const char* cheie, int implicit) const;
+    bool Bool(const char* cheie, bool implicit) const;
+    std::string Text(const char* cheie) const;
+    // A list of [x, y] points; empty when there is none.
+    std::vector<Punct> Puncte(const char* cheie) const;
+
+private:
+    rapidjson::Document document_;
+};
+
+// The same readings on any JSON value.
+double NumarDin(const rapidjson::Value* valoare, double implicit);
+std::string TextDin(const rapidjson::Value* valoare);
+std::vector<Punct> PuncteDin(const rapidjson::Value* valoare);
+const rapidjson::Value* MembruDin(const rapidjson::Value& obiect, const char* cheie);
+
+}  // namespace simulata

@@ -1,0 +1,59 @@
+#pragma once
+// The stand-in host's measures of an element, worked out from its geometry: what the host's records, boxes
+// and quantity calculation give where the project file sets no figure of its own.
+#include <vector>
+
+#include "Compozite.hpp"
+#include "Cantitati.hpp"
+#include "Element.hpp"
+#include "Export.hpp"
+#include "Simulata/Elemente/CampuriElement.hpp"
+#include "Simulata/Model.hpp"
+
+namespace simulata {
+
+// Area (always positive) and perimeter of a closed outline given without its closing point.
+double AriaConturului(const std::vector<Punct>& contur);
+double PerimetrulConturului(const std::vector<Punct>& contur);
+double LungimeaLiniei(const std::vector<Punct>& puncte);
+double Distanta(const Punct& a, const Punct& b);
+bool InContur(const Punct& punct, const std::vector<Punct>& contur);
+
+// The outline's area without its holes.
+double AriaNeta(const Element& element);
+
+// Where a straight wall's body of thickness `grosime` lies across its reference line, in metres to the left of
+// the line (start towards end): reference-line location 0 (the outside face on the line) puts the body on the left,
+// 1 centres it, 2 (the inside face on the line) puts it on the right; "offset_m" moves the body further from the
+// line on its side (to the left for a centred wall); "flip" swaps the sides.
+struct FetePerete {
+    double stanga = 0.0;  // the body's left face
+    double dreapta = 0.0;  // its right face (less than `stanga`)
+};
+FetePerete FetelePeretelui(const CampuriCitite& campuri, double grosime);
+
+// The plan outline of a straight wall's body, four corners counter-clockwise: start right, end right, end left,
+// start left; a trapezoid wall ("geometrie" 1) takes "grosime_capat_m" at its end; an arc wall is taken along its
+// chord. Empty for a wall of no length.
+std::vector<Punct> ConturulPeretelui(const Element& perete, const CampuriCitite& campuri);
+
+API_Box3D CutiaElementului(const Model& model, const Element& element, const CampuriCitite& campuri);
+
+// An object's or a lamp's outline in the plan: its size (its part's when it has none), turned by its angle about
+// its placement point, which is its part's origin and may lie away from its corner.
+std::vector<Punct> ColturileObiectului(const Model& model, const Element& obiect, const CampuriCitite& campuri);
+
+// The quantities of the element's kind that `masca` asks for: those the project file sets in "cantitati", the
+// others from the geometry.
+void CantitatileElementului(const Element& element, const CampuriCitite& campuri, const API_QuantitiesMask& masca,
+                            API_ElementQuantity& cantitati);
+
+// The element's building-material layers: "straturi_cantitati" when the project file sets them, else one per
+// skin of its composite (the volume shared by thickness) or one of its own material.
+std::vector<API_CompositeQuantity> StraturileElementului(const Model& model, const Element& element,
+                                                         const CampuriCitite& campuri);
+
+// A composite's skins from its attribute's fields ("straturi": [{"material", "grosime_m"}, ...]).
+std::vector<API_CWallComponent> StraturileCompozitului(const Atribut& compozit);
+
+}  // namespace simulata

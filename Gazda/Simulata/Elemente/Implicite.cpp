@@ -1,0 +1,53 @@
+#include "Simulata/Elemente/Implicite.hpp"
+
+#include <numbers>
+
+namespace simulata {
+
+namespace {
+
+Element Implicit(TipElement tip) {
+    Element element;
+    element.tip = tip;
+    return element;
+}
+
+std::vector<Element> Construieste() {
+    std::vector<Element> implicite;
+    auto adauga = [&](TipElement tip, auto&& umple) {
+        Element element = Implicit(tip);
+        umple(element);
+        implicite.push_back(std::move(element));
+    };
+    adauga(TipElement::Perete, [](Element& e) { e.grosime = 0.3, e.inaltime = 3.0; });
+    adauga(TipElement::Stalp, [](Element& e) { e.inaltime = 3.0; });
+    adauga(TipElement::Grinda, [](Element&) {});
+    adauga(TipElement::Placa, [](Element& e) { e.grosime = 0.2; });
+    adauga(TipElement::Acoperis, [](Element& e) { e.grosime = 0.25, e.panta = std::numbers::pi / 6.0; });
+    adauga(TipElement::Invelitoare, [](Element& e) { e.grosime = 0.2; });
+    adauga(TipElement::Scara, [](Element& e) { e.latime = 1.1, e.inaltime = 3.0; });
+    adauga(TipElement::Usa, [](Element& e) { e.latime = 0.9, e.inaltime = 2.1; });
+    adauga(TipElement::Fereastra, [](Element& e) { e.latime = 1.2, e.inaltime = 1.4, e.parapet = 0.9; });
+    adauga(TipElement::Obiect, [](Element&) {});
+    adauga(TipElement::Lampa, [](Element&) {});
+    adauga(TipElement::Zona, [](Element& e) { e.inaltime = 3.0; });
+    adauga(TipElement::Hasura, [](Element& e) { e.campuri = R"({"hasura":1})"; });  // the first fill
+    return implicite;
+}
+
+}  // namespace
+
+const std::vector<Element>& ImpliciteleGazdei() {
+    static const std::vector<Element> implicite = Construieste();
+    return implicite;
+}
+
+const Element* ImplicitulUneltei(const Model& model, TipElement tip) {
+    for (const Element& element : model.implicite)
+        if (element.tip == tip) return &element;
+    for (const Element& element : ImpliciteleGazdei())
+        if (element.tip == tip) return &element;
+    return nullptr;
+}
+
+}  // namespace simulata

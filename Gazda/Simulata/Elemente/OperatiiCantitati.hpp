@@ -1,0 +1,20 @@
+#pragma once
+// The stand-in host's operations of one domain, the quantity calculation: it reads the project and fills memory
+// blocks with the layers.
+#include "Cantitati.hpp"
+#include "Elemente.hpp"
+#include "Operatii/Cantitati.hpp"
+#include "Simulata/Memorie/Blocuri.hpp"
+#include "Simulata/Implementari.hpp"
+#include "Simulata/Proiect/Proiectul.hpp"
+
+namespace simulata {
+
+struct OperatiiCantitati {
+    const Proiectul& proiect;
+    Blocuri& blocuri;
+
+    KERVO_OPERATIILE_DOMENIULUI(OperatiiCantitati, KERVO_OPERATII_CANTITATI)
+};
+
+}  // namespace simulata

@@ -1,0 +1,37 @@
+// Elements: the header by GUID and the list of one type.
+#include <new>
+
+#include "Simulata/Elemente/OperatiiElemente.hpp"
+
+namespace simulata {
+
+GSErrCode OperatiiElemente::AntetElement(API_Token, API_Elem_Head* antet) {
+    if (antet == nullptr) return api::kParametriGresiti;
+    if (!proiect.Deschis()) return api::kRefuzat;
+    const Element* element = proiect.Modelul().elemente.Gaseste(antet->guid);
+    if (element == nullptr) return api::kIdGresit;
+    antet->typeID = static_cast<API_ElemTypeID>(element->tip);
+    antet->floorInd = element->etaj;
+    antet->layer = element->strat;
+    return NoError;
+}
+
+GSErrCode OperatiiElemente::ListaElementelor(API_Token, API_ElemTypeID tip, GSHandle* lista, std::int32_t* numar) {
+    if (lista == nullptr || numar == nullptr || tip <= API_ZombieElemID) return api::kParametriGresiti;
+    if (!proiect.Deschis()) return api::kRefuzat;
+    // The elements of the current database, in the order they were made.
+    const IdBaza baza = vedere.BazaCurenta();
+    std::vector<API_Guid> gasite;
+    for (const Element& element : proiect.Modelul().elemente) {
+        if (static_cast<API_ElemTypeID>(element.tip) == tip && element.baza == baza) gasite.push_back(element.guid);
+    }
+    *lista = nullptr;
+    *numar = static_cast<std::int32_t>(gasite.size());
+    if (gasite.empty()) return NoError;
+    *lista = blocuri.Aloca(gasite.size() * sizeof(API_Guid));
+    auto* guiduri = reinterpret_cast<API_Guid*>(**lista);
+    for (std::size_t i = 0; i < gasite.size(); ++i) new (&guiduri[i]) API_Guid(gasite[i]);
+    return NoError;
+}
+
+}  // namespace simulata

@@ -1,0 +1,21 @@
+#pragma once
+// The stand-in host's operations of one domain, elements: they read the project and the window in front, and fill
+// memory blocks.
+#include "Elemente.hpp"
+#include "Operatii/Elemente.hpp"
+#include "Simulata/Memorie/Blocuri.hpp"
+#include "Simulata/Implementari.hpp"
+#include "Simulata/Proiect/Proiectul.hpp"
+#include "Simulata/Ferestre/Vedere.hpp"
+
+namespace simulata {
+
+struct OperatiiElemente {
+    const Proiectul& proiect;
+    const Vedere& vedere;
+    Blocuri& blocuri;
+
+    KERVO_OPERATIILE_DOMENIULUI(OperatiiElemente, KERVO_OPERATII_ELEMENTE)
+};
+
+}  // namespace simulata

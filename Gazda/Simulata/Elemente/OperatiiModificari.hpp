@@ -1,0 +1,29 @@
+#pragma once
+// The stand-in host's operations of one domain, changing elements: they reach the project (every change goes
+// through its undo-step check), the view (the current database, the selection a deletion empties), the host's
+// memory blocks (a tool's default memo) and the registries the record of an element is filled with.
+#include <cstdint>
+
+#include "Element.hpp"
+#include "ElementMemo.hpp"
+#include "Modificari.hpp"
+#include "Operatii/Modificari.hpp"
+#include "Selectie.hpp"
+#include "Simulata/Memorie/Blocuri.hpp"
+#include "Simulata/Implementari.hpp"
+#include "Simulata/Proiect/Proiectul.hpp"
+#include "Simulata/Elemente/RegistreElemente.hpp"
+#include "Simulata/Ferestre/Vedere.hpp"
+
+namespace simulata {
+
+struct OperatiiModificari {
+    Proiectul& proiect;
+    Vedere& vedere;
+    Blocuri& blocuri;
+    RegistreElemente& registre;
+
+    KERVO_OPERATIILE_DOMENIULUI(OperatiiModificari, KERVO_OPERATII_MODIFICARI)
+};
+
+}  // namespace simulata

@@ -1,0 +1,31 @@
+#pragma once
+// An element's properties as the project file keeps them: the rows of its "proprietati", each one definition
+// with its value. A row: "nume", and optionally "grup" (definitions of two groups may share a name), "tip"
+// ("intreg", "real", "text", "da_nu" or "guid"; without it, the value's own JSON kind: a string text, a boolean
+// yes/no, an integer, another number real), "lista" (a list of values; without it, whether the value is an
+// array), "calculata" (the host works the value out: the user cannot write it), "valoare" and "implicita" (the
+// element keeps the definition's default value). A value that does not fit its definition reads as none.
+#include <string>
+#include <vector>
+
+#include <rapidjson/document.h>
+
+#include "Clasificari.hpp"
+#include "Simulata/Model.hpp"
+#include "Simulata/Elemente/RegistreElemente.hpp"
+
+namespace simulata {
+
+struct ProprietateElement {
+    API_Property proprietate;  // the definition (GUID from its group and name) and the value
+    std::string text;          // the value as the host shows it; "" for none
+};
+
+// The element's rows, in the file's order.
+std::vector<ProprietateElement> ProprietatileElementului(const Element& element, RegistreElemente& registre);
+
+// The element's fields with the value of row `rand` (from 0) replaced by `valoare` (already checked against
+// the row's definition, whose collection type is `colectie`) and its default flag gone; the rest as it was.
+Campuri CuValoarea(const Campuri& campuri, std::size_t rand, const API_PropertyValue& valoare, short colectie);
+
+}  // namespace simulata

@@ -1,0 +1,228 @@
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "Simulata/Elemente/Tipuri/Ajutoare.hpp"
+
+namespace simulata::tipuri {
+
+GSErrCode ConturDinMemo(const Blocuri& blocuri, const API_ElementMemo* memo, const API_Polygon& poligon,
+                        std::vector<Punct>& contur, std::vector<std::vector<Punct>>& goluri) {
+    if (memo == nullptr || memo->coords == nullptr) return api::kPoligonGresit;
+    const std::size_t in_bloc = NumarInBloc<API_Coord>(blocuri, memo->coords);
+    if (poligon.nCoords < 4 || static_cast<std::size_t>(poligon.nCoords) + 1 > in_bloc) return api::kPoligonGresit;
+    const auto* coords = reinterpret_cast<const API_Coord*>(*memo->coords);
+    std::vector<std::int32_t> capete{0};
+    if (memo->pends == nullptr) {
+        capete.push_back(poligon.nCoords);
+    } else {
+        const std::size_t numar = NumarInBloc<std::int32_t>(blocuri, memo->pends);
+        if (poligon.nSubPolys < 1 || static_cast<std::size_t>(poligon.nSubPolys) + 1 > numar) return api::kPoligonGresit;
+        const auto* ends = reinterpret_cast<const std::int32_t*>(*memo->pends);
+        for (std::int32_t k = 1; k <= poligon.nSubPolys; ++k) capete.push_back(ends[k]);
+    }
+    if (capete.back() != poligon.nCoords) return api::kPoligonGresit;
+    contur.clear(), goluri.clear();
+    for (std::size_t k = 1; k < capete.size(); ++k) {
+        const std::int32_t inceput = capete[k - 1] + 1, sfarsit = capete[k];
+        if (sfarsit - inceput < 3) return api::kPoligonGresit;  // three corners and the closing point
+        const API_Coord& primul = coords[inceput];
+        const API_Coord& ultimul = coords[sfarsit];
+        if (std::abs(primul.x - ultimul.x) > 1e-9 || std::abs(primul.y - ultimul.y) > 1e-9) return api::kPoligonGresit;
+        std::vector<Punct> puncte;
+        for (std::int32_t i = inceput; i < sfarsit; ++i) {
+            if (!std::isfinite(coords[i].x) || !std::isfinite(coords[i].y)) return api::kPoligonGresit;
+            puncte.push_back(PunctDin(coords[i]));
+        }
+        double arie = 0.0;
+        for (std::size_t i = 0; i < puncte.size(); ++i) {
+            const Punct& a = puncte[i];
+            const Punct& b = puncte[(i + 1) % puncte.size()];
+            arie += a.x * b.y - b.x * a.y;
+        }
+        if (std::abs(arie) < 1e-9) return api::kPoligonGresit;
+        (k == 1 ? contur : goluri.emplace_back()) = std::move(puncte);
+    }
+    return NoError;
+}
+
+GSErrCode AtributulExista(const Model& model, TipAtribut tip, int index) {
+    return CautaAtributul(model, tip, index) != nullptr ? NoError : api::kIdGresit;
+}
+
+// Column and beam segments: one segment is the element's own structure; more are kept as a list.
+GSErrCode AplicaSegmentele(const Model& model, const Blocuri& blocuri, GSHandle bloc, std::int32_t numar,
+                           Element& element) {
+    const std::size_t in_bloc = NumarInBloc<API_SegmentStructure>(blocuri, bloc);
+    if (numar < 1 || static_cast<std::size_t>(numar) > in_bloc) return api::kParametriGresiti;
+    const auto* segmente = reinterpret_cast<const API_SegmentStructure*>(*bloc);
+    for (std::int32_t i = 0; i < numar; ++i) {
+        if (!StructuraBuna(segmente[i].modelElemStructureType)) return api::kParametriGresiti;
+        if (segmente[i].buildingMaterial != 0)
+            if (const GSErrCode cod = AtributulExista(model, TipAtribut::Material, segmente[i].buildingMaterial))
+                return cod;
+    }
+    CampuriScrise campuri(element.campuri);
+    if (numar == 1) {
+        element.structura = StructuraDin(segmente[0].modelElemStructureType);
+        element.material = segmente[0].buildingMaterial;
+        campuri.Valoare("segmente", rapidjson::Value());
+        return NoError;
+    }
+    rapidjson::Value lista(rapidjson::kArrayType);
+    for (std::int32_t i = 0; i < numar; ++i) {
+        rapidjson::Value segment(rapidjson::kObjectType);
+        const char* structura = segmente[i].modelElemStructureType == API_CompositeStructure ? "compozit"
+                                : segmente[i].modelElemStructureType == API_ProfileStructure ? "profil"
+                                                                                              : "material";
+        segment.AddMember("structura", rapidjson::StringRef(structura), campuri.Alocator());
+        segment.AddMember("material", segmente[i].buildingMaterial, campuri.Alocator());
+        lista.PushBack(segment, campuri.Alocator());
+    }
+    campuri.Valoare("segmente", std::move(lista));
+    return NoError;
+}
+
+// The library parameters of the memo, kept with their types as the element's "parametri" (the first of a
+// name wins); a list or an array block that is not the host's is refused.
+GSErrCode AplicaParametrii(const Blocuri& blocuri, GSHandle bloc, Element& element) {
+    const std::size_t numar = blocuri.Marimea(bloc) / sizeof(API_AddParType);  // 0 for a block not the host's
+    const auto* parametri = reinterpret_cast<const API_AddParType*>(*bloc);
+    CampuriScrise campuri(element.campuri);
+    auto& alocator = campuri.Alocator();
+    rapidjson::Value lista(rapidjson::kObjectType);
+    for (std::size_t i = 0; i < numar; ++i) {
+        const API_AddParType& p = parametri[i];
+        const std::string nume(p.name, strnlen(p.name, sizeof p.name));
+        if (nume.empty() || lista.HasMember(nume.c_str())) continue;
+        rapidjson::Value valoare;
+        if (p.typeMod == API_ParArray) {
+            const std::size_t celule = static_cast<std::size_t>(std::max(p.dim1, 0)) * static_cast<std::size_t>(std::max(p.dim2, 0));
+            if (p.dim1 < 1 || p.dim2 < 1 || p.array == nullptr || blocuri.Marimea(p.array) < celule * sizeof(double))
+                return api::kParametriGresiti;
+            const auto* numere = reinterpret_cast<const double*>(*p.array);
+            valoare.SetArray();
+            for (std::int32_t r = 0; r < p.dim1; ++r) {
+                if (p.dim2 == 1) {
+                    valoare.PushBack(numere[r], alocator);
+                    continue;
+                }
+                rapidjson::Value rand(rapidjson::kArrayType);
+                for (std::int32_t c = 0; c < p.dim2; ++c) rand.PushBack(numere[r * p.dim2 + c], alocator);
+                valoare.PushBack(rand, alocator);
+            }
+        } else if (p.typeID == APIParT_CString) {
+            const std::string text = GS::UniString(p.uStr).InUtf8();
+            valoare.SetString(text.c_str(), static_cast<rapidjson::SizeType>(text.size()), alocator);
+        } else if (p.typeID == APIParT_Boolean) {
+            valoare.SetBool(p.real != 0.0);
+        } else if (std::isfinite(p.real)) {
+            valoare.SetDouble(p.real);
+        } else {
+            return api::kParametriGresiti;
+        }
+        rapidjson::Value intrare(rapidjson::kObjectType);
+        intrare.AddMember("tip", static_cast<int>(p.typeID), alocator);
+        intrare.AddMember("valoare", valoare, alocator);
+        lista.AddMember(rapidjson::Value(nume.c_str(), alocator), intrare, alocator);
+    }
+    campuri.Valoare("parametri", std::move(lista));
+    return NoError;
+}
+
+GSErrCode AplicaPiesa(const Model& model, std::int32_t index, Element& element) {
+    if (index == 0) {
+        element.obiect = GS::UniString();
+        return NoError;
+    }
+    const PiesaBiblioteca* piesa = model.biblioteca.Piesa(index);
+    if (piesa == nullptr) return api::kIdGresit;
+    element.obiect = piesa->nume;
+    return NoError;
+}
+
+// A list of numbers under a key of the bag.
+void PuneNumere(CampuriScrise& campuri, const char* cheie, std::initializer_list<double> numere) {
+    rapidjson::Value lista(rapidjson::kArrayType);
+    for (double x : numere) lista.PushBack(x, campuri.Alocator());
+    campuri.Valoare(cheie, std::move(lista));
+}
+
+bool Finit(std::initializer_list<double> numere) {
+    return std::all_of(numere.begin(), numere.end(), [](double x) { return std::isfinite(x); });
+}
+
+API_Coord Coord(const Punct& p) { return {p.x, p.y}; }
+
+API_ModelElemStructureType StructuraGazdei(Structura structura) {
+    return static_cast<API_ModelElemStructureType>(structura);
+}
+
+void Contur::Adauga(const std::vector<Punct>& puncte, bool inchis) {
+    if (puncte.empty()) return;
+    for (const Punct& p : puncte) coords.push_back(Coord(p));
+    if (inchis) coords.push_back(Coord(puncte.front()));
+    capete.push_back(static_cast<std::int32_t>(coords.size() - 1));
+}
+
+Contur ConturulElementului(const Element& element, const CampuriCitite& campuri) {
+    Contur contur;
+    const FelContur fel = Descriptorul(element.tip).contur;
+    if (fel == FelContur::Fara) return contur;
+    const bool deschis =
+        fel == FelContur::Deschis || (fel == FelContur::DupaCampInchisa && !campuri.Bool("inchisa", false));
+    contur.Adauga(element.contur, !deschis);
+    for (const auto& gol : element.goluri) contur.Adauga(gol, true);
+    return contur;
+}
+
+API_Polygon PoligonulElementului(const Element& element, const CampuriCitite& campuri) {
+    const Contur contur = ConturulElementului(element, campuri);
+    API_Polygon poligon;
+    poligon.nCoords = campuri.Intreg("numar_coordonate", contur.Numar());
+    poligon.nSubPolys = static_cast<std::int32_t>(contur.capete.size() - 1);
+    poligon.nArcs = campuri.Intreg("arce", 0);
+    return poligon;
+}
+
+std::int32_t NumarulSegmentelor(const CampuriCitite& campuri) {
+    const rapidjson::Value* segmente = campuri.Membru("segmente");
+    return segmente != nullptr && segmente->IsArray() ? static_cast<std::int32_t>(segmente->Size()) : 1;
+}
+
+API_Coord3D Coord3D(const CampuriCitite& c, const char* cheie) {
+    const rapidjson::Value* v = c.Membru(cheie);
+    if (v == nullptr || !v->IsArray() || v->Size() != 3) return {};
+    return {NumarDin(&(*v)[0], 0.0), NumarDin(&(*v)[1], 0.0), NumarDin(&(*v)[2], 0.0)};
+}
+
+std::int32_t NumarInLista(const CampuriCitite& c, const char* cheie) {
+    const rapidjson::Value* v = c.Membru(cheie);
+    return v != nullptr && v->IsArray() ? static_cast<std::int32_t>(v->Size()) : 0;
+}
+
+}  // namespace simulata::tipuri
+
+namespace simulata {
+
+GSErrCode Aplicare::IaStructura(const API_ModelElemStructureType& s, const std::int32_t& material,
+                              const std::int32_t& compozit, Element& tinta) const {
+    if (marcat(s)) {
+        if (!tipuri::StructuraBuna(s)) return api::kParametriGresiti;
+        tinta.structura = tipuri::StructuraDin(s);
+    }
+    if (marcat(material)) tinta.material = material;
+    if (marcat(compozit)) tinta.compozit = compozit;
+    return NoError;
+}
+
+GSErrCode Aplicare::IaConturul(const API_Polygon& p, bool obligatoriu, Element& tinta) const {
+    if (!din_memo_poligon) return nou && obligatoriu ? api::kPoligonGresit : NoError;
+    const GSErrCode cod = tipuri::ConturDinMemo(blocuri, memo, p, tinta.contur, tinta.goluri);
+    if (cod != NoError) return cod;
+    tipuri::CampuriScrise(tinta.campuri).Intreg("arce", p.nArcs, 0);
+    return NoError;
+}
+
+}  // namespace simulata

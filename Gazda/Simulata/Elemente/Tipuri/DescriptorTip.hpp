@@ -1,0 +1,110 @@
+#pragma once
+// One descriptor per element kind of the host's list (KERVO_TIPURI_ELEMENTE): what the host does with an element
+// of that kind. The table is made from the list, and a kind's descriptor is made from a struct that must name
+// every function below, so a kind the list gains, or a kind that lacks a function, does not build. A kind no
+// tool of this host makes says so by taking the shared `Nemapat`.
+//
+// What is common to every kind (the header, the outline's blocks, the library parameters, the structure's
+// attributes, a linked top) stays with the callers: InregistrareElement.hpp and OperatiiElementeDetalii.cpp.
+#include <cstdint>
+
+#include "Element.hpp"
+#include "ElementMemo.hpp"
+#include "Simulata/Elemente/CampuriElement.hpp"
+#include "Simulata/Elemente/RegistreElemente.hpp"
+#include "Simulata/Memorie/Blocuri.hpp"
+#include "Simulata/Model.hpp"
+
+namespace simulata {
+
+// Whether a field of the record is to be taken: every one without a mask, else those whose first byte the
+// mask marks. A field is found in the mask at its own offset in the record.
+class Marcate {
+public:
+    Marcate(const API_Element& inregistrare, const API_Element* masca) : inregistrare_(inregistrare), masca_(masca) {}
+
+    template <typename Camp>
+    bool operator()(const Camp& camp) const {
+        if (masca_ == nullptr) return true;
+        const auto deplasare = reinterpret_cast<const unsigned char*>(&camp) -
+                               reinterpret_cast<const unsigned char*>(&inregistrare_);
+        return api::EsteMarcat(reinterpret_cast<const unsigned char*>(masca_)[deplasare]);
+    }
+
+private:
+    const API_Element& inregistrare_;
+    const API_Element* masca_;
+};
+
+// The model's element as the host's record shows it: what the kind's fields read from.
+struct Umplere {
+    RegistreElemente& registre;
+    const Model& model;
+    std::uint64_t revizie;
+};
+
+// A record (and its memo) taken into the model's element: a new element (no mask) or a change by mask.
+struct Aplicare {
+    const Model& model;
+    const Blocuri& blocuri;
+    const API_Element& e;
+    const Marcate& marcat;
+    const API_ElementMemo* memo;
+    bool nou;
+    std::uint64_t masca_memo;
+    bool din_memo_poligon;    // the memo's outline counts
+    bool din_memo_parametri;  // the memo's library parameters count
+    bool din_memo;            // the memo's other blocks of the kind count
+
+    // The structure's type, building material and composite, as the mask marks them.
+    GSErrCode IaStructura(const API_ModelElemStructureType& structura, const std::int32_t& material,
+                        const std::int32_t& compozit, Element& tinta) const;
+    // The memo's outline and holes; a new element of a kind that needs one and has none is refused.
+    GSErrCode IaConturul(const API_Polygon& poligon, bool obligatoriu, Element& tinta) const;
+};
+
+// How the memo holds the kind's outline (`contur` and `goluri`).
+enum class FelContur {
+    Fara,            // none
+    Inchis,          // each sub-polygon closed by repeating its first point
+    Deschis,         // an open line
+    DupaCampInchisa  // a polyline: closed when its "inchisa" says so
+};
+
+struct DescriptorTip {
+    FelContur contur;
+    // Model → record: the kind's part of the record (the header is filled before).
+    void (*umple)(const Element& element, const CampuriCitite& campuri, const Umplere& context, API_Element& e);
+    // Record → model: the kind's fields of the record and its memo; the host's code on a refusal.
+    GSErrCode (*aplica)(const Aplicare& context, Element& tinta);
+    // The kind's own blocks of the memo that `masca` names (the outline's and the parameters' are common).
+    void (*umple_memo)(const Element& element, const CampuriCitite& campuri, std::uint64_t masca, Blocuri& blocuri,
+                       API_ElementMemo& memo);
+    // The rules a new or changed element of the kind keeps once its fields are taken.
+    GSErrCode (*verifica)(const Model& model, const Element& element);
+};
+
+// A kind's descriptor from its struct, which must name each function and its outline.
+template <typename Tip>
+consteval DescriptorTip DescriptorDin() {
+    return {Tip::kContur, Tip::Umple, Tip::Aplica, Tip::UmpleMemo, Tip::Verifica};
+}
+
+// The kinds no tool of this host makes: only the header is mapped.
+struct Nemapat {
+    static constexpr FelContur kContur = FelContur::Fara;
+    static void Umple(const Element&, const CampuriCitite&, const Umplere&, API_Element&) {}
+    static GSErrCode Aplica(const Aplicare&, Element&) { return NoError; }
+    static void UmpleMemo(const Element&, const CampuriCitite&, std::uint64_t, Blocuri&, API_ElementMemo&) {}
+    static GSErrCode Verifica(const Model&, const Element&) { return NoError; }
+};
+
+// Each kind's descriptor, defined in its own file under Elemente/Tipuri.
+#define KERVO_DESCRIPTOR_TIP(gazda, numar, nume, cuvant) extern const DescriptorTip kTip##nume;
+KERVO_TIPURI_ELEMENTE(KERVO_DESCRIPTOR_TIP)
+#undef KERVO_DESCRIPTOR_TIP
+
+// The descriptor of the element's kind; a number outside the list has the not-mapped one.
+const DescriptorTip& Descriptorul(TipElement tip);
+
+}  // namespace simulata

@@ -1,0 +1,58 @@
+// Slabs: an outline with holes, a thickness and the level of their top; their sides' surface and their own
+// cover fill.
+#include "Simulata/Elemente/Tipuri/Ajutoare.hpp"
+
+namespace simulata {
+
+namespace {
+
+using namespace tipuri;
+
+struct Placa {
+    static constexpr FelContur kContur = FelContur::Inchis;
+
+    static void Umple(const Element& element, const CampuriCitite& c, const Umplere&, API_Element& e) {
+        e.slab.thickness = element.grosime, e.slab.level = element.cota;
+        e.slab.modelElemStructureType = StructuraGazdei(element.structura);
+        e.slab.buildingMaterial = element.material, e.slab.composite = element.compozit;
+        e.slab.poly = PoligonulElementului(element, c);
+        e.slab.useFloorFill = c.Bool("hasura_acoperire_proprie", false);
+        e.slab.floorFillInd = c.Intreg("hasura_acoperire", 0);
+        e.slab.sideMat = c.Intreg("material_lateral", 0);
+    }
+
+    static GSErrCode Aplica(const Aplicare& a, Element& tinta) {
+        const API_SlabType& s = a.e.slab;
+        const Marcate& marcat = a.marcat;
+        if (marcat(s.thickness)) tinta.grosime = s.thickness;
+        if (marcat(s.level)) tinta.cota = s.level;
+        if (const GSErrCode cod = a.IaStructura(s.modelElemStructureType, s.buildingMaterial, s.composite, tinta))
+            return cod;
+        if (const GSErrCode cod = a.IaConturul(s.poly, true, tinta)) return cod;
+        if (marcat(s.sideMat)) {
+            if (s.sideMat != 0)
+                if (const GSErrCode cod = AtributulExista(a.model, TipAtribut::Material, s.sideMat)) return cod;
+            CampuriScrise(tinta.campuri).Intreg("material_lateral", s.sideMat, 0);
+        }
+        CampuriScrise campuri(tinta.campuri);
+        if (marcat(s.floorFillInd)) {
+            if (s.floorFillInd != 0)
+                if (const GSErrCode cod = AtributulExista(a.model, TipAtribut::Hasura, s.floorFillInd)) return cod;
+            campuri.Intreg("hasura_acoperire", s.floorFillInd, 0);
+        }
+        if (marcat(s.useFloorFill)) campuri.Bool("hasura_acoperire_proprie", s.useFloorFill, false);
+        return NoError;
+    }
+
+    static void UmpleMemo(const Element&, const CampuriCitite&, std::uint64_t, Blocuri&, API_ElementMemo&) {}
+
+    static GSErrCode Verifica(const Model&, const Element& tinta) {
+        return tinta.grosime > 0.0 ? NoError : api::kParametriGresiti;
+    }
+};
+
+}  // namespace
+
+constinit const DescriptorTip kTipPlaca = DescriptorDin<Placa>();
+
+}  // namespace simulata

@@ -1,0 +1,132 @@
+// Stairs: a straight flight of a width and a height, its risers and treads, its walking line; one made along a
+// baseline lies beside it or about it.
+#include <cmath>
+
+#include "Simulata/Elemente/Tipuri/Ajutoare.hpp"
+
+namespace simulata {
+
+namespace {
+
+using namespace tipuri;
+
+// A line of the bag in a memo block: coordinates from 1; nothing for none.
+void Linia(const CampuriCitite& campuri, const char* cheie, Blocuri& blocuri, std::int32_t& numar, GSHandle& bloc) {
+    const auto puncte = campuri.Puncte(cheie);
+    if (puncte.empty()) return;
+    std::vector<API_Coord> coords{API_Coord{}};
+    for (const Punct& p : puncte) coords.push_back(Coord(p));
+    numar = static_cast<std::int32_t>(puncte.size());
+    bloc = BlocCu(blocuri, coords);
+}
+
+struct Scara {
+    static constexpr FelContur kContur = FelContur::Inchis;
+
+    static void Umple(const Element& element, const CampuriCitite& c, const Umplere&, API_Element& e) {
+        e.stair.riserHeight = c.Numar("inaltime_treapta_m", 0.0);
+        e.stair.treadDepth = c.Numar("latime_treapta_m", 0.0);
+        e.stair.stepNum = c.Intreg("trepte", 0), e.stair.treadNum = c.Intreg("calcaturi", 0);
+        e.stair.flightWidth = element.latime, e.stair.totalHeight = element.inaltime;
+        e.stair.baseLinePosition = static_cast<short>(c.Intreg("pozitie_linie_baza", 0));
+    }
+
+    static GSErrCode Aplica(const Aplicare& a, Element& tinta) {
+        if (const GSErrCode cod = AplicaZbor(a, tinta)) return cod;
+        return AplicaLiniaDeBaza(a, tinta);
+    }
+
+    static void UmpleMemo(const Element&, const CampuriCitite& campuri, std::uint64_t masca, Blocuri& blocuri,
+                          API_ElementMemo& memo) {
+        if ((masca & api::kMemoPoligon) == 0) return;
+        Linia(campuri, "linia_pasului", blocuri, memo.walkingLineCount, memo.walkingLine);
+        Linia(campuri, "linia_alta", blocuri, memo.otherLineCount, memo.otherLine);
+        if (const auto linia = campuri.Puncte("linia_baza"); !linia.empty()) {
+            std::vector<API_Coord> coords{API_Coord{}};
+            for (const Punct& p : linia) coords.push_back(Coord(p));
+            memo.stairBaseLine = {static_cast<std::int32_t>(linia.size()), 0, 0};
+            memo.stairBaseLineCoords = BlocCu(blocuri, coords);
+        }
+    }
+
+    static GSErrCode Verifica(const Model&, const Element&) { return NoError; }
+
+private:
+    // The flight: its sizes, and the memo's outline taken as its walking line.
+    static GSErrCode AplicaZbor(const Aplicare& a, Element& tinta) {
+        const API_StairType& s = a.e.stair;
+        const Marcate& marcat = a.marcat;
+        if (marcat(s.flightWidth)) tinta.latime = s.flightWidth;
+        if (marcat(s.totalHeight)) tinta.inaltime = s.totalHeight;
+        CampuriScrise campuri(tinta.campuri);
+        if (marcat(s.riserHeight)) campuri.Numar("inaltime_treapta_m", s.riserHeight, 0.0);
+        if (marcat(s.treadDepth)) campuri.Numar("latime_treapta_m", s.treadDepth, 0.0);
+        if (marcat(s.stepNum)) campuri.Intreg("trepte", s.stepNum, 0);
+        if (marcat(s.treadNum)) campuri.Intreg("calcaturi", s.treadNum, 0);
+        // The baseline in the memo (coordinates from 1) runs on the middle of the flight: it is the walking
+        // line, and a straight flight's outline lies half its width on each side.
+        if (!a.din_memo_poligon) return NoError;
+        const std::size_t numar = NumarInBloc<API_Coord>(a.blocuri, a.memo->coords);
+        if (numar < 3) return api::kPoligonGresit;
+        const auto* coords = reinterpret_cast<const API_Coord*>(*a.memo->coords);
+        std::vector<Punct> linia;
+        for (std::size_t i = 1; i < numar; ++i) linia.push_back(PunctDin(coords[i]));
+        const Punct inceput = linia.front(), capat = linia.back();
+        const double lungime = std::hypot(capat.x - inceput.x, capat.y - inceput.y);
+        if (lungime < 1e-6) return api::kPoligonGresit;
+        const double px = -(capat.y - inceput.y) / lungime * tinta.latime / 2.0;
+        const double py = (capat.x - inceput.x) / lungime * tinta.latime / 2.0;
+        tinta.contur = {{inceput.x - px, inceput.y - py}, {capat.x - px, capat.y - py}, {capat.x + px, capat.y + py},
+                        {inceput.x + px, inceput.y + py}};
+        tinta.goluri.clear();
+        campuri.Puncte("linia_pasului", linia);
+        return NoError;
+    }
+
+    // A stair made along a baseline: a straight flight lies beside it (position 0: to its right, 1: to its left)
+    // or half its width on each side (2, the axis); the walking line runs on the middle of the flight.
+    static GSErrCode AplicaLiniaDeBaza(const Aplicare& a, Element& tinta) {
+        const API_StairType& s = a.e.stair;
+        CampuriScrise campuri(tinta.campuri);
+        if (a.marcat(s.baseLinePosition)) {
+            if (s.baseLinePosition < 0 || s.baseLinePosition > 2) return api::kParametriGresiti;
+            campuri.Intreg("pozitie_linie_baza", s.baseLinePosition, 0);
+        }
+        const API_ElementMemo* memo = a.memo;
+        if (!a.din_memo || memo->stairBaseLineCoords == nullptr) return NoError;
+        const std::int32_t numar = memo->stairBaseLine.nCoords;
+        if (numar < 2 ||
+            NumarInBloc<API_Coord>(a.blocuri, memo->stairBaseLineCoords) < static_cast<std::size_t>(numar) + 1)
+            return api::kPoligonGresit;
+        const auto* coords = reinterpret_cast<const API_Coord*>(*memo->stairBaseLineCoords);
+        std::vector<Punct> linia;
+        for (std::int32_t i = 1; i <= numar; ++i) {
+            if (!Finit({coords[i].x, coords[i].y})) return api::kPoligonGresit;
+            linia.push_back(PunctDin(coords[i]));
+        }
+        const Punct inceput = linia.front(), capat = linia.back();
+        const double lungime = std::hypot(capat.x - inceput.x, capat.y - inceput.y);
+        if (lungime < 1e-6) return api::kPoligonGresit;
+        const int pozitie = CampuriCitite(tinta.campuri).Intreg("pozitie_linie_baza", 0);
+        const int pozitie_noua = a.marcat(s.baseLinePosition) ? s.baseLinePosition : pozitie;
+        // The unit normal to the left of the line, and how far each side of the flight lies along it.
+        const Punct n{-(capat.y - inceput.y) / lungime, (capat.x - inceput.x) / lungime};
+        const double stanga = pozitie_noua == 0 ? 0.0 : pozitie_noua == 1 ? tinta.latime : tinta.latime / 2.0;
+        const double dreapta = tinta.latime - stanga;
+        auto muta = [&](Punct p, double d) { return Punct{p.x + n.x * d, p.y + n.y * d}; };
+        tinta.contur = {muta(inceput, -dreapta), muta(capat, -dreapta), muta(capat, stanga), muta(inceput, stanga)};
+        tinta.goluri.clear();
+        const double mijloc = (stanga - dreapta) / 2.0;
+        std::vector<Punct> pasul;
+        for (const Punct& p : linia) pasul.push_back(muta(p, -mijloc));
+        campuri.Puncte("linia_baza", linia);
+        campuri.Puncte("linia_pasului", pasul);
+        return NoError;
+    }
+};
+
+}  // namespace
+
+constinit const DescriptorTip kTipScara = DescriptorDin<Scara>();
+
+}  // namespace simulata

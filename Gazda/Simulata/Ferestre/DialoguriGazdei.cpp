@@ -1,0 +1,120 @@
+#include "Simulata/Ferestre/DialoguriGazdei.hpp"
+
+#include <algorithm>
+#include <condition_variable>
+#include <memory>
+
+#ifndef _WIN32
+#include "Ecran/Ecran.hpp"
+#endif
+
+namespace simulata {
+
+namespace {
+
+#ifndef _WIN32
+// What the buttons' procedures tell the waiting call: they run on the thread that clicked.
+struct Raspuns {
+    std::mutex mutex;
+    std::condition_variable semnal;
+    std::optional<std::u16string> apasat;
+};
+
+// Shows the dialog in the window system, waits for a button, then destroys it.
+std::optional<std::u16string> Arata(const DialogGazdei& dialog, std::chrono::milliseconds limita) {
+    auto raspuns = std::make_shared<Raspuns>();
+    ecran::Descriere fereastra;
+    fereastra.clasa = "#32770";
+    fereastra.titlu = dialog.titlu;
+    fereastra.cu_titlu = true;
+    fereastra.vizibila = dialog.vizibil;
+    fereastra.dreptunghi = {700, 400, 1100, 560};
+    const ecran::Fereastra id = ecran::Creeaza(fereastra);
+
+    ecran::Descriere text;
+    text.clasa = "Static";
+    text.titlu = dialog.text;
+    text.parinte = id;
+    text.vizibila = dialog.vizibil;
+    text.dreptunghi = {720, 420, 1080, 480};
+    ecran::Creeaza(text);
+
+    int stanga = 720;
+    for (const std::u16string& eticheta : dialog.butoane) {
+        ecran::Descriere buton;
+        buton.clasa = dialog.clasa_butoanelor;
+        buton.titlu = eticheta;
+        buton.parinte = id;
+        buton.vizibila = dialog.vizibil;
+        buton.dreptunghi = {stanga, 510, stanga + 100, 540};
+        buton.procedura = [raspuns, eticheta](ecran::Fereastra, ecran::Mesaj mesaj, int) {
+            if (mesaj != ecran::Mesaj::EliberareStanga) return;
+            {
+                const std::lock_guard blocare(raspuns->mutex);
+                if (!raspuns->apasat) raspuns->apasat = eticheta;
+            }
+            raspuns->semnal.notify_all();
+        };
+        ecran::Creeaza(buton);
+        stanga += 120;
+    }
+
+    std::unique_lock blocare(raspuns->mutex);
+    raspuns->semnal.wait_for(blocare, limita, [&] { return raspuns->apasat.has_value(); });
+    std::optional<std::u16string> apasat = raspuns->apasat;
+    blocare.unlock();
+    ecran::Distruge(id);
+    return apasat;
+}
+#else
+std::optional<std::u16string> Arata(const DialogGazdei&, std::chrono::milliseconds) { return std::nullopt; }
+#endif
+
+}  // namespace
+
+void DialoguriGazdei::Arma(api::IdOperatie operatie, DialogGazdei dialog, std::chrono::milliseconds limita) {
+    const std::lock_guard blocare(mutex_);
+    armate_.push_back({operatie, std::move(dialog), limita});
+}
+
+GSErrCode DialoguriGazdei::InainteDe(api::IdOperatie operatie) {
+    DialogGazdeiAratat aratat;
+    std::chrono::milliseconds limita{};
+    {
+        const std::lock_guard blocare(mutex_);
+        const auto armat =
+            std::find_if(armate_.begin(), armate_.end(), [&](const Armat& a) { return a.operatie == operatie; });
+        if (armat == armate_.end()) return NoError;
+        aratat.operatie = operatie;
+        aratat.dialog = std::move(armat->dialog);
+        limita = armat->limita;
+        armate_.erase(armat);
+    }
+    aratat.apasat = Arata(aratat.dialog, limita);
+    const GSErrCode cod = aratat.apasat ? NoError : api::kAnulat;
+    std::function<void(const DialogGazdeiAratat&)> observator;
+    {
+        const std::lock_guard blocare(mutex_);
+        aratate_.push_back(aratat);
+        observator = observator_;
+    }
+    if (observator) observator(aratat);
+    return cod;
+}
+
+std::vector<DialogGazdeiAratat> DialoguriGazdei::Aratate() const {
+    const std::lock_guard blocare(mutex_);
+    return aratate_;
+}
+
+std::size_t DialoguriGazdei::Armate() const {
+    const std::lock_guard blocare(mutex_);
+    return armate_.size();
+}
+
+void DialoguriGazdei::Observa(std::function<void(const DialogGazdeiAratat&)> observator) {
+    const std::lock_guard blocare(mutex_);
+    observator_ = std::move(observator);
+}
+
+}  // namespace simulata

@@ -1,0 +1,82 @@
+// Saving the window in front, zoom, the 3D camera and the elements' boxes in space.
+#include <algorithm>
+#include <cmath>
+
+#include "Simulata/Ferestre/Desenare.hpp"
+#include "Simulata/Proiect/Fisiere.hpp"
+#include "Simulata/Elemente/GeometrieElement.hpp"
+#include "Simulata/Ferestre/OperatiiExport.hpp"
+
+namespace simulata {
+
+namespace {
+
+bool Finit(std::initializer_list<double> numere) {
+    return std::all_of(numere.begin(), numere.end(), [](double x) { return std::isfinite(x); });
+}
+
+}  // namespace
+
+GSErrCode OperatiiExport::Salveaza(API_Token, const API_FileSavePars* fisier, const API_SavePars_Pdf* pdf,
+                                   const API_SavePars_Picture* imagine) {
+    if (fisier == nullptr || fisier->file == nullptr || fisier->file->cale.IsEmpty()) return api::kParametriGresiti;
+    if (!proiect.Deschis()) return api::kRefuzat;
+    const bool e_pdf = fisier->fileTypeID == APIFType_PdfFile;
+    if (e_pdf ? pdf == nullptr : (fisier->fileTypeID != APIFType_PNGFile || imagine == nullptr))
+        return api::kParametriGresiti;
+    if (vedere.documentare.salvare_fara_fisier) return NoError;
+    const auto cale = CaleNativa(fisier->file->cale.Unitati());
+    const bool scris = e_pdf ? DeseneazaPdf(cale, proiect.Modelul(), vedere, *pdf)
+                             : DeseneazaPng(cale, proiect.Modelul(), vedere, *imagine);
+    return scris ? NoError : api::kEroareGenerala;
+}
+
+GSErrCode OperatiiExport::Zoom(API_Token, const API_Box* cutie) {
+    if (!proiect.Deschis()) return api::kRefuzat;
+    if (cutie == nullptr) {
+        vedere.documentare.zoom.reset();
+        return NoError;
+    }
+    if (!Finit({cutie->xMin, cutie->yMin, cutie->xMax, cutie->yMax}) || cutie->xMax <= cutie->xMin ||
+        cutie->yMax <= cutie->yMin)
+        return api::kParametriGresiti;
+    if (vedere.InFata().tip == APIWind_3DModelID) return api::kRefuzat;
+    vedere.documentare.zoom = *cutie;
+    return NoError;
+}
+
+GSErrCode OperatiiExport::CitesteProiectia3D(API_Token, API_3DProjectionInfo* proiectie) {
+    if (proiectie == nullptr) return api::kParametriGresiti;
+    if (!proiect.Deschis()) return api::kRefuzat;
+    *proiectie = vedere.documentare.camera;
+    return NoError;
+}
+
+GSErrCode OperatiiExport::SeteazaProiectia3D(API_Token, const API_3DProjectionInfo* proiectie) {
+    if (proiectie == nullptr) return api::kParametriGresiti;
+    if (!proiect.Deschis()) return api::kRefuzat;
+    const auto& p = *proiectie;
+    if (!Finit({p.azimuth, p.viewCone, p.rollAngle, p.distance, p.cameraX, p.cameraY, p.cameraZ, p.targetX, p.targetY,
+                p.targetZ}))
+        return api::kParametriGresiti;
+    vedere.documentare.camera = p;
+    return NoError;
+}
+
+GSErrCode OperatiiExport::Reconstruieste3D(API_Token) {
+    if (!proiect.Deschis()) return api::kRefuzat;
+    ++vedere.documentare.reconstruiri_3d;
+    return NoError;
+}
+
+GSErrCode OperatiiExport::CutiaElementului(API_Token, API_ElemTypeID tip, const API_Guid* guid, API_Box3D* cutie) {
+    if (guid == nullptr || cutie == nullptr) return api::kParametriGresiti;
+    if (!proiect.Deschis()) return api::kRefuzat;
+    const Model& model = proiect.Modelul();
+    const Element* e = model.elemente.Gaseste(*guid);
+    if (e == nullptr || static_cast<API_ElemTypeID>(e->tip) != tip) return api::kIdGresit;
+    *cutie = simulata::CutiaElementului(model, *e, CampuriCitite(e->campuri));
+    return NoError;
+}
+
+}  // namespace simulata

@@ -1,0 +1,24 @@
+#pragma once
+// The stand-in host's operations of one domain, saving the window in front as a PDF or a picture, zoom and the 3D camera: they read the project and change the view.
+#include "Documentatie.hpp"
+#include "Export.hpp"
+#include "Ferestre.hpp"
+#include "GS/UniString.hpp"
+#include "Navigator.hpp"
+#include "Operatii/Export.hpp"
+#include "Simulata/Memorie/Blocuri.hpp"
+#include "Simulata/Implementari.hpp"
+#include "Simulata/Proiect/Proiectul.hpp"
+#include "Simulata/Ferestre/Vedere.hpp"
+
+namespace simulata {
+
+struct OperatiiExport {
+    const Proiectul& proiect;
+    Vedere& vedere;
+    Blocuri& blocuri;
+
+    KERVO_OPERATIILE_DOMENIULUI(OperatiiExport, KERVO_OPERATII_EXPORT)
+};
+
+}  // namespace simulata

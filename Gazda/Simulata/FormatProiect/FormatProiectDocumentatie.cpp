@@ -1,0 +1,335 @@
+// The project file's documentation: databases, the View Map and the renovation filters' names.
+#include "Simulata/FormatProiect/FormatProiectDocumentatie.hpp"
+
+#include <algorithm>
+#include <array>
+#include <set>
+#include <string_view>
+
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+namespace simulata {
+
+const BazaDocumentatie* CautaBaza(const Documentatie& documentatie, const GS::Guid& guid) {
+    for (const auto& baza : documentatie.baze)
+        if (baza.guid == guid) return &baza;
+    return nullptr;
+}
+
+const BazaDocumentatie* CautaBazaDupaNumar(const Documentatie& documentatie, int numar) {
+    for (const auto& baza : documentatie.baze)
+        if (baza.numar == numar) return &baza;
+    return nullptr;
+}
+
+namespace format {
+
+namespace {
+
+using Valoare = rapidjson::Value;
+
+struct FelBaza {
+    API_WindowTypeID tip;
+    std::string_view cuvant;
+};
+constexpr std::array<FelBaza, 7> kFeluriBaze{{
+    {APIWind_SectionID, "sectiune"},
+    {APIWind_ElevationID, "fatada"},
+    {APIWind_InteriorElevationID, "fatada_interioara"},
+    {APIWind_DetailID, "detaliu"},
+    {APIWind_WorksheetID, "foaie_lucru"},
+    {APIWind_LayoutID, "plansa"},
+    {APIWind_MasterLayoutID, "master"},
+}};
+
+constexpr int kAdancimeViewMap = 12;
+
+struct Refuz {
+    std::string text;
+};
+
+[[noreturn]] void Refuza(std::string text) { throw Refuz{std::move(text)}; }
+
+const Valoare* Membru(const Valoare& obiect, const char* cheie) {
+    const auto gasit = obiect.FindMember(cheie);
+    return gasit == obiect.MemberEnd() ? nullptr : &gasit->value;
+}
+
+std::string Text(const Valoare& obiect, const char* cheie, const std::string& loc) {
+    const Valoare* v = Membru(obiect, cheie);
+    if (v == nullptr) return {};
+    if (!v->IsString()) Refuza("`" + loc + "." + cheie + "` trebuie să fie un text");
+    return {v->GetString(), v->GetStringLength()};
+}
+
+GS::Guid Guid(const Valoare& obiect, const char* cheie, const std::string& loc) {
+    const std::string text = Text(obiect, cheie, loc);
+    GS::Guid guid;
+    if (!text.empty() && !guid.DinText(text)) Refuza("`" + loc + "." + cheie + "` nu e un GUID");
+    return guid;
+}
+
+double Numar(const Valoare& v, const std::string& loc, double minim, double maxim) {
+    if (!v.IsNumber() || !(v.GetDouble() >= minim && v.GetDouble() <= maxim))
+        Refuza("`" + loc + "` trebuie să fie un număr între " + std::to_string(static_cast<long long>(minim)) +
+               " și " + std::to_string(static_cast<long long>(maxim)));
+    return v.GetDouble();
+}
+
+int Intreg(const Valoare& obiect, const char* cheie, const std::string& loc, int implicit, int minim, int maxim) {
+    const Valoare* v = Membru(obiect, cheie);
+    if (v == nullptr) return implicit;
+    if (!v->IsInt() || v->GetInt() < minim || v->GetInt() > maxim)
+        Refuza("`" + loc + "." + cheie + "` trebuie să fie un întreg între " + std::to_string(minim) + " și " +
+               std::to_string(maxim));
+    return v->GetInt();
+}
+
+const Valoare& Obiect(const Valoare& v, const std::string& loc) {
+    if (!v.IsObject()) Refuza("`" + loc + "` trebuie să fie un obiect JSON");
+    return v;
+}
+
+const Valoare::ConstArray Lista(const Valoare& v, const std::string& loc) {
+    if (!v.IsArray()) Refuza("`" + loc + "` trebuie să fie o listă");
+    return v.GetArray();
+}
+
+std::optional<std::string> NumeSalvat(const Valoare& obiect, const char* cheie, const std::string& loc) {
+    if (Membru(obiect, cheie) == nullptr) return std::nullopt;
+    return Text(obiect, cheie, loc);
+}
+
+ItemViewMap CitesteItemul(const Valoare& v, const std::string& loc, int adancime) {
+    if (adancime > kAdancimeViewMap) Refuza("`" + loc + "` e prea adânc în View Map");
+    Obiect(v, loc);
+    ItemViewMap item;
+    item.tip = Intreg(v, "tip", loc, 24, 1, 99);
+    item.guid = Guid(v, "guid", loc);
+    if (item.guid.IsNull()) Refuza("`" + loc + ".guid` lipsește");
+    item.nume = GS::UniString::DinUtf8(Text(v, "nume", loc));
+    item.id = Text(v, "id", loc);
+    item.etaj = static_cast<short>(Intreg(v, "etaj", loc, 0, -32768, 32767));
+    item.baza = Guid(v, "baza", loc);
+    if (const Valoare* setari = Membru(v, "setari")) {
+        const std::string ls = loc + ".setari";
+        Obiect(*setari, ls);
+        item.setari.scara = Intreg(*setari, "scara", ls, 0, 0, 100000);
+        item.setari.straturi = NumeSalvat(*setari, "straturi", ls);
+        item.setari.creioane = NumeSalvat(*setari, "creioane", ls);
+        item.setari.optiuni = NumeSalvat(*setari, "optiuni", ls);
+        item.setari.cote = NumeSalvat(*setari, "cote", ls);
+        item.setari.filtru = Guid(*setari, "filtru", ls);
+        item.setari.suprascrieri = GS::UniString::DinUtf8(Text(*setari, "suprascrieri", ls));
+    }
+    if (const Valoare* copii = Membru(v, "copii")) {
+        std::size_t i = 0;
+        for (const Valoare& copil : Lista(*copii, loc + ".copii"))
+            item.copii.push_back(CitesteItemul(copil, loc + ".copii[" + std::to_string(i++) + "]", adancime + 1));
+    }
+    return item;
+}
+
+void ScrieItemul(rapidjson::Writer<rapidjson::StringBuffer>& w, const ItemViewMap& item) {
+    w.StartObject();
+    w.Key("tip");
+    w.Int(item.tip);
+    w.Key("guid");
+    w.String(item.guid.InText());
+    w.Key("nume");
+    w.String(item.nume.InUtf8());
+    if (!item.id.empty()) {
+        w.Key("id");
+        w.String(item.id);
+    }
+    if (item.etaj != 0) {
+        w.Key("etaj");
+        w.Int(item.etaj);
+    }
+    if (!item.baza.IsNull()) {
+        w.Key("baza");
+        w.String(item.baza.InText());
+    }
+    if (item.setari != SetariVederiiSalvate{}) {
+        w.Key("setari");
+        w.StartObject();
+        if (item.setari.scara != 0) {
+            w.Key("scara");
+            w.Int(item.setari.scara);
+        }
+        const std::pair<const char*, const std::optional<std::string>*> nume[] = {
+            {"straturi", &item.setari.straturi},
+            {"creioane", &item.setari.creioane},
+            {"optiuni", &item.setari.optiuni},
+            {"cote", &item.setari.cote}};
+        for (const auto& [cheie, valoare] : nume) {
+            if (!valoare->has_value()) continue;
+            w.Key(cheie);
+            w.String(**valoare);
+        }
+        if (!item.setari.filtru.IsNull()) {
+            w.Key("filtru");
+            w.String(item.setari.filtru.InText());
+        }
+        if (!item.setari.suprascrieri.IsEmpty()) {
+            w.Key("suprascrieri");
+            w.String(item.setari.suprascrieri.InUtf8());
+        }
+        w.EndObject();
+    }
+    if (!item.copii.empty()) {
+        w.Key("copii");
+        w.StartArray();
+        for (const auto& copil : item.copii) ScrieItemul(w, copil);
+        w.EndArray();
+    }
+    w.EndObject();
+}
+
+void AdunaGuidurile(const std::vector<ItemViewMap>& items, std::set<GS::Guid>& guiduri, std::string& eroare) {
+    for (const auto& item : items) {
+        if (!guiduri.insert(item.guid).second && eroare.empty())
+            eroare = "GUID-ul " + item.guid.InText() + " apare de două ori în documentație";
+        AdunaGuidurile(item.copii, guiduri, eroare);
+    }
+}
+
+}  // namespace
+
+std::string CitesteDocumentatia(const Valoare& valoare, Documentatie& documentatie) {
+    Documentatie citita;
+    try {
+        Obiect(valoare, "documentatie");
+        if (const Valoare* baze = Membru(valoare, "baze")) {
+            std::size_t i = 0;
+            for (const Valoare& v : Lista(*baze, "documentatie.baze")) {
+                const std::string loc = "documentatie.baze[" + std::to_string(i++) + "]";
+                Obiect(v, loc);
+                BazaDocumentatie baza;
+                const std::string fel = Text(v, "tip", loc);
+                const auto gasit = std::find_if(kFeluriBaze.begin(), kFeluriBaze.end(),
+                                                [&](const FelBaza& f) { return f.cuvant == fel; });
+                if (gasit == kFeluriBaze.end()) Refuza("`" + loc + ".tip` nu e un fel de bază de date cunoscut");
+                baza.tip = gasit->tip;
+                baza.guid = Guid(v, "guid", loc);
+                if (baza.guid.IsNull()) Refuza("`" + loc + ".guid` lipsește");
+                baza.numar = Intreg(v, "numar", loc, 0, 2, 1000000);
+                if (baza.numar == 0) Refuza("`" + loc + ".numar` lipsește");
+                baza.nume = GS::UniString::DinUtf8(Text(v, "nume", loc));
+                baza.ref = GS::UniString::DinUtf8(Text(v, "ref", loc));
+                baza.titlu = GS::UniString::DinUtf8(Text(v, "titlu", loc));
+                baza.master = Guid(v, "master", loc);
+                if (const Valoare* hartie = Membru(v, "hartie_mm")) {
+                    const auto lista = Lista(*hartie, loc + ".hartie_mm");
+                    if (lista.Size() != 2) Refuza("`" + loc + ".hartie_mm` are două numere: lățimea și înălțimea");
+                    baza.latime_mm = Numar(lista[0], loc + ".hartie_mm[0]", 1, 10000);
+                    baza.inaltime_mm = Numar(lista[1], loc + ".hartie_mm[1]", 1, 10000);
+                }
+                citita.baze.push_back(std::move(baza));
+            }
+        }
+        if (const Valoare* harta = Membru(valoare, "view_map")) {
+            std::size_t i = 0;
+            for (const Valoare& v : Lista(*harta, "documentatie.view_map"))
+                citita.view_map.push_back(CitesteItemul(v, "documentatie.view_map[" + std::to_string(i++) + "]", 1));
+        }
+        if (const Valoare* filtre = Membru(valoare, "filtre_renovare")) {
+            std::size_t i = 0;
+            for (const Valoare& v : Lista(*filtre, "documentatie.filtre_renovare")) {
+                const std::string loc = "documentatie.filtre_renovare[" + std::to_string(i++) + "]";
+                Obiect(v, loc);
+                citita.filtre_renovare.emplace_back(Guid(v, "guid", loc), GS::UniString::DinUtf8(Text(v, "nume", loc)));
+            }
+        }
+    } catch (const Refuz& refuz) {
+        return refuz.text;
+    }
+    documentatie = std::move(citita);
+    return {};
+}
+
+std::string DocumentatiaInText(const Documentatie& documentatie, const std::string& indent) {
+    std::string text = "{\n";
+    auto membru = [&](const char* cheie, const std::vector<std::string>& randuri, bool ultimul) {
+        text += indent + "  \"" + cheie + "\": [";
+        for (std::size_t i = 0; i < randuri.size(); ++i)
+            text += "\n" + indent + "    " + randuri[i] + (i + 1 < randuri.size() ? "," : "");
+        text += (randuri.empty() ? "]" : "\n" + indent + "  ]") + std::string(ultimul ? "\n" : ",\n");
+    };
+    std::vector<std::string> baze, harta, filtre;
+    for (const auto& baza : documentatie.baze) {
+        rapidjson::StringBuffer tampon;
+        rapidjson::Writer<rapidjson::StringBuffer> w(tampon);
+        w.StartObject();
+        w.Key("tip");
+        for (const auto& fel : kFeluriBaze)
+            if (fel.tip == baza.tip) w.String(fel.cuvant.data(), static_cast<rapidjson::SizeType>(fel.cuvant.size()));
+        w.Key("guid");
+        w.String(baza.guid.InText());
+        w.Key("numar");
+        w.Int(baza.numar);
+        w.Key("nume");
+        w.String(baza.nume.InUtf8());
+        w.Key("ref");
+        w.String(baza.ref.InUtf8());
+        w.Key("titlu");
+        w.String(baza.titlu.InUtf8());
+        if (!baza.master.IsNull()) {
+            w.Key("master");
+            w.String(baza.master.InText());
+        }
+        if (baza.latime_mm > 0.0) {
+            w.Key("hartie_mm");
+            w.StartArray();
+            w.Double(baza.latime_mm);
+            w.Double(baza.inaltime_mm);
+            w.EndArray();
+        }
+        w.EndObject();
+        baze.emplace_back(tampon.GetString(), tampon.GetSize());
+    }
+    for (const auto& item : documentatie.view_map) {
+        rapidjson::StringBuffer tampon;
+        rapidjson::Writer<rapidjson::StringBuffer> w(tampon);
+        ScrieItemul(w, item);
+        harta.emplace_back(tampon.GetString(), tampon.GetSize());
+    }
+    for (const auto& [guid, nume] : documentatie.filtre_renovare) {
+        rapidjson::StringBuffer tampon;
+        rapidjson::Writer<rapidjson::StringBuffer> w(tampon);
+        w.StartObject();
+        w.Key("guid");
+        w.String(guid.InText());
+        w.Key("nume");
+        w.String(nume.InUtf8());
+        w.EndObject();
+        filtre.emplace_back(tampon.GetString(), tampon.GetSize());
+    }
+    membru("baze", baze, false);
+    membru("view_map", harta, false);
+    membru("filtre_renovare", filtre, true);
+    return text + indent + "}";
+}
+
+std::string VerificaDocumentatia(const Documentatie& documentatie) {
+    std::set<GS::Guid> guiduri;
+    std::set<int> numere;
+    std::string eroare;
+    for (const auto& baza : documentatie.baze) {
+        if (!guiduri.insert(baza.guid).second) return "GUID-ul " + baza.guid.InText() + " apare de două ori în documentație";
+        if (baza.numar < 2 || !numere.insert(baza.numar).second)
+            return "baza de date " + baza.guid.InText() + " are numărul " + std::to_string(baza.numar) +
+                   ", luat sau al planului";
+        if (baza.tip == APIWind_LayoutID && !baza.master.IsNull()) {
+            const BazaDocumentatie* master = CautaBaza(documentatie, baza.master);
+            if (master == nullptr || master->tip != APIWind_MasterLayoutID)
+                return "planșa " + baza.guid.InText() + " are masterul " + baza.master.InText() + ", care nu există";
+        }
+    }
+    AdunaGuidurile(documentatie.view_map, guiduri, eroare);
+    return eroare;
+}
+
+}  // namespace format
+}  // namespace simulata

@@ -1,0 +1,387 @@
+#include <cmath>
+#include <initializer_list>
+#include <utility>
+
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+#include "Simulata/FormatProiect/FormatProiect.hpp"
+#include "Simulata/FormatProiect/FormatProiectDocumentatie.hpp"
+#include "Simulata/FormatProiect/FormatProiectChei.hpp"
+
+namespace simulata {
+
+namespace {
+
+using namespace format;
+
+// One record of the file (a story, an attribute, an element, ...) as compact JSON on one line, so that the
+// file reads and compares one record per line. Remembers the first number that is not finite: JSON has no
+// form for it that would load back as the same model.
+class Rand {
+public:
+    Rand(std::string cine, std::string& eroare) : cine_(std::move(cine)), eroare_(eroare) { scriitor_.StartObject(); }
+
+    void Text(const char* cheie, std::string_view text) {
+        scriitor_.Key(cheie);
+        scriitor_.String(text.data(), static_cast<rapidjson::SizeType>(text.size()));
+    }
+    void Text(const char* cheie, const GS::UniString& text) { Text(cheie, text.InUtf8()); }
+
+    void Intreg(const char* cheie, long long n) {
+        scriitor_.Key(cheie);
+        scriitor_.Int64(n);
+    }
+
+    void Bool(const char* cheie, bool b) {
+        scriitor_.Key(cheie);
+        scriitor_.Bool(b);
+    }
+
+    void Numar(const char* cheie, double x) {
+        scriitor_.Key(cheie);
+        ValoareNumerica(cheie, x);
+    }
+
+    void Numere(const char* cheie, std::initializer_list<double> numere) {
+        scriitor_.Key(cheie);
+        scriitor_.StartArray();
+        for (const double x : numere) ValoareNumerica(cheie, x);
+        scriitor_.EndArray();
+    }
+
+    void Intregi(const char* cheie, std::initializer_list<long long> numere) {
+        scriitor_.Key(cheie);
+        scriitor_.StartArray();
+        for (const long long n : numere) scriitor_.Int64(n);
+        scriitor_.EndArray();
+    }
+
+    void Contur(const char* cheie, const std::vector<Punct>& contur) {
+        scriitor_.Key(cheie);
+        ListaDePuncte(cheie, contur);
+    }
+
+    void Goluri(const char* cheie, const std::vector<std::vector<Punct>>& goluri) {
+        scriitor_.Key(cheie);
+        scriitor_.StartArray();
+        for (const auto& gol : goluri) ListaDePuncte(cheie, gol);
+        scriitor_.EndArray();
+    }
+
+    // The bag, already checked by the model's rules to be one JSON object within the nesting limit.
+    void CampuriDin(const char* cheie, const Campuri& campuri, unsigned adancime_in_fisier) {
+        rapidjson::Document document;
+        std::string ignorat;
+        if (!ParseazaJson(campuri, kAdancimeMaxima - adancime_in_fisier, document, ignorat)) return;
+        scriitor_.Key(cheie);
+        document.Accept(scriitor_);
+    }
+
+    std::string Gata() {
+        scriitor_.EndObject();
+        return std::string(text_.GetString(), text_.GetSize());
+    }
+
+private:
+    void ListaDePuncte(const char* cheie, const std::vector<Punct>& puncte) {
+        scriitor_.StartArray();
+        for (const Punct& punct : puncte) {
+            scriitor_.StartArray();
+            ValoareNumerica(cheie, punct.x);
+            ValoareNumerica(cheie, punct.y);
+            scriitor_.EndArray();
+        }
+        scriitor_.EndArray();
+    }
+
+    void ValoareNumerica(const char* cheie, double x) {
+        if (std::isfinite(x)) {
+            scriitor_.Double(x);
+            return;
+        }
+        if (eroare_.empty()) eroare_ = cine_ + " are la `" + cheie + "` un număr care nu e finit";
+        scriitor_.Null();
+    }
+
+    std::string cine_;
+    std::string& eroare_;
+    rapidjson::StringBuffer text_;
+    rapidjson::Writer<rapidjson::StringBuffer> scriitor_{text_};
+};
+
+// A list with one record per line, indented under its key.
+std::string Lista(const std::vector<std::string>& randuri, const std::string& indent) {
+    if (randuri.empty()) return "[]";
+    std::string text = "[\n";
+    for (std::size_t i = 0; i < randuri.size(); ++i) {
+        text += indent + "  " + randuri[i];
+        text += i + 1 < randuri.size() ? ",\n" : "\n";
+    }
+    return text + indent + "]";
+}
+
+std::string MembruInText(std::string_view cheie, const std::string& valoare, const std::string& indent) {
+    return indent + "\"" + std::string(cheie) + "\": " + valoare;
+}
+
+std::string Info(const CampInfoProiect& camp, std::string& eroare) {
+    Rand rand("Project Info", eroare);
+    rand.Text("eticheta", camp.eticheta);
+    rand.Text("cheie", camp.cheie);
+    rand.Text("valoare", camp.valoare);
+    if (camp.propriu) rand.Bool("propriu", true);
+    return rand.Gata();
+}
+
+std::string LocatiaInText(const Locatie& locatie, std::string& eroare) {
+    Rand rand("locația proiectului", eroare);
+    rand.Numar("latitudine", locatie.latitudine);
+    rand.Numar("longitudine", locatie.longitudine);
+    rand.Numar("altitudine_m", locatie.altitudine);
+    rand.Numar("nord_rad", locatie.nord);
+    rand.Intreg("fus_orar_minute", locatie.fus_orar);
+    rand.Bool("ora_de_vara", locatie.ora_de_vara);
+    rand.Intregi("soare", {locatie.an, locatie.luna, locatie.zi, locatie.ora, locatie.minut, locatie.secunda});
+    return rand.Gata();
+}
+
+std::string GeoreferintaInText(const Georeferinta& geo, std::string& eroare) {
+    Rand rand("georeferința proiectului", eroare);
+    rand.Text("sistem", geo.sistem);
+    rand.Text("descriere", geo.descriere);
+    rand.Text("datum", geo.datum);
+    rand.Text("datum_vertical", geo.datum_vertical);
+    rand.Text("proiectie", geo.proiectie);
+    rand.Text("zona", geo.zona);
+    rand.Numere("punct_model", {geo.x, geo.y, geo.z});
+    rand.Numere("punct_real", {geo.est, geo.nord, geo.cota});
+    rand.Numere("axa_x", {geo.abscisa_axei_x, geo.ordonata_axei_x});
+    rand.Numar("scara", geo.scara);
+    return rand.Gata();
+}
+
+std::string EtajInText(const Etaj& etaj, std::string& eroare) {
+    Rand rand("etajul " + std::to_string(etaj.index), eroare);
+    rand.Intreg("index", etaj.index);
+    rand.Text("nume", etaj.nume);
+    rand.Numar("nivel_m", etaj.nivel);
+    if (etaj.inaltime != 0.0) rand.Numar("inaltime_m", etaj.inaltime);
+    return rand.Gata();
+}
+
+std::string AtributInText(const Atribut& atribut, std::string& eroare) {
+    Rand rand("atributul " + Citeaza(atribut.nume), eroare);
+    rand.Intreg("index", atribut.index);
+    rand.Text("nume", atribut.nume);
+    if (atribut.flaguri.biti != 0) rand.Intreg("flaguri", atribut.flaguri.biti);
+    if (!atribut.campuri.empty()) rand.CampuriDin("campuri", atribut.campuri, kAdancimeCampuriAtribut);
+    return rand.Gata();
+}
+
+// The header always; every other member only when it differs from its default. A tool's default
+// (`unealta`) is written without its identity, story, database and owner.
+std::string ElementInText(const Element& element, std::string& eroare, bool unealta = false) {
+    static const Element kImplicit{};
+    Rand rand(unealta ? "unealta " + std::string(CuvantulPentru(kTipuriElemente, element.tip))
+                      : "elementul " + element.guid.InText(),
+              eroare);
+    rand.Text("tip", CuvantulPentru(kTipuriElemente, element.tip));
+    if (!unealta) {
+        rand.Text("guid", element.guid.InText());
+        if (element.baza != kImplicit.baza) rand.Intreg("baza", static_cast<int>(element.baza));
+        rand.Intreg("etaj", element.etaj);
+    }
+    rand.Intreg("strat", element.strat);
+    if (element.renovare != kImplicit.renovare) rand.Text("renovare", CuvantulPentru(kRenovari, element.renovare));
+    if (!unealta && !element.proprietar.IsNull()) rand.Text("proprietar", element.proprietar.InText());
+    if (!unealta && !element.nod.IsNull()) rand.Text("nod", element.nod.InText());
+    if (element.legatura_sus != kImplicit.legatura_sus) rand.Intreg("legatura_sus", element.legatura_sus);
+    for (const auto& [cheie, camp] : kTexteElement)
+        if (element.*camp != kImplicit.*camp) rand.Text(cheie, element.*camp);
+    // The two ends of a line go together, so that a line from the origin still shows both.
+    const bool are_linie = element.inceput != kImplicit.inceput || element.capat != kImplicit.capat;
+    for (const auto& [cheie, camp] : kPuncteElement) {
+        const bool din_linie = camp == &Element::inceput || camp == &Element::capat;
+        if (din_linie ? are_linie : element.*camp != kImplicit.*camp)
+            rand.Numere(cheie, {(element.*camp).x, (element.*camp).y});
+    }
+    if (!element.contur.empty()) rand.Contur("contur", element.contur);
+    if (!element.goluri.empty()) rand.Goluri("goluri", element.goluri);
+    for (const auto& [cheie, camp] : kNumereElement)
+        if (!(element.*camp == kImplicit.*camp)) rand.Numar(cheie, element.*camp);
+    if (element.structura != kImplicit.structura)
+        rand.Text("structura", CuvantulPentru(kStructuri, element.structura));
+    for (const auto& [cheie, camp] : kIntregiElement)
+        if (element.*camp != kImplicit.*camp) rand.Intreg(cheie, element.*camp);
+    if (!element.campuri.empty()) rand.CampuriDin("campuri", element.campuri, kAdancimeCampuriElement);
+    // Teamwork: the element the user reserved.
+    if (!unealta && element.rezervat) rand.Bool("rezervat", true);
+    return rand.Gata();
+}
+
+std::string NodInText(const NodLegat& nod, std::string& eroare) {
+    Rand rand("nodul " + nod.guid.InText(), eroare);
+    rand.Text("guid", nod.guid.InText());
+    rand.Text("sursa", nod.sursa);
+    rand.Text("nume", nod.nume);
+    return rand.Gata();
+}
+
+// One classification system on one line, its tree nested in it. Texts only: nothing can be not finite.
+void ClaseleInJson(const std::vector<ClasaClasificare>& clase, rapidjson::Writer<rapidjson::StringBuffer>& scriitor) {
+    scriitor.StartArray();
+    for (const ClasaClasificare& clasa : clase) {
+        scriitor.StartObject();
+        for (const auto& [cheie, text] : {std::pair("id", &clasa.id), std::pair("nume", &clasa.nume),
+                                          std::pair("descriere", &clasa.descriere)}) {
+            if (text->IsEmpty() && text != &clasa.id) continue;
+            const std::string utf8 = text->InUtf8();
+            scriitor.Key(cheie);
+            scriitor.String(utf8.data(), static_cast<rapidjson::SizeType>(utf8.size()));
+        }
+        if (!clasa.clase.empty()) {
+            scriitor.Key("clase");
+            ClaseleInJson(clasa.clase, scriitor);
+        }
+        scriitor.EndObject();
+    }
+    scriitor.EndArray();
+}
+
+std::string SistemInText(const SistemClasificare& sistem) {
+    rapidjson::StringBuffer text;
+    rapidjson::Writer<rapidjson::StringBuffer> scriitor(text);
+    scriitor.StartObject();
+    const std::string nume = sistem.nume.InUtf8();
+    scriitor.Key("nume");
+    scriitor.String(nume.data(), static_cast<rapidjson::SizeType>(nume.size()));
+    scriitor.Key("clase");
+    ClaseleInJson(sistem.clase, scriitor);
+    scriitor.EndObject();
+    return std::string(text.GetString(), text.GetSize());
+}
+
+std::string AtributeleInText(const std::vector<Atribut>& atribute, std::string& eroare) {
+    std::vector<std::string> grupuri;
+    for (const auto& [tip, cuvant] : kTipuriAtribute) {
+        std::vector<std::string> randuri;
+        for (const Atribut& atribut : atribute)
+            if (atribut.tip == tip) randuri.push_back(AtributInText(atribut, eroare));
+        if (!randuri.empty()) grupuri.push_back(MembruInText(cuvant, Lista(randuri, "    "), "    "));
+    }
+    if (grupuri.empty()) return "{}";
+    std::string text = "{\n";
+    for (std::size_t i = 0; i < grupuri.size(); ++i) text += grupuri[i] + (i + 1 < grupuri.size() ? ",\n" : "\n");
+    return text + "  }";
+}
+
+// --- the working units and the library ------------------------------------------------------------------------
+
+std::string PreferinteleInText(const Preferinte& preferinte, std::string& eroare) {
+    Rand rand("preferințele proiectului", eroare);
+    rand.Intreg("unitate_lungime", preferinte.unitate_lungime);
+    rand.Intreg("zecimale_lungime", preferinte.zecimale_lungime);
+    rand.Intreg("zecimale_arie", preferinte.zecimale_arie);
+    rand.Intreg("zecimale_unghi", preferinte.zecimale_unghi);
+    return rand.Gata();
+}
+
+std::string PiesaInText(const PiesaBiblioteca& piesa, std::string& eroare) {
+    static const PiesaBiblioteca kImplicita{};
+    Rand rand("obiectul de bibliotecă " + Citeaza(piesa.nume), eroare);
+    rand.Intreg("tip", piesa.tip);
+    rand.Text("nume", piesa.nume);
+    rand.Text("id", piesa.id);
+    if (!piesa.parinte.empty()) rand.Text("parinte", piesa.parinte);
+    if (piesa.fara_definitie) rand.Bool("fara_definitie", true);
+    if (piesa.sablon) rand.Bool("sablon", true);
+    if (!piesa.plasabil) rand.Bool("plasabil", false);
+    if (!piesa.cale.IsEmpty()) rand.Text("cale", piesa.cale);
+    if (!(piesa.a == kImplicita.a)) rand.Numar("a_m", piesa.a);
+    if (!(piesa.b == kImplicita.b)) rand.Numar("b_m", piesa.b);
+    if (!(piesa.origine_x == kImplicita.origine_x)) rand.Numar("origine_x_m", piesa.origine_x);
+    if (!(piesa.origine_y == kImplicita.origine_y)) rand.Numar("origine_y_m", piesa.origine_y);
+    return rand.Gata();
+}
+
+// The files the project loads and its own parts; what the files held is theirs, not the project's.
+std::string BibliotecaInText(const Biblioteca& biblioteca, std::string& eroare) {
+    std::vector<std::string> membri;
+    if (!biblioteca.fisiere.empty()) {
+        rapidjson::StringBuffer text;
+        rapidjson::Writer<rapidjson::StringBuffer> scriitor(text);
+        scriitor.StartArray();
+        for (const GS::UniString& fisier : biblioteca.fisiere) scriitor.String(fisier.InUtf8());
+        scriitor.EndArray();
+        membri.push_back(MembruInText("fisiere", std::string(text.GetString(), text.GetSize()), "    "));
+    }
+    std::vector<std::string> piese;
+    for (const PiesaBiblioteca& piesa : biblioteca.proprii) piese.push_back(PiesaInText(piesa, eroare));
+    if (!piese.empty()) membri.push_back(MembruInText("obiecte", Lista(piese, "    "), "    "));
+    std::string text = "{\n";
+    for (std::size_t i = 0; i < membri.size(); ++i) text += membri[i] + (i + 1 < membri.size() ? ",\n" : "\n");
+    return text + "  }";
+}
+
+}  // namespace
+
+bool ScrieProiectul(const Model& model, std::string& text, std::string& eroare) {
+    if (std::string regula = VerificaModelul(model); !regula.empty()) {
+        eroare = "proiectul nu se poate salva: " + regula;
+        return false;
+    }
+    std::string nefinit;
+    std::vector<std::string> info, etaje, elemente, noduri;
+    for (const CampInfoProiect& camp : model.proiect.info) info.push_back(Info(camp, nefinit));
+    for (const Etaj& etaj : model.etaje) etaje.push_back(EtajInText(etaj, nefinit));
+    elemente.reserve(model.elemente.Numar());
+    for (const Element& element : model.elemente) elemente.push_back(ElementInText(element, nefinit));
+    for (const NodLegat& nod : model.noduri_legate) noduri.push_back(NodInText(nod, nefinit));
+
+    std::vector<std::string> membri = {
+        MembruInText("format", "\"" + std::string(kFormat) + "\"", "  "),
+        MembruInText("versiune", std::to_string(kVersiune), "  "),
+        MembruInText("info_proiect", Lista(info, "  "), "  "),
+        MembruInText("locatie", LocatiaInText(model.proiect.locatie, nefinit), "  "),
+        MembruInText("georeferinta", GeoreferintaInText(model.proiect.georeferinta, nefinit), "  "),
+        MembruInText("etaje", Lista(etaje, "  "), "  "),
+        MembruInText("etaj_curent", std::to_string(model.etaj_curent), "  "),
+        MembruInText("atribute", AtributeleInText(model.atribute, nefinit), "  "),
+        MembruInText("elemente", Lista(elemente, "  "), "  "),
+    };
+    // Hotlink nodes only when there are some, so that the files of projects without modules stay as they were.
+    if (!noduri.empty()) membri.push_back(MembruInText("noduri_legate", Lista(noduri, "  "), "  "));
+    // The documentation only when there is some, likewise.
+    if (model.documentatie != Documentatie{})
+        membri.push_back(MembruInText("documentatie", DocumentatiaInText(model.documentatie, "  "), "  "));
+    // The working units and the library, only when the project has its own, for the same reason.
+    if (!(model.preferinte == Preferinte{}))
+        membri.push_back(MembruInText("preferinte", PreferinteleInText(model.preferinte, nefinit), "  "));
+    if (!model.biblioteca.fisiere.empty() || !model.biblioteca.proprii.empty())
+        membri.push_back(MembruInText("biblioteca", BibliotecaInText(model.biblioteca, nefinit), "  "));
+    // The tools' defaults, only when the project has its own.
+    if (!model.implicite.empty()) {
+        std::vector<std::string> implicite;
+        for (const Element& element : model.implicite) implicite.push_back(ElementInText(element, nefinit, true));
+        membri.push_back(MembruInText("implicite", Lista(implicite, "  "), "  "));
+    }
+    // The classification systems, only when the project has some.
+    if (!model.clasificari.empty()) {
+        std::vector<std::string> sisteme;
+        for (const SistemClasificare& sistem : model.clasificari) sisteme.push_back(SistemInText(sistem));
+        membri.push_back(MembruInText("clasificari", Lista(sisteme, "  "), "  "));
+    }
+    // A Teamwork project says so; others stay as they were.
+    if (model.proiect.teamwork) membri.push_back(MembruInText("teamwork", "true", "  "));
+    if (!nefinit.empty()) {
+        eroare = "proiectul nu se poate salva: " + nefinit;
+        return false;
+    }
+    text = "{\n";
+    for (std::size_t i = 0; i < membri.size(); ++i) text += membri[i] + (i + 1 < membri.size() ? ",\n" : "\n");
+    text += "}\n";
+    return true;
+}
+
+}  // namespace simulata

@@ -1,0 +1,107 @@
+#include "Simulata/Proiect/ComenziEtaje.hpp"
+
+#include <limits>
+
+#include "Navigator.hpp"
+
+namespace simulata {
+
+namespace {
+
+// The heights of the elements whose top reaches another story, worked out again from the levels.
+void RefaLegaturile(Model& model) {
+    for (const Element& element : model.elemente) {
+        if (element.legatura_sus == 0) continue;
+        const Etaj* propriu = CautaEtajul(model, element.etaj);
+        const Etaj* sus = CautaEtajul(model, static_cast<short>(element.etaj + element.legatura_sus));
+        if (propriu == nullptr || sus == nullptr) continue;
+        model.elemente.Gaseste(element.guid)->inaltime = sus->nivel - propriu->nivel;
+    }
+}
+
+void MutaEtajele(Model& model, std::size_t de_la, std::size_t pana_la, double cu) {
+    for (std::size_t i = de_la; i < pana_la; ++i) model.etaje[i].nivel += cu;
+}
+
+// Every story index the model holds, through `noul`: the stories, the elements (with their top links, which
+// keep the story they reach), the story views and the current story.
+template <typename Noul>
+void RenumeroteazaEtajele(Model& model, const Noul& noul) {
+    for (Etaj& etaj : model.etaje) etaj.index = noul(etaj.index);
+    for (const Element& citit : model.elemente) {
+        Element& element = *model.elemente.Gaseste(citit.guid);
+        const short vechi = element.etaj;
+        element.etaj = noul(vechi);
+        if (element.legatura_sus != 0)
+            element.legatura_sus =
+                static_cast<short>(noul(static_cast<short>(vechi + element.legatura_sus)) - element.etaj);
+    }
+    auto vederi = [&](auto& self, std::vector<ItemViewMap>& iteme) -> void {
+        for (ItemViewMap& item : iteme) {
+            if (item.tip == API_StoryNavItem) item.etaj = noul(item.etaj);
+            self(self, item.copii);
+        }
+    };
+    vederi(vederi, model.documentatie.view_map);
+    model.etaj_curent = noul(model.etaj_curent);
+}
+
+}  // namespace
+
+double InaltimeaEtajului(const Model& model, std::size_t pozitie) {
+    if (pozitie + 1 < model.etaje.size()) return model.etaje[pozitie + 1].nivel - model.etaje[pozitie].nivel;
+    const double proprie = model.etaje[pozitie].inaltime;
+    return proprie > 0.0 ? proprie : kInaltimeaEtajuluiImplicita;
+}
+
+void SchimbaInaltimeaEtajului(Model& model, std::size_t pozitie, double inaltime) {
+    if (pozitie + 1 == model.etaje.size()) {
+        model.etaje[pozitie].inaltime = inaltime;
+        return;
+    }
+    MutaEtajele(model, pozitie + 1, model.etaje.size(), inaltime - InaltimeaEtajului(model, pozitie));
+    RefaLegaturile(model);
+}
+
+void SchimbaCotaEtajului(Model& model, std::size_t pozitie, double cota) {
+    MutaEtajele(model, pozitie, model.etaje.size(), cota - model.etaje[pozitie].nivel);
+    RefaLegaturile(model);
+}
+
+bool InsereazaEtajul(Model& model, std::size_t pozitie, bool dedesubt, double inaltime, const GS::UniString& nume) {
+    // The gap lies between the stories at `sub` and `sub` + 1 (positions; either may be missing).
+    const std::ptrdiff_t sub = static_cast<std::ptrdiff_t>(pozitie) - (dedesubt ? 1 : 0);
+    const std::ptrdiff_t numar = static_cast<std::ptrdiff_t>(model.etaje.size());
+    // Above story 0 when the story below the gap has an index of 0 or more, or the gap is above the top.
+    const bool in_sus = sub >= 0 && (model.etaje[static_cast<std::size_t>(sub)].index >= 0 || sub + 1 == numar);
+    Etaj nou;
+    nou.nume = nume;
+    if (in_sus) {
+        const Etaj& dedesubtul = model.etaje[static_cast<std::size_t>(sub)];
+        if (model.etaje.back().index == std::numeric_limits<short>::max()) return false;
+        nou.index = static_cast<short>(dedesubtul.index + 1);
+        nou.nivel = dedesubtul.nivel + InaltimeaEtajului(model, static_cast<std::size_t>(sub));
+        const bool ultimul = sub + 1 == numar;
+        if (ultimul) {
+            nou.inaltime = inaltime;
+            model.etaje.back().inaltime = 0.0;  // its height is now the distance to the new story
+        }
+        const short prag = nou.index;
+        RenumeroteazaEtajele(model, [prag](short i) { return static_cast<short>(i >= prag ? i + 1 : i); });
+        MutaEtajele(model, static_cast<std::size_t>(sub) + 1, model.etaje.size(), inaltime);
+        model.etaje.insert(model.etaje.begin() + sub + 1, nou);
+    } else {
+        const Etaj& deasupra = model.etaje[static_cast<std::size_t>(sub + 1)];
+        if (model.etaje.front().index == std::numeric_limits<short>::min()) return false;
+        nou.index = static_cast<short>(deasupra.index - 1);
+        nou.nivel = deasupra.nivel - inaltime;
+        const short prag = nou.index;
+        RenumeroteazaEtajele(model, [prag](short i) { return static_cast<short>(i <= prag ? i - 1 : i); });
+        MutaEtajele(model, 0, static_cast<std::size_t>(sub + 1), -inaltime);
+        model.etaje.insert(model.etaje.begin() + sub + 1, nou);
+    }
+    RefaLegaturile(model);
+    return true;
+}
+
+}  // namespace simulata

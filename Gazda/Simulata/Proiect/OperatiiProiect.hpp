@@ -1,0 +1,20 @@
+#pragma once
+// The stand-in host's operations of one domain, the open project's and the application's descriptions and the
+// Project Info rows: they reach the project.
+#include "Elemente.hpp"
+#include "GS/UniString.hpp"
+#include "InfoProiect.hpp"
+#include "Operatii/Proiect.hpp"
+#include "Proiect.hpp"
+#include "Simulata/Implementari.hpp"
+#include "Simulata/Proiect/Proiectul.hpp"
+
+namespace simulata {
+
+struct OperatiiProiect {
+    Proiectul& proiect;
+
+    KERVO_OPERATIILE_DOMENIULUI(OperatiiProiect, KERVO_OPERATII_PROIECT)
+};
+
+}  // namespace simulata
