@@ -48,7 +48,7 @@ std::string PregatesteEtaj(const rapidjson::Value& intrare, Operatie& operatie) 
 }
 
 // Each command that fails ends the operation; those before it stay done, and the clouds are not moved back.
-std::string ExecutaEtaj(const Operatie& operatie) {
+std::string ExecutaEtaj(Operatie& operatie) {
     const std::map<short, double> inainte = operatie.tine_norul ? CitesteHartaEtajelor() : std::map<short, double>{};
     GSErrCode cod = NoError;
     if (operatie.are_nume) cod = ComandaEtajului(APIStory_Rename, operatie.etaj, 0.0, 0.0, operatie.nume_atribut);

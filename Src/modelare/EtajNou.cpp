@@ -36,7 +36,7 @@ std::string PregatesteEtajNou(const rapidjson::Value& intrare, Operatie& operati
     return {};
 }
 
-std::string ExecutaEtajNou(const Operatie& operatie) {
+std::string ExecutaEtajNou(Operatie& operatie) {
     const GSErrCode cod = ComandaEtajului(operatie.sub ? APIStory_InsBelow : APIStory_InsAbove, operatie.etaj,
                                           operatie.inaltime, 0.0, operatie.nume_atribut);
     return cod == NoError ? std::string() : ExplicaCodulDeEroare(cod);

@@ -36,7 +36,7 @@ std::string PregatesteGeoreferentiere(const rapidjson::Value& intrare, Operatie&
     return {};
 }
 
-std::string ExecutaGeoreferentiere(const Operatie& operatie) {
+std::string ExecutaGeoreferentiere(Operatie& operatie) {
     API_GeoLocation geo;
     if (const GSErrCode cod = api::CitesteGeolocatia(&geo); cod != NoError) return ExplicaCodulDeEroare(cod);
     geo.surveyPointPosition.x = operatie.x1;

@@ -6,6 +6,7 @@
 #include "ApelModificari.hpp"
 #include "baza/MembriJson.hpp"
 #include "modelare/ElementulPentruEditare.hpp"
+#include "modelare/ElementulVizat.hpp"
 #include "modelare/ExplicaCodulDeEroare.hpp"
 #include "modelare/TexteOperatiei.hpp"
 
@@ -33,7 +34,9 @@ GSErrCode Editeaza(std::vector<API_Neig>& lista, API_EditCmdID fel, API_Coord3D 
 
 }  // namespace
 
-std::string PregatesteMuta(const API_Element& element, const rapidjson::Value& intrare, Operatie& operatie) {
+std::string PregatesteMuta(const rapidjson::Value& intrare, Operatie& operatie) {
+    API_Element element;
+    if (std::string eroare = CitesteElementulVizat(intrare, operatie, element); !eroare.empty()) return eroare;
     operatie.antet_element = element.header;
     operatie.dx = CitesteNumarSauImplicit(intrare, "dx", 0.0);
     operatie.dy = CitesteNumarSauImplicit(intrare, "dy", 0.0);
@@ -60,7 +63,7 @@ std::string PregatesteMuta(const API_Element& element, const rapidjson::Value& i
     return {};
 }
 
-std::string ExecutaMuta(const Operatie& operatie) {
+std::string ExecutaMuta(Operatie& operatie) {
     std::vector<API_Neig> lista(1);
     if (const GSErrCode cod = PregatesteElementulPentruEditare(operatie.antet_element, lista.front()); cod != NoError)
         return "elementul nu se poate muta (" + ExplicaCodulDeEroare(cod) + ")";

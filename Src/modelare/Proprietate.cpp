@@ -10,6 +10,7 @@
 #include "baza/Utf8DinUniString.hpp"
 #include "citire/ElementCitit.hpp"
 #include "modelare/DateleElementului.hpp"
+#include "modelare/ElementulVizat.hpp"
 #include "modelare/ExplicaCodulDeEroare.hpp"
 #include "modelare/TexteOperatiei.hpp"
 
@@ -69,7 +70,9 @@ std::string PuneValoarea(const rapidjson::Value& intrare, const rapidjson::Value
 
 }  // namespace
 
-std::string PregatesteProprietate(const API_Element&, const rapidjson::Value& intrare, Operatie& operatie) {
+std::string PregatesteProprietate(const rapidjson::Value& intrare, Operatie& operatie) {
+    API_Element element;
+    if (std::string eroare = CitesteElementulVizat(intrare, operatie, element); !eroare.empty()) return eroare;
     // A `valoare` of null is given: the kind check refuses it.
     const auto nume = intrare.FindMember("proprietate");
     const auto valoare = intrare.FindMember("valoare");
@@ -108,7 +111,7 @@ std::string PregatesteProprietate(const API_Element&, const rapidjson::Value& in
     return {};
 }
 
-std::string ExecutaProprietate(const Operatie& operatie) {
+std::string ExecutaProprietate(Operatie& operatie) {
     const GSErrCode cod = api::ScrieProprietatea(&operatie.guid, &operatie.proprietate);
     return cod == NoError ? std::string() : ExplicaCodulDeEroare(cod);
 }

@@ -45,7 +45,7 @@ std::string PregatesteStrat(const rapidjson::Value& intrare, Operatie& operatie)
     return {};
 }
 
-std::string ExecutaStrat(const Operatie& operatie) {
+std::string ExecutaStrat(Operatie& operatie) {
     GS::UniString nume = operatie.nume_atribut;
     API_Attribute strat;
     strat.header.typeID = API_LayerID;

@@ -37,7 +37,7 @@ std::string PregatesteUnitati(const rapidjson::Value& intrare, Operatie& operati
     return {};
 }
 
-std::string ExecutaUnitati(const Operatie& operatie) {
+std::string ExecutaUnitati(Operatie& operatie) {
     API_WorkingUnitPrefs unitati;
     GSErrCode cod = api::CitestePreferintele(APIPrefs_WorkingUnitsID, &unitati);
     if (cod == NoError) {

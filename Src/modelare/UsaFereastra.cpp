@@ -106,4 +106,11 @@ std::string PregatesteUsaFereastra(const rapidjson::Value& intrare, Operatie& o)
     return {};
 }
 
+std::string PregatesteUsa(const rapidjson::Value& intrare, Operatie& operatie) {
+    return PregatesteUsaFereastra(intrare, operatie);
+}
+std::string PregatesteFereastra(const rapidjson::Value& intrare, Operatie& operatie) {
+    return PregatesteUsaFereastra(intrare, operatie);
+}
+
 }  // namespace modelare

@@ -6,6 +6,7 @@
 #include "baza/MembriJson.hpp"
 #include "baza/Utf8DinUniString.hpp"
 #include "modelare/DateleElementului.hpp"
+#include "modelare/ElementulVizat.hpp"
 #include "modelare/ExplicaCodulDeEroare.hpp"
 #include "text/Text.hpp"
 
@@ -34,7 +35,9 @@ void PuneInCamp(char16_t (&camp)[N], const GS::UniString& text) {
 
 }  // namespace
 
-std::string PregatesteZona(const API_Element& element, const rapidjson::Value& intrare, Operatie& operatie) {
+std::string PregatesteZona(const rapidjson::Value& intrare, Operatie& operatie) {
+    API_Element element;
+    if (std::string eroare = CitesteElementulVizat(intrare, operatie, element); !eroare.empty()) return eroare;
     if (element.header.typeID != API_ZoneID) return "elementul nu e o zonă (încăpere)";
     std::string descriere = "Zona " + comenzi::Utf8DinUniString(GS::UniString(element.zone.roomNoStr)) + " „" +
                             comenzi::Utf8DinUniString(GS::UniString(element.zone.roomName)) + "”:";
@@ -56,7 +59,7 @@ std::string PregatesteZona(const API_Element& element, const rapidjson::Value& i
     return {};
 }
 
-std::string ExecutaZona(const Operatie& operatie) {
+std::string ExecutaZona(Operatie& operatie) {
     API_Element element;
     element.header.guid = operatie.guid;
     if (const GSErrCode cod = api::CitesteElementul(&element); cod != NoError) return ExplicaCodulDeEroare(cod);
