@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ApelModificari.hpp"
+#include "baza/CitireOperatie.hpp"
 #include "baza/MembriJson.hpp"
 #include "modelare/ElementulPentruEditare.hpp"
 #include "modelare/ElementulVizat.hpp"
@@ -38,18 +39,20 @@ std::string PregatesteMuta(const rapidjson::Value& intrare, Operatie& operatie) 
     API_Element element;
     if (std::string eroare = CitesteElementulVizat(intrare, operatie, element); !eroare.empty()) return eroare;
     operatie.antet_element = element.header;
-    operatie.dx = CitesteNumarSauImplicit(intrare, "dx", 0.0);
-    operatie.dy = CitesteNumarSauImplicit(intrare, "dy", 0.0);
-    operatie.dz = CitesteNumarSauImplicit(intrare, "dz", 0.0);
-    operatie.rotire = CitesteNumarSauImplicit(intrare, "rotire_grade", 0.0);
-    if (std::abs(operatie.dx) > 1000.0 || std::abs(operatie.dy) > 1000.0 || std::abs(operatie.dz) > 300.0)
-        return "deplasarea e în metri; peste 1 km e sigur o greșeală";
+    constexpr std::string_view kDeplasarea = "deplasarea e în metri; peste 1 km e sigur o greșeală";
+    operatie.dx = operatie.dy = operatie.dz = operatie.rotire = 0.0;
+    comenzi::CitireOperatie citire(intrare);
+    citire.NumarOptional("dx", operatie.dx, -1000.0, 1000.0, kDeplasarea);
+    citire.NumarOptional("dy", operatie.dy, -1000.0, 1000.0, kDeplasarea);
+    citire.NumarOptional("dz", operatie.dz, -300.0, 300.0, kDeplasarea);
+    citire.NumarOptional("rotire_grade", operatie.rotire);
+    if (!citire.Refuz().empty()) return citire.Refuz();
     // The centre's members must be there; a value that is no number counts as 0.
     if (operatie.rotire != 0.0) {
         if (!comenzi::AreMembru(intrare, "centru_x") || !comenzi::AreMembru(intrare, "centru_y"))
             return "la rotire dai și centrul (centru_x, centru_y, în metri)";
-        operatie.centru_x = CitesteNumarSauImplicit(intrare, "centru_x", 0.0);
-        operatie.centru_y = CitesteNumarSauImplicit(intrare, "centru_y", 0.0);
+        operatie.centru_x = operatie.centru_y = 0.0;
+        citire.NumarOptional("centru_x", operatie.centru_x).NumarOptional("centru_y", operatie.centru_y);
     }
     const bool deplasare = operatie.dx != 0.0 || operatie.dy != 0.0 || operatie.dz != 0.0;
     if (!deplasare && operatie.rotire == 0.0) return "mutarea nu schimbă nimic (dx, dy, dz, rotire_grade sunt 0)";

@@ -10,10 +10,7 @@
 namespace modelare {
 
 std::string PregatesteDupaTip(const rapidjson::Value& intrare, Operatie& operatie) {
-    if (!intrare.IsObject()) return "operație fără `tip`";
-    const auto membru = intrare.FindMember("tip");
-    if (membru == intrare.MemberEnd() || !membru->value.IsString()) return "operație fără `tip`";
-    operatie.tip.assign(membru->value.GetString(), membru->value.GetStringLength());
+    if (!comenzi::IaTextIntreg(intrare, "tip", operatie.tip)) return "operație fără `tip`";
     const TipOperatie* tip = CautaTipul(operatie.tip);
     if (tip == nullptr)
         return "operație necunoscută: " + operatie.tip +
@@ -25,17 +22,16 @@ std::string PregatesteDupaTip(const rapidjson::Value& intrare, Operatie& operati
 std::string PregatesteOperatia(const rapidjson::Value& intrare, Operatie& operatie) {
     if (std::string eroare = PregatesteDupaTip(intrare, operatie); !eroare.empty()) return eroare;
     // A null member counts as given: the assistant named the option, so it is checked.
-    const bool are_strat = intrare.HasMember("strat");
-    const bool are_renovare = intrare.HasMember("renovare");
+    const bool are_strat = comenzi::ExistaMembru(intrare, "strat");
+    const bool are_renovare = comenzi::ExistaMembru(intrare, "renovare");
     if (!are_strat && !are_renovare) return {};
     if (std::find(TipuriElementNou.begin(), TipuriElementNou.end(), operatie.tip) == TipuriElementNou.end())
         return "`strat` și `renovare` merg doar pe elementele noi (perete, pereti, usa, fereastra, incapere, placa...)";
     std::string sufix;
     if (are_strat) {
-        const rapidjson::Value& strat = intrare.FindMember("strat")->value;
-        if (!strat.IsString() || strat.GetStringLength() < 1 || strat.GetStringLength() > 120)
+        if (!comenzi::IaTextIntreg(intrare, "strat", operatie.strat) || operatie.strat.empty() ||
+            operatie.strat.size() > 120)
             return "`strat` e numele stratului (cel mult 120 de caractere)";
-        operatie.strat.assign(strat.GetString(), strat.GetStringLength());
         if (std::any_of(operatie.strat.begin(), operatie.strat.end(),
                         [](char c) { return static_cast<unsigned char>(c) < 32; }))
             return "`strat` are caractere de control";

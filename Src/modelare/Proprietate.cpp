@@ -74,9 +74,9 @@ std::string PregatesteProprietate(const rapidjson::Value& intrare, Operatie& ope
     API_Element element;
     if (std::string eroare = CitesteElementulVizat(intrare, operatie, element); !eroare.empty()) return eroare;
     // A `valoare` of null is given: the kind check refuses it.
-    const auto nume = intrare.FindMember("proprietate");
-    const auto valoare = intrare.FindMember("valoare");
-    if (nume == intrare.MemberEnd() || !nume->value.IsString() || valoare == intrare.MemberEnd())
+    std::string dat;
+    const rapidjson::Value* valoare = comenzi::IaMembru(intrare, "valoare");
+    if (!comenzi::IaTextIntreg(intrare, "proprietate", dat) || valoare == nullptr)
         return "la proprietate dai `proprietate` (numele ei) și `valoare`";
     const std::string numele = comenzi::IaText(intrare, "proprietate");
     std::vector<API_Guid> definitii;
@@ -100,7 +100,7 @@ std::string PregatesteProprietate(const rapidjson::Value& intrare, Operatie& ope
             actual = comenzi::Utf8DinUniString(text);
     }
     std::string nou;
-    if (std::string eroare = PuneValoarea(intrare, valoare->value, proprietate, nou); !eroare.empty()) return eroare;
+    if (std::string eroare = PuneValoarea(intrare, *valoare, proprietate, nou); !eroare.empty()) return eroare;
     proprietate.status = API_Property_HasValue;
     proprietate.isDefault = false;
     // A property that had no value gets one: the value written is the element's own.

@@ -46,9 +46,7 @@ std::string ExecutaOperatieDinTabel(const rapidjson::Value& operatie, Schimbare&
     std::vector<citire::Etaj> etaje_proiect;
     short curent = 0;  // stays 0 when the host does not give its stories
     citire::CitesteEtajele(etaje_proiect, &curent);
-    const auto etaje = operatie.IsObject() ? operatie.FindMember("etaje") : operatie.MemberEnd();
-    const bool alte_etaje = operatie.IsObject() && etaje != operatie.MemberEnd() && etaje->value.IsArray() &&
-                            !etaje->value.Empty();
+    const bool alte_etaje = comenzi::AreListaNevida(operatie, "etaje");
     if (alte_etaje || curent != schimbare.etaj) {
         try {
             PornestePazaEtajelor();

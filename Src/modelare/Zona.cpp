@@ -19,8 +19,7 @@ constexpr std::size_t kNumarMaxim = API_RoomNoStrLen - 1;
 
 // The member's text when it is a JSON string (even an empty one); false for anything else.
 bool TextDat(const rapidjson::Value& intrare, const char* cheie, std::string& text) {
-    const auto membru = intrare.FindMember(cheie);
-    if (membru == intrare.MemberEnd() || !membru->value.IsString()) return false;
+    if (!comenzi::IaTextIntreg(intrare, cheie, text)) return false;
     text = comenzi::IaText(intrare, cheie);
     return true;
 }
