@@ -1,7 +1,7 @@
 #include "model/PlanAprobat.hpp"
 
-#include <algorithm>
 #include <chrono>
+#include <span>
 #include <utility>
 
 #include "ApelEtaje.hpp"
@@ -13,103 +13,34 @@
 
 namespace modelare {
 
-const std::array<std::string_view, 61> TipuriOperatii = {
-    "perete", "usa", "fereastra", "stalp", "scara", "placa", "incapere", "zona", "proprietate", "muta",
-    "dimensiuni", "etaj", "etaj_nou", "strat", "combinatie_straturi", "hasura_implicita", "hasura", "material",
-    "compozit", "clasificare", "unitati", "grinda", "acoperis", "invelitoare", "georeferentiere", "obiect", "setare",
-    "pereti", "gol_placa", "acoperis_pante", "copiaza", "multiplica", "oglindeste", "roteste", "scara_forma",
-    "scara_spirala", "balustrada", "cota", "cota_grosime", "cota_nivel", "text", "eticheta", "sectiune", "fatada",
-    "fatade", "teren", "perete_cortina", "muta_perete", "uneste_incaperi", "desparte_incapere", "reface_incaperi",
-    "cartus", "plansa", "desen", "cotare_plan", "cotare_vedere", "acoperis_modifica", "vedere_noua", "umplere",
-    "foaie_lucru", "axe"};
-
-bool EsteTipCunoscut(std::string_view tip) {
-    return tip == "sterge" || std::find(TipuriOperatii.begin(), TipuriOperatii.end(), tip) != TipuriOperatii.end();
-}
-
 namespace {
-
-// The settings sections a plan never covers: they write files into the user's folders or bring in what
-// another project holds, which the user must see each time.
-constexpr std::array<std::string_view, 5> kSectiuniInAfaraPlanului = {"sablon", "versiune_veche", "export_ifc",
-                                                                       "transfer", "import_atribute"};
 
 struct Eticheta {
     std::string_view tip;
     std::string_view text;
 };
 
-// The user's words for each change type, in the approval text and in the reasons a batch falls outside the
-// plan.
-constexpr Eticheta kEtichete[] = {
-    {"perete", "pereți noi"},
-    {"usa", "uși noi"},
-    {"fereastra", "ferestre noi"},
-    {"stalp", "stâlpi noi"},
-    {"scara", "scări noi"},
-    {"placa", "plăci noi"},
-    {"incapere", "încăperi (zone) noi"},
-    {"zona", "numele și numărul încăperilor"},
-    {"proprietate", "proprietăți ale elementelor"},
-    {"muta", "mutarea și rotirea elementelor"},
-    {"dimensiuni", "grosimi și înălțimi"},
-    {"grinda", "grinzi noi"},
-    {"obiect", "obiecte noi din bibliotecă (mobilier, echipamente, lămpi)"},
-    {"georeferentiere", "georeferențierea proiectului (Survey Point)"},
-    {"invelitoare", "învelitori (bolți) noi"},
-    {"acoperis", "acoperișuri noi"},
-    {"clasificare", "clasificarea elementelor"},
-    {"unitati", "unitățile de lucru"},
-    {"etaj", "numele și înălțimea etajelor"},
-    {"etaj_nou", "etaje noi"},
-    {"strat", "straturi (noi, ascunse, blocate)"},
-    {"combinatie_straturi", "combinația de straturi activă"},
-    {"hasura_implicita", "hașura implicită a uneltei Fill"},
-    {"hasura", "hașura elementelor"},
-    {"material", "materialul de construcție al elementelor"},
-    {"compozit", "compozitul pereților și plăcilor"},
-    {"pereti", "pereți noi pe contur sau pe axe"},
-    {"gol_placa", "goluri în plăci"},
-    {"acoperis_pante", "acoperișuri în ape"},
-    {"copiaza", "copii (și pe alte etaje)"},
-    {"multiplica", "multiplicări"},
-    {"oglindeste", "oglindiri"},
-    {"roteste", "rotiri"},
-    {"scara_forma", "scări (drepte, în L, în U)"},
-    {"scara_spirala", "scări elicoidale"},
-    {"balustrada", "balustrade"},
-    {"cota", "lanțuri de cote"},
-    {"cota_grosime", "cote pe grosimea pereților"},
-    {"cota_nivel", "cote de nivel"},
-    {"text", "texte"},
-    {"eticheta", "etichete"},
-    {"sectiune", "secțiuni"},
-    {"fatada", "fațade"},
-    {"fatade", "fațade"},
-    {"teren", "terenul (din punctele topo)"},
-    {"perete_cortina", "pereți-cortină"},
-    {"muta_perete", "mutarea pereților (și a celor legați de ei)"},
-    {"uneste_incaperi", "unirea încăperilor (scoate pereții dintre ele)"},
-    {"desparte_incapere", "despărțirea încăperilor"},
-    {"reface_incaperi", "refacerea încăperilor după pereți"},
-    {"acoperis_modifica", "schimbări la acoperișuri (pante, frontoane, streașini)"},
-    {"cotare_vedere", "cote de nivel pe secțiuni și fațade"},
-    {"cotare_plan", "cotarea planurilor (lanțuri exterioare și interioare, încăperi, cote de nivel)"},
-    {"umplere", "suprafețe hașurate noi (Fill)"},
-    {"foaie_lucru", "foi de lucru noi și desenul din ele (linii, texte, axe)"},
-    {"axe", "axe (linie de ax, bulină, etichetă)"},
-    {"cartus", "mastere cu cartușul RO"},
-    {"plansa", "planșe noi în Layout Book"},
-    {"desen", "desene puse pe planșe"},
-    {"setare", "setările proiectului (etaje, straturi, combinații, unități, Project Info, locație, implicite)"},
-    {"sterge", "ștergeri"},
-    // The settings changes a plan never covers (TipulPentruPlan).
-    {"setare:sablon", "salvări ale proiectului ca șablon (.tpl) în dosarele tale"},
-    {"setare:versiune_veche", "salvări ale proiectului pentru un Archicad mai vechi, în dosarele tale"},
-    {"setare:export_ifc", "exporturi IFC în dosarele tale"},
-    {"setare:transfer", "transferuri Kervo (fișiere .kervo scrise în dosarele tale sau aduse din alt proiect)"},
-    {"setare:import_atribute", "importuri de atribute din alt proiect sau șablon"},
+#define KERVO_ETICHETA(S, nume, fel, element, plan, stare, eticheta) Eticheta{nume, eticheta},
+constexpr Eticheta kEtichete[] = {KERVO_TIPURI_OPERATII(KERVO_ETICHETA)};
+#undef KERVO_ETICHETA
+
+// The settings sections a plan never covers: they write files into the user's folders or bring in what
+// another project holds, which the user must see each time. Each counts as the type "setare:" + its name, with
+// its own words.
+constexpr Eticheta kSectiuniInAfaraPlanului[] = {
+    {"sablon", "salvări ale proiectului ca șablon (.tpl) în dosarele tale"},
+    {"versiune_veche", "salvări ale proiectului pentru un Archicad mai vechi, în dosarele tale"},
+    {"export_ifc", "exporturi IFC în dosarele tale"},
+    {"transfer", "transferuri Kervo (fișiere .kervo scrise în dosarele tale sau aduse din alt proiect)"},
+    {"import_atribute", "importuri de atribute din alt proiect sau șablon"},
 };
+constexpr std::string_view kPrefixSetare = "setare:";
+
+const Eticheta* Gaseste(std::span<const Eticheta> etichete, std::string_view tip) {
+    for (const Eticheta& eticheta : etichete)
+        if (eticheta.tip == tip) return &eticheta;
+    return nullptr;
+}
 
 // What the plan did, for the log: "(N elemente, M pasi)".
 std::string Bilant(const PlanAprobat& plan) {
@@ -118,16 +49,16 @@ std::string Bilant(const PlanAprobat& plan) {
 
 }  // namespace
 
+bool EsteTipCunoscut(std::string_view tip) { return Gaseste(kEtichete, tip) != nullptr; }
+
 PlanAprobat& PlanulAprobat() {
     static PlanAprobat plan;
     return plan;
 }
 
 std::string TipulPentruPlan(const std::string& tip, const std::string& sectiune) {
-    if (tip == "setare" &&
-        std::find(kSectiuniInAfaraPlanului.begin(), kSectiuniInAfaraPlanului.end(), sectiune) !=
-            kSectiuniInAfaraPlanului.end())
-        return "setare:" + sectiune;
+    if (tip == "setare" && Gaseste(kSectiuniInAfaraPlanului, sectiune) != nullptr)
+        return std::string(kPrefixSetare) + sectiune;
     return tip;
 }
 
@@ -224,10 +155,10 @@ std::string NumesteEtajulCuNume(short numar) {
 }
 
 std::string NumesteTipulPentruOm(std::string_view tip) {
-    for (const Eticheta& eticheta : kEtichete) {
-        if (eticheta.tip == tip) return std::string(eticheta.text);
-    }
-    return std::string(tip);
+    const Eticheta* eticheta = Gaseste(kEtichete, tip);
+    if (eticheta == nullptr && tip.starts_with(kPrefixSetare))
+        eticheta = Gaseste(kSectiuniInAfaraPlanului, tip.substr(kPrefixSetare.size()));
+    return std::string(eticheta == nullptr || eticheta->text.empty() ? tip : eticheta->text);
 }
 
 std::string TaieTextul(const rapidjson::Value& obiect, std::string_view cheie, std::size_t maxim) {

@@ -2,7 +2,6 @@
 // The plan the user approved in advance, within whose limits the assistant may change the model. Main thread.
 // The change engine's own state, kept here below the subsystems because the menu, the project events and the
 // commands that open another project stop it too, and the engine itself uses those subsystems.
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <set>
@@ -12,15 +11,10 @@
 
 #include <rapidjson/document.h>
 
+#include "model/TipuriOperatii.hpp"
 #include "platforma/Ceas.hpp"
 
 namespace modelare {
-
-// The 61 change types the change command knows besides "sterge", in their fixed order.
-extern const std::array<std::string_view, 61> TipuriOperatii;
-
-// True for "sterge" and each of TipuriOperatii, compared byte for byte.
-bool EsteTipCunoscut(std::string_view tip);
 
 // The one plan of the add-on, kept in memory only. Ending it clears `activ` and leaves the rest as it was.
 struct PlanAprobat {

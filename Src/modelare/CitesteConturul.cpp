@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "json/MembriJson.hpp"
+
 namespace modelare {
 
 namespace {
@@ -27,10 +29,9 @@ double Distanta(const API_Coord& a, const API_Coord& b) { return std::hypot(a.x 
 }  // namespace
 
 std::string CitesteConturul(const rapidjson::Value& obiect, std::vector<API_Coord>& colturi) {
-    const auto puncte = obiect.IsObject() ? obiect.FindMember("puncte") : rapidjson::Value::ConstMemberIterator();
-    if (!obiect.IsObject() || puncte == obiect.MemberEnd() || !puncte->value.IsArray())
-        return "dă `puncte`: colțurile conturului, în metri, [[x, y], ...]";
-    for (const rapidjson::Value& punct : puncte->value.GetArray()) {
+    const rapidjson::Value* puncte = comenzi::IaMembru(obiect, "puncte");
+    if (puncte == nullptr || !puncte->IsArray()) return "dă `puncte`: colțurile conturului, în metri, [[x, y], ...]";
+    for (const rapidjson::Value& punct : puncte->GetArray()) {
         API_Coord colt;
         if (!CitesteColtul(punct, colt)) return "un punct nu e [x, y] în metri";
         if (std::fabs(colt.x) > kCoordonataMaxima || std::fabs(colt.y) > kCoordonataMaxima)

@@ -36,9 +36,9 @@ std::string CitesteListaElemente(const rapidjson::Value& obiect, std::vector<API
     std::unordered_set<std::string> vazute;
     bool selectia = false;
     if (comenzi::IaBool(obiect, "selectia", selectia) && selectia) AdaugaSelectia(vazute, elemente);
-    const auto guiduri = obiect.IsObject() ? obiect.FindMember("guiduri") : rapidjson::Value::ConstMemberIterator();
-    if (obiect.IsObject() && guiduri != obiect.MemberEnd() && guiduri->value.IsArray()) {
-        for (const rapidjson::Value& intrare : guiduri->value.GetArray()) {
+    const rapidjson::Value* guiduri = comenzi::IaMembru(obiect, "guiduri");
+    if (guiduri != nullptr && guiduri->IsArray()) {
+        for (const rapidjson::Value& intrare : guiduri->GetArray()) {
             if (!intrare.IsString()) return "`guiduri` sunt texte";
             const std::string text(intrare.GetString(), intrare.GetStringLength());
             API_Guid guid;

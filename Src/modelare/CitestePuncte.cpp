@@ -1,24 +1,19 @@
 #include "modelare/CitestePuncte.hpp"
 
+#include "json/MembriJson.hpp"
+
 namespace modelare {
 
 namespace {
 
 constexpr std::size_t kCelMultPuncte = 400;
 
-const rapidjson::Value* Membrul(const rapidjson::Value& obiect, std::string_view cheie) {
-    if (!obiect.IsObject()) return nullptr;
-    const auto membru = obiect.FindMember(
-        rapidjson::Value(rapidjson::StringRef(cheie.data(), static_cast<rapidjson::SizeType>(cheie.size()))));
-    return membru == obiect.MemberEnd() ? nullptr : &membru->value;
-}
-
 }  // namespace
 
 std::string CitestePuncte(const rapidjson::Value& obiect, std::string_view cheie, std::size_t minim,
                           std::vector<API_Coord>& puncte) {
     const std::string k(cheie);
-    const rapidjson::Value* lista = Membrul(obiect, cheie);
+    const rapidjson::Value* lista = comenzi::IaMembru(obiect, cheie);
     if (lista == nullptr || !lista->IsArray()) return "dai `" + k + "`: [[x, y], ...] în metri";
     for (const rapidjson::Value& punct : lista->GetArray()) {
         if (!punct.IsArray() || punct.Size() < 2 || !punct[0].IsNumber() || !punct[1].IsNumber())

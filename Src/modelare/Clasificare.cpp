@@ -2,13 +2,16 @@
 #include "ApelClasificari.hpp"
 #include "json/MembriJson.hpp"
 #include "modelare/DateleElementului.hpp"
+#include "modelare/ElementulVizat.hpp"
 #include "modelare/ExplicaCodulDeEroare.hpp"
 #include "modelare/TexteOperatiei.hpp"
 #include "setari/GasesteClasa.hpp"
 
 namespace modelare {
 
-std::string PregatesteClasificare(const API_Element& element, const rapidjson::Value& intrare, Operatie& operatie) {
+std::string PregatesteClasificare(const rapidjson::Value& intrare, Operatie& operatie) {
+    API_Element element;
+    if (std::string eroare = CitesteElementulVizat(intrare, operatie, element); !eroare.empty()) return eroare;
     const std::string clasa = comenzi::CitesteTextOptional(intrare, "clasa");
     if (clasa.empty())
         return "la clasificare dai `clasa` (ID-ul sau numele ei) și, dacă sunt mai multe sisteme, `sistem`";
@@ -22,7 +25,7 @@ std::string PregatesteClasificare(const API_Element& element, const rapidjson::V
     return {};
 }
 
-std::string ExecutaClasificare(const Operatie& operatie) {
+std::string ExecutaClasificare(Operatie& operatie) {
     const GSErrCode cod = api::ClasificaElementul(&operatie.guid, &operatie.clasa);
     return cod == NoError ? std::string() : ExplicaCodulDeEroare(cod);
 }

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "ApelEtaje.hpp"
+#include "json/MembriJson.hpp"
 #include "text/Text.hpp"
 
 namespace modelare {
@@ -20,12 +21,9 @@ GSErrCode ComandaEtajului(API_StoryCmdID actiune, short etaj, double inaltime, d
 }
 
 std::optional<std::int64_t> CitesteIndexulEtajului(const rapidjson::Value& intrare, std::string_view cheie) {
-    if (!intrare.IsObject()) return std::nullopt;
-    const auto membru = intrare.FindMember(rapidjson::Value(rapidjson::StringRef(cheie.data(), cheie.size())));
-    if (membru == intrare.MemberEnd()) return std::nullopt;
-    const rapidjson::Value& valoare = membru->value;
-    if (valoare.IsInt64()) return valoare.GetInt64();
-    return std::nullopt;
+    std::int64_t index = 0;
+    if (!comenzi::IaIntreg64(intrare, cheie, index)) return std::nullopt;
+    return index;
 }
 
 InfoEtaj CitesteInfoEtajulNumarului(std::int64_t index) {

@@ -108,6 +108,183 @@ std::string RaspunsulDeRefuz(const std::string& motiv_plan) {
     return raspuns.Gata();
 }
 
+// The request as read: where its operations come from and which consent it asks for. Filled in place: the
+// list points into one of its two documents.
+struct Cerere {
+    rapidjson::Document parametri;
+    rapidjson::Document aprobata;  // the proposal approved in the chat, when the request names one
+    std::string propunere;
+    bool acord_chat = false;
+    const rapidjson::Value* operatii = nullptr;
+};
+
+// What the plan check found.
+struct InPlan {
+    std::string id;
+    bool da = false;
+    std::string motiv;  // why the batch falls outside the plan; "" inside it or with no plan
+};
+
+// The request, and the proposal it names; its list of operations checked for size.
+void CitesteCererea(const std::string& text, Cerere& cerere) {
+    if (!comenzi::ParseazaJson(text, cerere.parametri) || !cerere.parametri.IsObject())
+        throw comenzi::Eroare("parametri invalizi");
+    cerere.propunere = comenzi::IaText(cerere.parametri, "propunere");
+    cerere.acord_chat = comenzi::IaText(cerere.parametri, "acord") == "chat";
+    const rapidjson::Value* sursa = &cerere.parametri;
+    if (!cerere.propunere.empty()) {
+        std::string continut;
+        if (!legatura::IaPropunerea(cerere.propunere, kFelPropunere, continut))
+            throw comenzi::Eroare(legatura::TextPropunereExpirata(cerere.propunere));
+        if (!comenzi::ParseazaJson(continut, cerere.aprobata)) throw comenzi::Eroare("parametri invalizi");
+        sursa = &cerere.aprobata;
+    }
+    cerere.operatii = comenzi::IaMembru(*sursa, "operatii");
+    if (cerere.operatii == nullptr || !cerere.operatii->IsArray())
+        throw comenzi::Eroare("parametri invalizi: lipseste lista `operatii`");
+    if (cerere.operatii->Empty()) throw comenzi::Eroare("nicio operatie");
+    if (cerere.operatii->Size() > kMaximOperatii)
+        throw comenzi::Eroare("cel mult " + std::to_string(kMaximOperatii) + " operatii o data");
+}
+
+// Every operation prepared before anything changes; an approved proposal must still be what the user saw.
+std::vector<Operatie> PregatesteOperatiile(const Cerere& cerere) {
+    setari::UitaNumeleCreate();
+    std::vector<Operatie> operatii;
+    operatii.reserve(cerere.operatii->Size());
+    for (rapidjson::SizeType i = 0; i < cerere.operatii->Size(); ++i) {
+        Operatie operatie;
+        if (const std::string eroare = PregatesteOperatia((*cerere.operatii)[i], operatie); !eroare.empty())
+            throw comenzi::Eroare("operatia " + std::to_string(i + 1) + ": " + eroare + "; nu s-a modificat nimic");
+        operatii.push_back(std::move(operatie));
+    }
+    if (!cerere.propunere.empty())
+        if (const std::string eroare = VerificaPropunerea(cerere.aprobata, operatii); !eroare.empty())
+            throw comenzi::Eroare(eroare);
+    return operatii;
+}
+
+// The plan the request names (never with an approved proposal): whether the whole batch lies inside it.
+InPlan VerificaPlanul(const Cerere& cerere, const std::vector<Operatie>& operatii) {
+    InPlan plan;
+    if (!cerere.propunere.empty() || !comenzi::IaTextIntreg(cerere.parametri, "plan", plan.id) || plan.id.empty())
+        return plan;
+    Texte tipuri;
+    std::vector<short> etaje;
+    for (const Operatie& operatie : operatii) {
+        // A settings change that deletes counts as a deletion; one that writes files to the user's folders or
+        // imports from another project counts as a type no plan holds, so the user is asked.
+        tipuri.push_back(operatie.tip == "setare" && operatie.setare.sterge
+                             ? std::string("sterge")
+                             : TipulPentruPlan(operatie.tip, operatie.setare.sectiune));
+        etaje.push_back(operatie.etaj);
+    }
+    plan.da = VerificaInPlan(plan.id, tipuri, etaje, plan.motiv);
+    return plan;
+}
+
+// The consent, by the first route that applies: the proposal approved in the chat, the plan, a proposal made
+// now in the chat, the dialog. Gives the route, or sets `raspuns` when the command answers here.
+std::string AlegeAcordul(const Cerere& cerere, const std::vector<Operatie>& operatii, const InPlan& plan,
+                         std::string& raspuns) {
+    const std::string n = std::to_string(operatii.size());
+    if (!cerere.propunere.empty()) {
+        legatura::ScrieInJurnal("modifica: propunerea " + cerere.propunere + " aprobata in chat (" + n + " operatii)");
+        return "chat";
+    }
+    if (plan.da) {
+        legatura::ScrieInJurnal("modifica: in planul " + plan.id + ", fara dialog (" + n + " operatii)");
+        return "plan";
+    }
+    if (cerere.acord_chat) {
+        raspuns = PropuneInChat(operatii, *cerere.operatii, comenzi::IaText(cerere.parametri, "cererea_omului"),
+                                plan.motiv);
+        return {};
+    }
+    const std::string detalii = TextDeAcord(operatii, plan.motiv, comenzi::IaText(cerere.parametri, "motiv"));
+    if (!ferestre::CereAcordulOmului("Modific modelul?", detalii, "Modifică")) {
+        legatura::ScrieInJurnal("modifica: refuzat de om");
+        raspuns = RaspunsulDeRefuz(plan.motiv);
+        return {};
+    }
+    return "dialog";
+}
+
+// The places the user clicks, one after the other, before anything changes.
+void CulegeClicurile(std::vector<Operatie>& operatii) {
+    for (Operatie& operatie : operatii)
+        if (operatie.clic) operatie.eroare_clic = CerePozitiaPrinClic(operatie);
+}
+
+// The batch's one undo step; a step the host refuses runs nothing.
+void RuleazaPasulAnulabil(Lot& lot) {
+    const GS::UniString nume_pas =
+        comenzi::UniStringDinUtf8("KERVO: " + std::to_string(lot.operatii.size()) + " modificări");
+    const GSErrCode cod_pas = api::RuleazaPasAnulabil(&nume_pas, ExecutaOperatiile, &lot);
+    if (!lot.pas_deschis)
+        lot.erori.push_back("Archicad n-a deschis pasul de Undo (cod " + std::to_string(cod_pas) +
+                            "); nu s-a modificat nimic");
+}
+
+// The operations that open undo steps of their own, after the batch's step, when that step ran.
+void RuleazaSeparat(Lot& lot) {
+    if (!lot.pas_deschis) return;
+    for (std::size_t i = 0; i < lot.operatii.size(); ++i) {
+        Operatie& operatie = lot.operatii[i];
+        if (!Separat(operatie) || !operatie.eroare_clic.empty()) continue;
+        const std::string rezultat = RuleazaUna(operatie);
+        if (rezultat.empty()) {
+            Reusita(lot, i);
+            // The operation opened undo steps of its own: the layer and status go in one more.
+            AplicaStratSiRenovareSeparat(operatie);
+        } else {
+            lot.Eroare(i, rezultat);
+        }
+    }
+}
+
+// The plan charged, what was made or changed marked in green (not what was deleted), the log line, and the
+// announcement after an approved proposal.
+void NumaraMarcheazaSiAnunta(const Lot& lot, const InPlan& plan, const std::string& acord) {
+    if (plan.da) NumaraPasulInPlan(plan.id, lot.numar_facute);
+    const std::vector<Operatie>& operatii = lot.operatii;
+    Texte marcate;
+    for (std::size_t i = 0; i < operatii.size(); ++i)
+        if (lot.facute[i] && operatii[i].tip != "sterge" && !operatii[i].guid.IsNull())
+            marcate.push_back(operatii[i].guid.InText());
+    for (std::size_t i = 0; i < operatii.size(); ++i)
+        if (lot.facute[i])
+            for (std::size_t k = 1; k < operatii[i].schimbare.noi.size(); ++k)
+                marcate.push_back(operatii[i].schimbare.noi[k].InText());
+    if (!marcate.empty()) citire::AdaugaMarcaje(marcate, "verde_fosforescent", "modificat de KERVO");
+    legatura::ScrieInJurnal("modifica: " + std::to_string(lot.numar_facute) + " facute, " +
+                            std::to_string(lot.erori.size()) + " erori");
+    if (acord == "chat" && lot.numar_facute > 0)
+        legatura::AnuntaUtilizatorul(RezumaModificarea(operatii, lot.numar_facute));
+}
+
+std::string ScrieRaspunsul(const Lot& lot, const InPlan& plan, const std::string& acord) {
+    comenzi::Raspuns raspuns;
+    raspuns.Bool("modificat", lot.numar_facute > 0).Intreg("facute", lot.numar_facute).Bool("in_plan", plan.da);
+    raspuns.Text("acord", acord);
+    if (!plan.motiv.empty() && !plan.da) raspuns.Text("in_afara_planului", plan.motiv);
+    raspuns.Lista("schimbari", [&](comenzi::Raspuns& l) {
+        for (std::size_t i = 0; i < lot.operatii.size(); ++i) {
+            const Operatie& o = lot.operatii[i];
+            l.Obiect([&](comenzi::Raspuns& s) {
+                s.Text("tip", o.tip).Text("descriere", o.descriere).Text("guid", o.guid.InText()).Bool("facut", lot.facute[i]);
+                if (!o.schimbare.noi.empty())
+                    s.Lista("noi", [&](comenzi::Raspuns& noi) {
+                        for (const API_Guid& guid : o.schimbare.noi) noi.Text(guid.InText());
+                    });
+                if (!o.atentie.empty()) s.Text("atentie", o.atentie);
+            });
+        }
+    });
+    raspuns.Texte("erori", lot.erori);
+    return raspuns.Gata();
+}
+
 }  // namespace
 
 std::string RezumaModificarea(const std::vector<Operatie>& operatii, std::int32_t facute) {
@@ -121,144 +298,19 @@ std::string RezumaModificarea(const std::vector<Operatie>& operatii, std::int32_
 }
 
 std::string ComandaModifica(const std::string& parametri) {
-    rapidjson::Document cerere;
-    if (!comenzi::ParseazaJson(parametri, cerere) || !cerere.IsObject()) throw comenzi::Eroare("parametri invalizi");
-    const std::string propunere = comenzi::IaText(cerere, "propunere");
-    const bool acord_chat = comenzi::IaText(cerere, "acord") == "chat";
-
-    // The source of the operations: the request, or the proposal the user approved in the chat.
-    rapidjson::Document aprobata;
-    const rapidjson::Value* sursa = &cerere;
-    if (!propunere.empty()) {
-        std::string continut;
-        if (!legatura::IaPropunerea(propunere, kFelPropunere, continut))
-            throw comenzi::Eroare(legatura::TextPropunereExpirata(propunere));
-        if (!comenzi::ParseazaJson(continut, aprobata)) throw comenzi::Eroare("parametri invalizi");
-        sursa = &aprobata;
-    }
-    const auto lista = sursa->IsObject() ? sursa->FindMember("operatii") : sursa->MemberEnd();
-    if (!sursa->IsObject() || lista == sursa->MemberEnd() || !lista->value.IsArray())
-        throw comenzi::Eroare("parametri invalizi: lipseste lista `operatii`");
-    const rapidjson::Value& operatii_json = lista->value;
-    if (operatii_json.Empty()) throw comenzi::Eroare("nicio operatie");
-    if (operatii_json.Size() > kMaximOperatii)
-        throw comenzi::Eroare("cel mult " + std::to_string(kMaximOperatii) + " operatii o data");
-
-    setari::UitaNumeleCreate();
-    std::vector<Operatie> operatii;
-    operatii.reserve(operatii_json.Size());
-    for (rapidjson::SizeType i = 0; i < operatii_json.Size(); ++i) {
-        Operatie operatie;
-        if (const std::string eroare = PregatesteOperatia(operatii_json[i], operatie); !eroare.empty())
-            throw comenzi::Eroare("operatia " + std::to_string(i + 1) + ": " + eroare + "; nu s-a modificat nimic");
-        operatii.push_back(std::move(operatie));
-    }
-    if (!propunere.empty())
-        if (const std::string eroare = VerificaPropunerea(aprobata, operatii); !eroare.empty())
-            throw comenzi::Eroare(eroare);
-
-    // The plan check.
-    std::string plan;
-    if (propunere.empty())
-        if (const auto membru = cerere.FindMember("plan"); membru != cerere.MemberEnd() && membru->value.IsString())
-            plan.assign(membru->value.GetString(), membru->value.GetStringLength());
-    bool in_plan = false;
-    std::string motiv_plan;
-    if (!plan.empty()) {
-        Texte tipuri;
-        std::vector<short> etaje;
-        for (const Operatie& operatie : operatii) {
-            // A settings change that deletes counts as a deletion; one that writes files to the user's folders or
-            // imports from another project counts as a type no plan holds, so the user is asked.
-            tipuri.push_back(operatie.tip == "setare" && operatie.setare.sterge
-                                 ? std::string("sterge")
-                                 : TipulPentruPlan(operatie.tip, operatie.setare.sectiune));
-            etaje.push_back(operatie.etaj);
-        }
-        in_plan = VerificaInPlan(plan, tipuri, etaje, motiv_plan);
-    }
-
-    // Consent, by the first route that applies.
-    const std::string n = std::to_string(operatii.size());
-    std::string acord = "dialog";
-    if (!propunere.empty()) {
-        legatura::ScrieInJurnal("modifica: propunerea " + propunere + " aprobata in chat (" + n + " operatii)");
-        acord = "chat";
-        in_plan = false;
-    } else if (in_plan) {
-        legatura::ScrieInJurnal("modifica: in planul " + plan + ", fara dialog (" + n + " operatii)");
-        acord = "plan";
-    } else if (acord_chat) {
-        return PropuneInChat(operatii, operatii_json, comenzi::IaText(cerere, "cererea_omului"), motiv_plan);
-    } else {
-        const std::string detalii = TextDeAcord(operatii, motiv_plan, comenzi::IaText(cerere, "motiv"));
-        if (!ferestre::CereAcordulOmului("Modific modelul?", detalii, "Modifică")) {
-            legatura::ScrieInJurnal("modifica: refuzat de om");
-            return RaspunsulDeRefuz(motiv_plan);
-        }
-    }
-
-    // The places the user clicks, one after the other, before anything changes.
-    for (Operatie& operatie : operatii)
-        if (operatie.clic) operatie.eroare_clic = CerePozitiaPrinClic(operatie);
-
-    // The batch: one undo step, then the operations that open their own.
+    Cerere cerere;
+    CitesteCererea(parametri, cerere);
+    std::vector<Operatie> operatii = PregatesteOperatiile(cerere);
+    const InPlan plan = VerificaPlanul(cerere, operatii);
+    std::string raspuns;
+    const std::string acord = AlegeAcordul(cerere, operatii, plan, raspuns);
+    if (acord.empty()) return raspuns;
+    CulegeClicurile(operatii);
     Lot lot{operatii, {}, std::vector<bool>(operatii.size(), false)};
-    const GS::UniString nume_pas = comenzi::UniStringDinUtf8("KERVO: " + n + " modificări");
-    const GSErrCode cod_pas = api::RuleazaPasAnulabil(&nume_pas, ExecutaOperatiile, &lot);
-    if (!lot.pas_deschis) {
-        // The host refused the step itself: nothing ran, and the operations that would follow it do not run.
-        lot.erori.push_back("Archicad n-a deschis pasul de Undo (cod " + std::to_string(cod_pas) +
-                            "); nu s-a modificat nimic");
-    } else {
-        for (std::size_t i = 0; i < operatii.size(); ++i) {
-            Operatie& operatie = operatii[i];
-            if (!Separat(operatie) || !operatie.eroare_clic.empty()) continue;
-            const std::string rezultat = RuleazaUna(operatie);
-            if (rezultat.empty()) {
-                Reusita(lot, i);
-                // The operation opened undo steps of its own: the layer and status go in one more.
-                AplicaStratSiRenovareSeparat(operatie);
-            } else {
-                lot.Eroare(i, rezultat);
-            }
-        }
-    }
-    if (in_plan) NumaraPasulInPlan(plan, lot.numar_facute);
-
-    // The marks: what was made or changed, not what was deleted.
-    Texte marcate;
-    for (std::size_t i = 0; i < operatii.size(); ++i)
-        if (lot.facute[i] && operatii[i].tip != "sterge" && !operatii[i].guid.IsNull())
-            marcate.push_back(operatii[i].guid.InText());
-    for (std::size_t i = 0; i < operatii.size(); ++i)
-        if (lot.facute[i])
-            for (std::size_t k = 1; k < operatii[i].schimbare.noi.size(); ++k)
-                marcate.push_back(operatii[i].schimbare.noi[k].InText());
-    if (!marcate.empty()) citire::AdaugaMarcaje(marcate, "verde_fosforescent", "modificat de KERVO");
-    legatura::ScrieInJurnal("modifica: " + std::to_string(lot.numar_facute) + " facute, " +
-                            std::to_string(lot.erori.size()) + " erori");
-    if (acord == "chat" && lot.numar_facute > 0) legatura::AnuntaUtilizatorul(RezumaModificarea(operatii, lot.numar_facute));
-
-    comenzi::Raspuns raspuns;
-    raspuns.Bool("modificat", lot.numar_facute > 0).Intreg("facute", lot.numar_facute).Bool("in_plan", in_plan);
-    raspuns.Text("acord", acord);
-    if (!motiv_plan.empty() && !in_plan) raspuns.Text("in_afara_planului", motiv_plan);
-    raspuns.Lista("schimbari", [&](comenzi::Raspuns& l) {
-        for (std::size_t i = 0; i < operatii.size(); ++i) {
-            const Operatie& o = operatii[i];
-            l.Obiect([&](comenzi::Raspuns& s) {
-                s.Text("tip", o.tip).Text("descriere", o.descriere).Text("guid", o.guid.InText()).Bool("facut", lot.facute[i]);
-                if (!o.schimbare.noi.empty())
-                    s.Lista("noi", [&](comenzi::Raspuns& noi) {
-                        for (const API_Guid& guid : o.schimbare.noi) noi.Text(guid.InText());
-                    });
-                if (!o.atentie.empty()) s.Text("atentie", o.atentie);
-            });
-        }
-    });
-    raspuns.Texte("erori", lot.erori);
-    return raspuns.Gata();
+    RuleazaPasulAnulabil(lot);
+    RuleazaSeparat(lot);
+    NumaraMarcheazaSiAnunta(lot, plan, acord);
+    return ScrieRaspunsul(lot, plan, acord);
 }
 
 }  // namespace modelare

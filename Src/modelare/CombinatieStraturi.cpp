@@ -17,7 +17,7 @@ std::string PregatesteCombinatieStraturi(const rapidjson::Value& intrare, Operat
     return {};
 }
 
-std::string ExecutaCombinatieStraturi(const Operatie& operatie) {
+std::string ExecutaCombinatieStraturi(Operatie& operatie) {
     const GSErrCode cod = api::AplicaCombinatiaDeStraturi(static_cast<API_AttributeIndex>(operatie.index_atribut));
     return cod == NoError ? std::string() : ExplicaCodulDeEroare(cod);
 }

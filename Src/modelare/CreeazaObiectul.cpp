@@ -10,6 +10,7 @@
 #include "ApelModificari.hpp"
 #include "jurnal/Rapoarte.hpp"
 #include "modelare/BlocuriGazdei.hpp"
+#include "modelare/ExplicaCodulDeEroare.hpp"
 #include "modelare/Obiect.hpp"
 #include "modelare/ParametriiPiesei.hpp"
 #include "modelare/TexteOperatiei.hpp"
@@ -96,5 +97,7 @@ GSErrCode CreeazaObiectul(Operatie& o) {
     CorecteazaOriginea(e, o, alfa);
     return NoError;
 }
+
+std::string ExecutaObiect(Operatie& operatie) { return EroareaCodului(CreeazaObiectul(operatie)); }
 
 }  // namespace modelare

@@ -5,18 +5,17 @@
 
 #include <rapidjson/document.h>
 
-#include "Element.hpp"
 #include "modelare/Operatie.hpp"
 
 namespace modelare {
 
-std::string PregatesteClasificare(const API_Element& element, const rapidjson::Value& intrare, Operatie& operatie);
-std::string PregatesteZona(const API_Element& element, const rapidjson::Value& intrare, Operatie& operatie);
-std::string PregatesteProprietate(const API_Element& element, const rapidjson::Value& intrare, Operatie& operatie);
+std::string PregatesteClasificare(const rapidjson::Value& intrare, Operatie& operatie);
+std::string PregatesteZona(const rapidjson::Value& intrare, Operatie& operatie);
+std::string PregatesteProprietate(const rapidjson::Value& intrare, Operatie& operatie);
 
 // "" when the element changed, else the operation's error.
-std::string ExecutaClasificare(const Operatie& operatie);
-std::string ExecutaZona(const Operatie& operatie);
-std::string ExecutaProprietate(const Operatie& operatie);
+std::string ExecutaClasificare(Operatie& operatie);
+std::string ExecutaZona(Operatie& operatie);
+std::string ExecutaProprietate(Operatie& operatie);
 
 }  // namespace modelare

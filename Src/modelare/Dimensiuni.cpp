@@ -3,12 +3,15 @@
 #include "ApelModificari.hpp"
 #include "json/MembriJson.hpp"
 #include "modelare/Editari.hpp"
+#include "modelare/ElementulVizat.hpp"
 #include "modelare/ExplicaCodulDeEroare.hpp"
 #include "modelare/TexteOperatiei.hpp"
 
 namespace modelare {
 
-std::string PregatesteDimensiuni(const API_Element& element, const rapidjson::Value& intrare, Operatie& operatie) {
+std::string PregatesteDimensiuni(const rapidjson::Value& intrare, Operatie& operatie) {
+    API_Element element;
+    if (std::string eroare = CitesteElementulVizat(intrare, operatie, element); !eroare.empty()) return eroare;
     operatie.fel_element = static_cast<std::uint32_t>(element.header.typeID);
     const bool are_grosime = comenzi::IaNumar(intrare, "grosime", operatie.grosime);
     const bool are_inaltime = comenzi::IaNumar(intrare, "inaltime", operatie.inaltime);
@@ -44,7 +47,7 @@ std::string PregatesteDimensiuni(const API_Element& element, const rapidjson::Va
     }
 }
 
-std::string ExecutaDimensiuni(const Operatie& operatie) {
+std::string ExecutaDimensiuni(Operatie& operatie) {
     API_Element element;
     element.header.guid = operatie.guid;
     if (const GSErrCode cod = api::CitesteElementul(&element); cod != NoError) return ExplicaCodulDeEroare(cod);

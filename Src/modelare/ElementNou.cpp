@@ -10,6 +10,7 @@
 #include "ApelModificari.hpp"
 #include "jurnal/Rapoarte.hpp"
 #include "modelare/CalculeazaAriaCuSemn.hpp"
+#include "modelare/ExplicaCodulDeEroare.hpp"
 #include "modelare/ParametriiPiesei.hpp"
 #include "modelare/PoligonulGazdei.hpp"
 #include "modelare/TexteOperatiei.hpp"
@@ -178,5 +179,14 @@ GSErrCode CreeazaInvelitoarea(Operatie& o) {
     o.guid = e.header.guid;
     return NoError;
 }
+
+std::string ExecutaStalp(Operatie& operatie) { return EroareaCodului(CreeazaElementNou(API_ColumnID, operatie)); }
+std::string ExecutaGrinda(Operatie& operatie) { return EroareaCodului(CreeazaElementNou(API_BeamID, operatie)); }
+std::string ExecutaPlaca(Operatie& operatie) { return EroareaCodului(CreeazaElementNou(API_SlabID, operatie)); }
+std::string ExecutaAcoperis(Operatie& operatie) { return EroareaCodului(CreeazaElementNou(API_RoofID, operatie)); }
+std::string ExecutaScara(Operatie& operatie) { return EroareaCodului(CreeazaElementNou(API_StairID, operatie)); }
+std::string ExecutaUsa(Operatie& operatie) { return EroareaCodului(CreeazaElementNou(API_DoorID, operatie)); }
+std::string ExecutaFereastra(Operatie& operatie) { return EroareaCodului(CreeazaElementNou(API_WindowID, operatie)); }
+std::string ExecutaInvelitoare(Operatie& operatie) { return EroareaCodului(CreeazaInvelitoarea(operatie)); }
 
 }  // namespace modelare

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "json/CitireOperatie.hpp"
 #include "json/MembriJson.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "modelare/ComandaEtajului.hpp"
@@ -23,12 +24,14 @@ std::string PregatesteEtaj(const rapidjson::Value& intrare, Operatie& operatie) 
     const std::string nume = comenzi::CitesteTextOptional(intrare, "nume");
     operatie.are_nume = !nume.empty();
     operatie.nume_atribut = comenzi::UniStringDinUtf8(nume);
-    operatie.inaltime = CitesteNumarSauImplicit(intrare, "inaltime", 0.0);
-    operatie.are_nivel = comenzi::IaNumar(intrare, "cota", operatie.nivel);
-    if (!operatie.are_nivel) operatie.nivel = 0.0;
+    operatie.inaltime = 0.0;
+    operatie.nivel = 0.0;
+    comenzi::CitireOperatie citire(intrare);
+    citire.NumarOptional("inaltime", operatie.inaltime);  // its range comes after the check that something is given
+    citire.NumarOptional("cota", operatie.nivel, -1000.0, 1000.0, "cota etajului nu arată a metri", &operatie.are_nivel);
     operatie.tine_norul = comenzi::EsteAdevarat(intrare, "tine_norul");
 
-    if (operatie.are_nivel && std::abs(operatie.nivel) > 1000.0) return "cota etajului nu arată a metri";
+    if (!citire.Refuz().empty()) return citire.Refuz();
     if (!operatie.are_nume && operatie.inaltime <= 0.0 && !operatie.are_nivel)
         return "la etaj dai `nume`, `inaltime` și/sau `cota`";
     if (operatie.inaltime != 0.0 && (operatie.inaltime < 1.0 || operatie.inaltime > 30.0))
@@ -48,7 +51,7 @@ std::string PregatesteEtaj(const rapidjson::Value& intrare, Operatie& operatie) 
 }
 
 // Each command that fails ends the operation; those before it stay done, and the clouds are not moved back.
-std::string ExecutaEtaj(const Operatie& operatie) {
+std::string ExecutaEtaj(Operatie& operatie) {
     const std::map<short, double> inainte = operatie.tine_norul ? CitesteHartaEtajelor() : std::map<short, double>{};
     GSErrCode cod = NoError;
     if (operatie.are_nume) cod = ComandaEtajului(APIStory_Rename, operatie.etaj, 0.0, 0.0, operatie.nume_atribut);

@@ -1,6 +1,7 @@
 // "etaj_nou": a story inserted above or below a story.
 #include <string>
 
+#include "json/CitireOperatie.hpp"
 #include "json/MembriJson.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "modelare/ComandaEtajului.hpp"
@@ -11,12 +12,12 @@
 namespace modelare {
 
 std::string PregatesteEtajNou(const rapidjson::Value& intrare, Operatie& operatie) {
-    const std::string nume = comenzi::CitesteTextOptional(intrare, "nume");
-    if (nume.empty() || nume.size() > 200) return "la etaj_nou dai `nume`";
+    std::string nume;
+    comenzi::CitireOperatie citire(intrare);
+    citire.TextCerut("nume", nume, "la etaj_nou dai `nume`", 200);
+    citire.NumarCerut("inaltime", operatie.inaltime, "la etaj_nou dai `inaltime` în metri (între 1 și 30)", 1.0, 30.0);
+    if (!citire.Refuz().empty()) return citire.Refuz();
     operatie.nume_atribut = comenzi::UniStringDinUtf8(nume);
-    if (!comenzi::IaNumar(intrare, "inaltime", operatie.inaltime)) operatie.inaltime = 0.0;
-    if (operatie.inaltime < 1.0 || operatie.inaltime > 30.0)
-        return "la etaj_nou dai `inaltime` în metri (între 1 și 30)";
     operatie.sub = comenzi::EsteAdevarat(intrare, "sub");
 
     // Without `fata_de`, the lowest story for a story below, else the highest.
@@ -36,7 +37,7 @@ std::string PregatesteEtajNou(const rapidjson::Value& intrare, Operatie& operati
     return {};
 }
 
-std::string ExecutaEtajNou(const Operatie& operatie) {
+std::string ExecutaEtajNou(Operatie& operatie) {
     const GSErrCode cod = ComandaEtajului(operatie.sub ? APIStory_InsBelow : APIStory_InsAbove, operatie.etaj,
                                           operatie.inaltime, 0.0, operatie.nume_atribut);
     return cod == NoError ? std::string() : ExplicaCodulDeEroare(cod);

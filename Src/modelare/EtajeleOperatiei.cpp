@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "json/MembriJson.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "citire/Etaje.hpp"
 
@@ -38,10 +39,7 @@ std::string CitesteEtajulOperatiei(const rapidjson::Value& operatie, short& etaj
     short curent = 0;
     citire::CitesteEtajele(etaje, &curent);
     std::int64_t cerut = curent;
-    if (operatie.IsObject()) {
-        const auto membru = operatie.FindMember("etaj");
-        if (membru != operatie.MemberEnd() && membru->value.IsInt64()) cerut = membru->value.GetInt64();
-    }
+    comenzi::IaIntreg64(operatie, "etaj", cerut);
     if (etaje.empty() || cerut < etaje.front().index || cerut > etaje.back().index)
         return "etajul " + std::to_string(cerut) + " nu există în model";
     etaj = static_cast<short>(cerut);

@@ -17,4 +17,6 @@ std::string ExplicaCodulDeEroare(GSErrCode cod) {
     }
 }
 
+std::string EroareaCodului(GSErrCode cod) { return cod == NoError ? std::string() : ExplicaCodulDeEroare(cod); }
+
 }  // namespace modelare

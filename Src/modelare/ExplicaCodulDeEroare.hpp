@@ -10,4 +10,7 @@ namespace modelare {
 // a signed decimal number for any other.
 std::string ExplicaCodulDeEroare(GSErrCode cod);
 
+// "" for NoError, else ExplicaCodulDeEroare.
+std::string EroareaCodului(GSErrCode cod);
+
 }  // namespace modelare

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "ApelGeolocatie.hpp"
-#include "json/MembriJson.hpp"
+#include "json/CitireOperatie.hpp"
 #include "modelare/ExplicaCodulDeEroare.hpp"
 #include "modelare/SchimbariProiect.hpp"
 #include "modelare/TexteOperatiei.hpp"
@@ -11,17 +11,20 @@
 namespace modelare {
 
 std::string PregatesteGeoreferentiere(const rapidjson::Value& intrare, Operatie& operatie) {
+    constexpr std::string_view kPunctele =
+        "la georeferentiere dai x, y (punctul din model, în metri) și est, nord (coordonatele lui Stereo '70)";
     double x = 0.0, y = 0.0, est = 0.0, nord = 0.0;
-    if (!comenzi::IaNumar(intrare, "x", x) || !comenzi::IaNumar(intrare, "y", y) || !comenzi::IaNumar(intrare, "est", est) ||
-        !comenzi::IaNumar(intrare, "nord", nord))
-        return "la georeferentiere dai x, y (punctul din model, în metri) și est, nord (coordonatele lui Stereo '70)";
+    comenzi::CitireOperatie citire(intrare);
+    citire.NumarCerut("x", x, kPunctele).NumarCerut("y", y, kPunctele);
+    citire.NumarCerut("est", est, kPunctele).NumarCerut("nord", nord, kPunctele);
+    if (!citire.Refuz().empty()) return citire.Refuz();
     if (est < 100000.0 || est > 900000.0 || nord < 200000.0 || nord > 800000.0)
         return "Est/Nord nu cad în România în Stereo '70 (Est 100.000–900.000, Nord 200.000–800.000); verifică ordinea: "
                "în inventarul topografic X e NORDUL, Y e ESTUL";
     operatie.x1 = x, operatie.y1 = y, operatie.x2 = est, operatie.y2 = nord;
-    operatie.are_nivel = comenzi::IaNumar(intrare, "cota", operatie.nivel);
-    if (!operatie.are_nivel) operatie.nivel = 0.0;
-    if (!comenzi::IaNumar(intrare, "rotatie_grade", operatie.rotire)) operatie.rotire = 0.0;
+    operatie.nivel = 0.0;
+    operatie.rotire = 0.0;
+    citire.NumarOptional("cota", operatie.nivel, &operatie.are_nivel).NumarOptional("rotatie_grade", operatie.rotire);
 
     API_GeoLocation actuala;
     if (api::CitesteGeolocatia(&actuala) != NoError) actuala = API_GeoLocation{};
@@ -36,7 +39,7 @@ std::string PregatesteGeoreferentiere(const rapidjson::Value& intrare, Operatie&
     return {};
 }
 
-std::string ExecutaGeoreferentiere(const Operatie& operatie) {
+std::string ExecutaGeoreferentiere(Operatie& operatie) {
     API_GeoLocation geo;
     if (const GSErrCode cod = api::CitesteGeolocatia(&geo); cod != NoError) return ExplicaCodulDeEroare(cod);
     geo.surveyPointPosition.x = operatie.x1;

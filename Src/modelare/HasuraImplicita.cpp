@@ -19,7 +19,7 @@ std::string PregatesteHasuraImplicita(const rapidjson::Value& intrare, Operatie&
 }
 
 // The tool made active is a convenience: the operation is done once the default changed, whatever that call says.
-std::string ExecutaHasuraImplicita(const Operatie& operatie) {
+std::string ExecutaHasuraImplicita(Operatie& operatie) {
     API_Element implicit;
     implicit.header.typeID = API_HatchID;
     if (const GSErrCode cod = api::ElementImplicit(&implicit, nullptr); cod != NoError) return ExplicaCodulDeEroare(cod);

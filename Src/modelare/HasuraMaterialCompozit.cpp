@@ -6,6 +6,7 @@
 #include "json/Utf8DinUniString.hpp"
 #include "modelare/BlocuriGazdei.hpp"
 #include "modelare/Editari.hpp"
+#include "modelare/ElementulVizat.hpp"
 #include "modelare/ExplicaCodulDeEroare.hpp"
 #include "modelare/GasesteAtributulDupaNume.hpp"
 #include "modelare/TexteOperatiei.hpp"
@@ -29,7 +30,7 @@ std::string Subiectul(API_ElemTypeID tip) {
     }
 }
 
-std::string PregatesteHasura(API_ElemTypeID tip, const rapidjson::Value& intrare, Operatie& operatie) {
+std::string DescrieHasura(API_ElemTypeID tip, const rapidjson::Value& intrare, Operatie& operatie) {
     // The fill is looked up first: a name the project lacks is the answer whatever the element.
     if (std::string eroare = GasesteAtributulDupaNume(intrare, operatie, API_FilltypeID, "hasura", "hașura", "hasuri");
         !eroare.empty())
@@ -78,13 +79,13 @@ void PuneStructura(Tip& camp, Tip& masca, bool material, std::int32_t index, boo
     if (!material || toate_in_masca) api::MarcheazaInMasca(masca.composite);
 }
 
-}  // namespace
-
-std::string PregatesteHasuraMaterialCompozit(const API_Element& element, const rapidjson::Value& intrare,
-                                             Operatie& operatie) {
+// The three types share one preparation and one run, told apart by `tip`.
+std::string PregatesteHasuraMaterialCompozit(const rapidjson::Value& intrare, Operatie& operatie) {
+    API_Element element;
+    if (std::string eroare = CitesteElementulVizat(intrare, operatie, element); !eroare.empty()) return eroare;
     const API_ElemTypeID tip = element.header.typeID;
     operatie.fel_element = static_cast<std::uint32_t>(tip);
-    if (operatie.tip == "hasura") return PregatesteHasura(tip, intrare, operatie);
+    if (operatie.tip == "hasura") return DescrieHasura(tip, intrare, operatie);
     const std::string subiect = Subiectul(tip);
     if (subiect.empty())
         return "materialul și compozitul se schimbă la pereți, plăci, acoperișuri, învelitori, stâlpi și grinzi";
@@ -140,5 +141,21 @@ std::string ExecutaHasuraMaterialCompozit(const Operatie& operatie) {
     const GSErrCode cod = api::SchimbaElementul(&element, &masca, nullptr, 0, true);
     return cod == NoError ? std::string() : ExplicaCodulDeEroare(cod);
 }
+
+}  // namespace
+
+std::string PregatesteHasura(const rapidjson::Value& intrare, Operatie& operatie) {
+    return PregatesteHasuraMaterialCompozit(intrare, operatie);
+}
+std::string PregatesteMaterial(const rapidjson::Value& intrare, Operatie& operatie) {
+    return PregatesteHasuraMaterialCompozit(intrare, operatie);
+}
+std::string PregatesteCompozit(const rapidjson::Value& intrare, Operatie& operatie) {
+    return PregatesteHasuraMaterialCompozit(intrare, operatie);
+}
+
+std::string ExecutaHasura(Operatie& operatie) { return ExecutaHasuraMaterialCompozit(operatie); }
+std::string ExecutaMaterial(Operatie& operatie) { return ExecutaHasuraMaterialCompozit(operatie); }
+std::string ExecutaCompozit(Operatie& operatie) { return ExecutaHasuraMaterialCompozit(operatie); }
 
 }  // namespace modelare

@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "ApelModificari.hpp"
+#include "json/CitireOperatie.hpp"
 #include "json/MembriJson.hpp"
 #include "modelare/ElementulPentruEditare.hpp"
+#include "modelare/ElementulVizat.hpp"
 #include "modelare/ExplicaCodulDeEroare.hpp"
 #include "modelare/TexteOperatiei.hpp"
 
@@ -33,20 +35,24 @@ GSErrCode Editeaza(std::vector<API_Neig>& lista, API_EditCmdID fel, API_Coord3D 
 
 }  // namespace
 
-std::string PregatesteMuta(const API_Element& element, const rapidjson::Value& intrare, Operatie& operatie) {
+std::string PregatesteMuta(const rapidjson::Value& intrare, Operatie& operatie) {
+    API_Element element;
+    if (std::string eroare = CitesteElementulVizat(intrare, operatie, element); !eroare.empty()) return eroare;
     operatie.antet_element = element.header;
-    operatie.dx = CitesteNumarSauImplicit(intrare, "dx", 0.0);
-    operatie.dy = CitesteNumarSauImplicit(intrare, "dy", 0.0);
-    operatie.dz = CitesteNumarSauImplicit(intrare, "dz", 0.0);
-    operatie.rotire = CitesteNumarSauImplicit(intrare, "rotire_grade", 0.0);
-    if (std::abs(operatie.dx) > 1000.0 || std::abs(operatie.dy) > 1000.0 || std::abs(operatie.dz) > 300.0)
-        return "deplasarea e în metri; peste 1 km e sigur o greșeală";
+    constexpr std::string_view kDeplasarea = "deplasarea e în metri; peste 1 km e sigur o greșeală";
+    operatie.dx = operatie.dy = operatie.dz = operatie.rotire = 0.0;
+    comenzi::CitireOperatie citire(intrare);
+    citire.NumarOptional("dx", operatie.dx, -1000.0, 1000.0, kDeplasarea);
+    citire.NumarOptional("dy", operatie.dy, -1000.0, 1000.0, kDeplasarea);
+    citire.NumarOptional("dz", operatie.dz, -300.0, 300.0, kDeplasarea);
+    citire.NumarOptional("rotire_grade", operatie.rotire);
+    if (!citire.Refuz().empty()) return citire.Refuz();
     // The centre's members must be there; a value that is no number counts as 0.
     if (operatie.rotire != 0.0) {
         if (!comenzi::AreMembru(intrare, "centru_x") || !comenzi::AreMembru(intrare, "centru_y"))
             return "la rotire dai și centrul (centru_x, centru_y, în metri)";
-        operatie.centru_x = CitesteNumarSauImplicit(intrare, "centru_x", 0.0);
-        operatie.centru_y = CitesteNumarSauImplicit(intrare, "centru_y", 0.0);
+        operatie.centru_x = operatie.centru_y = 0.0;
+        citire.NumarOptional("centru_x", operatie.centru_x).NumarOptional("centru_y", operatie.centru_y);
     }
     const bool deplasare = operatie.dx != 0.0 || operatie.dy != 0.0 || operatie.dz != 0.0;
     if (!deplasare && operatie.rotire == 0.0) return "mutarea nu schimbă nimic (dx, dy, dz, rotire_grade sunt 0)";
@@ -60,7 +66,7 @@ std::string PregatesteMuta(const API_Element& element, const rapidjson::Value& i
     return {};
 }
 
-std::string ExecutaMuta(const Operatie& operatie) {
+std::string ExecutaMuta(Operatie& operatie) {
     std::vector<API_Neig> lista(1);
     if (const GSErrCode cod = PregatesteElementulPentruEditare(operatie.antet_element, lista.front()); cod != NoError)
         return "elementul nu se poate muta (" + ExplicaCodulDeEroare(cod) + ")";

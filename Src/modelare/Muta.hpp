@@ -4,14 +4,13 @@
 
 #include <rapidjson/document.h>
 
-#include "Element.hpp"
 #include "modelare/Operatie.hpp"
 
 namespace modelare {
 
-std::string PregatesteMuta(const API_Element& element, const rapidjson::Value& intrare, Operatie& operatie);
+std::string PregatesteMuta(const rapidjson::Value& intrare, Operatie& operatie);
 
 // "" when the element moved, else the operation's error.
-std::string ExecutaMuta(const Operatie& operatie);
+std::string ExecutaMuta(Operatie& operatie);
 
 }  // namespace modelare

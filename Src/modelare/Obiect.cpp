@@ -4,6 +4,7 @@
 
 #include "ApelBiblioteca.hpp"
 #include "ApelMemorie.hpp"
+#include "json/CitireOperatie.hpp"
 #include "json/MembriJson.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "citire/ObiectulDePlasat.hpp"
@@ -52,21 +53,22 @@ std::string PregatesteObiect(const rapidjson::Value& intrare, Operatie& o) {
 
     // 5. The place, unless the user clicks it.
     if (!o.clic) {
-        if (!comenzi::IaNumar(intrare, "x", o.x1) || !comenzi::IaNumar(intrare, "y", o.y1))
-            return "la obiect dai x, y (în metri) sau `clic`: true (omul arată locul în Archicad după „da”)";
+        constexpr std::string_view kLocul =
+            "la obiect dai x, y (în metri) sau `clic`: true (omul arată locul în Archicad după „da”)";
+        comenzi::CitireOperatie locul(intrare);
+        locul.NumarCerut("x", o.x1, kLocul).NumarCerut("y", o.y1, kLocul);
+        if (!locul.Refuz().empty()) return locul.Refuz();
         if (std::abs(o.x1) > 100000.0 || std::abs(o.y1) > 100000.0) return "coordonatele nu arată a metri";
     }
 
     // 6, 7. The angle, the sizes and the level.
-    o.rotire = CitesteNumarSauImplicit(intrare, "rotire_grade", 0.0);
-    o.latime = CitesteNumarSauImplicit(intrare, "latime", 0.0);
-    o.adancime = CitesteNumarSauImplicit(intrare, "adancime", 0.0);
-    if (o.latime < 0.0 || o.latime > 50.0 || o.adancime < 0.0 || o.adancime > 50.0)
-        return "lățimea sau adâncimea nu arată a metri";
-    o.nivel = 0.0;
-    o.are_nivel = comenzi::IaNumar(intrare, "nivel", o.nivel);
-    if (!o.are_nivel) o.nivel = 0.0;
-    if (std::abs(o.nivel) > 100.0) return "nivelul (față de etaj) nu arată a metri";
+    constexpr std::string_view kMarimi = "lățimea sau adâncimea nu arată a metri";
+    o.rotire = o.latime = o.adancime = o.nivel = 0.0;
+    comenzi::CitireOperatie citire(intrare);
+    citire.NumarOptional("rotire_grade", o.rotire);
+    citire.NumarOptional("latime", o.latime, 0.0, 50.0, kMarimi).NumarOptional("adancime", o.adancime, 0.0, 50.0, kMarimi);
+    citire.NumarOptional("nivel", o.nivel, -100.0, 100.0, "nivelul (față de etaj) nu arată a metri", &o.are_nivel);
+    if (!citire.Refuz().empty()) return citire.Refuz();
 
     // 8. The story.
     if (std::string eroare = CitesteEtajulOperatiei(intrare, o.etaj); !eroare.empty()) return eroare;

@@ -4,16 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include <rapidjson/document.h>
-
-#include "modelare/Operatie.hpp"
-
 namespace modelare {
 
 // "operația „<tip>” nu e încă disponibilă".
 std::string TextOperatieNedisponibila(std::string_view tip);
-
-// A table entry's describe or run function for such an operation.
-std::string OperatieNedisponibila(const rapidjson::Value& operatie, Schimbare& schimbare);
 
 }  // namespace modelare

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "ApelModificari.hpp"
-#include "json/MembriJson.hpp"
+#include "json/CitireOperatie.hpp"
 #include "modelare/EtajeleOperatiei.hpp"
 #include "modelare/ExplicaCodulDeEroare.hpp"
 #include "modelare/TexteOperatiei.hpp"
@@ -11,16 +11,21 @@
 namespace modelare {
 
 std::string PregatestePerete(const rapidjson::Value& operatie, Operatie& o) {
-    if (!comenzi::IaNumar(operatie, "x1", o.x1) || !comenzi::IaNumar(operatie, "y1", o.y1) ||
-        !comenzi::IaNumar(operatie, "x2", o.x2) || !comenzi::IaNumar(operatie, "y2", o.y2))
-        return "la perete dai x1, y1, x2, y2 (în metri)";
+    constexpr std::string_view kLinia = "la perete dai x1, y1, x2, y2 (în metri)";
+    comenzi::CitireOperatie linia(operatie);
+    linia.NumarCerut("x1", o.x1, kLinia).NumarCerut("y1", o.y1, kLinia);
+    linia.NumarCerut("x2", o.x2, kLinia).NumarCerut("y2", o.y2, kLinia);
+    if (!linia.Refuz().empty()) return linia.Refuz();
     const double lungime = std::hypot(o.x2 - o.x1, o.y2 - o.y1);
     if (!(lungime >= 0.05 && lungime <= 1000.0))
         return "lungimea peretelui iese " + FormateazaCuPunct(lungime) + " m; verifică coordonatele (sunt în metri)";
-    o.grosime = CitesteNumarSauImplicit(operatie, "grosime", 0.0);
-    o.inaltime = CitesteNumarSauImplicit(operatie, "inaltime", 0.0);
-    if (o.grosime < 0.0 || o.grosime > 3.0 || o.inaltime < 0.0 || o.inaltime > 100.0)
-        return "grosimea sau înălțimea nu arată a metri";
+    constexpr std::string_view kMarimi = "grosimea sau înălțimea nu arată a metri";
+    o.grosime = 0.0;
+    o.inaltime = 0.0;
+    comenzi::CitireOperatie marimi(operatie);
+    marimi.NumarOptional("grosime", o.grosime, 0.0, 3.0, kMarimi);
+    marimi.NumarOptional("inaltime", o.inaltime, 0.0, 100.0, kMarimi);
+    if (!marimi.Refuz().empty()) return marimi.Refuz();
     if (std::string eroare = CitesteEtajulOperatiei(operatie, o.etaj); !eroare.empty()) return eroare;
     o.descriere = "Perete nou, etajul " + std::to_string(o.etaj) + ": (" + FormateazaCuPunct(o.x1) + "; " +
                   FormateazaCuPunct(o.y1) + ") → (" + FormateazaCuPunct(o.x2) + "; " + FormateazaCuPunct(o.y2) +

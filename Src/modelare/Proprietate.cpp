@@ -10,6 +10,7 @@
 #include "json/Utf8DinUniString.hpp"
 #include "citire/ElementCitit.hpp"
 #include "modelare/DateleElementului.hpp"
+#include "modelare/ElementulVizat.hpp"
 #include "modelare/ExplicaCodulDeEroare.hpp"
 #include "modelare/TexteOperatiei.hpp"
 
@@ -69,11 +70,13 @@ std::string PuneValoarea(const rapidjson::Value& intrare, const rapidjson::Value
 
 }  // namespace
 
-std::string PregatesteProprietate(const API_Element&, const rapidjson::Value& intrare, Operatie& operatie) {
+std::string PregatesteProprietate(const rapidjson::Value& intrare, Operatie& operatie) {
+    API_Element element;
+    if (std::string eroare = CitesteElementulVizat(intrare, operatie, element); !eroare.empty()) return eroare;
     // A `valoare` of null is given: the kind check refuses it.
-    const auto nume = intrare.FindMember("proprietate");
-    const auto valoare = intrare.FindMember("valoare");
-    if (nume == intrare.MemberEnd() || !nume->value.IsString() || valoare == intrare.MemberEnd())
+    std::string dat;
+    const rapidjson::Value* valoare = comenzi::IaMembru(intrare, "valoare");
+    if (!comenzi::IaTextIntreg(intrare, "proprietate", dat) || valoare == nullptr)
         return "la proprietate dai `proprietate` (numele ei) și `valoare`";
     const std::string numele = comenzi::IaText(intrare, "proprietate");
     std::vector<API_Guid> definitii;
@@ -97,7 +100,7 @@ std::string PregatesteProprietate(const API_Element&, const rapidjson::Value& in
             actual = comenzi::Utf8DinUniString(text);
     }
     std::string nou;
-    if (std::string eroare = PuneValoarea(intrare, valoare->value, proprietate, nou); !eroare.empty()) return eroare;
+    if (std::string eroare = PuneValoarea(intrare, *valoare, proprietate, nou); !eroare.empty()) return eroare;
     proprietate.status = API_Property_HasValue;
     proprietate.isDefault = false;
     // A property that had no value gets one: the value written is the element's own.
@@ -108,7 +111,7 @@ std::string PregatesteProprietate(const API_Element&, const rapidjson::Value& in
     return {};
 }
 
-std::string ExecutaProprietate(const Operatie& operatie) {
+std::string ExecutaProprietate(Operatie& operatie) {
     const GSErrCode cod = api::ScrieProprietatea(&operatie.guid, &operatie.proprietate);
     return cod == NoError ? std::string() : ExplicaCodulDeEroare(cod);
 }

@@ -19,12 +19,12 @@ std::string PregatesteHasuraImplicita(const rapidjson::Value& intrare, Operatie&
 std::string PregatesteGeoreferentiere(const rapidjson::Value& intrare, Operatie& operatie);
 
 // "" when the project changed, else the operation's error.
-std::string ExecutaEtaj(const Operatie& operatie);
-std::string ExecutaEtajNou(const Operatie& operatie);
-std::string ExecutaStrat(const Operatie& operatie);
-std::string ExecutaCombinatieStraturi(const Operatie& operatie);
-std::string ExecutaUnitati(const Operatie& operatie);
-std::string ExecutaHasuraImplicita(const Operatie& operatie);
-std::string ExecutaGeoreferentiere(const Operatie& operatie);
+std::string ExecutaEtaj(Operatie& operatie);
+std::string ExecutaEtajNou(Operatie& operatie);
+std::string ExecutaStrat(Operatie& operatie);
+std::string ExecutaCombinatieStraturi(Operatie& operatie);
+std::string ExecutaUnitati(Operatie& operatie);
+std::string ExecutaHasuraImplicita(Operatie& operatie);
+std::string ExecutaGeoreferentiere(Operatie& operatie);
 
 }  // namespace modelare

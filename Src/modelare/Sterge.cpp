@@ -3,11 +3,15 @@
 #include "ApelModificari.hpp"
 #include "GS/UniString.hpp"
 #include "json/Utf8DinUniString.hpp"
+#include "modelare/ElementulVizat.hpp"
+#include "modelare/ExplicaCodulDeEroare.hpp"
 #include "modelare/TexteOperatiei.hpp"
 
 namespace modelare {
 
-std::string PregatesteSterge(const API_Element& element, Operatie& operatie) {
+std::string PregatesteSterge(const rapidjson::Value& intrare, Operatie& operatie) {
+    API_Element element;
+    if (std::string eroare = CitesteElementulVizat(intrare, operatie, element); !eroare.empty()) return eroare;
     operatie.fel_element = static_cast<std::uint32_t>(element.header.typeID);
     operatie.descriere =
         "ȘTERGE " + NumesteFelulElementului(operatie.fel_element) + " " + NumesteScurtElementul(operatie.guid);
@@ -16,6 +20,6 @@ std::string PregatesteSterge(const API_Element& element, Operatie& operatie) {
     return {};
 }
 
-GSErrCode ExecutaSterge(const Operatie& operatie) { return api::StergeElementele(&operatie.guid, 1); }
+std::string ExecutaSterge(Operatie& operatie) { return EroareaCodului(api::StergeElementele(&operatie.guid, 1)); }
 
 }  // namespace modelare

@@ -2,15 +2,16 @@
 // Deleting one existing element ("sterge"). Main thread.
 #include <string>
 
-#include "Element.hpp"
+#include <rapidjson/document.h>
+
 #include "modelare/Operatie.hpp"
 
 namespace modelare {
 
-// Describes the deletion of the element read from the host; never refuses.
-std::string PregatesteSterge(const API_Element& element, Operatie& operatie);
+// Describes the deletion of the element named by `guid`; refuses only an element the model lacks.
+std::string PregatesteSterge(const rapidjson::Value& intrare, Operatie& operatie);
 
-// Asks the host to delete the element; the host's code.
-GSErrCode ExecutaSterge(const Operatie& operatie);
+// Asks the host to delete the element.
+std::string ExecutaSterge(Operatie& operatie);
 
 }  // namespace modelare

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "ApelAtribute.hpp"
+#include "json/CitireOperatie.hpp"
 #include "json/MembriJson.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "modelare/ExplicaCodulDeEroare.hpp"
@@ -18,8 +19,10 @@ std::string Blocat(bool da) { return da ? "blocat" : "deblocat"; }
 }  // namespace
 
 std::string PregatesteStrat(const rapidjson::Value& intrare, Operatie& operatie) {
-    const std::string nume = comenzi::CitesteTextOptional(intrare, "nume");
-    if (nume.empty() || nume.size() > 200) return "la strat dai `nume`";
+    std::string nume;
+    if (const std::string refuz = comenzi::CitireOperatie(intrare).TextCerut("nume", nume, "la strat dai `nume`", 200).Refuz();
+        !refuz.empty())
+        return refuz;
     operatie.nume_atribut = comenzi::UniStringDinUtf8(nume);
     operatie.are_ascuns = comenzi::IaBool(intrare, "ascuns", operatie.ascuns);
     operatie.are_blocat = comenzi::IaBool(intrare, "blocat", operatie.blocat);
@@ -45,7 +48,7 @@ std::string PregatesteStrat(const rapidjson::Value& intrare, Operatie& operatie)
     return {};
 }
 
-std::string ExecutaStrat(const Operatie& operatie) {
+std::string ExecutaStrat(Operatie& operatie) {
     GS::UniString nume = operatie.nume_atribut;
     API_Attribute strat;
     strat.header.typeID = API_LayerID;

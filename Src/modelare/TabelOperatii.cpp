@@ -5,54 +5,23 @@
 
 #include "jurnal/Jurnal.hpp"
 #include "json/MembriJson.hpp"
+#include "json/ParseazaJson.hpp"
 #include "citire/Etaje.hpp"
 #include "modelare/PazaEtajelor.hpp"
-#include "modelare/OperatiiNedisponibile.hpp"
-#include "modelare/Pereti.hpp"
+#include "modelare/TexteOperatiei.hpp"
 
 namespace modelare {
 
 const std::array<FelOperatie, kNumarOperatiiDinTabel>& TabelOperatii() {
-    // An operation still to be built answers through OperatieNedisponibila, so that a batch naming it fails
-    // while it is prepared, before anything changes.
-#define KERVO_NEDISPONIBILA(nume) FelOperatie{nume, OperatieNedisponibila, OperatieNedisponibila}
-    static const std::array<FelOperatie, kNumarOperatiiDinTabel> tabel = {{
-        FelOperatie{"pereti", DescriePereti, ExecutaPereti},
-        KERVO_NEDISPONIBILA("gol_placa"),
-        KERVO_NEDISPONIBILA("acoperis_pante"),
-        KERVO_NEDISPONIBILA("copiaza"),
-        KERVO_NEDISPONIBILA("multiplica"),
-        KERVO_NEDISPONIBILA("oglindeste"),
-        KERVO_NEDISPONIBILA("roteste"),
-        KERVO_NEDISPONIBILA("scara_forma"),
-        KERVO_NEDISPONIBILA("scara_spirala"),
-        KERVO_NEDISPONIBILA("balustrada"),
-        KERVO_NEDISPONIBILA("cota"),
-        KERVO_NEDISPONIBILA("cota_grosime"),
-        KERVO_NEDISPONIBILA("cota_nivel"),
-        KERVO_NEDISPONIBILA("text"),
-        KERVO_NEDISPONIBILA("eticheta"),
-        KERVO_NEDISPONIBILA("sectiune"),
-        KERVO_NEDISPONIBILA("fatada"),
-        KERVO_NEDISPONIBILA("fatade"),
-        KERVO_NEDISPONIBILA("teren"),
-        KERVO_NEDISPONIBILA("perete_cortina"),
-        KERVO_NEDISPONIBILA("muta_perete"),
-        KERVO_NEDISPONIBILA("uneste_incaperi"),
-        KERVO_NEDISPONIBILA("desparte_incapere"),
-        KERVO_NEDISPONIBILA("reface_incaperi"),
-        KERVO_NEDISPONIBILA("cartus"),
-        KERVO_NEDISPONIBILA("plansa"),
-        KERVO_NEDISPONIBILA("desen"),
-        KERVO_NEDISPONIBILA("cotare_plan"),
-        KERVO_NEDISPONIBILA("cotare_vedere"),
-        KERVO_NEDISPONIBILA("acoperis_modifica"),
-        KERVO_NEDISPONIBILA("vedere_noua"),
-        KERVO_NEDISPONIBILA("umplere"),
-        KERVO_NEDISPONIBILA("foaie_lucru"),
-        KERVO_NEDISPONIBILA("axe"),
-    }};
-#undef KERVO_NEDISPONIBILA
+#define KERVO_RAND_Propriu(S, nume)
+#define KERVO_RAND_Setare(S, nume)
+#define KERVO_RAND_Tabel(S, nume) FelOperatie{nume, &Descrie##S, &Executa##S},
+#define KERVO_RANDUL_DIN_TABEL(S, nume, fel, element, plan, stare, eticheta) KERVO_RAND_##fel(S, nume)
+    static const std::array<FelOperatie, kNumarOperatiiDinTabel> tabel = {{KERVO_TIPURI_OPERATII(KERVO_RANDUL_DIN_TABEL)}};
+#undef KERVO_RANDUL_DIN_TABEL
+#undef KERVO_RAND_Tabel
+#undef KERVO_RAND_Setare
+#undef KERVO_RAND_Propriu
     return tabel;
 }
 
@@ -61,8 +30,6 @@ const FelOperatie* CautaFelOperatie(std::string_view nume) {
         if (fel.nume == nume) return &fel;
     return nullptr;
 }
-
-bool EsteOperatieDinTabel(std::string_view tip) { return CautaFelOperatie(tip) != nullptr; }
 
 std::string DescrieOperatieDinTabel(const rapidjson::Value& operatie, Schimbare& schimbare) {
     schimbare.tip = comenzi::IaText(operatie, "tip");
@@ -79,9 +46,7 @@ std::string ExecutaOperatieDinTabel(const rapidjson::Value& operatie, Schimbare&
     std::vector<citire::Etaj> etaje_proiect;
     short curent = 0;  // stays 0 when the host does not give its stories
     citire::CitesteEtajele(etaje_proiect, &curent);
-    const auto etaje = operatie.IsObject() ? operatie.FindMember("etaje") : operatie.MemberEnd();
-    const bool alte_etaje = operatie.IsObject() && etaje != operatie.MemberEnd() && etaje->value.IsArray() &&
-                            !etaje->value.Empty();
+    const bool alte_etaje = comenzi::AreListaNevida(operatie, "etaje");
     if (alte_etaje || curent != schimbare.etaj) {
         try {
             PornestePazaEtajelor();
@@ -91,6 +56,24 @@ std::string ExecutaOperatieDinTabel(const rapidjson::Value& operatie, Schimbare&
         }
     }
     return fel->Executa(operatie, schimbare);
+}
+
+std::string PregatesteDinTabel(const rapidjson::Value& intrare, Operatie& operatie) {
+    operatie.json_operatie = ScrieJsonInText(intrare);
+    const std::string eroare = DescrieOperatieDinTabel(intrare, operatie.schimbare);
+    operatie.descriere = operatie.schimbare.descriere;
+    operatie.etaj = operatie.schimbare.etaj;
+    return eroare;
+}
+
+std::string ExecutaDinTabel(Operatie& operatie) {
+    // The entry's own JSON, as preparation kept it: the run repeats every check of the describe step.
+    rapidjson::Document document;
+    if (!comenzi::ParseazaJson(operatie.json_operatie, document)) return "operația nu se mai poate citi";
+    const std::string rezultat = ExecutaOperatieDinTabel(document, operatie.schimbare);
+    operatie.atentie = operatie.schimbare.atentie;
+    if (!operatie.schimbare.noi.empty()) operatie.guid = operatie.schimbare.noi.front();
+    return rezultat;
 }
 
 }  // namespace modelare

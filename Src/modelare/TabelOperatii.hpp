@@ -1,7 +1,8 @@
 #pragma once
 // The operations the change command reaches by name besides its built-in types: building elements and
-// documentation. Each pairs a describe function (validates, writes the sentence and the story, changes
-// nothing) with a run function (changes the model, lists what it made). Main thread.
+// documentation, the `Tabel` rows of the list of change types. Each pairs a describe function (validates,
+// writes the sentence and the story, changes nothing) with a run function (changes the model, lists what it
+// made). Main thread.
 #include <array>
 #include <cstddef>
 #include <string>
@@ -10,6 +11,7 @@
 #include <rapidjson/document.h>
 
 #include "modelare/Operatie.hpp"
+#include "modelare/TipOperatie.hpp"
 
 namespace modelare {
 
@@ -22,22 +24,29 @@ struct FelOperatie {
     FunctieOperatie Executa;
 };
 
-inline constexpr std::size_t kNumarOperatiiDinTabel = 34;
+#define KERVO_IN_TABEL_Propriu
+#define KERVO_IN_TABEL_Setare
+#define KERVO_IN_TABEL_Tabel +1
+#define KERVO_NUMARA_DIN_TABEL(S, nume, fel, element, plan, stare, eticheta) KERVO_IN_TABEL_##fel
+inline constexpr std::size_t kNumarOperatiiDinTabel = 0 KERVO_TIPURI_OPERATII(KERVO_NUMARA_DIN_TABEL);
+#undef KERVO_NUMARA_DIN_TABEL
+#undef KERVO_IN_TABEL_Tabel
+#undef KERVO_IN_TABEL_Setare
+#undef KERVO_IN_TABEL_Propriu
 
-// The 34 operations in their fixed order.
+// The operations in the list's order.
 const std::array<FelOperatie, kNumarOperatiiDinTabel>& TabelOperatii();
-
-// The built-in types that make new elements; with the table's operations, the types that take `strat` and
-// `renovare`.
-inline constexpr std::array<std::string_view, 11> TipuriElementNou = {
-    "perete", "stalp", "grinda", "acoperis", "invelitoare", "scara", "placa", "incapere", "usa", "fereastra", "obiect"};
 
 // The entry named exactly `nume`, null when none.
 const FelOperatie* CautaFelOperatie(std::string_view nume);
-bool EsteOperatieDinTabel(std::string_view tip);
 
 // The two dispatchers: "operație necunoscută" for a `tip` that is not in the table.
 std::string DescrieOperatieDinTabel(const rapidjson::Value& operatie, Schimbare& schimbare);
 std::string ExecutaOperatieDinTabel(const rapidjson::Value& operatie, Schimbare& schimbare);
+
+// The engine's two functions for every table operation: the preparation keeps the entry's JSON and describes
+// it; the run reads that JSON again and runs the operation, its first new element as the operation's `guid`.
+std::string PregatesteDinTabel(const rapidjson::Value& intrare, Operatie& operatie);
+std::string ExecutaDinTabel(Operatie& operatie);
 
 }  // namespace modelare

@@ -18,13 +18,9 @@ std::string PregatesteUnitati(const rapidjson::Value& intrare, Operatie& operati
         return "la unitati, `lungime` e m, dm, cm sau mm";
     // Checked at its full width before it becomes a 16-bit count: 65536 is not 0, and any negative number counts
     // as not given.
-    const auto zecimale = intrare.FindMember("zecimale");
-    if (zecimale != intrare.MemberEnd() && zecimale->value.IsInt64()) {
-        const std::int64_t z = zecimale->value.GetInt64();
-        operatie.zecimale = z < 0 ? short{-1} : z > 5 ? short{5} : static_cast<short>(z);
-    } else {
-        operatie.zecimale = -1;
-    }
+    std::int64_t z = -1;
+    comenzi::IaIntreg64(intrare, "zecimale", z);
+    operatie.zecimale = z < 0 ? short{-1} : z > 5 ? short{5} : static_cast<short>(z);
     if (!operatie.are_lungime && operatie.zecimale < 0) return "la unitati dai `lungime` și/sau `zecimale`";
     if (operatie.zecimale >= 5) return "zecimalele merg de la 0 la 4";
 
@@ -37,7 +33,7 @@ std::string PregatesteUnitati(const rapidjson::Value& intrare, Operatie& operati
     return {};
 }
 
-std::string ExecutaUnitati(const Operatie& operatie) {
+std::string ExecutaUnitati(Operatie& operatie) {
     API_WorkingUnitPrefs unitati;
     GSErrCode cod = api::CitestePreferintele(APIPrefs_WorkingUnitsID, &unitati);
     if (cod == NoError) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "ApelElementeDetalii.hpp"
+#include "json/CitireOperatie.hpp"
 #include "json/MembriJson.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "citire/ObiectulDePlasat.hpp"
@@ -25,8 +26,8 @@ constexpr Cuvinte kUsa{"o ușă", "la ușă", "Ușă nouă", "usa"};
 constexpr Cuvinte kFereastra{"o fereastră", "la fereastră", "Fereastră nouă", "fereastra"};
 
 bool EsteText(const rapidjson::Value& obiect, const char* cheie) {
-    const auto gasit = obiect.FindMember(cheie);
-    return gasit != obiect.MemberEnd() && gasit->value.IsString();
+    std::string text;
+    return comenzi::IaTextIntreg(obiect, cheie, text);
 }
 
 std::string Marime(double x) { return x > 0.0 ? FormateazaCuPunct(x) : "?"; }
@@ -52,7 +53,7 @@ std::string PregatesteUsaFereastra(const rapidjson::Value& intrare, Operatie& o)
     // 2. The wall: named with its place along it, or found under a point.
     API_Guid perete;
     double distanta = 0.0;
-    const bool dupa_punct = intrare.HasMember("punct") && !intrare.HasMember("perete");
+    const bool dupa_punct = comenzi::ExistaMembru(intrare, "punct") && !comenzi::ExistaMembru(intrare, "perete");
     if (dupa_punct) {
         if (std::string eroare = GasestePeretelePrinPunct(intrare, perete, distanta); !eroare.empty()) return eroare;
     } else {
@@ -78,16 +79,13 @@ std::string PregatesteUsaFereastra(const rapidjson::Value& intrare, Operatie& o)
     o.perete_gazda = perete;
     o.etaj = e.header.floorInd;
     o.pozitie = distanta;
-    o.latime = CitesteNumarSauImplicit(intrare, "latime", 0.0);
-    o.inaltime = CitesteNumarSauImplicit(intrare, "inaltime", 0.0);
-    o.parapet = 0.0;
-    o.are_parapet = comenzi::IaNumar(intrare, "parapet", o.parapet);
-    if (!o.are_parapet) o.parapet = 0.0;
-
     // 6. Sizes that look like metres.
-    auto in_metri = [](double x) { return x >= 0.0 && x <= 20.0; };
-    if (!in_metri(o.latime) || !in_metri(o.inaltime) || !in_metri(o.parapet))
-        return "lățimea, înălțimea sau parapetul nu arată a metri";
+    constexpr std::string_view kMarimi = "lățimea, înălțimea sau parapetul nu arată a metri";
+    o.latime = o.inaltime = o.parapet = 0.0;
+    comenzi::CitireOperatie citire(intrare);
+    citire.NumarOptional("latime", o.latime, 0.0, 20.0, kMarimi).NumarOptional("inaltime", o.inaltime, 0.0, 20.0, kMarimi);
+    citire.NumarOptional("parapet", o.parapet, 0.0, 20.0, kMarimi, &o.are_parapet);
+    if (!citire.Refuz().empty()) return citire.Refuz();
 
     // 7. Within the wall; without a width the opening is taken as 0.6 m wide.
     const double h = o.latime > 0.0 ? o.latime / 2.0 : 0.3;
@@ -104,6 +102,13 @@ std::string PregatesteUsaFereastra(const rapidjson::Value& intrare, Operatie& o)
     if (o.latime > 0.0 || o.inaltime > 0.0) o.descriere += ", " + Marime(o.latime) + " × " + Marime(o.inaltime) + " m";
     if (o.are_parapet) o.descriere += ", parapet " + FormateazaCuPunct(o.parapet) + " m";
     return {};
+}
+
+std::string PregatesteUsa(const rapidjson::Value& intrare, Operatie& operatie) {
+    return PregatesteUsaFereastra(intrare, operatie);
+}
+std::string PregatesteFereastra(const rapidjson::Value& intrare, Operatie& operatie) {
+    return PregatesteUsaFereastra(intrare, operatie);
 }
 
 }  // namespace modelare

@@ -9,6 +9,9 @@
 
 namespace modelare {
 
+// One preparation for both, told apart by `tip`.
 std::string PregatesteUsaFereastra(const rapidjson::Value& intrare, Operatie& operatie);
+std::string PregatesteUsa(const rapidjson::Value& intrare, Operatie& operatie);
+std::string PregatesteFereastra(const rapidjson::Value& intrare, Operatie& operatie);
 
 }  // namespace modelare

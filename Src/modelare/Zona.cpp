@@ -6,6 +6,7 @@
 #include "json/MembriJson.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "modelare/DateleElementului.hpp"
+#include "modelare/ElementulVizat.hpp"
 #include "modelare/ExplicaCodulDeEroare.hpp"
 #include "text/Text.hpp"
 
@@ -18,8 +19,7 @@ constexpr std::size_t kNumarMaxim = API_RoomNoStrLen - 1;
 
 // The member's text when it is a JSON string (even an empty one); false for anything else.
 bool TextDat(const rapidjson::Value& intrare, const char* cheie, std::string& text) {
-    const auto membru = intrare.FindMember(cheie);
-    if (membru == intrare.MemberEnd() || !membru->value.IsString()) return false;
+    if (!comenzi::IaTextIntreg(intrare, cheie, text)) return false;
     text = comenzi::IaText(intrare, cheie);
     return true;
 }
@@ -34,7 +34,9 @@ void PuneInCamp(char16_t (&camp)[N], const GS::UniString& text) {
 
 }  // namespace
 
-std::string PregatesteZona(const API_Element& element, const rapidjson::Value& intrare, Operatie& operatie) {
+std::string PregatesteZona(const rapidjson::Value& intrare, Operatie& operatie) {
+    API_Element element;
+    if (std::string eroare = CitesteElementulVizat(intrare, operatie, element); !eroare.empty()) return eroare;
     if (element.header.typeID != API_ZoneID) return "elementul nu e o zonă (încăpere)";
     std::string descriere = "Zona " + comenzi::Utf8DinUniString(GS::UniString(element.zone.roomNoStr)) + " „" +
                             comenzi::Utf8DinUniString(GS::UniString(element.zone.roomName)) + "”:";
@@ -56,7 +58,7 @@ std::string PregatesteZona(const API_Element& element, const rapidjson::Value& i
     return {};
 }
 
-std::string ExecutaZona(const Operatie& operatie) {
+std::string ExecutaZona(Operatie& operatie) {
     API_Element element;
     element.header.guid = operatie.guid;
     if (const GSErrCode cod = api::CitesteElementul(&element); cod != NoError) return ExplicaCodulDeEroare(cod);

@@ -1,0 +1,106 @@
+#pragma once
+// The change types: the one list of the types the change command knows, and the parts of it that the plan,
+// below the change engine, needs. The engine derives the rest (Src/modelare/TipOperatie.hpp).
+//
+// One row of KERVO_TIPURI_OPERATII per type, in the fixed order the service sees:
+//   S         the suffix of the type's functions: Pregateste<S> and Executa<S> for a built-in or settings type,
+//             Descrie<S> and Executa<S> for a table operation
+//   nume      its `tip`
+//   fel       Propriu (built into the engine), Tabel (an operation of the operation table), Setare (the
+//             settings sections)
+//   element   Nou when it makes new elements, so it takes `strat` and `renovare` (every table operation lists
+//             the elements it made), else Fara
+//   plan      InPlan when an approved plan may allow it, Intreaba when the user is asked every time
+//   stare     Gata when its functions are built, Asteapta while a generated stand-in answers that it is not
+//             available yet
+//   eticheta  the type in the user's words, in the plan's approval and in the reasons a batch falls outside
+//             the plan; "" leaves the `tip` as it is
+#include <array>
+#include <string_view>
+
+// X(S, nume, fel, element, plan, stare, eticheta)
+#define KERVO_TIPURI_OPERATII(X)                                                                                \
+    X(Perete, "perete", Propriu, Nou, InPlan, Gata, "pereți noi")                                               \
+    X(Usa, "usa", Propriu, Nou, InPlan, Gata, "uși noi")                                                        \
+    X(Fereastra, "fereastra", Propriu, Nou, InPlan, Gata, "ferestre noi")                                       \
+    X(Stalp, "stalp", Propriu, Nou, InPlan, Gata, "stâlpi noi")                                                 \
+    X(Scara, "scara", Propriu, Nou, InPlan, Gata, "scări noi")                                                  \
+    X(Placa, "placa", Propriu, Nou, InPlan, Gata, "plăci noi")                                                  \
+    X(Incapere, "incapere", Propriu, Nou, InPlan, Asteapta, "încăperi (zone) noi")                              \
+    X(Zona, "zona", Propriu, Fara, InPlan, Gata, "numele și numărul încăperilor")                               \
+    X(Proprietate, "proprietate", Propriu, Fara, InPlan, Gata, "proprietăți ale elementelor")                   \
+    X(Muta, "muta", Propriu, Fara, InPlan, Gata, "mutarea și rotirea elementelor")                              \
+    X(Dimensiuni, "dimensiuni", Propriu, Fara, InPlan, Gata, "grosimi și înălțimi")                             \
+    X(Etaj, "etaj", Propriu, Fara, InPlan, Gata, "numele și înălțimea etajelor")                                \
+    X(EtajNou, "etaj_nou", Propriu, Fara, InPlan, Gata, "etaje noi")                                            \
+    X(Strat, "strat", Propriu, Fara, InPlan, Gata, "straturi (noi, ascunse, blocate)")                          \
+    X(CombinatieStraturi, "combinatie_straturi", Propriu, Fara, InPlan, Gata, "combinația de straturi activă")  \
+    X(HasuraImplicita, "hasura_implicita", Propriu, Fara, InPlan, Gata, "hașura implicită a uneltei Fill")      \
+    X(Hasura, "hasura", Propriu, Fara, InPlan, Gata, "hașura elementelor")                                      \
+    X(Material, "material", Propriu, Fara, InPlan, Gata, "materialul de construcție al elementelor")            \
+    X(Compozit, "compozit", Propriu, Fara, InPlan, Gata, "compozitul pereților și plăcilor")                    \
+    X(Clasificare, "clasificare", Propriu, Fara, InPlan, Gata, "clasificarea elementelor")                      \
+    X(Unitati, "unitati", Propriu, Fara, InPlan, Gata, "unitățile de lucru")                                    \
+    X(Grinda, "grinda", Propriu, Nou, InPlan, Gata, "grinzi noi")                                               \
+    X(Acoperis, "acoperis", Propriu, Nou, InPlan, Gata, "acoperișuri noi")                                      \
+    X(Invelitoare, "invelitoare", Propriu, Nou, InPlan, Gata, "învelitori (bolți) noi")                         \
+    X(Georeferentiere, "georeferentiere", Propriu, Fara, InPlan, Gata,                                          \
+      "georeferențierea proiectului (Survey Point)")                                                            \
+    X(Obiect, "obiect", Propriu, Nou, InPlan, Gata, "obiecte noi din bibliotecă (mobilier, echipamente, lămpi)") \
+    X(Setare, "setare", Setare, Fara, InPlan, Gata,                                                             \
+      "setările proiectului (etaje, straturi, combinații, unități, Project Info, locație, implicite)")          \
+    X(Pereti, "pereti", Tabel, Nou, InPlan, Gata, "pereți noi pe contur sau pe axe")                            \
+    X(GolPlaca, "gol_placa", Tabel, Nou, InPlan, Asteapta, "goluri în plăci")                                   \
+    X(AcoperisPante, "acoperis_pante", Tabel, Nou, InPlan, Asteapta, "acoperișuri în ape")                      \
+    X(Copiaza, "copiaza", Tabel, Nou, InPlan, Asteapta, "copii (și pe alte etaje)")                             \
+    X(Multiplica, "multiplica", Tabel, Nou, InPlan, Asteapta, "multiplicări")                                   \
+    X(Oglindeste, "oglindeste", Tabel, Nou, InPlan, Asteapta, "oglindiri")                                      \
+    X(Roteste, "roteste", Tabel, Nou, InPlan, Asteapta, "rotiri")                                               \
+    X(ScaraForma, "scara_forma", Tabel, Nou, InPlan, Asteapta, "scări (drepte, în L, în U)")                    \
+    X(ScaraSpirala, "scara_spirala", Tabel, Nou, InPlan, Asteapta, "scări elicoidale")                          \
+    X(Balustrada, "balustrada", Tabel, Nou, InPlan, Asteapta, "balustrade")                                     \
+    X(Cota, "cota", Tabel, Nou, InPlan, Asteapta, "lanțuri de cote")                                            \
+    X(CotaGrosime, "cota_grosime", Tabel, Nou, InPlan, Asteapta, "cote pe grosimea pereților")                  \
+    X(CotaNivel, "cota_nivel", Tabel, Nou, InPlan, Asteapta, "cote de nivel")                                   \
+    X(Text, "text", Tabel, Nou, InPlan, Asteapta, "texte")                                                      \
+    X(Eticheta, "eticheta", Tabel, Nou, InPlan, Asteapta, "etichete")                                           \
+    X(Sectiune, "sectiune", Tabel, Nou, InPlan, Asteapta, "secțiuni")                                           \
+    X(Fatada, "fatada", Tabel, Nou, InPlan, Asteapta, "fațade")                                                 \
+    X(Fatade, "fatade", Tabel, Nou, InPlan, Asteapta, "fațade")                                                 \
+    X(Teren, "teren", Tabel, Nou, InPlan, Asteapta, "terenul (din punctele topo)")                              \
+    X(PereteCortina, "perete_cortina", Tabel, Nou, InPlan, Asteapta, "pereți-cortină")                          \
+    X(MutaPerete, "muta_perete", Tabel, Nou, InPlan, Asteapta, "mutarea pereților (și a celor legați de ei)")   \
+    X(UnesteIncaperi, "uneste_incaperi", Tabel, Nou, InPlan, Asteapta,                                          \
+      "unirea încăperilor (scoate pereții dintre ele)")                                                         \
+    X(DesparteIncapere, "desparte_incapere", Tabel, Nou, InPlan, Asteapta, "despărțirea încăperilor")           \
+    X(RefaceIncaperi, "reface_incaperi", Tabel, Nou, InPlan, Asteapta, "refacerea încăperilor după pereți")     \
+    X(Cartus, "cartus", Tabel, Nou, InPlan, Asteapta, "mastere cu cartușul RO")                                 \
+    X(Plansa, "plansa", Tabel, Nou, InPlan, Asteapta, "planșe noi în Layout Book")                              \
+    X(Desen, "desen", Tabel, Nou, InPlan, Asteapta, "desene puse pe planșe")                                    \
+    X(CotarePlan, "cotare_plan", Tabel, Nou, InPlan, Asteapta,                                                  \
+      "cotarea planurilor (lanțuri exterioare și interioare, încăperi, cote de nivel)")                         \
+    X(CotareVedere, "cotare_vedere", Tabel, Nou, InPlan, Asteapta, "cote de nivel pe secțiuni și fațade")       \
+    X(AcoperisModifica, "acoperis_modifica", Tabel, Nou, InPlan, Asteapta,                                      \
+      "schimbări la acoperișuri (pante, frontoane, streașini)")                                                 \
+    X(VedereNoua, "vedere_noua", Tabel, Nou, InPlan, Asteapta, "")                                              \
+    X(Umplere, "umplere", Tabel, Nou, InPlan, Asteapta, "suprafețe hașurate noi (Fill)")                        \
+    X(FoaieLucru, "foaie_lucru", Tabel, Nou, InPlan, Asteapta,                                                  \
+      "foi de lucru noi și desenul din ele (linii, texte, axe)")                                                \
+    X(Axe, "axe", Tabel, Nou, InPlan, Asteapta, "axe (linie de ax, bulină, etichetă)")                          \
+    X(Sterge, "sterge", Propriu, Fara, Intreaba, Gata, "ștergeri")
+
+namespace modelare {
+
+#define KERVO_IN_PLAN_InPlan(nume) nume,
+#define KERVO_IN_PLAN_Intreaba(nume)
+#define KERVO_TIPUL_IN_PLAN(S, nume, fel, element, plan, stare, eticheta) KERVO_IN_PLAN_##plan(nume)
+// The types a plan may allow (every one but "sterge"), in the list's order.
+inline constexpr auto TipuriOperatii = std::to_array<std::string_view>({KERVO_TIPURI_OPERATII(KERVO_TIPUL_IN_PLAN)});
+#undef KERVO_TIPUL_IN_PLAN
+#undef KERVO_IN_PLAN_Intreaba
+#undef KERVO_IN_PLAN_InPlan
+
+// True for each type of the list, compared byte for byte.
+bool EsteTipCunoscut(std::string_view tip);
+
+}  // namespace modelare
