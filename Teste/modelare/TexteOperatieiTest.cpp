@@ -3,10 +3,10 @@
 
 #include <rapidjson/document.h>
 
-#include "modelare/AriaConturului.hpp"
-#include "modelare/ComandaModifica.hpp"
-#include "modelare/ExplicaCodulDeEroare.hpp"
-#include "modelare/TexteOperatiei.hpp"
+#include "modelare/ajutoare/AriaConturului.hpp"
+#include "modelare/ajutoare/ExplicaCodulDeEroare.hpp"
+#include "modelare/ajutoare/TexteOperatiei.hpp"
+#include "modelare/motor/ComandaModifica.hpp"
 
 namespace {
 
