@@ -6,7 +6,6 @@
 #include <rapidjson/writer.h>
 
 #include "GS/UniString.hpp"
-#include "baza/MembriJson.hpp"
 #include "baza/Utf8DinUniString.hpp"
 #include "setari/IaAtributul.hpp"
 
@@ -22,12 +21,6 @@ std::string ScrieCuLitereMici(std::string text) {
     for (char& c : text)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     return text;
-}
-
-double CitesteNumarSauImplicit(const rapidjson::Value& obiect, std::string_view cheie, double implicit) {
-    double valoare = implicit;
-    // A number beyond the range of a double counts as not given: no infinity reaches a sentence or the host.
-    return comenzi::IaNumar(obiect, cheie, valoare) ? valoare : implicit;
 }
 
 std::string NumesteAtributul(API_AttrTypeID tip, std::int32_t index) {

@@ -1,9 +1,7 @@
 #pragma once
-// The small helpers with which the change engine reads its parameters and words its sentences. Main thread
-// for those that ask the host.
+// The small helpers with which the change engine words its sentences. Main thread for those that ask the host.
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 #include <rapidjson/document.h>
 
@@ -17,9 +15,6 @@ std::string FormateazaCuPunct(double x);
 
 // The ASCII capitals A to Z made lower case; every other byte unchanged.
 std::string ScrieCuLitereMici(std::string text);
-
-// The member as a double when it is a JSON number, else `implicit`.
-double CitesteNumarSauImplicit(const rapidjson::Value& obiect, std::string_view cheie, double implicit);
 
 // "„" + the attribute's name + "”", or "?" when the host does not give the attribute.
 std::string NumesteAtributul(API_AttrTypeID tip, std::int32_t index);
