@@ -27,8 +27,8 @@ rapidjson::Value OperatiileDeAprobat(const rapidjson::Value& operatii_json, Aloc
         if (!citita) selectate = citire::CitesteSelectia(), citita = true;
         rapidjson::Value guiduri(rapidjson::kArrayType);
         for (const API_Guid& guid : selectate) guiduri.PushBack(rapidjson::Value(guid.InText().c_str(), alocator), alocator);
-        if (const auto date = operatie.FindMember("guiduri"); date != operatie.MemberEnd() && date->value.IsArray())
-            for (const auto& guid : date->value.GetArray()) guiduri.PushBack(rapidjson::Value(guid, alocator), alocator);
+        if (const rapidjson::Value* date = comenzi::IaMembru(operatie, "guiduri"); date != nullptr && date->IsArray())
+            for (const auto& guid : date->GetArray()) guiduri.PushBack(rapidjson::Value(guid, alocator), alocator);
         operatie.RemoveMember("selectia");
         operatie.RemoveMember("guiduri");
         operatie.AddMember("guiduri", guiduri, alocator);
@@ -89,11 +89,10 @@ std::string PropuneInChat(const std::vector<Operatie>& operatii, const rapidjson
 }
 
 std::string VerificaPropunerea(const rapidjson::Value& continut, const std::vector<Operatie>& operatii) {
-    const auto descrieri = continut.FindMember("descrieri");
-    bool potrivite = descrieri != continut.MemberEnd() && descrieri->value.IsArray() &&
-                     descrieri->value.Size() == operatii.size();
+    const rapidjson::Value* descrieri = comenzi::IaMembru(continut, "descrieri");
+    bool potrivite = descrieri != nullptr && descrieri->IsArray() && descrieri->Size() == operatii.size();
     for (std::size_t i = 0; potrivite && i < operatii.size(); ++i) {
-        const rapidjson::Value& descriere = descrieri->value[static_cast<rapidjson::SizeType>(i)];
+        const rapidjson::Value& descriere = (*descrieri)[static_cast<rapidjson::SizeType>(i)];
         potrivite = descriere.IsString() &&
                     std::string_view(descriere.GetString(), descriere.GetStringLength()) == operatii[i].descriere;
     }
