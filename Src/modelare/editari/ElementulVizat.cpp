@@ -7,7 +7,8 @@ namespace modelare {
 
 std::string CitesteElementulVizat(const rapidjson::Value& intrare, Operatie& operatie, API_Element& element) {
     std::string text;
-    if (!comenzi::IaTextIntreg(intrare, "guid", text)) return "operația " + operatie.tip + " cere `guid`-ul elementului";
+    if (!comenzi::IaTextIntreg(intrare, "guid", text))
+        return "operația " + operatie.tip + " cere `guid`-ul elementului";
     operatie.guid.DinText(text);
     element.header.guid = operatie.guid;
     if (operatie.guid.IsNull() || api::CitesteElementul(&element) != NoError)

@@ -66,7 +66,8 @@ std::string PregatesteObiect(const rapidjson::Value& intrare, Operatie& o) {
     o.rotire = o.latime = o.adancime = o.nivel = 0.0;
     comenzi::CitireOperatie citire(intrare);
     citire.NumarOptional("rotire_grade", o.rotire);
-    citire.NumarOptional("latime", o.latime, 0.0, 50.0, kMarimi).NumarOptional("adancime", o.adancime, 0.0, 50.0, kMarimi);
+    citire.NumarOptional("latime", o.latime, 0.0, 50.0, kMarimi);
+    citire.NumarOptional("adancime", o.adancime, 0.0, 50.0, kMarimi);
     citire.NumarOptional("nivel", o.nivel, -100.0, 100.0, "nivelul (față de etaj) nu arată a metri", &o.are_nivel);
     if (!citire.Refuz().empty()) return citire.Refuz();
 

@@ -83,7 +83,8 @@ std::string PregatesteUsaFereastra(const rapidjson::Value& intrare, Operatie& o)
     constexpr std::string_view kMarimi = "lățimea, înălțimea sau parapetul nu arată a metri";
     o.latime = o.inaltime = o.parapet = 0.0;
     comenzi::CitireOperatie citire(intrare);
-    citire.NumarOptional("latime", o.latime, 0.0, 20.0, kMarimi).NumarOptional("inaltime", o.inaltime, 0.0, 20.0, kMarimi);
+    citire.NumarOptional("latime", o.latime, 0.0, 20.0, kMarimi);
+    citire.NumarOptional("inaltime", o.inaltime, 0.0, 20.0, kMarimi);
     citire.NumarOptional("parapet", o.parapet, 0.0, 20.0, kMarimi, &o.are_parapet);
     if (!citire.Refuz().empty()) return citire.Refuz();
 
