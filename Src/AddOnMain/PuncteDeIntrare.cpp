@@ -15,7 +15,7 @@
 #include "ferestre/Aviz.hpp"
 #include "ferestre/Bulina.hpp"
 #include "legatura/Legatura.hpp"
-#include "modelare/Paznici.hpp"
+#include "modelare/motor/Paznici.hpp"
 #include "paleta/AnuntInPaleta.hpp"
 #include "paleta/Paleta.hpp"
 

@@ -17,8 +17,8 @@
 #include "citire/ComandaGeo.hpp"
 #include "citire/ComandaPreferinte.hpp"
 // The change command and the approved plans.
-#include "modelare/ComandaModifica.hpp"
-#include "modelare/ComenziPlan.hpp"
+#include "modelare/motor/ComandaModifica.hpp"
+#include "modelare/motor/ComenziPlan.hpp"
 
 namespace comenzi {
 

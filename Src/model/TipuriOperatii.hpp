@@ -1,6 +1,6 @@
 #pragma once
 // The change types: the one list of the types the change command knows, and the parts of it that the plan,
-// below the change engine, needs. The engine derives the rest (Src/modelare/TipOperatie.hpp).
+// below the change engine, needs. The engine derives the rest (Src/modelare/motor/TipOperatie.hpp).
 //
 // One row of KERVO_TIPURI_OPERATII per type, in the fixed order the service sees:
 //   S         the suffix of the type's functions: Pregateste<S> and Executa<S> for a built-in or settings type,

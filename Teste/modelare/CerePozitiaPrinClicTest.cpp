@@ -7,7 +7,7 @@
 
 #include "ApelFerestre.hpp"
 #include "PazaComun.hpp"
-#include "modelare/CerePozitiaPrinClic.hpp"
+#include "modelare/motor/CerePozitiaPrinClic.hpp"
 
 namespace {
 

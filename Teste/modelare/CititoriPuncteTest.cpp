@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "GazdaModelare.hpp"
-#include "modelare/CalculeazaAriaCuSemn.hpp"
-#include "modelare/CitesteConturul.hpp"
-#include "modelare/CitestePuncte.hpp"
-#include "modelare/ExplicaRefuzul.hpp"
-#include "modelare/FormateazaNumar.hpp"
-#include "modelare/NumesteFelulLaPlural.hpp"
+#include "modelare/ajutoare/CalculeazaAriaCuSemn.hpp"
+#include "modelare/ajutoare/CitesteConturul.hpp"
+#include "modelare/ajutoare/CitestePuncte.hpp"
+#include "modelare/ajutoare/ExplicaRefuzul.hpp"
+#include "modelare/ajutoare/FormateazaNumar.hpp"
+#include "modelare/ajutoare/NumesteFelulLaPlural.hpp"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "ApelMemorie.hpp"
 #include "ElementMemo.hpp"
 #include "GazdaModelare.hpp"
-#include "modelare/ConstruiestePoligonul.hpp"
+#include "modelare/ajutoare/ConstruiestePoligonul.hpp"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "Modifica.hpp"
 #include "Simulata/Elemente/CampuriElement.hpp"
 #include "Simulata/FormatProiect/FormatProiect.hpp"
-#include "modelare/TexteOperatiei.hpp"
+#include "modelare/ajutoare/TexteOperatiei.hpp"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "Casa.hpp"
 #include "Operatii.hpp"
-#include "modelare/EsteDinContainerLcf.hpp"
+#include "modelare/ajutoare/EsteDinContainerLcf.hpp"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include "GazdaModelare.hpp"
 #include "Simulata/GuidNou.hpp"
 #include "model/SchimbaEtajulCurent.hpp"
-#include "modelare/CitesteEtajul.hpp"
-#include "modelare/CitesteListaElemente.hpp"
-#include "modelare/GasestePeretelePrinPunct.hpp"
+#include "modelare/ajutoare/CitesteEtajul.hpp"
+#include "modelare/ajutoare/CitesteListaElemente.hpp"
+#include "modelare/noi/GasestePeretelePrinPunct.hpp"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include "ApelFerestre.hpp"
 #include "GazdaModelare.hpp"
 #include "Simulata/GuidNou.hpp"
-#include "modelare/GasesteMasterul.hpp"
-#include "modelare/GasestePlansa.hpp"
-#include "modelare/InBaza.hpp"
+#include "modelare/ajutoare/GasesteMasterul.hpp"
+#include "modelare/ajutoare/GasestePlansa.hpp"
+#include "modelare/ajutoare/InBaza.hpp"
 
 namespace {
 

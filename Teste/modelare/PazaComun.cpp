@@ -8,7 +8,7 @@
 #include "AddOnMain/PuncteDeIntrare.hpp"
 #include "Simulata/FormatProiect/FormatProiect.hpp"
 #include "jurnal/Jurnal.hpp"
-#include "modelare/Paznici.hpp"
+#include "modelare/motor/Paznici.hpp"
 #include "platforma/Fisiere.hpp"
 
 namespace teste {

@@ -8,8 +8,8 @@
 #include "Comun/CeasFals.hpp"
 #include "PazaComun.hpp"
 #include "model/SchimbaEtajulCurent.hpp"
-#include "modelare/PazaDialog.hpp"
-#include "modelare/Paznici.hpp"
+#include "modelare/motor/PazaDialog.hpp"
+#include "modelare/motor/Paznici.hpp"
 
 namespace {
 

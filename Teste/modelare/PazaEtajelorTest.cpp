@@ -8,9 +8,9 @@
 #include "Comun/CeasFals.hpp"
 #include "PazaComun.hpp"
 #include "model/SchimbaEtajulCurent.hpp"
-#include "modelare/PazaDialog.hpp"
-#include "modelare/PazaEtajelor.hpp"
-#include "modelare/Paznici.hpp"
+#include "modelare/motor/PazaDialog.hpp"
+#include "modelare/motor/PazaEtajelor.hpp"
+#include "modelare/motor/Paznici.hpp"
 
 namespace {
 

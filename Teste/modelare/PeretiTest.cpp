@@ -12,7 +12,7 @@
 #include "Modifica.hpp"
 #include "Simulata/FormatProiect/FormatProiect.hpp"
 #include "Simulata/Elemente/GeometrieElement.hpp"
-#include "modelare/Pereti.hpp"
+#include "modelare/noi/Pereti.hpp"
 #include "setari/NumeCreate.hpp"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include "ApelElementeDetalii.hpp"
 #include "Casa.hpp"
-#include "modelare/PoligonulGazdei.hpp"
+#include "modelare/ajutoare/PoligonulGazdei.hpp"
 
 namespace {
 

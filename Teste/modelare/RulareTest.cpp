@@ -5,8 +5,8 @@
 
 #include "Modifica.hpp"
 #include "citire/Marcaje.hpp"
-#include "modelare/PazaEtajelor.hpp"
-#include "modelare/Paznici.hpp"
+#include "modelare/motor/PazaEtajelor.hpp"
+#include "modelare/motor/Paznici.hpp"
 
 namespace {
 

@@ -3,10 +3,11 @@
 
 #include <rapidjson/document.h>
 
-#include "modelare/AriaConturului.hpp"
-#include "modelare/ComandaModifica.hpp"
-#include "modelare/ExplicaCodulDeEroare.hpp"
-#include "modelare/TexteOperatiei.hpp"
+#include "json/CitireOperatie.hpp"
+#include "modelare/ajutoare/AriaConturului.hpp"
+#include "modelare/ajutoare/ExplicaCodulDeEroare.hpp"
+#include "modelare/ajutoare/TexteOperatiei.hpp"
+#include "modelare/motor/ComandaModifica.hpp"
 
 namespace {
 
@@ -18,10 +19,16 @@ TEST(TexteOperatiei, NumereSiNume) {
     EXPECT_EQ(ScrieCuLitereMici("ĂbC-Z"), "Ăbc-z");
     rapidjson::Document d;
     d.Parse(R"({"a":3,"b":"3","c":2.5,"d":null})");
-    EXPECT_EQ(CitesteNumarSauImplicit(d, "a", 7), 3.0);
-    EXPECT_EQ(CitesteNumarSauImplicit(d, "b", 7), 7.0);
-    EXPECT_EQ(CitesteNumarSauImplicit(d, "c", 7), 2.5);
-    EXPECT_EQ(CitesteNumarSauImplicit(d, "d", 7), 7.0);
+    // An optional number keeps its default unless the member is a JSON number.
+    const auto numar = [&d](const char* cheie) {
+        double valoare = 7;
+        comenzi::CitireOperatie(d).NumarOptional(cheie, valoare);
+        return valoare;
+    };
+    EXPECT_EQ(numar("a"), 3.0);
+    EXPECT_EQ(numar("b"), 7.0);
+    EXPECT_EQ(numar("c"), 2.5);
+    EXPECT_EQ(numar("d"), 7.0);
     EXPECT_EQ(NumesteFelulElementului(5), "ușa");
     EXPECT_EQ(NumesteFelulElementului(7), "elementul");
     API_Guid guid;

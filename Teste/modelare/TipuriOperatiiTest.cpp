@@ -6,8 +6,8 @@
 #include <string>
 
 #include "model/PlanAprobat.hpp"
-#include "modelare/TabelOperatii.hpp"
-#include "modelare/TipOperatie.hpp"
+#include "modelare/motor/TabelOperatii.hpp"
+#include "modelare/motor/TipOperatie.hpp"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "AddOnMain/PuncteDeIntrare.hpp"
 #include "Simulata/Gazda.hpp"
 #include "Simulata/GuidNou.hpp"
-#include "modelare/MutaInapoiNorii.hpp"
+#include "modelare/proiect/MutaInapoiNorii.hpp"
 
 namespace {
 

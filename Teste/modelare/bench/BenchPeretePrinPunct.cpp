@@ -10,7 +10,7 @@
 #include "AddOnMain/PuncteDeIntrare.hpp"
 #include "Simulata/Gazda.hpp"
 #include "Simulata/GuidNou.hpp"
-#include "modelare/GasestePeretelePrinPunct.hpp"
+#include "modelare/noi/GasestePeretelePrinPunct.hpp"
 
 namespace {
 

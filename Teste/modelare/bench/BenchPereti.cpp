@@ -18,7 +18,7 @@
 #include "ApelPasi.hpp"
 #include "Generator/ProiectMare.hpp"
 #include "Simulata/Gazda.hpp"
-#include "modelare/Pereti.hpp"
+#include "modelare/noi/Pereti.hpp"
 
 namespace {
 

@@ -1,0 +1,55 @@
+#include "modelare/ajutoare/CitesteListaElemente.hpp"
+
+#include "ApelElemente.hpp"
+#include "ApelMemorie.hpp"
+#include "ApelSelectie.hpp"
+#include "json/MembriJson.hpp"
+
+namespace modelare {
+
+namespace {
+
+constexpr std::size_t kCelMultElemente = 500;
+
+void AdaugaSelectia(std::unordered_set<std::string>& vazute, std::vector<API_Elem_Head>& elemente) {
+    API_SelectionInfo info;
+    const GSErrCode cod = api::CitesteSelectia(&info, false, true);
+    const api::ManerGazda neigs(info.neigs);  // released on every path, a refusal that left a block included
+    if (cod != NoError || neigs.Get() == nullptr) return;
+    const auto* lista = reinterpret_cast<const API_Neig*>(*neigs.Get());
+    for (std::int32_t i = 0; i < info.sel_nElem; ++i) AdaugaElementulDupaGuid(lista[i].guid, vazute, elemente);
+}
+
+}  // namespace
+
+bool AdaugaElementulDupaGuid(const API_Guid& guid, std::unordered_set<std::string>& vazute,
+                             std::vector<API_Elem_Head>& elemente) {
+    if (!vazute.insert(guid.InText()).second) return true;
+    API_Elem_Head antet;
+    antet.guid = guid;
+    if (api::AntetElement(&antet) != NoError) return false;
+    elemente.push_back(antet);
+    return true;
+}
+
+std::string CitesteListaElemente(const rapidjson::Value& obiect, std::vector<API_Elem_Head>& elemente) {
+    std::unordered_set<std::string> vazute;
+    bool selectia = false;
+    if (comenzi::IaBool(obiect, "selectia", selectia) && selectia) AdaugaSelectia(vazute, elemente);
+    const rapidjson::Value* guiduri = comenzi::IaMembru(obiect, "guiduri");
+    if (guiduri != nullptr && guiduri->IsArray()) {
+        for (const rapidjson::Value& intrare : guiduri->GetArray()) {
+            if (!intrare.IsString()) return "`guiduri` sunt texte";
+            const std::string text(intrare.GetString(), intrare.GetStringLength());
+            API_Guid guid;
+            guid.DinText(text);  // an unreadable text stays the null GUID, which no element has
+            if (!AdaugaElementulDupaGuid(guid, vazute, elemente)) return "elementul " + text + " nu există în model";
+        }
+    }
+    if (elemente.empty())
+        return "dai `guiduri` (din kervo_archicad_elemente / schimbari) sau `selectia`: true, cu ceva selectat";
+    if (elemente.size() > kCelMultElemente) return "cel mult 500 de elemente o dată";
+    return {};
+}
+
+}  // namespace modelare

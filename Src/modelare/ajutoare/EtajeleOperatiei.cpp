@@ -1,0 +1,49 @@
+#include "modelare/ajutoare/EtajeleOperatiei.hpp"
+
+#include <cstdint>
+#include <vector>
+
+#include "json/MembriJson.hpp"
+#include "json/Utf8DinUniString.hpp"
+#include "citire/Etaje.hpp"
+
+namespace modelare {
+
+std::map<short, double> CitesteHartaEtajelor() {
+    std::vector<citire::Etaj> etaje;
+    citire::CitesteEtajele(etaje);
+    std::map<short, double> harta;
+    for (const citire::Etaj& etaj : etaje) harta[etaj.index] = etaj.cota_m;
+    return harta;
+}
+
+InfoEtaj CitesteInfoEtaj(short index) {
+    std::vector<citire::Etaj> etaje;
+    citire::CitesteEtajele(etaje);
+    InfoEtaj info;
+    if (etaje.empty()) return info;
+    info.primul = etaje.front().index;
+    info.ultimul = etaje.back().index;
+    for (const citire::Etaj& etaj : etaje) {
+        if (etaj.index != index) continue;
+        info.gasit = true;
+        info.nume = comenzi::Utf8DinUniString(etaj.nume);
+        if (etaj.are_inaltime) info.inaltime = etaj.inaltime_m;
+        break;
+    }
+    return info;
+}
+
+std::string CitesteEtajulOperatiei(const rapidjson::Value& operatie, short& etaj) {
+    std::vector<citire::Etaj> etaje;
+    short curent = 0;
+    citire::CitesteEtajele(etaje, &curent);
+    std::int64_t cerut = curent;
+    comenzi::IaIntreg64(operatie, "etaj", cerut);
+    if (etaje.empty() || cerut < etaje.front().index || cerut > etaje.back().index)
+        return "etajul " + std::to_string(cerut) + " nu există în model";
+    etaj = static_cast<short>(cerut);
+    return {};
+}
+
+}  // namespace modelare

@@ -1,0 +1,19 @@
+#pragma once
+// An attribute an operation names by its name: found ignoring letter case, the first of the host's list that
+// matches. Main thread.
+#include <string>
+
+#include <rapidjson/document.h>
+
+#include "Atribute.hpp"
+#include "modelare/motor/Operatie.hpp"
+
+namespace modelare {
+
+// The attribute of `tip` named under `cheie` of the entry: its index goes in `index_atribut` and the name as the
+// entry wrote it in `nume_atribut`; "". Else the text that asks for the name, or that says it is missing and
+// names the list of exact names (`cheie_lista`); `eticheta` names the attribute in that text.
+std::string GasesteAtributulDupaNume(const rapidjson::Value& intrare, Operatie& operatie, API_AttrTypeID tip,
+                                     const char* cheie, const char* eticheta, const char* cheie_lista);
+
+}  // namespace modelare

@@ -1,0 +1,33 @@
+// "clasificare": the element gets the classification item found by its id or name.
+#include "ApelClasificari.hpp"
+#include "json/MembriJson.hpp"
+#include "modelare/ajutoare/ExplicaCodulDeEroare.hpp"
+#include "modelare/ajutoare/TexteOperatiei.hpp"
+#include "modelare/editari/DateleElementului.hpp"
+#include "modelare/editari/ElementulVizat.hpp"
+#include "setari/GasesteClasa.hpp"
+
+namespace modelare {
+
+std::string PregatesteClasificare(const rapidjson::Value& intrare, Operatie& operatie) {
+    API_Element element;
+    if (std::string eroare = CitesteElementulVizat(intrare, operatie, element); !eroare.empty()) return eroare;
+    const std::string clasa = comenzi::CitesteTextOptional(intrare, "clasa");
+    if (clasa.empty())
+        return "la clasificare dai `clasa` (ID-ul sau numele ei) și, dacă sunt mai multe sisteme, `sistem`";
+    const std::string sistem = comenzi::CitesteTextOptional(intrare, "sistem");
+    std::string eticheta;
+    if (!setari::GasesteClasa(sistem, clasa, operatie.clasa, eticheta))
+        return "clasa „" + clasa + "” nu e în sistemele de clasificare ale proiectului";
+    operatie.fel_element = static_cast<std::uint32_t>(element.header.typeID);
+    operatie.descriere = NumesteFelulElementului(operatie.fel_element) + " " + NumesteScurtElementul(operatie.guid) +
+                         ": clasificare → " + eticheta;
+    return {};
+}
+
+std::string ExecutaClasificare(Operatie& operatie) {
+    const GSErrCode cod = api::ClasificaElementul(&operatie.guid, &operatie.clasa);
+    return cod == NoError ? std::string() : ExplicaCodulDeEroare(cod);
+}
+
+}  // namespace modelare

@@ -1,0 +1,80 @@
+// "dimensiuni": a wall's thickness and height, a column's height, a slab's thickness.
+#include "ApelElementeDetalii.hpp"
+#include "ApelModificari.hpp"
+#include "json/MembriJson.hpp"
+#include "modelare/ajutoare/ExplicaCodulDeEroare.hpp"
+#include "modelare/ajutoare/TexteOperatiei.hpp"
+#include "modelare/editari/Editari.hpp"
+#include "modelare/editari/ElementulVizat.hpp"
+
+namespace modelare {
+
+std::string PregatesteDimensiuni(const rapidjson::Value& intrare, Operatie& operatie) {
+    API_Element element;
+    if (std::string eroare = CitesteElementulVizat(intrare, operatie, element); !eroare.empty()) return eroare;
+    operatie.fel_element = static_cast<std::uint32_t>(element.header.typeID);
+    const bool are_grosime = comenzi::IaNumar(intrare, "grosime", operatie.grosime);
+    const bool are_inaltime = comenzi::IaNumar(intrare, "inaltime", operatie.inaltime);
+    if (!are_grosime) operatie.grosime = 0.0;  // a value not given is kept as 0
+    if (!are_inaltime) operatie.inaltime = 0.0;
+    if (!are_grosime && !are_inaltime) return "la dimensiuni dai `grosime` și/sau `inaltime` (în metri)";
+    if ((are_grosime && !(operatie.grosime > 0.0 && operatie.grosime <= 5.0)) ||
+        (are_inaltime && !(operatie.inaltime > 0.0 && operatie.inaltime <= 100.0)))
+        return "grosimea sau înălțimea nu arată a metri";
+    const std::string scurt = NumesteScurtElementul(operatie.guid);
+    switch (element.header.typeID) {
+        case API_WallID:
+            operatie.descriere = "Peretele " + scurt + ":";
+            if (are_grosime)
+                operatie.descriere += " grosime " + FormateazaCuPunct(element.wall.thickness) + " → " +
+                                      FormateazaCuPunct(operatie.grosime) + " m";
+            if (are_inaltime)
+                operatie.descriere += std::string(are_grosime ? "," : "") + " înălțime " +
+                                      FormateazaCuPunct(element.wall.height) + " → " +
+                                      FormateazaCuPunct(operatie.inaltime) + " m";
+            return {};
+        case API_ColumnID:
+            if (are_grosime) return "la stâlp se schimbă doar înălțimea; secțiunea rămâne cum e";
+            operatie.descriere = "Stâlpul " + scurt + ": înălțime " + FormateazaCuPunct(element.column.height) +
+                                 " → " + FormateazaCuPunct(operatie.inaltime) + " m";
+            return {};
+        case API_SlabID:
+            if (are_inaltime) return "la placă se schimbă doar grosimea";
+            operatie.descriere = "Placa " + scurt + ": grosime " + FormateazaCuPunct(element.slab.thickness) + " → " +
+                                 FormateazaCuPunct(operatie.grosime) + " m";
+            return {};
+        default: return "dimensiunile se schimbă doar la pereți, plăci și stâlpi";
+    }
+}
+
+std::string ExecutaDimensiuni(Operatie& operatie) {
+    API_Element element;
+    element.header.guid = operatie.guid;
+    if (const GSErrCode cod = api::CitesteElementul(&element); cod != NoError) return ExplicaCodulDeEroare(cod);
+    API_Element masca;
+    if (element.header.typeID == API_WallID) {
+        if (operatie.grosime > 0.0) {
+            element.wall.thickness = operatie.grosime;
+            api::MarcheazaInMasca(masca.wall.thickness);
+        }
+        if (operatie.inaltime > 0.0) {
+            // A top linked to a story would overrule the height.
+            element.wall.height = operatie.inaltime;
+            element.wall.relativeTopStory = 0;
+            api::MarcheazaInMasca(masca.wall.height);
+            api::MarcheazaInMasca(masca.wall.relativeTopStory);
+        }
+    } else if (element.header.typeID == API_SlabID) {
+        element.slab.thickness = operatie.grosime;
+        api::MarcheazaInMasca(masca.slab.thickness);
+    } else {
+        element.column.height = operatie.inaltime;
+        element.column.relativeTopStory = 0;
+        api::MarcheazaInMasca(masca.column.height);
+        api::MarcheazaInMasca(masca.column.relativeTopStory);
+    }
+    const GSErrCode cod = api::SchimbaElementul(&element, &masca, nullptr, 0, true);
+    return cod == NoError ? std::string() : ExplicaCodulDeEroare(cod);
+}
+
+}  // namespace modelare

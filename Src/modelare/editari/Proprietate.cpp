@@ -1,0 +1,119 @@
+// "proprietate": one value of a property the element has, found by its name, written whole as the host's
+// property record.
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "ApelClasificari.hpp"
+#include "ApelMemorie.hpp"
+#include "json/MembriJson.hpp"
+#include "json/Utf8DinUniString.hpp"
+#include "citire/ElementCitit.hpp"
+#include "modelare/ajutoare/ExplicaCodulDeEroare.hpp"
+#include "modelare/ajutoare/TexteOperatiei.hpp"
+#include "modelare/editari/DateleElementului.hpp"
+#include "modelare/editari/ElementulVizat.hpp"
+
+namespace modelare {
+
+namespace {
+
+// The definitions of the element named `cautat` (already in small ASCII letters), in the host's order; false
+// when the host does not give the element's definitions.
+bool DefinitiileNumite(const API_Guid& guid, const std::string& cautat, std::vector<API_Guid>& gasite) {
+    api::ManerGazda definitii;
+    std::int32_t numar = 0;
+    if (api::DefinitiileProprietatilor(&guid, 0, definitii.Adresa(), &numar) != NoError) return false;
+    const std::size_t n = std::min(static_cast<std::size_t>(std::max(numar, 0)),
+                                   citire::NumarInBloc(definitii.Get(), sizeof(API_PropertyDefinition)));
+    const auto* lista = citire::Inregistrari<API_PropertyDefinition>(definitii.Get());
+    for (std::size_t i = 0; i < n; ++i)
+        if (ScrieCuLitereMici(comenzi::Utf8DinUniString(GS::UniString(lista[i].name))) == cautat)
+            gasite.push_back(lista[i].guid);
+    return true;
+}
+
+// `valoare` into the record's single value, of the definition's kind, and its text; an error text when it does
+// not fit that kind.
+std::string PuneValoarea(const rapidjson::Value& intrare, const rapidjson::Value& valoare, API_Property& proprietate,
+                         std::string& text) {
+    API_Variant& varianta = proprietate.value.singleVariant;
+    switch (proprietate.definition.valueType) {
+        case API_PropertyIntegerValueType:
+            if (!valoare.IsInt()) return "proprietatea cere un număr întreg";
+            varianta.intValue = valoare.GetInt();
+            text = std::to_string(varianta.intValue);
+            break;
+        case API_PropertyRealValueType: {
+            if (!valoare.IsNumber()) return "proprietatea cere un număr";
+            varianta.doubleValue = valoare.GetDouble();
+            char scris[512];
+            std::snprintf(scris, sizeof scris, "%f", varianta.doubleValue);
+            text = scris;
+            break;
+        }
+        case API_PropertyStringValueType:
+            if (!valoare.IsString()) return "proprietatea cere text";
+            text = comenzi::IaText(intrare, "valoare");
+            varianta.uniStringValue = comenzi::UniStringDinUtf8(text);
+            break;
+        case API_PropertyBooleanValueType:
+            if (!valoare.IsBool()) return "proprietatea cere da/nu (true/false)";
+            varianta.boolValue = valoare.GetBool();
+            text = varianta.boolValue ? "da" : "nu";
+            break;
+        default: return "tipul proprietății nu e suportat";
+    }
+    varianta.type = proprietate.definition.valueType;
+    return {};
+}
+
+}  // namespace
+
+std::string PregatesteProprietate(const rapidjson::Value& intrare, Operatie& operatie) {
+    API_Element element;
+    if (std::string eroare = CitesteElementulVizat(intrare, operatie, element); !eroare.empty()) return eroare;
+    // A `valoare` of null is given: the kind check refuses it.
+    std::string dat;
+    const rapidjson::Value* valoare = comenzi::IaMembru(intrare, "valoare");
+    if (!comenzi::IaTextIntreg(intrare, "proprietate", dat) || valoare == nullptr)
+        return "la proprietate dai `proprietate` (numele ei) și `valoare`";
+    const std::string numele = comenzi::IaText(intrare, "proprietate");
+    std::vector<API_Guid> definitii;
+    if (!DefinitiileNumite(operatie.guid, ScrieCuLitereMici(numele), definitii))
+        return "proprietățile elementului nu se pot citi";
+    if (definitii.empty()) return "elementul nu are proprietatea „" + numele + "”";
+    API_ListaProprietati valori;
+    if (api::ValorileProprietatilor(&operatie.guid, definitii.data(), static_cast<std::int32_t>(definitii.size()),
+                                    &valori) != NoError ||
+        valori.empty())
+        return "valoarea proprietății nu se poate citi";
+    // Two definitions of one name: the first in the host's order is written.
+    API_Property proprietate = std::move(valori.front());
+    if (!proprietate.definition.canValueBeEditable) return "proprietatea e calculată (nu se poate scrie)";
+    if (proprietate.definition.collectionType != API_PropertySingleCollectionType)
+        return "proprietatea are o listă de valori; deocamdată se scriu doar text, număr, da/nu";
+    std::string actual;
+    if (proprietate.value.variantStatus == API_VariantStatusNormal) {
+        GS::UniString text;
+        if (api::ValoareaCaText(&operatie.guid, &proprietate.definition.guid, &text) == NoError)
+            actual = comenzi::Utf8DinUniString(text);
+    }
+    std::string nou;
+    if (std::string eroare = PuneValoarea(intrare, *valoare, proprietate, nou); !eroare.empty()) return eroare;
+    proprietate.status = API_Property_HasValue;
+    proprietate.isDefault = false;
+    // A property that had no value gets one: the value written is the element's own.
+    proprietate.value.variantStatus = API_VariantStatusNormal;
+    operatie.proprietate = std::move(proprietate);
+    operatie.descriere =
+        numele + ": „" + actual + "” → „" + nou + "” (" + NumesteScurtElementul(operatie.guid) + ")";
+    return {};
+}
+
+std::string ExecutaProprietate(Operatie& operatie) {
+    const GSErrCode cod = api::ScrieProprietatea(&operatie.guid, &operatie.proprietate);
+    return cod == NoError ? std::string() : ExplicaCodulDeEroare(cod);
+}
+
+}  // namespace modelare

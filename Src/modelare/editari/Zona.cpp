@@ -1,0 +1,78 @@
+// "zona": a zone's new name and/or number, written through the element change with a mask of those fields.
+#include <algorithm>
+
+#include "ApelElementeDetalii.hpp"
+#include "ApelModificari.hpp"
+#include "json/MembriJson.hpp"
+#include "json/Utf8DinUniString.hpp"
+#include "modelare/ajutoare/ExplicaCodulDeEroare.hpp"
+#include "modelare/editari/DateleElementului.hpp"
+#include "modelare/editari/ElementulVizat.hpp"
+#include "text/Text.hpp"
+
+namespace modelare {
+
+namespace {
+
+constexpr std::size_t kNumeMaxim = API_UniLongNameLen - 1;
+constexpr std::size_t kNumarMaxim = API_RoomNoStrLen - 1;
+
+// The member's text when it is a JSON string (even an empty one); false for anything else.
+bool TextDat(const rapidjson::Value& intrare, const char* cheie, std::string& text) {
+    if (!comenzi::IaTextIntreg(intrare, cheie, text)) return false;
+    text = comenzi::IaText(intrare, cheie);
+    return true;
+}
+
+// The text into the record's zero-terminated field, never cut inside a surrogate pair.
+template <std::size_t N>
+void PuneInCamp(char16_t (&camp)[N], const GS::UniString& text) {
+    const platforma::TextLat taiat = platforma::TaieUtf16(text.Unitati(), N - 1);
+    std::fill(std::begin(camp), std::end(camp), u'\0');
+    std::copy(taiat.begin(), taiat.end(), camp);
+}
+
+}  // namespace
+
+std::string PregatesteZona(const rapidjson::Value& intrare, Operatie& operatie) {
+    API_Element element;
+    if (std::string eroare = CitesteElementulVizat(intrare, operatie, element); !eroare.empty()) return eroare;
+    if (element.header.typeID != API_ZoneID) return "elementul nu e o zonă (încăpere)";
+    std::string descriere = "Zona " + comenzi::Utf8DinUniString(GS::UniString(element.zone.roomNoStr)) + " „" +
+                            comenzi::Utf8DinUniString(GS::UniString(element.zone.roomName)) + "”:";
+    std::string text;
+    if (TextDat(intrare, "nume", text)) {
+        operatie.are_nume = true;
+        operatie.nume = comenzi::UniStringDinUtf8(text);
+        if (operatie.nume.GetLength() > kNumeMaxim) return "numele e prea lung";
+        descriere += " nume → „" + text + "”";
+    }
+    if (TextDat(intrare, "numar", text)) {
+        operatie.are_numar = true;
+        operatie.numar = comenzi::UniStringDinUtf8(text);
+        if (operatie.numar.GetLength() > kNumarMaxim) return "numărul e prea lung";
+        descriere += " număr → „" + text + "”";
+    }
+    if (!operatie.are_nume && !operatie.are_numar) return "la zonă dai `nume` și/sau `numar`";
+    operatie.descriere = std::move(descriere);
+    return {};
+}
+
+std::string ExecutaZona(Operatie& operatie) {
+    API_Element element;
+    element.header.guid = operatie.guid;
+    if (const GSErrCode cod = api::CitesteElementul(&element); cod != NoError) return ExplicaCodulDeEroare(cod);
+    API_Element masca;
+    if (operatie.are_nume) {
+        PuneInCamp(element.zone.roomName, operatie.nume);
+        api::MarcheazaInMasca(masca.zone.roomName);
+    }
+    if (operatie.are_numar) {
+        PuneInCamp(element.zone.roomNoStr, operatie.numar);
+        api::MarcheazaInMasca(masca.zone.roomNoStr);
+    }
+    const GSErrCode cod = api::SchimbaElementul(&element, &masca, nullptr, 0, false);
+    return cod == NoError ? std::string() : ExplicaCodulDeEroare(cod);
+}
+
+}  // namespace modelare

@@ -1,0 +1,87 @@
+#include "modelare/motor/AplicaStratSiRenovare.hpp"
+
+#include "ApelAtribute.hpp"
+#include "ApelElementeDetalii.hpp"
+#include "ApelModificari.hpp"
+#include "ApelPasi.hpp"
+#include "json/Utf8DinUniString.hpp"
+#include "setari/ListeazaAtributele.hpp"
+
+namespace modelare {
+
+namespace {
+
+void AdaugaAtentie(Operatie& operatie, const std::string& text) {
+    if (!operatie.atentie.empty()) operatie.atentie += "; ";
+    operatie.atentie += text;
+}
+
+// The layer named `nume`, made when the project has none of that name (ignoring case); 0 when it cannot be made.
+std::int32_t Stratul(const std::string& nume) {
+    API_Attribute strat;
+    if (setari::GasesteAtributul(API_LayerID, nume, strat)) return strat.header.index;
+    API_Attribute nou;
+    nou.header.typeID = API_LayerID;
+    GS::UniString nume_gazda = comenzi::UniStringDinUtf8(nume);
+    nou.header.uniStringNamePtr = &nume_gazda;
+    nou.layer.conClassId = 1;
+    return api::CreeazaAtributul(&nou) == NoError ? nou.header.index : 0;
+}
+
+}  // namespace
+
+void AplicaStratSiRenovare(Operatie& operatie) {
+    if (operatie.strat.empty() && !operatie.are_renovare) return;
+    std::vector<API_Guid> elemente = operatie.schimbare.noi;
+    if (elemente.empty() && !operatie.guid.IsNull()) elemente.push_back(operatie.guid);
+    if (elemente.empty()) return;
+    std::int32_t strat = 0;
+    if (!operatie.strat.empty()) {
+        strat = Stratul(operatie.strat);
+        if (strat == 0)
+            AdaugaAtentie(operatie, "stratul „" + operatie.strat +
+                                        "” nu s-a putut face: elementele au rămas pe stratul uneltei");
+    }
+    if (strat == 0 && !operatie.are_renovare) return;
+    std::size_t esuate = 0;
+    GSErrCode ultimul_cod = NoError;
+    for (const API_Guid& guid : elemente) {
+        API_Element element;
+        element.header.guid = guid;
+        GSErrCode cod = api::CitesteElementul(&element);
+        if (cod == NoError) {
+            API_Element masca;
+            if (strat != 0) {
+                element.header.layer = strat;
+                api::MarcheazaInMasca(masca.header.layer);
+            }
+            if (operatie.are_renovare) {
+                element.headExtra.renovationStatus = static_cast<short>(operatie.renovare);
+                api::MarcheazaInMasca(masca.headExtra.renovationStatus);
+            }
+            cod = api::SchimbaElementul(&element, &masca, nullptr, 0, true);
+        }
+        if (cod != NoError) ++esuate, ultimul_cod = cod;
+    }
+    if (esuate > 0)
+        AdaugaAtentie(operatie, std::to_string(esuate) + " din " + std::to_string(elemente.size()) +
+                                    " elemente noi n-au primit stratul / statutul (cod " +
+                                    std::to_string(ultimul_cod) + ")");
+}
+
+namespace {
+GSErrCode CorpulPasului(void* date) {
+    AplicaStratSiRenovare(*static_cast<Operatie*>(date));
+    return NoError;
+}
+}  // namespace
+
+void AplicaStratSiRenovareSeparat(Operatie& operatie) {
+    if (operatie.strat.empty() && !operatie.are_renovare) return;
+    const GS::UniString nume = comenzi::UniStringDinUtf8("KERVO: strat și renovare");
+    if (const GSErrCode cod = api::RuleazaPasAnulabil(&nume, CorpulPasului, &operatie); cod != NoError)
+        AdaugaAtentie(operatie, "stratul și statutul elementelor noi nu s-au putut pune (Archicad n-a deschis pasul "
+                                "de Undo, cod " + std::to_string(cod) + ")");
+}
+
+}  // namespace modelare

@@ -1,0 +1,316 @@
+#include "modelare/motor/ComandaModifica.hpp"
+
+#include <exception>
+
+#include <rapidjson/document.h>
+
+#include "ApelPasi.hpp"
+#include "jurnal/AnuntaUtilizatorul.hpp"
+#include "json/Eroare.hpp"
+#include "jurnal/Jurnal.hpp"
+#include "json/MembriJson.hpp"
+#include "json/ParseazaJson.hpp"
+#include "model/PlanAprobat.hpp"
+#include "serviciu/Propuneri.hpp"
+#include "json/Raspuns.hpp"
+#include "json/Utf8DinUniString.hpp"
+#include "citire/Marcaje.hpp"
+#include "ferestre/Acord.hpp"
+#include "modelare/motor/AplicaStratSiRenovare.hpp"
+#include "modelare/motor/CerePozitiaPrinClic.hpp"
+#include "modelare/motor/ExecutaOperatia.hpp"
+#include "modelare/motor/PregatesteOperatia.hpp"
+#include "modelare/motor/PropuneInChat.hpp"
+#include "modelare/motor/VerificaGrosimea.hpp"
+#include "setari/NumeCreate.hpp"
+#include "text/Text.hpp"
+
+namespace modelare {
+
+namespace {
+
+using Texte = std::vector<std::string>;
+
+// What the batch's undo step works on, and what it leaves for the reply.
+struct Lot {
+    std::vector<Operatie>& operatii;
+    Texte erori;
+    std::vector<bool> facute;
+    std::int32_t numar_facute = 0;
+    bool pas_deschis = false;  // the host ran the step's body
+
+    void Eroare(std::size_t i, const std::string& text) {
+        erori.push_back("operatia " + std::to_string(i + 1) + ": " + text);
+    }
+};
+
+bool Separat(const Operatie& operatie) { return operatie.setare.separat || operatie.schimbare.separat; }
+
+// One operation run; an exception inside it fails that operation alone, so nothing unwinds through the host.
+std::string RuleazaUna(Operatie& operatie) {
+    try {
+        return ExecutaOperatia(operatie);
+    } catch (const std::exception& eroare) {
+        return std::string("eroare internă: ") + eroare.what();
+    } catch (...) {
+        return "eroare internă";
+    }
+}
+
+void Reusita(Lot& lot, std::size_t i) {
+    ++lot.numar_facute;
+    lot.facute[i] = true;
+}
+
+// The body of the batch's undo step: every operation that runs inside it, in order. Always 0, so the host keeps
+// what succeeded; each failure is a line of the reply.
+GSErrCode ExecutaOperatiile(void* date) {
+    Lot& lot = *static_cast<Lot*>(date);
+    lot.pas_deschis = true;
+    for (std::size_t i = 0; i < lot.operatii.size(); ++i) {
+        Operatie& operatie = lot.operatii[i];
+        if (!operatie.eroare_clic.empty()) {
+            lot.Eroare(i, operatie.eroare_clic);
+            continue;
+        }
+        if (Separat(operatie)) continue;
+        const std::string rezultat = RuleazaUna(operatie);
+        if (!rezultat.empty()) {
+            lot.Eroare(i, rezultat);
+            continue;
+        }
+        Reusita(lot, i);
+        if (operatie.tip == "perete" || operatie.tip == "placa" || operatie.tip == "dimensiuni")
+            VerificaGrosimea(operatie);
+        AplicaStratSiRenovare(operatie);
+    }
+    return NoError;
+}
+
+std::string TextDeAcord(const std::vector<Operatie>& operatii, const std::string& motiv_plan,
+                        const std::string& motiv) {
+    std::string text;
+    if (!motiv_plan.empty()) text += "Asta iese din planul aprobat (" + motiv_plan + "), de aceea te întreb.\n\n";
+    const std::size_t n = operatii.size();
+    text += "AI-ul cere să modifice " + std::to_string(n) + (n == 1 ? " lucru" : " lucruri") + " în model";
+    if (!motiv.empty()) text += " (" + platforma::TaieUtf8(motiv, 200) + ")";
+    text += ":\n";
+    for (std::size_t i = 0; i < n && i < 15; ++i) text += "  " + operatii[i].descriere + "\n";
+    if (n > 15) text += "  ... și încă " + std::to_string(n - 15) + "\n";
+    text += "\nToate se anulează dintr-o dată cu Undo. Proiectul nu se salvează singur.";
+    return text;
+}
+
+std::string RaspunsulDeRefuz(const std::string& motiv_plan) {
+    comenzi::Raspuns raspuns;
+    raspuns.Bool("modificat", false).Text("motiv", "omul a refuzat in Archicad");
+    if (!motiv_plan.empty()) raspuns.Text("in_afara_planului", motiv_plan);
+    return raspuns.Gata();
+}
+
+// The request as read: where its operations come from and which consent it asks for. Filled in place: the
+// list points into one of its two documents.
+struct Cerere {
+    rapidjson::Document parametri;
+    rapidjson::Document aprobata;  // the proposal approved in the chat, when the request names one
+    std::string propunere;
+    bool acord_chat = false;
+    const rapidjson::Value* operatii = nullptr;
+};
+
+// What the plan check found.
+struct InPlan {
+    std::string id;
+    bool da = false;
+    std::string motiv;  // why the batch falls outside the plan; "" inside it or with no plan
+};
+
+// The request, and the proposal it names; its list of operations checked for size.
+void CitesteCererea(const std::string& text, Cerere& cerere) {
+    if (!comenzi::ParseazaJson(text, cerere.parametri) || !cerere.parametri.IsObject())
+        throw comenzi::Eroare("parametri invalizi");
+    cerere.propunere = comenzi::IaText(cerere.parametri, "propunere");
+    cerere.acord_chat = comenzi::IaText(cerere.parametri, "acord") == "chat";
+    const rapidjson::Value* sursa = &cerere.parametri;
+    if (!cerere.propunere.empty()) {
+        std::string continut;
+        if (!legatura::IaPropunerea(cerere.propunere, kFelPropunere, continut))
+            throw comenzi::Eroare(legatura::TextPropunereExpirata(cerere.propunere));
+        if (!comenzi::ParseazaJson(continut, cerere.aprobata)) throw comenzi::Eroare("parametri invalizi");
+        sursa = &cerere.aprobata;
+    }
+    cerere.operatii = comenzi::IaMembru(*sursa, "operatii");
+    if (cerere.operatii == nullptr || !cerere.operatii->IsArray())
+        throw comenzi::Eroare("parametri invalizi: lipseste lista `operatii`");
+    if (cerere.operatii->Empty()) throw comenzi::Eroare("nicio operatie");
+    if (cerere.operatii->Size() > kMaximOperatii)
+        throw comenzi::Eroare("cel mult " + std::to_string(kMaximOperatii) + " operatii o data");
+}
+
+// Every operation prepared before anything changes; an approved proposal must still be what the user saw.
+std::vector<Operatie> PregatesteOperatiile(const Cerere& cerere) {
+    setari::UitaNumeleCreate();
+    std::vector<Operatie> operatii;
+    operatii.reserve(cerere.operatii->Size());
+    for (rapidjson::SizeType i = 0; i < cerere.operatii->Size(); ++i) {
+        Operatie operatie;
+        if (const std::string eroare = PregatesteOperatia((*cerere.operatii)[i], operatie); !eroare.empty())
+            throw comenzi::Eroare("operatia " + std::to_string(i + 1) + ": " + eroare + "; nu s-a modificat nimic");
+        operatii.push_back(std::move(operatie));
+    }
+    if (!cerere.propunere.empty())
+        if (const std::string eroare = VerificaPropunerea(cerere.aprobata, operatii); !eroare.empty())
+            throw comenzi::Eroare(eroare);
+    return operatii;
+}
+
+// The plan the request names (never with an approved proposal): whether the whole batch lies inside it.
+InPlan VerificaPlanul(const Cerere& cerere, const std::vector<Operatie>& operatii) {
+    InPlan plan;
+    if (!cerere.propunere.empty() || !comenzi::IaTextIntreg(cerere.parametri, "plan", plan.id) || plan.id.empty())
+        return plan;
+    Texte tipuri;
+    std::vector<short> etaje;
+    for (const Operatie& operatie : operatii) {
+        // A settings change that deletes counts as a deletion; one that writes files to the user's folders or
+        // imports from another project counts as a type no plan holds, so the user is asked.
+        tipuri.push_back(operatie.tip == "setare" && operatie.setare.sterge
+                             ? std::string("sterge")
+                             : TipulPentruPlan(operatie.tip, operatie.setare.sectiune));
+        etaje.push_back(operatie.etaj);
+    }
+    plan.da = VerificaInPlan(plan.id, tipuri, etaje, plan.motiv);
+    return plan;
+}
+
+// The consent, by the first route that applies: the proposal approved in the chat, the plan, a proposal made
+// now in the chat, the dialog. Gives the route, or sets `raspuns` when the command answers here.
+std::string AlegeAcordul(const Cerere& cerere, const std::vector<Operatie>& operatii, const InPlan& plan,
+                         std::string& raspuns) {
+    const std::string n = std::to_string(operatii.size());
+    if (!cerere.propunere.empty()) {
+        legatura::ScrieInJurnal("modifica: propunerea " + cerere.propunere + " aprobata in chat (" + n + " operatii)");
+        return "chat";
+    }
+    if (plan.da) {
+        legatura::ScrieInJurnal("modifica: in planul " + plan.id + ", fara dialog (" + n + " operatii)");
+        return "plan";
+    }
+    if (cerere.acord_chat) {
+        raspuns = PropuneInChat(operatii, *cerere.operatii, comenzi::IaText(cerere.parametri, "cererea_omului"),
+                                plan.motiv);
+        return {};
+    }
+    const std::string detalii = TextDeAcord(operatii, plan.motiv, comenzi::IaText(cerere.parametri, "motiv"));
+    if (!ferestre::CereAcordulOmului("Modific modelul?", detalii, "Modifică")) {
+        legatura::ScrieInJurnal("modifica: refuzat de om");
+        raspuns = RaspunsulDeRefuz(plan.motiv);
+        return {};
+    }
+    return "dialog";
+}
+
+// The places the user clicks, one after the other, before anything changes.
+void CulegeClicurile(std::vector<Operatie>& operatii) {
+    for (Operatie& operatie : operatii)
+        if (operatie.clic) operatie.eroare_clic = CerePozitiaPrinClic(operatie);
+}
+
+// The batch's one undo step; a step the host refuses runs nothing.
+void RuleazaPasulAnulabil(Lot& lot) {
+    const GS::UniString nume_pas =
+        comenzi::UniStringDinUtf8("KERVO: " + std::to_string(lot.operatii.size()) + " modificări");
+    const GSErrCode cod_pas = api::RuleazaPasAnulabil(&nume_pas, ExecutaOperatiile, &lot);
+    if (!lot.pas_deschis)
+        lot.erori.push_back("Archicad n-a deschis pasul de Undo (cod " + std::to_string(cod_pas) +
+                            "); nu s-a modificat nimic");
+}
+
+// The operations that open undo steps of their own, after the batch's step, when that step ran.
+void RuleazaSeparat(Lot& lot) {
+    if (!lot.pas_deschis) return;
+    for (std::size_t i = 0; i < lot.operatii.size(); ++i) {
+        Operatie& operatie = lot.operatii[i];
+        if (!Separat(operatie) || !operatie.eroare_clic.empty()) continue;
+        const std::string rezultat = RuleazaUna(operatie);
+        if (rezultat.empty()) {
+            Reusita(lot, i);
+            // The operation opened undo steps of its own: the layer and status go in one more.
+            AplicaStratSiRenovareSeparat(operatie);
+        } else {
+            lot.Eroare(i, rezultat);
+        }
+    }
+}
+
+// The plan charged, what was made or changed marked in green (not what was deleted), the log line, and the
+// announcement after an approved proposal.
+void NumaraMarcheazaSiAnunta(const Lot& lot, const InPlan& plan, const std::string& acord) {
+    if (plan.da) NumaraPasulInPlan(plan.id, lot.numar_facute);
+    const std::vector<Operatie>& operatii = lot.operatii;
+    Texte marcate;
+    for (std::size_t i = 0; i < operatii.size(); ++i)
+        if (lot.facute[i] && operatii[i].tip != "sterge" && !operatii[i].guid.IsNull())
+            marcate.push_back(operatii[i].guid.InText());
+    for (std::size_t i = 0; i < operatii.size(); ++i)
+        if (lot.facute[i])
+            for (std::size_t k = 1; k < operatii[i].schimbare.noi.size(); ++k)
+                marcate.push_back(operatii[i].schimbare.noi[k].InText());
+    if (!marcate.empty()) citire::AdaugaMarcaje(marcate, "verde_fosforescent", "modificat de KERVO");
+    legatura::ScrieInJurnal("modifica: " + std::to_string(lot.numar_facute) + " facute, " +
+                            std::to_string(lot.erori.size()) + " erori");
+    if (acord == "chat" && lot.numar_facute > 0)
+        legatura::AnuntaUtilizatorul(RezumaModificarea(operatii, lot.numar_facute));
+}
+
+std::string ScrieRaspunsul(const Lot& lot, const InPlan& plan, const std::string& acord) {
+    comenzi::Raspuns raspuns;
+    raspuns.Bool("modificat", lot.numar_facute > 0).Intreg("facute", lot.numar_facute).Bool("in_plan", plan.da);
+    raspuns.Text("acord", acord);
+    if (!plan.motiv.empty() && !plan.da) raspuns.Text("in_afara_planului", plan.motiv);
+    raspuns.Lista("schimbari", [&](comenzi::Raspuns& l) {
+        for (std::size_t i = 0; i < lot.operatii.size(); ++i) {
+            const Operatie& o = lot.operatii[i];
+            l.Obiect([&](comenzi::Raspuns& s) {
+                s.Text("tip", o.tip).Text("descriere", o.descriere).Text("guid", o.guid.InText()).Bool("facut", lot.facute[i]);
+                if (!o.schimbare.noi.empty())
+                    s.Lista("noi", [&](comenzi::Raspuns& noi) {
+                        for (const API_Guid& guid : o.schimbare.noi) noi.Text(guid.InText());
+                    });
+                if (!o.atentie.empty()) s.Text("atentie", o.atentie);
+            });
+        }
+    });
+    raspuns.Texte("erori", lot.erori);
+    return raspuns.Gata();
+}
+
+}  // namespace
+
+std::string RezumaModificarea(const std::vector<Operatie>& operatii, std::int32_t facute) {
+    std::string rezumat = operatii.empty() ? std::string() : operatii.front().descriere;
+    if (rezumat.size() > 140) rezumat = platforma::TaieUtf8(rezumat, 140) + "…";
+    const std::size_t n = operatii.size();
+    if (n > 1) rezumat += " (+" + std::to_string(n - 1) + " altele)";
+    if (facute < static_cast<std::int32_t>(n))
+        rezumat += "; făcute " + std::to_string(facute) + " din " + std::to_string(n);
+    return rezumat;
+}
+
+std::string ComandaModifica(const std::string& parametri) {
+    Cerere cerere;
+    CitesteCererea(parametri, cerere);
+    std::vector<Operatie> operatii = PregatesteOperatiile(cerere);
+    const InPlan plan = VerificaPlanul(cerere, operatii);
+    std::string raspuns;
+    const std::string acord = AlegeAcordul(cerere, operatii, plan, raspuns);
+    if (acord.empty()) return raspuns;
+    CulegeClicurile(operatii);
+    Lot lot{operatii, {}, std::vector<bool>(operatii.size(), false)};
+    RuleazaPasulAnulabil(lot);
+    RuleazaSeparat(lot);
+    NumaraMarcheazaSiAnunta(lot, plan, acord);
+    return ScrieRaspunsul(lot, plan, acord);
+}
+
+}  // namespace modelare

@@ -1,0 +1,237 @@
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "ApelEtaje.hpp"
+#include "ApelMemorie.hpp"
+#include "jurnal/AnuntaUtilizatorul.hpp"
+#include "json/Eroare.hpp"
+#include "jurnal/Jurnal.hpp"
+#include "json/MembriJson.hpp"
+#include "json/Parametri.hpp"
+#include "json/ParseazaJson.hpp"
+#include "model/PlanAprobat.hpp"
+#include "serviciu/Propuneri.hpp"
+#include "json/Raspuns.hpp"
+#include "ferestre/Acord.hpp"
+#include "modelare/motor/ComenziPlan.hpp"
+#include "platforma/Ceas.hpp"
+#include "platforma/Limite.hpp"
+#include "text/Text.hpp"
+
+namespace modelare {
+
+namespace {
+
+constexpr std::size_t kMaximTitlu = 120;
+constexpr std::size_t kMaximCerere = 300;
+constexpr std::size_t kMaximPas = 200;
+constexpr std::size_t kMaximId = 40;
+constexpr std::size_t kMaximAcord = 10;
+constexpr std::size_t kPasiAratati = 12;
+
+// A plan's parameters once checked.
+struct CererePlan {
+    std::string titlu;
+    std::string cerere;
+    std::vector<std::string> pasi;
+    std::set<std::string> tipuri;
+    std::set<short> etaje;
+    std::int32_t max_elemente = 50;
+    std::int32_t minute = 30;
+};
+
+rapidjson::Document Parseaza(const std::string& parametri) {
+    rapidjson::Document document;
+    if (!comenzi::ParseazaJson(parametri, document) || !document.IsObject())
+        throw comenzi::Eroare(comenzi::kParametriInvalizi);
+    return document;
+}
+
+// A JSON integer that fits 32 bits, clamped; anything else gives the default.
+std::int32_t IntregInIntervalul(const rapidjson::Value& obiect, const char* cheie, std::int32_t implicit,
+                                std::int32_t minim, std::int32_t maxim) {
+    std::int32_t valoare = implicit;
+    if (!comenzi::IaIntreg(obiect, cheie, valoare)) return implicit;
+    return std::clamp(valoare, minim, maxim);
+}
+
+// The story exists when its number lies between the lowest and the highest story of the project. The number
+// is compared whole, before it is narrowed to a story number, so 65536 is not taken for story 0.
+bool EtajulExista(std::int32_t numar) {
+    API_StoryInfo info;
+    const GSErrCode cod = api::CitesteSetarileEtajelor(&info);
+    const api::ManerGazda date(info.data);  // the story data goes back after each look
+    return cod == NoError && numar >= info.firstStory && numar <= info.lastStory;
+}
+
+CererePlan CitesteCererea(const rapidjson::Value& obiect) {
+    CererePlan cerere;
+    cerere.titlu = TaieTextul(obiect, "titlu", kMaximTitlu);
+    if (cerere.titlu.empty()) throw comenzi::Eroare("planul are nevoie de `titlu`");
+    cerere.cerere = TaieTextul(obiect, "cererea_omului", kMaximCerere);
+    if (cerere.cerere.empty())
+        throw comenzi::Eroare("planul are nevoie de `cererea_omului`: ce a cerut omul, cuvant cu cuvant");
+
+    const auto pasi = obiect.FindMember("pasi");
+    if (pasi != obiect.MemberEnd() && pasi->value.IsArray()) {
+        for (const auto& pas : pasi->value.GetArray()) {
+            if (!pas.IsString() || pas.GetStringLength() == 0) continue;
+            // Cut without a mark, never inside a character.
+            cerere.pasi.push_back(
+                platforma::TaieUtf8(std::string_view(pas.GetString(), pas.GetStringLength()), kMaximPas));
+        }
+    }
+    if (cerere.pasi.empty())
+        throw comenzi::Eroare("planul are nevoie de `pasi`: ce vei face, pe rand, in cuvinte pentru om");
+
+    const std::string fara_tipuri =
+        "planul are nevoie de `tipuri`: ce fel de schimbari (perete, usa, fereastra, stalp, scara, placa, incapere, "
+        "zona, proprietate, muta, dimensiuni)";
+    const auto tipuri = obiect.FindMember("tipuri");
+    if (tipuri == obiect.MemberEnd() || !tipuri->value.IsArray() || tipuri->value.Empty())
+        throw comenzi::Eroare(fara_tipuri);
+    for (const auto& tip : tipuri->value.GetArray()) {
+        if (!tip.IsString()) continue;
+        const std::string text(tip.GetString(), tip.GetStringLength());
+        if (text == "sterge")
+            throw comenzi::Eroare(
+                "stergerea nu intra intr-un plan: cere-o separat, cu `modifica`, si omul confirma fiecare stergere");
+        if (!EsteTipCunoscut(text)) throw comenzi::Eroare("tip necunoscut in plan: " + text);
+        cerere.tipuri.insert(text);
+    }
+    // A list with no type in words would make a plan that allows nothing, shown to the user as an empty line.
+    if (cerere.tipuri.empty()) throw comenzi::Eroare(fara_tipuri);
+
+    const auto etaje = obiect.FindMember("etaje");
+    if (etaje != obiect.MemberEnd() && etaje->value.IsArray()) {
+        for (const auto& etaj : etaje->value.GetArray()) {
+            if (!etaj.IsInt()) continue;
+            const std::int32_t numar = etaj.GetInt();
+            if (!EtajulExista(numar)) throw comenzi::Eroare("etajul " + std::to_string(numar) + " nu exista in model");
+            cerere.etaje.insert(static_cast<short>(numar));
+        }
+    }
+
+    cerere.max_elemente = IntregInIntervalul(obiect, "max_elemente", 50, 1, 200);
+    cerere.minute = IntregInIntervalul(obiect, "minute", 30, 1, 120);
+    return cerere;
+}
+
+std::string Alatura(const std::vector<std::string>& texte) {
+    std::string rezultat;
+    for (const std::string& text : texte) {
+        if (!rezultat.empty()) rezultat += ", ";
+        rezultat += text;
+    }
+    return rezultat;
+}
+
+// What the user reads before saying yes, in the dialog or in the chat.
+std::string TextulAprobarii(const CererePlan& cerere) {
+    std::string text = "AI-ul propune un plan: „" + cerere.titlu + "”\n";
+    text += "Ce ai cerut: „" + cerere.cerere + "”\n\nPașii:\n";
+    for (std::size_t i = 0; i < cerere.pasi.size() && i < kPasiAratati; ++i)
+        text += "  " + std::to_string(i + 1) + ". " + cerere.pasi[i] + "\n";
+    if (cerere.pasi.size() > kPasiAratati)
+        text += "  ... și încă " + std::to_string(cerere.pasi.size() - kPasiAratati) + "\n";
+
+    std::vector<std::string> etichete;
+    for (const std::string& tip : cerere.tipuri) etichete.push_back(NumesteTipulPentruOm(tip));
+    text += "\nCât timp planul e activ, AI-ul face fără să te mai întrebe:\n  • " + Alatura(etichete);
+
+    text += "\n  • ";
+    if (cerere.etaje.empty()) {
+        text += "pe toate etajele";
+    } else {
+        std::vector<std::string> etaje;
+        for (const short etaj : cerere.etaje) etaje.push_back(NumesteEtajulCuNume(etaj));
+        text += (etaje.size() == 1 ? "doar pe etajul " : "doar pe etajele ") + Alatura(etaje);
+    }
+    text += "\n  • cel mult " + std::to_string(cerere.max_elemente) + " elemente, timp de " +
+            std::to_string(cerere.minute) + " minute\n";
+    text += "\nCe iese din plan te întreabă din nou. Ștergerile cer mereu confirmarea ta. Fiecare pas se anulează "
+            "cu Undo. Planul se oprește oricând din meniul KERVO > Oprește planul AI-ului.";
+    return text;
+}
+
+}  // namespace
+
+std::string AprobaPlanul(const std::string& parametri, bool aprobat_deja, bool prin_chat) {
+    const rapidjson::Document document = Parseaza(parametri);
+    const CererePlan cerere = CitesteCererea(document);
+    const std::string text = TextulAprobarii(cerere);
+
+    if (prin_chat && !aprobat_deja) {
+        // The active plan, if any, goes on until the user approves this one in the chat.
+        const std::string propunere = legatura::CreeazaPropunere("plan", parametri);
+        const auto valabila = std::chrono::duration_cast<std::chrono::minutes>(
+            platforma::LimiteleCurente().viata_propunerii);
+        return comenzi::Raspuns()
+            .Bool("aprobat", false)
+            .Text("propunere", propunere)
+            .Intreg("valabila_minute", static_cast<std::int32_t>(valabila.count()))
+            .Text("text_pentru_om", text)
+            .Gata();
+    }
+
+    // The old plan ends here, before the user answers: a refused new plan leaves none active.
+    PlanAprobat& plan = PlanulAprobat();
+    if (plan.activ && !VerificaExpirareaPlanului())
+        legatura::ScrieInJurnal("plan " + plan.id + ": inlocuit de un plan nou propus");
+    plan.activ = false;
+
+    if (!aprobat_deja && !ferestre::CereAcordulOmului("Aprobi planul AI-ului?", text, "Aprobă planul")) {
+        legatura::ScrieInJurnal("plan: refuzat de om");
+        return comenzi::Raspuns().Bool("aprobat", false).Text("motiv", "omul a refuzat planul in Archicad").Gata();
+    }
+
+    plan = PlanAprobat{
+        .activ = true,
+        .id = GenereazaIdPlan(),
+        .titlu = cerere.titlu,
+        .tipuri = cerere.tipuri,
+        .etaje = cerere.etaje,
+        .max_elemente = cerere.max_elemente,
+        .elemente_folosite = 0,
+        .pasi_facuti = 0,
+        .expira = platforma::CeasulCurent().AcumStabil() + std::chrono::minutes(cerere.minute),
+    };
+    legatura::ScrieInJurnal("plan " + plan.id + ": aprobat" + (aprobat_deja ? " in chat" : "") + " (" +
+                            std::to_string(plan.tipuri.size()) + " tipuri, " + std::to_string(plan.max_elemente) +
+                            " elemente, " + std::to_string(cerere.minute) + " minute)");
+    if (aprobat_deja)
+        legatura::AnuntaUtilizatorul("plan aprobat „" + cerere.titlu + "”, " + std::to_string(cerere.minute) +
+                                     " minute");
+
+    const std::vector<std::string> tipuri(plan.tipuri.begin(), plan.tipuri.end());
+    return comenzi::Raspuns()
+        .Bool("aprobat", true)
+        .Text("plan", plan.id)
+        .Intreg("minute", cerere.minute)
+        .Intreg("max_elemente", plan.max_elemente)
+        .Texte("tipuri", tipuri)
+        .Lista("etaje",
+               [&](comenzi::Raspuns& lista) {
+                   for (const short etaj : plan.etaje) lista.Intreg(etaj);
+               })
+        .Gata();
+}
+
+std::string ComandaPlan(const std::string& parametri) {
+    const rapidjson::Document document = Parseaza(parametri);
+    const std::string propunere = TaieTextul(document, "propunere", kMaximId);
+    if (!propunere.empty()) {
+        // The user said yes in the chat: the stored request is checked again and used up either way.
+        std::string stocat;
+        if (!legatura::IaPropunerea(propunere, "plan", stocat))
+            throw comenzi::Eroare(legatura::TextPropunereExpirata(propunere));
+        return AprobaPlanul(stocat, true, true);
+    }
+    return AprobaPlanul(parametri, false, TaieTextul(document, "acord", kMaximAcord) == "chat");
+}
+
+}  // namespace modelare

@@ -1,0 +1,54 @@
+#include "modelare/motor/PregatesteOperatia.hpp"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "json/MembriJson.hpp"
+#include "modelare/motor/TipOperatie.hpp"
+
+namespace modelare {
+
+std::string PregatesteDupaTip(const rapidjson::Value& intrare, Operatie& operatie) {
+    if (!comenzi::IaTextIntreg(intrare, "tip", operatie.tip)) return "operație fără `tip`";
+    const TipOperatie* tip = CautaTipul(operatie.tip);
+    if (tip == nullptr)
+        return "operație necunoscută: " + operatie.tip +
+               " (merg: perete, usa, fereastra, obiect, stalp, scara, placa, incapere, zona, proprietate, muta, "
+               "dimensiuni, sterge)";
+    return tip->Pregateste(intrare, operatie);
+}
+
+std::string PregatesteOperatia(const rapidjson::Value& intrare, Operatie& operatie) {
+    if (std::string eroare = PregatesteDupaTip(intrare, operatie); !eroare.empty()) return eroare;
+    // A null member counts as given: the assistant named the option, so it is checked.
+    const bool are_strat = comenzi::ExistaMembru(intrare, "strat");
+    const bool are_renovare = comenzi::ExistaMembru(intrare, "renovare");
+    if (!are_strat && !are_renovare) return {};
+    if (std::find(TipuriElementNou.begin(), TipuriElementNou.end(), operatie.tip) == TipuriElementNou.end())
+        return "`strat` și `renovare` merg doar pe elementele noi (perete, pereti, usa, fereastra, incapere, placa...)";
+    std::string sufix;
+    if (are_strat) {
+        if (!comenzi::IaTextIntreg(intrare, "strat", operatie.strat) || operatie.strat.empty() ||
+            operatie.strat.size() > 120)
+            return "`strat` e numele stratului (cel mult 120 de caractere)";
+        if (std::any_of(operatie.strat.begin(), operatie.strat.end(),
+                        [](char c) { return static_cast<unsigned char>(c) < 32; }))
+            return "`strat` are caractere de control";
+        sufix = "strat „" + operatie.strat + "”";
+    }
+    if (are_renovare) {
+        const std::string renovare = comenzi::CitesteTextOptional(intrare, "renovare");
+        static constexpr std::array<std::string_view, 3> kStatute = {"existent", "nou", "demolat"};
+        const auto gasit = std::find(kStatute.begin(), kStatute.end(), renovare);
+        if (gasit == kStatute.end()) return "`renovare` e existent, nou sau demolat";
+        operatie.renovare = static_cast<std::int32_t>(gasit - kStatute.begin()) + 1;
+        operatie.are_renovare = true;
+        if (!sufix.empty()) sufix += ", ";
+        sufix += renovare;
+    }
+    operatie.descriere += " (" + sufix + ")";
+    return {};
+}
+
+}  // namespace modelare

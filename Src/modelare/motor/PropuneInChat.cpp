@@ -1,0 +1,103 @@
+#include "modelare/motor/PropuneInChat.hpp"
+
+#include "json/Eroare.hpp"
+#include "jurnal/Jurnal.hpp"
+#include "json/MembriJson.hpp"
+#include "serviciu/Propuneri.hpp"
+#include "json/Raspuns.hpp"
+#include "citire/ComenziMarcaje.hpp"
+#include "citire/Selectia.hpp"
+#include "modelare/ajutoare/TexteOperatiei.hpp"
+
+namespace modelare {
+
+namespace {
+
+using Alocator = rapidjson::Document::AllocatorType;
+
+// The operations as the user approves them: an operation on "the selection" names the elements selected now,
+// so that approving later acts on what the user saw, not on whatever is selected then.
+rapidjson::Value OperatiileDeAprobat(const rapidjson::Value& operatii_json, Alocator& alocator) {
+    rapidjson::Value operatii(operatii_json, alocator);
+    bool citita = false;
+    std::vector<API_Guid> selectate;
+    for (auto& operatie : operatii.GetArray()) {
+        bool selectia = false;
+        if (!comenzi::IaBool(operatie, "selectia", selectia) || !selectia) continue;
+        if (!citita) selectate = citire::CitesteSelectia(), citita = true;
+        rapidjson::Value guiduri(rapidjson::kArrayType);
+        for (const API_Guid& guid : selectate) guiduri.PushBack(rapidjson::Value(guid.InText().c_str(), alocator), alocator);
+        if (const rapidjson::Value* date = comenzi::IaMembru(operatie, "guiduri"); date != nullptr && date->IsArray())
+            for (const auto& guid : date->GetArray()) guiduri.PushBack(rapidjson::Value(guid, alocator), alocator);
+        operatie.RemoveMember("selectia");
+        operatie.RemoveMember("guiduri");
+        operatie.AddMember("guiduri", guiduri, alocator);
+    }
+    return operatii;
+}
+
+// The elements the operations name, to highlight: each operation's target, or the wall of a new opening.
+std::vector<std::string> ElementeleNumite(const std::vector<Operatie>& operatii) {
+    std::vector<std::string> guiduri;
+    for (const Operatie& operatie : operatii) {
+        const API_Guid& guid = operatie.guid.IsNull() ? operatie.perete_gazda : operatie.guid;
+        if (!guid.IsNull()) guiduri.push_back(guid.InText());
+    }
+    return guiduri;
+}
+
+}  // namespace
+
+std::string PropuneInChat(const std::vector<Operatie>& operatii, const rapidjson::Value& operatii_json,
+                          const std::string& cererea_omului, const std::string& motiv_plan) {
+    rapidjson::Document continut(rapidjson::kObjectType);
+    Alocator& alocator = continut.GetAllocator();
+    continut.AddMember("operatii", OperatiileDeAprobat(operatii_json, alocator), alocator);
+    continut.AddMember("cererea_omului", rapidjson::Value(cererea_omului.c_str(), alocator), alocator);
+    // What the user was shown, to compare with the operations prepared again when they approve.
+    rapidjson::Value descrieri(rapidjson::kArrayType);
+    for (const Operatie& operatie : operatii)
+        descrieri.PushBack(rapidjson::Value(operatie.descriere.c_str(), alocator), alocator);
+    continut.AddMember("descrieri", descrieri, alocator);
+    const std::string id = legatura::CreeazaPropunere(kFelPropunere, ScrieJsonInText(continut));
+
+    const std::vector<std::string> guiduri = ElementeleNumite(operatii);
+    std::int32_t evidentiate = 0;
+    if (!guiduri.empty()) {
+        const std::string cerere = comenzi::Raspuns()
+                                       .Text("culoare", "galben_fosforescent")
+                                       .Text("motiv", "propunere Kervo: se schimba doar dupa \"da\" in chat")
+                                       .Texte("elemente", guiduri)
+                                       .Gata();
+        try {
+            const std::string raspuns = citire::ComandaArata(cerere);
+            legatura::ScrieInJurnal("propunere " + id + ": " + raspuns);
+            evidentiate = static_cast<std::int32_t>(guiduri.size());
+        } catch (const comenzi::Eroare& eroare) {
+            legatura::ScrieInJurnal("propunere " + id + ": evidentierea n-a mers: " + eroare.what());
+        }
+    }
+
+    comenzi::Raspuns raspuns;
+    raspuns.Bool("modificat", false).Text("propunere", id).Intreg("valabila_minute", 10).Intreg("evidentiate", evidentiate);
+    if (!motiv_plan.empty()) raspuns.Text("in_afara_planului", motiv_plan);
+    raspuns.Lista("schimbari", [&](comenzi::Raspuns& lista) {
+        for (const Operatie& operatie : operatii)
+            lista.Obiect([&](comenzi::Raspuns& o) { o.Text("tip", operatie.tip).Text("descriere", operatie.descriere); });
+    });
+    return raspuns.Gata();
+}
+
+std::string VerificaPropunerea(const rapidjson::Value& continut, const std::vector<Operatie>& operatii) {
+    const rapidjson::Value* descrieri = comenzi::IaMembru(continut, "descrieri");
+    bool potrivite = descrieri != nullptr && descrieri->IsArray() && descrieri->Size() == operatii.size();
+    for (std::size_t i = 0; potrivite && i < operatii.size(); ++i) {
+        const rapidjson::Value& descriere = (*descrieri)[static_cast<rapidjson::SizeType>(i)];
+        potrivite = descriere.IsString() &&
+                    std::string_view(descriere.GetString(), descriere.GetStringLength()) == operatii[i].descriere;
+    }
+    return potrivite ? std::string()
+                     : "propunerea nu se mai potrivește cu modelul (s-a schimbat de la propunere); propune din nou";
+}
+
+}  // namespace modelare

@@ -1,0 +1,160 @@
+#include "modelare/noi/Pereti.hpp"
+
+#include <cmath>
+#include <cstddef>
+
+#include "ApelModificari.hpp"
+#include "Atribute.hpp"
+#include "json/MembriJson.hpp"
+#include "modelare/ajutoare/CalculeazaAriaCuSemn.hpp"
+#include "modelare/ajutoare/CitesteEtajul.hpp"
+#include "modelare/ajutoare/CitestePuncte.hpp"
+#include "modelare/ajutoare/ExplicaRefuzul.hpp"
+#include "modelare/ajutoare/FormateazaNumar.hpp"
+#include "setari/CiteazaText.hpp"
+#include "setari/ListeazaAtributele.hpp"
+#include "setari/NumeCreate.hpp"
+
+namespace modelare {
+
+namespace {
+
+std::size_t NumarulPeretilor(const ParametriPereti& p) {
+    return p.inchis ? p.puncte.size() : p.puncte.size() - 1;
+}
+
+const API_Coord& Capatul(const ParametriPereti& p, std::size_t k) { return p.puncte[(k + 1) % p.puncte.size()]; }
+
+double Lungimea(const API_Coord& a, const API_Coord& b) { return std::hypot(b.x - a.x, b.y - a.y); }
+
+// A size in metres in (0, maxim] when the key is there; false when it is there and is not such a number.
+bool CitesteMarimea(const rapidjson::Value& operatie, const char* cheie, double maxim, double& valoare) {
+    if (!comenzi::AreMembru(operatie, cheie)) return true;
+    double citit = 0.0;
+    if (!comenzi::IaNumar(operatie, cheie, citit) || !(citit > 0.0 && citit <= maxim)) return false;
+    valoare = citit;
+    return true;
+}
+
+// An attribute the project has, or that an earlier operation of the same request creates.
+bool AtributulExista(API_AttrTypeID tip, const std::string& nume) {
+    API_Attribute gasit;
+    return setari::GasesteAtributul(tip, nume, gasit) || setari::EsteNumeCreat(tip, nume);
+}
+
+const char* FrazaAlinierii(const std::string& aliniere) {
+    if (aliniere == "interior") return "linia = fața interioară";
+    if (aliniere == "exterior") return "linia = fața exterioară";
+    if (aliniere == "stanga") return "corpul la stânga liniei";
+    if (aliniere == "dreapta") return "corpul la dreapta liniei";
+    return "pe ax";
+}
+
+// The host's reference-line location: 0 puts the body left of the drawing direction, 1 centres it, 2 puts it
+// right. A contour's inside face is its drawn line with the body outwards, whichever way the points turn.
+short LiniaDeReferinta(const ParametriPereti& p) {
+    if (p.aliniere == "ax") return 1;
+    if (p.aliniere == "stanga") return 0;
+    if (p.aliniere == "dreapta") return 2;
+    const bool trigonometric = CalculeazaAriaCuSemn(p.puncte) > 0.0;
+    const bool corpul_la_dreapta = (p.aliniere == "interior") == trigonometric;
+    return corpul_la_dreapta ? 2 : 0;
+}
+
+}  // namespace
+
+std::string CitestePereti(const rapidjson::Value& operatie, ParametriPereti& p) {
+    p = ParametriPereti{};
+    if (std::string eroare = CitestePuncte(operatie, "puncte", 2, p.puncte); !eroare.empty()) return eroare;
+    if (!comenzi::IaBool(operatie, "inchis", p.inchis)) p.inchis = p.puncte.size() >= 3;
+    if (p.inchis && p.puncte.size() < 3) return "un contur închis cere cel puțin 3 puncte";
+    p.aliniere = comenzi::IaText(operatie, "aliniere");
+    if (p.aliniere.empty()) p.aliniere = p.inchis ? "interior" : "ax";
+    if (p.inchis && p.aliniere != "interior" && p.aliniere != "exterior" && p.aliniere != "ax")
+        return "la contur închis, `aliniere` e interior (linia e fața interioară), exterior sau ax";
+    if (!p.inchis && p.aliniere != "ax" && p.aliniere != "stanga" && p.aliniere != "dreapta")
+        return "la polilinie, `aliniere` e ax, stanga sau dreapta (față de sensul desenului)";
+    if (!CitesteMarimea(operatie, "grosime", 3.0, p.grosime)) return "`grosime` e în metri";
+    if (!CitesteMarimea(operatie, "inaltime", 50.0, p.inaltime)) return "`inaltime` e în metri";
+    p.compozit = comenzi::IaText(operatie, "compozit");
+    p.material = comenzi::IaText(operatie, "material");
+    if (!p.compozit.empty() && !p.material.empty()) return "dai `compozit` SAU `material`, nu amândouă";
+    if (!p.compozit.empty() && !AtributulExista(API_CompWallID, p.compozit))
+        return "nu există compozitul " + setari::CiteazaText(p.compozit);
+    if (!p.material.empty() && !AtributulExista(API_BuildingMaterialID, p.material))
+        return "nu există materialul " + setari::CiteazaText(p.material);
+    for (std::size_t k = 0; k < NumarulPeretilor(p); ++k)
+        if (Lungimea(p.puncte[k], Capatul(p, k)) < 0.01)
+            return "două puncte consecutive sunt prea aproape (latura " + std::to_string(k + 1) + ")";
+    return CitesteEtajul(operatie, p.etaj);
+}
+
+std::string DescriePereti(const rapidjson::Value& operatie, Schimbare& schimbare) {
+    ParametriPereti p;
+    if (std::string eroare = CitestePereti(operatie, p); !eroare.empty()) return eroare;
+    const std::size_t pereti = NumarulPeretilor(p);
+    double lungime = 0.0;
+    for (std::size_t k = 0; k < pereti; ++k) lungime += Lungimea(p.puncte[k], Capatul(p, k));
+    schimbare.etaj = p.etaj;
+    std::string& d = schimbare.descriere;
+    d = std::to_string(pereti) + " pereți " + (p.inchis ? "pe contur închis" : "pe polilinie") + ", etajul " +
+        std::to_string(p.etaj) + ", " + FormateazaNumar(lungime) + " m, " + FrazaAlinierii(p.aliniere);
+    if (p.grosime > 0.0) d += ", grosime " + FormateazaNumar(p.grosime) + " m";
+    if (p.inaltime > 0.0) d += ", înălțime " + FormateazaNumar(p.inaltime) + " m";
+    if (!p.compozit.empty()) d += ", compozit " + setari::CiteazaText(p.compozit);
+    if (!p.material.empty()) d += ", material " + setari::CiteazaText(p.material);
+    return {};
+}
+
+std::string ExecutaPereti(const rapidjson::Value& operatie, Schimbare& schimbare) {
+    ParametriPereti p;
+    if (std::string eroare = CitestePereti(operatie, p); !eroare.empty()) return eroare;
+    API_Element implicit;
+    implicit.header.typeID = API_WallID;
+    if (const GSErrCode cod = api::ElementImplicit(&implicit, nullptr); cod != NoError)
+        return "setările implicite ale peretelui nu se pot citi (" + std::to_string(cod) + ")";
+    API_WallType& w = implicit.wall;
+    implicit.header.floorInd = p.etaj;
+    if (p.grosime > 0.0) w.thickness = w.thickness1 = p.grosime;
+    if (p.inaltime > 0.0) {
+        w.height = p.inaltime;
+        w.relativeTopStory = 0;  // no link to a story above, so that the height holds
+    }
+    // A name the describe step accepted but the project still lacks (its creation failed) is passed over.
+    API_Attribute atribut;
+    if (!p.compozit.empty() && setari::GasesteAtributul(API_CompWallID, p.compozit, atribut)) {
+        w.modelElemStructureType = API_CompositeStructure;
+        w.composite = atribut.header.index;
+    } else if (!p.material.empty() && setari::GasesteAtributul(API_BuildingMaterialID, p.material, atribut)) {
+        w.modelElemStructureType = API_BasicStructure;
+        w.buildingMaterial = atribut.header.index;
+    } else if (p.grosime > 0.0 && w.modelElemStructureType == API_CompositeStructure) {
+        // A composite decides its own thickness: the given one needs a basic structure.
+        w.modelElemStructureType = API_BasicStructure;
+        schimbare.atentie = "pereții au structură simplă (materialul uneltei), ca să aibă grosimea cerută";
+    }
+    w.referenceLineLocation = LiniaDeReferinta(p);
+    w.offset = 0.0;
+
+    std::size_t refuzati = 0;
+    GSErrCode ultimul_cod = NoError;
+    for (std::size_t k = 0; k < NumarulPeretilor(p); ++k) {
+        API_Element perete = implicit;
+        perete.wall.begC = p.puncte[k];
+        perete.wall.endC = Capatul(p, k);
+        if (const GSErrCode cod = api::CreeazaElementul(&perete, nullptr); cod != NoError) {
+            ++refuzati;
+            ultimul_cod = cod;
+            continue;
+        }
+        schimbare.noi.push_back(perete.header.guid);
+    }
+    if (schimbare.noi.empty()) return ExplicaRefuzul(ultimul_cod);
+    if (refuzati > 0) {
+        if (!schimbare.atentie.empty()) schimbare.atentie += "; ";
+        schimbare.atentie += std::to_string(refuzati) + " pereți refuzați (cod " + std::to_string(ultimul_cod) + ")";
+    }
+    return {};
+}
+
+}  // namespace modelare

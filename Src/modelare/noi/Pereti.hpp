@@ -1,0 +1,36 @@
+#pragma once
+// The table operation "pereti": straight walls along a list of plan points, an open polyline (one wall per
+// segment) or a closed contour (one wall per side, the last back to the first), from the Wall tool's settings.
+// Main thread.
+#include <string>
+#include <vector>
+
+#include <rapidjson/document.h>
+
+#include "Element.hpp"
+#include "modelare/motor/Operatie.hpp"
+
+namespace modelare {
+
+// The operation's keys once read and checked.
+struct ParametriPereti {
+    std::vector<API_Coord> puncte;  // metres, in drawing order
+    bool inchis = false;
+    std::string aliniere;           // interior, exterior, ax (contour); ax, stanga, dreapta (polyline)
+    double grosime = 0.0;           // metres; 0 when not given
+    double inaltime = 0.0;          // metres; 0 when not given
+    std::string compozit;           // empty when not given
+    std::string material;           // empty when not given
+    short etaj = 0;
+};
+
+// Reads and checks every key; "" when valid, else the first refusal.
+std::string CitestePereti(const rapidjson::Value& operatie, ParametriPereti& p);
+
+// Checks the operation and writes its sentence and story; changes nothing.
+std::string DescriePereti(const rapidjson::Value& operatie, Schimbare& schimbare);
+
+// Makes the walls in order and lists them in `noi`; a refused wall does not stop the others.
+std::string ExecutaPereti(const rapidjson::Value& operatie, Schimbare& schimbare);
+
+}  // namespace modelare

@@ -1,0 +1,115 @@
+#include "modelare/noi/UsaFereastra.hpp"
+
+#include <cmath>
+
+#include "ApelElementeDetalii.hpp"
+#include "json/CitireOperatie.hpp"
+#include "json/MembriJson.hpp"
+#include "json/Utf8DinUniString.hpp"
+#include "citire/ObiectulDePlasat.hpp"
+#include "modelare/ajutoare/TexteOperatiei.hpp"
+#include "modelare/noi/GasestePeretelePrinPunct.hpp"
+
+namespace modelare {
+
+namespace {
+
+// The words of a door's texts and of a window's.
+struct Cuvinte {
+    const char* ce;     // "o ușă"
+    const char* cui;    // "la ușă"
+    const char* titlu;  // "Ușă nouă"
+    const char* fel;    // the library kind it takes
+};
+
+constexpr Cuvinte kUsa{"o ușă", "la ușă", "Ușă nouă", "usa"};
+constexpr Cuvinte kFereastra{"o fereastră", "la fereastră", "Fereastră nouă", "fereastra"};
+
+bool EsteText(const rapidjson::Value& obiect, const char* cheie) {
+    std::string text;
+    return comenzi::IaTextIntreg(obiect, cheie, text);
+}
+
+std::string Marime(double x) { return x > 0.0 ? FormateazaCuPunct(x) : "?"; }
+
+}  // namespace
+
+std::string PregatesteUsaFereastra(const rapidjson::Value& intrare, Operatie& o) {
+    const Cuvinte& cuvinte = o.tip == "usa" ? kUsa : kFereastra;
+
+    // 1. The library part, when one is named; else the tool's own part stays.
+    o.index_piesa = 0;
+    o.nume_atribut = GS::UniString();
+    if (EsteText(intrare, "obiect")) {
+        const std::string cerut = comenzi::IaText(intrare, "obiect");
+        API_LibPart piesa;
+        std::string fel;
+        if (std::string eroare = citire::GasesteObiectulDePlasat(cerut, piesa, fel); !eroare.empty()) return eroare;
+        if (fel != cuvinte.fel) return "„" + cerut + "” nu e " + cuvinte.ce + " din bibliotecă";
+        o.index_piesa = piesa.index;
+        o.nume_atribut = GS::UniString(piesa.docu_UName);
+    }
+
+    // 2. The wall: named with its place along it, or found under a point.
+    API_Guid perete;
+    double distanta = 0.0;
+    const bool dupa_punct = comenzi::ExistaMembru(intrare, "punct") && !comenzi::ExistaMembru(intrare, "perete");
+    if (dupa_punct) {
+        if (std::string eroare = GasestePeretelePrinPunct(intrare, perete, distanta); !eroare.empty()) return eroare;
+    } else {
+        if (!EsteText(intrare, "perete") || !comenzi::IaNumar(intrare, "pozitie", distanta))
+            return std::string(cuvinte.cui) +
+                   " dai `perete` (guid-ul peretelui-gazdă) și `pozitie` (metri de la capătul de început al "
+                   "peretelui până la mijlocul golului), sau `punct` [[x, y]] pe perete și `etaj`";
+        perete.DinText(comenzi::IaText(intrare, "perete"));  // no GUID: the null one, which no element has
+    }
+    o.dupa_punct = dupa_punct;
+
+    // 3. The whole wall: it must still be there, be a wall, and be straight.
+    API_Element e;
+    e.header.guid = perete;
+    if (perete.IsNull() || api::CitesteElementul(&e) != NoError) return "peretele-gazdă nu mai e în model";
+    if (e.header.typeID != API_WallID) return "elementul dat la `perete` nu e un perete";
+    if (e.wall.type == APIWtyp_Poly) return "peretele e poligonal; ușile și ferestrele se pun doar în pereți drepți";
+    if (std::abs(e.wall.angle) > 1e-6)
+        return "peretele e curb; deocamdată ușile și ferestrele se pun doar în pereți drepți";
+
+    // 4, 5. Its length, its story, and the opening's numbers.
+    const double lungime = std::hypot(e.wall.endC.x - e.wall.begC.x, e.wall.endC.y - e.wall.begC.y);
+    o.perete_gazda = perete;
+    o.etaj = e.header.floorInd;
+    o.pozitie = distanta;
+    // 6. Sizes that look like metres.
+    constexpr std::string_view kMarimi = "lățimea, înălțimea sau parapetul nu arată a metri";
+    o.latime = o.inaltime = o.parapet = 0.0;
+    comenzi::CitireOperatie citire(intrare);
+    citire.NumarOptional("latime", o.latime, 0.0, 20.0, kMarimi);
+    citire.NumarOptional("inaltime", o.inaltime, 0.0, 20.0, kMarimi);
+    citire.NumarOptional("parapet", o.parapet, 0.0, 20.0, kMarimi, &o.are_parapet);
+    if (!citire.Refuz().empty()) return citire.Refuz();
+
+    // 7. Within the wall; without a width the opening is taken as 0.6 m wide.
+    const double h = o.latime > 0.0 ? o.latime / 2.0 : 0.3;
+    if (!(o.pozitie >= h && o.pozitie <= lungime - h))
+        return "golul iese din perete: peretele are " + FormateazaCuPunct(lungime) +
+               " m, iar mijlocul golului trebuie să fie între " + FormateazaCuPunct(h) + " și " +
+               FormateazaCuPunct(lungime - h) + " m de la capătul de început";
+
+    // 8. The sentence.
+    o.descriere = cuvinte.titlu;
+    if (o.index_piesa > 0) o.descriere += " „" + comenzi::Utf8DinUniString(o.nume_atribut) + "”";
+    o.descriere += " în peretele " + NumesteScurtElementul(perete) + ", la " + FormateazaCuPunct(o.pozitie) +
+                   " m de capătul lui";
+    if (o.latime > 0.0 || o.inaltime > 0.0) o.descriere += ", " + Marime(o.latime) + " × " + Marime(o.inaltime) + " m";
+    if (o.are_parapet) o.descriere += ", parapet " + FormateazaCuPunct(o.parapet) + " m";
+    return {};
+}
+
+std::string PregatesteUsa(const rapidjson::Value& intrare, Operatie& operatie) {
+    return PregatesteUsaFereastra(intrare, operatie);
+}
+std::string PregatesteFereastra(const rapidjson::Value& intrare, Operatie& operatie) {
+    return PregatesteUsaFereastra(intrare, operatie);
+}
+
+}  // namespace modelare

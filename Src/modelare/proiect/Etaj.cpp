@@ -1,0 +1,69 @@
+// "etaj": a story's name, height and/or level, with the point clouds kept in place on request.
+#include <cmath>
+#include <map>
+#include <string>
+
+#include "json/CitireOperatie.hpp"
+#include "json/MembriJson.hpp"
+#include "json/Utf8DinUniString.hpp"
+#include "modelare/ajutoare/ExplicaCodulDeEroare.hpp"
+#include "modelare/ajutoare/TexteOperatiei.hpp"
+#include "modelare/proiect/ComandaEtajului.hpp"
+#include "modelare/proiect/MutaInapoiNorii.hpp"
+#include "modelare/proiect/SchimbariProiect.hpp"
+
+namespace modelare {
+
+std::string PregatesteEtaj(const rapidjson::Value& intrare, Operatie& operatie) {
+    const auto index = CitesteIndexulEtajului(intrare, "index");
+    if (!index) return "la etaj dai `index` (din kervo_archicad_rezumat)";
+    const InfoEtaj info = CitesteInfoEtajulNumarului(*index);
+    if (!info.gasit) return "etajul " + std::to_string(*index) + " nu există în model";
+    operatie.etaj = static_cast<short>(*index);
+
+    const std::string nume = comenzi::CitesteTextOptional(intrare, "nume");
+    operatie.are_nume = !nume.empty();
+    operatie.nume_atribut = comenzi::UniStringDinUtf8(nume);
+    operatie.inaltime = 0.0;
+    operatie.nivel = 0.0;
+    comenzi::CitireOperatie citire(intrare);
+    citire.NumarOptional("inaltime", operatie.inaltime);  // its range comes after the check that something is given
+    citire.NumarOptional("cota", operatie.nivel, -1000.0, 1000.0, "cota etajului nu arată a metri", &operatie.are_nivel);
+    operatie.tine_norul = comenzi::EsteAdevarat(intrare, "tine_norul");
+
+    if (!citire.Refuz().empty()) return citire.Refuz();
+    if (!operatie.are_nume && operatie.inaltime <= 0.0 && !operatie.are_nivel)
+        return "la etaj dai `nume`, `inaltime` și/sau `cota`";
+    if (operatie.inaltime != 0.0 && (operatie.inaltime < 1.0 || operatie.inaltime > 30.0))
+        return "înălțimea etajului nu arată a metri (între 1 și 30)";
+
+    std::string descriere = "Etajul " + std::to_string(*index) + " („" + info.nume + "”):";
+    if (operatie.are_nume) descriere += " nume → „" + nume + "”";
+    if (operatie.inaltime > 0.0)
+        descriere += std::string(operatie.are_nume ? "," : "") + " înălțime " +
+                     (info.inaltime > 0.0 ? FormateazaCuPunct(info.inaltime) : "?") + " → " +
+                     FormateazaCuPunct(operatie.inaltime) + " m";
+    if (operatie.are_nivel)
+        descriere += std::string(operatie.are_nume || operatie.inaltime > 0.0 ? "," : "") + " cota → " +
+                     FormateazaCuPunct(operatie.nivel) + " m";
+    operatie.descriere = std::move(descriere);
+    return {};
+}
+
+// Each command that fails ends the operation; those before it stay done, and the clouds are not moved back.
+std::string ExecutaEtaj(Operatie& operatie) {
+    const std::map<short, double> inainte = operatie.tine_norul ? CitesteHartaEtajelor() : std::map<short, double>{};
+    GSErrCode cod = NoError;
+    if (operatie.are_nume) cod = ComandaEtajului(APIStory_Rename, operatie.etaj, 0.0, 0.0, operatie.nume_atribut);
+    if (cod == NoError && operatie.inaltime > 0.0)
+        cod = ComandaEtajului(APIStory_SetHeight, operatie.etaj, operatie.inaltime, 0.0);
+    if (cod == NoError && operatie.are_nivel)
+        cod = ComandaEtajului(APIStory_SetElevation, operatie.etaj, 0.0, operatie.nivel);
+    if (cod == NoError && operatie.tine_norul) {
+        int mutati = 0;
+        cod = MutaInapoiNorii(inainte, mutati);
+    }
+    return cod == NoError ? std::string() : ExplicaCodulDeEroare(cod);
+}
+
+}  // namespace modelare

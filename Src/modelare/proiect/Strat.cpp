@@ -1,0 +1,73 @@
+// "strat": a layer shown, hidden, locked or unlocked, or made.
+#include <string>
+
+#include "ApelAtribute.hpp"
+#include "json/CitireOperatie.hpp"
+#include "json/MembriJson.hpp"
+#include "json/Utf8DinUniString.hpp"
+#include "modelare/ajutoare/ExplicaCodulDeEroare.hpp"
+#include "modelare/proiect/SchimbariProiect.hpp"
+#include "setari/ListeazaAtributele.hpp"
+
+namespace modelare {
+
+namespace {
+
+std::string Ascuns(bool da) { return da ? "ascuns" : "vizibil"; }
+std::string Blocat(bool da) { return da ? "blocat" : "deblocat"; }
+
+}  // namespace
+
+std::string PregatesteStrat(const rapidjson::Value& intrare, Operatie& operatie) {
+    std::string nume;
+    comenzi::CitireOperatie citire(intrare);
+    if (!citire.TextCerut("nume", nume, "la strat dai `nume`", 200).Refuz().empty()) return citire.Refuz();
+    operatie.nume_atribut = comenzi::UniStringDinUtf8(nume);
+    operatie.are_ascuns = comenzi::IaBool(intrare, "ascuns", operatie.ascuns);
+    operatie.are_blocat = comenzi::IaBool(intrare, "blocat", operatie.blocat);
+
+    API_Attribute strat;
+    if (setari::CautaAtributulDupaNume(API_LayerID, nume, strat)) {
+        if (!operatie.are_ascuns && !operatie.are_blocat)
+            return "la strat dai `ascuns` și/sau `blocat` (sau `creeaza` pentru unul nou)";
+        operatie.index_atribut = static_cast<std::uint32_t>(setari::IndexCaNumar(strat.header.index));
+        std::string descriere = "Stratul „" + nume + "”:";
+        if (operatie.are_ascuns)
+            descriere += " " + Ascuns((strat.header.flags & APILay_Hidden) != 0) + " → " + Ascuns(operatie.ascuns);
+        if (operatie.are_blocat)
+            descriere += std::string(operatie.are_ascuns ? "," : "") + " " +
+                         Blocat((strat.header.flags & APILay_Locked) != 0) + " → " + Blocat(operatie.blocat);
+        operatie.descriere = std::move(descriere);
+        return {};
+    }
+    if (!comenzi::EsteAdevarat(intrare, "creeaza"))
+        return "stratul „" + nume + "” nu există; dă `creeaza`: true ca să-l fac (numele exacte: kervo_archicad_atribute)";
+    operatie.creeaza = true;
+    operatie.descriere = "Strat nou „" + nume + "”" + (operatie.ascuns ? ", ascuns" : "") + (operatie.blocat ? ", blocat" : "");
+    return {};
+}
+
+std::string ExecutaStrat(Operatie& operatie) {
+    GS::UniString nume = operatie.nume_atribut;
+    API_Attribute strat;
+    strat.header.typeID = API_LayerID;
+    strat.header.uniStringNamePtr = &nume;
+    GSErrCode cod = NoError;
+    if (operatie.creeaza) {
+        strat.header.flags = (operatie.blocat ? APILay_Locked : 0u) | (operatie.ascuns ? APILay_Hidden : 0u);
+        cod = api::CreeazaAtributul(&strat);
+    } else {
+        // Read whole first: the change keeps the layer's own name and its other flags.
+        strat.header.index = static_cast<API_AttributeIndex>(operatie.index_atribut);
+        cod = api::CitesteAtributul(&strat);
+        if (cod == NoError) {
+            auto pune = [&](std::uint32_t bit, bool da) { strat.header.flags = da ? strat.header.flags | bit : strat.header.flags & ~bit; };
+            if (operatie.are_ascuns) pune(APILay_Hidden, operatie.ascuns);
+            if (operatie.are_blocat) pune(APILay_Locked, operatie.blocat);
+            cod = api::SchimbaAtributul(&strat);
+        }
+    }
+    return cod == NoError ? std::string() : ExplicaCodulDeEroare(cod);
+}
+
+}  // namespace modelare
