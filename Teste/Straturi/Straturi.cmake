@@ -4,6 +4,23 @@
 # on demand against one layer library, so the check uses the build's real include paths.
 add_test(NAME Straturi.FaraCercIntreDosare COMMAND bash ${PROJECT_SOURCE_DIR}/Unelte/verifica-incluziunile.sh)
 
+# The include check itself, on small trees of its own: it refuses an include that climbs with "..", in either
+# form and however the path is spelled, and includes that go in a circle, in either form. Tree, what its
+# refusal says.
+set(kervo_arbori_refuzati
+    "urca|Src/citire/Urca\\.cpp:1: .*Src/paleta/Ocoleste\\.cpp:1: .*urca cu"
+    "cerc|fac un cerc")
+foreach(caz IN LISTS kervo_arbori_refuzati)
+  string(REPLACE "|" ";" parti "${caz}")
+  list(GET parti 0 arbore)
+  list(GET parti 1 mesaj)
+  # The check's output, then a last line only when it failed.
+  add_test(NAME Straturi.Refuza.${arbore}
+           COMMAND bash -c "bash \"$0\" \"$1\" 2>&1 || echo 'arbore refuzat'"
+                   ${PROJECT_SOURCE_DIR}/Unelte/verifica-incluziunile.sh ${CMAKE_CURRENT_LIST_DIR}/${arbore})
+  set_tests_properties(Straturi.Refuza.${arbore} PROPERTIES PASS_REGULAR_EXPRESSION "${mesaj}.*arbore refuzat")
+endforeach()
+
 # Layer library, header it includes, whether that builds.
 set(kervo_cazuri_straturi
     "kervo_text|platforma/Fisiere.hpp|nu"
