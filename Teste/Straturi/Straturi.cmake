@@ -1,8 +1,26 @@
 # The layers hold: the include folders between Src's subsystems make no circle, and an include that reaches a
-# higher layer does not build while one that reaches a lower layer does. The stand-in host sees only the host
-# API and the text library of the add-on's code. Each case is a one-line source built
-# on demand against one layer library, so the check uses the build's real include paths.
+# higher layer, or a subsystem beside that is not named as a neighbour, does not build while one that reaches a
+# lower layer or a named neighbour does. The stand-in host sees only the host API and the text library of the
+# add-on's code. Each case is a one-line source built on demand with what one library's own sources see (its
+# include paths, those of what it links included), so the check uses the build's real include paths.
 add_test(NAME Straturi.FaraCercIntreDosare COMMAND bash ${PROJECT_SOURCE_DIR}/Unelte/verifica-incluziunile.sh)
+
+# The include check itself, on small trees of its own: it refuses an include that climbs with "..", in either
+# form and however the path is spelled, and includes that go in a circle, in either form. Tree, what its
+# refusal says.
+set(kervo_arbori_refuzati
+    "urca|Src/citire/Urca\\.cpp:1: .*Src/paleta/Ocoleste\\.cpp:1: .*urca cu"
+    "cerc|fac un cerc")
+foreach(caz IN LISTS kervo_arbori_refuzati)
+  string(REPLACE "|" ";" parti "${caz}")
+  list(GET parti 0 arbore)
+  list(GET parti 1 mesaj)
+  # The check's output, then a last line only when it failed.
+  add_test(NAME Straturi.Refuza.${arbore}
+           COMMAND bash -c "bash \"$0\" \"$1\" 2>&1 || echo 'arbore refuzat'"
+                   ${PROJECT_SOURCE_DIR}/Unelte/verifica-incluziunile.sh ${CMAKE_CURRENT_LIST_DIR}/${arbore})
+  set_tests_properties(Straturi.Refuza.${arbore} PROPERTIES PASS_REGULAR_EXPRESSION "${mesaj}.*arbore refuzat")
+endforeach()
 
 # Layer library, header it includes, whether that builds.
 set(kervo_cazuri_straturi
@@ -13,17 +31,35 @@ set(kervo_cazuri_straturi
     "kervo_gazda_simulata|platforma/Fisiere.hpp|nu"
     "kervo_gazda_simulata|jurnal/Jurnal.hpp|nu"
     "kervo_gazda_simulata|text/Text.hpp|da"
-    "kervo_baza|citire/Proiect.hpp|nu"
-    "kervo_baza|Apel.hpp|da"
-    "kervo_subsisteme|comenzi/TabelComenzi.hpp|nu"
-    "kervo_subsisteme|legatura/Legatura.hpp|nu"
-    "kervo_subsisteme|jurnal/Jurnal.hpp|da"
+    "kervo_resurse|jurnal/Jurnal.hpp|nu"
+    "kervo_resurse|Apel.hpp|da"
+    # The base: the log and JSON stand side by side, the service's part on both, the change engine's helpers
+    # on that.
+    "kervo_jurnal|json/Eroare.hpp|nu"
+    "kervo_jurnal|Resources/Identitate.hpp|nu"
+    "kervo_json|jurnal/Jurnal.hpp|nu"
+    "kervo_json|Apel.hpp|da"
+    "kervo_serviciu|model/PlanAprobat.hpp|nu"
+    "kervo_serviciu|json/Parametri.hpp|da"
+    "kervo_model|citire/Proiect.hpp|nu"
+    "kervo_model|serviciu/IdAleator.hpp|da"
+    # A subsystem sees the base and the neighbours it names: not the layers above, not another subsystem,
+    # not a neighbour's neighbour (modelare names ferestre, which names paleta).
+    "kervo_citire|comenzi/TabelComenzi.hpp|nu"
+    "kervo_setari|legatura/Legatura.hpp|nu"
+    "kervo_setari|jurnal/Jurnal.hpp|da"
+    "kervo_citire|modelare/ComenziPlan.hpp|nu"
+    "kervo_fisiere|citire/Proiect.hpp|nu"
+    "kervo_modelare|paleta/Paleta.hpp|nu"
+    "kervo_citire|fisiere/DosarulLegat.hpp|da"
+    "kervo_modelare|ferestre/Bulina.hpp|da"
     "kervo_comenzi|legatura/Releu.hpp|nu"
     "kervo_comenzi|citire/Proiect.hpp|da"
+    "kervo_comenzi|paleta/Paleta.hpp|da"
     "kervo_legatura|AddOnMain/Tratari.hpp|nu"
     "kervo_legatura|comenzi/Distribuie.hpp|da"
     # The stand-in's window system is the Linux backend's alone, as the system's window functions are.
-    "kervo_subsisteme|Ecran/Ecran.hpp|nu"
+    "kervo_ferestre|Ecran/Ecran.hpp|nu"
     "kervo_gazda_simulata|Ecran/Ecran.hpp|da")
 set(kervo_numar_caz 0)
 foreach(caz IN LISTS kervo_cazuri_straturi)
@@ -31,12 +67,24 @@ foreach(caz IN LISTS kervo_cazuri_straturi)
   list(GET parti 0 strat)
   list(GET parti 1 antet)
   list(GET parti 2 se_construieste)
+  # A header that is nowhere would be refused for that alone: each case names one that is there.
+  set(exista FALSE)
+  foreach(loc Src "" Gazda Gazda/Api)
+    if(EXISTS ${PROJECT_SOURCE_DIR}/${loc}/${antet})
+      set(exista TRUE)
+    endif()
+  endforeach()
+  if(NOT exista)
+    message(FATAL_ERROR "Straturi: ${antet} is nowhere in the tree; the case `${caz}` needs a header that is")
+  endif()
   math(EXPR kervo_numar_caz "${kervo_numar_caz} + 1")
   set(tinta proba-strat-${kervo_numar_caz})
   set(sursa ${CMAKE_CURRENT_BINARY_DIR}/straturi/${tinta}.cpp)
   file(WRITE ${sursa} "#include \"${antet}\"\n")
   add_library(${tinta} OBJECT EXCLUDE_FROM_ALL ${sursa})
-  target_link_libraries(${tinta} PRIVATE ${strat})
+  # What the library's own sources see: read on the library, these properties take in what it links.
+  target_include_directories(${tinta} PRIVATE $<TARGET_PROPERTY:${strat},INCLUDE_DIRECTORIES>)
+  target_compile_definitions(${tinta} PRIVATE $<TARGET_PROPERTY:${strat},COMPILE_DEFINITIONS>)
   string(REPLACE "/" "_" nume_antet "${antet}")
   add_test(NAME Straturi.${strat}.${nume_antet}
            COMMAND ${CMAKE_COMMAND} --build ${CMAKE_BINARY_DIR} --target ${tinta})

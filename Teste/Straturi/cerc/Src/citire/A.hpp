@@ -1,0 +1,1 @@
+#  include <paleta//B.hpp>

@@ -1,0 +1,1 @@
+#include "./citire/A.hpp"

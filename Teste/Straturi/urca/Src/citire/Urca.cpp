@@ -1,0 +1,1 @@
+#include "../legatura/Releu.hpp"

@@ -1,0 +1,1 @@
+// A header of the connection, which the subsystems below it must not reach.

@@ -1,0 +1,1 @@
+#include <paleta/../legatura/Releu.hpp>
