@@ -17,6 +17,16 @@ if(NOT WIN32)
   target_link_options(kervo_teste_comun INTERFACE -Wl,--undefined=__lsan_default_suppressions)
 endif()
 
+# The add-on in the stand-in host, in this process (AddOnInGazda), and with the sample house (Casa): for the
+# programs that test the commands through the host.
+if(NOT WIN32)
+  file(GLOB kervo_teste_comun_gazda_surse CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/Gazda/*.cpp)
+  add_library(kervo_teste_comun_gazda STATIC ${kervo_teste_comun_gazda_surse})
+  target_link_libraries(kervo_teste_comun_gazda PUBLIC kervo_teste_comun kervo_gazda_simulata)
+  target_compile_definitions(kervo_teste_comun_gazda PRIVATE KERVO_PROIECTE="${PROJECT_SOURCE_DIR}/Gazda/Proiecte")
+  kervo_avertismente(kervo_teste_comun_gazda)
+endif()
+
 # The whole add-on in the stand-in host, connected to the fake service: only for the programs that test
 # through both, where the fake service is built.
 if(TARGET kervo_serviciu_fals)
