@@ -1,7 +1,8 @@
 # The tests' shared fixtures, compiled here only, for the Linux and the Windows test programs alike.
 
-# What every test program links: its surroundings and its main (Mediu), the fake clock and credential
-# store, the loopback server, the guards of the process-wide settings.
+# What every test program links: its surroundings and its main (Mediu), which starts each test as a fresh run
+# of the add-on (RulareNoua), the fake clock and credential store, the loopback server, the guards of the
+# process-wide settings, the JSON and log readers.
 file(GLOB kervo_teste_comun_surse CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.cpp)
 add_library(kervo_teste_comun STATIC ${kervo_teste_comun_surse})
 target_include_directories(kervo_teste_comun PUBLIC ${PROJECT_SOURCE_DIR}/Teste)
