@@ -3,8 +3,11 @@
 // the running file kept as ".vechi", and the user told. Refused, nothing changes.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
 
 #include "CapLaCap/Program.hpp"
 #include "Comun/CaleLata.hpp"
@@ -25,24 +28,38 @@ struct Rezultat {
 // The host with a copy of KERVO.apx, connected to the fake service, answering the consent alert with
 // `buton` and quitting once the update's outcome is in the log.
 Rezultat Ruleaza(serviciu_fals::ServiciuFals& fals, int buton, const std::string& sfarsit) {
-    // The host runs what is due once before the scenario's first line, which queues the answer: the first two
-    // greetings are refused, so the one that meets the offer comes seconds later, after the answer is there.
-    fals.Abate("/archicad/salut", serviciu_fals::Abatere::Raspunde(503), 2);
+    // The answer must be queued before the offer's alert comes, and the host runs what is due once before the
+    // scenario's first line: the first greeting waits at the service until the host shows the step after the
+    // answer.
+    fals.Abate("/archicad/salut", serviciu_fals::Abatere::Tine(), 1);
     const fs::path dosar = teste::DosarNou("KERVO");
     fs::copy_file(KERVO_APX, dosar / "KERVO.apx");
     const fs::path casa = teste::DosarNou("casa");
     fs::create_directories(casa / "tmp");
     std::ofstream(dosar / "actualizare.scenariu") << "raspuns " << buton << "\nasteapta-jurnal " << sfarsit
                                                   << " 60\niesire\n";
-    auto rulare = teste::RuleazaProgramul(
-        {KERVO_GAZDA, "--addon", (dosar / "KERVO.apx").string(), "--proiect", KERVO_PROIECTE "/casa.pln",
-         "--scenariu", (dosar / "actualizare.scenariu").string()},
-        {},
-        {"HOME=" + casa.string(), "XDG_DATA_HOME=" + (casa / ".local/share").string(),
-         "XDG_CONFIG_HOME=" + (casa / ".config").string(), "TMPDIR=" + (casa / "tmp").string(),
-         "KERVO_SERVER=" + fals.Adresa(), "KERVO_CHEIE_PROBA=" + fals.Cheia(), "DBUS_SESSION_BUS_ADDRESS", "DISPLAY",
-         "KERVO_PALETA_AUTO", "KERVO_PORTAL"});
-    return {std::move(rulare), dosar};
+    std::atomic<bool> raspuns_pus{false};
+    auto rulare = std::async(std::launch::async, [&] {
+        return teste::RuleazaProgramul(
+            {KERVO_GAZDA, "--addon", (dosar / "KERVO.apx").string(), "--proiect", KERVO_PROIECTE "/casa.pln",
+             "--scenariu", (dosar / "actualizare.scenariu").string()},
+            {},
+            {"HOME=" + casa.string(), "XDG_DATA_HOME=" + (casa / ".local/share").string(),
+             "XDG_CONFIG_HOME=" + (casa / ".config").string(), "TMPDIR=" + (casa / "tmp").string(),
+             "KERVO_SERVER=" + fals.Adresa(), "KERVO_CHEIE_PROBA=" + fals.Cheia(), "DBUS_SESSION_BUS_ADDRESS",
+             "DISPLAY", "KERVO_PALETA_AUTO", "KERVO_PORTAL"},
+            [&](const std::string& iesire) {
+                if (iesire.find("> asteapta-jurnal") != std::string::npos) raspuns_pus = true;
+            });
+    });
+    // Both sides ready: the greeting held and the answer queued; or the host ended first.
+    const auto termen = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!(raspuns_pus && fals.CereriTinute() == 1) &&
+           rulare.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready &&
+           std::chrono::steady_clock::now() < termen) {
+    }
+    fals.ElibereazaCererileTinute();
+    return {rulare.get(), dosar};
 }
 
 TEST(CapLaCapActualizare, OfertaSemnataAcceptataInlocuiesteFisierul) {

@@ -25,7 +25,8 @@ std::vector<std::string> MediulCopilului(const std::vector<std::string>& schimba
 }  // namespace
 
 Rulare RuleazaProgramul(const std::vector<std::string>& argumente, const std::string& intrare,
-                        const std::vector<std::string>& mediu) {
+                        const std::vector<std::string>& mediu,
+                        const std::function<void(const std::string& iesire)>& urmareste) {
     Rulare rulare;
     int iesire[2];
     int catre_copil[2];
@@ -61,6 +62,7 @@ Rulare RuleazaProgramul(const std::vector<std::string>& argumente, const std::st
     char octeti[4096];
     for (ssize_t cititi; (cititi = ::read(iesire[0], octeti, sizeof octeti)) > 0;) {
         rulare.iesire.append(octeti, static_cast<std::size_t>(cititi));
+        if (urmareste) urmareste(rulare.iesire);
     }
     ::close(iesire[0]);
     int stare = 0;

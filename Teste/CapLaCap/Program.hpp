@@ -1,6 +1,7 @@
 #pragma once
 // Runs a program as a child process, without a shell: its output (standard output and error together)
 // and its exit code.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,8 +13,10 @@ struct Rulare {
 };
 
 // `intrare` is written to the child's standard input, which is then closed. The child gets this process's
-// environment changed by `mediu`: "NUME=valoare" sets a variable, a bare "NUME" removes it.
+// environment changed by `mediu`: "NUME=valoare" sets a variable, a bare "NUME" removes it. `urmareste`, when
+// given, sees the output read so far each time more of it comes, while the child runs.
 Rulare RuleazaProgramul(const std::vector<std::string>& argumente, const std::string& intrare = {},
-                        const std::vector<std::string>& mediu = {});
+                        const std::vector<std::string>& mediu = {},
+                        const std::function<void(const std::string& iesire)>& urmareste = {});
 
 }  // namespace teste

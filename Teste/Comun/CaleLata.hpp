@@ -3,7 +3,6 @@
 // files and folders the file tests make, the same on both systems.
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 
@@ -20,9 +19,17 @@ inline platforma::TextLat Lat(const std::filesystem::path& cale) {
 #endif
 }
 
+// The file's bytes, read in one block (an add-on file of the sanitizers' build is tens of megabytes); empty
+// when it cannot be read.
 inline std::string ContinutulFisierului(const std::filesystem::path& cale) {
+    std::error_code eroare;
+    const auto marime = std::filesystem::file_size(cale, eroare);
     std::ifstream f(cale, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+    if (eroare || !f) return {};
+    std::string octeti(static_cast<std::size_t>(marime), '\0');
+    f.read(octeti.data(), static_cast<std::streamsize>(octeti.size()));
+    octeti.resize(static_cast<std::size_t>(f.gcount()));
+    return octeti;
 }
 
 inline std::set<std::filesystem::path> NumeleDinDosar(const std::filesystem::path& dosar) {

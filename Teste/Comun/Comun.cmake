@@ -1,7 +1,8 @@
 # The tests' shared fixtures, compiled here only, for the Linux and the Windows test programs alike.
 
-# What every test program links: its surroundings and its main (Mediu), the fake clock and credential
-# store, the loopback server, the guards of the process-wide settings.
+# What every test program links: its surroundings and its main (Mediu), which starts each test as a fresh run
+# of the add-on (RulareNoua), the fake clock and credential store, the loopback server, the guards of the
+# process-wide settings, the JSON and log readers.
 file(GLOB kervo_teste_comun_surse CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.cpp)
 add_library(kervo_teste_comun STATIC ${kervo_teste_comun_surse})
 target_include_directories(kervo_teste_comun PUBLIC ${PROJECT_SOURCE_DIR}/Teste)
@@ -15,6 +16,16 @@ kervo_avertismente(kervo_teste_comun)
 if(NOT WIN32)
   # The leak checker's list of leaks that are not ours (ScurgeriDeSistem.cpp): pulled into every test program.
   target_link_options(kervo_teste_comun INTERFACE -Wl,--undefined=__lsan_default_suppressions)
+endif()
+
+# The add-on in the stand-in host, in this process (AddOnInGazda), and with the sample house (Casa): for the
+# programs that test the commands through the host.
+if(NOT WIN32)
+  file(GLOB kervo_teste_comun_gazda_surse CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/Gazda/*.cpp)
+  add_library(kervo_teste_comun_gazda STATIC ${kervo_teste_comun_gazda_surse})
+  target_link_libraries(kervo_teste_comun_gazda PUBLIC kervo_teste_comun kervo_gazda_simulata)
+  target_compile_definitions(kervo_teste_comun_gazda PRIVATE KERVO_PROIECTE="${PROJECT_SOURCE_DIR}/Gazda/Proiecte")
+  kervo_avertismente(kervo_teste_comun_gazda)
 endif()
 
 # The whole add-on in the stand-in host, connected to the fake service: only for the programs that test

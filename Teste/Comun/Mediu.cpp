@@ -2,6 +2,7 @@
 
 #include "Comun/CaleLata.hpp"
 #include "Comun/MagazinCredentialeFals.hpp"
+#include "Comun/RulareNoua.hpp"
 #include "legatura/Instalare.hpp"
 
 #include <gmock/gmock.h>
@@ -90,6 +91,7 @@ int main(int argc, char** argv) {
     const platforma::TextLat calea_addonului = teste::Lat(addon);
     legatura::FolosesteCaleaAddOnului(&calea_addonului);
     ::testing::InitGoogleMock(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new teste::RulareNoua);
     const int rezultat = RUN_ALL_TESTS();
     std::error_code ignorat;
     std::filesystem::remove_all(teste::DosarulDeTest(), ignorat);

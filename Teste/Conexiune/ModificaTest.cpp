@@ -5,6 +5,7 @@
 #include <rapidjson/document.h>
 
 
+#include "Comun/Json.hpp"
 #include "Comun/Legatura/LegaturaDeProba.hpp"
 #include "text/Text.hpp"
 
@@ -17,11 +18,7 @@ const std::string kTrei = R"({"operatii":[{"tip":"perete","x1":0,"y1":-3,"x2":5,
                           R"({"tip":"perete","x1":5,"y1":-3,"x2":5,"y2":-6},{"tip":"sterge","guid":")" +
                           kUsa + R"("}]})";
 
-rapidjson::Document Json(const std::string& text) {
-    rapidjson::Document document;
-    document.Parse(text.c_str());
-    return document;
-}
+using teste::Json;
 
 using Modifica = Conexiune;
 

@@ -6,16 +6,13 @@
 #include <rapidjson/document.h>
 
 
+#include "Comun/Json.hpp"
 #include "Comun/Legatura/LegaturaDeProba.hpp"
 #include "text/Text.hpp"
 
 namespace {
 
-rapidjson::Document Json(const std::string& text) {
-    rapidjson::Document document;
-    document.Parse(text.c_str());
-    return document;
-}
+using teste::Json;
 
 using SchimbariProiect = teste::LegaturaDeProba;
 

@@ -48,7 +48,7 @@ set(kervo_cazuri_straturi
     "kervo_citire|comenzi/TabelComenzi.hpp|nu"
     "kervo_setari|legatura/Legatura.hpp|nu"
     "kervo_setari|jurnal/Jurnal.hpp|da"
-    "kervo_citire|modelare/ComenziPlan.hpp|nu"
+    "kervo_citire|modelare/motor/ComenziPlan.hpp|nu"
     "kervo_fisiere|citire/Proiect.hpp|nu"
     "kervo_modelare|paleta/Paleta.hpp|nu"
     "kervo_citire|fisiere/DosarulLegat.hpp|da"

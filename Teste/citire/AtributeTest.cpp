@@ -4,29 +4,15 @@
 #include <algorithm>
 #include <numbers>
 
-#include "Casa.hpp"
-#include "jurnal/Jurnal.hpp"
+#include "Comun/Gazda/Casa.hpp"
+#include "Comun/JurnalDeAcum.hpp"
 #include "citire/UnitatiLungime.hpp"
-#include "platforma/Fisiere.hpp"
 #include "setari/IaAtributul.hpp"
 
 namespace {
 
 using teste::Casa;
-
-// The log written since it was made.
-class JurnalDeAcum {
-public:
-    JurnalDeAcum() : inceput_(platforma::AflaMarimeaFisierului(legatura::AflaCaleaJurnalului())) {}
-    std::string Text() const {
-        std::string text;
-        platforma::CitesteFisier(legatura::AflaCaleaJurnalului(), text);
-        return text.substr(std::min<std::size_t>(inceput_, text.size()));
-    }
-
-private:
-    std::uint64_t inceput_;
-};
+using teste::JurnalDeAcum;
 
 std::string Cod(GSErrCode cod) { return std::to_string(cod); }
 

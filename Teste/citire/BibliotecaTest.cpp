@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "Casa.hpp"
+#include "Comun/Gazda/Casa.hpp"
 #include "citire/ComandaBiblioteca.hpp"
 #include "citire/IndexulBibliotecii.hpp"
 #include "citire/ObiectulDePlasat.hpp"

@@ -5,23 +5,19 @@
 #include <rapidjson/document.h>
 
 #include "Apel.hpp"
-#include "Casa.hpp"
+#include "Comun/Gazda/Casa.hpp"
+#include "Comun/Json.hpp"
 #include "Model.hpp"
 #include "citire/ScrieElementul.hpp"
 
 namespace {
 
 using teste::Casa;
+using teste::Json;
 using teste::ElementNou;
 using simulata::Element;
 using simulata::TipElement;
 namespace casa = teste::casa;
-
-rapidjson::Document Json(const std::string& text) {
-    rapidjson::Document document;
-    document.Parse(text.c_str());
-    return document;
-}
 
 Element Perete(short etaj, std::string campuri = "") {
     Element perete = ElementNou(TipElement::Perete, etaj);

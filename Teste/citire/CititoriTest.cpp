@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "Casa.hpp"
+#include "Comun/Gazda/Casa.hpp"
 #include "citire/ListeazaElementele.hpp"
 #include "citire/ScriePunct.hpp"
 #include "citire/Vocabular.hpp"

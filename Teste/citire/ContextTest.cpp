@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Apel.hpp"
-#include "Casa.hpp"
+#include "Comun/Gazda/Casa.hpp"
 #include "citire/Selectia.hpp"
 
 namespace {

@@ -8,7 +8,8 @@
 #include <rapidjson/document.h>
 
 #include "Apel.hpp"
-#include "Casa.hpp"
+#include "Comun/Gazda/Casa.hpp"
+#include "Comun/Json.hpp"
 #include "Model.hpp"
 #include "citire/ScurteazaTextul.hpp"
 #include "citire/Zone.hpp"
@@ -151,8 +152,7 @@ TEST(ScrieElementul, TamplariaIntreZone) {
                                                   R"("gs_list_x":"a","gs_frame_mat":"Lemn","ifc_m":[1.0,2.0,)"),
               std::string::npos)
         << detalii;
-    rapidjson::Document document;
-    document.Parse(detalii.c_str());
+    const rapidjson::Document document = teste::Json(detalii);
     ASSERT_TRUE(document.IsObject());
     EXPECT_EQ(document["elemente"][0]["parametri"]["ifc_m"].Size(), 64u) << "a 10 by 10 array is cut to 64";
     EXPECT_EQ(descrie(cu_parametri).find("parametri"), std::string::npos) << "details only with `tamplarie`";
@@ -172,8 +172,7 @@ TEST(ScrieElementul, ProprietatileSiClasificarile) {
     EXPECT_NE(raspuns.find(R"("proprietati":[{"nume":"lunga","valoare":")" + lunga + "…\"},{\"nume\":\"P0\""),
               std::string::npos)
         << "cut before the two bytes of ă; default and empty values left out";
-    rapidjson::Document document;
-    document.Parse(raspuns.c_str());
+    const rapidjson::Document document = teste::Json(raspuns);
     ASSERT_TRUE(document.IsObject());
     EXPECT_EQ(document["elemente"][0]["proprietati"].Size(), 40u);
 }
@@ -223,10 +222,8 @@ TEST(Elemente, Limita) {
         int scrise;
     } cazuri[] = {{"0", 1}, {"-4", 1}, {"5000", 2000}, {"3.0", 200}, {"\"7\"", 200}, {"250", 250}};
     for (const auto& caz : cazuri) {
-        rapidjson::Document document;
-        document.Parse(c.Ruleaza("elemente", std::string(R"({"doar_selectia":false,"tipuri":["pereti"],"max":)") +
-                                                 caz.max + "}")
-                           .c_str());
+        const rapidjson::Document document = teste::Json(
+            c.Ruleaza("elemente", std::string(R"({"doar_selectia":false,"tipuri":["pereti"],"max":)") + caz.max + "}"));
         ASSERT_TRUE(document.IsObject()) << caz.max;
         EXPECT_EQ(document["elemente"].Size(), static_cast<unsigned>(caz.scrise)) << caz.max;
         EXPECT_EQ(document["potrivite"].GetInt(), 2100);
@@ -286,8 +283,7 @@ TEST(Rezumat, PlaciPeEtajeSiZoneMulte) {
     }
     for (int i = 0; i < 2001; ++i) model.elemente.Adauga(Contur(TipElement::Zona, kPatrat2));
     c.gazda.DeschideModelul(model);
-    rapidjson::Document document;
-    document.Parse(c.Ruleaza("rezumat", R"({"placi":true})").c_str());
+    rapidjson::Document document = teste::Json(c.Ruleaza("rezumat", R"({"placi":true})"));
     ASSERT_TRUE(document.IsObject());
     EXPECT_EQ(document["zone"].Size(), 2000u);
     EXPECT_TRUE(document["zone_trunchiat"].GetBool());
@@ -302,7 +298,7 @@ TEST(Rezumat, PlaciPeEtajeSiZoneMulte) {
         << c.Ruleaza("rezumat", R"({"placi":true})");
     model.elemente.Sterge(model.elemente.Toate().back().guid);
     c.gazda.DeschideModelul(model);
-    document.Parse(c.Ruleaza("rezumat").c_str());
+    document = teste::Json(c.Ruleaza("rezumat"));
     EXPECT_FALSE(document["zone_trunchiat"].GetBool()) << "exactly 2000";
 }
 
@@ -333,8 +329,7 @@ TEST(Elemente, RefuzuriFaraBlocuriPierdute) {
             ASSERT_TRUE(c.gazda.UtilizatorulSelecteaza({teste::Neig(casa::kPereteParterN), teste::Neig(casa::kUsaParter)}));
             for (const auto& [comanda, parametri] : comenzi) {
                 c.gazda.ImpuneCodul(operatie, al_catelea, api::kRefuzat);
-                rapidjson::Document document;
-                document.Parse(c.Ruleaza(comanda, parametri).c_str());
+                const rapidjson::Document document = teste::Json(c.Ruleaza(comanda, parametri));
                 EXPECT_TRUE(document.IsObject()) << api::kOperatii[static_cast<std::size_t>(operatie)].nume;
                 EXPECT_EQ(c.gazda.BlocuriNeeliberate(), 0u) << api::kOperatii[static_cast<std::size_t>(operatie)].nume;
             }

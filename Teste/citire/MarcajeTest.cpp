@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "Casa.hpp"
+#include "Comun/Gazda/Casa.hpp"
+#include "Model.hpp"
 #include "Resources/ResurseleAddOnului.hpp"
 #include "Simulata/GuidNou.hpp"
 #include "citire/Marcaje.hpp"

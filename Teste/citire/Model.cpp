@@ -26,4 +26,16 @@ simulata::Element ElementNou(simulata::TipElement tip, short etaj) {
     return element;
 }
 
+simulata::Model ModelCuPereti(int numar, std::vector<std::string>& guiduri) {
+    simulata::Model model = simulata::ProiectNou();
+    for (int i = 0; i < numar; ++i) {
+        simulata::Element perete;
+        perete.guid = simulata::GuidNou();
+        perete.capat = {static_cast<double>(i), 1.0};
+        model.elemente.Adauga(perete);
+        guiduri.push_back(perete.guid.InText());
+    }
+    return model;
+}
+
 }  // namespace teste

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "Casa.hpp"
+#include "Comun/Gazda/Casa.hpp"
 #include "citire/HartileNavigatorului.hpp"
 #include "model/GasesteBazaVederii.hpp"
 #include "setari/ParcurgeViewMap.hpp"

@@ -4,7 +4,8 @@
 #include <fstream>
 #include <rapidjson/document.h>
 
-#include "Casa.hpp"
+#include "Comun/Gazda/Casa.hpp"
+#include "Comun/Json.hpp"
 #include "Simulata/Documentatie/FerestreDocumentatie.hpp"
 #include "citire/HartileNavigatorului.hpp"
 #include "citire/Planse.hpp"
@@ -24,9 +25,9 @@ const std::string kW01 = "14FEA20B-BBB0-5DDC-AF93-A91AB7ABA118";
 const std::string kD1 = "1B50DD39-319E-5B42-9BBE-8C76A95D021F";
 }  // namespace plansa
 
+// A reply that must be a JSON object.
 rapidjson::Document Json(const std::string& text) {
-    rapidjson::Document document;
-    document.Parse(text.c_str());
+    rapidjson::Document document = teste::Json(text);
     EXPECT_TRUE(document.IsObject()) << text;
     return document;
 }

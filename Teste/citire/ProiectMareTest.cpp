@@ -2,7 +2,8 @@
 
 #include <rapidjson/document.h>
 
-#include "Casa.hpp"
+#include "Comun/Gazda/Casa.hpp"
+#include "Comun/Json.hpp"
 #include "Generator/ProiectMare.hpp"
 #include "Simulata/FormatProiect/FormatProiect.hpp"
 
@@ -20,16 +21,14 @@ TEST(ProiectMare, SeCitesteSiSeDescrie) {
 
     teste::Casa c;
     c.gazda.DeschideModelul(citit);
-    rapidjson::Document rezumat;
-    rezumat.Parse(c.Ruleaza("rezumat").c_str());
+    const rapidjson::Document rezumat = teste::Json(c.Ruleaza("rezumat"));
     ASSERT_TRUE(rezumat.IsObject());
     EXPECT_EQ(rezumat["etaje"].Size(), 2u);
     EXPECT_EQ(rezumat["numar_pe_tipuri"]["zone"].GetInt(), 182);
     EXPECT_EQ(rezumat["numar_pe_tipuri"]["obiecte"].GetInt(), 81) << "90 whole apartments, every tenth object attached";
     const std::string usi = c.Ruleaza("elemente", R"({"doar_selectia":false,"tipuri":["usi"],"max":1})");
     EXPECT_NE(usi.find(R"("pozitie":"interioara","intre_incaperi":["1 Cameră","2 Bucătărie"])"), std::string::npos) << usi;
-    rapidjson::Document materiale;
-    materiale.Parse(c.Ruleaza("materiale").c_str());
+    const rapidjson::Document materiale = teste::Json(c.Ruleaza("materiale"));
     EXPECT_EQ(materiale["elemente"][0]["straturi"].Size(), 4u);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "Casa.hpp"
+#include "Comun/Gazda/Casa.hpp"
+#include "Model.hpp"
 
 namespace {
 

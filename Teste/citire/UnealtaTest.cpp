@@ -4,7 +4,7 @@
 #include <future>
 #include <thread>
 
-#include "Casa.hpp"
+#include "Comun/Gazda/Casa.hpp"
 #include "legatura/Releu.hpp"
 
 namespace {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <limits>
 
+#include "Comun/Json.hpp"
 #include "json/ScrieCheie.hpp"
 #include "json/Utf8DinUniString.hpp"
 
@@ -20,14 +21,6 @@ std::string Obiect(const std::function<void(comenzi::Scriitor&)>& scrie) {
     scriitor.EndObject();
     EXPECT_TRUE(scriitor.IsComplete());
     return tampon.GetString();
-}
-
-// The reply parsed back; fails the test when it is not valid JSON.
-rapidjson::Document Citeste(const std::string& json) {
-    rapidjson::Document document;
-    document.Parse(json.data(), json.size());
-    EXPECT_FALSE(document.HasParseError()) << json;
-    return document;
 }
 
 TEST(ScrieCheie, RotunjesteLaJumatateDeparteDeZero) {
@@ -60,7 +53,7 @@ TEST(ScrieCheie, RotunjesteLaJumatateDeparteDeZero) {
             comenzi::ScrieCheieIntreg(s, "dupa", 1);
         });
         EXPECT_EQ(json, std::string("{\"v\":") + caz.scris + ",\"dupa\":1}") << caz.x << " n=" << caz.n;
-        Citeste(json);
+        teste::Json(json);
     }
 }
 
@@ -102,7 +95,7 @@ TEST(ScrieCheie, TextulEsteScapatSiCititInapoiNeschimbat) {
     for (const auto& caz : cazuri) {
         const auto json = Obiect([&](comenzi::Scriitor& s) { comenzi::ScrieCheieText(s, "t", caz.valoare); });
         EXPECT_EQ(json, std::string("{\"t\":") + caz.scris + "}");
-        const auto document = Citeste(json);
+        const auto document = teste::Json(json);
         ASSERT_TRUE(document.IsObject() && document.HasMember("t"));
         EXPECT_EQ(std::string(document["t"].GetString(), document["t"].GetStringLength()), caz.valoare);
     }
@@ -126,7 +119,7 @@ TEST(ScrieCheie, TextulLungScrisPeBucatiIeseLaFel) {
     };
     const std::string intreg = scrie(comenzi::kBucataText);
     for (std::size_t bucata : {0, 1, 2, 3, 5, 8}) EXPECT_EQ(scrie(bucata), intreg) << bucata;
-    const auto document = Citeste(intreg);
+    const auto document = teste::Json(intreg);
     ASSERT_TRUE(document.IsArray());
     EXPECT_EQ(std::string(document[0].GetString(), document[0].GetStringLength()), text);
 }
@@ -146,7 +139,7 @@ TEST(ScrieCheie, UniStringInUtf8Intreg) {
         const GS::UniString text(caz.unitati);
         EXPECT_EQ(comenzi::Utf8DinUniString(text), caz.utf8);
         const auto json = Obiect([&](comenzi::Scriitor& s) { comenzi::ScrieCheieUniString(s, "u", text); });
-        const auto document = Citeste(json);
+        const auto document = teste::Json(json);
         EXPECT_EQ(std::string(document["u"].GetString(), document["u"].GetStringLength()), caz.utf8);
     }
 }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "GazdaModelare.hpp"
+#include "Comun/Json.hpp"
 #include "modelare/ajutoare/CalculeazaAriaCuSemn.hpp"
 #include "modelare/ajutoare/CitesteConturul.hpp"
 #include "modelare/ajutoare/CitestePuncte.hpp"
@@ -16,7 +16,7 @@
 
 namespace {
 
-using ajutatoare::Json;
+using teste::Json;
 
 std::string PuncteLaRand(int numar) {
     std::string text = "{\"p\":[";

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "ApelMemorie.hpp"
+#include "Comun/Gazda/AddOnInGazda.hpp"
 #include "ElementMemo.hpp"
-#include "GazdaModelare.hpp"
 #include "modelare/ajutoare/ConstruiestePoligonul.hpp"
 
 namespace {
@@ -26,7 +26,7 @@ struct Blocuri {
 };
 
 TEST(ConstruiestePoligonul, PuncteNumerotateDeLa1SiUnArcPeLaturaCurba) {
-    ajutatoare::GazdaModelare g;
+    teste::AddOnInGazda g;
     Blocuri b;
     ASSERT_EQ(b.Construieste({{0, 0}, {4, 0}, {4, 3}}, {0, 0.5}), NoError);
     EXPECT_EQ(b.numar_arce, 1);
@@ -47,7 +47,7 @@ TEST(ConstruiestePoligonul, PuncteNumerotateDeLa1SiUnArcPeLaturaCurba) {
 }
 
 TEST(ConstruiestePoligonul, FaraArceSiUnghiNaN) {
-    ajutatoare::GazdaModelare g;
+    teste::AddOnInGazda g;
     Blocuri drept;
     ASSERT_EQ(drept.Construieste({{0, 0}, {1, 0}, {1, 1}, {0, 1}}, {}), NoError);
     EXPECT_EQ(drept.numar_arce, 0);
@@ -60,7 +60,7 @@ TEST(ConstruiestePoligonul, FaraArceSiUnghiNaN) {
 
 TEST(ConstruiestePoligonul, BlocRefuzatDaMemoriePlinaSiBlocurileFacuteRamanAleApelantului) {
     for (int al_catelea = 1; al_catelea <= 3; ++al_catelea) {
-        ajutatoare::GazdaModelare g;
+        teste::AddOnInGazda g;
         g.gazda.ImpuneCodul(api::IdOperatie::AlocaManer, al_catelea, api::kFaraMemorie);
         Blocuri b;
         EXPECT_EQ(b.Construieste({{0, 0}, {4, 0}, {4, 3}}, {0.5}), api::kFaraMemorie) << al_catelea;

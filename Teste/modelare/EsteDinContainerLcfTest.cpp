@@ -2,7 +2,7 @@
 // file location given back on every path (the fixture counts the host's blocks).
 #include <gtest/gtest.h>
 
-#include "Casa.hpp"
+#include "Comun/Gazda/Casa.hpp"
 #include "Operatii.hpp"
 #include "modelare/ajutoare/EsteDinContainerLcf.hpp"
 

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "ApelSelectie.hpp"
-#include "GazdaModelare.hpp"
+#include "Comun/Gazda/Casa.hpp"
+#include "Comun/Json.hpp"
+#include "Perete.hpp"
 #include "Simulata/GuidNou.hpp"
 #include "model/SchimbaEtajulCurent.hpp"
 #include "modelare/ajutoare/CitesteEtajul.hpp"
@@ -16,7 +18,7 @@
 
 namespace {
 
-using ajutatoare::Json;
+using teste::Json;
 using api::IdOperatie;
 
 // GUIDs of the sample house.
@@ -35,8 +37,7 @@ API_Neig Neig(const std::string& guid) {
 std::string Guid(const API_Guid& guid) { return guid.InText(); }
 
 TEST(CitesteEtajul, UnIntregTrebuieSaFieEtajAlProiectului) {
-    ajutatoare::GazdaModelare g;
-    g.DeschideCasa();  // stories 0 and 1, the current one 0
+    teste::Casa g;  // stories 0 and 1, the current one 0
     struct Caz {
         std::string json, eroare;
         short etaj;
@@ -66,8 +67,7 @@ TEST(CitesteEtajul, UnIntregTrebuieSaFieEtajAlProiectului) {
 }
 
 TEST(CitesteEtajul, GazdaCareRefuzaEtajele) {
-    ajutatoare::GazdaModelare g;
-    g.DeschideCasa();
+    teste::Casa g;
     short etaj = 7;
     g.gazda.ImpuneCodul(IdOperatie::CitesteSetarileEtajelor, 1, api::kRefuzat);
     EXPECT_EQ(modelare::CitesteEtajul(Json("{}"), etaj), "");
@@ -79,8 +79,7 @@ TEST(CitesteEtajul, GazdaCareRefuzaEtajele) {
 }
 
 TEST(CitesteListaElemente, SelectiaApoiGuiduriFiecareOData) {
-    ajutatoare::GazdaModelare g;
-    g.DeschideCasa();
+    teste::Casa g;
     ASSERT_TRUE(g.gazda.UtilizatorulSelecteaza({Neig(kPereteParterV), Neig(kPereteParterN), Neig(kUsaParter)}));
 
     std::vector<API_Elem_Head> elemente;
@@ -122,8 +121,7 @@ TEST(CitesteListaElemente, SelectiaApoiGuiduriFiecareOData) {
 }
 
 TEST(CitesteListaElemente, GazdaCareRefuzaSelectiaSauUnElement) {
-    ajutatoare::GazdaModelare g;
-    g.DeschideCasa();
+    teste::Casa g;
     ASSERT_TRUE(g.gazda.UtilizatorulSelecteaza({Neig(kPereteParterV), Neig(kUsaParter)}));
     std::vector<API_Elem_Head> elemente;
     g.gazda.ImpuneCodul(IdOperatie::CitesteSelectia, 1, api::kRefuzat);
@@ -146,11 +144,11 @@ TEST(CitesteListaElemente, GazdaCareRefuzaSelectiaSauUnElement) {
 }
 
 TEST(CitesteListaElemente, CelMult500DeElemente) {
-    ajutatoare::GazdaModelare g;
+    teste::AddOnInGazda g;
     simulata::Model model = simulata::ProiectNou();
     std::string guiduri;
     for (int i = 0; i < 501; ++i) {
-        simulata::Element perete = ajutatoare::Perete(i, 0, i, 1, 0.2);
+        simulata::Element perete = teste::Perete(i, 0, i, 1, 0.2);
         guiduri += (i ? ",\"" : "\"") + perete.guid.InText() + "\"";
         model.elemente.Adauga(perete);
     }
@@ -174,8 +172,7 @@ TEST(CitesteListaElemente, CelMult500DeElemente) {
 }
 
 TEST(GasestePeretelePrinPunct, InCasaPeEtajulCerut) {
-    ajutatoare::GazdaModelare g;
-    g.DeschideCasa();
+    teste::Casa g;
     struct Caz {
         std::string json, eroare, perete;
         double distanta;
@@ -206,16 +203,16 @@ TEST(GasestePeretelePrinPunct, InCasaPeEtajulCerut) {
 }
 
 TEST(GasestePeretelePrinPunct, CapeteGrosimeSiOrdine) {
-    ajutatoare::GazdaModelare g;
+    teste::AddOnInGazda g;
     simulata::Model model = simulata::ProiectNou();
     model.etaje.push_back({1, 3.0, GS::UniString(u"Etaj 1")});
     // Under the point (2, 0.2) but never chosen: polygonal, curved, of another story, of no length.
-    model.elemente.Adauga(ajutatoare::Perete(0, 0.2, 4, 0.2, 0.3, 0, R"({"geometrie":2})"));
-    model.elemente.Adauga(ajutatoare::Perete(0, 0.2, 4, 0.2, 0.3, 0, R"({"arc_rad":0.5})"));
-    model.elemente.Adauga(ajutatoare::Perete(0, 0.2, 4, 0.2, 0.3, 1));
-    model.elemente.Adauga(ajutatoare::Perete(2, 0.2, 2, 0.2, 0.3));
-    const simulata::Element jos = ajutatoare::Perete(0, 0, 4, 0, 0.3);
-    const simulata::Element sus = ajutatoare::Perete(4, 0.4, 0, 0.4, 0.3);
+    model.elemente.Adauga(teste::Perete(0, 0.2, 4, 0.2, 0.3, 0, R"({"geometrie":2})"));
+    model.elemente.Adauga(teste::Perete(0, 0.2, 4, 0.2, 0.3, 0, R"({"arc_rad":0.5})"));
+    model.elemente.Adauga(teste::Perete(0, 0.2, 4, 0.2, 0.3, 1));
+    model.elemente.Adauga(teste::Perete(2, 0.2, 2, 0.2, 0.3));
+    const simulata::Element jos = teste::Perete(0, 0, 4, 0, 0.3);
+    const simulata::Element sus = teste::Perete(4, 0.4, 0, 0.4, 0.3);
     model.elemente.Adauga(jos);
     model.elemente.Adauga(sus);
     g.gazda.DeschideModelul(model);
@@ -248,10 +245,10 @@ TEST(GasestePeretelePrinPunct, CapeteGrosimeSiOrdine) {
 }
 
 TEST(GasestePeretelePrinPunct, GazdaCareRefuza) {
-    ajutatoare::GazdaModelare g;
+    teste::AddOnInGazda g;
     simulata::Model model = simulata::ProiectNou();
-    const simulata::Element primul = ajutatoare::Perete(0, 0, 4, 0, 0.3);
-    const simulata::Element al_doilea = ajutatoare::Perete(0, 0.1, 4, 0.1, 0.3);
+    const simulata::Element primul = teste::Perete(0, 0, 4, 0, 0.3);
+    const simulata::Element al_doilea = teste::Perete(0, 0.1, 4, 0.1, 0.3);
     model.elemente.Adauga(primul);
     model.elemente.Adauga(al_doilea);
     g.gazda.DeschideModelul(model);

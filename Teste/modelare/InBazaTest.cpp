@@ -8,7 +8,7 @@
 
 #include "ApelDocumentatie.hpp"
 #include "ApelFerestre.hpp"
-#include "GazdaModelare.hpp"
+#include "Comun/Gazda/Casa.hpp"
 #include "Simulata/GuidNou.hpp"
 #include "modelare/ajutoare/GasesteMasterul.hpp"
 #include "modelare/ajutoare/GasestePlansa.hpp"
@@ -41,8 +41,7 @@ API_DatabaseInfo BazaCurenta() {
 }
 
 TEST(InBaza, IntraInBazaSiAduceInapoiFereastraChiarDacaLucrulEsueaza) {
-    ajutatoare::GazdaModelare g;
-    g.DeschideCasa();
+    teste::Casa g;
     const API_DatabaseInfo sectiune = Baza(APIWind_SectionID, kSectiune);
     for (const bool arunca : {false, true}) {
         try {
@@ -73,8 +72,7 @@ TEST(InBaza, IntraInBazaSiAduceInapoiFereastraChiarDacaLucrulEsueaza) {
 }
 
 TEST(InBaza, ComutariRefuzate) {
-    ajutatoare::GazdaModelare g;
-    g.DeschideCasa();
+    teste::Casa g;
     const API_DatabaseInfo sectiune = Baza(APIWind_SectionID, kSectiune);
     {
         g.gazda.ImpuneCodul(IdOperatie::SchimbaBaza, 1, api::kRefuzat);
@@ -125,8 +123,7 @@ simulata::BazaDocumentatie BazaNoua(API_WindowTypeID tip, const char16_t* nume, 
 std::u16string Nume(const API_DatabaseInfo& baza) { return baza.name; }
 
 TEST(GasesteMasterul, DupaMascaSauKervoSauPrimul) {
-    ajutatoare::GazdaModelare g;
-    g.DeschideCasa();  // masters "KERVO A3" and "A1 planșe mari"
+    teste::Casa g;  // masters "KERVO A3" and "A1 planșe mari"
     API_DatabaseInfo baza;
     ASSERT_TRUE(modelare::GasesteMasterul("", baza));
     EXPECT_EQ(Nume(baza), u"KERVO A3");
@@ -158,7 +155,7 @@ TEST(GasesteMasterul, DupaMascaSauKervoSauPrimul) {
 }
 
 TEST(GasestePlansa, DupaNumeNumarTitluSauGuid) {
-    ajutatoare::GazdaModelare g;
+    teste::AddOnInGazda g;
     simulata::Model model = simulata::ProiectNou();
     model.documentatie.baze = {BazaNoua(APIWind_MasterLayoutID, u"2"), BazaNoua(APIWind_LayoutID, u"Fațade", u"1"),
                                BazaNoua(APIWind_LayoutID, u"Planuri", u"2", u"Planșa de ansamblu"),

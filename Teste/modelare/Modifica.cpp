@@ -4,10 +4,7 @@
 
 #include <mutex>
 
-#include "json/Eroare.hpp"
-#include "serviciu/Propuneri.hpp"
 #include "serviciu/StareaLegaturii.hpp"
-#include "comenzi/Distribuie.hpp"
 
 namespace teste {
 
@@ -31,10 +28,7 @@ CasaDeModificat::CasaDeModificat() {
     CerereAsteptata(true);
 }
 
-CasaDeModificat::~CasaDeModificat() {
-    CerereAsteptata(false);
-    legatura::UitaPropunerile();
-}
+CasaDeModificat::~CasaDeModificat() { CerereAsteptata(false); }
 
 std::string CasaDeModificat::Modifica(const std::string& parametri) { return Ruleaza("modifica", parametri); }
 
@@ -48,12 +42,6 @@ rapidjson::Document CasaDeModificat::ModificaJson(const std::string& parametri) 
 
 std::string CasaDeModificat::UltimulDialog() const {
     return gazda.Alertele().empty() ? std::string() : gazda.Alertele().back().mic.InUtf8();
-}
-
-rapidjson::Document Json(const std::string& text) {
-    rapidjson::Document document;
-    document.Parse(text.c_str());
-    return document;
 }
 
 const simulata::Element* Elementul(const Casa& casa, const rapidjson::Value& guid) {

@@ -5,7 +5,8 @@
 
 #include <rapidjson/document.h>
 
-#include "Casa.hpp"
+#include "Comun/Gazda/Casa.hpp"
+#include "Comun/Json.hpp"
 
 namespace teste {
 
@@ -26,9 +27,6 @@ public:
 
 // {"operatii":[<op>, ...]} and any other members, given as JSON text after the list.
 std::string Cerere(const std::string& operatii, const std::string& altele = "");
-
-// A reply parsed, as it is (check IsObject).
-rapidjson::Document Json(const std::string& text);
 
 // The house's element whose GUID text `guid` holds, null when it is not in the model.
 const simulata::Element* Elementul(const Casa& casa, const rapidjson::Value& guid);

@@ -2,29 +2,24 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <thread>
 
-#include "AddOnMain/PuncteDeIntrare.hpp"
 #include "Simulata/FormatProiect/FormatProiect.hpp"
-#include "jurnal/Jurnal.hpp"
 #include "modelare/motor/Paznici.hpp"
-#include "platforma/Fisiere.hpp"
 
 namespace teste {
 
-GazdaCuAddOn::GazdaCuAddOn() {
-    if (!gazda.IncarcaAddOnul(DaIntrarileAddOnului, PrimesteTabelulGazdei).Pornit()) ADD_FAILURE() << "add-on-ul nu a pornit";
+namespace {
+
+simulata::Model DouaEtaje() {
     simulata::Model model = simulata::ProiectNou();
     model.etaje.push_back({1, 3.0, GS::UniString(u"Etaj 1")});
-    gazda.DeschideModelul(model);
+    return model;
 }
 
-GazdaCuAddOn::~GazdaCuAddOn() {
-    EXPECT_TRUE(modelare::OpresteTotiPaznicii()) << "a watcher did not stop";
-    EXPECT_EQ(gazda.IncalcarileDeFir(), std::vector<std::string>{});
-    EXPECT_EQ(gazda.BlocuriNeeliberate(), 0u);
-}
+}  // namespace
+
+GazdaCuAddOn::GazdaCuAddOn() : AddOnInGazda(DouaEtaje()) {}
 
 DialogFacut::DialogFacut(const DialogDeProba& dialog) {
     ecran::Descriere sus;
@@ -59,30 +54,6 @@ bool AsteaptaFaraPaznici(std::chrono::milliseconds limita) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     return true;
-}
-
-JurnalDeAcum::JurnalDeAcum() : inceput_(platforma::AflaMarimeaFisierului(legatura::AflaCaleaJurnalului())) {}
-
-std::string JurnalDeAcum::Text() const {
-    std::string text;
-    platforma::CitesteFisier(legatura::AflaCaleaJurnalului(), text);
-    return text.substr(std::min<std::size_t>(inceput_, text.size()));
-}
-
-int JurnalDeAcum::Aparitii(const std::string& rand) const {
-    const std::string text = Text();
-    int numar = 0;
-    for (auto unde = text.find(rand); unde != std::string::npos; unde = text.find(rand, unde + rand.size())) ++numar;
-    return numar;
-}
-
-bool JurnalDeAcum::AsteaptaAparitii(const std::string& rand, int numar, std::chrono::milliseconds limita) const {
-    const auto termen = std::chrono::steady_clock::now() + limita;
-    while (Aparitii(rand) < numar) {
-        if (std::chrono::steady_clock::now() > termen) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return Aparitii(rand) == numar;
 }
 
 }  // namespace teste

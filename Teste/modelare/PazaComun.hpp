@@ -1,27 +1,21 @@
 #pragma once
-// What the host-dialog guard tests share: the stand-in host with the real add-on loaded and a new project open,
-// checked on the way out (no call from a wrong thread, no host block left, no watcher left running); dialogs
-// made directly in the window system; the log written since a moment.
+// What the host-dialog guard tests share: the add-on in the stand-in host with a new project of two stories
+// open; dialogs made directly in the window system; the log written since a moment.
 #include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
 
+#include "Comun/Gazda/AddOnInGazda.hpp"
+#include "Comun/JurnalDeAcum.hpp"
 #include "Ecran/Ecran.hpp"
-#include "Simulata/Gazda.hpp"
 
 namespace teste {
 
-class GazdaCuAddOn {
+class GazdaCuAddOn : public AddOnInGazda {
 public:
     GazdaCuAddOn();
-    ~GazdaCuAddOn();
-    GazdaCuAddOn(const GazdaCuAddOn&) = delete;
-    GazdaCuAddOn& operator=(const GazdaCuAddOn&) = delete;
-
-    simulata::Gazda gazda;
 };
 
 // A dialog as a window of the window system: a title, a static text and one button whose clicks it counts.
@@ -48,19 +42,5 @@ private:
 
 // Waits, at most `limita` of real time, until no watcher runs; true when none does.
 bool AsteaptaFaraPaznici(std::chrono::milliseconds limita = std::chrono::seconds(5));
-
-// The add-on's log written since it was made.
-class JurnalDeAcum {
-public:
-    JurnalDeAcum();
-    std::string Text() const;
-    int Aparitii(const std::string& rand) const;
-    // Waits, at most `limita` of real time, until the text shows `numar` times (a watcher logs after its click).
-    bool AsteaptaAparitii(const std::string& rand, int numar,
-                          std::chrono::milliseconds limita = std::chrono::seconds(5)) const;
-
-private:
-    std::uint64_t inceput_;
-};
 
 }  // namespace teste

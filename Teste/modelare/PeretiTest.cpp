@@ -8,7 +8,7 @@
 
 #include "ApelPasi.hpp"
 #include "Atribute.hpp"
-#include "GazdaModelare.hpp"
+#include "Comun/Gazda/Casa.hpp"
 #include "Modifica.hpp"
 #include "Simulata/FormatProiect/FormatProiect.hpp"
 #include "Simulata/Elemente/GeometrieElement.hpp"
@@ -239,10 +239,9 @@ TEST(ModificaPereti, RefuzurileGazdei) {
 // A composite that an earlier operation of the same request creates is accepted before it exists; the run
 // then passes over the name it still cannot find.
 TEST(ModificaPereti, CompozitulCreatMaiDevreme) {
-    ajutatoare::GazdaModelare g;
-    g.DeschideCasa();
+    teste::Casa g;
     const rapidjson::Document operatie =
-        ajutatoare::Json(R"({"tip":"pereti","puncte":[[20,0],[25,0]],"compozit":"Perete nou 40"})");
+        teste::Json(R"({"tip":"pereti","puncte":[[20,0],[25,0]],"compozit":"Perete nou 40"})");
     modelare::Schimbare schimbare;
     EXPECT_EQ(modelare::DescriePereti(operatie, schimbare), "nu există compozitul „Perete nou 40”");
     setari::NoteazaNumeCreat(API_CompWallID, "perete NOU 40");

@@ -1,41 +1,39 @@
 #pragma once
 // The add-on in the stand-in host with a project of three stories ("Parter", one without a name, "Etaj 2"), on
-// the test's clock, with no plan and no proposal at the start. When it goes, it checks that the add-on kept
-// the host's rules: no call from a wrong thread, every host block released.
+// the test's clock, with no plan and no proposal at the start.
 #include <gtest/gtest.h>
 
-#include <cstdint>
+#include <cstddef>
 #include <string>
 
 #include "Comun/CeasFals.hpp"
+#include "Comun/Gazda/AddOnInGazda.hpp"
 #include "Comun/LimiteDeProba.hpp"
-#include "Simulata/Gazda.hpp"
 
 namespace teste {
 
 class Planuri : public ::testing::Test {
 public:
     // Runs a command through the dispatcher on this (the main) thread: its reply, or "eroare: " + its message.
-    static std::string Ruleaza(const std::string& comanda, const std::string& parametri);
+    static std::string Ruleaza(const std::string& comanda, const std::string& parametri) {
+        return AddOnInGazda::Ruleaza(comanda, parametri);
+    }
 
 protected:
     Planuri();
-    ~Planuri() override;
 
     // Relays a command from another thread, as the connection thread does, while this thread pumps the host;
     // the reply, or "eroare: " + the error. A dialog it opens sees its answer awaited.
     std::string Releu(const std::string& comanda, const std::string& parametri);
     // The log written since the test began.
-    std::string Jurnalul() const;
+    std::string Jurnalul() const { return addon.JurnalulNou(); }
     // How many times `rand` stands in the log as a whole line's text.
     std::size_t RanduriInJurnal(const std::string& rand) const;
 
     CeasFals ceas;  // outlives the add-on
     LimiteDeProba limite;
-    simulata::Gazda gazda;
-
-private:
-    std::uint64_t inceput_jurnal_ = 0;
+    AddOnInGazda addon;
+    simulata::Gazda& gazda = addon.gazda;
 };
 
 // A plan's parameters that pass every check, with `extra` members added at the end ("" for none).

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ApelElementeDetalii.hpp"
-#include "Casa.hpp"
+#include "Comun/Gazda/Casa.hpp"
 #include "modelare/ajutoare/PoligonulGazdei.hpp"
 
 namespace {

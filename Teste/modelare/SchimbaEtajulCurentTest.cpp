@@ -1,18 +1,16 @@
 #include <gtest/gtest.h>
 
-#include "AddOnMain/PuncteDeIntrare.hpp"
+#include "Comun/Gazda/AddOnInGazda.hpp"
 #include "Simulata/FormatProiect/FormatProiect.hpp"
-#include "Simulata/Gazda.hpp"
 #include "model/SchimbaEtajulCurent.hpp"
 
 namespace {
 
 TEST(SchimbaEtajulCurent, EtajulDevineCurentSauGazdaRefuza) {
-    simulata::Gazda gazda;
-    ASSERT_TRUE(gazda.IncarcaAddOnul(DaIntrarileAddOnului, PrimesteTabelulGazdei).Pornit());
     simulata::Model model = simulata::ProiectNou();
     model.etaje.push_back({1, 3.0, GS::UniString(u"Etaj 1")});
-    gazda.DeschideModelul(model);
+    teste::AddOnInGazda addon(model);
+    simulata::Gazda& gazda = addon.gazda;
 
     EXPECT_EQ(modelare::SchimbaEtajulCurent(1), NoError);
     EXPECT_EQ(gazda.Modelul().etaj_curent, 1);

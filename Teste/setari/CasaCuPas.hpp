@@ -3,7 +3,7 @@
 // inside one of the host's undo steps.
 #include <functional>
 
-#include "Casa.hpp"
+#include "Comun/Gazda/Casa.hpp"
 
 namespace teste {
 

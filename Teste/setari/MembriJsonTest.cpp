@@ -7,18 +7,14 @@
 
 #include <rapidjson/document.h>
 
+#include "Comun/Json.hpp"
 #include "json/MembriJson.hpp"
 
 namespace {
 
 using namespace comenzi;
 
-rapidjson::Document Json(const std::string& text) {
-    rapidjson::Document document;
-    document.Parse(text.c_str(), text.size());
-    EXPECT_FALSE(document.HasParseError()) << text;
-    return document;
-}
+using teste::Json;
 
 // Not an object: every reader answers "not given" and leaves its out value alone.
 TEST(MembriJson, AltcevaDecatUnObiect) {

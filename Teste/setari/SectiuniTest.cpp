@@ -8,6 +8,7 @@
 #include <rapidjson/document.h>
 
 #include "CasaCuPas.hpp"
+#include "Comun/Json.hpp"
 #include "setari/OperatiaSetare.hpp"
 #include "setari/SectiuneSetari.hpp"
 
@@ -21,12 +22,7 @@ const std::string kNumele =
     "suprascrieri, renovare, favorite, proprietati, clasificari, biblioteci, import_atribute, sablon, view_map, "
     "versiune_veche, export_ifc, transfer";
 
-rapidjson::Document Json(const char* text) {
-    rapidjson::Document document;
-    document.Parse(text);
-    EXPECT_FALSE(document.HasParseError()) << text;
-    return document;
-}
+using teste::Json;
 
 TEST(Sectiuni, TreizeciInOrdineaLorCuDescrierile) {
     EXPECT_EQ(setari::EnumeraSectiunile(), kNumele);

@@ -1,28 +1,20 @@
 #pragma once
-// The stand-in host with the real add-on loaded in this process and the sample house open. When it goes, it
-// checks that the add-on kept the host's rules: no call from a wrong thread, every host block released.
+// The add-on in the stand-in host with the sample house open (Gazda/Proiecte/casa.pln), and the house's GUIDs.
+#include <cstdint>
 #include <string>
-#include <vector>
 
-#include "Simulata/Gazda.hpp"
+#include "Comun/Gazda/AddOnInGazda.hpp"
 
 namespace teste {
 
-class Casa {
+class Casa : public AddOnInGazda {
 public:
-    Casa();
-    ~Casa();
-    Casa(const Casa&) = delete;
-    Casa& operator=(const Casa&) = delete;
+    Casa() { DeschideCasa(); }
 
-    // Runs a command through the dispatcher on this (the main) thread: its reply, or "eroare: " + its message.
-    std::string Ruleaza(const std::string& comanda, const std::string& parametri = "{}");
     // True when the host highlights exactly the marked elements, each in its mark's colour.
     bool EvidentiereaArataDepozitul() const;
     // The number of highlight calls in the host's journal.
     int ApeluriDeEvidentiere() const;
-
-    simulata::Gazda gazda;
 };
 
 // GUIDs of the sample house.
@@ -36,9 +28,7 @@ inline const std::string kPolilinie = "4F014A53-08E7-5B23-AFBC-A1879DE317B9";
 inline const std::string kAbsent = "00000000-1111-2222-3333-444444444444";
 }  // namespace casa
 
-// A model of one story with `numar` walls, for the limits.
-simulata::Model ModelCuPereti(int numar, std::vector<std::string>& guiduri);
-
+// The element `guid` (its part `parte`) as the user's selection names it.
 API_Neig Neig(const std::string& guid, std::int32_t parte = 0);
 
 }  // namespace teste

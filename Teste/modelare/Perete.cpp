@@ -1,0 +1,20 @@
+#include "Perete.hpp"
+
+#include "Simulata/GuidNou.hpp"
+
+namespace teste {
+
+simulata::Element Perete(double x1, double y1, double x2, double y2, double grosime, short etaj, std::string campuri) {
+    simulata::Element perete;
+    perete.tip = simulata::TipElement::Perete;
+    perete.guid = simulata::GuidNou();
+    perete.etaj = etaj;
+    perete.inceput = {x1, y1};
+    perete.capat = {x2, y2};
+    perete.grosime = grosime;
+    perete.inaltime = 2.8;
+    perete.campuri = std::move(campuri);
+    return perete;
+}
+
+}  // namespace teste
