@@ -59,7 +59,7 @@ struct Aplicare {
 
     // The structure's type, building material and composite, as the mask marks them.
     GSErrCode IaStructura(const API_ModelElemStructureType& structura, const std::int32_t& material,
-                        const std::int32_t& compozit, Element& tinta) const;
+                          const std::int32_t& compozit, Element& tinta) const;
     // The memo's outline and holes; a new element of a kind that needs one and has none is refused.
     GSErrCode IaConturul(const API_Polygon& poligon, bool obligatoriu, Element& tinta) const;
 };
