@@ -14,20 +14,16 @@
 #include "GS/Guid.hpp"
 #include "GS/UniString.hpp"
 #include "Simulata/Documentatie/ModelDocumentatie.hpp"
+#include "Simulata/Elemente/Tipuri/CampuriTipizate.hpp"
 #include "text/Text.hpp"
 
 namespace simulata {
 
-// Extra fields of an element or an attribute that no host operation reads by name yet: the text of one JSON
-// object in the compact form RapidJSON's writer gives it, or "" when there are none. A text keeps the model
-// a plain value; the code that needs a field parses it.
+// The bag of an attribute's fields, and of an element's fields its kind does not type yet (see
+// Elemente/Tipuri/CampuriTipizate.hpp): the text of one JSON object in the compact form RapidJSON's writer
+// gives it, or "" when there are none. The host's operations read it by key (CampuriElement.hpp) and change it
+// key by key, a changed key keeping its place.
 using Campuri = std::string;
-
-struct Punct {
-    double x = 0.0;
-    double y = 0.0;
-    friend bool operator==(const Punct&, const Punct&) = default;
-};
 
 struct Etaj {
     short index = 0;
@@ -138,8 +134,8 @@ enum class Structura : short { Material = 0, Compozit = 1, Profil = 2 };
 enum class IdBaza : int { Plan = 1 };
 
 // One element: a typed header that every element has, typed geometry that the host's operations read and
-// change, and the rest in `campuri`. Each kind uses the fields its comment names; the others stay at their
-// defaults.
+// change, its kind's typed fields, and the rest in `campuri`. Each kind uses the fields its comment names; the
+// others stay at their defaults.
 struct Element {
     TipElement tip = TipElement::Perete;
     GS::Guid guid;
@@ -170,6 +166,7 @@ struct Element {
     int categorie = 0;          // zones: the zone category index
     GS::UniString obiect;       // doors, windows, objects, lamps: the library part's name
     GS::Guid nod;               // hotlinked modules: the hotlink node they show
+    CampuriTipizate tipizate;   // the kind's own fields (Elemente/Tipuri/CampuriTipizate.hpp)
     Campuri campuri;
     // Walls, columns: the story their top is linked to, counted from their own (0: none); a link makes the
     // height reach that story's level.

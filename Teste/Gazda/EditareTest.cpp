@@ -160,7 +160,10 @@ TEST(Editare, FiecareFelSeRotesteSiSeMuta) {
         e.strat = 4;
         e.contur = std::move(contur);
         e.pozitie = pozitie;
-        e.campuri = campuri;
+        std::string eroare;
+        if (*campuri != '\0') {
+            EXPECT_TRUE(simulata::CitesteCampurileElementului(campuri, e, eroare)) << eroare;
+        }
         model.elemente.Adauga(e);
     };
     const std::vector<Punct> dreptunghi{{3, 1}, {5, 1}, {5, 2}, {3, 2}};
@@ -190,13 +193,13 @@ TEST(Editare, FiecareFelSeRotesteSiSeMuta) {
     EsteLa(InModel(gazda, toate[0]).contur[0], 11, 3, "roof outline");
     EsteLa(a.Puncte("pivot")[1], 11, 5, "roof pivot");
     EXPECT_DOUBLE_EQ(InModel(gazda, toate[0]).cota, 0.5);
-    const simulata::CampuriCitite s(InModel(gazda, toate[1]).campuri);
-    EsteLa(s.Puncte("linia_baza")[0], 11, 3, "stair baseline");
-    EsteLa(s.Puncte("linia_pasului")[1], 10.5, 5, "stair walking line");
-    const simulata::CampuriCitite c(InModel(gazda, toate[2]).campuri);
+    const auto& s = InModel(gazda, toate[1]).tipizate.Ale<simulata::CampuriScara>();
+    EsteLa(s.linia_baza_citit()[0], 11, 3, "stair baseline");
+    EsteLa(s.linia_pasului_citit()[1], 10.5, 5, "stair walking line");
+    const auto& c = InModel(gazda, toate[2]).tipizate.Ale<simulata::CampuriArc>();
     EsteLa(InModel(gazda, toate[2]).pozitie, 11, 3, "arc centre");
-    EXPECT_NEAR(c.Numar("unghi_inceput_rad", 0), std::numbers::pi / 2, 1e-12);
-    EXPECT_NEAR(c.Numar("unghi_capat_rad", 0), 1 + std::numbers::pi / 2, 1e-12);
+    EXPECT_NEAR(c.unghi_inceput_citit(), std::numbers::pi / 2, 1e-12);
+    EXPECT_NEAR(c.unghi_capat_citit(), 1 + std::numbers::pi / 2, 1e-12);
     EXPECT_DOUBLE_EQ(InModel(gazda, toate[2]).cota, 0.0) << "a drawing stays in the plan";
     const simulata::CampuriCitite d(InModel(gazda, toate[3]).campuri);
     const rapidjson::Value* puncte = d.Membru("puncte");

@@ -298,6 +298,13 @@ TEST(FormatProiect, FisiereleGresiteSuntRefuzateCuMotiv) {
         {Proiect(kEtaje, Perete(R"(,"contur":[[0,0],[1]])")),
          "`elemente[0].contur[1]` trebuie să fie o listă de 2 numere"},
         {Proiect(kEtaje, Perete(R"(,"campuri":[1])")), "`elemente[0].campuri` trebuie să fie un obiect"},
+        // A kind's typed fields are checked by their type; the rest of the bag is taken as it is.
+        {Proiect(kEtaje, R"([{"tip":"scara","guid":"00000000-0000-0000-0000-000000000001","etaj":0,"campuri":{"trepte":"17"}}])"),
+         "`elemente[0].campuri.trepte` trebuie să fie un număr întreg de la -2147483648 la 2147483647"},
+        {Proiect(kEtaje, R"([{"tip":"scara","guid":"00000000-0000-0000-0000-000000000001","etaj":0,"campuri":{"linia_baza":[[0,0],[1]]}}])"),
+         "`elemente[0].campuri.linia_baza` trebuie să fie o listă de puncte [x, y]"},
+        {Proiect(kEtaje, R"([{"tip":"cerc","guid":"00000000-0000-0000-0000-000000000001","etaj":0,"campuri":{"raza_m":true}}])"),
+         "`elemente[0].campuri.raza_m` trebuie să fie un număr"},
         {Proiect(kEtaje, Perete(R"(,"baza":2)")), "e în baza de date 2, care nu există"},
         {Proiect(kEtaje, Perete(R"(,"nod":"00000000-0000-0000-0000-0000000000B1")")),
          "arată nodul legat 00000000-0000-0000-0000-0000000000B1, care nu există"},

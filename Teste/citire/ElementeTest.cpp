@@ -11,6 +11,7 @@
 #include "Comun/Gazda/Casa.hpp"
 #include "Comun/Json.hpp"
 #include "Model.hpp"
+#include "Simulata/FormatProiect/FormatProiect.hpp"
 #include "citire/ScurteazaTextul.hpp"
 #include "citire/Zone.hpp"
 
@@ -54,11 +55,16 @@ const std::vector<Punct> kPatrat2{{0, 0}, {2, 0}, {2, 2}, {0, 2}};
 
 TEST(ScrieElementul, MembriiDupaFel) {
     Element scara = ElementNou(TipElement::Scara);
-    scara.campuri = R"({"inaltime_treapta_m":0.17,"trepte":18,"calcaturi":10,"linia_pasului":[[0,0],[3,0],[3,1]]})";
+    std::string eroare;
+    EXPECT_TRUE(simulata::CitesteCampurileElementului(
+        R"({"inaltime_treapta_m":0.17,"trepte":18,"calcaturi":10,"linia_pasului":[[0,0],[3,0],[3,1]]})", scara, eroare))
+        << eroare;
     Element cerc = ElementNou(TipElement::Cerc);
-    cerc.campuri = R"({"raza_m":1})";
+    EXPECT_TRUE(simulata::CitesteCampurileElementului(R"({"raza_m":1})", cerc, eroare)) << eroare;
     Element arc = ElementNou(TipElement::Arc);
-    arc.campuri = R"({"raza_m":1,"unghi_inceput_rad":0,"unghi_capat_rad":1.5707963267948966,"raport_elipsa":0.5})";
+    EXPECT_TRUE(simulata::CitesteCampurileElementului(
+        R"({"raza_m":1,"unghi_inceput_rad":0,"unghi_capat_rad":1.5707963267948966,"raport_elipsa":0.5})", arc, eroare))
+        << eroare;
     Element nefinit = Perete(4.0);
     nefinit.grosime = std::numeric_limits<double>::quiet_NaN();
     Element text = ElementNou(TipElement::Text);

@@ -128,14 +128,14 @@ TEST(Rulare, ElementeNoiDinUnelte) {
     EXPECT_TRUE(acoperis.Bool("urca_stanga", true));
 
     // The stair: the line on the middle of the flight, its width given.
-    const simulata::CampuriCitite scara(e[4]->campuri);
-    EXPECT_EQ(scara.Intreg("pozitie_linie_baza", 0), 2);
+    const auto& scara = e[4]->tipizate.Ale<simulata::CampuriScara>();
+    EXPECT_EQ(scara.pozitie_linie_baza_citit(), 2);
     EXPECT_EQ(e[4]->latime, 1.2);
     ASSERT_EQ(e[4]->contur.size(), 4u);
     EXPECT_NEAR(e[4]->contur[0].y, 0.4, 1e-12);
     EXPECT_NEAR(e[4]->contur[2].y, 1.6, 1e-12);
-    EXPECT_EQ(scara.Puncte("linia_baza").size(), 2u);
-    EXPECT_EQ(scara.Intreg("trepte", 0), 17) << "the steps stay the tool's";
+    EXPECT_EQ(scara.linia_baza_citit().size(), 2u);
+    EXPECT_EQ(scara.trepte_citit(), 17) << "the steps stay the tool's";
 
     // The shell: the vault's profile for a span of 5 m, swept along the axis.
     const simulata::CampuriCitite invelitoare(e[5]->campuri);

@@ -1,5 +1,6 @@
 #pragma once
-// An element's extra fields (`campuri`) read by the host's element operations. The keys, by kind:
+// An element's bag (`campuri`): the fields its kind does not type yet, read by the host's element operations.
+// The typed ones (stairs, arcs, circles) are in Elemente/Tipuri/CampuriTipizate.hpp. The bag's keys, by kind:
 //   walls: "offset_m", "offset_exterior_m", "grosime_capat_m", "flip", "geometrie" (0 straight, 1 trapezoid,
 //          2 polygonal), "linie_referinta", "arc_rad";
 //   columns and beams (their width in "latime_m"): "segmente": [{"structura", "material"}, ...]
@@ -9,15 +10,11 @@
 //          "zone": [the GUID on the first side, the GUID on the second side] ("" for none; without it the
 //          host finds the zones beside the opening);
 //   objects and lamps: "a_m", "b_m";
-//   stairs: "inaltime_treapta_m", "latime_treapta_m", "trepte", "calcaturi", "linia_pasului" and
-//          "linia_alta" (lists of points);
 //   hatches: "hasura" (the fill's index); polylines: "inchisa"; hatches, polylines, zones, slabs: "arce";
-//   arcs and circles (centre at "pozitie"): "raza_m", "unghi_inceput_rad", "unghi_capat_rad", "raport_elipsa";
 //   dimensions: "puncte": [{"punct": [x, y], "valoare": metres, "text": the user's text}, ...];
 //   beams: "nivel_m" (the height above the story); slabs and roofs: "material_lateral" (the sides' surface);
 //   single-plane roofs (the pitch in `panta`): "clasa" (0 single-plane, 1 multi-plane), "pivot" (the eave line,
 //          two points), "urca_stanga" (false: rises to the right of the pivot line; default true);
-//   stairs made along a baseline: "pozitie_linie_baza" (0 left edge, 1 right edge, 2 axis), "linia_baza";
 //   extruded shells: "inclinare_rad", "inclinare_profil_rad", "extrudare_inceput" and "extrudare_vector"
 //          ([x, y, z]), "profil" (the profile's points, each contour closed), "profil_capete" (each contour's
 //          last point, from 1), "profil_arce" ([[from, to, angle in radians], ...]), "profil_corp" (per point,

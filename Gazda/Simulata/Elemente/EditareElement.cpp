@@ -29,6 +29,30 @@ void EditeazaPunctul(const Editare& editare, rapidjson::Value& v, bool cu_inalti
     if (cu_inaltime && v.Size() >= 3 && v[2].IsNumber()) v[2].SetDouble(v[2].GetDouble() + editare.dz);
 }
 
+// An arc's or a circle's angles turn with it; an angle the element does not have stays so.
+template <typename C>
+void IntoarceUnghiurile(const Editare& editare, C& campuri) {
+    if (editare.unghi == 0.0) return;
+    for (std::optional<double>* unghi : {&campuri.unghi_inceput, &campuri.unghi_capat})
+        if (*unghi) **unghi += editare.unghi;
+}
+
+// The typed fields that hold points or directions of the plan: a stair's lines, an arc's angles.
+void EditeazaTipizate(const Editare& editare, Element& element) {
+    switch (element.tip) {
+        case TipElement::Scara: {
+            CampuriScara& scara = element.tipizate.Ale<CampuriScara>();
+            for (std::optional<Puncte>* linia : {&scara.linia_baza, &scara.linia_pasului, &scara.linia_alta})
+                if (*linia)
+                    for (Punct& p : **linia) p = editare.Aplica(p);
+            break;
+        }
+        case TipElement::Arc: IntoarceUnghiurile(editare, element.tipizate.Ale<CampuriArc>()); break;
+        case TipElement::Cerc: IntoarceUnghiurile(editare, element.tipizate.Ale<CampuriCerc>()); break;
+        default: break;
+    }
+}
+
 // The element's extra fields that hold points or directions of the plan, and a beam's level. Rewritten only
 // when one of them is there (or a beam rises).
 void EditeazaCampurile(const Editare& editare, Element& element) {
@@ -44,10 +68,8 @@ void EditeazaCampurile(const Editare& editare, Element& element) {
         const auto gasit = obiect.FindMember(cheie);
         return gasit == obiect.MemberEnd() ? nullptr : &document.FindMember(cheie)->value;
     };
-    // Lists of points: a roof's pivot line, a stair's lines.
-    for (const char* cheie : {"pivot", "linia_baza", "linia_pasului", "linia_alta"}) {
-        rapidjson::Value* lista = membru(cheie);
-        if (lista == nullptr || !lista->IsArray()) continue;
+    // A roof's pivot line.
+    if (rapidjson::Value* lista = membru("pivot"); lista != nullptr && lista->IsArray()) {
         for (auto& punct : lista->GetArray()) EditeazaPunctul(editare, punct, false);
         schimbat = true;
     }
@@ -67,13 +89,6 @@ void EditeazaCampurile(const Editare& editare, Element& element) {
     if (vector != nullptr && EstePunct(*vector) && editare.unghi != 0.0) {
         const Editare intoarcere{{0.0, 0.0}, editare.unghi, 0.0, 0.0, 0.0};
         EditeazaPunctul(intoarcere, *vector, false);
-        schimbat = true;
-    }
-    // An arc's angles turn with it.
-    for (const char* cheie : {"unghi_inceput_rad", "unghi_capat_rad"}) {
-        rapidjson::Value* unghi = membru(cheie);
-        if (unghi == nullptr || !unghi->IsNumber() || editare.unghi == 0.0) continue;
-        unghi->SetDouble(unghi->GetDouble() + editare.unghi);
         schimbat = true;
     }
     // A beam's level is its height above its story.
@@ -128,6 +143,7 @@ void EditeazaElementul(const Editare& editare, Element& element) {
     if (element.tip == TipElement::Stalp || element.tip == TipElement::Obiect || element.tip == TipElement::Lampa)
         element.rotire += editare.unghi;
     if (element.tip != TipElement::Grinda && !EsteDesen(element.tip)) element.cota += editare.dz;
+    EditeazaTipizate(editare, element);
     EditeazaCampurile(editare, element);
 }
 

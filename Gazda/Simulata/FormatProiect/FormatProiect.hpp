@@ -27,6 +27,10 @@ bool SalveazaProiectul(const platforma::TextLat& cale, const Model& model, std::
 bool CitesteProiectul(std::string_view text, Model& model, std::string& eroare);
 bool ScrieProiectul(const Model& model, std::string& text, std::string& eroare);
 
+// An element's "campuri" as the project file writes them (one JSON object), into its kind's typed fields and
+// its bag, as the reader takes them; false with `eroare` when the file would be refused for them.
+bool CitesteCampurileElementului(std::string_view text, Element& element, std::string& eroare);
+
 // A library file's parts (see FormatProiectChei.hpp); on failure `piese` is left as it was.
 bool CitesteFisierulBibliotecii(std::string_view text, std::vector<PiesaBiblioteca>& piese, std::string& eroare);
 

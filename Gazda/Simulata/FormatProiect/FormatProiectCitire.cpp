@@ -11,6 +11,7 @@
 #include "Simulata/FormatProiect/FormatProiect.hpp"
 #include "Simulata/FormatProiect/FormatProiectDocumentatie.hpp"
 #include "Simulata/FormatProiect/FormatProiectChei.hpp"
+#include "Simulata/Elemente/Tipuri/DescriptorTip.hpp"
 
 namespace simulata {
 
@@ -334,6 +335,30 @@ void CitesteClasificarile(const Valoare& lista, Model& model) {
     }
 }
 
+// An element's "campuri": its kind's typed fields, and the rest kept in its bag in the file's order (an empty
+// object stays one).
+void CitesteCampurile(const Valoare& campuri, const std::string& loc, Element& element) {
+    if (!campuri.IsObject()) Refuza("`" + loc + "` trebuie să fie un obiect");
+    const DescriptorTip& tip = Descriptorul(element.tip);
+    rapidjson::StringBuffer text;
+    rapidjson::Writer<rapidjson::StringBuffer> sac(text);
+    sac.StartObject();
+    bool in_sac = false;
+    for (auto membru = campuri.MemberBegin(); membru != campuri.MemberEnd(); ++membru) {
+        const std::string_view cheie = Vedere(membru->name);
+        std::string eroare;
+        if (tip.citeste_camp(cheie, membru->value, element, eroare)) {
+            if (!eroare.empty()) Refuza("`" + loc + "." + std::string(cheie) + "` " + eroare);
+            continue;
+        }
+        sac.Key(cheie.data(), static_cast<rapidjson::SizeType>(cheie.size()));
+        membru->value.Accept(sac);
+        in_sac = true;
+    }
+    sac.EndObject();
+    if (in_sac || campuri.MemberCount() == 0) element.campuri.assign(text.GetString(), text.GetSize());
+}
+
 // A tool's default (`implicit`) has no identity, story, database or owner: those members are refused.
 Element CitesteElementul(Obiect& obiect, bool implicit = false) {
     Element element;
@@ -364,7 +389,7 @@ Element CitesteElementul(Obiect& obiect, bool implicit = false) {
     for (const auto& [cheie, camp] : kIntregiElement)
         element.*camp = static_cast<int>(obiect.Intreg(cheie, 0, 0, kIntMaxim));
     for (const auto& [cheie, camp] : kTexteElement) element.*camp = obiect.Text(cheie);
-    element.campuri = obiect.CampuriDin("campuri");
+    if (const Valoare* campuri = obiect.Membru("campuri")) CitesteCampurile(*campuri, obiect.Loc("campuri"), element);
     // Teamwork: the element the user reserved.
     if (!implicit) element.rezervat = obiect.Bool("rezervat", false);
     obiect.Termina();
@@ -540,6 +565,18 @@ bool CitesteFisierulBibliotecii(std::string_view text, std::vector<PiesaBibliote
         piese = std::move(citite);
     } catch (const Refuz& refuz) {
         eroare = "biblioteca nu se poate citi: " + refuz.text;
+        return false;
+    }
+    return true;
+}
+
+bool CitesteCampurileElementului(std::string_view text, Element& element, std::string& eroare) {
+    rapidjson::Document document;
+    if (!ParseazaJson(text, kAdancimeMaxima - kAdancimeCampuriElement, document, eroare)) return false;
+    try {
+        CitesteCampurile(document, "campuri", element);
+    } catch (const Refuz& refuz) {
+        eroare = refuz.text;
         return false;
     }
     return true;

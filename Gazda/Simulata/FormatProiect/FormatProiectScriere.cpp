@@ -8,6 +8,7 @@
 #include "Simulata/FormatProiect/FormatProiect.hpp"
 #include "Simulata/FormatProiect/FormatProiectDocumentatie.hpp"
 #include "Simulata/FormatProiect/FormatProiectChei.hpp"
+#include "Simulata/Elemente/Tipuri/DescriptorTip.hpp"
 
 namespace simulata {
 
@@ -18,7 +19,7 @@ using namespace format;
 // One record of the file (a story, an attribute, an element, ...) as compact JSON on one line, so that the
 // file reads and compares one record per line. Remembers the first number that is not finite: JSON has no
 // form for it that would load back as the same model.
-class Rand {
+class Rand final : public ScriitorCampuri {
 public:
     Rand(std::string cine, std::string& eroare) : cine_(std::move(cine)), eroare_(eroare) { scriitor_.StartObject(); }
 
@@ -28,17 +29,17 @@ public:
     }
     void Text(const char* cheie, const GS::UniString& text) { Text(cheie, text.InUtf8()); }
 
-    void Intreg(const char* cheie, long long n) {
+    void Intreg(const char* cheie, long long n) override {
         scriitor_.Key(cheie);
         scriitor_.Int64(n);
     }
 
-    void Bool(const char* cheie, bool b) {
+    void Bool(const char* cheie, bool b) override {
         scriitor_.Key(cheie);
         scriitor_.Bool(b);
     }
 
-    void Numar(const char* cheie, double x) {
+    void Numar(const char* cheie, double x) override {
         scriitor_.Key(cheie);
         ValoareNumerica(cheie, x);
     }
@@ -61,6 +62,7 @@ public:
         scriitor_.Key(cheie);
         ListaDePuncte(cheie, contur);
     }
+    void Puncte(const char* cheie, const std::vector<Punct>& puncte) override { Contur(cheie, puncte); }
 
     void Goluri(const char* cheie, const std::vector<std::vector<Punct>>& goluri) {
         scriitor_.Key(cheie);
@@ -76,6 +78,42 @@ public:
         if (!ParseazaJson(campuri, kAdancimeMaxima - adancime_in_fisier, document, ignorat)) return;
         scriitor_.Key(cheie);
         document.Accept(scriitor_);
+    }
+
+    // An element's "campuri": its kind's typed fields, then its bag's members; none when it has neither.
+    void CampuriElement(const Element& element) {
+        rapidjson::Document sac;
+        std::string ignorat;
+        const bool are_sac = !element.campuri.empty() &&
+                             ParseazaJson(element.campuri, kAdancimeMaxima - kAdancimeCampuriElement, sac, ignorat);
+        const DescriptorTip& tip = Descriptorul(element.tip);
+        bool are_tipizate = false;
+        {
+            // Whether the kind writes any: the typed fields go first, so the object opens before them.
+            struct Numarator final : ScriitorCampuri {
+                bool& are;
+                explicit Numarator(bool& a) : are(a) {}
+                void Numar(const char*, double) override { are = true; }
+                void Intreg(const char*, long long) override { are = true; }
+                void Bool(const char*, bool) override { are = true; }
+                void Puncte(const char*, const std::vector<Punct>&) override { are = true; }
+            } numarator(are_tipizate);
+            tip.scrie_campuri(element, numarator);
+        }
+        if (!are_tipizate && !are_sac) return;
+        scriitor_.Key("campuri");
+        if (!are_tipizate) {
+            sac.Accept(scriitor_);
+            return;
+        }
+        scriitor_.StartObject();
+        tip.scrie_campuri(element, *this);
+        if (are_sac)
+            for (auto membru = sac.MemberBegin(); membru != sac.MemberEnd(); ++membru) {
+                scriitor_.Key(membru->name.GetString(), membru->name.GetStringLength());
+                membru->value.Accept(scriitor_);
+            }
+        scriitor_.EndObject();
     }
 
     std::string Gata() {
@@ -214,7 +252,7 @@ std::string ElementInText(const Element& element, std::string& eroare, bool unea
         rand.Text("structura", CuvantulPentru(kStructuri, element.structura));
     for (const auto& [cheie, camp] : kIntregiElement)
         if (element.*camp != kImplicit.*camp) rand.Intreg(cheie, element.*camp);
-    if (!element.campuri.empty()) rand.CampuriDin("campuri", element.campuri, kAdancimeCampuriElement);
+    rand.CampuriElement(element);
     // Teamwork: the element the user reserved.
     if (!unealta && element.rezervat) rand.Bool("rezervat", true);
     return rand.Gata();

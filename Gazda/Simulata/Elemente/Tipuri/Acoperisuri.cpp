@@ -26,7 +26,7 @@ GSErrCode AplicaBaza(const Aplicare& a, bool cu_contur_obligatoriu, Element& tin
     return a.IaConturul(s.poly, cu_contur_obligatoriu, tinta);
 }
 
-struct Acoperis {
+struct Acoperis : CampuriInSac {
     static constexpr FelContur kContur = FelContur::Inchis;
 
     static void Umple(const Element& element, const CampuriCitite& c, const Umplere&, API_Element& e) {
@@ -83,7 +83,7 @@ struct Acoperis {
     static GSErrCode Verifica(const Model&, const Element&) { return NoError; }
 };
 
-struct Invelitoare {
+struct Invelitoare : CampuriInSac {
     static constexpr FelContur kContur = FelContur::Inchis;
 
     static void Umple(const Element& element, const CampuriCitite& c, const Umplere&, API_Element& e) {

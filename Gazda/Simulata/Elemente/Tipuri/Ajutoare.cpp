@@ -207,7 +207,7 @@ std::int32_t NumarInLista(const CampuriCitite& c, const char* cheie) {
 namespace simulata {
 
 GSErrCode Aplicare::IaStructura(const API_ModelElemStructureType& s, const std::int32_t& material,
-                              const std::int32_t& compozit, Element& tinta) const {
+                                const std::int32_t& compozit, Element& tinta) const {
     if (marcat(s)) {
         if (!tipuri::StructuraBuna(s)) return api::kParametriGresiti;
         tinta.structura = tipuri::StructuraDin(s);

@@ -62,10 +62,21 @@ public:
     rapidjson::Document::AllocatorType& Alocator() { return document_.GetAllocator(); }
 
 private:
+    // A key the bag holds keeps its place, so that the element saves its keys in the order they came.
     void Pune(const char* cheie, bool sterge, rapidjson::Value valoare) {
         schimbat_ = true;
-        document_.RemoveMember(cheie);
-        if (!sterge) document_.AddMember(rapidjson::Value(cheie, document_.GetAllocator()), valoare, document_.GetAllocator());
+        // Looked up through the const side: the mutable iterators' comparison is ambiguous in C++20.
+        const rapidjson::Value& citit = document_;
+        if (citit.FindMember(cheie) == citit.MemberEnd()) {
+            if (!sterge)
+                document_.AddMember(rapidjson::Value(cheie, document_.GetAllocator()), valoare, document_.GetAllocator());
+            return;
+        }
+        const auto gasit = document_.FindMember(cheie);
+        if (sterge)
+            document_.EraseMember(gasit);
+        else
+            gasit->value = valoare;
     }
 
     Campuri& campuri_;

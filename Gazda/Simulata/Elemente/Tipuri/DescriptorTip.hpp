@@ -1,6 +1,6 @@
 #pragma once
 // One descriptor per element kind of the host's list (KERVO_TIPURI_ELEMENTE): what the host does with an element
-// of that kind. The table is made from the list, and a kind's descriptor is made from a struct that must name
+// of that kind: its record, its memo, the rules of a new element, its typed fields in the project file. The table is made from the list, and a kind's descriptor is made from a struct that must name
 // every function below, so a kind the list gains, or a kind that lacks a function, does not build. A kind no
 // tool of this host makes says so by taking the shared `Nemapat`.
 //
@@ -12,6 +12,7 @@
 #include "ElementMemo.hpp"
 #include "Simulata/Elemente/CampuriElement.hpp"
 #include "Simulata/Elemente/RegistreElemente.hpp"
+#include "Simulata/Elemente/Tipuri/CampuriFisier.hpp"
 #include "Simulata/Memorie/Blocuri.hpp"
 #include "Simulata/Model.hpp"
 
@@ -58,7 +59,7 @@ struct Aplicare {
 
     // The structure's type, building material and composite, as the mask marks them.
     GSErrCode IaStructura(const API_ModelElemStructureType& structura, const std::int32_t& material,
-                        const std::int32_t& compozit, Element& tinta) const;
+                          const std::int32_t& compozit, Element& tinta) const;
     // The memo's outline and holes; a new element of a kind that needs one and has none is refused.
     GSErrCode IaConturul(const API_Polygon& poligon, bool obligatoriu, Element& tinta) const;
 };
@@ -82,16 +83,23 @@ struct DescriptorTip {
                        API_ElementMemo& memo);
     // The rules a new or changed element of the kind keeps once its fields are taken.
     GSErrCode (*verifica)(const Model& model, const Element& element);
+    // Project file: one member of the element's "campuri", taken when it is one of the kind's typed fields
+    // (true; `eroare` then says why its value is refused, "" when it is taken); and the typed fields the element
+    // has, in the kind's order, before the bag's.
+    bool (*citeste_camp)(std::string_view cheie, const rapidjson::Value& valoare, Element& element,
+                         std::string& eroare);
+    void (*scrie_campuri)(const Element& element, ScriitorCampuri& scriitor);
 };
 
 // A kind's descriptor from its struct, which must name each function and its outline.
 template <typename Tip>
 consteval DescriptorTip DescriptorDin() {
-    return {Tip::kContur, Tip::Umple, Tip::Aplica, Tip::UmpleMemo, Tip::Verifica};
+    return {Tip::kContur,   Tip::Umple,       Tip::Aplica,      Tip::UmpleMemo,
+            Tip::Verifica, Tip::CitesteCamp, Tip::ScrieCampuri};
 }
 
-// The kinds no tool of this host makes: only the header is mapped.
-struct Nemapat {
+// The kinds no tool of this host makes: only the header is mapped, and what they hold is in their bag.
+struct Nemapat : tipuri::CampuriInSac {
     static constexpr FelContur kContur = FelContur::Fara;
     static void Umple(const Element&, const CampuriCitite&, const Umplere&, API_Element&) {}
     static GSErrCode Aplica(const Aplicare&, Element&) { return NoError; }

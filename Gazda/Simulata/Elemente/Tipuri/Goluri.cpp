@@ -8,7 +8,7 @@ namespace {
 
 using namespace tipuri;
 
-struct Gol {
+struct Gol : CampuriInSac {
     static constexpr FelContur kContur = FelContur::Fara;
 
     static void Umple(const Element& element, const CampuriCitite& c, const Umplere& u, API_Element& e) {

@@ -10,7 +10,7 @@ namespace {
 
 using namespace tipuri;
 
-struct Grinda {
+struct Grinda : CampuriInSac {
     static constexpr FelContur kContur = FelContur::Fara;
 
     static void Umple(const Element& element, const CampuriCitite& c, const Umplere&, API_Element& e) {

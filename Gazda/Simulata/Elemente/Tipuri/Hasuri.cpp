@@ -13,7 +13,7 @@ void UmpleHasura(const Element& element, const CampuriCitite& c, const Umplere&,
     e.hatch.fillInd = c.Intreg("hasura", 0);
 }
 
-struct Hasura {
+struct Hasura : CampuriInSac {
     static constexpr FelContur kContur = FelContur::Inchis;
 
     static constexpr auto Umple = UmpleHasura;

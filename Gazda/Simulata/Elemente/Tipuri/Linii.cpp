@@ -1,7 +1,6 @@
 // Lines, arcs and circles, read as the file gives them: no tool of this host makes them.
-#include <numbers>
-
 #include "Simulata/Elemente/Tipuri/Ajutoare.hpp"
+#include "Simulata/Elemente/Tipuri/CampuriFisier.hpp"
 
 namespace simulata {
 
@@ -15,21 +14,25 @@ struct Linie : Nemapat {
     }
 };
 
-// The centre at the element's position; a circle ends where it starts, a full turn on.
-template <TipElement kTip>
-struct ArcDeCerc : Nemapat {
-    static void Umple(const Element& element, const CampuriCitite& c, const Umplere&, API_Element& e) {
-        e.arc.origC = Coord(element.pozitie), e.arc.r = c.Numar("raza_m", 0.0);
-        e.arc.begAng = c.Numar("unghi_inceput_rad", 0.0);
-        e.arc.endAng = c.Numar("unghi_capat_rad", kTip == TipElement::Cerc ? 2.0 * std::numbers::pi : 0.0);
-        e.arc.ratio = c.Numar("raport_elipsa", 1.0);
+// The centre at the element's position.
+template <typename C>
+struct ArcDeCerc : Nemapat, CuCampuri<C> {
+    using CuCampuri<C>::CitesteCamp;
+    using CuCampuri<C>::ScrieCampuri;
+
+    static void Umple(const Element& element, const CampuriCitite&, const Umplere&, API_Element& e) {
+        const C& c = element.tipizate.Ale<C>();
+        e.arc.origC = Coord(element.pozitie), e.arc.r = c.raza_citit();
+        e.arc.begAng = c.unghi_inceput_citit();
+        e.arc.endAng = c.unghi_capat_citit();
+        e.arc.ratio = c.raport_elipsa_citit();
     }
 };
 
 }  // namespace
 
 constinit const DescriptorTip kTipLinie = DescriptorDin<Linie>();
-constinit const DescriptorTip kTipArc = DescriptorDin<ArcDeCerc<TipElement::Arc>>();
-constinit const DescriptorTip kTipCerc = DescriptorDin<ArcDeCerc<TipElement::Cerc>>();
+constinit const DescriptorTip kTipArc = DescriptorDin<ArcDeCerc<CampuriArc>>();
+constinit const DescriptorTip kTipCerc = DescriptorDin<ArcDeCerc<CampuriCerc>>();
 
 }  // namespace simulata

@@ -7,7 +7,7 @@ namespace {
 
 using namespace tipuri;
 
-struct Obiect {
+struct Obiect : CampuriInSac {
     static constexpr FelContur kContur = FelContur::Fara;
 
     static void Umple(const Element& element, const CampuriCitite& c, const Umplere& u, API_Element& e) {

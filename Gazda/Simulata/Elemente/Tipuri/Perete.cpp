@@ -9,7 +9,7 @@ namespace {
 
 using namespace tipuri;
 
-struct Perete {
+struct Perete : CampuriInSac {
     static constexpr FelContur kContur = FelContur::Fara;
 
     static void Umple(const Element& element, const CampuriCitite& c, const Umplere&, API_Element& e) {

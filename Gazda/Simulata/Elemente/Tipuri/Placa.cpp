@@ -8,7 +8,7 @@ namespace {
 
 using namespace tipuri;
 
-struct Placa {
+struct Placa : CampuriInSac {
     static constexpr FelContur kContur = FelContur::Inchis;
 
     static void Umple(const Element& element, const CampuriCitite& c, const Umplere&, API_Element& e) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Simulata/Elemente/Tipuri/Ajutoare.hpp"
+#include "Simulata/Elemente/Tipuri/CampuriFisier.hpp"
 
 namespace simulata {
 
@@ -10,9 +11,8 @@ namespace {
 
 using namespace tipuri;
 
-// A line of the bag in a memo block: coordinates from 1; nothing for none.
-void Linia(const CampuriCitite& campuri, const char* cheie, Blocuri& blocuri, std::int32_t& numar, GSHandle& bloc) {
-    const auto puncte = campuri.Puncte(cheie);
+// A line of the stair in a memo block: coordinates from 1; nothing for none.
+void Linia(const Puncte& puncte, Blocuri& blocuri, std::int32_t& numar, GSHandle& bloc) {
     if (puncte.empty()) return;
     std::vector<API_Coord> coords{API_Coord{}};
     for (const Punct& p : puncte) coords.push_back(Coord(p));
@@ -20,15 +20,16 @@ void Linia(const CampuriCitite& campuri, const char* cheie, Blocuri& blocuri, st
     bloc = BlocCu(blocuri, coords);
 }
 
-struct Scara {
+struct Scara : CuCampuri<CampuriScara> {
     static constexpr FelContur kContur = FelContur::Inchis;
 
-    static void Umple(const Element& element, const CampuriCitite& c, const Umplere&, API_Element& e) {
-        e.stair.riserHeight = c.Numar("inaltime_treapta_m", 0.0);
-        e.stair.treadDepth = c.Numar("latime_treapta_m", 0.0);
-        e.stair.stepNum = c.Intreg("trepte", 0), e.stair.treadNum = c.Intreg("calcaturi", 0);
+    static void Umple(const Element& element, const CampuriCitite&, const Umplere&, API_Element& e) {
+        const CampuriScara& c = element.tipizate.Ale<CampuriScara>();
+        e.stair.riserHeight = c.inaltime_treapta_citit();
+        e.stair.treadDepth = c.latime_treapta_citit();
+        e.stair.stepNum = c.trepte_citit(), e.stair.treadNum = c.calcaturi_citit();
         e.stair.flightWidth = element.latime, e.stair.totalHeight = element.inaltime;
-        e.stair.baseLinePosition = static_cast<short>(c.Intreg("pozitie_linie_baza", 0));
+        e.stair.baseLinePosition = static_cast<short>(c.pozitie_linie_baza_citit());
     }
 
     static GSErrCode Aplica(const Aplicare& a, Element& tinta) {
@@ -36,12 +37,13 @@ struct Scara {
         return AplicaLiniaDeBaza(a, tinta);
     }
 
-    static void UmpleMemo(const Element&, const CampuriCitite& campuri, std::uint64_t masca, Blocuri& blocuri,
+    static void UmpleMemo(const Element& element, const CampuriCitite&, std::uint64_t masca, Blocuri& blocuri,
                           API_ElementMemo& memo) {
         if ((masca & api::kMemoPoligon) == 0) return;
-        Linia(campuri, "linia_pasului", blocuri, memo.walkingLineCount, memo.walkingLine);
-        Linia(campuri, "linia_alta", blocuri, memo.otherLineCount, memo.otherLine);
-        if (const auto linia = campuri.Puncte("linia_baza"); !linia.empty()) {
+        const CampuriScara& c = element.tipizate.Ale<CampuriScara>();
+        Linia(c.linia_pasului_citit(), blocuri, memo.walkingLineCount, memo.walkingLine);
+        Linia(c.linia_alta_citit(), blocuri, memo.otherLineCount, memo.otherLine);
+        if (const Puncte linia = c.linia_baza_citit(); !linia.empty()) {
             std::vector<API_Coord> coords{API_Coord{}};
             for (const Punct& p : linia) coords.push_back(Coord(p));
             memo.stairBaseLine = {static_cast<std::int32_t>(linia.size()), 0, 0};
@@ -58,11 +60,11 @@ private:
         const Marcate& marcat = a.marcat;
         if (marcat(s.flightWidth)) tinta.latime = s.flightWidth;
         if (marcat(s.totalHeight)) tinta.inaltime = s.totalHeight;
-        CampuriScrise campuri(tinta.campuri);
-        if (marcat(s.riserHeight)) campuri.Numar("inaltime_treapta_m", s.riserHeight, 0.0);
-        if (marcat(s.treadDepth)) campuri.Numar("latime_treapta_m", s.treadDepth, 0.0);
-        if (marcat(s.stepNum)) campuri.Intreg("trepte", s.stepNum, 0);
-        if (marcat(s.treadNum)) campuri.Intreg("calcaturi", s.treadNum, 0);
+        CampuriScara& campuri = tinta.tipizate.Ale<CampuriScara>();
+        if (marcat(s.riserHeight)) campuri.inaltime_treapta_pune(s.riserHeight);
+        if (marcat(s.treadDepth)) campuri.latime_treapta_pune(s.treadDepth);
+        if (marcat(s.stepNum)) campuri.trepte_pune(s.stepNum);
+        if (marcat(s.treadNum)) campuri.calcaturi_pune(s.treadNum);
         // The baseline in the memo (coordinates from 1) runs on the middle of the flight: it is the walking
         // line, and a straight flight's outline lies half its width on each side.
         if (!a.din_memo_poligon) return NoError;
@@ -79,7 +81,7 @@ private:
         tinta.contur = {{inceput.x - px, inceput.y - py}, {capat.x - px, capat.y - py}, {capat.x + px, capat.y + py},
                         {inceput.x + px, inceput.y + py}};
         tinta.goluri.clear();
-        campuri.Puncte("linia_pasului", linia);
+        campuri.linia_pasului_pune(linia);
         return NoError;
     }
 
@@ -87,10 +89,11 @@ private:
     // or half its width on each side (2, the axis); the walking line runs on the middle of the flight.
     static GSErrCode AplicaLiniaDeBaza(const Aplicare& a, Element& tinta) {
         const API_StairType& s = a.e.stair;
-        CampuriScrise campuri(tinta.campuri);
+        CampuriScara& campuri = tinta.tipizate.Ale<CampuriScara>();
+        const int pozitie = campuri.pozitie_linie_baza_citit();
         if (a.marcat(s.baseLinePosition)) {
             if (s.baseLinePosition < 0 || s.baseLinePosition > 2) return api::kParametriGresiti;
-            campuri.Intreg("pozitie_linie_baza", s.baseLinePosition, 0);
+            campuri.pozitie_linie_baza_pune(s.baseLinePosition);
         }
         const API_ElementMemo* memo = a.memo;
         if (!a.din_memo || memo->stairBaseLineCoords == nullptr) return NoError;
@@ -107,7 +110,6 @@ private:
         const Punct inceput = linia.front(), capat = linia.back();
         const double lungime = std::hypot(capat.x - inceput.x, capat.y - inceput.y);
         if (lungime < 1e-6) return api::kPoligonGresit;
-        const int pozitie = CampuriCitite(tinta.campuri).Intreg("pozitie_linie_baza", 0);
         const int pozitie_noua = a.marcat(s.baseLinePosition) ? s.baseLinePosition : pozitie;
         // The unit normal to the left of the line, and how far each side of the flight lies along it.
         const Punct n{-(capat.y - inceput.y) / lungime, (capat.x - inceput.x) / lungime};
@@ -119,8 +121,8 @@ private:
         const double mijloc = (stanga - dreapta) / 2.0;
         std::vector<Punct> pasul;
         for (const Punct& p : linia) pasul.push_back(muta(p, -mijloc));
-        campuri.Puncte("linia_baza", linia);
-        campuri.Puncte("linia_pasului", pasul);
+        campuri.linia_baza_pune(linia);
+        campuri.linia_pasului_pune(pasul);
         return NoError;
     }
 };

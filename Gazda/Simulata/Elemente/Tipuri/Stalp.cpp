@@ -7,7 +7,7 @@ namespace {
 
 using namespace tipuri;
 
-struct Stalp {
+struct Stalp : CampuriInSac {
     static constexpr FelContur kContur = FelContur::Fara;
 
     static void Umple(const Element& element, const CampuriCitite& c, const Umplere&, API_Element& e) {

@@ -7,7 +7,7 @@ namespace {
 
 using namespace tipuri;
 
-struct Zona {
+struct Zona : CampuriInSac {
     static constexpr FelContur kContur = FelContur::Inchis;
 
     static void Umple(const Element& element, const CampuriCitite& c, const Umplere&, API_Element& e) {
