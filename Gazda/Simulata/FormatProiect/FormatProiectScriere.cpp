@@ -109,9 +109,9 @@ public:
         scriitor_.StartObject();
         tip.scrie_campuri(element, *this);
         if (are_sac)
-            for (auto membru = sac.MemberBegin(); membru != sac.MemberEnd(); ++membru) {
-                scriitor_.Key(membru->name.GetString(), membru->name.GetStringLength());
-                membru->value.Accept(scriitor_);
+            for (const auto& membru : std::as_const(sac).GetObject()) {
+                scriitor_.Key(membru.name.GetString(), membru.name.GetStringLength());
+                membru.value.Accept(scriitor_);
             }
         scriitor_.EndObject();
     }
