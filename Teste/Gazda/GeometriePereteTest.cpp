@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Simulata/Elemente/GeometrieElement.hpp"
+#include "Simulata/FormatProiect/FormatProiect.hpp"
 
 namespace {
 
@@ -18,7 +19,8 @@ simulata::Element Perete(std::string campuri) {
     perete.capat = {5.0, 2.0};
     perete.grosime = 0.3;
     perete.inaltime = 2.5;
-    perete.campuri = std::move(campuri);
+    std::string eroare;
+    EXPECT_TRUE(simulata::CitesteCampurileElementului(campuri, perete, eroare)) << eroare;
     return perete;
 }
 
@@ -44,7 +46,7 @@ TEST(GazdaPereti, CorpulStaPeParteaLiniei) {
     };
     for (const Caz& caz : cazuri) {
         const simulata::Element perete = Perete(caz.campuri);
-        const std::vector<Punct> corp = simulata::ConturulPeretelui(perete, simulata::CampuriCitite(perete.campuri));
+        const std::vector<Punct> corp = simulata::ConturulPeretelui(perete);
         ASSERT_EQ(corp.size(), 4u) << caz.campuri;
         const double asteptat[][2] = {{1.0, caz.y_dreapta_inceput},
                                       {5.0, caz.y_dreapta_capat},
@@ -58,13 +60,13 @@ TEST(GazdaPereti, CorpulStaPeParteaLiniei) {
     // Drawn the other way, location 0 still puts the body on the left of the drawing direction.
     simulata::Element invers = Perete("{}");
     std::swap(invers.inceput, invers.capat);
-    const std::vector<Punct> corp = simulata::ConturulPeretelui(invers, simulata::CampuriCitite(invers.campuri));
+    const std::vector<Punct> corp = simulata::ConturulPeretelui(invers);
     ASSERT_EQ(corp.size(), 4u);
     EXPECT_NEAR(corp[2].y, 1.7, 1e-9);
     // A wall of no length has no body.
     simulata::Element punct = Perete("{}");
     punct.capat = punct.inceput;
-    EXPECT_TRUE(simulata::ConturulPeretelui(punct, simulata::CampuriCitite(punct.campuri)).empty());
+    EXPECT_TRUE(simulata::ConturulPeretelui(punct).empty());
 }
 
 TEST(GazdaPereti, CutiaCuprindeCorpul) {

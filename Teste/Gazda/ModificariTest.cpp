@@ -242,7 +242,7 @@ TEST(Modificari, SchimbareCuMasca) {
              e.wall.type = 1, e.wall.thickness1 = 0.2;
              api::MarcheazaInMasca(m.wall.type), api::MarcheazaInMasca(m.wall.thickness1);
          },
-         NoError, [](const Element& p) { EXPECT_EQ(simulata::CampuriCitite(p.campuri).Numar("grosime_capat_m", 0), 0.2); }},
+         NoError, [](const Element& p) { EXPECT_EQ(p.tipizate.Ale<simulata::CampuriPerete>().grosime_capat_citit(), 0.2); }},
         {"placa pe alt compozit", kPlacaParter,
          [](API_Element& e, API_Element& m) { e.slab.composite = 3, api::MarcheazaInMasca(m.slab.composite); },
          NoError, [](const Element& p) { EXPECT_EQ(p.compozit, 3); EXPECT_EQ(p.grosime, 0.2); }},

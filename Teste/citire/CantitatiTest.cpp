@@ -8,6 +8,7 @@
 #include "Comun/Gazda/Casa.hpp"
 #include "Comun/Json.hpp"
 #include "Model.hpp"
+#include "Simulata/FormatProiect/FormatProiect.hpp"
 #include "citire/ScrieElementul.hpp"
 
 namespace {
@@ -26,7 +27,10 @@ Element Perete(short etaj, std::string campuri = "") {
     perete.inaltime = 3.0;
     perete.structura = simulata::Structura::Compozit;
     perete.compozit = 1;
-    perete.campuri = std::move(campuri);
+    std::string eroare;
+    if (!campuri.empty()) {
+        EXPECT_TRUE(simulata::CitesteCampurileElementului(campuri, perete, eroare)) << eroare;
+    }
     return perete;
 }
 

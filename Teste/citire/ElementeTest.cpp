@@ -38,7 +38,11 @@ Element Perete(double lungime, bool flip = false, const std::string& campuri = "
     perete.capat = {lungime, 0.0};
     perete.grosime = 0.3;
     perete.inaltime = 3.0;
-    perete.campuri = campuri.empty() ? (flip ? R"({"flip":true})" : "") : campuri;
+    const std::string text = campuri.empty() ? (flip ? R"({"flip":true})" : "") : campuri;
+    std::string eroare;
+    if (!text.empty()) {
+        EXPECT_TRUE(simulata::CitesteCampurileElementului(text, perete, eroare)) << eroare;
+    }
     return perete;
 }
 

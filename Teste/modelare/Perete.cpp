@@ -1,5 +1,8 @@
 #include "Perete.hpp"
 
+#include <gtest/gtest.h>
+
+#include "Simulata/FormatProiect/FormatProiect.hpp"
 #include "Simulata/GuidNou.hpp"
 
 namespace teste {
@@ -13,7 +16,10 @@ simulata::Element Perete(double x1, double y1, double x2, double y2, double gros
     perete.capat = {x2, y2};
     perete.grosime = grosime;
     perete.inaltime = 2.8;
-    perete.campuri = std::move(campuri);
+    std::string eroare;
+    if (!campuri.empty()) {
+        EXPECT_TRUE(simulata::CitesteCampurileElementului(campuri, perete, eroare)) << eroare;
+    }
     return perete;
 }
 

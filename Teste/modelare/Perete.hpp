@@ -6,8 +6,8 @@
 
 namespace teste {
 
-// A straight wall of the floor plan from (x1, y1) to (x2, y2); `campuri` holds the fields the host reads by
-// name ("geometrie", "arc_rad").
+// A straight wall of the floor plan from (x1, y1) to (x2, y2); `campuri` holds its fields as the project file
+// writes them ("geometrie", "arc_rad").
 simulata::Element Perete(double x1, double y1, double x2, double y2, double grosime, short etaj = 0,
                          std::string campuri = {});
 

@@ -168,10 +168,10 @@ TEST(ModificaPereti, AliniereaPuneCorpulPeParteaAnuntata) {
         for (const auto& p : d.GetArray()) contur.push_back({p[0].GetDouble(), p[1].GetDouble()});
         for (const simulata::Element* perete : Noii(model, r["schimbari"][0])) {
             ASSERT_NE(perete, nullptr);
-            const simulata::CampuriCitite campuri(perete->campuri);
-            EXPECT_EQ(campuri.Intreg("linie_referinta", 0), caz.linie_referinta) << caz.puncte << caz.aliniere;
-            EXPECT_EQ(campuri.Numar("offset_m", 0.0), 0.0);
-            const std::vector<simulata::Punct> corp = simulata::ConturulPeretelui(*perete, campuri);
+            const auto& campuri = perete->tipizate.Ale<simulata::CampuriPerete>();
+            EXPECT_EQ(campuri.linie_referinta_citit(), caz.linie_referinta) << caz.puncte << caz.aliniere;
+            EXPECT_EQ(campuri.offset_citit(), 0.0);
+            const std::vector<simulata::Punct> corp = simulata::ConturulPeretelui(*perete);
             ASSERT_EQ(corp.size(), 4u);
             // The middle of the body, and how far left of the drawn line it lies.
             const simulata::Punct mijloc{(corp[0].x + corp[2].x) / 2, (corp[0].y + corp[2].y) / 2};

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Modifica.hpp"
+#include "Simulata/FormatProiect/FormatProiect.hpp"
 #include "ApelElementeDetalii.hpp"
 #include "ApelModificari.hpp"
 #include "ApelPasi.hpp"
@@ -32,7 +33,10 @@ void AdaugaPerete(teste::Casa& casa, const std::string& guid, simulata::Punct a,
     perete.strat = 2;
     perete.inceput = a, perete.capat = b;
     perete.grosime = 0.2, perete.inaltime = 2.8;
-    perete.campuri = campuri;
+    std::string eroare;
+    if (!campuri.empty()) {
+        EXPECT_TRUE(simulata::CitesteCampurileElementului(campuri, perete, eroare)) << eroare;
+    }
     simulata::Model model = casa.gazda.Modelul();
     model.elemente.Adauga(perete);
     casa.gazda.DeschideModelul(std::move(model));

@@ -1,8 +1,7 @@
 #pragma once
 // An element's bag (`campuri`): the fields its kind does not type yet, read by the host's element operations.
-// The typed ones (stairs, arcs, circles) are in Elemente/Tipuri/CampuriTipizate.hpp. The bag's keys, by kind:
-//   walls: "offset_m", "offset_exterior_m", "grosime_capat_m", "flip", "geometrie" (0 straight, 1 trapezoid,
-//          2 polygonal), "linie_referinta", "arc_rad";
+// The typed ones (walls, stairs, arcs, circles) are in Elemente/Tipuri/CampuriTipizate.hpp. The bag's keys, by
+// kind:
 //   columns and beams (their width in "latime_m"): "segmente": [{"structura", "material"}, ...]
 //          (without it one segment of the element's own structure);
 //   doors and windows: "oglindit", "o_side", "ref_side", "parametri" (library parameters: a number, a

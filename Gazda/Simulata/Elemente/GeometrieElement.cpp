@@ -47,24 +47,25 @@ double AriaNeta(const Element& element) {
     return aria;
 }
 
-FetePerete FetelePeretelui(const CampuriCitite& campuri, double grosime) {
-    const double offset = campuri.Numar("offset_m", 0.0);
+FetePerete FetelePeretelui(const CampuriPerete& campuri, double grosime) {
+    const double offset = campuri.offset_citit();
     FetePerete latime;
-    switch (campuri.Intreg("linie_referinta", 0)) {
+    switch (campuri.linie_referinta_citit()) {
         case 0: latime = {grosime + offset, offset}; break;
         case 2: latime = {-offset, -grosime - offset}; break;
         default: latime = {grosime / 2.0 + offset, -grosime / 2.0 + offset}; break;
     }
-    if (campuri.Bool("flip", false)) latime = {-latime.dreapta, -latime.stanga};
+    if (campuri.flip_citit()) latime = {-latime.dreapta, -latime.stanga};
     return latime;
 }
 
-std::vector<Punct> ConturulPeretelui(const Element& perete, const CampuriCitite& campuri) {
+std::vector<Punct> ConturulPeretelui(const Element& perete) {
     const double lungime = Distanta(perete.inceput, perete.capat);
     if (!(lungime > 0.0)) return {};
+    const CampuriPerete& campuri = perete.tipizate.Ale<CampuriPerete>();
     const Punct stanga{-(perete.capat.y - perete.inceput.y) / lungime, (perete.capat.x - perete.inceput.x) / lungime};
-    const double grosime_capat = campuri.Intreg("geometrie", 0) == 1 ? campuri.Numar("grosime_capat_m", perete.grosime)
-                                                                      : perete.grosime;
+    const double grosime_capat =
+        campuri.geometrie_citit() == 1 ? campuri.grosime_capat.value_or(perete.grosime) : perete.grosime;
     const auto la = [&](const Punct& p, double d) { return Punct{p.x + stanga.x * d, p.y + stanga.y * d}; };
     const FetePerete inceput = FetelePeretelui(campuri, perete.grosime);
     const FetePerete capat = FetelePeretelui(campuri, grosime_capat);
@@ -100,7 +101,7 @@ API_Box3D CutiaElementului(const Model& model, const Element& element, const Cam
     std::vector<Punct> puncte = element.contur;
     if (element.tip == TipElement::Perete) {
         // A wall's box holds its body, which lies beside its reference line as the line's location says.
-        const std::vector<Punct> corp = ConturulPeretelui(element, campuri);
+        const std::vector<Punct> corp = ConturulPeretelui(element);
         puncte.insert(puncte.end(), corp.begin(), corp.end());
     }
     const bool cu_corp = element.tip == TipElement::Perete && puncte.size() > element.contur.size();

@@ -24,18 +24,18 @@ double AriaNeta(const Element& element);
 
 // Where a straight wall's body of thickness `grosime` lies across its reference line, in metres to the left of
 // the line (start towards end): reference-line location 0 (the outside face on the line) puts the body on the left,
-// 1 centres it, 2 (the inside face on the line) puts it on the right; "offset_m" moves the body further from the
-// line on its side (to the left for a centred wall); "flip" swaps the sides.
+// 1 centres it, 2 (the inside face on the line) puts it on the right; the offset moves the body further from the
+// line on its side (to the left for a centred wall); a flipped wall has its sides swapped.
 struct FetePerete {
     double stanga = 0.0;  // the body's left face
     double dreapta = 0.0;  // its right face (less than `stanga`)
 };
-FetePerete FetelePeretelui(const CampuriCitite& campuri, double grosime);
+FetePerete FetelePeretelui(const CampuriPerete& campuri, double grosime);
 
 // The plan outline of a straight wall's body, four corners counter-clockwise: start right, end right, end left,
-// start left; a trapezoid wall ("geometrie" 1) takes "grosime_capat_m" at its end; an arc wall is taken along its
-// chord. Empty for a wall of no length.
-std::vector<Punct> ConturulPeretelui(const Element& perete, const CampuriCitite& campuri);
+// start left; a trapezoid wall takes its end's thickness at its end; an arc wall is taken along its chord. Empty for
+// a wall of no length.
+std::vector<Punct> ConturulPeretelui(const Element& perete);
 
 API_Box3D CutiaElementului(const Model& model, const Element& element, const CampuriCitite& campuri);
 

@@ -45,6 +45,17 @@ using Puncte = std::vector<Punct>;
     X(double, unghi_capat, "unghi_capat_rad", 2.0 * std::numbers::pi) \
     X(double, raport_elipsa, "raport_elipsa", 1.0)
 
+// Walls: "geometrie" 0 straight, 1 trapezoid (whose end is "grosime_capat_m" thick; absent, as thick as its
+// start), 2 polygonal; "linie_referinta" where the body lies across the reference line (GeometrieElement.hpp).
+#define KERVO_CAMPURI_PERETE(X)                              \
+    X(double, offset, "offset_m", 0.0)                       \
+    X(double, offset_exterior, "offset_exterior_m", 0.0)     \
+    X(double, grosime_capat, "grosime_capat_m", 0.0)         \
+    X(bool, flip, "flip", false)                             \
+    X(int, geometrie, "geometrie", 0)                        \
+    X(int, linie_referinta, "linie_referinta", 0)            \
+    X(double, arc, "arc_rad", 0.0)
+
 #define KERVO_CAMP_MEMBRU(tip, nume, cheie, implicit)                                       \
     std::optional<tip> nume;                                                               \
     static tip nume##_implicit() { return implicit; }                                     \
@@ -72,6 +83,7 @@ using Puncte = std::vector<Punct>;
 KERVO_CAMPURI_TIPIZATE(CampuriScara, KERVO_CAMPURI_SCARA)
 KERVO_CAMPURI_TIPIZATE(CampuriArc, KERVO_CAMPURI_ARC)
 KERVO_CAMPURI_TIPIZATE(CampuriCerc, KERVO_CAMPURI_CERC)
+KERVO_CAMPURI_TIPIZATE(CampuriPerete, KERVO_CAMPURI_PERETE)
 
 #undef KERVO_CAMPURI_TIPIZATE
 #undef KERVO_CAMP_FIECARE
@@ -115,7 +127,7 @@ public:
     }
 
 private:
-    using Varianta = std::variant<CampuriScara, CampuriArc, CampuriCerc>;
+    using Varianta = std::variant<CampuriScara, CampuriArc, CampuriCerc, CampuriPerete>;
     std::unique_ptr<Varianta> campuri_;
 };
 

@@ -2,6 +2,7 @@
 // to another story sets.
 #include "Simulata/Elemente/GeometrieElement.hpp"
 #include "Simulata/Elemente/Tipuri/Ajutoare.hpp"
+#include "Simulata/Elemente/Tipuri/CampuriFisier.hpp"
 
 namespace simulata {
 
@@ -9,21 +10,22 @@ namespace {
 
 using namespace tipuri;
 
-struct Perete : CampuriInSac {
+struct Perete : CuCampuri<CampuriPerete> {
     static constexpr FelContur kContur = FelContur::Fara;
 
-    static void Umple(const Element& element, const CampuriCitite& c, const Umplere&, API_Element& e) {
+    static void Umple(const Element& element, const CampuriCitite&, const Umplere&, API_Element& e) {
+        const CampuriPerete& c = element.tipizate.Ale<CampuriPerete>();
         e.wall.begC = Coord(element.inceput), e.wall.endC = Coord(element.capat);
         e.wall.thickness = element.grosime;
-        e.wall.thickness1 = c.Numar("grosime_capat_m", element.grosime);
+        e.wall.thickness1 = c.grosime_capat.value_or(element.grosime);
         e.wall.height = element.inaltime;
         e.wall.relativeTopStory = element.legatura_sus;
-        e.wall.offset = c.Numar("offset_m", 0.0);
-        e.wall.offsetFromOutside = c.Numar("offset_exterior_m", 0.0);
-        e.wall.flipped = c.Bool("flip", false);
-        e.wall.type = static_cast<short>(c.Intreg("geometrie", 0));
-        e.wall.referenceLineLocation = static_cast<short>(c.Intreg("linie_referinta", 0));
-        e.wall.angle = c.Numar("arc_rad", 0.0);
+        e.wall.offset = c.offset_citit();
+        e.wall.offsetFromOutside = c.offset_exterior_citit();
+        e.wall.flipped = c.flip_citit();
+        e.wall.type = static_cast<short>(c.geometrie_citit());
+        e.wall.referenceLineLocation = static_cast<short>(c.linie_referinta_citit());
+        e.wall.angle = c.arc_citit();
         e.wall.modelElemStructureType = StructuraGazdei(element.structura);
         e.wall.buildingMaterial = element.material, e.wall.composite = element.compozit;
     }
@@ -38,19 +40,19 @@ struct Perete : CampuriInSac {
         if (marcat(w.relativeTopStory)) tinta.legatura_sus = w.relativeTopStory;
         if (const GSErrCode cod = a.IaStructura(w.modelElemStructureType, w.buildingMaterial, w.composite, tinta))
             return cod;
-        CampuriScrise campuri(tinta.campuri);
+        CampuriPerete& campuri = tinta.tipizate.Ale<CampuriPerete>();
         if (marcat(w.type)) {
             if (w.type < 0 || w.type > 2) return api::kParametriGresiti;
-            campuri.Intreg("geometrie", w.type, 0);
+            campuri.geometrie_pune(w.type);
         }
-        if (marcat(w.referenceLineLocation)) campuri.Intreg("linie_referinta", w.referenceLineLocation, 0);
-        if (marcat(w.offset)) campuri.Numar("offset_m", w.offset, 0.0);
-        if (marcat(w.offsetFromOutside)) campuri.Numar("offset_exterior_m", w.offsetFromOutside, 0.0);
-        if (marcat(w.flipped)) campuri.Bool("flip", w.flipped, false);
-        if (marcat(w.angle)) campuri.Numar("arc_rad", w.angle, 0.0);
+        if (marcat(w.referenceLineLocation)) campuri.linie_referinta_pune(w.referenceLineLocation);
+        if (marcat(w.offset)) campuri.offset_pune(w.offset);
+        if (marcat(w.offsetFromOutside)) campuri.offset_exterior_pune(w.offsetFromOutside);
+        if (marcat(w.flipped)) campuri.flip_pune(w.flipped);
+        if (marcat(w.angle)) campuri.arc_pune(w.angle);
         // The end's own thickness counts only for a trapezoid wall; any other wall is as thick at both ends.
-        const bool trapez = marcat(w.type) ? w.type == 1 : CampuriCitite(tinta.campuri).Intreg("geometrie", 0) == 1;
-        if (marcat(w.thickness1) || !trapez) campuri.Numar("grosime_capat_m", trapez ? w.thickness1 : 0.0, 0.0);
+        const bool trapez = campuri.geometrie_citit() == 1;
+        if (marcat(w.thickness1) || !trapez) campuri.grosime_capat_pune(trapez ? w.thickness1 : 0.0);
         return NoError;
     }
 
