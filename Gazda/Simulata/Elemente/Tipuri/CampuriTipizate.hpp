@@ -45,6 +45,16 @@ using Puncte = std::vector<Punct>;
     X(double, unghi_capat, "unghi_capat_rad", 2.0 * std::numbers::pi) \
     X(double, raport_elipsa, "raport_elipsa", 1.0)
 
+// Doors and windows: the part mirrored, the side it opens to and the wall's side it is measured from.
+#define KERVO_CAMPURI_GOL(X)                     \
+    X(bool, oglindit, "oglindit", false)         \
+    X(bool, latura_deschidere, "o_side", false)  \
+    X(bool, latura_referinta, "ref_side", false)
+// Objects and lamps: their own sizes; 0 for their part's.
+#define KERVO_CAMPURI_OBIECT(X) \
+    X(double, a, "a_m", 0.0)    \
+    X(double, b, "b_m", 0.0)
+
 #define KERVO_CAMP_MEMBRU(tip, nume, cheie, implicit)                                       \
     std::optional<tip> nume;                                                               \
     static tip nume##_implicit() { return implicit; }                                     \
@@ -72,6 +82,8 @@ using Puncte = std::vector<Punct>;
 KERVO_CAMPURI_TIPIZATE(CampuriScara, KERVO_CAMPURI_SCARA)
 KERVO_CAMPURI_TIPIZATE(CampuriArc, KERVO_CAMPURI_ARC)
 KERVO_CAMPURI_TIPIZATE(CampuriCerc, KERVO_CAMPURI_CERC)
+KERVO_CAMPURI_TIPIZATE(CampuriGol, KERVO_CAMPURI_GOL)
+KERVO_CAMPURI_TIPIZATE(CampuriObiect, KERVO_CAMPURI_OBIECT)
 
 #undef KERVO_CAMPURI_TIPIZATE
 #undef KERVO_CAMP_FIECARE
@@ -115,7 +127,7 @@ public:
     }
 
 private:
-    using Varianta = std::variant<CampuriScara, CampuriArc, CampuriCerc>;
+    using Varianta = std::variant<CampuriScara, CampuriArc, CampuriCerc, CampuriGol, CampuriObiect>;
     std::unique_ptr<Varianta> campuri_;
 };
 
