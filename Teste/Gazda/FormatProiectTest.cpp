@@ -168,7 +168,7 @@ Model ModelCuToateCampurile() {
     usa.proprietar = perete.guid;
     usa.latime = 0.9, usa.inaltime = 2.1, usa.parapet = 0.05, usa.distanta = 1.25;
     usa.obiect = GS::UniString(u"Usa");
-    usa.campuri = R"({"oglindit":true})";
+    usa.tipizate.Ale<simulata::CampuriGol>().oglindit = true;
     model.elemente.Adauga(usa);
     Element zona;
     zona.tip = TipElement::Zona;

@@ -131,11 +131,12 @@ TEST(ScrieElementul, TamplariaIntreZone) {
     const Element interioara = usa(1.0);
     const Element aceeasi = usa(2.0, R"({"zone":[")" + zona_a.guid.InText() + "\",\"" + zona_a.guid.InText() + "\"]}");
     const Element exterioara = usa(3.0, R"({"zone":["",")" + zona_b.guid.InText() + "\"]}");
-    Element cu_parametri = usa(1.5, R"({"oglindit":true,"parametri":{"gs_frame_thk":0.0681,"alt":1,"gs_list_x":"a",)"
+    Element cu_parametri = usa(1.5, R"({"parametri":{"gs_frame_thk":0.0681,"alt":1,"gs_list_x":"a",)"
                                     R"("gs_frame_mat":{"tip":9,"valoare":1},"ifc_m":[[1,2,3,4,5,6,7,8,9,10],)"
                                     R"([1,2,3,4,5,6,7,8,9,10],[1,2,3,4,5,6,7,8,9,10],[1,2,3,4,5,6,7,8,9,10],)"
                                     R"([1,2,3,4,5,6,7,8,9,10],[1,2,3,4,5,6,7,8,9,10],[1,2,3,4,5,6,7,8,9,10],)"
                                     R"([1,2,3,4,5,6,7,8,9,10],[1,2,3,4,5,6,7,8,9,10],[1,2,3,4,5,6,7,8,9,10]]}})");
+    cu_parametri.tipizate.Ale<simulata::CampuriGol>().oglindit = true;
     cu_parametri.id = GS::UniString(u"U-9");
     cu_parametri.obiect = GS::UniString(u"Ușă");
     simulata::PiesaBiblioteca piesa;  // the part the door shows, loaded in the project's library

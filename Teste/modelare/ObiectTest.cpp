@@ -124,9 +124,10 @@ TEST(Rulare, ObiecteCuAncore) {
     EXPECT_EQ(e[0]->tip, simulata::TipElement::Obiect);
     EXPECT_EQ(e[0]->obiect.InUtf8(), kMasa);
     EXPECT_EQ(e[0]->cota, 0.75);
+    const simulata::CampuriObiect& marimi = e[1]->tipizate.Ale<simulata::CampuriObiect>();
+    EXPECT_EQ(marimi.a_citit(), 2.0);
+    EXPECT_EQ(marimi.b_citit(), 1.0);
     const simulata::CampuriCitite mare(e[1]->campuri);
-    EXPECT_EQ(mare.Numar("a_m", 0.0), 2.0);
-    EXPECT_EQ(mare.Numar("b_m", 0.0), 1.0);
     const rapidjson::Value* parametri = mare.Membru("parametri");
     ASSERT_TRUE(parametri && parametri->IsObject());
     EXPECT_EQ((*parametri)["A"]["valoare"].GetDouble(), 2.0) << "the length parameter A takes the width";

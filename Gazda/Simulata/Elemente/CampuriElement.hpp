@@ -1,14 +1,13 @@
 #pragma once
 // An element's bag (`campuri`): the fields its kind does not type yet, read by the host's element operations.
-// The typed ones (walls, stairs, arcs, circles) are in Elemente/Tipuri/CampuriTipizate.hpp. The bag's keys, by
-// kind:
+// The typed ones (walls, stairs, arcs, circles; doors' and windows' sides, objects' and lamps' sizes) are in
+// Elemente/Tipuri/CampuriTipizate.hpp. The bag's keys, by kind:
 //   columns and beams (their width in "latime_m"): "segmente": [{"structura", "material"}, ...]
 //          (without it one segment of the element's own structure);
-//   doors and windows: "oglindit", "o_side", "ref_side", "parametri" (library parameters: a number, a
-//          boolean, a text, an array of numbers, or {"tip": the host's parameter type, "valoare": ...}),
+//   doors and windows: "parametri" (library parameters: a number, a boolean, a text, an array of numbers, or
+//          {"tip": the host's parameter type, "valoare": ...}),
 //          "zone": [the GUID on the first side, the GUID on the second side] ("" for none; without it the
 //          host finds the zones beside the opening);
-//   objects and lamps: "a_m", "b_m";
 //   hatches: "hasura" (the fill's index); polylines: "inchisa"; hatches, polylines, zones, slabs: "arce";
 //   dimensions: "puncte": [{"punct": [x, y], "valoare": metres, "text": the user's text}, ...];
 //   beams: "nivel_m" (the height above the story); slabs and roofs: "material_lateral" (the sides' surface);

@@ -73,13 +73,14 @@ std::vector<Punct> ConturulPeretelui(const Element& perete) {
             la(perete.inceput, inceput.stanga)};
 }
 
-std::vector<Punct> ColturileObiectului(const Model& model, const Element& obiect, const CampuriCitite& campuri) {
+std::vector<Punct> ColturileObiectului(const Model& model, const Element& obiect) {
     // Its sizes, else its part's; the part's origin may lie away from its corner.
     const PiesaBiblioteca* piesa = nullptr;
     for (std::size_t i = 1; i <= model.biblioteca.Numar() && piesa == nullptr; ++i)
         if (const PiesaBiblioteca* p = model.biblioteca.Piesa(static_cast<std::int64_t>(i)); p->nume == obiect.obiect)
             piesa = p;
-    double latime = campuri.Numar("a_m", 0.0), adancime = campuri.Numar("b_m", 0.0);
+    const CampuriObiect& proprii = obiect.tipizate.Ale<CampuriObiect>();
+    double latime = proprii.a_citit(), adancime = proprii.b_citit();
     if (!(latime > 0.0)) latime = piesa != nullptr ? piesa->a : 0.0;
     if (!(adancime > 0.0)) adancime = piesa != nullptr ? piesa->b : 0.0;
     const double ox = piesa != nullptr ? piesa->origine_x : 0.0, oy = piesa != nullptr ? piesa->origine_y : 0.0;
@@ -122,7 +123,7 @@ API_Box3D CutiaElementului(const Model& model, const Element& element, const Cam
         }
     }
     if (puncte.empty() && (element.tip == TipElement::Obiect || element.tip == TipElement::Lampa)) {
-        const std::vector<Punct> colturi = ColturileObiectului(model, element, campuri);
+        const std::vector<Punct> colturi = ColturileObiectului(model, element);
         puncte.insert(puncte.end(), colturi.begin(), colturi.end());
     }
     if (puncte.empty()) puncte.push_back(element.pozitie);

@@ -41,7 +41,7 @@ API_Box3D CutiaElementului(const Model& model, const Element& element, const Cam
 
 // An object's or a lamp's outline in the plan: its size (its part's when it has none), turned by its angle about
 // its placement point, which is its part's origin and may lie away from its corner.
-std::vector<Punct> ColturileObiectului(const Model& model, const Element& obiect, const CampuriCitite& campuri);
+std::vector<Punct> ColturileObiectului(const Model& model, const Element& obiect);
 
 // The quantities of the element's kind that `masca` asks for: those the project file sets in "cantitati", the
 // others from the geometry.

@@ -55,6 +55,15 @@ using Puncte = std::vector<Punct>;
     X(int, geometrie, "geometrie", 0)                        \
     X(int, linie_referinta, "linie_referinta", 0)            \
     X(double, arc, "arc_rad", 0.0)
+// Doors and windows: the part mirrored, the side it opens to and the wall's side it is measured from.
+#define KERVO_CAMPURI_GOL(X)                     \
+    X(bool, oglindit, "oglindit", false)         \
+    X(bool, latura_deschidere, "o_side", false)  \
+    X(bool, latura_referinta, "ref_side", false)
+// Objects and lamps: their own sizes; 0 for their part's.
+#define KERVO_CAMPURI_OBIECT(X) \
+    X(double, a, "a_m", 0.0)    \
+    X(double, b, "b_m", 0.0)
 
 #define KERVO_CAMP_MEMBRU(tip, nume, cheie, implicit)                                       \
     std::optional<tip> nume;                                                               \
@@ -84,6 +93,8 @@ KERVO_CAMPURI_TIPIZATE(CampuriScara, KERVO_CAMPURI_SCARA)
 KERVO_CAMPURI_TIPIZATE(CampuriArc, KERVO_CAMPURI_ARC)
 KERVO_CAMPURI_TIPIZATE(CampuriCerc, KERVO_CAMPURI_CERC)
 KERVO_CAMPURI_TIPIZATE(CampuriPerete, KERVO_CAMPURI_PERETE)
+KERVO_CAMPURI_TIPIZATE(CampuriGol, KERVO_CAMPURI_GOL)
+KERVO_CAMPURI_TIPIZATE(CampuriObiect, KERVO_CAMPURI_OBIECT)
 
 #undef KERVO_CAMPURI_TIPIZATE
 #undef KERVO_CAMP_FIECARE
@@ -127,7 +138,7 @@ public:
     }
 
 private:
-    using Varianta = std::variant<CampuriScara, CampuriArc, CampuriCerc, CampuriPerete>;
+    using Varianta = std::variant<CampuriScara, CampuriArc, CampuriCerc, CampuriPerete, CampuriGol, CampuriObiect>;
     std::unique_ptr<Varianta> campuri_;
 };
 

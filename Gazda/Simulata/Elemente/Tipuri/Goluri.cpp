@@ -1,6 +1,7 @@
 // Doors and windows: a library part placed in its wall, at a distance along it, with its width, height and sill.
 #include "Simulata/Elemente/GeometrieElement.hpp"
 #include "Simulata/Elemente/Tipuri/Ajutoare.hpp"
+#include "Simulata/Elemente/Tipuri/CampuriFisier.hpp"
 
 namespace simulata {
 
@@ -8,15 +9,16 @@ namespace {
 
 using namespace tipuri;
 
-struct Gol : CampuriInSac {
+struct Gol : CuCampuri<CampuriGol> {
     static constexpr FelContur kContur = FelContur::Fara;
 
-    static void Umple(const Element& element, const CampuriCitite& c, const Umplere& u, API_Element& e) {
+    static void Umple(const Element& element, const CampuriCitite&, const Umplere& u, API_Element& e) {
+        const CampuriGol& c = element.tipizate.Ale<CampuriGol>();
         e.opening.width = element.latime, e.opening.height = element.inaltime, e.opening.lower = element.parapet;
         e.opening.libInd = u.registre.IndexulPartii(u.model, u.revizie, element.obiect);
-        e.opening.oMirrored = c.Bool("oglindit", false);
-        e.opening.openingSide = c.Bool("o_side", false);
-        e.opening.refSide = c.Bool("ref_side", false);
+        e.opening.oMirrored = c.oglindit_citit();
+        e.opening.openingSide = c.latura_deschidere_citit();
+        e.opening.refSide = c.latura_referinta_citit();
         e.opening.owner = element.proprietar;
         e.opening.objLoc = element.distanta;
     }
@@ -40,10 +42,10 @@ struct Gol : CampuriInSac {
             tinta.proprietar = o.owner;
             tinta.etaj = perete->etaj;
         }
-        CampuriScrise campuri(tinta.campuri);
-        if (marcat(o.oMirrored)) campuri.Bool("oglindit", o.oMirrored, false);
-        if (marcat(o.openingSide)) campuri.Bool("o_side", o.openingSide, false);
-        if (marcat(o.refSide)) campuri.Bool("ref_side", o.refSide, false);
+        CampuriGol& campuri = tinta.tipizate.Ale<CampuriGol>();
+        if (marcat(o.oMirrored)) campuri.oglindit_pune(o.oMirrored);
+        if (marcat(o.openingSide)) campuri.latura_deschidere_pune(o.openingSide);
+        if (marcat(o.refSide)) campuri.latura_referinta_pune(o.refSide);
         return NoError;
     }
 

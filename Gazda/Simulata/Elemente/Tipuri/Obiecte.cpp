@@ -1,5 +1,6 @@
 // Objects and lamps: a library part placed at a point, turned, at a level, with its own sizes or its part's.
 #include "Simulata/Elemente/Tipuri/Ajutoare.hpp"
+#include "Simulata/Elemente/Tipuri/CampuriFisier.hpp"
 
 namespace simulata {
 
@@ -7,13 +8,14 @@ namespace {
 
 using namespace tipuri;
 
-struct Obiect : CampuriInSac {
+struct Obiect : CuCampuri<CampuriObiect> {
     static constexpr FelContur kContur = FelContur::Fara;
 
-    static void Umple(const Element& element, const CampuriCitite& c, const Umplere& u, API_Element& e) {
+    static void Umple(const Element& element, const CampuriCitite&, const Umplere& u, API_Element& e) {
+        const CampuriObiect& c = element.tipizate.Ale<CampuriObiect>();
         e.object.libInd = u.registre.IndexulPartii(u.model, u.revizie, element.obiect);
         e.object.pos = Coord(element.pozitie), e.object.angle = element.rotire;
-        e.object.xRatio = c.Numar("a_m", 0.0), e.object.yRatio = c.Numar("b_m", 0.0);
+        e.object.xRatio = c.a_citit(), e.object.yRatio = c.b_citit();
         e.object.owner = element.proprietar;
         e.object.level = element.cota;
     }
@@ -33,9 +35,9 @@ struct Obiect : CampuriInSac {
                 return api::kIdGresit;
             tinta.proprietar = o.owner;
         }
-        CampuriScrise campuri(tinta.campuri);
-        if (marcat(o.xRatio)) campuri.Numar("a_m", o.xRatio, 0.0);
-        if (marcat(o.yRatio)) campuri.Numar("b_m", o.yRatio, 0.0);
+        CampuriObiect& campuri = tinta.tipizate.Ale<CampuriObiect>();
+        if (marcat(o.xRatio)) campuri.a_pune(o.xRatio);
+        if (marcat(o.yRatio)) campuri.b_pune(o.yRatio);
         return NoError;
     }
 
