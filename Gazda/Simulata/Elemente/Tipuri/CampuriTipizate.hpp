@@ -56,6 +56,9 @@ using Puncte = std::vector<Punct>;
     X(int, linie_referinta, "linie_referinta", 0)            \
     X(double, arc, "arc_rad", 0.0)
 
+// Beams: the level is the height above the story.
+#define KERVO_CAMPURI_GRINDA(X) X(double, nivel, "nivel_m", 0.0)
+
 #define KERVO_CAMP_MEMBRU(tip, nume, cheie, implicit)                                       \
     std::optional<tip> nume;                                                               \
     static tip nume##_implicit() { return implicit; }                                     \
@@ -84,6 +87,7 @@ KERVO_CAMPURI_TIPIZATE(CampuriScara, KERVO_CAMPURI_SCARA)
 KERVO_CAMPURI_TIPIZATE(CampuriArc, KERVO_CAMPURI_ARC)
 KERVO_CAMPURI_TIPIZATE(CampuriCerc, KERVO_CAMPURI_CERC)
 KERVO_CAMPURI_TIPIZATE(CampuriPerete, KERVO_CAMPURI_PERETE)
+KERVO_CAMPURI_TIPIZATE(CampuriGrinda, KERVO_CAMPURI_GRINDA)
 
 #undef KERVO_CAMPURI_TIPIZATE
 #undef KERVO_CAMP_FIECARE
@@ -127,7 +131,7 @@ public:
     }
 
 private:
-    using Varianta = std::variant<CampuriScara, CampuriArc, CampuriCerc, CampuriPerete>;
+    using Varianta = std::variant<CampuriScara, CampuriArc, CampuriCerc, CampuriPerete, CampuriGrinda>;
     std::unique_ptr<Varianta> campuri_;
 };
 
