@@ -107,7 +107,7 @@ TEST(Rulare, ElementeNoiDinUnelte) {
 
     EXPECT_EQ(e[1]->tip, simulata::TipElement::Grinda);
     EXPECT_EQ(e[1]->capat.x, 4.0);
-    EXPECT_EQ(simulata::CampuriCitite(e[1]->campuri).Numar("nivel_m", 0.0), 2.6);
+    EXPECT_EQ(e[1]->tipizate.Ale<simulata::CampuriGrinda>().nivel_citit(), 2.6);
 
     // The slab: a basic structure in the tool's material, so that it has the thickness asked for.
     EXPECT_EQ(e[2]->grosime, 0.25);

@@ -133,7 +133,7 @@ TEST(Muta, FiecareFelIsiMutaPunctele) {
     const simulata::Element& grinda = Element(casa, kGrinda);
     EsteLa(grinda.inceput, 12.5, -2.5, "beam start");
     EsteLa(grinda.capat, 8.0, -2.5, "beam end");
-    EXPECT_DOUBLE_EQ(simulata::CampuriCitite(grinda.campuri).Numar("nivel_m", 0.0), 0.25);
+    EXPECT_DOUBLE_EQ(grinda.tipizate.Ale<simulata::CampuriGrinda>().nivel_citit(), 0.25);
     const simulata::Element& mutata = Element(casa, kPlacaEtaj);
     ASSERT_EQ(mutata.contur.size(), placa.contur.size());
     for (std::size_t i = 0; i < placa.contur.size(); ++i)

@@ -1,7 +1,7 @@
 #pragma once
 // An element's bag (`campuri`): the fields its kind does not type yet, read by the host's element operations.
-// The typed ones (walls, stairs, arcs, circles; doors' and windows' sides, objects' and lamps' sizes) are in
-// Elemente/Tipuri/CampuriTipizate.hpp. The bag's keys, by kind:
+// The typed ones (walls, beams' level, stairs, arcs, circles; doors' and windows' sides, objects' and lamps'
+// sizes) are in Elemente/Tipuri/CampuriTipizate.hpp. The bag's keys, by kind:
 //   columns and beams (their width in "latime_m"): "segmente": [{"structura", "material"}, ...]
 //          (without it one segment of the element's own structure);
 //   doors and windows: "parametri" (library parameters: a number, a boolean, a text, an array of numbers, or
@@ -10,7 +10,7 @@
 //          host finds the zones beside the opening);
 //   hatches: "hasura" (the fill's index); polylines: "inchisa"; hatches, polylines, zones, slabs: "arce";
 //   dimensions: "puncte": [{"punct": [x, y], "valoare": metres, "text": the user's text}, ...];
-//   beams: "nivel_m" (the height above the story); slabs and roofs: "material_lateral" (the sides' surface);
+//   slabs and roofs: "material_lateral" (the sides' surface);
 //   single-plane roofs (the pitch in `panta`): "clasa" (0 single-plane, 1 multi-plane), "pivot" (the eave line,
 //          two points), "urca_stanga" (false: rises to the right of the pivot line; default true);
 //   extruded shells: "inclinare_rad", "inclinare_profil_rad", "extrudare_inceput" and "extrudare_vector"

@@ -37,7 +37,8 @@ void IntoarceUnghiurile(const Editare& editare, C& campuri) {
         if (*unghi) **unghi += editare.unghi;
 }
 
-// The typed fields that hold points or directions of the plan: a stair's lines, an arc's angles.
+// The typed fields that hold points or directions of the plan: a stair's lines, an arc's angles; and a beam's
+// level, its height above its story, which stays in the file once it has risen, even back to the story's.
 void EditeazaTipizate(const Editare& editare, Element& element) {
     switch (element.tip) {
         case TipElement::Scara: {
@@ -49,12 +50,18 @@ void EditeazaTipizate(const Editare& editare, Element& element) {
         }
         case TipElement::Arc: IntoarceUnghiurile(editare, element.tipizate.Ale<CampuriArc>()); break;
         case TipElement::Cerc: IntoarceUnghiurile(editare, element.tipizate.Ale<CampuriCerc>()); break;
+        case TipElement::Grinda:
+            if (editare.dz != 0.0) {
+                CampuriGrinda& grinda = element.tipizate.Ale<CampuriGrinda>();
+                grinda.nivel = grinda.nivel_citit() + editare.dz;
+            }
+            break;
         default: break;
     }
 }
 
-// The element's extra fields that hold points or directions of the plan, and a beam's level. Rewritten only
-// when one of them is there (or a beam rises).
+// The element's extra fields that hold points or directions of the plan. Rewritten only when one of them is
+// there.
 void EditeazaCampurile(const Editare& editare, Element& element) {
     rapidjson::Document document;
     if (element.campuri.empty())
@@ -89,14 +96,6 @@ void EditeazaCampurile(const Editare& editare, Element& element) {
     if (vector != nullptr && EstePunct(*vector) && editare.unghi != 0.0) {
         const Editare intoarcere{{0.0, 0.0}, editare.unghi, 0.0, 0.0, 0.0};
         EditeazaPunctul(intoarcere, *vector, false);
-        schimbat = true;
-    }
-    // A beam's level is its height above its story.
-    if (element.tip == TipElement::Grinda && editare.dz != 0.0) {
-        if (rapidjson::Value* nivel = membru("nivel_m"); nivel != nullptr && nivel->IsNumber())
-            nivel->SetDouble(nivel->GetDouble() + editare.dz);
-        else
-            document.AddMember("nivel_m", editare.dz, document.GetAllocator());
         schimbat = true;
     }
     if (!schimbat) return;

@@ -65,6 +65,9 @@ using Puncte = std::vector<Punct>;
     X(double, a, "a_m", 0.0)    \
     X(double, b, "b_m", 0.0)
 
+// Beams: the level is the height above the story.
+#define KERVO_CAMPURI_GRINDA(X) X(double, nivel, "nivel_m", 0.0)
+
 #define KERVO_CAMP_MEMBRU(tip, nume, cheie, implicit)                                       \
     std::optional<tip> nume;                                                               \
     static tip nume##_implicit() { return implicit; }                                     \
@@ -95,6 +98,7 @@ KERVO_CAMPURI_TIPIZATE(CampuriCerc, KERVO_CAMPURI_CERC)
 KERVO_CAMPURI_TIPIZATE(CampuriPerete, KERVO_CAMPURI_PERETE)
 KERVO_CAMPURI_TIPIZATE(CampuriGol, KERVO_CAMPURI_GOL)
 KERVO_CAMPURI_TIPIZATE(CampuriObiect, KERVO_CAMPURI_OBIECT)
+KERVO_CAMPURI_TIPIZATE(CampuriGrinda, KERVO_CAMPURI_GRINDA)
 
 #undef KERVO_CAMPURI_TIPIZATE
 #undef KERVO_CAMP_FIECARE
@@ -138,7 +142,8 @@ public:
     }
 
 private:
-    using Varianta = std::variant<CampuriScara, CampuriArc, CampuriCerc, CampuriPerete, CampuriGol, CampuriObiect>;
+    using Varianta =
+        std::variant<CampuriScara, CampuriArc, CampuriCerc, CampuriPerete, CampuriGol, CampuriObiect, CampuriGrinda>;
     std::unique_ptr<Varianta> campuri_;
 };
 

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "Simulata/Elemente/GeometrieElement.hpp"
+#include "Simulata/Elemente/Tipuri/CampuriFisier.hpp"
 #include "Simulata/Elemente/Tipuri/Segmente.hpp"
 
 namespace simulata {
@@ -10,13 +11,13 @@ namespace {
 
 using namespace tipuri;
 
-struct Grinda : CampuriInSac {
+struct Grinda : CuCampuri<CampuriGrinda> {
     static constexpr FelContur kContur = FelContur::Fara;
 
     static void Umple(const Element& element, const CampuriCitite& c, const Umplere&, API_Element& e) {
         e.beam.begC = Coord(element.inceput), e.beam.endC = Coord(element.capat);
         e.beam.nSegments = NumarulSegmentelor(c);
-        e.beam.level = c.Numar("nivel_m", 0.0);
+        e.beam.level = element.tipizate.Ale<CampuriGrinda>().nivel_citit();
     }
 
     static GSErrCode Aplica(const Aplicare& a, Element& tinta) {
@@ -29,7 +30,7 @@ struct Grinda : CampuriInSac {
                 return cod;
         if (a.marcat(b.level)) {
             if (!std::isfinite(b.level)) return api::kParametriGresiti;
-            CampuriScrise(tinta.campuri).Numar("nivel_m", b.level, 0.0);
+            tinta.tipizate.Ale<CampuriGrinda>().nivel_pune(b.level);
         }
         return NoError;
     }
