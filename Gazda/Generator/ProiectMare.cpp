@@ -106,7 +106,9 @@ Model ProiectMare(int numar_elemente) {
         fereastra.proprietar = sud;
         fereastra.latime = 1.2, fereastra.inaltime = 1.4, fereastra.parapet = 0.9, fereastra.distanta = 1.5;
         fereastra.obiect = GS::UniString(u"Fereastră");
-        fereastra.campuri = R"({"parametri":{"gs_frame_thk":0.068,"gs_glass_thk":0.024}})";
+        fereastra.tipizate.Comune().parametri =
+            simulata::Numite<simulata::Parametru>{{"gs_frame_thk", {false, {}, simulata::ValoareCamp{0.068}}},
+                                                  {"gs_glass_thk", {false, {}, simulata::ValoareCamp{0.024}}}};
         adauga(fereastra);
         Element placa;
         placa.tip = TipElement::Placa;

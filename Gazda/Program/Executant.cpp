@@ -302,7 +302,7 @@ bool Executant::Marchiza(const std::string& argumente) {
     std::vector<GS::Guid> cuprinse;
     for (const simulata::Element& element : model.elemente) {
         if (element.etaj != model.etaj_curent) continue;
-        const API_Box3D cutie = simulata::CutiaElementului(model, element, simulata::CampuriCitite(element.campuri));
+        const API_Box3D cutie = simulata::CutiaElementului(model, element);
         if (simulata::InContur({(cutie.xMin + cutie.xMax) / 2, (cutie.yMin + cutie.yMax) / 2}, contur))
             cuprinse.push_back(element.guid);
     }

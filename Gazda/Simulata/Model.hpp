@@ -19,10 +19,10 @@
 
 namespace simulata {
 
-// The bag of an attribute's fields, and of an element's fields its kind does not type yet (see
-// Elemente/Tipuri/CampuriTipizate.hpp): the text of one JSON object in the compact form RapidJSON's writer
-// gives it, or "" when there are none. The host's operations read it by key (CampuriElement.hpp) and change it
-// key by key, a changed key keeping its place.
+// The bag of an attribute's fields, and of the members of an element's "campuri" that none of the element's
+// typed fields takes (Elemente/Tipuri/CampuriTipizate.hpp): the text of one JSON object in the compact form
+// RapidJSON's writer gives it, or "" when there are none. The host's operations read an attribute's by key
+// (CampuriElement.hpp); an element's are kept only to be saved as the file gave them.
 using Campuri = std::string;
 
 struct Etaj {
@@ -134,8 +134,8 @@ enum class Structura : short { Material = 0, Compozit = 1, Profil = 2 };
 enum class IdBaza : int { Plan = 1 };
 
 // One element: a typed header that every element has, typed geometry that the host's operations read and
-// change, its kind's typed fields, and the rest in `campuri`. Each kind uses the fields its comment names; the
-// others stay at their defaults.
+// change, its kind's typed fields and the common ones, and what no field takes in `campuri`. Each kind uses the
+// fields its comment names; the others stay at their defaults.
 struct Element {
     TipElement tip = TipElement::Perete;
     GS::Guid guid;
@@ -166,7 +166,7 @@ struct Element {
     int categorie = 0;          // zones: the zone category index
     GS::UniString obiect;       // doors, windows, objects, lamps: the library part's name
     GS::Guid nod;               // hotlinked modules: the hotlink node they show
-    CampuriTipizate tipizate;   // the kind's own fields (Elemente/Tipuri/CampuriTipizate.hpp)
+    CampuriTipizate tipizate;   // the kind's and the common fields (Elemente/Tipuri/CampuriTipizate.hpp)
     Campuri campuri;
     // Walls, columns: the story their top is linked to, counted from their own (0: none); a link makes the
     // height reach that story's level.

@@ -10,6 +10,7 @@
 #include "Comun/Legatura/LegaturaDeProba.hpp"
 #include "Simulata/Elemente/CampuriElement.hpp"
 #include "text/Text.hpp"
+#include "Comun/Gazda/Campuri.hpp"
 
 namespace {
 
@@ -54,7 +55,7 @@ TEST_F(Editari, MutaDimensiuniMaterialHasuraIntrUnPas) {
     EXPECT_NEAR(perete.capat.y, 11.0, 1e-9);
     EXPECT_EQ(Element(*gazda, kPereteSimplu).grosime, 0.2);
     EXPECT_EQ(Element(*gazda, kStalp).material, 5);
-    EXPECT_EQ(simulata::CampuriCitite(Element(*gazda, kPlaca).campuri).Intreg("hasura_acoperire", 0), 2);
+    EXPECT_EQ(simulata::CampuriCitite(teste::Campurile(Element(*gazda, kPlaca))).Intreg("hasura_acoperire", 0), 2);
     ASSERT_EQ(gazda->NumelePasilor().size(), 1u);
 
     ASSERT_TRUE(gazda->Anuleaza());

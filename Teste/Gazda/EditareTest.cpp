@@ -16,6 +16,7 @@
 #include "text/Text.hpp"
 #include "Simulata/Elemente/CampuriElement.hpp"
 #include "Simulata/FormatProiect/FormatProiect.hpp"
+#include "Comun/Gazda/Campuri.hpp"
 
 namespace {
 
@@ -189,7 +190,7 @@ TEST(Editare, FiecareFelSeRotesteSiSeMuta) {
     ASSERT_EQ(Editeaza(toate, Roteste(1, 1)), NoError);
     ASSERT_EQ(Editeaza(toate, Trage(10, 0, 0.5)), NoError);
     // (3, 1) turns to (1, 3), then goes to (11, 3); (5, 1) to (11, 5).
-    const simulata::CampuriCitite a(InModel(gazda, toate[0]).campuri);
+    const simulata::CampuriCitite a(teste::Campurile(InModel(gazda, toate[0])));
     EsteLa(InModel(gazda, toate[0]).contur[0], 11, 3, "roof outline");
     EsteLa(a.Puncte("pivot")[1], 11, 5, "roof pivot");
     EXPECT_DOUBLE_EQ(InModel(gazda, toate[0]).cota, 0.5);
@@ -201,12 +202,12 @@ TEST(Editare, FiecareFelSeRotesteSiSeMuta) {
     EXPECT_NEAR(c.unghi_inceput_citit(), std::numbers::pi / 2, 1e-12);
     EXPECT_NEAR(c.unghi_capat_citit(), 1 + std::numbers::pi / 2, 1e-12);
     EXPECT_DOUBLE_EQ(InModel(gazda, toate[2]).cota, 0.0) << "a drawing stays in the plan";
-    const simulata::CampuriCitite d(InModel(gazda, toate[3]).campuri);
+    const simulata::CampuriCitite d(teste::Campurile(InModel(gazda, toate[3])));
     const rapidjson::Value* puncte = d.Membru("puncte");
     ASSERT_TRUE(puncte != nullptr && puncte->IsArray());
     const rapidjson::Value& punct = (*puncte)[1]["punct"];
     EsteLa(Punct{punct[0].GetDouble(), punct[1].GetDouble()}, 11, 5, "dimension point");
-    const simulata::CampuriCitite i(InModel(gazda, toate[4]).campuri);
+    const simulata::CampuriCitite i(teste::Campurile(InModel(gazda, toate[4])));
     const rapidjson::Value* inceput = i.Membru("extrudare_inceput");
     ASSERT_TRUE(inceput != nullptr && inceput->IsArray());
     EXPECT_NEAR((*inceput)[0].GetDouble(), 11, 1e-9);

@@ -72,7 +72,7 @@ TEST(GazdaPereti, CorpulStaPeParteaLiniei) {
 TEST(GazdaPereti, CutiaCuprindeCorpul) {
     simulata::Model model = simulata::ProiectNou();
     const simulata::Element perete = Perete(R"({"linie_referinta":2})");
-    const API_Box3D cutie = simulata::CutiaElementului(model, perete, simulata::CampuriCitite(perete.campuri));
+    const API_Box3D cutie = simulata::CutiaElementului(model, perete);
     EXPECT_NEAR(cutie.xMin, 1.0, 1e-9);
     EXPECT_NEAR(cutie.xMax, 5.0, 1e-9);
     EXPECT_NEAR(cutie.yMin, 1.7, 1e-9);

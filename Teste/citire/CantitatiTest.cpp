@@ -10,6 +10,7 @@
 #include "Model.hpp"
 #include "Simulata/FormatProiect/FormatProiect.hpp"
 #include "citire/ScrieElementul.hpp"
+#include "Comun/Gazda/Campuri.hpp"
 
 namespace {
 
@@ -163,7 +164,7 @@ TEST(Suprafete, ObiecteSiLimite) {
     model.elemente.Adauga(stalp);
     Element grinda = ElementNou(TipElement::Grinda);
     grinda.capat = {4.0, 0.0};
-    grinda.campuri = R"({"cantitati":{"lungime_dreapta_m":4.1,"lungime_stanga_m":4.3}})";
+    teste::PuneCampurile(grinda, R"({"cantitati":{"lungime_dreapta_m":4.1,"lungime_stanga_m":4.3}})");
     model.elemente.Adauga(grinda);
     Element zona = ElementNou(TipElement::Zona);
     model.elemente.Adauga(zona);
@@ -196,7 +197,7 @@ TEST(Contururi, ZonePlanseePereti) {
     placa.contur = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
     placa.goluri = {{{1, 1}, {2, 1}, {2, 2}}, {{5, 5}, {6, 5}, {6, 6}}};
     placa.grosime = 0.2;
-    placa.campuri = R"({"arce":1})";
+    teste::PuneCampurile(placa, R"({"arce":1})");
     Element perete = Perete(0, R"({"offset_m":0.1234567,"flip":true})");
     perete.capat = {1.0 / 3.0, 2.0};
     Element sus = Perete(1);
@@ -233,7 +234,7 @@ TEST(Cote, PuncteValoriTexte) {
     EXPECT_EQ(c.Ruleaza("cote", R"({"etaj":1})"), R"({"cote":[],"trunchiat":false})");
     simulata::Model model = c.gazda.Modelul();
     Element alta = ElementNou(TipElement::Cota);
-    alta.campuri = R"({"puncte":[{"punct":[0,0]},{"punct":[1,0],"valoare":1.25}]})";
+    teste::PuneCampurile(alta, R"({"puncte":[{"punct":[0,0]},{"punct":[1,0],"valoare":1.25}]})");
     model.elemente.Adauga(alta);
     c.gazda.DeschideModelul(model);
     const auto una = Json(c.Ruleaza("cote", R"({"max":0})"));

@@ -14,6 +14,7 @@
 #include "Simulata/FormatProiect/FormatProiect.hpp"
 #include "citire/ScurteazaTextul.hpp"
 #include "citire/Zone.hpp"
+#include "Comun/Gazda/Campuri.hpp"
 
 namespace {
 
@@ -51,7 +52,7 @@ Element Contur(TipElement tip, std::vector<Punct> contur, std::string campuri = 
     Element element = ElementNou(tip);
     element.contur = std::move(contur);
     element.goluri = std::move(goluri);
-    element.campuri = std::move(campuri);
+    teste::PuneCampurile(element, std::move(campuri));
     return element;
 }
 
@@ -125,7 +126,7 @@ TEST(ScrieElementul, TamplariaIntreZone) {
         u.proprietar = perete.guid;
         u.distanta = distanta;
         u.latime = 0.9;
-        u.campuri = std::move(campuri);
+        teste::PuneCampurile(u, std::move(campuri));
         return u;
     };
     const Element interioara = usa(1.0);
@@ -175,9 +176,10 @@ TEST(ScrieElementul, ProprietatileSiClasificarile) {
     std::string proprietati;
     for (int i = 0; i < 50; ++i) proprietati += std::string(i ? "," : "") + R"({"nume":"P)" + std::to_string(i) + R"(","valoare":"v"})";
     const std::string lunga(199, 'a');
-    perete.campuri = R"({"clasificari":[{"sistem":"S","cod":"01","nume":"Perete"}],"proprietati":[)"
-                     R"({"nume":"lunga","valoare":")" + lunga + R"(ă"},{"nume":"implicita","valoare":"x","implicita":true},)"
-                     R"({"nume":"goala","valoare":""},)" + proprietati + "]}";
+    teste::PuneCampurile(perete,
+                         R"({"clasificari":[{"sistem":"S","cod":"01","nume":"Perete"}],"proprietati":[)"
+                         R"({"nume":"lunga","valoare":")" + lunga + R"(ă"},{"nume":"implicita","valoare":"x","implicita":true},)"
+                         R"({"nume":"goala","valoare":""},)" + proprietati + "]}");
     const std::string raspuns = Descrie(c, perete, R"(,"proprietati":true)");
     EXPECT_NE(raspuns.find(R"("clasificari":[{"sistem":"S","cod":"01","nume":"Perete"}])"), std::string::npos) << raspuns;
     EXPECT_NE(raspuns.find(R"("proprietati":[{"nume":"lunga","valoare":")" + lunga + "…\"},{\"nume\":\"P0\""),

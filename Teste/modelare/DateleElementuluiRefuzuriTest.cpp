@@ -9,6 +9,7 @@
 #include "ApelMemorie.hpp"
 #include "ApelPasi.hpp"
 #include "Modifica.hpp"
+#include "Comun/Gazda/Campuri.hpp"
 
 namespace {
 
@@ -34,7 +35,7 @@ void CuCampuri(teste::Casa& c, const std::string& guid, const std::string& campu
     const simulata::Element* element = model.elemente.Gaseste(g);
     ASSERT_NE(element, nullptr);
     simulata::Element schimbat = *element;
-    schimbat.campuri = campuri;
+    teste::PuneCampurile(schimbat, campuri);
     model.elemente.Sterge(g);
     model.elemente.Adauga(schimbat);
     c.gazda.DeschideModelul(model);
@@ -130,7 +131,7 @@ TEST(DateleElementuluiRefuzuri, DouaDefinitiiCuAcelasiNume) {
     EXPECT_STREQ(r["schimbari"][0]["descriere"].GetString(), "COD: „a” → „x” (72A5008C…)");
     API_Guid g;
     g.DinText(casa::kPereteParterN);
-    EXPECT_EQ(c.gazda.Modelul().elemente.Gaseste(g)->campuri,
+    EXPECT_EQ(teste::Campurile(*c.gazda.Modelul().elemente.Gaseste(g)),
               R"({"proprietati":[{"nume":"Cod","grup":"A","valoare":"x"},{"nume":"cod","grup":"B","valoare":"b"},)"
               R"({"nume":"Variantă","tip":"guid","valoare":"86612C3B-D9CE-5ACF-B116-917C50E07AC9"}]})");
 }

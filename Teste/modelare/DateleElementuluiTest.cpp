@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Modifica.hpp"
+#include "Comun/Gazda/Campuri.hpp"
 
 namespace {
 
@@ -124,7 +125,7 @@ TEST(DateleElementului, SchimbarileSiAnularea) {
     EXPECT_EQ(c.gazda.NumelePasilor().size(), 1u);
 
     // One item per system; the values written in their kinds, the default flag gone, the rest as it was.
-    EXPECT_EQ(El(c, perete).campuri,
+    EXPECT_EQ(teste::Campurile(El(c, perete)),
               R"({"clasificari":[{"sistem":"Clasificare Kervo","cod":"PE-INT","nume":"Perete interior"},)"
               R"({"sistem":"Uniclass","cod":"EF_25_10","nume":"Walls"}],"proprietati":[)"
               R"({"nume":"Rezistență la foc","valoare":"REI 90"},{"nume":"Transmitanță U","valoare":"0,28 W/m²K"},)"
@@ -143,8 +144,8 @@ TEST(DateleElementului, SchimbarileSiAnularea) {
     living.DinText(kLiving);
     const simulata::Element& inainte_zona = *inainte.elemente.Gaseste(living);
     zona.nume = inainte_zona.nume, zona.numar = inainte_zona.numar;
-    const std::string campuri = zona.campuri;
-    zona.campuri = inainte_zona.campuri;
+    const std::string campuri = teste::Campurile(zona);
+    zona.tipizate = inainte_zona.tipizate;
     EXPECT_EQ(zona, inainte_zona);
     EXPECT_NE(campuri.find(R"({"nume":"Încălzire în pardoseală","tip":"da_nu","valoare":true})"), std::string::npos);
 

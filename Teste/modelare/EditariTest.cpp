@@ -9,6 +9,7 @@
 #include "Simulata/Elemente/CampuriElement.hpp"
 #include "Simulata/FormatProiect/FormatProiect.hpp"
 #include "modelare/ajutoare/TexteOperatiei.hpp"
+#include "Comun/Gazda/Campuri.hpp"
 
 namespace {
 
@@ -35,12 +36,12 @@ void DeschideCasaCuHasuraSiSegmente(teste::Casa& casa) {
     hasura.guid.DinText(kHasura.c_str());
     hasura.strat = 4;
     hasura.contur = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    hasura.campuri = R"({"hasura":2})";
+    teste::PuneCampurile(hasura, R"({"hasura":2})");
     model.elemente.Adauga(hasura);
     API_Guid stalp;
     stalp.DinText(kStalp.c_str());
-    model.elemente.Gaseste(stalp)->campuri =
-        R"({"segmente":[{"structura":"material","material":1},{"structura":"compozit","material":2}]})";
+    teste::PuneCampurile(*model.elemente.Gaseste(stalp),
+                         R"({"segmente":[{"structura":"material","material":1},{"structura":"compozit","material":2}]})");
     // The brick wall's top linked to the story above: a new height must undo the link to hold.
     API_Guid perete;
     perete.DinText(kPereteSimplu.c_str());
@@ -164,15 +165,15 @@ TEST(Editari, FiecareTipSchimbaModelulSiUndoIlReface) {
     EXPECT_EQ(e(kStalp).inaltime, 3.2);
     EXPECT_EQ(e(kStalp).legatura_sus, 0);
     // The column's two segments are both of wood now, simple.
-    EXPECT_EQ(e(kStalp).campuri,
+    EXPECT_EQ(teste::Campurile(e(kStalp)),
               R"({"segmente":[{"structura":"material","material":5},{"structura":"material","material":5}]})");
     EXPECT_EQ(e(kGrinda).material, 5);
     EXPECT_EQ(e(casa::kPereteParterV).structura, simulata::Structura::Material);
     EXPECT_EQ(e(casa::kPereteParterV).material, 1);
     EXPECT_EQ(e(kAcoperis).structura, simulata::Structura::Material);
     EXPECT_EQ(e(kAcoperis).material, 6);
-    EXPECT_EQ(simulata::CampuriCitite(e(kHasura).campuri).Intreg("hasura", 0), 5);
-    const simulata::CampuriCitite placa(e(kPlaca).campuri);
+    EXPECT_EQ(simulata::CampuriCitite(teste::Campurile(e(kHasura))).Intreg("hasura", 0), 5);
+    const simulata::CampuriCitite placa(teste::Campurile(e(kPlaca)));
     EXPECT_TRUE(placa.Bool("hasura_acoperire_proprie", false));
     EXPECT_EQ(placa.Intreg("hasura_acoperire", 0), 3);
 

@@ -9,6 +9,7 @@
 #include "Modifica.hpp"
 #include "Simulata/Elemente/CampuriElement.hpp"
 #include "jurnal/Rapoarte.hpp"
+#include "Comun/Gazda/Campuri.hpp"
 
 namespace {
 
@@ -118,7 +119,7 @@ TEST(Rulare, ElementeNoiDinUnelte) {
                  "cerută; compozitul îl pui cu operația `compozit`");
 
     // The roof: single-plane, its eave on the first edge, rising to the left of it (corners counter-clockwise).
-    const simulata::CampuriCitite acoperis(e[3]->campuri);
+    const simulata::CampuriCitite acoperis(teste::Campurile(*e[3]));
     EXPECT_NEAR(e[3]->panta, std::numbers::pi / 6.0, 1e-12);
     EXPECT_EQ(acoperis.Intreg("clasa", 0), 0);
     const auto pivot = acoperis.Puncte("pivot");
@@ -138,7 +139,7 @@ TEST(Rulare, ElementeNoiDinUnelte) {
     EXPECT_EQ(scara.trepte_citit(), 17) << "the steps stay the tool's";
 
     // The shell: the vault's profile for a span of 5 m, swept along the axis.
-    const simulata::CampuriCitite invelitoare(e[5]->campuri);
+    const simulata::CampuriCitite invelitoare(teste::Campurile(*e[5]));
     const auto profil = invelitoare.Puncte("profil");
     ASSERT_EQ(profil.size(), 5u);
     EXPECT_EQ(profil[0].x, -2.0);
@@ -169,7 +170,7 @@ TEST(Rulare, AcoperisulInSensOrar) {
     ASSERT_TRUE(r.IsObject());
     const simulata::Element* acoperis = Elementul(casa, r["schimbari"][0]["guid"]);
     ASSERT_NE(acoperis, nullptr);
-    EXPECT_FALSE(simulata::CampuriCitite(acoperis->campuri).Bool("urca_stanga", true));
+    EXPECT_FALSE(simulata::CampuriCitite(teste::Campurile(*acoperis)).Bool("urca_stanga", true));
     EXPECT_NEAR(acoperis->panta, std::numbers::pi / 4.0, 1e-12);
 }
 

@@ -11,6 +11,7 @@
 #include "Modifica.hpp"
 #include "Simulata/Elemente/CampuriElement.hpp"
 #include "jurnal/Rapoarte.hpp"
+#include "Comun/Gazda/Campuri.hpp"
 
 namespace {
 
@@ -127,7 +128,7 @@ TEST(Rulare, ObiecteCuAncore) {
     const simulata::CampuriObiect& marimi = e[1]->tipizate.Ale<simulata::CampuriObiect>();
     EXPECT_EQ(marimi.a_citit(), 2.0);
     EXPECT_EQ(marimi.b_citit(), 1.0);
-    const simulata::CampuriCitite mare(e[1]->campuri);
+    const simulata::CampuriCitite mare(teste::Campurile(*e[1]));
     const rapidjson::Value* parametri = mare.Membru("parametri");
     ASSERT_TRUE(parametri && parametri->IsObject());
     EXPECT_EQ((*parametri)["A"]["valoare"].GetDouble(), 2.0) << "the length parameter A takes the width";

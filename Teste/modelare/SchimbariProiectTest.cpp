@@ -9,6 +9,7 @@
 #include "Modifica.hpp"
 #include "Simulata/FormatProiect/FormatProiect.hpp"
 #include "Simulata/Elemente/Implicite.hpp"
+#include "Comun/Gazda/Campuri.hpp"
 
 namespace {
 
@@ -340,7 +341,7 @@ TEST_F(SchimbareDeProiect, HasuraImplicitaSchimbaUneltaFill) {
               "Unealta Fill: hașura implicită → „beton” (unealta devine activă)");
     const simulata::Element* fill = simulata::ImplicitulUneltei(Model(), simulata::TipElement::Hasura);
     ASSERT_NE(fill, nullptr);
-    EXPECT_EQ(fill->campuri, R"({"hasura":2})");
+    EXPECT_EQ(teste::Campurile(*fill), R"({"hasura":2})");
     EXPECT_EQ(Model().implicite.back().tip, simulata::TipElement::Hasura);
     EXPECT_EQ(casa_.gazda.Vederea().unealta, API_HatchID);
     UndoRefaceOctetii();
@@ -351,7 +352,7 @@ TEST_F(SchimbareDeProiect, HasuraImplicitaFaraUnealtaActiva) {
     casa_.gazda.ImpuneCodul(api::IdOperatie::ActiveazaUnealta, 1, api::kRefuzat);
     EXPECT_EQ(Facuta(R"({"tip":"hasura_implicita","hasura":"Lemn"})"),
               "Unealta Fill: hașura implicită → „Lemn” (unealta devine activă)");
-    EXPECT_EQ(simulata::ImplicitulUneltei(Model(), simulata::TipElement::Hasura)->campuri, R"({"hasura":5})");
+    EXPECT_EQ(teste::Campurile(*simulata::ImplicitulUneltei(Model(), simulata::TipElement::Hasura)), R"({"hasura":5})");
 }
 
 TEST_F(SchimbareDeProiect, HasuraImplicitaCuImplicitulRefuzat) {

@@ -1,51 +1,22 @@
 #include "Simulata/Documentatie/DesenPePlansa.hpp"
 
-#include <rapidjson/document.h>
-
 namespace simulata {
 
-namespace {
-
-double Numar(const rapidjson::Value& obiect, const char* cheie, double implicit) {
-    const auto gasit = obiect.FindMember(cheie);
-    return gasit != obiect.MemberEnd() && gasit->value.IsNumber() ? gasit->value.GetDouble() : implicit;
-}
-
-std::string Text(const rapidjson::Value& obiect, const char* cheie) {
-    const auto gasit = obiect.FindMember(cheie);
-    if (gasit == obiect.MemberEnd() || !gasit->value.IsString()) return {};
-    return {gasit->value.GetString(), gasit->value.GetStringLength()};
-}
-
-void Pereche(const rapidjson::Value& obiect, const char* cheie, double& a, double& b) {
-    const auto gasit = obiect.FindMember(cheie);
-    if (gasit == obiect.MemberEnd() || !gasit->value.IsArray() || gasit->value.Size() != 2) return;
-    if (gasit->value[0].IsNumber()) a = gasit->value[0].GetDouble();
-    if (gasit->value[1].IsNumber()) b = gasit->value[1].GetDouble();
-}
-
-}  // namespace
-
 DesenPePlansa CitesteDesenul(const Element& element) {
+    const CampuriDesen& campuri = element.tipizate.Ale<CampuriDesen>();
     DesenPePlansa desen;
-    rapidjson::Document campuri;
-    campuri.Parse(element.campuri.c_str(), element.campuri.size());
-    if (campuri.HasParseError() || !campuri.IsObject()) return desen;
-    desen.scara = Numar(campuri, "scara", 0.0);
-    desen.marire = Numar(campuri, "marire", 1.0);
-    Pereche(campuri, "pozitie_mm", desen.x_mm, desen.y_mm);
-    Pereche(campuri, "marime_mm", desen.latime_mm, desen.inaltime_mm);
-    const rapidjson::Value& citite = campuri;  // const iterators compare without ambiguity under clang
-    const auto legatura = citite.FindMember("legatura");
-    if (legatura == citite.MemberEnd() || !legatura->value.IsObject()) return desen;
-    const rapidjson::Value& l = legatura->value;
-    desen.fel = static_cast<int>(Numar(l, "fel", 0));
-    desen.tip_vedere = static_cast<int>(Numar(l, "tip_vedere", 0));
-    desen.vedere.DinText(Text(l, "vedere"));
-    desen.nume = Text(l, "nume");
-    desen.numar = Text(l, "numar");
-    const auto stearsa = l.FindMember("stearsa");
-    desen.stearsa = stearsa != l.MemberEnd() && stearsa->value.IsTrue();
+    desen.scara = campuri.scara_citit();
+    desen.marire = campuri.marire_citit();
+    if (campuri.pozitie) desen.x_mm = campuri.pozitie->x, desen.y_mm = campuri.pozitie->y;
+    if (campuri.marime) desen.latime_mm = campuri.marime->x, desen.inaltime_mm = campuri.marime->y;
+    if (!campuri.legatura) return desen;
+    const LegaturaDesen& l = *campuri.legatura;
+    desen.fel = l.fel_citit();
+    desen.tip_vedere = l.tip_vedere_citit();
+    desen.vedere.DinText(l.vedere_citit());
+    desen.nume = l.nume_citit();
+    desen.numar = l.numar_citit();
+    desen.stearsa = l.stearsa_citit();
     return desen;
 }
 

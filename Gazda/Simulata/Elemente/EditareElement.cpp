@@ -1,13 +1,8 @@
-// The edit of one element in place, field by field: the typed points of the model and the points an element
-// keeps among its extra fields.
+// The edit of one element in place, field by field: the model's points and those its kind's fields hold.
 #include "Simulata/Elemente/EditareElement.hpp"
 
 #include <cmath>
 #include <utility>
-
-#include <rapidjson/document.h>
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
 
 namespace simulata {
 
@@ -19,16 +14,6 @@ Punct Editare::Aplica(Punct p) const {
 
 namespace {
 
-bool EstePunct(const rapidjson::Value& v) { return v.IsArray() && v.Size() >= 2 && v[0].IsNumber() && v[1].IsNumber(); }
-
-// [x, y] (or [x, y, z], whose z rises with the move) edited in place.
-void EditeazaPunctul(const Editare& editare, rapidjson::Value& v, bool cu_inaltime) {
-    if (!EstePunct(v)) return;
-    const Punct p = editare.Aplica({v[0].GetDouble(), v[1].GetDouble()});
-    v[0].SetDouble(p.x), v[1].SetDouble(p.y);
-    if (cu_inaltime && v.Size() >= 3 && v[2].IsNumber()) v[2].SetDouble(v[2].GetDouble() + editare.dz);
-}
-
 // An arc's or a circle's angles turn with it; an angle the element does not have stays so.
 template <typename C>
 void IntoarceUnghiurile(const Editare& editare, C& campuri) {
@@ -37,15 +22,20 @@ void IntoarceUnghiurile(const Editare& editare, C& campuri) {
         if (*unghi) **unghi += editare.unghi;
 }
 
-// The typed fields that hold points or directions of the plan: a stair's lines, an arc's angles; and a beam's
-// level, its height above its story, which stays in the file once it has risen, even back to the story's.
+// The typed fields that hold points or directions of the plan: a stair's lines, an arc's angles, a roof's pivot
+// line, a dimension's points, a shell's extrusion (whose start rises with the move and whose vector turns with
+// the shell); and a beam's level, its height above its story, which stays in the file once it has risen, even
+// back to the story's.
 void EditeazaTipizate(const Editare& editare, Element& element) {
+    const auto puncte = [&](std::optional<Puncte>& linia) {
+        if (linia)
+            for (Punct& p : *linia) p = editare.Aplica(p);
+    };
     switch (element.tip) {
         case TipElement::Scara: {
             CampuriScara& scara = element.tipizate.Ale<CampuriScara>();
             for (std::optional<Puncte>* linia : {&scara.linia_baza, &scara.linia_pasului, &scara.linia_alta})
-                if (*linia)
-                    for (Punct& p : **linia) p = editare.Aplica(p);
+                puncte(*linia);
             break;
         }
         case TipElement::Arc: IntoarceUnghiurile(editare, element.tipizate.Ale<CampuriArc>()); break;
@@ -56,53 +46,26 @@ void EditeazaTipizate(const Editare& editare, Element& element) {
                 grinda.nivel = grinda.nivel_citit() + editare.dz;
             }
             break;
+        case TipElement::Acoperis: puncte(element.tipizate.Ale<CampuriAcoperis>().pivot); break;
+        case TipElement::Cota:
+            if (auto& lista = element.tipizate.Ale<CampuriCota>().puncte)
+                for (PunctCota& punct : *lista)
+                    if (punct.punct) punct.punct = editare.Aplica(*punct.punct);
+            break;
+        case TipElement::Invelitoare: {
+            CampuriInvelitoare& invelitoare = element.tipizate.Ale<CampuriInvelitoare>();
+            if (auto& inceput = invelitoare.extrudare_inceput) {
+                const Punct p = editare.Aplica({inceput->x, inceput->y});
+                *inceput = {p.x, p.y, inceput->z + editare.dz};
+            }
+            if (auto& vector = invelitoare.extrudare_vector; vector && editare.unghi != 0.0) {
+                const Punct p = Editare{{0.0, 0.0}, editare.unghi, 0.0, 0.0, 0.0}.Aplica({vector->x, vector->y});
+                vector->x = p.x, vector->y = p.y;
+            }
+            break;
+        }
         default: break;
     }
-}
-
-// The element's extra fields that hold points or directions of the plan. Rewritten only when one of them is
-// there.
-void EditeazaCampurile(const Editare& editare, Element& element) {
-    rapidjson::Document document;
-    if (element.campuri.empty())
-        document.SetObject();
-    else if (document.Parse(element.campuri.data(), element.campuri.size()).HasParseError() || !document.IsObject())
-        return;
-    bool schimbat = false;
-    auto membru = [&](const char* cheie) -> rapidjson::Value* {
-        // Looked up through the const side: the mutable iterators' comparison is ambiguous in C++20.
-        const rapidjson::Value& obiect = document;
-        const auto gasit = obiect.FindMember(cheie);
-        return gasit == obiect.MemberEnd() ? nullptr : &document.FindMember(cheie)->value;
-    };
-    // A roof's pivot line.
-    if (rapidjson::Value* lista = membru("pivot"); lista != nullptr && lista->IsArray()) {
-        for (auto& punct : lista->GetArray()) EditeazaPunctul(editare, punct, false);
-        schimbat = true;
-    }
-    // A dimension's points.
-    if (rapidjson::Value* puncte = membru("puncte"); puncte != nullptr && puncte->IsArray()) {
-        for (auto& punct : puncte->GetArray())
-            if (punct.IsObject())
-                if (std::as_const(punct).HasMember("punct")) EditeazaPunctul(editare, punct["punct"], false);
-        schimbat = true;
-    }
-    // A shell's start rises with the move; its extrusion turns with the shell.
-    if (rapidjson::Value* inceput = membru("extrudare_inceput")) {
-        EditeazaPunctul(editare, *inceput, true);
-        schimbat = true;
-    }
-    rapidjson::Value* vector = membru("extrudare_vector");
-    if (vector != nullptr && EstePunct(*vector) && editare.unghi != 0.0) {
-        const Editare intoarcere{{0.0, 0.0}, editare.unghi, 0.0, 0.0, 0.0};
-        EditeazaPunctul(intoarcere, *vector, false);
-        schimbat = true;
-    }
-    if (!schimbat) return;
-    rapidjson::StringBuffer text;
-    rapidjson::Writer<rapidjson::StringBuffer> scriitor(text);
-    document.Accept(scriitor);
-    element.campuri.assign(text.GetString(), text.GetSize());
 }
 
 // The drawing's own elements lie in the plan: a move up leaves them as they are.
@@ -143,7 +106,6 @@ void EditeazaElementul(const Editare& editare, Element& element) {
         element.rotire += editare.unghi;
     if (element.tip != TipElement::Grinda && !EsteDesen(element.tip)) element.cota += editare.dz;
     EditeazaTipizate(editare, element);
-    EditeazaCampurile(editare, element);
 }
 
 void MutaDeschiderea(const Editare& editare, const Element& perete, Element& deschidere) {

@@ -92,11 +92,11 @@ std::vector<Punct> ColturileObiectului(const Model& model, const Element& obiect
     return colturi;
 }
 
-API_Box3D CutiaElementului(const Model& model, const Element& element, const CampuriCitite& campuri) {
+API_Box3D CutiaElementului(const Model& model, const Element& element) {
     API_Box3D cutie;
-    if (const rapidjson::Value* data = campuri.Membru("cutie"); data != nullptr && data->IsArray() && data->Size() == 6) {
+    if (const auto& data = element.tipizate.Comune().cutie; data && data->size() == 6) {
         double* campuri_cutie[] = {&cutie.xMin, &cutie.yMin, &cutie.zMin, &cutie.xMax, &cutie.yMax, &cutie.zMax};
-        for (rapidjson::SizeType i = 0; i < 6; ++i) *campuri_cutie[i] = NumarDin(&(*data)[i], 0.0);
+        for (std::size_t i = 0; i < 6; ++i) *campuri_cutie[i] = (*data)[i];
         return cutie;
     }
     std::vector<Punct> puncte = element.contur;
@@ -150,15 +150,17 @@ struct Cantitate {
     double* camp;
 };
 
-void Pune(const CampuriCitite& campuri, const API_QuantitiesMask& masca, std::initializer_list<Cantitate> lista) {
-    const rapidjson::Value* date = campuri.Membru("cantitati");
+// Each quantity the mask asks for: the project file's, else the geometry's.
+void Pune(const CampuriComune& campuri, const API_QuantitiesMask& masca, std::initializer_list<Cantitate> lista) {
+    const Numite<double>& date = campuri.cantitati_citit();
     for (const Cantitate& c : lista) {
         if (masca.bytes[c.id] == 0) continue;
-        *c.camp = NumarDin(date != nullptr ? MembruDin(*date, c.cheie) : nullptr, c.valoare);
+        const auto gasit = std::find_if(date.begin(), date.end(), [&](const auto& d) { return d.first == c.cheie; });
+        *c.camp = gasit != date.end() ? gasit->second : c.valoare;
     }
 }
 
-void Placa(const Element& element, const CampuriCitite& campuri, const API_QuantitiesMask& masca,
+void Placa(const Element& element, const CampuriComune& campuri, const API_QuantitiesMask& masca,
            API_PlateQuantity& placa, double inclinare) {
     const double perimetru = PerimetrulConturului(element.contur);
     const double sus = AriaNeta(element) / inclinare;
@@ -173,8 +175,8 @@ void Placa(const Element& element, const CampuriCitite& campuri, const API_Quant
 
 }  // namespace
 
-void CantitatileElementului(const Element& element, const CampuriCitite& campuri, const API_QuantitiesMask& masca,
-                            API_ElementQuantity& q) {
+void CantitatileElementului(const Element& element, const API_QuantitiesMask& masca, API_ElementQuantity& q) {
+    const CampuriComune& campuri = element.tipizate.Comune();
     const double h = element.inaltime;
     switch (element.tip) {
         case TipElement::Zona: {
@@ -255,22 +257,17 @@ std::vector<API_CWallComponent> StraturileCompozitului(const Atribut& compozit) 
     return straturi;
 }
 
-std::vector<API_CompositeQuantity> StraturileElementului(const Model& model, const Element& element,
-                                                         const CampuriCitite& campuri) {
+std::vector<API_CompositeQuantity> StraturileElementului(const Model& model, const Element& element) {
     std::vector<API_CompositeQuantity> straturi;
-    if (const rapidjson::Value* date = campuri.Membru("straturi_cantitati"); date != nullptr && date->IsArray()) {
-        for (const auto& strat : date->GetArray()) {
-            const rapidjson::Value* material = MembruDin(strat, "material");
-            straturi.push_back({material != nullptr && material->IsInt() ? material->GetInt() : 0,
-                                NumarDin(MembruDin(strat, "volum_m3"), 0.0),
-                                NumarDin(MembruDin(strat, "arie_proiectata_m2"), 0.0)});
-        }
+    if (const auto& date = element.tipizate.Comune().straturi_cantitati) {
+        for (const StratCantitati& strat : *date)
+            straturi.push_back({strat.material_citit(), strat.volum_citit(), strat.arie_proiectata_citit()});
         return straturi;
     }
     API_QuantitiesMask toate;
     std::fill(std::begin(toate.bytes), std::end(toate.bytes), std::uint8_t{255});
     API_ElementQuantity q;
-    CantitatileElementului(element, campuri, toate, q);
+    CantitatileElementului(element, toate, q);
     double volum = 0.0, arie = 0.0;
     switch (element.tip) {
         case TipElement::Perete: volum = q.wall.volume, arie = q.wall.length * element.grosime; break;

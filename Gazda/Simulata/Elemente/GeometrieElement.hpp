@@ -37,7 +37,7 @@ FetePerete FetelePeretelui(const CampuriPerete& campuri, double grosime);
 // a wall of no length.
 std::vector<Punct> ConturulPeretelui(const Element& perete);
 
-API_Box3D CutiaElementului(const Model& model, const Element& element, const CampuriCitite& campuri);
+API_Box3D CutiaElementului(const Model& model, const Element& element);
 
 // An object's or a lamp's outline in the plan: its size (its part's when it has none), turned by its angle about
 // its placement point, which is its part's origin and may lie away from its corner.
@@ -45,13 +45,11 @@ std::vector<Punct> ColturileObiectului(const Model& model, const Element& obiect
 
 // The quantities of the element's kind that `masca` asks for: those the project file sets in "cantitati", the
 // others from the geometry.
-void CantitatileElementului(const Element& element, const CampuriCitite& campuri, const API_QuantitiesMask& masca,
-                            API_ElementQuantity& cantitati);
+void CantitatileElementului(const Element& element, const API_QuantitiesMask& masca, API_ElementQuantity& cantitati);
 
 // The element's building-material layers: "straturi_cantitati" when the project file sets them, else one per
 // skin of its composite (the volume shared by thickness) or one of its own material.
-std::vector<API_CompositeQuantity> StraturileElementului(const Model& model, const Element& element,
-                                                         const CampuriCitite& campuri);
+std::vector<API_CompositeQuantity> StraturileElementului(const Model& model, const Element& element);
 
 // A composite's skins from its attribute's fields ("straturi": [{"material", "grosime_m"}, ...]).
 std::vector<API_CWallComponent> StraturileCompozitului(const Atribut& compozit);

@@ -31,7 +31,7 @@ std::vector<Element> Construieste() {
     adauga(TipElement::Obiect, [](Element&) {});
     adauga(TipElement::Lampa, [](Element&) {});
     adauga(TipElement::Zona, [](Element& e) { e.inaltime = 3.0; });
-    adauga(TipElement::Hasura, [](Element& e) { e.campuri = R"({"hasura":1})"; });  // the first fill
+    adauga(TipElement::Hasura, [](Element& e) { e.tipizate.Ale<CampuriHasura>().hasura = 1; });  // the first fill
     return implicite;
 }
 

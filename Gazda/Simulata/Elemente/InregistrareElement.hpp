@@ -6,15 +6,14 @@
 #include "Element.hpp"
 #include "ElementMemo.hpp"
 #include "Simulata/Memorie/Blocuri.hpp"
-#include "Simulata/Elemente/CampuriElement.hpp"
 #include "Simulata/Model.hpp"
 #include "Simulata/Elemente/RegistreElemente.hpp"
 
 namespace simulata {
 
 // The model's element as the whole record the host gives by GUID (OperatiiElementeDetalii.cpp).
-void UmpleElementul(const Element& element, const CampuriCitite& campuri, RegistreElemente& registre,
-                    const Model& model, std::uint64_t revizie, API_Element& inregistrare);
+void UmpleElementul(const Element& element, RegistreElemente& registre, const Model& model, std::uint64_t revizie,
+                    API_Element& inregistrare);
 
 // The parts of the element's memo that `masca` names, in new host blocks (OperatiiElementeDetalii.cpp). A block
 // the host cannot give throws std::bad_alloc with the memo left empty.

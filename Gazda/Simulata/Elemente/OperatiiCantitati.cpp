@@ -13,7 +13,7 @@ GSErrCode OperatiiCantitati::CantitatileElementului(API_Token, const API_Guid* g
     const Element* element = proiect.Modelul().elemente.Gaseste(*guid);
     if (element == nullptr) return api::kIdGresit;
     *cantitati = API_ElementQuantity{};
-    simulata::CantitatileElementului(*element, CampuriCitite(element->campuri), *masca, *cantitati);
+    simulata::CantitatileElementului(*element, *masca, *cantitati);
     return NoError;
 }
 
@@ -35,11 +35,10 @@ GSErrCode OperatiiCantitati::CantitatileListei(API_Token, const API_Guid* guidur
     }
     for (std::int32_t i = 0; i < numar; ++i) {
         const Element& element = *elemente[static_cast<std::size_t>(i)];
-        const CampuriCitite campuri(element.campuri);
         cantitati[i] = API_ElementQuantity{};
-        simulata::CantitatileElementului(element, campuri, *masca, cantitati[i]);
+        simulata::CantitatileElementului(element, *masca, cantitati[i]);
         if (straturi == nullptr) continue;
-        const auto lista = StraturileElementului(model, element, campuri);
+        const auto lista = StraturileElementului(model, element);
         straturi[i].count = static_cast<std::int32_t>(lista.size());
         straturi[i].items = BlocCu(blocuri, lista);
     }

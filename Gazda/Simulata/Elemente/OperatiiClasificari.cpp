@@ -1,5 +1,4 @@
 // Classifications and properties of elements, from the element's "clasificari" and "proprietati".
-#include "Simulata/Elemente/CampuriElement.hpp"
 #include "Simulata/Elemente/OperatiiClasificari.hpp"
 #include "Simulata/Elemente/OperatiiElementeDetalii.hpp"
 #include "Simulata/Elemente/ProprietatiElement.hpp"
@@ -14,15 +13,11 @@ GSErrCode OperatiiClasificari::ClasificarileElementului(API_Token, const API_Gui
     if (!proiect.Deschis()) return api::kRefuzat;
     const Element* element = proiect.Modelul().elemente.Gaseste(*guid);
     if (element == nullptr) return api::kIdGresit;
-    const CampuriCitite campuri(element->campuri);
     std::vector<API_ClassificationPair> lista;
-    if (const rapidjson::Value* date = campuri.Membru("clasificari"); date != nullptr && date->IsArray()) {
-        for (const auto& rand : date->GetArray()) {
-            const std::string sistem = TextDin(MembruDin(rand, "sistem"));
-            lista.push_back({registre.Inregistreaza("", {"sistem", sistem, ""}),
-                             registre.Inregistreaza(sistem, {"element", TextDin(MembruDin(rand, "cod")),
-                                                             TextDin(MembruDin(rand, "nume"))})});
-        }
+    for (const Clasificare& rand : element->tipizate.Comune().clasificari_citit()) {
+        const std::string sistem = rand.sistem_citit();
+        lista.push_back({registre.Inregistreaza("", {"sistem", sistem, ""}),
+                         registre.Inregistreaza(sistem, {"element", rand.cod_citit(), rand.nume_citit()})});
     }
     *numar = static_cast<std::int32_t>(lista.size());
     *perechi = BlocCu(blocuri, lista);

@@ -4,9 +4,6 @@
 #include <cmath>
 #include <utility>
 
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
-
 #include "Simulata/Elemente/OperatiiClasificari.hpp"
 #include "Simulata/Elemente/PoateFiSchimbat.hpp"
 #include "Simulata/Elemente/ProprietatiElement.hpp"
@@ -15,56 +12,25 @@ namespace simulata {
 
 namespace {
 
-rapidjson::Value Text(const std::string& text, rapidjson::Document::AllocatorType& alocator) {
-    return rapidjson::Value(text.data(), static_cast<rapidjson::SizeType>(text.size()), alocator);
-}
-
-// The fields with the element's row of `sistem` set to the item (the first such row; any other of that system
-// goes: one item per system), or a row added at the end of "clasificari".
-Campuri CuClasa(const Campuri& campuri, const std::string& sistem, const std::string& cod, const std::string& nume) {
-    rapidjson::Document document;
-    if (campuri.empty() || document.Parse(campuri.data(), campuri.size()).HasParseError() || !document.IsObject())
-        document.SetObject();
-    auto& alocator = document.GetAllocator();
-    // Members are looked up through the const side: the mutable iterators' comparison is ambiguous in C++20.
-    if (!std::as_const(document).HasMember("clasificari"))
-        document.AddMember("clasificari", rapidjson::Value(rapidjson::kArrayType), alocator);
-    rapidjson::Value& lista = document["clasificari"];
-    if (!lista.IsArray()) lista.SetArray();
+// The element's rows with its row of `sistem` set to the item (the first such row; any other of that system goes:
+// one item per system), or a row added at the end.
+std::vector<Clasificare> CuClasa(const std::vector<Clasificare>& randuri, const std::string& sistem,
+                                 const std::string& cod, const std::string& nume) {
+    std::vector<Clasificare> lista;
     bool pus = false;
-    for (auto rand = lista.Begin(); rand != lista.End();) {
-        const rapidjson::Value& citit = *rand;
-        const auto s = citit.IsObject() ? citit.FindMember("sistem") : rapidjson::Value::ConstMemberIterator();
-        const bool al_sistemului = citit.IsObject() && s != citit.MemberEnd() && s->value.IsString() &&
-                                   std::string(s->value.GetString(), s->value.GetStringLength()) == sistem;
-        if (!al_sistemului) {
-            ++rand;
+    for (const Clasificare& rand : randuri) {
+        if (rand.sistem != sistem) {
+            lista.push_back(rand);
             continue;
         }
-        if (pus) {
-            rand = lista.Erase(rand);
-            continue;
-        }
-        for (const auto& [cheie, text] : {std::pair("cod", &cod), std::pair("nume", &nume)}) {
-            if (std::as_const(*rand).HasMember(cheie))
-                (*rand)[cheie] = Text(*text, alocator);
-            else
-                rand->AddMember(rapidjson::StringRef(cheie), Text(*text, alocator), alocator);
-        }
+        if (pus) continue;
+        Clasificare& schimbat = lista.emplace_back(rand);
+        schimbat.cod = cod;
+        schimbat.nume = nume;
         pus = true;
-        ++rand;
     }
-    if (!pus) {
-        rapidjson::Value rand(rapidjson::kObjectType);
-        rand.AddMember("sistem", Text(sistem, alocator), alocator);
-        rand.AddMember("cod", Text(cod, alocator), alocator);
-        rand.AddMember("nume", Text(nume, alocator), alocator);
-        lista.PushBack(rand, alocator);
-    }
-    rapidjson::StringBuffer text;
-    rapidjson::Writer<rapidjson::StringBuffer> scriitor(text);
-    document.Accept(scriitor);
-    return Campuri(text.GetString(), text.GetSize());
+    if (!pus) lista.push_back({sistem, cod, nume});
+    return lista;
 }
 
 bool VariantaPotrivita(const API_Variant& varianta, short tip) {
@@ -95,9 +61,11 @@ GSErrCode OperatiiClasificari::ClasificaElementul(API_Token, const API_Guid* gui
     const Model& model = proiect.Modelul();
     const RegistreElemente::ClasaGasita gasita = registre.Clasa(model, proiect.Revizia(), *clasa);
     if (gasita.clasa == nullptr) return api::kIdGresit;
-    const Campuri campuri =
-        CuClasa(element->campuri, gasita.sistem->InUtf8(), gasita.clasa->id.InUtf8(), gasita.clasa->nume.InUtf8());
-    return proiect.Schimba([&](Model& m) { m.elemente.Gaseste(*guid)->campuri = campuri; });
+    std::vector<Clasificare> clasificari = CuClasa(element->tipizate.Comune().clasificari_citit(),
+                                                   gasita.sistem->InUtf8(), gasita.clasa->id.InUtf8(),
+                                                   gasita.clasa->nume.InUtf8());
+    return proiect.Schimba(
+        [&](Model& m) { m.elemente.Gaseste(*guid)->tipizate.Comune().clasificari = std::move(clasificari); });
 }
 
 GSErrCode OperatiiClasificari::ScrieProprietatea(API_Token, const API_Guid* guid, const API_Property* proprietate) {
@@ -111,8 +79,10 @@ GSErrCode OperatiiClasificari::ScrieProprietatea(API_Token, const API_Guid* guid
         // A calculated value is the host's to work out.
         if (!definitie.canValueBeEditable) return api::kRefuzat;
         if (!ValoareBuna(*proprietate, definitie)) return api::kParametriGresiti;
-        const Campuri campuri = CuValoarea(element->campuri, rand, proprietate->value, definitie.collectionType);
-        return proiect.Schimba([&](Model& m) { m.elemente.Gaseste(*guid)->campuri = campuri; });
+        std::vector<RandProprietate> randuri = CuValoarea(element->tipizate.Comune().proprietati_citit(), rand,
+                                                          proprietate->value, definitie.collectionType);
+        return proiect.Schimba(
+            [&](Model& m) { m.elemente.Gaseste(*guid)->tipizate.Comune().proprietati = std::move(randuri); });
     }
     return api::kIdGresit;  // a definition the element does not have
 }

@@ -1,6 +1,7 @@
 // The whole element, its memo by mask, its box, its ID, the zones beside an opening and the marquee.
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <new>
 #include <numbers>
 
@@ -15,50 +16,59 @@ namespace simulata {
 using tipuri::Contur;
 using tipuri::Coord;
 
-void UmpleElementul(const Element& element, const CampuriCitite& c, RegistreElemente& registre, const Model& model,
-                    std::uint64_t revizie, API_Element& e) {
+void UmpleElementul(const Element& element, RegistreElemente& registre, const Model& model, std::uint64_t revizie,
+                    API_Element& e) {
     e.header.typeID = static_cast<API_ElemTypeID>(element.tip);
     e.header.guid = element.guid;
     e.header.floorInd = element.etaj;
     e.header.layer = element.strat;
     e.headExtra.renovationStatus = static_cast<short>(element.renovare);
-    Descriptorul(element.tip).umple(element, c, Umplere{registre, model, revizie}, e);
+    Descriptorul(element.tip).umple(element, Umplere{registre, model, revizie}, e);
 }
 
 namespace {
 
-API_AddParType Parametrul(const std::string& nume, const rapidjson::Value& valoare, Blocuri& blocuri) {
+// A number of a value (0 for one that is not).
+double NumarDin(const ValoareCamp& valoare) {
+    if (const auto* n = std::get_if<long long>(&valoare.v)) return static_cast<double>(*n);
+    if (const auto* x = std::get_if<double>(&valoare.v)) return *x;
+    return 0.0;
+}
+
+API_AddParType Parametrul(const std::string& nume, const Parametru& dat, Blocuri& blocuri) {
     API_AddParType parametru;
     std::strncpy(parametru.name, nume.c_str(), sizeof parametru.name - 1);
-    const rapidjson::Value* v = &valoare;
-    if (valoare.IsObject()) {
-        const rapidjson::Value* tip = MembruDin(valoare, "tip");
-        if (tip != nullptr && tip->IsInt()) parametru.typeID = static_cast<API_AddParID>(tip->GetInt());
-        v = MembruDin(valoare, "valoare");
-        if (v == nullptr) return parametru;
-    } else if (v->IsBool()) {
-        parametru.typeID = APIParT_Boolean;
-    } else if (v->IsString()) {
-        parametru.typeID = APIParT_CString;
-    } else if (v->IsInt()) {
-        parametru.typeID = APIParT_Integer;
-    } else if (v->IsArray()) {
-        parametru.typeID = APIParT_RealNum;
+    if (dat.cu_tip && dat.tip) parametru.typeID = static_cast<API_AddParID>(*dat.tip);
+    if (!dat.valoare) return parametru;
+    const auto& v = dat.valoare->v;
+    const auto* intreg = std::get_if<long long>(&v);
+    const auto* lista = std::get_if<std::vector<ValoareCamp>>(&v);
+    if (!dat.cu_tip) {
+        if (std::holds_alternative<bool>(v))
+            parametru.typeID = APIParT_Boolean;
+        else if (std::holds_alternative<std::string>(v))
+            parametru.typeID = APIParT_CString;
+        else if (intreg != nullptr && *intreg >= std::numeric_limits<int>::min() &&
+                 *intreg <= std::numeric_limits<int>::max())
+            parametru.typeID = APIParT_Integer;
+        else if (lista != nullptr)
+            parametru.typeID = APIParT_RealNum;
     }
-    if (v->IsBool()) parametru.real = v->GetBool() ? 1.0 : 0.0;
-    if (v->IsNumber()) parametru.real = v->GetDouble();
-    if (v->IsString()) CopiazaText(parametru.uStr, GS::UniString::DinUtf8(TextDin(v)).Unitati());
-    if (v->IsArray()) {
+    if (const auto* b = std::get_if<bool>(&v)) parametru.real = *b ? 1.0 : 0.0;
+    if (intreg != nullptr || std::holds_alternative<double>(v)) parametru.real = NumarDin(*dat.valoare);
+    if (const auto* text = std::get_if<std::string>(&v))
+        CopiazaText(parametru.uStr, GS::UniString::DinUtf8(*text).Unitati());
+    if (lista != nullptr) {
         // An array of rows is dim1 × dim2; a flat one dim1 × 1.
         std::vector<double> valori;
         std::int32_t randuri = 0, coloane = 1;
-        for (const auto& rand : v->GetArray()) {
+        for (const ValoareCamp& rand : *lista) {
             ++randuri;
-            if (rand.IsArray()) {
-                coloane = static_cast<std::int32_t>(rand.Size());
-                for (const auto& x : rand.GetArray()) valori.push_back(NumarDin(&x, 0.0));
+            if (const auto* celule = std::get_if<std::vector<ValoareCamp>>(&rand.v)) {
+                coloane = static_cast<std::int32_t>(celule->size());
+                for (const ValoareCamp& x : *celule) valori.push_back(NumarDin(x));
             } else {
-                valori.push_back(NumarDin(&rand, 0.0));
+                valori.push_back(NumarDin(rand));
             }
         }
         parametru.typeMod = API_ParArray;
@@ -76,7 +86,7 @@ GSErrCode OperatiiElementeDetalii::CitesteElementul(API_Token, API_Element* elem
     const Element* gasit = proiect.Modelul().elemente.Gaseste(element->header.guid);
     if (gasit == nullptr) return api::kIdGresit;
     *element = API_Element{};
-    UmpleElementul(*gasit, CampuriCitite(gasit->campuri), registre, proiect.Modelul(), proiect.Revizia(), *element);
+    UmpleElementul(*gasit, registre, proiect.Modelul(), proiect.Revizia(), *element);
     return NoError;
 }
 
@@ -102,26 +112,25 @@ void UmpleMemo(const Element& element_din_model, std::uint64_t masca, Blocuri& b
     } golire{memo_umplut};
     const Element* element = &element_din_model;
     API_ElementMemo* memo = &memo_umplut;
-    const CampuriCitite campuri(element->campuri);
+    const CampuriComune& comune = element->tipizate.Comune();
     if ((masca & api::kMemoPoligon) != 0) {
-        const Contur contur = tipuri::ConturulElementului(*element, campuri);
+        const Contur contur = tipuri::ConturulElementului(*element);
         if (contur.Numar() > 0) {
             memo->coords = BlocCu(blocuri, contur.coords);
             memo->pends = BlocCu(blocuri, contur.capete);
             memo->parcs = BlocCu(blocuri, std::vector<API_PolyArc>(static_cast<std::size_t>(
-                                                                       std::max(campuri.Intreg("arce", 0), 0))));
+                                                                       std::max(comune.arce_citit(), 0))));
         }
     }
     if ((masca & api::kMemoParametri) != 0) {
-        if (const rapidjson::Value* parametri = campuri.Membru("parametri"); parametri != nullptr && parametri->IsObject()) {
+        if (comune.parametri) {
             std::vector<API_AddParType> lista;
-            for (const auto& membru : parametri->GetObject())
-                lista.push_back(Parametrul(TextDin(&membru.name), membru.value, blocuri));
+            for (const auto& [nume, parametru] : *comune.parametri) lista.push_back(Parametrul(nume, parametru, blocuri));
             memo->params = BlocCu(blocuri, lista);
         }
     }
     // The kind's own blocks: a stair's lines, a roof's edges, a shell's profile, segments, a dimension's points.
-    Descriptorul(element->tip).umple_memo(*element, campuri, masca, blocuri, *memo);
+    Descriptorul(element->tip).umple_memo(*element, masca, blocuri, *memo);
     golire.gata = true;
 }
 
@@ -171,10 +180,9 @@ GSErrCode OperatiiElementeDetalii::ZoneleDeschiderii(API_Token, const API_Guid* 
     const Element* deschidere = model.elemente.Gaseste(*guid);
     if (deschidere == nullptr) return api::kIdGresit;
     if (deschidere->tip != TipElement::Usa && deschidere->tip != TipElement::Fereastra) return api::kParametriGresiti;
-    const CampuriCitite campuri(deschidere->campuri);
-    if (const rapidjson::Value* zone = campuri.Membru("zone"); zone != nullptr && zone->IsArray() && zone->Size() == 2) {
-        relatie->fromRoom.DinText(TextDin(&(*zone)[0]));
-        relatie->toRoom.DinText(TextDin(&(*zone)[1]));
+    if (const auto& zone = deschidere->tipizate.Ale<CampuriGol>().zone; zone && zone->size() == 2) {
+        relatie->fromRoom.DinText((*zone)[0]);
+        relatie->toRoom.DinText((*zone)[1]);
         return NoError;
     }
     // The zones a little way out on each side of the opening's middle.

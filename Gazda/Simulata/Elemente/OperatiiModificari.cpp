@@ -22,7 +22,7 @@ GSErrCode OperatiiModificari::ElementImplicit(API_Token, API_Element* element, A
     const Element* implicit = ImplicitulUneltei(model, static_cast<TipElement>(element->header.typeID));
     if (implicit == nullptr) return api::kParametriGresiti;
     API_Element umplut;
-    UmpleElementul(*implicit, CampuriCitite(implicit->campuri), registre, model, proiect.Revizia(), umplut);
+    UmpleElementul(*implicit, registre, model, proiect.Revizia(), umplut);
     umplut.header.floorInd = model.etaj_curent;  // a tool draws on the story the user looks at
     if (memo != nullptr) {
         const std::uint64_t tot = api::kMemoPoligon | api::kMemoParametri | api::kMemoSegmenteStalp |
@@ -52,7 +52,7 @@ GSErrCode OperatiiModificari::CreeazaElementul(API_Token, API_Element* element, 
     // The record comes back as the host made the element: its GUID, and what it worked out.
     const Element* facut = proiect.Modelul().elemente.Gaseste(nou.guid);
     *element = API_Element{};
-    UmpleElementul(*facut, CampuriCitite(facut->campuri), registre, proiect.Modelul(), proiect.Revizia(), *element);
+    UmpleElementul(*facut, registre, proiect.Modelul(), proiect.Revizia(), *element);
     return NoError;
 }
 

@@ -2,18 +2,23 @@
 
 #include <cmath>
 #include <cstdio>
+#include <limits>
+#include <optional>
 #include <string_view>
 #include <utility>
 
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
-
-#include "Simulata/Elemente/CampuriElement.hpp"
 #include "Simulata/Elemente/OperatiiElementeDetalii.hpp"
 
 namespace simulata {
 
 namespace {
+
+// An integer of the host's range, or none.
+std::optional<int> IntregDin(const ValoareCamp& valoare) {
+    const auto* n = std::get_if<long long>(&valoare.v);
+    if (n == nullptr || *n < std::numeric_limits<int>::min() || *n > std::numeric_limits<int>::max()) return {};
+    return static_cast<int>(*n);
+}
 
 struct CuvantTip {
     std::string_view cuvant;
@@ -25,55 +30,56 @@ constexpr CuvantTip kTipuri[] = {
     {"guid", API_PropertyGuidValueType},
 };
 
-// The kind a value written without "tip" has: that of its JSON kind (a list's, that of its first item).
-short TipulValorii(const rapidjson::Value* valoare) {
-    if (valoare != nullptr && valoare->IsArray() && !valoare->Empty()) valoare = &(*valoare)[0];
+// The kind a value written without "tip" has: that of its own kind (a list's, that of its first item).
+short TipulValorii(const ValoareCamp* valoare) {
+    if (valoare != nullptr)
+        if (const auto* lista = std::get_if<std::vector<ValoareCamp>>(&valoare->v); lista != nullptr && !lista->empty())
+            valoare = &lista->front();
     if (valoare == nullptr) return API_PropertyStringValueType;
-    if (valoare->IsBool()) return API_PropertyBooleanValueType;
-    if (valoare->IsInt()) return API_PropertyIntegerValueType;
-    if (valoare->IsNumber()) return API_PropertyRealValueType;
+    if (std::holds_alternative<bool>(valoare->v)) return API_PropertyBooleanValueType;
+    if (IntregDin(*valoare)) return API_PropertyIntegerValueType;
+    if (std::holds_alternative<long long>(valoare->v) || std::holds_alternative<double>(valoare->v))
+        return API_PropertyRealValueType;
     return API_PropertyStringValueType;
 }
 
-short TipulRandului(const rapidjson::Value& rand, const rapidjson::Value* valoare) {
-    const rapidjson::Value* tip = MembruDin(rand, "tip");
-    if (tip == nullptr || !tip->IsString()) return TipulValorii(valoare);
-    const std::string_view cuvant(tip->GetString(), tip->GetStringLength());
+short TipulRandului(const RandProprietate& rand) {
+    const ValoareCamp* valoare = rand.valoare ? &*rand.valoare : nullptr;
+    if (!rand.tip) return TipulValorii(valoare);
     for (const CuvantTip& t : kTipuri)
-        if (t.cuvant == cuvant) return t.tip;
+        if (t.cuvant == *rand.tip) return t.tip;
     return API_PropertyUndefinedValueType;
 }
 
-bool Bool(const rapidjson::Value& rand, const char* cheie) {
-    const rapidjson::Value* valoare = MembruDin(rand, cheie);
-    return valoare != nullptr && valoare->IsBool() && valoare->GetBool();
-}
-
-std::string_view TextulJson(const rapidjson::Value& json) { return {json.GetString(), json.GetStringLength()}; }
-
-// One value of kind `tip`; false when the JSON value is not of that kind.
-bool VariantaDin(const rapidjson::Value& json, short tip, API_Variant& varianta) {
+// One value of kind `tip`; false when the value is not of that kind.
+bool VariantaDin(const ValoareCamp& valoare, short tip, API_Variant& varianta) {
     varianta = API_Variant{};
     varianta.type = tip;
+    const auto* text = std::get_if<std::string>(&valoare.v);
     switch (tip) {
-        case API_PropertyIntegerValueType:
-            if (!json.IsInt()) return false;
-            varianta.intValue = json.GetInt();
+        case API_PropertyIntegerValueType: {
+            const std::optional<int> n = IntregDin(valoare);
+            if (!n) return false;
+            varianta.intValue = *n;
             return true;
+        }
         case API_PropertyRealValueType:
-            if (!json.IsNumber()) return false;
-            varianta.doubleValue = json.GetDouble();
+            if (const auto* n = std::get_if<long long>(&valoare.v))
+                varianta.doubleValue = static_cast<double>(*n);
+            else if (const auto* x = std::get_if<double>(&valoare.v))
+                varianta.doubleValue = *x;
+            else
+                return false;
             return true;
         case API_PropertyStringValueType:
-            if (!json.IsString()) return false;
-            varianta.uniStringValue = GS::UniString::DinUtf8(TextulJson(json));
+            if (text == nullptr) return false;
+            varianta.uniStringValue = GS::UniString::DinUtf8(*text);
             return true;
         case API_PropertyBooleanValueType:
-            if (!json.IsBool()) return false;
-            varianta.boolValue = json.GetBool();
+            if (!std::holds_alternative<bool>(valoare.v)) return false;
+            varianta.boolValue = std::get<bool>(valoare.v);
             return true;
-        case API_PropertyGuidValueType:
-            return json.IsString() && varianta.guidValue.DinText(TextulJson(json));
+        case API_PropertyGuidValueType: return text != nullptr && varianta.guidValue.DinText(*text);
         default: return false;
     }
 }
@@ -94,12 +100,13 @@ std::string TextulVariantei(const API_Variant& varianta) {
 }
 
 // The value of the row, as its definition reads it; none (and "") when it does not fit.
-void CitesteValoarea(const rapidjson::Value* json, const API_PropertyDefinition& definitie, ProprietateElement& p) {
+void CitesteValoarea(const ValoareCamp* json, const API_PropertyDefinition& definitie, ProprietateElement& p) {
     API_PropertyValue& valoare = p.proprietate.value;
     if (json == nullptr) return;
     if (definitie.collectionType == API_PropertyListCollectionType) {
-        if (!json->IsArray()) return;
-        for (const auto& element : json->GetArray()) {
+        const auto* lista = std::get_if<std::vector<ValoareCamp>>(&json->v);
+        if (lista == nullptr) return;
+        for (const ValoareCamp& element : *lista) {
             API_Variant varianta;
             if (!VariantaDin(element, definitie.valueType, varianta)) {
                 valoare.listVariant.clear();
@@ -119,16 +126,13 @@ void CitesteValoarea(const rapidjson::Value* json, const API_PropertyDefinition&
     valoare.variantStatus = API_VariantStatusNormal;
 }
 
-rapidjson::Value JsonDin(const API_Variant& varianta, rapidjson::Document::AllocatorType& alocator) {
+ValoareCamp ValoareDin(const API_Variant& varianta) {
     switch (varianta.type) {
-        case API_PropertyIntegerValueType: return rapidjson::Value(varianta.intValue);
-        case API_PropertyRealValueType: return rapidjson::Value(varianta.doubleValue);
-        case API_PropertyBooleanValueType: return rapidjson::Value(varianta.boolValue);
-        case API_PropertyGuidValueType: return rapidjson::Value(varianta.guidValue.InText().c_str(), alocator);
-        default: {
-            const std::string text = varianta.uniStringValue.InUtf8();
-            return rapidjson::Value(text.data(), static_cast<rapidjson::SizeType>(text.size()), alocator);
-        }
+        case API_PropertyIntegerValueType: return {static_cast<long long>(varianta.intValue)};
+        case API_PropertyRealValueType: return {varianta.doubleValue};
+        case API_PropertyBooleanValueType: return {varianta.boolValue};
+        case API_PropertyGuidValueType: return {varianta.guidValue.InText()};
+        default: return {varianta.uniStringValue.InUtf8()};
     }
 }
 
@@ -136,59 +140,41 @@ rapidjson::Value JsonDin(const API_Variant& varianta, rapidjson::Document::Alloc
 
 std::vector<ProprietateElement> ProprietatileElementului(const Element& element, RegistreElemente& registre) {
     std::vector<ProprietateElement> lista;
-    const CampuriCitite campuri(element.campuri);
-    const rapidjson::Value* date = campuri.Membru("proprietati");
-    if (date == nullptr || !date->IsArray()) return lista;
-    for (const auto& rand : date->GetArray()) {
+    for (const RandProprietate& rand : element.tipizate.Comune().proprietati_citit()) {
         ProprietateElement p;
-        const std::string nume = TextDin(MembruDin(rand, "nume"));
-        const rapidjson::Value* valoare = MembruDin(rand, "valoare");
+        const std::string nume = rand.nume_citit();
+        const ValoareCamp* valoare = rand.valoare ? &*rand.valoare : nullptr;
         API_PropertyDefinition& definitie = p.proprietate.definition;
         // The same group and name give the same GUID on every element; without a group, the GUID of old.
-        definitie.guid = registre.Inregistreaza(TextDin(MembruDin(rand, "grup")), {"proprietate", nume, ""});
+        definitie.guid = registre.Inregistreaza(rand.grup_citit(), {"proprietate", nume, ""});
         CopiazaText(definitie.name, GS::UniString::DinUtf8(nume).Unitati());
         definitie.status = API_Property_HasValue;
-        definitie.valueType = TipulRandului(rand, valoare);
-        const rapidjson::Value* lista_ceruta = MembruDin(rand, "lista");
-        const bool e_lista = lista_ceruta != nullptr && lista_ceruta->IsBool()
-                                 ? lista_ceruta->GetBool()
-                                 : valoare != nullptr && valoare->IsArray();
+        definitie.valueType = TipulRandului(rand);
+        const bool e_lista = rand.lista ? *rand.lista
+                                        : valoare != nullptr && std::holds_alternative<std::vector<ValoareCamp>>(valoare->v);
         definitie.collectionType = e_lista ? API_PropertyListCollectionType : API_PropertySingleCollectionType;
-        definitie.canValueBeEditable = !Bool(rand, "calculata");
+        definitie.canValueBeEditable = !rand.calculata_citit();
         p.proprietate.status = API_Property_HasValue;
-        p.proprietate.isDefault = Bool(rand, "implicita");
+        p.proprietate.isDefault = rand.implicita_citit();
         CitesteValoarea(valoare, definitie, p);
         lista.push_back(std::move(p));
     }
     return lista;
 }
 
-Campuri CuValoarea(const Campuri& campuri, std::size_t rand, const API_PropertyValue& valoare, short colectie) {
-    rapidjson::Document document;
-    if (document.Parse(campuri.data(), campuri.size()).HasParseError() || !document.IsObject()) return campuri;
-    // Members are looked up through the const side: the mutable iterators' comparison is ambiguous in C++20.
-    if (!std::as_const(document).HasMember("proprietati")) return campuri;
-    rapidjson::Value& randuri = document["proprietati"];
-    if (!randuri.IsArray() || rand >= randuri.Size() || !randuri[static_cast<rapidjson::SizeType>(rand)].IsObject())
-        return campuri;
-    rapidjson::Value& obiect = randuri[static_cast<rapidjson::SizeType>(rand)];
-    auto& alocator = document.GetAllocator();
-    rapidjson::Value json;
+std::vector<RandProprietate> CuValoarea(std::vector<RandProprietate> randuri, std::size_t rand,
+                                        const API_PropertyValue& valoare, short colectie) {
+    if (rand >= randuri.size()) return randuri;
+    RandProprietate& schimbat = randuri[rand];
     if (colectie == API_PropertyListCollectionType) {
-        json.SetArray();
-        for (const API_Variant& varianta : valoare.listVariant) json.PushBack(JsonDin(varianta, alocator), alocator);
+        std::vector<ValoareCamp> lista;
+        for (const API_Variant& varianta : valoare.listVariant) lista.push_back(ValoareDin(varianta));
+        schimbat.valoare = ValoareCamp{std::move(lista)};
     } else {
-        json = JsonDin(valoare.singleVariant, alocator);
+        schimbat.valoare = ValoareDin(valoare.singleVariant);
     }
-    if (std::as_const(obiect).HasMember("valoare"))
-        obiect["valoare"] = json;
-    else
-        obiect.AddMember("valoare", json, alocator);
-    obiect.EraseMember("implicita");  // the other members keep their order
-    rapidjson::StringBuffer text;
-    rapidjson::Writer<rapidjson::StringBuffer> scriitor(text);
-    document.Accept(scriitor);
-    return Campuri(text.GetString(), text.GetSize());
+    schimbat.implicita.reset();
+    return randuri;
 }
 
 }  // namespace simulata

@@ -8,8 +8,6 @@
 #include <string>
 #include <vector>
 
-#include <rapidjson/document.h>
-
 #include "Clasificari.hpp"
 #include "Simulata/Model.hpp"
 #include "Simulata/Elemente/RegistreElemente.hpp"
@@ -24,8 +22,9 @@ struct ProprietateElement {
 // The element's rows, in the file's order.
 std::vector<ProprietateElement> ProprietatileElementului(const Element& element, RegistreElemente& registre);
 
-// The element's fields with the value of row `rand` (from 0) replaced by `valoare` (already checked against
-// the row's definition, whose collection type is `colectie`) and its default flag gone; the rest as it was.
-Campuri CuValoarea(const Campuri& campuri, std::size_t rand, const API_PropertyValue& valoare, short colectie);
+// The element's rows with the value of row `rand` (from 0) replaced by `valoare` (already checked against the
+// row's definition, whose collection type is `colectie`) and its default flag gone; the rest as they were.
+std::vector<RandProprietate> CuValoarea(std::vector<RandProprietate> randuri, std::size_t rand,
+                                        const API_PropertyValue& valoare, short colectie);
 
 }  // namespace simulata

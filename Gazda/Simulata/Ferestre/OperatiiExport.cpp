@@ -75,7 +75,7 @@ GSErrCode OperatiiExport::CutiaElementului(API_Token, API_ElemTypeID tip, const 
     const Model& model = proiect.Modelul();
     const Element* e = model.elemente.Gaseste(*guid);
     if (e == nullptr || static_cast<API_ElemTypeID>(e->tip) != tip) return api::kIdGresit;
-    *cutie = simulata::CutiaElementului(model, *e, CampuriCitite(e->campuri));
+    *cutie = simulata::CutiaElementului(model, *e);
     return NoError;
 }
 

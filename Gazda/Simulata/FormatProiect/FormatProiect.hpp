@@ -30,6 +30,8 @@ bool ScrieProiectul(const Model& model, std::string& text, std::string& eroare);
 // An element's "campuri" as the project file writes them (one JSON object), into its kind's typed fields and
 // its bag, as the reader takes them; false with `eroare` when the file would be refused for them.
 bool CitesteCampurileElementului(std::string_view text, Element& element, std::string& eroare);
+// The element's "campuri" as the project file writes them: "" when it has none.
+std::string ScrieCampurileElementului(const Element& element);
 
 // A library file's parts (see FormatProiectChei.hpp); on failure `piese` is left as it was.
 bool CitesteFisierulBibliotecii(std::string_view text, std::vector<PiesaBiblioteca>& piese, std::string& eroare);

@@ -335,8 +335,8 @@ void CitesteClasificarile(const Valoare& lista, Model& model) {
     }
 }
 
-// An element's "campuri": its kind's typed fields, and the rest kept in its bag in the file's order (an empty
-// object stays one).
+// An element's "campuri": its kind's typed fields and the common ones, and any other member kept in its bag in
+// the file's order (an empty object stays one).
 void CitesteCampurile(const Valoare& campuri, const std::string& loc, Element& element) {
     if (!campuri.IsObject()) Refuza("`" + loc + "` trebuie să fie un obiect");
     const DescriptorTip& tip = Descriptorul(element.tip);
@@ -344,15 +344,17 @@ void CitesteCampurile(const Valoare& campuri, const std::string& loc, Element& e
     rapidjson::Writer<rapidjson::StringBuffer> sac(text);
     sac.StartObject();
     bool in_sac = false;
-    for (auto membru = campuri.MemberBegin(); membru != campuri.MemberEnd(); ++membru) {
-        const std::string_view cheie = Vedere(membru->name);
-        std::string eroare;
-        if (tip.citeste_camp(cheie, membru->value, element, eroare)) {
-            if (!eroare.empty()) Refuza("`" + loc + "." + std::string(cheie) + "` " + eroare);
-            continue;
-        }
+    for (const auto& membru : campuri.GetObject()) {
+        const std::string_view cheie = Vedere(membru.name);
+        tipuri::Gresit gresit;
+        tipuri::Citit citit = tip.citeste_camp(cheie, membru.value, element, gresit);
+        if (citit == tipuri::Citit::Strain)
+            citit = tipuri::CitesteCampul(cheie, membru.value, element.tipizate.Comune(), gresit);
+        if (citit == tipuri::Citit::Refuzat)
+            Refuza("`" + loc + "." + std::string(cheie) + gresit.unde + "` " + gresit.mesaj);
+        if (citit == tipuri::Citit::Luat) continue;
         sac.Key(cheie.data(), static_cast<rapidjson::SizeType>(cheie.size()));
-        membru->value.Accept(sac);
+        membru.value.Accept(sac);
         in_sac = true;
     }
     sac.EndObject();

@@ -19,7 +19,7 @@ using namespace format;
 // One record of the file (a story, an attribute, an element, ...) as compact JSON on one line, so that the
 // file reads and compares one record per line. Remembers the first number that is not finite: JSON has no
 // form for it that would load back as the same model.
-class Rand final : public ScriitorCampuri {
+class Rand {
 public:
     Rand(std::string cine, std::string& eroare) : cine_(std::move(cine)), eroare_(eroare) { scriitor_.StartObject(); }
 
@@ -29,17 +29,17 @@ public:
     }
     void Text(const char* cheie, const GS::UniString& text) { Text(cheie, text.InUtf8()); }
 
-    void Intreg(const char* cheie, long long n) override {
+    void Intreg(const char* cheie, long long n) {
         scriitor_.Key(cheie);
         scriitor_.Int64(n);
     }
 
-    void Bool(const char* cheie, bool b) override {
+    void Bool(const char* cheie, bool b) {
         scriitor_.Key(cheie);
         scriitor_.Bool(b);
     }
 
-    void Numar(const char* cheie, double x) override {
+    void Numar(const char* cheie, double x) {
         scriitor_.Key(cheie);
         ValoareNumerica(cheie, x);
     }
@@ -62,7 +62,6 @@ public:
         scriitor_.Key(cheie);
         ListaDePuncte(cheie, contur);
     }
-    void Puncte(const char* cheie, const std::vector<Punct>& puncte) override { Contur(cheie, puncte); }
 
     void Goluri(const char* cheie, const std::vector<std::vector<Punct>>& goluri) {
         scriitor_.Key(cheie);
@@ -80,34 +79,23 @@ public:
         document.Accept(scriitor_);
     }
 
-    // An element's "campuri": its kind's typed fields, then its bag's members; none when it has neither.
+    // An element's "campuri": its kind's typed fields, the common ones, then its bag's members; none when it has
+    // none of them.
     void CampuriElement(const Element& element) {
         rapidjson::Document sac;
         std::string ignorat;
         const bool are_sac = !element.campuri.empty() &&
                              ParseazaJson(element.campuri, kAdancimeMaxima - kAdancimeCampuriElement, sac, ignorat);
         const DescriptorTip& tip = Descriptorul(element.tip);
-        bool are_tipizate = false;
-        {
-            // Whether the kind writes any: the typed fields go first, so the object opens before them.
-            struct Numarator final : ScriitorCampuri {
-                bool& are;
-                explicit Numarator(bool& a) : are(a) {}
-                void Numar(const char*, double) override { are = true; }
-                void Intreg(const char*, long long) override { are = true; }
-                void Bool(const char*, bool) override { are = true; }
-                void Puncte(const char*, const std::vector<Punct>&) override { are = true; }
-            } numarator(are_tipizate);
-            tip.scrie_campuri(element, numarator);
-        }
-        if (!are_tipizate && !are_sac) return;
+        const CampuriComune& comune = element.tipizate.Comune();
+        if (!are_sac && !tip.are_campuri(element) && !tipuri::AreCampuri(comune)) return;
         scriitor_.Key("campuri");
-        if (!are_tipizate) {
-            sac.Accept(scriitor_);
-            return;
-        }
         scriitor_.StartObject();
-        tip.scrie_campuri(element, *this);
+        ScriitorJson campuri(scriitor_);
+        tip.scrie_campuri(element, campuri);
+        tipuri::ScrieCampurile(comune, campuri);
+        if (campuri.Nefinit() && eroare_.empty())
+            eroare_ = cine_ + " are la `" + *campuri.Nefinit() + "` un număr care nu e finit";
         if (are_sac)
             for (const auto& membru : std::as_const(sac).GetObject()) {
                 scriitor_.Key(membru.name.GetString(), membru.name.GetStringLength());
@@ -257,6 +245,19 @@ std::string ElementInText(const Element& element, std::string& eroare, bool unea
     if (!unealta && element.rezervat) rand.Bool("rezervat", true);
     return rand.Gata();
 }
+
+}  // namespace
+
+std::string ScrieCampurileElementului(const Element& element) {
+    std::string eroare;
+    Rand rand("", eroare);
+    rand.CampuriElement(element);
+    const std::string text = rand.Gata();  // {"campuri":{...}} or {}
+    constexpr std::string_view kInceput = "{\"campuri\":";
+    return text.size() > kInceput.size() ? text.substr(kInceput.size(), text.size() - kInceput.size() - 1) : "";
+}
+
+namespace {
 
 std::string NodInText(const NodLegat& nod, std::string& eroare) {
     Rand rand("nodul " + nod.guid.InText(), eroare);

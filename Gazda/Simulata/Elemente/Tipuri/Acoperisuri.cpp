@@ -13,10 +13,10 @@ namespace {
 using namespace tipuri;
 
 // What roofs and shells share: the structure and the outline of their common record.
-void UmpleBaza(const Element& element, const CampuriCitite& c, API_Element& e) {
+void UmpleBaza(const Element& element, API_Element& e) {
     e.shellBase.modelElemStructureType = StructuraGazdei(element.structura);
     e.shellBase.buildingMaterial = element.material, e.shellBase.composite = element.compozit;
-    e.shellBase.poly = PoligonulElementului(element, c);
+    e.shellBase.poly = PoligonulElementului(element);
 }
 
 GSErrCode AplicaBaza(const Aplicare& a, bool cu_contur_obligatoriu, Element& tinta) {
@@ -26,16 +26,17 @@ GSErrCode AplicaBaza(const Aplicare& a, bool cu_contur_obligatoriu, Element& tin
     return a.IaConturul(s.poly, cu_contur_obligatoriu, tinta);
 }
 
-struct Acoperis : CampuriInSac {
+struct Acoperis : CuCampuri<CampuriAcoperis> {
     static constexpr FelContur kContur = FelContur::Inchis;
 
-    static void Umple(const Element& element, const CampuriCitite& c, const Umplere&, API_Element& e) {
-        UmpleBaza(element, c, e);
-        e.roof.roofClass = static_cast<short>(c.Intreg("clasa", 0));
+    static void Umple(const Element& element, const Umplere&, API_Element& e) {
+        const CampuriAcoperis& c = element.tipizate.Ale<CampuriAcoperis>();
+        UmpleBaza(element, e);
+        e.roof.roofClass = static_cast<short>(c.clasa_citit());
         e.roof.slopeAngle = element.panta;
-        e.roof.posSign = c.Bool("urca_stanga", true);
-        e.roof.sideMat = c.Intreg("material_lateral", 0);
-        if (const auto pivot = c.Puncte("pivot"); pivot.size() == 2)
+        e.roof.posSign = c.urca_stanga_citit();
+        e.roof.sideMat = c.material_lateral_citit();
+        if (const Puncte pivot = c.pivot_citit(); pivot.size() == 2)
             e.roof.pivotLine = {Coord(pivot[0]), Coord(pivot[1])};
     }
 
@@ -47,23 +48,23 @@ struct Acoperis : CampuriInSac {
             if (!(r.slopeAngle > 0.0 && r.slopeAngle < std::numbers::pi / 2.0)) return api::kParametriGresiti;
             tinta.panta = r.slopeAngle;
         }
-        CampuriScrise campuri(tinta.campuri);
+        CampuriAcoperis& campuri = tinta.tipizate.Ale<CampuriAcoperis>();
         if (marcat(r.roofClass)) {
             if (r.roofClass != 0 && r.roofClass != 1) return api::kParametriGresiti;
-            campuri.Intreg("clasa", r.roofClass, 0);
+            campuri.clasa_pune(r.roofClass);
         }
         if (marcat(r.pivotLine)) {
             const API_Sector& p = r.pivotLine;
             if (!Finit({p.c1.x, p.c1.y, p.c2.x, p.c2.y})) return api::kParametriGresiti;
             // A line of no length is no pivot line: the roof keeps none.
             const bool are = std::hypot(p.c2.x - p.c1.x, p.c2.y - p.c1.y) >= 1e-6;
-            campuri.Puncte("pivot", are ? std::vector<Punct>{PunctDin(p.c1), PunctDin(p.c2)} : std::vector<Punct>{});
+            campuri.pivot_pune(are ? Puncte{PunctDin(p.c1), PunctDin(p.c2)} : Puncte{});
         }
-        if (marcat(r.posSign)) campuri.Bool("urca_stanga", r.posSign, true);
+        if (marcat(r.posSign)) campuri.urca_stanga_pune(r.posSign);
         if (marcat(r.sideMat)) {
             if (r.sideMat != 0)
                 if (const GSErrCode cod = AtributulExista(a.model, TipAtribut::Material, r.sideMat)) return cod;
-            campuri.Intreg("material_lateral", r.sideMat, 0);
+            campuri.material_lateral_pune(r.sideMat);
         }
         // The edges' kinds: one entry per outline coordinate and one more.
         if (a.din_memo && a.memo->roofEdgeTypes != nullptr &&
@@ -73,27 +74,30 @@ struct Acoperis : CampuriInSac {
         return NoError;
     }
 
-    static void UmpleMemo(const Element& element, const CampuriCitite& campuri, std::uint64_t masca,
-                          Blocuri& blocuri, API_ElementMemo& memo) {
+    static void UmpleMemo(const Element& element, std::uint64_t masca, Blocuri& blocuri, API_ElementMemo& memo) {
         if ((masca & api::kMemoPoligon) == 0 || memo.coords == nullptr) return;
-        const auto numar = static_cast<std::size_t>(PoligonulElementului(element, campuri).nCoords) + 1;
+        const auto numar = static_cast<std::size_t>(PoligonulElementului(element).nCoords) + 1;
         memo.roofEdgeTypes = BlocCu(blocuri, std::vector<std::int32_t>(numar, 0));
     }
 
     static GSErrCode Verifica(const Model&, const Element&) { return NoError; }
 };
 
-struct Invelitoare : CampuriInSac {
+// [x, y, z] as the host's point.
+API_Coord3D Coord3D(const Punct3D& p) { return {p.x, p.y, p.z}; }
+
+struct Invelitoare : CuCampuri<CampuriInvelitoare> {
     static constexpr FelContur kContur = FelContur::Inchis;
 
-    static void Umple(const Element& element, const CampuriCitite& c, const Umplere&, API_Element& e) {
-        UmpleBaza(element, c, e);
-        e.shell.slantAngle = c.Numar("inclinare_rad", 0.0);
-        e.shell.profilePlaneTilt = c.Numar("inclinare_profil_rad", 0.0);
-        e.shell.shapePolygon = {NumarInLista(c, "profil"), NumarInLista(c, "profil_capete"),
-                                NumarInLista(c, "profil_arce")};
-        e.shell.begC = Coord3D(c, "extrudare_inceput");
-        e.shell.extrusionVector = Coord3D(c, "extrudare_vector");
+    static void Umple(const Element& element, const Umplere&, API_Element& e) {
+        const CampuriInvelitoare& c = element.tipizate.Ale<CampuriInvelitoare>();
+        UmpleBaza(element, e);
+        e.shell.slantAngle = c.inclinare_citit();
+        e.shell.profilePlaneTilt = c.inclinare_profil_citit();
+        const auto numar = [](const auto& lista) { return static_cast<std::int32_t>(lista ? lista->size() : 0); };
+        e.shell.shapePolygon = {numar(c.profil), numar(c.profil_capete), numar(c.profil_arce)};
+        e.shell.begC = Coord3D(c.extrudare_inceput_citit());
+        e.shell.extrusionVector = Coord3D(c.extrudare_vector_citit());
     }
 
     static GSErrCode Aplica(const Aplicare& a, Element& tinta) {
@@ -101,29 +105,23 @@ struct Invelitoare : CampuriInSac {
         if (const GSErrCode cod = AplicaBaza(a, false, tinta)) return cod;
         const API_ShellType& s = a.e.shell;
         const Marcate& marcat = a.marcat;
-        CampuriScrise campuri(tinta.campuri);
+        CampuriInvelitoare& campuri = tinta.tipizate.Ale<CampuriInvelitoare>();
         if (marcat(s.slantAngle)) {
             if (!Finit({s.slantAngle})) return api::kParametriGresiti;
-            campuri.Numar("inclinare_rad", s.slantAngle, 0.0);
+            campuri.inclinare_pune(s.slantAngle);
         }
         if (marcat(s.profilePlaneTilt)) {
             if (!Finit({s.profilePlaneTilt})) return api::kParametriGresiti;
-            campuri.Numar("inclinare_profil_rad", s.profilePlaneTilt, 0.0);
+            campuri.inclinare_profil_pune(s.profilePlaneTilt);
         }
         if (marcat(s.begC)) {
             if (!Finit({s.begC.x, s.begC.y, s.begC.z})) return api::kParametriGresiti;
-            if (s.begC.x == 0.0 && s.begC.y == 0.0 && s.begC.z == 0.0)
-                campuri.Valoare("extrudare_inceput", rapidjson::Value());
-            else
-                PuneNumere(campuri, "extrudare_inceput", {s.begC.x, s.begC.y, s.begC.z});
+            campuri.extrudare_inceput_pune({s.begC.x, s.begC.y, s.begC.z});
         }
         if (marcat(s.extrusionVector)) {
             const API_Coord3D& v = s.extrusionVector;
             if (!Finit({v.x, v.y, v.z})) return api::kParametriGresiti;
-            if (v.x == 0.0 && v.y == 0.0 && v.z == 0.0)
-                campuri.Valoare("extrudare_vector", rapidjson::Value());
-            else
-                PuneNumere(campuri, "extrudare_vector", {v.x, v.y, v.z});
+            campuri.extrudare_vector_pune({v.x, v.y, v.z});
         }
         const API_ElementMemo* memo = a.memo;
         if (!a.din_memo || memo->shellShapeCoords == nullptr) return NoError;
@@ -147,52 +145,41 @@ struct Invelitoare : CampuriInSac {
                 std::abs(coords[inceput].y - coords[sfarsit].y) > 1e-9)
                 return api::kPoligonGresit;
         }
-        rapidjson::Value puncte(rapidjson::kArrayType), fanioane(rapidjson::kArrayType);
-        rapidjson::Value lista_capete(rapidjson::kArrayType), arce(rapidjson::kArrayType);
-        auto& alocator = campuri.Alocator();
+        Puncte puncte;
+        Intregi fanioane, lista_capete;
+        std::vector<ArcProfil> arce;
         for (std::int32_t i = 1; i <= p.nCoords; ++i) {
             if (!Finit({coords[i].x, coords[i].y})) return api::kPoligonGresit;
-            rapidjson::Value punct(rapidjson::kArrayType);
-            punct.PushBack(coords[i].x, alocator).PushBack(coords[i].y, alocator);
-            puncte.PushBack(punct, alocator);
-            fanioane.PushBack(corp[i] != 0 ? 1 : 0, alocator);
+            puncte.push_back(PunctDin(coords[i]));
+            fanioane.push_back(corp[i] != 0 ? 1 : 0);
         }
-        for (std::int32_t k = 1; k <= p.nSubPolys; ++k) lista_capete.PushBack(capete[k], alocator);
+        for (std::int32_t k = 1; k <= p.nSubPolys; ++k) lista_capete.push_back(capete[k]);
         const auto* arc = p.nArcs > 0 ? reinterpret_cast<const API_PolyArc*>(*memo->shellShapeArcs) : nullptr;
         for (std::int32_t k = 0; k < p.nArcs; ++k) {
             if (arc[k].begIndex < 1 || arc[k].endIndex > p.nCoords || arc[k].begIndex >= arc[k].endIndex ||
                 !Finit({arc[k].arcAngle}))
                 return api::kPoligonGresit;
-            rapidjson::Value unul(rapidjson::kArrayType);
-            unul.PushBack(arc[k].begIndex, alocator).PushBack(arc[k].endIndex, alocator).PushBack(arc[k].arcAngle, alocator);
-            arce.PushBack(unul, alocator);
+            arce.push_back({arc[k].begIndex, arc[k].endIndex, arc[k].arcAngle});
         }
-        campuri.Valoare("profil", std::move(puncte));
-        campuri.Valoare("profil_capete", std::move(lista_capete));
-        campuri.Valoare("profil_arce", std::move(arce));
-        campuri.Valoare("profil_corp", std::move(fanioane));
+        campuri.profil = std::move(puncte);
+        campuri.profil_capete = std::move(lista_capete);
+        campuri.profil_arce = std::move(arce);
+        campuri.profil_corp = std::move(fanioane);
         return NoError;
     }
 
-    static void UmpleMemo(const Element&, const CampuriCitite& campuri, std::uint64_t masca, Blocuri& blocuri,
-                          API_ElementMemo& memo) {
+    static void UmpleMemo(const Element& element, std::uint64_t masca, Blocuri& blocuri, API_ElementMemo& memo) {
         if ((masca & api::kMemoPoligon) == 0) return;
-        const rapidjson::Value* profil = campuri.Membru("profil");
-        if (profil == nullptr || !profil->IsArray() || profil->Empty()) return;
+        const CampuriInvelitoare& c = element.tipizate.Ale<CampuriInvelitoare>();
+        if (c.profil_citit().empty()) return;
         std::vector<API_Coord> coords{API_Coord{}};
-        for (const Punct& p : PuncteDin(profil)) coords.push_back(Coord(p));
+        for (const Punct& p : *c.profil) coords.push_back(Coord(p));
         std::vector<std::int32_t> capete{0};
-        if (const rapidjson::Value* v = campuri.Membru("profil_capete"); v != nullptr && v->IsArray())
-            for (const auto& x : v->GetArray()) capete.push_back(x.IsInt() ? x.GetInt() : 0);
+        for (const int x : c.profil_capete_citit()) capete.push_back(x);
         std::vector<API_PolyArc> arce;
-        if (const rapidjson::Value* v = campuri.Membru("profil_arce"); v != nullptr && v->IsArray())
-            for (const auto& a : v->GetArray())
-                if (a.IsArray() && a.Size() == 3)
-                    arce.push_back({a[0].IsInt() ? a[0].GetInt() : 0, a[1].IsInt() ? a[1].GetInt() : 0,
-                                    NumarDin(&a[2], 0.0)});
+        for (const ArcProfil& a : c.profil_arce_citit()) arce.push_back({a.de, a.pana, a.unghi});
         std::vector<char> corp{0};
-        if (const rapidjson::Value* v = campuri.Membru("profil_corp"); v != nullptr && v->IsArray())
-            for (const auto& x : v->GetArray()) corp.push_back(x.IsInt() && x.GetInt() != 0 ? 1 : 0);
+        for (const int x : c.profil_corp_citit()) corp.push_back(x != 0 ? 1 : 0);
         memo.shellShapeCoords = BlocCu(blocuri, coords);
         memo.shellShapePends = BlocCu(blocuri, capete);
         memo.shellShapeArcs = BlocCu(blocuri, arce);

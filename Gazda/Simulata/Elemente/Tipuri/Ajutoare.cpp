@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <unordered_set>
 
 #include "Simulata/Elemente/Tipuri/Ajutoare.hpp"
 
@@ -53,7 +54,7 @@ GSErrCode AtributulExista(const Model& model, TipAtribut tip, int index) {
 
 // Column and beam segments: one segment is the element's own structure; more are kept as a list.
 GSErrCode AplicaSegmentele(const Model& model, const Blocuri& blocuri, GSHandle bloc, std::int32_t numar,
-                           Element& element) {
+                           std::optional<std::vector<Segment>>& lista, Element& element) {
     const std::size_t in_bloc = NumarInBloc<API_SegmentStructure>(blocuri, bloc);
     if (numar < 1 || static_cast<std::size_t>(numar) > in_bloc) return api::kParametriGresiti;
     const auto* segmente = reinterpret_cast<const API_SegmentStructure*>(*bloc);
@@ -63,71 +64,64 @@ GSErrCode AplicaSegmentele(const Model& model, const Blocuri& blocuri, GSHandle 
             if (const GSErrCode cod = AtributulExista(model, TipAtribut::Material, segmente[i].buildingMaterial))
                 return cod;
     }
-    CampuriScrise campuri(element.campuri);
     if (numar == 1) {
         element.structura = StructuraDin(segmente[0].modelElemStructureType);
         element.material = segmente[0].buildingMaterial;
-        campuri.Valoare("segmente", rapidjson::Value());
+        lista.reset();
         return NoError;
     }
-    rapidjson::Value lista(rapidjson::kArrayType);
+    std::vector<Segment> noi(static_cast<std::size_t>(numar));
     for (std::int32_t i = 0; i < numar; ++i) {
-        rapidjson::Value segment(rapidjson::kObjectType);
-        const char* structura = segmente[i].modelElemStructureType == API_CompositeStructure ? "compozit"
-                                : segmente[i].modelElemStructureType == API_ProfileStructure ? "profil"
-                                                                                              : "material";
-        segment.AddMember("structura", rapidjson::StringRef(structura), campuri.Alocator());
-        segment.AddMember("material", segmente[i].buildingMaterial, campuri.Alocator());
-        lista.PushBack(segment, campuri.Alocator());
+        const API_ModelElemStructureType structura = segmente[i].modelElemStructureType;
+        noi[i].structura = structura == API_CompositeStructure ? "compozit"
+                           : structura == API_ProfileStructure ? "profil"
+                                                               : "material";
+        noi[i].material = segmente[i].buildingMaterial;
     }
-    campuri.Valoare("segmente", std::move(lista));
+    lista = std::move(noi);
     return NoError;
 }
 
-// The library parameters of the memo, kept with their types as the element's "parametri" (the first of a
-// name wins); a list or an array block that is not the host's is refused.
-GSErrCode AplicaParametrii(const Blocuri& blocuri, GSHandle bloc, Element& element) {
+// The library parameters of the memo, kept with their types (the first of a name wins); a list or an array
+// block that is not the host's is refused.
+GSErrCode AplicaParametrii(const Blocuri& blocuri, GSHandle bloc, std::optional<Numite<Parametru>>& parametri) {
     const std::size_t numar = blocuri.Marimea(bloc) / sizeof(API_AddParType);  // 0 for a block not the host's
-    const auto* parametri = reinterpret_cast<const API_AddParType*>(*bloc);
-    CampuriScrise campuri(element.campuri);
-    auto& alocator = campuri.Alocator();
-    rapidjson::Value lista(rapidjson::kObjectType);
+    const auto* din_bloc = reinterpret_cast<const API_AddParType*>(*bloc);
+    Numite<Parametru> lista;
+    std::unordered_set<std::string> nume_luate;
     for (std::size_t i = 0; i < numar; ++i) {
-        const API_AddParType& p = parametri[i];
-        const std::string nume(p.name, strnlen(p.name, sizeof p.name));
-        if (nume.empty() || lista.HasMember(nume.c_str())) continue;
-        rapidjson::Value valoare;
+        const API_AddParType& p = din_bloc[i];
+        std::string nume(p.name, strnlen(p.name, sizeof p.name));
+        if (nume.empty() || !nume_luate.insert(nume).second) continue;
+        ValoareCamp valoare;
         if (p.typeMod == API_ParArray) {
             const std::size_t celule = static_cast<std::size_t>(std::max(p.dim1, 0)) * static_cast<std::size_t>(std::max(p.dim2, 0));
             if (p.dim1 < 1 || p.dim2 < 1 || p.array == nullptr || blocuri.Marimea(p.array) < celule * sizeof(double))
                 return api::kParametriGresiti;
             const auto* numere = reinterpret_cast<const double*>(*p.array);
-            valoare.SetArray();
+            std::vector<ValoareCamp> randuri;
             for (std::int32_t r = 0; r < p.dim1; ++r) {
                 if (p.dim2 == 1) {
-                    valoare.PushBack(numere[r], alocator);
+                    randuri.push_back({numere[r]});
                     continue;
                 }
-                rapidjson::Value rand(rapidjson::kArrayType);
-                for (std::int32_t c = 0; c < p.dim2; ++c) rand.PushBack(numere[r * p.dim2 + c], alocator);
-                valoare.PushBack(rand, alocator);
+                std::vector<ValoareCamp> rand;
+                for (std::int32_t c = 0; c < p.dim2; ++c) rand.push_back({numere[r * p.dim2 + c]});
+                randuri.push_back({std::move(rand)});
             }
+            valoare.v = std::move(randuri);
         } else if (p.typeID == APIParT_CString) {
-            const std::string text = GS::UniString(p.uStr).InUtf8();
-            valoare.SetString(text.c_str(), static_cast<rapidjson::SizeType>(text.size()), alocator);
+            valoare.v = GS::UniString(p.uStr).InUtf8();
         } else if (p.typeID == APIParT_Boolean) {
-            valoare.SetBool(p.real != 0.0);
+            valoare.v = p.real != 0.0;
         } else if (std::isfinite(p.real)) {
-            valoare.SetDouble(p.real);
+            valoare.v = p.real;
         } else {
             return api::kParametriGresiti;
         }
-        rapidjson::Value intrare(rapidjson::kObjectType);
-        intrare.AddMember("tip", static_cast<int>(p.typeID), alocator);
-        intrare.AddMember("valoare", valoare, alocator);
-        lista.AddMember(rapidjson::Value(nume.c_str(), alocator), intrare, alocator);
+        lista.emplace_back(std::move(nume), Parametru{true, static_cast<int>(p.typeID), std::move(valoare)});
     }
-    campuri.Valoare("parametri", std::move(lista));
+    parametri = std::move(lista);
     return NoError;
 }
 
@@ -140,13 +134,6 @@ GSErrCode AplicaPiesa(const Model& model, std::int32_t index, Element& element) 
     if (piesa == nullptr) return api::kIdGresit;
     element.obiect = piesa->nume;
     return NoError;
-}
-
-// A list of numbers under a key of the bag.
-void PuneNumere(CampuriScrise& campuri, const char* cheie, std::initializer_list<double> numere) {
-    rapidjson::Value lista(rapidjson::kArrayType);
-    for (double x : numere) lista.PushBack(x, campuri.Alocator());
-    campuri.Valoare(cheie, std::move(lista));
 }
 
 bool Finit(std::initializer_list<double> numere) {
@@ -166,40 +153,30 @@ void Contur::Adauga(const std::vector<Punct>& puncte, bool inchis) {
     capete.push_back(static_cast<std::int32_t>(coords.size() - 1));
 }
 
-Contur ConturulElementului(const Element& element, const CampuriCitite& campuri) {
+Contur ConturulElementului(const Element& element) {
     Contur contur;
     const FelContur fel = Descriptorul(element.tip).contur;
     if (fel == FelContur::Fara) return contur;
-    const bool deschis =
-        fel == FelContur::Deschis || (fel == FelContur::DupaCampInchisa && !campuri.Bool("inchisa", false));
+    const bool deschis = fel == FelContur::Deschis ||
+                         (fel == FelContur::DupaCampInchisa &&
+                          !element.tipizate.Ale<CampuriPolilinie>().inchisa_citit());
     contur.Adauga(element.contur, !deschis);
     for (const auto& gol : element.goluri) contur.Adauga(gol, true);
     return contur;
 }
 
-API_Polygon PoligonulElementului(const Element& element, const CampuriCitite& campuri) {
-    const Contur contur = ConturulElementului(element, campuri);
+API_Polygon PoligonulElementului(const Element& element) {
+    const Contur contur = ConturulElementului(element);
+    const CampuriComune& comune = element.tipizate.Comune();
     API_Polygon poligon;
-    poligon.nCoords = campuri.Intreg("numar_coordonate", contur.Numar());
+    poligon.nCoords = comune.numar_coordonate.value_or(contur.Numar());
     poligon.nSubPolys = static_cast<std::int32_t>(contur.capete.size() - 1);
-    poligon.nArcs = campuri.Intreg("arce", 0);
+    poligon.nArcs = comune.arce_citit();
     return poligon;
 }
 
-std::int32_t NumarulSegmentelor(const CampuriCitite& campuri) {
-    const rapidjson::Value* segmente = campuri.Membru("segmente");
-    return segmente != nullptr && segmente->IsArray() ? static_cast<std::int32_t>(segmente->Size()) : 1;
-}
-
-API_Coord3D Coord3D(const CampuriCitite& c, const char* cheie) {
-    const rapidjson::Value* v = c.Membru(cheie);
-    if (v == nullptr || !v->IsArray() || v->Size() != 3) return {};
-    return {NumarDin(&(*v)[0], 0.0), NumarDin(&(*v)[1], 0.0), NumarDin(&(*v)[2], 0.0)};
-}
-
-std::int32_t NumarInLista(const CampuriCitite& c, const char* cheie) {
-    const rapidjson::Value* v = c.Membru(cheie);
-    return v != nullptr && v->IsArray() ? static_cast<std::int32_t>(v->Size()) : 0;
+std::int32_t NumarulSegmentelor(const std::optional<std::vector<Segment>>& segmente) {
+    return segmente ? static_cast<std::int32_t>(segmente->size()) : 1;
 }
 
 }  // namespace simulata::tipuri
@@ -221,7 +198,7 @@ GSErrCode Aplicare::IaConturul(const API_Polygon& p, bool obligatoriu, Element& 
     if (!din_memo_poligon) return nou && obligatoriu ? api::kPoligonGresit : NoError;
     const GSErrCode cod = tipuri::ConturDinMemo(blocuri, memo, p, tinta.contur, tinta.goluri);
     if (cod != NoError) return cod;
-    tipuri::CampuriScrise(tinta.campuri).Intreg("arce", p.nArcs, 0);
+    tinta.tipizate.Comune().arce_pune(p.nArcs);
     return NoError;
 }
 

@@ -1,11 +1,13 @@
 #pragma once
-// A kind's typed fields in the project file's "campuri": read member by member, with why a value is refused,
-// and written in the kind's order through the file's own writer.
+// The typed fields in the project file's "campuri": read member by member, with where and why a value is
+// refused, and written in their list's order through the file's own writer.
 #include <cmath>
+#include <concepts>
 #include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <rapidjson/document.h>
@@ -14,93 +16,378 @@
 
 namespace simulata {
 
-// The project file's writer of one record, as the kinds' fields see it.
+// The project file's writer, as the typed fields see it: a key, then its value; lists and objects nest.
 class ScriitorCampuri {
 public:
-    virtual void Numar(const char* cheie, double x) = 0;
-    virtual void Intreg(const char* cheie, long long n) = 0;
-    virtual void Bool(const char* cheie, bool b) = 0;
-    virtual void Puncte(const char* cheie, const std::vector<Punct>& puncte) = 0;
+    virtual void Cheie(std::string_view cheie) = 0;
+    virtual void Numar(double x) = 0;
+    virtual void Intreg(long long n) = 0;
+    virtual void Bool(bool b) = 0;
+    virtual void Text(std::string_view text) = 0;
+    virtual void IncepeLista() = 0;
+    virtual void TerminaLista() = 0;
+    virtual void IncepeObiect() = 0;
+    virtual void TerminaObiect() = 0;
 
 protected:
     ~ScriitorCampuri() = default;
 };
 
+// A RapidJSON writer behind ScriitorCampuri. Remembers the key of the first number that is not finite: JSON has
+// no form for it that would load back as the same model.
+template <typename Writer>
+class ScriitorJson final : public ScriitorCampuri {
+public:
+    explicit ScriitorJson(Writer& scriitor) : scriitor_(scriitor) {}
+
+    void Cheie(std::string_view cheie) override {
+        cheie_ = cheie;
+        scriitor_.Key(cheie.data(), static_cast<rapidjson::SizeType>(cheie.size()));
+    }
+    void Numar(double x) override {
+        if (!std::isfinite(x)) {
+            if (!nefinit_) nefinit_ = std::string(cheie_);
+            x = 0.0;
+        }
+        scriitor_.Double(x);
+    }
+    void Intreg(long long n) override { scriitor_.Int64(n); }
+    void Bool(bool b) override { scriitor_.Bool(b); }
+    void Text(std::string_view text) override {
+        scriitor_.String(text.data(), static_cast<rapidjson::SizeType>(text.size()));
+    }
+    void IncepeLista() override { scriitor_.StartArray(); }
+    void TerminaLista() override { scriitor_.EndArray(); }
+    void IncepeObiect() override { scriitor_.StartObject(); }
+    void TerminaObiect() override { scriitor_.EndObject(); }
+
+    // The key whose number was not finite, if any.
+    const std::optional<std::string>& Nefinit() const { return nefinit_; }
+
+private:
+    Writer& scriitor_;
+    std::string_view cheie_;
+    std::optional<std::string> nefinit_;
+};
+
 namespace tipuri {
 
-// One value of the file into a field; why it is refused ("" when it is taken).
-inline std::string Din(const rapidjson::Value& v, std::optional<double>& camp) {
-    if (!v.IsNumber() || !std::isfinite(v.GetDouble())) return "trebuie să fie un număr";
-    camp = v.GetDouble();
-    return "";
+// Why a value of the file is refused: where in it (after the member's own key, e.g. "[2].material") and why.
+struct Gresit {
+    std::string unde;
+    std::string mesaj;
+};
+
+// A list of fields (a kind's, a record's): walked by key.
+template <typename C>
+concept Lista = requires(C& c) { C::Fiecare(c, [](const char*, auto&) {}); };
+
+// One value of the file into a field; false, with why, when it is refused.
+inline bool Din(const rapidjson::Value& v, double& x, Gresit& g) {
+    if (!v.IsNumber() || !std::isfinite(v.GetDouble())) {
+        g.mesaj = "trebuie să fie un număr";
+        return false;
+    }
+    x = v.GetDouble();
+    return true;
 }
-inline std::string Din(const rapidjson::Value& v, std::optional<int>& camp) {
+inline bool Din(const rapidjson::Value& v, int& n, Gresit& g) {
     if (!v.IsInt()) {
-        return "trebuie să fie un număr întreg de la " + std::to_string(std::numeric_limits<int>::min()) + " la " +
-               std::to_string(std::numeric_limits<int>::max());
+        g.mesaj = "trebuie să fie un număr întreg de la " + std::to_string(std::numeric_limits<int>::min()) +
+                  " la " + std::to_string(std::numeric_limits<int>::max());
+        return false;
     }
-    camp = v.GetInt();
-    return "";
+    n = v.GetInt();
+    return true;
 }
-inline std::string Din(const rapidjson::Value& v, std::optional<bool>& camp) {
-    if (!v.IsBool()) return "trebuie să fie true sau false";
-    camp = v.GetBool();
-    return "";
-}
-inline std::string Din(const rapidjson::Value& v, std::optional<Puncte>& camp) {
-    const std::string gresit = "trebuie să fie o listă de puncte [x, y]";
-    if (!v.IsArray()) return gresit;
-    Puncte puncte;
-    for (const auto& p : v.GetArray()) {
-        if (!p.IsArray() || p.Size() != 2 || !p[0].IsNumber() || !p[1].IsNumber() ||
-            !std::isfinite(p[0].GetDouble()) || !std::isfinite(p[1].GetDouble()))
-            return gresit;
-        puncte.push_back({p[0].GetDouble(), p[1].GetDouble()});
+inline bool Din(const rapidjson::Value& v, bool& b, Gresit& g) {
+    if (!v.IsBool()) {
+        g.mesaj = "trebuie să fie true sau false";
+        return false;
     }
-    camp = std::move(puncte);
-    return "";
+    b = v.GetBool();
+    return true;
 }
+inline bool Din(const rapidjson::Value& v, std::string& text, Gresit& g) {
+    if (!v.IsString()) {
+        g.mesaj = "trebuie să fie un text";
+        return false;
+    }
+    text.assign(v.GetString(), v.GetStringLength());
+    return true;
+}
+inline bool Din(const rapidjson::Value& v, Punct& p, Gresit& g) {
+    if (!v.IsArray() || v.Size() != 2 || !v[0].IsNumber() || !v[1].IsNumber() || !std::isfinite(v[0].GetDouble()) ||
+        !std::isfinite(v[1].GetDouble())) {
+        g.mesaj = "trebuie să fie un punct [x, y]";
+        return false;
+    }
+    p = {v[0].GetDouble(), v[1].GetDouble()};
+    return true;
+}
+inline bool Din(const rapidjson::Value& v, Punct3D& p, Gresit& g) {
+    if (!v.IsArray() || v.Size() != 3 || !v[0].IsNumber() || !v[1].IsNumber() || !v[2].IsNumber() ||
+        !std::isfinite(v[0].GetDouble()) || !std::isfinite(v[1].GetDouble()) || !std::isfinite(v[2].GetDouble())) {
+        g.mesaj = "trebuie să fie un punct [x, y, z]";
+        return false;
+    }
+    p = {v[0].GetDouble(), v[1].GetDouble(), v[2].GetDouble()};
+    return true;
+}
+inline bool Din(const rapidjson::Value& v, Puncte& puncte, Gresit& g) {
+    Puncte citite;
+    if (v.IsArray()) {
+        Gresit ignorat;
+        for (const auto& p : v.GetArray()) {
+            Punct punct;
+            if (!Din(p, punct, ignorat)) break;
+            citite.push_back(punct);
+        }
+    }
+    if (!v.IsArray() || citite.size() != v.Size()) {
+        g.mesaj = "trebuie să fie o listă de puncte [x, y]";
+        return false;
+    }
+    puncte = std::move(citite);
+    return true;
+}
+inline bool Din(const rapidjson::Value& v, ArcProfil& arc, Gresit& g) {
+    if (!v.IsArray() || v.Size() != 3 || !v[0].IsInt() || !v[1].IsInt() || !v[2].IsNumber() ||
+        !std::isfinite(v[2].GetDouble())) {
+        g.mesaj = "trebuie să fie un arc [de la punctul, până la punctul, unghiul]";
+        return false;
+    }
+    arc = {v[0].GetInt(), v[1].GetInt(), v[2].GetDouble()};
+    return true;
+}
+inline bool Din(const rapidjson::Value& v, ValoareCamp& valoare, Gresit& g) {
+    if (v.IsInt64()) {
+        valoare.v = static_cast<long long>(v.GetInt64());
+    } else if (v.IsNumber() && std::isfinite(v.GetDouble())) {
+        valoare.v = v.GetDouble();
+    } else if (v.IsBool()) {
+        valoare.v = v.GetBool();
+    } else if (v.IsString()) {
+        valoare.v = std::string(v.GetString(), v.GetStringLength());
+    } else if (v.IsArray()) {
+        std::vector<ValoareCamp> lista(v.Size());
+        for (rapidjson::SizeType i = 0; i < v.Size(); ++i) {
+            if (!Din(v[i], lista[i], g)) {
+                g.unde = "[" + std::to_string(i) + "]" + g.unde;
+                return false;
+            }
+        }
+        valoare.v = std::move(lista);
+    } else {
+        g.mesaj = "trebuie să fie un număr, un text, true, false sau o listă de acestea";
+        return false;
+    }
+    return true;
+}
+inline bool Din(const rapidjson::Value& v, Parametru& p, Gresit& g);
+template <Lista C>
+bool Din(const rapidjson::Value& v, C& campuri, Gresit& g);
+template <typename T>
+bool Din(const rapidjson::Value& v, std::vector<T>& lista, Gresit& g) {
+    if (!v.IsArray()) {
+        g.mesaj = "trebuie să fie o listă";
+        return false;
+    }
+    std::vector<T> citite(v.Size());
+    for (rapidjson::SizeType i = 0; i < v.Size(); ++i) {
+        if (!Din(v[i], citite[i], g)) {
+            g.unde = "[" + std::to_string(i) + "]" + g.unde;
+            return false;
+        }
+    }
+    lista = std::move(citite);
+    return true;
+}
+template <typename T>
+bool Din(const rapidjson::Value& v, Numite<T>& numite, Gresit& g) {
+    if (!v.IsObject()) {
+        g.mesaj = "trebuie să fie un obiect";
+        return false;
+    }
+    Numite<T> citite;
+    for (const auto& membru : v.GetObject()) {
+        std::string nume(membru.name.GetString(), membru.name.GetStringLength());
+        if (!Din(membru.value, citite.emplace_back(nume, T{}).second, g)) {
+            g.unde = "." + nume + g.unde;
+            return false;
+        }
+    }
+    numite = std::move(citite);
+    return true;
+}
+// What became of a member of "campuri": not one of the list's fields, taken, or refused (`Gresit` says why).
+enum class Citit { Strain, Luat, Refuzat };
 
-inline void Scrie(ScriitorCampuri& s, const char* cheie, double x) { s.Numar(cheie, x); }
-inline void Scrie(ScriitorCampuri& s, const char* cheie, int n) { s.Intreg(cheie, n); }
-inline void Scrie(ScriitorCampuri& s, const char* cheie, bool b) { s.Bool(cheie, b); }
-inline void Scrie(ScriitorCampuri& s, const char* cheie, const Puncte& p) { s.Puncte(cheie, p); }
-
-// The member `cheie` into its field when it is one of `campuri`; `eroare` says why its value is refused.
-template <typename C>
-bool CitesteCampul(std::string_view cheie, const rapidjson::Value& valoare, C& campuri, std::string& eroare) {
-    bool gasit = false;
+// The member `cheie` into its field when the list has it.
+template <Lista C>
+Citit CitesteCampul(std::string_view cheie, const rapidjson::Value& valoare, C& campuri, Gresit& g) {
+    Citit citit = Citit::Strain;
     C::Fiecare(campuri, [&](const char* nume, auto& camp) {
-        if (gasit || cheie != nume) return;
-        gasit = true;
-        eroare = Din(valoare, camp);
+        if (citit != Citit::Strain || cheie != nume) return;
+        typename std::decay_t<decltype(camp)>::value_type valoarea{};
+        citit = Din(valoare, valoarea, g) ? Citit::Luat : Citit::Refuzat;
+        if (citit == Citit::Luat) camp = std::move(valoarea);
     });
-    return gasit;
+    return citit;
+}
+// A record: an object each of whose members is one of its fields.
+template <Lista C>
+bool Din(const rapidjson::Value& v, C& campuri, Gresit& g) {
+    if (!v.IsObject()) {
+        g.mesaj = "trebuie să fie un obiect";
+        return false;
+    }
+    C citite;
+    for (const auto& membru : v.GetObject()) {
+        const std::string_view cheie(membru.name.GetString(), membru.name.GetStringLength());
+        const Citit citit = CitesteCampul(cheie, membru.value, citite, g);
+        if (citit == Citit::Strain) g.mesaj = "nu e un câmp cunoscut";
+        if (citit != Citit::Luat) {
+            g.unde = "." + std::string(cheie) + g.unde;
+            return false;
+        }
+    }
+    campuri = std::move(citite);
+    return true;
+}
+inline bool Din(const rapidjson::Value& v, Parametru& p, Gresit& g) {
+    p = Parametru{};
+    if (!v.IsObject()) return Din(v, p.valoare.emplace(), g);
+    p.cu_tip = true;
+    for (const auto& membru : v.GetObject()) {
+        const std::string_view cheie(membru.name.GetString(), membru.name.GetStringLength());
+        bool luat = false;
+        if (cheie == "tip") {
+            luat = Din(membru.value, p.tip.emplace(), g);
+        } else if (cheie == "valoare") {
+            luat = Din(membru.value, p.valoare.emplace(), g);
+        } else {
+            g.mesaj = "nu e un câmp cunoscut";
+        }
+        if (!luat) {
+            g.unde = "." + std::string(cheie) + g.unde;
+            return false;
+        }
+    }
+    return true;
 }
 
-// The fields present, in the kind's order.
-template <typename C>
-void ScrieCampurile(const C& campuri, ScriitorCampuri& scriitor) {
+// A field's value written.
+inline void Scrie(ScriitorCampuri& s, double x) { s.Numar(x); }
+inline void Scrie(ScriitorCampuri& s, int n) { s.Intreg(n); }
+inline void Scrie(ScriitorCampuri& s, bool b) { s.Bool(b); }
+inline void Scrie(ScriitorCampuri& s, const std::string& text) { s.Text(text); }
+inline void Scrie(ScriitorCampuri& s, const Punct& p) {
+    s.IncepeLista();
+    s.Numar(p.x);
+    s.Numar(p.y);
+    s.TerminaLista();
+}
+inline void Scrie(ScriitorCampuri& s, const Punct3D& p) {
+    s.IncepeLista();
+    s.Numar(p.x);
+    s.Numar(p.y);
+    s.Numar(p.z);
+    s.TerminaLista();
+}
+inline void Scrie(ScriitorCampuri& s, const ArcProfil& arc) {
+    s.IncepeLista();
+    s.Intreg(arc.de);
+    s.Intreg(arc.pana);
+    s.Numar(arc.unghi);
+    s.TerminaLista();
+}
+inline void Scrie(ScriitorCampuri& s, const ValoareCamp& valoare);
+inline void Scrie(ScriitorCampuri& s, const Parametru& p);
+template <Lista C>
+void Scrie(ScriitorCampuri& s, const C& campuri);
+template <typename T>
+void Scrie(ScriitorCampuri& s, const std::vector<T>& lista) {
+    s.IncepeLista();
+    for (const T& x : lista) Scrie(s, x);
+    s.TerminaLista();
+}
+template <typename T>
+void Scrie(ScriitorCampuri& s, const Numite<T>& numite) {
+    s.IncepeObiect();
+    for (const auto& [nume, x] : numite) {
+        s.Cheie(nume);
+        Scrie(s, x);
+    }
+    s.TerminaObiect();
+}
+inline void Scrie(ScriitorCampuri& s, const ValoareCamp& valoare) {
+    std::visit(
+        [&](const auto& x) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(x)>, long long>)
+                s.Intreg(x);
+            else
+                Scrie(s, x);
+        },
+        valoare.v);
+}
+inline void Scrie(ScriitorCampuri& s, const Parametru& p) {
+    if (!p.cu_tip) {
+        if (p.valoare) Scrie(s, *p.valoare);
+        return;
+    }
+    s.IncepeObiect();
+    if (p.tip) {
+        s.Cheie("tip");
+        s.Intreg(*p.tip);
+    }
+    if (p.valoare) {
+        s.Cheie("valoare");
+        Scrie(s, *p.valoare);
+    }
+    s.TerminaObiect();
+}
+// The fields present, in the list's order, each as its key and value.
+template <Lista C>
+void ScrieCampurile(const C& campuri, ScriitorCampuri& s) {
     C::Fiecare(campuri, [&](const char* nume, const auto& camp) {
-        if (camp) Scrie(scriitor, nume, *camp);
+        if (!camp) return;
+        s.Cheie(nume);
+        Scrie(s, *camp);
     });
+}
+// A record: an object of the fields it has.
+template <Lista C>
+void Scrie(ScriitorCampuri& s, const C& campuri) {
+    s.IncepeObiect();
+    ScrieCampurile(campuri, s);
+    s.TerminaObiect();
+}
+
+// Whether any of the list's fields is present.
+template <Lista C>
+bool AreCampuri(const C& campuri) {
+    bool are = false;
+    C::Fiecare(campuri, [&](const char*, const auto& camp) { are = are || camp.has_value(); });
+    return are;
 }
 
 // A kind's typed fields as its descriptor reads and writes them.
 template <typename C>
 struct CuCampuri {
-    static bool CitesteCamp(std::string_view cheie, const rapidjson::Value& valoare, Element& element,
-                            std::string& eroare) {
-        return CitesteCampul(cheie, valoare, element.tipizate.Ale<C>(), eroare);
+    static Citit CitesteCamp(std::string_view cheie, const rapidjson::Value& valoare, Element& element, Gresit& g) {
+        return CitesteCampul(cheie, valoare, element.tipizate.Ale<C>(), g);
     }
+    static bool AreCampuri(const Element& element) { return tipuri::AreCampuri(element.tipizate.Ale<C>()); }
     static void ScrieCampuri(const Element& element, ScriitorCampuri& scriitor) {
         ScrieCampurile(element.tipizate.Ale<C>(), scriitor);
     }
 };
 
-// A kind whose fields are all in the element's bag still.
-struct CampuriInSac {
-    static bool CitesteCamp(std::string_view, const rapidjson::Value&, Element&, std::string&) { return false; }
+// A kind with no fields of its own.
+struct FaraCampuri {
+    static Citit CitesteCamp(std::string_view, const rapidjson::Value&, Element&, Gresit&) { return Citit::Strain; }
+    static bool AreCampuri(const Element&) { return false; }
     static void ScrieCampuri(const Element&, ScriitorCampuri&) {}
 };
 

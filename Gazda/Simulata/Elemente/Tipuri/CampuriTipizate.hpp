@@ -1,14 +1,17 @@
 #pragma once
-// The typed fields of the element kinds: each field once, with its key in the element's "campuri" of the
-// project file and the value it reads as when the file has no such key. A field the file holds stays present
-// even at that value, so that an element saves the keys it was read with; a change through the host's record
-// drops a field that takes its default, as the host keeps no more than it needs.
+// The typed fields of the elements: each field once, with its key in the element's "campuri" of the project file
+// and the value it reads as when the file has no such key. A field the file holds stays present even at that
+// value, so that an element saves the keys it was read with; a change through the host's record drops a field
+// that takes its default, as the host keeps no more than it needs.
 //
-// A kind whose fields are not typed yet keeps them in the element's bag (Element::campuri); the fields every
-// kind may have (classifications, properties, quantities, box) are there too.
+// Each kind has its list (its own fields), and every element may have the common ones (CampuriComune). A key of
+// "campuri" that no list names stays in the element's bag (Element::campuri) as the file gave it, written back
+// after the typed ones; the host reads nothing from there.
 #include <memory>
 #include <numbers>
 #include <optional>
+#include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -21,8 +24,118 @@ struct Punct {
 };
 
 using Puncte = std::vector<Punct>;
+using Numere = std::vector<double>;
+using Intregi = std::vector<int>;
+using Texte = std::vector<std::string>;
 
-// Each list: X(type, member, key, default), in the order the file writes them.
+// Members of an object of the file whose keys are names the file gives (not the host's), in the file's order.
+template <typename T>
+using Numite = std::vector<std::pair<std::string, T>>;
+
+// A value of the file that is a number, a text, true or false, or a list of those: a library parameter's or a
+// property's value, kept as the file gives it (an integer stays one).
+struct ValoareCamp {
+    std::variant<long long, double, bool, std::string, std::vector<ValoareCamp>> v;
+    friend bool operator==(const ValoareCamp&, const ValoareCamp&) = default;
+};
+
+// A library parameter: its value, written either alone or with the host's type of it ({"tip", "valoare"}).
+struct Parametru {
+    bool cu_tip = false;           // the object form
+    std::optional<int> tip;        // the host's parameter type, in the object form
+    std::optional<ValoareCamp> valoare;  // absent only in the object form
+    friend bool operator==(const Parametru&, const Parametru&) = default;
+};
+
+// An arc of a shell's profile: [the point it starts from, the point it ends at (from 1), its angle in radians].
+struct ArcProfil {
+    int de = 0;
+    int pana = 0;
+    double unghi = 0.0;
+    friend bool operator==(const ArcProfil&, const ArcProfil&) = default;
+};
+
+// A point in space: [x, y, z].
+struct Punct3D {
+    double x = 0.0;
+    double y = 0.0;
+    double z = 0.0;
+    friend bool operator==(const Punct3D&, const Punct3D&) = default;
+};
+
+#define KERVO_CAMP_MEMBRU(tip, nume, cheie, implicit)                                       \
+    std::optional<tip> nume;                                                               \
+    static tip nume##_implicit() { return implicit; }                                     \
+    tip nume##_citit() const { return nume ? *nume : nume##_implicit(); }                   \
+    void nume##_pune(const tip& nou_) {                                                    \
+        if (nou_ == nume##_implicit())                                                     \
+            nume.reset();                                                                  \
+        else                                                                               \
+            nume = nou_;                                                                   \
+    }
+#define KERVO_CAMP_FIECARE(tip, nume, cheie, implicit) f(cheie, c.nume);
+
+// A list's fields (a kind's, or a record's in a list of records): each as present or not, read with its default
+// (`x_citit`), set by the host (`x_pune`, which drops a default), and walked in the file's order (`Fiecare`).
+#define KERVO_CAMPURI_TIPIZATE(Nume, LISTA)                             \
+    struct Nume {                                                       \
+        LISTA(KERVO_CAMP_MEMBRU)                                        \
+        template <typename C, typename F>                               \
+        static void Fiecare(C& c, F&& f) {                              \
+            LISTA(KERVO_CAMP_FIECARE)                                   \
+        }                                                               \
+        friend bool operator==(const Nume&, const Nume&) = default;     \
+    };
+
+// --- records held in lists -----------------------------------------------------------------------------------
+
+// A column's or a beam's segment: "material", "compozit" or "profil", and its building material.
+#define KERVO_CAMPURI_SEGMENT(X)                             \
+    X(std::string, structura, "structura", std::string()) \
+    X(int, material, "material", 0)
+// A dimension's point: where it is, the value measured up to it (without it, the distance from the point
+// before), the user's text.
+#define KERVO_CAMPURI_PUNCT_COTA(X)            \
+    X(Punct, punct, "punct", Punct{})          \
+    X(double, valoare, "valoare", 0.0)         \
+    X(std::string, text, "text", std::string())
+// A classification of the element: the system's name, the item's id and name.
+#define KERVO_CAMPURI_CLASIFICARE(X)                \
+    X(std::string, sistem, "sistem", std::string()) \
+    X(std::string, cod, "cod", std::string())       \
+    X(std::string, nume, "nume", std::string())
+// A property row (Elemente/ProprietatiElement.hpp says what each means).
+#define KERVO_CAMPURI_PROPRIETATE(X)                  \
+    X(std::string, nume, "nume", std::string())       \
+    X(std::string, grup, "grup", std::string())       \
+    X(std::string, tip, "tip", std::string())         \
+    X(bool, lista, "lista", false)                    \
+    X(bool, calculata, "calculata", false)            \
+    X(ValoareCamp, valoare, "valoare", ValoareCamp{})         \
+    X(bool, implicita, "implicita", false)
+// A building-material layer of the element's quantities.
+#define KERVO_CAMPURI_STRAT_CANTITATI(X)                  \
+    X(int, material, "material", 0)                       \
+    X(double, volum, "volum_m3", 0.0)                     \
+    X(double, arie_proiectata, "arie_proiectata_m2", 0.0)
+// A drawing's link to what it shows.
+#define KERVO_CAMPURI_LEGATURA_DESEN(X)               \
+    X(int, fel, "fel", 0)                             \
+    X(int, tip_vedere, "tip_vedere", 0)               \
+    X(std::string, nume, "nume", std::string())       \
+    X(std::string, numar, "numar", std::string())     \
+    X(std::string, vedere, "vedere", std::string())   \
+    X(bool, stearsa, "stearsa", false)
+
+KERVO_CAMPURI_TIPIZATE(Segment, KERVO_CAMPURI_SEGMENT)
+KERVO_CAMPURI_TIPIZATE(PunctCota, KERVO_CAMPURI_PUNCT_COTA)
+KERVO_CAMPURI_TIPIZATE(Clasificare, KERVO_CAMPURI_CLASIFICARE)
+KERVO_CAMPURI_TIPIZATE(RandProprietate, KERVO_CAMPURI_PROPRIETATE)
+KERVO_CAMPURI_TIPIZATE(StratCantitati, KERVO_CAMPURI_STRAT_CANTITATI)
+KERVO_CAMPURI_TIPIZATE(LegaturaDesen, KERVO_CAMPURI_LEGATURA_DESEN)
+
+// --- the kinds' lists: X(type, member, key, default), in the order the file writes them ------------------------
+
 #define KERVO_CAMPURI_SCARA(X)                              \
     X(double, inaltime_treapta, "inaltime_treapta_m", 0.0) \
     X(double, latime_treapta, "latime_treapta_m", 0.0)     \
@@ -55,42 +168,76 @@ using Puncte = std::vector<Punct>;
     X(int, geometrie, "geometrie", 0)                        \
     X(int, linie_referinta, "linie_referinta", 0)            \
     X(double, arc, "arc_rad", 0.0)
-// Doors and windows: the part mirrored, the side it opens to and the wall's side it is measured from.
-#define KERVO_CAMPURI_GOL(X)                     \
-    X(bool, oglindit, "oglindit", false)         \
-    X(bool, latura_deschidere, "o_side", false)  \
-    X(bool, latura_referinta, "ref_side", false)
+// Doors and windows: the part mirrored, the side it opens to and the wall's side it is measured from; the zones
+// on either side ([the GUID on the first side, the GUID on the second], "" for none; without it the host finds
+// the zones beside the opening).
+#define KERVO_CAMPURI_GOL(X)                              \
+    X(bool, oglindit, "oglindit", false)                  \
+    X(bool, latura_deschidere, "o_side", false)           \
+    X(bool, latura_referinta, "ref_side", false)          \
+    X(Texte, zone, "zone", Texte{})
 // Objects and lamps: their own sizes; 0 for their part's.
 #define KERVO_CAMPURI_OBIECT(X) \
     X(double, a, "a_m", 0.0)    \
     X(double, b, "b_m", 0.0)
 
-// Beams: the level is the height above the story.
-#define KERVO_CAMPURI_GRINDA(X) X(double, nivel, "nivel_m", 0.0)
+// Columns and beams: their segments (without them, one of the element's own structure); beams their level, the
+// height above the story.
+#define KERVO_CAMPURI_STALP(X) X(std::vector<Segment>, segmente, "segmente", std::vector<Segment>{})
+#define KERVO_CAMPURI_GRINDA(X)         \
+    X(double, nivel, "nivel_m", 0.0)    \
+    X(std::vector<Segment>, segmente, "segmente", std::vector<Segment>{})
 
-#define KERVO_CAMP_MEMBRU(tip, nume, cheie, implicit)                                       \
-    std::optional<tip> nume;                                                               \
-    static tip nume##_implicit() { return implicit; }                                     \
-    tip nume##_citit() const { return nume ? *nume : nume##_implicit(); }                   \
-    void nume##_pune(const tip& valoare) {                                                 \
-        if (valoare == nume##_implicit())                                                  \
-            nume.reset();                                                                  \
-        else                                                                               \
-            nume = valoare;                                                                \
-    }
-#define KERVO_CAMP_FIECARE(tip, nume, cheie, implicit) f(cheie, c.nume);
+// Slabs: their sides' surface, their cover fill and whether it is their own.
+#define KERVO_CAMPURI_PLACA(X)                                         \
+    X(int, material_lateral, "material_lateral", 0)                    \
+    X(int, hasura_acoperire, "hasura_acoperire", 0)                    \
+    X(bool, hasura_acoperire_proprie, "hasura_acoperire_proprie", false)
+// Single-plane roofs (the pitch in Element::panta): 0 single-plane, 1 multi-plane; the eave line (two points);
+// whether they rise to the left of it; their sides' surface.
+#define KERVO_CAMPURI_ACOPERIS(X)                        \
+    X(int, clasa, "clasa", 0)                            \
+    X(Puncte, pivot, "pivot", Puncte{})                  \
+    X(bool, urca_stanga, "urca_stanga", true)            \
+    X(int, material_lateral, "material_lateral", 0)
+// Extruded shells: their slant and their profile plane's tilt, where the extrusion starts and its vector; the
+// profile's points (each contour closed), each contour's last point (from 1), its arcs, and per point 1 where the
+// edge starting there bounds the body.
+#define KERVO_CAMPURI_INVELITOARE(X)                                     \
+    X(double, inclinare, "inclinare_rad", 0.0)                           \
+    X(double, inclinare_profil, "inclinare_profil_rad", 0.0)             \
+    X(Punct3D, extrudare_inceput, "extrudare_inceput", Punct3D{})        \
+    X(Punct3D, extrudare_vector, "extrudare_vector", Punct3D{})          \
+    X(Puncte, profil, "profil", Puncte{})                                \
+    X(Intregi, profil_capete, "profil_capete", Intregi{})                \
+    X(std::vector<ArcProfil>, profil_arce, "profil_arce", std::vector<ArcProfil>{}) \
+    X(Intregi, profil_corp, "profil_corp", Intregi{})
+// Fills: the fill's index.
+#define KERVO_CAMPURI_HASURA(X) X(int, hasura, "hasura", 0)
+// Polylines: whether they close.
+#define KERVO_CAMPURI_POLILINIE(X) X(bool, inchisa, "inchisa", false)
+// Dimensions: their chain of points.
+#define KERVO_CAMPURI_COTA(X) X(std::vector<PunctCota>, puncte, "puncte", std::vector<PunctCota>{})
+// Drawings on a layout: their scale and magnification, their place and size on the sheet (mm), their link.
+#define KERVO_CAMPURI_DESEN(X)                               \
+    X(double, scara, "scara", 0.0)                           \
+    X(double, marire, "marire", 1.0)                         \
+    X(Punct, pozitie, "pozitie_mm", Punct{})                 \
+    X(Punct, marime, "marime_mm", Punct{})                   \
+    X(LegaturaDesen, legatura, "legatura", LegaturaDesen{})
 
-// A kind's fields from its list: each as present or not, read with its default (`x_citit`), set by the host
-// (`x_pune`, which drops a default), and walked in the file's order (`Fiecare`).
-#define KERVO_CAMPURI_TIPIZATE(Nume, LISTA)                             \
-    struct Nume {                                                       \
-        LISTA(KERVO_CAMP_MEMBRU)                                        \
-        template <typename C, typename F>                               \
-        static void Fiecare(C& c, F&& f) {                              \
-            LISTA(KERVO_CAMP_FIECARE)                                   \
-        }                                                               \
-        friend bool operator==(const Nume&, const Nume&) = default;     \
-    };
+// Every element: its library part's parameters by name (doors, windows, objects, lamps), its box ([xmin, ymin, zmin, xmax, ymax, zmax]), its classifications and property rows, the
+// quantities the file sets ({a quantity's key: value}) and its material layers; the arcs of its outline; and the
+// count of coordinates the record gives when the memo is to hold fewer than it says.
+#define KERVO_CAMPURI_COMUNE(X)                                                                  \
+    X(Numite<Parametru>, parametri, "parametri", Numite<Parametru>{})                            \
+    X(Numere, cutie, "cutie", Numere{})                                                          \
+    X(std::vector<Clasificare>, clasificari, "clasificari", std::vector<Clasificare>{})          \
+    X(std::vector<RandProprietate>, proprietati, "proprietati", std::vector<RandProprietate>{})  \
+    X(Numite<double>, cantitati, "cantitati", Numite<double>{})                                  \
+    X(std::vector<StratCantitati>, straturi_cantitati, "straturi_cantitati", std::vector<StratCantitati>{}) \
+    X(int, arce, "arce", 0)                                                                      \
+    X(int, numar_coordonate, "numar_coordonate", 0)
 
 KERVO_CAMPURI_TIPIZATE(CampuriScara, KERVO_CAMPURI_SCARA)
 KERVO_CAMPURI_TIPIZATE(CampuriArc, KERVO_CAMPURI_ARC)
@@ -98,22 +245,30 @@ KERVO_CAMPURI_TIPIZATE(CampuriCerc, KERVO_CAMPURI_CERC)
 KERVO_CAMPURI_TIPIZATE(CampuriPerete, KERVO_CAMPURI_PERETE)
 KERVO_CAMPURI_TIPIZATE(CampuriGol, KERVO_CAMPURI_GOL)
 KERVO_CAMPURI_TIPIZATE(CampuriObiect, KERVO_CAMPURI_OBIECT)
+KERVO_CAMPURI_TIPIZATE(CampuriStalp, KERVO_CAMPURI_STALP)
 KERVO_CAMPURI_TIPIZATE(CampuriGrinda, KERVO_CAMPURI_GRINDA)
+KERVO_CAMPURI_TIPIZATE(CampuriPlaca, KERVO_CAMPURI_PLACA)
+KERVO_CAMPURI_TIPIZATE(CampuriAcoperis, KERVO_CAMPURI_ACOPERIS)
+KERVO_CAMPURI_TIPIZATE(CampuriInvelitoare, KERVO_CAMPURI_INVELITOARE)
+KERVO_CAMPURI_TIPIZATE(CampuriHasura, KERVO_CAMPURI_HASURA)
+KERVO_CAMPURI_TIPIZATE(CampuriPolilinie, KERVO_CAMPURI_POLILINIE)
+KERVO_CAMPURI_TIPIZATE(CampuriCota, KERVO_CAMPURI_COTA)
+KERVO_CAMPURI_TIPIZATE(CampuriDesen, KERVO_CAMPURI_DESEN)
+KERVO_CAMPURI_TIPIZATE(CampuriComune, KERVO_CAMPURI_COMUNE)
 
 #undef KERVO_CAMPURI_TIPIZATE
 #undef KERVO_CAMP_FIECARE
 #undef KERVO_CAMP_MEMBRU
 
-// The typed fields of one element: its kind's, or none. Held apart, so that an element of a kind with no typed
-// fields (most of a project) grows by one pointer; copied with the element. A kind's fields none of which is
-// present are the same as none, so an element made in code and one read from a file compare by what they hold.
+// The typed fields of one element: its kind's and the common ones, or none. Held apart, so that an element with
+// none (most of a project) grows by one pointer; copied with the element. Fields none of which is present are the
+// same as none, so an element made in code and one read from a file compare by what they hold.
 class CampuriTipizate {
 public:
     CampuriTipizate() = default;
-    CampuriTipizate(const CampuriTipizate& alt)
-        : campuri_(alt.campuri_ ? std::make_unique<Varianta>(*alt.campuri_) : nullptr) {}
+    CampuriTipizate(const CampuriTipizate& alt) : campuri_(alt.campuri_ ? std::make_unique<Toate>(*alt.campuri_) : nullptr) {}
     CampuriTipizate& operator=(const CampuriTipizate& alt) {
-        if (this != &alt) campuri_ = alt.campuri_ ? std::make_unique<Varianta>(*alt.campuri_) : nullptr;
+        if (this != &alt) campuri_ = alt.campuri_ ? std::make_unique<Toate>(*alt.campuri_) : nullptr;
         return *this;
     }
     CampuriTipizate(CampuriTipizate&&) noexcept = default;
@@ -123,28 +278,48 @@ public:
     // The kind's fields, made when the element had none.
     template <typename C>
     C& Ale() {
-        if (!campuri_) campuri_ = std::make_unique<Varianta>(C{});
-        if (!std::holds_alternative<C>(*campuri_)) campuri_->template emplace<C>();
-        return std::get<C>(*campuri_);
+        Varianta& tip = Campurile().tip;
+        if (!std::holds_alternative<C>(tip)) tip.template emplace<C>();
+        return std::get<C>(tip);
     }
     // The kind's fields; all absent when the element has none.
     template <typename C>
     const C& Ale() const {
         static const C kNiciunul{};
-        const C* campuri = campuri_ ? std::get_if<C>(campuri_.get()) : nullptr;
+        const C* campuri = campuri_ ? std::get_if<C>(&campuri_->tip) : nullptr;
         return campuri != nullptr ? *campuri : kNiciunul;
+    }
+    CampuriComune& Comune() { return Campurile().comune; }
+    const CampuriComune& Comune() const {
+        static const CampuriComune kNiciunul{};
+        return campuri_ ? campuri_->comune : kNiciunul;
     }
 
     friend bool operator==(const CampuriTipizate& a, const CampuriTipizate& b) {
-        if (a.campuri_ && b.campuri_) return *a.campuri_ == *b.campuri_;
-        const Varianta* unul = a.campuri_ ? a.campuri_.get() : b.campuri_.get();
-        return unul == nullptr || std::visit([](const auto& c) { return c == std::decay_t<decltype(c)>{}; }, *unul);
+        static const Toate kNiciunul{};
+        return (a.campuri_ ? *a.campuri_ : kNiciunul) == (b.campuri_ ? *b.campuri_ : kNiciunul);
     }
 
 private:
-    using Varianta =
-        std::variant<CampuriScara, CampuriArc, CampuriCerc, CampuriPerete, CampuriGol, CampuriObiect, CampuriGrinda>;
-    std::unique_ptr<Varianta> campuri_;
+    using Varianta = std::variant<std::monostate, CampuriScara, CampuriArc, CampuriCerc, CampuriPerete, CampuriGol,
+                                  CampuriObiect, CampuriStalp, CampuriGrinda, CampuriPlaca, CampuriAcoperis,
+                                  CampuriInvelitoare, CampuriHasura, CampuriPolilinie, CampuriCota, CampuriDesen>;
+    struct Toate {
+        Varianta tip;
+        CampuriComune comune;
+        // A kind's fields all absent are the same as none.
+        friend bool operator==(const Toate& a, const Toate& b) {
+            return a.comune == b.comune && Gol(a.tip) == Gol(b.tip) && (Gol(a.tip) || a.tip == b.tip);
+        }
+        static bool Gol(const Varianta& tip) {
+            return std::visit([](const auto& c) { return c == std::decay_t<decltype(c)>{}; }, tip);
+        }
+    };
+    Toate& Campurile() {
+        if (!campuri_) campuri_ = std::make_unique<Toate>();
+        return *campuri_;
+    }
+    std::unique_ptr<Toate> campuri_;
 };
 
 }  // namespace simulata

@@ -10,32 +10,32 @@ namespace {
 
 using namespace tipuri;
 
-struct Cota : Nemapat {
-    static void Umple(const Element&, const CampuriCitite& c, const Umplere&, API_Element& e) {
-        const rapidjson::Value* puncte = c.Membru("puncte");
-        e.dimension.nDimElem = puncte != nullptr && puncte->IsArray() ? static_cast<std::int32_t>(puncte->Size()) : 0;
+struct Cota : Nemapat, CuCampuri<CampuriCota> {
+    using CuCampuri<CampuriCota>::CitesteCamp;
+    using CuCampuri<CampuriCota>::AreCampuri;
+    using CuCampuri<CampuriCota>::ScrieCampuri;
+
+    static void Umple(const Element& element, const Umplere&, API_Element& e) {
+        const auto& puncte = element.tipizate.Ale<CampuriCota>().puncte;
+        e.dimension.nDimElem = puncte ? static_cast<std::int32_t>(puncte->size()) : 0;
     }
 
-    static void UmpleMemo(const Element&, const CampuriCitite& campuri, std::uint64_t masca, Blocuri& blocuri,
-                          API_ElementMemo& memo) {
+    static void UmpleMemo(const Element& element, std::uint64_t masca, Blocuri& blocuri, API_ElementMemo& memo) {
         if ((masca & api::kMemoPuncteCota) == 0) return;
         std::vector<API_DimElem> puncte;
-        if (const rapidjson::Value* date = campuri.Membru("puncte"); date != nullptr && date->IsArray()) {
-            for (const auto& punct : date->GetArray()) {
-                API_DimElem cota;
-                if (const rapidjson::Value* p = MembruDin(punct, "punct"); p != nullptr && p->IsArray() && p->Size() == 2)
-                    cota.pos = {NumarDin(&(*p)[0], 0.0), NumarDin(&(*p)[1], 0.0)};
-                // The value measured up to this point: the distance from the one before, unless the file sets it.
-                const double implicit = puncte.empty() ? 0.0 : std::hypot(cota.pos.x - puncte.back().pos.x,
-                                                                          cota.pos.y - puncte.back().pos.y);
-                cota.dimVal = NumarDin(MembruDin(punct, "valoare"), implicit);
-                const std::string text = TextDin(MembruDin(punct, "text"));
-                if (!text.empty()) {
-                    cota.contentType = 1;
-                    CopiazaText(cota.content, GS::UniString::DinUtf8(text).Unitati());
-                }
-                puncte.push_back(cota);
+        for (const PunctCota& punct : element.tipizate.Ale<CampuriCota>().puncte_citit()) {
+            API_DimElem cota;
+            if (punct.punct) cota.pos = Coord(*punct.punct);
+            // The value measured up to this point: the distance from the one before, unless the file sets it.
+            const double implicit = puncte.empty() ? 0.0 : std::hypot(cota.pos.x - puncte.back().pos.x,
+                                                                      cota.pos.y - puncte.back().pos.y);
+            cota.dimVal = punct.valoare.value_or(implicit);
+            const std::string text = punct.text_citit();
+            if (!text.empty()) {
+                cota.contentType = 1;
+                CopiazaText(cota.content, GS::UniString::DinUtf8(text).Unitati());
             }
+            puncte.push_back(cota);
         }
         memo.dimElems = BlocCu(blocuri, puncte);
     }

@@ -10,7 +10,6 @@
 
 #include "Element.hpp"
 #include "ElementMemo.hpp"
-#include "Simulata/Elemente/CampuriElement.hpp"
 #include "Simulata/Elemente/RegistreElemente.hpp"
 #include "Simulata/Elemente/Tipuri/CampuriFisier.hpp"
 #include "Simulata/Memorie/Blocuri.hpp"
@@ -75,35 +74,35 @@ enum class FelContur {
 struct DescriptorTip {
     FelContur contur;
     // Model → record: the kind's part of the record (the header is filled before).
-    void (*umple)(const Element& element, const CampuriCitite& campuri, const Umplere& context, API_Element& e);
+    void (*umple)(const Element& element, const Umplere& context, API_Element& e);
     // Record → model: the kind's fields of the record and its memo; the host's code on a refusal.
     GSErrCode (*aplica)(const Aplicare& context, Element& tinta);
     // The kind's own blocks of the memo that `masca` names (the outline's and the parameters' are common).
-    void (*umple_memo)(const Element& element, const CampuriCitite& campuri, std::uint64_t masca, Blocuri& blocuri,
-                       API_ElementMemo& memo);
+    void (*umple_memo)(const Element& element, std::uint64_t masca, Blocuri& blocuri, API_ElementMemo& memo);
     // The rules a new or changed element of the kind keeps once its fields are taken.
     GSErrCode (*verifica)(const Model& model, const Element& element);
     // Project file: one member of the element's "campuri", taken when it is one of the kind's typed fields
-    // (true; `eroare` then says why its value is refused, "" when it is taken); and the typed fields the element
-    // has, in the kind's order, before the bag's.
-    bool (*citeste_camp)(std::string_view cheie, const rapidjson::Value& valoare, Element& element,
-                         std::string& eroare);
+    // (`Gresit` then says why a value is refused); whether the element has any of them; and those it has, in the
+    // kind's order.
+    tipuri::Citit (*citeste_camp)(std::string_view cheie, const rapidjson::Value& valoare, Element& element,
+                                  tipuri::Gresit& gresit);
+    bool (*are_campuri)(const Element& element);
     void (*scrie_campuri)(const Element& element, ScriitorCampuri& scriitor);
 };
 
 // A kind's descriptor from its struct, which must name each function and its outline.
 template <typename Tip>
 consteval DescriptorTip DescriptorDin() {
-    return {Tip::kContur,   Tip::Umple,       Tip::Aplica,      Tip::UmpleMemo,
-            Tip::Verifica, Tip::CitesteCamp, Tip::ScrieCampuri};
+    return {Tip::kContur,     Tip::Umple,       Tip::Aplica,      Tip::UmpleMemo,
+            Tip::Verifica,    Tip::CitesteCamp, Tip::AreCampuri,  Tip::ScrieCampuri};
 }
 
-// The kinds no tool of this host makes: only the header is mapped, and what they hold is in their bag.
-struct Nemapat : tipuri::CampuriInSac {
+// The kinds no tool of this host makes: only the header is mapped; they have no fields of their own.
+struct Nemapat : tipuri::FaraCampuri {
     static constexpr FelContur kContur = FelContur::Fara;
-    static void Umple(const Element&, const CampuriCitite&, const Umplere&, API_Element&) {}
+    static void Umple(const Element&, const Umplere&, API_Element&) {}
     static GSErrCode Aplica(const Aplicare&, Element&) { return NoError; }
-    static void UmpleMemo(const Element&, const CampuriCitite&, std::uint64_t, Blocuri&, API_ElementMemo&) {}
+    static void UmpleMemo(const Element&, std::uint64_t, Blocuri&, API_ElementMemo&) {}
     static GSErrCode Verifica(const Model&, const Element&) { return NoError; }
 };
 

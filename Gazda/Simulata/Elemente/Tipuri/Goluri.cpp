@@ -12,7 +12,7 @@ using namespace tipuri;
 struct Gol : CuCampuri<CampuriGol> {
     static constexpr FelContur kContur = FelContur::Fara;
 
-    static void Umple(const Element& element, const CampuriCitite&, const Umplere& u, API_Element& e) {
+    static void Umple(const Element& element, const Umplere& u, API_Element& e) {
         const CampuriGol& c = element.tipizate.Ale<CampuriGol>();
         e.opening.width = element.latime, e.opening.height = element.inaltime, e.opening.lower = element.parapet;
         e.opening.libInd = u.registre.IndexulPartii(u.model, u.revizie, element.obiect);
@@ -33,7 +33,7 @@ struct Gol : CuCampuri<CampuriGol> {
         if (marcat(o.libInd))
             if (const GSErrCode cod = AplicaPiesa(a.model, o.libInd, tinta)) return cod;
         if (a.din_memo_parametri)
-            if (const GSErrCode cod = AplicaParametrii(a.blocuri, a.memo->params, tinta)) return cod;
+            if (const GSErrCode cod = AplicaParametrii(a.blocuri, a.memo->params, tinta.tipizate.Comune().parametri)) return cod;
         if (marcat(o.owner)) {
             // A door or a window stands in a wall, on the wall's story.
             const Element* perete = a.model.elemente.Gaseste(o.owner);
@@ -49,7 +49,7 @@ struct Gol : CuCampuri<CampuriGol> {
         return NoError;
     }
 
-    static void UmpleMemo(const Element&, const CampuriCitite&, std::uint64_t, Blocuri&, API_ElementMemo&) {}
+    static void UmpleMemo(const Element&, std::uint64_t, Blocuri&, API_ElementMemo&) {}
 
     // It has its wall and lies within it: its width, centred on its place along the wall, between the wall's
     // ends (to a tenth of a millimetre), and a size the host can build. Else kParametriGresiti, the code of

@@ -14,9 +14,9 @@ using namespace tipuri;
 struct Grinda : CuCampuri<CampuriGrinda> {
     static constexpr FelContur kContur = FelContur::Fara;
 
-    static void Umple(const Element& element, const CampuriCitite& c, const Umplere&, API_Element& e) {
+    static void Umple(const Element& element, const Umplere&, API_Element& e) {
         e.beam.begC = Coord(element.inceput), e.beam.endC = Coord(element.capat);
-        e.beam.nSegments = NumarulSegmentelor(c);
+        e.beam.nSegments = NumarulSegmentelor(element.tipizate.Ale<CampuriGrinda>().segmente);
         e.beam.level = element.tipizate.Ale<CampuriGrinda>().nivel_citit();
     }
 
@@ -26,7 +26,8 @@ struct Grinda : CuCampuri<CampuriGrinda> {
         if (a.marcat(b.endC)) tinta.capat = PunctDin(b.endC);
         if ((a.nou || (a.masca_memo & api::kMemoSegmenteGrinda) != 0) && a.memo != nullptr &&
             a.memo->beamSegments != nullptr)
-            if (const GSErrCode cod = AplicaSegmentele(a.model, a.blocuri, a.memo->beamSegments, b.nSegments, tinta))
+            if (const GSErrCode cod = AplicaSegmentele(a.model, a.blocuri, a.memo->beamSegments, b.nSegments,
+                                                       tinta.tipizate.Ale<CampuriGrinda>().segmente, tinta))
                 return cod;
         if (a.marcat(b.level)) {
             if (!std::isfinite(b.level)) return api::kParametriGresiti;
@@ -35,9 +36,9 @@ struct Grinda : CuCampuri<CampuriGrinda> {
         return NoError;
     }
 
-    static void UmpleMemo(const Element& element, const CampuriCitite& campuri, std::uint64_t masca,
-                          Blocuri& blocuri, API_ElementMemo& memo) {
-        if ((masca & api::kMemoSegmenteGrinda) != 0) UmpleSegmentele(element, campuri, blocuri, memo.beamSegments);
+    static void UmpleMemo(const Element& element, std::uint64_t masca, Blocuri& blocuri, API_ElementMemo& memo) {
+        if ((masca & api::kMemoSegmenteGrinda) != 0)
+            UmpleSegmentele(element, element.tipizate.Ale<CampuriGrinda>().segmente, blocuri, memo.beamSegments);
     }
 
     static GSErrCode Verifica(const Model&, const Element& tinta) {

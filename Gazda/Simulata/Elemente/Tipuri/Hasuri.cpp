@@ -8,12 +8,12 @@ namespace {
 
 using namespace tipuri;
 
-void UmpleHasura(const Element& element, const CampuriCitite& c, const Umplere&, API_Element& e) {
-    e.hatch.poly = PoligonulElementului(element, c);
-    e.hatch.fillInd = c.Intreg("hasura", 0);
+void UmpleHasura(const Element& element, const Umplere&, API_Element& e) {
+    e.hatch.poly = PoligonulElementului(element);
+    e.hatch.fillInd = element.tipizate.Ale<CampuriHasura>().hasura_citit();
 }
 
-struct Hasura : CampuriInSac {
+struct Hasura : CuCampuri<CampuriHasura> {
     static constexpr FelContur kContur = FelContur::Inchis;
 
     static constexpr auto Umple = UmpleHasura;
@@ -24,17 +24,21 @@ struct Hasura : CampuriInSac {
         if (!a.marcat(a.e.hatch.fillInd)) return NoError;
         if (index != 0)
             if (const GSErrCode cod = AtributulExista(a.model, TipAtribut::Hasura, index)) return cod;
-        CampuriScrise(tinta.campuri).Intreg("hasura", index, 0);
+        tinta.tipizate.Ale<CampuriHasura>().hasura_pune(index);
         return NoError;
     }
 
-    static void UmpleMemo(const Element&, const CampuriCitite&, std::uint64_t, Blocuri&, API_ElementMemo&) {}
+    static void UmpleMemo(const Element&, std::uint64_t, Blocuri&, API_ElementMemo&) {}
 
     static GSErrCode Verifica(const Model&, const Element&) { return NoError; }
 };
 
 // No tool of this host makes a polyline: it is read as the file gives it.
-struct Polilinie : Nemapat {
+struct Polilinie : Nemapat, CuCampuri<CampuriPolilinie> {
+    using CuCampuri<CampuriPolilinie>::CitesteCamp;
+    using CuCampuri<CampuriPolilinie>::AreCampuri;
+    using CuCampuri<CampuriPolilinie>::ScrieCampuri;
+
     static constexpr FelContur kContur = FelContur::DupaCampInchisa;
 
     static constexpr auto Umple = UmpleHasura;

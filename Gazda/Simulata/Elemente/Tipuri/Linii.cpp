@@ -9,7 +9,7 @@ namespace {
 using namespace tipuri;
 
 struct Linie : Nemapat {
-    static void Umple(const Element& element, const CampuriCitite&, const Umplere&, API_Element& e) {
+    static void Umple(const Element& element, const Umplere&, API_Element& e) {
         e.line.begC = Coord(element.inceput), e.line.endC = Coord(element.capat);
     }
 };
@@ -18,9 +18,10 @@ struct Linie : Nemapat {
 template <typename C>
 struct ArcDeCerc : Nemapat, CuCampuri<C> {
     using CuCampuri<C>::CitesteCamp;
+    using CuCampuri<C>::AreCampuri;
     using CuCampuri<C>::ScrieCampuri;
 
-    static void Umple(const Element& element, const CampuriCitite&, const Umplere&, API_Element& e) {
+    static void Umple(const Element& element, const Umplere&, API_Element& e) {
         const C& c = element.tipizate.Ale<C>();
         e.arc.origC = Coord(element.pozitie), e.arc.r = c.raza_citit();
         e.arc.begAng = c.unghi_inceput_citit();

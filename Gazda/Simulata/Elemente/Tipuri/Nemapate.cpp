@@ -6,6 +6,13 @@ namespace simulata {
 
 namespace {
 
+// A drawing on a layout: what it holds is read by the layouts' operations.
+struct Desen : Nemapat, tipuri::CuCampuri<CampuriDesen> {
+    using tipuri::CuCampuri<CampuriDesen>::CitesteCamp;
+    using tipuri::CuCampuri<CampuriDesen>::AreCampuri;
+    using tipuri::CuCampuri<CampuriDesen>::ScrieCampuri;
+};
+
 // A railing's outline is its open path.
 struct Balustrada : Nemapat {
     static constexpr FelContur kContur = FelContur::Deschis;
@@ -18,7 +25,7 @@ constinit const DescriptorTip kTipCotaNivel = DescriptorDin<Nemapat>();
 constinit const DescriptorTip kTipText = DescriptorDin<Nemapat>();
 constinit const DescriptorTip kTipEticheta = DescriptorDin<Nemapat>();
 constinit const DescriptorTip kTipSectiune = DescriptorDin<Nemapat>();
-constinit const DescriptorTip kTipDesen = DescriptorDin<Nemapat>();
+constinit const DescriptorTip kTipDesen = DescriptorDin<Desen>();
 constinit const DescriptorTip kTipImagine = DescriptorDin<Nemapat>();
 constinit const DescriptorTip kTipFatada = DescriptorDin<Nemapat>();
 constinit const DescriptorTip kTipModul = DescriptorDin<Nemapat>();

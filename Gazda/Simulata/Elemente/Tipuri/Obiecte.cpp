@@ -11,7 +11,7 @@ using namespace tipuri;
 struct Obiect : CuCampuri<CampuriObiect> {
     static constexpr FelContur kContur = FelContur::Fara;
 
-    static void Umple(const Element& element, const CampuriCitite&, const Umplere& u, API_Element& e) {
+    static void Umple(const Element& element, const Umplere& u, API_Element& e) {
         const CampuriObiect& c = element.tipizate.Ale<CampuriObiect>();
         e.object.libInd = u.registre.IndexulPartii(u.model, u.revizie, element.obiect);
         e.object.pos = Coord(element.pozitie), e.object.angle = element.rotire;
@@ -26,7 +26,7 @@ struct Obiect : CuCampuri<CampuriObiect> {
         if (marcat(o.libInd))
             if (const GSErrCode cod = AplicaPiesa(a.model, o.libInd, tinta)) return cod;
         if (a.din_memo_parametri)
-            if (const GSErrCode cod = AplicaParametrii(a.blocuri, a.memo->params, tinta)) return cod;
+            if (const GSErrCode cod = AplicaParametrii(a.blocuri, a.memo->params, tinta.tipizate.Comune().parametri)) return cod;
         if (marcat(o.pos)) tinta.pozitie = PunctDin(o.pos);
         if (marcat(o.angle)) tinta.rotire = o.angle;
         if (marcat(o.level)) tinta.cota = o.level;
@@ -41,7 +41,7 @@ struct Obiect : CuCampuri<CampuriObiect> {
         return NoError;
     }
 
-    static void UmpleMemo(const Element&, const CampuriCitite&, std::uint64_t, Blocuri&, API_ElementMemo&) {}
+    static void UmpleMemo(const Element&, std::uint64_t, Blocuri&, API_ElementMemo&) {}
 
     static GSErrCode Verifica(const Model&, const Element&) { return NoError; }
 };

@@ -13,7 +13,7 @@ using namespace tipuri;
 struct Perete : CuCampuri<CampuriPerete> {
     static constexpr FelContur kContur = FelContur::Fara;
 
-    static void Umple(const Element& element, const CampuriCitite&, const Umplere&, API_Element& e) {
+    static void Umple(const Element& element, const Umplere&, API_Element& e) {
         const CampuriPerete& c = element.tipizate.Ale<CampuriPerete>();
         e.wall.begC = Coord(element.inceput), e.wall.endC = Coord(element.capat);
         e.wall.thickness = element.grosime;
@@ -56,7 +56,7 @@ struct Perete : CuCampuri<CampuriPerete> {
         return NoError;
     }
 
-    static void UmpleMemo(const Element&, const CampuriCitite&, std::uint64_t, Blocuri&, API_ElementMemo&) {}
+    static void UmpleMemo(const Element&, std::uint64_t, Blocuri&, API_ElementMemo&) {}
 
     static GSErrCode Verifica(const Model&, const Element& tinta) {
         if (!(tinta.grosime > 0.0) || !(tinta.inaltime > 0.0) || !(Distanta(tinta.inceput, tinta.capat) > 1e-6))

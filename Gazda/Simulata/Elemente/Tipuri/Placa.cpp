@@ -8,17 +8,18 @@ namespace {
 
 using namespace tipuri;
 
-struct Placa : CampuriInSac {
+struct Placa : CuCampuri<CampuriPlaca> {
     static constexpr FelContur kContur = FelContur::Inchis;
 
-    static void Umple(const Element& element, const CampuriCitite& c, const Umplere&, API_Element& e) {
+    static void Umple(const Element& element, const Umplere&, API_Element& e) {
+        const CampuriPlaca& c = element.tipizate.Ale<CampuriPlaca>();
         e.slab.thickness = element.grosime, e.slab.level = element.cota;
         e.slab.modelElemStructureType = StructuraGazdei(element.structura);
         e.slab.buildingMaterial = element.material, e.slab.composite = element.compozit;
-        e.slab.poly = PoligonulElementului(element, c);
-        e.slab.useFloorFill = c.Bool("hasura_acoperire_proprie", false);
-        e.slab.floorFillInd = c.Intreg("hasura_acoperire", 0);
-        e.slab.sideMat = c.Intreg("material_lateral", 0);
+        e.slab.poly = PoligonulElementului(element);
+        e.slab.useFloorFill = c.hasura_acoperire_proprie_citit();
+        e.slab.floorFillInd = c.hasura_acoperire_citit();
+        e.slab.sideMat = c.material_lateral_citit();
     }
 
     static GSErrCode Aplica(const Aplicare& a, Element& tinta) {
@@ -32,19 +33,18 @@ struct Placa : CampuriInSac {
         if (marcat(s.sideMat)) {
             if (s.sideMat != 0)
                 if (const GSErrCode cod = AtributulExista(a.model, TipAtribut::Material, s.sideMat)) return cod;
-            CampuriScrise(tinta.campuri).Intreg("material_lateral", s.sideMat, 0);
+            tinta.tipizate.Ale<CampuriPlaca>().material_lateral_pune(s.sideMat);
         }
-        CampuriScrise campuri(tinta.campuri);
         if (marcat(s.floorFillInd)) {
             if (s.floorFillInd != 0)
                 if (const GSErrCode cod = AtributulExista(a.model, TipAtribut::Hasura, s.floorFillInd)) return cod;
-            campuri.Intreg("hasura_acoperire", s.floorFillInd, 0);
+            tinta.tipizate.Ale<CampuriPlaca>().hasura_acoperire_pune(s.floorFillInd);
         }
-        if (marcat(s.useFloorFill)) campuri.Bool("hasura_acoperire_proprie", s.useFloorFill, false);
+        if (marcat(s.useFloorFill)) tinta.tipizate.Ale<CampuriPlaca>().hasura_acoperire_proprie_pune(s.useFloorFill);
         return NoError;
     }
 
-    static void UmpleMemo(const Element&, const CampuriCitite&, std::uint64_t, Blocuri&, API_ElementMemo&) {}
+    static void UmpleMemo(const Element&, std::uint64_t, Blocuri&, API_ElementMemo&) {}
 
     static GSErrCode Verifica(const Model&, const Element& tinta) {
         return tinta.grosime > 0.0 ? NoError : api::kParametriGresiti;

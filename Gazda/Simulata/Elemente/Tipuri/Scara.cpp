@@ -23,7 +23,7 @@ void Linia(const Puncte& puncte, Blocuri& blocuri, std::int32_t& numar, GSHandle
 struct Scara : CuCampuri<CampuriScara> {
     static constexpr FelContur kContur = FelContur::Inchis;
 
-    static void Umple(const Element& element, const CampuriCitite&, const Umplere&, API_Element& e) {
+    static void Umple(const Element& element, const Umplere&, API_Element& e) {
         const CampuriScara& c = element.tipizate.Ale<CampuriScara>();
         e.stair.riserHeight = c.inaltime_treapta_citit();
         e.stair.treadDepth = c.latime_treapta_citit();
@@ -37,7 +37,7 @@ struct Scara : CuCampuri<CampuriScara> {
         return AplicaLiniaDeBaza(a, tinta);
     }
 
-    static void UmpleMemo(const Element& element, const CampuriCitite&, std::uint64_t masca, Blocuri& blocuri,
+    static void UmpleMemo(const Element& element, std::uint64_t masca, Blocuri& blocuri,
                           API_ElementMemo& memo) {
         if ((masca & api::kMemoPoligon) == 0) return;
         const CampuriScara& c = element.tipizate.Ale<CampuriScara>();

@@ -7,14 +7,14 @@ namespace {
 
 using namespace tipuri;
 
-struct Zona : CampuriInSac {
+struct Zona : FaraCampuri {
     static constexpr FelContur kContur = FelContur::Inchis;
 
-    static void Umple(const Element& element, const CampuriCitite& c, const Umplere&, API_Element& e) {
+    static void Umple(const Element& element, const Umplere&, API_Element& e) {
         CopiazaText(e.zone.roomName, element.nume.Unitati());
         CopiazaText(e.zone.roomNoStr, element.numar.Unitati());
         e.zone.catInd = element.categorie;
-        e.zone.poly = PoligonulElementului(element, c);
+        e.zone.poly = PoligonulElementului(element);
     }
 
     static GSErrCode Aplica(const Aplicare& a, Element& tinta) {
@@ -28,7 +28,7 @@ struct Zona : CampuriInSac {
         return a.IaConturul(z.poly, true, tinta);
     }
 
-    static void UmpleMemo(const Element&, const CampuriCitite&, std::uint64_t, Blocuri&, API_ElementMemo&) {}
+    static void UmpleMemo(const Element&, std::uint64_t, Blocuri&, API_ElementMemo&) {}
 
     static GSErrCode Verifica(const Model&, const Element&) { return NoError; }
 };
