@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets of Teste/Fuzz with clang (preset `fuzz`, folder build/fuzz, apart from the GCC
-# builds) and runs each for KERVO_FUZZ_SECUNDE seconds (20 by default), starting from its seed corpus in
-# Teste/Fuzz/corpus/<name>/. Every target runs even when one fails; the run fails when any found a fault.
+# builds) and runs each for KERVO_FUZZ_SECUNDE seconds (20 by default), all at once, starting from its seed
+# corpus in Teste/Fuzz/corpus/<name>/. Every target runs even when one fails; the run fails when any found a fault.
 #
 # A fault's input is kept in build/fuzz/gasite/<name>/ and its report in build/fuzz/jurnal/<name>.txt. To
 # replay it: build/fuzz/Teste/Fuzz/fuzz-<name> <input>. Once the fault is fixed, add the input to the
@@ -18,25 +18,37 @@ cmake --build --preset fuzz --parallel "$(nproc)"
 # Undefined behaviour stops the program (it is built not to recover), with its stack.
 export UBSAN_OPTIONS="print_stacktrace=1"
 
-esuate=()
-for corpus in Teste/Fuzz/corpus/*/; do
-  nume=$(basename "$corpus")
-  program="$constructie/Teste/Fuzz/fuzz-$nume"
-  gasite="$constructie/gasite/$nume"
-  jurnal="$constructie/jurnal/$nume.txt"
+# The targets run side by side (each is one process on one core), then each is reported in turn.
+ruleaza() {
+  local nume=$1 corpus=$2
+  local program="$constructie/Teste/Fuzz/fuzz-$nume" gasite="$constructie/gasite/$nume"
+  local jurnal="$constructie/jurnal/$nume.txt" lucru="$constructie/corpus/$nume"
   # New inputs go to the build's own corpus; the repository's seeds are only read.
-  lucru="$constructie/corpus/$nume"
   rm -rf "$gasite"
   mkdir -p "$gasite" "$lucru" "$(dirname "$jurnal")"
+  "$program" -max_total_time="$secunde" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+    -artifact_prefix="$gasite/" "$lucru" "$corpus" >"$jurnal" 2>&1
+}
 
-  if "$program" -max_total_time="$secunde" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
-      -artifact_prefix="$gasite/" "$lucru" "$corpus" >"$jurnal" 2>&1; then
-    echo "fuzz-$nume: fara defecte ($(grep -m1 -oE 'stat::number_of_executed_units: *[0-9]+' "$jurnal" |
+nume=()
+procese=()
+for corpus in Teste/Fuzz/corpus/*/; do
+  nume+=("$(basename "$corpus")")
+  ruleaza "${nume[-1]}" "$corpus" &
+  procese+=($!)
+done
+
+esuate=()
+for i in "${!nume[@]}"; do
+  n=${nume[$i]}
+  jurnal="$constructie/jurnal/$n.txt"
+  if wait "${procese[$i]}"; then
+    echo "fuzz-$n: fara defecte ($(grep -m1 -oE 'stat::number_of_executed_units: *[0-9]+' "$jurnal" |
       grep -oE '[0-9]+$') intrari in ${secunde} s)"
   else
-    esuate+=("$nume")
-    echo "fuzz-$nume: DEFECT; raportul in $jurnal, intrarea in $gasite/:" >&2
-    ls -1 "$gasite" >&2 || true
+    esuate+=("$n")
+    echo "fuzz-$n: DEFECT; raportul in $jurnal, intrarea in $constructie/gasite/$n/:" >&2
+    ls -1 "$constructie/gasite/$n" >&2 || true
     tail -n 60 "$jurnal" >&2
   fi
 done
