@@ -41,6 +41,13 @@ bool InContur(const Punct& punct, const std::vector<Punct>& contur) {
     return inauntru;
 }
 
+Punct CentrulConturului(const std::vector<Punct>& contur) {
+    Punct c;
+    for (const Punct& p : contur) c.x += p.x, c.y += p.y;
+    if (!contur.empty()) c.x /= static_cast<double>(contur.size()), c.y /= static_cast<double>(contur.size());
+    return c;
+}
+
 double AriaNeta(const Element& element) {
     double aria = AriaConturului(element.contur);
     for (const auto& gol : element.goluri) aria -= AriaConturului(gol);
@@ -71,6 +78,27 @@ std::vector<Punct> ConturulPeretelui(const Element& perete) {
     const FetePerete capat = FetelePeretelui(campuri, grosime_capat);
     return {la(perete.inceput, inceput.dreapta), la(perete.capat, capat.dreapta), la(perete.capat, capat.stanga),
             la(perete.inceput, inceput.stanga)};
+}
+
+AxaPerete AxaPeretelui(const Element& perete) {
+    AxaPerete axa;
+    const double dx = perete.capat.x - perete.inceput.x, dy = perete.capat.y - perete.inceput.y;
+    axa.lungime = std::hypot(dx, dy);
+    if (axa.lungime <= 0.0) return axa;
+    axa.d = {dx / axa.lungime, dy / axa.lungime};
+    axa.n = {-axa.d.y, axa.d.x};
+    return axa;
+}
+
+std::vector<Punct> DreptunghiPePerete(const Element& perete, double de_la, double pana_la, double grosime) {
+    const AxaPerete a = AxaPeretelui(perete);
+    const Punct p0{perete.inceput.x + a.d.x * de_la, perete.inceput.y + a.d.y * de_la};
+    const Punct p1{perete.inceput.x + a.d.x * pana_la, perete.inceput.y + a.d.y * pana_la};
+    const double g = grosime / 2.0;
+    return {{p0.x + a.n.x * g, p0.y + a.n.y * g},
+            {p1.x + a.n.x * g, p1.y + a.n.y * g},
+            {p1.x - a.n.x * g, p1.y - a.n.y * g},
+            {p0.x - a.n.x * g, p0.y - a.n.y * g}};
 }
 
 std::vector<Punct> ColturileObiectului(const Model& model, const Element& obiect) {

@@ -18,6 +18,8 @@ double PerimetrulConturului(const std::vector<Punct>& contur);
 double LungimeaLiniei(const std::vector<Punct>& puncte);
 double Distanta(const Punct& a, const Punct& b);
 bool InContur(const Punct& punct, const std::vector<Punct>& contur);
+// The mean of the outline's points; the origin for none.
+Punct CentrulConturului(const std::vector<Punct>& contur);
 
 // The outline's area without its holes.
 double AriaNeta(const Element& element);
@@ -36,6 +38,18 @@ FetePerete FetelePeretelui(const CampuriPerete& campuri, double grosime);
 // start left; a trapezoid wall takes its end's thickness at its end; an arc wall is taken along its chord. Empty for
 // a wall of no length.
 std::vector<Punct> ConturulPeretelui(const Element& perete);
+
+// A wall's reference line: its length, its direction and its normal to the left, unit long (zero for a wall of
+// no length).
+struct AxaPerete {
+    Punct d, n;
+    double lungime = 0.0;
+};
+AxaPerete AxaPeretelui(const Element& perete);
+
+// A rectangle on a wall's reference line, centred across it, `grosime` wide, from `de_la` to `pana_la` metres
+// from the wall's start: what the plan draws of a wall and of its openings.
+std::vector<Punct> DreptunghiPePerete(const Element& perete, double de_la, double pana_la, double grosime);
 
 API_Box3D CutiaElementului(const Model& model, const Element& element, const CampuriCitite& campuri);
 

@@ -81,6 +81,14 @@ struct Acoperis : CampuriInSac {
     }
 
     static GSErrCode Verifica(const Model&, const Element&) { return NoError; }
+
+    // In the plan: its outline dashed.
+    static void DeseneazaInPlan(const DesenInPlan& desen, const Element& acoperis) {
+        if (desen.strat == StratPlan::Acoperisuri)
+            desen.pictor.Poligon(acoperis.contur, std::nullopt, desen.Culoarea({0.6, 0.3, 0.2}), true);
+    }
+
+    static void PuncteInPlan(const Element&, std::vector<Punct>&) {}
 };
 
 struct Invelitoare : CampuriInSac {
@@ -200,6 +208,11 @@ struct Invelitoare : CampuriInSac {
     }
 
     static GSErrCode Verifica(const Model&, const Element&) { return NoError; }
+
+    // The plan does not show shells.
+    static void DeseneazaInPlan(const DesenInPlan&, const Element&) {}
+
+    static void PuncteInPlan(const Element&, std::vector<Punct>&) {}
 };
 
 }  // namespace

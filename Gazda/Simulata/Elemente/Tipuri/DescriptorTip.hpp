@@ -1,17 +1,21 @@
 #pragma once
 // One descriptor per element kind of the host's list (KERVO_TIPURI_ELEMENTE): what the host does with an element
-// of that kind: its record, its memo, the rules of a new element, its typed fields in the project file. The table is made from the list, and a kind's descriptor is made from a struct that must name
+// of that kind: its record, its memo, the rules of a new element, its typed fields in the project file, how it
+// shows in the plan. The table is made from the list, and a kind's descriptor is made from a struct that must name
 // every function below, so a kind the list gains, or a kind that lacks a function, does not build. A kind no
 // tool of this host makes says so by taking the shared `Nemapat`.
 //
 // What is common to every kind (the header, the outline's blocks, the library parameters, the structure's
-// attributes, a linked top) stays with the callers: InregistrareElement.hpp and OperatiiElementeDetalii.cpp.
+// attributes, a linked top, the plan's passes and highlight) stays with the callers: InregistrareElement.hpp,
+// OperatiiElementeDetalii.cpp and Ferestre/DesenareCairo.cpp.
 #include <cstdint>
+#include <vector>
 
 #include "Element.hpp"
 #include "ElementMemo.hpp"
 #include "Simulata/Elemente/CampuriElement.hpp"
 #include "Simulata/Elemente/RegistreElemente.hpp"
+#include "Simulata/Elemente/Tipuri/PictorPlan.hpp"
 #include "Simulata/Elemente/Tipuri/CampuriFisier.hpp"
 #include "Simulata/Memorie/Blocuri.hpp"
 #include "Simulata/Model.hpp"
@@ -89,13 +93,18 @@ struct DescriptorTip {
     bool (*citeste_camp)(std::string_view cheie, const rapidjson::Value& valoare, Element& element,
                          std::string& eroare);
     void (*scrie_campuri)(const Element& element, ScriitorCampuri& scriitor);
+    // The plan: the element drawn at one of its passes (at the others, nothing); and its points besides its
+    // outline that the plan's extent holds.
+    void (*deseneaza_in_plan)(const DesenInPlan& desen, const Element& element);
+    void (*puncte_in_plan)(const Element& element, std::vector<Punct>& puncte);
 };
 
 // A kind's descriptor from its struct, which must name each function and its outline.
 template <typename Tip>
 consteval DescriptorTip DescriptorDin() {
     return {Tip::kContur,   Tip::Umple,       Tip::Aplica,      Tip::UmpleMemo,
-            Tip::Verifica, Tip::CitesteCamp, Tip::ScrieCampuri};
+            Tip::Verifica, Tip::CitesteCamp, Tip::ScrieCampuri,
+            Tip::DeseneazaInPlan, Tip::PuncteInPlan};
 }
 
 // The kinds no tool of this host makes: only the header is mapped, and what they hold is in their bag.
@@ -105,6 +114,8 @@ struct Nemapat : tipuri::CampuriInSac {
     static GSErrCode Aplica(const Aplicare&, Element&) { return NoError; }
     static void UmpleMemo(const Element&, const CampuriCitite&, std::uint64_t, Blocuri&, API_ElementMemo&) {}
     static GSErrCode Verifica(const Model&, const Element&) { return NoError; }
+    static void DeseneazaInPlan(const DesenInPlan&, const Element&) {}
+    static void PuncteInPlan(const Element&, std::vector<Punct>&) {}
 };
 
 // Each kind's descriptor, defined in its own file under Elemente/Tipuri.

@@ -43,6 +43,17 @@ struct Grinda : CuCampuri<CampuriGrinda> {
     static GSErrCode Verifica(const Model&, const Element& tinta) {
         return Distanta(tinta.inceput, tinta.capat) > 1e-6 ? NoError : api::kParametriGresiti;
     }
+
+    // In the plan: the line between its ends.
+    static void DeseneazaInPlan(const DesenInPlan& desen, const Element& grinda) {
+        if (desen.strat == StratPlan::Desen)
+            desen.pictor.Linie(grinda.inceput, grinda.capat, desen.Culoarea(kCuloareDesen));
+    }
+
+    static void PuncteInPlan(const Element& grinda, std::vector<Punct>& puncte) {
+        puncte.push_back(grinda.inceput);
+        puncte.push_back(grinda.capat);
+    }
 };
 
 }  // namespace

@@ -31,6 +31,14 @@ struct Hasura : CampuriInSac {
     static void UmpleMemo(const Element&, const CampuriCitite&, std::uint64_t, Blocuri&, API_ElementMemo&) {}
 
     static GSErrCode Verifica(const Model&, const Element&) { return NoError; }
+
+    // In the plan: its outline, without its pattern.
+    static void DeseneazaInPlan(const DesenInPlan& desen, const Element& hasura) {
+        if (desen.strat == StratPlan::Desen)
+            desen.pictor.Poligon(hasura.contur, std::nullopt, desen.Culoarea(kCuloareDesen));
+    }
+
+    static void PuncteInPlan(const Element&, std::vector<Punct>&) {}
 };
 
 // No tool of this host makes a polyline: it is read as the file gives it.
@@ -38,6 +46,9 @@ struct Polilinie : Nemapat {
     static constexpr FelContur kContur = FelContur::DupaCampInchisa;
 
     static constexpr auto Umple = UmpleHasura;
+
+    // In the plan: its outline closed, as a fill's, even when it is open.
+    static constexpr auto DeseneazaInPlan = Hasura::DeseneazaInPlan;
 };
 
 }  // namespace

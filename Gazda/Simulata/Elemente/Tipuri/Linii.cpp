@@ -12,6 +12,17 @@ struct Linie : Nemapat {
     static void Umple(const Element& element, const CampuriCitite&, const Umplere&, API_Element& e) {
         e.line.begC = Coord(element.inceput), e.line.endC = Coord(element.capat);
     }
+
+    // In the plan: the line between its ends.
+    static void DeseneazaInPlan(const DesenInPlan& desen, const Element& linie) {
+        if (desen.strat == StratPlan::Desen)
+            desen.pictor.Linie(linie.inceput, linie.capat, desen.Culoarea(kCuloareDesen));
+    }
+
+    static void PuncteInPlan(const Element& linie, std::vector<Punct>& puncte) {
+        puncte.push_back(linie.inceput);
+        puncte.push_back(linie.capat);
+    }
 };
 
 // The centre at the element's position.

@@ -44,11 +44,23 @@ struct Obiect : CuCampuri<CampuriObiect> {
     static void UmpleMemo(const Element&, const CampuriCitite&, std::uint64_t, Blocuri&, API_ElementMemo&) {}
 
     static GSErrCode Verifica(const Model&, const Element&) { return NoError; }
+
+    // In the plan: a circle of 30 cm about its place, whatever its size.
+    static void DeseneazaInPlan(const DesenInPlan& desen, const Element& obiect) {
+        if (desen.strat == StratPlan::Desen) desen.pictor.Cerc(obiect.pozitie, 0.3, desen.Culoarea(kCuloareDesen));
+    }
+
+    static void PuncteInPlan(const Element& obiect, std::vector<Punct>& puncte) { puncte.push_back(obiect.pozitie); }
+};
+
+// A lamp's place does not widen the plan's extent.
+struct Lampa : Obiect {
+    static void PuncteInPlan(const Element&, std::vector<Punct>&) {}
 };
 
 }  // namespace
 
 constinit const DescriptorTip kTipObiect = DescriptorDin<Obiect>();
-constinit const DescriptorTip kTipLampa = DescriptorDin<Obiect>();
+constinit const DescriptorTip kTipLampa = DescriptorDin<Lampa>();
 
 }  // namespace simulata

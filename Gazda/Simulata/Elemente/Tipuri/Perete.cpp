@@ -1,5 +1,7 @@
 // Walls: a reference line, a thickness (another at the end of a trapezoid wall) and a height, which a top link
 // to another story sets.
+#include <algorithm>
+
 #include "Simulata/Elemente/GeometrieElement.hpp"
 #include "Simulata/Elemente/Tipuri/Ajutoare.hpp"
 #include "Simulata/Elemente/Tipuri/CampuriFisier.hpp"
@@ -62,6 +64,20 @@ struct Perete : CuCampuri<CampuriPerete> {
         if (!(tinta.grosime > 0.0) || !(tinta.inaltime > 0.0) || !(Distanta(tinta.inceput, tinta.capat) > 1e-6))
             return api::kParametriGresiti;
         return NoError;
+    }
+
+    // In the plan: a band of its thickness (5 cm at least) centred on its reference line, wherever its body lies.
+    static void DeseneazaInPlan(const DesenInPlan& desen, const Element& perete) {
+        if (desen.strat != StratPlan::Pereti) return;
+        const AxaPerete axa = AxaPeretelui(perete);
+        if (axa.lungime <= 0.0) return;
+        desen.pictor.Poligon(DreptunghiPePerete(perete, 0.0, axa.lungime, std::max(perete.grosime, 0.05)),
+                             desen.Culoarea({0.25, 0.25, 0.25}), std::nullopt);
+    }
+
+    static void PuncteInPlan(const Element& perete, std::vector<Punct>& puncte) {
+        puncte.push_back(perete.inceput);
+        puncte.push_back(perete.capat);
     }
 };
 

@@ -49,6 +49,14 @@ struct Placa : CampuriInSac {
     static GSErrCode Verifica(const Model&, const Element& tinta) {
         return tinta.grosime > 0.0 ? NoError : api::kParametriGresiti;
     }
+
+    // In the plan: its outline filled, its edge grey.
+    static void DeseneazaInPlan(const DesenInPlan& desen, const Element& placa) {
+        if (desen.strat == StratPlan::Placi)
+            desen.pictor.Poligon(placa.contur, desen.Culoarea({0.90, 0.90, 0.88}), Culoare{0.55, 0.55, 0.55});
+    }
+
+    static void PuncteInPlan(const Element&, std::vector<Punct>&) {}
 };
 
 }  // namespace

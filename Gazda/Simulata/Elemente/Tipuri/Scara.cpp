@@ -53,6 +53,14 @@ struct Scara : CuCampuri<CampuriScara> {
 
     static GSErrCode Verifica(const Model&, const Element&) { return NoError; }
 
+    // In the plan: its outline.
+    static void DeseneazaInPlan(const DesenInPlan& desen, const Element& scara) {
+        if (desen.strat == StratPlan::Desen)
+            desen.pictor.Poligon(scara.contur, std::nullopt, desen.Culoarea(kCuloareDesen));
+    }
+
+    static void PuncteInPlan(const Element&, std::vector<Punct>&) {}
+
 private:
     // The flight: its sizes, and the memo's outline taken as its walking line.
     static GSErrCode AplicaZbor(const Aplicare& a, Element& tinta) {

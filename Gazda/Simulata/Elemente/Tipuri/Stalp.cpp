@@ -36,6 +36,13 @@ struct Stalp : CampuriInSac {
     static GSErrCode Verifica(const Model&, const Element& tinta) {
         return tinta.inaltime > 0.0 ? NoError : api::kParametriGresiti;
     }
+
+    // In the plan: a filled square of 30 cm about its place, whatever its section.
+    static void DeseneazaInPlan(const DesenInPlan& desen, const Element& stalp) {
+        if (desen.strat == StratPlan::Desen) desen.pictor.Patrat(stalp.pozitie, 0.3, desen.Culoarea(kCuloareDesen));
+    }
+
+    static void PuncteInPlan(const Element& stalp, std::vector<Punct>& puncte) { puncte.push_back(stalp.pozitie); }
 };
 
 }  // namespace

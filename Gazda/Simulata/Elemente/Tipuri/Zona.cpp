@@ -1,4 +1,7 @@
 // Zones: an outline with holes, a name, a number and a category.
+#include <algorithm>
+
+#include "Simulata/Elemente/GeometrieElement.hpp"
 #include "Simulata/Elemente/Tipuri/Ajutoare.hpp"
 
 namespace simulata {
@@ -31,6 +34,21 @@ struct Zona : CampuriInSac {
     static void UmpleMemo(const Element&, const CampuriCitite&, std::uint64_t, Blocuri&, API_ElementMemo&) {}
 
     static GSErrCode Verifica(const Model&, const Element&) { return NoError; }
+
+    // In the plan: its outline filled, then its name and number about the outline's centre, as large as the
+    // plan's scale makes them.
+    static void DeseneazaInPlan(const DesenInPlan& desen, const Element& zona) {
+        if (desen.strat == StratPlan::Zone)
+            desen.pictor.Poligon(zona.contur, desen.Culoarea({0.85, 0.93, 1.0}), std::nullopt);
+        if (desen.strat != StratPlan::Texte) return;
+        constexpr Culoare kText{0.1, 0.1, 0.3};
+        const Punct centru = CentrulConturului(zona.contur);
+        const double marime = std::clamp(desen.pictor.Scara() * 0.35, 5.0, 24.0);
+        desen.pictor.Text(zona.nume.InUtf8(), centru, marime, kText);
+        if (!zona.numar.IsEmpty()) desen.pictor.Text(zona.numar.InUtf8(), centru, marime * 0.8, kText, marime * 1.2);
+    }
+
+    static void PuncteInPlan(const Element&, std::vector<Punct>&) {}
 };
 
 }  // namespace
