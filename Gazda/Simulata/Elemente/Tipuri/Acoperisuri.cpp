@@ -89,6 +89,21 @@ struct Acoperis : CampuriInSac {
     }
 
     static void PuncteInPlan(const Element&, std::vector<Punct>&) {}
+
+    static void Cutie(const Model&, const Element& acoperis, double, std::vector<Punct>& puncte, API_Box3D&) {
+        CapeteleInCutie(acoperis, puncte);
+    }
+
+    // Its top and bottom slope: its plan's area over the cosine of its pitch (a tenth at least).
+    static void Cantitati(const Element& acoperis, const CampuriCitite& campuri, const API_QuantitiesMask& masca,
+                          API_ElementQuantity& q) {
+        CantitatilePlacii(acoperis, campuri, masca, q.roof, std::max(std::cos(acoperis.panta), 0.1));
+    }
+
+    // Its layers show its plan's area.
+    static std::optional<VolumSiArie> Straturi(const Element& acoperis, const API_ElementQuantity& q) {
+        return VolumSiArie{q.roof.volume, AriaNeta(acoperis)};
+    }
 };
 
 struct Invelitoare : CampuriInSac {
@@ -213,6 +228,19 @@ struct Invelitoare : CampuriInSac {
     static void DeseneazaInPlan(const DesenInPlan&, const Element&) {}
 
     static void PuncteInPlan(const Element&, std::vector<Punct>&) {}
+
+    static void Cutie(const Model&, const Element& invelitoare, double, std::vector<Punct>& puncte, API_Box3D&) {
+        CapeteleInCutie(invelitoare, puncte);
+    }
+
+    static void Cantitati(const Element& invelitoare, const CampuriCitite& campuri, const API_QuantitiesMask& masca,
+                          API_ElementQuantity& q) {
+        CantitatilePlacii(invelitoare, campuri, masca, q.shell, 1.0);
+    }
+
+    static std::optional<VolumSiArie> Straturi(const Element&, const API_ElementQuantity& q) {
+        return VolumSiArie{q.shell.volume, q.shell.topSurface};
+    }
 };
 
 }  // namespace

@@ -84,6 +84,24 @@ struct Gol : CuCampuri<CampuriGol> {
         desen.pictor.Poligon(colturi, Culoare{1.0, 1.0, 1.0}, culoare);
         return colturi;
     }
+
+    // An opening spans its width along its wall, from the wall's start at its distance.
+    static void Cutie(const Model& model, const Element& gol, double, std::vector<Punct>& puncte, API_Box3D&) {
+        CapeteleInCutie(gol, puncte);
+        const Element* perete = model.elemente.Gaseste(gol.proprietar);
+        if (perete == nullptr) return;
+        const double lungime = Distanta(perete->inceput, perete->capat);
+        if (!(lungime > 0.0)) return;
+        const Punct d{(perete->capat.x - perete->inceput.x) / lungime, (perete->capat.y - perete->inceput.y) / lungime};
+        for (const double semn : {-0.5, 0.5}) {
+            const double t = gol.distanta + semn * gol.latime;
+            puncte.push_back({perete->inceput.x + d.x * t, perete->inceput.y + d.y * t});
+        }
+    }
+
+    static void Cantitati(const Element&, const CampuriCitite&, const API_QuantitiesMask&, API_ElementQuantity&) {}
+
+    static std::optional<VolumSiArie> Straturi(const Element&, const API_ElementQuantity&) { return std::nullopt; }
 };
 
 // A door's gap shows its leaf's swing: a quarter circle as wide as the gap about the middle of its start.

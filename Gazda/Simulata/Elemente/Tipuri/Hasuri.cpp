@@ -39,6 +39,14 @@ struct Hasura : CampuriInSac {
     }
 
     static void PuncteInPlan(const Element&, std::vector<Punct>&) {}
+
+    static void Cutie(const Model&, const Element& hasura, double, std::vector<Punct>& puncte, API_Box3D&) {
+        CapeteleInCutie(hasura, puncte);
+    }
+
+    static void Cantitati(const Element&, const CampuriCitite&, const API_QuantitiesMask&, API_ElementQuantity&) {}
+
+    static std::optional<VolumSiArie> Straturi(const Element&, const API_ElementQuantity&) { return std::nullopt; }
 };
 
 // No tool of this host makes a polyline: it is read as the file gives it.

@@ -1,5 +1,5 @@
-// The kinds no tool of this host makes and no operation reads beyond their header: each takes the shared
-// not-mapped descriptor, or one that differs from it in a little (a railing's outline, a text in the plan), so a
+// The kinds no tool of this host makes, read as the file gives them: each takes the shared not-mapped
+// descriptor, or one that differs from it in a little (a railing's outline and length, a text in the plan), so a
 // kind added to the host's list must be placed here or given its own file.
 #include "Simulata/Elemente/Tipuri/DescriptorTip.hpp"
 
@@ -7,9 +7,17 @@ namespace simulata {
 
 namespace {
 
-// A railing's outline is its open path.
+// A railing's outline is its open path, which it is measured along.
 struct Balustrada : Nemapat {
     static constexpr FelContur kContur = FelContur::Deschis;
+
+    // Its length along its path (between its ends when it has none).
+    static void Cantitati(const Element& balustrada, const CampuriCitite& campuri, const API_QuantitiesMask& masca,
+                          API_ElementQuantity& q) {
+        const double l = balustrada.contur.empty() ? Distanta(balustrada.inceput, balustrada.capat)
+                                                   : LungimeaLiniei(balustrada.contur);
+        PuneCantitatile(campuri, masca, {{APIQ_RailingLength, "lungime_m", l, &q.railing.length}});
+    }
 };
 
 // A text shows its words in the plan, black, at its place.

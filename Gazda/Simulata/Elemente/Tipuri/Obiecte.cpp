@@ -51,6 +51,18 @@ struct Obiect : CuCampuri<CampuriObiect> {
     }
 
     static void PuncteInPlan(const Element& obiect, std::vector<Punct>& puncte) { puncte.push_back(obiect.pozitie); }
+
+    // Its outline when nothing else places it.
+    static void Cutie(const Model& model, const Element& obiect, double, std::vector<Punct>& puncte, API_Box3D&) {
+        CapeteleInCutie(obiect, puncte);
+        if (!puncte.empty()) return;
+        const std::vector<Punct> colturi = ColturileObiectului(model, obiect);
+        puncte.insert(puncte.end(), colturi.begin(), colturi.end());
+    }
+
+    static void Cantitati(const Element&, const CampuriCitite&, const API_QuantitiesMask&, API_ElementQuantity&) {}
+
+    static std::optional<VolumSiArie> Straturi(const Element&, const API_ElementQuantity&) { return std::nullopt; }
 };
 
 // A lamp's place does not widen the plan's extent.

@@ -79,6 +79,34 @@ struct Perete : CuCampuri<CampuriPerete> {
         puncte.push_back(perete.inceput);
         puncte.push_back(perete.capat);
     }
+
+    // Its box holds its body, which lies beside its reference line as the line's location says; a wall of no
+    // length has none, and its ends stand for it.
+    static void Cutie(const Model&, const Element& perete, double, std::vector<Punct>& puncte, API_Box3D&) {
+        const std::vector<Punct> corp = ConturulPeretelui(perete);
+        if (corp.empty())
+            CapeteleInCutie(perete, puncte);
+        else
+            puncte.insert(puncte.end(), corp.begin(), corp.end());
+    }
+
+    static void Cantitati(const Element& perete, const CampuriCitite& campuri, const API_QuantitiesMask& masca,
+                          API_ElementQuantity& q) {
+        const double h = perete.inaltime;
+        const double l = Distanta(perete.inceput, perete.capat);
+        PuneCantitatile(campuri, masca,
+                        {{APIQ_WallLength, "lungime_m", l, &q.wall.length},
+                         {APIQ_WallSurface1, "fata1_m2", l * h, &q.wall.surface1},
+                         {APIQ_WallSurface2, "fata2_m2", l * h, &q.wall.surface2},
+                         {APIQ_WallDoorsSurf, "usi_m2", 0.0, &q.wall.doorsSurf},
+                         {APIQ_WallWindowsSurf, "ferestre_m2", 0.0, &q.wall.windowsSurf},
+                         {APIQ_WallVolume, "volum_m3", l * perete.grosime * h, &q.wall.volume}});
+    }
+
+    // Its layers show its length by its thickness.
+    static std::optional<VolumSiArie> Straturi(const Element& perete, const API_ElementQuantity& q) {
+        return VolumSiArie{q.wall.volume, q.wall.length * perete.grosime};
+    }
 };
 
 }  // namespace

@@ -57,6 +57,22 @@ struct Placa : CampuriInSac {
     }
 
     static void PuncteInPlan(const Element&, std::vector<Punct>&) {}
+
+    // Its body hangs below its top, the level it is set at.
+    static void Cutie(const Model&, const Element& placa, double baza, std::vector<Punct>& puncte, API_Box3D& cutie) {
+        CapeteleInCutie(placa, puncte);
+        cutie.zMin = baza - placa.grosime;
+        cutie.zMax = baza;
+    }
+
+    static void Cantitati(const Element& placa, const CampuriCitite& campuri, const API_QuantitiesMask& masca,
+                          API_ElementQuantity& q) {
+        CantitatilePlacii(placa, campuri, masca, q.slab, 1.0);
+    }
+
+    static std::optional<VolumSiArie> Straturi(const Element&, const API_ElementQuantity& q) {
+        return VolumSiArie{q.slab.volume, q.slab.topSurface};
+    }
 };
 
 }  // namespace

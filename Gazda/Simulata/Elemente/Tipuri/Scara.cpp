@@ -61,6 +61,14 @@ struct Scara : CuCampuri<CampuriScara> {
 
     static void PuncteInPlan(const Element&, std::vector<Punct>&) {}
 
+    static void Cutie(const Model&, const Element& scara, double, std::vector<Punct>& puncte, API_Box3D&) {
+        CapeteleInCutie(scara, puncte);
+    }
+
+    static void Cantitati(const Element&, const CampuriCitite&, const API_QuantitiesMask&, API_ElementQuantity&) {}
+
+    static std::optional<VolumSiArie> Straturi(const Element&, const API_ElementQuantity&) { return std::nullopt; }
+
 private:
     // The flight: its sizes, and the memo's outline taken as its walking line.
     static GSErrCode AplicaZbor(const Aplicare& a, Element& tinta) {

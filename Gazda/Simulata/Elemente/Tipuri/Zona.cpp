@@ -49,6 +49,32 @@ struct Zona : CampuriInSac {
     }
 
     static void PuncteInPlan(const Element&, std::vector<Punct>&) {}
+
+    static void Cutie(const Model&, const Element& zona, double, std::vector<Punct>& puncte, API_Box3D&) {
+        CapeteleInCutie(zona, puncte);
+    }
+
+    // Its openings are not measured: their surfaces and widths are the project file's or 0.
+    static void Cantitati(const Element& zona, const CampuriCitite& campuri, const API_QuantitiesMask& masca,
+                          API_ElementQuantity& q) {
+        const double h = zona.inaltime;
+        const double aria = AriaNeta(zona);
+        const double perimetru = PerimetrulConturului(zona.contur);
+        PuneCantitatile(campuri, masca,
+                        {{APIQ_ZoneArea, "arie_m2", aria, &q.zone.area},
+                         {APIQ_ZonePerimeter, "perimetru_m", perimetru, &q.zone.perimeter},
+                         {APIQ_ZoneHeight, "inaltime_m", h, &q.zone.height},
+                         {APIQ_ZoneNetArea, "arie_neta_m2", aria, &q.zone.netArea},
+                         {APIQ_ZoneCalcArea, "arie_calculata_m2", aria, &q.zone.calcArea},
+                         {APIQ_ZoneWallsSurf, "pereti_m2", perimetru * h, &q.zone.wallsSurf},
+                         {APIQ_ZoneDoorsSurf, "usi_m2", 0.0, &q.zone.doorsSurf},
+                         {APIQ_ZoneWindowsSurf, "ferestre_m2", 0.0, &q.zone.windowsSurf},
+                         {APIQ_ZoneDoorsWidth, "usi_latime_m", 0.0, &q.zone.doorsWidth},
+                         {APIQ_ZoneWindowsWidth, "ferestre_latime_m", 0.0, &q.zone.windowsWidth},
+                         {APIQ_ZoneVolume, "volum_m3", aria * h, &q.zone.volume}});
+    }
+
+    static std::optional<VolumSiArie> Straturi(const Element&, const API_ElementQuantity&) { return std::nullopt; }
 };
 
 }  // namespace
