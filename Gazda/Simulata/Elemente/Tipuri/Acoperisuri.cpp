@@ -104,6 +104,8 @@ struct Acoperis : CampuriInSac {
     static std::optional<VolumSiArie> Straturi(const Element& acoperis, const API_ElementQuantity& q) {
         return VolumSiArie{q.roof.volume, AriaNeta(acoperis)};
     }
+
+    static constexpr bool kDesen = false;
 };
 
 struct Invelitoare : CampuriInSac {
@@ -241,6 +243,8 @@ struct Invelitoare : CampuriInSac {
     static std::optional<VolumSiArie> Straturi(const Element&, const API_ElementQuantity& q) {
         return VolumSiArie{q.shell.volume, q.shell.topSurface};
     }
+
+    static constexpr bool kDesen = false;
 };
 
 }  // namespace

@@ -54,6 +54,8 @@ struct Cota : Nemapat {
         puncte.push_back(cota.inceput);
         puncte.push_back(cota.capat);
     }
+
+    static constexpr bool kDesen = true;
 };
 
 }  // namespace

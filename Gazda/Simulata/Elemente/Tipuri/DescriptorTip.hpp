@@ -109,6 +109,8 @@ struct DescriptorTip {
     void (*cantitati)(const Element& element, const CampuriCitite& campuri, const API_QuantitiesMask& masca,
                       API_ElementQuantity& cantitati);
     std::optional<VolumSiArie> (*straturi)(const Element& element, const API_ElementQuantity& cantitati);
+    // One of the drawing's own elements, which lie in the plan: a move up leaves them as they are.
+    bool desen;
 };
 
 // A kind's descriptor from its struct, which must name each function and its outline.
@@ -117,7 +119,8 @@ consteval DescriptorTip DescriptorDin() {
     return {Tip::kContur,   Tip::Umple,       Tip::Aplica,      Tip::UmpleMemo,
             Tip::Verifica, Tip::CitesteCamp, Tip::ScrieCampuri,
             Tip::DeseneazaInPlan, Tip::PuncteInPlan,
-            Tip::Cutie, Tip::Cantitati, Tip::Straturi};
+            Tip::Cutie, Tip::Cantitati, Tip::Straturi,
+            Tip::kDesen};
 }
 
 // The kinds no tool of this host makes: only the header is mapped, and what they hold is in their bag.
@@ -134,6 +137,7 @@ struct Nemapat : tipuri::CampuriInSac {
     }
     static void Cantitati(const Element&, const CampuriCitite&, const API_QuantitiesMask&, API_ElementQuantity&) {}
     static std::optional<VolumSiArie> Straturi(const Element&, const API_ElementQuantity&) { return std::nullopt; }
+    static constexpr bool kDesen = false;
 };
 
 // Each kind's descriptor, defined in its own file under Elemente/Tipuri.

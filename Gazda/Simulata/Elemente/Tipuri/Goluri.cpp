@@ -102,6 +102,8 @@ struct Gol : CuCampuri<CampuriGol> {
     static void Cantitati(const Element&, const CampuriCitite&, const API_QuantitiesMask&, API_ElementQuantity&) {}
 
     static std::optional<VolumSiArie> Straturi(const Element&, const API_ElementQuantity&) { return std::nullopt; }
+
+    static constexpr bool kDesen = false;
 };
 
 // A door's gap shows its leaf's swing: a quarter circle as wide as the gap about the middle of its start.

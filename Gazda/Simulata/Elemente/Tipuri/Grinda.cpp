@@ -79,6 +79,8 @@ struct Grinda : CuCampuri<CampuriGrinda> {
     static std::optional<VolumSiArie> Straturi(const Element&, const API_ElementQuantity& q) {
         return VolumSiArie{q.beam.volume, q.beam.bottomSurface};
     }
+
+    static constexpr bool kDesen = false;
 };
 
 }  // namespace

@@ -47,6 +47,8 @@ struct Hasura : CampuriInSac {
     static void Cantitati(const Element&, const CampuriCitite&, const API_QuantitiesMask&, API_ElementQuantity&) {}
 
     static std::optional<VolumSiArie> Straturi(const Element&, const API_ElementQuantity&) { return std::nullopt; }
+
+    static constexpr bool kDesen = true;
 };
 
 // No tool of this host makes a polyline: it is read as the file gives it.
@@ -57,6 +59,8 @@ struct Polilinie : Nemapat {
 
     // In the plan: its outline closed, as a fill's, even when it is open.
     static constexpr auto DeseneazaInPlan = Hasura::DeseneazaInPlan;
+
+    static constexpr bool kDesen = true;
 };
 
 }  // namespace

@@ -23,6 +23,8 @@ struct Linie : Nemapat {
         puncte.push_back(linie.inceput);
         puncte.push_back(linie.capat);
     }
+
+    static constexpr bool kDesen = true;
 };
 
 // The centre at the element's position.
@@ -38,6 +40,8 @@ struct ArcDeCerc : Nemapat, CuCampuri<C> {
         e.arc.endAng = c.unghi_capat_citit();
         e.arc.ratio = c.raport_elipsa_citit();
     }
+
+    static constexpr bool kDesen = true;
 };
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The kinds no tool of this host makes, read as the file gives them: each takes the shared not-mapped
-// descriptor, or one that differs from it in a little (a railing's outline and length, a text in the plan), so a
-// kind added to the host's list must be placed here or given its own file.
+// descriptor, or one that differs from it in a little (a railing's outline and length, a text in the plan, a
+// label that is the drawing's own), so a kind added to the host's list must be placed here or given its own file.
 #include "Simulata/Elemente/Tipuri/DescriptorTip.hpp"
 
 namespace simulata {
@@ -20,7 +20,7 @@ struct Balustrada : Nemapat {
     }
 };
 
-// A text shows its words in the plan, black, at its place.
+// A text shows its words in the plan, black, at its place; it is one of the drawing's own elements.
 struct Text : Nemapat {
     static void DeseneazaInPlan(const DesenInPlan& desen, const Element& text) {
         if (desen.strat == StratPlan::Texte)
@@ -28,6 +28,13 @@ struct Text : Nemapat {
     }
 
     static void PuncteInPlan(const Element& text, std::vector<Punct>& puncte) { puncte.push_back(text.pozitie); }
+
+    static constexpr bool kDesen = true;
+};
+
+// A label is one of the drawing's own elements.
+struct Eticheta : Nemapat {
+    static constexpr bool kDesen = true;
 };
 
 }  // namespace
@@ -35,7 +42,7 @@ struct Text : Nemapat {
 constinit const DescriptorTip kTipTeren = DescriptorDin<Nemapat>();
 constinit const DescriptorTip kTipCotaNivel = DescriptorDin<Nemapat>();
 constinit const DescriptorTip kTipText = DescriptorDin<Text>();
-constinit const DescriptorTip kTipEticheta = DescriptorDin<Nemapat>();
+constinit const DescriptorTip kTipEticheta = DescriptorDin<Eticheta>();
 constinit const DescriptorTip kTipSectiune = DescriptorDin<Nemapat>();
 constinit const DescriptorTip kTipDesen = DescriptorDin<Nemapat>();
 constinit const DescriptorTip kTipImagine = DescriptorDin<Nemapat>();

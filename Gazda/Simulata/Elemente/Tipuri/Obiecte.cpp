@@ -63,6 +63,8 @@ struct Obiect : CuCampuri<CampuriObiect> {
     static void Cantitati(const Element&, const CampuriCitite&, const API_QuantitiesMask&, API_ElementQuantity&) {}
 
     static std::optional<VolumSiArie> Straturi(const Element&, const API_ElementQuantity&) { return std::nullopt; }
+
+    static constexpr bool kDesen = false;
 };
 
 // A lamp's place does not widen the plan's extent.

@@ -107,6 +107,8 @@ struct Perete : CuCampuri<CampuriPerete> {
     static std::optional<VolumSiArie> Straturi(const Element& perete, const API_ElementQuantity& q) {
         return VolumSiArie{q.wall.volume, q.wall.length * perete.grosime};
     }
+
+    static constexpr bool kDesen = false;
 };
 
 }  // namespace

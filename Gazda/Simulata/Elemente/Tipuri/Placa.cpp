@@ -73,6 +73,8 @@ struct Placa : CampuriInSac {
     static std::optional<VolumSiArie> Straturi(const Element&, const API_ElementQuantity& q) {
         return VolumSiArie{q.slab.volume, q.slab.topSurface};
     }
+
+    static constexpr bool kDesen = false;
 };
 
 }  // namespace

@@ -69,6 +69,8 @@ struct Scara : CuCampuri<CampuriScara> {
 
     static std::optional<VolumSiArie> Straturi(const Element&, const API_ElementQuantity&) { return std::nullopt; }
 
+    static constexpr bool kDesen = false;
+
 private:
     // The flight: its sizes, and the memo's outline taken as its walking line.
     static GSErrCode AplicaZbor(const Aplicare& a, Element& tinta) {

@@ -66,6 +66,8 @@ struct Stalp : CampuriInSac {
     static std::optional<VolumSiArie> Straturi(const Element&, const API_ElementQuantity& q) {
         return VolumSiArie{q.column.volume, q.column.crossSection};
     }
+
+    static constexpr bool kDesen = false;
 };
 
 }  // namespace

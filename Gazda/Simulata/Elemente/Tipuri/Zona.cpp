@@ -75,6 +75,8 @@ struct Zona : CampuriInSac {
     }
 
     static std::optional<VolumSiArie> Straturi(const Element&, const API_ElementQuantity&) { return std::nullopt; }
+
+    static constexpr bool kDesen = false;
 };
 
 }  // namespace
