@@ -18,6 +18,7 @@
 #include "Simulata/Documentatie/HartaProiectului.hpp"
 #include "Simulata/Elemente/GeometrieElement.hpp"
 #include "Simulata/Elemente/Tipuri/DescriptorTip.hpp"
+#include "Simulata/Elemente/Tipuri/Pictor3D.hpp"
 #include "Simulata/Elemente/Tipuri/PictorPlan.hpp"
 #include "Simulata/Ferestre/Desenare.hpp"
 
@@ -335,74 +336,78 @@ Pagina PaginaPdf(const Model& model, const FereastraDeschisa& fereastra, const A
     return {420 * kPunctePeMm, 297 * kPunctePeMm};  // A3 across
 }
 
-// The 3D window from its camera: the walls, slabs and roofs as faces, the farthest first.
-void Deseneaza3D(cairo_t* cr, const Model& model, const Vedere& vedere, double latime, double inaltime,
-                 bool cu_evidentiere) {
-    const API_3DProjectionInfo& cam = vedere.documentare.camera;
-    double fx = cam.targetX - cam.cameraX, fy = cam.targetY - cam.cameraY, fz = cam.targetZ - cam.cameraZ;
-    double lf = std::sqrt(fx * fx + fy * fy + fz * fz);
-    if (lf < 1e-9) fx = 1, fy = 0, fz = 0, lf = 1;
-    fx /= lf, fy /= lf, fz /= lf;
-    double rx = fy, ry = -fx, rz = 0;  // right: forward x up
-    double lr = std::hypot(rx, ry);
-    if (lr < 1e-9) rx = 1, ry = 0, lr = 1;
-    rx /= lr, ry /= lr;
-    const double ux = ry * fz - rz * fy, uy = rz * fx - rx * fz, uz = rx * fy - ry * fx;
-    const double focal = (latime / 2) / std::tan((std::clamp(cam.viewCone, 10.0, 120.0) * M_PI / 180.0) / 2);
-    struct Fata {
+// Projects the faces from the 3D window's camera onto a picture of that size, then draws them, the farthest
+// first.
+class Proiectie3D final : public Pictor3D {
+public:
+    Proiectie3D(const API_3DProjectionInfo& cam, double latime, double inaltime)
+        : cam_(cam), latime_(latime), inaltime_(inaltime) {
+        fx_ = cam.targetX - cam.cameraX, fy_ = cam.targetY - cam.cameraY, fz_ = cam.targetZ - cam.cameraZ;
+        double lf = std::sqrt(fx_ * fx_ + fy_ * fy_ + fz_ * fz_);
+        if (lf < 1e-9) fx_ = 1, fy_ = 0, fz_ = 0, lf = 1;
+        fx_ /= lf, fy_ /= lf, fz_ /= lf;
+        rx_ = fy_, ry_ = -fx_, rz_ = 0;  // right: forward x up
+        double lr = std::hypot(rx_, ry_);
+        if (lr < 1e-9) rx_ = 1, ry_ = 0, lr = 1;
+        rx_ /= lr, ry_ /= lr;
+        ux_ = ry_ * fz_ - rz_ * fy_, uy_ = rz_ * fx_ - rx_ * fz_, uz_ = rx_ * fy_ - ry_ * fx_;
+        focal_ = (latime / 2) / std::tan((std::clamp(cam.viewCone, 10.0, 120.0) * M_PI / 180.0) / 2);
+    }
+
+    void Fata(const std::vector<std::array<double, 3>>& colturi, Culoare culoare) override {
+        if (colturi.empty()) return;
+        FataProiectata fata{{}, 0, culoare};
+        for (const auto& c : colturi) {
+            const double vx = c[0] - cam_.cameraX, vy = c[1] - cam_.cameraY, vz = c[2] - cam_.cameraZ;
+            const double z = vx * fx_ + vy * fy_ + vz * fz_;
+            if (z < 0.1) return;  // behind the camera
+            fata.puncte.push_back({latime_ / 2 + focal_ * (vx * rx_ + vy * ry_ + vz * rz_) / z,
+                                   inaltime_ / 2 - focal_ * (vx * ux_ + vy * uy_ + vz * uz_) / z});
+            fata.adancime += z;
+        }
+        fata.adancime /= static_cast<double>(colturi.size());
+        fete_.push_back(std::move(fata));
+    }
+
+    void Deseneaza(cairo_t* cr) {
+        std::sort(fete_.begin(), fete_.end(),
+                  [](const FataProiectata& a, const FataProiectata& b) { return a.adancime > b.adancime; });
+        cairo_set_line_width(cr, 0.7);
+        for (const FataProiectata& f : fete_) {
+            cairo_move_to(cr, f.puncte[0][0], f.puncte[0][1]);
+            for (std::size_t i = 1; i < f.puncte.size(); ++i) cairo_line_to(cr, f.puncte[i][0], f.puncte[i][1]);
+            cairo_close_path(cr);
+            PuneCuloarea(cr, f.culoare);
+            cairo_fill_preserve(cr);
+            cairo_set_source_rgb(cr, 0.2, 0.2, 0.2);
+            cairo_stroke(cr);
+        }
+    }
+
+private:
+    struct FataProiectata {
         std::vector<std::array<double, 2>> puncte;
         double adancime;
         Culoare culoare;
     };
-    std::vector<Fata> fete;
-    auto adauga = [&](const std::vector<std::array<double, 3>>& colturi, Culoare culoare) {
-        Fata fata{{}, 0, culoare};
-        for (const auto& c : colturi) {
-            const double vx = c[0] - cam.cameraX, vy = c[1] - cam.cameraY, vz = c[2] - cam.cameraZ;
-            const double z = vx * fx + vy * fy + vz * fz;
-            if (z < 0.1) return;  // behind the camera
-            fata.puncte.push_back({latime / 2 + focal * (vx * rx + vy * ry + vz * rz) / z,
-                                   inaltime / 2 - focal * (vx * ux + vy * uy + vz * uz) / z});
-            fata.adancime += z;
-        }
-        fata.adancime /= static_cast<double>(colturi.size());
-        fete.push_back(std::move(fata));
-    };
+
+    const API_3DProjectionInfo& cam_;
+    double latime_, inaltime_;
+    double fx_, fy_, fz_, rx_, ry_, rz_, ux_, uy_, uz_, focal_;
+    std::vector<FataProiectata> fete_;
+};
+
+// The 3D window from its camera: the floor plan's elements as their kinds show them.
+void Deseneaza3D(cairo_t* cr, const Model& model, const Vedere& vedere, double latime, double inaltime,
+                 bool cu_evidentiere) {
+    Proiectie3D proiectie(vedere.documentare.camera, latime, inaltime);
     for (const Element& e : model.elemente) {
         if (e.baza != IdBaza::Plan) continue;
         const Etaj* etaj = CautaEtajul(model, e.etaj);
         const double nivel = etaj != nullptr ? etaj->nivel : 0.0;
-        if (e.tip == TipElement::Perete && AxaPeretelui(e).lungime > 0) {
-            const Culoare c = Evidentiat(vedere, e, cu_evidentiere).value_or(Culoare{0.93, 0.91, 0.86});
-            const auto p = DreptunghiPePerete(e, 0, AxaPeretelui(e).lungime, std::max(e.grosime, 0.05));
-            const double z0 = nivel, z1 = nivel + std::max(e.inaltime, 0.1);
-            for (std::size_t i = 0; i < 4; ++i) {
-                const Punct& a = p[i];
-                const Punct& b = p[(i + 1) % 4];
-                const double umbra = 0.75 + 0.25 * std::abs(std::sin(std::atan2(b.y - a.y, b.x - a.x)));
-                adauga({{a.x, a.y, z0}, {b.x, b.y, z0}, {b.x, b.y, z1}, {a.x, a.y, z1}},
-                       {c.r * umbra, c.g * umbra, c.b * umbra});
-            }
-            adauga({{p[0].x, p[0].y, z1}, {p[1].x, p[1].y, z1}, {p[2].x, p[2].y, z1}, {p[3].x, p[3].y, z1}}, c);
-        } else if ((e.tip == TipElement::Placa || e.tip == TipElement::Acoperis) && e.contur.size() >= 3) {
-            const Culoare c = Evidentiat(vedere, e, cu_evidentiere)
-                                  .value_or(e.tip == TipElement::Placa ? Culoare{0.7, 0.7, 0.7} : Culoare{0.65, 0.3, 0.2});
-            std::vector<std::array<double, 3>> colturi;
-            for (const Punct& p : e.contur) colturi.push_back({p.x, p.y, nivel + e.cota});
-            adauga(colturi, c);
-        }
+        Descriptorul(e.tip).deseneaza_in_3d({nivel, Evidentiat(vedere, e, cu_evidentiere), proiectie}, e);
     }
-    std::sort(fete.begin(), fete.end(), [](const Fata& a, const Fata& b) { return a.adancime > b.adancime; });
-    cairo_set_line_width(cr, 0.7);
-    for (const Fata& f : fete) {
-        cairo_move_to(cr, f.puncte[0][0], f.puncte[0][1]);
-        for (std::size_t i = 1; i < f.puncte.size(); ++i) cairo_line_to(cr, f.puncte[i][0], f.puncte[i][1]);
-        cairo_close_path(cr);
-        PuneCuloarea(cr, f.culoare);
-        cairo_fill_preserve(cr);
-        cairo_set_source_rgb(cr, 0.2, 0.2, 0.2);
-        cairo_stroke(cr);
-    }
+    proiectie.Deseneaza(cr);
 }
 
 // What the window in front shows, drawn on a page of that size.

@@ -106,6 +106,14 @@ struct Acoperis : CampuriInSac {
     }
 
     static constexpr bool kDesen = false;
+
+    // In 3D: its outline, flat at its pivot line's level.
+    static void DeseneazaIn3D(const DesenIn3D& desen, const Element& acoperis) {
+        if (acoperis.contur.size() < 3) return;
+        std::vector<std::array<double, 3>> colturi;
+        for (const Punct& p : acoperis.contur) colturi.push_back({p.x, p.y, desen.nivel + acoperis.cota});
+        desen.pictor.Fata(colturi, desen.Culoarea({0.65, 0.3, 0.2}));
+    }
 };
 
 struct Invelitoare : CampuriInSac {
@@ -245,6 +253,8 @@ struct Invelitoare : CampuriInSac {
     }
 
     static constexpr bool kDesen = false;
+
+    static void DeseneazaIn3D(const DesenIn3D&, const Element&) {}
 };
 
 }  // namespace

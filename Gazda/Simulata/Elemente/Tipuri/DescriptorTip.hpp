@@ -1,14 +1,14 @@
 #pragma once
 // One descriptor per element kind of the host's list (KERVO_TIPURI_ELEMENTE): what the host does with an element
 // of that kind: its record, its memo, the rules of a new element, its typed fields in the project file, how it
-// shows in the plan, its box and its quantities. The table is made from the list, and a kind's descriptor is made
-// from a struct that must name every function below, so a kind the list gains, or a kind that lacks a function,
-// does not build. A kind no tool of this host makes says so by taking the shared `Nemapat`.
+// shows in the plan and in 3D, its box and its quantities. The table is made from the list, and a kind's
+// descriptor is made from a struct that must name every function below, so a kind the list gains, or a kind that
+// lacks a function, does not build. A kind no tool of this host makes says so by taking the shared `Nemapat`.
 //
 // What is common to every kind (the header, the outline's blocks, the library parameters, the structure's
-// attributes, a linked top, the plan's passes and highlight, the box's and the quantities' figures the project
-// file sets) stays with the callers: InregistrareElement.hpp, OperatiiElementeDetalii.cpp, GeometrieElement.cpp
-// and Ferestre/DesenareCairo.cpp.
+// attributes, a linked top, the plan's passes, the 3D window's camera, the highlight, the box's and the
+// quantities' figures the project file sets) stays with the callers: InregistrareElement.hpp,
+// OperatiiElementeDetalii.cpp, GeometrieElement.cpp and Ferestre/DesenareCairo.cpp.
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -19,6 +19,7 @@
 #include "Simulata/Elemente/GeometrieElement.hpp"
 #include "Simulata/Elemente/RegistreElemente.hpp"
 #include "Simulata/Elemente/Tipuri/CampuriFisier.hpp"
+#include "Simulata/Elemente/Tipuri/Pictor3D.hpp"
 #include "Simulata/Elemente/Tipuri/PictorPlan.hpp"
 #include "Simulata/Memorie/Blocuri.hpp"
 #include "Simulata/Model.hpp"
@@ -111,6 +112,8 @@ struct DescriptorTip {
     std::optional<VolumSiArie> (*straturi)(const Element& element, const API_ElementQuantity& cantitati);
     // One of the drawing's own elements, which lie in the plan: a move up leaves them as they are.
     bool desen;
+    // The element's faces in the 3D window (none for a kind it does not show).
+    void (*deseneaza_in_3d)(const DesenIn3D& desen, const Element& element);
 };
 
 // A kind's descriptor from its struct, which must name each function and its outline.
@@ -120,7 +123,8 @@ consteval DescriptorTip DescriptorDin() {
             Tip::Verifica, Tip::CitesteCamp, Tip::ScrieCampuri,
             Tip::DeseneazaInPlan, Tip::PuncteInPlan,
             Tip::Cutie, Tip::Cantitati, Tip::Straturi,
-            Tip::kDesen};
+            Tip::kDesen,
+            Tip::DeseneazaIn3D};
 }
 
 // The kinds no tool of this host makes: only the header is mapped, and what they hold is in their bag.
@@ -138,6 +142,7 @@ struct Nemapat : tipuri::CampuriInSac {
     static void Cantitati(const Element&, const CampuriCitite&, const API_QuantitiesMask&, API_ElementQuantity&) {}
     static std::optional<VolumSiArie> Straturi(const Element&, const API_ElementQuantity&) { return std::nullopt; }
     static constexpr bool kDesen = false;
+    static void DeseneazaIn3D(const DesenIn3D&, const Element&) {}
 };
 
 // Each kind's descriptor, defined in its own file under Elemente/Tipuri.

@@ -104,6 +104,8 @@ struct Gol : CuCampuri<CampuriGol> {
     static std::optional<VolumSiArie> Straturi(const Element&, const API_ElementQuantity&) { return std::nullopt; }
 
     static constexpr bool kDesen = false;
+
+    static void DeseneazaIn3D(const DesenIn3D&, const Element&) {}
 };
 
 // A door's gap shows its leaf's swing: a quarter circle as wide as the gap about the middle of its start.

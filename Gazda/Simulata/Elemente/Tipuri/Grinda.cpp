@@ -81,6 +81,8 @@ struct Grinda : CuCampuri<CampuriGrinda> {
     }
 
     static constexpr bool kDesen = false;
+
+    static void DeseneazaIn3D(const DesenIn3D&, const Element&) {}
 };
 
 }  // namespace

@@ -49,6 +49,8 @@ struct Hasura : CampuriInSac {
     static std::optional<VolumSiArie> Straturi(const Element&, const API_ElementQuantity&) { return std::nullopt; }
 
     static constexpr bool kDesen = true;
+
+    static void DeseneazaIn3D(const DesenIn3D&, const Element&) {}
 };
 
 // No tool of this host makes a polyline: it is read as the file gives it.

@@ -65,6 +65,8 @@ struct Obiect : CuCampuri<CampuriObiect> {
     static std::optional<VolumSiArie> Straturi(const Element&, const API_ElementQuantity&) { return std::nullopt; }
 
     static constexpr bool kDesen = false;
+
+    static void DeseneazaIn3D(const DesenIn3D&, const Element&) {}
 };
 
 // A lamp's place does not widen the plan's extent.

@@ -1,6 +1,7 @@
 // Walls: a reference line, a thickness (another at the end of a trapezoid wall) and a height, which a top link
 // to another story sets.
 #include <algorithm>
+#include <cmath>
 
 #include "Simulata/Elemente/GeometrieElement.hpp"
 #include "Simulata/Elemente/Tipuri/Ajutoare.hpp"
@@ -109,6 +110,24 @@ struct Perete : CuCampuri<CampuriPerete> {
     }
 
     static constexpr bool kDesen = false;
+
+    // In 3D: the plan's band risen from its story's level by its height (10 cm at least), its sides shaded by
+    // their direction, then its top.
+    static void DeseneazaIn3D(const DesenIn3D& desen, const Element& perete) {
+        const AxaPerete axa = AxaPeretelui(perete);
+        if (!(axa.lungime > 0)) return;
+        const Culoare c = desen.Culoarea({0.93, 0.91, 0.86});
+        const auto p = DreptunghiPePerete(perete, 0, axa.lungime, std::max(perete.grosime, 0.05));
+        const double z0 = desen.nivel, z1 = desen.nivel + std::max(perete.inaltime, 0.1);
+        for (std::size_t i = 0; i < 4; ++i) {
+            const Punct& a = p[i];
+            const Punct& b = p[(i + 1) % 4];
+            const double umbra = 0.75 + 0.25 * std::abs(std::sin(std::atan2(b.y - a.y, b.x - a.x)));
+            desen.pictor.Fata({{a.x, a.y, z0}, {b.x, b.y, z0}, {b.x, b.y, z1}, {a.x, a.y, z1}},
+                              {c.r * umbra, c.g * umbra, c.b * umbra});
+        }
+        desen.pictor.Fata({{p[0].x, p[0].y, z1}, {p[1].x, p[1].y, z1}, {p[2].x, p[2].y, z1}, {p[3].x, p[3].y, z1}}, c);
+    }
 };
 
 }  // namespace

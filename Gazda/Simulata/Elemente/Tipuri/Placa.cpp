@@ -75,6 +75,14 @@ struct Placa : CampuriInSac {
     }
 
     static constexpr bool kDesen = false;
+
+    // In 3D: its top.
+    static void DeseneazaIn3D(const DesenIn3D& desen, const Element& placa) {
+        if (placa.contur.size() < 3) return;
+        std::vector<std::array<double, 3>> colturi;
+        for (const Punct& p : placa.contur) colturi.push_back({p.x, p.y, desen.nivel + placa.cota});
+        desen.pictor.Fata(colturi, desen.Culoarea({0.7, 0.7, 0.7}));
+    }
 };
 
 }  // namespace

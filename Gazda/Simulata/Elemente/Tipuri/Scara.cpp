@@ -71,6 +71,8 @@ struct Scara : CuCampuri<CampuriScara> {
 
     static constexpr bool kDesen = false;
 
+    static void DeseneazaIn3D(const DesenIn3D&, const Element&) {}
+
 private:
     // The flight: its sizes, and the memo's outline taken as its walking line.
     static GSErrCode AplicaZbor(const Aplicare& a, Element& tinta) {

@@ -68,6 +68,8 @@ struct Stalp : CampuriInSac {
     }
 
     static constexpr bool kDesen = false;
+
+    static void DeseneazaIn3D(const DesenIn3D&, const Element&) {}
 };
 
 }  // namespace

@@ -77,6 +77,8 @@ struct Zona : CampuriInSac {
     static std::optional<VolumSiArie> Straturi(const Element&, const API_ElementQuantity&) { return std::nullopt; }
 
     static constexpr bool kDesen = false;
+
+    static void DeseneazaIn3D(const DesenIn3D&, const Element&) {}
 };
 
 }  // namespace
