@@ -45,7 +45,7 @@ struct Obiect : CuCampuri<CampuriObiect> {
 
     static GSErrCode Verifica(const Model&, const Element&) { return NoError; }
 
-    // In the plan: a circle of 30 cm about its place, whatever its size.
+    // In the plan: a circle of 30 cm radius about its place, whatever its size.
     static void DeseneazaInPlan(const DesenInPlan& desen, const Element& obiect) {
         if (desen.strat == StratPlan::Desen) desen.pictor.Cerc(obiect.pozitie, 0.3, desen.Culoarea(kCuloareDesen));
     }

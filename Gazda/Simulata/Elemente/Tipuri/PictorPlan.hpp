@@ -35,6 +35,7 @@ public:
     // The arc about `centru` from the angle `de_la` turning clockwise to `pana_la` (radians, from the plan's x
     // axis counter-clockwise).
     virtual void ArcOrar(const Punct& centru, double raza, double de_la, double pana_la, Culoare culoare) = 0;
+    // A circle's outline.
     virtual void Cerc(const Punct& centru, double raza, Culoare culoare) = 0;
     // A filled square, its sides along the plan's axes.
     virtual void Patrat(const Punct& centru, double latura, Culoare culoare) = 0;
