@@ -1,6 +1,7 @@
 #pragma once
 // The stand-in host's measures of an element, worked out from its geometry: what the host's records, boxes
-// and quantity calculation give where the project file sets no figure of its own.
+// and quantity calculation give where the project file sets no figure of its own, and the shapes its pictures
+// draw. The kinds' own parts are in their descriptors (Elemente/Tipuri).
 #include <initializer_list>
 #include <optional>
 #include <vector>

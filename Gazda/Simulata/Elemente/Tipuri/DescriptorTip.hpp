@@ -127,7 +127,8 @@ consteval DescriptorTip DescriptorDin() {
             Tip::DeseneazaIn3D};
 }
 
-// The kinds no tool of this host makes: only the header is mapped, and what they hold is in their bag.
+// The kinds no tool of this host makes: only the header is mapped, and what they hold is in their bag; they do
+// not show in the plan or in 3D and are not measured, and their box holds their ends.
 struct Nemapat : tipuri::CampuriInSac {
     static constexpr FelContur kContur = FelContur::Fara;
     static void Umple(const Element&, const CampuriCitite&, const Umplere&, API_Element&) {}
