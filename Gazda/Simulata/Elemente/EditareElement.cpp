@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "Simulata/Elemente/Tipuri/DescriptorTip.hpp"
+
 namespace simulata {
 
 Punct Editare::Aplica(Punct p) const {
@@ -68,21 +70,6 @@ void EditeazaTipizate(const Editare& editare, Element& element) {
     }
 }
 
-// The drawing's own elements lie in the plan: a move up leaves them as they are.
-bool EsteDesen(TipElement tip) {
-    switch (tip) {
-        case TipElement::Linie:
-        case TipElement::Polilinie:
-        case TipElement::Hasura:
-        case TipElement::Arc:
-        case TipElement::Cerc:
-        case TipElement::Text:
-        case TipElement::Eticheta:
-        case TipElement::Cota: return true;
-        default: return false;
-    }
-}
-
 }  // namespace
 
 void EditeazaElementul(const Editare& editare, Element& element) {
@@ -104,7 +91,8 @@ void EditeazaElementul(const Editare& editare, Element& element) {
         for (Punct& p : gol) p = editare.Aplica(p);
     if (element.tip == TipElement::Stalp || element.tip == TipElement::Obiect || element.tip == TipElement::Lampa)
         element.rotire += editare.unghi;
-    if (element.tip != TipElement::Grinda && !EsteDesen(element.tip)) element.cota += editare.dz;
+    // The drawing's own elements lie in the plan: a move up leaves them as they are.
+    if (element.tip != TipElement::Grinda && !Descriptorul(element.tip).desen) element.cota += editare.dz;
     EditeazaTipizate(editare, element);
 }
 

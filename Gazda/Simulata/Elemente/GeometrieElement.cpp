@@ -5,6 +5,8 @@
 #include <initializer_list>
 #include <limits>
 
+#include "Simulata/Elemente/Tipuri/DescriptorTip.hpp"
+
 namespace simulata {
 
 double Distanta(const Punct& a, const Punct& b) { return std::hypot(b.x - a.x, b.y - a.y); }
@@ -41,6 +43,13 @@ bool InContur(const Punct& punct, const std::vector<Punct>& contur) {
     return inauntru;
 }
 
+Punct CentrulConturului(const std::vector<Punct>& contur) {
+    Punct c;
+    for (const Punct& p : contur) c.x += p.x, c.y += p.y;
+    if (!contur.empty()) c.x /= static_cast<double>(contur.size()), c.y /= static_cast<double>(contur.size());
+    return c;
+}
+
 double AriaNeta(const Element& element) {
     double aria = AriaConturului(element.contur);
     for (const auto& gol : element.goluri) aria -= AriaConturului(gol);
@@ -73,6 +82,27 @@ std::vector<Punct> ConturulPeretelui(const Element& perete) {
             la(perete.inceput, inceput.stanga)};
 }
 
+AxaPerete AxaPeretelui(const Element& perete) {
+    AxaPerete axa;
+    const double dx = perete.capat.x - perete.inceput.x, dy = perete.capat.y - perete.inceput.y;
+    axa.lungime = std::hypot(dx, dy);
+    if (axa.lungime <= 0.0) return axa;
+    axa.d = {dx / axa.lungime, dy / axa.lungime};
+    axa.n = {-axa.d.y, axa.d.x};
+    return axa;
+}
+
+std::vector<Punct> DreptunghiPePerete(const Element& perete, double de_la, double pana_la, double grosime) {
+    const AxaPerete a = AxaPeretelui(perete);
+    const Punct p0{perete.inceput.x + a.d.x * de_la, perete.inceput.y + a.d.y * de_la};
+    const Punct p1{perete.inceput.x + a.d.x * pana_la, perete.inceput.y + a.d.y * pana_la};
+    const double g = grosime / 2.0;
+    return {{p0.x + a.n.x * g, p0.y + a.n.y * g},
+            {p1.x + a.n.x * g, p1.y + a.n.y * g},
+            {p1.x - a.n.x * g, p1.y - a.n.y * g},
+            {p0.x - a.n.x * g, p0.y - a.n.y * g}};
+}
+
 std::vector<Punct> ColturileObiectului(const Model& model, const Element& obiect) {
     // Its sizes, else its part's; the part's origin may lie away from its corner.
     const PiesaBiblioteca* piesa = nullptr;
@@ -92,6 +122,12 @@ std::vector<Punct> ColturileObiectului(const Model& model, const Element& obiect
     return colturi;
 }
 
+void CapeteleInCutie(const Element& element, std::vector<Punct>& puncte) {
+    if (element.inceput == Punct{} && element.capat == Punct{}) return;
+    puncte.push_back(element.inceput);
+    puncte.push_back(element.capat);
+}
+
 API_Box3D CutiaElementului(const Model& model, const Element& element) {
     API_Box3D cutie;
     if (const auto& data = element.tipizate.Comune().cutie; data && data->size() == 6) {
@@ -99,33 +135,14 @@ API_Box3D CutiaElementului(const Model& model, const Element& element) {
         for (std::size_t i = 0; i < 6; ++i) *campuri_cutie[i] = (*data)[i];
         return cutie;
     }
+    // From its base up by its height (its thickness when it has none), unless its kind says otherwise.
+    const Etaj* etaj = CautaEtajul(model, element.etaj);
+    const double baza = (etaj != nullptr ? etaj->nivel : 0.0) + element.cota + element.parapet;
+    const double inaltime = element.inaltime > 0.0 ? element.inaltime : element.grosime;
+    cutie.zMin = baza;
+    cutie.zMax = baza + inaltime;
     std::vector<Punct> puncte = element.contur;
-    if (element.tip == TipElement::Perete) {
-        // A wall's box holds its body, which lies beside its reference line as the line's location says.
-        const std::vector<Punct> corp = ConturulPeretelui(element);
-        puncte.insert(puncte.end(), corp.begin(), corp.end());
-    }
-    const bool cu_corp = element.tip == TipElement::Perete && puncte.size() > element.contur.size();
-    if (!cu_corp && (element.inceput != Punct{} || element.capat != Punct{})) {
-        puncte.push_back(element.inceput);
-        puncte.push_back(element.capat);
-    }
-    if (const Element* perete = model.elemente.Gaseste(element.proprietar);
-        perete != nullptr && (element.tip == TipElement::Usa || element.tip == TipElement::Fereastra)) {
-        // An opening spans its width along its wall, from the wall's start at its distance.
-        const double lungime = Distanta(perete->inceput, perete->capat);
-        if (lungime > 0.0) {
-            const Punct d{(perete->capat.x - perete->inceput.x) / lungime, (perete->capat.y - perete->inceput.y) / lungime};
-            for (const double semn : {-0.5, 0.5}) {
-                const double t = element.distanta + semn * element.latime;
-                puncte.push_back({perete->inceput.x + d.x * t, perete->inceput.y + d.y * t});
-            }
-        }
-    }
-    if (puncte.empty() && (element.tip == TipElement::Obiect || element.tip == TipElement::Lampa)) {
-        const std::vector<Punct> colturi = ColturileObiectului(model, element);
-        puncte.insert(puncte.end(), colturi.begin(), colturi.end());
-    }
+    Descriptorul(element.tip).cutie(model, element, baza, puncte, cutie);
     if (puncte.empty()) puncte.push_back(element.pozitie);
     cutie.xMin = cutie.yMin = std::numeric_limits<double>::max();
     cutie.xMax = cutie.yMax = std::numeric_limits<double>::lowest();
@@ -133,26 +150,11 @@ API_Box3D CutiaElementului(const Model& model, const Element& element) {
         cutie.xMin = std::min(cutie.xMin, p.x), cutie.xMax = std::max(cutie.xMax, p.x);
         cutie.yMin = std::min(cutie.yMin, p.y), cutie.yMax = std::max(cutie.yMax, p.y);
     }
-    const Etaj* etaj = CautaEtajul(model, element.etaj);
-    const double baza = (etaj != nullptr ? etaj->nivel : 0.0) + element.cota + element.parapet;
-    const double inaltime = element.inaltime > 0.0 ? element.inaltime : element.grosime;
-    cutie.zMin = element.tip == TipElement::Placa ? baza - element.grosime : baza;
-    cutie.zMax = element.tip == TipElement::Placa ? baza : baza + inaltime;
     return cutie;
 }
 
-namespace {
-
-struct Cantitate {
-    API_QuantityID id;
-    const char* cheie;
-    double valoare;  // from the geometry
-    double* camp;
-};
-
-// Each quantity the mask asks for: the project file's, else the geometry's.
-void Pune(const CampuriComune& campuri, const API_QuantitiesMask& masca, std::initializer_list<Cantitate> lista) {
-    const Numite<double>& date = campuri.cantitati_citit();
+void PuneCantitatile(const Element& element, const API_QuantitiesMask& masca, std::initializer_list<Cantitate> lista) {
+    const Numite<double>& date = element.tipizate.Comune().cantitati_citit();
     for (const Cantitate& c : lista) {
         if (masca.bytes[c.id] == 0) continue;
         const auto gasit = std::find_if(date.begin(), date.end(), [&](const auto& d) { return d.first == c.cheie; });
@@ -160,88 +162,21 @@ void Pune(const CampuriComune& campuri, const API_QuantitiesMask& masca, std::in
     }
 }
 
-void Placa(const Element& element, const CampuriComune& campuri, const API_QuantitiesMask& masca,
-           API_PlateQuantity& placa, double inclinare) {
+void CantitatilePlacii(const Element& element, const API_QuantitiesMask& masca, API_PlateQuantity& placa,
+                       double inclinare) {
     const double perimetru = PerimetrulConturului(element.contur);
     const double sus = AriaNeta(element) / inclinare;
-    Pune(campuri, masca,
-         {{APIQ_TopSurface, "sus_m2", sus, &placa.topSurface},
-          {APIQ_BottomSurface, "jos_m2", sus, &placa.bottomSurface},
-          {APIQ_EdgeSurface, "margini_m2", perimetru * element.grosime, &placa.edgeSurface},
-          {APIQ_Perimeter, "perimetru_m", perimetru, &placa.perimeter},
-          {APIQ_Volume, "volum_m3", sus * element.grosime, &placa.volume},
-          {APIQ_GrossArea, "arie_bruta_m2", AriaConturului(element.contur), &placa.grossArea}});
+    PuneCantitatile(element, masca,
+                    {{APIQ_TopSurface, "sus_m2", sus, &placa.topSurface},
+                     {APIQ_BottomSurface, "jos_m2", sus, &placa.bottomSurface},
+                     {APIQ_EdgeSurface, "margini_m2", perimetru * element.grosime, &placa.edgeSurface},
+                     {APIQ_Perimeter, "perimetru_m", perimetru, &placa.perimeter},
+                     {APIQ_Volume, "volum_m3", sus * element.grosime, &placa.volume},
+                     {APIQ_GrossArea, "arie_bruta_m2", AriaConturului(element.contur), &placa.grossArea}});
 }
 
-}  // namespace
-
 void CantitatileElementului(const Element& element, const API_QuantitiesMask& masca, API_ElementQuantity& q) {
-    const CampuriComune& campuri = element.tipizate.Comune();
-    const double h = element.inaltime;
-    switch (element.tip) {
-        case TipElement::Zona: {
-            const double aria = AriaNeta(element);
-            const double perimetru = PerimetrulConturului(element.contur);
-            Pune(campuri, masca,
-                 {{APIQ_ZoneArea, "arie_m2", aria, &q.zone.area},
-                  {APIQ_ZonePerimeter, "perimetru_m", perimetru, &q.zone.perimeter},
-                  {APIQ_ZoneHeight, "inaltime_m", h, &q.zone.height},
-                  {APIQ_ZoneNetArea, "arie_neta_m2", aria, &q.zone.netArea},
-                  {APIQ_ZoneCalcArea, "arie_calculata_m2", aria, &q.zone.calcArea},
-                  {APIQ_ZoneWallsSurf, "pereti_m2", perimetru * h, &q.zone.wallsSurf},
-                  {APIQ_ZoneDoorsSurf, "usi_m2", 0.0, &q.zone.doorsSurf},
-                  {APIQ_ZoneWindowsSurf, "ferestre_m2", 0.0, &q.zone.windowsSurf},
-                  {APIQ_ZoneDoorsWidth, "usi_latime_m", 0.0, &q.zone.doorsWidth},
-                  {APIQ_ZoneWindowsWidth, "ferestre_latime_m", 0.0, &q.zone.windowsWidth},
-                  {APIQ_ZoneVolume, "volum_m3", aria * h, &q.zone.volume}});
-            break;
-        }
-        case TipElement::Perete: {
-            const double l = Distanta(element.inceput, element.capat);
-            Pune(campuri, masca,
-                 {{APIQ_WallLength, "lungime_m", l, &q.wall.length},
-                  {APIQ_WallSurface1, "fata1_m2", l * h, &q.wall.surface1},
-                  {APIQ_WallSurface2, "fata2_m2", l * h, &q.wall.surface2},
-                  {APIQ_WallDoorsSurf, "usi_m2", 0.0, &q.wall.doorsSurf},
-                  {APIQ_WallWindowsSurf, "ferestre_m2", 0.0, &q.wall.windowsSurf},
-                  {APIQ_WallVolume, "volum_m3", l * element.grosime * h, &q.wall.volume}});
-            break;
-        }
-        case TipElement::Placa: Placa(element, campuri, masca, q.slab, 1.0); break;
-        case TipElement::Acoperis: Placa(element, campuri, masca, q.roof, std::max(std::cos(element.panta), 0.1)); break;
-        case TipElement::Invelitoare: Placa(element, campuri, masca, q.shell, 1.0); break;
-        case TipElement::Stalp: {
-            const double latime = element.latime > 0.0 ? element.latime : element.grosime;
-            const double sectiune = element.grosime * latime;
-            const double lateral = 2.0 * (element.grosime + latime) * h;
-            Pune(campuri, masca,
-                 {{APIQ_ColumnCoreSurface, "lateral_m2", lateral, &q.column.coreSurface},
-                  {APIQ_ColumnHeight, "inaltime_m", h, &q.column.height},
-                  {APIQ_ColumnCrossSection, "sectiune_m2", sectiune, &q.column.crossSection},
-                  {APIQ_ColumnVolume, "volum_m3", sectiune * h, &q.column.volume}});
-            break;
-        }
-        case TipElement::Grinda: {
-            const double l = Distanta(element.inceput, element.capat);
-            const double latime = element.latime > 0.0 ? element.latime : element.grosime;
-            Pune(campuri, masca,
-                 {{APIQ_BeamBottomSurface, "jos_m2", l * latime, &q.beam.bottomSurface},
-                  {APIQ_BeamSide1Surface, "lateral1_m2", l * h, &q.beam.side1Surface},
-                  {APIQ_BeamSide2Surface, "lateral2_m2", l * h, &q.beam.side2Surface},
-                  {APIQ_BeamTopSurface, "sus_m2", l * latime, &q.beam.topSurface},
-                  {APIQ_BeamRightLength, "lungime_dreapta_m", l, &q.beam.rightLength},
-                  {APIQ_BeamLeftLength, "lungime_stanga_m", l, &q.beam.leftLength},
-                  {APIQ_BeamVolume, "volum_m3", l * latime * h, &q.beam.volume}});
-            break;
-        }
-        case TipElement::Balustrada: {
-            const double l = element.contur.empty() ? Distanta(element.inceput, element.capat)
-                                                    : LungimeaLiniei(element.contur);
-            Pune(campuri, masca, {{APIQ_RailingLength, "lungime_m", l, &q.railing.length}});
-            break;
-        }
-        default: break;
-    }
+    Descriptorul(element.tip).cantitati(element, masca, q);
 }
 
 std::vector<API_CWallComponent> StraturileCompozitului(const Atribut& compozit) {
@@ -268,16 +203,9 @@ std::vector<API_CompositeQuantity> StraturileElementului(const Model& model, con
     std::fill(std::begin(toate.bytes), std::end(toate.bytes), std::uint8_t{255});
     API_ElementQuantity q;
     CantitatileElementului(element, toate, q);
-    double volum = 0.0, arie = 0.0;
-    switch (element.tip) {
-        case TipElement::Perete: volum = q.wall.volume, arie = q.wall.length * element.grosime; break;
-        case TipElement::Placa: volum = q.slab.volume, arie = q.slab.topSurface; break;
-        case TipElement::Acoperis: volum = q.roof.volume, arie = AriaNeta(element); break;
-        case TipElement::Invelitoare: volum = q.shell.volume, arie = q.shell.topSurface; break;
-        case TipElement::Stalp: volum = q.column.volume, arie = q.column.crossSection; break;
-        case TipElement::Grinda: volum = q.beam.volume, arie = q.beam.bottomSurface; break;
-        default: return straturi;
-    }
+    const std::optional<VolumSiArie> corp = Descriptorul(element.tip).straturi(element, q);
+    if (!corp) return straturi;
+    const double volum = corp->volum, arie = corp->arie;
     if (element.structura == Structura::Compozit) {
         const Atribut* compozit = CautaAtributul(model, TipAtribut::Compozit, element.compozit);
         const auto piele = compozit != nullptr ? StraturileCompozitului(*compozit) : std::vector<API_CWallComponent>{};

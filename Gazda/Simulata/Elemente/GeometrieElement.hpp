@@ -1,6 +1,9 @@
 #pragma once
 // The stand-in host's measures of an element, worked out from its geometry: what the host's records, boxes
-// and quantity calculation give where the project file sets no figure of its own.
+// and quantity calculation give where the project file sets no figure of its own, and the shapes its pictures
+// draw. The kinds' own parts are in their descriptors (Elemente/Tipuri).
+#include <initializer_list>
+#include <optional>
 #include <vector>
 
 #include "Compozite.hpp"
@@ -18,6 +21,8 @@ double PerimetrulConturului(const std::vector<Punct>& contur);
 double LungimeaLiniei(const std::vector<Punct>& puncte);
 double Distanta(const Punct& a, const Punct& b);
 bool InContur(const Punct& punct, const std::vector<Punct>& contur);
+// The mean of the outline's points; the origin for none.
+Punct CentrulConturului(const std::vector<Punct>& contur);
 
 // The outline's area without its holes.
 double AriaNeta(const Element& element);
@@ -37,7 +42,26 @@ FetePerete FetelePeretelui(const CampuriPerete& campuri, double grosime);
 // a wall of no length.
 std::vector<Punct> ConturulPeretelui(const Element& perete);
 
+// A wall's reference line: its length, its direction and its normal to the left, unit long (zero for a wall of
+// no length).
+struct AxaPerete {
+    Punct d, n;
+    double lungime = 0.0;
+};
+AxaPerete AxaPeretelui(const Element& perete);
+
+// A rectangle on a wall's reference line, centred across it, `grosime` wide, from `de_la` to `pana_la` metres
+// from the wall's start: what the plan draws of a wall and of its openings.
+std::vector<Punct> DreptunghiPePerete(const Element& perete, double de_la, double pana_la, double grosime);
+
+// The element's box: "cutie" when the project file sets it; else its outline and the points its kind adds
+// (its position when there are none) in the plan, from its base (its story's level, its own base above it and
+// a sill) up by its height (its thickness when it has none), unless its kind says otherwise.
 API_Box3D CutiaElementului(const Model& model, const Element& element);
+
+// What the box of a kind with nothing else of its own holds: a line's two ends, when it has them (not both at
+// the origin).
+void CapeteleInCutie(const Element& element, std::vector<Punct>& puncte);
 
 // An object's or a lamp's outline in the plan: its size (its part's when it has none), turned by its angle about
 // its placement point, which is its part's origin and may lie away from its corner.
@@ -46,6 +70,26 @@ std::vector<Punct> ColturileObiectului(const Model& model, const Element& obiect
 // The quantities of the element's kind that `masca` asks for: those the project file sets in "cantitati", the
 // others from the geometry.
 void CantitatileElementului(const Element& element, const API_QuantitiesMask& masca, API_ElementQuantity& cantitati);
+
+// One quantity a kind measures: its mask's byte, its key in "cantitati", its value from the geometry and where
+// it goes.
+struct Cantitate {
+    API_QuantityID id;
+    const char* cheie;
+    double valoare;  // from the geometry
+    double* camp;
+};
+// Those of the list that `masca` asks for: the project file's figure when it sets one, else the geometry's.
+void PuneCantitatile(const Element& element, const API_QuantitiesMask& masca, std::initializer_list<Cantitate> lista);
+// A slab's, a roof's or a shell's: its top and bottom the outline's net area over `inclinare` (a roof's: the
+// cosine of its pitch), its edges the perimeter by its thickness.
+void CantitatilePlacii(const Element& element, const API_QuantitiesMask& masca, API_PlateQuantity& placa,
+                       double inclinare);
+
+// What the element's building-material layers share: its volume, and the area each shows in the plan.
+struct VolumSiArie {
+    double volum = 0.0, arie = 0.0;
+};
 
 // The element's building-material layers: "straturi_cantitati" when the project file sets them, else one per
 // skin of its composite (the volume shared by thickness) or one of its own material.

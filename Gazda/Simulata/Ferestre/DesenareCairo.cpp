@@ -15,8 +15,12 @@
 #include FT_FREETYPE_H
 
 #include "Simulata/Documentatie/DesenPePlansa.hpp"
-#include "Simulata/Ferestre/Desenare.hpp"
 #include "Simulata/Documentatie/HartaProiectului.hpp"
+#include "Simulata/Elemente/GeometrieElement.hpp"
+#include "Simulata/Elemente/Tipuri/DescriptorTip.hpp"
+#include "Simulata/Elemente/Tipuri/Pictor3D.hpp"
+#include "Simulata/Elemente/Tipuri/PictorPlan.hpp"
+#include "Simulata/Ferestre/Desenare.hpp"
 
 namespace simulata {
 
@@ -73,10 +77,6 @@ private:
     cairo_font_face_t* font_ = nullptr;
 };
 
-struct Culoare {
-    double r, g, b;
-};
-
 struct Cutie {
     double x0 = std::numeric_limits<double>::max(), y0 = std::numeric_limits<double>::max();
     double x1 = -std::numeric_limits<double>::max(), y1 = -std::numeric_limits<double>::max();
@@ -86,72 +86,19 @@ struct Cutie {
     bool Goala() const { return x1 < x0; }
 };
 
-// A wall's direction and its normal, unit length.
-struct Axa {
-    Punct d, n;
-    double lungime = 0.0;
-};
-
-Axa AxaPeretelui(const Element& perete) {
-    Axa axa;
-    const double dx = perete.capat.x - perete.inceput.x, dy = perete.capat.y - perete.inceput.y;
-    axa.lungime = std::hypot(dx, dy);
-    if (axa.lungime <= 0.0) return axa;
-    axa.d = {dx / axa.lungime, dy / axa.lungime};
-    axa.n = {-axa.d.y, axa.d.x};
-    return axa;
-}
-
-std::vector<Punct> DreptunghiPePerete(const Element& perete, double de_la, double pana_la, double grosime) {
-    const Axa a = AxaPeretelui(perete);
-    const Punct p0{perete.inceput.x + a.d.x * de_la, perete.inceput.y + a.d.y * de_la};
-    const Punct p1{perete.inceput.x + a.d.x * pana_la, perete.inceput.y + a.d.y * pana_la};
-    const double g = grosime / 2.0;
-    return {{p0.x + a.n.x * g, p0.y + a.n.y * g},
-            {p1.x + a.n.x * g, p1.y + a.n.y * g},
-            {p1.x - a.n.x * g, p1.y - a.n.y * g},
-            {p0.x - a.n.x * g, p0.y - a.n.y * g}};
-}
-
-// The plan's extent of what a story shows.
+// The plan's extent of what a story shows: every element's outline and the points its kind adds.
 Cutie CutiaEtajului(const Model& model, short etaj, IdBaza baza) {
     Cutie cutie;
+    std::vector<Punct> puncte;
     for (const Element& e : model.elemente) {
         if (e.baza != baza || (baza == IdBaza::Plan && e.etaj != etaj)) continue;
         for (const Punct& p : e.contur) cutie.Adauga(p);
-        if (e.tip == TipElement::Perete || e.tip == TipElement::Linie || e.tip == TipElement::Grinda ||
-            e.tip == TipElement::Cota) {
-            cutie.Adauga(e.inceput);
-            cutie.Adauga(e.capat);
-        }
-        if (e.tip == TipElement::Stalp || e.tip == TipElement::Obiect || e.tip == TipElement::Text) cutie.Adauga(e.pozitie);
+        puncte.clear();
+        Descriptorul(e.tip).puncte_in_plan(e, puncte);
+        for (const Punct& p : puncte) cutie.Adauga(p);
     }
     return cutie;
 }
-
-// Draws into a rectangle of the page (points), the plan's metres mapped into it, y upwards.
-class Plan {
-public:
-    Plan(cairo_t* cr, const Cutie& model, double x, double y, double latime, double inaltime) : cr_(cr) {
-        const double mx = std::max(model.x1 - model.x0, 1e-3), my = std::max(model.y1 - model.y0, 1e-3);
-        scara_ = std::min(latime / mx, inaltime / my);
-        ox_ = x + (latime - mx * scara_) / 2.0 - model.x0 * scara_;
-        oy_ = y + inaltime - (inaltime - my * scara_) / 2.0 + model.y0 * scara_;
-    }
-    double X(double x) const { return ox_ + x * scara_; }
-    double Y(double y) const { return oy_ - y * scara_; }
-    double Scara() const { return scara_; }
-    void Poligon(const std::vector<Punct>& puncte) const {
-        if (puncte.empty()) return;
-        cairo_move_to(cr_, X(puncte[0].x), Y(puncte[0].y));
-        for (std::size_t i = 1; i < puncte.size(); ++i) cairo_line_to(cr_, X(puncte[i].x), Y(puncte[i].y));
-        cairo_close_path(cr_);
-    }
-
-private:
-    cairo_t* cr_;
-    double scara_ = 1.0, ox_ = 0.0, oy_ = 0.0;
-};
 
 void PuneCuloarea(cairo_t* cr, Culoare c) { cairo_set_source_rgb(cr, c.r, c.g, c.b); }
 
@@ -170,135 +117,120 @@ void TextCentrat(cairo_t* cr, const std::string& text, double x, double y, doubl
     cairo_show_text(cr, text.c_str());
 }
 
-Punct CentrulConturului(const std::vector<Punct>& contur) {
-    Punct c;
-    for (const Punct& p : contur) c.x += p.x, c.y += p.y;
-    if (!contur.empty()) c.x /= static_cast<double>(contur.size()), c.y /= static_cast<double>(contur.size());
-    return c;
-}
+// Draws into a rectangle of the page (points), the plan's metres mapped into it, y upwards; its lines as wide
+// as the scale makes them, 0.3 points at least.
+class PictorCairo final : public PictorPlan {
+public:
+    PictorCairo(cairo_t* cr, const Cutie& model, double x, double y, double latime, double inaltime) : cr_(cr) {
+        const double mx = std::max(model.x1 - model.x0, 1e-3), my = std::max(model.y1 - model.y0, 1e-3);
+        scara_ = std::min(latime / mx, inaltime / my);
+        ox_ = x + (latime - mx * scara_) / 2.0 - model.x0 * scara_;
+        oy_ = y + inaltime - (inaltime - my * scara_) / 2.0 + model.y0 * scara_;
+        linie_ = std::max(0.3, scara_ * 0.01);
+    }
 
-// The elements of one database (for the floor plan: one story) drawn in plan.
-void DeseneazaElementele(cairo_t* cr, const Plan& plan, const Model& model, const Vedere& vedere, IdBaza baza,
+    double Scara() const override { return scara_; }
+
+    void Poligon(const std::vector<Punct>& puncte, std::optional<Culoare> umplere, std::optional<Culoare> margine,
+                 bool intrerupta) override {
+        Drum(puncte);
+        if (umplere) {
+            PuneCuloarea(cr_, *umplere);
+            if (margine)
+                cairo_fill_preserve(cr_);
+            else
+                cairo_fill(cr_);
+        }
+        if (!margine) {
+            cairo_new_path(cr_);
+            return;
+        }
+        Creion(*margine);
+        if (intrerupta) {
+            const double liniuta[] = {4.0, 3.0};
+            cairo_set_dash(cr_, liniuta, 2, 0);
+        }
+        cairo_stroke(cr_);
+        if (intrerupta) cairo_set_dash(cr_, nullptr, 0, 0);
+    }
+
+    void Linie(const Punct& a, const Punct& b, Culoare culoare) override {
+        Creion(culoare);
+        cairo_move_to(cr_, X(a.x), Y(a.y));
+        cairo_line_to(cr_, X(b.x), Y(b.y));
+        cairo_stroke(cr_);
+    }
+
+    // The picture's y runs down: the plan's clockwise is its counter-clockwise.
+    void ArcOrar(const Punct& centru, double raza, double de_la, double pana_la, Culoare culoare) override {
+        Creion(culoare);
+        cairo_arc(cr_, X(centru.x), Y(centru.y), raza * scara_, 0.0 - de_la, 0.0 - pana_la);
+        cairo_stroke(cr_);
+    }
+
+    void Cerc(const Punct& centru, double raza, Culoare culoare) override {
+        Creion(culoare);
+        cairo_arc(cr_, X(centru.x), Y(centru.y), raza * scara_, 0, 2 * M_PI);
+        cairo_stroke(cr_);
+    }
+
+    void Patrat(const Punct& centru, double latura, Culoare culoare) override {
+        Creion(culoare);
+        cairo_rectangle(cr_, X(centru.x) - latura / 2.0 * scara_, Y(centru.y) - latura / 2.0 * scara_, latura * scara_,
+                        latura * scara_);
+        cairo_fill(cr_);
+    }
+
+    // The ticks 3 points each way, the text 8 points high, 3 points above the line.
+    void LinieCotata(const Punct& a, const Punct& b, const std::string& text, Culoare culoare) override {
+        Creion(culoare);
+        const double x0 = X(a.x), y0 = Y(a.y);
+        const double x1 = X(b.x), y1 = Y(b.y);
+        cairo_move_to(cr_, x0, y0);
+        cairo_line_to(cr_, x1, y1);
+        for (const auto& [x, y] : {std::pair(x0, y0), std::pair(x1, y1)}) {
+            cairo_move_to(cr_, x - 3, y + 3);
+            cairo_line_to(cr_, x + 3, y - 3);
+        }
+        cairo_stroke(cr_);
+        TextCentrat(cr_, text, (x0 + x1) / 2, (y0 + y1) / 2 - 3, 8.0);
+    }
+
+    void Text(const std::string& text, const Punct& punct, double marime, Culoare culoare, double coborat) override {
+        PuneCuloarea(cr_, culoare);
+        TextCentrat(cr_, text, X(punct.x), Y(punct.y) + coborat, marime);
+    }
+
+private:
+    double X(double x) const { return ox_ + x * scara_; }
+    double Y(double y) const { return oy_ - y * scara_; }
+
+    void Drum(const std::vector<Punct>& puncte) const {
+        if (puncte.empty()) return;
+        cairo_move_to(cr_, X(puncte[0].x), Y(puncte[0].y));
+        for (std::size_t i = 1; i < puncte.size(); ++i) cairo_line_to(cr_, X(puncte[i].x), Y(puncte[i].y));
+        cairo_close_path(cr_);
+    }
+
+    void Creion(Culoare culoare) const {
+        cairo_set_line_width(cr_, linie_);
+        PuneCuloarea(cr_, culoare);
+    }
+
+    cairo_t* cr_;
+    double scara_ = 1.0, ox_ = 0.0, oy_ = 0.0, linie_ = 0.3;
+};
+
+// The elements of one database (for the floor plan: one story) drawn in plan, pass by pass, each as its kind
+// shows it.
+void DeseneazaElementele(cairo_t* cr, PictorCairo& pictor, const Model& model, const Vedere& vedere, IdBaza baza,
                          short etaj, bool cu_evidentiere) {
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
-    const auto din_baza = [&](const Element& e) { return e.baza == baza && (baza != IdBaza::Plan || e.etaj == etaj); };
-    const double linie = std::max(0.3, plan.Scara() * 0.01);
-    // Bottom to top: slabs, zones, roofs, walls, openings, the rest, then texts.
-    for (const Element& e : model.elemente) {
-        if (!din_baza(e) || e.tip != TipElement::Placa) continue;
-        plan.Poligon(e.contur);
-        PuneCuloarea(cr, Evidentiat(vedere, e, cu_evidentiere).value_or(Culoare{0.90, 0.90, 0.88}));
-        cairo_fill_preserve(cr);
-        PuneCuloarea(cr, {0.55, 0.55, 0.55});
-        cairo_set_line_width(cr, linie);
-        cairo_stroke(cr);
-    }
-    for (const Element& e : model.elemente) {
-        if (!din_baza(e) || e.tip != TipElement::Zona) continue;
-        plan.Poligon(e.contur);
-        PuneCuloarea(cr, Evidentiat(vedere, e, cu_evidentiere).value_or(Culoare{0.85, 0.93, 1.0}));
-        cairo_fill(cr);
-    }
-    for (const Element& e : model.elemente) {
-        if (!din_baza(e) || e.tip != TipElement::Acoperis) continue;
-        plan.Poligon(e.contur);
-        PuneCuloarea(cr, Evidentiat(vedere, e, cu_evidentiere).value_or(Culoare{0.6, 0.3, 0.2}));
-        const double liniuta[] = {4.0, 3.0};
-        cairo_set_dash(cr, liniuta, 2, 0);
-        cairo_set_line_width(cr, linie);
-        cairo_stroke(cr);
-        cairo_set_dash(cr, nullptr, 0, 0);
-    }
-    for (const Element& e : model.elemente) {
-        if (!din_baza(e) || e.tip != TipElement::Perete || AxaPeretelui(e).lungime <= 0.0) continue;
-        plan.Poligon(DreptunghiPePerete(e, 0.0, AxaPeretelui(e).lungime, std::max(e.grosime, 0.05)));
-        PuneCuloarea(cr, Evidentiat(vedere, e, cu_evidentiere).value_or(Culoare{0.25, 0.25, 0.25}));
-        cairo_fill(cr);
-    }
-    for (const Element& e : model.elemente) {
-        if (!din_baza(e) || (e.tip != TipElement::Usa && e.tip != TipElement::Fereastra)) continue;
-        const Element* perete = model.elemente.Gaseste(e.proprietar);
-        if (perete == nullptr || AxaPeretelui(*perete).lungime <= 0.0) continue;
-        const double latime = std::max(e.latime, 0.3);
-        const auto gol = DreptunghiPePerete(*perete, e.distanta - latime / 2, e.distanta + latime / 2,
-                                            std::max(perete->grosime, 0.05) * 1.02);
-        plan.Poligon(gol);
-        cairo_set_source_rgb(cr, 1, 1, 1);
-        cairo_fill_preserve(cr);
-        PuneCuloarea(cr, Evidentiat(vedere, e, cu_evidentiere)
-                             .value_or(e.tip == TipElement::Usa ? Culoare{0.6, 0.35, 0.1} : Culoare{0.1, 0.4, 0.8}));
-        cairo_set_line_width(cr, linie);
-        cairo_stroke(cr);
-        if (e.tip == TipElement::Usa) {  // the leaf's swing
-            const Punct ax{(gol[3].x + gol[0].x) / 2, (gol[3].y + gol[0].y) / 2};
-            cairo_arc(cr, plan.X(ax.x), plan.Y(ax.y), latime * plan.Scara(), 0, M_PI / 2);
-            cairo_stroke(cr);
-        } else {
-            cairo_move_to(cr, plan.X((gol[0].x + gol[3].x) / 2), plan.Y((gol[0].y + gol[3].y) / 2));
-            cairo_line_to(cr, plan.X((gol[1].x + gol[2].x) / 2), plan.Y((gol[1].y + gol[2].y) / 2));
-            cairo_stroke(cr);
-        }
-    }
-    for (const Element& e : model.elemente) {
-        if (!din_baza(e)) continue;
-        const Culoare culoare = Evidentiat(vedere, e, cu_evidentiere).value_or(Culoare{0.2, 0.2, 0.2});
-        cairo_set_line_width(cr, linie);
-        PuneCuloarea(cr, culoare);
-        switch (e.tip) {
-            case TipElement::Stalp:
-                cairo_rectangle(cr, plan.X(e.pozitie.x) - 0.15 * plan.Scara(), plan.Y(e.pozitie.y) - 0.15 * plan.Scara(),
-                                0.3 * plan.Scara(), 0.3 * plan.Scara());
-                cairo_fill(cr);
-                break;
-            case TipElement::Obiect:
-            case TipElement::Lampa:
-                cairo_arc(cr, plan.X(e.pozitie.x), plan.Y(e.pozitie.y), 0.3 * plan.Scara(), 0, 2 * M_PI);
-                cairo_stroke(cr);
-                break;
-            case TipElement::Cota: {  // the measured line with its ticks and its length
-                const double x0 = plan.X(e.inceput.x), y0 = plan.Y(e.inceput.y);
-                const double x1 = plan.X(e.capat.x), y1 = plan.Y(e.capat.y);
-                cairo_move_to(cr, x0, y0);
-                cairo_line_to(cr, x1, y1);
-                for (const auto& [x, y] : {std::pair(x0, y0), std::pair(x1, y1)}) {
-                    cairo_move_to(cr, x - 3, y + 3);
-                    cairo_line_to(cr, x + 3, y - 3);
-                }
-                cairo_stroke(cr);
-                char text[32];
-                std::snprintf(text, sizeof text, "%.2f", std::hypot(e.capat.x - e.inceput.x, e.capat.y - e.inceput.y));
-                TextCentrat(cr, text, (x0 + x1) / 2, (y0 + y1) / 2 - 3, 8.0);
-                break;
-            }
-            case TipElement::Linie:
-            case TipElement::Grinda:
-                cairo_move_to(cr, plan.X(e.inceput.x), plan.Y(e.inceput.y));
-                cairo_line_to(cr, plan.X(e.capat.x), plan.Y(e.capat.y));
-                cairo_stroke(cr);
-                break;
-            case TipElement::Polilinie:
-            case TipElement::Scara:
-            case TipElement::Hasura:
-                plan.Poligon(e.contur);
-                cairo_stroke(cr);
-                break;
-            default:
-                break;
-        }
-    }
-    for (const Element& e : model.elemente) {
-        if (!din_baza(e)) continue;
-        if (e.tip == TipElement::Zona) {
-            const Punct c = CentrulConturului(e.contur);
-            cairo_set_source_rgb(cr, 0.1, 0.1, 0.3);
-            const double marime = std::clamp(plan.Scara() * 0.35, 5.0, 24.0);
-            TextCentrat(cr, e.nume.InUtf8(), plan.X(c.x), plan.Y(c.y), marime);
-            if (!e.numar.IsEmpty()) TextCentrat(cr, e.numar.InUtf8(), plan.X(c.x), plan.Y(c.y) + marime * 1.2, marime * 0.8);
-        } else if (e.tip == TipElement::Text) {
-            cairo_set_source_rgb(cr, 0, 0, 0);
-            TextCentrat(cr, e.nume.InUtf8(), plan.X(e.pozitie.x), plan.Y(e.pozitie.y), 10.0);
-        }
-    }
+    for (const StratPlan strat : {StratPlan::Placi, StratPlan::Zone, StratPlan::Acoperisuri, StratPlan::Pereti,
+                                  StratPlan::Deschideri, StratPlan::Desen, StratPlan::Texte})
+        for (const Element& e : model.elemente)
+            if (e.baza == baza && (baza != IdBaza::Plan || e.etaj == etaj))
+                Descriptorul(e.tip).deseneaza_in_plan({model, strat, Evidentiat(vedere, e, cu_evidentiere), pictor}, e);
 }
 
 void Titlu(cairo_t* cr, const std::string& text, double x, double y, double marime) {
@@ -324,8 +256,8 @@ void DeseneazaPlanul(cairo_t* cr, const Model& model, const Vedere& vedere, shor
     cairo_save(cr);
     cairo_rectangle(cr, x, y, latime, inaltime);
     cairo_clip(cr);
-    const Plan plan(cr, cutie, x, y, latime, inaltime);
-    DeseneazaElementele(cr, plan, model, vedere, baza, etaj, cu_evidentiere);
+    PictorCairo pictor(cr, cutie, x, y, latime, inaltime);
+    DeseneazaElementele(cr, pictor, model, vedere, baza, etaj, cu_evidentiere);
     cairo_restore(cr);
 }
 
@@ -404,74 +336,78 @@ Pagina PaginaPdf(const Model& model, const FereastraDeschisa& fereastra, const A
     return {420 * kPunctePeMm, 297 * kPunctePeMm};  // A3 across
 }
 
-// The 3D window from its camera: the walls, slabs and roofs as faces, the farthest first.
-void Deseneaza3D(cairo_t* cr, const Model& model, const Vedere& vedere, double latime, double inaltime,
-                 bool cu_evidentiere) {
-    const API_3DProjectionInfo& cam = vedere.documentare.camera;
-    double fx = cam.targetX - cam.cameraX, fy = cam.targetY - cam.cameraY, fz = cam.targetZ - cam.cameraZ;
-    double lf = std::sqrt(fx * fx + fy * fy + fz * fz);
-    if (lf < 1e-9) fx = 1, fy = 0, fz = 0, lf = 1;
-    fx /= lf, fy /= lf, fz /= lf;
-    double rx = fy, ry = -fx, rz = 0;  // right: forward x up
-    double lr = std::hypot(rx, ry);
-    if (lr < 1e-9) rx = 1, ry = 0, lr = 1;
-    rx /= lr, ry /= lr;
-    const double ux = ry * fz - rz * fy, uy = rz * fx - rx * fz, uz = rx * fy - ry * fx;
-    const double focal = (latime / 2) / std::tan((std::clamp(cam.viewCone, 10.0, 120.0) * M_PI / 180.0) / 2);
-    struct Fata {
+// Projects the faces from the 3D window's camera onto a picture of that size, then draws them, the farthest
+// first.
+class Proiectie3D final : public Pictor3D {
+public:
+    Proiectie3D(const API_3DProjectionInfo& cam, double latime, double inaltime)
+        : cam_(cam), latime_(latime), inaltime_(inaltime) {
+        fx_ = cam.targetX - cam.cameraX, fy_ = cam.targetY - cam.cameraY, fz_ = cam.targetZ - cam.cameraZ;
+        double lf = std::sqrt(fx_ * fx_ + fy_ * fy_ + fz_ * fz_);
+        if (lf < 1e-9) fx_ = 1, fy_ = 0, fz_ = 0, lf = 1;
+        fx_ /= lf, fy_ /= lf, fz_ /= lf;
+        rx_ = fy_, ry_ = -fx_, rz_ = 0;  // right: forward x up
+        double lr = std::hypot(rx_, ry_);
+        if (lr < 1e-9) rx_ = 1, ry_ = 0, lr = 1;
+        rx_ /= lr, ry_ /= lr;
+        ux_ = ry_ * fz_ - rz_ * fy_, uy_ = rz_ * fx_ - rx_ * fz_, uz_ = rx_ * fy_ - ry_ * fx_;
+        focal_ = (latime / 2) / std::tan((std::clamp(cam.viewCone, 10.0, 120.0) * M_PI / 180.0) / 2);
+    }
+
+    void Fata(const std::vector<std::array<double, 3>>& colturi, Culoare culoare) override {
+        if (colturi.empty()) return;
+        FataProiectata fata{{}, 0, culoare};
+        for (const auto& c : colturi) {
+            const double vx = c[0] - cam_.cameraX, vy = c[1] - cam_.cameraY, vz = c[2] - cam_.cameraZ;
+            const double z = vx * fx_ + vy * fy_ + vz * fz_;
+            if (z < 0.1) return;  // behind the camera
+            fata.puncte.push_back({latime_ / 2 + focal_ * (vx * rx_ + vy * ry_ + vz * rz_) / z,
+                                   inaltime_ / 2 - focal_ * (vx * ux_ + vy * uy_ + vz * uz_) / z});
+            fata.adancime += z;
+        }
+        fata.adancime /= static_cast<double>(colturi.size());
+        fete_.push_back(std::move(fata));
+    }
+
+    void Deseneaza(cairo_t* cr) {
+        std::sort(fete_.begin(), fete_.end(),
+                  [](const FataProiectata& a, const FataProiectata& b) { return a.adancime > b.adancime; });
+        cairo_set_line_width(cr, 0.7);
+        for (const FataProiectata& f : fete_) {
+            cairo_move_to(cr, f.puncte[0][0], f.puncte[0][1]);
+            for (std::size_t i = 1; i < f.puncte.size(); ++i) cairo_line_to(cr, f.puncte[i][0], f.puncte[i][1]);
+            cairo_close_path(cr);
+            PuneCuloarea(cr, f.culoare);
+            cairo_fill_preserve(cr);
+            cairo_set_source_rgb(cr, 0.2, 0.2, 0.2);
+            cairo_stroke(cr);
+        }
+    }
+
+private:
+    struct FataProiectata {
         std::vector<std::array<double, 2>> puncte;
         double adancime;
         Culoare culoare;
     };
-    std::vector<Fata> fete;
-    auto adauga = [&](const std::vector<std::array<double, 3>>& colturi, Culoare culoare) {
-        Fata fata{{}, 0, culoare};
-        for (const auto& c : colturi) {
-            const double vx = c[0] - cam.cameraX, vy = c[1] - cam.cameraY, vz = c[2] - cam.cameraZ;
-            const double z = vx * fx + vy * fy + vz * fz;
-            if (z < 0.1) return;  // behind the camera
-            fata.puncte.push_back({latime / 2 + focal * (vx * rx + vy * ry + vz * rz) / z,
-                                   inaltime / 2 - focal * (vx * ux + vy * uy + vz * uz) / z});
-            fata.adancime += z;
-        }
-        fata.adancime /= static_cast<double>(colturi.size());
-        fete.push_back(std::move(fata));
-    };
+
+    const API_3DProjectionInfo& cam_;
+    double latime_, inaltime_;
+    double fx_, fy_, fz_, rx_, ry_, rz_, ux_, uy_, uz_, focal_;
+    std::vector<FataProiectata> fete_;
+};
+
+// The 3D window from its camera: the floor plan's elements as their kinds show them.
+void Deseneaza3D(cairo_t* cr, const Model& model, const Vedere& vedere, double latime, double inaltime,
+                 bool cu_evidentiere) {
+    Proiectie3D proiectie(vedere.documentare.camera, latime, inaltime);
     for (const Element& e : model.elemente) {
         if (e.baza != IdBaza::Plan) continue;
         const Etaj* etaj = CautaEtajul(model, e.etaj);
         const double nivel = etaj != nullptr ? etaj->nivel : 0.0;
-        if (e.tip == TipElement::Perete && AxaPeretelui(e).lungime > 0) {
-            const Culoare c = Evidentiat(vedere, e, cu_evidentiere).value_or(Culoare{0.93, 0.91, 0.86});
-            const auto p = DreptunghiPePerete(e, 0, AxaPeretelui(e).lungime, std::max(e.grosime, 0.05));
-            const double z0 = nivel, z1 = nivel + std::max(e.inaltime, 0.1);
-            for (std::size_t i = 0; i < 4; ++i) {
-                const Punct& a = p[i];
-                const Punct& b = p[(i + 1) % 4];
-                const double umbra = 0.75 + 0.25 * std::abs(std::sin(std::atan2(b.y - a.y, b.x - a.x)));
-                adauga({{a.x, a.y, z0}, {b.x, b.y, z0}, {b.x, b.y, z1}, {a.x, a.y, z1}},
-                       {c.r * umbra, c.g * umbra, c.b * umbra});
-            }
-            adauga({{p[0].x, p[0].y, z1}, {p[1].x, p[1].y, z1}, {p[2].x, p[2].y, z1}, {p[3].x, p[3].y, z1}}, c);
-        } else if ((e.tip == TipElement::Placa || e.tip == TipElement::Acoperis) && e.contur.size() >= 3) {
-            const Culoare c = Evidentiat(vedere, e, cu_evidentiere)
-                                  .value_or(e.tip == TipElement::Placa ? Culoare{0.7, 0.7, 0.7} : Culoare{0.65, 0.3, 0.2});
-            std::vector<std::array<double, 3>> colturi;
-            for (const Punct& p : e.contur) colturi.push_back({p.x, p.y, nivel + e.cota});
-            adauga(colturi, c);
-        }
+        Descriptorul(e.tip).deseneaza_in_3d({nivel, Evidentiat(vedere, e, cu_evidentiere), proiectie}, e);
     }
-    std::sort(fete.begin(), fete.end(), [](const Fata& a, const Fata& b) { return a.adancime > b.adancime; });
-    cairo_set_line_width(cr, 0.7);
-    for (const Fata& f : fete) {
-        cairo_move_to(cr, f.puncte[0][0], f.puncte[0][1]);
-        for (std::size_t i = 1; i < f.puncte.size(); ++i) cairo_line_to(cr, f.puncte[i][0], f.puncte[i][1]);
-        cairo_close_path(cr);
-        PuneCuloarea(cr, f.culoare);
-        cairo_fill_preserve(cr);
-        cairo_set_source_rgb(cr, 0.2, 0.2, 0.2);
-        cairo_stroke(cr);
-    }
+    proiectie.Deseneaza(cr);
 }
 
 // What the window in front shows, drawn on a page of that size.

@@ -81,6 +81,39 @@ struct Acoperis : CuCampuri<CampuriAcoperis> {
     }
 
     static GSErrCode Verifica(const Model&, const Element&) { return NoError; }
+
+    // In the plan: its outline dashed.
+    static void DeseneazaInPlan(const DesenInPlan& desen, const Element& acoperis) {
+        if (desen.strat == StratPlan::Acoperisuri)
+            desen.pictor.Poligon(acoperis.contur, std::nullopt, desen.Culoarea({0.6, 0.3, 0.2}), true);
+    }
+
+    static void PuncteInPlan(const Element&, std::vector<Punct>&) {}
+
+    static void Cutie(const Model&, const Element& acoperis, double, std::vector<Punct>& puncte, API_Box3D&) {
+        CapeteleInCutie(acoperis, puncte);
+    }
+
+    // Its top and bottom slope: its plan's area over the cosine of its pitch (a tenth at least).
+    static void Cantitati(const Element& acoperis, const API_QuantitiesMask& masca,
+                          API_ElementQuantity& q) {
+        CantitatilePlacii(acoperis, masca, q.roof, std::max(std::cos(acoperis.panta), 0.1));
+    }
+
+    // Its layers show its plan's area.
+    static std::optional<VolumSiArie> Straturi(const Element& acoperis, const API_ElementQuantity& q) {
+        return VolumSiArie{q.roof.volume, AriaNeta(acoperis)};
+    }
+
+    static constexpr bool kDesen = false;
+
+    // In 3D: its outline, flat at its pivot line's level.
+    static void DeseneazaIn3D(const DesenIn3D& desen, const Element& acoperis) {
+        if (acoperis.contur.size() < 3) return;
+        std::vector<std::array<double, 3>> colturi;
+        for (const Punct& p : acoperis.contur) colturi.push_back({p.x, p.y, desen.nivel + acoperis.cota});
+        desen.pictor.Fata(colturi, desen.Culoarea({0.65, 0.3, 0.2}));
+    }
 };
 
 // [x, y, z] as the host's point.
@@ -187,6 +220,28 @@ struct Invelitoare : CuCampuri<CampuriInvelitoare> {
     }
 
     static GSErrCode Verifica(const Model&, const Element&) { return NoError; }
+
+    // The plan does not show shells.
+    static void DeseneazaInPlan(const DesenInPlan&, const Element&) {}
+
+    static void PuncteInPlan(const Element&, std::vector<Punct>&) {}
+
+    static void Cutie(const Model&, const Element& invelitoare, double, std::vector<Punct>& puncte, API_Box3D&) {
+        CapeteleInCutie(invelitoare, puncte);
+    }
+
+    static void Cantitati(const Element& invelitoare, const API_QuantitiesMask& masca,
+                          API_ElementQuantity& q) {
+        CantitatilePlacii(invelitoare, masca, q.shell, 1.0);
+    }
+
+    static std::optional<VolumSiArie> Straturi(const Element&, const API_ElementQuantity& q) {
+        return VolumSiArie{q.shell.volume, q.shell.topSurface};
+    }
+
+    static constexpr bool kDesen = false;
+
+    static void DeseneazaIn3D(const DesenIn3D&, const Element&) {}
 };
 
 }  // namespace

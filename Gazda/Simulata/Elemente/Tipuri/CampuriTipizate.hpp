@@ -26,7 +26,7 @@ struct Punct {
 using Puncte = std::vector<Punct>;
 using Numere = std::vector<double>;
 using Intregi = std::vector<int>;
-using Texte = std::vector<std::string>;
+using ListaDeTexte = std::vector<std::string>;
 
 // Members of an object of the file whose keys are names the file gives (not the host's), in the file's order.
 template <typename T>
@@ -175,7 +175,7 @@ KERVO_CAMPURI_TIPIZATE(LegaturaDesen, KERVO_CAMPURI_LEGATURA_DESEN)
     X(bool, oglindit, "oglindit", false)                  \
     X(bool, latura_deschidere, "o_side", false)           \
     X(bool, latura_referinta, "ref_side", false)          \
-    X(Texte, zone, "zone", Texte{})
+    X(ListaDeTexte, zone, "zone", ListaDeTexte{})
 // Objects and lamps: their own sizes; 0 for their part's.
 #define KERVO_CAMPURI_OBIECT(X) \
     X(double, a, "a_m", 0.0)    \

@@ -1,5 +1,6 @@
 // Dimensions, read as the file gives them: a chain of points, each with its measured value and the user's text.
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "Simulata/Elemente/Tipuri/Ajutoare.hpp"
@@ -39,6 +40,22 @@ struct Cota : Nemapat, CuCampuri<CampuriCota> {
         }
         memo.dimElems = BlocCu(blocuri, puncte);
     }
+
+    // In the plan: the line between its ends, measured to the centimetre.
+    static void DeseneazaInPlan(const DesenInPlan& desen, const Element& cota) {
+        if (desen.strat != StratPlan::Desen) return;
+        char text[32];
+        std::snprintf(text, sizeof text, "%.2f",
+                      std::hypot(cota.capat.x - cota.inceput.x, cota.capat.y - cota.inceput.y));
+        desen.pictor.LinieCotata(cota.inceput, cota.capat, text, desen.Culoarea(kCuloareDesen));
+    }
+
+    static void PuncteInPlan(const Element& cota, std::vector<Punct>& puncte) {
+        puncte.push_back(cota.inceput);
+        puncte.push_back(cota.capat);
+    }
+
+    static constexpr bool kDesen = true;
 };
 
 }  // namespace

@@ -1,17 +1,25 @@
 #pragma once
 // One descriptor per element kind of the host's list (KERVO_TIPURI_ELEMENTE): what the host does with an element
-// of that kind: its record, its memo, the rules of a new element, its typed fields in the project file. The table is made from the list, and a kind's descriptor is made from a struct that must name
-// every function below, so a kind the list gains, or a kind that lacks a function, does not build. A kind no
-// tool of this host makes says so by taking the shared `Nemapat`.
+// of that kind: its record, its memo, the rules of a new element, its typed fields in the project file, how it
+// shows in the plan and in 3D, its box and its quantities. The table is made from the list, and a kind's
+// descriptor is made from a struct that must name every function below, so a kind the list gains, or a kind that
+// lacks a function, does not build. A kind no tool of this host makes says so by taking the shared `Nemapat`.
 //
 // What is common to every kind (the header, the outline's blocks, the library parameters, the structure's
-// attributes, a linked top) stays with the callers: InregistrareElement.hpp and OperatiiElementeDetalii.cpp.
+// attributes, a linked top, the plan's passes, the 3D window's camera, the highlight, the box's and the
+// quantities' figures the project file sets) stays with the callers: InregistrareElement.hpp,
+// OperatiiElementeDetalii.cpp, GeometrieElement.cpp and Ferestre/DesenareCairo.cpp.
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 #include "Element.hpp"
 #include "ElementMemo.hpp"
+#include "Simulata/Elemente/GeometrieElement.hpp"
 #include "Simulata/Elemente/RegistreElemente.hpp"
 #include "Simulata/Elemente/Tipuri/CampuriFisier.hpp"
+#include "Simulata/Elemente/Tipuri/Pictor3D.hpp"
+#include "Simulata/Elemente/Tipuri/PictorPlan.hpp"
 #include "Simulata/Memorie/Blocuri.hpp"
 #include "Simulata/Model.hpp"
 
@@ -88,22 +96,52 @@ struct DescriptorTip {
                                   tipuri::Gresit& gresit);
     bool (*are_campuri)(const Element& element);
     void (*scrie_campuri)(const Element& element, ScriitorCampuri& scriitor);
+    // The plan: the element drawn at one of its passes (at the others, nothing); and its points besides its
+    // outline that the plan's extent holds.
+    void (*deseneaza_in_plan)(const DesenInPlan& desen, const Element& element);
+    void (*puncte_in_plan)(const Element& element, std::vector<Punct>& puncte);
+    // The element's box (GeometrieElement.hpp): the kind's points of the plan, added to the outline's; and its
+    // heights, when its body does not rise from its base (`baza`, above the project's zero) by its height.
+    void (*cutie)(const Model& model, const Element& element, double baza, std::vector<Punct>& puncte,
+                  API_Box3D& cutie);
+    // The kind's quantities that `masca` asks for (GeometrieElement.hpp); and, from all of them, what its
+    // building-material layers share, none for a kind without layers.
+    void (*cantitati)(const Element& element, const API_QuantitiesMask& masca, API_ElementQuantity& cantitati);
+    std::optional<VolumSiArie> (*straturi)(const Element& element, const API_ElementQuantity& cantitati);
+    // One of the drawing's own elements, which lie in the plan: a move up leaves them as they are.
+    bool desen;
+    // The element's faces in the 3D window (none for a kind it does not show).
+    void (*deseneaza_in_3d)(const DesenIn3D& desen, const Element& element);
 };
 
 // A kind's descriptor from its struct, which must name each function and its outline.
 template <typename Tip>
 consteval DescriptorTip DescriptorDin() {
-    return {Tip::kContur,     Tip::Umple,       Tip::Aplica,      Tip::UmpleMemo,
-            Tip::Verifica,    Tip::CitesteCamp, Tip::AreCampuri,  Tip::ScrieCampuri};
+    return {Tip::kContur,   Tip::Umple,       Tip::Aplica,      Tip::UmpleMemo,
+            Tip::Verifica, Tip::CitesteCamp, Tip::AreCampuri,  Tip::ScrieCampuri,
+            Tip::DeseneazaInPlan, Tip::PuncteInPlan,
+            Tip::Cutie, Tip::Cantitati, Tip::Straturi,
+            Tip::kDesen,
+            Tip::DeseneazaIn3D};
 }
 
-// The kinds no tool of this host makes: only the header is mapped; they have no fields of their own.
+// The kinds no tool of this host makes: only the header is mapped and they have no fields of their own; they do
+// not show in the plan or in 3D and are not measured, and their box holds their ends.
 struct Nemapat : tipuri::FaraCampuri {
     static constexpr FelContur kContur = FelContur::Fara;
     static void Umple(const Element&, const Umplere&, API_Element&) {}
     static GSErrCode Aplica(const Aplicare&, Element&) { return NoError; }
     static void UmpleMemo(const Element&, std::uint64_t, Blocuri&, API_ElementMemo&) {}
     static GSErrCode Verifica(const Model&, const Element&) { return NoError; }
+    static void DeseneazaInPlan(const DesenInPlan&, const Element&) {}
+    static void PuncteInPlan(const Element&, std::vector<Punct>&) {}
+    static void Cutie(const Model&, const Element& element, double, std::vector<Punct>& puncte, API_Box3D&) {
+        CapeteleInCutie(element, puncte);
+    }
+    static void Cantitati(const Element&, const API_QuantitiesMask&, API_ElementQuantity&) {}
+    static std::optional<VolumSiArie> Straturi(const Element&, const API_ElementQuantity&) { return std::nullopt; }
+    static constexpr bool kDesen = false;
+    static void DeseneazaIn3D(const DesenIn3D&, const Element&) {}
 };
 
 // Each kind's descriptor, defined in its own file under Elemente/Tipuri.

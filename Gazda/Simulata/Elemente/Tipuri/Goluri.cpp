@@ -1,4 +1,7 @@
 // Doors and windows: a library part placed in its wall, at a distance along it, with its width, height and sill.
+#include <algorithm>
+#include <numbers>
+
 #include "Simulata/Elemente/GeometrieElement.hpp"
 #include "Simulata/Elemente/Tipuri/Ajutoare.hpp"
 #include "Simulata/Elemente/Tipuri/CampuriFisier.hpp"
@@ -65,11 +68,71 @@ struct Gol : CuCampuri<CampuriGol> {
             return api::kParametriGresiti;
         return NoError;
     }
+
+    static void PuncteInPlan(const Element&, std::vector<Punct>&) {}
+
+    // In the plan, at the openings' pass: a gap across its wall, as wide as the opening (30 cm at least) and a
+    // little wider than the wall, outlined in the kind's colour. Its corners (start and end on the wall's left,
+    // then end and start on its right), for what the kind draws in it; none when it is not drawn.
+    static std::vector<Punct> DeseneazaGolul(const DesenInPlan& desen, const Element& gol, Culoare culoare) {
+        if (desen.strat != StratPlan::Deschideri) return {};
+        const Element* perete = desen.model.elemente.Gaseste(gol.proprietar);
+        if (perete == nullptr || AxaPeretelui(*perete).lungime <= 0.0) return {};
+        const double latime = std::max(gol.latime, 0.3);
+        std::vector<Punct> colturi = DreptunghiPePerete(*perete, gol.distanta - latime / 2, gol.distanta + latime / 2,
+                                                        std::max(perete->grosime, 0.05) * 1.02);
+        desen.pictor.Poligon(colturi, Culoare{1.0, 1.0, 1.0}, culoare);
+        return colturi;
+    }
+
+    // An opening spans its width along its wall, from the wall's start at its distance.
+    static void Cutie(const Model& model, const Element& gol, double, std::vector<Punct>& puncte, API_Box3D&) {
+        CapeteleInCutie(gol, puncte);
+        const Element* perete = model.elemente.Gaseste(gol.proprietar);
+        if (perete == nullptr) return;
+        const double lungime = Distanta(perete->inceput, perete->capat);
+        if (!(lungime > 0.0)) return;
+        const Punct d{(perete->capat.x - perete->inceput.x) / lungime, (perete->capat.y - perete->inceput.y) / lungime};
+        for (const double semn : {-0.5, 0.5}) {
+            const double t = gol.distanta + semn * gol.latime;
+            puncte.push_back({perete->inceput.x + d.x * t, perete->inceput.y + d.y * t});
+        }
+    }
+
+    static void Cantitati(const Element&, const API_QuantitiesMask&, API_ElementQuantity&) {}
+
+    static std::optional<VolumSiArie> Straturi(const Element&, const API_ElementQuantity&) { return std::nullopt; }
+
+    static constexpr bool kDesen = false;
+
+    static void DeseneazaIn3D(const DesenIn3D&, const Element&) {}
+};
+
+// A door's gap shows its leaf's swing: a quarter circle as wide as the gap about the middle of its start.
+struct Usa : Gol {
+    static void DeseneazaInPlan(const DesenInPlan& desen, const Element& usa) {
+        const Culoare culoare = desen.Culoarea({0.6, 0.35, 0.1});
+        const std::vector<Punct> gol = DeseneazaGolul(desen, usa, culoare);
+        if (gol.empty()) return;
+        const Punct ax{(gol[3].x + gol[0].x) / 2, (gol[3].y + gol[0].y) / 2};
+        desen.pictor.ArcOrar(ax, std::max(usa.latime, 0.3), 0.0, -std::numbers::pi / 2, culoare);
+    }
+};
+
+// A window's gap shows its glass: a line along the wall through the gap's middle.
+struct Fereastra : Gol {
+    static void DeseneazaInPlan(const DesenInPlan& desen, const Element& fereastra) {
+        const Culoare culoare = desen.Culoarea({0.1, 0.4, 0.8});
+        const std::vector<Punct> gol = DeseneazaGolul(desen, fereastra, culoare);
+        if (gol.empty()) return;
+        desen.pictor.Linie({(gol[0].x + gol[3].x) / 2, (gol[0].y + gol[3].y) / 2},
+                           {(gol[1].x + gol[2].x) / 2, (gol[1].y + gol[2].y) / 2}, culoare);
+    }
 };
 
 }  // namespace
 
-constinit const DescriptorTip kTipUsa = DescriptorDin<Gol>();
-constinit const DescriptorTip kTipFereastra = DescriptorDin<Gol>();
+constinit const DescriptorTip kTipUsa = DescriptorDin<Usa>();
+constinit const DescriptorTip kTipFereastra = DescriptorDin<Fereastra>();
 
 }  // namespace simulata

@@ -44,6 +44,46 @@ struct Grinda : CuCampuri<CampuriGrinda> {
     static GSErrCode Verifica(const Model&, const Element& tinta) {
         return Distanta(tinta.inceput, tinta.capat) > 1e-6 ? NoError : api::kParametriGresiti;
     }
+
+    // In the plan: the line between its ends.
+    static void DeseneazaInPlan(const DesenInPlan& desen, const Element& grinda) {
+        if (desen.strat == StratPlan::Desen)
+            desen.pictor.Linie(grinda.inceput, grinda.capat, desen.Culoarea(kCuloareDesen));
+    }
+
+    static void PuncteInPlan(const Element& grinda, std::vector<Punct>& puncte) {
+        puncte.push_back(grinda.inceput);
+        puncte.push_back(grinda.capat);
+    }
+
+    static void Cutie(const Model&, const Element& grinda, double, std::vector<Punct>& puncte, API_Box3D&) {
+        CapeteleInCutie(grinda, puncte);
+    }
+
+    // Its width is its thickness when it has none.
+    static void Cantitati(const Element& grinda, const API_QuantitiesMask& masca,
+                          API_ElementQuantity& q) {
+        const double h = grinda.inaltime;
+        const double l = Distanta(grinda.inceput, grinda.capat);
+        const double latime = grinda.latime > 0.0 ? grinda.latime : grinda.grosime;
+        PuneCantitatile(grinda, masca,
+                        {{APIQ_BeamBottomSurface, "jos_m2", l * latime, &q.beam.bottomSurface},
+                         {APIQ_BeamSide1Surface, "lateral1_m2", l * h, &q.beam.side1Surface},
+                         {APIQ_BeamSide2Surface, "lateral2_m2", l * h, &q.beam.side2Surface},
+                         {APIQ_BeamTopSurface, "sus_m2", l * latime, &q.beam.topSurface},
+                         {APIQ_BeamRightLength, "lungime_dreapta_m", l, &q.beam.rightLength},
+                         {APIQ_BeamLeftLength, "lungime_stanga_m", l, &q.beam.leftLength},
+                         {APIQ_BeamVolume, "volum_m3", l * latime * h, &q.beam.volume}});
+    }
+
+    // Its layers show its bottom.
+    static std::optional<VolumSiArie> Straturi(const Element&, const API_ElementQuantity& q) {
+        return VolumSiArie{q.beam.volume, q.beam.bottomSurface};
+    }
+
+    static constexpr bool kDesen = false;
+
+    static void DeseneazaIn3D(const DesenIn3D&, const Element&) {}
 };
 
 }  // namespace

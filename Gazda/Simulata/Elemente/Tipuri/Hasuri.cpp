@@ -31,6 +31,26 @@ struct Hasura : CuCampuri<CampuriHasura> {
     static void UmpleMemo(const Element&, std::uint64_t, Blocuri&, API_ElementMemo&) {}
 
     static GSErrCode Verifica(const Model&, const Element&) { return NoError; }
+
+    // In the plan: its outline, without its pattern.
+    static void DeseneazaInPlan(const DesenInPlan& desen, const Element& hasura) {
+        if (desen.strat == StratPlan::Desen)
+            desen.pictor.Poligon(hasura.contur, std::nullopt, desen.Culoarea(kCuloareDesen));
+    }
+
+    static void PuncteInPlan(const Element&, std::vector<Punct>&) {}
+
+    static void Cutie(const Model&, const Element& hasura, double, std::vector<Punct>& puncte, API_Box3D&) {
+        CapeteleInCutie(hasura, puncte);
+    }
+
+    static void Cantitati(const Element&, const API_QuantitiesMask&, API_ElementQuantity&) {}
+
+    static std::optional<VolumSiArie> Straturi(const Element&, const API_ElementQuantity&) { return std::nullopt; }
+
+    static constexpr bool kDesen = true;
+
+    static void DeseneazaIn3D(const DesenIn3D&, const Element&) {}
 };
 
 // No tool of this host makes a polyline: it is read as the file gives it.
@@ -42,6 +62,11 @@ struct Polilinie : Nemapat, CuCampuri<CampuriPolilinie> {
     static constexpr FelContur kContur = FelContur::DupaCampInchisa;
 
     static constexpr auto Umple = UmpleHasura;
+
+    // In the plan: its outline closed, as a fill's, even when it is open.
+    static constexpr auto DeseneazaInPlan = Hasura::DeseneazaInPlan;
+
+    static constexpr bool kDesen = true;
 };
 
 }  // namespace

@@ -12,6 +12,19 @@ struct Linie : Nemapat {
     static void Umple(const Element& element, const Umplere&, API_Element& e) {
         e.line.begC = Coord(element.inceput), e.line.endC = Coord(element.capat);
     }
+
+    // In the plan: the line between its ends.
+    static void DeseneazaInPlan(const DesenInPlan& desen, const Element& linie) {
+        if (desen.strat == StratPlan::Desen)
+            desen.pictor.Linie(linie.inceput, linie.capat, desen.Culoarea(kCuloareDesen));
+    }
+
+    static void PuncteInPlan(const Element& linie, std::vector<Punct>& puncte) {
+        puncte.push_back(linie.inceput);
+        puncte.push_back(linie.capat);
+    }
+
+    static constexpr bool kDesen = true;
 };
 
 // The centre at the element's position.
@@ -28,6 +41,8 @@ struct ArcDeCerc : Nemapat, CuCampuri<C> {
         e.arc.endAng = c.unghi_capat_citit();
         e.arc.ratio = c.raport_elipsa_citit();
     }
+
+    static constexpr bool kDesen = true;
 };
 
 }  // namespace

@@ -1,5 +1,7 @@
-// The kinds no tool of this host makes and no operation reads beyond their header: each takes the shared
-// not-mapped descriptor, so a kind added to the host's list must be placed here or given its own file.
+// The kinds no tool of this host makes, read as the file gives them: each takes the shared not-mapped
+// descriptor, or one that differs from it in a little (a drawing's fields, a railing's outline and length, a text
+// in the plan, a label that is the drawing's own), so a kind added to the host's list must be placed here or
+// given its own file.
 #include "Simulata/Elemente/Tipuri/DescriptorTip.hpp"
 
 namespace simulata {
@@ -13,17 +15,41 @@ struct Desen : Nemapat, tipuri::CuCampuri<CampuriDesen> {
     using tipuri::CuCampuri<CampuriDesen>::ScrieCampuri;
 };
 
-// A railing's outline is its open path.
+// A railing's outline is its open path, which it is measured along.
 struct Balustrada : Nemapat {
     static constexpr FelContur kContur = FelContur::Deschis;
+
+    // Its length along its path (between its ends when it has none).
+    static void Cantitati(const Element& balustrada, const API_QuantitiesMask& masca, API_ElementQuantity& q) {
+        const double l = balustrada.contur.empty() ? Distanta(balustrada.inceput, balustrada.capat)
+                                                   : LungimeaLiniei(balustrada.contur);
+        PuneCantitatile(balustrada, masca, {{APIQ_RailingLength, "lungime_m", l, &q.railing.length}});
+    }
+};
+
+// A text shows its words in the plan, black, at its place; it is one of the drawing's own elements.
+struct Text : Nemapat {
+    static void DeseneazaInPlan(const DesenInPlan& desen, const Element& text) {
+        if (desen.strat == StratPlan::Texte)
+            desen.pictor.Text(text.nume.InUtf8(), text.pozitie, 10.0, Culoare{0.0, 0.0, 0.0});
+    }
+
+    static void PuncteInPlan(const Element& text, std::vector<Punct>& puncte) { puncte.push_back(text.pozitie); }
+
+    static constexpr bool kDesen = true;
+};
+
+// A label is one of the drawing's own elements.
+struct Eticheta : Nemapat {
+    static constexpr bool kDesen = true;
 };
 
 }  // namespace
 
 constinit const DescriptorTip kTipTeren = DescriptorDin<Nemapat>();
 constinit const DescriptorTip kTipCotaNivel = DescriptorDin<Nemapat>();
-constinit const DescriptorTip kTipText = DescriptorDin<Nemapat>();
-constinit const DescriptorTip kTipEticheta = DescriptorDin<Nemapat>();
+constinit const DescriptorTip kTipText = DescriptorDin<Text>();
+constinit const DescriptorTip kTipEticheta = DescriptorDin<Eticheta>();
 constinit const DescriptorTip kTipSectiune = DescriptorDin<Nemapat>();
 constinit const DescriptorTip kTipDesen = DescriptorDin<Desen>();
 constinit const DescriptorTip kTipImagine = DescriptorDin<Nemapat>();

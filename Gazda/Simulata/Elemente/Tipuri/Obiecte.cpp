@@ -44,11 +44,39 @@ struct Obiect : CuCampuri<CampuriObiect> {
     static void UmpleMemo(const Element&, std::uint64_t, Blocuri&, API_ElementMemo&) {}
 
     static GSErrCode Verifica(const Model&, const Element&) { return NoError; }
+
+    // In the plan: a circle of 30 cm radius about its place, whatever its size.
+    static void DeseneazaInPlan(const DesenInPlan& desen, const Element& obiect) {
+        if (desen.strat == StratPlan::Desen) desen.pictor.Cerc(obiect.pozitie, 0.3, desen.Culoarea(kCuloareDesen));
+    }
+
+    static void PuncteInPlan(const Element& obiect, std::vector<Punct>& puncte) { puncte.push_back(obiect.pozitie); }
+
+    // Its outline when nothing else places it.
+    static void Cutie(const Model& model, const Element& obiect, double, std::vector<Punct>& puncte, API_Box3D&) {
+        CapeteleInCutie(obiect, puncte);
+        if (!puncte.empty()) return;
+        const std::vector<Punct> colturi = ColturileObiectului(model, obiect);
+        puncte.insert(puncte.end(), colturi.begin(), colturi.end());
+    }
+
+    static void Cantitati(const Element&, const API_QuantitiesMask&, API_ElementQuantity&) {}
+
+    static std::optional<VolumSiArie> Straturi(const Element&, const API_ElementQuantity&) { return std::nullopt; }
+
+    static constexpr bool kDesen = false;
+
+    static void DeseneazaIn3D(const DesenIn3D&, const Element&) {}
+};
+
+// A lamp's place does not widen the plan's extent.
+struct Lampa : Obiect {
+    static void PuncteInPlan(const Element&, std::vector<Punct>&) {}
 };
 
 }  // namespace
 
 constinit const DescriptorTip kTipObiect = DescriptorDin<Obiect>();
-constinit const DescriptorTip kTipLampa = DescriptorDin<Obiect>();
+constinit const DescriptorTip kTipLampa = DescriptorDin<Lampa>();
 
 }  // namespace simulata

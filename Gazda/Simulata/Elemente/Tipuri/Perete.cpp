@@ -1,5 +1,8 @@
 // Walls: a reference line, a thickness (another at the end of a trapezoid wall) and a height, which a top link
 // to another story sets.
+#include <algorithm>
+#include <cmath>
+
 #include "Simulata/Elemente/GeometrieElement.hpp"
 #include "Simulata/Elemente/Tipuri/Ajutoare.hpp"
 #include "Simulata/Elemente/Tipuri/CampuriFisier.hpp"
@@ -62,6 +65,68 @@ struct Perete : CuCampuri<CampuriPerete> {
         if (!(tinta.grosime > 0.0) || !(tinta.inaltime > 0.0) || !(Distanta(tinta.inceput, tinta.capat) > 1e-6))
             return api::kParametriGresiti;
         return NoError;
+    }
+
+    // In the plan: a band of its thickness (5 cm at least) centred on its reference line, wherever its body lies.
+    static void DeseneazaInPlan(const DesenInPlan& desen, const Element& perete) {
+        if (desen.strat != StratPlan::Pereti) return;
+        const AxaPerete axa = AxaPeretelui(perete);
+        if (axa.lungime <= 0.0) return;
+        desen.pictor.Poligon(DreptunghiPePerete(perete, 0.0, axa.lungime, std::max(perete.grosime, 0.05)),
+                             desen.Culoarea({0.25, 0.25, 0.25}), std::nullopt);
+    }
+
+    static void PuncteInPlan(const Element& perete, std::vector<Punct>& puncte) {
+        puncte.push_back(perete.inceput);
+        puncte.push_back(perete.capat);
+    }
+
+    // Its box holds its body, which lies beside its reference line as the line's location says; a wall of no
+    // length has none, and its ends stand for it.
+    static void Cutie(const Model&, const Element& perete, double, std::vector<Punct>& puncte, API_Box3D&) {
+        const std::vector<Punct> corp = ConturulPeretelui(perete);
+        if (corp.empty())
+            CapeteleInCutie(perete, puncte);
+        else
+            puncte.insert(puncte.end(), corp.begin(), corp.end());
+    }
+
+    static void Cantitati(const Element& perete, const API_QuantitiesMask& masca,
+                          API_ElementQuantity& q) {
+        const double h = perete.inaltime;
+        const double l = Distanta(perete.inceput, perete.capat);
+        PuneCantitatile(perete, masca,
+                        {{APIQ_WallLength, "lungime_m", l, &q.wall.length},
+                         {APIQ_WallSurface1, "fata1_m2", l * h, &q.wall.surface1},
+                         {APIQ_WallSurface2, "fata2_m2", l * h, &q.wall.surface2},
+                         {APIQ_WallDoorsSurf, "usi_m2", 0.0, &q.wall.doorsSurf},
+                         {APIQ_WallWindowsSurf, "ferestre_m2", 0.0, &q.wall.windowsSurf},
+                         {APIQ_WallVolume, "volum_m3", l * perete.grosime * h, &q.wall.volume}});
+    }
+
+    // Its layers show its length by its thickness.
+    static std::optional<VolumSiArie> Straturi(const Element& perete, const API_ElementQuantity& q) {
+        return VolumSiArie{q.wall.volume, q.wall.length * perete.grosime};
+    }
+
+    static constexpr bool kDesen = false;
+
+    // In 3D: the plan's band risen from its story's level by its height (10 cm at least), its sides shaded by
+    // their direction, then its top.
+    static void DeseneazaIn3D(const DesenIn3D& desen, const Element& perete) {
+        const AxaPerete axa = AxaPeretelui(perete);
+        if (!(axa.lungime > 0)) return;
+        const Culoare c = desen.Culoarea({0.93, 0.91, 0.86});
+        const auto p = DreptunghiPePerete(perete, 0, axa.lungime, std::max(perete.grosime, 0.05));
+        const double z0 = desen.nivel, z1 = desen.nivel + std::max(perete.inaltime, 0.1);
+        for (std::size_t i = 0; i < 4; ++i) {
+            const Punct& a = p[i];
+            const Punct& b = p[(i + 1) % 4];
+            const double umbra = 0.75 + 0.25 * std::abs(std::sin(std::atan2(b.y - a.y, b.x - a.x)));
+            desen.pictor.Fata({{a.x, a.y, z0}, {b.x, b.y, z0}, {b.x, b.y, z1}, {a.x, a.y, z1}},
+                              {c.r * umbra, c.g * umbra, c.b * umbra});
+        }
+        desen.pictor.Fata({{p[0].x, p[0].y, z1}, {p[1].x, p[1].y, z1}, {p[2].x, p[2].y, z1}, {p[3].x, p[3].y, z1}}, c);
     }
 };
 

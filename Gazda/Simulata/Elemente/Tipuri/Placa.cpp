@@ -49,6 +49,40 @@ struct Placa : CuCampuri<CampuriPlaca> {
     static GSErrCode Verifica(const Model&, const Element& tinta) {
         return tinta.grosime > 0.0 ? NoError : api::kParametriGresiti;
     }
+
+    // In the plan: its outline filled, its edge grey.
+    static void DeseneazaInPlan(const DesenInPlan& desen, const Element& placa) {
+        if (desen.strat == StratPlan::Placi)
+            desen.pictor.Poligon(placa.contur, desen.Culoarea({0.90, 0.90, 0.88}), Culoare{0.55, 0.55, 0.55});
+    }
+
+    static void PuncteInPlan(const Element&, std::vector<Punct>&) {}
+
+    // Its body hangs below its top, the level it is set at.
+    static void Cutie(const Model&, const Element& placa, double baza, std::vector<Punct>& puncte, API_Box3D& cutie) {
+        CapeteleInCutie(placa, puncte);
+        cutie.zMin = baza - placa.grosime;
+        cutie.zMax = baza;
+    }
+
+    static void Cantitati(const Element& placa, const API_QuantitiesMask& masca,
+                          API_ElementQuantity& q) {
+        CantitatilePlacii(placa, masca, q.slab, 1.0);
+    }
+
+    static std::optional<VolumSiArie> Straturi(const Element&, const API_ElementQuantity& q) {
+        return VolumSiArie{q.slab.volume, q.slab.topSurface};
+    }
+
+    static constexpr bool kDesen = false;
+
+    // In 3D: its top.
+    static void DeseneazaIn3D(const DesenIn3D& desen, const Element& placa) {
+        if (placa.contur.size() < 3) return;
+        std::vector<std::array<double, 3>> colturi;
+        for (const Punct& p : placa.contur) colturi.push_back({p.x, p.y, desen.nivel + placa.cota});
+        desen.pictor.Fata(colturi, desen.Culoarea({0.7, 0.7, 0.7}));
+    }
 };
 
 }  // namespace

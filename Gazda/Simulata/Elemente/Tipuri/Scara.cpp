@@ -53,6 +53,26 @@ struct Scara : CuCampuri<CampuriScara> {
 
     static GSErrCode Verifica(const Model&, const Element&) { return NoError; }
 
+    // In the plan: its outline.
+    static void DeseneazaInPlan(const DesenInPlan& desen, const Element& scara) {
+        if (desen.strat == StratPlan::Desen)
+            desen.pictor.Poligon(scara.contur, std::nullopt, desen.Culoarea(kCuloareDesen));
+    }
+
+    static void PuncteInPlan(const Element&, std::vector<Punct>&) {}
+
+    static void Cutie(const Model&, const Element& scara, double, std::vector<Punct>& puncte, API_Box3D&) {
+        CapeteleInCutie(scara, puncte);
+    }
+
+    static void Cantitati(const Element&, const API_QuantitiesMask&, API_ElementQuantity&) {}
+
+    static std::optional<VolumSiArie> Straturi(const Element&, const API_ElementQuantity&) { return std::nullopt; }
+
+    static constexpr bool kDesen = false;
+
+    static void DeseneazaIn3D(const DesenIn3D&, const Element&) {}
+
 private:
     // The flight: its sizes, and the memo's outline taken as its walking line.
     static GSErrCode AplicaZbor(const Aplicare& a, Element& tinta) {

@@ -37,6 +37,40 @@ struct Stalp : CuCampuri<CampuriStalp> {
     static GSErrCode Verifica(const Model&, const Element& tinta) {
         return tinta.inaltime > 0.0 ? NoError : api::kParametriGresiti;
     }
+
+    // In the plan: a filled square of 30 cm about its place, whatever its section.
+    static void DeseneazaInPlan(const DesenInPlan& desen, const Element& stalp) {
+        if (desen.strat == StratPlan::Desen) desen.pictor.Patrat(stalp.pozitie, 0.3, desen.Culoarea(kCuloareDesen));
+    }
+
+    static void PuncteInPlan(const Element& stalp, std::vector<Punct>& puncte) { puncte.push_back(stalp.pozitie); }
+
+    static void Cutie(const Model&, const Element& stalp, double, std::vector<Punct>& puncte, API_Box3D&) {
+        CapeteleInCutie(stalp, puncte);
+    }
+
+    // A section of its thickness by its width (its thickness again when it has none).
+    static void Cantitati(const Element& stalp, const API_QuantitiesMask& masca,
+                          API_ElementQuantity& q) {
+        const double h = stalp.inaltime;
+        const double latime = stalp.latime > 0.0 ? stalp.latime : stalp.grosime;
+        const double sectiune = stalp.grosime * latime;
+        const double lateral = 2.0 * (stalp.grosime + latime) * h;
+        PuneCantitatile(stalp, masca,
+                        {{APIQ_ColumnCoreSurface, "lateral_m2", lateral, &q.column.coreSurface},
+                         {APIQ_ColumnHeight, "inaltime_m", h, &q.column.height},
+                         {APIQ_ColumnCrossSection, "sectiune_m2", sectiune, &q.column.crossSection},
+                         {APIQ_ColumnVolume, "volum_m3", sectiune * h, &q.column.volume}});
+    }
+
+    // Its layers show its section.
+    static std::optional<VolumSiArie> Straturi(const Element&, const API_ElementQuantity& q) {
+        return VolumSiArie{q.column.volume, q.column.crossSection};
+    }
+
+    static constexpr bool kDesen = false;
+
+    static void DeseneazaIn3D(const DesenIn3D&, const Element&) {}
 };
 
 }  // namespace

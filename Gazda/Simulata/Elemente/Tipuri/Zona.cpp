@@ -1,4 +1,7 @@
 // Zones: an outline with holes, a name, a number and a category.
+#include <algorithm>
+
+#include "Simulata/Elemente/GeometrieElement.hpp"
 #include "Simulata/Elemente/Tipuri/Ajutoare.hpp"
 
 namespace simulata {
@@ -31,6 +34,51 @@ struct Zona : FaraCampuri {
     static void UmpleMemo(const Element&, std::uint64_t, Blocuri&, API_ElementMemo&) {}
 
     static GSErrCode Verifica(const Model&, const Element&) { return NoError; }
+
+    // In the plan: its outline filled, then its name and number about the outline's centre, as large as the
+    // plan's scale makes them.
+    static void DeseneazaInPlan(const DesenInPlan& desen, const Element& zona) {
+        if (desen.strat == StratPlan::Zone)
+            desen.pictor.Poligon(zona.contur, desen.Culoarea({0.85, 0.93, 1.0}), std::nullopt);
+        if (desen.strat != StratPlan::Texte) return;
+        constexpr Culoare kText{0.1, 0.1, 0.3};
+        const Punct centru = CentrulConturului(zona.contur);
+        const double marime = std::clamp(desen.pictor.Scara() * 0.35, 5.0, 24.0);
+        desen.pictor.Text(zona.nume.InUtf8(), centru, marime, kText);
+        if (!zona.numar.IsEmpty()) desen.pictor.Text(zona.numar.InUtf8(), centru, marime * 0.8, kText, marime * 1.2);
+    }
+
+    static void PuncteInPlan(const Element&, std::vector<Punct>&) {}
+
+    static void Cutie(const Model&, const Element& zona, double, std::vector<Punct>& puncte, API_Box3D&) {
+        CapeteleInCutie(zona, puncte);
+    }
+
+    // Its openings are not measured: their surfaces and widths are the project file's or 0.
+    static void Cantitati(const Element& zona, const API_QuantitiesMask& masca,
+                          API_ElementQuantity& q) {
+        const double h = zona.inaltime;
+        const double aria = AriaNeta(zona);
+        const double perimetru = PerimetrulConturului(zona.contur);
+        PuneCantitatile(zona, masca,
+                        {{APIQ_ZoneArea, "arie_m2", aria, &q.zone.area},
+                         {APIQ_ZonePerimeter, "perimetru_m", perimetru, &q.zone.perimeter},
+                         {APIQ_ZoneHeight, "inaltime_m", h, &q.zone.height},
+                         {APIQ_ZoneNetArea, "arie_neta_m2", aria, &q.zone.netArea},
+                         {APIQ_ZoneCalcArea, "arie_calculata_m2", aria, &q.zone.calcArea},
+                         {APIQ_ZoneWallsSurf, "pereti_m2", perimetru * h, &q.zone.wallsSurf},
+                         {APIQ_ZoneDoorsSurf, "usi_m2", 0.0, &q.zone.doorsSurf},
+                         {APIQ_ZoneWindowsSurf, "ferestre_m2", 0.0, &q.zone.windowsSurf},
+                         {APIQ_ZoneDoorsWidth, "usi_latime_m", 0.0, &q.zone.doorsWidth},
+                         {APIQ_ZoneWindowsWidth, "ferestre_latime_m", 0.0, &q.zone.windowsWidth},
+                         {APIQ_ZoneVolume, "volum_m3", aria * h, &q.zone.volume}});
+    }
+
+    static std::optional<VolumSiArie> Straturi(const Element&, const API_ElementQuantity&) { return std::nullopt; }
+
+    static constexpr bool kDesen = false;
+
+    static void DeseneazaIn3D(const DesenIn3D&, const Element&) {}
 };
 
 }  // namespace
