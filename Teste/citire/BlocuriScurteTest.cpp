@@ -12,6 +12,10 @@
 #include "citire/ListeazaElementele.hpp"
 #include "citire/Planse.hpp"
 #include "citire/Selectia.hpp"
+#include "model/PlanAprobat.hpp"
+#include "modelare/ajutoare/CitesteListaElemente.hpp"
+#include "modelare/ajutoare/GasesteMasterul.hpp"
+#include "modelare/ajutoare/GasestePlansa.hpp"
 
 namespace {
 
@@ -35,6 +39,13 @@ TEST(BlocuriScurte, NumarulGazdeiNuTreceDeBloc) {
          },
          2, 1},
         {"selectia", sizeof(API_Neig), 1, [](Casa&) { return citire::CitesteSelectia().size(); }, 3, 1},
+        {"selectia operatiilor", sizeof(API_Neig), 1,
+         [](Casa&) {
+             std::vector<API_Elem_Head> elemente;
+             EXPECT_EQ(modelare::CitesteListaElemente(Json(R"({"selectia":true})"), elemente), "");
+             return elemente.size();
+         },
+         3, 1},
         {"peretii", sizeof(API_Guid), 1,
          [](Casa&) {
              std::vector<API_Guid> gasite;
@@ -63,6 +74,24 @@ TEST(BlocuriScurte, NumarulGazdeiNuTreceDeBloc) {
         EXPECT_EQ(caz.citeste(c), caz.scurte) << caz.nume;
         EXPECT_EQ(c.gazda.BlocuriNeeliberate(), vii) << caz.nume << ": the cut block is released too";
     }
+}
+
+// The look-ups by name read only what the block holds: a story, a layout or a master past it is not found.
+TEST(BlocuriScurte, CautarileNuTrecDeBloc) {
+    Casa c;
+    EXPECT_EQ(modelare::NumesteEtajulCuNume(1), "1 (Etaj 1)");
+    c.gazda.MicsoreazaAlocarea(1, sizeof(API_StoryType));
+    EXPECT_EQ(modelare::NumesteEtajulCuNume(1), "1");
+
+    const std::string ultima = citire::ListeazaPlansele().back().id;
+    API_DatabaseInfo baza;
+    EXPECT_TRUE(modelare::GasestePlansa(ultima, baza));
+    c.gazda.MicsoreazaAlocarea(1, sizeof(API_Guid));
+    EXPECT_FALSE(modelare::GasestePlansa(ultima, baza));
+
+    EXPECT_TRUE(modelare::GasesteMasterul("", baza));
+    c.gazda.MicsoreazaAlocarea(1, 0);
+    EXPECT_FALSE(modelare::GasesteMasterul("", baza));
 }
 
 }  // namespace

@@ -82,6 +82,9 @@ TEST(Navigator, LimiteleParcurgerii) {
     EXPECT_EQ(citire::ListeazaHartaVederilor().size(), 3u);
     c.gazda.MicsoreazaAlocarea(1, sizeof(API_NavigatorItem));
     EXPECT_EQ(citire::ListeazaHartaVederilor().size(), 1u);
+    EXPECT_EQ(setari::ParcurgeViewMap().size(), 3u);
+    c.gazda.MicsoreazaAlocarea(1, sizeof(API_NavigatorItem));
+    EXPECT_EQ(setari::ParcurgeViewMap().size(), 1u);
     // No set for the map: an empty list, the root left as it was.
     c.gazda.ImpuneCodul(api::IdOperatie::SetulNavigatorului, 1, api::kRefuzat);
     API_Guid radacina = Guid(77);
