@@ -1,7 +1,11 @@
 #pragma once
-// The add-on's calls to the host for the host's memory blocks, and a block held for one scope: one wrapper
-// api::<Name> per operation of Operatii/Memorie.hpp.
+// The add-on's calls to the host for the host's memory blocks, a block held for one scope, and how many records
+// a block the host hands out can be read: one wrapper api::<Name> per operation of Operatii/Memorie.hpp.
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
+
+#include "ApelElementeDetalii.hpp"  // MarimeaBlocului
 
 #include "Operatii/Memorie.hpp"
 #include "TabelulGazdei.hpp"
@@ -30,5 +34,19 @@ public:
 private:
     GSHandle maner_ = nullptr;
 };
+
+// How many records of `marime_inregistrare` bytes a block holds (its size divided by the record's); 0 for no
+// block, or one whose size the host does not give.
+inline std::size_t NumarInBloc(GSHandle bloc, std::size_t marime_inregistrare) {
+    std::size_t marime = 0;
+    if (bloc == nullptr || MarimeaBlocului(bloc, &marime) != NoError) return 0;
+    return marime / marime_inregistrare;
+}
+
+// Of the `numar` records the host says it handed out in `bloc`, those the block holds: a count is never read
+// past the block it describes, and a negative one reads nothing.
+inline std::size_t NumarCitibil(std::int64_t numar, GSHandle bloc, std::size_t marime_inregistrare) {
+    return numar <= 0 ? 0 : std::min(static_cast<std::size_t>(numar), NumarInBloc(bloc, marime_inregistrare));
+}
 
 }  // namespace api

@@ -117,6 +117,10 @@ public:
     // add-on's (AlocaManer answers kFaraMemorie) or the host's own for a memo or a list (the operation answers
     // kFaraMemorie and keeps nothing). 0 takes it back.
     void EsueazaAlocarea(int a_cata) { blocuri_.EsueazaAlocarea(a_cata); }
+    // The k-th allocation of a host block from now on (1 = the next), whoever asks for it, gives its size as
+    // `marime` bytes while the records are written in it whole: a count handed out with the block then says
+    // more than the block holds. 0 takes it back.
+    void MicsoreazaAlocarea(int a_cata, std::size_t marime) { blocuri_.MicsoreazaAlocarea(a_cata, marime); }
     // Modal alerts run the loop's queued calls while they are open, as the host's modal loop does (a second
     // delivery of a command then runs inside the consent dialog of the first). Off unless a test or the
     // host program turns it on.

@@ -6,6 +6,7 @@
 #include "ApelMemorie.hpp"
 #include "citire/ElementCitit.hpp"
 #include "citire/ListeazaElementele.hpp"
+#include "citire/Maximul.hpp"
 #include "citire/Selectia.hpp"
 
 namespace citire {
@@ -17,14 +18,14 @@ constexpr double kDeschidereMinima = 0.00001;
 
 CitirePeRanduri::CitirePeRanduri(const comenzi::Parametri& parametri, std::int64_t max_implicit,
                                  std::int64_t max_maxim)
-    : etaj(parametri.Intreg("etaj")),
-      max(std::clamp<std::int64_t>(parametri.Intreg<std::int64_t>("max").value_or(max_implicit), 1, max_maxim)),
+    : etaj(CitesteNumarDeEtaj(parametri.Membru("etaj"))),
+      max(CitesteMaximul(parametri, max_implicit, max_maxim)),
       doar_selectia(parametri.Bool("doar_selectia").value_or(false)) {
     if (doar_selectia) selectia = CitesteSelectia();
 }
 
 bool CitirePeRanduri::PeEtaj(short etaj_element) const {
-    return !etaj || static_cast<short>(*etaj & 0xFFFF) == etaj_element;
+    return etaj.Potriveste(etaj_element);
 }
 
 bool CitirePeRanduri::Candidatii(API_ElemTypeID tip, std::vector<API_Guid>& candidati) const {
@@ -61,8 +62,7 @@ void MasoaraLotul(const std::vector<API_Element>& lot, bool cu_straturi, const C
         const API_CompositeQuantity* lista = nullptr;
         if (cu_straturi) {
             numar_straturi = static_cast<std::int32_t>(
-                std::min(static_cast<std::size_t>(std::max(straturi[i].count, 0)),
-                         NumarInBloc(straturi[i].items, sizeof(API_CompositeQuantity))));
+                api::NumarCitibil(straturi[i].count, straturi[i].items, sizeof(API_CompositeQuantity)));
             lista = Inregistrari<API_CompositeQuantity>(straturi[i].items);
         }
         scrie(lot[i], cantitati[i], numar_straturi, lista);

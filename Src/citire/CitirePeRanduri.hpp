@@ -10,12 +10,13 @@
 
 #include "Cantitati.hpp"
 #include "Element.hpp"
+#include "citire/NumarDeEtaj.hpp"
 #include "json/Parametri.hpp"
 
 namespace citire {
 
 struct CitirePeRanduri {
-    std::optional<std::int32_t> etaj;  // compared by its low 16 bits
+    NumarDeEtaj etaj;
     std::int64_t max = 0;
     bool doar_selectia = false;
     std::vector<API_Guid> selectia;  // read once, when doar_selectia is on

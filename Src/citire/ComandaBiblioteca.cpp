@@ -10,6 +10,7 @@
 #include "jurnal/Jurnal.hpp"
 #include "json/Raspuns.hpp"
 #include "citire/IndexulBibliotecii.hpp"
+#include "citire/Maximul.hpp"
 #include "platforma/Ceas.hpp"
 
 namespace citire {
@@ -26,15 +27,6 @@ bool OctetDeCuvant(char c) {
 }
 
 std::string_view Text(const rapidjson::Value& valoare) { return {valoare.GetString(), valoare.GetStringLength()}; }
-
-// `max`: a JSON integer, brought into 1..50; anything else counts as absent.
-int Maximul(const comenzi::Parametri& parametri) {
-    const rapidjson::Value* valoare = parametri.Membru("max");
-    if (valoare == nullptr) return kMaximImplicit;
-    if (valoare->IsInt64()) return static_cast<int>(std::clamp<std::int64_t>(valoare->GetInt64(), 1, kMaximRezultate));
-    if (valoare->IsUint64()) return kMaximRezultate;  // beyond the signed range, so above 50
-    return kMaximImplicit;
-}
 
 std::vector<ObiectBiblioteca> Cauta(std::vector<ObiectBiblioteca>& obiecte, const std::string& id,
                                     const std::vector<std::string>& cuvinte) {
@@ -141,7 +133,7 @@ std::string ComandaBiblioteca(const std::string& parametri) {
         if (std::find(kTipuri.begin(), kTipuri.end(), tip) == kTipuri.end())
             throw comenzi::Eroare("`tip` e obiect, lampa, usa, fereastra, luminator sau toate");
     }
-    const int maxim = Maximul(citite);
+    const auto maxim = static_cast<int>(CitesteMaximul(citite, kMaximImplicit, kMaximRezultate));
     std::string id;
     if (const rapidjson::Value* valoare = citite.Membru("id"); valoare != nullptr && valoare->IsString())
         id = std::string(Text(*valoare));

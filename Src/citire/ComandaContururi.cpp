@@ -9,6 +9,8 @@
 #include "citire/ComenziElemente.hpp"
 #include "citire/ElementCitit.hpp"
 #include "citire/ListeazaElementele.hpp"
+#include "citire/Maximul.hpp"
+#include "citire/NumarDeEtaj.hpp"
 
 namespace citire {
 
@@ -46,8 +48,8 @@ void ScriePoligonul(comenzi::Raspuns& obiect, const API_ElementMemo& memo, const
 
 std::string ComandaContururi(const std::string& text) {
     const comenzi::Parametri parametri(text, comenzi::Citire::Ingaduitoare);
-    const std::optional<std::int32_t> etaj = parametri.Intreg("etaj");
-    const std::int64_t max = std::clamp<std::int64_t>(parametri.Intreg<std::int64_t>("max").value_or(2000), 1, 5000);
+    const NumarDeEtaj etaj = CitesteNumarDeEtaj(parametri.Membru("etaj"));
+    const std::int64_t max = CitesteMaximul(parametri, 2000, 5000);
     const auto tipuri = parametri.Lista("tipuri");
     auto cerut = [&](std::string_view cheie) {
         if (!tipuri || tipuri->Marime() == 0) return true;
@@ -65,7 +67,7 @@ std::string ComandaContururi(const std::string& text) {
             if (!cerut(rand.cheie) || !ListeazaElementeleDeTip(rand.tip, false, {}, guiduri)) continue;
             for (const API_Guid& guid : guiduri) {
                 API_Element e;
-                if (!CitesteElementul(guid, e) || (etaj && static_cast<short>(*etaj & 0xFFFF) != e.header.floorInd))
+                if (!CitesteElementul(guid, e) || !etaj.Potriveste(e.header.floorInd))
                     continue;
                 if (scrise >= max) {
                     trunchiat = true;
@@ -114,8 +116,8 @@ std::string ComandaContururi(const std::string& text) {
 
 std::string ComandaCote(const std::string& text) {
     const comenzi::Parametri parametri(text, comenzi::Citire::Ingaduitoare);
-    const std::optional<std::int32_t> etaj = parametri.Intreg("etaj");
-    const std::int64_t max = std::clamp<std::int64_t>(parametri.Intreg<std::int64_t>("max").value_or(500), 1, 2000);
+    const NumarDeEtaj etaj = CitesteNumarDeEtaj(parametri.Membru("etaj"));
+    const std::int64_t max = CitesteMaximul(parametri, 500, 2000);
     // Every memo part but bit 30, and none above 61.
     constexpr std::uint64_t kMasca = ((1ull << 62) - 1) & ~api::kMemoSuprafeteProprii;
 
@@ -127,7 +129,7 @@ std::string ComandaCote(const std::string& text) {
     raspuns.Lista("cote", [&](comenzi::Raspuns& lista) {
         for (const API_Guid& guid : guiduri) {
             API_Element e;
-            if (!CitesteElementul(guid, e) || (etaj && static_cast<short>(*etaj & 0xFFFF) != e.header.floorInd))
+            if (!CitesteElementul(guid, e) || !etaj.Potriveste(e.header.floorInd))
                 continue;
             if (scrise >= max) {
                 trunchiat = true;

@@ -11,6 +11,8 @@
 #include "citire/ComenziElemente.hpp"
 #include "citire/ElementCitit.hpp"
 #include "citire/ListeazaElementele.hpp"
+#include "citire/Maximul.hpp"
+#include "citire/NumarDeEtaj.hpp"
 #include "citire/ScrieElementul.hpp"
 #include "citire/ScriePunct.hpp"
 #include "citire/Selectia.hpp"
@@ -64,8 +66,8 @@ void ScrieMarquee(comenzi::Raspuns& obiect) {
 std::string ComandaElemente(const std::string& text) {
     const comenzi::Parametri parametri(text, comenzi::Citire::Ingaduitoare);
     const bool doar_selectia = parametri.Bool("doar_selectia").value_or(true);
-    const std::optional<std::int32_t> etaj = parametri.Intreg("etaj");
-    const std::int32_t max = std::clamp(parametri.Intreg("max").value_or(kMaxImplicit), 1, kMaxMaxim);
+    const NumarDeEtaj etaj = CitesteNumarDeEtaj(parametri.Membru("etaj"));
+    const auto max = static_cast<std::int32_t>(CitesteMaximul(parametri, kMaxImplicit, kMaxMaxim));
     const bool proprietati = parametri.Bool("proprietati").value_or(doar_selectia);
     const bool tamplarie = parametri.Bool("tamplarie").value_or(false);
     std::set<API_ElemTypeID> tipuri;
@@ -107,7 +109,7 @@ std::string ComandaElemente(const std::string& text) {
             antet.guid = guid;
             if (api::AntetElement(&antet) != NoError) continue;
             if (!tipuri.empty() && !tipuri.contains(antet.typeID)) continue;
-            if (etaj && static_cast<short>(*etaj & 0xFFFF) != antet.floorInd) continue;
+            if (!etaj.Potriveste(antet.floorInd)) continue;
             if (EsteObiectAtasat(guid, antet.typeID)) continue;
             ++potrivite;
             if (scrise >= max) continue;

@@ -1,10 +1,8 @@
 #include <cstdio>
-#include <optional>
+#include <vector>
 
-#include "ApelEtaje.hpp"
 #include "ApelExport.hpp"
 #include "ApelFerestre.hpp"
-#include "ApelMemorie.hpp"
 #include "jurnal/AnuntaUtilizatorul.hpp"
 #include "json/Eroare.hpp"
 #include "jurnal/Jurnal.hpp"
@@ -12,6 +10,8 @@
 #include "json/Utf8DinUniString.hpp"
 #include "citire/ComenziPlanse.hpp"
 #include "citire/CutiiCladire.hpp"
+#include "citire/Etaje.hpp"
+#include "citire/NumarDeEtaj.hpp"
 #include "citire/Planse.hpp"
 #include "model/SchimbaEtajulCurent.hpp"
 #include "platforma/Cai.hpp"
@@ -29,31 +29,32 @@ struct EtajeCitite {
     GS::UniString nume;
 };
 
-EtajeCitite CitesteEtajele(short etaj) {
-    API_StoryInfo info;
-    if (api::CitesteSetarileEtajelor(&info) != NoError || info.data == nullptr) {
-        if (info.data != nullptr) api::ElibereazaManer(info.data);
-        throw comenzi::Eroare("nu pot citi etajele proiectului");
+// A refused read is an error; a number no story has is one as well.
+EtajeCitite CitesteEtajulCerut(const NumarDeEtaj& cerut) {
+    std::vector<Etaj> etaje;
+    EtajeCitite citite;
+    CitesteEtajele(etaje, &citite.curent);
+    if (etaje.empty()) throw comenzi::Eroare("nu pot citi etajele proiectului");
+    for (const Etaj& etaj : etaje) {
+        if (cerut.index != etaj.index) continue;
+        citite.nume = etaj.nume;
+        return citite;
     }
-    api::ManerGazda bloc(info.data);
-    if (etaj < info.firstStory || etaj > info.lastStory)
-        throw comenzi::Eroare("etajul " + std::to_string(etaj) + " nu exista (etajele: " +
-                              std::to_string(info.firstStory) + ".." + std::to_string(info.lastStory) + ")");
-    const auto* etaje = reinterpret_cast<const API_StoryType*>(*bloc.Get());
-    return {info.actStory, GS::UniString(etaje[etaj - info.firstStory].uName)};
+    throw comenzi::Eroare("etajul " + cerut.text + " nu exista (etajele: " + std::to_string(etaje.front().index) +
+                          ".." + std::to_string(etaje.back().index) + ")");
 }
 
 }  // namespace
 
 std::string ComandaPlanEtaj(const std::string& parametri) {
-    std::optional<std::int32_t> citit;
+    NumarDeEtaj cerut;
     try {
-        citit = comenzi::Parametri(parametri, comenzi::Citire::Ingaduitoare).Intreg("etaj");
+        cerut = CitesteNumarDeEtaj(comenzi::Parametri(parametri, comenzi::Citire::Ingaduitoare).Membru("etaj"));
     } catch (const comenzi::Eroare&) {
     }
-    if (!citit) throw comenzi::Eroare(kDaEtajul);
-    const auto etaj = static_cast<short>(static_cast<std::uint16_t>(*citit & 0xFFFF));
-    const EtajeCitite etaje = CitesteEtajele(etaj);
+    if (!cerut.dat) throw comenzi::Eroare(kDaEtajul);
+    const EtajeCitite etaje = CitesteEtajulCerut(cerut);
+    const short etaj = *cerut.index;
 
     API_WindowInfo fereastra;
     const bool are_fereastra = api::FereastraCurenta(&fereastra) == NoError;

@@ -33,7 +33,8 @@ std::string ComandaFoi(const std::string&) {
             std::int32_t numar = 0;
             if (fel.lista(bloc.Adresa(), &numar) != NoError || bloc.Get() == nullptr) continue;
             const auto* guiduri = reinterpret_cast<const API_Guid*>(*bloc.Get());
-            for (std::int32_t i = 0; i < numar; ++i) {
+            const std::size_t citibile = api::NumarCitibil(numar, bloc.Get(), sizeof(API_Guid));
+            for (std::size_t i = 0; i < citibile; ++i) {
                 API_DatabaseInfo info;
                 info.typeID = fel.tip;
                 info.databaseUnId = guiduri[i];

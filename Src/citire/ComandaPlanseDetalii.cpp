@@ -1,6 +1,7 @@
 #include <cmath>
 #include <cstring>
 #include <set>
+#include <vector>
 
 #include "ApelDocumentatie.hpp"
 #include "ApelElemente.hpp"
@@ -12,6 +13,7 @@
 #include "json/Utf8DinUniString.hpp"
 #include "citire/ComenziPlanse.hpp"
 #include "citire/HartileNavigatorului.hpp"
+#include "citire/ListeazaElementele.hpp"
 #include "citire/PlanseDetalii.hpp"
 
 namespace citire {
@@ -91,11 +93,9 @@ void ScriePlansa(comenzi::Raspuns& p, const API_Guid& guid, const API_DatabaseIn
         baza.typeID = APIWind_LayoutID;
         baza.databaseUnId = guid;
         if (api::SchimbaBaza(&baza) != NoError) return;
-        api::ManerGazda bloc;
-        std::int32_t numar = 0;
-        if (api::ListaElementelor(API_DrawingID, bloc.Adresa(), &numar) != NoError || bloc.Get() == nullptr) return;
-        const auto* guiduri = reinterpret_cast<const API_Guid*>(*bloc.Get());
-        for (std::int32_t i = 0; i < numar; ++i) ScrieDesenul(desene, guiduri[i]);
+        std::vector<API_Guid> guiduri;
+        if (!ListeazaElementeleDeTip(API_DrawingID, false, {}, guiduri)) return;
+        for (const API_Guid& desen : guiduri) ScrieDesenul(desene, desen);
     });
 }
 
@@ -148,7 +148,8 @@ std::string ComandaPlanseDetalii(const std::string& parametri) {
     api::ManerGazda bloc;
     std::int32_t numar = 0;
     if (api::ListaPlanselor(bloc.Adresa(), &numar) != NoError) throw comenzi::Eroare("plansele nu s-au putut citi");
-    const auto* guiduri = bloc.Get() == nullptr ? nullptr : reinterpret_cast<const API_Guid*>(*bloc.Get());
+    const std::size_t numar_citibil = api::NumarCitibil(numar, bloc.Get(), sizeof(API_Guid));
+    const auto* guiduri = numar_citibil == 0 ? nullptr : reinterpret_cast<const API_Guid*>(*bloc.Get());
     API_DatabaseInfo curenta;
     const bool are_curenta = api::BazaCurenta(&curenta) == NoError;
 
@@ -156,7 +157,7 @@ std::string ComandaPlanseDetalii(const std::string& parametri) {
     bool trunchiat = false;
     raspuns.Lista("planse", [&](comenzi::Raspuns& lista) {
         std::int32_t numarate = 0;
-        for (std::int32_t i = 0; guiduri != nullptr && i < numar; ++i) {
+        for (std::size_t i = 0; i < numar_citibil; ++i) {
             if (!filtru.empty() && filtru.count(guiduri[i].InText()) == 0) continue;
             if (++numarate > kPlanseMaxime) {
                 trunchiat = true;
@@ -170,7 +171,7 @@ std::string ComandaPlanseDetalii(const std::string& parametri) {
         }
     });
     if (are_curenta) api::SchimbaBaza(&curenta);
-    raspuns.Intreg("total", numar);
+    raspuns.Intreg("total", static_cast<std::int32_t>(numar_citibil));
     if (trunchiat) raspuns.Bool("trunchiat", true);
     ScrieVederile(raspuns);
     return raspuns.Gata();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ApelCompozite.hpp"
+#include "ApelMemorie.hpp"
 #include "citire/ElementCitit.hpp"
 
 namespace citire {
@@ -13,8 +14,8 @@ std::vector<StratCompozit> CitesteStraturileCompozitului(std::int32_t index) {
     const GSErrCode cod = api::DefinitiileCompozitului(index, &definitii);
     if (cod == NoError && definitii.cwall_compItems != nullptr) {
         // As many as the composite counts, and no more than its block holds.
-        const std::size_t numar = std::min(static_cast<std::size_t>(std::max(definitii.skinCount, 0)),
-                                           NumarInBloc(definitii.cwall_compItems, sizeof(API_CWallComponent)));
+        const std::size_t numar =
+            api::NumarCitibil(definitii.skinCount, definitii.cwall_compItems, sizeof(API_CWallComponent));
         const auto* piele = Inregistrari<API_CWallComponent>(definitii.cwall_compItems);
         for (std::size_t i = 0; i < numar; ++i) straturi.push_back({piele[i].buildingMaterial, piele[i].fillThick});
     }

@@ -6,7 +6,7 @@
 
 #include "ApelElemente.hpp"
 #include "ApelExport.hpp"
-#include "ApelMemorie.hpp"
+#include "citire/ListeazaElementele.hpp"
 
 namespace citire {
 
@@ -15,14 +15,12 @@ namespace {
 // Every element of the type with its 3D box, those whose header `pastreaza` accepts.
 template <typename Pastreaza>
 void AdunaCutiile(API_ElemTypeID tip, Pastreaza&& pastreaza, std::vector<API_Box3D>& cutii) {
-    api::ManerGazda bloc;
-    std::int32_t numar = 0;
-    if (api::ListaElementelor(tip, bloc.Adresa(), &numar) != NoError || bloc.Get() == nullptr) return;
-    const auto* guiduri = reinterpret_cast<const API_Guid*>(*bloc.Get());
-    for (std::int32_t i = 0; i < numar; ++i) {
-        if (!pastreaza(guiduri[i])) continue;
+    std::vector<API_Guid> guiduri;
+    if (!ListeazaElementeleDeTip(tip, false, {}, guiduri)) return;
+    for (const API_Guid& guid : guiduri) {
+        if (!pastreaza(guid)) continue;
         API_Box3D cutie;
-        if (api::CutiaElementului(tip, &guiduri[i], &cutie) != NoError) continue;
+        if (api::CutiaElementului(tip, &guid, &cutie) != NoError) continue;
         cutii.push_back(cutie);
     }
 }

@@ -17,12 +17,6 @@ MemoElement::MemoElement(const API_Guid& guid, std::uint64_t masca) {
 // A refused read may still have handed out blocks: they are released too.
 MemoElement::~MemoElement() { api::ElibereazaMemo(&memo_); }
 
-std::size_t NumarInBloc(GSHandle bloc, std::size_t marime_inregistrare) {
-    std::size_t marime = 0;
-    if (bloc == nullptr || api::MarimeaBlocului(bloc, &marime) != NoError) return 0;
-    return marime / marime_inregistrare;
-}
-
 std::size_t PuncteInBloc(GSHandle coordonate) {
     const std::size_t numar = NumarInBloc(coordonate, sizeof(API_Coord));
     return numar == 0 ? 0 : numar - 1;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "ApelMemorie.hpp"
 #include "Element.hpp"
 #include "ElementMemo.hpp"
 
@@ -29,8 +30,8 @@ private:
     bool citit_ = false;
 };
 
-// How many records of T a host block holds (its size divided by the record's); 0 for no block.
-std::size_t NumarInBloc(GSHandle bloc, std::size_t marime_inregistrare);
+// How many records a host block holds (its size divided by the record's); 0 for no block.
+using api::NumarInBloc;
 
 template <typename T>
 const T* Inregistrari(GSHandle bloc) {

@@ -1,5 +1,7 @@
 #include "citire/Etaje.hpp"
 
+#include <cstdint>
+
 #include "ApelEtaje.hpp"
 #include "ApelMemorie.hpp"
 
@@ -10,9 +12,12 @@ void CitesteEtajele(std::vector<Etaj>& etaje, short* curent) {
     API_StoryInfo info;
     const GSErrCode cod = api::CitesteSetarileEtajelor(&info);
     api::ManerGazda date(info.data);  // released on every path, a refusal that left a block included
-    if (cod != NoError || date.Get() == nullptr || info.lastStory < info.firstStory) return;
-    const auto* inregistrari = reinterpret_cast<const API_StoryType*>(*date.Get());
-    for (int i = 0; i <= info.lastStory - info.firstStory; ++i) {
+    if (cod != NoError) return;
+    // One record per story from the first to the last, as many as the block holds.
+    const std::size_t numar = api::NumarCitibil(std::int64_t{info.lastStory} - info.firstStory + 1, date.Get(),
+                                                sizeof(API_StoryType));
+    const auto* inregistrari = numar == 0 ? nullptr : reinterpret_cast<const API_StoryType*>(*date.Get());
+    for (std::size_t i = 0; i < numar; ++i) {
         Etaj etaj;
         etaj.index = inregistrari[i].index;
         etaj.nume = GS::UniString(inregistrari[i].uName);

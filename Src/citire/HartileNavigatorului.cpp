@@ -50,7 +50,8 @@ void ParcurgeNavigatorul(const API_NavigatorItem& item, std::int32_t adancime, s
     if (api::CopiiiItemului(&item, bloc.Adresa(), &numar) != NoError || bloc.Get() == nullptr) return;
     // The children are copied before the walk goes down: the block is released on the way out.
     const auto* inregistrari = reinterpret_cast<const API_NavigatorItem*>(*bloc.Get());
-    const std::vector<API_NavigatorItem> copii(inregistrari, inregistrari + numar);
+    const std::vector<API_NavigatorItem> copii(
+        inregistrari, inregistrari + api::NumarCitibil(numar, bloc.Get(), sizeof(API_NavigatorItem)));
     bloc.Elibereaza();
     for (API_NavigatorItem copil : copii) {
         copil.mapId = item.mapId;

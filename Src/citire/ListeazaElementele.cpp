@@ -20,9 +20,9 @@ bool ListeazaElementeleDeTip(API_ElemTypeID tip, bool doar_selectia, const std::
     std::int32_t numar = 0;
     const GSErrCode cod = api::ListaElementelor(tip, bloc.Adresa(), &numar);
     if (cod != NoError) return false;
-    if (bloc.Get() != nullptr) {
+    if (const std::size_t citibile = api::NumarCitibil(numar, bloc.Get(), sizeof(API_Guid)); citibile > 0) {
         const auto* guiduri = reinterpret_cast<const API_Guid*>(*bloc.Get());
-        gasite.assign(guiduri, guiduri + numar);
+        gasite.assign(guiduri, guiduri + citibile);
     }
     return true;
 }

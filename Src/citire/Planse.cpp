@@ -58,7 +58,8 @@ std::vector<PlansaCitita> ListeazaPlansele() {
     std::int32_t numar = 0;
     if (api::ListaPlanselor(bloc.Adresa(), &numar) != NoError || bloc.Get() == nullptr) return plansele;
     const auto* guiduri = reinterpret_cast<const API_Guid*>(*bloc.Get());
-    for (std::int32_t i = 0; i < numar; ++i) {
+    const std::size_t citibile = api::NumarCitibil(numar, bloc.Get(), sizeof(API_Guid));
+    for (std::size_t i = 0; i < citibile; ++i) {
         API_DatabaseInfo info;
         info.typeID = APIWind_LayoutID;
         info.databaseUnId = guiduri[i];

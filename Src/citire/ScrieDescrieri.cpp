@@ -67,8 +67,7 @@ void ScrieClasificarile(comenzi::Raspuns& obiect, const API_Guid& guid) {
     api::ManerGazda perechi;
     std::int32_t numar = 0;
     if (api::ClasificarileElementului(&guid, perechi.Adresa(), &numar) != NoError || numar <= 0) return;
-    const std::size_t n = std::min(static_cast<std::size_t>(numar),
-                                   NumarInBloc(perechi.Get(), sizeof(API_ClassificationPair)));
+    const std::size_t n = api::NumarCitibil(numar, perechi.Get(), sizeof(API_ClassificationPair));
     if (n == 0) return;
     const auto* lista = Inregistrari<API_ClassificationPair>(perechi.Get());
     obiect.Lista("clasificari", [&](comenzi::Raspuns& clasificari) {
@@ -90,8 +89,7 @@ void ScrieProprietatile(comenzi::Raspuns& obiect, const API_Guid& guid) {
     api::ManerGazda definitii;
     std::int32_t numar = 0;
     if (api::DefinitiileProprietatilor(&guid, 0, definitii.Adresa(), &numar) != NoError || numar <= 0) return;
-    const std::size_t n = std::min(static_cast<std::size_t>(numar),
-                                   NumarInBloc(definitii.Get(), sizeof(API_PropertyDefinition)));
+    const std::size_t n = api::NumarCitibil(numar, definitii.Get(), sizeof(API_PropertyDefinition));
     if (n == 0) return;
     const auto* lista = Inregistrari<API_PropertyDefinition>(definitii.Get());
     std::vector<API_Guid> guiduri;

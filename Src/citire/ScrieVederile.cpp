@@ -5,8 +5,8 @@
 #include "ApelDocumentatie.hpp"
 #include "ApelElemente.hpp"
 #include "ApelFerestre.hpp"
-#include "ApelMemorie.hpp"
 #include "citire/HartileNavigatorului.hpp"
+#include "citire/ListeazaElementele.hpp"
 #include "citire/PlanseDetalii.hpp"
 #include "model/GasesteBazaVederii.hpp"
 #include "setari/ParcurgeViewMap.hpp"
@@ -20,16 +20,14 @@ using PeEtaje = std::map<short, std::int32_t>;
 
 // The elements of one type in the current database, counted; each whose header the host gives also per story.
 std::int32_t Numara(API_ElemTypeID tip, PeEtaje* pe_etaje) {
-    api::ManerGazda bloc;
-    std::int32_t numar = 0;
-    if (api::ListaElementelor(tip, bloc.Adresa(), &numar) != NoError || bloc.Get() == nullptr) return 0;
-    const auto* guiduri = reinterpret_cast<const API_Guid*>(*bloc.Get());
-    for (std::int32_t i = 0; pe_etaje != nullptr && i < numar; ++i) {
+    std::vector<API_Guid> guiduri;
+    if (!ListeazaElementeleDeTip(tip, false, {}, guiduri)) return 0;
+    for (std::size_t i = 0; pe_etaje != nullptr && i < guiduri.size(); ++i) {
         API_Elem_Head antet;
         antet.guid = guiduri[i];
         if (api::AntetElement(&antet) == NoError) ++(*pe_etaje)[antet.floorInd];
     }
-    return numar;
+    return static_cast<std::int32_t>(guiduri.size());
 }
 
 std::int32_t Din(const PeEtaje& harta, short etaj) {

@@ -15,11 +15,13 @@ std::vector<API_Guid> CitesteSelectia() {
     const GSErrCode cod = api::CitesteSelectia(&info, false, true);
     api::ManerGazda neigs(info.neigs);
     std::vector<API_Guid> selectate;
-    if (cod != NoError || neigs.Get() == nullptr) return selectate;
+    if (cod != NoError) return selectate;
+    const std::size_t numar = api::NumarCitibil(info.sel_nElem, neigs.Get(), sizeof(API_Neig));
+    if (numar == 0) return selectate;
     // One item per selected part: a wall picked by both ends is listed twice by the host.
     const auto* lista = reinterpret_cast<const API_Neig*>(*neigs.Get());
     std::unordered_set<API_Guid, GS::GuidHash> vazute;
-    for (std::int32_t i = 0; i < info.sel_nElem; ++i) {
+    for (std::size_t i = 0; i < numar; ++i) {
         if (vazute.insert(lista[i].guid).second) selectate.push_back(lista[i].guid);
     }
     return selectate;

@@ -28,9 +28,10 @@ bool GasesteBazaVederii(const API_NavigatorItem& item, API_DatabaseInfo& baza) {
     if (lista(bloc.Adresa(), &numar) != NoError) return false;
     const GS::UniString nume(item.uName);
     const GS::UniString id = GS::UniString::DinUtf8(std::string(item.uiId, strnlen(item.uiId, sizeof item.uiId)));
-    const auto* guiduri = bloc.Get() == nullptr ? nullptr : reinterpret_cast<const API_Guid*>(*bloc.Get());
+    const std::size_t citibile = api::NumarCitibil(numar, bloc.Get(), sizeof(API_Guid));
+    const auto* guiduri = citibile == 0 ? nullptr : reinterpret_cast<const API_Guid*>(*bloc.Get());
     std::optional<API_DatabaseInfo> rezerva;
-    for (std::int32_t i = 0; guiduri != nullptr && i < numar; ++i) {
+    for (std::size_t i = 0; i < citibile; ++i) {
         API_DatabaseInfo info;
         info.typeID = fel;
         info.databaseUnId = guiduri[i];

@@ -1,6 +1,8 @@
 #include "model/PlanAprobat.hpp"
 
 #include <chrono>
+#include <cstddef>
+#include <cstdint>
 #include <span>
 #include <utility>
 
@@ -143,9 +145,13 @@ std::string NumesteEtajulCuNume(short numar) {
     API_StoryInfo info;
     const GSErrCode cod = api::CitesteSetarileEtajelor(&info);
     const api::ManerGazda date(info.data);  // released on every path, a refusal that left a block included
-    if (cod == NoError && date.Get() != nullptr && info.lastStory >= info.firstStory) {
+    const std::size_t citibile =
+        cod != NoError ? 0
+                       : api::NumarCitibil(std::int64_t{info.lastStory} - info.firstStory + 1, date.Get(),
+                                           sizeof(API_StoryType));
+    if (citibile > 0) {
         const auto* etaje = reinterpret_cast<const API_StoryType*>(*date.Get());
-        for (int i = 0; i <= info.lastStory - info.firstStory; ++i) {
+        for (std::size_t i = 0; i < citibile; ++i) {
             if (etaje[i].index != numar) continue;
             nume = GS::UniString(etaje[i].uName).InUtf8();
             break;

@@ -17,7 +17,8 @@ bool Copiii(const API_NavigatorItem& item, std::vector<API_NavigatorItem>& copii
     std::int32_t numar = 0;
     if (api::CopiiiItemului(&item, bloc.Adresa(), &numar) != NoError) return false;
     const auto* inregistrari = bloc.Get() == nullptr ? nullptr : reinterpret_cast<const API_NavigatorItem*>(*bloc.Get());
-    for (std::int32_t i = 0; inregistrari != nullptr && i < numar; ++i) {
+    const std::size_t citibile = api::NumarCitibil(numar, bloc.Get(), sizeof(API_NavigatorItem));
+    for (std::size_t i = 0; i < citibile; ++i) {
         copii.push_back(inregistrari[i]);
         copii.back().mapId = API_PublicViewMap;
     }

@@ -96,7 +96,12 @@ TEST(Biblioteca, MaximulSiTrunchierea) {
     const struct {
         const char* max;
         std::size_t rezultate;
-    } cazuri[] = {{"0", 1}, {"-3", 1}, {"100", 12}, {"18446744073709551615", 12}, {"7.5", 12}, {"\"3\"", 12}, {"2", 2}};
+    } cazuri[] = {
+        {"0", 1}, {"-3", 1}, {"100", 12}, {"18446744073709551615", 12},
+        // Beyond the 64-bit range a number counts by its end, as the integers do.
+        {"-1e30", 1}, {"-9300000000000000000", 1}, {"1e30", 12}, {"18446744073709551616", 12},
+        {"7.5", 12}, {"\"3\"", 12}, {"2", 2},
+    };
     for (const auto& caz : cazuri) {
         // "biblioteca" is in every folder of the library file: 12 parts match.
         const std::string raspuns =

@@ -71,6 +71,8 @@ TEST(Materiale, Parametri) {
         {"{}", 3, false},
         {R"({"max":0})", 1, true},
         {R"({"max":-5})", 1, true},
+        {R"({"max":-1e30})", 1, true},
+        {R"({"max":-9300000000000000000})", 1, true},
         {R"({"max":2})", 2, true},
         {R"({"max":3})", 3, false},
         {R"({"max":7.5})", 3, false},
@@ -79,7 +81,7 @@ TEST(Materiale, Parametri) {
         {R"({"tipuri":[]})", 3, false},
         {R"({"tipuri":"pereti"})", 3, false},
         {R"({"tipuri":["Pereti"]})", 0, false},
-        {R"({"etaj":65535})", 1, false},
+        {R"({"etaj":65535})", 0, false},  // no story, though -1 in 16 bits
         {R"({"etaj":-1,"max":1})", 1, true},
         {R"({"etaj":0,"max":2,"tipuri":["pereti"]})", 1, false},
         {R"({"doar_selectia":1})", 3, false},

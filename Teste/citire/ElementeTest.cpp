@@ -233,7 +233,11 @@ TEST(Elemente, Limita) {
     const struct {
         const char* max;
         int scrise;
-    } cazuri[] = {{"0", 1}, {"-4", 1}, {"5000", 2000}, {"3.0", 200}, {"\"7\"", 200}, {"250", 250}};
+    } cazuri[] = {
+        {"0", 1}, {"-4", 1}, {"5000", 2000}, {"3.0", 200}, {"\"7\"", 200}, {"250", 250},
+        // At any width, and beyond the 64-bit range by its end.
+        {"5000000000", 2000}, {"-9300000000000000000", 1}, {"-1e30", 1}, {"1e30", 2000},
+    };
     for (const auto& caz : cazuri) {
         const rapidjson::Document document = teste::Json(
             c.Ruleaza("elemente", std::string(R"({"doar_selectia":false,"tipuri":["pereti"],"max":)") + caz.max + "}"));

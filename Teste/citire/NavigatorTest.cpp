@@ -75,6 +75,16 @@ TEST(Navigator, LimiteleParcurgerii) {
         for (const auto& v : setari::ParcurgeViewMap()) din_setari += v.item.itemType == 5 ? 0 : 1;
         EXPECT_EQ(din_setari, caz.vederi) << caz.nume;
     }
+    // The root's children in a block said to hold one: the walk goes down that one alone.
+    simulata::Model model = c.gazda.Modelul();
+    model.documentatie.view_map = InDosare(3, 1);
+    c.gazda.DeschideModelul(model);
+    EXPECT_EQ(citire::ListeazaHartaVederilor().size(), 3u);
+    c.gazda.MicsoreazaAlocarea(1, sizeof(API_NavigatorItem));
+    EXPECT_EQ(citire::ListeazaHartaVederilor().size(), 1u);
+    EXPECT_EQ(setari::ParcurgeViewMap().size(), 3u);
+    c.gazda.MicsoreazaAlocarea(1, sizeof(API_NavigatorItem));
+    EXPECT_EQ(setari::ParcurgeViewMap().size(), 1u);
     // No set for the map: an empty list, the root left as it was.
     c.gazda.ImpuneCodul(api::IdOperatie::SetulNavigatorului, 1, api::kRefuzat);
     API_Guid radacina = Guid(77);
@@ -122,6 +132,10 @@ TEST(Navigator, BazaUneiVederi) {
     API_DatabaseInfo baza;
     ASSERT_TRUE(modelare::GasesteBazaVederii(item, baza));
     EXPECT_EQ(baza.index, 10);
+    // The sections' list in a block said to hold one: the one of that name read first, the other never read.
+    c.gazda.MicsoreazaAlocarea(1, sizeof(API_Guid));
+    ASSERT_TRUE(modelare::GasesteBazaVederii(item, baza));
+    EXPECT_EQ(baza.index, 99);
     std::strcpy(item.uiId, "S-7");
     ASSERT_TRUE(modelare::GasesteBazaVederii(item, baza));
     EXPECT_EQ(baza.index, 99);  // no reference matches: the first of that name

@@ -243,10 +243,15 @@ TEST(Planse, PlanulEtajului) {
     const struct {
         std::string parametri, eroare;
     } gresite[] = {
-        {R"({"etaj":1.0})", "eroare: da `etaj` (indexul etajului, ca in rezumat)"},
         {R"({"etaj":"1"})", "eroare: da `etaj` (indexul etajului, ca in rezumat)"},
         {"nu e json", "eroare: da `etaj` (indexul etajului, ca in rezumat)"},
-        {R"({"etaj":65535})", "eroare: etajul -1 nu exista (etajele: 0..1)"},
+        // A number no story has, whatever its width or form: never the story it resembles once narrowed.
+        {R"({"etaj":65535})", "eroare: etajul 65535 nu exista (etajele: 0..1)"},
+        {R"({"etaj":4294967296})", "eroare: etajul 4294967296 nu exista (etajele: 0..1)"},
+        {R"({"etaj":9223372036854775808})", "eroare: etajul 9223372036854775808 nu exista (etajele: 0..1)"},
+        {R"({"etaj":1e19})", "eroare: etajul 10000000000000000000.0 nu exista (etajele: 0..1)"},
+        {R"({"etaj":-1})", "eroare: etajul -1 nu exista (etajele: 0..1)"},
+        {R"({"etaj":1.0})", "eroare: etajul 1.0 nu exista (etajele: 0..1)"},
     };
     for (const auto& caz : gresite) EXPECT_EQ(c.Ruleaza("plan_etaj", caz.parametri), caz.eroare);
 

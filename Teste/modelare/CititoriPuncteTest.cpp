@@ -18,10 +18,16 @@ namespace {
 
 using teste::Json;
 
-std::string PuncteLaRand(int numar) {
-    std::string text = "{\"p\":[";
+std::string PuncteLaRand(int numar, const std::string& cheie = "p") {
+    std::string text = "{\"" + cheie + "\":[";
     for (int i = 0; i < numar; ++i) text += (i ? ",[" : "[") + std::to_string(i) + ",0]";
     return text + "]}";
+}
+
+// A million points, the last one not a point: a list that long is refused by its size, before a point is read.
+std::string UnMilionDePuncte(const std::string& cheie) {
+    std::string text = PuncteLaRand(999999, cheie);
+    return text.substr(0, text.size() - 2) + R"(,"nu e punct"]})";
 }
 
 TEST(CitestePuncte, FormeSiNumar) {
@@ -42,12 +48,14 @@ TEST(CitestePuncte, FormeSiNumar) {
         {R"({"p":[[0,"1"]]})", 1, "fiecare punct din `p` e [x, y] în metri", 0},
         {R"({"p":[[0,0]]})", 2, "`p` cere cel puțin 2 puncte", 1},
         {PuncteLaRand(400), 2, "", 400},
-        {PuncteLaRand(401), 2, "`p` are prea multe puncte (cel mult 400)", 401},
+        {PuncteLaRand(401), 2, "`p` are prea multe puncte (cel mult 400)", 0},
+        {UnMilionDePuncte("p"), 2, "`p` are prea multe puncte (cel mult 400)", 0},
     };
     for (const Caz& caz : cazuri) {
         std::vector<API_Coord> puncte;
-        EXPECT_EQ(modelare::CitestePuncte(Json(caz.json), "p", caz.minim, puncte), caz.eroare) << caz.json;
-        EXPECT_EQ(puncte.size(), caz.puncte) << caz.json;
+        EXPECT_EQ(modelare::CitestePuncte(Json(caz.json), "p", caz.minim, puncte), caz.eroare)
+            << caz.json.substr(0, 80);
+        EXPECT_EQ(puncte.size(), caz.puncte) << caz.json.substr(0, 80);
     }
     std::vector<API_Coord> puncte;
     ASSERT_EQ(modelare::CitestePuncte(Json(R"({"p":[[-1,2.25]]})"), "p", 1, puncte), "");
@@ -98,6 +106,7 @@ TEST(CitesteConturul, ColturiDubleSiInchidereaCad) {
         {R"({"puncte":{"0":[0,0]}})", "dă `puncte`: colțurile conturului, în metri, [[x, y], ...]", 0},
         {R"({})", "dă `puncte`: colțurile conturului, în metri, [[x, y], ...]", 0},
         {prea_multe, "cel mult 200 colțuri", 201},
+        {UnMilionDePuncte("puncte"), "cel mult 200 colțuri", 0},
     };
     for (const Caz& caz : cazuri) {
         std::vector<API_Coord> colturi;

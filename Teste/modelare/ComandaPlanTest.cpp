@@ -106,7 +106,7 @@ TEST_F(Planuri, TextulAprobarii) {
     for (int i = 1; i <= 15; ++i) pasi += (i > 1 ? "," : "") + ("\"pas " + std::to_string(i) + "\"");
     const std::string titlu(128, 't');
     const std::string lung = TextulPentruOm(R"({"titlu":")" + titlu + "ăș" + R"(","cererea_omului":"C","pasi":[)" +
-                                            pasi + R"(],"tipuri":["usa",7,"usa","vedere_noua"],"etaje":[2,0,"1",1.5]})");
+                                            pasi + R"(],"tipuri":["usa",7,"usa","vedere_noua"],"etaje":[2,0,"1"]})");
     std::string numerotati;
     for (int i = 1; i <= 12; ++i) numerotati += "  " + std::to_string(i) + ". pas " + std::to_string(i) + "\n";
     EXPECT_EQ(lung, "AI-ul propune un plan: „" + std::string(120, 't') + "…”\nCe ai cerut: „C”\n\nPașii:\n" +

@@ -36,7 +36,7 @@ API_Neig Neig(const std::string& guid) {
 
 std::string Guid(const API_Guid& guid) { return guid.InText(); }
 
-TEST(CitesteEtajul, UnIntregTrebuieSaFieEtajAlProiectului) {
+TEST(CitesteEtajul, UnNumarTrebuieSaFieEtajAlProiectului) {
     teste::Casa g;  // stories 0 and 1, the current one 0
     struct Caz {
         std::string json, eroare;
@@ -45,14 +45,15 @@ TEST(CitesteEtajul, UnIntregTrebuieSaFieEtajAlProiectului) {
     const std::vector<Caz> cazuri = {
         {R"({"etaj":1})", "", 1},
         {R"({"etaj":0})", "", 0},
-        {R"({"etaj":2.0})", "", 0},  // not an integer: the current story
         {R"({"etaj":"1"})", "", 0},
         {R"({"etaj":null})", "", 0},
         {R"({})", "", 0},
         {R"({"etaj":99})", "etajul 99 nu există în model", 7},
         {R"({"etaj":65536})", "etajul 65536 nu există în model", 7},  // not story 0 once narrowed
         {R"({"etaj":-65535})", "etajul -65535 nu există în model", 7},
-        {R"({"etaj":4294967296})", "", 0},  // beyond 32 bits: not an integer for the readers
+        // Any other number is no story: never the current one, whatever its width or form.
+        {R"({"etaj":2.0})", "etajul 2.0 nu există în model", 7},
+        {R"({"etaj":4294967296})", "etajul 4294967296 nu există în model", 7},
     };
     for (const Caz& caz : cazuri) {
         short etaj = 7;
@@ -62,7 +63,7 @@ TEST(CitesteEtajul, UnIntregTrebuieSaFieEtajAlProiectului) {
     EXPECT_EQ(modelare::ListeazaEtajele(), (std::vector<short>{0, 1}));
     ASSERT_EQ(modelare::SchimbaEtajulCurent(1), NoError);
     short etaj = 0;
-    EXPECT_EQ(modelare::CitesteEtajul(Json(R"({"etaj":2.5})"), etaj), "");
+    EXPECT_EQ(modelare::CitesteEtajul(Json(R"({"etaj":"0"})"), etaj), "");
     EXPECT_EQ(etaj, 1) << "the host's current story";
 }
 

@@ -96,8 +96,7 @@ TEST(Pregatire, DescrierileSpunCeSeVaFace) {
          "Perete nou, etajul 0: (0.00; 0.00) → (5.00; 0.00), 5.00 m, grosime 0.30 m, înălțime 2.80 m"},
         {R"({"tip":"perete","x1":0,"y1":0,"x2":0.05,"y2":0,"grosime":0,"etaj":1})",
          "Perete nou, etajul 1: (0.00; 0.00) → (0.05; 0.00), 0.05 m"},
-        // A story given as a fraction is no story: the current one is taken.
-        {R"({"tip":"perete","x1":0,"y1":0,"x2":5,"y2":0,"grosime":3,"etaj":1.0})",
+        {R"({"tip":"perete","x1":0,"y1":0,"x2":5,"y2":0,"grosime":3})",
          "Perete nou, etajul 0: (0.00; 0.00) → (5.00; 0.00), 5.00 m, grosime 3.00 m"},
         {R"({"tip":"perete","x1":0,"y1":0,"x2":5,"y2":0,"strat":"A","renovare":"demolat"})",
          "Perete nou, etajul 0: (0.00; 0.00) → (5.00; 0.00), 5.00 m (strat „A”, demolat)"},

@@ -71,7 +71,7 @@ TEST(SchimbariProiect, IntrarileGresiteSuntRefuzateInainteDeOriceSchimbare) {
     const std::string nume201(201, 'a');
     const CazRefuzat cazuri[] = {
         // "etaj"
-        {R"({"tip":"etaj","index":1.0,"nume":"A"})", "la etaj dai `index` (din kervo_archicad_rezumat)"},
+        {R"({"tip":"etaj","index":1.0,"nume":"A"})", "etajul 1.0 nu există în model"},  // a number, but no index
         {R"({"tip":"etaj","index":"1","nume":"A"})", "la etaj dai `index` (din kervo_archicad_rezumat)"},
         {R"({"tip":"etaj","nume":"A"})", "la etaj dai `index` (din kervo_archicad_rezumat)"},
         {R"({"tip":"etaj","index":2,"nume":"A"})", "etajul 2 nu există în model"},
@@ -229,9 +229,13 @@ TEST_F(SchimbareDeProiect, EtajNouDeasupraRenumeroteazaCeEDeasupra) {
     UndoRefaceOctetii();
 }
 
-// `fata_de` given as a double counts as not given: above the highest story, which keeps its height as the gap.
-TEST_F(SchimbareDeProiect, EtajNouFataDeCaNumarRealIaEtajulImplicit) {
-    EXPECT_EQ(Facuta(R"({"tip":"etaj_nou","nume":"Pod","inaltime":1,"fata_de":2.0})"),
+// Without `fata_de`, above the highest story, which keeps its height as the gap. A `fata_de` written as a double
+// is a number no story has: refused, never taken for the default.
+TEST_F(SchimbareDeProiect, EtajNouFaraFataDeIaEtajulImplicit) {
+    EXPECT_EQ(casa_.Modifica(Cerere(R"({"tip":"etaj_nou","nume":"Pod","inaltime":1,"fata_de":2.0})")),
+              "eroare: operatia 1: etajul 2.0 nu există în model; nu s-a modificat nimic");
+    ASSERT_EQ(Model().etaje.size(), 2u);
+    EXPECT_EQ(Facuta(R"({"tip":"etaj_nou","nume":"Pod","inaltime":1})"),
               "Etaj nou „Pod”, deasupra etajului 1 („Etaj 1”), înălțime 1.00 m");
     ASSERT_EQ(Model().etaje.size(), 3u);
     EXPECT_EQ(Model().etaje[2].index, 2);

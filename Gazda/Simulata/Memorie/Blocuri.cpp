@@ -1,5 +1,6 @@
 #include "Simulata/Memorie/Blocuri.hpp"
 
+#include <algorithm>
 #include <new>
 
 namespace simulata {
@@ -14,6 +15,7 @@ GSHandle Blocuri::Aloca(std::size_t marime) {
     GSHandle maner = &bloc->adresa;
     std::lock_guard<std::mutex> blocare(mutex_);
     if (pana_la_esec_ > 0 && --pana_la_esec_ == 0) throw std::bad_alloc();
+    if (pana_la_micsorare_ > 0 && --pana_la_micsorare_ == 0) bloc->marime = std::min(marime, marime_micsorata_);
     bloc->numar = urmatorul_++;
     vii_.emplace(maner, std::move(bloc));
     return maner;
@@ -22,6 +24,12 @@ GSHandle Blocuri::Aloca(std::size_t marime) {
 void Blocuri::EsueazaAlocarea(int a_cata) {
     std::lock_guard<std::mutex> blocare(mutex_);
     pana_la_esec_ = a_cata > 0 ? a_cata : 0;
+}
+
+void Blocuri::MicsoreazaAlocarea(int a_cata, std::size_t marime) {
+    std::lock_guard<std::mutex> blocare(mutex_);
+    pana_la_micsorare_ = a_cata > 0 ? a_cata : 0;
+    marime_micsorata_ = marime;
 }
 
 std::uint64_t Blocuri::Semn() const {

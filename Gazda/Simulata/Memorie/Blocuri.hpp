@@ -29,6 +29,10 @@ public:
     // Memory running short, for tests: the k-th allocation from now on (1 = the next), whoever asks for it (the
     // add-on or the host itself, for a memo), throws std::bad_alloc. 0 takes the failure back.
     void EsueazaAlocarea(int a_cata);
+    // A block shorter than what is written in it, for tests: the k-th allocation from now on (1 = the next)
+    // gives its size as `marime` bytes (less than asked) while its memory stays whole, so that a count handed out
+    // with it says more records than the block holds. 0 takes it back.
+    void MicsoreazaAlocarea(int a_cata, std::size_t marime);
     // The number the next allocation gets; with ElibereazaDeLa, a host operation that runs out of memory
     // halfway gives back the blocks it took (only this thread's: others allocate meanwhile).
     std::uint64_t Semn() const;
@@ -46,6 +50,8 @@ private:
     std::map<GSHandle, std::unique_ptr<Bloc>> vii_;
     std::uint64_t urmatorul_ = 0;
     int pana_la_esec_ = 0;
+    int pana_la_micsorare_ = 0;
+    std::size_t marime_micsorata_ = 0;
 };
 
 }  // namespace simulata

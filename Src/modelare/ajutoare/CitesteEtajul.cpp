@@ -1,20 +1,16 @@
 #include "modelare/ajutoare/CitesteEtajul.hpp"
 
-#include <algorithm>
-#include <cstdint>
-
 #include "json/MembriJson.hpp"
 #include "citire/Etaje.hpp"
+#include "citire/NumarDeEtaj.hpp"
 
 namespace modelare {
 
 std::string CitesteEtajul(const rapidjson::Value& obiect, short& etaj) {
-    std::int32_t cerut = 0;
-    if (comenzi::IaIntreg(obiect, "etaj", cerut)) {
-        const std::vector<short> etaje = ListeazaEtajele();
-        if (std::find(etaje.begin(), etaje.end(), cerut) == etaje.end())
-            return "etajul " + std::to_string(cerut) + " nu există în model";
-        etaj = static_cast<short>(cerut);
+    const citire::NumarDeEtaj cerut = citire::CitesteNumarDeEtaj(comenzi::IaMembru(obiect, "etaj"));
+    if (cerut.dat) {
+        if (std::string refuz = cerut.Refuz(ListeazaEtajele()); !refuz.empty()) return refuz;
+        etaj = *cerut.index;
         return {};
     }
     std::vector<citire::Etaj> etaje;

@@ -17,7 +17,8 @@ void AdaugaSelectia(std::unordered_set<std::string>& vazute, std::vector<API_Ele
     const api::ManerGazda neigs(info.neigs);  // released on every path, a refusal that left a block included
     if (cod != NoError || neigs.Get() == nullptr) return;
     const auto* lista = reinterpret_cast<const API_Neig*>(*neigs.Get());
-    for (std::int32_t i = 0; i < info.sel_nElem; ++i) AdaugaElementulDupaGuid(lista[i].guid, vazute, elemente);
+    const std::size_t numar = api::NumarCitibil(info.sel_nElem, neigs.Get(), sizeof(API_Neig));
+    for (std::size_t i = 0; i < numar; ++i) AdaugaElementulDupaGuid(lista[i].guid, vazute, elemente);
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 #include "modelare/ajutoare/EtajeleOperatiei.hpp"
 
-#include <cstdint>
 #include <vector>
 
 #include "json/MembriJson.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "citire/Etaje.hpp"
+#include "citire/NumarDeEtaj.hpp"
 
 namespace modelare {
 
@@ -38,11 +38,12 @@ std::string CitesteEtajulOperatiei(const rapidjson::Value& operatie, short& etaj
     std::vector<citire::Etaj> etaje;
     short curent = 0;
     citire::CitesteEtajele(etaje, &curent);
-    std::int64_t cerut = curent;
-    comenzi::IaIntreg64(operatie, "etaj", cerut);
-    if (etaje.empty() || cerut < etaje.front().index || cerut > etaje.back().index)
-        return "etajul " + std::to_string(cerut) + " nu există în model";
-    etaj = static_cast<short>(cerut);
+    std::vector<short> indici;
+    for (const citire::Etaj& e : etaje) indici.push_back(e.index);
+    citire::NumarDeEtaj cerut = citire::CitesteNumarDeEtaj(comenzi::IaMembru(operatie, "etaj"));
+    if (!cerut.dat) cerut = citire::NumarulEtajului(curent);
+    if (std::string refuz = cerut.Refuz(indici); !refuz.empty()) return refuz;
+    etaj = *cerut.index;
     return {};
 }
 

@@ -21,9 +21,9 @@ std::map<short, double> CitesteHartaEtajelor();
 
 InfoEtaj CitesteInfoEtaj(short index);
 
-// The `etaj` of a new element's entry (an integer), else the current story; "" when that story exists, else
-// "etajul N nu există în model". The number is checked against the stories before it is taken as a story
-// index, so 65536 is no story 0.
+// The `etaj` of a new element's entry (a number), else the current story; "" when that story exists, else
+// "etajul N nu există în model". The number is checked against the stories at any width (see
+// citire::NumarDeEtaj), so 65536 is no story 0.
 std::string CitesteEtajulOperatiei(const rapidjson::Value& operatie, short& etaj);
 
 }  // namespace modelare

@@ -16,7 +16,8 @@ bool GasesteMasterul(std::string_view nume, API_DatabaseInfo& baza) {
     const auto* guiduri = reinterpret_cast<const API_Guid*>(*bloc.Get());
     const GS::UniString masca = nume.empty() ? GS::UniString(u"KERVO*") : comenzi::UniStringDinUtf8(nume);
     std::optional<API_DatabaseInfo> primul;
-    for (std::int32_t i = 0; i < numar; ++i) {
+    const std::size_t citibile = api::NumarCitibil(numar, bloc.Get(), sizeof(API_Guid));
+    for (std::size_t i = 0; i < citibile; ++i) {
         API_DatabaseInfo info;
         info.typeID = APIWind_MasterLayoutID;
         info.databaseUnId = guiduri[i];

@@ -14,7 +14,8 @@ bool GasestePlansa(std::string_view text, API_DatabaseInfo& baza) {
     if (api::ListaPlanselor(bloc.Adresa(), &numar) != NoError || bloc.Get() == nullptr) return false;
     const auto* guiduri = reinterpret_cast<const API_Guid*>(*bloc.Get());
     const GS::UniString masca = comenzi::UniStringDinUtf8(text);
-    for (std::int32_t i = 0; i < numar; ++i) {
+    const std::size_t citibile = api::NumarCitibil(numar, bloc.Get(), sizeof(API_Guid));
+    for (std::size_t i = 0; i < citibile; ++i) {
         API_DatabaseInfo info;
         info.typeID = APIWind_LayoutID;
         info.databaseUnId = guiduri[i];

@@ -24,8 +24,7 @@ bool DefinitiileNumite(const API_Guid& guid, const std::string& cautat, std::vec
     api::ManerGazda definitii;
     std::int32_t numar = 0;
     if (api::DefinitiileProprietatilor(&guid, 0, definitii.Adresa(), &numar) != NoError) return false;
-    const std::size_t n = std::min(static_cast<std::size_t>(std::max(numar, 0)),
-                                   citire::NumarInBloc(definitii.Get(), sizeof(API_PropertyDefinition)));
+    const std::size_t n = api::NumarCitibil(numar, definitii.Get(), sizeof(API_PropertyDefinition));
     const auto* lista = citire::Inregistrari<API_PropertyDefinition>(definitii.Get());
     for (std::size_t i = 0; i < n; ++i)
         if (ScrieCuLitereMici(comenzi::Utf8DinUniString(GS::UniString(lista[i].name))) == cautat)

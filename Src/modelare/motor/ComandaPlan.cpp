@@ -5,8 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ApelEtaje.hpp"
-#include "ApelMemorie.hpp"
+#include "citire/NumarDeEtaj.hpp"
 #include "jurnal/AnuntaUtilizatorul.hpp"
 #include "json/Eroare.hpp"
 #include "jurnal/Jurnal.hpp"
@@ -17,6 +16,7 @@
 #include "serviciu/Propuneri.hpp"
 #include "json/Raspuns.hpp"
 #include "ferestre/Acord.hpp"
+#include "modelare/ajutoare/CitesteEtajul.hpp"
 #include "modelare/motor/ComenziPlan.hpp"
 #include "platforma/Ceas.hpp"
 #include "platforma/Limite.hpp"
@@ -57,15 +57,6 @@ std::int32_t IntregInIntervalul(const rapidjson::Value& obiect, const char* chei
     std::int32_t valoare = implicit;
     if (!comenzi::IaIntreg(obiect, cheie, valoare)) return implicit;
     return std::clamp(valoare, minim, maxim);
-}
-
-// The story exists when its number lies between the lowest and the highest story of the project. The number
-// is compared whole, before it is narrowed to a story number, so 65536 is not taken for story 0.
-bool EtajulExista(std::int32_t numar) {
-    API_StoryInfo info;
-    const GSErrCode cod = api::CitesteSetarileEtajelor(&info);
-    const api::ManerGazda date(info.data);  // the story data goes back after each look
-    return cod == NoError && numar >= info.firstStory && numar <= info.lastStory;
 }
 
 CererePlan CitesteCererea(const rapidjson::Value& obiect) {
@@ -109,10 +100,10 @@ CererePlan CitesteCererea(const rapidjson::Value& obiect) {
     const auto etaje = obiect.FindMember("etaje");
     if (etaje != obiect.MemberEnd() && etaje->value.IsArray()) {
         for (const auto& etaj : etaje->value.GetArray()) {
-            if (!etaj.IsInt()) continue;
-            const std::int32_t numar = etaj.GetInt();
-            if (!EtajulExista(numar)) throw comenzi::Eroare("etajul " + std::to_string(numar) + " nu exista in model");
-            cerere.etaje.insert(static_cast<short>(numar));
+            const citire::NumarDeEtaj numar = citire::CitesteNumarDeEtaj(&etaj);
+            if (!numar.dat) continue;
+            if (!numar.Refuz(ListeazaEtajele()).empty()) throw comenzi::Eroare("etajul " + numar.text + " nu exista in model");
+            cerere.etaje.insert(*numar.index);
         }
     }
 

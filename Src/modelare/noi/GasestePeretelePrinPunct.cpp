@@ -1,11 +1,13 @@
 #include "modelare/noi/GasestePeretelePrinPunct.hpp"
 
 #include <cmath>
+#include <vector>
 
 #include "ApelElemente.hpp"
 #include "ApelElementeDetalii.hpp"
 #include "ApelMemorie.hpp"
 #include "Element.hpp"
+#include "citire/ListeazaElementele.hpp"
 #include "modelare/ajutoare/CitesteEtajul.hpp"
 #include "modelare/ajutoare/CitestePuncte.hpp"
 #include "modelare/ajutoare/FormateazaNumar.hpp"
@@ -24,14 +26,11 @@ std::string GasestePeretelePrinPunct(const rapidjson::Value& obiect, API_Guid& p
     short etaj = 0;
     if (std::string eroare = CitesteEtajul(obiect, etaj); !eroare.empty()) return eroare;
 
-    api::ManerGazda bloc;
-    std::int32_t numar = 0;
     double cea_mai_mica = 1e30;
-    if (api::ListaElementelor(API_WallID, bloc.Adresa(), &numar) == NoError && bloc.Get() != nullptr) {
-        const auto* guiduri = reinterpret_cast<const API_Guid*>(*bloc.Get());
-        for (std::int32_t i = 0; i < numar; ++i) {
+    if (std::vector<API_Guid> guiduri; citire::ListeazaElementeleDeTip(API_WallID, false, {}, guiduri)) {
+        for (const API_Guid& guid : guiduri) {
             API_Element element;
-            element.header.guid = guiduri[i];
+            element.header.guid = guid;
             if (api::CitesteElementul(&element) != NoError) continue;
             const API_WallType& w = element.wall;
             if (element.header.floorInd != etaj || w.type == APIWtyp_Poly || std::fabs(w.angle) > 1e-6) continue;

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "citire/NumarDeEtaj.hpp"
 #include "json/CitireOperatie.hpp"
 #include "json/MembriJson.hpp"
 #include "json/Utf8DinUniString.hpp"
@@ -15,11 +16,11 @@
 namespace modelare {
 
 std::string PregatesteEtaj(const rapidjson::Value& intrare, Operatie& operatie) {
-    const auto index = CitesteIndexulEtajului(intrare, "index");
-    if (!index) return "la etaj dai `index` (din kervo_archicad_rezumat)";
-    const InfoEtaj info = CitesteInfoEtajulNumarului(*index);
-    if (!info.gasit) return "etajul " + std::to_string(*index) + " nu există în model";
-    operatie.etaj = static_cast<short>(*index);
+    const citire::NumarDeEtaj index = citire::CitesteNumarDeEtaj(comenzi::IaMembru(intrare, "index"));
+    if (!index.dat) return "la etaj dai `index` (din kervo_archicad_rezumat)";
+    const InfoEtaj info = index.index ? CitesteInfoEtaj(*index.index) : InfoEtaj{};
+    if (!info.gasit) return index.NuExista();
+    operatie.etaj = *index.index;
 
     const std::string nume = comenzi::CitesteTextOptional(intrare, "nume");
     operatie.are_nume = !nume.empty();
@@ -37,7 +38,7 @@ std::string PregatesteEtaj(const rapidjson::Value& intrare, Operatie& operatie) 
     if (operatie.inaltime != 0.0 && (operatie.inaltime < 1.0 || operatie.inaltime > 30.0))
         return "înălțimea etajului nu arată a metri (între 1 și 30)";
 
-    std::string descriere = "Etajul " + std::to_string(*index) + " („" + info.nume + "”):";
+    std::string descriere = "Etajul " + std::to_string(operatie.etaj) + " („" + info.nume + "”):";
     if (operatie.are_nume) descriere += " nume → „" + nume + "”";
     if (operatie.inaltime > 0.0)
         descriere += std::string(operatie.are_nume ? "," : "") + " înălțime " +

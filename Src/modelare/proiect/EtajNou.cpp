@@ -1,6 +1,7 @@
 // "etaj_nou": a story inserted above or below a story.
 #include <string>
 
+#include "citire/NumarDeEtaj.hpp"
 #include "json/CitireOperatie.hpp"
 #include "json/MembriJson.hpp"
 #include "json/Utf8DinUniString.hpp"
@@ -21,18 +22,16 @@ std::string PregatesteEtajNou(const rapidjson::Value& intrare, Operatie& operati
     operatie.sub = comenzi::EsteAdevarat(intrare, "sub");
 
     // Without `fata_de`, the lowest story for a story below, else the highest.
-    std::int64_t referinta = 0;
-    if (const auto fata_de = CitesteIndexulEtajului(intrare, "fata_de")) {
-        referinta = *fata_de;
-    } else {
+    citire::NumarDeEtaj referinta = citire::CitesteNumarDeEtaj(comenzi::IaMembru(intrare, "fata_de"));
+    if (!referinta.dat) {
         const InfoEtaj proiect = CitesteInfoEtaj(0);
-        referinta = operatie.sub ? proiect.primul : proiect.ultimul;
+        referinta = citire::NumarulEtajului(operatie.sub ? proiect.primul : proiect.ultimul);
     }
-    const InfoEtaj info = CitesteInfoEtajulNumarului(referinta);
-    if (!info.gasit) return "etajul " + std::to_string(referinta) + " nu există în model";
-    operatie.etaj = static_cast<short>(referinta);
+    const InfoEtaj info = referinta.index ? CitesteInfoEtaj(*referinta.index) : InfoEtaj{};
+    if (!info.gasit) return referinta.NuExista();
+    operatie.etaj = *referinta.index;
     operatie.descriere = "Etaj nou „" + nume + "”, " + (operatie.sub ? "sub" : "deasupra") + " etajului " +
-                         std::to_string(referinta) + " („" + info.nume + "”), înălțime " +
+                         std::to_string(operatie.etaj) + " („" + info.nume + "”), înălțime " +
                          FormateazaCuPunct(operatie.inaltime) + " m";
     return {};
 }

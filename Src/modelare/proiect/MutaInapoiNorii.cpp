@@ -4,11 +4,13 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "ApelElemente.hpp"
 #include "ApelElementeDetalii.hpp"
 #include "ApelMemorie.hpp"
 #include "ApelModificari.hpp"
+#include "citire/ListeazaElementele.hpp"
 #include "jurnal/Jurnal.hpp"
 #include "modelare/ajutoare/EsteDinContainerLcf.hpp"
 #include "modelare/ajutoare/EtajeleOperatiei.hpp"
@@ -34,13 +36,11 @@ GSErrCode MutaInSus(API_Neig& nor, double d) {
 // did not move, it is no point cloud, or the host gives no reference to edit it by.
 GSErrCode MutaInapoiNorii(const std::map<short, double>& inainte, int& mutati) {
     const std::map<short, double> dupa = CitesteHartaEtajelor();
-    api::ManerGazda bloc;
-    std::int32_t numar = 0;
-    if (api::ListaElementelor(API_ObjectID, bloc.Adresa(), &numar) != NoError || bloc.Get() == nullptr) return NoError;
-    const auto* guiduri = reinterpret_cast<const API_Guid*>(*bloc.Get());
-    for (std::int32_t i = 0; i < numar; ++i) {
+    std::vector<API_Guid> guiduri;
+    if (!citire::ListeazaElementeleDeTip(API_ObjectID, false, {}, guiduri)) return NoError;
+    for (const API_Guid& guid : guiduri) {
         API_Element obiect;
-        obiect.header.guid = guiduri[i];
+        obiect.header.guid = guid;
         if (api::CitesteElementul(&obiect) != NoError) continue;
         const short etaj = obiect.header.floorInd;
         const auto vechi = inainte.find(etaj);
