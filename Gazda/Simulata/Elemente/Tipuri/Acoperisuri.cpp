@@ -107,6 +107,12 @@ struct Acoperis : CuCampuri<CampuriAcoperis> {
 
     static constexpr bool kDesen = false;
 
+    // Its pivot line goes with its outline.
+    static void Editeaza(const Editare& editare, Element& acoperis) {
+        EditeazaConturulSiBaza(editare, acoperis);
+        EditeazaPuncte(editare, acoperis.tipizate.Ale<CampuriAcoperis>().pivot);
+    }
+
     // In 3D: its outline, flat at its pivot line's level.
     static void DeseneazaIn3D(const DesenIn3D& desen, const Element& acoperis) {
         if (acoperis.contur.size() < 3) return;
@@ -240,6 +246,20 @@ struct Invelitoare : CuCampuri<CampuriInvelitoare> {
     }
 
     static constexpr bool kDesen = false;
+
+    // Its extrusion's start moves and rises with it; its vector turns with it.
+    static void Editeaza(const Editare& editare, Element& invelitoare) {
+        EditeazaConturulSiBaza(editare, invelitoare);
+        CampuriInvelitoare& campuri = invelitoare.tipizate.Ale<CampuriInvelitoare>();
+        if (auto& inceput = campuri.extrudare_inceput) {
+            const Punct p = editare.Aplica({inceput->x, inceput->y});
+            *inceput = {p.x, p.y, inceput->z + editare.dz};
+        }
+        if (auto& vector = campuri.extrudare_vector; vector && editare.unghi != 0.0) {
+            const Punct p = Editare{{0.0, 0.0}, editare.unghi, 0.0, 0.0, 0.0}.Aplica({vector->x, vector->y});
+            vector->x = p.x, vector->y = p.y;
+        }
+    }
 
     static void DeseneazaIn3D(const DesenIn3D&, const Element&) {}
 };

@@ -56,6 +56,13 @@ struct Cota : Nemapat, CuCampuri<CampuriCota> {
     }
 
     static constexpr bool kDesen = true;
+
+    static void Editeaza(const Editare& editare, Element& cota) {
+        EditeazaConturulSiBaza(editare, cota);
+        if (auto& puncte = cota.tipizate.Ale<CampuriCota>().puncte)
+            for (PunctCota& punct : *puncte)
+                if (punct.punct) punct.punct = editare.Aplica(*punct.punct);
+    }
 };
 
 }  // namespace

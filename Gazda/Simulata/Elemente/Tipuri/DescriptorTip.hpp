@@ -15,6 +15,7 @@
 
 #include "Element.hpp"
 #include "ElementMemo.hpp"
+#include "Simulata/Elemente/EditareElement.hpp"
 #include "Simulata/Elemente/GeometrieElement.hpp"
 #include "Simulata/Elemente/RegistreElemente.hpp"
 #include "Simulata/Elemente/Tipuri/CampuriFisier.hpp"
@@ -112,6 +113,8 @@ struct DescriptorTip {
     bool desen;
     // The element's faces in the 3D window (none for a kind it does not show).
     void (*deseneaza_in_3d)(const DesenIn3D& desen, const Element& element);
+    // An edit in place (EditareElement.hpp): every point, angle and height of the element the edit moves.
+    void (*editeaza)(const Editare& editare, Element& element);
 };
 
 // A kind's descriptor from its struct, which must name each function and its outline.
@@ -122,7 +125,8 @@ consteval DescriptorTip DescriptorDin() {
             Tip::DeseneazaInPlan, Tip::PuncteInPlan,
             Tip::Cutie, Tip::Cantitati, Tip::Straturi,
             Tip::kDesen,
-            Tip::DeseneazaIn3D};
+            Tip::DeseneazaIn3D,
+            Tip::Editeaza};
 }
 
 // The kinds no tool of this host makes: only the header is mapped and they have no fields of their own; they do
@@ -142,6 +146,7 @@ struct Nemapat : tipuri::FaraCampuri {
     static std::optional<VolumSiArie> Straturi(const Element&, const API_ElementQuantity&) { return std::nullopt; }
     static constexpr bool kDesen = false;
     static void DeseneazaIn3D(const DesenIn3D&, const Element&) {}
+    static void Editeaza(const Editare& editare, Element& element) { EditeazaConturulSiBaza(editare, element); }
 };
 
 // Each kind's descriptor, defined in its own file under Elemente/Tipuri.

@@ -105,6 +105,9 @@ struct Gol : CuCampuri<CampuriGol> {
 
     static constexpr bool kDesen = false;
 
+    // It stands in its wall and follows it.
+    static void Editeaza(const Editare&, Element&) {}
+
     static void DeseneazaIn3D(const DesenIn3D&, const Element&) {}
 };
 

@@ -83,6 +83,15 @@ struct Grinda : CuCampuri<CampuriGrinda> {
 
     static constexpr bool kDesen = false;
 
+    // Its level, its height above its story, rises with the move up and stays in the file once it has risen,
+    // even back to the story's.
+    static void Editeaza(const Editare& editare, Element& grinda) {
+        EditeazaCapetele(editare, grinda);
+        if (editare.dz == 0.0) return;
+        CampuriGrinda& campuri = grinda.tipizate.Ale<CampuriGrinda>();
+        campuri.nivel = campuri.nivel_citit() + editare.dz;
+    }
+
     static void DeseneazaIn3D(const DesenIn3D&, const Element&) {}
 };
 

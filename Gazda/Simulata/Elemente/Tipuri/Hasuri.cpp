@@ -50,6 +50,8 @@ struct Hasura : CuCampuri<CampuriHasura> {
 
     static constexpr bool kDesen = true;
 
+    static void Editeaza(const Editare& editare, Element& hasura) { EditeazaConturulSiBaza(editare, hasura); }
+
     static void DeseneazaIn3D(const DesenIn3D&, const Element&) {}
 };
 

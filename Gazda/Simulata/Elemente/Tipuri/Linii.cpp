@@ -25,6 +25,11 @@ struct Linie : Nemapat {
     }
 
     static constexpr bool kDesen = true;
+
+    static void Editeaza(const Editare& editare, Element& linie) {
+        EditeazaCapetele(editare, linie);
+        EditeazaConturulSiBaza(editare, linie);
+    }
 };
 
 // The centre at the element's position.
@@ -43,6 +48,16 @@ struct ArcDeCerc : Nemapat, CuCampuri<C> {
     }
 
     static constexpr bool kDesen = true;
+
+    // Its centre moves and its angles turn with it; an angle it does not have stays so.
+    static void Editeaza(const Editare& editare, Element& arc) {
+        arc.pozitie = editare.Aplica(arc.pozitie);
+        EditeazaConturulSiBaza(editare, arc);
+        if (editare.unghi == 0.0) return;
+        C& campuri = arc.tipizate.Ale<C>();
+        for (std::optional<double>* unghi : {&campuri.unghi_inceput, &campuri.unghi_capat})
+            if (*unghi) **unghi += editare.unghi;
+    }
 };
 
 }  // namespace

@@ -1,12 +1,18 @@
 // The kinds no tool of this host makes, read as the file gives them: each takes the shared not-mapped
 // descriptor, or one that differs from it in a little (a drawing's fields, a railing's outline and length, a text
-// in the plan, a label that is the drawing's own), so a kind added to the host's list must be placed here or
+// in the plan, a label that is the drawing's own, what stands at one point), so a kind added to the host's list must be placed here or
 // given its own file.
 #include "Simulata/Elemente/Tipuri/DescriptorTip.hpp"
 
 namespace simulata {
 
 namespace {
+
+// What stands at one point moves with it.
+void LaPozitie(const Editare& editare, Element& element) {
+    element.pozitie = editare.Aplica(element.pozitie);
+    EditeazaConturulSiBaza(editare, element);
+}
 
 // A drawing on a layout: what it holds is read by the layouts' operations.
 struct Desen : Nemapat, tipuri::CuCampuri<CampuriDesen> {
@@ -37,17 +43,26 @@ struct Text : Nemapat {
     static void PuncteInPlan(const Element& text, std::vector<Punct>& puncte) { puncte.push_back(text.pozitie); }
 
     static constexpr bool kDesen = true;
+
+    static void Editeaza(const Editare& editare, Element& text) { LaPozitie(editare, text); }
 };
 
-// A label is one of the drawing's own elements.
+// A label is one of the drawing's own elements, at its point.
 struct Eticheta : Nemapat {
     static constexpr bool kDesen = true;
+
+    static void Editeaza(const Editare& editare, Element& eticheta) { LaPozitie(editare, eticheta); }
+};
+
+// A level mark stands at its point.
+struct CotaNivel : Nemapat {
+    static void Editeaza(const Editare& editare, Element& cota) { LaPozitie(editare, cota); }
 };
 
 }  // namespace
 
 constinit const DescriptorTip kTipTeren = DescriptorDin<Nemapat>();
-constinit const DescriptorTip kTipCotaNivel = DescriptorDin<Nemapat>();
+constinit const DescriptorTip kTipCotaNivel = DescriptorDin<CotaNivel>();
 constinit const DescriptorTip kTipText = DescriptorDin<Text>();
 constinit const DescriptorTip kTipEticheta = DescriptorDin<Eticheta>();
 constinit const DescriptorTip kTipSectiune = DescriptorDin<Nemapat>();

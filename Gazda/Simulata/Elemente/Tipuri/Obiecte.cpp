@@ -66,6 +66,13 @@ struct Obiect : CuCampuri<CampuriObiect> {
 
     static constexpr bool kDesen = false;
 
+    // It stands at its point and turns with the edit.
+    static void Editeaza(const Editare& editare, Element& obiect) {
+        obiect.pozitie = editare.Aplica(obiect.pozitie);
+        obiect.rotire += editare.unghi;
+        EditeazaConturulSiBaza(editare, obiect);
+    }
+
     static void DeseneazaIn3D(const DesenIn3D&, const Element&) {}
 };
 

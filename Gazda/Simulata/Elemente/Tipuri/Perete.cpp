@@ -111,6 +111,11 @@ struct Perete : CuCampuri<CampuriPerete> {
 
     static constexpr bool kDesen = false;
 
+    static void Editeaza(const Editare& editare, Element& perete) {
+        EditeazaCapetele(editare, perete);
+        EditeazaConturulSiBaza(editare, perete);
+    }
+
     // In 3D: the plan's band risen from its story's level by its height (10 cm at least), its sides shaded by
     // their direction, then its top.
     static void DeseneazaIn3D(const DesenIn3D& desen, const Element& perete) {

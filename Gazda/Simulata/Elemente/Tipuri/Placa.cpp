@@ -76,6 +76,8 @@ struct Placa : CuCampuri<CampuriPlaca> {
 
     static constexpr bool kDesen = false;
 
+    static void Editeaza(const Editare& editare, Element& placa) { EditeazaConturulSiBaza(editare, placa); }
+
     // In 3D: its top.
     static void DeseneazaIn3D(const DesenIn3D& desen, const Element& placa) {
         if (placa.contur.size() < 3) return;

@@ -71,6 +71,14 @@ struct Scara : CuCampuri<CampuriScara> {
 
     static constexpr bool kDesen = false;
 
+    // Its lines go with its outline.
+    static void Editeaza(const Editare& editare, Element& scara) {
+        EditeazaConturulSiBaza(editare, scara);
+        CampuriScara& campuri = scara.tipizate.Ale<CampuriScara>();
+        for (std::optional<Puncte>* linia : {&campuri.linia_baza, &campuri.linia_pasului, &campuri.linia_alta})
+            EditeazaPuncte(editare, *linia);
+    }
+
     static void DeseneazaIn3D(const DesenIn3D&, const Element&) {}
 
 private:

@@ -70,6 +70,13 @@ struct Stalp : CuCampuri<CampuriStalp> {
 
     static constexpr bool kDesen = false;
 
+    // It stands at its point and turns with the edit.
+    static void Editeaza(const Editare& editare, Element& stalp) {
+        stalp.pozitie = editare.Aplica(stalp.pozitie);
+        stalp.rotire += editare.unghi;
+        EditeazaConturulSiBaza(editare, stalp);
+    }
+
     static void DeseneazaIn3D(const DesenIn3D&, const Element&) {}
 };
 

@@ -78,6 +78,8 @@ struct Zona : FaraCampuri {
 
     static constexpr bool kDesen = false;
 
+    static void Editeaza(const Editare& editare, Element& zona) { EditeazaConturulSiBaza(editare, zona); }
+
     static void DeseneazaIn3D(const DesenIn3D&, const Element&) {}
 };
 
