@@ -197,8 +197,8 @@ std::string AlegeAcordul(const Cerere& cerere, const std::vector<Operatie>& oper
         return "plan";
     }
     if (cerere.acord_chat) {
-        raspuns = PropuneInChat(operatii, *cerere.operatii, comenzi::IaText(cerere.parametri, "cererea_omului"),
-                                plan.motiv);
+        raspuns = PropuneInChat(operatii, *cerere.operatii,
+                                TaieTextul(cerere.parametri, "cererea_omului", kMaximCerereaOmului), plan.motiv);
         return {};
     }
     const std::string detalii = TextDeAcord(operatii, plan.motiv, comenzi::IaText(cerere.parametri, "motiv"));
