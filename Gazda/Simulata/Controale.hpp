@@ -1,9 +1,11 @@
 #pragma once
 // The test controls every operation call passes through: a count of calls per operation, codes to answer
-// instead of running the operation, the journal of every call and the calls made from a wrong thread.
+// and exceptions to throw instead of running the operation, the journal of every call and the calls made
+// from a wrong thread.
 // Any thread may call the host, so everything here is guarded by one mutex.
 #include <array>
 #include <cstddef>
+#include <exception>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -25,14 +27,17 @@ struct ApelJurnalizat {
 
 class Controale {
 public:
-    // Starts one call: counts it, journals it, and says which code to answer instead of running it,
-    // when a test asked for one. Returns the journal entry's number, for Termina.
+    // Starts one call: counts it, journals it, and says which code to answer or which exception to throw
+    // instead of running it, when a test asked for one. Returns the journal entry's number, for Termina.
     std::size_t Incepe(api::IdOperatie operatie, std::string argumente, bool firul_principal,
-                       std::optional<GSErrCode>& cod_impus);
+                       std::optional<GSErrCode>& cod_impus, std::exception_ptr& exceptie_impusa);
     void Termina(std::size_t intrare, GSErrCode rezultat);
 
     // The k-th call of the operation from now on (1 = the next one) answers `cod` without running.
     void ImpuneCodul(api::IdOperatie operatie, int al_catelea, GSErrCode cod);
+    // The k-th call of the operation from now on throws `exceptie` into its caller without running: a fault
+    // under the caller's code, for tests of what the caller lets through.
+    void ImpuneExceptia(api::IdOperatie operatie, int al_catelea, std::exception_ptr exceptie);
     int NumarApeluri(api::IdOperatie operatie) const;
 
     void IncalcareDeFir(api::IdOperatie operatie);
@@ -47,6 +52,7 @@ private:
     mutable std::mutex mutex_;
     std::array<int, api::kNumarOperatii> numar_{};
     std::map<std::pair<api::IdOperatie, int>, GSErrCode> coduri_impuse_;  // (operation, call number) -> code
+    std::map<std::pair<api::IdOperatie, int>, std::exception_ptr> exceptii_impuse_;
     std::vector<ApelJurnalizat> jurnal_;
     std::size_t prima_intrare_ = 0;  // the number of jurnal_[0]; entries keep their numbers across Goleste
     std::vector<std::string> incalcari_;

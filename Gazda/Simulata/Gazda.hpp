@@ -13,6 +13,7 @@
 // the components they are given when the table calls them (Tabel.cpp), never the host itself.
 #include <atomic>
 #include <chrono>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <new>
@@ -104,6 +105,10 @@ public:
     void RefaIntrarea(api::IdOperatie operatie);
     // The k-th call of the operation from now on (1 = the next) answers `cod` without running.
     void ImpuneCodul(api::IdOperatie operatie, int al_catelea, GSErrCode cod);
+    // The k-th call of the operation from now on throws `exceptie` into its caller without running.
+    void ImpuneExceptia(api::IdOperatie operatie, int al_catelea, std::exception_ptr exceptie) {
+        controale_.ImpuneExceptia(operatie, al_catelea, std::move(exceptie));
+    }
     int NumarApeluri(api::IdOperatie operatie) const { return controale_.NumarApeluri(operatie); }
     std::vector<ApelJurnalizat> Jurnalul() const { return controale_.Jurnalul(); }
     void GolesteJurnalul() { controale_.Goleste(); }
@@ -325,7 +330,12 @@ template <typename Corp>
 GSErrCode Gazda::Apel(api::IdOperatie operatie, API_Token jeton, std::string argumente, Corp&& corp) {
     const bool principal = PeFirulPrincipal();
     std::optional<GSErrCode> impus;
-    const std::size_t intrare = controale_.Incepe(operatie, std::move(argumente), principal, impus);
+    std::exception_ptr exceptie;
+    const std::size_t intrare = controale_.Incepe(operatie, std::move(argumente), principal, impus, exceptie);
+    if (exceptie) {
+        controale_.Termina(intrare, api::kEroareGenerala);
+        std::rethrow_exception(exceptie);
+    }
     GSErrCode rezultat = NoError;
     if (!principal && api::kOperatii[static_cast<std::size_t>(operatie)].fir == api::Fir::FirPrincipal) {
         controale_.IncalcareDeFir(operatie);

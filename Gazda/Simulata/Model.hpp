@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "Elemente.hpp"
@@ -248,6 +249,9 @@ struct PiesaBiblioteca {
     // its centre has (A / 2, B / 2), so its box starts that far before the placement point.
     double origine_x = 0.0;
     double origine_y = 0.0;
+    // The part's array parameters after A and B, by name: each a column of numbers (dim1 × 1). The host's
+    // loaded state, which tests give; the project file does not hold them.
+    std::vector<std::pair<std::string, std::vector<double>>> tablouri;
     friend bool operator==(const PiesaBiblioteca&, const PiesaBiblioteca&) = default;
 };
 

@@ -18,23 +18,11 @@ namespace {
 
 constexpr std::size_t kPlanseOData = 20;
 
-// Names Windows keeps for its devices, whatever the extension: a file of such a name cannot be made there.
-bool NumeDeDispozitiv(platforma::TextLat nume) {
-    nume = platforma::TransformaInLitereMici(nume.substr(0, nume.size() - 4));  // without ".pdf"
-    while (!nume.empty() && (nume.back() == u' ' || nume.back() == u'.')) nume.pop_back();
-    for (const std::u16string_view rezervat : {u"con", u"prn", u"aux", u"nul"})
-        if (nume == rezervat) return true;
-    return nume.size() == 4 && (nume.starts_with(u"com") || nume.starts_with(u"lpt")) && nume[3] >= u'1' &&
-           nume[3] <= u'9';
-}
-
 // A name not given yet by this command. Names that differ only in letter case count as the same: on Windows they
 // are one file, and a later layout would overwrite an earlier one.
 platforma::TextLat NumeNefolosit(const PlansaCitita& plansa, std::set<platforma::TextLat>& folosite) {
     platforma::TextLat nume = NumesteFisierulPlansei(plansa);
-    const platforma::TextLat baza = NumeDeDispozitiv(nume) ? u"_" + nume.substr(0, nume.size() - 4)
-                                                           : nume.substr(0, nume.size() - 4);
-    nume = baza + u".pdf";
+    const platforma::TextLat baza = nume.substr(0, nume.size() - 4);  // without ".pdf"
     for (int contor = 2; folosite.count(platforma::TransformaInLitereMici(nume)) != 0; ++contor)
         nume = baza + u" (" + platforma::Utf16DinUtf8(std::to_string(contor)) + u").pdf";
     folosite.insert(platforma::TransformaInLitereMici(nume));
@@ -54,7 +42,7 @@ std::string ComandaIaPlanse(const std::string& parametri) {
         for (std::size_t i = 0; i < planse->Marime(); ++i)
             if (auto id = planse->Text(i)) dorite.insert(std::move(*id));
     }
-    const std::string dosar = citite.Text("dosar").value_or("");
+    const std::string dosar = legatura::TextDinAfaraInAnunt(citite.Text("dosar").value_or(""));
 
     std::vector<PlansaCitita> alese;
     for (PlansaCitita& plansa : ListeazaPlansele())

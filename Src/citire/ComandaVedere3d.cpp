@@ -91,7 +91,8 @@ std::string ComandaVedere3d(const std::string& parametri) {
                 }
             }
         }
-        legatura::ScrieInJurnal("planse: camera 3D dinspre " + dinspre + ": citita " + std::to_string(citire) +
+        legatura::ScrieInJurnal("planse: camera 3D dinspre " + legatura::TextDinAfara(dinspre) + ": citita " +
+                                std::to_string(citire) +
                                 ", calculata " + (calculata ? "1" : "0") + ", schimbata " + std::to_string(schimbare) +
                                 ", persp " + (omului.isPersp ? "1" : "0"));
         legatura::ScrieInJurnal("planse: camera omului " + DescrieCamera(omului));

@@ -23,8 +23,8 @@ struct PlansaCitita {
 // "KERVO-planse" in the temporary folder, made when it is not there (whether that worked is not looked at).
 platforma::TextLat PregatesteDosarulPlanselor();
 
-// The PDF's name of a layout: its title (or reference and name) made safe for a file name, at most 120 units,
-// with ".pdf".
+// The PDF's name of a layout, and of every other export: its title (or reference and name) made safe for a file
+// name (a name Windows keeps for a device gets a "_" before it), at most 120 units, with ".pdf".
 platforma::TextLat NumesteFisierulPlansei(const PlansaCitita& plansa);
 
 // The project's layouts in the host's order; those whose info the host refuses are left out.

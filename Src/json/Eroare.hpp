@@ -7,7 +7,12 @@
 namespace comenzi {
 
 struct Eroare : std::runtime_error {
-    explicit Eroare(const std::string& mesaj) : std::runtime_error(mesaj) {}
+    explicit Eroare(const std::string& mesaj) : std::runtime_error(mesaj), mesaj_(mesaj) {}
+    // The whole message: what() ends at the first U+0000 a text from outside put in it.
+    const std::string& Mesaj() const { return mesaj_; }
+
+private:
+    std::string mesaj_;
 };
 
 }  // namespace comenzi

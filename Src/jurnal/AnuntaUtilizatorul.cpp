@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "jurnal/Jurnal.hpp"
+#include "text/Text.hpp"
 #include "platforma/Ceas.hpp"
 #include "platforma/Timp.hpp"
 
@@ -19,6 +20,17 @@ std::vector<legatura::CanalAnunt>& Canale() {
 }
 
 }  // namespace
+
+std::string TextDinAfaraInAnunt(std::string_view text) {
+    platforma::TextLat lat = platforma::Utf16DinUtf8(text);
+    std::erase_if(lat, [](char16_t c) {
+        return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||
+               (c >= 0x2066 && c <= 0x2069);
+    });
+    std::string curat = platforma::Utf8DinUtf16(lat);
+    if (curat.size() > kMaximTextInAnunt) curat = platforma::TaieUtf8(curat, kMaximTextInAnunt) + "…";
+    return curat;
+}
 
 void PrimesteAnunturile(CanalAnunt canal) {
     auto& canale = Canale();

@@ -1,6 +1,5 @@
 #include "jurnal/Jurnal.hpp"
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdio>
 #include <optional>
@@ -13,6 +12,31 @@
 #include "platforma/Timp.hpp"
 
 namespace legatura {
+
+namespace {
+
+// Appends the text as it may stand in a line: CR and LF become blanks, so no text starts a line of its own;
+// every other control character (C0, DEL, and C1 as UTF-8) is written as \u00XX, so none reaches raw the
+// terminals that show the log.
+void AdaugaTextul(std::string& rand, std::string_view text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        unsigned cod = static_cast<unsigned char>(text[i]);
+        const bool c1 = cod == 0xC2 && i + 1 < text.size() && (static_cast<unsigned char>(text[i + 1]) & 0xE0) == 0x80;
+        if (c1) cod = static_cast<unsigned char>(text[++i]);
+        if (cod == '\r' || cod == '\n') {
+            rand += ' ';
+        } else if (c1 || cod < 0x20 || cod == 0x7F) {
+            rand += "\\u00";
+            rand += kHex[cod >> 4];
+            rand += kHex[cod & 0x0F];
+        } else {
+            rand += text[i];
+        }
+    }
+}
+
+}  // namespace
 
 std::mutex MutexulJurnalului;
 
@@ -46,10 +70,7 @@ void ScrieRandulInJurnal(const platforma::TextLat& cale, std::string_view text) 
     rand += " [";
     rand += std::to_string(static_cast<unsigned long>(platforma::AflaIdulFirului()));
     rand += "] ";
-    const std::size_t inceput_text = rand.size();
-    rand += text;
-    std::replace_if(rand.begin() + static_cast<std::ptrdiff_t>(inceput_text), rand.end(),
-                    [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    AdaugaTextul(rand, text);
     rand += "\r\n";
     std::fwrite(rand.data(), 1, rand.size(), fisier);
     std::fclose(fisier);

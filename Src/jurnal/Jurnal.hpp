@@ -19,7 +19,8 @@ extern std::mutex MutexulJurnalului;
 platforma::TextLat AflaCaleaJurnalului();
 
 // Writes one line: local time with milliseconds, the thread's id in brackets, the text, CR LF. A CR or LF
-// inside the text becomes a blank, so no text can start a line of its own.
+// inside the text becomes a blank, so no text can start a line of its own; any other control character
+// (C0, DEL, C1) is written as \u00XX, so none reaches raw a terminal that shows the log.
 void ScrieInJurnal(std::string_view text);
 
 // A text that comes from outside the add-on (the service's commands and answers, the palette page's calls,

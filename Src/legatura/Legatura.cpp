@@ -15,7 +15,7 @@
 #include "citire/Proiect.hpp"
 #include "legatura/Dirijare.hpp"
 #include "jurnal/Jurnal.hpp"
-#include "legatura/NumeleTipului.hpp"
+#include "jurnal/NumeleTipului.hpp"
 #include "jurnal/Rapoarte.hpp"
 #include "serviciu/StareaLegaturii.hpp"
 #include "legatura/TrimiteRapoartele.hpp"

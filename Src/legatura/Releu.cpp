@@ -10,7 +10,7 @@
 #include "comenzi/Distribuie.hpp"
 #include "json/Eroare.hpp"
 #include "json/ParseazaJson.hpp"
-#include "legatura/NumeleTipului.hpp"
+#include "jurnal/NumeleTipului.hpp"
 #include "jurnal/Rapoarte.hpp"
 #include "serviciu/StareaLegaturii.hpp"
 #include "platforma/Ceas.hpp"
@@ -30,7 +30,7 @@ Rezultat RuleazaComanda(const std::string& comanda, const std::function<std::str
     try {
         return Rezultat::Reusit(handler());
     } catch (const comenzi::Eroare& e) {
-        return Rezultat::Esuat(e.what());
+        return Rezultat::Esuat(e.Mesaj());
     } catch (const std::exception& e) {
         RaporteazaEroare("comanda." + comanda, NumeleTipului(typeid(e)), e.what(), "");
         return Rezultat::Esuat(e.what());

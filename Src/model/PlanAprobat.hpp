@@ -66,4 +66,7 @@ std::string NumesteTipulPentruOm(std::string_view tip);
 // A string member cut to its first `maxim` bytes followed by "…" when longer; "" when absent or not a string.
 std::string TaieTextul(const rapidjson::Value& obiect, std::string_view cheie, std::size_t maxim);
 
+// How much of `cererea_omului` a plan or a proposal in the chat keeps, with TaieTextul.
+inline constexpr std::size_t kMaximCerereaOmului = 300;
+
 }  // namespace modelare

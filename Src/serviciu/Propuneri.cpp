@@ -1,5 +1,6 @@
 #include "serviciu/Propuneri.hpp"
 
+#include "json/Eroare.hpp"
 #include "serviciu/IdAleator.hpp"
 #include "jurnal/Jurnal.hpp"
 #include "platforma/Ceas.hpp"
@@ -8,8 +9,13 @@
 namespace legatura {
 
 std::string DepozitPropuneri::Creeaza(const std::string& fel, const std::string& continut) {
+    if (continut.size() > kMaximOctetiPropuneri)
+        throw comenzi::Eroare("cererea e prea mare ca sa astepte aprobarea in chat (" +
+                              std::to_string(continut.size()) + " octeti, cel mult " +
+                              std::to_string(kMaximOctetiPropuneri) +
+                              "); trimite-o in bucati mai mici. Nu s-a schimbat nimic.");
     CurataExpirate();
-    while (propuneri_.size() >= kMaximPropuneri) {
+    while (propuneri_.size() >= kMaximPropuneri || Octeti() + continut.size() > kMaximOctetiPropuneri) {
         // The earliest deadline goes; on a tie, the smaller identifier (the first met in order).
         auto cea_mai_veche = propuneri_.begin();
         for (auto it = propuneri_.begin(); it != propuneri_.end(); ++it) {
@@ -33,6 +39,12 @@ bool DepozitPropuneri::Ia(const std::string& id, const std::string& fel, std::st
     propuneri_.erase(gasita);
     ScrieInJurnal("acord: propunerea " + id + " (" + fel + ") aprobata in chat");
     return true;
+}
+
+std::size_t DepozitPropuneri::Octeti() const {
+    std::size_t octeti = 0;
+    for (const auto& [id, propunere] : propuneri_) octeti += propunere.continut.size();
+    return octeti;
 }
 
 void DepozitPropuneri::CurataExpirate() {

@@ -20,9 +20,12 @@ struct Propunere {
     std::chrono::steady_clock::time_point termen;
 };
 
+// Holds at most kMaximPropuneri proposals of kMaximOctetiPropuneri bytes of requests together: the oldest go
+// first to make room for a new one, and a request larger than the whole bound is refused (comenzi::Eroare).
 class DepozitPropuneri {
 public:
     static constexpr std::size_t kMaximPropuneri = 20;
+    static constexpr std::size_t kMaximOctetiPropuneri = 32u * 1024u * 1024u;
 
     explicit DepozitPropuneri(std::function<std::string()> genereaza_id = GenereazaIdPropunere)
         : genereaza_id_(std::move(genereaza_id)) {}
@@ -32,6 +35,7 @@ public:
     void CurataExpirate();
     void Uita();
     std::size_t Numar() const { return propuneri_.size(); }
+    std::size_t Octeti() const;
 
 private:
     std::function<std::string()> genereaza_id_;

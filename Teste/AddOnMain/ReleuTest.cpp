@@ -152,6 +152,7 @@ std::string DispecerCuEsecuri(const std::string& comanda, const std::string& par
     if (comanda == "indice") throw std::out_of_range("indicele 7 e in afara");
     if (comanda == "ciudata") throw 7;
     if (comanda == "refuzata") throw comenzi::Eroare("nu se poate");
+    if (comanda == "cu_nul") throw comenzi::Eroare(std::string("stratul a\0b nu exista", 21));
     return comenzi::Dispecer(comanda, parametri);
 }
 
@@ -193,6 +194,8 @@ TEST_F(Releul, ExceptiileHandleruluiDevinEroriSiRapoarte) {
         EXPECT_EQ(rapoarte[0].mesaj, caz.mesaj);
         EXPECT_EQ(rapoarte[0].detalii, "");
     }
+    // The command's own message goes back whole, past a U+0000 a name from outside put in it.
+    EXPECT_EQ(Releu(gazda, "cu_nul").eroare, std::string("stratul a\0b nu exista", 21));
     EXPECT_EQ(Releu(gazda, "_info").raspuns, kInfo);
 }
 

@@ -6,11 +6,14 @@
 
 #include "Comun/Gazda/Casa.hpp"
 #include "Comun/Json.hpp"
+#include "Comun/JurnalDeAcum.hpp"
 #include "Simulata/Documentatie/FerestreDocumentatie.hpp"
 #include "citire/HartileNavigatorului.hpp"
 #include "citire/Planse.hpp"
 #include "citire/PlanseDetalii.hpp"
 #include "citire/Vedere3d.hpp"
+#include "jurnal/AnuntaUtilizatorul.hpp"
+#include "jurnal/Jurnal.hpp"
 #include "text/Text.hpp"
 
 namespace {
@@ -79,6 +82,55 @@ TEST(Planse, NumeDeFisierSiFormatDeHartie) {
     EXPECT_EQ(citire::NumesteFormatul(210, 297), "A4 vertical");
     EXPECT_STREQ(citire::FelulVederii(5), "perspectiva");
     EXPECT_STREQ(citire::FelulVederii(24), "altul");
+}
+
+// Every export takes its name from one function: a name Windows keeps for a device (the name before the first
+// dot, in any letter case) gets a "_" before it, whatever follows the dot; a name that only starts like one does not.
+TEST(Planse, NumeleDeDispozitivAleWindowsPrimescPrefix) {
+    const std::pair<std::u16string, std::u16string> cazuri[] = {
+        {u"NUL", u"_NUL.pdf"},
+        {u"con", u"_con.pdf"},
+        {u"Prn", u"_Prn.pdf"},
+        {u"aUx", u"_aUx.pdf"},
+        {u"con.txt", u"_con.txt.pdf"},
+        {u"COM1.txt", u"_COM1.txt.pdf"},
+        {u"nul.tar.gz", u"_nul.tar.gz.pdf"},
+        {u"con .txt", u"_con .txt.pdf"},
+        {u"COM0", u"_COM0.pdf"},
+        {u"lpt0", u"_lpt0.pdf"},
+        {u"com9", u"_com9.pdf"},
+        {u"LPT9", u"_LPT9.pdf"},
+        {u"COM\u00B9", u"_COM\u00B9.pdf"},
+        {u"com\u00B2", u"_com\u00B2.pdf"},
+        {u"LPT\u00B3", u"_LPT\u00B3.pdf"},
+        {u"lpt\u00B9.x", u"_lpt\u00B9.x.pdf"},
+        {u"nul.", u"_nul.pdf"},
+        {u"console", u"console.pdf"},
+        {u"COM10", u"COM10.pdf"},
+        {u"COM", u"COM.pdf"},
+        {u"LPT\u2074", u"LPT\u2074.pdf"},
+        {u"xcon.txt", u"xcon.txt.pdf"},
+        {u"A.con", u"A.con.pdf"},
+        {u"nul" + std::u16string(130, u'x'), u"nul" + std::u16string(117, u'x') + u".pdf"},
+        {u"con." + std::u16string(130, u'x'), u"_con." + std::u16string(115, u'x') + u".pdf"},
+    };
+    for (const auto& [titlu, asteptat] : cazuri) {
+        citire::PlansaCitita p;
+        p.titlu = GS::UniString(titlu);
+        EXPECT_EQ(citire::NumesteFisierulPlansei(p), asteptat) << platforma::Utf8DinUtf16(titlu);
+    }
+}
+
+// A worksheet exports under that name too.
+TEST(Planse, FoaiaCuNumeDeDispozitiv) {
+    Casa c;
+    simulata::Model model = c.gazda.Modelul();
+    for (auto& baza : model.documentatie.baze)
+        if (baza.tip == APIWind_WorksheetID) baza.ref = GS::UniString(u""), baza.nume = GS::UniString(u"NUL");
+    c.gazda.DeschideModelul(model);
+    const auto d = Json(c.Ruleaza("foaie", R"({"id":")" + plansa::kW01 + R"("})"));
+    ASSERT_EQ(d["fisiere"].Size(), 1u);
+    EXPECT_EQ(std::string(d["fisiere"][0]["nume"].GetString()), "_NUL.pdf");
 }
 
 TEST(Planse, ListeleDePlanseSiFoi) {
@@ -201,6 +253,38 @@ TEST(Planse, IaPlanseleCaPdf) {
     EXPECT_EQ(c.Ruleaza("ia_planse"), "eroare: proiectul nu are planse (Layout Book gol)");
 }
 
+// The folder's name comes from the service: in the notice the user reads, it neither breaks the line nor turns
+// the writing around, and it is cut on a whole character.
+TEST(Planse, IaPlanseleArataDosarulCuratSiTaiat) {
+    static std::vector<std::string> anunturi;
+    legatura::PrimesteAnunturile([](const std::string& anunt) { anunturi.push_back(anunt); });
+    struct Caz {
+        std::string dosar;  // as the service writes it in JSON
+        std::string aratat;
+    };
+    const std::size_t n = legatura::kMaximTextInAnunt;
+    const Caz cazuri[] = {
+        {"D-123", " D-123"},
+        {R"(D-1\r\nKervo: am șters tot)", " D-1Kervo: am șters tot"},
+        {R"(D-\u202Efdp.exe\u202C \u2066a\u2069\u200E\u200F\u202A\u202B\u202D\u2067\u2068\u0007\u001b\u007f\u0085\f)",
+         " D-fdp.exe a"},
+        {"D" + std::string(4998, 'x') + "ă", " D" + std::string(n - 1, 'x') + "…"},
+        // The cut falls inside "ă": the whole character goes.
+        {"D" + std::string(n - 2, 'x') + "ăă", " D" + std::string(n - 2, 'x') + "…"},
+        {R"(\r\n\u202E)", ""},
+    };
+    for (const auto& caz : cazuri) {
+        Casa c;
+        anunturi.clear();
+        Json(c.Ruleaza("ia_planse", R"({"planse":[")" + plansa::kA01 + R"("],"dosar":")" + caz.dosar + "\"}"));
+        ASSERT_EQ(anunturi.size(), 1u) << caz.dosar.substr(0, 40);
+        const auto inceput = anunturi[0].find("în dosarul Kervo-ai");
+        ASSERT_NE(inceput, std::string::npos) << anunturi[0];
+        EXPECT_EQ(anunturi[0].substr(inceput), "în dosarul Kervo-ai" + caz.aratat + ", la cerere")
+            << caz.dosar.substr(0, 40);
+    }
+}
+
 TEST(Planse, IaPlanseleNumeAcelasiSiPreaMulte) {
     Casa c;
     simulata::Model model = c.gazda.Modelul();
@@ -313,6 +397,19 @@ TEST(Planse, Vederea3D) {
     c.gazda.Vederea().DeschideFereastra(APIWind_3DModelID, {});
     EXPECT_TRUE(Json(c.Ruleaza("vedere_3d"))["era_in_3d"].GetBool());
     EXPECT_EQ(c.gazda.Vederea().InFata().tip, APIWind_3DModelID);
+}
+
+// The side asked for comes from the service: it enters the log cut, its control characters escaped.
+TEST(Planse, Vederea3DScrieLaturaCerutaTaiata) {
+    Casa c;
+    teste::JurnalDeAcum jurnal;
+    c.Ruleaza("vedere_3d", R"({"dinspre":"\u001b[2J)" + std::string(5000, 'N') + "\"}");
+    const std::string text = jurnal.Text();
+    EXPECT_NE(text.find("dinspre \\u001b[2J" + std::string(legatura::kMaximTextDinAfara - 4, 'N') + ": citita"),
+              std::string::npos)
+        << text.substr(0, 2000);
+    EXPECT_EQ(text.find(std::string(legatura::kMaximTextDinAfara, 'N')), std::string::npos);
+    EXPECT_EQ(text.find('\x1b'), std::string::npos);
 }
 
 TEST(Planse, CameraDinspre) {

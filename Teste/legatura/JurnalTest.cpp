@@ -39,6 +39,26 @@ TEST(Jurnal, CrSiLfDinTextNuIncepRanduriNoi) {
         << Continut(cale);
 }
 
+// Every other control character is written escaped, so none reaches raw a terminal that shows the log;
+// the bytes of a character beyond ASCII stay as they are.
+TEST(Jurnal, CaractereleDeControlSeScriuScapate) {
+    const std::pair<std::string, std::string> cazuri[] = {
+        {"\x1b[2J\x1b]0;titlu\x07", "\\u001b[2J\\u001b]0;titlu\\u0007"},
+        {std::string("a\0b", 3), "a\\u0000b"},
+        {"\f\t\b\x7f", "\\u000c\\u0009\\u0008\\u007f"},
+        {"\xc2\x9b" "31m \xc2\x85", "\\u009b31m \\u0085"},  // C1 controls, as UTF-8
+        {"ș ă \xc2\xa0 \xe2\x80\x94", "ș ă \xc2\xa0 \xe2\x80\x94"},
+    };
+    for (const auto& [text, asteptat] : cazuri) {
+        const auto cale = teste::DosarNou("jurnal-control") / "kervo-addon.log";
+        legatura::ScrieRandulInJurnal(Utf16DinUtf8(cale.string()), "dinspre " + text);
+        const std::string scris = Continut(cale);
+        const auto inceput = scris.find("] dinspre ");
+        ASSERT_NE(inceput, std::string::npos) << scris;
+        EXPECT_EQ(scris.substr(inceput + 10), asteptat + "\r\n") << asteptat;
+    }
+}
+
 // What comes from outside is cut where it enters a line, never inside a character.
 TEST(Jurnal, TextulDinAfaraSeTaieLaOLimitaFixa) {
     const std::size_t limita = legatura::kMaximTextDinAfara;

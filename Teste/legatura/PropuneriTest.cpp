@@ -6,6 +6,7 @@
 
 #include "Comun/CeasFals.hpp"
 #include "Comun/Mediu.hpp"
+#include "json/Eroare.hpp"
 #include "jurnal/AnuntaUtilizatorul.hpp"
 #include "jurnal/Jurnal.hpp"
 #include "serviciu/Propuneri.hpp"
@@ -60,6 +61,46 @@ TEST(Propuneri, ADouazecisiUnaImpingeAfaraPeCeaMaiVeche) {
     EXPECT_TRUE(depozit.Ia(id[1], "modifica", continut));
     EXPECT_EQ(continut, "1");
     EXPECT_TRUE(depozit.Ia(id[20], "modifica", continut));
+}
+
+// The store is bounded in bytes too: a new request pushes out the oldest until it fits; one larger than the
+// whole bound is refused and leaves the store as it was.
+TEST(Propuneri, DepozitulAreOMarimeMaximaInOcteti) {
+    teste::CeasFals ceas;
+    DepozitPropuneri depozit;
+    const std::size_t maxim = DepozitPropuneri::kMaximOctetiPropuneri;
+    std::vector<std::string> id;
+    for (const char c : {'a', 'b', 'c'}) {
+        id.push_back(depozit.Creeaza("modifica", std::string(maxim / 3, c)));
+        ceas.Avanseaza(1s);
+    }
+    EXPECT_EQ(depozit.Octeti(), 3 * (maxim / 3));
+    const std::size_t rest = maxim - 2 * (maxim / 3);  // more than the room left: the first one goes
+    id.push_back(depozit.Creeaza("modifica", std::string(rest, 'd')));
+    EXPECT_EQ(depozit.Numar(), 3u);
+    EXPECT_EQ(depozit.Octeti(), maxim);
+    std::string continut;
+    EXPECT_FALSE(depozit.Ia(id[0], "modifica", continut));
+    EXPECT_TRUE(depozit.Ia(id[3], "modifica", continut));
+    EXPECT_EQ(continut, std::string(rest, 'd'));
+
+    try {
+        depozit.Creeaza("plan", std::string(maxim + 1, 'e'));
+        ADD_FAILURE() << "a request over the whole bound is stored";
+    } catch (const comenzi::Eroare& eroare) {
+        EXPECT_EQ(std::string(eroare.what()), "cererea e prea mare ca sa astepte aprobarea in chat (" +
+                                                  std::to_string(maxim + 1) + " octeti, cel mult " +
+                                                  std::to_string(maxim) +
+                                                  "); trimite-o in bucati mai mici. Nu s-a schimbat nimic.");
+    }
+    EXPECT_EQ(depozit.Numar(), 2u) << "a refused request pushes nothing out";
+    EXPECT_TRUE(depozit.Ia(id[1], "modifica", continut));
+
+    // The whole bound fits alone, with nothing else kept.
+    const std::string tot = depozit.Creeaza("plan", std::string(maxim, 'f'));
+    EXPECT_EQ(depozit.Numar(), 1u);
+    EXPECT_EQ(depozit.Octeti(), maxim);
+    EXPECT_TRUE(depozit.Ia(tot, "plan", continut));
 }
 
 TEST(Propuneri, IdentificatoriiAuFormaFixa) {

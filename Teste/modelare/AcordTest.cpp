@@ -9,6 +9,7 @@
 #include "model/PlanAprobat.hpp"
 #include "model/SchimbaEtajulCurent.hpp"
 #include "citire/Marcaje.hpp"
+#include "text/Text.hpp"
 
 namespace {
 
@@ -51,6 +52,21 @@ TEST(Acord, InChatSePropuneSiSeEvidentiazaFaraSaSeSchimbeCeva) {
     const rapidjson::Document doar_pereti = casa.ModificaJson(Cerere(kPerete, R"("acord":"chat")"));
     EXPECT_EQ(doar_pereti["evidentiate"].GetInt(), 0);
     EXPECT_EQ(Membru(doar_pereti, "propunere").size(), 11u);
+}
+
+// The proposal keeps the user's words as far as a plan keeps them, not as long as they came.
+TEST(Acord, PropunereaPastreazaCerereaOmuluiTaiata) {
+    teste::CasaDeModificat casa;
+    const std::string cererea = "ă" + std::string(1'000'000, 'c');
+    const std::string id = Membru(
+        casa.ModificaJson(Cerere(kPerete, R"("acord":"chat","cererea_omului":")" + cererea + "\"")), "propunere");
+    std::string continut;
+    ASSERT_TRUE(legatura::IaPropunerea(id, "modifica", continut));
+    rapidjson::Document stocat;
+    stocat.Parse(continut.c_str(), continut.size());
+    ASSERT_TRUE(stocat.IsObject()) << continut.substr(0, 200);
+    EXPECT_EQ(Membru(stocat, "cererea_omului"), platforma::TaieUtf8(cererea, modelare::kMaximCerereaOmului) + "…");
+    EXPECT_LT(continut.size(), 1000u);
 }
 
 TEST(Acord, OPropunereNecunoscutaPrimesteTextulDeExpirare) {

@@ -227,6 +227,16 @@ TEST_F(Planuri, PrinChatPropunereaApoiAprobarea) {
         << "a proposal works once";
 }
 
+// The stored request keeps the user's words as far as a plan keeps them, not as long as they came.
+TEST_F(Planuri, PropunereaPastreazaCerereaOmuluiTaiata) {
+    const std::string propus = Ruleaza("plan", R"({"titlu":"T","cererea_omului":")" + std::string(5000, 'c') +
+                                                   R"(","pasi":["p"],"tipuri":["perete"],"acord":"chat"})");
+    std::string continut;
+    ASSERT_TRUE(legatura::IaPropunerea(Membru(propus, "propunere"), "plan", continut)) << propus;
+    EXPECT_EQ(Membru(continut, "cererea_omului"), std::string(modelare::kMaximCerereaOmului, 'c') + "…");
+    EXPECT_LT(continut.size(), 500u);
+}
+
 TEST_F(Planuri, PropunereaCareNuMaiEValabila) {
     const std::string expirata = Membru(Ruleaza("plan", PlanValid(R"("acord":"chat")")), "propunere");
     ceas.Avanseaza(10min);

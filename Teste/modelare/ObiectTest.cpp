@@ -4,6 +4,7 @@
 // takes the batch back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -79,6 +80,36 @@ TEST(Pregatire, ObiecteDescrise) {
     casa.Raspunde(false);
     casa.Modifica(Cerere(Obiect(kMasa, R"(,"x":1,"y":2)")));
     EXPECT_NE(casa.UltimulDialog().find("(0.00 × 0.00 m)"), std::string::npos) << casa.UltimulDialog();
+}
+
+// A part whose parameters hold arrays: describing it, then making it, gives every block back to the host, the
+// arrays' own blocks with the list.
+TEST(Pregatire, ObiectCuParametriTablou) {
+    teste::CasaDeModificat casa;
+    simulata::Model model = casa.gazda.Modelul();
+    const auto& din_fisiere = model.biblioteca.din_fisiere;
+    const auto masa = std::find_if(din_fisiere.begin(), din_fisiere.end(),
+                                   [](const simulata::PiesaBiblioteca& p) { return p.nume.InUtf8() == kMasa; });
+    ASSERT_NE(masa, din_fisiere.end());
+    simulata::PiesaBiblioteca raft = *masa;
+    raft.nume = GS::UniString::DinUtf8("Raft cu polițe");
+    raft.id = "{0000006A-4B1B-4C1B-8B1B-00000000CA5B}-{0000006A-0000-4000-8000-000000000002}";
+    raft.tablouri = {{"inaltimi", {0.3, 0.9, 1.5}}, {"adancimi", {0.4}}};
+    model.biblioteca.proprii.push_back(raft);
+    casa.gazda.DeschideModelul(model);
+    const std::size_t blocuri = casa.gazda.BlocuriNeeliberate();
+
+    casa.Raspunde(false);
+    casa.Modifica(Cerere(Obiect("Raft cu polițe", R"(,"x":1,"y":2)")));
+    const std::string descriere = "Obiect nou „Raft cu polițe” (1.60 × 0.90 m)";
+    EXPECT_EQ(casa.UltimulDialog().rfind("AI-ul cere să modifice 1 lucru în model:\n  " + descriere, 0), 0u)
+        << casa.UltimulDialog();
+    EXPECT_EQ(casa.gazda.BlocuriNeeliberate(), blocuri) << "the describe step";
+
+    casa.Raspunde(true);
+    const rapidjson::Document r = casa.ModificaJson(Cerere(Obiect("Raft cu polițe", R"(,"x":1,"y":2)")));
+    EXPECT_EQ(r["facute"].GetInt(), 1);
+    EXPECT_EQ(casa.gazda.BlocuriNeeliberate(), blocuri) << "the describe step and the making";
 }
 
 // Each anchor, the sizes in the parameters, the level, a lamp, and the origin correction: a lamp drawn around its

@@ -3,7 +3,14 @@
 
 #include <string>
 
+#include <exception>
+#include <stdexcept>
+
 #include "Modifica.hpp"
+#include "json/Eroare.hpp"
+#include "jurnal/Rapoarte.hpp"
+#include "modelare/motor/AplicaStratSiRenovare.hpp"
+#include "modelare/motor/Operatie.hpp"
 #include "citire/Marcaje.hpp"
 #include "modelare/motor/PazaEtajelor.hpp"
 #include "modelare/motor/Paznici.hpp"
@@ -28,6 +35,95 @@ TEST(Rulare, PasulRefuzatNuRuleazaNimic) {
               R"("erori":["Archicad n-a deschis pasul de Undo (cod -2130313211); nu s-a modificat nimic"]})");
     EXPECT_EQ(casa.gazda.Modelul(), inainte);
     EXPECT_EQ(casa.gazda.NumarApeluri(api::IdOperatie::CreeazaElementul), 0);
+}
+
+// The clicks come before the step: a click the user refused still says so when the host then refuses the step.
+TEST(Rulare, PasulRefuzatPastreazaEsecurileClicurilor) {
+    teste::CasaDeModificat casa;
+    casa.gazda.ImpuneCodul(api::IdOperatie::RuleazaPasAnulabil, 1, api::kRefuzat);
+    casa.gazda.AdaugaEsc();
+    casa.Raspunde(true);
+    const rapidjson::Document r =
+        teste::Json(casa.Modifica(Cerere(kPerete + R"(,{"tip":"obiect","obiect":"Masă dreptunghiulară",)"
+                                                   R"("clic":true})")));
+    ASSERT_TRUE(r.IsObject());
+    ASSERT_EQ(r["erori"].Size(), 2u);
+    EXPECT_STREQ(r["erori"][0].GetString(), "operatia 2: omul a renunțat (Esc) la clicul pentru loc");
+    EXPECT_STREQ(r["erori"][1].GetString(),
+                 "Archicad n-a deschis pasul de Undo (cod -2130313211); nu s-a modificat nimic");
+}
+
+// An exception under an operation (here out of the host's call) fails that operation alone: logged and reported
+// as the commands' other internal errors, its message whole (U+0000 written escaped in the log); the rest of
+// the batch is made, in its one undo step.
+TEST(Rulare, ExceptiaDinOperatieEsteRaportataSiNuIeseDinPas) {
+    struct Caz {
+        std::exception_ptr exceptie;
+        std::string tip, mesaj, in_jurnal, eroare;
+    };
+    const std::string cu_nul("stratul a\0b", 11);
+    const Caz cazuri[] = {
+        {std::make_exception_ptr(std::runtime_error("memoria s-a terminat")), "std::runtime_error",
+         "memoria s-a terminat", "memoria s-a terminat", "operatia 1: eroare internă: memoria s-a terminat"},
+        {std::make_exception_ptr(comenzi::Eroare(cu_nul)), "comenzi::Eroare", cu_nul, "stratul a\\u0000b",
+         "operatia 1: eroare internă: " + cu_nul},
+        {std::make_exception_ptr(7), "exceptie necunoscuta", "eroare neasteptata in add-on",
+         "eroare neasteptata in add-on", "operatia 1: eroare internă"},
+    };
+    for (const Caz& caz : cazuri) {
+        SCOPED_TRACE(caz.tip);
+        teste::CasaDeModificat casa;
+        casa.gazda.ImpuneExceptia(api::IdOperatie::CreeazaElementul, 1, caz.exceptie);
+        casa.Raspunde(true);
+        const rapidjson::Document r =
+            teste::Json(casa.Modifica(Cerere(kPerete + R"(,{"tip":"perete","x1":0,"y1":-3,"x2":5,"y2":-3})")));
+        ASSERT_TRUE(r.IsObject());
+        EXPECT_EQ(r["facute"].GetInt(), 1);
+        ASSERT_EQ(r["erori"].Size(), 1u);
+        EXPECT_EQ(std::string(r["erori"][0].GetString(), r["erori"][0].GetStringLength()), caz.eroare);
+        EXPECT_EQ(casa.gazda.NumelePasilor().size(), 1u);
+        EXPECT_NE(casa.JurnalulNou().find("modifica.perete EROARE: " + caz.tip + ": " + caz.in_jurnal + "\r\n"),
+                  std::string::npos);
+        legatura::RaportEroare raport;
+        bool raportat = false;
+        while (legatura::IaUrmatorulRaport(raport))
+            raportat = raportat ||
+                       (raport.loc == "modifica.perete" && raport.tip == caz.tip && raport.mesaj == caz.mesaj);
+        EXPECT_TRUE(raportat);
+    }
+}
+
+// What follows a made operation (the layer, the status) runs guarded too: an exception there is a warning of the
+// operation, which stays made, and never unwinds through the host's undo step (which would take it back).
+TEST(Rulare, ExceptiaDupaOperatieEsteOAtentie) {
+    teste::CasaDeModificat casa;
+    casa.gazda.ImpuneExceptia(api::IdOperatie::CreeazaAtributul, 1,
+                              std::make_exception_ptr(std::runtime_error("stratul s-a stricat")));
+    casa.Raspunde(true);
+    const rapidjson::Document r =
+        teste::Json(casa.Modifica(Cerere(R"({"tip":"perete","x1":0,"y1":-3,"x2":5,"y2":-3,"strat":"Nou"})")));
+    ASSERT_TRUE(r.IsObject());
+    EXPECT_EQ(r["facute"].GetInt(), 1);
+    EXPECT_EQ(r["erori"].Size(), 0u);
+    EXPECT_STREQ(r["schimbari"][0]["atentie"].GetString(), "eroare internă: stratul s-a stricat");
+    EXPECT_NE(teste::Elementul(casa, r["schimbari"][0]["guid"]), nullptr);
+    EXPECT_EQ(casa.gazda.NumelePasilor().size(), 1u);
+    EXPECT_NE(casa.JurnalulNou().find("modifica.perete EROARE: std::runtime_error: stratul s-a stricat"),
+              std::string::npos);
+}
+
+// The same in the undo step of its own that an operation run apart from the batch opens for its layer.
+TEST(Rulare, ExceptiaInPasulStratuluiSeparatEsteOAtentie) {
+    teste::CasaDeModificat casa;
+    modelare::Operatie operatie;
+    operatie.tip = "perete";
+    operatie.strat = "Nou";
+    operatie.guid.DinText(teste::casa::kPereteParterV);
+    casa.gazda.ImpuneExceptia(api::IdOperatie::CreeazaAtributul, 1,
+                              std::make_exception_ptr(std::runtime_error("stratul s-a stricat")));
+    EXPECT_NO_THROW(modelare::AplicaStratSiRenovareSeparat(operatie));
+    EXPECT_EQ(operatie.atentie, "eroare internă: stratul s-a stricat");
+    EXPECT_FALSE(casa.gazda.InPas());
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 // The loaded library parts of the open project: the parts of its library files, then its own.
 #include <algorithm>
+#include <cstring>
 #include <new>
 #include <string_view>
 
 #include "Simulata/Biblioteca/OperatiiBiblioteca.hpp"
+#include "Simulata/Elemente/OperatiiElementeDetalii.hpp"
 #include "ElementMemo.hpp"
 #include "text/Text.hpp"
 
@@ -89,16 +91,27 @@ GSErrCode OperatiiBiblioteca::ParametriiObiectului(API_Token, std::int32_t index
     if (piesa == nullptr) return api::kIdGresit;
     *a = piesa->a;
     *b = piesa->b;
-    // The part's list holds its sizes A and B as lengths; the list is the caller's to release.
-    const GSHandle bloc = blocuri.Aloca(2 * sizeof(API_AddParType));
+    // The part's list holds its sizes A and B as lengths, then its arrays, each in a block of its own; the list
+    // and the arrays' blocks are the caller's to release.
+    const std::size_t numar = 2 + piesa->tablouri.size();
+    const GSHandle bloc = blocuri.Aloca(numar * sizeof(API_AddParType));
     auto* lista = reinterpret_cast<API_AddParType*>(*bloc);
-    for (int i = 0; i < 2; ++i) {
+    for (std::size_t i = 0; i < numar; ++i) {
         API_AddParType& p = *new (&lista[i]) API_AddParType{};
-        p.name[0] = i == 0 ? 'A' : 'B';
-        p.typeID = APIParT_Length;
-        p.real = i == 0 ? piesa->a : piesa->b;
+        if (i < 2) {
+            p.name[0] = i == 0 ? 'A' : 'B';
+            p.typeID = APIParT_Length;
+            p.real = i == 0 ? piesa->a : piesa->b;
+            continue;
+        }
+        const auto& [nume, valori] = piesa->tablouri[i - 2];
+        std::strncpy(p.name, nume.c_str(), sizeof p.name - 1);
+        p.typeID = APIParT_RealNum;
+        p.typeMod = API_ParArray;
+        p.dim1 = static_cast<std::int32_t>(valori.size()), p.dim2 = 1;
+        p.array = BlocCu(blocuri, valori);
     }
-    *numar_parametri = 2;
+    *numar_parametri = static_cast<std::int32_t>(numar);
     *parametri = bloc;
     return NoError;
 }

@@ -5,16 +5,12 @@
 #include "ApelModificari.hpp"
 #include "ApelPasi.hpp"
 #include "json/Utf8DinUniString.hpp"
+#include "modelare/motor/RuleazaPazit.hpp"
 #include "setari/ListeazaAtributele.hpp"
 
 namespace modelare {
 
 namespace {
-
-void AdaugaAtentie(Operatie& operatie, const std::string& text) {
-    if (!operatie.atentie.empty()) operatie.atentie += "; ";
-    operatie.atentie += text;
-}
 
 // The layer named `nume`, made when the project has none of that name (ignoring case); 0 when it cannot be made.
 std::int32_t Stratul(const std::string& nume) {
@@ -70,8 +66,10 @@ void AplicaStratSiRenovare(Operatie& operatie) {
 }
 
 namespace {
+// The step's body: an exception stops here, never in the host's undo call.
 GSErrCode CorpulPasului(void* date) {
-    AplicaStratSiRenovare(*static_cast<Operatie*>(date));
+    Operatie& operatie = *static_cast<Operatie*>(date);
+    RuleazaPazitDupa(operatie, [&] { AplicaStratSiRenovare(operatie); });
     return NoError;
 }
 }  // namespace

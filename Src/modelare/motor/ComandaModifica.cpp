@@ -1,7 +1,5 @@
 #include "modelare/motor/ComandaModifica.hpp"
 
-#include <exception>
-
 #include <rapidjson/document.h>
 
 #include "ApelPasi.hpp"
@@ -21,6 +19,7 @@
 #include "modelare/motor/ExecutaOperatia.hpp"
 #include "modelare/motor/PregatesteOperatia.hpp"
 #include "modelare/motor/PropuneInChat.hpp"
+#include "modelare/motor/RuleazaPazit.hpp"
 #include "modelare/motor/VerificaGrosimea.hpp"
 #include "setari/NumeCreate.hpp"
 #include "text/Text.hpp"
@@ -48,13 +47,7 @@ bool Separat(const Operatie& operatie) { return operatie.setare.separat || opera
 
 // One operation run; an exception inside it fails that operation alone, so nothing unwinds through the host.
 std::string RuleazaUna(Operatie& operatie) {
-    try {
-        return ExecutaOperatia(operatie);
-    } catch (const std::exception& eroare) {
-        return std::string("eroare internă: ") + eroare.what();
-    } catch (...) {
-        return "eroare internă";
-    }
+    return RuleazaPazit(operatie, [&] { return ExecutaOperatia(operatie); });
 }
 
 void Reusita(Lot& lot, std::size_t i) {
@@ -80,9 +73,11 @@ GSErrCode ExecutaOperatiile(void* date) {
             continue;
         }
         Reusita(lot, i);
-        if (operatie.tip == "perete" || operatie.tip == "placa" || operatie.tip == "dimensiuni")
-            VerificaGrosimea(operatie);
-        AplicaStratSiRenovare(operatie);
+        RuleazaPazitDupa(operatie, [&] {
+            if (operatie.tip == "perete" || operatie.tip == "placa" || operatie.tip == "dimensiuni")
+                VerificaGrosimea(operatie);
+            AplicaStratSiRenovare(operatie);
+        });
     }
     return NoError;
 }
@@ -197,8 +192,8 @@ std::string AlegeAcordul(const Cerere& cerere, const std::vector<Operatie>& oper
         return "plan";
     }
     if (cerere.acord_chat) {
-        raspuns = PropuneInChat(operatii, *cerere.operatii, comenzi::IaText(cerere.parametri, "cererea_omului"),
-                                plan.motiv);
+        raspuns = PropuneInChat(operatii, *cerere.operatii,
+                                TaieTextul(cerere.parametri, "cererea_omului", kMaximCerereaOmului), plan.motiv);
         return {};
     }
     const std::string detalii = TextDeAcord(operatii, plan.motiv, comenzi::IaText(cerere.parametri, "motiv"));
@@ -221,9 +216,12 @@ void RuleazaPasulAnulabil(Lot& lot) {
     const GS::UniString nume_pas =
         comenzi::UniStringDinUtf8("KERVO: " + std::to_string(lot.operatii.size()) + " modificări");
     const GSErrCode cod_pas = api::RuleazaPasAnulabil(&nume_pas, ExecutaOperatiile, &lot);
-    if (!lot.pas_deschis)
-        lot.erori.push_back("Archicad n-a deschis pasul de Undo (cod " + std::to_string(cod_pas) +
-                            "); nu s-a modificat nimic");
+    if (lot.pas_deschis) return;
+    // The clicks came before the step: their failures stand whether it ran or not.
+    for (std::size_t i = 0; i < lot.operatii.size(); ++i)
+        if (!lot.operatii[i].eroare_clic.empty()) lot.Eroare(i, lot.operatii[i].eroare_clic);
+    lot.erori.push_back("Archicad n-a deschis pasul de Undo (cod " + std::to_string(cod_pas) +
+                        "); nu s-a modificat nimic");
 }
 
 // The operations that open undo steps of their own, after the batch's step, when that step ran.

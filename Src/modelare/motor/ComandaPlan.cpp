@@ -17,6 +17,7 @@
 #include "json/Raspuns.hpp"
 #include "ferestre/Acord.hpp"
 #include "modelare/ajutoare/CitesteEtajul.hpp"
+#include "modelare/ajutoare/TexteOperatiei.hpp"
 #include "modelare/motor/ComenziPlan.hpp"
 #include "platforma/Ceas.hpp"
 #include "platforma/Limite.hpp"
@@ -27,7 +28,6 @@ namespace modelare {
 namespace {
 
 constexpr std::size_t kMaximTitlu = 120;
-constexpr std::size_t kMaximCerere = 300;
 constexpr std::size_t kMaximPas = 200;
 constexpr std::size_t kMaximId = 40;
 constexpr std::size_t kMaximAcord = 10;
@@ -63,7 +63,7 @@ CererePlan CitesteCererea(const rapidjson::Value& obiect) {
     CererePlan cerere;
     cerere.titlu = TaieTextul(obiect, "titlu", kMaximTitlu);
     if (cerere.titlu.empty()) throw comenzi::Eroare("planul are nevoie de `titlu`");
-    cerere.cerere = TaieTextul(obiect, "cererea_omului", kMaximCerere);
+    cerere.cerere = TaieTextul(obiect, "cererea_omului", kMaximCerereaOmului);
     if (cerere.cerere.empty())
         throw comenzi::Eroare("planul are nevoie de `cererea_omului`: ce a cerut omul, cuvant cu cuvant");
 
@@ -152,13 +152,17 @@ std::string TextulAprobarii(const CererePlan& cerere) {
 }  // namespace
 
 std::string AprobaPlanul(const std::string& parametri, bool aprobat_deja, bool prin_chat) {
-    const rapidjson::Document document = Parseaza(parametri);
+    rapidjson::Document document = Parseaza(parametri);
     const CererePlan cerere = CitesteCererea(document);
     const std::string text = TextulAprobarii(cerere);
 
     if (prin_chat && !aprobat_deja) {
         // The active plan, if any, goes on until the user approves this one in the chat.
-        const std::string propunere = legatura::CreeazaPropunere("plan", parametri);
+        // Stored with the user's request as cut above, not as long as it came.
+        document["cererea_omului"].SetString(cerere.cerere.c_str(),
+                                             static_cast<rapidjson::SizeType>(cerere.cerere.size()),
+                                             document.GetAllocator());
+        const std::string propunere = legatura::CreeazaPropunere("plan", ScrieJsonInText(document));
         const auto valabila = std::chrono::duration_cast<std::chrono::minutes>(
             platforma::LimiteleCurente().viata_propunerii);
         return comenzi::Raspuns()

@@ -3,13 +3,14 @@
 #include <cmath>
 
 #include "ApelBiblioteca.hpp"
-#include "ApelMemorie.hpp"
 #include "json/CitireOperatie.hpp"
 #include "json/MembriJson.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "citire/ObiectulDePlasat.hpp"
 #include "modelare/ajutoare/EtajeleOperatiei.hpp"
+#include "modelare/ajutoare/BlocuriGazdei.hpp"
 #include "modelare/ajutoare/TexteOperatiei.hpp"
+#include "modelare/noi/ParametriiPiesei.hpp"
 
 namespace modelare {
 
@@ -77,9 +78,12 @@ std::string PregatesteObiect(const rapidjson::Value& intrare, Operatie& o) {
     // 9. The sizes shown: the given ones, else the part's own (0 when the host does not give them).
     double a = 0.0, b = 0.0;
     std::int32_t numar = 0;
-    api::ManerGazda parametri;
-    if (api::ParametriiObiectului(o.index_piesa, &a, &b, &numar, parametri.Adresa()) != NoError) a = b = 0.0;
-    parametri.Elibereaza();
+    GSHandle parametri = nullptr;
+    if (api::ParametriiObiectului(o.index_piesa, &a, &b, &numar, &parametri) != NoError) {
+        a = b = 0.0;
+        ElibereazaBlocul(parametri);
+    }
+    ElibereazaParametrii(parametri);  // the arrays' blocks with the list
     const double latime = o.latime > 0.0 ? o.latime : a;
     const double adancime = o.adancime > 0.0 ? o.adancime : b;
 

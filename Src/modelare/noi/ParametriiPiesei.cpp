@@ -6,9 +6,6 @@
 
 namespace modelare {
 
-namespace {
-
-// Each array's own block, then the list.
 void ElibereazaParametrii(GSHandle& parametri) {
     if (parametri == nullptr) return;
     std::size_t marime = 0;
@@ -19,8 +16,6 @@ void ElibereazaParametrii(GSHandle& parametri) {
     }
     ElibereazaBlocul(parametri);
 }
-
-}  // namespace
 
 GSErrCode PuneParametriiPiesei(std::int32_t index, API_ElementMemo& memo, double& a, double& b) {
     std::int32_t numar = 0;

@@ -1,4 +1,4 @@
-#include "legatura/NumeleTipului.hpp"
+#include "jurnal/NumeleTipului.hpp"
 
 #include <cxxabi.h>
 
