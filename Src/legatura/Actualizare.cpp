@@ -23,6 +23,9 @@ namespace {
 // Connection thread only; they last as long as the add-on stays loaded.
 std::string ultima_versiune_oferita;  // an offer of this version is not looked at again
 int descarcari_esuate = 0;
+// The newest of the running version and those installed or turned down in this run: an offer must be newer,
+// so that an older one, validly signed, never goes over a newer one installed in this run.
+std::string cea_mai_noua = kVersiuneAddOn;
 
 constexpr std::uint32_t kPrimireDescarcareMs = 180000;
 
@@ -55,6 +58,10 @@ bool CereAcordul(const std::string& versiune) {
     return raspuns.reusit && EstePermis(raspuns.raspuns);
 }
 
+void Tratata(const std::string& versiune) {
+    if (VersiuneMaiMica(cea_mai_noua, versiune)) cea_mai_noua = versiune;
+}
+
 std::string RefuzulPentruAltaVersiune(const std::string& versiune, int major, int alta) {
     return "Versiunea " + versiune + " nu se instalează singură aici: fișierul KERVO din dosarul „" +
            AflaDosarulAddOnului() + "” îl folosește și Archicad " + std::to_string(alta) +
@@ -69,6 +76,7 @@ std::string RefuzulPentruAltaVersiune(const std::string& versiune, int major, in
 void UitaOfertele() {
     ultima_versiune_oferita.clear();
     descarcari_esuate = 0;
+    cea_mai_noua = kVersiuneAddOn;
 }
 
 platforma::RaspunsHttp DescarcaActualizarea(platforma::ClientHttp& client, const std::string& sesiune,
@@ -91,7 +99,7 @@ void TrateazaOfertaDeActualizare(platforma::ClientHttp& client, const std::strin
     const std::string sha256 = CitesteTextMembru(oferta->value, "sha256");
     const std::string semnatura = CitesteTextMembru(oferta->value, "semnatura");
     const int major = AflaVersiuneaArchicad();
-    if (versiune.empty() || !EsteAmprenta(sha256) || major <= 0 || !VersiuneMaiMica(kVersiuneAddOn, versiune) ||
+    if (versiune.empty() || !EsteAmprenta(sha256) || major <= 0 || !VersiuneMaiMica(cea_mai_noua, versiune) ||
         versiune == ultima_versiune_oferita)
         return;
 
@@ -106,11 +114,13 @@ void TrateazaOfertaDeActualizare(platforma::ClientHttp& client, const std::strin
     if (const int alta = AltaVersiuneFolosesteFisierul(major); alta > 0) {
         ScrieInJurnal("actualizare la " + versiune + ": NU, fisierul e folosit si de Archicad " + std::to_string(alta));
         Anunta(RefuzulPentruAltaVersiune(versiune, major, alta));
+        Tratata(versiune);
         return;
     }
 
     if (!CereAcordul(versiune)) {
         ScrieInJurnal("actualizare la " + versiune + ": refuzata sau fara raspuns");
+        Tratata(versiune);
         return;
     }
 
@@ -136,6 +146,7 @@ void TrateazaOfertaDeActualizare(platforma::ClientHttp& client, const std::strin
         if (eroare.empty()) {
             aviz = "KERVO " + versiune + " e instalat. Intră în lucru la următoarea pornire a lui Archicad.";
             ScrieInJurnal("actualizare la " + versiune + ": instalata");
+            Tratata(versiune);
         } else {
             aviz = "Actualizarea nu s-a făcut: " + eroare + ". Add-on-ul rămâne pe versiunea de acum.";
             ScrieInJurnal("actualizare la " + versiune + ": " + eroare);
