@@ -13,6 +13,7 @@
 #include "legatura/Instalare.hpp"
 #include "legatura/Releu.hpp"
 #include "legatura/SemnaturaOfertei.hpp"
+#include "legatura/Transferuri.hpp"
 #include "legatura/VersiuneMaiMica.hpp"
 #include "platforma/Limite.hpp"
 
@@ -26,8 +27,6 @@ int descarcari_esuate = 0;
 // The newest of the running version and those installed or turned down in this run: an offer must be newer,
 // so that an older one, validly signed, never goes over a newer one installed in this run.
 std::string cea_mai_noua = kVersiuneAddOn;
-
-constexpr std::uint32_t kPrimireDescarcareMs = 180000;
 
 // The member's text up to its first zero byte; "" when it is absent or not a text.
 std::string CitesteTextMembru(const rapidjson::Value& obiect, const char* nume) {
@@ -81,10 +80,10 @@ void UitaOfertele() {
 
 platforma::RaspunsHttp DescarcaActualizarea(platforma::ClientHttp& client, const std::string& sesiune,
                                             int versiune_archicad, const std::string& cheie) {
-    return client.TrimiteCererea(u"GET",
-                                 u"/archicad/actualizare?sesiune=" + CodificaProcent(sesiune) + u"&ac=" +
-                                     platforma::Utf16DinUtf8(std::to_string(versiune_archicad)),
-                                 {}, cheie, kPrimireDescarcareMs);
+    return client.TrimiteTransferul(u"GET",
+                                    u"/archicad/actualizare?sesiune=" + CodificaProcent(sesiune) + u"&ac=" +
+                                        platforma::Utf16DinUtf8(std::to_string(versiune_archicad)),
+                                    {}, cheie, RegulileTransferului(platforma::LimiteleCurente().liniste_actualizare));
 }
 
 void TrateazaOfertaDeActualizare(platforma::ClientHttp& client, const std::string& cheie, std::string& sesiune,
