@@ -3,6 +3,13 @@
 #include <rapidjson/memorystream.h>
 #include <rapidjson/reader.h>
 
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <string>
+#include <system_error>
+#include <variant>
+
 #include "text/NumarJson.hpp"
 #include "text/Text.hpp"
 
@@ -65,19 +72,83 @@ private:
 constexpr unsigned kFel = rapidjson::kParseIterativeFlag | rapidjson::kParseStopWhenDoneFlag |
                           rapidjson::kParseNumbersAsStringsFlag;
 
-}  // namespace
+// RapidJSON refuses as too big a number whose exponent passes 308 by more than its fraction's digits ("1e309",
+// "0e400") or whose integer part passes the range, where JSON allows any. Such a text is read once more with
+// every number written as its value in a spelling RapidJSON takes: ±infinity as "1.0e309", which it does.
+bool EsteCifra(char c) { return c >= '0' && c <= '9'; }
 
-bool ParseazaJson(std::string_view text, rapidjson::Document& document, TexteJson texte) {
-    if (text.size() > kMarimeMaximaJson) {
-        document.SetNull();
+// -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?
+bool EsteNumarJson(std::string_view t) {
+    std::size_t i = 0;
+    const auto cifre = [&] {
+        const std::size_t inceput = i;
+        while (i < t.size() && EsteCifra(t[i])) ++i;
+        return i > inceput;
+    };
+    if (i < t.size() && t[i] == '-') ++i;
+    if (i < t.size() && t[i] == '0') {
+        ++i;
+    } else if (!cifre()) {
         return false;
     }
+    if (i < t.size() && t[i] == '.' && (++i, !cifre())) return false;
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+        ++i;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+        if (!cifre()) return false;
+    }
+    return i == t.size();
+}
+
+std::string ScrisAcceptat(std::string_view numar) {
+    const platforma::NumarJson valoare = platforma::CitesteNumarJson(numar);
+    const double* real = std::get_if<double>(&valoare);
+    if (real == nullptr) return std::string(numar);
+    if (std::isinf(*real)) return *real > 0 ? "1.0e309" : "-1.0e309";
+    std::array<char, 32> tampon{};
+    const auto [sfarsit, eroare] = std::to_chars(tampon.data(), tampon.data() + tampon.size(), *real);
+    std::string scris(tampon.data(), eroare == std::errc() ? sfarsit : tampon.data());
+    // Still a real number, not an integer.
+    if (scris.find_first_of(".e") == std::string::npos) scris += ".0";
+    return scris;
+}
+
+std::string CuNumereleRescrise(std::string_view text) {
+    std::string rescris;
+    rescris.reserve(text.size());
+    bool in_sir = false;
+    for (std::size_t i = 0; i < text.size();) {
+        const char c = text[i];
+        if (in_sir || (c != '-' && !EsteCifra(c))) {
+            rescris += c;
+            ++i;
+            if (in_sir && c == '\\' && i < text.size()) {
+                rescris += text[i++];
+            } else if (c == '"') {
+                in_sir = !in_sir;
+            }
+            continue;
+        }
+        std::size_t sfarsit = i;
+        while (sfarsit < text.size() && std::string_view("0123456789+-.eE").find(text[sfarsit]) != std::string_view::npos)
+            ++sfarsit;
+        const std::string_view bucata = text.substr(i, sfarsit - i);
+        // What is not a number stays as it is, for the parser to refuse.
+        rescris += EsteNumarJson(bucata) ? ScrisAcceptat(bucata) : std::string(bucata);
+        i = sfarsit;
+    }
+    return rescris;
+}
+
+bool Parseaza(std::string_view text, rapidjson::Document& document, TexteJson texte,
+              rapidjson::ParseErrorCode& eroare) {
     bool reusit = false;
     auto genereaza = [&](auto& tinta) {
         rapidjson::MemoryStream flux(text.data(), text.size());
         rapidjson::Reader cititor;
         Filtru<std::remove_reference_t<decltype(tinta)>> filtru(tinta, texte);
-        reusit = !cititor.Parse<kFel>(flux, filtru).IsError();
+        eroare = cititor.Parse<kFel>(flux, filtru).Code();
+        reusit = eroare == rapidjson::kParseErrorNone;
         // Nothing but white space may follow the value.
         if (reusit) {
             while (flux.Peek() == ' ' || flux.Peek() == '\t' || flux.Peek() == '\n' || flux.Peek() == '\r') flux.Take();
@@ -86,6 +157,17 @@ bool ParseazaJson(std::string_view text, rapidjson::Document& document, TexteJso
         return reusit;
     };
     document.Populate(genereaza);
+    return reusit;
+}
+
+}  // namespace
+
+bool ParseazaJson(std::string_view text, rapidjson::Document& document, TexteJson texte) {
+    rapidjson::ParseErrorCode eroare = rapidjson::kParseErrorNone;
+    bool reusit = text.size() <= kMarimeMaximaJson && Parseaza(text, document, texte, eroare);
+    if (!reusit && eroare == rapidjson::kParseErrorNumberTooBig) {
+        reusit = Parseaza(CuNumereleRescrise(text), document, texte, eroare);
+    }
     if (!reusit) document.SetNull();
     return reusit;
 }

@@ -13,6 +13,7 @@
 #include "legatura/Instalare.hpp"
 #include "legatura/Releu.hpp"
 #include "legatura/SemnaturaOfertei.hpp"
+#include "legatura/Transferuri.hpp"
 #include "legatura/VersiuneMaiMica.hpp"
 #include "platforma/Limite.hpp"
 
@@ -23,8 +24,9 @@ namespace {
 // Connection thread only; they last as long as the add-on stays loaded.
 std::string ultima_versiune_oferita;  // an offer of this version is not looked at again
 int descarcari_esuate = 0;
-
-constexpr std::uint32_t kPrimireDescarcareMs = 180000;
+// The newest of the running version and those installed or turned down in this run: an offer must be newer,
+// so that an older one, validly signed, never goes over a newer one installed in this run.
+std::string cea_mai_noua = kVersiuneAddOn;
 
 // The member's text up to its first zero byte; "" when it is absent or not a text.
 std::string CitesteTextMembru(const rapidjson::Value& obiect, const char* nume) {
@@ -55,6 +57,10 @@ bool CereAcordul(const std::string& versiune) {
     return raspuns.reusit && EstePermis(raspuns.raspuns);
 }
 
+void Tratata(const std::string& versiune) {
+    if (VersiuneMaiMica(cea_mai_noua, versiune)) cea_mai_noua = versiune;
+}
+
 std::string RefuzulPentruAltaVersiune(const std::string& versiune, int major, int alta) {
     return "Versiunea " + versiune + " nu se instalează singură aici: fișierul KERVO din dosarul „" +
            AflaDosarulAddOnului() + "” îl folosește și Archicad " + std::to_string(alta) +
@@ -69,14 +75,15 @@ std::string RefuzulPentruAltaVersiune(const std::string& versiune, int major, in
 void UitaOfertele() {
     ultima_versiune_oferita.clear();
     descarcari_esuate = 0;
+    cea_mai_noua = kVersiuneAddOn;
 }
 
 platforma::RaspunsHttp DescarcaActualizarea(platforma::ClientHttp& client, const std::string& sesiune,
                                             int versiune_archicad, const std::string& cheie) {
-    return client.TrimiteCererea(u"GET",
-                                 u"/archicad/actualizare?sesiune=" + CodificaProcent(sesiune) + u"&ac=" +
-                                     platforma::Utf16DinUtf8(std::to_string(versiune_archicad)),
-                                 {}, cheie, kPrimireDescarcareMs);
+    return client.TrimiteTransferul(u"GET",
+                                    u"/archicad/actualizare?sesiune=" + CodificaProcent(sesiune) + u"&ac=" +
+                                        platforma::Utf16DinUtf8(std::to_string(versiune_archicad)),
+                                    {}, cheie, RegulileTransferului(platforma::LimiteleCurente().liniste_actualizare));
 }
 
 void TrateazaOfertaDeActualizare(platforma::ClientHttp& client, const std::string& cheie, std::string& sesiune,
@@ -91,7 +98,7 @@ void TrateazaOfertaDeActualizare(platforma::ClientHttp& client, const std::strin
     const std::string sha256 = CitesteTextMembru(oferta->value, "sha256");
     const std::string semnatura = CitesteTextMembru(oferta->value, "semnatura");
     const int major = AflaVersiuneaArchicad();
-    if (versiune.empty() || !EsteAmprenta(sha256) || major <= 0 || !VersiuneMaiMica(kVersiuneAddOn, versiune) ||
+    if (versiune.empty() || !EsteAmprenta(sha256) || major <= 0 || !VersiuneMaiMica(cea_mai_noua, versiune) ||
         versiune == ultima_versiune_oferita)
         return;
 
@@ -106,11 +113,13 @@ void TrateazaOfertaDeActualizare(platforma::ClientHttp& client, const std::strin
     if (const int alta = AltaVersiuneFolosesteFisierul(major); alta > 0) {
         ScrieInJurnal("actualizare la " + versiune + ": NU, fisierul e folosit si de Archicad " + std::to_string(alta));
         Anunta(RefuzulPentruAltaVersiune(versiune, major, alta));
+        Tratata(versiune);
         return;
     }
 
     if (!CereAcordul(versiune)) {
         ScrieInJurnal("actualizare la " + versiune + ": refuzata sau fara raspuns");
+        Tratata(versiune);
         return;
     }
 
@@ -136,6 +145,7 @@ void TrateazaOfertaDeActualizare(platforma::ClientHttp& client, const std::strin
         if (eroare.empty()) {
             aviz = "KERVO " + versiune + " e instalat. Intră în lucru la următoarea pornire a lui Archicad.";
             ScrieInJurnal("actualizare la " + versiune + ": instalata");
+            Tratata(versiune);
         } else {
             aviz = "Actualizarea nu s-a făcut: " + eroare + ". Add-on-ul rămâne pe versiunea de acum.";
             ScrieInJurnal("actualizare la " + versiune + ": " + eroare);

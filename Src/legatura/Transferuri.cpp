@@ -3,6 +3,9 @@
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
 
+#include <algorithm>
+#include <cstdint>
+
 #include "jurnal/Jurnal.hpp"
 #include "json/ParseazaJson.hpp"
 #include "serviciu/Protocol.hpp"
@@ -11,16 +14,16 @@
 #include "legatura/Releu.hpp"
 #include "platforma/Amprenta.hpp"
 #include "platforma/Cai.hpp"
+#include "platforma/Ceas.hpp"
 #include "platforma/ClientHttp.hpp"
 #include "platforma/Dosare.hpp"
 #include "platforma/Fisiere.hpp"
+#include "platforma/Limite.hpp"
 
 namespace legatura {
 
 namespace {
 
-constexpr std::uint32_t kTimpPlansaMs = 120'000;
-constexpr std::uint32_t kTimpSablonMs = 180'000;
 constexpr std::uint64_t kSablonMaxim = 94'371'840;  // 90 MiB
 constexpr int kLimitaSablonDeschide = 170;
 
@@ -59,7 +62,38 @@ std::string Text(const rapidjson::Value& obiect, const char* nume) {
 
 bool EsteSeparatorOrice(char16_t c) { return c == u'/' || c == u'\\'; }
 
+using Milisecunde = std::chrono::milliseconds;
+
+// The time the command's transfers still have, from the moment the first began.
+class TimpulComenzii {
+public:
+    TimpulComenzii()
+        : termen_(platforma::CeasulCurent().AcumStabil() + platforma::LimiteleCurente().transferurile_comenzii) {}
+    Milisecunde Ramas() const {
+        const auto ramas = std::chrono::duration_cast<Milisecunde>(termen_ - platforma::CeasulCurent().AcumStabil());
+        return std::max(ramas, Milisecunde(0));
+    }
+
+private:
+    platforma::Ceas::PunctStabil termen_;
+};
+
+std::string FaraTimp() {
+    return "netrimis, timpul unei comenzi pentru trimiteri (" +
+           std::to_string(std::chrono::duration_cast<std::chrono::minutes>(
+                              platforma::LimiteleCurente().transferurile_comenzii).count()) +
+           " min) s-a terminat";
+}
+
 }  // namespace
+
+platforma::TimpiiTransferului RegulileTransferului(Milisecunde liniste, Milisecunde ramas) {
+    const platforma::Limite& limite = platforma::LimiteleCurente();
+    const auto Ms = [](Milisecunde durata) {
+        return static_cast<std::uint32_t>(std::clamp<Milisecunde::rep>(durata.count(), 0, UINT32_MAX));
+    };
+    return {Ms(liniste), limite.octeti_pe_fereastra, Ms(limite.fereastra_transfer), Ms(ramas)};
+}
 
 std::vector<platforma::TextLat> DosareleDeExport() {
     const platforma::TextLat temporar =
@@ -107,6 +141,7 @@ Rezultat TrimitePlansele(const ContextComanda& context, Rezultat releu) {
     scriitor.Key("trimise");
     scriitor.StartArray();
     int trimise = 0;
+    const TimpulComenzii timp;
     for (const auto& intrare : fisiere->GetArray()) {
         if (!intrare.IsObject()) continue;
         const rapidjson::Value* cale_json = Membru(intrare, "cale");
@@ -125,8 +160,14 @@ Rezultat TrimitePlansele(const ContextComanda& context, Rezultat releu) {
             erori.push_back(nume + ": fisierul nu s-a putut citi");
             continue;
         }
-        const platforma::RaspunsHttp http = context.client.TrimiteCererea(
-            u"POST", Cale(u"/archicad/plansa", context, &nume), octeti, context.cheie, kTimpPlansaMs);
+        const Milisecunde ramas = timp.Ramas();
+        if (ramas.count() == 0) {
+            erori.push_back(nume + ": " + FaraTimp());
+            continue;
+        }
+        const platforma::RaspunsHttp http = context.client.TrimiteTransferul(
+            u"POST", Cale(u"/archicad/plansa", context, &nume), octeti, context.cheie,
+            RegulileTransferului(platforma::LimiteleCurente().liniste_plansa, ramas));
         if (http.status != 200) {
             erori.push_back(nume + ": serverul n-a primit fisierul (" + Esecul(http) + ")");
             continue;
@@ -171,8 +212,9 @@ Rezultat UrcaSablonul(const ContextComanda& context, Rezultat releu) {
     if (marime == 0 || marime > kSablonMaxim || !platforma::CitesteFisier(cale, octeti) || octeti.empty() ||
         octeti.size() > kSablonMaxim)
         return Rezultat::Esuat(nume + ": fisierul nu s-a putut citi");
-    const platforma::RaspunsHttp http = context.client.TrimiteCererea(
-        u"POST", Cale(u"/archicad/sablon-tpl", context, &nume), octeti, context.cheie, kTimpSablonMs);
+    const platforma::RaspunsHttp http = context.client.TrimiteTransferul(
+        u"POST", Cale(u"/archicad/sablon-tpl", context, &nume), octeti, context.cheie,
+        RegulileTransferului(platforma::LimiteleCurente().liniste_sablon, TimpulComenzii().Ramas()));
     ScrieInJurnal("sablon_urca: " + std::to_string(octeti.size()) + " octeti, HTTP " + std::to_string(http.status));
     if (http.status != 200) return Rezultat::Esuat(nume + ": serverul n-a primit sablonul (" + Esecul(http) + ")");
     const std::string amprenta = CitesteTextDinRaspuns(http.corp, "sha256");
@@ -205,9 +247,9 @@ Rezultat DescarcaSablonul(const ContextComanda& context, const std::string& para
         return Rezultat::Esuat("lipseste amprenta sablonului");
     const std::string amprenta = Text(document, "sha256");
     const std::string nume = Text(document, "nume");
-    const platforma::RaspunsHttp http =
-        context.client.TrimiteCererea(u"GET", Cale(u"/archicad/sablon-tpl", context, nullptr), {}, context.cheie,
-                                      kTimpSablonMs);
+    const platforma::RaspunsHttp http = context.client.TrimiteTransferul(
+        u"GET", Cale(u"/archicad/sablon-tpl", context, nullptr), {}, context.cheie,
+        RegulileTransferului(platforma::LimiteleCurente().liniste_sablon, TimpulComenzii().Ramas()));
     ScrieInJurnal("sablon_deschide: " + std::to_string(http.corp.size()) + " octeti, HTTP " +
                   std::to_string(http.status));
     if (http.status != 200) return Rezultat::Esuat("sablonul nu s-a descarcat (" + Esecul(http) + ")");

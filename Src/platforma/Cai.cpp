@@ -1,5 +1,7 @@
 #include "platforma/Cai.hpp"
 
+#include <vector>
+
 namespace platforma {
 
 namespace {
@@ -51,6 +53,33 @@ TextLat TaieSeparatoriiFinali(std::u16string_view cale) {
         cale.remove_suffix(1);
     }
     return TextLat(cale);
+}
+
+TextLat FaraPasiRelativi(std::u16string_view cale) {
+    std::size_t radacina = cale.size() >= 2 && cale[1] == u':' ? 2 : 0;
+    while (radacina < cale.size() && EsteSeparator(cale[radacina])) ++radacina;
+    // Each step kept with the separator before it (the last of its run), but the first right after the root.
+    std::vector<std::u16string_view> pasi;
+    for (std::size_t i = radacina; i < cale.size();) {
+        const std::size_t inceput = i;
+        while (i < cale.size() && EsteSeparator(cale[i])) ++i;
+        const std::size_t nume = i;
+        while (i < cale.size() && !EsteSeparator(cale[i])) ++i;
+        const std::u16string_view pas = cale.substr(nume, i - nume);
+        if (pas.empty() || pas == u".") continue;
+        if (pas == u"..") {
+            if (!pasi.empty()) pasi.pop_back();
+            continue;
+        }
+        const std::size_t cu_separator = inceput == nume ? nume : nume - 1;
+        pasi.push_back(cale.substr(cu_separator, i - cu_separator));
+    }
+    TextLat rezultat(cale.substr(0, radacina));
+    for (std::u16string_view pas : pasi) {
+        if (rezultat.size() == radacina && EsteSeparator(pas.front())) pas.remove_prefix(1);
+        rezultat.append(pas);
+    }
+    return rezultat;
 }
 
 }  // namespace platforma

@@ -15,6 +15,10 @@ TextLat AflaNumeleFisierului(std::u16string_view cale);
 // Text after the last '.' of the whole path (the search does not stop at separators), lower-cased.
 TextLat AflaExtensia(std::u16string_view cale);
 TextLat TaieSeparatoriiFinali(std::u16string_view cale);
+// The path without its "." steps, each ".." taking away the step before it (none above the root, a drive
+// "C:" with it), and a run of separators as one. By text alone: a ".." after a link goes back to the
+// link's own folder.
+TextLat FaraPasiRelativi(std::u16string_view cale);
 
 // A path as the user reads it on this system (UTF-8, the system's own separators), for messages.
 std::string CaleDeAfisat(const TextLat& cale);

@@ -3,6 +3,7 @@
 #include "platforma/ClientHttp.hpp"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace platforma {
 
@@ -29,11 +30,20 @@ RaspunsHttp Esec(std::uint32_t eroare) { return {0, {}, eroare, false}; }
 
 RaspunsHttp ClientHttp::TrimiteCererea(const TextLat& verb, const TextLat& cale, std::string_view corp,
                                        const std::string& cheie, std::uint32_t timp_primire_ms) {
+    // A receive limit of 0 waits without end, the whole request too.
+    const std::uint32_t total =
+        timp_primire_ms == 0 ? 0 : std::min<std::uint32_t>(timp_primire_ms, UINT32_MAX - kMarjaRaspunsuluiMs) +
+                                       kMarjaRaspunsuluiMs;
+    return TrimiteTransferul(verb, cale, corp, cheie, {timp_primire_ms, 0, 0, total});
+}
+
+RaspunsHttp ClientHttp::TrimiteTransferul(const TextLat& verb, const TextLat& cale, std::string_view corp,
+                                          const std::string& cheie, const TimpiiTransferului& timpi) {
     if (!Conectat()) return Esec(kEroareFaraConexiune);
     if (verb != u"GET" && verb != u"POST") return Esec(kEroareParametruGresit);
     if (!CheiePotrivitaInAntet(cheie)) return Esec(kEroareAntetInvalid);
     if (!CalePotrivita(cale)) return Esec(kEroareAdresaGresita);
-    return Trimite(verb, cale, corp, cheie, timp_primire_ms);
+    return Trimite(verb, cale, corp, cheie, timpi);
 }
 
 }  // namespace platforma

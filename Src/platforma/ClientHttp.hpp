@@ -33,9 +33,21 @@ inline constexpr std::uint32_t kEroareSecuritate = 12175;
 inline constexpr std::size_t kMarimeMaximaCorp = 104857600;  // 100 MiB
 
 // The receive time-out counts silence, so a service that drips its answer a byte at a time would hold the
-// request without end: the whole request must also end within the receive time-out and this margin, or it
-// ends as timed out. A caller that moves a big body gives a time-out that holds its whole transfer.
+// request without end: a request must also end within the receive time-out and this margin, or it ends as
+// timed out. A transfer has other rules (TimpiiTransferului).
 inline constexpr std::uint32_t kMarjaRaspunsuluiMs = 1000;
+
+// A transfer moves a file of up to 100 MiB (a sheet, a template, the update) and may take long on a slow line,
+// so no deadline for the whole cuts a body that keeps flowing. It ends as timed out when no byte moves for its
+// receive limit (while a body goes out, for the send limit), when fewer than `octeti_minimi` bytes move in a
+// window of `fereastra_ms` while a body flows either way (the service's thinking between the two is silence
+// only), or after `total_ms` when that is not 0.
+struct TimpiiTransferului {
+    std::uint32_t primire_ms = 0;
+    std::uint64_t octeti_minimi = 0;  // 0: no floor
+    std::uint32_t fereastra_ms = 0;
+    std::uint32_t total_ms = 0;
+};
 
 class ClientHttp {
 public:
@@ -52,6 +64,9 @@ public:
     // control character, a path that does not begin with "/" or holds a blank or a control character.
     RaspunsHttp TrimiteCererea(const TextLat& verb, const TextLat& cale, std::string_view corp,
                                const std::string& cheie, std::uint32_t timp_primire_ms);
+    // The same checks, for a transfer.
+    RaspunsHttp TrimiteTransferul(const TextLat& verb, const TextLat& cale, std::string_view corp,
+                                  const std::string& cheie, const TimpiiTransferului& timpi);
 
     // Any thread: ends the request in flight at once and refuses new ones until StergeAnularea.
     void AnuleazaCererea();
@@ -66,7 +81,7 @@ private:
     // The backend's own: whether Conecteaza succeeded, and the sending of a request the checks let through.
     bool Conectat() const;
     RaspunsHttp Trimite(const TextLat& verb, const TextLat& cale, std::string_view corp, const std::string& cheie,
-                        std::uint32_t timp_primire_ms);
+                        const TimpiiTransferului& timpi);
 
     std::unique_ptr<Stare> stare_;
 };

@@ -2,6 +2,7 @@
 // The time limits of the add-on's rules in one record, with the values the add-on runs with as defaults.
 // Tests shorten them so that no test waits through real minutes.
 #include <chrono>
+#include <cstdint>
 
 namespace platforma {
 
@@ -31,6 +32,17 @@ struct Limite {
     // at once instead of holding the poll must not be asked thousands of times a second.
     milisecunde raspuns_grabit{100};
     milisecunde intre_asteptari{250};
+
+    // Transfers of files (TimpiiTransferului in ClientHttp.hpp): the silence a sheet's upload, a template's
+    // and the update's may keep; the floor of their pace, 256 KiB in a minute (about 4 KiB/s), far below any
+    // line the add-on can work on, yet it lets go of a service that drips; and how long all the transfers of
+    // one command may take together, so that a command of many sheets frees the connection thread in time.
+    milisecunde liniste_plansa{120000};
+    milisecunde liniste_sablon{180000};
+    milisecunde liniste_actualizare{180000};
+    milisecunde fereastra_transfer{60000};
+    std::uint64_t octeti_pe_fereastra = 256 * 1024;
+    secunde transferurile_comenzii{600};
 
     // How long a proposal waits for the user's approval in the chat.
     secunde viata_propunerii{600};

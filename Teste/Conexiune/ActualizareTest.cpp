@@ -130,6 +130,34 @@ TEST_F(Actualizare, OfertaSemnataSeInstaleazaCuAcordulOmului) {
     EXPECT_EQ(Alerte(kConsimtamant).size(), 1u);
 }
 
+// Once a version is installed, an older offer, however well signed, is not taken in the same run: it would
+// put the add-on back under the one installed. A newer one still is.
+TEST_F(Actualizare, DupaOInstalareOVersiuneMaiVecheNuSeIa) {
+    const std::string k82 = "KERVO 0.9.82, semnat";
+    Ofera("0.9.82", k82);
+    Porneste();
+    gazda->AdaugaRaspunsLaAlerta(2);
+    ASSERT_TRUE(AsteaptaInJurnal("actualizare la 0.9.82: instalata"));
+    ASSERT_TRUE(AsteaptaConectarea());
+
+    gazda->AdaugaRaspunsLaAlerta(2);  // the user would consent, were they asked
+    for (const char* versiune : {"0.9.60", "0.9.81", "0.9.82.0"}) {
+        SCOPED_TRACE(versiune);
+        Ofera(versiune, kNou);
+        ASSERT_TRUE(SalutaDinNou());
+    }
+    Pompeaza(std::chrono::milliseconds(200));
+    EXPECT_EQ(Alerte(kConsimtamant).size(), 1u);
+    EXPECT_EQ(fals.Cererile("/archicad/actualizare").size(), 1u);
+    EXPECT_EQ(ContinutulFisierului(dosar_ / "KERVO.apx"), k82);
+
+    const std::string k83 = "KERVO 0.9.83, semnat";
+    Ofera("0.9.83", k83);
+    ASSERT_TRUE(SalutaDinNou());
+    ASSERT_TRUE(AsteaptaInJurnal("actualizare la 0.9.83: instalata"));
+    EXPECT_EQ(ContinutulFisierului(dosar_ / "KERVO.apx"), k83);
+}
+
 TEST_F(Actualizare, RefuzulNuSchimbaNimicIarOVersiuneMaiNouaSeOferaDinNou) {
     Ofera("0.9.60", kNou);
     Porneste();  // no answer queued: the alert takes its first button, "Renunță"

@@ -102,19 +102,21 @@ TEST_F(Conexiune, ComandaCuTextNevalidPrimesteEroareInUtf8) {
     fals.PuneCorpBrut(R"({"comanda":{"id":"u2","fel":"zbor","parametri":{"motiv":"a\udc00"}}})");
     fals.PuneCorpBrut("{\"comanda\":{\"id\":\"u\xC3\",\"fel\":\"zbor\"}}");
     const std::string infinit = fals.PuneComanda("zbor", R"({"x":18446744e308})");
+    const std::string exponent = fals.PuneComanda("zbor", R"({"x":1e309})");
     const std::string bun = fals.PuneComanda("zbor", R"({"x":1.5})");
-    ASSERT_TRUE(Pana([&] { return fals.Raspunsurile().size() >= 4 && fals.ComenziInAsteptare() == 0; }));
+    ASSERT_TRUE(Pana([&] { return fals.Raspunsurile().size() >= 5 && fals.ComenziInAsteptare() == 0; }));
     ASSERT_TRUE(AsteaptaConectarea());
 
     const auto raspunsuri = fals.Raspunsurile();
-    ASSERT_EQ(raspunsuri.size(), 4u);
+    ASSERT_EQ(raspunsuri.size(), 5u);
     const auto eroare = [&](const std::string& id, const std::string& text) {
         return R"({"sesiune":")" + sesiune + R"(","comanda":")" + id + R"(","eroare":")" + text + R"("})";
     };
     EXPECT_EQ(raspunsuri[0].corp, eroare("u1", "comanda nu e text UTF-8 valid"));
     EXPECT_EQ(raspunsuri[1].corp, eroare("u2", "comanda nu e text UTF-8 valid"));
     EXPECT_EQ(raspunsuri[2].corp, eroare(infinit, "parametri invalizi"));
-    EXPECT_EQ(raspunsuri[3].comanda, bun);
+    EXPECT_EQ(raspunsuri[3].corp, eroare(exponent, "parametri invalizi"));
+    EXPECT_EQ(raspunsuri[4].comanda, bun);
     for (const auto& raspuns : raspunsuri) EXPECT_TRUE(platforma::EsteUtf8Valid(raspuns.corp)) << raspuns.corp;
     EXPECT_EQ(rulate, (std::vector<std::pair<std::string, std::string>>{{"zbor", R"({"x":1.5})"}}));
 

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "Comun/Legatura/LegaturaDeProba.hpp"
+#include "Comun/LimiteDeProba.hpp"
 #include "legatura/Transferuri.hpp"
 #include "platforma/Amprenta.hpp"
 #include "platforma/Cai.hpp"
@@ -93,6 +94,35 @@ TEST_F(Conexiune, SablonulDescarcatNuRamanePeDisc) {
             return true;
         });
     EXPECT_EQ(ramase, 0);
+}
+
+// A template that comes slowly but steadily is downloaded whole, though it takes longer than its silence
+// limit and the margin; one that drips under the floor of pace is given up.
+TEST_F(Conexiune, SablonulLentSeDescarcaCelPicuratNu) {
+    using std::chrono::milliseconds;
+    teste::LimiteDeProba limite;
+    limite.liniste_sablon = milliseconds(200);
+    limite.fereastra_transfer = milliseconds(300);
+    limite.octeti_pe_fereastra = 3;
+    const std::string sablon(30, 's');  // a byte every 50 ms: a second and a half
+    fals.SeteazaSablonul(sablon);
+    Porneste();
+    ASSERT_TRUE(AsteaptaConectarea());
+    const std::string parametri = R"({"sha256":")" + platforma::CalculeazaAmprentaHex(sablon) + "\"}";
+
+    fals.Abate("/archicad/sablon-tpl", serviciu_fals::Abatere::Picura(milliseconds(50)));
+    const std::string lent = fals.PuneComanda("sablon_deschide", parametri);
+    ASSERT_TRUE(Pana([&] { return fals.Raspunsurile().size() == 1; }, std::chrono::seconds(20)));
+    EXPECT_EQ(fals.Raspunsurile()[0].comanda, lent);
+    // Downloaded and checked, it went on to the main thread's handler.
+    EXPECT_EQ(fals.Raspunsurile()[0].eroare, "comanda necunoscuta: _sablon_deschide");
+
+    // Two bytes in a window, under the floor of three.
+    fals.Abate("/archicad/sablon-tpl", serviciu_fals::Abatere::Picura(milliseconds(150)));
+    const std::string picurat = fals.PuneComanda("sablon_deschide", parametri);
+    ASSERT_TRUE(Pana([&] { return fals.Raspunsurile().size() == 2; }, std::chrono::seconds(20)));
+    EXPECT_EQ(fals.Raspunsurile()[1].comanda, picurat);
+    EXPECT_EQ(fals.Raspunsurile()[1].eroare, "sablonul nu s-a descarcat (fara legatura)");
 }
 
 }  // namespace

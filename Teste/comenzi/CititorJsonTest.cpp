@@ -145,7 +145,8 @@ TEST(CititorJson, CerutAruncaInAmbeleCitiri) {
 
 TEST(CititorJson, RadacinaCareNuEObiect) {
     const std::string prea_adanc = "{\"a\":" + std::string(300, '[') + std::string(300, ']') + "}";
-    for (const std::string& text : {"[]"s, "nu e json"s, "5"s, ""s, "null"s, "{\"a\":1e400}"s, prea_adanc}) {
+    for (const std::string& text : {"[]"s, "nu e json"s, "5"s, ""s, "null"s, "{\"a\":1e400}"s, "{\"a\":[-18446744e308]}"s,
+                                   prea_adanc}) {
         for (const Citire citire : {Citire::Ingaduitoare, Citire::Stricta}) {
             EXPECT_EQ(Mesajul([&] { Parametri p(text, citire); }), "parametri invalizi") << text.substr(0, 20);
         }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <string>
 
 namespace {
 
@@ -76,6 +77,10 @@ TEST(ParseazaJson, NumereleSuntCeleScrise) {
         {"0.0000001e-320", 0.0},
         {"18446744e308", kInfinit},
         {"-1.0e309", -kInfinit},
+        {"1e309", kInfinit},
+        {"-2E+400", -kInfinit},
+        {"0e309", 0.0},
+        {"-0.5e99999999999", -kInfinit},
         {"1.7976931348623157e308", 1.7976931348623157e308},
         {"4.9406564584124654e-324", 4.9406564584124654e-324},
         {"9.2233720368547758e18", 9.2233720368547758e18},
@@ -98,9 +103,31 @@ TEST(ParseazaJson, NumereleSuntCeleScrise) {
     EXPECT_TRUE(!document[2].IsInt() && document[2].GetInt64() == -2147483649LL);
     EXPECT_TRUE(!document[3].IsInt64() && document[3].GetUint64() == 18446744073709551615ULL);
     EXPECT_TRUE(document[4].IsInt64() && document[4].GetInt64() == std::numeric_limits<std::int64_t>::min());
-    // The reader's own limits stay: an exponent beyond what a double can hold for any digits.
-    EXPECT_FALSE(comenzi::ParseazaJson("1e400", document));
-    EXPECT_FALSE(comenzi::ParseazaJson("0e400", document));
+}
+
+// RapidJSON's reader refuses an exponent beyond 308 (with the fraction's digits) and an integer part beyond a
+// double's range: these are read by their value too, inside arrays and objects, while a text that only
+// looks like such a number stays a text, and what is no number is still refused.
+TEST(ParseazaJson, NumerelePesteCeleCitesteCititorulSuntInfinite) {
+    constexpr double kInfinit = std::numeric_limits<double>::infinity();
+    rapidjson::Document document;
+    const std::string mare = "[" + std::string(1, '9') + std::string(400, '0') + ",-" + std::string(1, '1') +
+                             std::string(310, '0') + ".5]";
+    ASSERT_TRUE(comenzi::ParseazaJson(mare, document));
+    EXPECT_EQ(document[0].GetDouble(), kInfinit);
+    EXPECT_EQ(document[1].GetDouble(), -kInfinit);
+
+    ASSERT_TRUE(comenzi::ParseazaJson(R"({"a":[1e400,"1e309\"e400",-0e400,2.5,7],"b\\":{"c":1E+309}})", document));
+    EXPECT_EQ(document["a"][0].GetDouble(), kInfinit);
+    EXPECT_EQ(std::string(document["a"][1].GetString()), "1e309\"e400");
+    EXPECT_TRUE(document["a"][2].IsDouble() && document["a"][2].GetDouble() == 0.0 &&
+                std::signbit(document["a"][2].GetDouble()));
+    EXPECT_EQ(document["a"][3].GetDouble(), 2.5);
+    EXPECT_TRUE(document["a"][4].IsInt() && document["a"][4].GetInt() == 7);
+    EXPECT_EQ(document["b\\"]["c"].GetDouble(), kInfinit);
+
+    for (const char* gresit : {"[1e309e5]", "[01e309]", "[1e309,]", "[1e]", "[-1e309.5]", "1e309 1"})
+        EXPECT_FALSE(comenzi::ParseazaJson(gresit, document)) << gresit;
 }
 
 }  // namespace

@@ -180,6 +180,8 @@ TEST(Protocol, ComandaCuTexteNevalideSauNumereMariPrimesteEroare) {
          ComandaPrimita{"n1", "geo", "{}", comenzi::kParametriInvalizi}},
         {"numar negativ peste domeniu, adanc", R"({"comanda":{"id":"n2","fel":"geo","parametri":{"a":[{"x":-1e308},{"y":-1.0e309}]}}})",
          ComandaPrimita{"n2", "geo", "{}", comenzi::kParametriInvalizi}},
+        {"exponent peste 308", R"({"comanda":{"id":"n4","fel":"geo","parametri":{"x":1e309,"y":[0e400]}}})",
+         ComandaPrimita{"n4", "geo", "{}", comenzi::kParametriInvalizi}},
         {"numere exacte", R"({"comanda":{"id":"n3","fel":"geo","parametri":{"a":9.2233720368547758e18,"b":4.4501477170144023e-308,"c":0E92,"d":-0e-100,"e":1e-400,"f":18446744073709551615,"g":-9223372036854775808,"h":18446744073709551616}}})",
          ComandaPrimita{"n3", "geo",
                         R"({"a":9223372036854776000.0,"b":4.4501477170144023e-308,"c":0.0,"d":-0.0,"e":0.0,"f":18446744073709551615,"g":-9223372036854775808,"h":18446744073709553000.0})",

@@ -6,12 +6,16 @@
 #include <fstream>
 #include <functional>
 
+#include "Comun/CeasFals.hpp"
+#include "Comun/Mediu.hpp"
 #include "Comun/ServerLocal.hpp"
+#include "Comun/VariabileDeMediu.hpp"
 #include "legatura/Transferuri.hpp"
 #include "platforma/Amprenta.hpp"
 #include "platforma/Cai.hpp"
 #include "platforma/ClientHttp.hpp"
 #include "platforma/Fisiere.hpp"
+#include "platforma/Limite.hpp"
 
 namespace {
 
@@ -97,6 +101,53 @@ TEST(TrimitePlansele, UrcaSiStergeDoarDinDosarulDeExport) {
     EXPECT_EQ(cereri[0].tinta, "/archicad/plansa?sesiune=s1&comanda=c%267&nume=A%20%C8%99.pdf");
     EXPECT_EQ(cereri[0].corp, "%PDF-a");
     EXPECT_EQ(cereri[0].Antet("Authorization"), "Bearer " + kCheie);
+}
+
+// A temporary folder named with "." and ".." steps: the export's files are inside the export folder all the
+// same, so they go up and are deleted.
+TEST(TrimitePlansele, DosarulTemporarCuPasiRelativi) {
+#ifdef _WIN32
+    const char* const variabila = "TMP";
+#else
+    const char* const variabila = "TMPDIR";
+#endif
+    const auto baza = teste::DosarNou("tmp-pasi");
+    teste::VariabileDeMediu mediu;
+    mediu.Pune(variabila, (baza / "." / "alt" / "..").string());
+    ServerLocal server = Serviciu([](const CerereLocala&) { return RaspunsText(200, R"({"document":3})"); });
+    Legatura legatura(server);
+    const auto a = Scrie(InExport(u"A.pdf"), "%PDF-a");
+    const auto r = legatura::TrimitePlansele(
+        legatura.Context(), legatura::Rezultat::Reusit(R"({"fisiere":[)" + Intrare("A.pdf", a) + "]}"));
+    ASSERT_TRUE(r.reusit) << r.eroare;
+    EXPECT_EQ(r.raspuns, R"({"trimise":[{"nume":"A.pdf","document":3,"octeti":6}],"erori":[]})");
+    EXPECT_FALSE(platforma::Exista(a));
+}
+
+// The uploads of one command share one span of time: once it is out, the files left are not sent, each has
+// its error, and they are deleted all the same. The service's clock moves four minutes with each upload.
+TEST(TrimitePlansele, TimpulComenziiSeTermina) {
+    teste::CeasFals ceas;
+    ServerLocal server = Serviciu([&](const CerereLocala&) {
+        ceas.Avanseaza(std::chrono::minutes(4));
+        return RaspunsText(200, R"({"document":1})");
+    });
+    Legatura legatura(server);
+    std::string fisiere;
+    std::vector<platforma::TextLat> cai;
+    for (const char* nume : {"A", "B", "C", "D", "E"}) {
+        cai.push_back(Scrie(InExport(platforma::Utf16DinUtf8(std::string(nume) + ".pdf")), "%PDF"));
+        fisiere += (fisiere.empty() ? "" : ",") + Intrare(std::string(nume) + ".pdf", cai.back());
+    }
+    const auto r = legatura::TrimitePlansele(legatura.Context(),
+                                             legatura::Rezultat::Reusit(R"({"fisiere":[)" + fisiere + "]}"));
+    ASSERT_TRUE(r.reusit) << r.eroare;
+    const std::string netrimis = ": netrimis, timpul unei comenzi pentru trimiteri (10 min) s-a terminat";
+    EXPECT_EQ(r.raspuns, R"({"trimise":[{"nume":"A.pdf","document":1,"octeti":4},{"nume":"B.pdf","document":1,"octeti":4},)"
+                         R"({"nume":"C.pdf","document":1,"octeti":4}],"erori":["D.pdf)" + netrimis + R"(","E.pdf)" +
+                             netrimis + R"("]})");
+    EXPECT_EQ(server.Cereri().size(), 3u);
+    for (const auto& cale : cai) EXPECT_FALSE(platforma::Exista(cale));
 }
 
 TEST(TrimitePlansele, NiciunaTrimisa) {

@@ -74,4 +74,22 @@ TEST(Cai, TaieSeparatoriiFinali) {
     for (const auto& caz : cazuri) EXPECT_EQ(TaieSeparatoriiFinali(caz.cale), caz.asteptat) << Utf8DinUtf16(caz.cale);
 }
 
+// "." steps go, a ".." takes the step before it and never the root, and the separators kept are the path's own.
+TEST(Cai, FaraPasiRelativi) {
+    const CazCale cazuri[] = {
+        {u"/tmp/./a/../b/", u"/tmp/b"},
+        {u"/tmp//x/.", u"/tmp/x"},
+        {u"/../..", u"/"},
+        {u"/a/b/c/../../d", u"/a/d"},
+        {u"C:\\Users\\ana\\..\\.\\Temp", u"C:\\Users\\Temp"},
+        {u"C:\\..\\Temp", u"C:\\Temp"},
+        {u"C:/Windows\\..\\Temp/.", u"C:/Temp"},
+        {u"a/../b", u"b"},
+        {u"/tmp/..ascuns/.a", u"/tmp/..ascuns/.a"},
+        {u"/tmp", u"/tmp"},
+        {u"", u""},
+    };
+    for (const auto& caz : cazuri) EXPECT_EQ(FaraPasiRelativi(caz.cale), caz.asteptat) << Utf8DinUtf16(caz.cale);
+}
+
 }  // namespace

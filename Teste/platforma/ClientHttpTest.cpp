@@ -371,6 +371,89 @@ TEST(ClientHttp, RaspunsulPicuratSeIncheieLaTimpulDePrimirePlusMarja) {
     }
 }
 
+// A transfer has no deadline for the whole: a body that keeps flowing comes whole long after its receive limit
+// and the margin; one that flows under the floor of pace, or stops, ends as timed out within a window; a
+// bound for the whole, when given, holds. Limit 300 ms, at least 10 bytes in every 400 ms.
+TEST(ClientHttp, TransferulAreRitmMinimNuTermenTotal) {
+    using Tratare = void (*)(ConexiuneLocala&);
+    // 120 bytes, 3 every 50 ms: two seconds in all, 24 bytes a window.
+    const Tratare curge = [](ConexiuneLocala& c) {
+        CerereLocala cerere;
+        c.Citeste(cerere);
+        c.Scrie("HTTP/1.1 200 OK\r\nContent-Length: 120\r\n\r\n");
+        for (int i = 0; i < 40; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            if (!c.Scrie("abc")) return;
+        }
+    };
+    const struct {
+        const char* nume;
+        Tratare tratare;
+        std::uint32_t total_ms;
+        int status;
+        long long minim_ms, maxim_ms;
+    } cazuri[] = {
+        {"curge incet", curge, 0, 200, 300 + kMarjaRaspunsuluiMs, 6000},
+        {"termen pentru tot", curge, 700, 0, 700, 1500},
+        // One byte every 100 ms: no gap reaches the limit, but 4 bytes a window are under the floor.
+        {"picura sub prag",
+         [](ConexiuneLocala& c) {
+             CerereLocala cerere;
+             c.Citeste(cerere);
+             c.Scrie("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n");
+             Picura(c, std::string(100, 'x'));
+         },
+         0, 0, 400, 1200},
+        {"tace la jumatate",
+         [](ConexiuneLocala& c) {
+             CerereLocala cerere;
+             c.Citeste(cerere);
+             c.Scrie("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n" + std::string(50, 'x'));
+             c.AsteaptaInchiderea();
+         },
+         0, 0, 300, 1200},
+    };
+    for (const auto& caz : cazuri) {
+        SCOPED_TRACE(caz.nume);
+        ServerLocal server(caz.tratare);
+        ClientHttp client;
+        Conectat(client, server.Adresa());
+        const auto inceput = Stabil::now();
+        const RaspunsHttp raspuns =
+            client.TrimiteTransferul(u"GET", u"/archicad/sablon-tpl", {}, kCheie, {300, 10, 400, caz.total_ms});
+        const long long durata = MsDe(inceput);
+        if (caz.status == 200) {
+            EXPECT_EQ(raspuns.status, 200);
+            EXPECT_EQ(raspuns.eroare, 0u);
+            std::string asteptat;
+            for (int i = 0; i < 40; ++i) asteptat += "abc";
+            EXPECT_EQ(raspuns.corp, asteptat);
+        } else {
+            EsteEsec(raspuns, kEroareTimpExpirat);
+        }
+        EXPECT_GE(durata, caz.minim_ms);
+        EXPECT_LT(durata, caz.maxim_ms);
+    }
+}
+
+// A transfer's body goes out whole, in as many pieces as it takes, and the answer comes back.
+TEST(ClientHttp, TransferulTrimiteCorpulIntreg) {
+    ServerLocal server([](ConexiuneLocala& c) {
+        CerereLocala cerere;
+        if (c.Citeste(cerere)) c.Scrie(RaspunsText(200, std::to_string(cerere.corp.size())));
+    });
+    ClientHttp client;
+    Conectat(client, server.Adresa());
+    std::string corp(3 * 1024 * 1024 + 7, '\0');
+    for (std::size_t i = 0; i < corp.size(); ++i) corp[i] = static_cast<char>(i * 7 % 251);
+    const RaspunsHttp raspuns = client.TrimiteTransferul(u"POST", u"/archicad/plansa", corp, kCheie,
+                                                         {10000, 64 * 1024, 1000, 0});
+    EXPECT_EQ(raspuns.status, 200);
+    EXPECT_EQ(raspuns.corp, std::to_string(corp.size()));
+    ASSERT_EQ(server.Cereri().size(), 1u);
+    EXPECT_TRUE(server.Cereri()[0].corp == corp);
+}
+
 TEST(ClientHttp, ConexiuneaIntreruptaNuEsteUnRaspuns) {
     using Tratare = void (*)(ConexiuneLocala&);
     // WinHTTP reports an answer that never began as an invalid answer.

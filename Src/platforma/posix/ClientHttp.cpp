@@ -13,6 +13,8 @@
 #include <mutex>
 #include <optional>
 
+#include "platforma/RitmulTransferului.hpp"
+
 namespace platforma {
 
 namespace {
@@ -174,19 +176,20 @@ struct ClientHttp::Stare {
 
     // Runs the request that waits in `multi` until it ends, times out or is cancelled. Gives the Windows
     // error of a time-out or a failure of libcurl's own loop, else 0 with libcurl's result in `rezultat`.
-    std::uint32_t Ruleaza(Transfer& transfer, std::size_t de_trimis, std::uint32_t timp_primire_ms,
+    std::uint32_t Ruleaza(Transfer& transfer, std::size_t de_trimis, const TimpiiTransferului& timpi,
                           CURLcode& rezultat);
 };
 
-// The send and receive limits count the time since the last byte moved; the request as a whole has its own
-// deadline, the receive limit and a margin.
-std::uint32_t ClientHttp::Stare::Ruleaza(Transfer& transfer, std::size_t de_trimis, std::uint32_t timp_primire_ms,
+// The send and receive limits count the time since the last byte moved; the request as a whole may have its
+// own deadline, and a transfer its floor of pace. These are the client's own, not libcurl's (CURLOPT_TIMEOUT,
+// CURLOPT_LOW_SPEED_*): libcurl would count the service's thinking before its answer against the pace, and
+// the two backends keep the same rules to the millisecond.
+std::uint32_t ClientHttp::Stare::Ruleaza(Transfer& transfer, std::size_t de_trimis, const TimpiiTransferului& timpi,
                                          CURLcode& rezultat) {
     std::uint64_t miscare = 0;
-    std::optional<Stabil::time_point> termen;  // none when the receive limit is 0
-    if (timp_primire_ms != 0) {
-        termen = Stabil::now() + std::chrono::milliseconds(std::uint64_t{timp_primire_ms} + kMarjaRaspunsuluiMs);
-    }
+    std::optional<Stabil::time_point> termen;  // none when there is no limit for the whole
+    if (timpi.total_ms != 0) termen = Stabil::now() + std::chrono::milliseconds(timpi.total_ms);
+    RitmulTransferului ritm(timpi.octeti_minimi, timpi.fereastra_ms);
     for (;;) {
         int active = 0;
         if (curl_multi_perform(multi, &active) != CURLM_OK) return kEroareInterna;
@@ -202,12 +205,15 @@ std::uint32_t ClientHttp::Stare::Ruleaza(Transfer& transfer, std::size_t de_trim
             if (anulat) return kEroareAnulata;
         }
 
-        int asteptare = kAsteptareMaxima;
+        long long asteptare = kAsteptareMaxima;
         const auto acum = Stabil::now();
+        // Rounded up, so that a wait does not end just short of its moment.
+        const auto pana_la = [&](Stabil::time_point clipa) {
+            return std::chrono::ceil<std::chrono::milliseconds>(clipa - acum).count();
+        };
         if (termen) {
-            const auto ramas = std::chrono::duration_cast<std::chrono::milliseconds>(*termen - acum).count();
-            if (ramas <= 0) return kEroareTimpExpirat;
-            asteptare = static_cast<int>(std::min<long long>(asteptare, ramas));
+            if (acum >= *termen) return kEroareTimpExpirat;
+            asteptare = std::min<long long>(asteptare, pana_la(*termen));
         }
         if (const std::uint64_t acum_miscare = Miscarea(cerere); acum_miscare != miscare) {
             miscare = acum_miscare;
@@ -215,19 +221,24 @@ std::uint32_t ClientHttp::Stare::Ruleaza(Transfer& transfer, std::size_t de_trim
         }
         if (transfer.conectat) {
             curl_off_t trimis = 0;
+            long status = 0;
             curl_easy_getinfo(cerere, CURLINFO_SIZE_UPLOAD_T, &trimis);
+            curl_easy_getinfo(cerere, CURLINFO_RESPONSE_CODE, &status);
+            const bool trimite = static_cast<std::size_t>(trimis) < de_trimis;
             // WinHTTP's rule: a limit of 0 waits without end.
-            const std::uint32_t limita =
-                static_cast<std::size_t>(trimis) < de_trimis ? kTimpTrimitere : timp_primire_ms;
+            const std::uint32_t limita = trimite ? kTimpTrimitere : timpi.primire_ms;
             if (limita != 0) {
                 const auto trecut =
                     std::chrono::duration_cast<std::chrono::milliseconds>(acum - transfer.ultima_miscare).count();
                 if (trecut >= limita) return kEroareTimpExpirat;
-                asteptare = static_cast<int>(std::min<long long>(asteptare, limita - trecut));
+                asteptare = std::min<long long>(asteptare, limita - trecut);
             }
+            // A body flows while the request's goes out and once the answer began.
+            if (!ritm.Ajunge(acum, trimite || status != 0, miscare)) return kEroareTimpExpirat;
+            if (const auto sfarsit = ritm.SfarsitulFerestrei()) asteptare = std::min<long long>(asteptare, pana_la(*sfarsit));
         }
         // curl_multi_poll also returns at libcurl's own timers, and at once on AnuleazaCererea's wake-up.
-        curl_multi_poll(multi, nullptr, 0, asteptare, nullptr);
+        curl_multi_poll(multi, nullptr, 0, static_cast<int>(std::max<long long>(asteptare, 0)), nullptr);
     }
 }
 
@@ -278,7 +289,7 @@ bool ClientHttp::Conecteaza(const TextLat& adresa, const TextLat& agent) {
 bool ClientHttp::Conectat() const { return stare_->conectat; }
 
 RaspunsHttp ClientHttp::Trimite(const TextLat& verb, const TextLat& cale, std::string_view corp,
-                                const std::string& cheie, std::uint32_t timp_primire_ms) {
+                                const std::string& cheie, const TimpiiTransferului& timpi) {
     Stare& s = *stare_;
     const bool postare = verb == u"POST";
     // The path was checked above; what libcurl's parser still refuses (an address too long) is refused alike.
@@ -344,7 +355,7 @@ RaspunsHttp ClientHttp::Trimite(const TextLat& verb, const TextLat& cale, std::s
     }
 
     CURLcode rezultat = CURLE_OK;
-    std::uint32_t eroare = s.Ruleaza(transfer, de_trimis.size(), timp_primire_ms, rezultat);
+    std::uint32_t eroare = s.Ruleaza(transfer, de_trimis.size(), timpi, rezultat);
 
     RaspunsHttp raspuns;
     if (eroare == 0 && (rezultat == CURLE_OK || (rezultat == CURLE_WRITE_ERROR && transfer.plin))) {

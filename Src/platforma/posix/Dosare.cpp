@@ -88,6 +88,9 @@ bool EsteDosarPrivat(const std::string& cale) {
 TextLat AflaDosarulTemporar() {
     std::string baza = VariabilaAbsoluta("TMPDIR");
     if (baza.empty() || baza.size() > 259) baza = "/tmp";
+    // Every path built on it keeps its "." and ".." steps, and a path with such a step is refused where it must
+    // stay inside a folder (the exports' uploads): they go here, once.
+    baza = CaleNativa(FaraPasiRelativi(CaleDinNativa(baza)));
     while (baza.size() > 1 && baza.back() == '/') baza.pop_back();
     const std::string privat = (baza == "/" ? "" : baza) + "/kervo-" + std::to_string(::geteuid());
     if (!EsteDosarPrivat(privat)) return {};

@@ -15,6 +15,7 @@
 #include <mutex>
 #include <optional>
 
+#include "platforma/RitmulTransferului.hpp"
 #include "platforma/windows/Lat.hpp"
 
 namespace platforma {
@@ -29,6 +30,9 @@ constexpr int kTimpConectare = 10000;
 constexpr int kTimpTrimitere = 30000;
 constexpr DWORD kMaximGazda = 255;
 constexpr DWORD kMaximCale = 511;
+// A transfer's body goes out in pieces of this size, each one a step: the pace is counted as they are
+// written, so a piece under way when a window closes is missing from it, and a small piece keeps that short.
+constexpr std::size_t kBucataTrimisa = 16 * 1024;
 // How long a request that ended waits at most for WinHTTP to let its handle go.
 constexpr auto kAsteptareaInchiderii = std::chrono::seconds(5);
 
@@ -115,6 +119,7 @@ void CALLBACK LaStareaCererii(HINTERNET, DWORD_PTR context, DWORD stare, LPVOID 
         case WINHTTP_CALLBACK_STATUS_HEADERS_AVAILABLE: break;
         case WINHTTP_CALLBACK_STATUS_DATA_AVAILABLE: operatie.octeti = *static_cast<const DWORD*>(informatie); break;
         case WINHTTP_CALLBACK_STATUS_READ_COMPLETE: operatie.octeti = lungime; break;
+        case WINHTTP_CALLBACK_STATUS_WRITE_COMPLETE: operatie.octeti = *static_cast<const DWORD*>(informatie); break;
         case WINHTTP_CALLBACK_STATUS_REQUEST_ERROR:
             operatie.eroare = static_cast<const WINHTTP_ASYNC_RESULT*>(informatie)->dwError;
             break;
@@ -242,7 +247,8 @@ bool ClientHttp::Conecteaza(const TextLat& adresa, const TextLat& agent) {
 bool ClientHttp::Conectat() const { return stare_->conexiune != nullptr; }
 
 RaspunsHttp ClientHttp::Trimite(const TextLat& verb, const TextLat& cale, std::string_view corp,
-                                const std::string& cheie, std::uint32_t timp_primire_ms) {
+                                const std::string& cheie, const TimpiiTransferului& timpi) {
+    const std::uint32_t timp_primire_ms = timpi.primire_ms;
     Stare& s = *stare_;
     // The service's GET requests carry no body; one given with GET is not sent.
     const std::string_view de_trimis = verb == u"POST" ? corp : std::string_view();
@@ -287,33 +293,68 @@ RaspunsHttp ClientHttp::Trimite(const TextLat& verb, const TextLat& cale, std::s
     operatie->antete += u"\r\n";
     operatie->corp = de_trimis;
 
-    // The receive limit counts silence; the request as a whole has this deadline (none when the limit is 0).
+    // WinHTTP's send and receive limits count silence in each step, and so does the client itself in each step
+    // after the request went out; the request as a whole may have a deadline, and a transfer its floor of pace.
     std::optional<Stabil::time_point> termen;
-    if (timp_primire_ms != 0) {
-        termen = Stabil::now() + std::chrono::milliseconds(std::uint64_t{timp_primire_ms} + kMarjaRaspunsuluiMs);
-    }
+    if (timpi.total_ms != 0) termen = Stabil::now() + std::chrono::milliseconds(timpi.total_ms);
+    RitmulTransferului ritm(timpi.octeti_minimi, timpi.fereastra_ms);
+    std::uint64_t mutati = 0;  // the bodies' bytes written and read so far
     RaspunsHttp raspuns;
     Capat capat = Capat::Gata;
-    // Starts a step and waits for it; false when it failed, was cancelled or ran out of time.
-    const auto Pas = [&](const auto& porneste) {
+    // Starts a step and waits for it, `liniste_ms` at most when not 0; `curge` when a body flows meanwhile.
+    // False when it failed, was cancelled or ran out of time.
+    const auto Pas = [&](const auto& porneste, std::uint32_t liniste_ms, bool curge) {
         operatie->Pregateste();
         if (!porneste()) {
             raspuns.eroare = UltimaEroare();
             return false;
         }
-        capat = Asteapta(*operatie, termen);
+        std::optional<Stabil::time_point> pana = termen;
+        if (liniste_ms != 0) {
+            const auto liniste = Stabil::now() + std::chrono::milliseconds(liniste_ms);
+            pana = pana ? std::min(*pana, liniste) : liniste;
+        }
+        for (;;) {
+            if (!ritm.Ajunge(Stabil::now(), curge, mutati)) {
+                capat = Capat::Expirat;
+                return false;
+            }
+            std::optional<Stabil::time_point> trezire = pana;
+            if (const auto sfarsit = ritm.SfarsitulFerestrei()) trezire = trezire ? std::min(*trezire, *sfarsit) : *sfarsit;
+            capat = Asteapta(*operatie, trezire);
+            // Woken only to look at the pace: the step goes on.
+            if (capat != Capat::Expirat || (pana && Stabil::now() >= *pana)) break;
+        }
         if (capat != Capat::Gata) return false;
         raspuns.eroare = EroareaWinHttp(operatie->eroare);
         return raspuns.eroare == 0;
     };
 
     const DWORD lungime = static_cast<DWORD>(operatie->corp.size());
-    void* date = lungime == 0 ? WINHTTP_NO_REQUEST_DATA : operatie->corp.data();
+    // A transfer's body is written piece by piece after the request line and headers; any other goes with them.
+    const bool pe_bucati = timpi.octeti_minimi != 0 && lungime != 0;
+    void* date = lungime == 0 || pe_bucati ? WINHTTP_NO_REQUEST_DATA : operatie->corp.data();
+    const DWORD cu_antetele = pe_bucati ? 0 : lungime;
+    const auto TrimiteCorpul = [&] {
+        for (std::size_t trimis = 0; pe_bucati && trimis < lungime; trimis += operatie->octeti) {
+            const DWORD bucata = static_cast<DWORD>(std::min<std::size_t>(kBucataTrimisa, lungime - trimis));
+            if (!Pas([&] { return ::WinHttpWriteData(cerere, operatie->corp.data() + trimis, bucata, nullptr); },
+                     kTimpTrimitere, true)) {
+                return false;
+            }
+            if (operatie->octeti == 0) {
+                raspuns.eroare = kEroareConexiuneIntrerupta;
+                return false;
+            }
+            mutati += operatie->octeti;
+        }
+        return true;
+    };
     if (Pas([&] {
             return ::WinHttpSendRequest(cerere, Lat(operatie->antete), static_cast<DWORD>(operatie->antete.size()),
-                                        date, lungime, lungime, context);
-        })) {
-        if (Pas([&] { return ::WinHttpReceiveResponse(cerere, nullptr); })) {
+                                        date, cu_antetele, lungime, context);
+        }, 0, false) && TrimiteCorpul()) {
+        if (Pas([&] { return ::WinHttpReceiveResponse(cerere, nullptr); }, timp_primire_ms, false)) {
             DWORD status = 0;
             DWORD marime = sizeof status;
             ::WinHttpQueryHeaders(cerere, WINHTTP_QUERY_STATUS_CODE | WINHTTP_QUERY_FLAG_NUMBER,
@@ -321,7 +362,7 @@ RaspunsHttp ClientHttp::Trimite(const TextLat& verb, const TextLat& cale, std::s
             raspuns.status = static_cast<std::int32_t>(status);
             const long long anuntat = LungimeaAnuntata(cerere);
             // The body is read as it comes, and no further than the limit: a longer answer is never held whole.
-            while (Pas([&] { return ::WinHttpQueryDataAvailable(cerere, nullptr); })) {
+            while (Pas([&] { return ::WinHttpQueryDataAvailable(cerere, nullptr); }, timp_primire_ms, true)) {
                 const DWORD disponibil = operatie->octeti;
                 const std::size_t loc = kMarimeMaximaCorp - raspuns.corp.size();
                 if (disponibil == 0 || loc == 0) {
@@ -335,10 +376,11 @@ RaspunsHttp ClientHttp::Trimite(const TextLat& verb, const TextLat& cale, std::s
                 if (!Pas([&] {
                         return ::WinHttpReadData(cerere, operatie->bucata.data(),
                                                  static_cast<DWORD>(operatie->bucata.size()), nullptr);
-                    })) {
+                    }, timp_primire_ms, true)) {
                     break;
                 }
                 raspuns.corp.append(operatie->bucata, 0, operatie->octeti);
+                mutati += operatie->octeti;
             }
         }
     }

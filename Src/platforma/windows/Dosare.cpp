@@ -37,7 +37,9 @@ TextLat AflaDosarulTemporar() {
     const DWORD lungime = ::GetTempPathW(static_cast<DWORD>(cale.size()), cale.data());
     // The user's own temporary folder is private to the user already.
     if (lungime == 0 || lungime > kMaximTemporar) return TaieSeparatoriiFinali(u"C:\\Windows\\Temp");
-    return TaieSeparatoriiFinali(DinLat(cale.data(), lungime));
+    // Every path built on it keeps its "." and ".." steps, and a path with such a step is refused where it must
+    // stay inside a folder (the exports' uploads): they go here, once.
+    return TaieSeparatoriiFinali(FaraPasiRelativi(DinLat(cale.data(), lungime)));
 }
 
 bool SistemDeFisiereReal::EnumeraDosarul(const TextLat& dosar, const VizitatorIntrare& vizitator) {

@@ -105,6 +105,9 @@ TEST(DosarePosix, TemporarulEPrivatUtilizatorului) {
     ASSERT_EQ(::stat(Utf8DinUtf16(temporar).c_str(), &s), 0);
     EXPECT_EQ(s.st_mode & 0777, 0700u);
     EXPECT_EQ(s.st_uid, ::geteuid());
+    // "." and ".." steps in the variable do not come into the folder's path, which is the same folder.
+    mediu.Pune("TMPDIR", baza.string() + "/./alt/..//");
+    EXPECT_EQ(AflaDosarSpecial(5), temporar);
 
     // Someone else's link in its place is refused rather than followed.
     const auto alta_baza = teste::DosarNou("tmp-capcana");

@@ -9,6 +9,7 @@
 
 #include "Comun/CaleLata.hpp"
 #include "Comun/Mediu.hpp"
+#include "Comun/VariabileDeMediu.hpp"
 #include "platforma/Cai.hpp"
 #include "platforma/Dosare.hpp"
 #include "platforma/Fisiere.hpp"
@@ -88,6 +89,12 @@ TEST(DosareWindows, DosareSpecialeSiModulul) {
     EXPECT_FALSE(EsteSeparator(temporar.back()));
     EXPECT_TRUE(ComparaFaraMajuscule(temporar, Lat(teste::DosarulDeTest() / "casa" / "tmp")))
         << Utf8DinUtf16(temporar);
+    {
+        // "." and ".." steps in the variable do not come into the folder's path, which is the same folder.
+        teste::VariabileDeMediu mediu;
+        mediu.Pune("TMP", (teste::DosarulDeTest() / "casa" / "." / "alt" / ".." / "tmp").string());
+        EXPECT_EQ(AflaDosarSpecial(5), temporar);
+    }
 
     ::SetEnvironmentVariableW(L"OneDrive", L"D:\\Nor\\OneDrive");
     EXPECT_EQ(AflaDosarSpecial(3), u"D:\\Nor\\OneDrive");
