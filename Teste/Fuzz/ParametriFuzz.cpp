@@ -2,6 +2,7 @@
 // leniently as any text), then every member is read as every type through both readers, down through the
 // nested objects and lists. A lenient read never throws; a strict one and a wanted one (Cere*) throw only
 // comenzi::Eroare. What a read gives is the member's own value, within the range the read asked for.
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -218,6 +219,17 @@ void ParcurgeLista(const ListaJson& lista, const Valoare& valoare, Citire citire
         CitesteToate(Element{lista, i}, &valoare[static_cast<rapidjson::SizeType>(i)], citire);
 }
 
+// Whether every number the value holds is finite.
+bool DoarNumereFinite(const Valoare& valoare) {
+    if (valoare.IsNumber()) return std::isfinite(valoare.GetDouble());
+    if (valoare.IsArray())
+        return std::all_of(valoare.Begin(), valoare.End(), [](const Valoare& v) { return DoarNumereFinite(v); });
+    if (valoare.IsObject())
+        for (const auto& membru : valoare.GetObject())
+            if (!DoarNumereFinite(membru.value)) return false;
+    return true;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* date, std::size_t marime) {
@@ -225,9 +237,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* date, std::size_t mari
 
     rapidjson::Document document;
     const bool parsat = comenzi::ParseazaJson(text, document);
-    const bool obiect = parsat && document.IsObject();
+    const bool obiect = parsat && document.IsObject() && DoarNumereFinite(document);
 
-    // Parameters that are not an object are refused with the one message, and only they are.
+    // Parameters that are not an object, or that hold a number beyond a double's range (read as infinite), are
+    // refused with the one message, and only they are.
     std::optional<comenzi::Parametri> stricti;
     try {
         stricti.emplace(text, Citire::Stricta);
