@@ -16,7 +16,6 @@
 #include "text/Text.hpp"
 #include "Simulata/Elemente/CampuriElement.hpp"
 #include "Simulata/FormatProiect/FormatProiect.hpp"
-#include "Comun/Gazda/Campuri.hpp"
 
 namespace {
 
@@ -190,9 +189,10 @@ TEST(Editare, FiecareFelSeRotesteSiSeMuta) {
     ASSERT_EQ(Editeaza(toate, Roteste(1, 1)), NoError);
     ASSERT_EQ(Editeaza(toate, Trage(10, 0, 0.5)), NoError);
     // (3, 1) turns to (1, 3), then goes to (11, 3); (5, 1) to (11, 5).
-    const simulata::CampuriCitite a(teste::Campurile(InModel(gazda, toate[0])));
     EsteLa(InModel(gazda, toate[0]).contur[0], 11, 3, "roof outline");
-    EsteLa(a.Puncte("pivot")[1], 11, 5, "roof pivot");
+    const auto pivot = InModel(gazda, toate[0]).tipizate.Ale<simulata::CampuriAcoperis>().pivot_citit();
+    ASSERT_EQ(pivot.size(), 2u);
+    EsteLa(pivot[1], 11, 5, "roof pivot");
     EXPECT_DOUBLE_EQ(InModel(gazda, toate[0]).cota, 0.5);
     const auto& s = InModel(gazda, toate[1]).tipizate.Ale<simulata::CampuriScara>();
     EsteLa(s.linia_baza_citit()[0], 11, 3, "stair baseline");
@@ -202,20 +202,17 @@ TEST(Editare, FiecareFelSeRotesteSiSeMuta) {
     EXPECT_NEAR(c.unghi_inceput_citit(), std::numbers::pi / 2, 1e-12);
     EXPECT_NEAR(c.unghi_capat_citit(), 1 + std::numbers::pi / 2, 1e-12);
     EXPECT_DOUBLE_EQ(InModel(gazda, toate[2]).cota, 0.0) << "a drawing stays in the plan";
-    const simulata::CampuriCitite d(teste::Campurile(InModel(gazda, toate[3])));
-    const rapidjson::Value* puncte = d.Membru("puncte");
-    ASSERT_TRUE(puncte != nullptr && puncte->IsArray());
-    const rapidjson::Value& punct = (*puncte)[1]["punct"];
-    EsteLa(Punct{punct[0].GetDouble(), punct[1].GetDouble()}, 11, 5, "dimension point");
-    const simulata::CampuriCitite i(teste::Campurile(InModel(gazda, toate[4])));
-    const rapidjson::Value* inceput = i.Membru("extrudare_inceput");
-    ASSERT_TRUE(inceput != nullptr && inceput->IsArray());
-    EXPECT_NEAR((*inceput)[0].GetDouble(), 11, 1e-9);
-    EXPECT_NEAR((*inceput)[2].GetDouble(), 2.5, 1e-9);
-    const rapidjson::Value* vector = i.Membru("extrudare_vector");
-    ASSERT_TRUE(vector != nullptr && vector->IsArray());
-    EXPECT_NEAR((*vector)[0].GetDouble(), 0, 1e-9);
-    EXPECT_NEAR((*vector)[1].GetDouble(), 1, 1e-9);
+    const auto puncte = InModel(gazda, toate[3]).tipizate.Ale<simulata::CampuriCota>().puncte_citit();
+    ASSERT_GE(puncte.size(), 2u);
+    ASSERT_TRUE(puncte[1].punct.has_value());
+    EsteLa(*puncte[1].punct, 11, 5, "dimension point");
+    const auto& invelitoare = InModel(gazda, toate[4]).tipizate.Ale<simulata::CampuriInvelitoare>();
+    ASSERT_TRUE(invelitoare.extrudare_inceput.has_value());
+    EXPECT_NEAR(invelitoare.extrudare_inceput->x, 11, 1e-9);
+    EXPECT_NEAR(invelitoare.extrudare_inceput->z, 2.5, 1e-9);
+    ASSERT_TRUE(invelitoare.extrudare_vector.has_value());
+    EXPECT_NEAR(invelitoare.extrudare_vector->x, 0, 1e-9);
+    EXPECT_NEAR(invelitoare.extrudare_vector->y, 1, 1e-9);
     EsteLa(InModel(gazda, toate[5]).pozitie, 11, 3, "lamp");
     EXPECT_NEAR(InModel(gazda, toate[5]).rotire, std::numbers::pi / 2, 1e-12);
 

@@ -9,7 +9,6 @@
 #include "Modifica.hpp"
 #include "Simulata/Elemente/CampuriElement.hpp"
 #include "jurnal/Rapoarte.hpp"
-#include "Comun/Gazda/Campuri.hpp"
 
 namespace {
 
@@ -119,14 +118,14 @@ TEST(Rulare, ElementeNoiDinUnelte) {
                  "cerută; compozitul îl pui cu operația `compozit`");
 
     // The roof: single-plane, its eave on the first edge, rising to the left of it (corners counter-clockwise).
-    const simulata::CampuriCitite acoperis(teste::Campurile(*e[3]));
+    const auto& acoperis = e[3]->tipizate.Ale<simulata::CampuriAcoperis>();
     EXPECT_NEAR(e[3]->panta, std::numbers::pi / 6.0, 1e-12);
-    EXPECT_EQ(acoperis.Intreg("clasa", 0), 0);
-    const auto pivot = acoperis.Puncte("pivot");
+    EXPECT_EQ(acoperis.clasa_citit(), 0);
+    const auto pivot = acoperis.pivot_citit();
     ASSERT_EQ(pivot.size(), 2u);
     EXPECT_EQ(pivot[1].x, 10.0);
     EXPECT_EQ(pivot[1].y, 0.0);
-    EXPECT_TRUE(acoperis.Bool("urca_stanga", true));
+    EXPECT_TRUE(acoperis.urca_stanga_citit());
 
     // The stair: the line on the middle of the flight, its width given.
     const auto& scara = e[4]->tipizate.Ale<simulata::CampuriScara>();
@@ -139,23 +138,22 @@ TEST(Rulare, ElementeNoiDinUnelte) {
     EXPECT_EQ(scara.trepte_citit(), 17) << "the steps stay the tool's";
 
     // The shell: the vault's profile for a span of 5 m, swept along the axis.
-    const simulata::CampuriCitite invelitoare(teste::Campurile(*e[5]));
-    const auto profil = invelitoare.Puncte("profil");
+    const auto& invelitoare = e[5]->tipizate.Ale<simulata::CampuriInvelitoare>();
+    const auto profil = invelitoare.profil_citit();
     ASSERT_EQ(profil.size(), 5u);
     EXPECT_EQ(profil[0].x, -2.0);
     EXPECT_EQ(profil[1].x, -2.5);
     EXPECT_EQ(profil[1].y, 2.0);
     EXPECT_EQ(profil[3].x, 2.0);
-    const rapidjson::Value* corp = invelitoare.Membru("profil_corp");
-    ASSERT_TRUE(corp && corp->IsArray() && corp->Size() == 5);
-    EXPECT_EQ((*corp)[3].GetInt(), 0);
-    const rapidjson::Value* arce = invelitoare.Membru("profil_arce");
-    ASSERT_TRUE(arce && arce->IsArray() && arce->Size() == 1);
-    EXPECT_NEAR((*arce)[0][2].GetDouble(), -3.490658503988659, 1e-12);
-    EXPECT_NEAR(invelitoare.Numar("inclinare_rad", 0.0), std::numbers::pi / 2.0, 1e-12);
-    const rapidjson::Value* vector = invelitoare.Membru("extrudare_vector");
-    ASSERT_TRUE(vector && vector->IsArray() && vector->Size() == 3);
-    EXPECT_EQ((*vector)[0].GetDouble(), 10.0);
+    const auto corp = invelitoare.profil_corp_citit();
+    ASSERT_EQ(corp.size(), 5u);
+    EXPECT_EQ(corp[3], 0);
+    const auto arce = invelitoare.profil_arce_citit();
+    ASSERT_EQ(arce.size(), 1u);
+    EXPECT_NEAR(arce[0].unghi, -3.490658503988659, 1e-12);
+    EXPECT_NEAR(invelitoare.inclinare_citit(), std::numbers::pi / 2.0, 1e-12);
+    ASSERT_TRUE(invelitoare.extrudare_vector.has_value());
+    EXPECT_EQ(invelitoare.extrudare_vector->x, 10.0);
 
     ASSERT_TRUE(casa.gazda.Anuleaza());
     EXPECT_EQ(casa.gazda.Modelul(), inainte);
@@ -170,7 +168,7 @@ TEST(Rulare, AcoperisulInSensOrar) {
     ASSERT_TRUE(r.IsObject());
     const simulata::Element* acoperis = Elementul(casa, r["schimbari"][0]["guid"]);
     ASSERT_NE(acoperis, nullptr);
-    EXPECT_FALSE(simulata::CampuriCitite(teste::Campurile(*acoperis)).Bool("urca_stanga", true));
+    EXPECT_FALSE(acoperis->tipizate.Ale<simulata::CampuriAcoperis>().urca_stanga_citit());
     EXPECT_NEAR(acoperis->panta, std::numbers::pi / 4.0, 1e-12);
 }
 

@@ -24,16 +24,6 @@ std::string TextDin(const rapidjson::Value* valoare) {
                                                      : std::string();
 }
 
-std::vector<Punct> PuncteDin(const rapidjson::Value* valoare) {
-    std::vector<Punct> puncte;
-    if (valoare == nullptr || !valoare->IsArray()) return puncte;
-    for (const auto& punct : valoare->GetArray()) {
-        if (punct.IsArray() && punct.Size() == 2 && punct[0].IsNumber() && punct[1].IsNumber())
-            puncte.push_back({punct[0].GetDouble(), punct[1].GetDouble()});
-    }
-    return puncte;
-}
-
 const rapidjson::Value* CampuriCitite::Membru(const char* cheie) const { return MembruDin(document_, cheie); }
 
 double CampuriCitite::Numar(const char* cheie, double implicit) const { return NumarDin(Membru(cheie), implicit); }
@@ -50,6 +40,5 @@ bool CampuriCitite::Bool(const char* cheie, bool implicit) const {
 
 std::string CampuriCitite::Text(const char* cheie) const { return TextDin(Membru(cheie)); }
 
-std::vector<Punct> CampuriCitite::Puncte(const char* cheie) const { return PuncteDin(Membru(cheie)); }
 
 }  // namespace simulata

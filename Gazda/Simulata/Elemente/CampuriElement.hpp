@@ -3,7 +3,6 @@
 // (Elemente/Tipuri/CampuriTipizate.hpp).
 #include <optional>
 #include <string>
-#include <vector>
 
 #include <rapidjson/document.h>
 
@@ -20,8 +19,6 @@ public:
     int Intreg(const char* cheie, int implicit) const;
     bool Bool(const char* cheie, bool implicit) const;
     std::string Text(const char* cheie) const;
-    // A list of [x, y] points; empty when there is none.
-    std::vector<Punct> Puncte(const char* cheie) const;
 
 private:
     rapidjson::Document document_;
@@ -30,7 +27,6 @@ private:
 // The same readings on any JSON value.
 double NumarDin(const rapidjson::Value* valoare, double implicit);
 std::string TextDin(const rapidjson::Value* valoare);
-std::vector<Punct> PuncteDin(const rapidjson::Value* valoare);
 const rapidjson::Value* MembruDin(const rapidjson::Value& obiect, const char* cheie);
 
 }  // namespace simulata
