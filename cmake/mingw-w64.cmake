@@ -20,3 +20,12 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 set(CMAKE_CROSSCOMPILING_EMULATOR wine)
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 set(CMAKE_SHARED_LINKER_FLAGS_INIT "-static")
+
+# LLVM's archiver, where the machine has it (the `llvm` package of the fuzz build): GNU's for mingw-w64 spends
+# about two seconds on each large debug object of the stand-in host, half a minute for its library.
+find_program(KERVO_LLVM_AR llvm-ar)
+find_program(KERVO_LLVM_RANLIB llvm-ranlib)
+if(KERVO_LLVM_AR AND KERVO_LLVM_RANLIB)
+  set(CMAKE_AR ${KERVO_LLVM_AR} CACHE FILEPATH "" FORCE)
+  set(CMAKE_RANLIB ${KERVO_LLVM_RANLIB} CACHE FILEPATH "" FORCE)
+endif()

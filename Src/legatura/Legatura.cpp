@@ -37,7 +37,7 @@ platforma::ClientHttp* client_activ = nullptr;
 std::thread firul_legaturii;  // main thread only
 bool salutat_in_aceasta_rulare = false;  // connection thread only
 
-std::uint32_t Milisecunde(std::chrono::seconds secunde) {
+std::uint32_t InMilisecunde(std::chrono::seconds secunde) {
     return static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(secunde).count());
 }
 
@@ -108,7 +108,7 @@ private:
         const std::string corp =
             CorpSalut(identitate, {IdInstanta(), platforma::AflaNumeleCalculatorului(), kVersiuneAddOn});
         const auto raspuns = client_.TrimiteCererea(u"POST", u"/archicad/salut", corp, cheie_,
-                                                    Milisecunde(limite.raspuns_salut));
+                                                    InMilisecunde(limite.raspuns_salut));
         if (raspuns.anulat || legatura::oprire.load()) return false;
         const std::string sesiune = raspuns.status == 200 ? CitesteTextDinRaspuns(raspuns.corp, "sesiune") : "";
         if (!sesiune.empty()) {
@@ -149,7 +149,7 @@ private:
         const std::string corp =
             CorpSalut(identitate, {IdInstanta(), platforma::AflaNumeleCalculatorului(), kVersiuneAddOn});
         const auto raspuns = client_.TrimiteCererea(u"POST", u"/archicad/salut", corp, cheie_,
-                                                    Milisecunde(platforma::LimiteleCurente().raspuns_salut));
+                                                    InMilisecunde(platforma::LimiteleCurente().raspuns_salut));
         const std::string sesiune = raspuns.status == 200 ? CitesteTextDinRaspuns(raspuns.corp, "sesiune") : "";
         if (sesiune.empty()) {
             actualizare_ = identitate;  // the session in use still has to hear of the project
@@ -173,7 +173,7 @@ private:
         urmatoarea_asteptare_.reset();
         const auto inceput = ceas.AcumStabil();
         const auto raspuns = client_.TrimiteCererea(u"GET", u"/archicad/asteapta?sesiune=" + CodificaProcent(sesiune_),
-                                                    {}, cheie_, Milisecunde(limite.asteptare_comanda));
+                                                    {}, cheie_, InMilisecunde(limite.asteptare_comanda));
         if (raspuns.anulat || legatura::oprire.load()) return false;
         const bool grabit = ceas.AcumStabil() - inceput < limite.raspuns_grabit;
         const bool al_doilea_404_grabit = grabit && raspuns.status == 404 && ultimul_404_grabit_;
@@ -221,7 +221,7 @@ private:
         if (cheie_proiect != trimis_) {
             const auto raspuns = client_.TrimiteCererea(u"POST", u"/archicad/actualizeaza",
                                                         CorpActualizare(sesiune_, *actualizare_), cheie_,
-                                                        Milisecunde(platforma::LimiteleCurente().raspuns_actualizare));
+                                                        InMilisecunde(platforma::LimiteleCurente().raspuns_actualizare));
             if (raspuns.status != 200) return;
             PreiaDosarulDinRaspuns(raspuns.corp);
             trimis_ = cheie_proiect;
@@ -242,7 +242,7 @@ private:
         const std::string corp_raspuns =
             CorpRaspuns(sesiune_, comanda.id, rezultat.reusit, rezultat.raspuns, rezultat.eroare);
         const auto trimis = client_.TrimiteCererea(u"POST", u"/archicad/raspuns", corp_raspuns, cheie_,
-                                                   Milisecunde(platforma::LimiteleCurente().raspuns_comanda));
+                                                   InMilisecunde(platforma::LimiteleCurente().raspuns_comanda));
         const auto durata = platforma::NumaraMilisecundele() - inceput;
         ScrieInJurnal("comanda " + TextDinAfara(comanda.fel) + ": " +
                       (rezultat.reusit ? std::string("ok") : "eroare: " + TextDinAfara(rezultat.eroare)) + ", " +
@@ -271,7 +271,7 @@ private:
             motiv = motiv_plecare;
         }
         client_.TrimiteCererea(u"POST", u"/archicad/la-revedere", CorpLaRevedere(sesiune_, motiv), cheie_,
-                               Milisecunde(platforma::LimiteleCurente().raspuns_la_revedere));
+                               InMilisecunde(platforma::LimiteleCurente().raspuns_la_revedere));
     }
 
     platforma::ClientHttp client_;

@@ -24,8 +24,6 @@ bool CalePotrivita(const TextLat& cale) {
            std::none_of(cale.begin(), cale.end(), [](char16_t c) { return c == u' ' || EsteControl(c); });
 }
 
-RaspunsHttp Esec(std::uint32_t eroare) { return {0, {}, eroare, false}; }
-
 }  // namespace
 
 RaspunsHttp ClientHttp::TrimiteCererea(const TextLat& verb, const TextLat& cale, std::string_view corp,
@@ -39,10 +37,10 @@ RaspunsHttp ClientHttp::TrimiteCererea(const TextLat& verb, const TextLat& cale,
 
 RaspunsHttp ClientHttp::TrimiteTransferul(const TextLat& verb, const TextLat& cale, std::string_view corp,
                                           const std::string& cheie, const TimpiiTransferului& timpi) {
-    if (!Conectat()) return Esec(kEroareFaraConexiune);
-    if (verb != u"GET" && verb != u"POST") return Esec(kEroareParametruGresit);
-    if (!CheiePotrivitaInAntet(cheie)) return Esec(kEroareAntetInvalid);
-    if (!CalePotrivita(cale)) return Esec(kEroareAdresaGresita);
+    if (!Conectat()) return EsecHttp(kEroareFaraConexiune);
+    if (verb != u"GET" && verb != u"POST") return EsecHttp(kEroareParametruGresit);
+    if (!CheiePotrivitaInAntet(cheie)) return EsecHttp(kEroareAntetInvalid);
+    if (!CalePotrivita(cale)) return EsecHttp(kEroareAdresaGresita);
     return Trimite(verb, cale, corp, cheie, timpi);
 }
 

@@ -18,6 +18,9 @@ struct RaspunsHttp {
     bool anulat = false;        // the request did not run, or was cut, because the client was cancelled
 };
 
+// A request that got no answer, with the error code that says why.
+inline RaspunsHttp EsecHttp(std::uint32_t eroare) { return {0, {}, eroare, false}; }
+
 // The Windows error numbers a failed request reports, on every system, so status texts read the same.
 inline constexpr std::uint32_t kEroareFaraConexiune = 6;          // the client is not connected
 inline constexpr std::uint32_t kEroareParametruGresit = 87;       // a verb other than GET and POST, a body too big

@@ -6,6 +6,7 @@
 
 #include "AddOnMain/Dezactivare.hpp"
 #include "AddOnMain/PuncteDeIntrare.hpp"
+#include "Resources/ResurseleAddOnului.hpp"
 #include "jurnal/Jurnal.hpp"
 #include "platforma/Fisiere.hpp"
 
@@ -76,6 +77,10 @@ bool InOrdine(const std::vector<std::string>& randuri, const std::vector<std::st
         ++pozitie;
     }
     return true;
+}
+
+std::string RandulMeniului(const simulata::Gazda& gazda, int rand) {
+    return gazda.Meniul(resurse::kMeniu)->Afisat(rand).InUtf8();
 }
 
 }  // namespace teste

@@ -32,13 +32,13 @@ TEST(DialogConectare, FormaCheii) {
 }
 
 // The connection dialog, shown on its own while the scripted user plays `pasi`.
-struct Rezultat {
+struct DialogInchis {
     bool acceptat;
     std::string cheie;
     simulata::DialogInregistrat dialog;
 };
 
-Rezultat Arata(simulata::Gazda& gazda, const std::vector<PasDialog>& pasi) {
+DialogInchis Arata(simulata::Gazda& gazda, const std::vector<PasDialog>& pasi) {
     for (const auto& pas : pasi) gazda.AdaugaPasInDialog(pas);
     DialogConectare dialog;
     const bool acceptat = dialog.Invoke();
@@ -50,7 +50,7 @@ std::string Eroarea(const simulata::VedereDialog& vedere) { return vedere.texte.
 TEST(DialogConectare, CheiaLipitaCuSpatiiSeIaFaraEle) {
     teste::AddOnKervo addon;
     const auto cheie = GS::UniString::DinUtf8(std::string(" \t ") + kCheie + "\t  ");
-    const Rezultat rezultat = Arata(addon.gazda, {PasDialog::Scrie(4, cheie), PasDialog::Apasa(1)});
+    const DialogInchis rezultat = Arata(addon.gazda, {PasDialog::Scrie(4, cheie), PasDialog::Apasa(1)});
     EXPECT_TRUE(rezultat.acceptat);
     EXPECT_EQ(rezultat.cheie, kCheie);
     const auto& dialog = rezultat.dialog;
@@ -63,7 +63,7 @@ TEST(DialogConectare, CheiaLipitaCuSpatiiSeIaFaraEle) {
 
 TEST(DialogConectare, CheiaGresitaLasaDialogulDeschisCuEroarea) {
     teste::AddOnKervo addon;
-    const Rezultat rezultat = Arata(addon.gazda, {
+    const DialogInchis rezultat = Arata(addon.gazda, {
                                                      PasDialog::Scrie(4, u"krvabcdefgh.1234 5678"),
                                                      PasDialog::Apasa(1),
                                                      PasDialog::Scrie(4, GS::UniString::DinUtf8(kCheie)),
@@ -84,7 +84,7 @@ TEST(DialogConectare, RenuntareaNuDaNicioCheie) {
         {},  // the user closes the window
     };
     for (const auto& pasi : cazuri) {
-        const Rezultat rezultat = Arata(addon.gazda, pasi);
+        const DialogInchis rezultat = Arata(addon.gazda, pasi);
         EXPECT_FALSE(rezultat.acceptat) << pasi.size();
         EXPECT_EQ(rezultat.cheie, "") << pasi.size();
     }

@@ -47,8 +47,6 @@ private:
     teste::VariabileDeMediu mediu_;
 };
 
-std::string Randul3(const simulata::Gazda& gazda) { return gazda.Meniul(resurse::kMeniu)->Afisat(3).InUtf8(); }
-
 void PregatesteCheia(simulata::Gazda& gazda, const std::string& cheie) {
     gazda.AdaugaPasInDialog(PasDialog::Scrie(4, GS::UniString::DinUtf8(cheie)));
     gazda.AdaugaPasInDialog(PasDialog::Apasa(1));
@@ -101,7 +99,7 @@ TEST(MeniuConectare, CheiaDinDialogSeSalveazaSiPornesteLegaturaChiarDinPauza) {
 
     EXPECT_EQ(legatura::CitesteCheiaSalvata(), kCheieNoua);
     EXPECT_FALSE(EsteDezactivat());
-    EXPECT_EQ(Randul3(gazda), "Dezactivează Kervo (pauză)");
+    EXPECT_EQ(teste::RandulMeniului(gazda, 3), "Dezactivează Kervo (pauză)");
     EXPECT_EQ(addon.Numar("cheie noua salvata din dialog"), 1);
     ASSERT_FALSE(gazda.Alertele().empty());
     const auto& alerta = gazda.Alertele().back();

@@ -17,8 +17,6 @@ namespace {
 constexpr char kActiv[] = "Dezactivează Kervo (pauză)";
 constexpr char kInPauza[] = "Activează Kervo (acum e dezactivat)";
 
-std::string Randul3(const simulata::Gazda& gazda) { return gazda.Meniul(resurse::kMeniu)->Afisat(3).InUtf8(); }
-
 TEST(Pauza, MarcajulTineAddOnulOpritSiDupaRepornire) {
     teste::AddOnKervo addon;
     auto& gazda = addon.gazda;
@@ -41,7 +39,7 @@ TEST(Pauza, MarcajulTineAddOnulOpritSiDupaRepornire) {
               "AI-ul nu mai vede și nu mai poate schimba acest Archicad. Cheia rămâne pe calculator, iar Kervo "
               "rămâne oprit și după ce repornești Archicad.\n\nÎl pornești din KERVO > Activează Kervo.");
     EXPECT_EQ(alerta.butoane.size(), 1u);
-    EXPECT_EQ(Randul3(gazda), kInPauza);
+    EXPECT_EQ(teste::RandulMeniului(gazda, 3), kInPauza);
 
     // A restart of the host: the marker keeps the connection from starting.
     gazda.DescarcaAddOnul();
@@ -54,14 +52,14 @@ TEST(Pauza, MarcajulTineAddOnulOpritSiDupaRepornire) {
         << testing::PrintToString(pornire);
     const auto stare = [](const std::string& rand) { return rand.starts_with("stare: "); };
     EXPECT_TRUE(std::none_of(pornire.begin(), pornire.end(), stare)) << "the connection does not even start";
-    EXPECT_EQ(Randul3(gazda), kInPauza);
+    EXPECT_EQ(teste::RandulMeniului(gazda, 3), kInPauza);
 
     // Row 3 again: the marker goes, the connection starts (without a key it only says so).
     ASSERT_EQ(gazda.AlegeDinMeniu(resurse::kMeniu, 3), NoError);
     EXPECT_FALSE(platforma::Exista(marcaj));
     EXPECT_EQ(addon.Numar("kervo: activat din meniu"), 1);
     EXPECT_EQ(gazda.Alertele().back().mare.InUtf8(), "Kervo e activat");
-    EXPECT_EQ(Randul3(gazda), kActiv);
+    EXPECT_EQ(teste::RandulMeniului(gazda, 3), kActiv);
     EXPECT_EQ(legatura::CitesteStarea(), "neconectat: lipseste cheia (meniul KERVO > Conectare)");
 }
 

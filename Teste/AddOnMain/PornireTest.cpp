@@ -69,7 +69,7 @@ TEST(Pornire, ServiciulUnelteiNeinstalatNuPornesteNimic) {
     EXPECT_EQ(operatii, (Texte{"InregistreazaMeniul", "InregistreazaServiciul", "InregistreazaServiciul",
                                "InstaleazaTratareaMeniului", "InstaleazaTratareaServiciului",
                                "InstaleazaTratareaServiciului"}));
-    EXPECT_EQ(gazda.Meniul(resurse::kMeniu)->Afisat(3).InUtf8(), "Dezactiveaza Kervo (pauza)");
+    EXPECT_EQ(teste::RandulMeniului(gazda, 3), "Dezactiveaza Kervo (pauza)");
     EXPECT_EQ(addon.Jurnalul().back(), "Initialize EROARE: GSErrCode " + cod + ": add-on-ul nu s-a putut initializa");
 }
 

@@ -36,8 +36,10 @@ Rezultat Ruleaza(serviciu_fals::ServiciuFals& fals, int buton, const std::string
     fs::copy_file(KERVO_APX, dosar / "KERVO.apx");
     const fs::path casa = teste::DosarNou("casa");
     fs::create_directories(casa / "tmp");
+    // The outcome's alert is posted to the main thread just after the log line: the host's loop runs a second
+    // more, so the alert is shown before the host quits.
     std::ofstream(dosar / "actualizare.scenariu") << "raspuns " << buton << "\nasteapta-jurnal " << sfarsit
-                                                  << " 60\niesire\n";
+                                                  << " 60\nasteapta 1\niesire\n";
     std::atomic<bool> raspuns_pus{false};
     auto rulare = std::async(std::launch::async, [&] {
         return teste::RuleazaProgramul(

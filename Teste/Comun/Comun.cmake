@@ -5,6 +5,8 @@
 # process-wide settings, the JSON and log readers.
 file(GLOB kervo_teste_comun_surse CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.cpp)
 add_library(kervo_teste_comun STATIC ${kervo_teste_comun_surse})
+# Its main stays an object of its own, so the benchmarks, which have their own main, do not pull it in.
+set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/Mediu.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 target_include_directories(kervo_teste_comun PUBLIC ${PROJECT_SOURCE_DIR}/Teste)
 target_link_libraries(kervo_teste_comun PUBLIC kervo GTest::gtest GTest::gmock)
 if(WIN32)

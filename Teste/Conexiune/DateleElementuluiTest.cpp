@@ -8,11 +8,10 @@
 
 #include "Comun/Legatura/LegaturaDeProba.hpp"
 #include "text/Text.hpp"
+#include "Comun/Gazda/Casa.hpp"
 
 namespace {
 
-const std::string kPerete = "72A5008C-D4B1-57E5-B202-6B73A2E5047A";
-const std::string kLiving = "568BEA68-1DDD-596F-9745-45DACD02E494";
 
 using DateleElementului = teste::LegaturaDeProba;
 
@@ -26,9 +25,9 @@ TEST_F(DateleElementului, ClasaZonaSiProprietateaPrinServiciu) {
     gazda->AdaugaRaspunsLaAlerta(2);
     const std::string raspuns = Raspunsul(
         "modifica",
-        R"({"operatii":[{"tip":"clasificare","guid":")" + kPerete + R"(","clasa":"Perete interior"},)"
-        R"({"tip":"zona","guid":")" + kLiving + R"(","nume":"Salon","numar":"010"},)"
-        R"({"tip":"proprietate","guid":")" + kPerete + R"(","proprietate":"Număr straturi","valoare":6}]})");
+        R"({"operatii":[{"tip":"clasificare","guid":")" + teste::casa::kPereteParterN + R"(","clasa":"Perete interior"},)"
+        R"({"tip":"zona","guid":")" + teste::casa::kZonaLiving + R"(","nume":"Salon","numar":"010"},)"
+        R"({"tip":"proprietate","guid":")" + teste::casa::kPereteParterN + R"(","proprietate":"Număr straturi","valoare":6}]})");
     rapidjson::Document r;
     r.Parse(raspuns.c_str());
     ASSERT_TRUE(r.IsObject()) << raspuns;
@@ -36,7 +35,7 @@ TEST_F(DateleElementului, ClasaZonaSiProprietateaPrinServiciu) {
     EXPECT_EQ(r["erori"].Size(), 0u) << raspuns;
     EXPECT_STREQ(r["schimbari"][1]["descriere"].GetString(), "Zona 001 „Living”: nume → „Salon” număr → „010”");
 
-    const std::string citit = Raspunsul("elemente", R"({"guiduri":[")" + kPerete + R"(",")" + kLiving +
+    const std::string citit = Raspunsul("elemente", R"({"guiduri":[")" + teste::casa::kPereteParterN + R"(",")" + teste::casa::kZonaLiving +
                                                       R"("],"proprietati":true})");
     EXPECT_NE(citit.find(R"({"sistem":"Clasificare Kervo","cod":"PE-INT","nume":"Perete interior"})"),
               std::string::npos)

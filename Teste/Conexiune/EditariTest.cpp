@@ -11,18 +11,16 @@
 #include "Simulata/Elemente/CampuriElement.hpp"
 #include "text/Text.hpp"
 #include "Comun/Gazda/Campuri.hpp"
+#include "Comun/Gazda/Casa.hpp"
 
 namespace {
 
-const std::string kPerete = "72A5008C-D4B1-57E5-B202-6B73A2E5047A";  // (0, 8) → (10, 8), with the entrance door
 const std::string kPereteSimplu = "189F3442-41FE-50B4-B409-07D140EDD989";
-const std::string kStalp = "5A1C0001-7E11-5C0A-8A00-00000000C001";
-const std::string kPlaca = "A54BE95E-1612-5472-8785-5BBAAC67675A";
 const std::string kCerere =
-    R"({"operatii":[{"tip":"muta","guid":")" + kPerete + R"(","dx":1,"rotire_grade":90,"centru_x":0,"centru_y":0},)"
+    R"({"operatii":[{"tip":"muta","guid":")" + teste::casa::kPereteParterN + R"(","dx":1,"rotire_grade":90,"centru_x":0,"centru_y":0},)"
     R"({"tip":"dimensiuni","guid":")" + kPereteSimplu + R"(","grosime":0.2},)"
-    R"({"tip":"material","guid":")" + kStalp + R"(","material":"lemn structural"},)"
-    R"({"tip":"hasura","guid":")" + kPlaca + R"(","hasura":"Beton"}]})";
+    R"({"tip":"material","guid":")" + teste::casa::kStalp + R"(","material":"lemn structural"},)"
+    R"({"tip":"hasura","guid":")" + teste::casa::kPlacaParter + R"(","hasura":"Beton"}]})";
 
 const simulata::Element& Element(simulata::Gazda& gazda, const std::string& text) {
     API_Guid guid;
@@ -49,13 +47,13 @@ TEST_F(Editari, MutaDimensiuniMaterialHasuraIntrUnPas) {
     EXPECT_STREQ(raspuns["schimbari"][0]["descriere"].GetString(),
                  "Mută elementul 72A5008C… cu (1.00; 0.00; 0.00) m, rotit 90.00° în jurul (0.00; 0.00)");
 
-    const simulata::Element& perete = Element(*gazda, kPerete);
+    const simulata::Element& perete = Element(*gazda, teste::casa::kPereteParterN);
     EXPECT_NEAR(perete.inceput.x, -8.0, 1e-9);
     EXPECT_NEAR(perete.inceput.y, 1.0, 1e-9);
     EXPECT_NEAR(perete.capat.y, 11.0, 1e-9);
     EXPECT_EQ(Element(*gazda, kPereteSimplu).grosime, 0.2);
-    EXPECT_EQ(Element(*gazda, kStalp).material, 5);
-    EXPECT_EQ(simulata::CampuriCitite(teste::Campurile(Element(*gazda, kPlaca))).Intreg("hasura_acoperire", 0), 2);
+    EXPECT_EQ(Element(*gazda, teste::casa::kStalp).material, 5);
+    EXPECT_EQ(simulata::CampuriCitite(teste::Campurile(Element(*gazda, teste::casa::kPlacaParter))).Intreg("hasura_acoperire", 0), 2);
     ASSERT_EQ(gazda->NumelePasilor().size(), 1u);
 
     ASSERT_TRUE(gazda->Anuleaza());

@@ -7,12 +7,12 @@
 
 #include "Comun/Legatura/LegaturaDeProba.hpp"
 #include "text/Text.hpp"
+#include "Comun/Gazda/Casa.hpp"
 
 namespace {
 
-const std::string kPereteNord = "72A5008C-D4B1-57E5-B202-6B73A2E5047A";  // (0, 8) → (10, 8), ground floor
-const std::string kCerere =
-    R"({"operatii":[{"tip":"usa","perete":")" + kPereteNord + R"(","pozitie":2,"obiect":"Ușă de intrare"},)"
+const std::string kCerereCuTreiNoi =
+    R"({"operatii":[{"tip":"usa","perete":")" + teste::casa::kPereteParterN + R"(","pozitie":2,"obiect":"Ușă de intrare"},)"
     R"({"tip":"fereastra","punct":[[7.25,8.1]],"etaj":0,"latime":1,"inaltime":1.2,"parapet":1},)"
     R"({"tip":"obiect","obiect":"Lampă de tavan","x":5,"y":4,"ancora":"centru","nivel":2.5},)"
     R"({"tip":"obiect","obiect":"Masă dreptunghiulară","clic":true}]})";
@@ -37,7 +37,7 @@ TEST_F(UsiFerestreObiecte, PuseDupaAcordSiClicApoiUndo) {
     gazda->AdaugaClic(2, 3);
     gazda->AdaugaClic(2, 4);  // the table's front looks towards +y
     rapidjson::Document r;
-    r.Parse(Raspunsul("modifica", kCerere).c_str());
+    r.Parse(Raspunsul("modifica", kCerereCuTreiNoi).c_str());
     ASSERT_TRUE(r.IsObject());
     EXPECT_EQ(r["facute"].GetInt(), 4);
     EXPECT_EQ(r["erori"].Size(), 0u);

@@ -5,7 +5,7 @@
 
 namespace {
 
-struct Caz {
+struct CazAlerta {
     const char* nume;
     std::vector<const char16_t*> butoane;  // the three buttons' texts
     std::optional<short> pregatit;         // the scripted user's answer
@@ -14,7 +14,7 @@ struct Caz {
 };
 
 TEST(Alerte, RaspunseDeUtilizatorulScriptat) {
-    const Caz cazuri[] = {
+    const CazAlerta cazuri[] = {
         {"raspuns pregatit", {u"Da", u"Nu", u""}, 2, 2, false},
         {"fara raspuns: primul buton", {u"Da", u"Nu", u""}, std::nullopt, 1, false},
         {"buton inexistent", {u"OK", u"", u""}, 2, 1, true},

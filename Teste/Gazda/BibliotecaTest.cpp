@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "CasaProbei.hpp"
 #include "Comun/Mediu.hpp"
 #include "Simulata/Biblioteca/BibliotecaGenerata.hpp"
 #include "Simulata/FormatProiect/FormatProiect.hpp"
@@ -11,13 +12,9 @@
 
 namespace {
 
-std::filesystem::path Proiecte() {
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "Gazda" / "Proiecte";
-}
-
-platforma::TextLat Lat(const std::filesystem::path& cale) { return platforma::Utf16DinUtf8(cale.string()); }
-
-void Scrie(const std::filesystem::path& cale, const std::string& text) { std::ofstream(cale, std::ios::binary) << text; }
+using teste::Lat;
+using teste::Proiecte;
+using teste::Scrie;
 
 const char kProiect[] = R"({"format":"kervo-pln","versiune":1,"etaje":[{"index":0}],)"
                         R"("biblioteca":{"fisiere":["lib.json"],"obiecte":[{"tip":3,"nume":"Ușă","id":"{U}-{1}"}]}})";

@@ -12,10 +12,12 @@
 #include "Apel.hpp"
 #include "ApelModificari.hpp"
 #include "ApelPasi.hpp"
+#include "CasaProbei.hpp"
 #include "Proba.hpp"
 #include "text/Text.hpp"
 #include "Simulata/Elemente/CampuriElement.hpp"
 #include "Simulata/FormatProiect/FormatProiect.hpp"
+#include "Comun/Gazda/PasAnulabil.hpp"
 
 namespace {
 
@@ -23,30 +25,13 @@ using simulata::Element;
 using simulata::Punct;
 using simulata::TipElement;
 
-GS::Guid G(std::string_view text) {
-    GS::Guid guid;
-    EXPECT_TRUE(guid.DinText(text));
-    return guid;
-}
-
-const GS::Guid kPereteSud = G("34E54F61-3883-52CB-98BB-3379ACB49087");  // (10, 0) → (0, 0), window F-01
-const GS::Guid kFereastraF01 = G("EF65DB65-215C-5142-A46C-74C88E336C09");  // 7 m along it, sill 0.9 m
-const GS::Guid kLinieBlocata = G("5A1C0005-7E11-5C0A-8A00-00000000C005");
-const GS::Guid kStalp = G("5A1C0001-7E11-5C0A-8A00-00000000C001");
-
-using Corp = std::function<GSErrCode()>;
-GSErrCode CorpulPasului(void* date) { return (*static_cast<Corp*>(date))(); }
-GSErrCode Pas(Corp corp) {
-    const GS::UniString numele = GS::UniString::DinUtf8("KERVO: proba");
-    return api::RuleazaPasAnulabil(&numele, CorpulPasului, &corp);
-}
-
-void DeschideCasa(simulata::Gazda& gazda) {
-    const auto cale = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "Gazda" /
-                      "Proiecte" / "casa.pln";
-    std::string eroare;
-    ASSERT_TRUE(gazda.DeschideProiectul(platforma::Utf16DinUtf8(cale.string()), eroare)) << eroare;
-}
+using teste::DeschideCasa;
+using teste::G;
+using teste::InModel;
+using teste::casa_gazda::kFereastraF01;
+using teste::casa_gazda::kLinieBlocata;
+using teste::casa_gazda::kPereteSud;
+using teste::casa_gazda::kStalp;
 
 API_Coord3D P(double x, double y, double z = 0.0) {
     API_Coord3D p;
@@ -74,14 +59,7 @@ API_EditPars Roteste(double cx, double cy) {
 GSErrCode Editeaza(const std::vector<GS::Guid>& guiduri, const API_EditPars& editare) {
     std::vector<API_Neig> lista;
     for (const GS::Guid& guid : guiduri) lista.push_back(API_Neig{guid, API_ZombieElemID, 0});
-    return Pas([&] { return api::EditeazaElementele(lista.data(), static_cast<std::int32_t>(lista.size()), &editare); });
-}
-
-const Element& InModel(const simulata::Gazda& gazda, const GS::Guid& guid) {
-    static const Element kNiciunul{};
-    const Element* element = gazda.Modelul().elemente.Gaseste(guid);
-    EXPECT_NE(element, nullptr);
-    return element != nullptr ? *element : kNiciunul;
+    return teste::PasAnulabil([&] { return api::EditeazaElementele(lista.data(), static_cast<std::int32_t>(lista.size()), &editare); });
 }
 
 void EsteLa(const Punct& p, double x, double y, const std::string& ce) {

@@ -6,17 +6,11 @@
 
 #include "Comun/Mediu.hpp"
 #include "Simulata/Proiect/Fisiere.hpp"
+#include "Comun/TextulFisierului.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Citeste(const fs::path& cale) {
-    std::ifstream fisier(cale, std::ios::binary);
-    std::ostringstream text;
-    text << fisier.rdbuf();
-    return text.str();
-}
 
 TEST(FisiereGazda, CaleaCompletaRezolvaPuncteleCaText) {
     const std::string curent = fs::current_path().string();
@@ -52,7 +46,7 @@ TEST(FisiereGazda, ScriereaInlocuiesteTotSauNimicFaraFisierTemporar) {
     const fs::path cale = dosar / "casa.pln";
     ASSERT_TRUE(simulata::ScrieFisierul(cale, "vechi"));
     ASSERT_TRUE(simulata::ScrieFisierul(cale, "nou"));
-    EXPECT_EQ(Citeste(cale), "nou");
+    EXPECT_EQ(teste::TextulFisierului(cale), "nou");
     std::string citit;
     ASSERT_TRUE(simulata::CitesteFisierul(cale, citit));
     EXPECT_EQ(citit, "nou");

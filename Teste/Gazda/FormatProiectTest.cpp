@@ -7,9 +7,11 @@
 #include <sstream>
 #include <string>
 
+#include "CasaProbei.hpp"
 #include "Comun/Mediu.hpp"
 #include "Simulata/FormatProiect/FormatProiect.hpp"
 #include "text/Text.hpp"
+#include "Comun/TextulFisierului.hpp"
 
 namespace {
 
@@ -22,18 +24,8 @@ std::filesystem::path CaleaCasei() {
            "casa.pln";
 }
 
-platforma::TextLat Lat(const std::filesystem::path& cale) { return platforma::Utf16DinUtf8(cale.string()); }
-
-std::string Citeste(const std::filesystem::path& cale) {
-    std::ifstream fisier(cale, std::ios::binary);
-    std::ostringstream text;
-    text << fisier.rdbuf();
-    return text.str();
-}
-
-void Scrie(const std::filesystem::path& cale, const std::string& text) {
-    std::ofstream(cale, std::ios::binary) << text;
-}
+using teste::Lat;
+using teste::Scrie;
 
 Model IncarcaCasa() {
     Model model;
@@ -57,7 +49,7 @@ TEST(FormatProiect, CasaSeSalveazaOctetCuOctetCumACitit) {
     std::string eroare;
     ASSERT_TRUE(simulata::SalveazaProiectul(Lat(copie), casa, eroare)) << eroare;
     // Nothing read is lost or changed on the way back: the saved text is the sample's own.
-    EXPECT_EQ(Citeste(copie), Citeste(CaleaCasei()));
+    EXPECT_EQ(teste::TextulFisierului(copie), teste::TextulFisierului(CaleaCasei()));
 
     Model recitit;
     ASSERT_TRUE(simulata::IncarcaProiectul(Lat(copie), recitit, eroare)) << eroare;
@@ -226,7 +218,7 @@ const std::string kEtaje = R"([{"index":0,"nume":"Parter","nivel_m":0},{"index":
 const std::string kPerete = R"({"tip":"perete","guid":"00000000-0000-0000-0000-000000000001","etaj":0,"strat":2})";
 const std::string kPlaca = R"({"tip":"placa","guid":"00000000-0000-0000-0000-000000000003","etaj":0})";
 // A list of one wall, with more members.
-std::string Perete(const std::string& membri) {
+std::string PereteInFisier(const std::string& membri) {
     return R"([{"tip":"perete","guid":"00000000-0000-0000-0000-000000000001","etaj":0)" + membri + "}]";
 }
 std::string Usa(const std::string& proprietar) {
@@ -249,8 +241,8 @@ TEST(FormatProiect, FisiereleGresiteSuntRefuzateCuMotiv) {
         {"", "nu e JSON valid"},
         {bun.substr(0, bun.size() - 1), "nu e JSON valid"},
         {bun + " {}", "nu e JSON valid"},
-        {Proiect(kEtaje, Perete(",\"id\":\"\xC3\x28\"")), "nu e JSON valid în UTF-8"},
-        {Proiect(kEtaje, Perete(R"(,"campuri":{"a":)" + adanc + "}")), "imbricate pe mai mult de 64"},
+        {Proiect(kEtaje, PereteInFisier(",\"id\":\"\xC3\x28\"")), "nu e JSON valid în UTF-8"},
+        {Proiect(kEtaje, PereteInFisier(R"(,"campuri":{"a":)" + adanc + "}")), "imbricate pe mai mult de 64"},
         {"[]", "nu e un proiect kervo-pln"},
         {R"({"format":"kervo-pla","versiune":1})", "nu e un proiect kervo-pln"},
         {R"({"format":"kervo-pln","versiune":2,"etaje":[]})", "versiunea 2 a formatului kervo-pln nu e cunoscută"},
@@ -270,7 +262,7 @@ TEST(FormatProiect, FisiereleGresiteSuntRefuzateCuMotiv) {
          "elementul 00000000-0000-0000-0000-000000000001 e pe etajul 7, care nu există"},
         {Proiect(kEtaje, R"([{"tip":"perete","guid":"00000000-0000-0000-0000-000000000001"}])"),
          "lipsește `elemente[0].etaj`"},
-        {Proiect(kEtaje, Perete(R"(,"strat":5)")), "e pe stratul 5, care nu există"},
+        {Proiect(kEtaje, PereteInFisier(R"(,"strat":5)")), "e pe stratul 5, care nu există"},
         {Proiect(kEtaje, R"([{"tip":"ziduri","guid":"00000000-0000-0000-0000-000000000001","etaj":0}])"),
          "`elemente[0].tip` e unul din: perete, stalp"},
         {Proiect(kEtaje, R"([{"tip":"perete","guid":"0000000-0000-0000-0000-0000000000001","etaj":0}])"),
@@ -290,14 +282,14 @@ TEST(FormatProiect, FisiereleGresiteSuntRefuzateCuMotiv) {
          "indexul 3 apare de două ori în linii"},
         {Proiect(kEtaje, "[]", R"(,"hasuri":[{"index":2}])"), "atributul 2 din hasuri n-are nume"},
         {Proiect(kEtaje, "[]", R"(,"fluturi":[])"), "`atribute` are membrul necunoscut `fluturi`"},
-        {Proiect(kEtaje, Perete(R"(,"grosme_m":0.3)")), "`elemente[0]` are membrul necunoscut `grosme_m`"},
-        {Proiect(kEtaje, Perete(R"(,"etaj":1)")), "`elemente[0].etaj` apare de două ori"},
-        {Proiect(kEtaje, Perete(R"(,"grosime_m":"30")")), "`elemente[0].grosime_m` trebuie să fie un număr"},
-        {Proiect(kEtaje, Perete(R"(,"grosime_m":2222222222222222222222.5e300)")),
+        {Proiect(kEtaje, PereteInFisier(R"(,"grosme_m":0.3)")), "`elemente[0]` are membrul necunoscut `grosme_m`"},
+        {Proiect(kEtaje, PereteInFisier(R"(,"etaj":1)")), "`elemente[0].etaj` apare de două ori"},
+        {Proiect(kEtaje, PereteInFisier(R"(,"grosime_m":"30")")), "`elemente[0].grosime_m` trebuie să fie un număr"},
+        {Proiect(kEtaje, PereteInFisier(R"(,"grosime_m":2222222222222222222222.5e300)")),
          "`elemente[0].grosime_m` trebuie să fie un număr"},
-        {Proiect(kEtaje, Perete(R"(,"contur":[[0,0],[1]])")),
+        {Proiect(kEtaje, PereteInFisier(R"(,"contur":[[0,0],[1]])")),
          "`elemente[0].contur[1]` trebuie să fie o listă de 2 numere"},
-        {Proiect(kEtaje, Perete(R"(,"campuri":[1])")), "`elemente[0].campuri` trebuie să fie un obiect"},
+        {Proiect(kEtaje, PereteInFisier(R"(,"campuri":[1])")), "`elemente[0].campuri` trebuie să fie un obiect"},
         // A kind's typed fields are checked by their type; the rest of the bag is taken as it is.
         {Proiect(kEtaje, R"([{"tip":"scara","guid":"00000000-0000-0000-0000-000000000001","etaj":0,"campuri":{"trepte":"17"}}])"),
          "`elemente[0].campuri.trepte` trebuie să fie un număr întreg de la -2147483648 la 2147483647"},
@@ -310,12 +302,12 @@ TEST(FormatProiect, FisiereleGresiteSuntRefuzateCuMotiv) {
          "`elemente[0].campuri.segmente[1].material` trebuie să fie un număr întreg de la"},
         {Proiect(kEtaje, R"([{"tip":"stalp","guid":"00000000-0000-0000-0000-000000000001","etaj":0,"campuri":{"segmente":[{"culoare":1}]}}])"),
          "`elemente[0].campuri.segmente[0].culoare` nu e un câmp cunoscut"},
-        {Proiect(kEtaje, Perete(R"(,"campuri":{"parametri":{"a":{"tip":"x"}}})")),
+        {Proiect(kEtaje, PereteInFisier(R"(,"campuri":{"parametri":{"a":{"tip":"x"}}})")),
          "`elemente[0].campuri.parametri.a.tip` trebuie să fie un număr întreg de la"},
-        {Proiect(kEtaje, Perete(R"(,"campuri":{"proprietati":[{"nume":"a","valoare":[1,{"x":1}]}]})")),
+        {Proiect(kEtaje, PereteInFisier(R"(,"campuri":{"proprietati":[{"nume":"a","valoare":[1,{"x":1}]}]})")),
          "`elemente[0].campuri.proprietati[0].valoare[1]` trebuie să fie un număr, un text, true, false sau o listă"},
-        {Proiect(kEtaje, Perete(R"(,"baza":2)")), "e în baza de date 2, care nu există"},
-        {Proiect(kEtaje, Perete(R"(,"nod":"00000000-0000-0000-0000-0000000000B1")")),
+        {Proiect(kEtaje, PereteInFisier(R"(,"baza":2)")), "e în baza de date 2, care nu există"},
+        {Proiect(kEtaje, PereteInFisier(R"(,"nod":"00000000-0000-0000-0000-0000000000B1")")),
          "arată nodul legat 00000000-0000-0000-0000-0000000000B1, care nu există"},
         {Proiect(kEtaje, "[]").insert(1, R"("noduri_legate":[{"guid":"00000000-0000-0000-0000-0000000000B1"},)"
                                           R"({"guid":"00000000-0000-0000-0000-0000000000B1"}],)"),
@@ -356,7 +348,7 @@ TEST(FormatProiect, NumereleSeCitescCumSuntScrise) {
     for (const auto& [text, valoare] : cazuri) {
         Model model;
         std::string eroare;
-        ASSERT_TRUE(simulata::CitesteProiectul(Proiect(kEtaje, Perete(std::string(R"(,"grosime_m":)") + text)), model,
+        ASSERT_TRUE(simulata::CitesteProiectul(Proiect(kEtaje, PereteInFisier(std::string(R"(,"grosime_m":)") + text)), model,
                                                eroare))
             << eroare;
         ASSERT_EQ(model.elemente.Numar(), 1u);
@@ -412,7 +404,7 @@ TEST(FormatProiect, UnModelStricatNuSeSalveazaSiFisierulVechiRamane) {
         std::string eroare;
         EXPECT_FALSE(simulata::SalveazaProiectul(Lat(cale), caz.model, eroare));
         EXPECT_NE(eroare.find(caz.motiv), std::string::npos) << eroare;
-        EXPECT_EQ(Citeste(cale), vechi);
+        EXPECT_EQ(teste::TextulFisierului(cale), vechi);
     }
 }
 

@@ -13,7 +13,7 @@ namespace {
 using simulata::Punct;
 
 // A wall 4 m long along x from (1, 2), 0.3 m thick and 2.5 m high, on story 0 at level 0.
-simulata::Element Perete(std::string campuri) {
+simulata::Element PereteCuCampurile(std::string campuri) {
     simulata::Element perete;
     perete.inceput = {1.0, 2.0};
     perete.capat = {5.0, 2.0};
@@ -45,7 +45,7 @@ TEST(GazdaPereti, CorpulStaPeParteaLiniei) {
         {R"({"linie_referinta":0,"grosime_capat_m":0.5})", 2.0, 2.3, 2.0, 2.3},
     };
     for (const Caz& caz : cazuri) {
-        const simulata::Element perete = Perete(caz.campuri);
+        const simulata::Element perete = PereteCuCampurile(caz.campuri);
         const std::vector<Punct> corp = simulata::ConturulPeretelui(perete);
         ASSERT_EQ(corp.size(), 4u) << caz.campuri;
         const double asteptat[][2] = {{1.0, caz.y_dreapta_inceput},
@@ -58,20 +58,20 @@ TEST(GazdaPereti, CorpulStaPeParteaLiniei) {
         }
     }
     // Drawn the other way, location 0 still puts the body on the left of the drawing direction.
-    simulata::Element invers = Perete("{}");
+    simulata::Element invers = PereteCuCampurile("{}");
     std::swap(invers.inceput, invers.capat);
     const std::vector<Punct> corp = simulata::ConturulPeretelui(invers);
     ASSERT_EQ(corp.size(), 4u);
     EXPECT_NEAR(corp[2].y, 1.7, 1e-9);
     // A wall of no length has no body.
-    simulata::Element punct = Perete("{}");
+    simulata::Element punct = PereteCuCampurile("{}");
     punct.capat = punct.inceput;
     EXPECT_TRUE(simulata::ConturulPeretelui(punct).empty());
 }
 
 TEST(GazdaPereti, CutiaCuprindeCorpul) {
     simulata::Model model = simulata::ProiectNou();
-    const simulata::Element perete = Perete(R"({"linie_referinta":2})");
+    const simulata::Element perete = PereteCuCampurile(R"({"linie_referinta":2})");
     const API_Box3D cutie = simulata::CutiaElementului(model, perete);
     EXPECT_NEAR(cutie.xMin, 1.0, 1e-9);
     EXPECT_NEAR(cutie.xMax, 5.0, 1e-9);

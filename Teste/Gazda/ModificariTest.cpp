@@ -14,54 +14,31 @@
 #include "ApelModificari.hpp"
 #include "Comun/Mediu.hpp"
 #include "DG/Alerta.hpp"
+#include "CasaProbei.hpp"
 #include "Proba.hpp"
 #include "Simulata/Elemente/CampuriElement.hpp"
 #include "Simulata/FormatProiect/FormatProiect.hpp"
+#include "Comun/TextulFisierului.hpp"
+#include "Comun/Gazda/PasAnulabil.hpp"
 
 namespace {
 
 using simulata::Element;
 using simulata::TipElement;
 
-GS::Guid G(std::string_view text) {
-    GS::Guid guid;
-    EXPECT_TRUE(guid.DinText(text));
-    return guid;
-}
-
-const GS::Guid kPeretePV = G("86612C3B-D9CE-5ACF-B116-917C50E07AC9");  // layer 2, two windows
-const GS::Guid kPereteSud = G("34E54F61-3883-52CB-98BB-3379ACB49087");  // windows F-01, F-02
-const GS::Guid kFereastraF01 = G("EF65DB65-215C-5142-A46C-74C88E336C09");
-const GS::Guid kPlacaParter = G("A54BE95E-1612-5472-8785-5BBAAC67675A");
-const GS::Guid kStalp = G("5A1C0001-7E11-5C0A-8A00-00000000C001");
-const GS::Guid kMasaAscunsa = G("1FAE8F97-22C4-5ECA-98C7-D074F16773E6");  // layer 9, hidden
-const GS::Guid kLinieBlocata = G("5A1C0005-7E11-5C0A-8A00-00000000C005");  // layer 10, locked
+using teste::DeschideCasa;
+using teste::G;
+using teste::InModel;
+using teste::Lat;
+using teste::Proiecte;
+using teste::casa_gazda::kFereastraF01;
+using teste::casa_gazda::kLinieBlocata;
+using teste::casa_gazda::kMasaAscunsa;
+using teste::casa_gazda::kPeretePV;
+using teste::casa_gazda::kPereteSud;
+using teste::casa_gazda::kPlacaParter;
+using teste::casa_gazda::kStalp;
 constexpr int kStratBlocat = 10, kStratAscuns = 9;
-
-std::filesystem::path Proiecte() {
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "Gazda" / "Proiecte";
-}
-
-platforma::TextLat Lat(const std::filesystem::path& cale) { return platforma::Utf16DinUtf8(cale.string()); }
-
-std::string Citeste(const std::filesystem::path& cale) {
-    std::ifstream fisier(cale, std::ios::binary);
-    std::ostringstream text;
-    text << fisier.rdbuf();
-    return text.str();
-}
-
-void DeschideCasa(simulata::Gazda& gazda) {
-    std::string eroare;
-    ASSERT_TRUE(gazda.DeschideProiectul(Lat(Proiecte() / "casa.pln"), eroare)) << eroare;
-}
-
-using Corp = std::function<GSErrCode()>;
-GSErrCode CorpulPasului(void* date) { return (*static_cast<Corp*>(date))(); }
-GSErrCode Pas(Corp corp, const char* nume = "KERVO: proba") {
-    const GS::UniString numele = GS::UniString::DinUtf8(nume);
-    return api::RuleazaPasAnulabil(&numele, CorpulPasului, &corp);
-}
 
 // A memo the caller owns, released on the way out: an outline (each sub-polygon closed) or a stair's baseline.
 struct Memo {
@@ -94,13 +71,6 @@ API_Element Implicit(API_ElemTypeID tip) {
     element.header.typeID = tip;
     EXPECT_EQ(api::ElementImplicit(&element, nullptr), NoError);
     return element;
-}
-
-const Element& InModel(const simulata::Gazda& gazda, const GS::Guid& guid) {
-    static const Element kNiciunul{};
-    const Element* element = gazda.Modelul().elemente.Gaseste(guid);
-    EXPECT_NE(element, nullptr);
-    return element != nullptr ? *element : kNiciunul;
 }
 
 TEST(Modificari, ElementeNoiDinImpliciteleUneltelor) {
@@ -138,7 +108,7 @@ TEST(Modificari, ElementeNoiDinImpliciteleUneltelor) {
         const std::size_t inainte = gazda.Modelul().elemente.Numar();
         // Only inside an undo step.
         EXPECT_EQ(api::CreeazaElementul(&element, &memo.memo), api::kInAfaraPasului);
-        ASSERT_EQ(Pas([&] { return api::CreeazaElementul(&element, &memo.memo); }), NoError);
+        ASSERT_EQ(teste::PasAnulabil([&] { return api::CreeazaElementul(&element, &memo.memo); }), NoError);
         EXPECT_EQ(gazda.Modelul().elemente.Numar(), inainte + 1);
         const Element& facut = InModel(gazda, element.header.guid);
         EXPECT_EQ(static_cast<API_ElemTypeID>(facut.tip), caz.tip);
@@ -191,7 +161,7 @@ TEST(Modificari, PeretelePrimesteGrosimeaStructurii) {
         perete.wall.thickness = caz.grosime, perete.wall.height = caz.inaltime;
         perete.header.floorInd = caz.etaj, perete.wall.relativeTopStory = caz.legatura;
         const std::size_t inainte = gazda.Modelul().elemente.Numar();
-        EXPECT_EQ(Pas([&] { return api::CreeazaElementul(&perete, nullptr); }), caz.cod);
+        EXPECT_EQ(teste::PasAnulabil([&] { return api::CreeazaElementul(&perete, nullptr); }), caz.cod);
         if (caz.cod != NoError) {
             EXPECT_EQ(gazda.Modelul().elemente.Numar(), inainte);
             continue;
@@ -275,7 +245,7 @@ TEST(Modificari, SchimbareCuMasca) {
         ASSERT_EQ(api::CitesteElementul(&element), NoError);
         caz.schimba(element, masca);
         EXPECT_EQ(api::SchimbaElementul(&element, &masca, nullptr, 0, true), api::kInAfaraPasului);
-        EXPECT_EQ(Pas([&] { return api::SchimbaElementul(&element, &masca, nullptr, 0, true); }), caz.cod);
+        EXPECT_EQ(teste::PasAnulabil([&] { return api::SchimbaElementul(&element, &masca, nullptr, 0, true); }), caz.cod);
         if (caz.verifica) caz.verifica(InModel(gazda, caz.guid));
         if (caz.cod != NoError) {
             EXPECT_EQ(gazda.Modelul(), inainte);
@@ -295,13 +265,13 @@ TEST(Modificari, SegmenteleStalpuluiDinMemo) {
     auto* segment = reinterpret_cast<API_SegmentStructure*>(*memo.memo.columnSegments);
     segment->buildingMaterial = 5;
     // Without the memo's part in its mask, the memo is not looked at.
-    ASSERT_EQ(Pas([&] { return api::SchimbaElementul(&stalp, &masca, &memo.memo, 0, true); }), NoError);
+    ASSERT_EQ(teste::PasAnulabil([&] { return api::SchimbaElementul(&stalp, &masca, &memo.memo, 0, true); }), NoError);
     EXPECT_EQ(InModel(gazda, kStalp).material, 1);
-    ASSERT_EQ(Pas([&] { return api::SchimbaElementul(&stalp, &masca, &memo.memo, api::kMemoSegmenteStalp, true); }),
+    ASSERT_EQ(teste::PasAnulabil([&] { return api::SchimbaElementul(&stalp, &masca, &memo.memo, api::kMemoSegmenteStalp, true); }),
               NoError);
     EXPECT_EQ(InModel(gazda, kStalp).material, 5);
     segment->buildingMaterial = 99;
-    EXPECT_EQ(Pas([&] { return api::SchimbaElementul(&stalp, &masca, &memo.memo, api::kMemoSegmenteStalp, true); }),
+    EXPECT_EQ(teste::PasAnulabil([&] { return api::SchimbaElementul(&stalp, &masca, &memo.memo, api::kMemoSegmenteStalp, true); }),
               api::kIdGresit);
 
     // Two segments of their own, read back as two.
@@ -309,7 +279,7 @@ TEST(Modificari, SegmenteleStalpuluiDinMemo) {
     doua.memo.columnSegments = Memo::Bloc(std::vector<API_SegmentStructure>{
         {API_BasicStructure, 1, 0}, {API_BasicStructure, 5, 0}});
     stalp.column.nSegments = 2;
-    ASSERT_EQ(Pas([&] { return api::SchimbaElementul(&stalp, &masca, &doua.memo, api::kMemoSegmenteStalp, true); }),
+    ASSERT_EQ(teste::PasAnulabil([&] { return api::SchimbaElementul(&stalp, &masca, &doua.memo, api::kMemoSegmenteStalp, true); }),
               NoError);
     ASSERT_EQ(api::CitesteElementul(&stalp), NoError);
     EXPECT_EQ(stalp.column.nSegments, 2);
@@ -337,7 +307,7 @@ TEST(Modificari, ParametriiFerestreiDinMemo) {
     parametri[1].array = Memo::Bloc(std::vector<double>{1, 2, 3, 4});
     fereastra.opening.owner = kPereteSud;
     fereastra.opening.objLoc = 5;
-    ASSERT_EQ(Pas([&] { return api::CreeazaElementul(&fereastra, &memo.memo); }), NoError);
+    ASSERT_EQ(teste::PasAnulabil([&] { return api::CreeazaElementul(&fereastra, &memo.memo); }), NoError);
 
     Memo citit;
     ASSERT_EQ(api::CitesteMemo(&fereastra.header.guid, &citit.memo, api::kMemoParametri), NoError);
@@ -352,7 +322,7 @@ TEST(Modificari, ParametriiFerestreiDinMemo) {
 
     // An array whose block is shorter than it says is refused.
     parametri[1].dim1 = 3;
-    EXPECT_EQ(Pas([&] { return api::CreeazaElementul(&fereastra, &memo.memo); }), api::kParametriGresiti);
+    EXPECT_EQ(teste::PasAnulabil([&] { return api::CreeazaElementul(&fereastra, &memo.memo); }), api::kParametriGresiti);
 }
 
 TEST(Modificari, StergereaToateSauNimic) {
@@ -378,7 +348,7 @@ TEST(Modificari, StergereaToateSauNimic) {
         const std::size_t inainte = gazda.Modelul().elemente.Numar();
         const auto numar = static_cast<std::int32_t>(caz.guiduri.size());
         const API_Guid* lista = caz.guiduri.empty() ? &kPeretePV : caz.guiduri.data();
-        EXPECT_EQ(Pas([&] { return api::StergeElementele(lista, numar); }), caz.cod);
+        EXPECT_EQ(teste::PasAnulabil([&] { return api::StergeElementele(lista, numar); }), caz.cod);
         EXPECT_EQ(gazda.Modelul().elemente.Numar(), inainte - caz.sterse);
         // What is left still saves: no door or window lost its wall.
         std::string text, eroare;
@@ -406,14 +376,14 @@ TEST(Modificari, PasulEsuatSeDaInapoiIarUndoRefaceProiectul) {
         if (const GSErrCode cod = api::SchimbaElementul(&placa, &masca, nullptr, 0, true)) return cod;
         return api::StergeElementele(&kPereteSud, 1);
     };
-    EXPECT_EQ(Pas([&] { return schimba() == NoError ? api::kAnulat : GSErrCode{1}; }), api::kAnulat);
+    EXPECT_EQ(teste::PasAnulabil([&] { return schimba() == NoError ? api::kAnulat : GSErrCode{1}; }), api::kAnulat);
     ASSERT_TRUE(gazda.SalveazaProiectul(Lat(dosar / "esuat.pln"), eroare)) << eroare;
-    EXPECT_EQ(Citeste(dosar / "esuat.pln"), Citeste(dosar / "inainte.pln"));
+    EXPECT_EQ(teste::TextulFisierului(dosar / "esuat.pln"), teste::TextulFisierului(dosar / "inainte.pln"));
 
     gazda.GolesteJurnalul();
-    ASSERT_EQ(Pas(schimba, "KERVO: 3 operatii"), NoError);
+    ASSERT_EQ(teste::PasAnulabil(schimba, "KERVO: 3 operatii"), NoError);
     ASSERT_TRUE(gazda.SalveazaProiectul(Lat(dosar / "schimbat.pln"), eroare)) << eroare;
-    EXPECT_NE(Citeste(dosar / "schimbat.pln"), Citeste(dosar / "inainte.pln"));
+    EXPECT_NE(teste::TextulFisierului(dosar / "schimbat.pln"), teste::TextulFisierului(dosar / "inainte.pln"));
     bool pas_in_jurnal = false, perete_in_jurnal = false;
     for (const auto& apel : gazda.Jurnalul()) {
         pas_in_jurnal |= apel.operatie == "RuleazaPasAnulabil" && apel.argumente.find("\"KERVO: 3 operatii\"") != std::string::npos;
@@ -424,7 +394,7 @@ TEST(Modificari, PasulEsuatSeDaInapoiIarUndoRefaceProiectul) {
 
     ASSERT_TRUE(gazda.Anuleaza());
     ASSERT_TRUE(gazda.SalveazaProiectul(Lat(dosar / "dupa.pln"), eroare)) << eroare;
-    EXPECT_EQ(Citeste(dosar / "dupa.pln"), Citeste(dosar / "inainte.pln"));
+    EXPECT_EQ(teste::TextulFisierului(dosar / "dupa.pln"), teste::TextulFisierului(dosar / "inainte.pln"));
 }
 
 // Memory running short at the k-th block: the host's own blocks for a memo, then the add-on's.
@@ -573,21 +543,21 @@ TEST(Modificari, AcoperisScaraSiInvelitoareDinRecord) {
     // contour does not end on its count.
     API_Element gresit = acoperis;
     gresit.roof.slopeAngle = std::numbers::pi / 2.0;
-    EXPECT_EQ(Pas([&] { return api::CreeazaElementul(&gresit, &memo_acoperis.memo); }), api::kParametriGresiti);
+    EXPECT_EQ(teste::PasAnulabil([&] { return api::CreeazaElementul(&gresit, &memo_acoperis.memo); }), api::kParametriGresiti);
     {
         Memo scurt;
         scurt.Contur(kPatrat, gresit.shellBase.poly);
         scurt.memo.roofEdgeTypes = Memo::Bloc(std::vector<std::int32_t>(5, 0));
         gresit = acoperis;
-        EXPECT_EQ(Pas([&] { return api::CreeazaElementul(&gresit, &scurt.memo); }), api::kPoligonGresit);
+        EXPECT_EQ(teste::PasAnulabil([&] { return api::CreeazaElementul(&gresit, &scurt.memo); }), api::kPoligonGresit);
     }
     API_Element profil_gresit = invelitoare;
     profil_gresit.shell.shapePolygon.nCoords = 3;
-    EXPECT_EQ(Pas([&] { return api::CreeazaElementul(&profil_gresit, &memo_invelitoare.memo); }), api::kPoligonGresit);
+    EXPECT_EQ(teste::PasAnulabil([&] { return api::CreeazaElementul(&profil_gresit, &memo_invelitoare.memo); }), api::kPoligonGresit);
 
-    ASSERT_EQ(Pas([&] { return api::CreeazaElementul(&acoperis, &memo_acoperis.memo); }), NoError);
-    ASSERT_EQ(Pas([&] { return api::CreeazaElementul(&scara, &memo_scara.memo); }), NoError);
-    ASSERT_EQ(Pas([&] { return api::CreeazaElementul(&invelitoare, &memo_invelitoare.memo); }), NoError);
+    ASSERT_EQ(teste::PasAnulabil([&] { return api::CreeazaElementul(&acoperis, &memo_acoperis.memo); }), NoError);
+    ASSERT_EQ(teste::PasAnulabil([&] { return api::CreeazaElementul(&scara, &memo_scara.memo); }), NoError);
+    ASSERT_EQ(teste::PasAnulabil([&] { return api::CreeazaElementul(&invelitoare, &memo_invelitoare.memo); }), NoError);
     // The flight lies to the right of a baseline on its left edge.
     const Element& facuta = InModel(gazda, scara.header.guid);
     ASSERT_EQ(facuta.contur.size(), 4u);

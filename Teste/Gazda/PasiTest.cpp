@@ -2,18 +2,12 @@
 
 #include "Apel.hpp"
 #include "Proba.hpp"
+#include "Comun/Gazda/PasAnulabil.hpp"
 
 namespace {
 
-using Corp = std::function<GSErrCode()>;
-
-// The body an undo step runs: the test's function, passed as the step's data.
-GSErrCode CorpulPasului(void* date) { return (*static_cast<Corp*>(date))(); }
-
-GSErrCode Pas(const char* nume, Corp corp) {
-    const GS::UniString numele = GS::UniString::DinUtf8(nume);
-    return api::RuleazaPasAnulabil(&numele, CorpulPasului, &corp);
-}
+// The step named first, as the tests below read best.
+GSErrCode Pas(const char* nume, std::function<GSErrCode()> corp) { return teste::PasAnulabil(std::move(corp), nume); }
 
 GSErrCode Redenumeste(const char* nume) {
     return simulata::Gazda::Curenta()->SchimbaModelul(

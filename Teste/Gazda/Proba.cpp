@@ -12,6 +12,7 @@ const simulata::PornireAddOn& Incarca(simulata::Gazda& gazda, const proba::Setar
     if (inainte) inainte(gazda);
     return gazda.IncarcaAddOnul(proba::GetExportedFuncAddrs, proba::SetImportedFuncAddrs);
 }
+
 }  // namespace
 
 Proba::Proba(proba::Setari setari, const std::function<void(simulata::Gazda&)>& inainte)

@@ -13,6 +13,7 @@
 #include "Simulata/Elemente/InregistrareElement.hpp"
 #include "Simulata/Elemente/Tipuri/DescriptorTip.hpp"
 #include "Simulata/FormatProiect/FormatProiect.hpp"
+#include "Comun/TextulFisierului.hpp"
 
 namespace {
 
@@ -23,10 +24,7 @@ using simulata::TipElement;
 std::string TextulFisierului(const char* nume) {
     const auto cale =
         std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "Gazda" / "Proiecte" / nume;
-    std::ifstream fisier(cale, std::ios::binary);
-    std::ostringstream text;
-    text << fisier.rdbuf();
-    return text.str();
+    return teste::TextulFisierului(cale);
 }
 
 // The sample house with one element more of each kind it lacks, on the ground floor's first layer.

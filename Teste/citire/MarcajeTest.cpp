@@ -11,7 +11,7 @@ namespace {
 using teste::Casa;
 namespace casa = teste::casa;
 
-std::string Element(const std::string& guid, const std::string& rest = "") {
+std::string ElementJson(const std::string& guid, const std::string& rest = "") {
     return R"({"guid":")" + guid + "\"" + rest + "}";
 }
 
@@ -37,9 +37,9 @@ TEST(Marcaje, CheileCuloriSiMotive) {
 TEST(Marcaje, MarcheazaInlocuiesteSauAdauga) {
     Casa c;
     const std::string elemente =
-        Element(casa::kPereteParterV, R"(,"nivel":"rosu","motiv":"prea subtire")") + "," +
-        Element(casa::kUsaParter, R"(,"nivel":"nu-exista")") + "," + Element(casa::kPolilinie, R"(,"nivel":7)") + "," +
-        Element(casa::kFereastraEtaj, R"(,"nivel":"verde_fosforescent")") + "," + Element(casa::kAbsent) + "," +
+        ElementJson(casa::kPereteParterV, R"(,"nivel":"rosu","motiv":"prea subtire")") + "," +
+        ElementJson(casa::kUsaParter, R"(,"nivel":"nu-exista")") + "," + ElementJson(casa::kPolilinie, R"(,"nivel":7)") + "," +
+        ElementJson(casa::kFereastraEtaj, R"(,"nivel":"verde_fosforescent")") + "," + ElementJson(casa::kAbsent) + "," +
         R"({"guid":5},7,{"nivel":"rosu"})";
     EXPECT_EQ(c.Ruleaza("marcheaza", R"({"elemente":[)" + elemente + "]}"),
               R"({"marcate":4,"rosii":1,"galbene":2,"verzi":0,"fosforescente":1,"negasite":1})");
@@ -49,13 +49,13 @@ TEST(Marcaje, MarcheazaInlocuiesteSauAdauga) {
     // With "adauga" true the earlier marks stay; one is overwritten, one is new (lower case is the same key).
     std::string usa = casa::kUsaParter;
     for (char& ch : usa) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    EXPECT_EQ(c.Ruleaza("marcheaza", R"({"adauga":true,"elemente":[)" + Element(usa, R"(,"nivel":"verde")") + "," +
-                                         Element(casa::kPereteEtajV, R"(,"nivel":"galben_fosforescent")") + "]}"),
+    EXPECT_EQ(c.Ruleaza("marcheaza", R"({"adauga":true,"elemente":[)" + ElementJson(usa, R"(,"nivel":"verde")") + "," +
+                                         ElementJson(casa::kPereteEtajV, R"(,"nivel":"galben_fosforescent")") + "]}"),
               R"({"marcate":5,"rosii":1,"galbene":1,"verzi":1,"fosforescente":2,"negasite":0})");
     EXPECT_TRUE(c.EvidentiereaArataDepozitul());
 
     // Any "adauga" but the literal true replaces.
-    EXPECT_EQ(c.Ruleaza("marcheaza", R"({"adauga":"true","elemente":[)" + Element(casa::kPolilinie) + "]}"),
+    EXPECT_EQ(c.Ruleaza("marcheaza", R"({"adauga":"true","elemente":[)" + ElementJson(casa::kPolilinie) + "]}"),
               R"({"marcate":1,"rosii":0,"galbene":1,"verzi":0,"fosforescente":0,"negasite":0})");
     EXPECT_TRUE(c.EvidentiereaArataDepozitul());
 
@@ -79,7 +79,7 @@ TEST(Marcaje, AratasiStergeMarcaje) {
     EXPECT_EQ(c.Ruleaza("arata", R"({"elemente":"x"})"), "eroare: parametri invalizi: lipseste lista `elemente` (guid-uri)");
     EXPECT_EQ(c.ApeluriDeEvidentiere(), 0);
 
-    c.Ruleaza("marcheaza", R"({"elemente":[)" + Element(casa::kPereteParterV, R"(,"nivel":"rosu")") + "]}");
+    c.Ruleaza("marcheaza", R"({"elemente":[)" + ElementJson(casa::kPereteParterV, R"(,"nivel":"rosu")") + "]}");
     c.gazda.Vederea().DeschideFereastra(APIWind_SectionID, GS::UniString(u"A"));
     EXPECT_EQ(c.Ruleaza("arata", R"({"elemente":[")" + casa::kAbsent + R"(",")" + casa::kFereastraEtaj + R"(",")" +
                                      casa::kUsaParter + R"("],"motiv":"de vazut"})"),
@@ -106,13 +106,13 @@ TEST(Marcaje, LimitaDeDouaMii) {
     std::string lista_arata, lista_marcheaza;
     for (const auto& guid : guiduri) {
         lista_arata += "\"" + guid + "\",";
-        lista_marcheaza += Element(guid) + ",";
+        lista_marcheaza += ElementJson(guid) + ",";
     }
     lista_arata.pop_back();
     lista_marcheaza.pop_back();
 
     // arata: at most 2000 found; the store takes what fits below 2000 marks.
-    c.Ruleaza("marcheaza", R"({"elemente":[)" + Element(guiduri[2499]) + "]}");
+    c.Ruleaza("marcheaza", R"({"elemente":[)" + ElementJson(guiduri[2499]) + "]}");
     EXPECT_EQ(c.Ruleaza("arata", R"({"elemente":[)" + lista_arata + "]}"), R"({"aratate":2000,"negasite":0,"etaj":0,"zoom":true})");
     EXPECT_EQ(citire::DepozitMarcaje().size(), 2000u);
     EXPECT_TRUE(citire::DepozitMarcaje().contains(guiduri[1998]));
@@ -120,7 +120,7 @@ TEST(Marcaje, LimitaDeDouaMii) {
     EXPECT_TRUE(c.EvidentiereaArataDepozitul());
 
     // marcheaza with a full working copy looks at no entry.
-    EXPECT_EQ(c.Ruleaza("marcheaza", R"({"adauga":true,"elemente":[)" + Element(casa::kAbsent) + "," + lista_marcheaza + "]}")
+    EXPECT_EQ(c.Ruleaza("marcheaza", R"({"adauga":true,"elemente":[)" + ElementJson(casa::kAbsent) + "," + lista_marcheaza + "]}")
                   .find(R"("marcate":2000)"),
               1u);
     EXPECT_EQ(c.Ruleaza("marcheaza", R"({"elemente":[)" + lista_marcheaza + "]}"),

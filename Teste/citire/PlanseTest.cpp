@@ -29,7 +29,7 @@ const std::string kD1 = "1B50DD39-319E-5B42-9BBE-8C76A95D021F";
 }  // namespace plansa
 
 // A reply that must be a JSON object.
-rapidjson::Document Json(const std::string& text) {
+rapidjson::Document ObiectJson(const std::string& text) {
     rapidjson::Document document = teste::Json(text);
     EXPECT_TRUE(document.IsObject()) << text;
     return document;
@@ -128,14 +128,14 @@ TEST(Planse, FoaiaCuNumeDeDispozitiv) {
     for (auto& baza : model.documentatie.baze)
         if (baza.tip == APIWind_WorksheetID) baza.ref = GS::UniString(u""), baza.nume = GS::UniString(u"NUL");
     c.gazda.DeschideModelul(model);
-    const auto d = Json(c.Ruleaza("foaie", R"({"id":")" + plansa::kW01 + R"("})"));
+    const auto d = ObiectJson(c.Ruleaza("foaie", R"({"id":")" + plansa::kW01 + R"("})"));
     ASSERT_EQ(d["fisiere"].Size(), 1u);
     EXPECT_EQ(std::string(d["fisiere"][0]["nume"].GetString()), "_NUL.pdf");
 }
 
 TEST(Planse, ListeleDePlanseSiFoi) {
     Casa c;
-    const auto planse = Json(c.Ruleaza("planse"));
+    const auto planse = ObiectJson(c.Ruleaza("planse"));
     ASSERT_EQ(planse["total"].GetInt(), 4);
     EXPECT_EQ(std::string(planse["planse"][0]["id"].GetString()), plansa::kA01);
     EXPECT_EQ(std::string(planse["planse"][2]["titlu"].GetString()), "");
@@ -145,7 +145,7 @@ TEST(Planse, ListeleDePlanseSiFoi) {
                   R"({"id":"1A99C2AF-06A3-53CB-91B9-8957CC84C42A","tip":"foaie_lucru","ref":"W.02","nume":"Schiță acoperiș"}]})");
     // A refused list leaves its kind out; both refused: empty lists, no failure.
     c.gazda.ImpuneCodul(IdOperatie::ListaFoilorDeLucru, 1, api::kRefuzat);
-    EXPECT_EQ(Json(c.Ruleaza("foi"))["foi"].Size(), 1u);
+    EXPECT_EQ(ObiectJson(c.Ruleaza("foi"))["foi"].Size(), 1u);
     c.gazda.ImpuneCodul(IdOperatie::ListaPlanselor, 1, api::kRefuzat);
     EXPECT_EQ(c.Ruleaza("planse"), R"({"planse":[],"total":0})");
 }
@@ -156,7 +156,7 @@ TEST(Planse, DetaliileLayoutBookului) {
     GS::Guid fereastra;
     fereastra.DinText(plansa::kA03);
     ASSERT_EQ(simulata::DeschideFereastraBazei(c.gazda.Vederea(), c.gazda.Modelul(), APIWind_LayoutID, fereastra), NoError);
-    const auto d = Json(c.Ruleaza("planse_detalii", ""));
+    const auto d = ObiectJson(c.Ruleaza("planse_detalii", ""));
     const auto& p = d["planse"];
     ASSERT_EQ(p.Size(), 4u);
     EXPECT_EQ(std::string(p[0]["format"].GetString()), "A3 orizontal");
@@ -198,11 +198,11 @@ TEST(Planse, DetaliileLayoutBookului) {
     EXPECT_EQ(c.gazda.Vederea().InFata().tip, APIWind_LayoutID);
 
     // A filter that names no layout: no layout, the whole total, the views still.
-    const auto filtrat = Json(c.Ruleaza("planse_detalii", R"({"planse":["nu-exista"]})"));
+    const auto filtrat = ObiectJson(c.Ruleaza("planse_detalii", R"({"planse":["nu-exista"]})"));
     EXPECT_EQ(filtrat["planse"].Size(), 0u);
     EXPECT_EQ(filtrat["total"].GetInt(), 4);
     EXPECT_TRUE(filtrat.HasMember("vederi"));
-    EXPECT_EQ(Json(c.Ruleaza("planse_detalii", "[1]"))["planse"].Size(), 4u);
+    EXPECT_EQ(ObiectJson(c.Ruleaza("planse_detalii", "[1]"))["planse"].Size(), 4u);
 }
 
 TEST(Planse, DetaliileCuRefuzuriAleGazdei) {
@@ -212,7 +212,7 @@ TEST(Planse, DetaliileCuRefuzuriAleGazdei) {
     // The first layout cannot be made current, the second's size and master cannot be read.
     c.gazda.ImpuneCodul(IdOperatie::SchimbaBaza, 1, api::kRefuzat);
     c.gazda.ImpuneCodul(IdOperatie::SetarilePlansei, 2, api::kRefuzat);
-    const auto d = Json(c.Ruleaza("planse_detalii", R"({"planse":[")" + plansa::kA01 + R"(","DCDB1E84-42A8-5D5F-90E6-2108E8B65BF9"]})"));
+    const auto d = ObiectJson(c.Ruleaza("planse_detalii", R"({"planse":[")" + plansa::kA01 + R"(","DCDB1E84-42A8-5D5F-90E6-2108E8B65BF9"]})"));
     ASSERT_EQ(d["planse"].Size(), 2u);
     EXPECT_EQ(d["planse"][0]["desene"].Size(), 0u);
     EXPECT_FALSE(d["planse"][1].HasMember("latime_mm"));
@@ -221,7 +221,7 @@ TEST(Planse, DetaliileCuRefuzuriAleGazdei) {
 
 TEST(Planse, IaPlanseleCaPdf) {
     Casa c;
-    const auto d = Json(c.Ruleaza("ia_planse", R"({"planse":[")" + plansa::kA03 + R"(",5,")" + plansa::kA01 + R"("," )" +
+    const auto d = ObiectJson(c.Ruleaza("ia_planse", R"({"planse":[")" + plansa::kA03 + R"(",5,")" + plansa::kA01 + R"("," )" +
                                                    plansa::kA01 + R"("],"dosar":"D-123"})"));
     ASSERT_EQ(d["fisiere"].Size(), 2u);  // in the host's order, each once
     EXPECT_EQ(std::string(d["fisiere"][0]["nume"].GetString()), "A.01 Plan parter.pdf");
@@ -232,7 +232,7 @@ TEST(Planse, IaPlanseleCaPdf) {
     // The second layout cannot be opened, the third answers 0 but writes nothing.
     c.gazda.ImpuneCodul(IdOperatie::SchimbaFereastra, 2, api::kIdGresit);
     c.gazda.ImpuneCodul(IdOperatie::Salveaza, 2, NoError);
-    const auto partial = Json(c.Ruleaza("ia_planse", "{}"));
+    const auto partial = ObiectJson(c.Ruleaza("ia_planse", "{}"));
     ASSERT_EQ(partial["fisiere"].Size(), 2u);
     ASSERT_EQ(partial["erori"].Size(), 2u);
     EXPECT_EQ(std::string(partial["erori"][0].GetString()), "A.02 Plan etaj: cod " + std::to_string(api::kIdGresit));
@@ -276,7 +276,7 @@ TEST(Planse, IaPlanseleArataDosarulCuratSiTaiat) {
     for (const auto& caz : cazuri) {
         Casa c;
         anunturi.clear();
-        Json(c.Ruleaza("ia_planse", R"({"planse":[")" + plansa::kA01 + R"("],"dosar":")" + caz.dosar + "\"}"));
+        ObiectJson(c.Ruleaza("ia_planse", R"({"planse":[")" + plansa::kA01 + R"("],"dosar":")" + caz.dosar + "\"}"));
         ASSERT_EQ(anunturi.size(), 1u) << caz.dosar.substr(0, 40);
         const auto inceput = anunturi[0].find("în dosarul Kervo-ai");
         ASSERT_NE(inceput, std::string::npos) << anunturi[0];
@@ -296,7 +296,7 @@ TEST(Planse, IaPlanseleNumeAcelasiSiPreaMulte) {
         if (baza.tip == APIWind_LayoutID) baza.titlu = GS::UniString(titluri[i++]);
     c.gazda.DeschideModelul(model);
     c.gazda.ImpuneCodul(IdOperatie::SchimbaFereastra, 1, api::kIdGresit);
-    const auto d = Json(c.Ruleaza("ia_planse"));
+    const auto d = ObiectJson(c.Ruleaza("ia_planse"));
     ASSERT_EQ(d["fisiere"].Size(), 3u);
     EXPECT_EQ(std::string(d["fisiere"][0]["nume"].GetString()), "Plan (2).pdf");
     EXPECT_EQ(std::string(d["fisiere"][1]["nume"].GetString()), "PLAN (3).pdf");
@@ -315,7 +315,7 @@ TEST(Planse, IaPlanseleNumeAcelasiSiPreaMulte) {
 
 TEST(Planse, PlanulEtajului) {
     Casa c;
-    const auto d = Json(c.Ruleaza("plan_etaj", R"({"etaj":1})"));
+    const auto d = ObiectJson(c.Ruleaza("plan_etaj", R"({"etaj":1})"));
     ASSERT_EQ(d["fisiere"].Size(), 2u);
     EXPECT_EQ(std::string(d["fisiere"][0]["id"].GetString()), "etaj:1");
     EXPECT_EQ(std::string(d["fisiere"][1]["nume"].GetString()), "Plan Etaj 1 (cladirea).png");
@@ -349,17 +349,17 @@ TEST(Planse, PlanulEtajului) {
 
     // The image is an extra: its save failing leaves the PDF alone.
     c.gazda.ImpuneCodul(IdOperatie::Salveaza, 2, api::kRefuzat);
-    EXPECT_EQ(Json(c.Ruleaza("plan_etaj", R"({"etaj":0})"))["fisiere"].Size(), 1u);
+    EXPECT_EQ(ObiectJson(c.Ruleaza("plan_etaj", R"({"etaj":0})"))["fisiere"].Size(), 1u);
 }
 
 TEST(Planse, FoaieSiDetaliu) {
     Casa c;
-    const auto foaie = Json(c.Ruleaza("foaie", R"({"id":")" + plansa::kW01 + R"("})"));
+    const auto foaie = ObiectJson(c.Ruleaza("foaie", R"({"id":")" + plansa::kW01 + R"("})"));
     EXPECT_EQ(std::string(foaie["fisiere"][0]["nume"].GetString()), "W.01 Fatada.pdf");
     FisiereReale(foaie["fisiere"]);
     std::string mic = plansa::kD1;
     for (char& ch : mic) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    const auto detaliu = Json(c.Ruleaza("foaie", R"({"tip":"detaliu","id":")" + mic + R"("})"));
+    const auto detaliu = ObiectJson(c.Ruleaza("foaie", R"({"tip":"detaliu","id":")" + mic + R"("})"));
     EXPECT_EQ(std::string(detaliu["fisiere"][0]["id"].GetString()), mic);
     EXPECT_EQ(std::string(detaliu["fisiere"][0]["nume"].GetString()), "D-1 Detaliu soclu.pdf");
     EXPECT_EQ(c.gazda.Vederea().InFata().tip, APIWind_FloorPlanID);
@@ -381,7 +381,7 @@ TEST(Planse, Vederea3D) {
     Casa c;
     const API_3DProjectionInfo omului = c.gazda.Vederea().documentare.camera;
     c.Ruleaza("marcheaza", R"({"elemente":[{"guid":")" + teste::casa::kPereteParterV + R"(","nivel":"rosu"}]})");
-    const auto d = Json(c.Ruleaza("vedere_3d", R"({"dinspre":"S","cu_marcaje":"true"})"));
+    const auto d = ObiectJson(c.Ruleaza("vedere_3d", R"({"dinspre":"S","cu_marcaje":"true"})"));
     EXPECT_FALSE(d["era_in_3d"].GetBool());
     FisiereReale(d["fisiere"]);
     EXPECT_EQ(c.gazda.Vederea().InFata().tip, APIWind_FloorPlanID);
@@ -393,9 +393,9 @@ TEST(Planse, Vederea3D) {
               "eroare: vederea 3D nu s-a putut salva ca imagine (cod " + std::to_string(api::kRefuzat) + ").");
     EXPECT_EQ(c.gazda.Vederea().documentare.camera.cameraY, omului.cameraY);
     EXPECT_TRUE(c.EvidentiereaArataDepozitul());
-    EXPECT_TRUE(Json(c.Ruleaza("vedere_3d", "nu e json"))["era_in_3d"].GetBool() == false);
+    EXPECT_TRUE(ObiectJson(c.Ruleaza("vedere_3d", "nu e json"))["era_in_3d"].GetBool() == false);
     c.gazda.Vederea().DeschideFereastra(APIWind_3DModelID, {});
-    EXPECT_TRUE(Json(c.Ruleaza("vedere_3d"))["era_in_3d"].GetBool());
+    EXPECT_TRUE(ObiectJson(c.Ruleaza("vedere_3d"))["era_in_3d"].GetBool());
     EXPECT_EQ(c.gazda.Vederea().InFata().tip, APIWind_3DModelID);
 }
 

@@ -24,7 +24,7 @@ std::string Obiect(const std::function<void(comenzi::Scriitor&)>& scrie) {
 }
 
 TEST(ScrieCheie, RotunjesteLaJumatateDeparteDeZero) {
-    constexpr double kInf = std::numeric_limits<double>::infinity();
+    constexpr double kInfinit = std::numeric_limits<double>::infinity();
     struct Caz {
         double x;
         int n;
@@ -44,8 +44,8 @@ TEST(ScrieCheie, RotunjesteLaJumatateDeparteDeZero) {
         {1e300, 10, "1e300"},  // x * p overflows: written as it is, not as infinity
         {-1e300, 10, "-1e300"},
         {std::nan(""), 2, "null"},
-        {kInf, 2, "null"},
-        {-kInf, 0, "null"},
+        {kInfinit, 2, "null"},
+        {-kInfinit, 0, "null"},
     };
     for (const auto& caz : cazuri) {
         const auto json = Obiect([&](comenzi::Scriitor& s) {

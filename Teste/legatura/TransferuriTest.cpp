@@ -24,7 +24,7 @@ using teste::ConexiuneLocala;
 using teste::RaspunsText;
 using teste::ServerLocal;
 
-const std::string kCheie = "krvproba001.transferuri";
+const std::string kCheieTransferuri = "krvproba001.transferuri";
 const std::string kSesiune = "s1";
 const std::string kComanda = "c&7";  // percent-encoded on its way, so it adds no parameter
 
@@ -41,7 +41,7 @@ struct Legatura {
     explicit Legatura(const ServerLocal& server) {
         EXPECT_TRUE(client.Conecteaza(platforma::Utf16DinUtf8(server.Adresa()), u"kervo-teste"));
     }
-    legatura::ContextComanda Context() { return {client, kCheie, kSesiune, kComanda}; }
+    legatura::ContextComanda Context() { return {client, kCheieTransferuri, kSesiune, kComanda}; }
     platforma::ClientHttp client;
 };
 
@@ -100,7 +100,7 @@ TEST(TrimitePlansele, UrcaSiStergeDoarDinDosarulDeExport) {
     ASSERT_EQ(cereri.size(), 3u);
     EXPECT_EQ(cereri[0].tinta, "/archicad/plansa?sesiune=s1&comanda=c%267&nume=A%20%C8%99.pdf");
     EXPECT_EQ(cereri[0].corp, "%PDF-a");
-    EXPECT_EQ(cereri[0].Antet("Authorization"), "Bearer " + kCheie);
+    EXPECT_EQ(cereri[0].Antet("Authorization"), "Bearer " + kCheieTransferuri);
 }
 
 // A temporary folder named with "." and ".." steps: the export's files are inside the export folder all the
@@ -258,7 +258,7 @@ TEST(DescarcaSablonul, VerificaDeschideSiSterge) {
     platforma::ClientHttp client404;
     ASSERT_TRUE(client404.Conecteaza(platforma::Utf16DinUtf8(server.Adresa()), u"kervo-teste"));
     const std::string id404 = "404";
-    const legatura::ContextComanda context404{client404, kCheie, kSesiune, id404};
+    const legatura::ContextComanda context404{client404, kCheieTransferuri, kSesiune, id404};
     EXPECT_EQ(legatura::DescarcaSablonul(context404, R"({"sha256":")" + amprenta + "\"}", nullptr).eroare,
               "sablonul nu s-a descarcat (HTTP 404 nu e)");
 }

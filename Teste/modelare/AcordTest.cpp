@@ -16,7 +16,6 @@ namespace {
 using teste::Cerere;
 namespace casa = teste::casa;
 
-const std::string kPerete = R"({"tip":"perete","x1":0,"y1":0,"x2":5,"y2":0})";
 const std::string kStergeUsa = R"({"tip":"sterge","guid":")" + teste::casa::kUsaParter + "\"}";
 const std::string kSubsol = "\n\nToate se anulează dintr-o dată cu Undo. Proiectul nu se salvează singur.";
 
@@ -29,7 +28,7 @@ TEST(Acord, InChatSePropuneSiSeEvidentiazaFaraSaSeSchimbeCeva) {
     teste::CasaDeModificat casa;
     const simulata::Model inainte = casa.gazda.Modelul();
     const rapidjson::Document raspuns =
-        casa.ModificaJson(Cerere(kPerete + "," + kStergeUsa, R"("acord":"chat","cererea_omului":"fă loc")"));
+        casa.ModificaJson(Cerere(teste::kPereteNou + "," + kStergeUsa, R"("acord":"chat","cererea_omului":"fă loc")"));
     const std::string id = Membru(raspuns, "propunere");
     EXPECT_EQ(id.size(), 11u);
     EXPECT_EQ(raspuns["valabila_minute"].GetInt(), 10);
@@ -49,7 +48,7 @@ TEST(Acord, InChatSePropuneSiSeEvidentiazaFaraSaSeSchimbeCeva) {
     EXPECT_TRUE(casa.EvidentiereaArataDepozitul());
 
     // Only new walls: nothing to highlight, the proposal still stands.
-    const rapidjson::Document doar_pereti = casa.ModificaJson(Cerere(kPerete, R"("acord":"chat")"));
+    const rapidjson::Document doar_pereti = casa.ModificaJson(Cerere(teste::kPereteNou, R"("acord":"chat")"));
     EXPECT_EQ(doar_pereti["evidentiate"].GetInt(), 0);
     EXPECT_EQ(Membru(doar_pereti, "propunere").size(), 11u);
 }
@@ -59,7 +58,7 @@ TEST(Acord, PropunereaPastreazaCerereaOmuluiTaiata) {
     teste::CasaDeModificat casa;
     const std::string cererea = "ă" + std::string(1'000'000, 'c');
     const std::string id = Membru(
-        casa.ModificaJson(Cerere(kPerete, R"("acord":"chat","cererea_omului":")" + cererea + "\"")), "propunere");
+        casa.ModificaJson(Cerere(teste::kPereteNou, R"("acord":"chat","cererea_omului":")" + cererea + "\"")), "propunere");
     std::string continut;
     ASSERT_TRUE(legatura::IaPropunerea(id, "modifica", continut));
     rapidjson::Document stocat;
@@ -84,7 +83,7 @@ TEST(Acord, OPropunereNecunoscutaPrimesteTextulDeExpirare) {
 // wall would go to another story) fails before anything changes.
 TEST(Acord, OPropunereCareNuMaiSePotrivesteNuRuleaza) {
     teste::CasaDeModificat casa;
-    const std::string id = Membru(casa.ModificaJson(Cerere(kPerete, R"("acord":"chat")")), "propunere");
+    const std::string id = Membru(casa.ModificaJson(Cerere(teste::kPereteNou, R"("acord":"chat")")), "propunere");
     ASSERT_EQ(modelare::SchimbaEtajulCurent(1), NoError);
     const simulata::Model inainte = casa.gazda.Modelul();
     EXPECT_EQ(casa.Modifica(R"({"propunere":")" + id + "\"}"),
@@ -97,7 +96,7 @@ TEST(Acord, TextulDialoguluiSiRefuzul) {
     teste::CasaDeModificat casa;
     // Two operations, no plan, no reason.
     casa.Raspunde(false);
-    EXPECT_EQ(casa.Modifica(Cerere(kPerete + "," + kStergeUsa)),
+    EXPECT_EQ(casa.Modifica(Cerere(teste::kPereteNou + "," + kStergeUsa)),
               R"({"modificat":false,"motiv":"omul a refuzat in Archicad"})");
     const std::string perete = "Perete nou, etajul 0: (0.00; 0.00) → (5.00; 0.00), 5.00 m";
     const std::string usa = "ȘTERGE ușa " + casa::kUsaParter.substr(0, 8) + "…";
@@ -107,7 +106,7 @@ TEST(Acord, TextulDialoguluiSiRefuzul) {
 
     // Seventeen operations: fifteen listed; a reason of 300 bytes shows its first 200, cut on a whole character.
     std::string saptesprezece;
-    for (int i = 0; i < 17; ++i) saptesprezece += (i ? "," : "") + kPerete;
+    for (int i = 0; i < 17; ++i) saptesprezece += (i ? "," : "") + teste::kPereteNou;
     const std::string motiv = "x" + [] { std::string t; for (int i = 0; i < 150; ++i) t += "ă"; return t; }();
     casa.Raspunde(false);
     casa.Modifica(Cerere(saptesprezece, "\"motiv\":\"" + motiv + "\""));
@@ -119,7 +118,7 @@ TEST(Acord, TextulDialoguluiSiRefuzul) {
     // "Chat" in capitals is no chat: the dialog is asked.
     const std::size_t alerte = casa.gazda.Alertele().size();
     casa.Raspunde(false);
-    casa.Modifica(Cerere(kPerete, R"("acord":"Chat")"));
+    casa.Modifica(Cerere(teste::kPereteNou, R"("acord":"Chat")"));
     EXPECT_EQ(casa.gazda.Alertele().size(), alerte + 1);
 }
 
@@ -127,14 +126,14 @@ TEST(Acord, TextulDialoguluiSiRefuzul) {
 TEST(Acord, InAfaraPlanuluiSeSpuneDeCe) {
     teste::CasaDeModificat casa;
     casa.Raspunde(false);
-    EXPECT_EQ(casa.Modifica(Cerere(kPerete, R"("plan":"p000000000000")")),
+    EXPECT_EQ(casa.Modifica(Cerere(teste::kPereteNou, R"("plan":"p000000000000")")),
               R"({"modificat":false,"motiv":"omul a refuzat in Archicad","in_afara_planului":"planul nu mai e activ"})");
     EXPECT_EQ(casa.UltimulDialog().rfind("Asta iese din planul aprobat (planul nu mai e activ), de aceea te întreb.\n\n"
                                          "AI-ul cere să modifice 1 lucru în model:\n",
                                          0),
               0u)
         << casa.UltimulDialog();
-    const rapidjson::Document chat = casa.ModificaJson(Cerere(kPerete, R"("plan":"p000000000000","acord":"chat")"));
+    const rapidjson::Document chat = casa.ModificaJson(Cerere(teste::kPereteNou, R"("plan":"p000000000000","acord":"chat")"));
     EXPECT_EQ(Membru(chat, "in_afara_planului"), "planul nu mai e activ");
 }
 
@@ -154,7 +153,7 @@ TEST(Acord, PropunereaAprobataRuleazaSiSeAnunta) {
     teste::CasaDeModificat casa;
     legatura::PrimesteAnunturile(Anunt);
     anunturi.clear();
-    const std::string id = Membru(casa.ModificaJson(Cerere(kPerete + "," + kStergeUsa + "," + kStergeUsa,
+    const std::string id = Membru(casa.ModificaJson(Cerere(teste::kPereteNou + "," + kStergeUsa + "," + kStergeUsa,
                                                            R"("acord":"chat","plan":"p1")")),
                                   "propunere");
     const rapidjson::Document r = casa.ModificaJson(R"({"propunere":")" + id + R"(","acord":"dialog","plan":"p1"})");
@@ -182,7 +181,7 @@ TEST(Acord, InPlanFaraDialogSiNumarat) {
     const std::string id = d["plan"].GetString();
     const std::size_t alerte = casa.gazda.Alertele().size();
     for (int i = 0; i < 3; ++i) {
-        const rapidjson::Document r = casa.ModificaJson(Cerere(kPerete, R"("plan":")" + id + "\""));
+        const rapidjson::Document r = casa.ModificaJson(Cerere(teste::kPereteNou, R"("plan":")" + id + "\""));
         EXPECT_STREQ(r["acord"].GetString(), "plan");
         EXPECT_TRUE(r["in_plan"].GetBool());
     }
@@ -191,7 +190,7 @@ TEST(Acord, InPlanFaraDialogSiNumarat) {
         << modelare::RezumaPlanulActiv();
     // The budget is spent: the next batch is outside the plan, and the dialog says why.
     casa.Raspunde(false);
-    EXPECT_EQ(casa.Modifica(Cerere(kPerete, R"("plan":")" + id + "\"")),
+    EXPECT_EQ(casa.Modifica(Cerere(teste::kPereteNou, R"("plan":")" + id + "\"")),
               R"({"modificat":false,"motiv":"omul a refuzat in Archicad","in_afara_planului":"s-ar depăși cele 3 elemente aprobate"})");
     EXPECT_TRUE(modelare::OprestePlanul());
 }

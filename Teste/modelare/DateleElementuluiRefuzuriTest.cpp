@@ -10,6 +10,8 @@
 #include "ApelPasi.hpp"
 #include "Modifica.hpp"
 #include "Comun/Gazda/Campuri.hpp"
+#include "Comun/Gazda/Casa.hpp"
+#include "Comun/Gazda/PasAnulabil.hpp"
 
 namespace {
 
@@ -17,15 +19,10 @@ using teste::Cerere;
 using teste::Json;
 namespace casa = teste::casa;
 
-const std::string kLiving = "568BEA68-1DDD-596F-9745-45DACD02E494";
 
-std::string Op(const std::string& tip, const std::string& guid, const std::string& rest) {
-    return R"({"tip":")" + tip + R"(","guid":")" + guid + R"(",)" + rest + "}";
-}
-
-const std::string kClasa = Op("clasificare", casa::kPereteParterN, R"("clasa":"pe-int")");
-const std::string kZona = Op("zona", kLiving, R"("numar":"009")");
-const std::string kProprietate = Op("proprietate", casa::kPereteParterN, R"("proprietate":"Portant","valoare":false)");
+const std::string kClasa = teste::OperatiaPe("clasificare", casa::kPereteParterN, R"("clasa":"pe-int")");
+const std::string kZona = teste::OperatiaPe("zona", casa::kZonaLiving, R"("numar":"009")");
+const std::string kProprietate = teste::OperatiaPe("proprietate", casa::kPereteParterN, R"("proprietate":"Portant","valoare":false)");
 
 // The house with the wall's properties and classifications replaced by `campuri`, on the element `guid`.
 void CuCampuri(teste::Casa& c, const std::string& guid, const std::string& campuri) {
@@ -106,8 +103,8 @@ TEST(DateleElementuluiRefuzuri, StratBlocat) {
     const simulata::Model inainte = c.gazda.Modelul();
     c.Raspunde(true);
     const rapidjson::Document r = c.ModificaJson(
-        Cerere(Op("clasificare", casa::kPolilinie, R"("clasa":"PE")") + "," +
-               Op("proprietate", casa::kPolilinie, R"("proprietate":"Notă","valoare":"b")")));
+        Cerere(teste::OperatiaPe("clasificare", casa::kPolilinie, R"("clasa":"PE")") + "," +
+               teste::OperatiaPe("proprietate", casa::kPolilinie, R"("proprietate":"Notă","valoare":"b")")));
     ASSERT_EQ(r["erori"].Size(), 2u);
     for (rapidjson::SizeType i = 0; i < 2; ++i)
         EXPECT_EQ(std::string(r["erori"][i].GetString()).rfind("operatia " + std::to_string(i + 1) + ": elementul e pe un strat BLOCAT", 0), 0u)
@@ -122,11 +119,11 @@ TEST(DateleElementuluiRefuzuri, DouaDefinitiiCuAcelasiNume) {
     CuCampuri(c, casa::kPereteParterN,
               R"({"proprietati":[{"nume":"Cod","grup":"A","valoare":"a"},{"nume":"cod","grup":"B","valoare":"b"},)"
               R"({"nume":"Variantă","tip":"guid","valoare":"86612C3B-D9CE-5ACF-B116-917C50E07AC9"}]})");
-    EXPECT_EQ(c.Modifica(Cerere(Op("proprietate", casa::kPereteParterN, R"("proprietate":"variantă","valoare":"x")"))),
+    EXPECT_EQ(c.Modifica(Cerere(teste::OperatiaPe("proprietate", casa::kPereteParterN, R"("proprietate":"variantă","valoare":"x")"))),
               "eroare: operatia 1: tipul proprietății nu e suportat; nu s-a modificat nimic");
     c.Raspunde(true);
     const rapidjson::Document r =
-        c.ModificaJson(Cerere(Op("proprietate", casa::kPereteParterN, R"("proprietate":"COD","valoare":"x")")));
+        c.ModificaJson(Cerere(teste::OperatiaPe("proprietate", casa::kPereteParterN, R"("proprietate":"COD","valoare":"x")")));
     EXPECT_EQ(r["facute"].GetInt(), 1);
     EXPECT_STREQ(r["schimbari"][0]["descriere"].GetString(), "COD: „a” → „x” (72A5008C…)");
     API_Guid g;
@@ -138,12 +135,6 @@ TEST(DateleElementuluiRefuzuri, DouaDefinitiiCuAcelasiNume) {
 
 // --- the stand-in host's own rules for the two writes --------------------------------------------------------
 
-GSErrCode CorpulPasului(void* date) { return (*static_cast<std::function<GSErrCode()>*>(date))(); }
-
-GSErrCode InPas(std::function<GSErrCode()> corp) {
-    const GS::UniString nume = GS::UniString::DinUtf8("proba");
-    return api::RuleazaPasAnulabil(&nume, CorpulPasului, &corp);
-}
 
 // The wall's property of that name as the host gives it.
 API_Property Proprietatea(const API_Guid& guid, const char16_t* nume) {
@@ -200,15 +191,15 @@ TEST(DateleElementuluiRefuzuri, RegulileGazdei) {
         {&perete, &straina, api::kIdGresit},           {&absent, &portant, api::kIdGresit},
     };
     for (const auto& caz : cazuri)
-        EXPECT_EQ(InPas([&] { return api::ScrieProprietatea(caz.element, caz.proprietate); }), caz.cod);
+        EXPECT_EQ(teste::PasAnulabil([&] { return api::ScrieProprietatea(caz.element, caz.proprietate); }), caz.cod);
     EXPECT_EQ(api::ClasificaElementul(&perete, &perete), api::kInAfaraPasului);
-    EXPECT_EQ(InPas([&] { return api::ClasificaElementul(&perete, &perete); }), api::kIdGresit) << "no such item";
+    EXPECT_EQ(teste::PasAnulabil([&] { return api::ClasificaElementul(&perete, &perete); }), api::kIdGresit) << "no such item";
     EXPECT_EQ(c.gazda.Modelul(), inainte);
 
     // A list is written whole, in the definition's kind.
     materiale.value.listVariant.resize(1);
     materiale.value.listVariant[0].uniStringValue = GS::UniString::DinUtf8("Beton");
-    EXPECT_EQ(InPas([&] { return api::ScrieProprietatea(&perete, &materiale); }), NoError);
+    EXPECT_EQ(teste::PasAnulabil([&] { return api::ScrieProprietatea(&perete, &materiale); }), NoError);
     GS::UniString text;
     EXPECT_EQ(api::ValoareaCaText(&perete, &materiale.definition.guid, &text), NoError);
     EXPECT_EQ(text.InUtf8(), "Beton");

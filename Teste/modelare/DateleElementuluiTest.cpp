@@ -6,6 +6,7 @@
 
 #include "Modifica.hpp"
 #include "Comun/Gazda/Campuri.hpp"
+#include "Comun/Gazda/Casa.hpp"
 
 namespace {
 
@@ -13,14 +14,9 @@ using teste::Cerere;
 using teste::Json;
 namespace casa = teste::casa;
 
-const std::string kLiving = "568BEA68-1DDD-596F-9745-45DACD02E494";
 const std::string kBucatarie = "3F9C48C9-AED6-5912-B854-C3A20FC6CCE2";
 
 // One entry on the element `guid`, with the members `rest` (JSON text after a comma, or "").
-std::string Op(const std::string& tip, const std::string& guid, const std::string& rest = "") {
-    return R"({"tip":")" + tip + R"(","guid":")" + guid + "\"" + (rest.empty() ? "" : "," + rest) + "}";
-}
-
 const simulata::Element& El(const teste::Casa& c, const std::string& guid) {
     API_Guid g;
     g.DinText(guid);
@@ -46,39 +42,39 @@ TEST(DateleElementului, IntrarileGresiteNuSchimbaNimic) {
         std::string operatie;
         std::string eroare;
     } cazuri[] = {
-        {Op("clasificare", perete),
+        {teste::OperatiaPe("clasificare", perete),
          "la clasificare dai `clasa` (ID-ul sau numele ei) și, dacă sunt mai multe sisteme, `sistem`"},
-        {Op("clasificare", perete, R"("clasa":5)"),
+        {teste::OperatiaPe("clasificare", perete, R"("clasa":5)"),
          "la clasificare dai `clasa` (ID-ul sau numele ei) și, dacă sunt mai multe sisteme, `sistem`"},
-        {Op("clasificare", perete, R"("clasa":"XX")"), "clasa „XX” nu e în sistemele de clasificare ale proiectului"},
-        {Op("clasificare", perete, R"("clasa":"walls","sistem":"Clasificare Kervo")"),
+        {teste::OperatiaPe("clasificare", perete, R"("clasa":"XX")"), "clasa „XX” nu e în sistemele de clasificare ale proiectului"},
+        {teste::OperatiaPe("clasificare", perete, R"("clasa":"walls","sistem":"Clasificare Kervo")"),
          "clasa „walls” nu e în sistemele de clasificare ale proiectului"},
         // Not a zone: refused before `nume` or `numar` are looked at.
-        {Op("zona", perete, R"("nume":")" + std::string(300, 'a') + "\""), "elementul nu e o zonă (încăpere)"},
-        {Op("zona", kLiving, R"("nume":")" + std::string(256, 'a') + "\""), "numele e prea lung"},
-        {Op("zona", kLiving, R"("numar":")" + std::string(32, '1') + "\""), "numărul e prea lung"},
-        {Op("zona", kLiving, R"("nume":5)"), "la zonă dai `nume` și/sau `numar`"},
-        {Op("zona", kLiving), "la zonă dai `nume` și/sau `numar`"},
-        {Op("proprietate", perete, R"("proprietate":"Portant")"), "la proprietate dai `proprietate` (numele ei) și `valoare`"},
-        {Op("proprietate", perete, R"("proprietate":5,"valoare":1)"),
+        {teste::OperatiaPe("zona", perete, R"("nume":")" + std::string(300, 'a') + "\""), "elementul nu e o zonă (încăpere)"},
+        {teste::OperatiaPe("zona", casa::kZonaLiving, R"("nume":")" + std::string(256, 'a') + "\""), "numele e prea lung"},
+        {teste::OperatiaPe("zona", casa::kZonaLiving, R"("numar":")" + std::string(32, '1') + "\""), "numărul e prea lung"},
+        {teste::OperatiaPe("zona", casa::kZonaLiving, R"("nume":5)"), "la zonă dai `nume` și/sau `numar`"},
+        {teste::OperatiaPe("zona", casa::kZonaLiving), "la zonă dai `nume` și/sau `numar`"},
+        {teste::OperatiaPe("proprietate", perete, R"("proprietate":"Portant")"), "la proprietate dai `proprietate` (numele ei) și `valoare`"},
+        {teste::OperatiaPe("proprietate", perete, R"("proprietate":5,"valoare":1)"),
          "la proprietate dai `proprietate` (numele ei) și `valoare`"},
-        {Op("proprietate", perete, R"("proprietate":"Culoare","valoare":"x")"), "elementul nu are proprietatea „Culoare”"},
+        {teste::OperatiaPe("proprietate", perete, R"("proprietate":"Culoare","valoare":"x")"), "elementul nu are proprietatea „Culoare”"},
         // ASCII capitals are bridged, Romanian ones are not.
-        {Op("proprietate", perete, R"("proprietate":"REZISTENȚĂ LA FOC","valoare":"x")"),
+        {teste::OperatiaPe("proprietate", perete, R"("proprietate":"REZISTENȚĂ LA FOC","valoare":"x")"),
          "elementul nu are proprietatea „REZISTENȚĂ LA FOC”"},
-        {Op("proprietate", perete, R"("proprietate":"suprafață netă","valoare":1.5)"),
+        {teste::OperatiaPe("proprietate", perete, R"("proprietate":"suprafață netă","valoare":1.5)"),
          "proprietatea e calculată (nu se poate scrie)"},
-        {Op("proprietate", perete, R"("proprietate":"materiale","valoare":"x")"),
+        {teste::OperatiaPe("proprietate", perete, R"("proprietate":"materiale","valoare":"x")"),
          "proprietatea are o listă de valori; deocamdată se scriu doar text, număr, da/nu"},
-        {Op("proprietate", perete, R"("proprietate":"Număr straturi","valoare":3.5)"), "proprietatea cere un număr întreg"},
-        {Op("proprietate", perete, R"("proprietate":"Număr straturi","valoare":"3")"), "proprietatea cere un număr întreg"},
-        {Op("proprietate", perete, R"("proprietate":"Număr straturi","valoare":3000000000)"),
+        {teste::OperatiaPe("proprietate", perete, R"("proprietate":"Număr straturi","valoare":3.5)"), "proprietatea cere un număr întreg"},
+        {teste::OperatiaPe("proprietate", perete, R"("proprietate":"Număr straturi","valoare":"3")"), "proprietatea cere un număr întreg"},
+        {teste::OperatiaPe("proprietate", perete, R"("proprietate":"Număr straturi","valoare":3000000000)"),
          "proprietatea cere un număr întreg"},
-        {Op("proprietate", perete, R"("proprietate":"Grosime izolație","valoare":"0.1")"), "proprietatea cere un număr"},
+        {teste::OperatiaPe("proprietate", perete, R"("proprietate":"Grosime izolație","valoare":"0.1")"), "proprietatea cere un număr"},
         // A null `valoare` is given, and refused by the kind's check.
-        {Op("proprietate", perete, R"("proprietate":"Grosime izolație","valoare":null)"), "proprietatea cere un număr"},
-        {Op("proprietate", perete, R"("proprietate":"Rezistență la foc","valoare":90)"), "proprietatea cere text"},
-        {Op("proprietate", perete, R"("proprietate":"portant","valoare":"da")"), "proprietatea cere da/nu (true/false)"},
+        {teste::OperatiaPe("proprietate", perete, R"("proprietate":"Grosime izolație","valoare":null)"), "proprietatea cere un număr"},
+        {teste::OperatiaPe("proprietate", perete, R"("proprietate":"Rezistență la foc","valoare":90)"), "proprietatea cere text"},
+        {teste::OperatiaPe("proprietate", perete, R"("proprietate":"portant","valoare":"da")"), "proprietatea cere da/nu (true/false)"},
     };
     for (const auto& caz : cazuri) {
         EXPECT_EQ(c.Modifica(Cerere(caz.operatie)), "eroare: operatia 1: " + caz.eroare + "; nu s-a modificat nimic")
@@ -96,17 +92,17 @@ TEST(DateleElementului, SchimbarileSiAnularea) {
     const std::string perete = casa::kPereteParterN;
     c.Raspunde(true);
     const rapidjson::Document r = c.ModificaJson(Cerere(
-        Op("clasificare", perete, R"("clasa":"pe-int")") + "," +
-        Op("clasificare", perete, R"("clasa":"WALLS","sistem":"uniclass")") + "," +
-        Op("zona", kLiving, R"("nume":"Living și dining","numar":"001A")") + "," +
-        Op("proprietate", perete, R"("proprietate":"rezistență la foc","valoare":"REI 90")") + "," +
-        Op("proprietate", perete, R"("proprietate":"Grosime izolație","valoare":3)") + "," +
-        Op("proprietate", perete, R"("proprietate":"Număr straturi","valoare":5)") + "," +
-        Op("proprietate", perete, R"("proprietate":"Portant","valoare":false)") + "," +
-        Op("proprietate", perete, R"("proprietate":"Clasă de reacție","valoare":"A2")") + "," +
-        Op("proprietate", kLiving, R"("proprietate":"Încălzire în pardoseală","valoare":true)") + "," +
+        teste::OperatiaPe("clasificare", perete, R"("clasa":"pe-int")") + "," +
+        teste::OperatiaPe("clasificare", perete, R"("clasa":"WALLS","sistem":"uniclass")") + "," +
+        teste::OperatiaPe("zona", casa::kZonaLiving, R"("nume":"Living și dining","numar":"001A")") + "," +
+        teste::OperatiaPe("proprietate", perete, R"("proprietate":"rezistență la foc","valoare":"REI 90")") + "," +
+        teste::OperatiaPe("proprietate", perete, R"("proprietate":"Grosime izolație","valoare":3)") + "," +
+        teste::OperatiaPe("proprietate", perete, R"("proprietate":"Număr straturi","valoare":5)") + "," +
+        teste::OperatiaPe("proprietate", perete, R"("proprietate":"Portant","valoare":false)") + "," +
+        teste::OperatiaPe("proprietate", perete, R"("proprietate":"Clasă de reacție","valoare":"A2")") + "," +
+        teste::OperatiaPe("proprietate", casa::kZonaLiving, R"("proprietate":"Încălzire în pardoseală","valoare":true)") + "," +
         // The longest name and number a zone takes.
-        Op("zona", kBucatarie, R"("nume":")" + std::string(255, 'a') + R"(","numar":")" + std::string(31, '1') + "\"")));
+        teste::OperatiaPe("zona", kBucatarie, R"("nume":")" + std::string(255, 'a') + R"(","numar":")" + std::string(31, '1') + "\"")));
     ASSERT_TRUE(r.HasMember("schimbari"));
     EXPECT_EQ(r["facute"].GetInt(), 10);
     EXPECT_EQ(r["erori"].Size(), 0u);
@@ -137,11 +133,11 @@ TEST(DateleElementului, SchimbarileSiAnularea) {
     EXPECT_EQ(El(c, kBucatarie).nume.InUtf8(), std::string(255, 'a'));
     EXPECT_EQ(El(c, kBucatarie).numar.InUtf8(), std::string(31, '1'));
     // The zone's name and number, and nothing else of it (its properties apart).
-    simulata::Element zona = El(c, kLiving);
+    simulata::Element zona = El(c, casa::kZonaLiving);
     EXPECT_EQ(zona.nume.InUtf8(), "Living și dining");
     EXPECT_EQ(zona.numar.InUtf8(), "001A");
     API_Guid living;
-    living.DinText(kLiving);
+    living.DinText(casa::kZonaLiving);
     const simulata::Element& inainte_zona = *inainte.elemente.Gaseste(living);
     zona.nume = inainte_zona.nume, zona.numar = inainte_zona.numar;
     const std::string campuri = teste::Campurile(zona);

@@ -10,6 +10,7 @@
 #include "Simulata/FormatProiect/FormatProiect.hpp"
 #include "modelare/ajutoare/TexteOperatiei.hpp"
 #include "Comun/Gazda/Campuri.hpp"
+#include "Comun/Gazda/Casa.hpp"
 
 namespace {
 
@@ -17,11 +18,6 @@ using teste::Cerere;
 using teste::Pe;
 namespace casa = teste::casa;
 
-const std::string kStalp = "5A1C0001-7E11-5C0A-8A00-00000000C001";
-const std::string kGrinda = "5A1C0002-7E11-5C0A-8A00-00000000C002";
-const std::string kPlaca = "A54BE95E-1612-5472-8785-5BBAAC67675A";
-const std::string kAcoperis = "A7045EDD-2DF3-5048-9786-6DCE27036074";
-const std::string kZona = "568BEA68-1DDD-596F-9745-45DACD02E494";
 const std::string kPereteSimplu = "189F3442-41FE-50B4-B409-07D140EDD989";  // 0.15 m of brick, 2.8 m high
 const std::string kHasura = "5A1C00F1-7E11-5C0A-8A00-00000000F001";        // added on the floor plan
 
@@ -39,7 +35,7 @@ void DeschideCasaCuHasuraSiSegmente(teste::Casa& casa) {
     teste::PuneCampurile(hasura, R"({"hasura":2})");
     model.elemente.Adauga(hasura);
     API_Guid stalp;
-    stalp.DinText(kStalp.c_str());
+    stalp.DinText(casa::kStalp.c_str());
     teste::PuneCampurile(*model.elemente.Gaseste(stalp),
                          R"({"segmente":[{"structura":"material","material":1},{"structura":"compozit","material":2}]})");
     // The brick wall's top linked to the story above: a new height must undo the link to hold.
@@ -64,22 +60,22 @@ TEST(Editari, VerificarileDinPregatire) {
         {Pe("dimensiuni", casa::kPereteParterV, R"("grosime":5.01)"), "grosimea sau înălțimea nu arată a metri"},
         {Pe("dimensiuni", casa::kPereteParterV, R"("grosime":0)"), "grosimea sau înălțimea nu arată a metri"},
         {Pe("dimensiuni", casa::kPereteParterV, R"("inaltime":100.5)"), "grosimea sau înălțimea nu arată a metri"},
-        {Pe("dimensiuni", kPlaca, R"("grosime":0.2,"inaltime":3)"), "la placă se schimbă doar grosimea"},
-        {Pe("dimensiuni", kStalp, R"("grosime":0.4,"inaltime":3)"),
+        {Pe("dimensiuni", casa::kPlacaParter, R"("grosime":0.2,"inaltime":3)"), "la placă se schimbă doar grosimea"},
+        {Pe("dimensiuni", casa::kStalp, R"("grosime":0.4,"inaltime":3)"),
          "la stâlp se schimbă doar înălțimea; secțiunea rămâne cum e"},
-        {Pe("dimensiuni", kGrinda, R"("inaltime":0.5)"), "dimensiunile se schimbă doar la pereți, plăci și stâlpi"},
+        {Pe("dimensiuni", casa::kGrinda, R"("inaltime":0.5)"), "dimensiunile se schimbă doar la pereți, plăci și stâlpi"},
         // The fill is looked up first, whatever the element.
         {Pe("hasura", casa::kPereteParterV, R"("hasura":"Nisip")"),
          R"(hașura „Nisip” nu există în proiect (numele exacte: kervo_archicad_atribute cu tipuri ["hasuri"]))"},
         {Pe("hasura", casa::kPereteParterV), "dă `hasura`: numele exact din proiect"},
         {Pe("hasura", casa::kPereteParterV, R"("hasura":"Beton")"), taietura},
-        {Pe("hasura", kPlaca, R"("hasura":"Beton","unde":"taietura")"), taietura},
-        {Pe("material", kZona, R"("material":"Beton armat")"), doar_la},
-        {Pe("compozit", kZona, R"("compozit":"Nimic")"), doar_la},
+        {Pe("hasura", casa::kPlacaParter, R"("hasura":"Beton","unde":"taietura")"), taietura},
+        {Pe("material", casa::kZonaLiving, R"("material":"Beton armat")"), doar_la},
+        {Pe("compozit", casa::kZonaLiving, R"("compozit":"Nimic")"), doar_la},
         // A beam's composite is refused before the name is looked up.
-        {Pe("compozit", kGrinda, R"("compozit":"Nimic")"),
+        {Pe("compozit", casa::kGrinda, R"("compozit":"Nimic")"),
          "stâlpii și grinzile n-au compozit: se schimbă `material` (pe toate segmentele)"},
-        {Pe("material", kStalp, R"("material":"Oțel")"),
+        {Pe("material", casa::kStalp, R"("material":"Oțel")"),
          R"(materialul „Oțel” nu există în proiect (numele exacte: kervo_archicad_atribute cu tipuri ["materiale"]))"},
         {Pe("compozit", casa::kPereteParterV, R"("compozit":"Perete 40")"),
          R"(compozitul „Perete 40” nu există în proiect (numele exacte: kervo_archicad_atribute cu tipuri ["compozite"]))"},
@@ -98,17 +94,17 @@ TEST(Editari, Descrierile) {
          "Peretele " + Scurt(casa::kPereteParterV) + ": grosime 0.30 → 5.00 m, înălțime 2.80 → 100.00 m"},
         {Pe("dimensiuni", casa::kPereteParterV, R"("inaltime":3)"),
          "Peretele " + Scurt(casa::kPereteParterV) + ": înălțime 2.80 → 3.00 m"},
-        {Pe("dimensiuni", kStalp, R"("inaltime":3.2)"), "Stâlpul " + Scurt(kStalp) + ": înălțime 2.80 → 3.20 m"},
-        {Pe("dimensiuni", kPlaca, R"("grosime":0.25,"inaltime":"3")"),
-         "Placa " + Scurt(kPlaca) + ": grosime 0.15 → 0.25 m"},
+        {Pe("dimensiuni", casa::kStalp, R"("inaltime":3.2)"), "Stâlpul " + Scurt(casa::kStalp) + ": înălțime 2.80 → 3.20 m"},
+        {Pe("dimensiuni", casa::kPlacaParter, R"("grosime":0.25,"inaltime":"3")"),
+         "Placa " + Scurt(casa::kPlacaParter) + ": grosime 0.15 → 0.25 m"},
         {Pe("hasura", kHasura, R"("hasura":"LEMN")"), "Hașura " + Scurt(kHasura) + ": → „LEMN”"},
-        {Pe("hasura", kPlaca, R"("hasura":"beton","unde":"sus")"),
-         "Placa " + Scurt(kPlaca) + ": hașura de acoperire → „beton”"},
-        {Pe("material", kStalp, R"("material":"lemn structural")"),
-         "Stâlpul " + Scurt(kStalp) + ": material de construcție → „lemn structural” (structură simplă, toate segmentele)"},
-        {Pe("material", kAcoperis, R"("material":"Lemn structural")"),
-         "Acoperișul " + Scurt(kAcoperis) + ": material de construcție → „Lemn structural” (structură simplă)"},
-        {Pe("compozit", kPlaca, R"("compozit":"planșeu 20")"), "Placa " + Scurt(kPlaca) + ": compozit → „planșeu 20”"},
+        {Pe("hasura", casa::kPlacaParter, R"("hasura":"beton","unde":"sus")"),
+         "Placa " + Scurt(casa::kPlacaParter) + ": hașura de acoperire → „beton”"},
+        {Pe("material", casa::kStalp, R"("material":"lemn structural")"),
+         "Stâlpul " + Scurt(casa::kStalp) + ": material de construcție → „lemn structural” (structură simplă, toate segmentele)"},
+        {Pe("material", casa::kAcoperis, R"("material":"Lemn structural")"),
+         "Acoperișul " + Scurt(casa::kAcoperis) + ": material de construcție → „Lemn structural” (structură simplă)"},
+        {Pe("compozit", casa::kPlacaParter, R"("compozit":"planșeu 20")"), "Placa " + Scurt(casa::kPlacaParter) + ": compozit → „planșeu 20”"},
     };
     for (const auto& [operatie, descriere] : cazuri) {
         casa.Raspunde(false);
@@ -128,15 +124,15 @@ TEST(Editari, FiecareTipSchimbaModelulSiUndoIlReface) {
     const rapidjson::Document r = teste::Json(casa.Modifica(Cerere(
         Pe("dimensiuni", kPereteSimplu, R"("grosime":0.2,"inaltime":3.1)") + "," +
         Pe("dimensiuni", casa::kPereteParterN, R"("grosime":0.2)") + "," +
-        Pe("dimensiuni", kStalp, R"("inaltime":3.2)") + "," +
-        Pe("dimensiuni", kPlaca, R"("grosime":0.25)") + "," +
+        Pe("dimensiuni", casa::kStalp, R"("inaltime":3.2)") + "," +
+        Pe("dimensiuni", casa::kPlacaParter, R"("grosime":0.25)") + "," +
         Pe("hasura", kHasura, R"("hasura":"lemn")") + "," +
-        Pe("hasura", kPlaca, R"("hasura":"Cărămidă")") + "," +
-        Pe("material", kStalp, R"("material":"Lemn structural")") + "," +
-        Pe("material", kGrinda, R"("material":"Lemn structural")") + "," +
+        Pe("hasura", casa::kPlacaParter, R"("hasura":"Cărămidă")") + "," +
+        Pe("material", casa::kStalp, R"("material":"Lemn structural")") + "," +
+        Pe("material", casa::kGrinda, R"("material":"Lemn structural")") + "," +
         Pe("material", casa::kPereteParterV, R"("material":"Beton armat")") + "," +
         Pe("compozit", kPereteSimplu, R"("compozit":"Perete exterior 30")") + "," +
-        Pe("material", kAcoperis, R"("material":"Țiglă ceramică")"))));
+        Pe("material", casa::kAcoperis, R"("material":"Țiglă ceramică")"))));
     ASSERT_TRUE(r.IsObject());
     EXPECT_EQ(r["facute"].GetInt(), 11) << modelare::ScrieJsonInText(r);
     EXPECT_EQ(r["erori"].Size(), 0u);
@@ -162,18 +158,18 @@ TEST(Editari, FiecareTipSchimbaModelulSiUndoIlReface) {
     EXPECT_EQ(e(kPereteSimplu).structura, simulata::Structura::Compozit);
     EXPECT_EQ(e(kPereteSimplu).compozit, 1);
     EXPECT_DOUBLE_EQ(e(kPereteSimplu).grosime, 0.3);
-    EXPECT_EQ(e(kStalp).inaltime, 3.2);
-    EXPECT_EQ(e(kStalp).legatura_sus, 0);
+    EXPECT_EQ(e(casa::kStalp).inaltime, 3.2);
+    EXPECT_EQ(e(casa::kStalp).legatura_sus, 0);
     // The column's two segments are both of wood now, simple.
-    EXPECT_EQ(teste::Campurile(e(kStalp)),
+    EXPECT_EQ(teste::Campurile(e(casa::kStalp)),
               R"({"segmente":[{"structura":"material","material":5},{"structura":"material","material":5}]})");
-    EXPECT_EQ(e(kGrinda).material, 5);
+    EXPECT_EQ(e(casa::kGrinda).material, 5);
     EXPECT_EQ(e(casa::kPereteParterV).structura, simulata::Structura::Material);
     EXPECT_EQ(e(casa::kPereteParterV).material, 1);
-    EXPECT_EQ(e(kAcoperis).structura, simulata::Structura::Material);
-    EXPECT_EQ(e(kAcoperis).material, 6);
+    EXPECT_EQ(e(casa::kAcoperis).structura, simulata::Structura::Material);
+    EXPECT_EQ(e(casa::kAcoperis).material, 6);
     EXPECT_EQ(simulata::CampuriCitite(teste::Campurile(e(kHasura))).Intreg("hasura", 0), 5);
-    const simulata::CampuriCitite placa(teste::Campurile(e(kPlaca)));
+    const simulata::CampuriCitite placa(teste::Campurile(e(casa::kPlacaParter)));
     EXPECT_TRUE(placa.Bool("hasura_acoperire_proprie", false));
     EXPECT_EQ(placa.Intreg("hasura_acoperire", 0), 3);
 
@@ -192,12 +188,12 @@ TEST(Editari, RefuzurileGazdei) {
     const Caz cazuri[] = {
         {Pe("dimensiuni", casa::kPereteParterV, R"("inaltime":3)"), api::IdOperatie::CitesteElementul,
          api::kIdGresit, "operatia 1: cod -2130313212"},
-        {Pe("material", kStalp, R"("material":"Beton armat")"), api::IdOperatie::CitesteMemo, api::kFaraMemorie,
+        {Pe("material", casa::kStalp, R"("material":"Beton armat")"), api::IdOperatie::CitesteMemo, api::kFaraMemorie,
          "operatia 1: cod -2130313214"},
-        {Pe("hasura", kPlaca, R"("hasura":"Plin")"), api::IdOperatie::SchimbaElementul, api::kStratBlocat,
+        {Pe("hasura", casa::kPlacaParter, R"("hasura":"Plin")"), api::IdOperatie::SchimbaElementul, api::kStratBlocat,
          "operatia 1: elementul e pe un strat BLOCAT: deblochează stratul (operația `strat`, `blocat`: false) sau "
          "comută pe o combinație de straturi în care e deblocat"},
-        {Pe("material", kGrinda, R"("material":"Lemn structural")"), api::IdOperatie::SchimbaElementul,
+        {Pe("material", casa::kGrinda, R"("material":"Lemn structural")"), api::IdOperatie::SchimbaElementul,
          api::kRefuzat, "operatia 1: cod -2130313211"},
     };
     for (const Caz& caz : cazuri) {

@@ -14,10 +14,10 @@ namespace {
 
 using teste::Cerere;
 
-const std::string kStalp = R"({"tip":"stalp","x":1,"y":2,"inaltime":2.5})";
-const std::string kGrinda = R"({"tip":"grinda","x1":0,"y1":-2,"x2":4,"y2":-2,"nivel":2.6})";
-const std::string kPlaca = R"({"tip":"placa","puncte":[[0,-6],[4,-6],[4,-3],[0,-3]],"grosime":0.25})";
-const std::string kAcoperis = R"({"tip":"acoperis","puncte":[[0,0],[10,0],[10,8],[0,8]]})";
+const std::string kStalpNou = R"({"tip":"stalp","x":1,"y":2,"inaltime":2.5})";
+const std::string kGrindaNou = R"({"tip":"grinda","x1":0,"y1":-2,"x2":4,"y2":-2,"nivel":2.6})";
+const std::string kPlacaNou = R"({"tip":"placa","puncte":[[0,-6],[4,-6],[4,-3],[0,-3]],"grosime":0.25})";
+const std::string kAcoperisNou = R"({"tip":"acoperis","puncte":[[0,0],[10,0],[10,8],[0,8]]})";
 const std::string kScara = R"({"tip":"scara","x1":1,"y1":1,"x2":5,"y2":1,"latime":1.2})";
 const std::string kInvelitoare = R"({"tip":"invelitoare","x1":0,"y1":10,"x2":10,"y2":10})";
 
@@ -56,15 +56,15 @@ TEST(Pregatire, ElementeNoiRefuzate) {
 TEST(Pregatire, ElementeNoiDescrise) {
     teste::CasaDeModificat casa;
     const std::pair<std::string, std::string> cazuri[] = {
-        {kStalp, "Stâlp nou, etajul 0, în (1.00; 2.00), înălțime 2.50 m"},
+        {kStalpNou, "Stâlp nou, etajul 0, în (1.00; 2.00), înălțime 2.50 m"},
         {R"({"tip":"stalp","x":100000,"y":0,"etaj":1})", "Stâlp nou, etajul 1, în (100000.00; 0.00)"},
-        {kGrinda, "Grindă nouă, etajul 0: (0.00; -2.00) → (4.00; -2.00), 4.00 m, la 2.60 m față de etaj"},
+        {kGrindaNou, "Grindă nouă, etajul 0: (0.00; -2.00) → (4.00; -2.00), 4.00 m, la 2.60 m față de etaj"},
         {R"({"tip":"grinda","x1":0,"y1":0,"x2":3,"y2":4,"nivel":500})",
          "Grindă nouă, etajul 0: (0.00; 0.00) → (3.00; 4.00), 5.00 m, la 500.00 m față de etaj"},
-        {kPlaca, "Placă nouă, etajul 0: 4 colțuri, 12.00 m², grosime 0.25 m"},
+        {kPlacaNou, "Placă nouă, etajul 0: 4 colțuri, 12.00 m², grosime 0.25 m"},
         {R"({"tip":"placa","puncte":[[0,0],[2,0],[2,2]],"nivel":-100})",
          "Placă nouă, etajul 0: 3 colțuri, 2.00 m², la -100.00 m față de etaj"},
-        {kAcoperis, "Acoperiș plan nou, etajul 0: 4 colțuri, 80.00 m² în plan, pantă 30.00°, streașina pe latura "
+        {kAcoperisNou, "Acoperiș plan nou, etajul 0: 4 colțuri, 80.00 m² în plan, pantă 30.00°, streașina pe latura "
                     "dintre primele două colțuri"},
         {R"({"tip":"acoperis","puncte":[[0,0],[1,1],[2,2]],"panta_grade":80})",
          "Acoperiș plan nou, etajul 0: 3 colțuri, 0.00 m² în plan, pantă 80.00°, streașina pe latura dintre "
@@ -90,7 +90,7 @@ TEST(Rulare, ElementeNoiDinUnelte) {
     teste::CasaDeModificat casa;
     const simulata::Model inainte = casa.gazda.Modelul();
     casa.Raspunde(true);
-    const rapidjson::Document r = Json(casa.Modifica(Cerere(kStalp + "," + kGrinda + "," + kPlaca + "," + kAcoperis +
+    const rapidjson::Document r = Json(casa.Modifica(Cerere(kStalpNou + "," + kGrindaNou + "," + kPlacaNou + "," + kAcoperisNou +
                                                             "," + kScara + "," + kInvelitoare)));
     ASSERT_TRUE(r.IsObject());
     EXPECT_EQ(r["facute"].GetInt(), 6);
@@ -188,21 +188,21 @@ TEST(Rulare, RefuzurileLaElementeNoi) {
     };
     const api::IdOperatie aloca = api::IdOperatie::AlocaManer;
     const Caz cazuri[] = {
-        {kStalp, api::IdOperatie::ElementImplicit, 1, api::kRefuzat, "operatia 1: cod -2130313211", "", ""},
-        {kGrinda, api::IdOperatie::CreeazaElementul, 1, api::kRefuzat, "operatia 1: cod -2130313211", "",
+        {kStalpNou, api::IdOperatie::ElementImplicit, 1, api::kRefuzat, "operatia 1: cod -2130313211", "", ""},
+        {kGrindaNou, api::IdOperatie::CreeazaElementul, 1, api::kRefuzat, "operatia 1: cod -2130313211", "",
          "modifica.element_nou|GSErrCode -2130313211|element nou (tip 3), etaj 0, colturi 0"},
         // The basic slab refused, the composite one made: the thickness check tells what came out.
-        {kPlaca, api::IdOperatie::CreeazaElementul, 1, api::kRefuzat, "",
+        {kPlacaNou, api::IdOperatie::CreeazaElementul, 1, api::kRefuzat, "",
          "grosimea a ieșit 0.20 m, nu 0.25 m: unealta folosește o structură compusă (straturi), iar grosimea vine "
          "din ea. Spune-i omului; o schimbă din setările elementului.", ""},
-        {kPlaca, api::IdOperatie::CreeazaElementul, 1, api::kRefuzat, "operatia 1: cod -2130313211", "",
+        {kPlacaNou, api::IdOperatie::CreeazaElementul, 1, api::kRefuzat, "operatia 1: cod -2130313211", "",
          "", true},  // queued once per place and kind: the beam's went first
         {kInvelitoare, api::IdOperatie::CreeazaElementul, 1, api::kRefuzat, "operatia 1: cod -2130313211", "",
          "modifica.invelitoare|GSErrCode -2130313211|ACAPI_Element_Create a refuzat invelitoarea"},
         // Memory short for the roof's outline, for its edges' kinds, for the stair's baseline, for the vault.
-        {kAcoperis, aloca, 1, api::kFaraMemorie, "operatia 1: cod -2130313214", "",
+        {kAcoperisNou, aloca, 1, api::kFaraMemorie, "operatia 1: cod -2130313214", "",
          "modifica.element_nou|GSErrCode -2130313214|element nou (tip 9), etaj 0, colturi 4"},
-        {kAcoperis, aloca, 6, api::kFaraMemorie, "operatia 1: cod -2130313214", "",
+        {kAcoperisNou, aloca, 6, api::kFaraMemorie, "operatia 1: cod -2130313214", "",
          ""},
         {kScara, aloca, 1, api::kFaraMemorie, "operatia 1: cod -2130313214", "",
          ""},
@@ -217,7 +217,7 @@ TEST(Rulare, RefuzurileLaElementeNoi) {
         casa.Raspunde(true);
         legatura::RaportEroare raport;
         while (legatura::IaUrmatorulRaport(raport)) {}
-        const std::string raspuns = casa.Modifica(Cerere(caz.operatie + "," + kStalp));
+        const std::string raspuns = casa.Modifica(Cerere(caz.operatie + "," + kStalpNou));
         std::string raportat;
         while (legatura::IaUrmatorulRaport(raport))
             if (raport.loc.rfind("modifica.", 0) == 0) raportat = raport.loc + "|" + raport.tip + "|" + raport.mesaj;

@@ -23,7 +23,6 @@ using api::IdOperatie;
 
 // GUIDs of the sample house.
 const std::string kPereteParterV = "86612C3B-D9CE-5ACF-B116-917C50E07AC9";  // (0,0)-(0,8), story 0
-const std::string kPereteParterN = "72A5008C-D4B1-57E5-B202-6B73A2E5047A";  // (0,8)-(10,8), story 0
 const std::string kPereteEtajN = "39DC064A-2F74-5AF2-96CC-514E84CB9B9A";    // (0,8)-(10,8), story 1
 const std::string kPereteInteriorParter = "189F3442-41FE-50B4-B409-07D140EDD989";  // (9.7,4.5)-(0.3,4.5)
 const std::string kUsaParter = "F1DC612F-D9E4-5670-BD93-0AEC8DAA8C5C";
@@ -81,11 +80,11 @@ TEST(CitesteEtajul, GazdaCareRefuzaEtajele) {
 
 TEST(CitesteListaElemente, SelectiaApoiGuiduriFiecareOData) {
     teste::Casa g;
-    ASSERT_TRUE(g.gazda.UtilizatorulSelecteaza({Neig(kPereteParterV), Neig(kPereteParterN), Neig(kUsaParter)}));
+    ASSERT_TRUE(g.gazda.UtilizatorulSelecteaza({Neig(kPereteParterV), Neig(teste::casa::kPereteParterN), Neig(kUsaParter)}));
 
     std::vector<API_Elem_Head> elemente;
     // The same wall again, in lower case: the host reads either case, and it is one element.
-    std::string litere_mici = kPereteParterN;
+    std::string litere_mici = teste::casa::kPereteParterN;
     for (char& c : litere_mici) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     ASSERT_EQ(modelare::CitesteListaElemente(
                   Json(R"({"selectia":true,"guiduri":[")" + litere_mici + R"(",")" + kPereteEtajN + R"("]})"), elemente),
@@ -179,7 +178,7 @@ TEST(GasestePeretelePrinPunct, InCasaPeEtajulCerut) {
         double distanta;
     };
     const std::vector<Caz> cazuri = {
-        {R"({"punct":[[5,8.1]]})", "", kPereteParterN, 5.0},
+        {R"({"punct":[[5,8.1]]})", "", teste::casa::kPereteParterN, 5.0},
         {R"({"punct":[[5,8.1]],"etaj":1})", "", kPereteEtajN, 5.0},
         {R"({"punct":[[0.1,2]]})", "", kPereteParterV, 2.0},
         {R"({"punct":[[5,4.5]]})", "", kPereteInteriorParter, 4.7},

@@ -4,6 +4,7 @@
 
 #include <mutex>
 
+#include "Simulata/FormatProiect/FormatProiect.hpp"
 #include "serviciu/StareaLegaturii.hpp"
 
 namespace teste {
@@ -52,6 +53,16 @@ const simulata::Element* Elementul(const Casa& casa, const rapidjson::Value& gui
 
 std::string Cerere(const std::string& operatii, const std::string& altele) {
     return "{\"operatii\":[" + operatii + "]" + (altele.empty() ? "" : "," + altele) + "}";
+}
+
+std::string OperatiaPe(const std::string& tip, const std::string& guid, const std::string& rest) {
+    return R"({"tip":")" + tip + R"(","guid":")" + guid + "\"" + (rest.empty() ? "" : "," + rest) + "}";
+}
+
+std::string ModelulSalvat(const simulata::Model& model) {
+    std::string text, eroare;
+    EXPECT_TRUE(simulata::ScrieProiectul(model, text, eroare)) << eroare;
+    return text;
 }
 
 }  // namespace teste

@@ -28,6 +28,15 @@ public:
 // {"operatii":[<op>, ...]} and any other members, given as JSON text after the list.
 std::string Cerere(const std::string& operatii, const std::string& altele = "");
 
+// A new wall, 5 m along x from the origin: the operation the tests change the house with when any will do.
+inline const std::string kPereteNou = R"({"tip":"perete","x1":0,"y1":0,"x2":5,"y2":0})";
+
+// One operation on an element: {"tip":<tip>,"guid":<guid>} and any other members, given as JSON text.
+std::string OperatiaPe(const std::string& tip, const std::string& guid, const std::string& rest = "");
+
+// The model as the project file writes it (the test fails when it cannot be written).
+std::string ModelulSalvat(const simulata::Model& model);
+
 // The house's element whose GUID text `guid` holds, null when it is not in the model.
 const simulata::Element* Elementul(const Casa& casa, const rapidjson::Value& guid);
 

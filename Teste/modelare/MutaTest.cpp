@@ -11,6 +11,7 @@
 #include "Simulata/Elemente/CampuriElement.hpp"
 #include "Simulata/FormatProiect/FormatProiect.hpp"
 #include "modelare/ajutoare/TexteOperatiei.hpp"
+#include "Comun/Gazda/Casa.hpp"
 
 namespace {
 
@@ -18,8 +19,6 @@ using teste::Cerere;
 using teste::Pe;
 namespace casa = teste::casa;
 
-const std::string kStalp = "5A1C0001-7E11-5C0A-8A00-00000000C001";
-const std::string kGrinda = "5A1C0002-7E11-5C0A-8A00-00000000C002";
 const std::string kPlacaEtaj = "C7FA7691-9019-5749-AB2F-CE688CCE869B";
 const std::string kPereteCuAplica = "189F3442-41FE-50B4-B409-07D140EDD989";
 const std::string kAplica = "5A1C000A-7E11-5C0A-8A00-00000000C00A";
@@ -123,14 +122,14 @@ TEST(Muta, FiecareFelIsiMutaPunctele) {
     casa.Raspunde(true);
     const std::string mutare = R"("dx":2,"dy":-1,"dz":0.25)";
     const rapidjson::Document r = teste::Json(casa.Modifica(Cerere(
-        Pe("muta", kStalp, R"("rotire_grade":90,"centru_x":10.5,"centru_y":0)") + "," + Pe("muta", kGrinda, mutare) +
+        Pe("muta", casa::kStalp, R"("rotire_grade":90,"centru_x":10.5,"centru_y":0)") + "," + Pe("muta", casa::kGrinda, mutare) +
         "," + Pe("muta", kPlacaEtaj, mutare) + "," + Pe("muta", kPereteCuAplica, mutare))));
     ASSERT_TRUE(r.IsObject());
     EXPECT_EQ(r["facute"].GetInt(), 4) << modelare::ScrieJsonInText(r);
-    const simulata::Element& stalp = Element(casa, kStalp);
+    const simulata::Element& stalp = Element(casa, casa::kStalp);
     EsteLa(stalp.pozitie, 12.0, 0.0, "column about (10.5, 0)");
     EXPECT_NEAR(stalp.rotire, std::numbers::pi / 2.0, 1e-12);
-    const simulata::Element& grinda = Element(casa, kGrinda);
+    const simulata::Element& grinda = Element(casa, casa::kGrinda);
     EsteLa(grinda.inceput, 12.5, -2.5, "beam start");
     EsteLa(grinda.capat, 8.0, -2.5, "beam end");
     EXPECT_DOUBLE_EQ(grinda.tipizate.Ale<simulata::CampuriGrinda>().nivel_citit(), 0.25);
@@ -165,12 +164,12 @@ TEST(Muta, RefuzurileGazdei) {
     };
     const std::string mutare_si_rotire = R"("dx":1,"rotire_grade":90,"centru_x":0,"centru_y":0)";
     const Caz cazuri[] = {
-        {api::IdOperatie::NeigDinAntet, 1, api::kIdGresit, kStalp,
+        {api::IdOperatie::NeigDinAntet, 1, api::kIdGresit, casa::kStalp,
          "operatia 1: elementul nu se poate muta (cod -2130313212)", false},
-        {api::IdOperatie::EditeazaElementele, 1, api::kStratAscuns, kStalp,
+        {api::IdOperatie::EditeazaElementele, 1, api::kStratAscuns, casa::kStalp,
          "operatia 1: elementul e pe un strat ASCUNS: arată stratul (operația `strat`, `ascuns`: false) sau comută "
          "combinația de straturi", false},
-        {api::IdOperatie::EditeazaElementele, 2, api::kRefuzat, kStalp, "operatia 1: cod -2130313211", true},
+        {api::IdOperatie::EditeazaElementele, 2, api::kRefuzat, casa::kStalp, "operatia 1: cod -2130313211", true},
         // The stand-in's own check: the polyline lies on a locked layer.
         {api::IdOperatie::Numar, 0, NoError, casa::kPolilinie, "operatia 1: elementul e pe un strat BLOCAT", false},
     };

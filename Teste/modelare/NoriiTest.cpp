@@ -24,12 +24,6 @@ GS::Guid GuidNor(int numar) {
     return GS::Guid(octeti);
 }
 
-std::string Salvat(const simulata::Model& model) {
-    std::string text, eroare;
-    EXPECT_TRUE(simulata::ScrieProiectul(model, text, eroare)) << eroare;
-    return text;
-}
-
 // The house with a story 2 at 6 m and a cloud on each of stories 0, 1 and 2, 0.5 m above its story; the bed on
 // story 1 on a layer that is shown, so that nothing but its kind keeps it from moving.
 class Norii : public ::testing::Test {
@@ -52,7 +46,7 @@ protected:
         simulata::Element* obiect = model.elemente.Gaseste(pat);
         obiect->strat = 2;
         casa_.gazda.DeschideModelul(model);
-        inainte_ = Salvat(casa_.gazda.Modelul());
+        inainte_ = teste::ModelulSalvat(casa_.gazda.Modelul());
     }
     double Cota(const GS::Guid& guid) const { return casa_.gazda.Modelul().elemente.Gaseste(guid)->cota; }
     double CotaPatului() const {
@@ -83,7 +77,7 @@ TEST_F(Norii, InaltimeaEtajului0PastreazaNoriiDeDeasupra) {
     EXPECT_DOUBLE_EQ(CotaPatului(), 0.0);
     EXPECT_EQ(casa_.gazda.NumarApeluri(api::IdOperatie::EditeazaElementele), 2);
     ASSERT_TRUE(casa_.gazda.Anuleaza());
-    EXPECT_EQ(Salvat(casa_.gazda.Modelul()), inainte_);
+    EXPECT_EQ(teste::ModelulSalvat(casa_.gazda.Modelul()), inainte_);
 }
 
 // Without `tine_norul` the clouds ride with their stories; a level change moves the story itself and its cloud

@@ -10,7 +10,6 @@ namespace {
 using teste::Cerere;
 namespace casa = teste::casa;
 
-const std::string kPerete = R"({"tip":"perete","x1":0,"y1":0,"x2":5,"y2":0})";
 
 // The whole request refused, with the model as it was.
 struct CazRefuzat {
@@ -22,7 +21,7 @@ TEST(Pregatire, CerereaGresitaNuSchimbaNimic) {
     teste::CasaDeModificat casa;
     const simulata::Model inainte = casa.gazda.Modelul();
     std::string doua_sute_una;
-    for (int i = 0; i < 201; ++i) doua_sute_una += (i ? "," : "") + kPerete;
+    for (int i = 0; i < 201; ++i) doua_sute_una += (i ? "," : "") + teste::kPereteNou;
     const std::string lunga(121, 'a');
     const std::string ae61 = [] { std::string t; for (int i = 0; i < 61; ++i) t += "ă"; return t; }();
     const CazRefuzat cazuri[] = {
@@ -33,7 +32,7 @@ TEST(Pregatire, CerereaGresitaNuSchimbaNimic) {
         {Cerere(""), "nicio operatie"},
         {Cerere(doua_sute_una), "cel mult 200 operatii o data"},
         // The third entry fails although the first two are valid: nothing is made.
-        {Cerere(kPerete + "," + kPerete + R"(,{"tip":"perete","x1":0,"y1":0,"x2":0.04,"y2":0})"),
+        {Cerere(teste::kPereteNou + "," + teste::kPereteNou + R"(,{"tip":"perete","x1":0,"y1":0,"x2":0.04,"y2":0})"),
          "operatia 3: lungimea peretelui iese 0.04 m; verifică coordonatele (sunt în metri); nu s-a modificat nimic"},
         {Cerere(R"("perete")"), "operatia 1: operație fără `tip`; nu s-a modificat nimic"},
         {Cerere(R"({"tip":null})"), "operatia 1: operație fără `tip`; nu s-a modificat nimic"},

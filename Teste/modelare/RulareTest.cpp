@@ -19,7 +19,6 @@ namespace {
 
 using teste::Cerere;
 
-const std::string kPerete = R"({"tip":"perete","x1":0,"y1":0,"x2":5,"y2":0})";
 
 // The host refuses to open the batch's undo step: one line says so, and nothing runs, not even what would run
 // after the step.
@@ -28,7 +27,7 @@ TEST(Rulare, PasulRefuzatNuRuleazaNimic) {
     const simulata::Model inainte = casa.gazda.Modelul();
     casa.gazda.ImpuneCodul(api::IdOperatie::RuleazaPasAnulabil, 1, api::kRefuzat);
     casa.Raspunde(true);
-    EXPECT_EQ(casa.Modifica(Cerere(kPerete)),
+    EXPECT_EQ(casa.Modifica(Cerere(teste::kPereteNou)),
               R"({"modificat":false,"facute":0,"in_plan":false,"acord":"dialog","schimbari":[{"tip":"perete",)"
               R"("descriere":"Perete nou, etajul 0: (0.00; 0.00) → (5.00; 0.00), 5.00 m",)"
               R"("guid":"00000000-0000-0000-0000-000000000000","facut":false}],)"
@@ -44,7 +43,7 @@ TEST(Rulare, PasulRefuzatPastreazaEsecurileClicurilor) {
     casa.gazda.AdaugaEsc();
     casa.Raspunde(true);
     const rapidjson::Document r =
-        teste::Json(casa.Modifica(Cerere(kPerete + R"(,{"tip":"obiect","obiect":"Masă dreptunghiulară",)"
+        teste::Json(casa.Modifica(Cerere(teste::kPereteNou + R"(,{"tip":"obiect","obiect":"Masă dreptunghiulară",)"
                                                    R"("clic":true})")));
     ASSERT_TRUE(r.IsObject());
     ASSERT_EQ(r["erori"].Size(), 2u);
@@ -76,7 +75,7 @@ TEST(Rulare, ExceptiaDinOperatieEsteRaportataSiNuIeseDinPas) {
         casa.gazda.ImpuneExceptia(api::IdOperatie::CreeazaElementul, 1, caz.exceptie);
         casa.Raspunde(true);
         const rapidjson::Document r =
-            teste::Json(casa.Modifica(Cerere(kPerete + R"(,{"tip":"perete","x1":0,"y1":-3,"x2":5,"y2":-3})")));
+            teste::Json(casa.Modifica(Cerere(teste::kPereteNou + R"(,{"tip":"perete","x1":0,"y1":-3,"x2":5,"y2":-3})")));
         ASSERT_TRUE(r.IsObject());
         EXPECT_EQ(r["facute"].GetInt(), 1);
         ASSERT_EQ(r["erori"].Size(), 1u);
@@ -189,7 +188,7 @@ TEST(Rulare, EsecurileSuntRanduriIarRestulSeFace) {
     casa.Raspunde(true);
     const std::string sterge_usa = R"({"tip":"sterge","guid":")" + casa::kUsaParter + "\"}";
     const rapidjson::Document r = Json(casa.Modifica(
-        Cerere(sterge_usa + "," + sterge_usa + R"(,{"tip":"sterge","guid":")" + casa::kPolilinie + R"("},)" + kPerete)));
+        Cerere(sterge_usa + "," + sterge_usa + R"(,{"tip":"sterge","guid":")" + casa::kPolilinie + R"("},)" + teste::kPereteNou)));
     ASSERT_TRUE(r.IsObject());
     EXPECT_TRUE(r["modificat"].GetBool());
     EXPECT_EQ(r["facute"].GetInt(), 2);

@@ -17,17 +17,11 @@ using teste::Cerere;
 using teste::Json;
 namespace casa = teste::casa;
 
-std::string Salvat(const simulata::Model& model) {
-    std::string text, eroare;
-    EXPECT_TRUE(simulata::ScrieProiectul(model, text, eroare)) << eroare;
-    return text;
-}
-
 // The house as it saves, then one operation consented: its reply's only change, which must be done.
 class SchimbareDeProiect : public ::testing::Test {
 protected:
     rapidjson::Document Ruleaza(const std::string& operatie) {
-        inainte_ = Salvat(casa_.gazda.Modelul());
+        inainte_ = teste::ModelulSalvat(casa_.gazda.Modelul());
         casa_.Raspunde(true);
         rapidjson::Document r = Json(casa_.Modifica(Cerere(operatie)));
         EXPECT_TRUE(r.IsObject());
@@ -44,7 +38,7 @@ protected:
     // One Undo takes the batch back: the project saves as it did.
     void UndoRefaceOctetii() {
         ASSERT_TRUE(casa_.gazda.Anuleaza());
-        EXPECT_EQ(Salvat(casa_.gazda.Modelul()), inainte_);
+        EXPECT_EQ(teste::ModelulSalvat(casa_.gazda.Modelul()), inainte_);
     }
     const simulata::Model& Model() const { return casa_.gazda.Modelul(); }
     const simulata::Atribut& Atributul(simulata::TipAtribut tip, const std::string& nume) const {
@@ -60,7 +54,7 @@ protected:
 
 // --- preparation: every bad entry refused before anything changes ---------------------------------------------
 
-struct CazRefuzat {
+struct OperatieRefuzata {
     std::string operatie;
     std::string eroare;
 };
@@ -69,7 +63,7 @@ TEST(SchimbariProiect, IntrarileGresiteSuntRefuzateInainteDeOriceSchimbare) {
     teste::CasaDeModificat casa;
     const simulata::Model inainte = casa.gazda.Modelul();
     const std::string nume201(201, 'a');
-    const CazRefuzat cazuri[] = {
+    const OperatieRefuzata cazuri[] = {
         // "etaj"
         {R"({"tip":"etaj","index":1.0,"nume":"A"})", "etajul 1.0 nu există în model"},  // a number, but no index
         {R"({"tip":"etaj","index":"1","nume":"A"})", "la etaj dai `index` (din kervo_archicad_rezumat)"},
@@ -134,7 +128,7 @@ TEST(SchimbariProiect, IntrarileGresiteSuntRefuzateInainteDeOriceSchimbare) {
          "Est/Nord nu cad în România în Stereo '70 (Est 100.000–900.000, Nord 200.000–800.000); verifică ordinea: în "
          "inventarul topografic X e NORDUL, Y e ESTUL"},
     };
-    for (const CazRefuzat& caz : cazuri) {
+    for (const OperatieRefuzata& caz : cazuri) {
         SCOPED_TRACE(caz.operatie);
         EXPECT_EQ(casa.Modifica(Cerere(caz.operatie)), "eroare: operatia 1: " + caz.eroare + "; nu s-a modificat nimic");
     }
@@ -167,7 +161,7 @@ TEST_F(SchimbareDeProiect, EtajulSchimbaNumeleInaltimeaSiCota) {
 TEST_F(SchimbareDeProiect, EtajulDeSusIsiPastreazaInaltimeaProprie) {
     EXPECT_EQ(Facuta(R"({"tip":"etaj","index":1,"inaltime":4})"), "Etajul 1 („Etaj 1”): înălțime ? → 4.00 m");
     EXPECT_DOUBLE_EQ(Model().etaje[1].inaltime, 4.0);
-    EXPECT_NE(Salvat(Model()).find(R"({"index":1,"nume":"Etaj 1","nivel_m":3.0,"inaltime_m":4.0})"), std::string::npos);
+    EXPECT_NE(teste::ModelulSalvat(Model()).find(R"({"index":1,"nume":"Etaj 1","nivel_m":3.0,"inaltime_m":4.0})"), std::string::npos);
     UndoRefaceOctetii();
 }
 
@@ -225,7 +219,7 @@ TEST_F(SchimbareDeProiect, EtajNouDeasupraRenumeroteazaCeEDeasupra) {
     EXPECT_EQ(Model().etaj_curent, 2);
     EXPECT_EQ(teste::Elementul(casa_, Json("\"" + casa::kPereteEtajV + "\""))->etaj, 2);
     EXPECT_EQ(teste::Elementul(casa_, Json("\"" + casa::kPereteParterV + "\""))->etaj, 0);
-    EXPECT_NE(Salvat(Model()).find(R"("nume":"Etaj 1","id":"2","etaj":2)"), std::string::npos);
+    EXPECT_NE(teste::ModelulSalvat(Model()).find(R"("nume":"Etaj 1","id":"2","etaj":2)"), std::string::npos);
     UndoRefaceOctetii();
 }
 

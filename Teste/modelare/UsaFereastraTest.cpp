@@ -12,6 +12,7 @@
 #include "ApelModificari.hpp"
 #include "ApelPasi.hpp"
 #include "jurnal/Rapoarte.hpp"
+#include "Comun/Gazda/PasAnulabil.hpp"
 
 namespace {
 
@@ -42,12 +43,6 @@ void AdaugaPerete(teste::Casa& casa, const std::string& guid, simulata::Punct a,
     casa.gazda.DeschideModelul(std::move(model));
 }
 
-using Corp = std::function<GSErrCode()>;
-GSErrCode CorpulPasului(void* date) { return (*static_cast<Corp*>(date))(); }
-GSErrCode Pas(Corp corp) {
-    const GS::UniString numele = GS::UniString::DinUtf8("KERVO: proba");
-    return api::RuleazaPasAnulabil(&numele, CorpulPasului, &corp);
-}
 
 std::string Usa(const std::string& perete, const std::string& pozitie, const std::string& altele = "") {
     return R"({"tip":"usa","perete":")" + perete + R"(","pozitie":)" + pozitie + altele + "}";
@@ -246,7 +241,7 @@ TEST(GazdaGoluri, GolulIncapeInPerete) {
         ASSERT_EQ(api::ElementImplicit(&usa, nullptr), NoError);
         usa.opening.owner = nord;
         usa.opening.width = caz.latime, usa.opening.height = caz.inaltime, usa.opening.objLoc = caz.loc;
-        EXPECT_EQ(Pas([&] { return api::CreeazaElementul(&usa, nullptr); }), caz.cod);
+        EXPECT_EQ(teste::PasAnulabil([&] { return api::CreeazaElementul(&usa, nullptr); }), caz.cod);
     }
     // A change that would push the sample house's entrance door (1 m wide at 4.55 m) past the wall's end.
     API_Element usa;
@@ -256,9 +251,9 @@ TEST(GazdaGoluri, GolulIncapeInPerete) {
     API_Element masca;
     api::MarcheazaInMasca(masca.opening.objLoc);
     usa.opening.objLoc = 9.6;
-    EXPECT_EQ(Pas([&] { return api::SchimbaElementul(&usa, &masca, nullptr, 0, true); }), api::kParametriGresiti);
+    EXPECT_EQ(teste::PasAnulabil([&] { return api::SchimbaElementul(&usa, &masca, nullptr, 0, true); }), api::kParametriGresiti);
     usa.opening.objLoc = 9.5;
-    EXPECT_EQ(Pas([&] { return api::SchimbaElementul(&usa, &masca, nullptr, 0, true); }), NoError);
+    EXPECT_EQ(teste::PasAnulabil([&] { return api::SchimbaElementul(&usa, &masca, nullptr, 0, true); }), NoError);
 }
 
 }  // namespace

@@ -1,37 +1,23 @@
 // The service's endpoints as the add-on relies on them: paths, members, statuses.
-#include <openssl/evp.h>
 
 #include <algorithm>
-#include <cstdio>
 
 #include "ServiciuFals/CitireJson.hpp"
+#include "ServiciuFals/OfertaSemnata.hpp"
 #include "ServiciuFals/Stare.hpp"
 
 namespace serviciu_fals {
 
 namespace {
 
-Raspuns Mesaj(int status, const char* mesaj) { return {status, "{\"mesaj\":" + InGhilimele(mesaj) + "}"}; }
-
 Raspuns SesiuneNecunoscuta() { return Mesaj(404, "sesiunea nu e cunoscuta"); }
 
 // A folder code as the answers carry it: the text, or null when nothing is bound.
 std::string DosarJson(const std::string& dosar) { return dosar.empty() ? "null" : InGhilimele(dosar); }
 
-std::string Sha256Hex(const std::string& date) {
-    unsigned char rezumat[EVP_MAX_MD_SIZE];
-    unsigned int lungime = 0;
-    if (EVP_Digest(date.data(), date.size(), rezumat, &lungime, EVP_sha256(), nullptr) != 1) return {};
-    std::string hex;
-    for (unsigned int i = 0; i < lungime; ++i) {
-        char cifre[3];
-        std::snprintf(cifre, sizeof cifre, "%02x", rezumat[i]);
-        hex += cifre;
-    }
-    return hex;
-}
-
 }  // namespace
+
+Raspuns Mesaj(int status, const char* mesaj) { return {status, "{\"mesaj\":" + InGhilimele(mesaj) + "}"}; }
 
 std::string ServiciuFals::Stare::LeagaDosarul(const std::string& proiect_cheie, const std::string& dosar,
                                               bool si_dezleaga) {

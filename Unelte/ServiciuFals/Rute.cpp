@@ -21,8 +21,6 @@ Cerere CopiaCererii(const httplib::Request& cerere) {
     return copie;
 }
 
-Raspuns Mesaj(int status, const char* mesaj) { return {status, "{\"mesaj\":" + InGhilimele(mesaj) + "}"}; }
-
 }  // namespace
 
 void ServiciuFals::Stare::InregistreazaRutele() {

@@ -25,6 +25,9 @@ struct Raspuns {
     std::string tip = "application/json";
 };
 
+// An answer that only says why: {"mesaj": ...} with that status.
+Raspuns Mesaj(int status, const char* mesaj);
+
 struct RegulaDeAbatere {
     std::string cale;
     Abatere abatere;

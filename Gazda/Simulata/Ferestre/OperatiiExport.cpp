@@ -11,7 +11,7 @@ namespace simulata {
 
 namespace {
 
-bool Finit(std::initializer_list<double> numere) {
+bool NumereFinite(std::initializer_list<double> numere) {
     return std::all_of(numere.begin(), numere.end(), [](double x) { return std::isfinite(x); });
 }
 
@@ -37,7 +37,7 @@ GSErrCode OperatiiExport::Zoom(API_Token, const API_Box* cutie) {
         vedere.documentare.zoom.reset();
         return NoError;
     }
-    if (!Finit({cutie->xMin, cutie->yMin, cutie->xMax, cutie->yMax}) || cutie->xMax <= cutie->xMin ||
+    if (!NumereFinite({cutie->xMin, cutie->yMin, cutie->xMax, cutie->yMax}) || cutie->xMax <= cutie->xMin ||
         cutie->yMax <= cutie->yMin)
         return api::kParametriGresiti;
     if (vedere.InFata().tip == APIWind_3DModelID) return api::kRefuzat;
@@ -56,7 +56,7 @@ GSErrCode OperatiiExport::SeteazaProiectia3D(API_Token, const API_3DProjectionIn
     if (proiectie == nullptr) return api::kParametriGresiti;
     if (!proiect.Deschis()) return api::kRefuzat;
     const auto& p = *proiectie;
-    if (!Finit({p.azimuth, p.viewCone, p.rollAngle, p.distance, p.cameraX, p.cameraY, p.cameraZ, p.targetX, p.targetY,
+    if (!NumereFinite({p.azimuth, p.viewCone, p.rollAngle, p.distance, p.cameraX, p.cameraY, p.cameraZ, p.targetX, p.targetY,
                 p.targetZ}))
         return api::kParametriGresiti;
     vedere.documentare.camera = p;

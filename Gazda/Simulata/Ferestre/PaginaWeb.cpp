@@ -97,7 +97,7 @@ std::string InGhilimele(const std::string& text) {
     return iesire + "\"";
 }
 
-std::string Atribut(const std::string& eticheta, const char* nume) {
+std::string AtributHtml(const std::string& eticheta, const char* nume) {
     const std::regex model(std::string("\\b") + nume + "\\s*=\\s*\"([^\"]*)\"", std::regex::icase);
     std::smatch potrivire;
     return std::regex_search(eticheta, potrivire, model) ? potrivire[1].str() : std::string();
@@ -119,13 +119,13 @@ void CitesteHtml(const std::string& html, std::string& elemente, std::vector<std
         }
         if (nume == "/form") formular.clear();
         if (nume.empty() || nume.front() == '/') continue;
-        const std::string id = Atribut(eticheta, "id");
+        const std::string id = AtributHtml(eticheta, "id");
         if (!id.empty()) {
             if (elemente.size() > 1) elemente += ",";
-            const std::string tip = Atribut(eticheta, "type");
+            const std::string tip = AtributHtml(eticheta, "type");
             elemente += "{\"id\":" + InGhilimele(id) + ",\"tag\":" + InGhilimele(nume) + ",\"type\":" +
                         InGhilimele(tip.empty() && nume == "button" ? "submit" : tip) + ",\"value\":" +
-                        InGhilimele(Atribut(eticheta, "value")) + ",\"form\":" +
+                        InGhilimele(AtributHtml(eticheta, "value")) + ",\"form\":" +
                         InGhilimele(nume == "form" ? "" : formular) + "}";
         }
         if (nume == "form") formular = id;

@@ -27,7 +27,7 @@ struct Refuz {
 
 [[noreturn]] void Refuza(std::string text) { throw Refuz{std::move(text)}; }
 
-std::string_view Vedere(const Valoare& text) { return {text.GetString(), text.GetStringLength()}; }
+std::string_view TextulValorii(const Valoare& text) { return {text.GetString(), text.GetStringLength()}; }
 
 std::string Numarul(long long n) { return std::to_string(n); }
 
@@ -83,7 +83,7 @@ public:
         const Valoare* valoare = Membru(cheie);
         if (valoare == nullptr) return {};
         if (!valoare->IsString()) Refuza("`" + Loc(cheie) + "` trebuie să fie un text");
-        return std::string(Vedere(*valoare));
+        return std::string(TextulValorii(*valoare));
     }
 
     GS::UniString Text(std::string_view cheie) { return GS::UniString::DinUtf8(TextUtf8(cheie)); }
@@ -91,7 +91,7 @@ public:
     GS::Guid Guid(std::string_view cheie) {
         GS::Guid guid;
         const Valoare* valoare = Membru(cheie);
-        if (valoare != nullptr && !(valoare->IsString() && guid.DinText(Vedere(*valoare))))
+        if (valoare != nullptr && !(valoare->IsString() && guid.DinText(TextulValorii(*valoare))))
             Refuza("`" + Loc(cheie) + "` trebuie să fie un GUID (XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX)");
         return guid;
     }
@@ -129,7 +129,7 @@ public:
         if (gasite_ == valoare_.MemberCount()) return;
         std::unordered_set<std::string_view> vazute;
         for (auto membru = valoare_.MemberBegin(); membru != valoare_.MemberEnd(); ++membru) {
-            const std::string_view nume = Vedere(membru->name);
+            const std::string_view nume = TextulValorii(membru->name);
             if (std::find(cerute_.begin(), cerute_.end(), nume) == cerute_.end())
                 Refuza("`" + (loc_.empty() ? std::string("proiect") : loc_) + "` are membrul necunoscut `" +
                        std::string(nume) + "`");
@@ -153,7 +153,7 @@ public:
     template <typename T, std::size_t N>
     static T CuvantDin(const Valoare& valoare, const std::string& loc, const format::Cuvant<T> (&tabel)[N]) {
         T rezultat{};
-        if (!valoare.IsString() || !ValoareaPentru(tabel, Vedere(valoare), rezultat)) {
+        if (!valoare.IsString() || !ValoareaPentru(tabel, TextulValorii(valoare), rezultat)) {
             std::string cunoscute;
             for (const auto& rand : tabel) cunoscute += (cunoscute.empty() ? "" : ", ") + std::string(rand.text);
             Refuza("`" + loc + "` e unul din: " + cunoscute);
@@ -345,7 +345,7 @@ void CitesteCampurile(const Valoare& campuri, const std::string& loc, Element& e
     sac.StartObject();
     bool in_sac = false;
     for (const auto& membru : campuri.GetObject()) {
-        const std::string_view cheie = Vedere(membru.name);
+        const std::string_view cheie = TextulValorii(membru.name);
         tipuri::Gresit gresit;
         tipuri::Citit citit = tip.citeste_camp(cheie, membru.value, element, gresit);
         if (citit == tipuri::Citit::Strain)
@@ -487,7 +487,7 @@ Biblioteca CitesteBiblioteca(const Valoare& valoare) {
         for (const Valoare& fisier : Lista(*fisiere, loc)) {
             if (!fisier.IsString() || fisier.GetStringLength() == 0)
                 Refuza("`" + LocInLista(loc, i) + "` trebuie să fie calea unui fișier de bibliotecă");
-            biblioteca.fisiere.push_back(GS::UniString::DinUtf8(Vedere(fisier)));
+            biblioteca.fisiere.push_back(GS::UniString::DinUtf8(TextulValorii(fisier)));
             ++i;
         }
     }
@@ -500,7 +500,7 @@ Biblioteca CitesteBiblioteca(const Valoare& valoare) {
 Model CitesteModelul(const Valoare& radacina) {
     const auto format = radacina.IsObject() ? radacina.FindMember("format") : Valoare::ConstMemberIterator();
     if (!radacina.IsObject() || format == radacina.MemberEnd() || !format->value.IsString() ||
-        Vedere(format->value) != kFormat)
+        TextulValorii(format->value) != kFormat)
         Refuza("fișierul nu e un proiect kervo-pln");
     Obiect obiect(radacina, "");
     obiect.Membru("format");
@@ -554,7 +554,7 @@ bool CitesteFisierulBibliotecii(std::string_view text, std::vector<PiesaBibliote
     try {
         const auto format = document.IsObject() ? document.FindMember("format") : Valoare::ConstMemberIterator();
         if (!document.IsObject() || format == document.MemberEnd() || !format->value.IsString() ||
-            Vedere(format->value) != kFormatBiblioteca)
+            TextulValorii(format->value) != kFormatBiblioteca)
             Refuza("fișierul nu e o bibliotecă kervo-biblioteca");
         Obiect obiect(document, "");
         obiect.Membru("format");

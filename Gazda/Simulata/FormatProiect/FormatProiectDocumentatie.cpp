@@ -51,13 +51,13 @@ struct Refuz {
 
 [[noreturn]] void Refuza(std::string text) { throw Refuz{std::move(text)}; }
 
-const Valoare* Membru(const Valoare& obiect, const char* cheie) {
+const Valoare* MembrulDupaCheie(const Valoare& obiect, const char* cheie) {
     const auto gasit = obiect.FindMember(cheie);
     return gasit == obiect.MemberEnd() ? nullptr : &gasit->value;
 }
 
 std::string Text(const Valoare& obiect, const char* cheie, const std::string& loc) {
-    const Valoare* v = Membru(obiect, cheie);
+    const Valoare* v = MembrulDupaCheie(obiect, cheie);
     if (v == nullptr) return {};
     if (!v->IsString()) Refuza("`" + loc + "." + cheie + "` trebuie să fie un text");
     return {v->GetString(), v->GetStringLength()};
@@ -78,7 +78,7 @@ double Numar(const Valoare& v, const std::string& loc, double minim, double maxi
 }
 
 int Intreg(const Valoare& obiect, const char* cheie, const std::string& loc, int implicit, int minim, int maxim) {
-    const Valoare* v = Membru(obiect, cheie);
+    const Valoare* v = MembrulDupaCheie(obiect, cheie);
     if (v == nullptr) return implicit;
     if (!v->IsInt() || v->GetInt() < minim || v->GetInt() > maxim)
         Refuza("`" + loc + "." + cheie + "` trebuie să fie un întreg între " + std::to_string(minim) + " și " +
@@ -97,7 +97,7 @@ const Valoare::ConstArray Lista(const Valoare& v, const std::string& loc) {
 }
 
 std::optional<std::string> NumeSalvat(const Valoare& obiect, const char* cheie, const std::string& loc) {
-    if (Membru(obiect, cheie) == nullptr) return std::nullopt;
+    if (MembrulDupaCheie(obiect, cheie) == nullptr) return std::nullopt;
     return Text(obiect, cheie, loc);
 }
 
@@ -112,7 +112,7 @@ ItemViewMap CitesteItemul(const Valoare& v, const std::string& loc, int adancime
     item.id = Text(v, "id", loc);
     item.etaj = static_cast<short>(Intreg(v, "etaj", loc, 0, -32768, 32767));
     item.baza = Guid(v, "baza", loc);
-    if (const Valoare* setari = Membru(v, "setari")) {
+    if (const Valoare* setari = MembrulDupaCheie(v, "setari")) {
         const std::string ls = loc + ".setari";
         Obiect(*setari, ls);
         item.setari.scara = Intreg(*setari, "scara", ls, 0, 0, 100000);
@@ -123,7 +123,7 @@ ItemViewMap CitesteItemul(const Valoare& v, const std::string& loc, int adancime
         item.setari.filtru = Guid(*setari, "filtru", ls);
         item.setari.suprascrieri = GS::UniString::DinUtf8(Text(*setari, "suprascrieri", ls));
     }
-    if (const Valoare* copii = Membru(v, "copii")) {
+    if (const Valoare* copii = MembrulDupaCheie(v, "copii")) {
         std::size_t i = 0;
         for (const Valoare& copil : Lista(*copii, loc + ".copii"))
             item.copii.push_back(CitesteItemul(copil, loc + ".copii[" + std::to_string(i++) + "]", adancime + 1));
@@ -201,7 +201,7 @@ std::string CitesteDocumentatia(const Valoare& valoare, Documentatie& documentat
     Documentatie citita;
     try {
         Obiect(valoare, "documentatie");
-        if (const Valoare* baze = Membru(valoare, "baze")) {
+        if (const Valoare* baze = MembrulDupaCheie(valoare, "baze")) {
             std::size_t i = 0;
             for (const Valoare& v : Lista(*baze, "documentatie.baze")) {
                 const std::string loc = "documentatie.baze[" + std::to_string(i++) + "]";
@@ -220,7 +220,7 @@ std::string CitesteDocumentatia(const Valoare& valoare, Documentatie& documentat
                 baza.ref = GS::UniString::DinUtf8(Text(v, "ref", loc));
                 baza.titlu = GS::UniString::DinUtf8(Text(v, "titlu", loc));
                 baza.master = Guid(v, "master", loc);
-                if (const Valoare* hartie = Membru(v, "hartie_mm")) {
+                if (const Valoare* hartie = MembrulDupaCheie(v, "hartie_mm")) {
                     const auto lista = Lista(*hartie, loc + ".hartie_mm");
                     if (lista.Size() != 2) Refuza("`" + loc + ".hartie_mm` are două numere: lățimea și înălțimea");
                     baza.latime_mm = Numar(lista[0], loc + ".hartie_mm[0]", 1, 10000);
@@ -229,12 +229,12 @@ std::string CitesteDocumentatia(const Valoare& valoare, Documentatie& documentat
                 citita.baze.push_back(std::move(baza));
             }
         }
-        if (const Valoare* harta = Membru(valoare, "view_map")) {
+        if (const Valoare* harta = MembrulDupaCheie(valoare, "view_map")) {
             std::size_t i = 0;
             for (const Valoare& v : Lista(*harta, "documentatie.view_map"))
                 citita.view_map.push_back(CitesteItemul(v, "documentatie.view_map[" + std::to_string(i++) + "]", 1));
         }
-        if (const Valoare* filtre = Membru(valoare, "filtre_renovare")) {
+        if (const Valoare* filtre = MembrulDupaCheie(valoare, "filtre_renovare")) {
             std::size_t i = 0;
             for (const Valoare& v : Lista(*filtre, "documentatie.filtre_renovare")) {
                 const std::string loc = "documentatie.filtre_renovare[" + std::to_string(i++) + "]";

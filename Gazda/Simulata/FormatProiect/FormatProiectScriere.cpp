@@ -137,7 +137,7 @@ private:
 };
 
 // A list with one record per line, indented under its key.
-std::string Lista(const std::vector<std::string>& randuri, const std::string& indent) {
+std::string ListaDeRanduri(const std::vector<std::string>& randuri, const std::string& indent) {
     if (randuri.empty()) return "[]";
     std::string text = "[\n";
     for (std::size_t i = 0; i < randuri.size(); ++i) {
@@ -307,7 +307,7 @@ std::string AtributeleInText(const std::vector<Atribut>& atribute, std::string& 
         std::vector<std::string> randuri;
         for (const Atribut& atribut : atribute)
             if (atribut.tip == tip) randuri.push_back(AtributInText(atribut, eroare));
-        if (!randuri.empty()) grupuri.push_back(MembruInText(cuvant, Lista(randuri, "    "), "    "));
+        if (!randuri.empty()) grupuri.push_back(MembruInText(cuvant, ListaDeRanduri(randuri, "    "), "    "));
     }
     if (grupuri.empty()) return "{}";
     std::string text = "{\n";
@@ -357,7 +357,7 @@ std::string BibliotecaInText(const Biblioteca& biblioteca, std::string& eroare) 
     }
     std::vector<std::string> piese;
     for (const PiesaBiblioteca& piesa : biblioteca.proprii) piese.push_back(PiesaInText(piesa, eroare));
-    if (!piese.empty()) membri.push_back(MembruInText("obiecte", Lista(piese, "    "), "    "));
+    if (!piese.empty()) membri.push_back(MembruInText("obiecte", ListaDeRanduri(piese, "    "), "    "));
     std::string text = "{\n";
     for (std::size_t i = 0; i < membri.size(); ++i) text += membri[i] + (i + 1 < membri.size() ? ",\n" : "\n");
     return text + "  }";
@@ -381,16 +381,16 @@ bool ScrieProiectul(const Model& model, std::string& text, std::string& eroare) 
     std::vector<std::string> membri = {
         MembruInText("format", "\"" + std::string(kFormat) + "\"", "  "),
         MembruInText("versiune", std::to_string(kVersiune), "  "),
-        MembruInText("info_proiect", Lista(info, "  "), "  "),
+        MembruInText("info_proiect", ListaDeRanduri(info, "  "), "  "),
         MembruInText("locatie", LocatiaInText(model.proiect.locatie, nefinit), "  "),
         MembruInText("georeferinta", GeoreferintaInText(model.proiect.georeferinta, nefinit), "  "),
-        MembruInText("etaje", Lista(etaje, "  "), "  "),
+        MembruInText("etaje", ListaDeRanduri(etaje, "  "), "  "),
         MembruInText("etaj_curent", std::to_string(model.etaj_curent), "  "),
         MembruInText("atribute", AtributeleInText(model.atribute, nefinit), "  "),
-        MembruInText("elemente", Lista(elemente, "  "), "  "),
+        MembruInText("elemente", ListaDeRanduri(elemente, "  "), "  "),
     };
     // Hotlink nodes only when there are some, so that the files of projects without modules stay as they were.
-    if (!noduri.empty()) membri.push_back(MembruInText("noduri_legate", Lista(noduri, "  "), "  "));
+    if (!noduri.empty()) membri.push_back(MembruInText("noduri_legate", ListaDeRanduri(noduri, "  "), "  "));
     // The documentation only when there is some, likewise.
     if (model.documentatie != Documentatie{})
         membri.push_back(MembruInText("documentatie", DocumentatiaInText(model.documentatie, "  "), "  "));
@@ -403,13 +403,13 @@ bool ScrieProiectul(const Model& model, std::string& text, std::string& eroare) 
     if (!model.implicite.empty()) {
         std::vector<std::string> implicite;
         for (const Element& element : model.implicite) implicite.push_back(ElementInText(element, nefinit, true));
-        membri.push_back(MembruInText("implicite", Lista(implicite, "  "), "  "));
+        membri.push_back(MembruInText("implicite", ListaDeRanduri(implicite, "  "), "  "));
     }
     // The classification systems, only when the project has some.
     if (!model.clasificari.empty()) {
         std::vector<std::string> sisteme;
         for (const SistemClasificare& sistem : model.clasificari) sisteme.push_back(SistemInText(sistem));
-        membri.push_back(MembruInText("clasificari", Lista(sisteme, "  "), "  "));
+        membri.push_back(MembruInText("clasificari", ListaDeRanduri(sisteme, "  "), "  "));
     }
     // A Teamwork project says so; others stay as they were.
     if (model.proiect.teamwork) membri.push_back(MembruInText("teamwork", "true", "  "));

@@ -17,6 +17,8 @@ std::string FormateazaCuPunct(double x) {
     return text;
 }
 
+std::string NumestePunctul(double x, double y) { return "(" + FormateazaCuPunct(x) + "; " + FormateazaCuPunct(y) + ")"; }
+
 std::string ScrieCuLitereMici(std::string text) {
     for (char& c : text)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');

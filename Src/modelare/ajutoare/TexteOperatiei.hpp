@@ -13,6 +13,9 @@ namespace modelare {
 // "%.2f" with a decimal point: 2.5 gives "2.50", -0.5 gives "-0.50".
 std::string FormateazaCuPunct(double x);
 
+// A point in a sentence: "(2.00; 3.50)".
+std::string NumestePunctul(double x, double y);
+
 // The ASCII capitals A to Z made lower case; every other byte unchanged.
 std::string ScrieCuLitereMici(std::string text);
 

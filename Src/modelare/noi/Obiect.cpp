@@ -16,8 +16,6 @@ namespace modelare {
 
 namespace {
 
-std::string Punct(double x, double y) { return "(" + FormateazaCuPunct(x) + "; " + FormateazaCuPunct(y) + ")"; }
-
 const char* CuvantulAncorei(std::string_view ancora) {
     if (ancora == "centru") return "mijlocul";
     if (ancora == "spate") return "mijlocul spatelui";
@@ -94,7 +92,7 @@ std::string PregatesteObiect(const rapidjson::Value& intrare, Operatie& o) {
     if (o.clic) {
         o.descriere += "; locul și direcția le arăți cu clic în Archicad, după „da”";
     } else {
-        o.descriere += std::string(", ") + CuvantulAncorei(o.ancora) + " în " + Punct(o.x1, o.y1);
+        o.descriere += std::string(", ") + CuvantulAncorei(o.ancora) + " în " + NumestePunctul(o.x1, o.y1);
         if (o.rotire != 0.0) o.descriere += ", rotit " + FormateazaCuPunct(o.rotire) + "°";
     }
     return {};

@@ -22,9 +22,7 @@ std::string CitesteLinia(const rapidjson::Value& operatie, Operatie& o, std::str
 
 double Lungimea(const Operatie& o) { return std::hypot(o.x2 - o.x1, o.y2 - o.y1); }
 
-std::string Punct(double x, double y) { return "(" + FormateazaCuPunct(x) + "; " + FormateazaCuPunct(y) + ")"; }
-
-std::string Linia(const Operatie& o) { return Punct(o.x1, o.y1) + " → " + Punct(o.x2, o.y2); }
+std::string Linia(const Operatie& o) { return NumestePunctul(o.x1, o.y1) + " → " + NumestePunctul(o.x2, o.y2); }
 
 std::string Etajul(const Operatie& o) { return std::to_string(o.etaj); }
 
@@ -41,7 +39,7 @@ std::string PregatesteStalp(const rapidjson::Value& operatie, Operatie& o) {
     citire.NumarOptional("inaltime", o.inaltime, 0.0, 100.0, "înălțimea nu arată a metri");
     if (!citire.Refuz().empty()) return citire.Refuz();
     if (std::string eroare = CitesteEtajulOperatiei(operatie, o.etaj); !eroare.empty()) return eroare;
-    o.descriere = "Stâlp nou, etajul " + Etajul(o) + ", în " + Punct(o.x1, o.y1);
+    o.descriere = "Stâlp nou, etajul " + Etajul(o) + ", în " + NumestePunctul(o.x1, o.y1);
     if (o.inaltime > 0.0) o.descriere += ", înălțime " + FormateazaCuPunct(o.inaltime) + " m";
     return {};
 }

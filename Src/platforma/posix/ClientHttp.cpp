@@ -158,8 +158,6 @@ std::uint64_t Miscarea(CURL* cerere) {
            static_cast<std::uint64_t>(antete_primite) + static_cast<std::uint64_t>(antete_trimise);
 }
 
-RaspunsHttp Esec(std::uint32_t eroare) { return {0, {}, eroare, false}; }
-
 }  // namespace
 
 struct ClientHttp::Stare {
@@ -294,10 +292,10 @@ RaspunsHttp ClientHttp::Trimite(const TextLat& verb, const TextLat& cale, std::s
     const bool postare = verb == u"POST";
     // The path was checked above; what libcurl's parser still refuses (an address too long) is refused alike.
     Url url(curl_url(), curl_url_cleanup);
-    if (url == nullptr) return Esec(kEroareMemorie);
+    if (url == nullptr) return EsecHttp(kEroareMemorie);
     if (curl_url_set(url.get(), CURLUPART_URL, (s.origine + s.cale_baza + Utf8DinUtf16(cale)).c_str(), 0) !=
         CURLUE_OK) {
-        return Esec(kEroareAdresaGresita);
+        return EsecHttp(kEroareAdresaGresita);
     }
 
     curl_slist* lista = nullptr;
@@ -306,7 +304,7 @@ RaspunsHttp ClientHttp::Trimite(const TextLat& verb, const TextLat& cale, std::s
         curl_slist* mai_lunga = curl_slist_append(lista, antet.c_str());
         if (mai_lunga == nullptr) {
             curl_slist_free_all(lista);
-            return Esec(kEroareMemorie);
+            return EsecHttp(kEroareMemorie);
         }
         lista = mai_lunga;
     }
@@ -350,7 +348,7 @@ RaspunsHttp ClientHttp::Trimite(const TextLat& verb, const TextLat& cale, std::s
     {
         std::lock_guard blocare(s.mutex);
         if (s.anulat) return {0, {}, 0, true};
-        if (curl_multi_add_handle(s.multi, c) != CURLM_OK) return Esec(kEroareInterna);
+        if (curl_multi_add_handle(s.multi, c) != CURLM_OK) return EsecHttp(kEroareInterna);
         s.in_curs = true;
     }
 

@@ -4,17 +4,11 @@
 
 #include <memory>
 
+#include "platforma/posix/Eliberare.hpp"
+
 namespace platforma {
 
 namespace {
-
-template <auto Elibereaza>
-struct Eliberare {
-    template <typename T>
-    void operator()(T* p) const {
-        Elibereaza(p);
-    }
-};
 
 using Serviciu = std::unique_ptr<SecretService, Eliberare<g_object_unref>>;
 using Atribute = std::unique_ptr<GHashTable, Eliberare<g_hash_table_unref>>;

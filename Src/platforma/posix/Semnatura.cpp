@@ -9,19 +9,17 @@
 #include <memory>
 #include <vector>
 
+#include "platforma/posix/Eliberare.hpp"
+
 namespace platforma {
 
 namespace {
 
-template <typename T, void (*Elibereaza)(T*)>
-struct Eliberare {
-    void operator()(T* p) const { Elibereaza(p); }
-};
-using Cheie = std::unique_ptr<EVP_PKEY, Eliberare<EVP_PKEY, EVP_PKEY_free>>;
-using Context = std::unique_ptr<EVP_PKEY_CTX, Eliberare<EVP_PKEY_CTX, EVP_PKEY_CTX_free>>;
-using Parametri = std::unique_ptr<OSSL_PARAM, Eliberare<OSSL_PARAM, OSSL_PARAM_free>>;
-using ConstructorParametri = std::unique_ptr<OSSL_PARAM_BLD, Eliberare<OSSL_PARAM_BLD, OSSL_PARAM_BLD_free>>;
-using Semnatura = std::unique_ptr<ECDSA_SIG, Eliberare<ECDSA_SIG, ECDSA_SIG_free>>;
+using Cheie = std::unique_ptr<EVP_PKEY, Eliberare<EVP_PKEY_free>>;
+using Context = std::unique_ptr<EVP_PKEY_CTX, Eliberare<EVP_PKEY_CTX_free>>;
+using Parametri = std::unique_ptr<OSSL_PARAM, Eliberare<OSSL_PARAM_free>>;
+using ConstructorParametri = std::unique_ptr<OSSL_PARAM_BLD, Eliberare<OSSL_PARAM_BLD_free>>;
+using Semnatura = std::unique_ptr<ECDSA_SIG, Eliberare<ECDSA_SIG_free>>;
 
 // The key as OpenSSL holds it; the import refuses a point that is not on the curve.
 Cheie ImportaCheia(const CheiePublicaP256& cheie) {

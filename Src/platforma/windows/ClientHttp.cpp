@@ -38,8 +38,6 @@ constexpr auto kAsteptareaInchiderii = std::chrono::seconds(5);
 
 using Stabil = std::chrono::steady_clock;
 
-RaspunsHttp Esec(std::uint32_t eroare) { return {0, {}, eroare, false}; }
-
 // The error of a failed WinHTTP call. wine lets a socket's own error through (in the Winsock range) where
 // Windows reports WinHTTP's: a time-out as the time-out, anything else as the connection error.
 std::uint32_t EroareaWinHttp(DWORD eroare) {
@@ -252,12 +250,12 @@ RaspunsHttp ClientHttp::Trimite(const TextLat& verb, const TextLat& cale, std::s
     Stare& s = *stare_;
     // The service's GET requests carry no body; one given with GET is not sent.
     const std::string_view de_trimis = verb == u"POST" ? corp : std::string_view();
-    if (de_trimis.size() > MAXDWORD) return Esec(kEroareParametruGresit);
+    if (de_trimis.size() > MAXDWORD) return EsecHttp(kEroareParametruGresit);
 
     const TextLat tinta = s.cale_baza + cale;
     HINTERNET cerere = ::WinHttpOpenRequest(s.conexiune, Lat(verb), Lat(tinta), nullptr, WINHTTP_NO_REFERER,
                                             WINHTTP_DEFAULT_ACCEPT_TYPES, s.https ? WINHTTP_FLAG_SECURE : 0);
-    if (cerere == nullptr) return Esec(UltimaEroare());
+    if (cerere == nullptr) return EsecHttp(UltimaEroare());
     const auto operatie = std::make_shared<Operatie>();
     auto* purtator = new Purtator(operatie);
     DWORD_PTR context = reinterpret_cast<DWORD_PTR>(purtator);
@@ -265,7 +263,7 @@ RaspunsHttp ClientHttp::Trimite(const TextLat& verb, const TextLat& cale, std::s
         const std::uint32_t eroare = UltimaEroare();
         ::WinHttpCloseHandle(cerere);  // without a context, its callbacks pass this request by
         delete purtator;
-        return Esec(eroare);
+        return EsecHttp(eroare);
     }
     bool anulat = false;
     {

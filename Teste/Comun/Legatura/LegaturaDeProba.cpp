@@ -1,8 +1,6 @@
 #include "Comun/Legatura/LegaturaDeProba.hpp"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "AddOnMain/Dezactivare.hpp"
 #include "AddOnMain/PuncteDeIntrare.hpp"
@@ -12,6 +10,7 @@
 #include "legatura/Legatura.hpp"
 #include "platforma/Cai.hpp"
 #include "platforma/Fisiere.hpp"
+#include "Comun/TextulFisierului.hpp"
 
 namespace teste {
 
@@ -111,11 +110,9 @@ std::string LegaturaDeProba::ProiectulSalvat(const std::string& nume) {
     const auto cale = std::filesystem::temp_directory_path() / nume;
     std::string eroare;
     EXPECT_TRUE(gazda->SalveazaProiectul(platforma::Utf16DinUtf8(cale.string()), eroare)) << eroare;
-    std::ifstream fisier(cale, std::ios::binary);
-    std::stringstream continut;
-    continut << fisier.rdbuf();
+    std::string continut = TextulFisierului(cale);
     std::filesystem::remove(cale);
-    return continut.str();
+    return continut;
 }
 
 }  // namespace teste

@@ -8,9 +8,8 @@
 
 namespace simulata {
 
+namespace tipuri {
 namespace {
-
-using namespace tipuri;
 
 // What roofs and shells share: the structure and the outline of their common record.
 void UmpleBaza(const Element& element, API_Element& e) {
@@ -265,8 +264,9 @@ struct Invelitoare : CuCampuri<CampuriInvelitoare> {
 };
 
 }  // namespace
+}  // namespace tipuri
 
-constinit const DescriptorTip kTipAcoperis = DescriptorDin<Acoperis>();
-constinit const DescriptorTip kTipInvelitoare = DescriptorDin<Invelitoare>();
+constinit const DescriptorTip kTipAcoperis = DescriptorDin<tipuri::Acoperis>();
+constinit const DescriptorTip kTipInvelitoare = DescriptorDin<tipuri::Invelitoare>();
 
 }  // namespace simulata

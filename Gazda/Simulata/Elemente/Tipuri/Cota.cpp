@@ -7,9 +7,8 @@
 
 namespace simulata {
 
+namespace tipuri {
 namespace {
-
-using namespace tipuri;
 
 struct Cota : Nemapat, CuCampuri<CampuriCota> {
     using CuCampuri<CampuriCota>::CitesteCamp;
@@ -66,7 +65,8 @@ struct Cota : Nemapat, CuCampuri<CampuriCota> {
 };
 
 }  // namespace
+}  // namespace tipuri
 
-constinit const DescriptorTip kTipCota = DescriptorDin<Cota>();
+constinit const DescriptorTip kTipCota = DescriptorDin<tipuri::Cota>();
 
 }  // namespace simulata

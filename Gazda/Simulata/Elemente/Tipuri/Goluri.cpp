@@ -8,9 +8,8 @@
 
 namespace simulata {
 
+namespace tipuri {
 namespace {
-
-using namespace tipuri;
 
 struct Gol : CuCampuri<CampuriGol> {
     static constexpr FelContur kContur = FelContur::Fara;
@@ -134,8 +133,9 @@ struct Fereastra : Gol {
 };
 
 }  // namespace
+}  // namespace tipuri
 
-constinit const DescriptorTip kTipUsa = DescriptorDin<Usa>();
-constinit const DescriptorTip kTipFereastra = DescriptorDin<Fereastra>();
+constinit const DescriptorTip kTipUsa = DescriptorDin<tipuri::Usa>();
+constinit const DescriptorTip kTipFereastra = DescriptorDin<tipuri::Fereastra>();
 
 }  // namespace simulata

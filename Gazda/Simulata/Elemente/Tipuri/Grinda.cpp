@@ -7,9 +7,8 @@
 
 namespace simulata {
 
+namespace tipuri {
 namespace {
-
-using namespace tipuri;
 
 struct Grinda : CuCampuri<CampuriGrinda> {
     static constexpr FelContur kContur = FelContur::Fara;
@@ -96,7 +95,8 @@ struct Grinda : CuCampuri<CampuriGrinda> {
 };
 
 }  // namespace
+}  // namespace tipuri
 
-constinit const DescriptorTip kTipGrinda = DescriptorDin<Grinda>();
+constinit const DescriptorTip kTipGrinda = DescriptorDin<tipuri::Grinda>();
 
 }  // namespace simulata

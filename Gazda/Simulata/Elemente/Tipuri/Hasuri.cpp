@@ -4,9 +4,8 @@
 
 namespace simulata {
 
+namespace tipuri {
 namespace {
-
-using namespace tipuri;
 
 void UmpleHasura(const Element& element, const Umplere&, API_Element& e) {
     e.hatch.poly = PoligonulElementului(element);
@@ -72,8 +71,9 @@ struct Polilinie : Nemapat, CuCampuri<CampuriPolilinie> {
 };
 
 }  // namespace
+}  // namespace tipuri
 
-constinit const DescriptorTip kTipHasura = DescriptorDin<Hasura>();
-constinit const DescriptorTip kTipPolilinie = DescriptorDin<Polilinie>();
+constinit const DescriptorTip kTipHasura = DescriptorDin<tipuri::Hasura>();
+constinit const DescriptorTip kTipPolilinie = DescriptorDin<tipuri::Polilinie>();
 
 }  // namespace simulata

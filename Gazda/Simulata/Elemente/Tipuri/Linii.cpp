@@ -4,9 +4,8 @@
 
 namespace simulata {
 
+namespace tipuri {
 namespace {
-
-using namespace tipuri;
 
 struct Linie : Nemapat {
     static void Umple(const Element& element, const Umplere&, API_Element& e) {
@@ -61,9 +60,10 @@ struct ArcDeCerc : Nemapat, CuCampuri<C> {
 };
 
 }  // namespace
+}  // namespace tipuri
 
-constinit const DescriptorTip kTipLinie = DescriptorDin<Linie>();
-constinit const DescriptorTip kTipArc = DescriptorDin<ArcDeCerc<CampuriArc>>();
-constinit const DescriptorTip kTipCerc = DescriptorDin<ArcDeCerc<CampuriCerc>>();
+constinit const DescriptorTip kTipLinie = DescriptorDin<tipuri::Linie>();
+constinit const DescriptorTip kTipArc = DescriptorDin<tipuri::ArcDeCerc<CampuriArc>>();
+constinit const DescriptorTip kTipCerc = DescriptorDin<tipuri::ArcDeCerc<CampuriCerc>>();
 
 }  // namespace simulata

@@ -4,9 +4,8 @@
 
 namespace simulata {
 
+namespace tipuri {
 namespace {
-
-using namespace tipuri;
 
 struct Obiect : CuCampuri<CampuriObiect> {
     static constexpr FelContur kContur = FelContur::Fara;
@@ -82,8 +81,9 @@ struct Lampa : Obiect {
 };
 
 }  // namespace
+}  // namespace tipuri
 
-constinit const DescriptorTip kTipObiect = DescriptorDin<Obiect>();
-constinit const DescriptorTip kTipLampa = DescriptorDin<Lampa>();
+constinit const DescriptorTip kTipObiect = DescriptorDin<tipuri::Obiect>();
+constinit const DescriptorTip kTipLampa = DescriptorDin<tipuri::Lampa>();
 
 }  // namespace simulata

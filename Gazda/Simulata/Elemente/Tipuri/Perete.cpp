@@ -9,9 +9,8 @@
 
 namespace simulata {
 
+namespace tipuri {
 namespace {
-
-using namespace tipuri;
 
 struct Perete : CuCampuri<CampuriPerete> {
     static constexpr FelContur kContur = FelContur::Fara;
@@ -136,7 +135,8 @@ struct Perete : CuCampuri<CampuriPerete> {
 };
 
 }  // namespace
+}  // namespace tipuri
 
-constinit const DescriptorTip kTipPerete = DescriptorDin<Perete>();
+constinit const DescriptorTip kTipPerete = DescriptorDin<tipuri::Perete>();
 
 }  // namespace simulata

@@ -4,9 +4,8 @@
 
 namespace simulata {
 
+namespace tipuri {
 namespace {
-
-using namespace tipuri;
 
 struct Placa : CuCampuri<CampuriPlaca> {
     static constexpr FelContur kContur = FelContur::Inchis;
@@ -88,7 +87,8 @@ struct Placa : CuCampuri<CampuriPlaca> {
 };
 
 }  // namespace
+}  // namespace tipuri
 
-constinit const DescriptorTip kTipPlaca = DescriptorDin<Placa>();
+constinit const DescriptorTip kTipPlaca = DescriptorDin<tipuri::Placa>();
 
 }  // namespace simulata

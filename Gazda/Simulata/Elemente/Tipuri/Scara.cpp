@@ -7,9 +7,8 @@
 
 namespace simulata {
 
+namespace tipuri {
 namespace {
-
-using namespace tipuri;
 
 // A line of the stair in a memo block: coordinates from 1; nothing for none.
 void Linia(const Puncte& puncte, Blocuri& blocuri, std::int32_t& numar, GSHandle& bloc) {
@@ -156,7 +155,8 @@ private:
 };
 
 }  // namespace
+}  // namespace tipuri
 
-constinit const DescriptorTip kTipScara = DescriptorDin<Scara>();
+constinit const DescriptorTip kTipScara = DescriptorDin<tipuri::Scara>();
 
 }  // namespace simulata

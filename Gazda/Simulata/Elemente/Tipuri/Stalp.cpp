@@ -3,9 +3,8 @@
 
 namespace simulata {
 
+namespace tipuri {
 namespace {
-
-using namespace tipuri;
 
 struct Stalp : CuCampuri<CampuriStalp> {
     static constexpr FelContur kContur = FelContur::Fara;
@@ -81,7 +80,8 @@ struct Stalp : CuCampuri<CampuriStalp> {
 };
 
 }  // namespace
+}  // namespace tipuri
 
-constinit const DescriptorTip kTipStalp = DescriptorDin<Stalp>();
+constinit const DescriptorTip kTipStalp = DescriptorDin<tipuri::Stalp>();
 
 }  // namespace simulata

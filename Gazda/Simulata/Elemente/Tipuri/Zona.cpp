@@ -6,9 +6,8 @@
 
 namespace simulata {
 
+namespace tipuri {
 namespace {
-
-using namespace tipuri;
 
 struct Zona : FaraCampuri {
     static constexpr FelContur kContur = FelContur::Inchis;
@@ -84,7 +83,8 @@ struct Zona : FaraCampuri {
 };
 
 }  // namespace
+}  // namespace tipuri
 
-constinit const DescriptorTip kTipZona = DescriptorDin<Zona>();
+constinit const DescriptorTip kTipZona = DescriptorDin<tipuri::Zona>();
 
 }  // namespace simulata
