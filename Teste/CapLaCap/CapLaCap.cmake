@@ -13,3 +13,13 @@ target_include_directories(teste-CapLaCap PRIVATE ${PROJECT_SOURCE_DIR}/Gazda)
 # (in the test's process) by an offer signed with the key pair this build trusts.
 target_link_libraries(teste-CapLaCap PRIVATE kervo_serviciu_fals)
 target_compile_definitions(teste-CapLaCap PRIVATE KERVO_SEMNATAR_PROBA_PEM="${KERVO_SEMNATAR_PROBA_PEM}")
+
+# The host program as the README has one try the connection dialog: under the throw-away keyring, with the real
+# add-on reading its key from it. Nothing done, it ends well and the leak checker finds nothing of ours.
+file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/iesire.scenariu "iesire\n")
+add_test(NAME KervoGazda.InPortofelulDeTestIeseCurat
+         COMMAND bash ${PROJECT_SOURCE_DIR}/Unelte/cu-portofel-de-test.sh $<TARGET_FILE:kervo-gazda>
+                 --addon $<TARGET_FILE:KERVO> --proiect ${PROJECT_SOURCE_DIR}/Gazda/Proiecte/casa.pln
+                 --scenariu ${CMAKE_CURRENT_BINARY_DIR}/iesire.scenariu)
+set_tests_properties(KervoGazda.InPortofelulDeTestIeseCurat PROPERTIES TIMEOUT 120
+                     FAIL_REGULAR_EXPRESSION "LeakSanitizer|AddressSanitizer")
