@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <fstream>
 
@@ -67,18 +68,32 @@ std::vector<std::string> UrmaritorJurnal::RandurileNoi() {
         inod_ = stare.inod;
     }
     pozitie_ += Citeste(cale_, pozitie_, stare.marime);
-    std::vector<std::string> noi(randuri_.begin() + static_cast<std::ptrdiff_t>(date_), randuri_.end());
-    date_ = randuri_.size();
+    std::vector<std::string> noi(randuri_.begin() + static_cast<std::ptrdiff_t>(date_ - primul_), randuri_.end());
+    date_ = primul_ + randuri_.size();
+    UitaCeNuMaiTrebuie();
     return noi;
 }
 
 bool UrmaritorJurnal::Gaseste(const std::string& text) {
-    for (std::size_t i = cautare_; i < randuri_.size(); ++i) {
-        if (randuri_[i].find(text) == std::string::npos) continue;
+    std::uint64_t i = std::max(cautare_, primul_);
+    if (text == necautat_) i = std::max(i, cercetate_);
+    for (const std::uint64_t capat = primul_ + randuri_.size(); i < capat; ++i) {
+        if (randuri_[static_cast<std::size_t>(i - primul_)].find(text) == std::string::npos) continue;
         cautare_ = i + 1;
+        necautat_.clear();
+        UitaCeNuMaiTrebuie();
         return true;
     }
+    necautat_ = text;
+    cercetate_ = i;
     return false;
+}
+
+void UrmaritorJurnal::UitaCeNuMaiTrebuie() {
+    while (!randuri_.empty() && primul_ < date_ && (primul_ < cautare_ || randuri_.size() > kRanduriPastrate)) {
+        randuri_.pop_front();
+        ++primul_;
+    }
 }
 
 }  // namespace program

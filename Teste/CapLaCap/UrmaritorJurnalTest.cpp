@@ -46,4 +46,25 @@ TEST(UrmaritorJurnal, CautareaMergeInainteDupaFiecareGasire) {
     EXPECT_FALSE(urmaritor.Gaseste("salut"));  // before the last line found
 }
 
+// A long run keeps only the newest lines: what came long before the last look is no longer searched, what
+// came since is, and a wait that looked in vain finds the line when it comes.
+TEST(UrmaritorJurnal, PastreazaDoarRandurileRecente) {
+    const fs::path jurnal = teste::DosarNou("jurnal") / "kervo-addon.log";
+    program::UrmaritorJurnal urmaritor(jurnal);
+    const std::size_t n = program::UrmaritorJurnal::kRanduriPastrate + 10;
+    std::string text;
+    for (std::size_t i = 0; i < n; ++i) text += "rand " + std::to_string(i) + ";\n";
+    Adauga(jurnal, text);
+    EXPECT_EQ(urmaritor.RandurileNoi().size(), n);
+    EXPECT_FALSE(urmaritor.Gaseste("rand 0;"));
+    EXPECT_FALSE(urmaritor.Gaseste("rand 9;"));
+    EXPECT_TRUE(urmaritor.Gaseste("rand 10;"));
+    EXPECT_FALSE(urmaritor.Gaseste("gata"));
+    EXPECT_FALSE(urmaritor.Gaseste("gata"));
+    Adauga(jurnal, "gata\n");
+    EXPECT_EQ(urmaritor.RandurileNoi(), Randuri{"gata"});
+    EXPECT_TRUE(urmaritor.Gaseste("gata"));
+    EXPECT_FALSE(urmaritor.Gaseste("rand " + std::to_string(n - 1) + ";"));  // before "gata"
+}
+
 }  // namespace
