@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # The Windows build from one end to the other, under wine: kervo-gazda.exe loads KERVO.apx (a DLL), which
 # greets the Linux fake service over loopback through WinHTTP, answers one command (context) and says
-# goodbye when the host quits. Needs build/windows (the windows preset) and the fake service of build/debug.
+# goodbye when the host quits. Needs a Windows build folder (the argument: build/windows, the windows preset,
+# when none is given; build/windows-release for the file a user installs) and the fake service of build/debug.
 # The wine prefix is the caller's (WINEPREFIX); the fake service's record of the conversation is checked.
+#   Unelte/capat-la-capat-windows.sh [build/windows-release]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-rulare="$PWD/build/windows/rulare"
+constructie="${1:-build/windows}"
+rulare="$PWD/$constructie/rulare"
 rm -rf "$rulare"
 mkdir -p "$rulare"
 export WINEDEBUG="${WINEDEBUG:--all}"
@@ -30,7 +33,7 @@ adresa="${adresa##* }"
 cale() { winepath -w "$1" 2>/dev/null; }
 rezultat=0
 KERVO_SERVER="$adresa" KERVO_CHEIE_PROBA="$cheie" timeout 300 \
-    wine build/windows/Gazda/kervo-gazda.exe --addon "$(cale build/windows/Src/KERVO.apx)" \
+    wine "$constructie/Gazda/kervo-gazda.exe" --addon "$(cale "$constructie/Src/KERVO.apx")" \
     --proiect "$(cale Gazda/Proiecte/casa.pln)" --scenariu "$(cale Unelte/Rulare/windows.scenariu)" \
     >"$rulare/gazda.txt" 2>&1 || rezultat=$?
 
@@ -49,4 +52,4 @@ if [ "$rezultat" -ne 0 ] || [ ${#lipsa[@]} -ne 0 ]; then
   sed 's/^/[serviciu] /' "$rulare/serviciu.txt" >&2
   exit 1
 fi
-echo "capat la capat sub wine: salut, context, la revedere (build/windows/rulare)"
+echo "capat la capat sub wine: salut, context, la revedere ($constructie/rulare)"

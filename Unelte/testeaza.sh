@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the debug variant (sanitizers on, warnings as errors) and runs every test
 # and the main job; then runs each fuzz target for a short while (clang, build/fuzz); then builds the Windows variant with
-# mingw-w64 and runs its tests and one end-to-end run under wine.
+# mingw-w64 and runs its tests and one end-to-end run under wine, and the same run with the Release add-on file.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -34,3 +34,8 @@ wineserver -w
 trap 'wineserver -k 2>/dev/null || true' EXIT
 ctest --preset windows --parallel "$(nproc)"
 bash Unelte/capat-la-capat-windows.sh
+# The file a user installs: the Release build, run the same way from one end to the other.
+cmake --preset windows-release
+cmake --build --preset windows-release --parallel "$(nproc)"
+bash Unelte/capat-la-capat-windows.sh build/windows-release
+echo "KERVO.apx (Release, Windows): $(stat -c %s build/windows-release/Src/KERVO.apx) octeti"
