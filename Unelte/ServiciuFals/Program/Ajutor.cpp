@@ -48,7 +48,9 @@ std::string Ajutorul() {
            "  <fel> [{json}]        o comanda pentru add-on, cu parametrii ei (implicit {})\n"
            "  asteapta <secunde>    o pauza inainte de pasul urmator (doar intr-un fisier)\n"
            "In parametri, \"$propunere\" (cu ghilimele) tine locul ultimei propuneri din raspunsurile\n"
-           "add-on-ului: asa se aproba in chat ce a propus (de pilda modifica {\"propunere\":\"$propunere\"}).\n";
+           "add-on-ului: asa se aproba in chat ce a propus (de pilda modifica {\"propunere\":\"$propunere\"}).\n"
+           "La fel, \"$plan\" tine locul ultimului plan aprobat: dupa plan, fiecare modifica il poarta\n"
+           "(de pilda modifica {\"plan\":\"$plan\",\"operatii\":[...]}).\n";
 }
 
 }  // namespace serviciu_fals

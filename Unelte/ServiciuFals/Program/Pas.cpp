@@ -47,23 +47,33 @@ std::optional<Pas> CitestePasul(std::string_view linie, std::string& eroare) {
     return Pas{Pas::Fel::Comanda, std::string(cuvant), std::move(parametri), {}};
 }
 
-std::string CuUltimaPropunere(std::string parametri, const std::vector<std::string>& rezultate) {
-    static constexpr std::string_view kSemn = "\"$propunere\"";
-    const auto pozitie = parametri.find(kSemn);
+namespace {
+
+// The parameters with `semn` replaced by the string member `membru` of the last reply that has one.
+std::string CuUltimul(std::string parametri, std::string_view semn, const char* membru,
+                      const std::vector<std::string>& rezultate) {
+    const auto pozitie = parametri.find(semn);
     if (pozitie == std::string::npos) return parametri;
     for (auto rezultat = rezultate.rbegin(); rezultat != rezultate.rend(); ++rezultat) {
         rapidjson::Document document;
         document.Parse(rezultat->c_str(), rezultat->size());
         if (!document.IsObject()) continue;
-        const auto propunere = document.FindMember("propunere");
-        if (propunere == document.MemberEnd() || !propunere->value.IsString()) continue;
+        const auto valoare = document.FindMember(membru);
+        if (valoare == document.MemberEnd() || !valoare->value.IsString()) continue;
         // The identifier is letters and digits only; it is quoted as it came.
-        const std::string id(propunere->value.GetString(), propunere->value.GetStringLength());
-        if (id.find_first_not_of("0123456789abcdefghijklmnopqrstuvwxyz") != std::string::npos) continue;
-        parametri.replace(pozitie, kSemn.size(), "\"" + id + "\"");
+        const std::string id(valoare->value.GetString(), valoare->value.GetStringLength());
+        if (id.empty() || id.find_first_not_of("0123456789abcdefghijklmnopqrstuvwxyz") != std::string::npos) continue;
+        parametri.replace(pozitie, semn.size(), "\"" + id + "\"");
         return parametri;
     }
     return parametri;
+}
+
+}  // namespace
+
+std::string CuUltimeleIdentificatoare(std::string parametri, const std::vector<std::string>& rezultate) {
+    parametri = CuUltimul(std::move(parametri), "\"$propunere\"", "propunere", rezultate);
+    return CuUltimul(std::move(parametri), "\"$plan\"", "plan", rezultate);
 }
 
 }  // namespace serviciu_fals

@@ -20,9 +20,10 @@ struct Pas {
 // The step a line holds, or empty with `eroare` set when the line is not one.
 std::optional<Pas> CitestePasul(std::string_view linie, std::string& eroare);
 
-// "$propunere" (with its quotes) in a command's parameters stands for the proposal the add-on answered with
-// last, so that a list of commands can approve what the add-on proposed in the chat: the parameters with it
-// replaced by that identifier. Unchanged when no reply carried a proposal.
-std::string CuUltimaPropunere(std::string parametri, const std::vector<std::string>& rezultate);
+// "$propunere" and "$plan" (with their quotes) in a command's parameters stand for the proposal and the approved
+// plan the add-on answered with last, so that a list of commands can approve in the chat what the add-on
+// proposed, and carry the plan on each change made under it: the parameters with each replaced by that
+// identifier. One that no reply carried stays as it is.
+std::string CuUltimeleIdentificatoare(std::string parametri, const std::vector<std::string>& rezultate);
 
 }  // namespace serviciu_fals

@@ -252,7 +252,7 @@ int Ruleaza(const Argumente& argumente) {
             }
             std::vector<std::string> rezultate;
             for (const auto& raspuns : serviciu->Raspunsurile()) rezultate.push_back(raspuns.rezultat);
-            const std::string parametri = CuUltimaPropunere(pas.parametri, rezultate);
+            const std::string parametri = CuUltimeleIdentificatoare(pas.parametri, rezultate);
             const std::string id = serviciu->PuneComanda(pas.comanda, parametri);
             observator.Trimisa(id, pas.comanda);
             Scrie(DescrieComanda(id, pas.comanda, parametri));
