@@ -117,7 +117,7 @@ int main(int argc, char** argv) {
     if (!optiuni.scenariu.empty()) {
         reusit = RuleazaScenariul(executant, optiuni.scenariu);
     } else {
-        program::RuleazaDinTerminal(executant, std::cout);
+        program::RuleazaDinTerminal(executant, gazda, std::cout);
     }
     executant.Termina();
     reusit = VerificaRegulile(gazda) && reusit;

@@ -10,7 +10,10 @@
 #endif
 
 #include <chrono>
+#include <cstdlib>
+#include <functional>
 #include <string>
+#include <thread>
 #include <utility>
 
 namespace program {
@@ -88,10 +91,44 @@ private:
     bool sfarsit_ = false;
 };
 
+// An alert with no answer queued (`raspuns` before it): shown, and its button asked for while the host's
+// loop keeps running. The end of input presses the first button.
+short IntreabaButonul(const simulata::AlertaInregistrata& alerta, const std::function<void()>& bucla,
+                      IntrareStandard& intrare, std::ostream& iesire) {
+    iesire << "[alerta] \"" << alerta.titlu.InUtf8() << "\"\n    " << alerta.mare.InUtf8() << "\n    "
+           << alerta.mic.InUtf8() << "\n   ";
+    std::size_t butoane = 0;
+    for (std::size_t i = 0; i < alerta.butoane.size(); ++i) {
+        if (alerta.butoane[i].IsEmpty()) continue;
+        iesire << " " << i + 1 << " \"" << alerta.butoane[i].InUtf8() << "\"";
+        butoane = i + 1;
+    }
+    iesire << "\n";
+    for (;;) {
+        iesire << "buton (1-" << butoane << ")> " << std::flush;
+        while (!intrare.Gata()) {
+            bucla();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        std::string linie;
+        if (!intrare.Linie(linie)) return 1;
+        char* capat = nullptr;
+        const long buton = std::strtol(linie.c_str(), &capat, 10);
+        if (capat != linie.c_str() && *capat == '\0' && buton >= 1 && static_cast<std::size_t>(buton) <= butoane &&
+            !alerta.butoane[static_cast<std::size_t>(buton) - 1].IsEmpty()) {
+            return static_cast<short>(buton);
+        }
+        iesire << "[eroare] scrie numarul unui buton al alertei\n";
+    }
+}
+
 }  // namespace
 
-void RuleazaDinTerminal(Executant& executant, std::ostream& iesire) {
+void RuleazaDinTerminal(Executant& executant, simulata::Gazda& gazda, std::ostream& iesire) {
     IntrareStandard intrare;
+    gazda.IntreabaLaAlerta([&](const simulata::AlertaInregistrata& alerta, const std::function<void()>& bucla) {
+        return IntreabaButonul(alerta, bucla, intrare, iesire);
+    });
     while (!executant.Iesit()) {
         iesire << "kervo-gazda> " << std::flush;
         while (!executant.Pompeaza(std::chrono::hours(1), [&] { return intrare.Gata(); })) {
@@ -101,6 +138,7 @@ void RuleazaDinTerminal(Executant& executant, std::ostream& iesire) {
         executant.Ruleaza(linie);
     }
     iesire << "\n";
+    gazda.IntreabaLaAlerta({});
 }
 
 }  // namespace program

@@ -5,7 +5,7 @@
 namespace program {
 
 // Reads lines from standard input with a prompt until end of input or `iesire`. Failed commands are
-// shown and the session goes on.
-void RuleazaDinTerminal(Executant& executant, std::ostream& iesire);
+// shown and the session goes on. An alert that comes with no `raspuns` queued for it asks for its button.
+void RuleazaDinTerminal(Executant& executant, simulata::Gazda& gazda, std::ostream& iesire);
 
 }  // namespace program

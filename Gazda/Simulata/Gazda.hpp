@@ -156,6 +156,8 @@ public:
     GSErrCode AlegeDinMeniu(short resursa, short rand);
     // The button (from 1) the next alert is answered with; without one, alerts take their first button.
     void AdaugaRaspunsLaAlerta(short buton) { alerte_.AdaugaRaspuns(buton); }
+    // By hand: `intrebare` gives the button of an alert no answer was queued for.
+    void IntreabaLaAlerta(Alerte::Intrebare intrebare) { alerte_.Intreaba(std::move(intrebare)); }
     // The same, but the user answers only after `dupa` and once `cand` holds (asked on the main thread, which
     // stays inside the alert meanwhile; at most kAsteptareMaximaLaAlerta): an answer that comes late.
     void AdaugaRaspunsIntarziat(short buton, std::chrono::milliseconds dupa, std::function<bool()> cand = {}) {

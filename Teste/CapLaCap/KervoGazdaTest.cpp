@@ -166,6 +166,19 @@ TEST(KervoGazda, DinTerminal) {
         << rulare.iesire;
 }
 
+// By hand, an alert waits for the user's button unless `raspuns` queued one first; a wrong answer is asked again.
+TEST(KervoGazda, DinTerminalAlertaIntreabaButonul) {
+    const auto rulare = teste::RuleazaProgramul({KERVO_GAZDA, "--addon", KERVO_ADDON_PROBA},
+                                                "meniu 1\n7\n2\nraspuns 1\nmeniu 1\niesire\n");
+    EXPECT_EQ(rulare.cod, 0) << rulare.iesire;
+    EXPECT_TRUE(InOrdine(rulare.iesire, {"Continui?", "1 \"Da\" 2 \"Nu\"", "buton (1-2)> ",
+                                         "[eroare] scrie numarul unui buton", "buton (1-2)> ", "proba: raspuns 2",
+                                         "kervo-gazda> ", "proba: raspuns 1"}))
+        << rulare.iesire;
+    EXPECT_EQ(rulare.iesire.find("buton (1-2)> ", rulare.iesire.find("proba: raspuns 2")), std::string::npos)
+        << rulare.iesire;
+}
+
 // The help lists the scenario words from the table the program runs them by: every word it lists is a word the
 // program knows, and "ajutor" shows the same help from the terminal.
 TEST(KervoGazda, AjutorulListeazaCuvinteleCunoscute) {

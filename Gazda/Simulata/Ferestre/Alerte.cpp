@@ -37,6 +37,12 @@ const AlertaInregistrata& Alerte::Raspunde(AlertaInregistrata alerta) {
         } else {
             alerta.raspuns_nefolosit = true;
         }
+    } else if (intrebare_) {
+        const short buton = intrebare_(alerta, bucla_modala_ ? bucla_modala_ : std::function<void()>([] {}));
+        if (buton >= 1 && static_cast<std::size_t>(buton) <= alerta.butoane.size() &&
+            !alerta.butoane[static_cast<std::size_t>(buton) - 1].IsEmpty()) {
+            alerta.raspuns = buton;
+        }
     }
     inregistrate_.push_back(std::move(alerta));
     if (observator_) observator_(inregistrate_.back());

@@ -1,6 +1,7 @@
 #pragma once
 // The dialog library's alerts as the scripted user meets them: each alert is kept, and answered with the
-// next queued button number, or with the first button when nothing is queued.
+// next queued button number; when nothing is queued, by whoever is asked (the user at the terminal), or
+// else with the first button.
 #include <chrono>
 #include <deque>
 #include <functional>
@@ -38,6 +39,10 @@ public:
     // Answers the alert (filling `raspuns`), keeps it and tells the observer.
     const AlertaInregistrata& Raspunde(AlertaInregistrata alerta);
     void Observa(Observator observator) { observator_ = std::move(observator); }
+    // Asked for the button of an alert nothing was queued for; gets the alert and the host's modal loop, to
+    // run while it waits. A button the alert does not have counts as its first.
+    using Intrebare = std::function<short(const AlertaInregistrata&, const std::function<void()>& bucla)>;
+    void Intreaba(Intrebare intrebare) { intrebare_ = std::move(intrebare); }
     const std::vector<AlertaInregistrata>& Inregistrate() const { return inregistrate_; }
     std::size_t RaspunsuriRamase() const { return raspunsuri_.size(); }
 
@@ -50,6 +55,7 @@ private:
     std::deque<Raspuns> raspunsuri_;
     std::vector<AlertaInregistrata> inregistrate_;
     Observator observator_;
+    Intrebare intrebare_;
     std::function<void()> bucla_modala_;
 };
 
