@@ -30,19 +30,19 @@ TEST(GazdaPereti, CorpulStaPeParteaLiniei) {
         double y_dreapta_inceput, y_stanga_inceput, y_dreapta_capat, y_stanga_capat;
     };
     const Caz cazuri[] = {
-        {R"({})", 2.0, 2.3, 2.0, 2.3},  // location 0 by default: the body left of start→end
-        {R"({"linie_referinta":0})", 2.0, 2.3, 2.0, 2.3},
+        {R"({})", 1.7, 2.0, 1.7, 2.0},  // location 0 by default: the body right of start→end
+        {R"({"linie_referinta":0})", 1.7, 2.0, 1.7, 2.0},
         {R"({"linie_referinta":1})", 1.85, 2.15, 1.85, 2.15},
-        {R"({"linie_referinta":2})", 1.7, 2.0, 1.7, 2.0},
-        {R"({"linie_referinta":0,"flip":true})", 1.7, 2.0, 1.7, 2.0},
-        {R"({"linie_referinta":2,"flip":true})", 2.0, 2.3, 2.0, 2.3},
-        // The offset moves the body away from the line, on the body's side; a centred body to the left.
-        {R"({"linie_referinta":0,"offset_m":0.1})", 2.1, 2.4, 2.1, 2.4},
-        {R"({"linie_referinta":2,"offset_m":0.1})", 1.6, 1.9, 1.6, 1.9},
+        {R"({"linie_referinta":2})", 2.0, 2.3, 2.0, 2.3},
+        {R"({"linie_referinta":0,"flip":true})", 2.0, 2.3, 2.0, 2.3},
+        {R"({"linie_referinta":2,"flip":true})", 1.7, 2.0, 1.7, 2.0},
+        // The file's offset moves the body to the left of where its location puts it.
+        {R"({"linie_referinta":0,"offset_m":0.1})", 1.8, 2.1, 1.8, 2.1},
+        {R"({"linie_referinta":2,"offset_m":0.1})", 2.1, 2.4, 2.1, 2.4},
         {R"({"linie_referinta":1,"offset_m":0.1})", 1.95, 2.25, 1.95, 2.25},
         // A trapezoid is as thick at its end as its end's own thickness; any other wall ignores it.
-        {R"({"linie_referinta":0,"geometrie":1,"grosime_capat_m":0.5})", 2.0, 2.3, 2.0, 2.5},
-        {R"({"linie_referinta":0,"grosime_capat_m":0.5})", 2.0, 2.3, 2.0, 2.3},
+        {R"({"linie_referinta":0,"geometrie":1,"grosime_capat_m":0.5})", 1.7, 2.0, 1.5, 2.0},
+        {R"({"linie_referinta":0,"grosime_capat_m":0.5})", 1.7, 2.0, 1.7, 2.0},
     };
     for (const Caz& caz : cazuri) {
         const simulata::Element perete = PereteCuCampurile(caz.campuri);
@@ -57,12 +57,13 @@ TEST(GazdaPereti, CorpulStaPeParteaLiniei) {
             EXPECT_NEAR(corp[i].y, asteptat[i][1], 1e-9) << caz.campuri << " colțul " << i;
         }
     }
-    // Drawn the other way, location 0 still puts the body on the left of the drawing direction.
+    // Drawn the other way, location 0 still puts the body on the right of the drawing direction.
     simulata::Element invers = PereteCuCampurile("{}");
     std::swap(invers.inceput, invers.capat);
     const std::vector<Punct> corp = simulata::ConturulPeretelui(invers);
     ASSERT_EQ(corp.size(), 4u);
-    EXPECT_NEAR(corp[2].y, 1.7, 1e-9);
+    EXPECT_NEAR(corp[0].y, 2.3, 1e-9);
+    EXPECT_NEAR(corp[2].y, 2.0, 1e-9);
     // A wall of no length has no body.
     simulata::Element punct = PereteCuCampurile("{}");
     punct.capat = punct.inceput;
@@ -75,8 +76,8 @@ TEST(GazdaPereti, CutiaCuprindeCorpul) {
     const API_Box3D cutie = simulata::CutiaElementului(model, perete);
     EXPECT_NEAR(cutie.xMin, 1.0, 1e-9);
     EXPECT_NEAR(cutie.xMax, 5.0, 1e-9);
-    EXPECT_NEAR(cutie.yMin, 1.7, 1e-9);
-    EXPECT_NEAR(cutie.yMax, 2.0, 1e-9);
+    EXPECT_NEAR(cutie.yMin, 2.0, 1e-9);
+    EXPECT_NEAR(cutie.yMax, 2.3, 1e-9);
     EXPECT_NEAR(cutie.zMin, 0.0, 1e-9);
     EXPECT_NEAR(cutie.zMax, 2.5, 1e-9);
 }

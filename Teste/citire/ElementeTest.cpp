@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <string>
+#include <vector>
 
 #include <rapidjson/document.h>
 
@@ -108,6 +110,45 @@ TEST(ScrieElementul, MembriiDupaFel) {
             EXPECT_NE(raspuns.find(text_cautat), std::string::npos) << caz.nume << ": " << raspuns;
         for (const auto& text_absent : caz.lipseste)
             EXPECT_EQ(raspuns.find(text_absent), std::string::npos) << caz.nume << ": " << raspuns;
+    }
+}
+
+// The faces read from a wall's record are its body's: they bound its box across the wall, on the side its
+// reference-line location and flip put it, and a wall 0.3 m thick from (0, 0) to (4, 0) fills the box between them.
+TEST(ScrieElementul, FeteleStauInCutie) {
+    const struct {
+        const char* campuri;
+        double y_min, y_max;
+    } cazuri[] = {
+        {R"({"linie_referinta":0})", -0.3, 0.0},  // the outside face on the line: the body to the right
+        {R"({"linie_referinta":0,"flip":true})", 0.0, 0.3},
+        {R"({"linie_referinta":1})", -0.15, 0.15},
+        {R"({"linie_referinta":1,"flip":true})", -0.15, 0.15},
+        {R"({"linie_referinta":2})", 0.0, 0.3},  // the inside face on the line: the body to the left
+        {R"({"linie_referinta":2,"flip":true})", -0.3, 0.0},
+    };
+    for (const auto& caz : cazuri) {
+        Casa c;
+        const rapidjson::Document document = teste::Json(Descrie(c, Perete(4.0, false, caz.campuri)));
+        ASSERT_TRUE(document.IsObject()) << caz.campuri;
+        const rapidjson::Value& perete = document["elemente"][0];
+        ASSERT_TRUE(perete.HasMember("fete_m") && perete.HasMember("cutie_m")) << caz.campuri;
+        const rapidjson::Value& cutie = perete["cutie_m"];
+        EXPECT_NEAR(cutie["y"][0].GetDouble(), caz.y_min, 1e-3) << caz.campuri;
+        EXPECT_NEAR(cutie["y"][1].GetDouble(), caz.y_max, 1e-3) << caz.campuri;
+        std::vector<double> y_fete;
+        for (const auto& fata : perete["fete_m"].GetArray()) {
+            EXPECT_NEAR(fata[0][1].GetDouble(), fata[1][1].GetDouble(), 1e-9) << caz.campuri << ": along the wall";
+            for (const auto& punct : fata.GetArray()) {
+                EXPECT_GE(punct[0].GetDouble(), cutie["x"][0].GetDouble() - 1e-3) << caz.campuri;
+                EXPECT_LE(punct[0].GetDouble(), cutie["x"][1].GetDouble() + 1e-3) << caz.campuri;
+            }
+            y_fete.push_back(fata[0][1].GetDouble());
+        }
+        ASSERT_EQ(y_fete.size(), 2u) << caz.campuri;
+        std::sort(y_fete.begin(), y_fete.end());
+        EXPECT_NEAR(y_fete[0], caz.y_min, 1e-3) << caz.campuri;
+        EXPECT_NEAR(y_fete[1], caz.y_max, 1e-3) << caz.campuri;
     }
 }
 

@@ -2,6 +2,7 @@
 // the saved project with their body on the announced side, their structure, and host refusals wall by wall.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -136,57 +137,102 @@ TEST(ModificaPereti, DescriereaSiPeretii) {
     EXPECT_EQ(implicit.inaltime, 2.8);
 }
 
-// Where the body lies, for each alignment and both turning senses of a contour: the announced side, as the
-// host's reference-line location puts it.
+// How far left of the line from `inceput` towards `capat` a point lies.
+double LaStangaLiniei(const simulata::Punct& inceput, const simulata::Punct& capat, double x, double y) {
+    const double dx = capat.x - inceput.x, dy = capat.y - inceput.y;
+    return (dx * (y - inceput.y) - dy * (x - inceput.x)) / std::hypot(dx, dy);
+}
+
+// Where the body lies, for each alignment and both turning senses of the points, with the Wall tool flipped or
+// not: the announced side, in the stand-in's body and in the faces and box that "elemente" reads.
 TEST(ModificaPereti, AliniereaPuneCorpulPeParteaAnuntata) {
     const std::string trigonometric = R"([[20,0],[29,0],[29,9],[20,9]])";
     const std::string orar = R"([[20,0],[20,9],[29,9],[29,0]])";
-    enum Parte { Afara, Inauntru, Centrat, Stanga, Dreapta };
+    const std::string spre_stanga = R"([[20,0],[25,0],[25,5]])", spre_dreapta = R"([[20,0],[25,0],[25,-5]])";
+    enum Parte { Stanga, Dreapta, Centrat };
+    enum Contur { Oricum, Afara, Inauntru };
     struct Caz {
         std::string puncte, aliniere;
         int linie_referinta;
         Parte parte;
+        Contur contur;
     };
     const Caz cazuri[] = {
-        {trigonometric, "interior", 2, Afara},  {orar, "interior", 0, Afara},
-        {trigonometric, "exterior", 0, Inauntru}, {orar, "exterior", 2, Inauntru},
-        {trigonometric, "ax", 1, Centrat},       {R"([[20,0],[25,0]])", "ax", 1, Centrat},
-        {R"([[20,0],[25,0]])", "stanga", 0, Stanga}, {R"([[20,0],[25,0]])", "dreapta", 2, Dreapta},
-        // Points on one line have no area: taken as clockwise.
-        {R"([[20,0],[22,0],[25,0]])", "interior", 0, Stanga},
+        {trigonometric, "interior", 0, Dreapta, Afara},  {orar, "interior", 2, Stanga, Afara},
+        {trigonometric, "exterior", 2, Stanga, Inauntru}, {orar, "exterior", 0, Dreapta, Inauntru},
+        {trigonometric, "ax", 1, Centrat, Oricum},         {orar, "ax", 1, Centrat, Oricum},
+        {spre_stanga, "ax", 1, Centrat, Oricum},           {spre_dreapta, "ax", 1, Centrat, Oricum},
+        {spre_stanga, "stanga", 2, Stanga, Oricum},        {spre_dreapta, "stanga", 2, Stanga, Oricum},
+        {spre_stanga, "dreapta", 0, Dreapta, Oricum},      {spre_dreapta, "dreapta", 0, Dreapta, Oricum},
+        // Points on one line have no area: taken as clockwise, so the body lies left, outwards.
+        {R"([[20,0],[22,0],[25,0]])", "interior", 2, Stanga, Oricum},
     };
-    for (const Caz& caz : cazuri) {
-        teste::CasaDeModificat casa;
-        casa.Raspunde(true);
-        const rapidjson::Document r = casa.ModificaJson(
-            Cerere(R"({"tip":"pereti","puncte":)" + caz.puncte + R"(,"aliniere":")" + caz.aliniere + "\"}"));
-        ASSERT_EQ(r["facute"].GetInt(), 1) << caz.puncte << caz.aliniere;
-        const simulata::Model model = Salvat(casa.gazda.Modelul());
-        rapidjson::Document d;
-        d.Parse(caz.puncte.c_str());
-        std::vector<simulata::Punct> contur;
-        for (const auto& p : d.GetArray()) contur.push_back({p[0].GetDouble(), p[1].GetDouble()});
-        for (const simulata::Element* perete : Noii(model, r["schimbari"][0])) {
-            ASSERT_NE(perete, nullptr);
-            const auto& campuri = perete->tipizate.Ale<simulata::CampuriPerete>();
-            EXPECT_EQ(campuri.linie_referinta_citit(), caz.linie_referinta) << caz.puncte << caz.aliniere;
-            EXPECT_EQ(campuri.offset_citit(), 0.0);
-            const std::vector<simulata::Punct> corp = simulata::ConturulPeretelui(*perete);
-            ASSERT_EQ(corp.size(), 4u);
-            // The middle of the body, and how far left of the drawn line it lies.
-            const simulata::Punct mijloc{(corp[0].x + corp[2].x) / 2, (corp[0].y + corp[2].y) / 2};
-            const double dx = perete->capat.x - perete->inceput.x, dy = perete->capat.y - perete->inceput.y;
-            const double la_stanga = (dx * (mijloc.y - perete->inceput.y) - dy * (mijloc.x - perete->inceput.x)) /
-                                     std::hypot(dx, dy);
-            switch (caz.parte) {
-                case Afara: EXPECT_FALSE(simulata::InContur(mijloc, contur)) << caz.puncte << caz.aliniere; break;
-                case Inauntru: EXPECT_TRUE(simulata::InContur(mijloc, contur)) << caz.puncte << caz.aliniere; break;
-                case Centrat: EXPECT_NEAR(la_stanga, 0.0, 1e-9); break;
-                case Stanga: EXPECT_GT(la_stanga, 0.0); break;
-                case Dreapta: EXPECT_LT(la_stanga, 0.0); break;
+    for (const bool unealta_intoarsa : {false, true})
+        for (const Caz& caz : cazuri) {
+            const std::string numele = caz.puncte + " " + caz.aliniere + (unealta_intoarsa ? " flip" : "");
+            teste::CasaDeModificat casa;
+            simulata::Model cu_unealta = casa.gazda.Modelul();
+            for (simulata::Element& implicit : cu_unealta.implicite)
+                if (implicit.tip == simulata::TipElement::Perete)
+                    implicit.tipizate.Ale<simulata::CampuriPerete>().flip_pune(unealta_intoarsa);
+            casa.gazda.DeschideModelul(std::move(cu_unealta));
+            casa.Raspunde(true);
+            const bool inchis = caz.puncte == trigonometric || caz.puncte == orar || caz.aliniere == "interior";
+            const rapidjson::Document r =
+                casa.ModificaJson(Cerere(R"({"tip":"pereti","puncte":)" + caz.puncte + R"(,"aliniere":")" +
+                                         caz.aliniere + R"(","inchis":)" + (inchis ? "true" : "false") + "}"));
+            ASSERT_EQ(r["facute"].GetInt(), 1) << numele;
+            const simulata::Model model = Salvat(casa.gazda.Modelul());
+            rapidjson::Document d;
+            d.Parse(caz.puncte.c_str());
+            std::vector<simulata::Punct> contur;
+            for (const auto& p : d.GetArray()) contur.push_back({p[0].GetDouble(), p[1].GetDouble()});
+            const auto pereti = Noii(model, r["schimbari"][0]);
+            ASSERT_EQ(pereti.size(), inchis ? contur.size() : contur.size() - 1) << numele;
+            for (const simulata::Element* perete : pereti) {
+                ASSERT_NE(perete, nullptr);
+                const auto& campuri = perete->tipizate.Ale<simulata::CampuriPerete>();
+                EXPECT_EQ(campuri.linie_referinta_citit(), caz.linie_referinta) << numele;
+                EXPECT_EQ(campuri.offset_citit(), 0.0) << numele;
+                EXPECT_FALSE(campuri.flip_citit()) << numele;
+                // The stand-in's body: its middle, on the announced side.
+                const std::vector<simulata::Punct> corp = simulata::ConturulPeretelui(*perete);
+                ASSERT_EQ(corp.size(), 4u);
+                const simulata::Punct mijloc{(corp[0].x + corp[2].x) / 2, (corp[0].y + corp[2].y) / 2};
+                const double la_stanga = LaStangaLiniei(perete->inceput, perete->capat, mijloc.x, mijloc.y);
+                switch (caz.parte) {
+                    case Centrat: EXPECT_NEAR(la_stanga, 0.0, 1e-9) << numele; break;
+                    case Stanga: EXPECT_GT(la_stanga, 0.0) << numele; break;
+                    case Dreapta: EXPECT_LT(la_stanga, 0.0) << numele; break;
+                }
+                if (caz.contur != Oricum) {
+                    EXPECT_EQ(simulata::InContur(mijloc, contur), caz.contur == Inauntru) << numele;
+                }
+                // The faces read from the record: one on each side of the body, inside its box.
+                const rapidjson::Document citit = teste::Json(
+                    casa.Ruleaza("elemente", R"({"guiduri":[")" + perete->guid.InText() + R"("]})"));
+                ASSERT_TRUE(citit.IsObject()) << numele;
+                const rapidjson::Value& e = citit["elemente"][0];
+                ASSERT_TRUE(e.HasMember("fete_m") && e.HasMember("cutie_m")) << numele;
+                const double grosime = e["grosime_m"].GetDouble();
+                const double de_la = caz.parte == Stanga ? 0.0 : caz.parte == Dreapta ? -grosime : -grosime / 2;
+                std::vector<double> fete;
+                for (const auto& fata : e["fete_m"].GetArray()) {
+                    for (const auto& punct : fata.GetArray()) {
+                        const double x = punct[0].GetDouble(), y = punct[1].GetDouble();
+                        EXPECT_GE(x, e["cutie_m"]["x"][0].GetDouble() - 1e-3) << numele;
+                        EXPECT_LE(x, e["cutie_m"]["x"][1].GetDouble() + 1e-3) << numele;
+                        EXPECT_GE(y, e["cutie_m"]["y"][0].GetDouble() - 1e-3) << numele;
+                        EXPECT_LE(y, e["cutie_m"]["y"][1].GetDouble() + 1e-3) << numele;
+                    }
+                    fete.push_back(LaStangaLiniei(perete->inceput, perete->capat, fata[0][0].GetDouble(),
+                                                  fata[0][1].GetDouble()));
+                }
+                ASSERT_EQ(fete.size(), 2u) << numele;
+                EXPECT_NEAR(std::min(fete[0], fete[1]), de_la, 2e-3) << numele;
+                EXPECT_NEAR(std::max(fete[0], fete[1]), de_la + grosime, 2e-3) << numele;
             }
         }
-    }
 }
 
 // The host refuses a call of the run: the tool's defaults, one wall (the others made, counted with the last

@@ -56,16 +56,22 @@ double AriaNeta(const Element& element) {
     return aria;
 }
 
-FetePerete FetelePeretelui(const CampuriPerete& campuri, double grosime) {
-    const double offset = campuri.offset_citit();
-    FetePerete latime;
-    switch (campuri.linie_referinta_citit()) {
-        case 0: latime = {grosime + offset, offset}; break;
-        case 2: latime = {-offset, -grosime - offset}; break;
-        default: latime = {grosime / 2.0 + offset, -grosime / 2.0 + offset}; break;
+double OffsetulLocului(int linie_referinta, double grosime) {
+    switch (linie_referinta) {
+        case 0: return 0.0;
+        case 2: return grosime;
+        default: return grosime / 2.0;
     }
-    if (campuri.flip_citit()) latime = {-latime.dreapta, -latime.stanga};
-    return latime;
+}
+
+double OffsetulPeretelui(const CampuriPerete& campuri, double grosime) {
+    return OffsetulLocului(campuri.linie_referinta_citit(), grosime) + campuri.offset_citit();
+}
+
+FetePerete FetelePeretelui(const CampuriPerete& campuri, double grosime) {
+    const double offset = OffsetulPeretelui(campuri, grosime);
+    if (campuri.flip_citit()) return {grosime - offset, -offset};
+    return {offset, offset - grosime};
 }
 
 std::vector<Punct> ConturulPeretelui(const Element& perete) {
@@ -94,8 +100,12 @@ AxaPerete AxaPeretelui(const Element& perete) {
 
 std::vector<Punct> DreptunghiPePerete(const Element& perete, double de_la, double pana_la, double grosime) {
     const AxaPerete a = AxaPeretelui(perete);
-    const Punct p0{perete.inceput.x + a.d.x * de_la, perete.inceput.y + a.d.y * de_la};
-    const Punct p1{perete.inceput.x + a.d.x * pana_la, perete.inceput.y + a.d.y * pana_la};
+    const FetePerete fete = FetelePeretelui(perete.tipizate.Ale<CampuriPerete>(), perete.grosime);
+    const double mijloc = (fete.stanga + fete.dreapta) / 2.0;
+    const Punct p0{perete.inceput.x + a.d.x * de_la + a.n.x * mijloc,
+                   perete.inceput.y + a.d.y * de_la + a.n.y * mijloc};
+    const Punct p1{perete.inceput.x + a.d.x * pana_la + a.n.x * mijloc,
+                   perete.inceput.y + a.d.y * pana_la + a.n.y * mijloc};
     const double g = grosime / 2.0;
     return {{p0.x + a.n.x * g, p0.y + a.n.y * g},
             {p1.x + a.n.x * g, p1.y + a.n.y * g},

@@ -28,14 +28,23 @@ Punct CentrulConturului(const std::vector<Punct>& contur);
 double AriaNeta(const Element& element);
 
 // Where a straight wall's body of thickness `grosime` lies across its reference line, in metres to the left of
-// the line (start towards end): reference-line location 0 (the outside face on the line) puts the body on the left,
-// 1 centres it, 2 (the inside face on the line) puts it on the right; the offset moves the body further from the
-// line on its side (to the left for a centred wall); a flipped wall has its sides swapped.
+// the line (start towards end). The reference-line location puts a face on the line: 0 the outside face, with the
+// body to the right; 1 the middle; 2 the inside face, with the body to the left. The project file's offset moves
+// the body from there to the left; a flipped wall lies mirrored across its line. The record's offset
+// (OffsetulPeretelui) is the line's distance from the outside face, so that the faces read from the record (the
+// line moved left by the offset, and by the offset less the thickness; to the right when flipped) are the body's.
 struct FetePerete {
     double stanga = 0.0;  // the body's left face
     double dreapta = 0.0;  // its right face (less than `stanga`)
 };
 FetePerete FetelePeretelui(const CampuriPerete& campuri, double grosime);
+
+// The offset of a location with no offset of its own: 0 outside, half the thickness centred, the thickness inside
+// (and centred for the locations the stand-in does not tell apart).
+double OffsetulLocului(int linie_referinta, double grosime);
+
+// The record's offset of a wall `grosime` thick: its location's plus the project file's.
+double OffsetulPeretelui(const CampuriPerete& campuri, double grosime);
 
 // The plan outline of a straight wall's body, four corners counter-clockwise: start right, end right, end left,
 // start left; a trapezoid wall takes its end's thickness at its end; an arc wall is taken along its chord. Empty for
@@ -50,8 +59,8 @@ struct AxaPerete {
 };
 AxaPerete AxaPeretelui(const Element& perete);
 
-// A rectangle on a wall's reference line, centred across it, `grosime` wide, from `de_la` to `pana_la` metres
-// from the wall's start: what the plan draws of a wall and of its openings.
+// A rectangle along a wall, centred across its body (as thick as at its start), `grosime` wide, from `de_la` to
+// `pana_la` metres from the wall's start: what the plan and 3D draw of a wall and of its openings.
 std::vector<Punct> DreptunghiPePerete(const Element& perete, double de_la, double pana_la, double grosime);
 
 // The element's box: "cutie" when the project file sets it; else its outline and the points its kind adds

@@ -50,15 +50,25 @@ const char* FrazaAlinierii(const std::string& aliniere) {
     return "pe ax";
 }
 
-// The host's reference-line location: 0 puts the body left of the drawing direction, 1 centres it, 2 puts it
-// right. A contour's inside face is its drawn line with the body outwards, whichever way the points turn.
+// The host's reference-line location for the body's side, as the sentence announces it: 0 (the outside face on
+// the line) puts an unflipped body right of the drawing direction, 1 centres it, 2 (the inside face on the line)
+// puts it left. A contour's inside face is its drawn line with the body outwards, whichever way it turns: right
+// of a counter-clockwise line, left of a clockwise one; its outside face the other way.
 short LiniaDeReferinta(const ParametriPereti& p) {
     if (p.aliniere == "ax") return 1;
-    if (p.aliniere == "stanga") return 0;
-    if (p.aliniere == "dreapta") return 2;
+    if (p.aliniere == "stanga") return 2;
+    if (p.aliniere == "dreapta") return 0;
     const bool trigonometric = CalculeazaAriaCuSemn(p.puncte) > 0.0;
     const bool corpul_la_dreapta = (p.aliniere == "interior") == trigonometric;
-    return corpul_la_dreapta ? 2 : 0;
+    return corpul_la_dreapta ? 0 : 2;
+}
+
+// The offset that agrees with the location: the host counts it from the wall's outside face to its reference
+// line, and reads the faces from it.
+double OffsetulLiniei(short linie_referinta, double grosime) {
+    if (linie_referinta == 2) return grosime;
+    if (linie_referinta == 1) return grosime / 2.0;
+    return 0.0;
 }
 
 }  // namespace
@@ -134,7 +144,8 @@ std::string ExecutaPereti(const rapidjson::Value& operatie, Schimbare& schimbare
         schimbare.atentie = "pereții au structură simplă (materialul uneltei), ca să aibă grosimea cerută";
     }
     w.referenceLineLocation = LiniaDeReferinta(p);
-    w.offset = 0.0;
+    w.offset = OffsetulLiniei(w.referenceLineLocation, w.thickness);
+    w.flipped = false;  // a flipped tool would put every body on the other side
 
     std::size_t refuzati = 0;
     GSErrCode ultimul_cod = NoError;

@@ -159,7 +159,9 @@ KERVO_CAMPURI_TIPIZATE(LegaturaDesen, KERVO_CAMPURI_LEGATURA_DESEN)
     X(double, raport_elipsa, "raport_elipsa", 1.0)
 
 // Walls: "geometrie" 0 straight, 1 trapezoid (whose end is "grosime_capat_m" thick; absent, as thick as its
-// start), 2 polygonal; "linie_referinta" where the body lies across the reference line (GeometrieElement.hpp).
+// start), 2 polygonal; "linie_referinta" which face the reference line holds and "offset_m" how far that face
+// lies left of the line (right when flipped), so that the wall keeps that face on its line when its thickness
+// changes; the record's offset counts from the outside face instead (GeometrieElement.hpp).
 #define KERVO_CAMPURI_PERETE(X)                              \
     X(double, offset, "offset_m", 0.0)                       \
     X(double, offset_exterior, "offset_exterior_m", 0.0)     \

@@ -22,7 +22,7 @@ struct Perete : CuCampuri<CampuriPerete> {
         e.wall.thickness1 = c.grosime_capat.value_or(element.grosime);
         e.wall.height = element.inaltime;
         e.wall.relativeTopStory = element.legatura_sus;
-        e.wall.offset = c.offset_citit();
+        e.wall.offset = OffsetulPeretelui(c, element.grosime);
         e.wall.offsetFromOutside = c.offset_exterior_citit();
         e.wall.flipped = c.flip_citit();
         e.wall.type = static_cast<short>(c.geometrie_citit());
@@ -48,7 +48,9 @@ struct Perete : CuCampuri<CampuriPerete> {
             campuri.geometrie_pune(w.type);
         }
         if (marcat(w.referenceLineLocation)) campuri.linie_referinta_pune(w.referenceLineLocation);
-        if (marcat(w.offset)) campuri.offset_pune(w.offset);
+        // The record's offset counts from the outside face; the file keeps it from the face its location names.
+        if (marcat(w.offset))
+            campuri.offset_pune(w.offset - OffsetulLocului(campuri.linie_referinta_citit(), tinta.grosime));
         if (marcat(w.offsetFromOutside)) campuri.offset_exterior_pune(w.offsetFromOutside);
         if (marcat(w.flipped)) campuri.flip_pune(w.flipped);
         if (marcat(w.angle)) campuri.arc_pune(w.angle);
@@ -66,7 +68,7 @@ struct Perete : CuCampuri<CampuriPerete> {
         return NoError;
     }
 
-    // In the plan: a band of its thickness (5 cm at least) centred on its reference line, wherever its body lies.
+    // In the plan: its body, a band of its thickness (5 cm at least) beside its reference line as its location says.
     static void DeseneazaInPlan(const DesenInPlan& desen, const Element& perete) {
         if (desen.strat != StratPlan::Pereti) return;
         const AxaPerete axa = AxaPeretelui(perete);
@@ -115,8 +117,8 @@ struct Perete : CuCampuri<CampuriPerete> {
         EditeazaConturulSiBaza(editare, perete);
     }
 
-    // In 3D: the plan's band risen from its story's level by its height (10 cm at least), its sides shaded by
-    // their direction, then its top.
+    // In 3D: the plan's band (its body) risen from its story's level by its height (10 cm at least), its sides
+    // shaded by their direction, then its top.
     static void DeseneazaIn3D(const DesenIn3D& desen, const Element& perete) {
         const AxaPerete axa = AxaPeretelui(perete);
         if (!(axa.lungime > 0)) return;
