@@ -1,6 +1,7 @@
 // The documentation's lists and exports, with the real add-on in the stand-in host and the sample house.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 #include <rapidjson/document.h>
 
@@ -8,6 +9,7 @@
 #include "Comun/Json.hpp"
 #include "Comun/JurnalDeAcum.hpp"
 #include "Simulata/Documentatie/FerestreDocumentatie.hpp"
+#include "citire/CutiiCladire.hpp"
 #include "citire/HartileNavigatorului.hpp"
 #include "citire/Planse.hpp"
 #include "citire/PlanseDetalii.hpp"
@@ -410,6 +412,143 @@ TEST(Planse, Vederea3DScrieLaturaCerutaTaiata) {
         << text.substr(0, 2000);
     EXPECT_EQ(text.find(std::string(legatura::kMaximTextDinAfara, 'N')), std::string::npos);
     EXPECT_EQ(text.find('\x1b'), std::string::npos);
+}
+
+// A save as the host was asked for it: the PDF's margins and paper, or the picture's depth and flags (dithering,
+// 2D view, crop, keep the highlight) and whether elements were highlighted on screen at that moment.
+std::string DescrieSalvarea(const simulata::SalvareFacuta& s) {
+    char text[160];
+    if (s.pdf) {
+        const API_SavePars_Pdf& p = *s.pdf;
+        std::snprintf(text, sizeof text, "pdf %g %g %g %g, hartie %g x %g", p.leftMargin, p.topMargin,
+                      p.rightMargin, p.bottomMargin, p.paperWidth, p.paperHeight);
+    } else if (s.imagine) {
+        const API_SavePars_Picture& i = *s.imagine;
+        std::snprintf(text, sizeof text, "png %d, %d%d%d%d, %s", i.colorDepth, i.dithered, i.view2D, i.crop,
+                      i.keepSelectionHighlight, s.cu_evidentiere ? "evidentiat" : "fara evidentiere");
+    } else {
+        std::snprintf(text, sizeof text, "tip %d", s.tip);
+    }
+    return text;
+}
+
+// What every export hands to the host's save, with a mark shown in the plan: the layouts' PDFs with the host's
+// own page, the worksheet's and the plan's with their margins and paper; the plan's image in 2D and cropped;
+// the 3D picture with the highlight cleared before the save, unless the marks are asked for, and shown again after.
+TEST(Planse, CeCereFiecareExportLaSalvare) {
+    struct Caz {
+        std::string comanda, parametri;
+        std::vector<std::string> salvari;
+    };
+    const std::string foaie = "pdf 10 10 10 10, hartie 2500 x 1700";
+    const Caz cazuri[] = {
+        {"ia_planse", R"({"planse":[")" + plansa::kA01 + R"("]})", {"pdf 0 0 0 0, hartie 0 x 0"}},
+        {"foaie", R"({"id":")" + plansa::kW01 + R"("})", {foaie}},
+        {"plan_etaj", R"({"etaj":1})", {foaie, "png 6, 0110, evidentiat"}},
+        {"vedere_3d", "{}", {"png 6, 0000, fara evidentiere"}},
+        {"vedere_3d", R"({"cu_marcaje":true})", {"png 6, 0001, evidentiat"}},
+    };
+    for (const Caz& caz : cazuri) {
+        SCOPED_TRACE(caz.comanda + " " + caz.parametri);
+        Casa c;
+        c.Ruleaza("marcheaza", R"({"elemente":[{"guid":")" + teste::casa::kPereteParterV + R"(","nivel":"rosu"}]})");
+        ASSERT_FALSE(c.gazda.Vederea().evidentiere.IsEmpty());
+        c.gazda.Vederea().documentare.salvari.clear();
+        ObiectJson(c.Ruleaza(caz.comanda, caz.parametri));
+        std::vector<std::string> salvari;
+        for (const auto& s : c.gazda.Vederea().documentare.salvari) salvari.push_back(DescrieSalvarea(s));
+        EXPECT_EQ(salvari, caz.salvari);
+        EXPECT_TRUE(c.EvidentiereaArataDepozitul());
+    }
+}
+
+// The plan's image frames the story's building: elements far from the others are left out (beyond three times
+// their median distance from the middle, and never nearer than 60 m; one right at the bound stays), and the box
+// grows by 8 % of its larger side, at least 2 m.
+TEST(Planse, CutiaEtajuluiFaraRazleteSiCuMargine) {
+    struct Placa {
+        double x1, y1, x2, y2;
+    };
+    struct Caz {
+        std::string nume;
+        std::vector<Placa> placi;
+        API_Box cutie;
+        int razlete;
+    };
+    // A slab of 2 by 2 m around each centre.
+    const auto la = [](std::initializer_list<double> centre) {
+        std::vector<Placa> placi;
+        for (const double x : centre) placi.push_back({x - 1, -1, x + 1, 1});
+        return placi;
+    };
+    std::vector<Placa> cinci_si_departe = la({0, 2, 4, 6, 8});
+    cinci_si_departe.push_back({500, 0, 502, 2});
+    const Caz cazuri[] = {
+        {"10 x 5: marginea de 2 m", {{0, 0, 10, 5}}, {-2, -2, 12, 7}, 0},
+        {"100 x 40: marginea de 8 m", {{0, 0, 100, 40}}, {-8, -8, 108, 48}, 0},
+        {"cinci aproape, unul la 500 m", cinci_si_departe, {-3, -3, 11, 3}, 1},
+        // Median distance 40: the bound is 120, so the one at 119 m stays.
+        {"pragul de trei ori mediana", la({-40, 0, 0, 0, 40, 40, 119}), {-41 - 12.88, -1 - 12.88, 120 + 12.88, 1 + 12.88}, 0},
+        {"exact la pragul de 60 m", la({0, 0, 0, 60}), {-1 - 4.96, -1 - 4.96, 61 + 4.96, 1 + 4.96}, 0},
+        {"dincolo de pragul de 60 m", la({0, 0, 0, 61}), {-3, -3, 3, 3}, 1},
+    };
+    for (const Caz& caz : cazuri) {
+        SCOPED_TRACE(caz.nume);
+        Casa c;
+        simulata::Model model = simulata::ProiectNou();
+        std::uint8_t n = 0;
+        for (const Placa& p : caz.placi) {
+            simulata::Element placa;
+            placa.tip = simulata::TipElement::Placa;
+            placa.guid = GS::Guid({1, 2, 3, 4, 5, 6, 0x40, 8, 0x80, 10, 11, 12, 13, 14, 15, ++n});
+            placa.contur = {{p.x1, p.y1}, {p.x2, p.y1}, {p.x2, p.y2}, {p.x1, p.y2}};
+            placa.grosime = 0.2;
+            model.elemente.Adauga(placa);
+        }
+        c.gazda.DeschideModelul(model);
+        API_Box cutie;
+        std::int32_t razlete = -1;
+        ASSERT_TRUE(citire::AflaCutiaEtajului(0, cutie, razlete));
+        EXPECT_EQ(razlete, caz.razlete);
+        EXPECT_NEAR(cutie.xMin, caz.cutie.xMin, 1e-9);
+        EXPECT_NEAR(cutie.yMin, caz.cutie.yMin, 1e-9);
+        EXPECT_NEAR(cutie.xMax, caz.cutie.xMax, 1e-9);
+        EXPECT_NEAR(cutie.yMax, caz.cutie.yMax, 1e-9);
+        // Nothing on another story.
+        EXPECT_FALSE(citire::AflaCutiaEtajului(1, cutie, razlete));
+    }
+}
+
+// A Layout Book of more than 200 layouts is described up to the 200th and says it was cut; 200 are all.
+TEST(Planse, DetaliileSeOpresc200DePlanse) {
+    for (const int planse : {200, 201, 250}) {
+        SCOPED_TRACE(planse);
+        Casa c;
+        simulata::Model model = c.gazda.Modelul();
+        auto& baze = model.documentatie.baze;
+        int existente = 0;
+        for (const auto& baza : baze) existente += baza.tip == APIWind_LayoutID;
+        const simulata::BazaDocumentatie model_plansa = [&] {
+            for (const auto& baza : baze)
+                if (baza.tip == APIWind_LayoutID) return baza;
+            return baze.back();
+        }();
+        for (int k = existente; k < planse; ++k) {
+            simulata::BazaDocumentatie noua = model_plansa;
+            noua.guid = GS::Guid({0x20, 0, 0, 0, 0, 0, 0x40, 0, 0x80, 0, 0, 0, 0, 0, static_cast<std::uint8_t>(k >> 8),
+                                  static_cast<std::uint8_t>(k & 0xFF)});
+            noua.numar = 1000 + k;
+            baze.push_back(noua);
+        }
+        c.gazda.DeschideModelul(model);
+        const auto d = ObiectJson(c.Ruleaza("planse_detalii"));
+        EXPECT_EQ(d["planse"].Size(), 200u);
+        EXPECT_EQ(d["total"].GetInt(), planse);
+        EXPECT_EQ(d.HasMember("trunchiat"), planse > 200);
+        if (d.HasMember("trunchiat")) {
+            EXPECT_TRUE(d["trunchiat"].GetBool());
+        }
+    }
 }
 
 TEST(Planse, CameraDinspre) {

@@ -84,6 +84,21 @@ TEST(Pregatire, CerereaGresitaNuSchimbaNimic) {
     EXPECT_EQ(casa.gazda.Modelul(), inainte);
 }
 
+// The limit itself passes: 200 operations are asked for once and all made, in the batch's one undo step.
+TEST(Pregatire, DouaSuteDeOperatiiSeFacToate) {
+    teste::CasaDeModificat casa;
+    std::string doua_sute;
+    for (int i = 0; i < 200; ++i) doua_sute += (i ? "," : "") + teste::kPereteNou;
+    casa.Raspunde(true);
+    const rapidjson::Document r = casa.ModificaJson(Cerere(doua_sute));
+    ASSERT_TRUE(r.HasMember("facute"));
+    EXPECT_EQ(r["facute"].GetInt(), 200);
+    EXPECT_EQ(r["erori"].Size(), 0u);
+    EXPECT_EQ(casa.gazda.Alertele().size(), 1u);
+    EXPECT_NE(casa.UltimulDialog().find("  ... și încă 185\n"), std::string::npos) << casa.UltimulDialog();
+    EXPECT_EQ(casa.gazda.NumelePasilor(), std::vector<GS::UniString>{GS::UniString::DinUtf8("KERVO: 200 modificări")});
+}
+
 // What the consent dialog lists is each operation's description.
 TEST(Pregatire, DescrierileSpunCeSeVaFace) {
     teste::CasaDeModificat casa;

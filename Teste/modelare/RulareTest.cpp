@@ -1,6 +1,7 @@
 // Running a consented batch: one undo step, failures as lines of the reply, the rest done.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include <exception>
@@ -14,6 +15,8 @@
 #include "citire/Marcaje.hpp"
 #include "modelare/motor/PazaEtajelor.hpp"
 #include "modelare/motor/Paznici.hpp"
+#include "modelare/motor/PregatesteOperatia.hpp"
+#include "modelare/motor/RuleazaLotul.hpp"
 
 namespace {
 
@@ -181,6 +184,24 @@ TEST(Rulare, LotulIntrUnPasCuStratSiRenovare) {
     EXPECT_EQ(casa.gazda.Modelul(), inainte);
 }
 
+// A table operation lists every element it made: all of them are marked in green as changed, not only the
+// first (which is the operation's `guid`).
+TEST(Rulare, ElementeleNoiAleOperatieiDinTabelSuntToateMarcate) {
+    teste::CasaDeModificat casa;
+    casa.Raspunde(true);
+    const rapidjson::Document r = Json(casa.Modifica(Cerere(R"({"tip":"pereti","puncte":[[20,0],[25,0],[25,5]]})")));
+    ASSERT_TRUE(r.IsObject());
+    const auto& noi = r["schimbari"][0]["noi"];
+    ASSERT_EQ(noi.Size(), 3u);
+    for (const auto& guid : noi.GetArray()) {
+        const auto marcaj = citire::DepozitMarcaje().find(citire::CheieMarcaj(guid.GetString()));
+        ASSERT_NE(marcaj, citire::DepozitMarcaje().end()) << guid.GetString();
+        EXPECT_EQ(marcaj->second.culoare, citire::IndiceCuloare("verde_fosforescent"));
+        EXPECT_EQ(marcaj->second.motiv, "modificat de KERVO");
+    }
+    EXPECT_TRUE(casa.EvidentiereaArataDepozitul());
+}
+
 // Failures while the batch runs are lines of the reply; the rest is done. The door deleted by the first
 // operation is gone for the second; the polyline lies on a locked layer.
 TEST(Rulare, EsecurileSuntRanduriIarRestulSeFace) {
@@ -197,6 +218,51 @@ TEST(Rulare, EsecurileSuntRanduriIarRestulSeFace) {
     ASSERT_EQ(r["erori"].Size(), 2u);
     EXPECT_STREQ(r["erori"][0].GetString(), "operatia 2: cod -2130313212");
     EXPECT_EQ(std::string(r["erori"][1].GetString()).rfind("operatia 3: elementul e pe un strat BLOCAT", 0), 0u);
+}
+
+// The operations that open undo steps of their own (the documentation's, a settings section's) run after the
+// batch's step has closed, never inside it, and count like the others. Here the second of three walls is marked
+// so: the first and the third are made in the batch's one step, the second then runs outside every step, where
+// the host refuses a new element, and its line says so. A failed click keeps it from running; a refused batch
+// step keeps everything from running.
+TEST(Rulare, OperatiaSeparataRuleazaDupaPasulLotului) {
+    struct Caz {
+        std::string nume;
+        bool in_setare = false;  // marked by a settings section, else by a table operation
+        std::string eroare_clic;
+        bool pas_refuzat = false;
+        std::vector<bool> facute;
+        std::vector<std::string> erori;
+        int creari;  // the host's element creations asked for
+    };
+    // The host's code for a change outside every undo step.
+    const std::string in_afara = "operatia 2: cod " + std::to_string(api::kInAfaraPasului);
+    const Caz cazuri[] = {
+        {"semnul operatiei din tabel", false, "", false, {true, false, true}, {in_afara}, 3},
+        {"semnul sectiunii de setari", true, "", false, {true, false, true}, {in_afara}, 3},
+        {"clicul ratat", false, "omul a renunțat", false, {true, false, true}, {"operatia 2: omul a renunțat"}, 2},
+        {"pasul refuzat", false, "", true, {false, false, false},
+         {"Archicad n-a deschis pasul de Undo (cod -2130313211); nu s-a modificat nimic"}, 0},
+    };
+    for (const Caz& caz : cazuri) {
+        SCOPED_TRACE(caz.nume);
+        teste::CasaDeModificat casa;
+        std::vector<modelare::Operatie> operatii(3);
+        for (std::size_t i = 0; i < operatii.size(); ++i) {
+            const rapidjson::Document intrare = Json(R"({"tip":"perete","x1":0,"y1":)" + std::to_string(-3 - 2 * int(i)) +
+                                                     R"(,"x2":5,"y2":)" + std::to_string(-3 - 2 * int(i)) + "}");
+            ASSERT_EQ(modelare::PregatesteOperatia(intrare, operatii[i]), "");
+        }
+        (caz.in_setare ? operatii[1].setare.separat : operatii[1].schimbare.separat) = true;
+        operatii[1].eroare_clic = caz.eroare_clic;
+        if (caz.pas_refuzat) casa.gazda.ImpuneCodul(api::IdOperatie::RuleazaPasAnulabil, 1, api::kRefuzat);
+        const modelare::LotRulat lot = modelare::RuleazaLotul(operatii);
+        EXPECT_EQ(lot.facute, caz.facute);
+        EXPECT_EQ(lot.numar_facute, std::count(caz.facute.begin(), caz.facute.end(), true));
+        EXPECT_EQ(lot.erori, caz.erori);
+        EXPECT_EQ(casa.gazda.NumarApeluri(api::IdOperatie::CreeazaElementul), caz.creari);
+        EXPECT_EQ(casa.gazda.NumelePasilor().size(), caz.pas_refuzat ? 0u : 1u);
+    }
 }
 
 // The host refuses the k-th step of a wall's making: the wall's own line, and no block left behind.

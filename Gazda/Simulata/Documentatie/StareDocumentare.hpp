@@ -1,12 +1,23 @@
 #pragma once
 // What the user sees of the documentation, beside the windows of Vedere: the database made current apart
-// from the window in front, the plan window's last zoom, the 3D window's camera, and the scripted faults of
-// the host's save. Reset when a project opens.
+// from the window in front, the plan window's last zoom, the 3D window's camera, the saves made and the
+// scripted faults of the host's save. Reset when a project opens, the saves' journal apart.
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "Export.hpp"
 
 namespace simulata {
+
+// One save of the window in front, as it was asked for: the file's type, the options given with it, and
+// whether elements were highlighted on screen at that moment (the highlight would show in the file).
+struct SalvareFacuta {
+    std::int32_t tip = 0;
+    std::optional<API_SavePars_Pdf> pdf;
+    std::optional<API_SavePars_Picture> imagine;
+    bool cu_evidentiere = false;
+};
 
 struct StareDocumentare {
     std::optional<int> baza_aleasa;  // set by 'CDAT', the database's element store; a window change clears it
@@ -15,6 +26,7 @@ struct StareDocumentare {
     int reconstruiri_3d = 0;
     // The host's save answers 0 but writes no file (a fault seen in the field: a full disk, a driver).
     bool salvare_fara_fisier = false;
+    std::vector<SalvareFacuta> salvari;  // every save accepted, in order; kept across projects
 
     static API_3DProjectionInfo CameraImplicita() {
         API_3DProjectionInfo camera;

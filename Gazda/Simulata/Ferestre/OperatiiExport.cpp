@@ -24,6 +24,14 @@ GSErrCode OperatiiExport::Salveaza(API_Token, const API_FileSavePars* fisier, co
     const bool e_pdf = fisier->fileTypeID == APIFType_PdfFile;
     if (e_pdf ? pdf == nullptr : (fisier->fileTypeID != APIFType_PNGFile || imagine == nullptr))
         return api::kParametriGresiti;
+    SalvareFacuta salvare;
+    salvare.tip = fisier->fileTypeID;
+    if (e_pdf)
+        salvare.pdf = *pdf;
+    else
+        salvare.imagine = *imagine;
+    salvare.cu_evidentiere = !vedere.evidentiere.IsEmpty();
+    vedere.documentare.salvari.push_back(salvare);
     if (vedere.documentare.salvare_fara_fisier) return NoError;
     const auto cale = CaleNativa(fisier->file->cale.Unitati());
     const bool scris = e_pdf ? DeseneazaPdf(cale, proiect.Modelul(), vedere, *pdf)

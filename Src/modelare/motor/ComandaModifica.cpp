@@ -2,7 +2,6 @@
 
 #include <rapidjson/document.h>
 
-#include "ApelPasi.hpp"
 #include "jurnal/AnuntaUtilizatorul.hpp"
 #include "json/Eroare.hpp"
 #include "jurnal/Jurnal.hpp"
@@ -14,13 +13,10 @@
 #include "json/Utf8DinUniString.hpp"
 #include "citire/Marcaje.hpp"
 #include "ferestre/Acord.hpp"
-#include "modelare/motor/AplicaStratSiRenovare.hpp"
 #include "modelare/motor/CerePozitiaPrinClic.hpp"
-#include "modelare/motor/ExecutaOperatia.hpp"
 #include "modelare/motor/PregatesteOperatia.hpp"
 #include "modelare/motor/PropuneInChat.hpp"
-#include "modelare/motor/RuleazaPazit.hpp"
-#include "modelare/motor/VerificaGrosimea.hpp"
+#include "modelare/motor/RuleazaLotul.hpp"
 #include "setari/NumeCreate.hpp"
 #include "text/Text.hpp"
 
@@ -29,58 +25,6 @@ namespace modelare {
 namespace {
 
 using Texte = std::vector<std::string>;
-
-// What the batch's undo step works on, and what it leaves for the reply.
-struct Lot {
-    std::vector<Operatie>& operatii;
-    Texte erori;
-    std::vector<bool> facute;
-    std::int32_t numar_facute = 0;
-    bool pas_deschis = false;  // the host ran the step's body
-
-    void Eroare(std::size_t i, const std::string& text) {
-        erori.push_back("operatia " + std::to_string(i + 1) + ": " + text);
-    }
-};
-
-bool Separat(const Operatie& operatie) { return operatie.setare.separat || operatie.schimbare.separat; }
-
-// One operation run; an exception inside it fails that operation alone, so nothing unwinds through the host.
-std::string RuleazaUna(Operatie& operatie) {
-    return RuleazaPazit(operatie, [&] { return ExecutaOperatia(operatie); });
-}
-
-void Reusita(Lot& lot, std::size_t i) {
-    ++lot.numar_facute;
-    lot.facute[i] = true;
-}
-
-// The body of the batch's undo step: every operation that runs inside it, in order. Always 0, so the host keeps
-// what succeeded; each failure is a line of the reply.
-GSErrCode ExecutaOperatiile(void* date) {
-    Lot& lot = *static_cast<Lot*>(date);
-    lot.pas_deschis = true;
-    for (std::size_t i = 0; i < lot.operatii.size(); ++i) {
-        Operatie& operatie = lot.operatii[i];
-        if (!operatie.eroare_clic.empty()) {
-            lot.Eroare(i, operatie.eroare_clic);
-            continue;
-        }
-        if (Separat(operatie)) continue;
-        const std::string rezultat = RuleazaUna(operatie);
-        if (!rezultat.empty()) {
-            lot.Eroare(i, rezultat);
-            continue;
-        }
-        Reusita(lot, i);
-        RuleazaPazitDupa(operatie, [&] {
-            if (operatie.tip == "perete" || operatie.tip == "placa" || operatie.tip == "dimensiuni")
-                VerificaGrosimea(operatie);
-            AplicaStratSiRenovare(operatie);
-        });
-    }
-    return NoError;
-}
 
 std::string TextDeAcord(const std::vector<Operatie>& operatii, const std::string& motiv_plan,
                         const std::string& motiv) {
@@ -211,41 +155,11 @@ void CulegeClicurile(std::vector<Operatie>& operatii) {
         if (operatie.clic) operatie.eroare_clic = CerePozitiaPrinClic(operatie);
 }
 
-// The batch's one undo step; a step the host refuses runs nothing.
-void RuleazaPasulAnulabil(Lot& lot) {
-    const GS::UniString nume_pas =
-        comenzi::UniStringDinUtf8("KERVO: " + std::to_string(lot.operatii.size()) + " modificări");
-    const GSErrCode cod_pas = api::RuleazaPasAnulabil(&nume_pas, ExecutaOperatiile, &lot);
-    if (lot.pas_deschis) return;
-    // The clicks came before the step: their failures stand whether it ran or not.
-    for (std::size_t i = 0; i < lot.operatii.size(); ++i)
-        if (!lot.operatii[i].eroare_clic.empty()) lot.Eroare(i, lot.operatii[i].eroare_clic);
-    lot.erori.push_back("Archicad n-a deschis pasul de Undo (cod " + std::to_string(cod_pas) +
-                        "); nu s-a modificat nimic");
-}
-
-// The operations that open undo steps of their own, after the batch's step, when that step ran.
-void RuleazaSeparat(Lot& lot) {
-    if (!lot.pas_deschis) return;
-    for (std::size_t i = 0; i < lot.operatii.size(); ++i) {
-        Operatie& operatie = lot.operatii[i];
-        if (!Separat(operatie) || !operatie.eroare_clic.empty()) continue;
-        const std::string rezultat = RuleazaUna(operatie);
-        if (rezultat.empty()) {
-            Reusita(lot, i);
-            // The operation opened undo steps of its own: the layer and status go in one more.
-            AplicaStratSiRenovareSeparat(operatie);
-        } else {
-            lot.Eroare(i, rezultat);
-        }
-    }
-}
-
 // The plan charged, what was made or changed marked in green (not what was deleted), the log line, and the
 // announcement after an approved proposal.
-void NumaraMarcheazaSiAnunta(const Lot& lot, const InPlan& plan, const std::string& acord) {
+void NumaraMarcheazaSiAnunta(const std::vector<Operatie>& operatii, const LotRulat& lot, const InPlan& plan,
+                             const std::string& acord) {
     if (plan.da) NumaraPasulInPlan(plan.id, lot.numar_facute);
-    const std::vector<Operatie>& operatii = lot.operatii;
     Texte marcate;
     for (std::size_t i = 0; i < operatii.size(); ++i)
         if (lot.facute[i] && operatii[i].tip != "sterge" && !operatii[i].guid.IsNull())
@@ -261,14 +175,15 @@ void NumaraMarcheazaSiAnunta(const Lot& lot, const InPlan& plan, const std::stri
         legatura::AnuntaUtilizatorul(RezumaModificarea(operatii, lot.numar_facute));
 }
 
-std::string ScrieRaspunsul(const Lot& lot, const InPlan& plan, const std::string& acord) {
+std::string ScrieRaspunsul(const std::vector<Operatie>& operatii, const LotRulat& lot, const InPlan& plan,
+                           const std::string& acord) {
     comenzi::Raspuns raspuns;
     raspuns.Bool("modificat", lot.numar_facute > 0).Intreg("facute", lot.numar_facute).Bool("in_plan", plan.da);
     raspuns.Text("acord", acord);
     if (!plan.motiv.empty() && !plan.da) raspuns.Text("in_afara_planului", plan.motiv);
     raspuns.Lista("schimbari", [&](comenzi::Raspuns& l) {
-        for (std::size_t i = 0; i < lot.operatii.size(); ++i) {
-            const Operatie& o = lot.operatii[i];
+        for (std::size_t i = 0; i < operatii.size(); ++i) {
+            const Operatie& o = operatii[i];
             l.Obiect([&](comenzi::Raspuns& s) {
                 s.Text("tip", o.tip).Text("descriere", o.descriere).Text("guid", o.guid.InText()).Bool("facut", lot.facute[i]);
                 if (!o.schimbare.noi.empty())
@@ -304,11 +219,9 @@ std::string ComandaModifica(const std::string& parametri) {
     const std::string acord = AlegeAcordul(cerere, operatii, plan, raspuns);
     if (acord.empty()) return raspuns;
     CulegeClicurile(operatii);
-    Lot lot{operatii, {}, std::vector<bool>(operatii.size(), false)};
-    RuleazaPasulAnulabil(lot);
-    RuleazaSeparat(lot);
-    NumaraMarcheazaSiAnunta(lot, plan, acord);
-    return ScrieRaspunsul(lot, plan, acord);
+    const LotRulat lot = RuleazaLotul(operatii);
+    NumaraMarcheazaSiAnunta(operatii, lot, plan, acord);
+    return ScrieRaspunsul(operatii, lot, plan, acord);
 }
 
 }  // namespace modelare

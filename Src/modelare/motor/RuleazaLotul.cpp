@@ -1,0 +1,104 @@
+#include "modelare/motor/RuleazaLotul.hpp"
+
+#include <utility>
+
+#include "ApelPasi.hpp"
+#include "json/Utf8DinUniString.hpp"
+#include "modelare/motor/AplicaStratSiRenovare.hpp"
+#include "modelare/motor/ExecutaOperatia.hpp"
+#include "modelare/motor/RuleazaPazit.hpp"
+#include "modelare/motor/VerificaGrosimea.hpp"
+
+namespace modelare {
+
+namespace {
+
+// What the batch's undo step works on, and what it leaves for the reply.
+struct Lot {
+    std::vector<Operatie>& operatii;
+    LotRulat rulat;
+    bool pas_deschis = false;  // the host ran the step's body
+
+    void Eroare(std::size_t i, const std::string& text) {
+        rulat.erori.push_back("operatia " + std::to_string(i + 1) + ": " + text);
+    }
+    void Reusita(std::size_t i) {
+        ++rulat.numar_facute;
+        rulat.facute[i] = true;
+    }
+};
+
+bool Separat(const Operatie& operatie) { return operatie.setare.separat || operatie.schimbare.separat; }
+
+// One operation run; an exception inside it fails that operation alone, so nothing unwinds through the host.
+std::string RuleazaUna(Operatie& operatie) {
+    return RuleazaPazit(operatie, [&] { return ExecutaOperatia(operatie); });
+}
+
+// The body of the batch's undo step: every operation that runs inside it, in order. Always 0, so the host keeps
+// what succeeded; each failure is a line of the reply.
+GSErrCode ExecutaOperatiile(void* date) {
+    Lot& lot = *static_cast<Lot*>(date);
+    lot.pas_deschis = true;
+    for (std::size_t i = 0; i < lot.operatii.size(); ++i) {
+        Operatie& operatie = lot.operatii[i];
+        if (!operatie.eroare_clic.empty()) {
+            lot.Eroare(i, operatie.eroare_clic);
+            continue;
+        }
+        if (Separat(operatie)) continue;
+        const std::string rezultat = RuleazaUna(operatie);
+        if (!rezultat.empty()) {
+            lot.Eroare(i, rezultat);
+            continue;
+        }
+        lot.Reusita(i);
+        RuleazaPazitDupa(operatie, [&] {
+            if (operatie.tip == "perete" || operatie.tip == "placa" || operatie.tip == "dimensiuni")
+                VerificaGrosimea(operatie);
+            AplicaStratSiRenovare(operatie);
+        });
+    }
+    return NoError;
+}
+
+// The batch's one undo step; a step the host refuses runs nothing.
+void RuleazaPasulAnulabil(Lot& lot) {
+    const GS::UniString nume_pas =
+        comenzi::UniStringDinUtf8("KERVO: " + std::to_string(lot.operatii.size()) + " modificări");
+    const GSErrCode cod_pas = api::RuleazaPasAnulabil(&nume_pas, ExecutaOperatiile, &lot);
+    if (lot.pas_deschis) return;
+    // The clicks came before the step: their failures stand whether it ran or not.
+    for (std::size_t i = 0; i < lot.operatii.size(); ++i)
+        if (!lot.operatii[i].eroare_clic.empty()) lot.Eroare(i, lot.operatii[i].eroare_clic);
+    lot.rulat.erori.push_back("Archicad n-a deschis pasul de Undo (cod " + std::to_string(cod_pas) +
+                              "); nu s-a modificat nimic");
+}
+
+// The operations that open undo steps of their own, after the batch's step, when that step ran.
+void RuleazaSeparat(Lot& lot) {
+    if (!lot.pas_deschis) return;
+    for (std::size_t i = 0; i < lot.operatii.size(); ++i) {
+        Operatie& operatie = lot.operatii[i];
+        if (!Separat(operatie) || !operatie.eroare_clic.empty()) continue;
+        const std::string rezultat = RuleazaUna(operatie);
+        if (rezultat.empty()) {
+            lot.Reusita(i);
+            // The operation opened undo steps of its own: the layer and status go in one more.
+            AplicaStratSiRenovareSeparat(operatie);
+        } else {
+            lot.Eroare(i, rezultat);
+        }
+    }
+}
+
+}  // namespace
+
+LotRulat RuleazaLotul(std::vector<Operatie>& operatii) {
+    Lot lot{operatii, {{}, std::vector<bool>(operatii.size(), false)}};
+    RuleazaPasulAnulabil(lot);
+    RuleazaSeparat(lot);
+    return std::move(lot.rulat);
+}
+
+}  // namespace modelare
