@@ -55,8 +55,10 @@ std::string CuUltimaPropunere(std::string parametri, const std::vector<std::stri
         rapidjson::Document document;
         document.Parse(rezultat->c_str(), rezultat->size());
         if (!document.IsObject()) continue;
-        const auto propunere = document.FindMember("propunere");
-        if (propunere == document.MemberEnd() || !propunere->value.IsString()) continue;
+        // Read through a const view: C++20 finds the comparison of RapidJSON's mutable iterators ambiguous.
+        const rapidjson::Value& obiect = document;
+        const auto propunere = obiect.FindMember("propunere");
+        if (propunere == obiect.MemberEnd() || !propunere->value.IsString()) continue;
         // The identifier is letters and digits only; it is quoted as it came.
         const std::string id(propunere->value.GetString(), propunere->value.GetStringLength());
         if (id.find_first_not_of("0123456789abcdefghijklmnopqrstuvwxyz") != std::string::npos) continue;
