@@ -56,7 +56,9 @@ Model ProiectMare(int numar_elemente) {
         ++facute;
         return model.elemente.Toate().back().guid;
     };
-    for (int apartament = 0; facute < numar_elemente; ++apartament) {
+    // `adauga` counts what it made: the loop stops from inside, where the count changes.
+    for (int apartament = 0;; ++apartament) {
+        if (facute >= numar_elemente) break;
         const short etaj = static_cast<short>(apartament / kApartamentePeEtaj);
         if (apartament % kApartamentePeEtaj == 0)
             model.etaje.push_back({etaj, etaj * kInaltimeEtaj, GS::UniString::DinUtf8("Etaj " + std::to_string(etaj))});

@@ -167,7 +167,9 @@ std::string ComandaBiblioteca(const std::string& parametri) {
     if (dosare.size() > static_cast<std::size_t>(kMaximCategorii)) dosare.resize(kMaximCategorii);
     raspuns.Lista("categorii", [&](comenzi::Raspuns& categorii) {
         for (const auto& [dosar, numar] : dosare)
-            categorii.Obiect([&](comenzi::Raspuns& c) { c.Text("dosar", dosar).Intreg("obiecte", numar); });
+            categorii.Obiect([&dosar = dosar, numar = numar](comenzi::Raspuns& c) {
+                c.Text("dosar", dosar).Intreg("obiecte", numar);
+            });
     });
     legatura::ScrieInJurnal("biblioteca: " + incarcate + " obiecte, fara cautare");
     return raspuns.Gata();

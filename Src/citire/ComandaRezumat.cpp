@@ -57,7 +57,9 @@ std::string ComandaRezumat(const std::string& text) {
             if (api::AntetElement(&antet) == NoError) pe_etaje[antet.floorInd] += CitesteAriaBrutaAPlacii(guid);
         }
         for (const auto& [etaj, arie] : pe_etaje)
-            lista.Obiect([&](comenzi::Raspuns& o) { o.Intreg("etaj", etaj).Rotunjit("arie_bruta_m2", arie, 2); });
+            lista.Obiect([etaj = etaj, arie = arie](comenzi::Raspuns& o) {
+                o.Intreg("etaj", etaj).Rotunjit("arie_bruta_m2", arie, 2);
+            });
     });
 
     raspuns.Obiect("numar_pe_tipuri", [&](comenzi::Raspuns& numere) {

@@ -138,7 +138,7 @@ std::string ComandaSuprafete(const std::string& text) {
     }
     raspuns.Lista("obiecte", [&](comenzi::Raspuns& lista) {
         for (const auto& [cheie, numar] : bucati)
-            lista.Obiect([&](comenzi::Raspuns& o) {
+            lista.Obiect([&cheie = cheie, numar = numar](comenzi::Raspuns& o) {
                 o.Intreg("etaj", cheie.first).Text("obiect", cheie.second).Intreg("bucati", numar);
             });
     });

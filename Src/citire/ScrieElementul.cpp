@@ -165,7 +165,7 @@ void ScrieContururile(comenzi::Raspuns& obiect, const API_ElementMemo& memo, std
             const bool inchis_aici = std::fabs(coord[prim].x - coord[ultim].x) <= 1e-6 &&
                                      std::fabs(coord[prim].y - coord[ultim].y) <= 1e-6;
             const std::int32_t capat = inchis_aici ? ultim - 1 : ultim;
-            lista.Lista([&](comenzi::Raspuns& puncte) {
+            lista.Lista([&, prim = prim](comenzi::Raspuns& puncte) {
                 for (std::int32_t i = prim; i <= capat; ++i) ScriePunct(puncte, coord[i].x, coord[i].y);
             });
             if (inchis_aici) {

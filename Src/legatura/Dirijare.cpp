@@ -5,6 +5,7 @@
 
 #include <string_view>
 
+#include "json/MembriJson.hpp"
 #include "json/ParseazaJson.hpp"
 #include "comenzi/TabelComenzi.hpp"
 #include "fisiere/RegistrulFisierelor.hpp"
@@ -70,10 +71,7 @@ Rezultat DirijeazaComanda(const std::string& fel, const std::string& parametri,
 Rezultat RezolvaFisierul(const std::string& parametri) {
     rapidjson::Document document;
     const rapidjson::Value* fisier = nullptr;
-    if (comenzi::ParseazaJson(parametri, document) && document.IsObject()) {
-        const auto membru = document.FindMember("fisier");
-        if (membru != document.MemberEnd()) fisier = &membru->value;
-    }
+    if (comenzi::ParseazaJson(parametri, document)) fisier = comenzi::IaMembru(document, "fisier");
     if (fisier == nullptr || !fisier->IsString()) {
         return Rezultat::Esuat("lipseste `fisier` (id-ul dat de cautarea proiectelor)");
     }
@@ -88,15 +86,15 @@ Rezultat RezolvaFisierul(const std::string& parametri) {
     scriitor.Key("cale");
     scriitor.String(platforma::Utf8DinUtf16(cale));
     for (const char* cheie : {"x", "y", "rotire_grade"}) {
-        const auto membru = document.FindMember(cheie);
-        if (membru == document.MemberEnd() || !membru->value.IsNumber()) continue;
+        const rapidjson::Value* membru = comenzi::IaMembru(document, cheie);
+        if (membru == nullptr || !membru->IsNumber()) continue;
         scriitor.Key(cheie);
-        scriitor.Double(membru->value.GetDouble());
+        scriitor.Double(membru->GetDouble());
     }
-    const auto nume = document.FindMember("nume");
-    if (nume != document.MemberEnd() && nume->value.IsString()) {
+    const rapidjson::Value* nume = comenzi::IaMembru(document, "nume");
+    if (nume != nullptr && nume->IsString()) {
         scriitor.Key("nume");
-        scriitor.String(nume->value.GetString(), nume->value.GetStringLength());
+        scriitor.String(nume->GetString(), nume->GetStringLength());
     }
     scriitor.EndObject();
     return Rezultat::Reusit(tampon.GetString());

@@ -9,6 +9,7 @@
 #include "Resources/Identitate.hpp"
 #include "comenzi/Distribuie.hpp"
 #include "json/Eroare.hpp"
+#include "json/MembriJson.hpp"
 #include "json/ParseazaJson.hpp"
 #include "jurnal/NumeleTipului.hpp"
 #include "jurnal/Rapoarte.hpp"
@@ -113,9 +114,7 @@ void RuleazaCerereaInAsteptare() {
 
 bool EstePermis(const std::string& raspuns) {
     rapidjson::Document document;
-    if (!comenzi::ParseazaJson(raspuns, document) || !document.IsObject()) return false;
-    const auto membru = document.FindMember("permis");
-    return membru != document.MemberEnd() && membru->value.IsTrue();
+    return comenzi::ParseazaJson(raspuns, document) && comenzi::EsteAdevarat(document, "permis");
 }
 
 }  // namespace legatura

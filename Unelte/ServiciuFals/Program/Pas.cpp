@@ -58,8 +58,10 @@ std::string CuUltimul(std::string parametri, std::string_view semn, const char* 
         rapidjson::Document document;
         document.Parse(rezultat->c_str(), rezultat->size());
         if (!document.IsObject()) continue;
-        const auto valoare = document.FindMember(membru);
-        if (valoare == document.MemberEnd() || !valoare->value.IsString()) continue;
+        // Read through a const view: C++20 finds the comparison of RapidJSON's mutable iterators ambiguous.
+        const rapidjson::Value& obiect = document;
+        const auto valoare = obiect.FindMember(membru);
+        if (valoare == obiect.MemberEnd() || !valoare->value.IsString()) continue;
         // The identifier is letters and digits only; it is quoted as it came.
         const std::string id(valoare->value.GetString(), valoare->value.GetStringLength());
         if (id.empty() || id.find_first_not_of("0123456789abcdefghijklmnopqrstuvwxyz") != std::string::npos) continue;

@@ -1,0 +1,78 @@
+// Any command through the add-on's dispatcher, on the sample house in the stand-in host, with the user refusing
+// every consent. The input is the command's name, a newline, then its parameters. Whatever they are, the
+// command answers a JSON object or fails with comenzi::Eroare (any other exception is a fault, not an answer),
+// releases every host block, calls the host only from the main thread, and leaves the model as it was (but for
+// the story in view): what could change it waits for a yes that never comes.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <string_view>
+
+#include <rapidjson/document.h>
+
+#include "CasaInGazda.hpp"
+#include "Verifica.hpp"
+#include "comenzi/Distribuie.hpp"
+#include "json/Eroare.hpp"
+#include "json/ParseazaJson.hpp"
+
+namespace {
+
+fuzz::CasaInGazda* casa = nullptr;
+
+// Exports write their drawings to files and take long: they are not run here (the read commands that feed them
+// are).
+constexpr std::string_view kExporturi[] = {"ia_planse", "plan_etaj", "foaie", "vedere_3d"};
+
+bool EsteExport(std::string_view nume) {
+    for (std::string_view e : kExporturi)
+        if (nume == e) return true;
+    return false;
+}
+
+// The command's reply, or "" when it failed as a command may.
+std::string Ruleaza(const std::string& nume, const std::string& parametri) {
+    try {
+        return comenzi::Dispecer(nume, parametri);
+    } catch (const comenzi::Eroare&) {
+        return {};
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s: exceptie in afara comenzii: %s\n", nume.c_str(), e.what());
+        std::abort();
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    fuzz::FaraCautareaScurgerilorDupaFiecareIntrare(argc, argv);
+    casa = new fuzz::CasaInGazda();  // kept for the whole process
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* date, std::size_t marime) {
+    const std::string_view intrare(reinterpret_cast<const char*>(date), marime);
+    const std::size_t rand_nou = intrare.find('\n');
+    const std::string nume(intrare.substr(0, rand_nou));
+    const std::string parametri(rand_nou == std::string_view::npos ? std::string_view() : intrare.substr(rand_nou + 1));
+    if (EsteExport(nume)) return 0;
+
+    fuzz::CasaInGazda::UitaStareaAddOnului();
+    // The refusing button (the first) answers the next alert; one answer waits at a time.
+    if (casa->gazda.RaspunsuriNefolosite() == 0) casa->gazda.AdaugaRaspunsLaAlerta(1);
+
+    const std::string raspuns = Ruleaza(nume, parametri);
+    if (!raspuns.empty()) {
+        rapidjson::Document document;
+        VERIFICA(comenzi::ParseazaJson(raspuns, document) && document.IsObject());
+    }
+    casa->VerificaRegulileGazdei();
+    // Showing elements (arata, a selection's zoom) moves the view to their story, which the host keeps with the
+    // model: the current story may change, nothing else.
+    simulata::Model model = casa->gazda.Modelul();
+    model.etaj_curent = casa->incarcat.etaj_curent;
+    VERIFICA(model == casa->incarcat);
+    return 0;
+}
