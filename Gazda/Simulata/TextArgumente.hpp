@@ -135,6 +135,7 @@ std::string TextArgument(const void* date);
 std::string TextArgument(API_LibPart* obiect);
 std::string TextArgument(double* numar);
 std::string TextArgument(IO::Location* locatie);
+std::string TextArgument(const IO::Location* locatie);
 // The user's clicks (TextArgumenteClicuri.cpp).
 std::string TextArgument(API_GetPointType* punct);
 std::string TextArgument(API_GetLineType* linie);

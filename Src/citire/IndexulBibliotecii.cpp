@@ -110,8 +110,11 @@ std::string IdulPrincipal(std::string_view id) {
 }
 
 std::string DosarulObiectului(const IO::Location* locatie) {
-    if (locatie == nullptr || locatie->cale.IsEmpty()) return {};
-    const std::string cale = comenzi::Utf8DinUniString(locatie->cale);
+    // The host converts the location to a path, and may fail to: the part is then listed without a folder.
+    GS::UniString cale_gazdei;
+    if (locatie == nullptr || api::CaleaLocatiei(locatie, &cale_gazdei) != NoError || cale_gazdei.IsEmpty())
+        return {};
+    const std::string cale = comenzi::Utf8DinUniString(cale_gazdei);
     // Everything up to the last separator; what follows it is the file's name.
     const std::size_t ultimul = cale.find_last_of("\\/");
     if (ultimul == std::string::npos) return {};

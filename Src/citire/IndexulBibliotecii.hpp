@@ -55,7 +55,8 @@ std::string NumesteTipulObiectului(std::int32_t tip, const std::vector<std::stri
 std::vector<std::string> LantulSubtipurilor(const IndexBiblioteca& index, const std::string& start);
 // The unique id up to and including its first '}' (the whole id when it has none).
 std::string IdulPrincipal(std::string_view id);
-// The last three folders above the part's file, joined by " / "; "" without a location or a path.
+// The last three folders above the part's file, joined by " / "; "" without a location, or when the host gives
+// no path for it.
 std::string DosarulObiectului(const IO::Location* locatie);
 // ASCII letters in lower case and the Romanian letters with diacritics as their plain ASCII letters; every
 // other byte as it is.

@@ -101,9 +101,9 @@ void ScrieProprietatile(comenzi::Raspuns& obiect, const API_Guid& guid) {
     obiect.Lista("proprietati", [&](comenzi::Raspuns& proprietati) {
         std::size_t scrise = 0;
         for (std::size_t i = 0; i < n_valori && scrise < kMaximProprietati; ++i) {
-            // Only values of the element's own.
-            if (valori[i].status != API_Property_HasValue || valori[i].isDefault ||
-                valori[i].value.variantStatus != API_VariantStatusNormal)
+            // Only properties the element has and whose value is set; a value the element keeps from the
+            // property's definition (its default) is a value of the element like any other.
+            if (valori[i].status != API_Property_HasValue || valori[i].value.variantStatus != API_VariantStatusNormal)
                 continue;
             GS::UniString text;
             if (api::ValoareaCaText(&guid, &lista[i].guid, &text) != NoError || text.IsEmpty()) continue;

@@ -129,6 +129,21 @@ TEST(Biblioteca, RefuzurileGazdei) {
               R"("dosar":"Biblioteca Kervo 28 / Tâmplărie / Uși","a":0.9,"b":2.1}],"trunchiat":false})");
 }
 
+// A part whose file path the host does not give is still listed, without a folder.
+TEST(Biblioteca, CaleaRefuzataLasaObiectulFaraDosar) {
+    Casa c;
+    c.Ruleaza("biblioteca");
+    const int cai = c.gazda.NumarApeluri(api::IdOperatie::CaleaLocatiei);
+    EXPECT_GE(cai, 13) << "a path asked for each listed part with a file";
+    for (int i = 1; i <= cai; ++i) c.gazda.ImpuneCodul(api::IdOperatie::CaleaLocatiei, i, api::kRefuzat);
+    EXPECT_EQ(c.Ruleaza("biblioteca"), R"j({"incarcate":14,"categorii":[{"dosar":"(încorporate)","obiecte":14}]})j");
+    for (int i = 1; i <= cai; ++i) c.gazda.ImpuneCodul(api::IdOperatie::CaleaLocatiei, i, api::kRefuzat);
+    const std::string cautare = c.Ruleaza("biblioteca", R"({"cauta":"scaun birou"})");
+    EXPECT_NE(cautare.find(R"("subtipuri":"Furniture < Model Element < General GDL Object","a":0.6,"b":0.6})"),
+              std::string::npos)
+        << cautare;
+}
+
 // A size that is not a finite number is written as null, so the reply stays valid JSON.
 TEST(Biblioteca, MarimeNefinitaEsteNull) {
     Casa c;
@@ -177,6 +192,7 @@ TEST(IndexulBibliotecii, NormalizareIdSiDosar) {
     EXPECT_EQ(citire::IdulPrincipal("{A}-{B}"), "{A}");
     EXPECT_EQ(citire::IdulPrincipal("fara acolade"), "fara acolade");
 
+    const Casa c;  // the host gives the locations' paths
     const struct {
         const char16_t* cale;
         const char* dosar;

@@ -223,9 +223,10 @@ TEST(ScrieElementul, ProprietatileSiClasificarile) {
                          R"({"nume":"goala","valoare":""},)" + proprietati + "]}");
     const std::string raspuns = Descrie(c, perete, R"(,"proprietati":true)");
     EXPECT_NE(raspuns.find(R"("clasificari":[{"sistem":"S","cod":"01","nume":"Perete"}])"), std::string::npos) << raspuns;
-    EXPECT_NE(raspuns.find(R"("proprietati":[{"nume":"lunga","valoare":")" + lunga + "…\"},{\"nume\":\"P0\""),
+    EXPECT_NE(raspuns.find(R"("proprietati":[{"nume":"lunga","valoare":")" + lunga +
+                           R"(…"},{"nume":"implicita","valoare":"x"},{"nume":"P0")"),
               std::string::npos)
-        << "cut before the two bytes of ă; default and empty values left out";
+        << "cut before the two bytes of ă; a default value written like any other, an empty one left out";
     const rapidjson::Document document = teste::Json(raspuns);
     ASSERT_TRUE(document.IsObject());
     EXPECT_EQ(document["elemente"][0]["proprietati"].Size(), 40u);

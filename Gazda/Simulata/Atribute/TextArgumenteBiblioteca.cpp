@@ -37,4 +37,8 @@ std::string TextArgument(double* numar) { return numar == nullptr ? "null" : "&"
 
 std::string TextArgument(IO::Location* locatie) { return locatie == nullptr ? "null" : TextArgument(&locatie->cale); }
 
+std::string TextArgument(const IO::Location* locatie) {
+    return locatie == nullptr ? "null" : TextArgument(&locatie->cale);
+}
+
 }  // namespace simulata

@@ -116,6 +116,13 @@ GSErrCode OperatiiBiblioteca::ParametriiObiectului(API_Token, std::int32_t index
     return NoError;
 }
 
+// Any location has its path, whoever made it: the conversion reads the location alone.
+GSErrCode OperatiiBiblioteca::CaleaLocatiei(API_Token, const IO::Location* locatie, GS::UniString* cale) {
+    if (locatie == nullptr || cale == nullptr) return api::kParametriGresiti;
+    *cale = locatie->cale;
+    return NoError;
+}
+
 GSErrCode OperatiiBiblioteca::ElibereazaLocatia(API_Token, IO::Location* locatie) {
     // Only a location this host gave and has not taken back.
     const GSHandle bloc = locatie == nullptr ? nullptr : blocuri.ManerulAdresei(locatie);

@@ -11,6 +11,7 @@
 
 #include "Ecran/Ecran.hpp"
 #include "platforma/FerestreleBulinei.hpp"
+#include "platforma/posix/TextulAvizului.hpp"
 
 namespace platforma {
 
@@ -306,7 +307,7 @@ bool PicteazaAvizul(const TextLat& text, int margine) {
     const MarimiAviz m = MarimiAvizului(principala ? principala->dpi : 96);
     const int tw = m.Coloana();
     const std::string titlu = "Kervo a modificat modelul";
-    const std::string aviz = Utf8DinUtf16(text);
+    const std::string intreg = Utf8DinUtf16(text);
 
     // Measuring on a scratch surface.
     cairo_surface_t* ciorna = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
@@ -314,6 +315,15 @@ bool PicteazaAvizul(const TextLat& text, int margine) {
     int th = 0, bh = 0, latime = 0;
     PangoLayout* a_titlu = Aranjament(crc, titlu, m.font_titlu, true, tw);
     pango_layout_get_pixel_size(a_titlu, &latime, &th);
+    // A notice taller than the measuring height ends in "…" after its last whole word that fits; pango's own
+    // ellipsis, below, is left only for a first word too long for the box.
+    const std::string aviz = TaiatLaCuvant(intreg, [&](const std::string& bucata) {
+                                 PangoLayout* proba = Aranjament(crc, bucata, m.font_text, false, tw);
+                                 int w = 0, h = 0;
+                                 pango_layout_get_pixel_size(proba, &w, &h);
+                                 g_object_unref(proba);
+                                 return h <= m.masura;
+                             }).value_or(intreg);
     PangoLayout* a_text = Aranjament(crc, aviz, m.font_text, false, tw);
     pango_layout_set_height(a_text, m.masura * PANGO_SCALE);
     pango_layout_set_ellipsize(a_text, PANGO_ELLIPSIZE_END);

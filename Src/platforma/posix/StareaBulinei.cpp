@@ -41,10 +41,10 @@ bool CitesteIntreg(const std::string& text, std::int32_t& valoare) {
 }  // namespace
 
 StareaBulinei CitesteStareaBulinei(StareaBulinei stare) {
+    stare.ascunsa = stare.libera = false;  // true only when read and not 0, even when nothing can be read
     const std::string dosar = DosarulStarii();
     std::string continut;
     if (dosar.empty() || !CitesteFisier(Utf16DinUtf8(dosar + "/Bulina"), continut)) return stare;
-    stare.ascunsa = stare.libera = false;  // true only when read and not 0
     std::size_t inceput = 0;
     while (inceput < continut.size()) {
         std::size_t sfarsit = continut.find('\n', inceput);

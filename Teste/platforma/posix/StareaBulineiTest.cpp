@@ -36,4 +36,26 @@ TEST(StareaBulinei, DusSiIntorsSiValoriStricate) {
     EXPECT_TRUE(fs::is_regular_file(dosar / ".config/Kervo-ai/KERVO/Bulina"));
 }
 
+// A state that cannot be read at all gives the flags' defaults, as a key that cannot be opened does on Windows;
+// the distances keep the ones given.
+TEST(StareaBulinei, NecititaDaSteguleteleImplicite) {
+    teste::VariabileDeMediu mediu;
+    const fs::path dosar = teste::DosarNou("starea-bulinei-necitita");
+    fs::create_directories(dosar / "director/Kervo-ai/KERVO/Bulina");  // a folder where the file should be
+    const struct {
+        const char* cazul;
+        std::string xdg, home;
+    } cazuri[] = {
+        {"no file", dosar.string() + "/gol", ""},
+        {"a folder in its place", (dosar / "director").string(), ""},
+        {"no folder to look in", "relativ", "relativ"},
+    };
+    for (const auto& caz : cazuri) {
+        mediu.Pune("XDG_CONFIG_HOME", caz.xdg);
+        mediu.Pune("HOME", caz.home);
+        EXPECT_EQ(platforma::CitesteStareaBulinei({5, 6, true, true}), (StareaBulinei{5, 6, false, false}))
+            << caz.cazul;
+    }
+}
+
 }  // namespace
