@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "CapLaCap/Program.hpp"
+#include "ClientDeTest.hpp"
 
 extern char** environ;
 
@@ -161,6 +163,36 @@ TEST(ServiciuFalsProgram, TerminalulInchisLasaServiciulSaAstepteFaraSaOcupeProce
         EXPECT_EQ(program.Opreste(), 0);
         EXPECT_THAT(program.Iesirea(), testing::EndsWith("serviciul fals s-a oprit\n"));
     }
+}
+
+// The add-on says goodbye with a command still unanswered: the service names what it waited for, gives it
+// up and ends on its own, with the reply it did get saved whole.
+TEST(ServiciuFalsProgram, LaRevedereRenuntaLaRaspunsurileRamase) {
+    const std::string primite = ::testing::TempDir() + "kervo-primite-" + std::to_string(::getpid());
+    ProgramPornit program({KERVO_SERVICIU_FALS, "--cheie", "krvprogram01.proba", "--primite", primite},
+                          "context {}\nelemente {}\n");
+    ASSERT_TRUE(program.Pornit());
+    ASSERT_TRUE(program.AsteaptaTextul("scrie comenzile aici", 30s)) << program.Iesirea();
+    const std::string prima = program.Iesirea().substr(0, program.Iesirea().find('\n'));
+    httplib::Client client(prima.substr(prima.rfind(' ') + 1));
+    client.set_bearer_token_auth("krvprogram01.proba");
+    client.set_read_timeout(10);
+    const std::string sesiune = teste::Saluta(client);
+    ASSERT_FALSE(sesiune.empty()) << program.Iesirea();
+    ASSERT_TRUE(program.AsteaptaTextul("astept raspunsul la: c1 context, c2 elemente", 30s)) << program.Iesirea();
+    const auto raspuns = client.Post("/archicad/raspuns",
+                                     R"({"sesiune":")" + sesiune + R"(","comanda":"c1","rezultat":{"etaje":2}})",
+                                     "application/json");
+    ASSERT_TRUE(raspuns && raspuns->status == 200);
+    ASSERT_TRUE(program.AsteaptaTextul("astept raspunsul la: c2 elemente", 30s)) << program.Iesirea();
+    ASSERT_TRUE(client.Post("/archicad/la-revedere", R"({"sesiune":")" + sesiune + R"(","motiv":"iesire"})",
+                            "application/json"));
+    EXPECT_TRUE(program.AsteaptaTextul("serviciul fals s-a oprit", 30s)) << program.Iesirea();
+    EXPECT_THAT(program.Iesirea(), HasSubstr("sesiunea s-a incheiat; raman fara raspuns: c2 elemente"));
+    std::ifstream salvat(primite + "/raspunsuri/c1 context.json");
+    const std::string intreg{std::istreambuf_iterator<char>(salvat), {}};
+    EXPECT_THAT(intreg, HasSubstr(R"("rezultat":{"etaje":2})"));
+    std::filesystem::remove_all(primite);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ std::string Folosirea() {
            "  --comenzi F     comenzile de trimis, cate una pe rand: `fel {json}` sau `asteapta <secunde>`;\n"
            "                  fara fisier, comenzile se scriu in terminal\n"
            "  --primite D     pastreaza in dosarul D o copie a fiecarui fisier urcat (plansele, sabloanele)\n"
+           "                  si, in D/raspunsuri, fiecare raspuns intreg al add-on-ului (JSON)\n"
            "  --ramai         nu te opri dupa raspunsul ultimei comenzi (doar SIGINT/SIGTERM opresc)\n"
            "  --actualizare F fisierul add-on-ului oferit ca actualizare in raspunsul fiecarui salut\n"
            "  --versiune-noua V  versiunea oferita (de pilda 0.9.60)\n"

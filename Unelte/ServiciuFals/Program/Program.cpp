@@ -65,6 +65,14 @@ public:
 
     void Trimisa(const std::string& id, const std::string& fel) { asteptate_[id] = fel; }
     bool Asteapta() const { return !asteptate_.empty(); }
+    // The commands still waiting for their reply: "c3 modifica, c4 plan".
+    std::string Asteptate() const {
+        std::string text;
+        for (const auto& [id, fel] : asteptate_) text += (text.empty() ? "" : ", ") + id + " " + fel;
+        return text;
+    }
+    // Their session ended: no reply can come for them any more.
+    void Abandoneaza() { asteptate_.clear(); }
     // The add-on's last session has not said goodbye yet (a session replaced by a new greeting never does).
     bool SesiuneDeschisa() const {
         const auto sesiuni = serviciu_.Sesiunile();
@@ -85,7 +93,7 @@ public:
             const auto comanda = asteptate_.find(raspuns.comanda);
             const std::string fel = comanda == asteptate_.end() ? "(comanda necunoscuta)" : comanda->second;
             if (comanda != asteptate_.end()) asteptate_.erase(comanda);
-            return DescrieRaspunsul(raspuns, fel);
+            return DescrieRaspunsul(raspuns, fel) + PastreazaRaspunsul(raspuns, fel);
         });
         Noi(&ServiciuFals::Plecarile, plecari_, DescriePlecarea);
         AfiseazaRefuzurile();
@@ -106,6 +114,22 @@ private:
         std::ofstream fisier(cale, std::ios::binary | std::ios::trunc);
         fisier.write(incarcare.continut.data(), static_cast<std::streamsize>(incarcare.continut.size()));
         return fisier.flush() ? " -> " + cale.string() : " (copia nu s-a putut scrie in " + primite_.string() + ")";
+    }
+
+    // The reply whole, as the add-on sent it, in the folder of --primite under raspunsuri/ (the terminal shows
+    // it cut); the text that says where, or "" without the option.
+    std::string PastreazaRaspunsul(const RaspunsPrimit& raspuns, const std::string& fel) const {
+        if (primite_.empty()) return {};
+        std::string nume = raspuns.comanda + " " + fel;
+        for (char& c : nume)
+            if (static_cast<unsigned char>(c) < 32 || std::string_view("<>:\"/\\|?*").find(c) != std::string_view::npos) c = '_';
+        std::error_code eroare;
+        const std::filesystem::path dosar = primite_ / "raspunsuri";
+        std::filesystem::create_directories(dosar, eroare);
+        const std::filesystem::path cale = dosar / (nume + ".json");
+        std::ofstream fisier(cale, std::ios::binary | std::ios::trunc);
+        fisier.write(raspuns.corp.data(), static_cast<std::streamsize>(raspuns.corp.size()));
+        return fisier.flush() ? "\n    -> " + cale.string() : "\n    (copia nu s-a putut scrie in " + dosar.string() + ")";
     }
 
     template <typename T, typename F>
@@ -226,6 +250,7 @@ int Ruleaza(const Argumente& argumente) {
     // signal) and prints it at once, so the lines come out in the order things happened.
     std::uint64_t schimbari = 0;
     std::optional<std::chrono::steady_clock::time_point> termen_plecare;
+    std::string asteptate_anuntate;
     for (;;) {
         if (!pasi && !terminal.Gata()) {
             // The terminal: every line typed is sent at once; replies come as they come.
@@ -238,6 +263,11 @@ int Ruleaza(const Argumente& argumente) {
             }
         }
         observator.AfiseazaNoutatile();
+        // A session that said goodbye answers nothing more: the replies it still owed are given up, and named.
+        if (observator.Asteapta() && !serviciu->Sesiunile().empty() && !observator.SesiuneDeschisa()) {
+            Scrie("sesiunea s-a incheiat; raman fara raspuns: " + observator.Asteptate());
+            observator.Abandoneaza();
+        }
         // A file's commands go one at a time once the add-on has greeted, each only when the one before
         // has its reply; a terminal's go as they are typed.
         const bool salutat = !serviciu->Sesiunile().empty();
@@ -260,6 +290,11 @@ int Ruleaza(const Argumente& argumente) {
 
         const bool sursa_incheiata = de_facut.empty() && std::chrono::steady_clock::now() >= reluare &&
                                      (pasi || terminal.Gata());
+        // Nothing more to send: what the service still waits for is said, once for each change.
+        if (sursa_incheiata && observator.Asteapta() && observator.Asteptate() != asteptate_anuntate) {
+            asteptate_anuntate = observator.Asteptate();
+            Scrie("astept raspunsul la: " + asteptate_anuntate);
+        }
         if (!argumente.ramai && sursa_incheiata && !observator.Asteapta()) {
             const auto acum = std::chrono::steady_clock::now();
             if (!termen_plecare) termen_plecare = acum + kAsteptarePlecare;
