@@ -5,15 +5,22 @@
 // inputs it forgets what the add-on keeps for the process, as a fresh load would, and after each input it checks
 // the host's rules. The process gets a home of its own under the temporary folder and a credential store that
 // holds nothing, so no key is found and the connection never starts.
+#include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <string>
 #include <system_error>
 #include <vector>
 
+#include <rapidjson/document.h>
+
 #include "Verifica.hpp"
 #include "AddOnMain/PuncteDeIntrare.hpp"
 #include "citire/Marcaje.hpp"
+#include "comenzi/Distribuie.hpp"
+#include "json/Eroare.hpp"
+#include "json/ParseazaJson.hpp"
 #include "legatura/Instalare.hpp"
 #include "model/PlanAprobat.hpp"
 #include "modelare/motor/Paznici.hpp"
@@ -113,5 +120,19 @@ public:
     simulata::Gazda gazda;
     simulata::Model incarcat;  // the house as it was opened
 };
+
+// Runs the command through the add-on's dispatcher. It answers a JSON object or fails with comenzi::Eroare;
+// any other exception got out of the command, which is a fault.
+inline void RuleazaComanda(const std::string& nume, const std::string& parametri) {
+    try {
+        const std::string raspuns = comenzi::Dispecer(nume, parametri);
+        rapidjson::Document document;
+        VERIFICA(comenzi::ParseazaJson(raspuns, document) && document.IsObject());
+    } catch (const comenzi::Eroare&) {
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s: exceptie in afara comenzii: %s\n", nume.c_str(), e.what());
+        std::abort();
+    }
+}
 
 }  // namespace fuzz

@@ -4,18 +4,11 @@
 // thread; and the user's Undo of every step it made brings the model back to the house as it was opened.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <exception>
 #include <mutex>
 #include <string>
 
-#include <rapidjson/document.h>
-
 #include "CasaInGazda.hpp"
 #include "Verifica.hpp"
-#include "comenzi/Distribuie.hpp"
-#include "json/Eroare.hpp"
-#include "json/ParseazaJson.hpp"
 #include "serviciu/StareaLegaturii.hpp"
 
 namespace {
@@ -52,15 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* date, std::size_t mari
     if (casa->gazda.RaspunsuriNefolosite() == 0) casa->gazda.AdaugaRaspunsLaAlerta(2);
     const std::size_t pasi = casa->gazda.NumelePasilor().size();
 
-    try {
-        const std::string raspuns = comenzi::Dispecer("modifica", parametri);
-        rapidjson::Document document;
-        VERIFICA(comenzi::ParseazaJson(raspuns, document) && document.IsObject());
-    } catch (const comenzi::Eroare&) {
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "modifica: exceptie in afara comenzii: %s\n", e.what());
-        std::abort();
-    }
+    fuzz::RuleazaComanda("modifica", parametri);
     casa->VerificaRegulileGazdei();
 
     while (casa->gazda.NumelePasilor().size() > pasi) VERIFICA(casa->gazda.Anuleaza());

@@ -5,18 +5,11 @@
 // the story in view): what could change it waits for a yes that never comes.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <exception>
 #include <string>
 #include <string_view>
 
-#include <rapidjson/document.h>
-
 #include "CasaInGazda.hpp"
 #include "Verifica.hpp"
-#include "comenzi/Distribuie.hpp"
-#include "json/Eroare.hpp"
-#include "json/ParseazaJson.hpp"
 
 namespace {
 
@@ -30,18 +23,6 @@ bool EsteExport(std::string_view nume) {
     for (std::string_view e : kExporturi)
         if (nume == e) return true;
     return false;
-}
-
-// The command's reply, or "" when it failed as a command may.
-std::string Ruleaza(const std::string& nume, const std::string& parametri) {
-    try {
-        return comenzi::Dispecer(nume, parametri);
-    } catch (const comenzi::Eroare&) {
-        return {};
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s: exceptie in afara comenzii: %s\n", nume.c_str(), e.what());
-        std::abort();
-    }
 }
 
 }  // namespace
@@ -63,11 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* date, std::size_t mari
     // The refusing button (the first) answers the next alert; one answer waits at a time.
     if (casa->gazda.RaspunsuriNefolosite() == 0) casa->gazda.AdaugaRaspunsLaAlerta(1);
 
-    const std::string raspuns = Ruleaza(nume, parametri);
-    if (!raspuns.empty()) {
-        rapidjson::Document document;
-        VERIFICA(comenzi::ParseazaJson(raspuns, document) && document.IsObject());
-    }
+    fuzz::RuleazaComanda(nume, parametri);
     casa->VerificaRegulileGazdei();
     // Showing elements (arata, a selection's zoom) moves the view to their story, which the host keeps with the
     // model: the current story may change, nothing else.
