@@ -41,9 +41,12 @@ TEST(EsteDinContainerLcf, CaleaPieseiSiRefuzurile) {
     };
     for (const Caz& caz : cazuri) EXPECT_EQ(modelare::EsteDinContainerLcf(Obiectul(caz.index)), caz.asteptat) << caz.ce;
 
-    casa.gazda.ImpuneCodul(api::IdOperatie::CitesteObiectulBibliotecii, 1, api::kRefuzat);
-    EXPECT_FALSE(modelare::EsteDinContainerLcf(Obiectul(nor)));
-    EXPECT_TRUE(modelare::EsteDinContainerLcf(Obiectul(nor)));
+    // The part refused, then its location's path refused: not known to be in a container; the next call finds it.
+    for (const api::IdOperatie refuzata : {api::IdOperatie::CitesteObiectulBibliotecii, api::IdOperatie::CaleaLocatiei}) {
+        casa.gazda.ImpuneCodul(refuzata, 1, api::kRefuzat);
+        EXPECT_FALSE(modelare::EsteDinContainerLcf(Obiectul(nor)));
+        EXPECT_TRUE(modelare::EsteDinContainerLcf(Obiectul(nor)));
+    }
 }
 
 }  // namespace

@@ -31,9 +31,13 @@ bool EsteDinContainerLcf(const API_Element& obiect) {
     LocatiaPiesei locatie;
     const GSErrCode cod = api::CitesteObiectulBibliotecii(&piesa);
     locatie.locatie = piesa.location;
-    if (cod != NoError || locatie.locatie == nullptr || locatie.locatie->cale.IsEmpty()) return false;
+    // The host gives the location's path, and may refuse: a part whose path is not known is not in a container.
+    GS::UniString cale_gazdei;
+    if (cod != NoError || locatie.locatie == nullptr || api::CaleaLocatiei(locatie.locatie, &cale_gazdei) != NoError ||
+        cale_gazdei.IsEmpty())
+        return false;
     // Byte by byte, ASCII letters only: the other bytes of a UTF-8 path stay as they are.
-    const std::string cale = ScrieCuLitereMici(comenzi::Utf8DinUniString(locatie.locatie->cale));
+    const std::string cale = ScrieCuLitereMici(comenzi::Utf8DinUniString(cale_gazdei));
     return cale.find(".lcf") != std::string::npos;
 }
 
