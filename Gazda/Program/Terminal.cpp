@@ -114,10 +114,7 @@ short IntreabaButonul(const simulata::AlertaInregistrata& alerta, const std::fun
         if (!intrare.Linie(linie)) return 1;
         char* capat = nullptr;
         const long buton = std::strtol(linie.c_str(), &capat, 10);
-        if (capat != linie.c_str() && *capat == '\0' && buton >= 1 && static_cast<std::size_t>(buton) <= butoane &&
-            !alerta.butoane[static_cast<std::size_t>(buton) - 1].IsEmpty()) {
-            return static_cast<short>(buton);
-        }
+        if (capat != linie.c_str() && *capat == '\0' && alerta.AreButonul(buton)) return static_cast<short>(buton);
         iesire << "[eroare] scrie numarul unui buton al alertei\n";
     }
 }

@@ -31,18 +31,14 @@ const AlertaInregistrata& Alerte::Raspunde(AlertaInregistrata alerta) {
         raspunsuri_.pop_front();
         // A script that names a missing button is a script fault: the alert still closes with its first
         // button, and the record says the answer went unused.
-        if (buton >= 1 && static_cast<std::size_t>(buton) <= alerta.butoane.size() &&
-            !alerta.butoane[static_cast<std::size_t>(buton) - 1].IsEmpty()) {
+        if (alerta.AreButonul(buton)) {
             alerta.raspuns = buton;
         } else {
             alerta.raspuns_nefolosit = true;
         }
     } else if (intrebare_) {
         const short buton = intrebare_(alerta, bucla_modala_ ? bucla_modala_ : std::function<void()>([] {}));
-        if (buton >= 1 && static_cast<std::size_t>(buton) <= alerta.butoane.size() &&
-            !alerta.butoane[static_cast<std::size_t>(buton) - 1].IsEmpty()) {
-            alerta.raspuns = buton;
-        }
+        if (alerta.AreButonul(buton)) alerta.raspuns = buton;
     }
     inregistrate_.push_back(std::move(alerta));
     if (observator_) observator_(inregistrate_.back());

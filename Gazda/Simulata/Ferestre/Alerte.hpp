@@ -3,6 +3,7 @@
 // next queued button number; when nothing is queued, by whoever is asked (the user at the terminal), or
 // else with the first button.
 #include <chrono>
+#include <cstddef>
 #include <deque>
 #include <functional>
 #include <vector>
@@ -19,6 +20,12 @@ struct AlertaInregistrata {
     std::vector<GS::UniString> butoane;  // button 1 first, up to the last one with a text
     short raspuns = 0;                   // the button pressed, from 1
     bool raspuns_nefolosit = false;      // a queued answer named a button the alert does not have
+
+    // True for the number of a button the alert shows (one with a text).
+    bool AreButonul(long buton) const {
+        return buton >= 1 && static_cast<std::size_t>(buton) <= butoane.size() &&
+               !butoane[static_cast<std::size_t>(buton) - 1].IsEmpty();
+    }
 };
 
 // How long the scripted user lets an alert wait before answering it at most: a condition that never comes
