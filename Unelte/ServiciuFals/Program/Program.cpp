@@ -100,36 +100,34 @@ public:
     }
 
 private:
-    // A copy of the upload in the folder of --primite, named by the command and the file's own name reduced
-    // to one safe name component; the text that says where, or "" without the option.
+    // A copy of the upload in the folder of --primite, named by the command and the file's own name; the text
+    // that says where, or "" without the option.
     std::string PastreazaCopia(const Incarcare& incarcare) const {
         if (primite_.empty()) return {};
         std::string nume = incarcare.nume.substr(incarcare.nume.find_last_of("/\\") + 1);
-        for (char& c : nume)
-            if (static_cast<unsigned char>(c) < 32 || std::string_view("<>:\"|?*").find(c) != std::string_view::npos) c = '_';
         if (nume.empty() || nume == "." || nume == "..") nume = "fisier";
-        std::error_code eroare;
-        std::filesystem::create_directories(primite_, eroare);
-        const std::filesystem::path cale = primite_ / (incarcare.comanda + " " + nume);
-        std::ofstream fisier(cale, std::ios::binary | std::ios::trunc);
-        fisier.write(incarcare.continut.data(), static_cast<std::streamsize>(incarcare.continut.size()));
-        return fisier.flush() ? " -> " + cale.string() : " (copia nu s-a putut scrie in " + primite_.string() + ")";
+        return " " + Pastreaza(primite_, incarcare.comanda + " " + nume, incarcare.continut);
     }
 
     // The reply whole, as the add-on sent it, in the folder of --primite under raspunsuri/ (the terminal shows
     // it cut); the text that says where, or "" without the option.
     std::string PastreazaRaspunsul(const RaspunsPrimit& raspuns, const std::string& fel) const {
         if (primite_.empty()) return {};
-        std::string nume = raspuns.comanda + " " + fel;
+        return "\n    " + Pastreaza(primite_ / "raspunsuri", raspuns.comanda + " " + fel + ".json", raspuns.corp);
+    }
+
+    // `continut` written to a file of `dosar` named `nume`, reduced to one safe name component (the command and
+    // the names come from the add-on); "-> <path>", or why not.
+    static std::string Pastreaza(const std::filesystem::path& dosar, std::string nume, const std::string& continut) {
         for (char& c : nume)
             if (static_cast<unsigned char>(c) < 32 || std::string_view("<>:\"/\\|?*").find(c) != std::string_view::npos) c = '_';
+        if (nume == "." || nume == "..") nume = "fisier";
         std::error_code eroare;
-        const std::filesystem::path dosar = primite_ / "raspunsuri";
         std::filesystem::create_directories(dosar, eroare);
-        const std::filesystem::path cale = dosar / (nume + ".json");
+        const std::filesystem::path cale = dosar / nume;
         std::ofstream fisier(cale, std::ios::binary | std::ios::trunc);
-        fisier.write(raspuns.corp.data(), static_cast<std::streamsize>(raspuns.corp.size()));
-        return fisier.flush() ? "\n    -> " + cale.string() : "\n    (copia nu s-a putut scrie in " + dosar.string() + ")";
+        fisier.write(continut.data(), static_cast<std::streamsize>(continut.size()));
+        return fisier.flush() ? "-> " + cale.string() : "(copia nu s-a putut scrie in " + dosar.string() + ")";
     }
 
     template <typename T, typename F>
