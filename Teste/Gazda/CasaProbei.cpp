@@ -18,8 +18,6 @@ std::filesystem::path Proiecte() {
     return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "Gazda" / "Proiecte";
 }
 
-platforma::TextLat Lat(const std::filesystem::path& cale) { return platforma::Utf16DinUtf8(cale.string()); }
-
 void Scrie(const std::filesystem::path& cale, const std::string& text) { std::ofstream(cale, std::ios::binary) << text; }
 
 void DeschideCasa(simulata::Gazda& gazda) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "Comun/CaleLata.hpp"
 #include "Simulata/Gazda.hpp"
 
 namespace teste {
@@ -14,9 +15,6 @@ GS::Guid G(std::string_view text);
 
 // Gazda/Proiecte, where the sample projects are.
 std::filesystem::path Proiecte();
-
-// A path as the host's calls take it.
-platforma::TextLat Lat(const std::filesystem::path& cale);
 
 // `text` written to `cale` byte for byte.
 void Scrie(const std::filesystem::path& cale, const std::string& text);

@@ -6,7 +6,7 @@
 
 #include "Comun/Mediu.hpp"
 #include "Simulata/Proiect/Fisiere.hpp"
-#include "Comun/TextulFisierului.hpp"
+#include "Comun/CaleLata.hpp"
 
 namespace {
 
@@ -46,7 +46,7 @@ TEST(FisiereGazda, ScriereaInlocuiesteTotSauNimicFaraFisierTemporar) {
     const fs::path cale = dosar / "casa.pln";
     ASSERT_TRUE(simulata::ScrieFisierul(cale, "vechi"));
     ASSERT_TRUE(simulata::ScrieFisierul(cale, "nou"));
-    EXPECT_EQ(teste::TextulFisierului(cale), "nou");
+    EXPECT_EQ(teste::ContinutulFisierului(cale), "nou");
     std::string citit;
     ASSERT_TRUE(simulata::CitesteFisierul(cale, citit));
     EXPECT_EQ(citit, "nou");

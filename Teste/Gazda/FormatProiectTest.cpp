@@ -11,7 +11,7 @@
 #include "Comun/Mediu.hpp"
 #include "Simulata/FormatProiect/FormatProiect.hpp"
 #include "text/Text.hpp"
-#include "Comun/TextulFisierului.hpp"
+#include "Comun/CaleLata.hpp"
 
 namespace {
 
@@ -19,10 +19,7 @@ using simulata::Element;
 using simulata::Model;
 using simulata::TipElement;
 
-std::filesystem::path CaleaCasei() {
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "Gazda" / "Proiecte" /
-           "casa.pln";
-}
+std::filesystem::path CaleaCasei() { return teste::Proiecte() / "casa.pln"; }
 
 using teste::Lat;
 using teste::Scrie;
@@ -49,7 +46,7 @@ TEST(FormatProiect, CasaSeSalveazaOctetCuOctetCumACitit) {
     std::string eroare;
     ASSERT_TRUE(simulata::SalveazaProiectul(Lat(copie), casa, eroare)) << eroare;
     // Nothing read is lost or changed on the way back: the saved text is the sample's own.
-    EXPECT_EQ(teste::TextulFisierului(copie), teste::TextulFisierului(CaleaCasei()));
+    EXPECT_EQ(teste::ContinutulFisierului(copie), teste::ContinutulFisierului(CaleaCasei()));
 
     Model recitit;
     ASSERT_TRUE(simulata::IncarcaProiectul(Lat(copie), recitit, eroare)) << eroare;
@@ -404,7 +401,7 @@ TEST(FormatProiect, UnModelStricatNuSeSalveazaSiFisierulVechiRamane) {
         std::string eroare;
         EXPECT_FALSE(simulata::SalveazaProiectul(Lat(cale), caz.model, eroare));
         EXPECT_NE(eroare.find(caz.motiv), std::string::npos) << eroare;
-        EXPECT_EQ(teste::TextulFisierului(cale), vechi);
+        EXPECT_EQ(teste::ContinutulFisierului(cale), vechi);
     }
 }
 

@@ -18,7 +18,7 @@
 #include "Proba.hpp"
 #include "Simulata/Elemente/CampuriElement.hpp"
 #include "Simulata/FormatProiect/FormatProiect.hpp"
-#include "Comun/TextulFisierului.hpp"
+#include "Comun/CaleLata.hpp"
 #include "Comun/Gazda/PasAnulabil.hpp"
 
 namespace {
@@ -378,12 +378,12 @@ TEST(Modificari, PasulEsuatSeDaInapoiIarUndoRefaceProiectul) {
     };
     EXPECT_EQ(teste::PasAnulabil([&] { return schimba() == NoError ? api::kAnulat : GSErrCode{1}; }), api::kAnulat);
     ASSERT_TRUE(gazda.SalveazaProiectul(Lat(dosar / "esuat.pln"), eroare)) << eroare;
-    EXPECT_EQ(teste::TextulFisierului(dosar / "esuat.pln"), teste::TextulFisierului(dosar / "inainte.pln"));
+    EXPECT_EQ(teste::ContinutulFisierului(dosar / "esuat.pln"), teste::ContinutulFisierului(dosar / "inainte.pln"));
 
     gazda.GolesteJurnalul();
     ASSERT_EQ(teste::PasAnulabil(schimba, "KERVO: 3 operatii"), NoError);
     ASSERT_TRUE(gazda.SalveazaProiectul(Lat(dosar / "schimbat.pln"), eroare)) << eroare;
-    EXPECT_NE(teste::TextulFisierului(dosar / "schimbat.pln"), teste::TextulFisierului(dosar / "inainte.pln"));
+    EXPECT_NE(teste::ContinutulFisierului(dosar / "schimbat.pln"), teste::ContinutulFisierului(dosar / "inainte.pln"));
     bool pas_in_jurnal = false, perete_in_jurnal = false;
     for (const auto& apel : gazda.Jurnalul()) {
         pas_in_jurnal |= apel.operatie == "RuleazaPasAnulabil" && apel.argumente.find("\"KERVO: 3 operatii\"") != std::string::npos;
@@ -394,7 +394,7 @@ TEST(Modificari, PasulEsuatSeDaInapoiIarUndoRefaceProiectul) {
 
     ASSERT_TRUE(gazda.Anuleaza());
     ASSERT_TRUE(gazda.SalveazaProiectul(Lat(dosar / "dupa.pln"), eroare)) << eroare;
-    EXPECT_EQ(teste::TextulFisierului(dosar / "dupa.pln"), teste::TextulFisierului(dosar / "inainte.pln"));
+    EXPECT_EQ(teste::ContinutulFisierului(dosar / "dupa.pln"), teste::ContinutulFisierului(dosar / "inainte.pln"));
 }
 
 // Memory running short at the k-th block: the host's own blocks for a memo, then the add-on's.

@@ -13,7 +13,8 @@
 #include "Simulata/Elemente/InregistrareElement.hpp"
 #include "Simulata/Elemente/Tipuri/DescriptorTip.hpp"
 #include "Simulata/FormatProiect/FormatProiect.hpp"
-#include "Comun/TextulFisierului.hpp"
+#include "CasaProbei.hpp"
+#include "Comun/CaleLata.hpp"
 
 namespace {
 
@@ -21,15 +22,9 @@ using simulata::Element;
 using simulata::Model;
 using simulata::TipElement;
 
-std::string TextulFisierului(const char* nume) {
-    const auto cale =
-        std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "Gazda" / "Proiecte" / nume;
-    return teste::TextulFisierului(cale);
-}
-
 // The sample house with one element more of each kind it lacks, on the ground floor's first layer.
 std::string ProiectulDeProba() {
-    std::string text = TextulFisierului("casa.pln");
+    std::string text = teste::ContinutulFisierului(teste::Proiecte() / "casa.pln");
     const std::string elemente = "  \"elemente\": [\n";
     const auto unde = text.find(elemente);
     EXPECT_NE(unde, std::string::npos);
@@ -63,7 +58,7 @@ Model Citeste(const std::string& text) {
     Model model;
     std::string eroare;
     EXPECT_TRUE(simulata::CitesteProiectul(text, model, eroare)) << eroare;
-    EXPECT_TRUE(simulata::CitesteFisierulBibliotecii(TextulFisierului("biblioteca-casa.json"),
+    EXPECT_TRUE(simulata::CitesteFisierulBibliotecii(teste::ContinutulFisierului(teste::Proiecte() / "biblioteca-casa.json"),
                                                      model.biblioteca.din_fisiere, eroare))
         << eroare;
     return model;

@@ -10,7 +10,7 @@
 #include "legatura/Legatura.hpp"
 #include "platforma/Cai.hpp"
 #include "platforma/Fisiere.hpp"
-#include "Comun/TextulFisierului.hpp"
+#include "Comun/CaleLata.hpp"
 
 namespace teste {
 
@@ -110,7 +110,7 @@ std::string LegaturaDeProba::ProiectulSalvat(const std::string& nume) {
     const auto cale = std::filesystem::temp_directory_path() / nume;
     std::string eroare;
     EXPECT_TRUE(gazda->SalveazaProiectul(platforma::Utf16DinUtf8(cale.string()), eroare)) << eroare;
-    std::string continut = TextulFisierului(cale);
+    std::string continut = ContinutulFisierului(cale);
     std::filesystem::remove(cale);
     return continut;
 }
