@@ -31,12 +31,6 @@ Model IncarcaCasa() {
     return model;
 }
 
-GS::Guid Guid(const char* text) {
-    GS::Guid guid;
-    EXPECT_TRUE(guid.DinText(text)) << text;
-    return guid;
-}
-
 TEST(FormatProiect, CasaSeSalveazaOctetCuOctetCumACitit) {
     const Model casa = IncarcaCasa();
     EXPECT_EQ(casa.proiect.nume.InUtf8(), "casa");
@@ -139,7 +133,7 @@ Model ModelCuToateCampurile() {
                       {simulata::TipAtribut::Material, 3, GS::UniString(u"Beton"), 0, R"({"a":[1,{"b":null}]})"}};
     Element perete;
     perete.tip = TipElement::Perete;
-    perete.guid = Guid("00000000-0000-0000-0000-0000000000A1");
+    perete.guid = teste::G("00000000-0000-0000-0000-0000000000A1");
     perete.etaj = -1;
     perete.strat = 7;
     perete.renovare = simulata::Renovare::Demolat;
@@ -153,7 +147,7 @@ Model ModelCuToateCampurile() {
     model.elemente.Adauga(perete);
     Element usa;
     usa.tip = TipElement::Usa;
-    usa.guid = Guid("00000000-0000-0000-0000-0000000000A2");
+    usa.guid = teste::G("00000000-0000-0000-0000-0000000000A2");
     usa.proprietar = perete.guid;
     usa.latime = 0.9, usa.inaltime = 2.1, usa.parapet = 0.05, usa.distanta = 1.25;
     usa.obiect = GS::UniString(u"Usa");
@@ -161,7 +155,7 @@ Model ModelCuToateCampurile() {
     model.elemente.Adauga(usa);
     Element zona;
     zona.tip = TipElement::Zona;
-    zona.guid = Guid("00000000-0000-0000-0000-0000000000A3");
+    zona.guid = teste::G("00000000-0000-0000-0000-0000000000A3");
     zona.etaj = 1;
     zona.nume = GS::UniString(u"Living"), zona.numar = GS::UniString(u"001"), zona.categorie = 2;
     zona.contur = {{0, 0}, {4, 0}, {4, 3}};
@@ -169,11 +163,11 @@ Model ModelCuToateCampurile() {
     zona.cota = 0.15, zona.panta = 0.61, zona.rotire = -3.14, zona.material = 9;
     zona.pozitie = {7, 8};
     model.elemente.Adauga(zona);
-    model.noduri_legate = {{Guid("00000000-0000-0000-0000-0000000000B1"), GS::UniString(u"/proiecte/Garaj.mod"),
+    model.noduri_legate = {{teste::G("00000000-0000-0000-0000-0000000000B1"), GS::UniString(u"/proiecte/Garaj.mod"),
                             GS::UniString(u"Garaj.mod")}};
     Element modul;
     modul.tip = TipElement::Modul;
-    modul.guid = Guid("00000000-0000-0000-0000-0000000000A4");
+    modul.guid = teste::G("00000000-0000-0000-0000-0000000000A4");
     modul.nod = model.noduri_legate[0].guid;
     modul.pozitie = {10, 5};
     modul.rotire = 1.5;
@@ -378,7 +372,7 @@ TEST(FormatProiect, UnModelStricatNuSeSalveazaSiFisierulVechiRamane) {
     Model nefinit = simulata::ProiectNou();
     Element zona;
     zona.tip = TipElement::Zona;
-    zona.guid = Guid("00000000-0000-0000-0000-000000000042");
+    zona.guid = teste::G("00000000-0000-0000-0000-000000000042");
     zona.contur = {{0, 0}, {std::nan(""), 1}};
     nefinit.elemente.Adauga(zona);
     Model nume_repetate = simulata::ProiectNou();
