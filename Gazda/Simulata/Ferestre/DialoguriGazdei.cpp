@@ -57,7 +57,8 @@ std::optional<std::u16string> Arata(const DialogGazdei& dialog, std::chrono::mil
     while (!raspuns->apasat) {
         const auto acum = std::chrono::steady_clock::now();
         if (acum >= termen) break;
-        if (ecran::AsteaptaPostate(std::chrono::ceil<std::chrono::milliseconds>(termen - acum))) ecran::LivreazaPostate();
+        if (ecran::AsteaptaPostate(std::chrono::ceil<std::chrono::milliseconds>(termen - acum)))
+            ecran::LivreazaPostate();
     }
     ecran::Distruge(id);
     return raspuns->apasat;
