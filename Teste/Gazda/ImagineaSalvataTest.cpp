@@ -103,7 +103,7 @@ TEST(ImagineaSalvata, FiecareOptiuneSchimbaImagineaCaLaGazda) {
     ASSERT_TRUE(trei_d.Citita() && plan.Citita());
     ASSERT_NE(trei_d.pixeli, plan.pixeli);
 
-    enum class Ca { Oricare, Trei_d, Planul };
+    enum class Ca { Oricare, Fereastra3D, Planul };
     struct Caz {
         const char* nume;
         API_SavePars_Picture optiuni;
@@ -114,9 +114,9 @@ TEST(ImagineaSalvata, FiecareOptiuneSchimbaImagineaCaLaGazda) {
     };
     const Rgb selectie = teste::InOcteti(0.2, 0.4, 1.0);
     const Caz cazuri[] = {
-        {"fara optiuni: adevarata culoare, evidentierea, nu selectia", kSimpla, NoError, false, kRosu, Ca::Trei_d},
+        {"fara optiuni: adevarata culoare, evidentierea, nu selectia", kSimpla, NoError, false, kRosu, Ca::Fereastra3D},
         {"dithering: in adevarata culoare nu are ce amesteca", {APIColorDepth_TC24, true, false, false, false},
-         NoError, false, kRosu, Ca::Trei_d},
+         NoError, false, kRosu, Ca::Fereastra3D},
         {"vederea 2D: planul din care e facuta fereastra 3D", {APIColorDepth_TC24, false, true, false, false},
          NoError, false, kRosu, Ca::Planul},
         {"decupata: doar desenul", {APIColorDepth_TC24, false, false, true, false}, NoError, true, kRosu, Ca::Oricare},
@@ -148,7 +148,7 @@ TEST(ImagineaSalvata, FiecareOptiuneSchimbaImagineaCaLaGazda) {
             EXPECT_EQ(std::pair(imagine.latime, imagine.inaltime), std::pair(1200, 800));
         }
         if (caz.pixeli != Ca::Oricare) {
-            EXPECT_EQ(imagine.pixeli, caz.pixeli == Ca::Trei_d ? trei_d.pixeli : plan.pixeli);
+            EXPECT_EQ(imagine.pixeli, caz.pixeli == Ca::Fereastra3D ? trei_d.pixeli : plan.pixeli);
         }
     }
 }
