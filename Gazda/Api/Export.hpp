@@ -30,7 +30,8 @@ struct API_SavePars_Pdf {
 inline constexpr std::int32_t APIColorDepth_TC24 = 6;
 
 // The options of a picture: its colour depth, then dithering, the 2D view's content (not the 3D window's),
-// cropping to the drawing, and keeping the elements' highlight.
+// cropping to the drawing, and keeping the selection's highlight. The elements' highlight shows in the picture
+// as it shows in the window, whatever the options: a picture without it needs the highlight cleared first.
 struct API_SavePars_Picture {
     std::int32_t colorDepth = 0;
     bool dithered = false;

@@ -1,6 +1,8 @@
 #include "Ecran/Ecran.hpp"
 
 #include <algorithm>
+#include <condition_variable>
+#include <deque>
 #include <map>
 #include <mutex>
 #include <utility>
@@ -32,6 +34,8 @@ struct Sistem {
     long long timp = 0;
     int alegere = 0;
     std::optional<std::vector<RandMeniu>> ultimul_meniu;
+    std::deque<Fereastra> postate;  // the buttons a click was posted to, in order
+    std::condition_variable semnal_postate;
 };
 
 Sistem& S() {
@@ -351,10 +355,41 @@ std::optional<std::vector<RandMeniu>> UltimulMeniu() {
 }
 
 bool PosteazaClic(Fereastra buton) {
-    if (!Exista(buton)) return false;
-    Trimite(buton, Mesaj::ApasareStanga);
-    Trimite(buton, Mesaj::EliberareStanga);
+    {
+        std::lock_guard blocare(S().mutex);
+        if (!S().ferestre.contains(buton)) return false;
+        S().postate.push_back(buton);
+    }
+    S().semnal_postate.notify_all();
     return true;
+}
+
+int LivreazaPostate() {
+    std::size_t ramase = 0;
+    {
+        std::lock_guard blocare(S().mutex);
+        ramase = S().postate.size();
+    }
+    int livrate = 0;
+    for (; ramase > 0; --ramase) {
+        Fereastra buton = 0;
+        {
+            std::lock_guard blocare(S().mutex);
+            if (S().postate.empty()) break;  // forgotten meanwhile (Goleste)
+            buton = S().postate.front();
+            S().postate.pop_front();
+            if (!S().ferestre.contains(buton)) continue;
+        }
+        Trimite(buton, Mesaj::ApasareStanga);
+        Trimite(buton, Mesaj::EliberareStanga);
+        ++livrate;
+    }
+    return livrate;
+}
+
+bool AsteaptaPostate(std::chrono::milliseconds limita) {
+    std::unique_lock blocare(S().mutex);
+    return S().semnal_postate.wait_for(blocare, limita, [] { return !S().postate.empty(); });
 }
 
 void Goleste() {
@@ -370,6 +405,7 @@ void Goleste() {
     s.stanga_tinuta = false;
     s.alegere = 0;
     s.ultimul_meniu.reset();
+    s.postate.clear();
 }
 
 }  // namespace ecran

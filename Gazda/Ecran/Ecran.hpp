@@ -7,7 +7,9 @@
 // DPI and state, move the mouse, click, let time pass and pick menu rows.
 //
 // Every function may be called from any thread; a window's procedure is called on the thread that caused the
-// message (the host's main thread for timers, mouse and menus), never with the system's lock held.
+// message (the host's main thread for timers, mouse and menus) or, for a posted message, on the thread whose
+// loop delivers it, never with the system's lock held.
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -133,10 +135,16 @@ int UrmaresteMeniul(Fereastra proprietar, Punct unde, const std::vector<RandMeni
 void AlegeInMeniu(int id);  // for the next menu
 std::optional<std::vector<RandMeniu>> UltimulMeniu();
 
-// A button's click as the system posts it: the press and the release of the left button, told to the
-// button's procedure on the calling thread (the owner's modal loop, waiting on it, wakes). False when the
-// window is gone.
+// A button's click as the system posts it: queued for the button's owner, whose message loop tells the
+// button's procedure the press and the release of the left button on a later turn (LivreazaPostate). False
+// when the window is gone already.
 bool PosteazaClic(Fereastra buton);
+// One turn of the owner's message loop: the messages posted before it, in the order they were posted, each told
+// to its window's procedure on the calling thread; one whose window is gone by then is dropped. Those posted
+// meanwhile wait for the next turn. How many were delivered.
+int LivreazaPostate();
+// Sleeps until a message is posted or `limita` passes; true when a posted message waits for a turn.
+bool AsteaptaPostate(std::chrono::milliseconds limita);
 
 // Forgets every window, timer and setting (tests).
 void Goleste();

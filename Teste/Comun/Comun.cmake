@@ -30,6 +30,16 @@ if(NOT WIN32)
   kervo_avertismente(kervo_teste_comun_gazda)
 endif()
 
+# PNG pictures read back with cairo, for the tests of the host's saved pictures.
+if(NOT WIN32)
+  find_package(PkgConfig REQUIRED)
+  pkg_check_modules(KERVO_TESTE_CAIRO REQUIRED IMPORTED_TARGET cairo cairo-png)
+  add_library(kervo_teste_imagini STATIC ${CMAKE_CURRENT_LIST_DIR}/Imagini/ImaginePng.cpp)
+  target_include_directories(kervo_teste_imagini PUBLIC ${PROJECT_SOURCE_DIR}/Teste)
+  target_link_libraries(kervo_teste_imagini PRIVATE PkgConfig::KERVO_TESTE_CAIRO)
+  kervo_avertismente(kervo_teste_imagini)
+endif()
+
 # The whole add-on in the stand-in host, connected to the fake service: only for the programs that test
 # through both, where the fake service is built.
 if(TARGET kervo_serviciu_fals)

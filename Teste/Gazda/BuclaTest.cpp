@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "Apel.hpp"
+#include "Ecran/Ecran.hpp"
 #include "Proba.hpp"
 
 namespace {
@@ -109,6 +110,30 @@ TEST(Bucla, ServiciuFaraTratareRefuzat) {
     EXPECT_TRUE(proba.gazda.ServiciulEsteInregistrat(proba::kServiciu, proba::kVersiune));
     EXPECT_EQ(CereServiciul(), api::kIdGresit);
     EXPECT_EQ(proba.gazda.ApeluriInCoada(), 0u);
+}
+
+// A click another thread posts to a window reaches it on the main thread, on a turn of the loop after the post:
+// the poster, looking right away, sees nothing done yet.
+TEST(Bucla, CliculPostatDinAltFirSosesteLaOTuraABuclei) {
+    teste::Proba proba;
+    std::thread::id fir_livrare;
+    ecran::Descriere d;
+    d.clasa = "Button";
+    d.titlu = u"OK";
+    d.vizibila = true;
+    d.procedura = [&](ecran::Fereastra, ecran::Mesaj mesaj, int) {
+        if (mesaj == ecran::Mesaj::EliberareStanga) fir_livrare = std::this_thread::get_id();
+    };
+    const ecran::Fereastra buton = ecran::Creeaza(d);
+    bool vazut_dupa_postare = true;
+    std::thread([&] {
+        EXPECT_TRUE(ecran::PosteazaClic(buton));
+        vazut_dupa_postare = fir_livrare != std::thread::id();
+    }).join();
+    EXPECT_FALSE(vazut_dupa_postare);
+    EXPECT_TRUE(proba.gazda.Pompeaza(1s, [&] { return fir_livrare != std::thread::id(); }));
+    EXPECT_EQ(fir_livrare, std::this_thread::get_id()) << "delivered by the main thread's loop";
+    ecran::Distruge(buton);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <rapidjson/document.h>
 
 #include "Comun/Gazda/Casa.hpp"
+#include "Comun/Imagini/ImaginePng.hpp"
 #include "Comun/Json.hpp"
 #include "Comun/JurnalDeAcum.hpp"
 #include "Simulata/Documentatie/FerestreDocumentatie.hpp"
@@ -399,6 +400,40 @@ TEST(Planse, Vederea3D) {
     c.gazda.Vederea().DeschideFereastra(APIWind_3DModelID, {});
     EXPECT_TRUE(ObiectJson(c.Ruleaza("vedere_3d"))["era_in_3d"].GetBool());
     EXPECT_EQ(c.gazda.Vederea().InFata().tip, APIWind_3DModelID);
+}
+
+// The host paints its highlight in the 3D picture whatever the save's options: the marks are in the picture only
+// when asked for, so without them the highlight is cleared for the save, and shown again after it.
+TEST(Planse, Vederea3DAreMarcajeleInImagineDoarCandLeCere) {
+    const struct {
+        std::string parametri;
+        bool cu_marcaje;
+    } cazuri[] = {
+        {"{}", false},
+        {R"({"dinspre":"SV"})", false},
+        {R"({"cu_marcaje":true})", true},
+        {R"({"cu_marcaje":true,"dinspre":"SV"})", true},
+    };
+    for (const auto& caz : cazuri) {
+        SCOPED_TRACE(caz.parametri);
+        Casa c;
+        c.Ruleaza("marcheaza", R"({"elemente":[{"guid":")" + teste::casa::kPereteParterV + R"(","nivel":"rosu"}]})");
+        ASSERT_EQ(c.gazda.Vederea().evidentiere.GetSize(), 1u);
+        const API_RGBAColor rosu = c.gazda.Vederea().evidentiere.begin()->second;
+        const auto d = ObiectJson(c.Ruleaza("vedere_3d", caz.parametri));
+        std::string cale = d["fisiere"][0]["cale"].GetString();
+        std::replace(cale.begin(), cale.end(), '\\', '/');
+        const teste::ImaginePng imagine = teste::CitestePng(cale);
+        ASSERT_TRUE(imagine.Citita());
+        // The wall's sides along the plan's y axis are painted in the full colour.
+        const std::size_t rosii = imagine.Cati(teste::InOcteti(rosu.f_red, rosu.f_green, rosu.f_blue), 1);
+        if (caz.cu_marcaje) {
+            EXPECT_GT(rosii, 100u);
+        } else {
+            EXPECT_EQ(rosii, 0u);
+        }
+        EXPECT_TRUE(c.EvidentiereaArataDepozitul());
+    }
 }
 
 // The side asked for comes from the service: it enters the log cut, its control characters escaped.

@@ -70,6 +70,7 @@ TEST(PazaDialog, DoarDialogulExactAlProcesuluiEsteApasat) {
             EXPECT_EQ(paza.Inchis(), caz.apasat);
         }
         ASSERT_TRUE(teste::AsteaptaFaraPaznici());
+        c.gazda.Pompeaza(0ms);  // the click was posted: the dialog's owner gets it at its loop's next turn
         EXPECT_EQ(dialog.Apasari(), caz.apasat ? 1 : 0);
         EXPECT_EQ(jurnal.Aparitii(kRandInchis), caz.apasat ? 1 : 0);
     }

@@ -57,6 +57,7 @@ TEST(PazaEtajelor, OAdouaArmareMutaTermenulFaraAlDoileaPaznic) {
     const teste::DialogFacut etaje({.titlu = u"Information", .text = u"Elements on unseen Stories", .buton = u"Continue"});
     ASSERT_TRUE(ceas.AvanseazaPentruAsteptari(100ms));
     ASSERT_TRUE(ceas.AsteaptaAsteptari(1));
+    c.gazda.Pompeaza(0ms);  // the click was posted: the dialog's owner gets it at its loop's next turn
     EXPECT_EQ(strain.Apasari(), 0);
     EXPECT_EQ(etaje.Apasari(), 1);
 

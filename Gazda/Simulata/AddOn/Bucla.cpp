@@ -46,10 +46,12 @@ bool Gazda::Pompeaza(std::chrono::milliseconds limita, const std::function<bool(
     const auto termen = std::chrono::steady_clock::now() + limita;
     while (true) {
         if (pana_cand && pana_cand()) return true;
-        // The system's windows see their time pass (their timers run) as the loop runs.
+        // The system's windows see their time pass (their timers run) and get the messages posted to them (a
+        // button's click) as the loop runs: a posted click waits for this turn.
         fereastra_principala_.TreceTimpul();
+        const bool livrate = fereastra_principala_.LivreazaPostate() > 0;
         // The pages' timers run from the loop too, between queued calls.
-        const bool rulat = RuleazaUnApel() || RuleazaTimereleDePagina() > 0;
+        const bool rulat = RuleazaUnApel() || RuleazaTimereleDePagina() > 0 || livrate;
         const auto acum = std::chrono::steady_clock::now();
         // The deadline holds even against a service that keeps asking for itself.
         if (acum >= termen) return pana_cand ? pana_cand() : true;

@@ -48,7 +48,7 @@ std::string TextArgument(const API_SavePars_Pdf* optiuni) {
 std::string TextArgument(const API_SavePars_Picture* optiuni) {
     if (optiuni == nullptr) return "null";
     return "{culori " + std::to_string(optiuni->colorDepth) + ", " + std::to_string(optiuni->dithered) + ", 2d " +
-           std::to_string(optiuni->view2D) + ", decupat " + std::to_string(optiuni->crop) + ", evidentiere " +
+           std::to_string(optiuni->view2D) + ", decupat " + std::to_string(optiuni->crop) + ", selectia " +
            std::to_string(optiuni->keepSelectionHighlight) + "}";
 }
 

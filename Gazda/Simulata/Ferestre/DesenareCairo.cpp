@@ -1,6 +1,8 @@
 // The host's PDF and PNG pictures, drawn with cairo.
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <limits>
 #include <optional>
@@ -102,8 +104,21 @@ Cutie CutiaEtajului(const Model& model, short etaj, IdBaza baza) {
 
 void PuneCuloarea(cairo_t* cr, Culoare c) { cairo_set_source_rgb(cr, c.r, c.g, c.b); }
 
-std::optional<Culoare> Evidentiat(const Vedere& vedere, const Element& e, bool arata) {
-    if (!arata) return std::nullopt;
+// What colours a picture gives the elements beside their own: a model window's picture shows the highlight as
+// the window does, and the selection's highlight where it is asked to keep it; the drawings placed on a layout
+// show neither.
+enum class Colorare { Proprie, Evidentiere, EvidentiereSiSelectie };
+
+// The colour the host paints the selected elements with, where a picture keeps the selection's highlight.
+constexpr Culoare kCuloareaSelectiei{0.2, 0.4, 1.0};
+
+// The colour an element shows apart from its own: the selection's over the highlight's.
+std::optional<Culoare> Evidentiat(const Vedere& vedere, const Element& e, Colorare colorare) {
+    if (colorare == Colorare::Proprie) return std::nullopt;
+    if (colorare == Colorare::EvidentiereSiSelectie &&
+        std::any_of(vedere.selectate.begin(), vedere.selectate.end(),
+                    [&](const API_Neig& n) { return n.guid == e.guid; }))
+        return kCuloareaSelectiei;
     const API_RGBAColor* c = vedere.evidentiere.GetPtr(e.guid);
     if (c == nullptr) return std::nullopt;
     return Culoare{c->f_red, c->f_green, c->f_blue};
@@ -224,13 +239,13 @@ private:
 // The elements of one database (for the floor plan: one story) drawn in plan, pass by pass, each as its kind
 // shows it.
 void DeseneazaElementele(cairo_t* cr, PictorCairo& pictor, const Model& model, const Vedere& vedere, IdBaza baza,
-                         short etaj, bool cu_evidentiere) {
+                         short etaj, Colorare colorare) {
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
     for (const StratPlan strat : {StratPlan::Placi, StratPlan::Zone, StratPlan::Acoperisuri, StratPlan::Pereti,
                                   StratPlan::Deschideri, StratPlan::Desen, StratPlan::Texte})
         for (const Element& e : model.elemente)
             if (e.baza == baza && (baza != IdBaza::Plan || e.etaj == etaj))
-                Descriptorul(e.tip).deseneaza_in_plan({model, strat, Evidentiat(vedere, e, cu_evidentiere), pictor}, e);
+                Descriptorul(e.tip).deseneaza_in_plan({model, strat, Evidentiat(vedere, e, colorare), pictor}, e);
 }
 
 void Titlu(cairo_t* cr, const std::string& text, double x, double y, double marime) {
@@ -242,7 +257,7 @@ void Titlu(cairo_t* cr, const std::string& text, double x, double y, double mari
 
 void DeseneazaPlanul(cairo_t* cr, const Model& model, const Vedere& vedere, short etaj, IdBaza baza,
                      const std::optional<API_Box>& zoom, double x, double y, double latime, double inaltime,
-                     bool cu_evidentiere) {
+                     Colorare colorare) {
     Cutie cutie;
     if (zoom) {
         cutie.Adauga({zoom->xMin, zoom->yMin});
@@ -257,7 +272,7 @@ void DeseneazaPlanul(cairo_t* cr, const Model& model, const Vedere& vedere, shor
     cairo_rectangle(cr, x, y, latime, inaltime);
     cairo_clip(cr);
     PictorCairo pictor(cr, cutie, x, y, latime, inaltime);
-    DeseneazaElementele(cr, pictor, model, vedere, baza, etaj, cu_evidentiere);
+    DeseneazaElementele(cr, pictor, model, vedere, baza, etaj, colorare);
     cairo_restore(cr);
 }
 
@@ -291,9 +306,11 @@ void DeseneazaPlansa(cairo_t* cr, const Model& model, const Vedere& vedere, cons
         }
         if (desen.fel == 1 && sursa && !desen.stearsa) {
             if (sursa->itemType == API_StoryNavItem) {
-                DeseneazaPlanul(cr, model, vedere, sursa->floorNum, IdBaza::Plan, std::nullopt, x, y, w, h, false);
+                DeseneazaPlanul(cr, model, vedere, sursa->floorNum, IdBaza::Plan, std::nullopt, x, y, w, h,
+                                Colorare::Proprie);
             } else if (const BazaDocumentatie* b = CautaBaza(model.documentatie, sursa->db.databaseUnId)) {
-                DeseneazaPlanul(cr, model, vedere, 0, static_cast<IdBaza>(b->numar), std::nullopt, x, y, w, h, false);
+                DeseneazaPlanul(cr, model, vedere, 0, static_cast<IdBaza>(b->numar), std::nullopt, x, y, w, h,
+                                Colorare::Proprie);
             }
         } else {
             cairo_set_source_rgb(cr, 0.5, 0.5, 0.5);
@@ -399,13 +416,13 @@ private:
 
 // The 3D window from its camera: the floor plan's elements as their kinds show them.
 void Deseneaza3D(cairo_t* cr, const Model& model, const Vedere& vedere, double latime, double inaltime,
-                 bool cu_evidentiere) {
+                 Colorare colorare) {
     Proiectie3D proiectie(vedere.documentare.camera, latime, inaltime);
     for (const Element& e : model.elemente) {
         if (e.baza != IdBaza::Plan) continue;
         const Etaj* etaj = CautaEtajul(model, e.etaj);
         const double nivel = etaj != nullptr ? etaj->nivel : 0.0;
-        Descriptorul(e.tip).deseneaza_in_3d({nivel, Evidentiat(vedere, e, cu_evidentiere), proiectie}, e);
+        Descriptorul(e.tip).deseneaza_in_3d({nivel, Evidentiat(vedere, e, colorare), proiectie}, e);
     }
     proiectie.Deseneaza(cr);
 }
@@ -422,18 +439,43 @@ void DeseneazaFereastra(cairo_t* cr, const Model& model, const Vedere& vedere, d
         return;
     }
     if (fereastra.tip == APIWind_3DModelID) {
-        Deseneaza3D(cr, model, vedere, latime, inaltime, true);
+        Deseneaza3D(cr, model, vedere, latime, inaltime, Colorare::Evidentiere);
         return;
     }
     const bool plan = fereastra.tip == APIWind_FloorPlanID;
     const std::string titlu = plan ? "Plan " + NumeleEtajului(model, model.etaj_curent)
                                    : (baza != nullptr ? (baza->ref.InUtf8() + " " + baza->nume.InUtf8()) : "");
     DeseneazaPlanul(cr, model, vedere, model.etaj_curent, plan ? IdBaza::Plan : fereastra.baza, vedere.documentare.zoom,
-                    margine, margine + 24, latime - 2 * margine, inaltime - 2 * margine - 24, true);
+                    margine, margine + 24, latime - 2 * margine, inaltime - 2 * margine - 24, Colorare::Evidentiere);
     Titlu(cr, titlu, margine, margine + 14, 14);
 }
 
 bool Scris(cairo_status_t stare) { return stare == CAIRO_STATUS_SUCCESS; }
+
+// A picture cut to its drawing: the smallest rectangle that holds every pixel not of the white ground. A picture
+// with nothing drawn stays whole. Takes the picture and gives the one to write.
+cairo_surface_t* DecupeazaLaDesen(cairo_surface_t* imagine) {
+    cairo_surface_flush(imagine);
+    const int latime = cairo_image_surface_get_width(imagine), inaltime = cairo_image_surface_get_height(imagine);
+    const int pas = cairo_image_surface_get_stride(imagine);
+    const unsigned char* date = cairo_image_surface_get_data(imagine);
+    int x0 = latime, y0 = inaltime, x1 = -1, y1 = -1;
+    for (int y = 0; y < inaltime; ++y) {
+        const auto* rand = reinterpret_cast<const std::uint32_t*>(date + static_cast<std::ptrdiff_t>(y) * pas);
+        for (int x = 0; x < latime; ++x) {
+            if ((rand[x] & 0xFFFFFFu) == 0xFFFFFFu) continue;
+            x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+        }
+    }
+    if (x1 < 0) return imagine;
+    cairo_surface_t* decupata = cairo_image_surface_create(CAIRO_FORMAT_RGB24, x1 - x0 + 1, y1 - y0 + 1);
+    cairo_t* cr = cairo_create(decupata);
+    cairo_set_source_surface(cr, imagine, -x0, -y0);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_destroy(imagine);
+    return decupata;
+}
 
 }  // namespace
 
@@ -461,6 +503,7 @@ bool DeseneazaPdf(const std::filesystem::path& cale, const Model& model, const V
 
 bool DeseneazaPng(const std::filesystem::path& cale, const Model& model, const Vedere& vedere,
                   const API_SavePars_Picture& optiuni) {
+    // The window's picture, in true colour (the one depth the save accepts): red, green and blue, no alpha.
     constexpr int kLatime = 1200, kInaltime = 800;
     cairo_surface_t* suprafata = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kLatime, kInaltime);
     cairo_t* cr = cairo_create(suprafata);
@@ -468,17 +511,21 @@ bool DeseneazaPng(const std::filesystem::path& cale, const Model& model, const V
     litere.Pune(cr);
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_paint(cr);
-    const bool in_3d = vedere.InFata().tip == APIWind_3DModelID && !optiuni.view2D;
-    if (in_3d) {
-        Deseneaza3D(cr, model, vedere, kLatime, kInaltime, optiuni.keepSelectionHighlight);
+    // In true colour every colour is kept as it is, so dithering has nothing to mix.
+    const Colorare colorare =
+        optiuni.keepSelectionHighlight ? Colorare::EvidentiereSiSelectie : Colorare::Evidentiere;
+    const FereastraDeschisa& fereastra = vedere.InFata();
+    if (fereastra.tip == APIWind_3DModelID && !optiuni.view2D) {
+        Deseneaza3D(cr, model, vedere, kLatime, kInaltime, colorare);
     } else {
-        const FereastraDeschisa& fereastra = vedere.InFata();
+        // The 3D window's 2D view is the floor plan it is built from.
         const bool plan = fereastra.tip == APIWind_FloorPlanID || fereastra.tip == APIWind_3DModelID;
         DeseneazaPlanul(cr, model, vedere, model.etaj_curent, plan ? IdBaza::Plan : fereastra.baza,
-                        vedere.documentare.zoom, 10, 10, kLatime - 20, kInaltime - 20, optiuni.keepSelectionHighlight);
+                        vedere.documentare.zoom, 10, 10, kLatime - 20, kInaltime - 20, colorare);
     }
     const bool bine = Scris(cairo_status(cr));
     cairo_destroy(cr);
+    if (bine && optiuni.crop) suprafata = DecupeazaLaDesen(suprafata);
     const bool scris = bine && Scris(cairo_surface_write_to_png(suprafata, cale.string().c_str()));
     cairo_surface_destroy(suprafata);
     return scris;

@@ -1,7 +1,6 @@
 #include "Simulata/Ferestre/DialoguriGazdei.hpp"
 
 #include <algorithm>
-#include <condition_variable>
 #include <memory>
 
 #ifndef _WIN32
@@ -13,10 +12,8 @@ namespace simulata {
 namespace {
 
 #ifndef _WIN32
-// What the buttons' procedures tell the waiting call: they run on the thread that clicked.
+// What the buttons' procedures tell the waiting call: they run in its modal loop.
 struct Raspuns {
-    std::mutex mutex;
-    std::condition_variable semnal;
     std::optional<std::u16string> apasat;
 };
 
@@ -48,23 +45,23 @@ std::optional<std::u16string> Arata(const DialogGazdei& dialog, std::chrono::mil
         buton.vizibila = dialog.vizibil;
         buton.dreptunghi = {stanga, 510, stanga + 100, 540};
         buton.procedura = [raspuns, eticheta](ecran::Fereastra, ecran::Mesaj mesaj, int) {
-            if (mesaj != ecran::Mesaj::EliberareStanga) return;
-            {
-                const std::lock_guard blocare(raspuns->mutex);
-                if (!raspuns->apasat) raspuns->apasat = eticheta;
-            }
-            raspuns->semnal.notify_all();
+            if (mesaj == ecran::Mesaj::EliberareStanga && !raspuns->apasat) raspuns->apasat = eticheta;
         };
         ecran::Creeaza(buton);
         stanga += 120;
     }
 
-    std::unique_lock blocare(raspuns->mutex);
-    raspuns->semnal.wait_for(blocare, limita, [&] { return raspuns->apasat.has_value(); });
-    std::optional<std::u16string> apasat = raspuns->apasat;
-    blocare.unlock();
+    // The dialog's modal loop: the clicks posted to its buttons are delivered here, on the calling thread, turn
+    // by turn, until one is pressed or the time is up. A click that comes later finds the dialog gone.
+    const auto termen = std::chrono::steady_clock::now() + limita;
+    while (!raspuns->apasat) {
+        const auto acum = std::chrono::steady_clock::now();
+        if (acum >= termen) break;
+        if (ecran::AsteaptaPostate(std::chrono::ceil<std::chrono::milliseconds>(termen - acum)))
+            ecran::LivreazaPostate();
+    }
     ecran::Distruge(id);
-    return apasat;
+    return raspuns->apasat;
 }
 #else
 std::optional<std::u16string> Arata(const DialogGazdei&, std::chrono::milliseconds) { return std::nullopt; }

@@ -88,6 +88,8 @@ void FereastraPrincipala::TreceTimpul() {
     ecran::TreceTimpul(static_cast<int>(trecut.count()));
 }
 
+int FereastraPrincipala::LivreazaPostate() { return ecran::LivreazaPostate(); }
+
 #else
 
 FereastraPrincipala::FereastraPrincipala() = default;
@@ -103,6 +105,7 @@ void FereastraPrincipala::SeteazaZonaDeLucru(const Dreptunghi&) {}
 Dreptunghi FereastraPrincipala::Client() const { return {}; }
 std::optional<Dreptunghi> FereastraPrincipala::PartiaBarei() const { return std::nullopt; }
 void FereastraPrincipala::TreceTimpul() {}
+int FereastraPrincipala::LivreazaPostate() { return 0; }
 
 #endif
 

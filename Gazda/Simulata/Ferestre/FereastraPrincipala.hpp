@@ -2,8 +2,8 @@
 // The host's main window in the window system of the stand-in (Linux): a captioned top-level window with a
 // status bar at the bottom of its client area, on a screen with one monitor's work area. Made with the host,
 // gone with it. Tests and scenarios change its size, DPI, status bar and state here; the system's time for
-// the windows' timers passes as the host's loop runs. On Windows the system's own windows serve, and this
-// does nothing.
+// the windows' timers passes, and the messages posted to the windows are delivered, as the host's loop runs.
+// On Windows the system's own windows serve, and this does nothing.
 #include <chrono>
 #include <cstdint>
 #include <optional>
@@ -38,6 +38,9 @@ public:
 
     // Lets the system's time pass for the windows' timers, as much as passed since the last call.
     void TreceTimpul();
+    // Delivers the messages posted to the system's windows (a button's click) before this turn of the loop, on
+    // the calling thread; how many.
+    int LivreazaPostate();
 
 private:
     void Aseaza();

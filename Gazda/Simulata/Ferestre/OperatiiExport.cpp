@@ -24,6 +24,8 @@ GSErrCode OperatiiExport::Salveaza(API_Token, const API_FileSavePars* fisier, co
     const bool e_pdf = fisier->fileTypeID == APIFType_PdfFile;
     if (e_pdf ? pdf == nullptr : (fisier->fileTypeID != APIFType_PNGFile || imagine == nullptr))
         return api::kParametriGresiti;
+    // A picture is drawn in true colour only: another depth is refused rather than written in this one.
+    if (!e_pdf && imagine->colorDepth != APIColorDepth_TC24) return api::kParametriGresiti;
     SalvareFacuta salvare;
     salvare.tip = fisier->fileTypeID;
     if (e_pdf)
