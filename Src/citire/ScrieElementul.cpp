@@ -30,17 +30,18 @@ const char* Renovarea(short stare) {
     }
 }
 
-// A fill's or polyline's outline, read from its memo with the counts of its own part of the record; nothing when
-// the host refuses the memo.
-void ScrieConturul2D(comenzi::Raspuns& obiect, const API_Guid& guid, const API_Polygon& poligon) {
+// A fill's or polyline's outline, read from its memo with the counts of its own part of the record; nothing (and
+// false) when the host refuses the memo.
+bool ScrieConturul2D(comenzi::Raspuns& obiect, const API_Guid& guid, const API_Polygon& poligon) {
     const MemoElement memo(guid, api::kMemoPoligon);
-    if (!memo.Citit()) return;
+    if (!memo.Citit()) return false;
     bool inchis = false;
     double aria = 0.0;
     ScrieContururile(obiect, *memo, poligon.nCoords, poligon.nSubPolys, inchis, aria);
     obiect.Bool("inchis", inchis);
     if (inchis) obiect.Rotunjit("arie_m2", aria, 3);
     if (poligon.nArcs > 0) obiect.Intreg("arce_in_contur", poligon.nArcs);
+    return true;
 }
 
 // An arc's or a circle's part: its centre and radius; a circle, or an arc whose angles close it, says so, another
@@ -142,8 +143,8 @@ void ScrieElementul(comenzi::Raspuns& lista, const API_Element& e, bool propriet
 void ScrieGeometria2D(comenzi::Raspuns& obiect, const API_Element& e) {
     switch (e.header.typeID) {
         case API_HatchID:
-            ScrieConturul2D(obiect, e.header.guid, e.hatch.poly);
-            obiect.Text("hasura", NumeleAtributului(kAtributHasura, e.hatch.fillInd));
+            if (ScrieConturul2D(obiect, e.header.guid, e.hatch.poly))
+                obiect.Text("hasura", NumeleAtributului(kAtributHasura, e.hatch.fillInd));
             break;
         case API_PolyLineID: ScrieConturul2D(obiect, e.header.guid, e.polyLine.poly); break;
         case API_LineID:

@@ -117,6 +117,22 @@ TEST(ScrieElementul, MembriiDupaFel) {
     }
 }
 
+// A fill or polyline whose memo the host refuses gives nothing of its outline, nor the fill's name.
+TEST(ScrieElementul, MemoRefuzatFaraContur) {
+    for (const auto& [tip, campuri] : {std::pair{TipElement::Hasura, R"({"hasura":1})"}, std::pair{TipElement::Polilinie, ""}}) {
+        Casa c;
+        simulata::Model model = teste::ModelMic();
+        const Element element = Contur(tip, kPatrat2, campuri);
+        model.elemente.Adauga(element);
+        c.gazda.DeschideModelul(std::move(model));
+        c.gazda.ImpuneCodul(api::IdOperatie::CitesteMemo, 1, api::kRefuzat);
+        const std::string raspuns = c.Ruleaza("elemente", R"({"guiduri":[")" + element.guid.InText() + "\"]}");
+        EXPECT_NE(raspuns.find(R"("cutie_m")"), std::string::npos) << raspuns;
+        for (const char* cheie : {R"("contururi")", R"("inchis")", R"("hasura")"})
+            EXPECT_EQ(raspuns.find(cheie), std::string::npos) << cheie << ": " << raspuns;
+    }
+}
+
 // The faces read from a wall's record are its body's: they bound its box across the wall, on the side its
 // reference-line location and flip put it, and a wall 0.3 m thick from (0, 0) to (4, 0) fills the box between them.
 TEST(ScrieElementul, FeteleStauInCutie) {
