@@ -52,7 +52,8 @@ struct Hasura : CuCampuri<CampuriHasura> {
     static void DeseneazaIn3D(const DesenIn3D&, const Element&) {}
 };
 
-// A polyline: its line in the memo, counted in its own part of the record.
+// A polyline: its line in the memo, counted in its own part of the record; like the kinds no tool makes, it
+// does not show in 3D and is not measured.
 struct Polilinie : Nemapat, CuCampuri<CampuriPolilinie> {
     using CuCampuri<CampuriPolilinie>::CitesteCamp;
     using CuCampuri<CampuriPolilinie>::AreCampuri;

@@ -34,7 +34,8 @@ struct Linie : Nemapat {
 };
 
 // The centre at the element's position; the record's part of its kind (`Parte`: an arc's or a circle's) holds
-// the centre, the radius, the angles and the ratio of the axes, and only that part.
+// the centre, the radius, the angles and the ratio of the axes, and only that part. Like the kinds no tool makes,
+// they do not show in the plan or in 3D and are not measured.
 template <typename C, auto Parte>
 struct ArcDeCerc : Nemapat, CuCampuri<C> {
     using CuCampuri<C>::CitesteCamp;
