@@ -132,6 +132,10 @@ const Schimbare kSchimbari[] = {
      [](const API_Element& e) { EXPECT_EQ(e.zone.catInd, 2); }},
     {TipElement::Hasura, [](API_Element& e, API_Element& m) { e.hatch.fillInd = 1, api::MarcheazaInMasca(m.hatch.fillInd); },
      [](const API_Element& e) { EXPECT_EQ(e.hatch.fillInd, 1); }},
+    {TipElement::Arc, [](API_Element& e, API_Element& m) { e.arc.ratio = 0.5, api::MarcheazaInMasca(m.arc.ratio); },
+     [](const API_Element& e) { EXPECT_EQ(e.arc.ratio, 0.5); }},
+    {TipElement::Cerc, [](API_Element& e, API_Element& m) { e.circle.r = 0.75, api::MarcheazaInMasca(m.circle.r); },
+     [](const API_Element& e) { EXPECT_EQ(e.circle.r, 0.75); }},
 };
 
 // The kinds whose record the host takes no field of but its header: a change reads back through the header.
