@@ -1,6 +1,7 @@
 #pragma once
-// The whole element as the host gives it by GUID: the header and the fields of its kind. One record for every
-// kind; the fields of the other kinds stay at their defaults.
+// The whole element as the host gives it by GUID: the header and the part of its kind. One record for every
+// kind, each kind in a part of its own: the host fills only the element's part, so another kind's part says
+// nothing about it (the stand-in leaves those at their defaults).
 #include <cstdint>
 #include <cstring>
 
@@ -132,18 +133,31 @@ struct API_ZoneType {
     API_Polygon poly;
 };
 
-// Hatches and polylines.
 struct API_HatchType {
     API_Polygon poly;
-    std::int32_t fillInd = 0;  // hatches
+    std::int32_t fillInd = 0;
+};
+
+// A polyline: the counts of its line in the memo, one sub-polygon, closed when its last point is its first.
+struct API_PolyLineType {
+    API_Polygon poly;
 };
 
 struct API_LineType {
     API_Coord begC, endC;
 };
 
-// Arcs and circles.
 struct API_ArcType {
+    API_Coord origC;
+    double r = 0.0;
+    double begAng = 0.0;  // radians
+    double endAng = 0.0;
+    double ratio = 1.0;  // of the ellipse's axes
+};
+
+// A circle (or an ellipse, by the ratio of its axes): its centre and radius, and the angles it runs between,
+// 0 and 2π for a whole one.
+struct API_CircleType {
     API_Coord origC;
     double r = 0.0;
     double begAng = 0.0;  // radians
@@ -195,7 +209,9 @@ struct API_Element {
     API_ZoneType zone;
     API_HatchType hatch;
     API_LineType line;
+    API_PolyLineType polyLine;
     API_ArcType arc;
+    API_CircleType circle;
     API_DimensionType dimension;
     API_RoofType roof;
     API_ShellType shell;

@@ -30,6 +30,36 @@ const char* Renovarea(short stare) {
     }
 }
 
+// A fill's or polyline's outline, read from its memo with the counts of its own part of the record; nothing (and
+// false) when the host refuses the memo.
+bool ScrieConturul2D(comenzi::Raspuns& obiect, const API_Guid& guid, const API_Polygon& poligon) {
+    const MemoElement memo(guid, api::kMemoPoligon);
+    if (!memo.Citit()) return false;
+    bool inchis = false;
+    double aria = 0.0;
+    ScrieContururile(obiect, *memo, poligon.nCoords, poligon.nSubPolys, inchis, aria);
+    obiect.Bool("inchis", inchis);
+    if (inchis) obiect.Rotunjit("arie_m2", aria, 3);
+    if (poligon.nArcs > 0) obiect.Intreg("arce_in_contur", poligon.nArcs);
+    return true;
+}
+
+// An arc's or a circle's part: its centre and radius; a circle, or an arc whose angles close it, says so, another
+// arc gives its angles.
+template <typename Parte>
+void ScrieArcul(comenzi::Raspuns& obiect, const Parte& arc, bool cerc) {
+    Punct(obiect, "centru", arc.origC);
+    obiect.Rotunjit("raza_m", arc.r, 3);
+    const double deschidere = std::fmod(std::fabs(arc.endAng - arc.begAng), 2.0 * std::numbers::pi);
+    if (cerc || deschidere < 1e-9) {
+        obiect.Bool("cerc", true);
+    } else {
+        obiect.Rotunjit("unghi_inceput_grade", arc.begAng * kGrade, 2)
+            .Rotunjit("unghi_capat_grade", arc.endAng * kGrade, 2);
+    }
+    if (std::fabs(arc.ratio - 1.0) > 1e-6) obiect.Rotunjit("raport_elipsa", arc.ratio, 3);
+}
+
 void ScrieScara(comenzi::Raspuns& obiect, const API_Element& element) {
     const API_StairType& scara = element.stair;
     obiect.Rotunjit("inaltime_treapta_m", scara.riserHeight, 3);
@@ -111,32 +141,20 @@ void ScrieElementul(comenzi::Raspuns& lista, const API_Element& e, bool propriet
 }
 
 void ScrieGeometria2D(comenzi::Raspuns& obiect, const API_Element& e) {
-    const API_ElemTypeID tip = e.header.typeID;
-    if (tip == API_HatchID || tip == API_PolyLineID) {
-        const MemoElement memo(e.header.guid, api::kMemoPoligon);
-        if (!memo.Citit()) return;
-        bool inchis = false;
-        double aria = 0.0;
-        ScrieContururile(obiect, *memo, e.hatch.poly.nCoords, e.hatch.poly.nSubPolys, inchis, aria);
-        obiect.Bool("inchis", inchis);
-        if (inchis) obiect.Rotunjit("arie_m2", aria, 3);
-        if (e.hatch.poly.nArcs > 0) obiect.Intreg("arce_in_contur", e.hatch.poly.nArcs);
-        if (tip == API_HatchID) obiect.Text("hasura", NumeleAtributului(kAtributHasura, e.hatch.fillInd));
-    } else if (tip == API_LineID) {
-        Punct(obiect, "inceput", e.line.begC);
-        Punct(obiect, "capat", e.line.endC);
-        obiect.Rotunjit("lungime_m", Distanta(e.line.begC, e.line.endC), 3);
-    } else if (tip == API_ArcID || tip == API_CircleID) {
-        Punct(obiect, "centru", e.arc.origC);
-        obiect.Rotunjit("raza_m", e.arc.r, 3);
-        const double deschidere = std::fmod(std::fabs(e.arc.endAng - e.arc.begAng), 2.0 * std::numbers::pi);
-        if (tip == API_CircleID || deschidere < 1e-9) {
-            obiect.Bool("cerc", true);
-        } else {
-            obiect.Rotunjit("unghi_inceput_grade", e.arc.begAng * kGrade, 2)
-                .Rotunjit("unghi_capat_grade", e.arc.endAng * kGrade, 2);
-        }
-        if (std::fabs(e.arc.ratio - 1.0) > 1e-6) obiect.Rotunjit("raport_elipsa", e.arc.ratio, 3);
+    switch (e.header.typeID) {
+        case API_HatchID:
+            if (ScrieConturul2D(obiect, e.header.guid, e.hatch.poly))
+                obiect.Text("hasura", NumeleAtributului(kAtributHasura, e.hatch.fillInd));
+            break;
+        case API_PolyLineID: ScrieConturul2D(obiect, e.header.guid, e.polyLine.poly); break;
+        case API_LineID:
+            Punct(obiect, "inceput", e.line.begC);
+            Punct(obiect, "capat", e.line.endC);
+            obiect.Rotunjit("lungime_m", Distanta(e.line.begC, e.line.endC), 3);
+            break;
+        case API_ArcID: ScrieArcul(obiect, e.arc, false); break;
+        case API_CircleID: ScrieArcul(obiect, e.circle, true); break;
+        default: break;
     }
 }
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <numbers>
 #include <set>
 #include <sstream>
@@ -603,6 +604,112 @@ TEST(Modificari, AcoperisScaraSiInvelitoareDinRecord) {
     ASSERT_NE(citit_invelitoare.memo.shellShapeBodyFlags, nullptr);
     EXPECT_EQ(reinterpret_cast<const char*>(*citit_invelitoare.memo.shellShapeBodyFlags)[3], 0);
     EXPECT_EQ(reinterpret_cast<const API_PolyArc*>(*citit_invelitoare.memo.shellShapeArcs)[0].arcAngle, -1.0);
+}
+
+}  // namespace
+
+namespace {
+
+// A polyline takes its line and a circle its centre and radius from their own parts of the record: what another
+// kind's part says of them is not theirs, and a read leaves that part empty.
+TEST(Modificari, PoliliniaSiCerculDinPartileLor) {
+    teste::Proba proba;
+    auto& gazda = proba.gazda;
+    DeschideCasa(gazda);
+    const auto creeaza = [](API_Element& e, Memo* memo) {
+        return teste::PasAnulabil([&] { return api::CreeazaElementul(&e, memo != nullptr ? &memo->memo : nullptr); });
+    };
+
+    // Refused: a line counted in the fill's part; a circle whose own part has no radius, the arc's part has one;
+    // a circle's numbers the host does not take.
+    {
+        API_Element polilinie = Implicit(API_PolyLineID);
+        Memo memo;
+        memo.Contur(kPatrat, polilinie.hatch.poly, false);
+        EXPECT_EQ(creeaza(polilinie, &memo), api::kPoligonGresit);
+        API_Element fara_memo = Implicit(API_PolyLineID);
+        EXPECT_EQ(creeaza(fara_memo, nullptr), api::kPoligonGresit);
+    }
+    const struct {
+        const char* nume;
+        std::function<void(API_Element&)> umple;
+    } cercuri_gresite[] = {
+        {"in partea arcului", [](API_Element& e) { e.circle = {}, e.arc.origC = {30, 5}, e.arc.r = 2.0; }},
+        {"raza negativa", [](API_Element& e) { e.circle.r = -1.0; }},
+        {"centru nefinit", [](API_Element& e) { e.circle.origC.x = std::numeric_limits<double>::infinity(); }},
+        {"raport zero", [](API_Element& e) { e.circle.ratio = 0.0; }},
+        {"unghi nefinit", [](API_Element& e) { e.circle.endAng = std::numeric_limits<double>::quiet_NaN(); }},
+    };
+    for (const auto& caz : cercuri_gresite) {
+        SCOPED_TRACE(caz.nume);
+        API_Element cerc = Implicit(API_CircleID);
+        caz.umple(cerc);
+        EXPECT_EQ(creeaza(cerc, nullptr), api::kParametriGresiti);
+    }
+    const std::size_t inainte = gazda.Modelul().elemente.Numar();
+
+    API_Element deschisa = Implicit(API_PolyLineID), inchisa = Implicit(API_PolyLineID);
+    Memo memo_deschisa, memo_inchisa;
+    memo_deschisa.Contur({kPatrat[0], kPatrat[1], kPatrat[2]}, deschisa.polyLine.poly, false);
+    memo_inchisa.Contur(kPatrat, inchisa.polyLine.poly);
+    API_Element cerc = Implicit(API_CircleID);
+    cerc.circle.origC = {30, 5}, cerc.circle.r = 2.0, cerc.circle.ratio = 0.5;
+    ASSERT_EQ(creeaza(deschisa, &memo_deschisa), NoError);
+    ASSERT_EQ(creeaza(inchisa, &memo_inchisa), NoError);
+    ASSERT_EQ(creeaza(cerc, nullptr), NoError);
+    EXPECT_EQ(gazda.Modelul().elemente.Numar(), inainte + 3);
+    const Element& facuta = InModel(gazda, deschisa.header.guid);
+    EXPECT_EQ(facuta.contur.size(), 3u);
+    EXPECT_FALSE(facuta.tipizate.Ale<simulata::CampuriPolilinie>().inchisa_citit());
+    EXPECT_EQ(InModel(gazda, inchisa.header.guid).contur.size(), 4u);
+    EXPECT_TRUE(InModel(gazda, inchisa.header.guid).tipizate.Ale<simulata::CampuriPolilinie>().inchisa_citit());
+    EXPECT_EQ(InModel(gazda, cerc.header.guid).pozitie, (simulata::Punct{30, 5}));
+
+    // A change by mask in the own part: the circle's radius; the open polyline's line, closed, through the memo.
+    {
+        API_Element e, masca;
+        e.header.guid = cerc.header.guid;
+        ASSERT_EQ(api::CitesteElementul(&e), NoError);
+        e.circle.r = 2.5, api::MarcheazaInMasca(masca.circle.r);
+        EXPECT_EQ(teste::PasAnulabil([&] { return api::SchimbaElementul(&e, &masca, nullptr, 0, true); }), NoError);
+        API_Element p, masca_p;
+        p.header.guid = deschisa.header.guid;
+        ASSERT_EQ(api::CitesteElementul(&p), NoError);
+        Memo memo;
+        memo.Contur(kPatrat, p.polyLine.poly);
+        EXPECT_EQ(teste::PasAnulabil([&] {
+                      return api::SchimbaElementul(&p, &masca_p, &memo.memo, api::kMemoPoligon, true);
+                  }),
+                  NoError);
+    }
+
+    // What is read back, after the project is saved and opened: each in its own part, the neighbour's empty.
+    const auto dosar = teste::DosarNou("polilinie-cerc");
+    std::string eroare;
+    ASSERT_TRUE(gazda.SalveazaProiectul(Lat(dosar / "noi.pln"), eroare)) << eroare;
+    ASSERT_TRUE(gazda.DeschideProiectul(Lat(dosar / "noi.pln"), eroare)) << eroare;
+    for (const API_Guid& guid : {deschisa.header.guid, inchisa.header.guid}) {
+        API_Element p;
+        p.header.guid = guid;
+        ASSERT_EQ(api::CitesteElementul(&p), NoError);
+        EXPECT_EQ(p.polyLine.poly.nCoords, 5);
+        EXPECT_EQ(p.polyLine.poly.nSubPolys, 1);
+        EXPECT_EQ(p.hatch.poly.nCoords, 0);
+        EXPECT_EQ(p.hatch.poly.nSubPolys, 0);
+        Memo citit;
+        ASSERT_EQ(api::CitesteMemo(&guid, &citit.memo, api::kMemoPoligon), NoError);
+        EXPECT_EQ(reinterpret_cast<const API_Coord*>(*citit.memo.coords)[4].y, 3.0);
+    }
+    API_Element c;
+    c.header.guid = cerc.header.guid;
+    ASSERT_EQ(api::CitesteElementul(&c), NoError);
+    EXPECT_EQ(c.circle.origC.x, 30.0);
+    EXPECT_EQ(c.circle.origC.y, 5.0);
+    EXPECT_EQ(c.circle.r, 2.5);
+    EXPECT_EQ(c.circle.ratio, 0.5);
+    EXPECT_EQ(c.circle.endAng - c.circle.begAng, 2.0 * std::numbers::pi);
+    EXPECT_EQ(c.arc.r, 0.0);
+    EXPECT_EQ(c.arc.origC.x, 0.0);
 }
 
 }  // namespace

@@ -132,6 +132,10 @@ const Schimbare kSchimbari[] = {
      [](const API_Element& e) { EXPECT_EQ(e.zone.catInd, 2); }},
     {TipElement::Hasura, [](API_Element& e, API_Element& m) { e.hatch.fillInd = 1, api::MarcheazaInMasca(m.hatch.fillInd); },
      [](const API_Element& e) { EXPECT_EQ(e.hatch.fillInd, 1); }},
+    {TipElement::Arc, [](API_Element& e, API_Element& m) { e.arc.ratio = 0.5, api::MarcheazaInMasca(m.arc.ratio); },
+     [](const API_Element& e) { EXPECT_EQ(e.arc.ratio, 0.5); }},
+    {TipElement::Cerc, [](API_Element& e, API_Element& m) { e.circle.r = 0.75, api::MarcheazaInMasca(m.circle.r); },
+     [](const API_Element& e) { EXPECT_EQ(e.circle.r, 0.75); }},
 };
 
 // The kinds whose record the host takes no field of but its header: a change reads back through the header.
@@ -196,5 +200,51 @@ TEST(TipuriElemente, OSchimbarePrinRegistruSeCitesteInapoi) {
             schimbare->verifica(dupa_citire.e);
         else
             EXPECT_EQ(dupa_citire.e.headExtra.renovationStatus, 3);
+    }
+}
+
+namespace {
+
+bool Gol(const API_Polygon& p) { return p.nCoords == 0 && p.nSubPolys == 0 && p.nArcs == 0; }
+bool Gol(const API_HatchType& h) { return Gol(h.poly) && h.fillInd == 0; }
+bool Gol(const API_PolyLineType& p) { return Gol(p.poly); }
+template <typename Arc>
+bool GolArc(const Arc& a) {
+    const Arc nou{};
+    return a.origC.x == 0.0 && a.origC.y == 0.0 && a.r == 0.0 && a.begAng == nou.begAng && a.endAng == nou.endAng &&
+           a.ratio == nou.ratio;
+}
+
+}  // namespace
+
+// Fills and polylines, arcs and circles lie in the host's record each in its own part: the element's part holds
+// its outline's counts or its centre and radius, the neighbour kind's part is left as a new record has it.
+TEST(TipuriElemente, DesenulPlanuluiInParteaTipuluiSau) {
+    const Model model = Citeste(ProiectulDeProba());
+    simulata::Blocuri blocuri;
+    const struct {
+        TipElement tip;
+        std::function<bool(const API_Element&)> propria, straina;
+    } cazuri[] = {
+        {TipElement::Hasura, [](const API_Element& e) { return e.hatch.poly.nCoords >= 4; },
+         [](const API_Element& e) { return Gol(e.polyLine); }},
+        {TipElement::Polilinie, [](const API_Element& e) { return e.polyLine.poly.nCoords >= 3 && e.polyLine.poly.nSubPolys == 1; },
+         [](const API_Element& e) { return Gol(e.hatch); }},
+        {TipElement::Arc, [](const API_Element& e) { return e.arc.r > 0.0; },
+         [](const API_Element& e) { return GolArc(e.circle); }},
+        {TipElement::Cerc, [](const API_Element& e) { return e.circle.r == 0.5 && e.circle.origC.x == 12.0 && e.circle.origC.y == 10.0; },
+         [](const API_Element& e) { return GolArc(e.arc); }},
+    };
+    for (const auto& caz : cazuri) {
+        int vazute = 0;
+        for (const Element& element : model.elemente) {
+            if (element.tip != caz.tip) continue;
+            SCOPED_TRACE(element.guid.InText());
+            ++vazute;
+            const Citit citit = CitesteElementul(element, model, blocuri);
+            EXPECT_TRUE(caz.propria(citit.e));
+            EXPECT_TRUE(caz.straina(citit.e));
+        }
+        EXPECT_GT(vazute, 0) << static_cast<int>(caz.tip);
     }
 }

@@ -68,6 +68,9 @@ TEST(ScrieElementul, MembriiDupaFel) {
         << eroare;
     Element cerc = ElementNou(TipElement::Cerc);
     EXPECT_TRUE(simulata::CitesteCampurileElementului(R"({"raza_m":1})", cerc, eroare)) << eroare;
+    Element elipsa = ElementNou(TipElement::Cerc);
+    elipsa.pozitie = {3.0, -2.0};
+    EXPECT_TRUE(simulata::CitesteCampurileElementului(R"({"raza_m":1.5,"raport_elipsa":0.5})", elipsa, eroare)) << eroare;
     Element arc = ElementNou(TipElement::Arc);
     EXPECT_TRUE(simulata::CitesteCampurileElementului(
         R"({"raza_m":1,"unghi_inceput_rad":0,"unghi_capat_rad":1.5707963267948966,"raport_elipsa":0.5})", arc, eroare))
@@ -98,6 +101,7 @@ TEST(ScrieElementul, MembriiDupaFel) {
                                  {{{0.5, 0.5}, {1.5, 0.5}, {1.5, 1.5}, {0.5, 1.5}}}),
          {R"("arie_m2":3.0,"arce_in_contur":2,"hasura":"Plin")"}, {}},
         {"cerc", cerc, {R"("centru":[0.0,0.0],"raza_m":1.0,"cerc":true)"}, {"unghi_inceput_grade"}},
+        {"elipsa", elipsa, {R"("centru":[3.0,-2.0],"raza_m":1.5,"cerc":true,"raport_elipsa":0.5)"}, {"unghi_inceput_grade"}},
         {"arc", arc, {R"("unghi_inceput_grade":0.0,"unghi_capat_grade":90.0,"raport_elipsa":0.5)"}, {"cerc"}},
         {"scara fara adancime", scara,
          {R"("latime_treapta_din":"linia pasului / numarul de trepte","latime_treapta_m":0.4,"trepte":18)"}, {}},
@@ -110,6 +114,22 @@ TEST(ScrieElementul, MembriiDupaFel) {
             EXPECT_NE(raspuns.find(text_cautat), std::string::npos) << caz.nume << ": " << raspuns;
         for (const auto& text_absent : caz.lipseste)
             EXPECT_EQ(raspuns.find(text_absent), std::string::npos) << caz.nume << ": " << raspuns;
+    }
+}
+
+// A fill or polyline whose memo the host refuses gives nothing of its outline, nor the fill's name.
+TEST(ScrieElementul, MemoRefuzatFaraContur) {
+    for (const auto& [tip, campuri] : {std::pair{TipElement::Hasura, R"({"hasura":1})"}, std::pair{TipElement::Polilinie, ""}}) {
+        Casa c;
+        simulata::Model model = teste::ModelMic();
+        const Element element = Contur(tip, kPatrat2, campuri);
+        model.elemente.Adauga(element);
+        c.gazda.DeschideModelul(std::move(model));
+        c.gazda.ImpuneCodul(api::IdOperatie::CitesteMemo, 1, api::kRefuzat);
+        const std::string raspuns = c.Ruleaza("elemente", R"({"guiduri":[")" + element.guid.InText() + "\"]}");
+        EXPECT_NE(raspuns.find(R"("cutie_m")"), std::string::npos) << raspuns;
+        for (const char* cheie : {R"("contururi")", R"("inchis")", R"("hasura")"})
+            EXPECT_EQ(raspuns.find(cheie), std::string::npos) << cheie << ": " << raspuns;
     }
 }
 

@@ -48,6 +48,34 @@ GSErrCode ConturDinMemo(const Blocuri& blocuri, const API_ElementMemo* memo, con
     return NoError;
 }
 
+GSErrCode LiniaDinMemo(const Blocuri& blocuri, const API_ElementMemo* memo, const API_Polygon& poligon,
+                       std::vector<Punct>& puncte, bool& inchisa) {
+    if (memo == nullptr || memo->coords == nullptr) return api::kPoligonGresit;
+    const std::int32_t n = poligon.nCoords;
+    if (n < 2 || static_cast<std::size_t>(n) + 1 > NumarInBloc<API_Coord>(blocuri, memo->coords))
+        return api::kPoligonGresit;
+    if (memo->pends != nullptr) {
+        if (poligon.nSubPolys != 1 || NumarInBloc<std::int32_t>(blocuri, memo->pends) < 2) return api::kPoligonGresit;
+        const auto* ends = reinterpret_cast<const std::int32_t*>(*memo->pends);
+        if (ends[0] != 0 || ends[1] != n) return api::kPoligonGresit;
+    }
+    const auto* coords = reinterpret_cast<const API_Coord*>(*memo->coords);
+    std::vector<Punct> citite;
+    for (std::int32_t i = 1; i <= n; ++i) {
+        if (!Finit({coords[i].x, coords[i].y})) return api::kPoligonGresit;
+        citite.push_back(PunctDin(coords[i]));
+    }
+    const bool inchis = n > 2 && std::abs(citite.front().x - citite.back().x) <= 1e-9 &&
+                        std::abs(citite.front().y - citite.back().y) <= 1e-9;
+    if (inchis) {
+        if (n < 4) return api::kPoligonGresit;
+        citite.pop_back();
+    }
+    puncte = std::move(citite);
+    inchisa = inchis;
+    return NoError;
+}
+
 GSErrCode AtributulExista(const Model& model, TipAtribut tip, int index) {
     return CautaAtributul(model, tip, index) != nullptr ? NoError : api::kIdGresit;
 }

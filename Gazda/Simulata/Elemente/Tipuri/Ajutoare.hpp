@@ -31,6 +31,13 @@ std::size_t NumarInBloc(const Blocuri& blocuri, GSHandle bloc) {
 GSErrCode ConturDinMemo(const Blocuri& blocuri, const API_ElementMemo* memo, const API_Polygon& poligon,
                         std::vector<Punct>& contur, std::vector<std::vector<Punct>>& goluri);
 
+// A polyline's line in the memo: `poligon` counts its coordinates (from 1) and its one sub-polygon; closed when
+// its last point repeats its first, which is then left out of `puncte`. kPoligonGresit for what the host rejects:
+// counts beyond the blocks, more than one sub-polygon, fewer than two points (three corners when closed), a
+// point that is not finite.
+GSErrCode LiniaDinMemo(const Blocuri& blocuri, const API_ElementMemo* memo, const API_Polygon& poligon,
+                       std::vector<Punct>& puncte, bool& inchisa);
+
 GSErrCode AtributulExista(const Model& model, TipAtribut tip, int index);
 
 // Column and beam segments: one segment is the element's own structure; more are kept as a list.

@@ -3,7 +3,8 @@
 // of that kind: its record, its memo, the rules of a new element, its typed fields in the project file, how it
 // shows in the plan and in 3D, its box and its quantities. The table is made from the list, and a kind's
 // descriptor is made from a struct that must name every function below, so a kind the list gains, or a kind that
-// lacks a function, does not build. A kind no tool of this host makes says so by taking the shared `Nemapat`.
+// lacks a function, does not build. A kind no tool of this host makes says so by taking the shared `Nemapat`;
+// a drawing kind takes it too for what it lacks (3D, quantities) and names the rest itself.
 //
 // What is common to every kind (the header, the outline's blocks, the library parameters, the structure's
 // attributes, a linked top, the plan's passes, the 3D window's camera, the highlight, the box's and the

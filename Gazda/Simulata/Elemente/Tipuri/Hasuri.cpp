@@ -1,5 +1,5 @@
-// Fills and polylines: an outline in the fill's record; a fill shows its pattern, a polyline is open unless
-// it says it is closed.
+// Fills and polylines, each with its outline's counts in its own part of the record; a fill shows its pattern,
+// a polyline is open unless its line ends where it starts.
 #include "Simulata/Elemente/Tipuri/Ajutoare.hpp"
 
 namespace simulata {
@@ -7,15 +7,13 @@ namespace simulata {
 namespace tipuri {
 namespace {
 
-void UmpleHasura(const Element& element, const Umplere&, API_Element& e) {
-    e.hatch.poly = PoligonulElementului(element);
-    e.hatch.fillInd = element.tipizate.Ale<CampuriHasura>().hasura_citit();
-}
-
 struct Hasura : CuCampuri<CampuriHasura> {
     static constexpr FelContur kContur = FelContur::Inchis;
 
-    static constexpr auto Umple = UmpleHasura;
+    static void Umple(const Element& element, const Umplere&, API_Element& e) {
+        e.hatch.poly = PoligonulElementului(element);
+        e.hatch.fillInd = element.tipizate.Ale<CampuriHasura>().hasura_citit();
+    }
 
     // The pattern must be one of the project's fills.
     static GSErrCode Aplica(const Aplicare& a, Element& tinta) {
@@ -54,7 +52,8 @@ struct Hasura : CuCampuri<CampuriHasura> {
     static void DeseneazaIn3D(const DesenIn3D&, const Element&) {}
 };
 
-// No tool of this host makes a polyline: it is read as the file gives it.
+// A polyline: its line in the memo, counted in its own part of the record; like the kinds no tool makes, it
+// does not show in 3D and is not measured.
 struct Polilinie : Nemapat, CuCampuri<CampuriPolilinie> {
     using CuCampuri<CampuriPolilinie>::CitesteCamp;
     using CuCampuri<CampuriPolilinie>::AreCampuri;
@@ -62,7 +61,24 @@ struct Polilinie : Nemapat, CuCampuri<CampuriPolilinie> {
 
     static constexpr FelContur kContur = FelContur::DupaCampInchisa;
 
-    static constexpr auto Umple = UmpleHasura;
+    static void Umple(const Element& element, const Umplere&, API_Element& e) {
+        e.polyLine.poly = PoligonulElementului(element);
+    }
+
+    // The memo's line, for a new polyline (which must have one) and for a change that names it.
+    static GSErrCode Aplica(const Aplicare& a, Element& tinta) {
+        const API_Polygon& poligon = a.e.polyLine.poly;
+        if (!a.din_memo_poligon) return a.nou ? api::kPoligonGresit : NoError;
+        bool inchisa = false;
+        std::vector<Punct> puncte;
+        if (const GSErrCode cod = LiniaDinMemo(a.blocuri, a.memo, poligon, puncte, inchisa)) return cod;
+        tinta.contur = std::move(puncte);
+        tinta.goluri.clear();
+        CampuriPolilinie& campuri = tinta.tipizate.Ale<CampuriPolilinie>();
+        if (inchisa != campuri.inchisa_citit()) campuri.inchisa_pune(inchisa);
+        tinta.tipizate.Comune().arce_pune(poligon.nArcs);
+        return NoError;
+    }
 
     // In the plan: its outline closed, as a fill's, even when it is open.
     static constexpr auto DeseneazaInPlan = Hasura::DeseneazaInPlan;

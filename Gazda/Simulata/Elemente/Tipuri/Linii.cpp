@@ -1,4 +1,6 @@
-// Lines, arcs and circles, read as the file gives them: no tool of this host makes them.
+// Lines, arcs and circles: lines and arcs are read as the file gives them, circles the Circle tool makes too.
+#include <cmath>
+
 #include "Simulata/Elemente/Tipuri/Ajutoare.hpp"
 #include "Simulata/Elemente/Tipuri/CampuriFisier.hpp"
 
@@ -31,8 +33,10 @@ struct Linie : Nemapat {
     }
 };
 
-// The centre at the element's position.
-template <typename C>
+// The centre at the element's position; the record's part of its kind (`Parte`: an arc's or a circle's) holds
+// the centre, the radius, the angles and the ratio of the axes, and only that part. Like the kinds no tool makes,
+// they do not show in the plan or in 3D and are not measured.
+template <typename C, auto Parte>
 struct ArcDeCerc : Nemapat, CuCampuri<C> {
     using CuCampuri<C>::CitesteCamp;
     using CuCampuri<C>::AreCampuri;
@@ -40,10 +44,33 @@ struct ArcDeCerc : Nemapat, CuCampuri<C> {
 
     static void Umple(const Element& element, const Umplere&, API_Element& e) {
         const C& c = element.tipizate.Ale<C>();
-        e.arc.origC = Coord(element.pozitie), e.arc.r = c.raza_citit();
-        e.arc.begAng = c.unghi_inceput_citit();
-        e.arc.endAng = c.unghi_capat_citit();
-        e.arc.ratio = c.raport_elipsa_citit();
+        auto& parte = e.*Parte;
+        parte.origC = Coord(element.pozitie), parte.r = c.raza_citit();
+        parte.begAng = c.unghi_inceput_citit();
+        parte.endAng = c.unghi_capat_citit();
+        parte.ratio = c.raport_elipsa_citit();
+    }
+
+    // What the mask marks; a number that is not finite, or a radius or ratio of the axes not above 0, is refused.
+    static GSErrCode Aplica(const Aplicare& a, Element& tinta) {
+        const auto& parte = a.e.*Parte;
+        const Marcate& marcat = a.marcat;
+        const auto gresit = [&](const auto& camp, bool bun) { return marcat(camp) && !bun; };
+        const auto pozitiv = [](double x) { return std::isfinite(x) && x > 0.0; };
+        if (gresit(parte.origC, Finit({parte.origC.x, parte.origC.y})) || gresit(parte.r, pozitiv(parte.r)) ||
+            gresit(parte.begAng, std::isfinite(parte.begAng)) || gresit(parte.endAng, std::isfinite(parte.endAng)) ||
+            gresit(parte.ratio, pozitiv(parte.ratio)))
+            return api::kParametriGresiti;
+        if (marcat(parte.origC)) tinta.pozitie = PunctDin(parte.origC);
+        // A field the record leaves as it was stays as the file gave it.
+        C& campuri = tinta.tipizate.Ale<C>();
+        if (marcat(parte.r) && parte.r != campuri.raza_citit()) campuri.raza_pune(parte.r);
+        if (marcat(parte.begAng) && parte.begAng != campuri.unghi_inceput_citit())
+            campuri.unghi_inceput_pune(parte.begAng);
+        if (marcat(parte.endAng) && parte.endAng != campuri.unghi_capat_citit()) campuri.unghi_capat_pune(parte.endAng);
+        if (marcat(parte.ratio) && parte.ratio != campuri.raport_elipsa_citit())
+            campuri.raport_elipsa_pune(parte.ratio);
+        return NoError;
     }
 
     static constexpr bool kDesen = true;
@@ -63,7 +90,7 @@ struct ArcDeCerc : Nemapat, CuCampuri<C> {
 }  // namespace tipuri
 
 constinit const DescriptorTip kTipLinie = DescriptorDin<tipuri::Linie>();
-constinit const DescriptorTip kTipArc = DescriptorDin<tipuri::ArcDeCerc<CampuriArc>>();
-constinit const DescriptorTip kTipCerc = DescriptorDin<tipuri::ArcDeCerc<CampuriCerc>>();
+constinit const DescriptorTip kTipArc = DescriptorDin<tipuri::ArcDeCerc<CampuriArc, &API_Element::arc>>();
+constinit const DescriptorTip kTipCerc = DescriptorDin<tipuri::ArcDeCerc<CampuriCerc, &API_Element::circle>>();
 
 }  // namespace simulata
