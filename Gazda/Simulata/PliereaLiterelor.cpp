@@ -16,7 +16,7 @@ namespace simulata {
 
 std::u16string PliazaLiterele(std::u16string_view nume) {
     // The invariant locale's linguistic casing: the Unicode rules, not the file system's table.
-    constexpr DWORD kFel = LCMAP_LOWERCASE | LINGUISTIC_CASING;
+    constexpr DWORD kFel = LCMAP_LOWERCASE | LCMAP_LINGUISTIC_CASING;
     if (nume.empty() || nume.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()))
         return std::u16string(nume);
     const auto* sursa = reinterpret_cast<const wchar_t*>(nume.data());
