@@ -24,8 +24,8 @@ std::u16string PliazaLiterele(std::u16string_view nume) {
     const int necesar = LCMapStringEx(LOCALE_NAME_INVARIANT, kFel, sursa, lungime, nullptr, 0, nullptr, nullptr, 0);
     if (necesar <= 0) return std::u16string(nume);
     std::u16string pliat(static_cast<std::size_t>(necesar), u'\0');
-    const int scris = LCMapStringEx(LOCALE_NAME_INVARIANT, kFel, sursa, lungime, reinterpret_cast<wchar_t*>(pliat.data()),
-                                    necesar, nullptr, nullptr, 0);
+    auto* tinta = reinterpret_cast<wchar_t*>(pliat.data());
+    const int scris = LCMapStringEx(LOCALE_NAME_INVARIANT, kFel, sursa, lungime, tinta, necesar, nullptr, nullptr, 0);
     if (scris <= 0) return std::u16string(nume);
     pliat.resize(static_cast<std::size_t>(scris));
     return pliat;

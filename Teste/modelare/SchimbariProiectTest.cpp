@@ -305,7 +305,8 @@ TEST_F(SchimbareDeProiect, StratNouCuNumeleLuatDupaPliereaGazdei) {
         model.atribute.insert(dupa_straturi, strat);
         casa_.gazda.DeschideModelul(model);
 
-        const std::string operatie = std::string(R"({"tip":"strat","nume":")") + caz.cerut + R"(","ascuns":true)";
+        const std::string operatie =
+            std::string(R"({"tip":"strat","nume":")") + caz.cerut + R"(","ascuns":true)";
         EXPECT_EQ(casa_.Modifica(Cerere(operatie + "}")),
                   std::string("eroare: operatia 1: stratul „") + caz.cerut +
                       "” nu există; dă `creeaza`: true ca să-l fac (numele exacte: kervo_archicad_atribute); nu s-a "
