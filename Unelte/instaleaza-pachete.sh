@@ -16,6 +16,8 @@ pachete=(
   # The stand-in host draws what the add-on's windows and exports show: cairo and pango, and poppler's tools
   # to look into the PDF files it writes.
   libcairo2-dev libpango1.0-dev poppler-utils
+  # The stand-in host folds the case of names as the host does, with ICU.
+  libicu-dev
   # The fuzz targets (Unelte/fuzz.sh): clang with libFuzzer and the sanitizers' runtimes (only recommended by
   # clang, so named), and llvm-symbolizer for the stacks of what they find.
   clang libclang-rt-14-dev llvm

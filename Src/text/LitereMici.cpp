@@ -1,5 +1,5 @@
-// Lower-casing from a table of Unicode's simple case mapping, so the add-on and the stand-in host fold case
-// alike on every system, without a locale or a system call.
+// Lower-casing from a table of Unicode's simple case mapping, so the add-on folds case alike on every system,
+// without a locale or a system call.
 #include <algorithm>
 #include <array>
 #include <cstdint>

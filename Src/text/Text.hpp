@@ -1,7 +1,8 @@
 #pragma once
 // Text forms that meet in the add-on: UTF-8 (the service protocol and every JSON text) and UTF-16 (the form
 // the Windows file, environment and network functions take). Plain code without a system call, shared by the
-// add-on and the stand-in host, so both sides convert and fold case alike on every system. Nothing throws.
+// add-on and the stand-in host, so both sides convert alike on every system; the add-on's lower-casing is its
+// own, since the host folds the case of names by its own rule. Nothing throws.
 #include <cstddef>
 #include <string>
 #include <string_view>

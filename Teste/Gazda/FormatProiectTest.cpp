@@ -269,6 +269,13 @@ TEST(FormatProiect, FisiereleGresiteSuntRefuzateCuMotiv) {
          "numele „BETON” se repetă în materiale"},
         {Proiect(kEtaje, "[]", R"(,"suprafete":[{"index":1,"nume":"Țiglă"},{"index":2,"nume":"ȚIGLĂ"}])"),
          "numele „ȚIGLĂ” se repetă în suprafete"},
+        // Folded as the host folds names, not code unit by code unit: Deseret capital and small long I.
+        {Proiect(kEtaje, "[]", R"(,"linii":[{"index":1,"nume":"𐐀"},{"index":2,"nume":"𐐨"}])"),
+         "numele „\U00010428” se repetă în linii"},
+        {Proiect(kEtaje, "[]", R"(,"materiale":[{"index":1,"nume":"Straße"},{"index":2,"nume":"STRASSE"}])"),
+         "numele „STRASSE” se repetă în materiale"},
+        {Proiect(kEtaje, "[]", R"(,"suprafete":[{"index":1,"nume":"Οδός"},{"index":2,"nume":"ΟΔΌΣ"}])"),
+         "numele „ΟΔΌΣ” se repetă în suprafete"},
         {Proiect(kEtaje, "[]", R"(,"linii":[{"index":3,"nume":"A"},{"index":3,"nume":"B"}])"),
          "indexul 3 apare de două ori în linii"},
         {Proiect(kEtaje, "[]", R"(,"hasuri":[{"index":2}])"), "atributul 2 din hasuri n-are nume"},

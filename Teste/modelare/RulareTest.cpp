@@ -184,6 +184,34 @@ TEST(Rulare, LotulIntrUnPasCuStratSiRenovare) {
     EXPECT_EQ(casa.gazda.Modelul(), inainte);
 }
 
+// The layer a new element asks for, under a name the add-on keeps apart from a layer's but the host folds alike
+// ("ß" folds to "ss"): the add-on does not find it, the host refuses to make a second one, and the element stays
+// made on the tool's layer with a warning that says so, never on a layer the host took for another.
+TEST(Rulare, StratulCuNumeleLuatDupaPliereaGazdeiRamaneAtentie) {
+    teste::CasaDeModificat casa;
+    simulata::Model model = casa.gazda.Modelul();
+    simulata::Atribut strada;
+    strada.nume = GS::UniString::DinUtf8("Straße");
+    strada.index = 11;
+    model.atribute.insert(model.atribute.begin() + 10, strada);
+    ASSERT_EQ(model.atribute[11].tip, simulata::TipAtribut::Linie);
+    casa.gazda.DeschideModelul(model);
+    casa.Raspunde(true);
+    const rapidjson::Document r =
+        Json(casa.Modifica(Cerere(R"({"tip":"perete","x1":0,"y1":-3,"x2":5,"y2":-3,"strat":"STRASSE"})")));
+    ASSERT_TRUE(r.IsObject());
+    EXPECT_EQ(r["facute"].GetInt(), 1);
+    EXPECT_EQ(r["erori"].Size(), 0u);
+    const auto& s = r["schimbari"][0];
+    ASSERT_TRUE(s.HasMember("atentie"));
+    EXPECT_STREQ(s["atentie"].GetString(),
+                 "stratul „STRASSE” nu s-a putut face: elementele au rămas pe stratul uneltei");
+    const simulata::Element* perete = Elementul(casa, s["guid"]);
+    ASSERT_NE(perete, nullptr);
+    EXPECT_NE(perete->strat, 11);
+    EXPECT_EQ(StratulNumit(casa.gazda.Modelul(), "STRASSE"), nullptr);
+}
+
 // A table operation lists every element it made: all of them are marked in green as changed, not only the
 // first (which is the operation's `guid`).
 TEST(Rulare, ElementeleNoiAleOperatieiDinTabelSuntToateMarcate) {

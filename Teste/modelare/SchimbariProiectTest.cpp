@@ -3,6 +3,7 @@
 // gives back the very bytes the project saved before.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -277,6 +278,46 @@ TEST_F(SchimbareDeProiect, StratNouCuNumeleLuatIntreTimp) {
     ASSERT_EQ(r["erori"].Size(), 1u);
     EXPECT_STREQ(r["erori"][0].GetString(), "operatia 2: există deja un atribut cu numele ăsta");
     EXPECT_EQ(Atributul(simulata::TipAtribut::Strat, "Instalații").flaguri.biti, 0u);
+}
+
+// A name the add-on keeps apart from a layer's, letter by letter lower-cased, but that the host folds alike (a
+// letter outside the Basic Multilingual Plane, a letter that folds to two): the add-on finds no such layer and
+// says so before anything changes; made at the user's word, the host's refusal is the operation's error, and
+// nothing is made.
+TEST_F(SchimbareDeProiect, StratNouCuNumeleLuatDupaPliereaGazdei) {
+    const struct {
+        const char* are;
+        const char* cerut;
+    } cazuri[] = {
+        {"Strat \U00010400", "strat \U00010428"},  // Deseret
+        {"Straße", "STRASSE"},
+    };
+    const simulata::Model casa = Model();
+    for (const auto& caz : cazuri) {
+        SCOPED_TRACE(caz.cerut);
+        simulata::Model model = casa;
+        simulata::Atribut strat;
+        strat.nume = GS::UniString::DinUtf8(caz.are);
+        strat.index = 11;
+        const auto dupa_straturi = std::find_if(model.atribute.begin(), model.atribute.end(), [](const auto& a) {
+            return a.tip != simulata::TipAtribut::Strat;
+        });
+        model.atribute.insert(dupa_straturi, strat);
+        casa_.gazda.DeschideModelul(model);
+
+        const std::string operatie =
+            std::string(R"({"tip":"strat","nume":")") + caz.cerut + R"(","ascuns":true)";
+        EXPECT_EQ(casa_.Modifica(Cerere(operatie + "}")),
+                  std::string("eroare: operatia 1: stratul „") + caz.cerut +
+                      "” nu există; dă `creeaza`: true ca să-l fac (numele exacte: kervo_archicad_atribute); nu s-a "
+                      "modificat nimic");
+        const rapidjson::Document r = Ruleaza(operatie + R"(,"creeaza":true})");
+        ASSERT_TRUE(r.IsObject());
+        EXPECT_EQ(r["facute"].GetInt(), 0);
+        ASSERT_EQ(r["erori"].Size(), 1u);
+        EXPECT_STREQ(r["erori"][0].GetString(), "operatia 1: există deja un atribut cu numele ăsta");
+        EXPECT_EQ(Model(), model);
+    }
 }
 
 // --- "combinatie_straturi" -----------------------------------------------------------------------------------

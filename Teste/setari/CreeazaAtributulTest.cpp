@@ -110,6 +110,54 @@ TEST(CreeazaAtributul, RefuzurileNuSchimbaNimic) {
     EXPECT_TRUE(c.gazda.NumelePasilor().empty());
 }
 
+// Names that stay apart once lower-cased code unit by code unit but that the host folds alike: a letter outside
+// the Basic Multilingual Plane, a letter that folds to two, a final sigma, a ligature. With a layer of the first
+// name in the house, the host takes the second for that layer's: it refuses it to a new layer and to a renamed
+// one, and a layer combination that names it hides that layer.
+TEST(CreeazaAtributul, NumeleLaFelDupaPliereaGazdei) {
+    const struct {
+        const char* are;
+        const char* cerut;
+    } cazuri[] = {
+        {"Strat \U00010400", "strat \U00010428"},  // Deseret
+        {"Straße", "STRASSE"},
+        {"Οδός", "ΟΔΌΣ"},
+        {"\uFB01nisaj", "FINISAJ"},
+    };
+    for (const auto& caz : cazuri) {
+        SCOPED_TRACE(caz.cerut);
+        Casa c;
+        simulata::Model model = c.gazda.Modelul();
+        simulata::Atribut strat;
+        strat.tip = simulata::TipAtribut::Strat;
+        strat.index = 11;
+        strat.nume = GS::UniString::DinUtf8(caz.are);
+        simulata::Atribut combinatie;
+        combinatie.tip = simulata::TipAtribut::CombinatieStraturi;
+        combinatie.index = 2;
+        combinatie.nume = GS::UniString(u"Fără stratul nou");
+        combinatie.campuri = std::string(R"({"ascunse":[")") + caz.cerut + "\"]}";
+        model.atribute.push_back(strat);
+        model.atribute.push_back(combinatie);
+        std::stable_sort(model.atribute.begin(), model.atribute.end(), [](const auto& a, const auto& b) {
+            return std::pair(a.tip, a.index) < std::pair(b.tip, b.index);
+        });
+        c.gazda.DeschideModelul(model);
+
+        AtributNou nou(API_LayerID, caz.cerut);
+        EXPECT_EQ(c.InPas([&] { return nou.Creeaza(); }), api::kNumeFolosit);
+        AtributNou redenumit(API_LayerID, caz.cerut);
+        redenumit.atribut.header.index = 2;
+        EXPECT_EQ(c.InPas([&] { return api::SchimbaAtributul(&redenumit.atribut); }), api::kNumeFolosit);
+        EXPECT_TRUE(c.gazda.Modelul() == model);
+
+        ASSERT_EQ(c.InPas([] { return api::AplicaCombinatiaDeStraturi(2); }), NoError);
+        const simulata::Atribut* ascuns = simulata::CautaAtributul(c.gazda.Modelul(), simulata::TipAtribut::Strat, 11);
+        ASSERT_NE(ascuns, nullptr);
+        EXPECT_TRUE(ascuns->flaguri.Are(simulata::FanionStrat::Ascuns));
+    }
+}
+
 // What is made is saved and read back, the intersection group with it; a group that is not a whole number
 // from 0 is refused by name and range.
 TEST(CreeazaAtributul, FisierulProiectuluiIlPastreaza) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Simulata/Elemente/CampuriElement.hpp"
+#include "Simulata/PliereaLiterelor.hpp"
 #include "text/Text.hpp"
 
 namespace simulata {
@@ -33,14 +34,14 @@ std::int32_t GrupulDeIntersectie(const Atribut& strat) {
     return strat.campuri.empty() ? 0 : CampuriCitite(strat.campuri).Intreg(kGrupIntersectie, 0);
 }
 
-// The layer names a layer combination lists under `cheie` ("ascunse", "blocate"), in lower case.
-std::set<platforma::TextLat> NumeleDinCombinatie(const CampuriCitite& campuri, const char* cheie) {
-    std::set<platforma::TextLat> nume;
+// The layer names a layer combination lists under `cheie` ("ascunse", "blocate"), folded.
+std::set<std::u16string> NumeleDinCombinatie(const CampuriCitite& campuri, const char* cheie) {
+    std::set<std::u16string> nume;
     const rapidjson::Value* lista = campuri.Membru(cheie);
     if (lista == nullptr || !lista->IsArray()) return nume;
     for (const rapidjson::Value& valoare : lista->GetArray())
         if (valoare.IsString())
-            nume.insert(platforma::TransformaInLitereMici(
+            nume.insert(PliazaLiterele(
                 platforma::Utf16DinUtf8(std::string_view(valoare.GetString(), valoare.GetStringLength()))));
     return nume;
 }
@@ -82,12 +83,12 @@ GSErrCode OperatiiAtribute::CreeazaAtributul(API_Token, API_Attribute* atribut) 
     const auto tip = static_cast<TipAtribut>(atribut->header.typeID);
     // The project file holds intersection groups from 0 up: a layer it could not load back is not made.
     if (tip == TipAtribut::Strat && atribut->layer.conClassId < 0) return api::kParametriGresiti;
-    const platforma::TextLat cautat = platforma::TransformaInLitereMici(nume->Unitati());
+    const std::u16string cautat = PliazaLiterele(nume->Unitati());
     const std::vector<Atribut>& atribute = proiect.Modelul().atribute;
     int ultimul = 0;
     for (const Atribut& existent : atribute) {
         if (existent.tip != tip) continue;
-        if (platforma::TransformaInLitereMici(existent.nume.Unitati()) == cautat) return api::kNumeFolosit;
+        if (PliazaLiterele(existent.nume.Unitati()) == cautat) return api::kNumeFolosit;
         ultimul = std::max(ultimul, existent.index);
     }
     if (ultimul == std::numeric_limits<int>::max()) return api::kRefuzat;  // no index left after the last
@@ -123,7 +124,7 @@ GSErrCode OperatiiAtribute::SchimbaAtributul(API_Token, API_Attribute* atribut) 
         if (nume->IsEmpty()) return api::kParametriGresiti;
         for (const Atribut& existent : proiect.Modelul().atribute)
             if (existent.tip == tip && existent.index != index &&
-                platforma::ComparaFaraMajuscule(existent.nume.Unitati(), nume->Unitati()))
+                AcelasiNumeFaraMajuscule(existent.nume.Unitati(), nume->Unitati()))
                 return api::kNumeFolosit;
     }
     const std::uint32_t flaguri = atribut->header.flags;
@@ -150,7 +151,7 @@ GSErrCode OperatiiAtribute::AplicaCombinatiaDeStraturi(API_Token, API_AttributeI
     return proiect.Schimba([&](Model& model) {
         for (Atribut& strat : model.atribute) {
             if (strat.tip != TipAtribut::Strat || strat.index == api::kStratulGazdei) continue;
-            const platforma::TextLat nume = platforma::TransformaInLitereMici(strat.nume.Unitati());
+            const std::u16string nume = PliazaLiterele(strat.nume.Unitati());
             std::uint32_t biti = strat.flaguri.biti & ~(kAscuns | kBlocat);
             if (ascunse.count(nume) != 0) biti |= kAscuns;
             if (blocate.count(nume) != 0) biti |= kBlocat;

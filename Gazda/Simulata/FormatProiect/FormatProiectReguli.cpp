@@ -5,6 +5,7 @@
 
 #include "Simulata/FormatProiect/FormatProiectChei.hpp"
 #include "Simulata/FormatProiect/FormatProiectDocumentatie.hpp"
+#include "Simulata/PliereaLiterelor.hpp"
 
 namespace simulata::format {
 
@@ -41,7 +42,7 @@ std::string VerificaEtajele(const Model& model) {
 }
 
 std::string VerificaAtributele(const Model& model) {
-    std::set<std::pair<TipAtribut, platforma::TextLat>> nume_folosite;
+    std::set<std::pair<TipAtribut, std::u16string>> nume_folosite;
     for (std::size_t i = 0; i < model.atribute.size(); ++i) {
         const Atribut& atribut = model.atribute[i];
         const std::string grup(CuvantulPentru(kTipuriAtribute, atribut.tip));
@@ -57,7 +58,7 @@ std::string VerificaAtributele(const Model& model) {
                 return "atributele nu sunt în ordinea tipului și a indexului";
         }
         if (atribut.nume.IsEmpty()) return "atributul " + Numarul(atribut.index) + " din " + grup + " n-are nume";
-        if (!nume_folosite.emplace(atribut.tip, platforma::TransformaInLitereMici(atribut.nume.Unitati())).second)
+        if (!nume_folosite.emplace(atribut.tip, PliazaLiterele(atribut.nume.Unitati())).second)
             return "numele " + Citeaza(atribut.nume) + " se repetă în " + grup +
                    " (literele mari și mici nu fac diferența)";
         if (!CampuriBune(atribut.campuri, kAdancimeCampuriAtribut))
