@@ -641,6 +641,7 @@ TEST(Modificari, ConturulNeregulatERefuzat) {
         {"se intoarce pe latura", {{{20, 0}, {24, 0}, {24, 3}, {24, 1}, {20, 3}}}, false},
         {"se atinge intr-un colt", {{{20, 0}, {22, 1.5}, {24, 0}, {24, 3}, {22, 1.5}, {20, 3}}}, false},
         {"gol in afara", {kPatrat, {{30, 0}, {31, 0}, {31, 1}, {30, 1}}}, false},
+        {"al doilea gol in afara", {kPatrat, gol, {{10, 1}, {11, 1}, {11, 2}, {10, 2}}}, false},
         {"gol pe jumatate afara", {kPatrat, {{23, 1}, {25, 1}, {25, 2}, {23, 2}}}, false},
         {"gol care atinge conturul", {kPatrat, {{20, 1}, {21, 1.5}, {20.5, 2}}}, false},
         {"goluri suprapuse", {kPatrat, gol, {{21.5, 1.5}, {22.5, 1.5}, {22.5, 2.5}, {21.5, 2.5}}}, false},

@@ -82,6 +82,34 @@ Intindere IntindereaInelului(const std::vector<Punct>& inel) {
     return intindere;
 }
 
+// Which of the points lie inside the ring: a ray from each towards +x crosses its edges an odd number of times (the
+// rule of InContur). The points are taken in the order of their heights, each against only the edges that span
+// its height, so that many holes in a long outline cost little more than the sorting.
+std::vector<bool> InInel(const std::vector<Punct>& puncte, const std::vector<Punct>& inel) {
+    const std::size_t n = inel.size();
+    auto jos = [&](std::size_t i) { return std::min(inel[i].y, inel[(i + 1) % n].y); };
+    auto sus = [&](std::size_t i) { return std::max(inel[i].y, inel[(i + 1) % n].y); };
+    std::vector<std::size_t> laturi(n), ordine(puncte.size());
+    std::iota(laturi.begin(), laturi.end(), std::size_t{0});
+    std::iota(ordine.begin(), ordine.end(), std::size_t{0});
+    std::sort(laturi.begin(), laturi.end(), [&](std::size_t i, std::size_t j) { return jos(i) < jos(j); });
+    std::sort(ordine.begin(), ordine.end(), [&](std::size_t i, std::size_t j) { return puncte[i].y < puncte[j].y; });
+    std::vector<bool> inauntru(puncte.size(), false);
+    std::vector<std::size_t> la_inaltime;
+    std::size_t urmatoarea = 0;
+    for (const std::size_t k : ordine) {
+        const Punct& p = puncte[k];
+        while (urmatoarea < n && jos(laturi[urmatoarea]) <= p.y) la_inaltime.push_back(laturi[urmatoarea++]);
+        std::erase_if(la_inaltime, [&](std::size_t i) { return sus(i) <= p.y; });
+        for (const std::size_t i : la_inaltime) {
+            const Punct& a = inel[i];
+            const Punct& b = inel[(i + 1) % n];
+            if (p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inauntru[k] = !inauntru[k];
+        }
+    }
+    return inauntru;
+}
+
 }  // namespace
 
 bool ConturRegulat(const std::vector<Punct>& contur, const std::vector<std::vector<Punct>>& goluri) {
@@ -112,8 +140,10 @@ bool ConturRegulat(const std::vector<Punct>& contur, const std::vector<std::vect
     if (!fara_atingeri) return false;
     // No edges meet, so each hole lies wholly inside or wholly outside the outline and every other hole, as its
     // first corner does; a hole can lie in another only where its box does.
-    for (const auto& gol : goluri)
-        if (!InContur(gol.front(), contur)) return false;
+    std::vector<Punct> primele;
+    for (const auto& gol : goluri) primele.push_back(gol.front());
+    const std::vector<bool> in_contur = InInel(primele, contur);
+    if (std::find(in_contur.begin(), in_contur.end(), false) != in_contur.end()) return false;
     std::vector<Intindere> intinderi_goluri;
     for (const auto& gol : goluri) intinderi_goluri.push_back(IntindereaInelului(gol));
     return FiecarePerecheSuprapusa(intinderi_goluri, [&](std::size_t i, std::size_t j) {
