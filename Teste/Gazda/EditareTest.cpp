@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -122,6 +123,50 @@ TEST(Editare, FereastraAlunecaPePerete) {
     ASSERT_EQ(Editeaza({kPereteSud, kFereastraF01}, Trage(3, 3, 0)), NoError);
     EXPECT_DOUBLE_EQ(InModel(gazda, kFereastraF01).distanta, fereastra.distanta + 1.0);
     EsteLa(InModel(gazda, kPereteSud).inceput, 13, 3, "the wall moved");
+}
+
+// A window moved by itself, or changed in its place or width, stays within its wall, as a new one must: F-01,
+// 2.4 m wide at 7 m along a wall of 10 m, goes right up to either end and no further.
+TEST(Editare, FereastraRamaneInPerete) {
+    struct Caz {
+        const char* nume;
+        std::function<GSErrCode()> schimba;
+        GSErrCode cod;
+        double distanta;  // where it is afterwards
+    };
+    // The place along the wall and the width, through the change call.
+    auto schimba = [](std::optional<double> distanta, std::optional<double> latime) {
+        return [=] {
+            API_Element fereastra, masca;
+            fereastra.header.guid = kFereastraF01;
+            EXPECT_EQ(api::CitesteElementul(&fereastra), NoError);
+            if (distanta) fereastra.opening.objLoc = *distanta, api::MarcheazaInMasca(masca.opening.objLoc);
+            if (latime) fereastra.opening.width = *latime, api::MarcheazaInMasca(masca.opening.width);
+            return teste::PasAnulabil([&] { return api::SchimbaElementul(&fereastra, &masca, nullptr, 0, false); });
+        };
+    };
+    // The wall runs towards -x: a move of -dx is dx along it.
+    auto muta = [](double dx) { return [=] { return Editeaza({kFereastraF01}, Trage(dx, 0, 0)); }; };
+    const Caz cazuri[] = {
+        {"mutata pana la capat", muta(-1.8), NoError, 8.8},
+        {"mutata pana la inceput", muta(5.8), NoError, 1.2},
+        {"mutata peste capat", muta(-2.0), api::kParametriGresiti, 7.0},
+        {"mutata peste inceput", muta(6.0), api::kParametriGresiti, 7.0},
+        {"dusa peste capat", schimba(9.0, std::nullopt), api::kParametriGresiti, 7.0},
+        {"latita peste capat", schimba(std::nullopt, 6.2), api::kParametriGresiti, 7.0},
+        {"latita pana la capat", schimba(std::nullopt, 6.0), NoError, 7.0},
+    };
+    for (const Caz& caz : cazuri) {
+        SCOPED_TRACE(caz.nume);
+        teste::Proba proba;
+        DeschideCasa(proba.gazda);
+        const simulata::Model inainte = proba.gazda.Modelul();
+        EXPECT_EQ(caz.schimba(), caz.cod);
+        EXPECT_NEAR(InModel(proba.gazda, kFereastraF01).distanta, caz.distanta, 1e-9);
+        if (caz.cod != NoError) {
+            EXPECT_EQ(proba.gazda.Modelul(), inainte);
+        }
+    }
 }
 
 // A quarter turn about (1, 1), then a move: every kind's own points, angles and the points it keeps in its

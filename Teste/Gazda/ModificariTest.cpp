@@ -2,6 +2,7 @@
 // the rules around them (undo steps, layers, memory, the modal alert's loop).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -54,13 +55,20 @@ struct Memo {
     }
     // The points with the first repeated at the end; the polygon's counts in `poligon`.
     void Contur(std::vector<API_Coord> puncte, API_Polygon& poligon, bool inchis = true) {
+        Inele({std::move(puncte)}, poligon, inchis);
+    }
+    // The outline and its holes, each a sub-polygon of its own.
+    void Inele(const std::vector<std::vector<API_Coord>>& inele, API_Polygon& poligon, bool inchise = true) {
         std::vector<API_Coord> coords{API_Coord{}};
-        coords.insert(coords.end(), puncte.begin(), puncte.end());
-        if (inchis) coords.push_back(puncte.front());
+        std::vector<std::int32_t> capete{0};
+        for (const auto& puncte : inele) {
+            coords.insert(coords.end(), puncte.begin(), puncte.end());
+            if (inchise) coords.push_back(puncte.front());
+            capete.push_back(static_cast<std::int32_t>(coords.size() - 1));
+        }
         memo.coords = Bloc(coords);
-        const auto n = static_cast<std::int32_t>(coords.size() - 1);
-        memo.pends = Bloc(std::vector<std::int32_t>{0, n});
-        poligon = {n, 1, 0};
+        memo.pends = Bloc(capete);
+        poligon = {capete.back(), static_cast<std::int32_t>(inele.size()), 0};
     }
 };
 
@@ -604,6 +612,92 @@ TEST(Modificari, AcoperisScaraSiInvelitoareDinRecord) {
     ASSERT_NE(citit_invelitoare.memo.shellShapeBodyFlags, nullptr);
     EXPECT_EQ(reinterpret_cast<const char*>(*citit_invelitoare.memo.shellShapeBodyFlags)[3], 0);
     EXPECT_EQ(reinterpret_cast<const API_PolyArc*>(*citit_invelitoare.memo.shellShapeArcs)[0].arcAngle, -1.0);
+}
+
+// An outline the host cannot build a body on is refused with the polygon's code, by each kind that has one, when
+// the element is made and when its outline is changed; what is refused leaves the model as it was. Rings may not
+// touch, not even at a single point.
+TEST(Modificari, ConturulNeregulatERefuzat) {
+    using Inele = std::vector<std::vector<API_Coord>>;
+    const std::vector<API_Coord> gol{{21, 1}, {22, 1}, {22, 2}, {21, 2}};
+    std::vector<API_Coord> cerc;  // corners 6 mm apart
+    for (int i = 0; i < 2000; ++i) {
+        const double u = 2.0 * std::numbers::pi * i / 2000.0;
+        cerc.push_back({22.0 + 2.0 * std::cos(u), 2.0 + 2.0 * std::sin(u)});
+    }
+    struct Caz {
+        const char* nume;
+        Inele inele;
+        bool primit;
+    };
+    const Caz cazuri[] = {
+        {"convex", {kPatrat}, true},
+        {"concav", {{{20, 0}, {24, 0}, {24, 1}, {21, 1}, {21, 3}, {20, 3}}}, true},
+        {"cu un gol", {kPatrat, gol}, true},
+        {"cu doua goluri", {kPatrat, gol, {{22.5, 1}, {23.5, 1}, {23.5, 2}, {22.5, 2}}}, true},
+        {"cerc din 2000 de puncte", {cerc}, true},
+        {"fluture", {{{20, 0}, {24, 3}, {24, 0}, {20, 2}}}, false},  // its two halves of unequal area
+        {"punct repetat", {{{20, 0}, {24, 0}, {24, 0}, {24, 3}, {20, 3}}}, false},
+        {"puncte la mai putin de un micron", {{{20, 0}, {24, 0}, {24, 3e-7}, {24, 3}, {20, 3}}}, false},
+        {"se intoarce pe latura", {{{20, 0}, {24, 0}, {24, 3}, {24, 1}, {20, 3}}}, false},
+        {"se atinge intr-un colt", {{{20, 0}, {22, 1.5}, {24, 0}, {24, 3}, {22, 1.5}, {20, 3}}}, false},
+        {"gol in afara", {kPatrat, {{30, 0}, {31, 0}, {31, 1}, {30, 1}}}, false},
+        {"al doilea gol in afara", {kPatrat, gol, {{10, 1}, {11, 1}, {11, 2}, {10, 2}}}, false},
+        {"gol pe jumatate afara", {kPatrat, {{23, 1}, {25, 1}, {25, 2}, {23, 2}}}, false},
+        {"gol care atinge conturul", {kPatrat, {{20, 1}, {21, 1.5}, {20.5, 2}}}, false},
+        {"goluri suprapuse", {kPatrat, gol, {{21.5, 1.5}, {22.5, 1.5}, {22.5, 2.5}, {21.5, 2.5}}}, false},
+        {"gol in gol", {kPatrat, {{20.5, 0.5}, {23.5, 0.5}, {23.5, 2.5}, {20.5, 2.5}}, gol}, false},
+        {"goluri cu un colt comun", {kPatrat, gol, {{22, 2}, {23, 2}, {23, 2.5}}}, false},
+    };
+    struct Fel {
+        const char* nume;
+        API_ElemTypeID tip;
+        API_Polygon& (*poligon)(API_Element&);
+    };
+    const Fel feluri[] = {
+        {"placa", API_SlabID, [](API_Element& e) -> API_Polygon& { return e.slab.poly; }},
+        {"zona", API_ZoneID, [](API_Element& e) -> API_Polygon& { return e.zone.poly; }},
+        {"acoperis", API_RoofID, [](API_Element& e) -> API_Polygon& { return e.shellBase.poly; }},
+        {"invelitoare", API_ShellID, [](API_Element& e) -> API_Polygon& { return e.shellBase.poly; }},
+    };
+    for (const Fel& fel : feluri) {
+        SCOPED_TRACE(fel.nume);
+        teste::Proba proba;
+        auto& gazda = proba.gazda;
+        DeschideCasa(gazda);
+        API_Element existent = Implicit(fel.tip);
+        {
+            Memo memo;
+            memo.Contur(kPatrat, fel.poligon(existent));
+            ASSERT_EQ(teste::PasAnulabil([&] { return api::CreeazaElementul(&existent, &memo.memo); }), NoError);
+        }
+        for (const Caz& caz : cazuri) {
+            SCOPED_TRACE(caz.nume);
+            const GSErrCode asteptat = caz.primit ? NoError : api::kPoligonGresit;
+            const simulata::Model inainte = gazda.Modelul();
+            API_Element nou = Implicit(fel.tip);
+            Memo memo_nou;
+            memo_nou.Inele(caz.inele, fel.poligon(nou));
+            EXPECT_EQ(teste::PasAnulabil([&] { return api::CreeazaElementul(&nou, &memo_nou.memo); }), asteptat);
+
+            API_Element schimbat, masca;
+            schimbat.header.guid = existent.header.guid;
+            ASSERT_EQ(api::CitesteElementul(&schimbat), NoError);
+            Memo memo_schimbat;
+            memo_schimbat.Inele(caz.inele, fel.poligon(schimbat));
+            api::MarcheazaInMasca(fel.poligon(masca));
+            EXPECT_EQ(teste::PasAnulabil([&] {
+                          return api::SchimbaElementul(&schimbat, &masca, &memo_schimbat.memo, api::kMemoPoligon, false);
+                      }),
+                      asteptat);
+            if (caz.primit) {
+                EXPECT_EQ(InModel(gazda, existent.header.guid).contur.size(), caz.inele.front().size());
+                EXPECT_EQ(InModel(gazda, existent.header.guid).goluri.size(), caz.inele.size() - 1);
+            } else {
+                EXPECT_EQ(gazda.Modelul(), inainte);
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -237,4 +237,30 @@ TEST(Rulare, RefuzurileLaElementeNoi) {
     }
 }
 
+// An outline the host cannot build on (two edges that cross) is refused by the host: the reply gives the host's
+// code, the refusal is reported, and nothing is made.
+TEST(Rulare, ConturulNeregulatRefuzatDeGazda) {
+    const std::string cod = std::to_string(api::kPoligonGresit);
+    const std::string fluture = R"("puncte":[[0,-6],[4,-3],[4,-6],[0,-4]])";
+    for (const std::string tip : {"placa", "acoperis"}) {
+        SCOPED_TRACE(tip);
+        teste::CasaDeModificat casa;
+        const simulata::Model inainte = casa.gazda.Modelul();
+        casa.Raspunde(true);
+        legatura::RaportEroare raport;
+        while (legatura::IaUrmatorulRaport(raport)) {}
+        const rapidjson::Document r = Json(casa.Modifica(Cerere(R"({"tip":")" + tip + R"(",)" + fluture + "}")));
+        ASSERT_TRUE(r.IsObject());
+        EXPECT_EQ(r["facute"].GetInt(), 0);
+        ASSERT_EQ(r["erori"].Size(), 1u);
+        EXPECT_EQ(r["erori"][0].GetString(), "operatia 1: cod " + cod);
+        std::string raportat;
+        while (legatura::IaUrmatorulRaport(raport))
+            if (raport.loc.rfind("modifica.", 0) == 0) raportat = raport.loc + "|" + raport.tip;
+        // Reported once: a place and kind already queued in this run is queued no more.
+        EXPECT_EQ(raportat, tip == "placa" ? "modifica.element_nou|GSErrCode " + cod : "");
+        EXPECT_EQ(casa.gazda.Modelul(), inainte);
+    }
+}
+
 }  // namespace

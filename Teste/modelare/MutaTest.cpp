@@ -151,6 +151,34 @@ TEST(Muta, FiecareFelIsiMutaPunctele) {
     EXPECT_EQ(teste::TextulProiectului(casa.gazda.Modelul()), inainte);
 }
 
+// A window moved by itself past its wall's end is refused by the host, and the reply says so with the host's code;
+// moved within, it is made. F-11, 1.4 m wide at 2 m along a wall that runs towards -x from (10, 0).
+TEST(Muta, FereastraPesteCapatulPeretelui) {
+    struct Caz {
+        const char* dx;
+        std::string eroare;
+        double distanta;  // where it is afterwards
+    };
+    const Caz cazuri[] = {
+        {"1.3", "", 0.7},
+        {"2", "operatia 1: cod " + std::to_string(api::kParametriGresiti), 2.0},
+    };
+    for (const Caz& caz : cazuri) {
+        SCOPED_TRACE(caz.dx);
+        teste::CasaDeModificat casa;
+        casa.Raspunde(true);
+        const rapidjson::Document r = teste::Json(
+            casa.Modifica(Cerere(Pe("muta", casa::kFereastraEtaj, std::string(R"("dx":)") + caz.dx))));
+        ASSERT_TRUE(r.IsObject());
+        EXPECT_EQ(r["facute"].GetInt(), caz.eroare.empty() ? 1 : 0);
+        ASSERT_EQ(r["erori"].Size(), caz.eroare.empty() ? 0u : 1u);
+        if (!caz.eroare.empty()) {
+            EXPECT_EQ(r["erori"][0].GetString(), caz.eroare);
+        }
+        EXPECT_NEAR(Element(casa, casa::kFereastraEtaj).distanta, caz.distanta, 1e-9);
+    }
+}
+
 // The host refuses: the element's reference, the move, the turn after a move that was made (the turn is the
 // operation's failure), a locked layer.
 TEST(Muta, RefuzurileGazdei) {

@@ -11,6 +11,7 @@
 #include "Simulata/Elemente/Implicite.hpp"
 #include "Simulata/Elemente/InregistrareElement.hpp"
 #include "Simulata/Elemente/PoateFiSchimbat.hpp"
+#include "Simulata/Elemente/Tipuri/DescriptorTip.hpp"
 
 namespace simulata {
 
@@ -150,12 +151,25 @@ GSErrCode OperatiiModificari::EditeazaElementele(API_Token, const API_Neig* elem
                 cu_ele.insert(element.guid).second)
                 adaugat = true;
     }
+    // A door or a window moved by itself slides along its wall, which stays where it is.
+    auto perete_nemutat = [&](const Model& m, const Element& element) -> const Element* {
+        const bool deschidere = element.tip == TipElement::Usa || element.tip == TipElement::Fereastra;
+        const Element* perete = deschidere && !element.proprietar.IsNull() ? m.elemente.Gaseste(element.proprietar) : nullptr;
+        return perete != nullptr && !editate.contains(perete->guid) ? perete : nullptr;
+    };
+    // It must stay inside its wall, as a new one must: the rules of its kind decide.
+    for (const GS::Guid& guid : ordine) {
+        const Element& element = *model.elemente.Gaseste(guid);
+        const Element* perete = perete_nemutat(model, element);
+        if (perete == nullptr) continue;
+        Element mutata = element;
+        MutaDeschiderea(editare, *perete, mutata);
+        if (const GSErrCode cod = Descriptorul(mutata.tip).verifica(model, mutata)) return cod;
+    }
     return proiect.Schimba([&](Model& m) {
         for (const GS::Guid& guid : ordine) {
             Element& element = *m.elemente.Gaseste(guid);
-            const Element* perete = element.proprietar.IsNull() ? nullptr : m.elemente.Gaseste(element.proprietar);
-            const bool deschidere = element.tip == TipElement::Usa || element.tip == TipElement::Fereastra;
-            if (deschidere && perete != nullptr && !editate.contains(perete->guid))
+            if (const Element* perete = perete_nemutat(m, element))
                 MutaDeschiderea(editare, *perete, element);
             else
                 EditeazaElementul(editare, element);

@@ -4,6 +4,7 @@
 #include <string>
 #include <unordered_set>
 
+#include "Simulata/Elemente/ConturRegulat.hpp"
 #include "Simulata/Elemente/Tipuri/Ajutoare.hpp"
 
 namespace simulata::tipuri {
@@ -45,7 +46,7 @@ GSErrCode ConturDinMemo(const Blocuri& blocuri, const API_ElementMemo* memo, con
         if (std::abs(arie) < 1e-9) return api::kPoligonGresit;
         (k == 1 ? contur : goluri.emplace_back()) = std::move(puncte);
     }
-    return NoError;
+    return ConturRegulat(contur, goluri) ? NoError : api::kPoligonGresit;
 }
 
 GSErrCode LiniaDinMemo(const Blocuri& blocuri, const API_ElementMemo* memo, const API_Polygon& poligon,
