@@ -2,7 +2,8 @@
 # The main job: builds the add-on, the stand-in host and the fake service, then runs the add-on in the host
 # with the sample house and the sample assistant's page, connected over loopback to the fake service, which
 # plays a short conversation. Every command and its reply are printed as they happen; the run's files (the
-# add-on's log among them) stay in build/rulare.
+# add-on's log among them) stay in build/rulare. A closing summary (Unelte/Rulare/rezumat.sh) says what was
+# run and changed, where the files are, and whether the project saved after Undo equals the one opened.
 #
 # The lines' prefixes: [serviciu] what the fake service sees and sends (-> a command, <- its reply);
 # [gazda], [meniu], [alerta], [paleta], [pagina] what the host shows; "> " a step of the host's scenario;
@@ -46,19 +47,19 @@ rm -f "$fifo"
 read -r prima <&3
 echo "[serviciu] $prima"
 adresa="${prima##* }"
-sed -u 's/^/[serviciu] /' <&3 &
+# What both programs print is also kept (build/rulare/*.txt), for the closing summary.
+sed -u 's/^/[serviciu] /' <&3 | tee "$rulare/serviciu.txt" &
 copiere=$!
 exec 3<&-
 
 rezultat=0
 KERVO_SERVER="$adresa" KERVO_CHEIE_PROBA="$cheie" \
     build/debug/Gazda/kervo-gazda --addon build/debug/Src/KERVO.apx --proiect Gazda/Proiecte/casa.pln \
-    --scenariu Unelte/Rulare/gazda.scenariu --pagina Gazda/Proiecte/asistent.html || rezultat=$?
+    --scenariu Unelte/Rulare/gazda.scenariu --pagina Gazda/Proiecte/asistent.html | tee "$rulare/gazda.txt" ||
+    rezultat=$?
 
 wait "$serviciu" || rezultat=1
 wait "$copiere" || true
 trap - EXIT
-echo "[rulare] jurnalul add-on-ului: $XDG_DATA_HOME/KERVO/kervo-addon.log"
-echo "[rulare] fisierele primite de serviciu (planse PDF, vederi PNG): $rulare/primite"
-echo "[rulare] bulina si avizul ei, cum le arata gazda: $rulare/bulina"
+bash Unelte/Rulare/rezumat.sh "$rulare" Gazda/Proiecte/casa.pln
 exit "$rezultat"

@@ -9,12 +9,15 @@ bash Unelte/instaleaza-pachete.sh
 cmake --preset debug
 cmake --build --preset debug --parallel "$(nproc)"
 ctest --preset debug --parallel "$(nproc)"
-# The main job, as a user runs it: it ends well and plays the whole conversation.
+# The main job, as a user runs it: it ends well and plays the whole conversation (the property line's deletion
+# refused on its locked layer, the rest done), short arrays on one line and its closing summary.
 bash Unelte/ruleaza.sh >build/rulare.txt 2>&1 || { cat build/rulare.txt; exit 1; }
 for rand in '<- c4 arata: ok' '[evidentiere] ' 'fisier primit la /archicad/plansa' 'bulina.png: ' \
     '"facute": 3,' '"facute": 7,' '"facute": 4,' 'ales cu clic: (2.00; 3.00)' 'Etaj nou „Subsol”' 'Mută elementul 72A5008C…' \
-    'aprobata in chat (2 operatii)' 'nu mai e valabila' '[gazda] anulat "KERVO: 3 modificări"' \
-    'necunoscuta: eroare: comanda necunoscuta' 'la revedere: sesiune-1'; do
+    'aprobata in chat (2 operatii)' 'operatia 1: elementul e pe un strat BLOCAT' 'făcute 1 din 2' \
+    'nu mai e valabila' '[gazda] anulat "KERVO: 3 modificări"' \
+    'necunoscuta: eroare: comanda necunoscuta' 'la revedere: sesiune-1' \
+    '"inceput": [-8.0, 1.0],' 'e identic octet cu octet cu Gazda/Proiecte/casa.pln'; do
   grep -qF -- "$rand" build/rulare.txt || { cat build/rulare.txt; echo "lipseste din rulare: $rand" >&2; exit 1; }
 done
 # Undo took the project back to the bytes it was opened from.

@@ -112,7 +112,7 @@ bool Executant::Ruleaza(const std::string& linie) {
     const std::string argumente = spatiu == std::string::npos ? "" : Curatat(text.substr(spatiu));
     iesire_ << "> " << LiniaAfisata(text, comanda, argumente) << "\n";
 
-    const std::size_t alerte_inainte = gazda_.Alertele().size();
+    const std::size_t alerte_inainte = gazda_.Alertele().Urmatorul();
     const std::size_t dialoguri_inainte = gazda_.Dialogurile().size();
     bool reusit = Comanda(comanda, argumente);
     if (!iesit_) {
@@ -120,8 +120,10 @@ bool Executant::Ruleaza(const std::string& linie) {
         gazda_.RuleazaCeEScadent();
     }
     AfiseazaJurnalul();
-    for (std::size_t i = alerte_inainte; i < gazda_.Alertele().size(); ++i) {
-        if (gazda_.Alertele()[i].raspuns_nefolosit) reusit = Esec("raspunsul pregatit nu e un buton al alertei");
+    // The host keeps only its last alerts, numbered from its first: the step's are those numbered since.
+    const auto& alerte = gazda_.Alertele();
+    for (std::size_t i = std::max(alerte_inainte, alerte.Primul()); i < alerte.Urmatorul(); ++i) {
+        if (alerte.Intrarea(i)->raspuns_nefolosit) reusit = Esec("raspunsul pregatit nu e un buton al alertei");
     }
     for (std::size_t i = dialoguri_inainte; i < gazda_.Dialogurile().size(); ++i) {
         for (const auto& pas : gazda_.Dialogurile()[i].pasi) {

@@ -19,16 +19,15 @@ std::size_t Controale::Incepe(api::IdOperatie operatie, std::string argumente, b
         exceptie_impusa = gasita->second;
         exceptii_impuse_.erase(gasita);
     }
-    jurnal_.push_back({descriere.nume, descriere.cod, std::move(argumente), NoError, firul_principal, false});
-    return prima_intrare_ + jurnal_.size() - 1;
+    return jurnal_.Adauga({descriere.nume, descriere.cod, std::move(argumente), NoError, firul_principal, false});
 }
 
 void Controale::Termina(std::size_t intrare, GSErrCode rezultat) {
     std::lock_guard<std::mutex> blocare(mutex_);
-    if (intrare < prima_intrare_) return;  // the journal was emptied while the call ran
-    auto& apel = jurnal_[intrare - prima_intrare_];
-    apel.rezultat = rezultat;
-    apel.terminat = true;
+    ApelJurnalizat* apel = jurnal_.Intrarea(intrare);
+    if (apel == nullptr) return;  // emptied or dropped from the journal while the call ran
+    apel->rezultat = rezultat;
+    apel->terminat = true;
 }
 
 void Controale::ImpuneCodul(api::IdOperatie operatie, int al_catelea, GSErrCode cod) {
@@ -63,13 +62,12 @@ std::vector<std::string> Controale::IncalcarileDeFir() const {
 
 std::vector<ApelJurnalizat> Controale::Jurnalul() const {
     std::lock_guard<std::mutex> blocare(mutex_);
-    return jurnal_;
+    return {jurnal_.begin(), jurnal_.end()};
 }
 
 void Controale::Goleste() {
     std::lock_guard<std::mutex> blocare(mutex_);
-    prima_intrare_ += jurnal_.size();
-    jurnal_.clear();
+    jurnal_.Goleste();
     incalcari_.clear();
 }
 

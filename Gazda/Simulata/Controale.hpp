@@ -1,7 +1,7 @@
 #pragma once
 // The test controls every operation call passes through: a count of calls per operation, codes to answer
-// and exceptions to throw instead of running the operation, the journal of every call and the calls made
-// from a wrong thread.
+// and exceptions to throw instead of running the operation, the journal of the calls (the last
+// kApeluriPastrate) and the calls made from a wrong thread.
 // Any thread may call the host, so everything here is guarded by one mutex.
 #include <array>
 #include <cstddef>
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Operatii.hpp"
+#include "Simulata/JurnalMarginit.hpp"
 
 namespace simulata {
 
@@ -24,6 +25,10 @@ struct ApelJurnalizat {
     bool firul_principal = true;
     bool terminat = false;  // false while the call still runs (a body of an undo step, a modal alert)
 };
+
+// The calls the journal keeps: a test empties it before the command it looks at, whose calls (a whole
+// model read on a large project among them) fit well within; a long session drops the oldest.
+inline constexpr std::size_t kApeluriPastrate = 100000;
 
 class Controale {
 public:
@@ -53,8 +58,7 @@ private:
     std::array<int, api::kNumarOperatii> numar_{};
     std::map<std::pair<api::IdOperatie, int>, GSErrCode> coduri_impuse_;  // (operation, call number) -> code
     std::map<std::pair<api::IdOperatie, int>, std::exception_ptr> exceptii_impuse_;
-    std::vector<ApelJurnalizat> jurnal_;
-    std::size_t prima_intrare_ = 0;  // the number of jurnal_[0]; entries keep their numbers across Goleste
+    JurnalMarginit<ApelJurnalizat> jurnal_{kApeluriPastrate};  // entries keep their numbers across Goleste
     std::vector<std::string> incalcari_;
 };
 

@@ -163,7 +163,8 @@ public:
     void AdaugaRaspunsIntarziat(short buton, std::chrono::milliseconds dupa, std::function<bool()> cand = {}) {
         alerte_.AdaugaRaspuns(buton, dupa, std::move(cand));
     }
-    const std::vector<AlertaInregistrata>& Alertele() const { return alerte_.Inregistrate(); }
+    // The alerts shown, the last kAlertePastrate of them, oldest first.
+    const JurnalMarginit<AlertaInregistrata>& Alertele() const { return alerte_.Inregistrate(); }
     std::size_t RaspunsuriNefolosite() const { return alerte_.RaspunsuriRamase(); }
     // Queues an action of the user for the modal dialogs to come: each dialog plays the queued actions in
     // order until it closes, and leaves the rest for the next one; with nothing queued the user closes the

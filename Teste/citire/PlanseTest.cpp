@@ -488,7 +488,7 @@ TEST(Planse, CeCereFiecareExportLaSalvare) {
         Casa c;
         c.Ruleaza("marcheaza", R"({"elemente":[{"guid":")" + teste::casa::kPereteParterV + R"(","nivel":"rosu"}]})");
         ASSERT_FALSE(c.gazda.Vederea().evidentiere.IsEmpty());
-        c.gazda.Vederea().documentare.salvari.clear();
+        c.gazda.Vederea().documentare.salvari.Goleste();
         ObiectJson(c.Ruleaza(caz.comanda, caz.parametri));
         std::vector<std::string> salvari;
         for (const auto& s : c.gazda.Vederea().documentare.salvari) salvari.push_back(DescrieSalvarea(s));

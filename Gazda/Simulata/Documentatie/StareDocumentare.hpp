@@ -4,9 +4,9 @@
 // scripted faults of the host's save. Reset when a project opens, the saves' journal apart.
 #include <cstdint>
 #include <optional>
-#include <vector>
 
 #include "Export.hpp"
+#include "Simulata/JurnalMarginit.hpp"
 
 namespace simulata {
 
@@ -19,6 +19,9 @@ struct SalvareFacuta {
     bool cu_evidentiere = false;
 };
 
+// The saves the journal keeps: a test looks at the few of the command under way.
+inline constexpr std::size_t kSalvariPastrate = 256;
+
 struct StareDocumentare {
     std::optional<int> baza_aleasa;  // set by 'CDAT', the database's element store; a window change clears it
     std::optional<API_Box> zoom;     // the last box zoomed to; none: the whole drawing
@@ -26,7 +29,8 @@ struct StareDocumentare {
     int reconstruiri_3d = 0;
     // The host's save answers 0 but writes no file (a fault seen in the field: a full disk, a driver).
     bool salvare_fara_fisier = false;
-    std::vector<SalvareFacuta> salvari;  // every save accepted, in order; kept across projects
+    // The saves accepted, in order, the last kSalvariPastrate of them; kept across projects.
+    JurnalMarginit<SalvareFacuta> salvari{kSalvariPastrate};
 
     static API_3DProjectionInfo CameraImplicita() {
         API_3DProjectionInfo camera;

@@ -40,7 +40,7 @@ const AlertaInregistrata& Alerte::Raspunde(AlertaInregistrata alerta) {
         const short buton = intrebare_(alerta, bucla_modala_ ? bucla_modala_ : std::function<void()>([] {}));
         if (alerta.AreButonul(buton)) alerta.raspuns = buton;
     }
-    inregistrate_.push_back(std::move(alerta));
+    inregistrate_.Adauga(std::move(alerta));
     if (observator_) observator_(inregistrate_.back());
     return inregistrate_.back();
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The dialog library's alerts as the scripted user meets them: each alert is kept, and answered with the
-// next queued button number; when nothing is queued, by whoever is asked (the user at the terminal), or
+// The dialog library's alerts as the scripted user meets them: each alert is kept (the last
+// kAlertePastrate of them), and answered with the next queued button number; when nothing is queued, by whoever is asked (the user at the terminal), or
 // else with the first button.
 #include <chrono>
 #include <cstddef>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "GS/UniString.hpp"
+#include "Simulata/JurnalMarginit.hpp"
 
 namespace simulata {
 
@@ -32,6 +33,9 @@ struct AlertaInregistrata {
 // true must not hold the test for ever.
 inline constexpr std::chrono::seconds kAsteptareMaximaLaAlerta{60};
 
+// The alerts kept: a look needs those of the step or the test under way, a handful; the rest is history.
+inline constexpr std::size_t kAlertePastrate = 256;
+
 class Alerte {
 public:
     // Told of each alert once it was answered.
@@ -50,7 +54,7 @@ public:
     // run while it waits. A button the alert does not have counts as its first.
     using Intrebare = std::function<short(const AlertaInregistrata&, const std::function<void()>& bucla)>;
     void Intreaba(Intrebare intrebare) { intrebare_ = std::move(intrebare); }
-    const std::vector<AlertaInregistrata>& Inregistrate() const { return inregistrate_; }
+    const JurnalMarginit<AlertaInregistrata>& Inregistrate() const { return inregistrate_; }
     std::size_t RaspunsuriRamase() const { return raspunsuri_.size(); }
 
 private:
@@ -60,7 +64,7 @@ private:
         std::function<bool()> cand;
     };
     std::deque<Raspuns> raspunsuri_;
-    std::vector<AlertaInregistrata> inregistrate_;
+    JurnalMarginit<AlertaInregistrata> inregistrate_{kAlertePastrate};
     Observator observator_;
     Intrebare intrebare_;
     std::function<void()> bucla_modala_;

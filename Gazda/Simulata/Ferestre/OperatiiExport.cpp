@@ -33,7 +33,7 @@ GSErrCode OperatiiExport::Salveaza(API_Token, const API_FileSavePars* fisier, co
     else
         salvare.imagine = *imagine;
     salvare.cu_evidentiere = !vedere.evidentiere.IsEmpty();
-    vedere.documentare.salvari.push_back(salvare);
+    vedere.documentare.salvari.Adauga(salvare);
     if (vedere.documentare.salvare_fara_fisier) return NoError;
     const auto cale = CaleNativa(fisier->file->cale.Unitati());
     const bool scris = e_pdf ? DeseneazaPdf(cale, proiect.Modelul(), vedere, *pdf)

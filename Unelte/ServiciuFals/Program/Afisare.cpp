@@ -1,7 +1,7 @@
 #include "Afisare.hpp"
 
 #include <rapidjson/document.h>
-#include <rapidjson/prettywriter.h>
+#include <rapidjson/writer.h>
 #include <rapidjson/stringbuffer.h>
 
 #include <cstdio>
@@ -27,16 +27,73 @@ std::string Linie(const std::string& text) { return "[" + Ora() + "] " + text; }
 
 std::string Ghilimele(const std::string& text) { return "\"" + text + "\""; }
 
+// A value as one line, the way a JSON writer gives it, with a space after each comma of an array.
+std::string PeUnRand(const rapidjson::Value& valoare) {
+    if (valoare.IsArray()) {
+        std::string text = "[";
+        for (const auto& element : valoare.GetArray()) text += (text.size() == 1 ? "" : ", ") + PeUnRand(element);
+        return text + "]";
+    }
+    rapidjson::StringBuffer buffer;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+    valoare.Accept(writer);
+    return {buffer.GetString(), buffer.GetSize()};
+}
+
+// An array of numbers and other short scalars (or of such arrays: a list of points) reads best on one line;
+// a line per number would bury the reply's shape.
+constexpr std::size_t kRandScurt = 100;
+constexpr std::size_t kTextScurt = 40;
+
+bool EScalarScurt(const rapidjson::Value& valoare) {
+    if (valoare.IsString()) return valoare.GetStringLength() <= kTextScurt;
+    return !valoare.IsObject() && !valoare.IsArray();
+}
+
+bool StaPeUnRand(const rapidjson::Value& tablou) {
+    for (const auto& element : tablou.GetArray()) {
+        if (EScalarScurt(element)) continue;
+        if (!element.IsArray()) return false;
+        for (const auto& interior : element.GetArray()) {
+            if (!EScalarScurt(interior)) return false;
+        }
+    }
+    return PeUnRand(tablou).size() <= kRandScurt;
+}
+
+// Two spaces per level, a member or element a line, short arrays on one line.
+void Aseaza(const rapidjson::Value& valoare, const std::string& indent, std::string& iesire) {
+    const std::string interior = indent + "  ";
+    if (valoare.IsObject() && !valoare.ObjectEmpty()) {
+        iesire += "{";
+        const char* separator = "\n";
+        for (const auto& membru : valoare.GetObject()) {
+            iesire += separator + interior + PeUnRand(membru.name) + ": ";
+            Aseaza(membru.value, interior, iesire);
+            separator = ",\n";
+        }
+        iesire += "\n" + indent + "}";
+    } else if (valoare.IsArray() && !valoare.Empty() && !StaPeUnRand(valoare)) {
+        iesire += "[";
+        const char* separator = "\n";
+        for (const auto& element : valoare.GetArray()) {
+            iesire += separator + interior;
+            Aseaza(element, interior, iesire);
+            separator = ",\n";
+        }
+        iesire += "\n" + indent + "]";
+    } else {
+        iesire += PeUnRand(valoare);
+    }
+}
+
 std::string JsonAsezat(const std::string& json) {
     rapidjson::Document document;
     document.Parse<rapidjson::kParseIterativeFlag>(json.c_str(), json.size());
     if (document.HasParseError()) return "    " + json;
-    rapidjson::StringBuffer buffer;
-    rapidjson::PrettyWriter<rapidjson::StringBuffer> writer(buffer);
-    writer.SetIndent(' ', 2);
-    document.Accept(writer);
+    std::string text;
+    Aseaza(document, "", text);
 
-    const std::string text(buffer.GetString(), buffer.GetSize());
     std::string iesire;
     int randuri = 0;
     std::size_t inceput = 0;

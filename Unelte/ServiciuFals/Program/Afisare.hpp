@@ -1,6 +1,6 @@
 #pragma once
 // How the program shows a person what passes between the fake service and the add-on: one line per
-// event, a reply's result laid out as indented JSON below its line.
+// event, a reply's result laid out as indented JSON below its line (short arrays of numbers on one line).
 #include <string>
 
 #include "ServiciuFals/Inregistrari.hpp"
