@@ -49,4 +49,19 @@ inline std::size_t NumarCitibil(std::int64_t numar, GSHandle bloc, std::size_t m
     return numar <= 0 ? 0 : std::min(static_cast<std::size_t>(numar), NumarInBloc(bloc, marime_inregistrare));
 }
 
+// Gives a library parameter list back to the host: each array's own block, then the list; the handle is
+// cleared.
+inline void ElibereazaParametrii(GSHandle& parametri) {
+    if (parametri == nullptr) return;
+    const std::size_t numar = NumarInBloc(parametri, sizeof(API_AddParType));
+    auto* lista = reinterpret_cast<API_AddParType*>(*parametri);
+    for (std::size_t i = 0; i < numar; ++i)
+        if (lista[i].typeMod == API_ParArray && lista[i].array != nullptr) {
+            ElibereazaManer(lista[i].array);
+            lista[i].array = nullptr;
+        }
+    ElibereazaManer(parametri);
+    parametri = nullptr;
+}
+
 }  // namespace api

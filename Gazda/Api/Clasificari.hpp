@@ -42,20 +42,34 @@ inline constexpr short API_PropertyGuidValueType = 5;  // a GUID, such as a chos
 inline constexpr short API_PropertySingleCollectionType = 1;
 inline constexpr short API_PropertyListCollectionType = 2;
 
+// Whose a definition is, by the host's numbers: the host's own (fixed, or worked out for each element) or one
+// the user made.
+inline constexpr short API_PropertyStaticBuiltInDefinitionType = 0;
+inline constexpr short API_PropertyDynamicBuiltInDefinitionType = 1;
+inline constexpr short API_PropertyCustomDefinitionType = 2;
+
+// Which of an element's definitions the host lists: the user's, the host's own, or both.
+inline constexpr std::int32_t API_PropertyDefinitionFilter_UserDefined = 0;
+inline constexpr std::int32_t API_PropertyDefinitionFilter_BuiltIn = 1;
+inline constexpr std::int32_t API_PropertyDefinitionFilter_All = 2;
+
 struct API_PropertyDefinition {
     API_Guid guid;
     char16_t name[API_UniLongNameLen] = {};
     short status = 0;  // API_Property_HasValue for a property that is defined for the element
+    short definitionType = API_PropertyStaticBuiltInDefinitionType;
     short valueType = API_PropertyUndefinedValueType;
     short collectionType = API_PropertySingleCollectionType;
     bool canValueBeEditable = false;  // false: the host works the value out (a calculated property)
 };
 
-// The state of a property on an element.
+// The state of a property on an element: not available for it, not worked out yet (its value may be an old
+// one), or with a value.
 inline constexpr short API_Property_NotAvailable = 0;
+inline constexpr short API_Property_NotEvaluated = 1;
 inline constexpr short API_Property_HasValue = 2;
 
-// The state of a value.
+// The state of a value: none, one the user set to undefined, or a value.
 inline constexpr short API_VariantStatusNull = 0;
 inline constexpr short API_VariantStatusUserUndefined = 1;
 inline constexpr short API_VariantStatusNormal = 2;

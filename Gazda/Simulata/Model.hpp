@@ -249,9 +249,10 @@ struct PiesaBiblioteca {
     // its centre has (A / 2, B / 2), so its box starts that far before the placement point.
     double origine_x = 0.0;
     double origine_y = 0.0;
-    // The part's array parameters after A and B, by name: each a column of numbers (dim1 × 1). The host's
-    // loaded state, which tests give; the project file does not hold them.
-    std::vector<std::pair<std::string, std::vector<double>>> tablouri;
+    // The part's parameters after A and B, by name, in the form of an element's (a value alone, its type its
+    // own kind's, or {"tip", "valoare"}): integers, lengths, angles, numbers, materials, texts, booleans, and
+    // arrays of one dimension (a list of numbers) or two (a list of rows).
+    Numite<Parametru> parametri;
     friend bool operator==(const PiesaBiblioteca&, const PiesaBiblioteca&) = default;
 };
 

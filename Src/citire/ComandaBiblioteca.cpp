@@ -66,10 +66,11 @@ std::vector<ObiectBiblioteca> Cauta(std::vector<ObiectBiblioteca>& obiecte, cons
 void ScrieRezultatul(comenzi::Raspuns& rezultate, const ObiectBiblioteca& obiect) {
     double a = 0.0, b = 0.0;
     std::int32_t numar = 0;
-    api::ManerGazda parametri;
-    // A refusal leaves both sizes 0; the additional parameters are not read, only given back.
-    if (api::ParametriiObiectului(obiect.index_biblioteca, &a, &b, &numar, parametri.Adresa()) != NoError) a = b = 0.0;
-    parametri.Elibereaza();
+    GSHandle parametri = nullptr;
+    // A refusal leaves both sizes 0; the additional parameters are not read, only given back, each array's own
+    // block with the list.
+    if (api::ParametriiObiectului(obiect.index_biblioteca, &a, &b, &numar, &parametri) != NoError) a = b = 0.0;
+    api::ElibereazaParametrii(parametri);
     rezultate.Obiect([&](comenzi::Raspuns& r) {
         r.Text("nume", obiect.nume).Text("id", obiect.id).Text("tip", obiect.tip);
         if (!obiect.subtip.empty()) r.Text("subtip", obiect.subtip);

@@ -88,7 +88,11 @@ void ScrieClasificarile(comenzi::Raspuns& obiect, const API_Guid& guid) {
 void ScrieProprietatile(comenzi::Raspuns& obiect, const API_Guid& guid) {
     api::ManerGazda definitii;
     std::int32_t numar = 0;
-    if (api::DefinitiileProprietatilor(&guid, 0, definitii.Adresa(), &numar) != NoError || numar <= 0) return;
+    // The definitions the user made (the host's own are not asked for).
+    if (api::DefinitiileProprietatilor(&guid, API_PropertyDefinitionFilter_UserDefined, definitii.Adresa(), &numar) !=
+            NoError ||
+        numar <= 0)
+        return;
     const std::size_t n = api::NumarCitibil(numar, definitii.Get(), sizeof(API_PropertyDefinition));
     if (n == 0) return;
     const auto* lista = Inregistrari<API_PropertyDefinition>(definitii.Get());

@@ -92,6 +92,38 @@ TEST(BibliotecaGazdei, PieselePropriiSiPreferinteleSeSalveazaCumSeCitesc) {
     EXPECT_EQ(eroare, "proiectul nu se poate salva: obiectul de bibliotecă „” are un id mai lung de 127 de octeți");
 }
 
+// A part's parameters beside A and B, of every kind, save as they are read; a value the host cannot hold is
+// refused with its place. Generated doors and windows have them, other parts none.
+TEST(BibliotecaGazdei, ParametriiPieselor) {
+    const char text[] = R"({"format":"kervo-pln","versiune":1,"etaje":[{"index":0}],"biblioteca":{"obiecte":[)"
+                        R"({"tip":3,"nume":"Ușă","id":"{A}-{1}","parametri":{"gs_frame_mat":{"tip":9,"valoare":6},)"
+                        R"("gs_list_x":[[1,2],[3,4.5]],"ifc_t":"t","b":true,"n":3,"titlu":{"tip":15}}}]}})";
+    simulata::Model model;
+    std::string eroare, scris;
+    ASSERT_TRUE(simulata::CitesteProiectul(text, model, eroare)) << eroare;
+    ASSERT_EQ(model.biblioteca.proprii.at(0).parametri.size(), 6u);
+    ASSERT_TRUE(simulata::ScrieProiectul(model, scris, eroare)) << eroare;
+    EXPECT_NE(scris.find(R"("parametri":{"gs_frame_mat":{"tip":9,"valoare":6},"gs_list_x":[[1,2],[3,4.5]],)"
+                         R"("ifc_t":"t","b":true,"n":3,"titlu":{"tip":15}})"),
+              std::string::npos)
+        << scris;
+    simulata::Model recitit;
+    ASSERT_TRUE(simulata::CitesteProiectul(scris, recitit, eroare)) << eroare;
+    EXPECT_EQ(recitit, model);
+
+    std::string stricat = text;
+    stricat.replace(stricat.find(R"("n":3)"), 5, R"("n":null)");
+    EXPECT_FALSE(simulata::CitesteProiectul(stricat, model, eroare));
+    EXPECT_NE(eroare.find("parametri.n` trebuie să fie un număr, un text, true, false sau o listă de acestea"),
+              std::string::npos)
+        << eroare;
+
+    for (const simulata::PiesaBiblioteca& piesa : simulata::PieseGenerate(16)) {
+        const bool tamplarie = !piesa.sablon && (piesa.tip == 2 || piesa.tip == 3);
+        EXPECT_EQ(piesa.parametri.size(), tamplarie ? 8u : 0u) << piesa.nume.InUtf8();
+    }
+}
+
 TEST(BibliotecaGazdei, BibliotecaGenerata) {
     const auto piese = simulata::PieseGenerate(5000);
     EXPECT_EQ(piese.size(), 5008u);

@@ -252,6 +252,28 @@ TEST(ScrieElementul, ProprietatileSiClasificarile) {
     EXPECT_EQ(document["elemente"][0]["proprietati"].Size(), 40u);
 }
 
+// Which of the host's values are written: only a set value of a definition the user made, the default the
+// element keeps among them; not one the host has not worked out (its old value), one not available for the
+// element, one the user left undefined, one the element lacks, nor the host's own definitions.
+TEST(ScrieElementul, ProprietatileDupaStareaLor) {
+    Casa c;
+    Element perete = Perete(4.0);
+    teste::PuneCampurile(perete, R"({"proprietati":[{"nume":"setata","valoare":"a"},)"
+                                 R"({"nume":"din definitie","valoare_implicita":"EI 60"},)"
+                                 R"({"nume":"neevaluata","valoare":"veche","stare":"neevaluata"},)"
+                                 R"({"nume":"nedisponibila","valoare":"c","stare":"nedisponibila"},)"
+                                 R"({"nume":"nedefinita","valoare":"d","stare":"nedefinita"},)"
+                                 R"({"nume":"fara valoare","tip":"text"},)"
+                                 R"({"nume":"a gazdei","valoare":"e","incorporata":true}]})");
+    const rapidjson::Document document = teste::Json(Descrie(c, perete, R"(,"proprietati":true)"));
+    ASSERT_TRUE(document.IsObject());
+    const rapidjson::Value& scrise = document["elemente"][0]["proprietati"];
+    std::vector<std::string> perechi;
+    for (const rapidjson::Value& p : scrise.GetArray())
+        perechi.push_back(std::string(p["nume"].GetString()) + "=" + p["valoare"].GetString());
+    EXPECT_EQ(perechi, (std::vector<std::string>{"setata=a", "din definitie=EI 60"}));
+}
+
 TEST(Elemente, Parametri) {
     const struct {
         const char* parametri;

@@ -133,6 +133,33 @@ TEST(DateleElementuluiRefuzuri, DouaDefinitiiCuAcelasiNume) {
               R"({"nume":"Variantă","tip":"guid","valoare":"86612C3B-D9CE-5ACF-B116-917C50E07AC9"}]})");
 }
 
+// "proprietate" by the state of the value: only the user's definitions are looked at; the default the element
+// keeps is its current text; the host refuses a value for a property not available for the element.
+TEST(DateleElementuluiRefuzuri, ProprietateDupaStare) {
+    teste::CasaDeModificat c;
+    CuCampuri(c, casa::kPereteParterN,
+              R"({"proprietati":[{"nume":"Clasă","valoare_implicita":"A1"},)"
+              R"({"nume":"Nedisponibilă","valoare":"d","stare":"nedisponibila"},{"nume":"ID","valoare":"f","incorporata":true}]})");
+    auto pe_perete = [](const char* proprietate) {
+        return Cerere(teste::OperatiaPe("proprietate", casa::kPereteParterN,
+                                        std::string(R"("proprietate":")") + proprietate + R"(","valoare":"x")"));
+    };
+    EXPECT_EQ(c.Modifica(pe_perete("ID")), "eroare: operatia 1: elementul nu are proprietatea „ID”; nu s-a modificat nimic");
+    c.Raspunde(true);
+    const rapidjson::Document implicita = c.ModificaJson(pe_perete("Clasă"));
+    ASSERT_TRUE(implicita.IsObject() && implicita.HasMember("facute"));
+    EXPECT_EQ(implicita["facute"].GetInt(), 1);
+    EXPECT_STREQ(implicita["schimbari"][0]["descriere"].GetString(), "Clasă: „A1” → „x” (72A5008C…)");
+    const simulata::Model inainte = c.gazda.Modelul();
+    c.Raspunde(true);
+    const rapidjson::Document nedisponibila = c.ModificaJson(pe_perete("Nedisponibilă"));
+    ASSERT_TRUE(nedisponibila.IsObject() && nedisponibila.HasMember("facute"));
+    EXPECT_EQ(nedisponibila["facute"].GetInt(), 0);
+    ASSERT_EQ(nedisponibila["erori"].Size(), 1u);
+    EXPECT_STREQ(nedisponibila["erori"][0].GetString(), "operatia 1: cod -2130313211");
+    EXPECT_EQ(c.gazda.Modelul(), inainte);
+}
+
 // --- the stand-in host's own rules for the two writes --------------------------------------------------------
 
 
@@ -150,6 +177,81 @@ API_Property Proprietatea(const API_Guid& guid, const char16_t* nume) {
     }
     ADD_FAILURE() << "no such property";
     return {};
+}
+
+// The host lists the definitions its filter asks for and gives each value with its state; a value not available
+// for the element is not written, the others become the element's own (no longer the default, undefined or old).
+TEST(DateleElementuluiRefuzuri, FiltrulSiStarileGazdei) {
+    teste::CasaDeModificat c;
+    CuCampuri(c, casa::kPereteParterN,
+              R"({"proprietati":[{"nume":"Setată","valoare":"a"},{"nume":"Din definiție","valoare_implicita":"b"},)"
+              R"({"nume":"Neevaluată","valoare":"c","stare":"neevaluata"},)"
+              R"({"nume":"Nedisponibilă","valoare":"d","stare":"nedisponibila"},)"
+              R"({"nume":"Nedefinită","valoare":"e","stare":"nedefinita"},{"nume":"ID","valoare":"f","incorporata":true}]})");
+    API_Guid perete;
+    perete.DinText(casa::kPereteParterN);
+    auto nume = [&](std::int32_t filtru, GSErrCode asteptat = NoError) {
+        api::ManerGazda definitii;
+        std::int32_t numar = -1;
+        EXPECT_EQ(api::DefinitiileProprietatilor(&perete, filtru, definitii.Adresa(), &numar), asteptat) << filtru;
+        std::string lista;
+        for (std::int32_t i = 0; i < numar; ++i)
+            lista += (i ? "," : "") +
+                     GS::UniString(reinterpret_cast<const API_PropertyDefinition*>(*definitii.Get())[i].name).InUtf8();
+        return lista;
+    };
+    EXPECT_EQ(nume(API_PropertyDefinitionFilter_UserDefined), "Setată,Din definiție,Neevaluată,Nedisponibilă,Nedefinită");
+    EXPECT_EQ(nume(API_PropertyDefinitionFilter_BuiltIn), "ID");
+    EXPECT_EQ(nume(API_PropertyDefinitionFilter_All), "Setată,Din definiție,Neevaluată,Nedisponibilă,Nedefinită,ID");
+    EXPECT_EQ(nume(3, api::kParametriGresiti), "");
+    EXPECT_EQ(nume(-1, api::kParametriGresiti), "");
+
+    const struct {
+        const char16_t* nume;
+        short stare;
+        short stare_valoare;
+        bool implicita;
+        const char* text;
+    } cazuri[] = {
+        {u"Setată", API_Property_HasValue, API_VariantStatusNormal, false, "a"},
+        {u"Din definiție", API_Property_HasValue, API_VariantStatusNormal, true, "b"},
+        {u"Neevaluată", API_Property_NotEvaluated, API_VariantStatusNormal, false, "c"},
+        {u"Nedisponibilă", API_Property_NotAvailable, API_VariantStatusNull, false, ""},
+        {u"Nedefinită", API_Property_HasValue, API_VariantStatusUserUndefined, false, ""},
+    };
+    for (const auto& caz : cazuri) {
+        const API_Property p = Proprietatea(perete, caz.nume);
+        const std::string eticheta = GS::UniString(caz.nume).InUtf8();
+        EXPECT_EQ(p.status, caz.stare) << eticheta;
+        EXPECT_EQ(p.value.variantStatus, caz.stare_valoare) << eticheta;
+        EXPECT_EQ(p.isDefault, caz.implicita) << eticheta;
+        EXPECT_EQ(p.definition.definitionType, API_PropertyCustomDefinitionType) << eticheta;
+        GS::UniString text;
+        EXPECT_EQ(api::ValoareaCaText(&perete, &p.definition.guid, &text), NoError) << eticheta;
+        EXPECT_EQ(text.InUtf8(), caz.text) << eticheta;
+    }
+
+    const simulata::Model inainte = c.gazda.Modelul();
+    API_Property nedisponibila = Proprietatea(perete, u"Nedisponibilă");
+    nedisponibila.status = API_Property_HasValue;
+    nedisponibila.value.variantStatus = API_VariantStatusNormal;
+    nedisponibila.value.singleVariant.type = API_PropertyStringValueType;
+    nedisponibila.value.singleVariant.uniStringValue = GS::UniString::DinUtf8("x");
+    EXPECT_EQ(teste::PasAnulabil([&] { return api::ScrieProprietatea(&perete, &nedisponibila); }), api::kRefuzat);
+    EXPECT_EQ(c.gazda.Modelul(), inainte);
+    for (const char16_t* scrisa : {u"Din definiție", u"Neevaluată", u"Nedefinită"}) {
+        API_Property p = Proprietatea(perete, scrisa);
+        p.status = API_Property_HasValue;
+        p.isDefault = false;
+        p.value.variantStatus = API_VariantStatusNormal;
+        p.value.singleVariant.type = API_PropertyStringValueType;
+        p.value.singleVariant.uniStringValue = GS::UniString::DinUtf8("x");
+        EXPECT_EQ(teste::PasAnulabil([&] { return api::ScrieProprietatea(&perete, &p); }), NoError);
+    }
+    EXPECT_EQ(teste::Campurile(*c.gazda.Modelul().elemente.Gaseste(perete)),
+              R"({"proprietati":[{"nume":"Setată","valoare":"a"},{"nume":"Din definiție","valoare":"x","valoare_implicita":"b"},)"
+              R"({"nume":"Neevaluată","valoare":"x"},{"nume":"Nedisponibilă","valoare":"d","stare":"nedisponibila"},)"
+              R"({"nume":"Nedefinită","valoare":"x"},{"nume":"ID","valoare":"f","incorporata":true}]})");
 }
 
 TEST(DateleElementuluiRefuzuri, RegulileGazdei) {

@@ -94,7 +94,9 @@ TEST(Pregatire, ObiectCuParametriTablou) {
     simulata::PiesaBiblioteca raft = *masa;
     raft.nume = GS::UniString::DinUtf8("Raft cu polițe");
     raft.id = "{0000006A-4B1B-4C1B-8B1B-00000000CA5B}-{0000006A-0000-4000-8000-000000000002}";
-    raft.tablouri = {{"inaltimi", {0.3, 0.9, 1.5}}, {"adancimi", {0.4}}};
+    simulata::Element cu_parametri;  // the part's arrays, in the form of an element's parameters
+    teste::PuneCampurile(cu_parametri, R"({"parametri":{"inaltimi":[0.3,0.9,1.5],"adancimi":[0.4]}})");
+    raft.parametri = cu_parametri.tipizate.Comune().parametri_citit();
     model.biblioteca.proprii.push_back(raft);
     casa.gazda.DeschideModelul(model);
     const std::size_t blocuri = casa.gazda.BlocuriNeeliberate();

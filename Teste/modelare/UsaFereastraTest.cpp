@@ -6,6 +6,9 @@
 #include <functional>
 #include <string>
 
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
 #include "Modifica.hpp"
 #include "Simulata/FormatProiect/FormatProiect.hpp"
 #include "ApelElementeDetalii.hpp"
@@ -183,6 +186,27 @@ TEST(Rulare, UsiSiFerestreInPereti) {
     const rapidjson::Document sters = casa.ModificaJson(Cerere(R"({"tip":"sterge","guid":")" + kNord + R"("})"));
     EXPECT_EQ(sters["facute"].GetInt(), 1);
     EXPECT_EQ(casa.gazda.Modelul().elemente.Gaseste(noua), nullptr);
+}
+
+// A door made from a part of the sample library takes the part's parameters, each kind with its type; the
+// description writes each kind as it is (a material by its surface's name, an array flat with all its cells, a
+// boolean, a text, an integer) and leaves out titles, arrays of texts and names it does not list.
+TEST(Rulare, UsaCuParametriiPiesei) {
+    teste::CasaDeModificat casa;
+    casa.Raspunde(true);
+    const rapidjson::Document r = casa.ModificaJson(Cerere(Usa(kNord, "2", R"(,"obiect":"Ușă de intrare")")));
+    ASSERT_EQ(r["facute"].GetInt(), 1) << r["erori"][0].GetString();
+    const std::string guid = r["schimbari"][0]["guid"].GetString();
+    const rapidjson::Document descriere =
+        Json(casa.Ruleaza("elemente", R"({"guiduri":[")" + guid + R"("],"tamplarie":true})"));
+    ASSERT_TRUE(descriere.IsObject());
+    rapidjson::StringBuffer text;
+    rapidjson::Writer<rapidjson::StringBuffer> scriitor(text);
+    descriere["elemente"][0]["parametri"].Accept(scriitor);
+    EXPECT_EQ(std::string(text.GetString()),
+              R"({"gs_frame_thk":0.068,"gs_frame_mat":"Lemn natur","gs_panes_number":1,"gs_optype_unghi":1.5708,)"
+              R"("stW_Type_Name":"Ușă de intrare","bThreshold":true,"gs_list_canate":[0.45,0.55],)"
+              R"("ifc_grila":[1.0,2.0,3.0,4.0,5.0,6.0]})");
 }
 
 // The host refusing the part's parameters or the creation: the operation fails with the host's code and a

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdio>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace simulata {
 
@@ -34,6 +36,29 @@ struct Fel {
     const char* dosar;
 };
 
+// A parameter of the host's type `tip` with its value.
+std::pair<std::string, Parametru> ParametruGenerat(const char* nume, int tip, ValoareCamp valoare) {
+    return {nume, Parametru{true, tip, std::move(valoare)}};
+}
+
+ValoareCamp ListaGenerata(std::vector<ValoareCamp> valori) { return {std::move(valori)}; }
+
+// A door's or a window's parameters beside A and B, one of each kind the host has, varied with the part's
+// number: a length, a material, an integer, an angle, a text, a boolean, an array of one dimension and one of two.
+Numite<Parametru> ParametriiTamplariei(int i, const char* nume) {
+    const double canat = 0.4 + (i % 5) * 0.05;
+    return {
+        ParametruGenerat("gs_frame_thk", 2, {0.06 + (i % 3) * 0.01}),
+        ParametruGenerat("gs_frame_mat", 9, {static_cast<long long>(1 + i % 6)}),
+        ParametruGenerat("gs_panes_number", 1, {static_cast<long long>(1 + i % 3)}),
+        ParametruGenerat("gs_optype_unghi", 3, {0.5 + (i % 4) * 0.25}),
+        ParametruGenerat("stW_Type_Name", 12, {std::string(nume)}),
+        ParametruGenerat("bThreshold", 13, {i % 2 == 0}),
+        ParametruGenerat("gs_list_canate", 2, ListaGenerata({{canat}, {canat + 0.1}})),
+        ParametruGenerat("ifc_grila", 4, ListaGenerata({ListaGenerata({{1.0}, {2.0}}), ListaGenerata({{3.0}, {static_cast<double>(i % 10)}})})),
+    };
+}
+
 }  // namespace
 
 std::vector<PiesaBiblioteca> PieseGenerate(int numar) {
@@ -61,6 +86,7 @@ std::vector<PiesaBiblioteca> PieseGenerate(int numar) {
         piesa.cale = GS::UniString::DinUtf8(cale);
         piesa.a = 0.5 + (i % 10) * 0.1;
         piesa.b = 0.4 + (i % 7) * 0.1;
+        if (fel.tip == 2 || fel.tip == 3) piesa.parametri = ParametriiTamplariei(i, nume);
         piese.push_back(std::move(piesa));
     }
     return piese;

@@ -91,26 +91,17 @@ GSErrCode OperatiiBiblioteca::ParametriiObiectului(API_Token, std::int32_t index
     if (piesa == nullptr) return api::kIdGresit;
     *a = piesa->a;
     *b = piesa->b;
-    // The part's list holds its sizes A and B as lengths, then its arrays, each in a block of its own; the list
-    // and the arrays' blocks are the caller's to release.
-    const std::size_t numar = 2 + piesa->tablouri.size();
-    const GSHandle bloc = blocuri.Aloca(numar * sizeof(API_AddParType));
-    auto* lista = reinterpret_cast<API_AddParType*>(*bloc);
-    for (std::size_t i = 0; i < numar; ++i) {
-        API_AddParType& p = *new (&lista[i]) API_AddParType{};
-        if (i < 2) {
-            p.name[0] = i == 0 ? 'A' : 'B';
-            p.typeID = APIParT_Length;
-            p.real = i == 0 ? piesa->a : piesa->b;
-            continue;
-        }
-        const auto& [nume, valori] = piesa->tablouri[i - 2];
-        std::strncpy(p.name, nume.c_str(), sizeof p.name - 1);
-        p.typeID = APIParT_RealNum;
-        p.typeMod = API_ParArray;
-        p.dim1 = static_cast<std::int32_t>(valori.size()), p.dim2 = 1;
-        p.array = BlocCu(blocuri, valori);
+    // The part's list holds its sizes A and B as lengths, then its other parameters, each array in a block of
+    // its own; the list and the arrays' blocks are the caller's to release.
+    std::vector<API_AddParType> lista(2);
+    for (std::size_t i = 0; i < 2; ++i) {
+        lista[i].name[0] = i == 0 ? 'A' : 'B';
+        lista[i].typeID = APIParT_Length;
+        lista[i].real = i == 0 ? piesa->a : piesa->b;
     }
+    for (const auto& [nume, parametru] : piesa->parametri) lista.push_back(ParametrulGazdei(nume, parametru, blocuri));
+    const std::size_t numar = lista.size();
+    const GSHandle bloc = BlocCu(blocuri, lista);
     *numar_parametri = static_cast<std::int32_t>(numar);
     *parametri = bloc;
     return NoError;

@@ -41,17 +41,31 @@ GSErrCode OperatiiClasificari::SistemulClasificarii(API_Token, API_Classificatio
     return NoError;
 }
 
-GSErrCode OperatiiClasificari::DefinitiileProprietatilor(API_Token, const API_Guid* guid, std::int32_t,
+namespace {
+
+// Whether the host lists a definition of its kind under `filtru`.
+bool InFiltru(std::int32_t filtru, const API_PropertyDefinition& definitie) {
+    const bool a_utilizatorului = definitie.definitionType == API_PropertyCustomDefinitionType;
+    return filtru == API_PropertyDefinitionFilter_All ||
+           (filtru == API_PropertyDefinitionFilter_UserDefined) == a_utilizatorului;
+}
+
+}  // namespace
+
+GSErrCode OperatiiClasificari::DefinitiileProprietatilor(API_Token, const API_Guid* guid, std::int32_t filtru,
                                                          GSHandle* definitii, std::int32_t* numar) {
     if (guid == nullptr || definitii == nullptr || numar == nullptr) return api::kParametriGresiti;
     *definitii = nullptr;
     *numar = 0;
+    if (filtru != API_PropertyDefinitionFilter_UserDefined && filtru != API_PropertyDefinitionFilter_BuiltIn &&
+        filtru != API_PropertyDefinitionFilter_All)
+        return api::kParametriGresiti;
     if (!proiect.Deschis()) return api::kRefuzat;
     const Element* element = proiect.Modelul().elemente.Gaseste(*guid);
     if (element == nullptr) return api::kIdGresit;
     std::vector<API_PropertyDefinition> lista;
     for (const ProprietateElement& p : ProprietatileElementului(*element, registre))
-        lista.push_back(p.proprietate.definition);
+        if (InFiltru(filtru, p.proprietate.definition)) lista.push_back(p.proprietate.definition);
     *numar = static_cast<std::int32_t>(lista.size());
     *definitii = BlocCu(blocuri, lista);
     return NoError;

@@ -38,8 +38,8 @@ bool VariantaPotrivita(const API_Variant& varianta, short tip) {
     return tip != API_PropertyRealValueType || std::isfinite(varianta.doubleValue);
 }
 
-// What the host accepts as the new value of `definitie`: a value set (the stand-in keeps no default values to go
-// back to), of the definition's kind and collection.
+// What the host accepts as the new value of `definitie`: a value set (not a return to the definition's default,
+// which this host does not make), of the definition's kind and collection.
 bool ValoareBuna(const API_Property& proprietate, const API_PropertyDefinition& definitie) {
     const API_PropertyValue& valoare = proprietate.value;
     if (proprietate.status != API_Property_HasValue || proprietate.isDefault ||
@@ -76,8 +76,9 @@ GSErrCode OperatiiClasificari::ScrieProprietatea(API_Token, const API_Guid* guid
     for (std::size_t rand = 0; rand < proprietati.size(); ++rand) {
         const API_PropertyDefinition& definitie = proprietati[rand].proprietate.definition;
         if (definitie.guid != proprietate->definition.guid) continue;
-        // A calculated value is the host's to work out.
-        if (!definitie.canValueBeEditable) return api::kRefuzat;
+        // A calculated value is the host's to work out; a property not available for the element takes none.
+        if (!definitie.canValueBeEditable || proprietati[rand].proprietate.status == API_Property_NotAvailable)
+            return api::kRefuzat;
         if (!ValoareBuna(*proprietate, definitie)) return api::kParametriGresiti;
         std::vector<RandProprietate> randuri = CuValoarea(element->tipizate.Comune().proprietati_citit(), rand,
                                                           proprietate->value, definitie.collectionType);

@@ -35,7 +35,9 @@ double NumarDin(const ValoareCamp& valoare) {
     return 0.0;
 }
 
-API_AddParType Parametrul(const std::string& nume, const Parametru& dat, Blocuri& blocuri) {
+}  // namespace
+
+API_AddParType ParametrulGazdei(const std::string& nume, const Parametru& dat, Blocuri& blocuri) {
     API_AddParType parametru;
     std::strncpy(parametru.name, nume.c_str(), sizeof parametru.name - 1);
     if (dat.cu_tip && dat.tip) parametru.typeID = static_cast<API_AddParID>(*dat.tip);
@@ -77,8 +79,6 @@ API_AddParType Parametrul(const std::string& nume, const Parametru& dat, Blocuri
     }
     return parametru;
 }
-
-}  // namespace
 
 GSErrCode OperatiiElementeDetalii::CitesteElementul(API_Token, API_Element* element) {
     if (element == nullptr) return api::kParametriGresiti;
@@ -125,7 +125,7 @@ void UmpleMemo(const Element& element_din_model, std::uint64_t masca, Blocuri& b
     if ((masca & api::kMemoParametri) != 0) {
         if (comune.parametri) {
             std::vector<API_AddParType> lista;
-            for (const auto& [nume, parametru] : *comune.parametri) lista.push_back(Parametrul(nume, parametru, blocuri));
+            for (const auto& [nume, parametru] : *comune.parametri) lista.push_back(ParametrulGazdei(nume, parametru, blocuri));
             memo->params = BlocCu(blocuri, lista);
         }
     }

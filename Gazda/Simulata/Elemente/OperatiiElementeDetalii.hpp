@@ -32,6 +32,11 @@ GSHandle BlocCu(Blocuri& blocuri, const std::vector<T>& inregistrari) {
     return bloc;
 }
 
+// A library parameter as the host gives it, from its value in the project or library file (an element's or a
+// part's "parametri"): its type the one the value names, else its value's own; an array's numbers in a block of
+// their own, dim1 rows of dim2.
+API_AddParType ParametrulGazdei(const std::string& nume, const Parametru& dat, Blocuri& blocuri);
+
 // A text copied into a record's zero-terminated UTF-16 field, cut never inside a surrogate pair.
 template <std::size_t N>
 void CopiazaText(char16_t (&camp)[N], const std::u16string& text) {

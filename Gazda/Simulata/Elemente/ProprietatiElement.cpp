@@ -143,20 +143,39 @@ std::vector<ProprietateElement> ProprietatileElementului(const Element& element,
     for (const RandProprietate& rand : element.tipizate.Comune().proprietati_citit()) {
         ProprietateElement p;
         const std::string nume = rand.nume_citit();
-        const ValoareCamp* valoare = rand.valoare ? &*rand.valoare : nullptr;
+        const std::string stare = rand.stare_citit();
+        // A row without a value of its own: the element keeps the definition's default, as the host gives it.
+        const bool proprie = rand.valoare.has_value();
+        const ValoareCamp* valoare = proprie                     ? &*rand.valoare
+                                     : rand.valoare_implicita ? &*rand.valoare_implicita
+                                                              : nullptr;
         API_PropertyDefinition& definitie = p.proprietate.definition;
         // The same group and name give the same GUID on every element; without a group, the GUID of old.
         definitie.guid = registre.Inregistreaza(rand.grup_citit(), {"proprietate", nume, ""});
         CopiazaText(definitie.name, GS::UniString::DinUtf8(nume).Unitati());
         definitie.status = API_Property_HasValue;
+        definitie.definitionType =
+            rand.incorporata_citit() ? API_PropertyStaticBuiltInDefinitionType : API_PropertyCustomDefinitionType;
         definitie.valueType = TipulRandului(rand);
         const bool e_lista = rand.lista ? *rand.lista
                                         : valoare != nullptr && std::holds_alternative<std::vector<ValoareCamp>>(valoare->v);
         definitie.collectionType = e_lista ? API_PropertyListCollectionType : API_PropertySingleCollectionType;
         definitie.canValueBeEditable = !rand.calculata_citit();
-        p.proprietate.status = API_Property_HasValue;
-        p.proprietate.isDefault = rand.implicita_citit();
-        CitesteValoarea(valoare, definitie, p);
+        p.proprietate.isDefault = rand.implicita_citit() || (!proprie && rand.valoare_implicita.has_value());
+        if (stare == "nedisponibila") {
+            // Not available for this element: the host gives no value at all.
+            p.proprietate.status = API_Property_NotAvailable;
+            p.proprietate.isDefault = false;
+        } else if (stare == "nedefinita") {
+            // The user set the value to undefined: a value of the element, with nothing in it.
+            p.proprietate.status = API_Property_HasValue;
+            p.proprietate.isDefault = false;
+            p.proprietate.value.variantStatus = API_VariantStatusUserUndefined;
+        } else {
+            // Not evaluated yet: the value is the last one worked out, which the host still gives.
+            p.proprietate.status = stare == "neevaluata" ? API_Property_NotEvaluated : API_Property_HasValue;
+            CitesteValoarea(valoare, definitie, p);
+        }
         lista.push_back(std::move(p));
     }
     return lista;
@@ -173,7 +192,9 @@ std::vector<RandProprietate> CuValoarea(std::vector<RandProprietate> randuri, st
     } else {
         schimbat.valoare = ValoareDin(valoare.singleVariant);
     }
+    // The element's own value now: no longer the default, undefined or waiting to be worked out.
     schimbat.implicita.reset();
+    schimbat.stare.reset();
     return randuri;
 }
 

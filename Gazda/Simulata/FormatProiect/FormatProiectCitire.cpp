@@ -472,6 +472,12 @@ std::vector<PiesaBiblioteca> CitestePiesele(const Valoare& lista, const std::str
         piesa.b = obiect.Numar("b_m", piesa.b);
         piesa.origine_x = obiect.Numar("origine_x_m", piesa.origine_x);
         piesa.origine_y = obiect.Numar("origine_y_m", piesa.origine_y);
+        // Its other parameters, in the form of an element's.
+        if (const Valoare* parametri = obiect.Membru("parametri")) {
+            tipuri::Gresit gresit;
+            if (!tipuri::Din(*parametri, piesa.parametri, gresit))
+                Refuza("`" + obiect.Loc("parametri") + gresit.unde + "` " + gresit.mesaj);
+        }
         obiect.Termina();
         piese.push_back(std::move(piesa));
     }

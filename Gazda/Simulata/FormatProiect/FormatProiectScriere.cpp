@@ -104,6 +104,15 @@ public:
         scriitor_.EndObject();
     }
 
+    // A library part's parameters, in the form of an element's.
+    void Parametri(const char* cheie, const Numite<Parametru>& parametri) {
+        scriitor_.Key(cheie);
+        ScriitorJson scris(scriitor_);
+        tipuri::Scrie(scris, parametri);
+        if (scris.Nefinit() && eroare_.empty())
+            eroare_ = cine_ + " are la `" + *scris.Nefinit() + "` un număr care nu e finit";
+    }
+
     std::string Gata() {
         scriitor_.EndObject();
         return std::string(text_.GetString(), text_.GetSize());
@@ -341,6 +350,7 @@ std::string PiesaInText(const PiesaBiblioteca& piesa, std::string& eroare) {
     if (!(piesa.b == kImplicita.b)) rand.Numar("b_m", piesa.b);
     if (!(piesa.origine_x == kImplicita.origine_x)) rand.Numar("origine_x_m", piesa.origine_x);
     if (!(piesa.origine_y == kImplicita.origine_y)) rand.Numar("origine_y_m", piesa.origine_y);
+    if (!piesa.parametri.empty()) rand.Parametri("parametri", piesa.parametri);
     return rand.Gata();
 }
 

@@ -18,12 +18,14 @@ namespace modelare {
 
 namespace {
 
-// The definitions of the element named `cautat` (already in small ASCII letters), in the host's order; false
+// The user's definitions of the element named `cautat` (already in small ASCII letters), in the host's order; false
 // when the host does not give the element's definitions.
 bool DefinitiileNumite(const API_Guid& guid, const std::string& cautat, std::vector<API_Guid>& gasite) {
     api::ManerGazda definitii;
     std::int32_t numar = 0;
-    if (api::DefinitiileProprietatilor(&guid, 0, definitii.Adresa(), &numar) != NoError) return false;
+    if (api::DefinitiileProprietatilor(&guid, API_PropertyDefinitionFilter_UserDefined, definitii.Adresa(), &numar) !=
+        NoError)
+        return false;
     const std::size_t n = api::NumarCitibil(numar, definitii.Get(), sizeof(API_PropertyDefinition));
     const auto* lista = citire::Inregistrari<API_PropertyDefinition>(definitii.Get());
     for (std::size_t i = 0; i < n; ++i)

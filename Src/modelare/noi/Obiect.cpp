@@ -81,7 +81,7 @@ std::string PregatesteObiect(const rapidjson::Value& intrare, Operatie& o) {
         a = b = 0.0;
         ElibereazaBlocul(parametri);
     }
-    ElibereazaParametrii(parametri);  // the arrays' blocks with the list
+    api::ElibereazaParametrii(parametri);  // the arrays' blocks with the list
     const double latime = o.latime > 0.0 ? o.latime : a;
     const double adancime = o.adancime > 0.0 ? o.adancime : b;
 

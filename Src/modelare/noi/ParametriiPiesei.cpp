@@ -6,17 +6,6 @@
 
 namespace modelare {
 
-void ElibereazaParametrii(GSHandle& parametri) {
-    if (parametri == nullptr) return;
-    std::size_t marime = 0;
-    if (api::MarimeaBlocului(parametri, &marime) == NoError) {
-        auto* lista = reinterpret_cast<API_AddParType*>(*parametri);
-        for (std::size_t i = 0; i < marime / sizeof(API_AddParType); ++i)
-            if (lista[i].typeMod == API_ParArray) ElibereazaBlocul(lista[i].array);
-    }
-    ElibereazaBlocul(parametri);
-}
-
 GSErrCode PuneParametriiPiesei(std::int32_t index, API_ElementMemo& memo, double& a, double& b) {
     std::int32_t numar = 0;
     GSHandle parametri = nullptr;
@@ -24,7 +13,7 @@ GSErrCode PuneParametriiPiesei(std::int32_t index, API_ElementMemo& memo, double
         ElibereazaBlocul(parametri);
         return cod;
     }
-    ElibereazaParametrii(memo.params);
+    api::ElibereazaParametrii(memo.params);
     memo.params = parametri;
     return NoError;
 }

@@ -10,7 +10,4 @@ namespace modelare {
 // (with the blocks of its arrays) is given back and replaced by the part's, and `a`, `b` hold its default sizes.
 GSErrCode PuneParametriiPiesei(std::int32_t index, API_ElementMemo& memo, double& a, double& b);
 
-// Gives a parameter list back to the host: each array's own block, then the list; the handle is cleared.
-void ElibereazaParametrii(GSHandle& parametri);
-
 }  // namespace modelare

@@ -112,7 +112,10 @@ struct Punct3D {
     X(bool, lista, "lista", false)                    \
     X(bool, calculata, "calculata", false)            \
     X(ValoareCamp, valoare, "valoare", ValoareCamp{})         \
-    X(bool, implicita, "implicita", false)
+    X(bool, implicita, "implicita", false)                    \
+    X(ValoareCamp, valoare_implicita, "valoare_implicita", ValoareCamp{}) \
+    X(bool, incorporata, "incorporata", false)                \
+    X(std::string, stare, "stare", std::string())
 // A building-material layer of the element's quantities.
 #define KERVO_CAMPURI_STRAT_CANTITATI(X)                  \
     X(int, material, "material", 0)                       \
