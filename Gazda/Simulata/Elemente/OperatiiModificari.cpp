@@ -49,7 +49,7 @@ GSErrCode OperatiiModificari::CreeazaElementul(API_Token, API_Element* element, 
     nou.rezervat = model.proiect.teamwork;  // in Teamwork, what the user makes is theirs
     if (const GSErrCode cod = AplicaInregistrarea(model, blocuri, *element, nullptr, memo, ~std::uint64_t{0}, nou))
         return cod;
-    if (const GSErrCode cod = proiect.Schimba([&](Model& m) { m.elemente.Adauga(nou); })) return cod;
+    if (const GSErrCode cod = proiect.Schimba(Parti::Niciuna, [&](Model& m) { m.elemente.Adauga(nou); })) return cod;
     // The record comes back as the host made the element: its GUID, and what it worked out.
     const Element* facut = proiect.Modelul().elemente.Gaseste(nou.guid);
     *element = API_Element{};
@@ -66,7 +66,7 @@ GSErrCode OperatiiModificari::SchimbaElementul(API_Token, API_Element* element, 
     Element schimbat = *vechi;
     if (const GSErrCode cod = AplicaInregistrarea(model, blocuri, *element, masca, memo, masca_memo, schimbat))
         return cod;
-    return proiect.Schimba([&](Model& m) { *m.elemente.Gaseste(schimbat.guid) = schimbat; });
+    return proiect.Schimba(Parti::Niciuna, [&](Model& m) { *m.elemente.Gaseste(schimbat.guid) = schimbat; });
 }
 
 GSErrCode OperatiiModificari::StergeElementele(API_Token, const API_Guid* guiduri, std::int32_t numar) {
@@ -84,7 +84,7 @@ GSErrCode OperatiiModificari::StergeElementele(API_Token, const API_Guid* guidur
     }
     // What stands in or belongs to a deleted element goes with it (a wall's doors and windows), to any depth.
     AdaugaCeLeApartine(model, sterse);
-    const GSErrCode cod = proiect.Schimba([&](Model& m) {
+    const GSErrCode cod = proiect.Schimba(Parti::Niciuna, [&](Model& m) {
         m.elemente.StergeDaca([&](const Element& element) { return sterse.contains(element.guid); });
     });
     if (cod != NoError) return cod;
@@ -146,7 +146,7 @@ GSErrCode OperatiiModificari::EditeazaElementele(API_Token, const API_Neig* elem
                 cu_ele.insert(element.guid).second)
                 adaugat = true;
     }
-    return proiect.Schimba([&](Model& m) {
+    return proiect.Schimba(Parti::Niciuna, [&](Model& m) {
         for (const GS::Guid& guid : ordine) {
             Element& element = *m.elemente.Gaseste(guid);
             const Element* perete = element.proprietar.IsNull() ? nullptr : m.elemente.Gaseste(element.proprietar);

@@ -63,6 +63,11 @@ public:
     bool Anuleaza();
     std::vector<GS::UniString> NumelePasilor() const;  // oldest first
 
+    // In a Teamwork project the user reserves Project Info before its rows may be created or changed: the
+    // scripted user's reservation, which lasts until they release it.
+    void RezervaInfoProiectul(bool rezervat) { info_rezervat_ = rezervat; }
+    bool InfoProiectulRezervat() const { return info_rezervat_; }
+
     // When the host opens a project file for an add-on, it asks whether to save the open project first: the
     // scripted user cancels there the next `de_cate_ori` times.
     void RenuntaLaDeschideri(int de_cate_ori) { deschideri_refuzate_ = de_cate_ori; }
@@ -78,6 +83,7 @@ private:
     bool in_pas_ = false;
     std::unique_ptr<JurnalPas> jurnal_;  // the running step's
     int deschideri_refuzate_ = 0;
+    bool info_rezervat_ = false;
     std::uint64_t revizie_ = 0;
 };
 
