@@ -17,6 +17,9 @@ std::span<const CuvantScenariu> Executant::Cuvintele() {
         {"renunta-la-deschidere", "renunta-la-deschidere", &Executant::RenuntaLaDeschidere,
          "cand add-on-ul deschide un proiect, utilizatorul renunta la\n"
          "intrebarea despre salvarea celui vechi (nu se deschide nimic)"},
+        {"rezerva-info-proiect", "rezerva-info-proiect da|nu", &Executant::RezervaInfoProiect,
+         "intr-un proiect Teamwork, utilizatorul rezerva (sau elibereaza)\n"
+         "Project Info: fara rezervare, campurile nu se pot scrie"},
         {"dialog-text", "dialog-text <element> <text>", &Executant::DialogText,
          "pentru dialogurile care urmeaza: scrie textul in campul <element>\n"
          "(intre ghilimele pastreaza spatiile de la capete)"},

@@ -206,6 +206,12 @@ bool Executant::RenuntaLaDeschidere(const std::string& argumente) {
     return true;
 }
 
+bool Executant::RezervaInfoProiect(const std::string& argumente) {
+    if (argumente != "da" && argumente != "nu") return Esec("rezerva-info-proiect: da sau nu");
+    gazda_.RezervaInfoProiectul(argumente == "da");
+    return true;
+}
+
 bool Executant::DialogText(const std::string& argumente) {
     std::string rest;
     const auto element = Elementul(argumente, rest);

@@ -52,6 +52,7 @@ private:
     bool Raspuns(const std::string& argumente);
     bool RaspunsTarziu(const std::string& argumente);
     bool RenuntaLaDeschidere(const std::string& argumente);
+    bool RezervaInfoProiect(const std::string& argumente);
     bool DialogText(const std::string& argumente);
     bool DialogApasa(const std::string& argumente);
     bool DialogInchide(const std::string& argumente);

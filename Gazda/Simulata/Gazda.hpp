@@ -190,6 +190,8 @@ public:
     // When the host opens a project file for an add-on ('OPEN'), it asks whether to save the open project
     // first: the scripted user cancels there the next `de_cate_ori` times, and nothing is opened (kAnulat).
     void RenuntaLaDeschideri(int de_cate_ori) { proiect_.RenuntaLaDeschideri(de_cate_ori); }
+    // The user reserves (or releases) Project Info of the open Teamwork project.
+    void RezervaInfoProiectul(bool rezervat) { proiect_.RezervaInfoProiectul(rezervat); }
     // Closes the open project (close event); the host then has no project.
     void InchideProiectul();
     // Quits: the quit event, then the add-on is unloaded.

@@ -57,7 +57,11 @@ std::string TextArgument(API_ServerApplicationInfo* info) { return info == nullp
 std::string TextArgument(const API_StoryCmdType* comanda) {
     if (comanda == nullptr) return "null";
     const std::string actiune = comanda->action == APIStory_GoTo ? "GoTo" : std::to_string(comanda->action);
-    if (comanda->action == APIStory_GoTo) return "{" + actiune + ", etaj " + std::to_string(comanda->index) + "}";
+    if (comanda->action == APIStory_GoTo || comanda->action == APIStory_Delete)
+        return "{" + actiune + ", etaj " + std::to_string(comanda->index) + "}";
+    if (comanda->action == APIStory_SetDispOnSections)
+        return "{" + actiune + ", etaj " + std::to_string(comanda->index) + ", linia " +
+               (comanda->dispOnSections ? "da" : "nu") + "}";
     // The other commands with what they carry; the name to its first zero, never past the field.
     const char16_t* nume = comanda->uName;
     const std::u16string text(nume, std::find(nume, nume + API_UniLongNameLen, u'\0'));

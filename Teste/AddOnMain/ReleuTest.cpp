@@ -16,6 +16,7 @@
 #include "serviciu/StareaLegaturii.hpp"
 #include "platforma/ClientHttp.hpp"
 #include "platforma/Ceas.hpp"
+#include "platforma/FerestreleBulinei.hpp"
 
 namespace {
 
@@ -67,6 +68,9 @@ protected:
 };
 
 TEST_F(Releul, RuleazaComandaPeFirulPrincipal) {
+    // The badge's timer also asks to stay loaded, every 250 ms: stopped, so that only the relay's request counts
+    // however long the relay takes on a busy machine.
+    platforma::OpresteCeasul(1);
     const int inainte = RulariInfo(gazda);
     const int pastrari = gazda.CereriDePastrare();
     const Rezultat info = Releu(gazda, "_info");

@@ -65,7 +65,7 @@ GSErrCode OperatiiClasificari::ClasificaElementul(API_Token, const API_Guid* gui
                                                    gasita.sistem->InUtf8(), gasita.clasa->id.InUtf8(),
                                                    gasita.clasa->nume.InUtf8());
     return proiect.Schimba(
-        [&](Model& m) { m.elemente.Gaseste(*guid)->tipizate.Comune().clasificari = std::move(clasificari); });
+        Parti::Niciuna, [&](Model& m) { m.elemente.Gaseste(*guid)->tipizate.Comune().clasificari = std::move(clasificari); });
 }
 
 GSErrCode OperatiiClasificari::ScrieProprietatea(API_Token, const API_Guid* guid, const API_Property* proprietate) {
@@ -83,7 +83,7 @@ GSErrCode OperatiiClasificari::ScrieProprietatea(API_Token, const API_Guid* guid
         std::vector<RandProprietate> randuri = CuValoarea(element->tipizate.Comune().proprietati_citit(), rand,
                                                           proprietate->value, definitie.collectionType);
         return proiect.Schimba(
-            [&](Model& m) { m.elemente.Gaseste(*guid)->tipizate.Comune().proprietati = std::move(randuri); });
+            Parti::Niciuna, [&](Model& m) { m.elemente.Gaseste(*guid)->tipizate.Comune().proprietati = std::move(randuri); });
     }
     return api::kIdGresit;  // a definition the element does not have
 }

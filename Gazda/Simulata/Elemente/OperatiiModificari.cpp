@@ -6,6 +6,7 @@
 #include <cmath>
 #include <unordered_set>
 
+#include "Simulata/Elemente/CeApartine.hpp"
 #include "Simulata/Elemente/EditareElement.hpp"
 #include "Simulata/GuidNou.hpp"
 #include "Simulata/Elemente/Implicite.hpp"
@@ -49,7 +50,7 @@ GSErrCode OperatiiModificari::CreeazaElementul(API_Token, API_Element* element, 
     nou.rezervat = model.proiect.teamwork;  // in Teamwork, what the user makes is theirs
     if (const GSErrCode cod = AplicaInregistrarea(model, blocuri, *element, nullptr, memo, ~std::uint64_t{0}, nou))
         return cod;
-    if (const GSErrCode cod = proiect.Schimba([&](Model& m) { m.elemente.Adauga(nou); })) return cod;
+    if (const GSErrCode cod = proiect.Schimba(Parti::Niciuna, [&](Model& m) { m.elemente.Adauga(nou); })) return cod;
     // The record comes back as the host made the element: its GUID, and what it worked out.
     const Element* facut = proiect.Modelul().elemente.Gaseste(nou.guid);
     *element = API_Element{};
@@ -66,7 +67,7 @@ GSErrCode OperatiiModificari::SchimbaElementul(API_Token, API_Element* element, 
     Element schimbat = *vechi;
     if (const GSErrCode cod = AplicaInregistrarea(model, blocuri, *element, masca, memo, masca_memo, schimbat))
         return cod;
-    return proiect.Schimba([&](Model& m) { *m.elemente.Gaseste(schimbat.guid) = schimbat; });
+    return proiect.Schimba(Parti::Niciuna, [&](Model& m) { *m.elemente.Gaseste(schimbat.guid) = schimbat; });
 }
 
 GSErrCode OperatiiModificari::StergeElementele(API_Token, const API_Guid* guiduri, std::int32_t numar) {
@@ -75,7 +76,7 @@ GSErrCode OperatiiModificari::StergeElementele(API_Token, const API_Guid* guidur
     if (const GSErrCode cod = proiect.CerePas()) return cod;
     const Model& model = proiect.Modelul();
     // All or none: every listed element is checked before any goes.
-    std::unordered_set<GS::Guid, GS::GuidHash> sterse;
+    MultimeGuid sterse;
     for (std::int32_t i = 0; i < numar; ++i) {
         const Element* element = model.elemente.Gaseste(guiduri[i]);
         if (element == nullptr) return api::kIdGresit;
@@ -83,13 +84,8 @@ GSErrCode OperatiiModificari::StergeElementele(API_Token, const API_Guid* guidur
         sterse.insert(element->guid);
     }
     // What stands in or belongs to a deleted element goes with it (a wall's doors and windows), to any depth.
-    for (bool adaugat = true; adaugat;) {
-        adaugat = false;
-        for (const Element& element : model.elemente)
-            if (!element.proprietar.IsNull() && sterse.contains(element.proprietar) && sterse.insert(element.guid).second)
-                adaugat = true;
-    }
-    const GSErrCode cod = proiect.Schimba([&](Model& m) {
+    AdaugaCeLeApartine(model, sterse);
+    const GSErrCode cod = proiect.Schimba(Parti::Niciuna, [&](Model& m) {
         m.elemente.StergeDaca([&](const Element& element) { return sterse.contains(element.guid); });
     });
     if (cod != NoError) return cod;
@@ -166,7 +162,7 @@ GSErrCode OperatiiModificari::EditeazaElementele(API_Token, const API_Neig* elem
         MutaDeschiderea(editare, *perete, mutata);
         if (const GSErrCode cod = Descriptorul(mutata.tip).verifica(model, mutata)) return cod;
     }
-    return proiect.Schimba([&](Model& m) {
+    return proiect.Schimba(Parti::Niciuna, [&](Model& m) {
         for (const GS::Guid& guid : ordine) {
             Element& element = *m.elemente.Gaseste(guid);
             if (const Element* perete = perete_nemutat(m, element))

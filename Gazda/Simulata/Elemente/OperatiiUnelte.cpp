@@ -68,7 +68,7 @@ GSErrCode OperatiiUnelte::SchimbaImplicitulUneltei(API_Token, const API_Element*
     Element nou = *implicit;
     if (const GSErrCode cod = AplicaInregistrarea(model, blocuri, *element, masca, nullptr, 0, nou); cod != NoError)
         return cod;
-    return proiect.Schimba([&](Model& schimbat) {
+    return proiect.Schimba(Parti::Implicite, [&](Model& schimbat) {
         for (Element& propriu : schimbat.implicite)
             if (propriu.tip == tip) {
                 propriu = std::move(nou);

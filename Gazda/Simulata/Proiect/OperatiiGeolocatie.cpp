@@ -49,7 +49,7 @@ GSErrCode OperatiiGeolocatie::SeteazaGeolocatia(API_Token, const API_GeoLocation
         if (!std::isfinite(x)) return api::kParametriGresiti;
     if (!(r.scale > 0.0) || !(std::hypot(r.xAxisAbscissa, r.xAxisOrdinate) > 0.0)) return api::kParametriGresiti;
     const auto& crs = geolocatie->projectedCrs;
-    return proiect.Schimba([&](Model& model) {
+    return proiect.Schimba(Parti::Proiect, [&](Model& model) {
         Georeferinta& geo = model.proiect.georeferinta;
         geo.sistem = crs.name;
         geo.descriere = crs.description;

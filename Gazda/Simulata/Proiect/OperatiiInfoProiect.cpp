@@ -1,4 +1,5 @@
-// Project Info rows: listed at any time, created and changed only inside an undo step.
+// Project Info rows: listed at any time, created and changed only inside an undo step and, in a Teamwork
+// project, only while the user has Project Info reserved.
 #include <algorithm>
 
 #include "Simulata/Proiect/OperatiiProiect.hpp"
@@ -6,7 +7,7 @@
 namespace simulata {
 
 GSErrCode OperatiiProiect::CitesteRandurileInfo(API_Token, API_FelRanduriInfo fel, API_RanduriInfo* randuri) {
-    if (randuri == nullptr || fel < API_RanduriInfoToate || fel > API_RanduriInfoProprii)
+    if (randuri == nullptr || fel < API_RanduriInfoGazdei || fel > API_RanduriInfoToate)
         return api::kParametriGresiti;
     if (!proiect.Deschis()) return api::kRefuzat;
     randuri->clear();
@@ -18,26 +19,35 @@ GSErrCode OperatiiProiect::CitesteRandurileInfo(API_Token, API_FelRanduriInfo fe
     return NoError;
 }
 
+namespace {
+
+GSErrCode PoateScrieInfo(const Proiectul& proiect) {
+    if (const GSErrCode cod = proiect.CerePas(); cod != NoError) return cod;
+    return proiect.Modelul().proiect.teamwork && !proiect.InfoProiectulRezervat() ? api::kNerezervat : NoError;
+}
+
+}  // namespace
+
 GSErrCode OperatiiProiect::CreeazaRindInfo(API_Token, const API_Guid* guid, const GS::UniString* eticheta) {
     if (guid == nullptr || guid->IsNull() || eticheta == nullptr || eticheta->IsEmpty()) return api::kParametriGresiti;
-    if (const GSErrCode cod = proiect.CerePas(); cod != NoError) return cod;
+    if (const GSErrCode cod = PoateScrieInfo(proiect); cod != NoError) return cod;
     // The host keys a row made by an add-on with the GUID it was made from.
     const GS::UniString cheie = GS::UniString::DinUtf8("autotext-{" + guid->InText() + "}");
     const auto& info = proiect.Modelul().proiect.info;
     if (std::any_of(info.begin(), info.end(), [&](const CampInfoProiect& camp) { return camp.cheie == cheie; }))
         return api::kDejaInregistrat;
-    return proiect.Schimba([&](Model& model) { model.proiect.info.push_back({*eticheta, cheie, {}, true}); });
+    return proiect.Schimba(Parti::Proiect, [&](Model& model) { model.proiect.info.push_back({*eticheta, cheie, {}, true}); });
 }
 
 GSErrCode OperatiiProiect::SchimbaRindInfo(API_Token, const GS::UniString* cheie, const GS::UniString* valoare) {
     if (cheie == nullptr || valoare == nullptr) return api::kParametriGresiti;
-    if (const GSErrCode cod = proiect.CerePas(); cod != NoError) return cod;
+    if (const GSErrCode cod = PoateScrieInfo(proiect); cod != NoError) return cod;
     const auto& info = proiect.Modelul().proiect.info;
     const auto rand =
         std::find_if(info.begin(), info.end(), [&](const CampInfoProiect& camp) { return camp.cheie == *cheie; });
     if (rand == info.end()) return api::kIdGresit;
     const auto pozitie = static_cast<std::size_t>(rand - info.begin());
-    return proiect.Schimba([&](Model& model) { model.proiect.info[pozitie].valoare = *valoare; });
+    return proiect.Schimba(Parti::Proiect, [&](Model& model) { model.proiect.info[pozitie].valoare = *valoare; });
 }
 
 }  // namespace simulata

@@ -44,7 +44,7 @@ GSErrCode OperatiiLegaturi::CreeazaNodLegat(API_Token, API_HotlinkNode* nod) {
     if (!EsteFisier(CaleNativa(nod->sourceLocation->cale.Unitati()))) return api::kIdGresit;
     const GS::Guid guid = simulata::GuidNou();
     const GSErrCode cod = proiect.Schimba(
-        [&](Model& model) { model.noduri_legate.push_back({guid, nod->sourceLocation->cale, nod->name}); });
+        Parti::Noduri, [&](Model& model) { model.noduri_legate.push_back({guid, nod->sourceLocation->cale, nod->name}); });
     if (cod == NoError) nod->guid = guid;
     return cod;
 }
@@ -73,7 +73,7 @@ GSErrCode OperatiiLegaturi::CreeazaModululLegat(API_Token, API_HotlinkType* modu
     element.nod = modul->hotlinkNodeGuid;
     element.pozitie = {t[3], t[7]};
     element.rotire = std::atan2(t[4], t[0]);
-    const GSErrCode cod = proiect.Schimba([&](Model& schimbat) { schimbat.elemente.Adauga(element); });
+    const GSErrCode cod = proiect.Schimba(Parti::Niciuna, [&](Model& schimbat) { schimbat.elemente.Adauga(element); });
     if (cod == NoError) modul->head.guid = element.guid;
     return cod;
 }

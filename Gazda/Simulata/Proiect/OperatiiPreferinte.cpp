@@ -24,7 +24,7 @@ GSErrCode OperatiiPreferinte::ScriePreferintele(API_Token, API_PrefsTypeID fel, 
     const auto& unitati = *static_cast<const API_WorkingUnitPrefs*>(preferinte);
     if (unitati.lengthUnit < 0 || unitati.lenDecimals < 0 || unitati.areaDecimals < 0 || unitati.angleDecimals < 0)
         return api::kParametriGresiti;
-    return proiect.Schimba([&](Model& model) {
+    return proiect.Schimba(Parti::Preferinte, [&](Model& model) {
         model.preferinte = {unitati.lengthUnit, unitati.lenDecimals, unitati.areaDecimals, unitati.angleDecimals};
     });
 }
