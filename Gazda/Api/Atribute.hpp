@@ -1,9 +1,11 @@
 #pragma once
 // Project attributes as the add-on sees them: the attribute types by the host's numbers, the header every
-// attribute has, and the list of one type's attributes.
+// attribute has, the definition data the host keeps beside the record, and the lists of one type's attributes
+// and of indices.
 #include <cstdint>
 #include <vector>
 
+#include "Compozite.hpp"
 #include "GS/Guid.hpp"
 #include "GS/UniString.hpp"
 #include "Tipuri.hpp"
@@ -52,3 +54,15 @@ struct API_Attribute {
 
 // One type's attributes in the host's order, as the listing gives them: headers without names.
 using API_ListaAtribute = std::vector<API_Attribute>;
+
+// An attribute's definition data: the lists the host keeps beside its record. The host hands them out in
+// blocks of its own (DefinitiileAtributului), which the caller releases (ElibereazaDefinitiileAtributului), and
+// takes them with a new or changed attribute; a type without such lists leaves them empty.
+struct API_AttributeDefExt {
+    // Composites: their skins from the outside in, `skinCount` API_CWallComponent records.
+    std::int32_t skinCount = 0;
+    GSHandle cwall_compItems = nullptr;
+};
+
+// Indices of one type's attributes, for a deletion.
+using API_ListaIndiciAtribute = std::vector<API_AttributeIndex>;

@@ -8,6 +8,7 @@ struct API_StoryType {
     short index = 0;
     double level = 0.0;                        // elevation above the project zero, metres
     char16_t uName[API_UniLongNameLen] = {};  // zero-terminated UTF-16
+    bool dispOnSections = false;               // its line shows in sections
 };
 
 // The story settings: first, last and current index, and the stories from the first to the last in a
@@ -22,16 +23,19 @@ struct API_StoryInfo {
 // What the story command does with the story of `index`.
 enum API_StoryCmdID : int {
     APIStory_GoTo = 0,
+    APIStory_Delete = 1,        // the story goes, with its elements
     APIStory_InsAbove = 2,      // a new story above it, `height` high, named `uName`
     APIStory_InsBelow = 3,      // a new story below it
     APIStory_SetHeight = 4,     // its height becomes `height`
     APIStory_Rename = 5,        // its name becomes `uName`
     APIStory_SetElevation = 6,  // its level becomes `elevation`
+    APIStory_SetDispOnSections = 7,  // whether its line shows in sections becomes `dispOnSections`
 };
 
 struct API_StoryCmdType {
     API_StoryCmdID action = APIStory_GoTo;
     short index = 0;
+    bool dispOnSections = false;
     double height = 0.0;                       // metres
     double elevation = 0.0;                    // metres above the project zero
     char16_t uName[API_UniLongNameLen] = {};  // zero-terminated UTF-16

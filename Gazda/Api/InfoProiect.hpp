@@ -4,11 +4,11 @@
 
 #include "GS/UniString.hpp"
 
-// Which rows a listing asks for.
+// Which rows a listing asks for, by the host's kind numbers.
 enum API_FelRanduriInfo : int {
-    API_RanduriInfoToate = 0,
     API_RanduriInfoGazdei = 1,   // the host's own fields
     API_RanduriInfoProprii = 2,  // the fields the project made for itself
+    API_RanduriInfoToate = 3,
 };
 
 struct API_RindInfo {

@@ -128,6 +128,9 @@ std::string TextArgument(const API_Property* proprietate);
 // Attributes, library, preferences, geolocation (TextArgumenteBiblioteca.cpp).
 std::string TextArgument(API_ListaAtribute* lista);
 std::string TextArgument(API_Attribute* atribut);
+std::string TextArgument(API_AttributeDefExt* definitii);
+std::string TextArgument(const API_AttributeDefExt* definitii);
+std::string TextArgument(const API_ListaIndiciAtribute* indici);
 std::string TextArgument(API_GeoLocation* geolocatie);
 std::string TextArgument(API_SurveyPointTransformation* transformare);
 std::string TextArgument(const API_GeoLocation* geolocatie);

@@ -159,4 +159,25 @@ GSErrCode OperatiiAtribute::AplicaCombinatiaDeStraturi(API_Token, API_AttributeI
     });
 }
 
+GSErrCode OperatiiAtribute::DefinitiileAtributului(API_Token, API_AttrTypeID, API_AttributeIndex,
+                                                   API_AttributeDefExt*) {
+    return api::kOperatieLipsa;
+}
+
+GSErrCode OperatiiAtribute::ElibereazaDefinitiileAtributului(API_Token, API_AttributeDefExt*) {
+    return api::kOperatieLipsa;
+}
+
+GSErrCode OperatiiAtribute::CreeazaAtributulCuDefinitii(API_Token, API_Attribute*, const API_AttributeDefExt*) {
+    return api::kOperatieLipsa;
+}
+
+GSErrCode OperatiiAtribute::SchimbaAtributulCuDefinitii(API_Token, API_Attribute*, const API_AttributeDefExt*) {
+    return api::kOperatieLipsa;
+}
+
+GSErrCode OperatiiAtribute::StergeAtributele(API_Token, API_AttrTypeID, const API_ListaIndiciAtribute*) {
+    return api::kOperatieLipsa;
+}
+
 }  // namespace simulata

@@ -13,6 +13,20 @@ std::string TextArgument(API_Attribute* atribut) {
            (atribut->header.uniStringNamePtr == nullptr ? "" : ", &nume") + "}";
 }
 
+std::string TextArgument(API_AttributeDefExt* definitii) { return definitii == nullptr ? "null" : "&"; }
+
+std::string TextArgument(const API_AttributeDefExt* definitii) {
+    if (definitii == nullptr) return "null";
+    return "{straturi " + std::to_string(definitii->skinCount) + "}";
+}
+
+std::string TextArgument(const API_ListaIndiciAtribute* indici) {
+    if (indici == nullptr) return "null";
+    std::string text = "[";
+    for (const API_AttributeIndex index : *indici) text += (text.size() > 1 ? ", " : "") + std::to_string(index);
+    return text + "]";
+}
+
 std::string TextArgument(API_GeoLocation* geolocatie) { return geolocatie == nullptr ? "null" : "&"; }
 
 std::string TextArgument(const API_GeoLocation* geolocatie) { return geolocatie == nullptr ? "null" : "&"; }

@@ -6,7 +6,7 @@
 namespace simulata {
 
 GSErrCode OperatiiProiect::CitesteRandurileInfo(API_Token, API_FelRanduriInfo fel, API_RanduriInfo* randuri) {
-    if (randuri == nullptr || fel < API_RanduriInfoToate || fel > API_RanduriInfoProprii)
+    if (randuri == nullptr || fel < API_RanduriInfoGazdei || fel > API_RanduriInfoToate)
         return api::kParametriGresiti;
     if (!proiect.Deschis()) return api::kRefuzat;
     randuri->clear();
