@@ -18,7 +18,7 @@
 
 // X(suffix, name, description, state)
 #define KERVO_SECTIUNI_SETARI(X)                                                                                  \
-    X(Etaje, "etaje", "etajele: nume, cotă, înălțime", Asteapta)                                                  \
+    X(Etaje, "etaje", "etajele: nume, cotă, înălțime", Gata)                                                      \
     X(Straturi, "straturi", "straturile: ascuns, blocat, wireframe, grup de intersecție", Asteapta)               \
     X(CombinatiiStraturi, "combinatii_straturi", "combinațiile de straturi, cu starea fiecărui strat", Asteapta)  \
     X(Unitati, "unitati", "unitățile de lucru, de calcul și ale cotelor", Asteapta)                              \
