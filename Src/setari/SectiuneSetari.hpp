@@ -25,7 +25,7 @@
     X(CalculZone, "calcul_zone",                                                                                  \
       "calculul ariei zonelor: reducerea sub o înălțime, scăderea pereților și stâlpilor", Asteapta)              \
     X(CoteNivel, "cote_nivel", "cotele de referință (±0,00 față de nivelul mării)", Asteapta)                     \
-    X(InfoProiect, "info_proiect", "Project Info: câmpurile proiectului și cele proprii", Asteapta)                \
+    X(InfoProiect, "info_proiect", "Project Info: câmpurile proiectului și cele proprii", Gata)                    \
     X(Locatie, "locatie", "locul proiectului: latitudine, longitudine, altitudine, nordul, fusul orar", Asteapta) \
     X(CategoriiZone, "categorii_zone", "categoriile de zone: nume, cod, culoare", Asteapta)                       \
     X(Implicite, "implicite", "setările implicite ale uneltelor (perete, placă, zonă...)", Asteapta)              \

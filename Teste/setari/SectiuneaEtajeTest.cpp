@@ -12,7 +12,7 @@ namespace {
 using teste::Cerere;
 using teste::Json;
 
-std::string Setare(const std::string& chei) { return R"({"tip":"setare","sectiune":"etaje",)" + chei + "}"; }
+std::string SetareEtaje(const std::string& chei) { return R"({"tip":"setare","sectiune":"etaje",)" + chei + "}"; }
 
 class SectiuneaEtaje : public ::testing::Test {
 protected:
@@ -47,7 +47,7 @@ TEST_F(SectiuneaEtaje, SeCitesteDeJosInSus) {
 }
 
 TEST_F(SectiuneaEtaje, EtajNouDeasupraCeluiMaiDeSus) {
-    const rapidjson::Document r = Ruleaza(Setare(R"("actiune":"nou","nume":"Mansardă")"));
+    const rapidjson::Document r = Ruleaza(SetareEtaje(R"("actiune":"nou","nume":"Mansardă")"));
     EXPECT_EQ(Descrierea(r), "Etaj nou „Mansardă”, deasupra etajului „Etaj 1”, înălțime 3,00 m");
     EXPECT_EQ(r["facute"].GetInt(), 1);
     ASSERT_EQ(Etajele().size(), 3u);
@@ -58,7 +58,7 @@ TEST_F(SectiuneaEtaje, EtajNouDeasupraCeluiMaiDeSus) {
 }
 
 TEST_F(SectiuneaEtaje, ModificaInaltimeaMutaEtajeleDeDeasupra) {
-    const rapidjson::Document r = Ruleaza(Setare(R"("actiune":"modifica","index":0,"inaltime":3.2)"));
+    const rapidjson::Document r = Ruleaza(SetareEtaje(R"("actiune":"modifica","index":0,"inaltime":3.2)"));
     EXPECT_EQ(Descrierea(r), "Etajul „Parter”: înălțime 3,00 → 3,20 m (etajele de deasupra se mută)");
     EXPECT_EQ(r["facute"].GetInt(), 1);
     EXPECT_DOUBLE_EQ(Etajele()[1].nivel, 3.2);
@@ -84,7 +84,7 @@ TEST(SectiuneaEtajeDescrieri, CeSpunePropunerea) {
     };
     for (const auto& caz : cazuri) {
         casa.Raspunde(false);  // the consent dialog shows the description; refused, nothing runs
-        casa.Modifica(Cerere(Setare(caz.chei)));
+        casa.Modifica(Cerere(SetareEtaje(caz.chei)));
         EXPECT_NE(casa.UltimulDialog().find(caz.descriere), std::string::npos) << casa.UltimulDialog();
     }
 }
@@ -119,10 +119,10 @@ TEST(SectiuneaEtajeDescrieri, IntrarileGresiteSuntRefuzate) {
         {R"("index":1)", "la etaje, `actiune` e nou, modifica sau sterge"},
     };
     for (const auto& caz : cazuri)
-        EXPECT_EQ(casa.Modifica(Cerere(Setare(caz.chei))), "eroare: operatia 1: " + caz.eroare + "; nu s-a modificat nimic")
+        EXPECT_EQ(casa.Modifica(Cerere(SetareEtaje(caz.chei))), "eroare: operatia 1: " + caz.eroare + "; nu s-a modificat nimic")
             << caz.chei;
     casa.gazda.ImpuneCodul(api::IdOperatie::CitesteSetarileEtajelor, 2, api::kRefuzat);  // the first is the engine's
-    EXPECT_EQ(casa.Modifica(Cerere(Setare(R"("actiune":"sterge","index":1)"))),
+    EXPECT_EQ(casa.Modifica(Cerere(SetareEtaje(R"("actiune":"sterge","index":1)"))),
               "eroare: operatia 1: Archicad n-a dat etajele; nu s-a modificat nimic");
     EXPECT_EQ(casa.gazda.Modelul(), inainte);
     EXPECT_EQ(casa.gazda.NumarApeluri(api::IdOperatie::ComandaEtajului), 0);
@@ -135,15 +135,15 @@ TEST(SectiuneaEtajeDescrieri, UnSinguretajNuSeSterge) {
     model.etaje.resize(1);
     model.elemente.StergeDaca([](const simulata::Element& e) { return e.etaj != 0; });
     casa.gazda.DeschideModelul(std::move(model));
-    EXPECT_EQ(casa.Modifica(Cerere(Setare(R"("actiune":"sterge","index":0)"))),
+    EXPECT_EQ(casa.Modifica(Cerere(SetareEtaje(R"("actiune":"sterge","index":0)"))),
               "eroare: operatia 1: proiectul are un singur etaj: nu se poate șterge; nu s-a modificat nimic");
 }
 
 // The index of a deletion was resolved before the request ran: once an earlier operation of the same request
 // inserted a story below it, that index holds another story, and nothing is deleted.
 TEST_F(SectiuneaEtaje, IndexulSchimbatDeAltaOperatieNuStergeAltEtaj) {
-    const rapidjson::Document r = Ruleaza(Setare(R"("actiune":"nou","nume":"Mezanin","fata_de":0)") + "," +
-                                          Setare(R"("actiune":"sterge","index":1)"));
+    const rapidjson::Document r = Ruleaza(SetareEtaje(R"("actiune":"nou","nume":"Mezanin","fata_de":0)") + "," +
+                                          SetareEtaje(R"("actiune":"sterge","index":1)"));
     EXPECT_EQ(r["facute"].GetInt(), 1);
     ASSERT_EQ(r["erori"].Size(), 1u);
     EXPECT_EQ(std::string(r["erori"][0].GetString()),
@@ -153,8 +153,8 @@ TEST_F(SectiuneaEtaje, IndexulSchimbatDeAltaOperatieNuStergeAltEtaj) {
     EXPECT_EQ(Etajele()[2].nume.InUtf8(), "Etaj 1");
 
     // The same for a change of a story after a new one went in beside the one it names.
-    const rapidjson::Document m = Ruleaza(Setare(R"("actiune":"nou","nume":"Pod","fata_de":0)") + "," +
-                                          Setare(R"("actiune":"modifica","index":1,"nume":"Etaj 2")"));
+    const rapidjson::Document m = Ruleaza(SetareEtaje(R"("actiune":"nou","nume":"Pod","fata_de":0)") + "," +
+                                          SetareEtaje(R"("actiune":"modifica","index":1,"nume":"Etaj 2")"));
     ASSERT_EQ(m["erori"].Size(), 1u);
     EXPECT_EQ(std::string(m["erori"][0].GetString()),
               "operatia 2: etajul 1 s-a schimbat între timp (altă operație din cerere): nu s-a modificat nimic");
