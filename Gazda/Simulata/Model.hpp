@@ -33,6 +33,7 @@ struct Etaj {
     // The top story's own height, 0 when none was set; every other story's height is the distance to the
     // next level (Simulata/Proiect/ComenziEtaje.hpp).
     double inaltime = 0.0;
+    bool linia_in_sectiuni = false;  // its line shows in sections
     friend bool operator==(const Etaj&, const Etaj&) = default;
 };
 
@@ -178,9 +179,41 @@ struct Element {
     friend bool operator==(const Element&, const Element&) = default;
 };
 
+// Who hears of every change of the elements before it is made (an undo step's journal, Proiect/JurnalPas.hpp).
+class AscultatorElemente {
+public:
+    virtual void Adaugat(const GS::Guid& guid) = 0;
+    // Before a write through a pointer from Gaseste: the element as it is.
+    virtual void Schimbat(const Element& inainte) = 0;
+    virtual void Sters(const Element& inainte, std::size_t pozitie) = 0;
+
+protected:
+    ~AscultatorElemente() = default;
+};
+
 // Every element of the project, in the order they were made, found by GUID without a search.
 class Elemente {
 public:
+    Elemente() = default;
+    // A copy holds the elements only: whoever listened to the original does not hear the copy.
+    Elemente(const Elemente& alt) : elemente_(alt.elemente_), pozitii_(alt.pozitii_) {}
+    Elemente(Elemente&& alt) noexcept : elemente_(std::move(alt.elemente_)), pozitii_(std::move(alt.pozitii_)) {}
+    Elemente& operator=(const Elemente& alt) {
+        elemente_ = alt.elemente_;
+        pozitii_ = alt.pozitii_;
+        return *this;
+    }
+    Elemente& operator=(Elemente&& alt) noexcept {
+        elemente_ = std::move(alt.elemente_);
+        pozitii_ = std::move(alt.pozitii_);
+        return *this;
+    }
+    ~Elemente() = default;
+
+    // Tells `ascultator` (null: no one) of every change from now on.
+    void Asculta(AscultatorElemente* ascultator) { ascultator_ = ascultator; }
+    // Puts an element back at `pozitie` (at the end when past it), as an undo does; false when its GUID is held.
+    bool PuneLa(Element element, std::size_t pozitie);
     // Adds at the end; false when the GUID is nil or already held.
     bool Adauga(Element element);
     // The element, or null. A pointer lasts until the next Adauga or Sterge; its GUID must not be changed.
@@ -193,6 +226,10 @@ public:
     template <typename Care>
     std::size_t StergeDaca(Care care) {
         const std::size_t inainte = elemente_.size();
+        // The listener hears of the last first, so that putting them back in the reverse order restores the order.
+        if (ascultator_ != nullptr)
+            for (std::size_t i = elemente_.size(); i-- > 0;)
+                if (care(elemente_[i])) ascultator_->Sters(elemente_[i], i);
         std::erase_if(elemente_, care);
         if (elemente_.size() == inainte) return 0;
         pozitii_.clear();
@@ -210,6 +247,7 @@ public:
 private:
     std::vector<Element> elemente_;
     std::unordered_map<GS::Guid, std::size_t, GS::GuidHash> pozitii_;
+    AscultatorElemente* ascultator_ = nullptr;
 };
 
 // A hotlink node: the file a hotlinked module shows, as it was linked.

@@ -154,7 +154,7 @@ OperatiiCompozite Gazda::OperatiilePentru<OperatiiCompozite>() {
 // Attributes, library, preferences, geolocation.
 template <>
 OperatiiAtribute Gazda::OperatiilePentru<OperatiiAtribute>() {
-    return {proiect_};
+    return {proiect_, blocuri_};
 }
 
 template <>

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "Apel.hpp"
+#include "Comun/CaleLata.hpp"
 #include "Proba.hpp"
+#include "Comun/Gazda/PasAnulabil.hpp"
 
 namespace {
 
@@ -64,6 +66,133 @@ TEST(Etaje, MergiLaEtaj) {
     comanda.index = 0;
     EXPECT_EQ(api::ComandaEtajului(&comanda), api::kParametriGresiti);
     EXPECT_EQ(gazda.Modelul().etaj_curent, 1);
+}
+
+// A story command of the given kind on story `index`.
+GSErrCode ComandaDeEtaj(API_StoryCmdID actiune, short index, bool linia = false) {
+    API_StoryCmdType comanda;
+    comanda.action = actiune;
+    comanda.index = index;
+    comanda.dispOnSections = linia;
+    return api::ComandaEtajului(&comanda);
+}
+
+simulata::Element ElementPe(simulata::TipElement tip, const char* guid, short etaj) {
+    simulata::Element element;
+    element.tip = tip;
+    element.guid.DinText(guid);
+    element.etaj = etaj;
+    return element;
+}
+
+// Four stories -1..2, each with a wall; the wall of story 1 has a door, story 2's wall a top linked to nothing
+// and story 0's wall a top linked to story 2.
+simulata::Model PatruEtajeCuPereti() {
+    simulata::Model model = TreiEtaje();
+    model.etaje.push_back({2, 6.0, GS::UniString(u"Etaj 2")});
+    const char* pereti[] = {"00000000-0000-0000-0000-0000000000a1", "00000000-0000-0000-0000-0000000000a2",
+                            "00000000-0000-0000-0000-0000000000a3", "00000000-0000-0000-0000-0000000000a4"};
+    for (short etaj = -1; etaj <= 2; ++etaj) {
+        auto perete = ElementPe(simulata::TipElement::Perete, pereti[etaj + 1], etaj);
+        perete.inaltime = 3.0;
+        if (etaj == 0) {
+            perete.legatura_sus = 2;
+            perete.inaltime = 6.0;
+        }
+        model.elemente.Adauga(perete);
+    }
+    auto usa = ElementPe(simulata::TipElement::Usa, "00000000-0000-0000-0000-0000000000b1", 1);
+    usa.proprietar.DinText(pereti[2]);
+    model.elemente.Adauga(usa);
+    return model;
+}
+
+TEST(Etaje, LiniaInSectiuniSeSchimbaInPasSiSeCiteste) {
+    teste::Proba proba;
+    auto& gazda = proba.gazda;
+    gazda.DeschideModelul(TreiEtaje());
+    EXPECT_EQ(ComandaDeEtaj(APIStory_SetDispOnSections, 1, true), api::kInAfaraPasului);
+    EXPECT_EQ(teste::PasAnulabil([] { return ComandaDeEtaj(APIStory_SetDispOnSections, 1, true); }), NoError);
+    EXPECT_EQ(teste::PasAnulabil([] { return ComandaDeEtaj(APIStory_SetDispOnSections, 7, true); }), api::kIdGresit);
+
+    API_StoryInfo info;
+    ASSERT_EQ(api::CitesteSetarileEtajelor(&info), NoError);
+    api::ManerGazda bloc(info.data);
+    const auto* etaje = reinterpret_cast<const API_StoryType*>(*bloc.Get());
+    EXPECT_FALSE(etaje[0].dispOnSections);
+    EXPECT_FALSE(etaje[1].dispOnSections);
+    EXPECT_TRUE(etaje[2].dispOnSections);
+    bloc.Elibereaza();
+    EXPECT_TRUE(gazda.Anuleaza());
+    EXPECT_FALSE(gazda.Modelul().etaje[2].linia_in_sectiuni);
+}
+
+TEST(Etaje, StergereaIaElementeleEtajuluiSiRenumeroteaza) {
+    teste::Proba proba;
+    auto& gazda = proba.gazda;
+    simulata::Model model = PatruEtajeCuPereti();
+    model.etaj_curent = 1;
+    gazda.DeschideModelul(model);
+
+    EXPECT_EQ(ComandaDeEtaj(APIStory_Delete, 5), api::kIdGresit);
+    // Outside any step: the one change the host takes there.
+    EXPECT_EQ(ComandaDeEtaj(APIStory_Delete, 1), NoError);
+    const auto& dupa = gazda.Modelul();
+    ASSERT_EQ(dupa.etaje.size(), 3u);
+    EXPECT_EQ(dupa.etaje[2].index, 1);
+    EXPECT_EQ(dupa.etaje[2].nume.InUtf8(), "Etaj 2");
+    EXPECT_DOUBLE_EQ(dupa.etaje[2].nivel, 3.0);  // down by the deleted story's height
+    EXPECT_EQ(dupa.etaj_curent, 0);               // the story below the deleted one
+    // The wall of story 1 and its door went; story 2's wall is on story 1 now.
+    EXPECT_EQ(dupa.elemente.Numar(), 3u);
+    GS::Guid guid;
+    guid.DinText("00000000-0000-0000-0000-0000000000b1");
+    EXPECT_EQ(dupa.elemente.Gaseste(guid), nullptr);
+    guid.DinText("00000000-0000-0000-0000-0000000000a4");
+    EXPECT_EQ(dupa.elemente.Gaseste(guid)->etaj, 1);
+    // The wall linked to story 2 still reaches it, one story up now, and its height follows the level.
+    guid.DinText("00000000-0000-0000-0000-0000000000a2");
+    EXPECT_EQ(dupa.elemente.Gaseste(guid)->legatura_sus, 1);
+    EXPECT_DOUBLE_EQ(dupa.elemente.Gaseste(guid)->inaltime, 3.0);
+
+    // Below story 0, the stories below close the gap upwards; the lowest current goes to the new lowest.
+    EXPECT_EQ(ComandaDeEtaj(APIStory_GoTo, -1), NoError);
+    EXPECT_EQ(ComandaDeEtaj(APIStory_Delete, -1), NoError);
+    EXPECT_EQ(gazda.Modelul().etaje.front().index, 0);
+    EXPECT_EQ(gazda.Modelul().etaj_curent, 0);
+    EXPECT_EQ(ComandaDeEtaj(APIStory_Delete, 1), NoError);
+    // The last story stays.
+    EXPECT_EQ(ComandaDeEtaj(APIStory_Delete, 0), api::kRefuzat);
+    EXPECT_EQ(teste::PasAnulabil([] { return ComandaDeEtaj(APIStory_Delete, 0); }), api::kRefuzat);
+    EXPECT_EQ(gazda.Modelul().etaje.size(), 1u);
+}
+
+TEST(Etaje, StergereaInPasSeAnuleazaIntocmai) {
+    teste::Proba proba;
+    auto& gazda = proba.gazda;
+    const simulata::Model model = PatruEtajeCuPereti();
+    gazda.DeschideModelul(model);
+    EXPECT_EQ(teste::PasAnulabil([] { return ComandaDeEtaj(APIStory_Delete, 0); }), NoError);
+    EXPECT_EQ(gazda.Modelul().etaje.size(), 3u);
+    EXPECT_TRUE(gazda.Anuleaza());
+    EXPECT_TRUE(gazda.Modelul() == model);
+}
+
+TEST(Etaje, LiniaInSectiuniSeSalveazaDoarCandEPusa) {
+    teste::Proba proba;
+    auto& gazda = proba.gazda;
+    gazda.DeschideModelul(TreiEtaje());
+    ASSERT_EQ(teste::PasAnulabil([] { return ComandaDeEtaj(APIStory_SetDispOnSections, 0, true); }), NoError);
+    const std::filesystem::path fisier = std::filesystem::path(testing::TempDir()) / "linia.pln";
+    const platforma::TextLat cale = teste::Lat(fisier);
+    std::string eroare;
+    ASSERT_TRUE(gazda.SalveazaProiectul(cale, eroare)) << eroare;
+    const std::string text = teste::ContinutulFisierului(fisier);
+    EXPECT_EQ(text.find("linia_in_sectiuni"), text.rfind("linia_in_sectiuni"));  // one story only
+    EXPECT_NE(text.find("\"linia_in_sectiuni\":true"), std::string::npos);
+    ASSERT_TRUE(gazda.DeschideProiectul(cale, eroare)) << eroare;
+    EXPECT_TRUE(gazda.Modelul().etaje[1].linia_in_sectiuni);
+    EXPECT_FALSE(gazda.Modelul().etaje[2].linia_in_sectiuni);
 }
 
 }  // namespace

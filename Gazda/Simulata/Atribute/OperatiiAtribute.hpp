@@ -1,16 +1,22 @@
 #pragma once
-// The stand-in host's operations of one domain, the project attributes: they reach the project.
+// The stand-in host's operations of one domain, the project attributes: they reach the project and the memory
+// blocks that hold definition data.
 #include "Atribute.hpp"
 #include "Operatii/Atribute.hpp"
 #include "Simulata/Implementari.hpp"
+#include "Simulata/Memorie/Blocuri.hpp"
 #include "Simulata/Proiect/Proiectul.hpp"
 
 namespace simulata {
 
 struct OperatiiAtribute {
     Proiectul& proiect;
+    Blocuri& blocuri;
 
     KERVO_OPERATIILE_DOMENIULUI(OperatiiAtribute, KERVO_OPERATII_ATRIBUTE)
+
+private:
+    GSErrCode CuDefinitiile(Atribut& atribut, const API_AttributeDefExt* definitii);
 };
 
 }  // namespace simulata

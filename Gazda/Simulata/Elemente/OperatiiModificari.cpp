@@ -6,6 +6,7 @@
 #include <cmath>
 #include <unordered_set>
 
+#include "Simulata/Elemente/CeApartine.hpp"
 #include "Simulata/Elemente/EditareElement.hpp"
 #include "Simulata/GuidNou.hpp"
 #include "Simulata/Elemente/Implicite.hpp"
@@ -74,7 +75,7 @@ GSErrCode OperatiiModificari::StergeElementele(API_Token, const API_Guid* guidur
     if (const GSErrCode cod = proiect.CerePas()) return cod;
     const Model& model = proiect.Modelul();
     // All or none: every listed element is checked before any goes.
-    std::unordered_set<GS::Guid, GS::GuidHash> sterse;
+    MultimeGuid sterse;
     for (std::int32_t i = 0; i < numar; ++i) {
         const Element* element = model.elemente.Gaseste(guiduri[i]);
         if (element == nullptr) return api::kIdGresit;
@@ -82,12 +83,7 @@ GSErrCode OperatiiModificari::StergeElementele(API_Token, const API_Guid* guidur
         sterse.insert(element->guid);
     }
     // What stands in or belongs to a deleted element goes with it (a wall's doors and windows), to any depth.
-    for (bool adaugat = true; adaugat;) {
-        adaugat = false;
-        for (const Element& element : model.elemente)
-            if (!element.proprietar.IsNull() && sterse.contains(element.proprietar) && sterse.insert(element.guid).second)
-                adaugat = true;
-    }
+    AdaugaCeLeApartine(model, sterse);
     const GSErrCode cod = proiect.Schimba([&](Model& m) {
         m.elemente.StergeDaca([&](const Element& element) { return sterse.contains(element.guid); });
     });

@@ -265,6 +265,7 @@ void CitesteEtajele(const Valoare& lista, Model& model) {
         etaj.nivel = obiect.Numar("nivel_m", 0.0);
         etaj.nume = obiect.Text("nume");
         etaj.inaltime = obiect.Numar("inaltime_m", 0.0);
+        etaj.linia_in_sectiuni = obiect.Bool("linia_in_sectiuni", false);
         obiect.Termina();
         model.etaje.push_back(std::move(etaj));
     }

@@ -193,6 +193,8 @@ std::string EtajInText(const Etaj& etaj, std::string& eroare) {
     rand.Text("nume", etaj.nume);
     rand.Numar("nivel_m", etaj.nivel);
     if (etaj.inaltime != 0.0) rand.Numar("inaltime_m", etaj.inaltime);
+    // Written only when set, so a project that never set it keeps its bytes.
+    if (etaj.linia_in_sectiuni) rand.Bool("linia_in_sectiuni", true);
     return rand.Gata();
 }
 

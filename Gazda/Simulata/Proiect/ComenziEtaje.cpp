@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "Simulata/Elemente/CeApartine.hpp"
+
 #include "Navigator.hpp"
 
 namespace simulata {
@@ -15,7 +17,9 @@ void RefaLegaturile(Model& model) {
         const Etaj* propriu = CautaEtajul(model, element.etaj);
         const Etaj* sus = CautaEtajul(model, static_cast<short>(element.etaj + element.legatura_sus));
         if (propriu == nullptr || sus == nullptr) continue;
-        model.elemente.Gaseste(element.guid)->inaltime = sus->nivel - propriu->nivel;
+        // Only an element whose height changes is written: an undo step keeps what it writes.
+        if (element.inaltime != sus->nivel - propriu->nivel)
+            model.elemente.Gaseste(element.guid)->inaltime = sus->nivel - propriu->nivel;
     }
 }
 
@@ -29,12 +33,16 @@ template <typename Noul>
 void RenumeroteazaEtajele(Model& model, const Noul& noul) {
     for (Etaj& etaj : model.etaje) etaj.index = noul(etaj.index);
     for (const Element& citit : model.elemente) {
+        const short vechi = citit.etaj;
+        const short etaj = noul(vechi);
+        const short legatura = citit.legatura_sus == 0
+                                   ? short{0}
+                                   : static_cast<short>(noul(static_cast<short>(vechi + citit.legatura_sus)) - etaj);
+        // Only an element whose story changes is written: an undo step keeps what it writes.
+        if (etaj == vechi && legatura == citit.legatura_sus) continue;
         Element& element = *model.elemente.Gaseste(citit.guid);
-        const short vechi = element.etaj;
-        element.etaj = noul(vechi);
-        if (element.legatura_sus != 0)
-            element.legatura_sus =
-                static_cast<short>(noul(static_cast<short>(vechi + element.legatura_sus)) - element.etaj);
+        element.etaj = etaj;
+        element.legatura_sus = legatura;
     }
     auto vederi = [&](auto& self, std::vector<ItemViewMap>& iteme) -> void {
         for (ItemViewMap& item : iteme) {
@@ -102,6 +110,47 @@ bool InsereazaEtajul(Model& model, std::size_t pozitie, bool dedesubt, double in
     }
     RefaLegaturile(model);
     return true;
+}
+
+short IndexDupaStergere(short sters, short index) {
+    if (sters >= 0) return static_cast<short>(index > sters ? index - 1 : index);
+    return static_cast<short>(index < sters ? index + 1 : index);
+}
+
+void StergeEtajul(Model& model, std::size_t pozitie) {
+    const short sters = model.etaje[pozitie].index;
+    const double inaltime = InaltimeaEtajului(model, pozitie);
+    // Its elements, with what belongs to them wherever it stands.
+    MultimeGuid elemente;
+    for (const Element& element : model.elemente)
+        if (element.baza == IdBaza::Plan && element.etaj == sters) elemente.insert(element.guid);
+    AdaugaCeLeApartine(model, elemente);
+    StergeElementele(model, elemente);
+    // A top linked to it is linked no more, and keeps its height.
+    std::vector<GS::Guid> dezlegate;
+    for (const Element& element : model.elemente)
+        if (element.legatura_sus != 0 && element.etaj + element.legatura_sus == sters) dezlegate.push_back(element.guid);
+    for (const GS::Guid& guid : dezlegate) model.elemente.Gaseste(guid)->legatura_sus = 0;
+    // Its views go from the View Map.
+    auto fara_vederi = [&](auto& self, std::vector<ItemViewMap>& iteme) -> void {
+        std::erase_if(iteme, [&](const ItemViewMap& item) { return item.tip == API_StoryNavItem && item.etaj == sters; });
+        for (ItemViewMap& item : iteme) self(self, item.copii);
+    };
+    fara_vederi(fara_vederi, model.documentatie.view_map);
+    // The story the user looked at goes to the one below, or to the new lowest.
+    if (model.etaj_curent == sters)
+        model.etaj_curent = model.etaje[pozitie > 0 ? pozitie - 1 : pozitie + 1].index;
+    // The stories on the far side of it from story 0 close the gap: their levels by its height.
+    const bool ultimul = pozitie + 1 == model.etaje.size();
+    if (sters >= 0) {
+        if (ultimul && pozitie > 0) model.etaje[pozitie - 1].inaltime = InaltimeaEtajului(model, pozitie - 1);
+        MutaEtajele(model, pozitie + 1, model.etaje.size(), -inaltime);
+    } else {
+        MutaEtajele(model, 0, pozitie, inaltime);
+    }
+    model.etaje.erase(model.etaje.begin() + static_cast<std::ptrdiff_t>(pozitie));
+    RenumeroteazaEtajele(model, [sters](short i) { return IndexDupaStergere(sters, i); });
+    RefaLegaturile(model);
 }
 
 }  // namespace simulata

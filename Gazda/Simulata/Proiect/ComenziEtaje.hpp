@@ -8,6 +8,12 @@
 //   the index after the gap and pushes the stories above it one index and its height up; one inserted below
 //   story 0 takes the index before the gap and pushes the stories below it one index and its height down.
 //   The elements' stories, the story views and the current story follow their stories' new indices.
+// - a deletion takes the story's elements (and what belongs to them: the openings in its walls, objects placed on
+//   them, wherever they stand; an opening elsewhere forgets a deleted zone beside it) and its story views; the
+//   stories on its far side from story 0 close the gap, by index and by its height, as an insertion had opened
+//   it (story 0 deleted, story 1 becomes story 0 at its level). A top linked to the deleted story is unlinked
+//   and keeps its height. The current story, when it was the deleted one, goes to the one below, or to the
+//   new lowest.
 // A top link (walls, columns) keeps the story it reaches and its height reaches that story's new level.
 // The callers check the arguments (OperatiiEtaje.cpp): the story exists, a height is above 0, a level keeps
 // the stories in order.
@@ -27,5 +33,9 @@ void SchimbaCotaEtajului(Model& model, std::size_t pozitie, double cota);
 // A new story above (or `dedesubt`, below) the story at `pozitie`. False, with the model unchanged, when the
 // indices would leave the host's range.
 bool InsereazaEtajul(Model& model, std::size_t pozitie, bool dedesubt, double inaltime, const GS::UniString& nume);
+// Deletes the story at `pozitie`; the caller checks it is not the only one.
+void StergeEtajul(Model& model, std::size_t pozitie);
+// The index a story of index `index` (not the deleted one) has after story `sters` was deleted.
+short IndexDupaStergere(short sters, short index);
 
 }  // namespace simulata

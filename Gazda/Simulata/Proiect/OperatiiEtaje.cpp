@@ -23,6 +23,7 @@ GSErrCode OperatiiEtaje::CitesteSetarileEtajelor(API_Token, API_StoryInfo* info)
         // The name is cut to the field, never between the halves of a surrogate pair.
         const auto nume = platforma::TaieUtf16(etaje[i].nume.Unitati(), API_UniLongNameLen - 1);
         std::copy(nume.begin(), nume.end(), etaj->uName);
+        etaj->dispOnSections = etaje[i].linia_in_sectiuni;
     }
     info->firstStory = etaje.front().index;
     info->lastStory = etaje.back().index;
@@ -43,40 +44,50 @@ GS::UniString NumeleDin(const API_StoryCmdType& comanda) {
 }  // namespace
 
 // Going to a story changes no model; every other command changes it inside an undo step (ComenziEtaje.hpp says
-// what moves).
+// what moves), but a deletion, which the host also takes outside one (Proiectul::StergeEtajul).
 GSErrCode OperatiiEtaje::ComandaEtajului(API_Token, const API_StoryCmdType* comanda) {
     if (comanda == nullptr) return api::kParametriGresiti;
     const API_StoryCmdID actiune = comanda->action;
-    if (actiune != APIStory_GoTo && actiune != APIStory_InsAbove && actiune != APIStory_InsBelow &&
-        actiune != APIStory_SetHeight && actiune != APIStory_Rename && actiune != APIStory_SetElevation)
-        return api::kParametriGresiti;
+    if (actiune < APIStory_GoTo || actiune > APIStory_SetDispOnSections) return api::kParametriGresiti;
     if (!proiect.Deschis()) return api::kRefuzat;
     if (actiune == APIStory_GoTo) return proiect.MergiLaEtaj(comanda->index) ? NoError : api::kIdGresit;
-    if (const GSErrCode cod = proiect.CerePas(); cod != NoError) return cod;
     const auto& etaje = proiect.Modelul().etaje;
     const auto gasit = std::find_if(etaje.begin(), etaje.end(), [&](const Etaj& e) { return e.index == comanda->index; });
+    if (actiune == APIStory_Delete) {
+        if (gasit == etaje.end()) return api::kIdGresit;
+        if (etaje.size() == 1) return api::kRefuzat;  // a project keeps at least one story
+        return proiect.StergeEtajul(static_cast<std::size_t>(gasit - etaje.begin()));
+    }
+    if (const GSErrCode cod = proiect.CerePas(); cod != NoError) return cod;
     if (gasit == etaje.end()) return api::kIdGresit;
     const auto pozitie = static_cast<std::size_t>(gasit - etaje.begin());
     const double inaltime = comanda->height;
+    // What a story command changes: the stories, and through their indices and levels the elements (always
+    // kept), the story views and the current story.
+    const Parti parti = Parti::Etaje | Parti::Documentatie;
     switch (actiune) {
         case APIStory_Rename: {
             const GS::UniString nume = NumeleDin(*comanda);
-            return proiect.Schimba([&](Model& model) { model.etaje[pozitie].nume = nume; });
+            return proiect.Schimba(Parti::Etaje, [&](Model& model) { model.etaje[pozitie].nume = nume; });
+        }
+        case APIStory_SetDispOnSections: {
+            const bool linia = comanda->dispOnSections;
+            return proiect.Schimba(Parti::Etaje, [&](Model& model) { model.etaje[pozitie].linia_in_sectiuni = linia; });
         }
         case APIStory_SetHeight:
             if (!std::isfinite(inaltime) || !(inaltime > 0.0)) return api::kParametriGresiti;
-            return proiect.Schimba([&](Model& model) { SchimbaInaltimeaEtajului(model, pozitie, inaltime); });
+            return proiect.Schimba(parti, [&](Model& model) { SchimbaInaltimeaEtajului(model, pozitie, inaltime); });
         case APIStory_SetElevation: {
             const double cota = comanda->elevation;
             // The stories stay in order: above the one below.
             if (!std::isfinite(cota) || (pozitie > 0 && !(cota > etaje[pozitie - 1].nivel))) return api::kParametriGresiti;
-            return proiect.Schimba([&](Model& model) { SchimbaCotaEtajului(model, pozitie, cota); });
+            return proiect.Schimba(parti, [&](Model& model) { SchimbaCotaEtajului(model, pozitie, cota); });
         }
         default: {
             if (!std::isfinite(inaltime) || !(inaltime > 0.0)) return api::kParametriGresiti;
             const GS::UniString nume = NumeleDin(*comanda);
             bool inserat = false;  // false, with the model unchanged, when no index is left
-            const GSErrCode cod = proiect.Schimba([&](Model& model) {
+            const GSErrCode cod = proiect.Schimba(parti, [&](Model& model) {
                 inserat = InsereazaEtajul(model, pozitie, actiune == APIStory_InsBelow, inaltime, nume);
             });
             return cod != NoError ? cod : inserat ? NoError : api::kRefuzat;

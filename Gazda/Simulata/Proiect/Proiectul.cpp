@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "Simulata/Proiect/ComenziEtaje.hpp"
+
 namespace simulata {
 
 void Proiectul::Deschide(Model model) {
@@ -9,6 +11,14 @@ void Proiectul::Deschide(Model model) {
     ++revizie_;
     deschis_ = true;
     pasi_.clear();
+    TineJurnalulDeLaCapat();
+}
+
+// A project opened or closed inside a step: the step goes on with what it changes from now on.
+void Proiectul::TineJurnalulDeLaCapat() {
+    if (!jurnal_) return;
+    *jurnal_ = JurnalPas();
+    model_.elemente.Asculta(jurnal_.get());
 }
 
 void Proiectul::Inchide() {
@@ -16,6 +26,7 @@ void Proiectul::Inchide() {
     model_ = Model();
     ++revizie_;
     pasi_.clear();
+    TineJurnalulDeLaCapat();
 }
 
 void Proiectul::SalvatCa(platforma::TextLat cale, GS::UniString nume) {
@@ -31,45 +42,62 @@ bool Proiectul::MergiLaEtaj(short index) {
 
 GSErrCode Proiectul::CerePas() const { return in_pas_ ? NoError : api::kInAfaraPasului; }
 
-GSErrCode Proiectul::Schimba(const std::function<void(Model&)>& schimbare) {
+GSErrCode Proiectul::Schimba(Parti parti, const std::function<void(Model&)>& schimbare) {
     if (const GSErrCode cod = CerePas(); cod != NoError) return cod;
     ++revizie_;
+    jurnal_->Retine(model_, parti);
     schimbare(model_);
+    return NoError;
+}
+
+GSErrCode Proiectul::StergeEtajul(std::size_t pozitie) {
+    if (!deschis_ || pozitie >= model_.etaje.size() || model_.etaje.size() < 2) return api::kRefuzat;
+    const short sters = model_.etaje[pozitie].index;
+    if (in_pas_) return Schimba(Parti::Etaje | Parti::Documentatie, [&](Model& model) { simulata::StergeEtajul(model, pozitie); });
+    ++revizie_;
+    simulata::StergeEtajul(model_, pozitie);
+    // The history from the newest step back: the first that cannot follow the deletion leaves with all before it.
+    for (std::size_t i = pasi_.size(); i-- > 0;) {
+        if (pasi_[i].jurnal.DupaStergereaEtajului(sters)) continue;
+        pasi_.erase(pasi_.begin(), pasi_.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+        break;
+    }
     return NoError;
 }
 
 GSErrCode Proiectul::RuleazaPas(const GS::UniString& nume, const std::function<GSErrCode()>& corp) {
     if (in_pas_) return api::kPasImbricat;
     if (!deschis_) return api::kRefuzat;
-    // The model before the body: brought back when the body fails, kept as the step's undo state otherwise.
-    // An exception out of the body rolls back too.
+    // What the body changes is heard by the step's journal: taken back when the body fails, kept for Undo
+    // otherwise. An exception out of the body rolls back too.
     struct Pas {
         Proiectul& proiect;
-        Model inainte;
         bool reusit = false;
         ~Pas() {
             proiect.in_pas_ = false;
+            proiect.model_.elemente.Asculta(nullptr);
+            std::unique_ptr<JurnalPas> jurnal = std::move(proiect.jurnal_);
             if (reusit) return;
-            proiect.model_ = std::move(inainte);
+            jurnal->Anuleaza(proiect.model_);
             ++proiect.revizie_;
         }
-    } pas{*this, model_};
+    } pas{*this};
+    jurnal_ = std::make_unique<JurnalPas>();
+    model_.elemente.Asculta(jurnal_.get());
     in_pas_ = true;
     const GSErrCode cod = corp();
     if (cod != NoError) return cod;
-    pasi_.push_back({nume, std::move(pas.inainte)});
+    model_.elemente.Asculta(nullptr);
+    jurnal_->Incheie(model_);
+    pasi_.push_back({nume, std::move(*jurnal_)});
     pas.reusit = true;
     return NoError;
 }
 
 bool Proiectul::Anuleaza() {
     if (pasi_.empty() || in_pas_) return false;
-    // Undo takes the model back, not the file it was last saved to.
-    Proiect proiect = std::move(model_.proiect);
-    model_ = std::move(pasi_.back().inainte);
+    pasi_.back().jurnal.Anuleaza(model_);
     ++revizie_;
-    model_.proiect.cale = std::move(proiect.cale);
-    model_.proiect.nume = std::move(proiect.nume);
     pasi_.pop_back();
     return true;
 }

@@ -1,22 +1,24 @@
 #pragma once
 // The open project as the host keeps it: whether one is open, its model and the undo history. The model
-// changes only inside a named undo step, one step at a time; a step whose body fails is rolled back, and Undo
-// brings back the model as it was before the last step.
+// changes only inside a named undo step, one step at a time (a story's deletion, outside one too:
+// StergeEtajul); a step whose body fails is rolled back, and Undo takes back what the last step changed.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "GS/UniString.hpp"
 #include "Simulata/Model.hpp"
+#include "Simulata/Proiect/JurnalPas.hpp"
 #include "Tipuri.hpp"
 #include "text/Text.hpp"
 
 namespace simulata {
 
-// A step of the undo history: its name and the model as it was before it.
+// A step of the undo history: its name and what it changed (JurnalPas.hpp).
 struct PasAnulabil {
     GS::UniString nume;
-    Model inainte;
+    JurnalPas jurnal;
 };
 
 class Proiectul {
@@ -38,14 +40,26 @@ public:
 
     // The check every model-changing operation makes first: kInAfaraPasului outside an undo step.
     GSErrCode CerePas() const;
-    // Changes the model under that check.
-    GSErrCode Schimba(const std::function<void(Model&)>& schimbare);
+    // Changes the model under that check. `parti` names the parts besides the elements that the change may write,
+    // for the step's journal (the elements are heard as they change); a change that names none may write any.
+    GSErrCode Schimba(Parti parti, const std::function<void(Model&)>& schimbare);
+    GSErrCode Schimba(const std::function<void(Model&)>& schimbare) { return Schimba(Parti::Toate, schimbare); }
 
-    // Runs `corp` as the undo step `nume`: kPasImbricat inside another step, kRefuzat without a project. The
-    // model before it is kept for Undo, or brought back when `corp` fails or throws.
+    // Deletes the story at `pozitie` of the model's stories (ComenziEtaje.hpp), the caller having checked it is
+    // not the only one. Inside a step, as any change. Outside one too, which no other change is: the host runs it
+    // where the add-on asks, after the add-on's own undo step (a choice to be checked on the real host). Such a
+    // deletion is in no step, so no Undo takes it back; the steps before it keep what they changed of the
+    // elements, on the stories' new indices, and forget the elements of the deleted story, while a step that
+    // changed the stories or the documentation, and every step before it, leave the history (what they
+    // would bring back no longer fits the stories).
+    GSErrCode StergeEtajul(std::size_t pozitie);
+
+    // Runs `corp` as the undo step `nume`: kPasImbricat inside another step, kRefuzat without a project. What it
+    // changes is kept for Undo, or taken back when `corp` fails or throws.
     GSErrCode RuleazaPas(const GS::UniString& nume, const std::function<GSErrCode()>& corp);
     bool InPas() const { return in_pas_; }
-    // Undo: false when there is no step to undo or a step runs. The project keeps the file it was saved to.
+    // Undo: takes back what the last step changed, and only that; false when there is no step to undo or a step
+    // runs. The project keeps the file it was saved to.
     bool Anuleaza();
     std::vector<GS::UniString> NumelePasilor() const;  // oldest first
 
@@ -56,10 +70,13 @@ public:
     bool UtilizatorulRenuntaLaDeschidere();
 
 private:
+    void TineJurnalulDeLaCapat();
+
     bool deschis_ = false;
     Model model_;
     std::vector<PasAnulabil> pasi_;
     bool in_pas_ = false;
+    std::unique_ptr<JurnalPas> jurnal_;  // the running step's
     int deschideri_refuzate_ = 0;
     std::uint64_t revizie_ = 0;
 };
