@@ -161,4 +161,28 @@ TEST_F(SectiuneaEtaje, IndexulSchimbatDeAltaOperatieNuStergeAltEtaj) {
     EXPECT_EQ(Etajele()[3].nume.InUtf8(), "Etaj 1");
 }
 
+// A deletion runs after the batch's undo step, outside it, taking the story's elements with it: an Undo does not
+// bring it back.
+TEST_F(SectiuneaEtaje, StergereaDupaLotNuSeAnuleaza) {
+    const std::size_t elemente = casa_.gazda.Modelul().elemente.Numar();
+    const rapidjson::Document r = Ruleaza(SetareEtaje(R"("actiune":"sterge","index":1)"));
+    EXPECT_EQ(Descrierea(r), "ȘTERGE etajul „Etaj 1” și cele 34 elemente de pe el");
+    EXPECT_EQ(r["facute"].GetInt(), 1);
+    ASSERT_EQ(Etajele().size(), 1u);
+    EXPECT_EQ(casa_.gazda.Modelul().elemente.Numar(), elemente - 34);
+    casa_.gazda.Anuleaza();
+    ASSERT_EQ(Etajele().size(), 1u);
+    EXPECT_EQ(Etajele()[0].nume.InUtf8(), "Parter");
+}
+
+// The line in sections: set, then read back.
+TEST_F(SectiuneaEtaje, LiniaInSectiuni) {
+    const rapidjson::Document r = Ruleaza(SetareEtaje(R"("actiune":"modifica","index":1,"linia_in_sectiuni":true)"));
+    EXPECT_EQ(Descrierea(r), "Etajul „Etaj 1”: linia în secțiuni: da");
+    EXPECT_EQ(r["facute"].GetInt(), 1);
+    const rapidjson::Document citit = Json(casa_.Ruleaza("setari", R"({"sectiune":"etaje"})"));
+    EXPECT_TRUE(citit["etaje"]["lista"][1]["linia_in_sectiuni"].IsTrue());
+    EXPECT_TRUE(citit["etaje"]["lista"][0]["linia_in_sectiuni"].IsFalse());
+}
+
 }  // namespace
