@@ -9,3 +9,5 @@ add_subdirectory(citire/bench)
 add_subdirectory(legatura/bench)
 # The modelling helpers.
 add_subdirectory(modelare/bench)
+# The settings sections.
+add_subdirectory(setari/bench)

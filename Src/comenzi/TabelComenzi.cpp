@@ -19,6 +19,8 @@
 // The change command and the approved plans.
 #include "modelare/motor/ComandaModifica.hpp"
 #include "modelare/motor/ComenziPlan.hpp"
+// The settings sections.
+#include "setari/ComandaSetari.hpp"
 
 namespace comenzi {
 
@@ -64,7 +66,7 @@ constexpr std::array<IntrareComanda, 42> kComenzi{{
     {.nume = "unealta", .comanda = citire::ComandaUnealta},
     {.nume = "atribute", .comanda = citire::ComandaAtribute},
     {.nume = "preferinte", .comanda = citire::ComandaPreferinte},
-    {.nume = "setari"},
+    {.nume = "setari", .comanda = setari::ComandaSetari},
     {.nume = "geo", .comanda = citire::ComandaGeo},
     {.nume = "contururi", .comanda = citire::ComandaContururi},
     {.nume = "biblioteca", .comanda = citire::ComandaBiblioteca},

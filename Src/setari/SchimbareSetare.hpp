@@ -5,6 +5,15 @@
 
 namespace setari {
 
+// A story the propose step resolved from a number of the operation, kept so that the apply step acts only on
+// that very story: an earlier operation of the same request may have moved another one to its index.
+struct EtajAles {
+    bool ales = false;
+    short index = 0;
+    std::string nume;
+    double cota = 0.0;
+};
+
 struct SchimbareSetare {
     std::string sectiune;   // the operation's `sectiune`
     std::string actiune;    // its `actiune`; "" when absent or not a text
@@ -13,6 +22,8 @@ struct SchimbareSetare {
     bool sterge = false;    // the change deletes something: an approved plan never covers it
     short etaj = 0;         // the story it belongs to: the current one, unless the section chose another
     bool separat = false;   // runs after the batch's undo step, in undo steps of its own
+    EtajAles etaj_index;    // the stories section: the story of `index`, and the one of `fata_de`
+    EtajAles etaj_fata_de;
 };
 
 }  // namespace setari

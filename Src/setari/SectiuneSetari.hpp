@@ -18,14 +18,14 @@
 
 // X(suffix, name, description, state)
 #define KERVO_SECTIUNI_SETARI(X)                                                                                  \
-    X(Etaje, "etaje", "etajele: nume, cotă, înălțime", Asteapta)                                                  \
+    X(Etaje, "etaje", "etajele: nume, cotă, înălțime", Gata)                                                      \
     X(Straturi, "straturi", "straturile: ascuns, blocat, wireframe, grup de intersecție", Asteapta)               \
     X(CombinatiiStraturi, "combinatii_straturi", "combinațiile de straturi, cu starea fiecărui strat", Asteapta)  \
     X(Unitati, "unitati", "unitățile de lucru, de calcul și ale cotelor", Asteapta)                              \
     X(CalculZone, "calcul_zone",                                                                                  \
       "calculul ariei zonelor: reducerea sub o înălțime, scăderea pereților și stâlpilor", Asteapta)              \
     X(CoteNivel, "cote_nivel", "cotele de referință (±0,00 față de nivelul mării)", Asteapta)                     \
-    X(InfoProiect, "info_proiect", "Project Info: câmpurile proiectului și cele proprii", Asteapta)                \
+    X(InfoProiect, "info_proiect", "Project Info: câmpurile proiectului și cele proprii", Gata)                    \
     X(Locatie, "locatie", "locul proiectului: latitudine, longitudine, altitudine, nordul, fusul orar", Asteapta) \
     X(CategoriiZone, "categorii_zone", "categoriile de zone: nume, cod, culoare", Asteapta)                       \
     X(Implicite, "implicite", "setările implicite ale uneltelor (perete, placă, zonă...)", Asteapta)              \

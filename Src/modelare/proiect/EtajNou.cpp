@@ -7,7 +7,8 @@
 #include "json/Utf8DinUniString.hpp"
 #include "modelare/ajutoare/ExplicaCodulDeEroare.hpp"
 #include "modelare/ajutoare/TexteOperatiei.hpp"
-#include "modelare/proiect/ComandaEtajului.hpp"
+#include "model/ComandaEtajului.hpp"
+#include "modelare/ajutoare/EtajeleOperatiei.hpp"
 #include "modelare/proiect/SchimbariProiect.hpp"
 
 namespace modelare {

@@ -1,0 +1,188 @@
+// The section "info_proiect": the Project Info fields read, new values written into them and fields of the
+// project's own added.
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ApelProiect.hpp"
+#include "json/MembriJson.hpp"
+#include "json/Utf8DinUniString.hpp"
+#include "platforma/Sistem.hpp"
+#include "setari/CampInfoProiect.hpp"
+#include "setari/CiteazaText.hpp"
+#include "setari/SectiuneSetari.hpp"
+#include "text/Text.hpp"
+
+namespace setari {
+
+namespace {
+
+constexpr std::size_t kMaximValoareCitita = 400;
+constexpr char kFaraInfoProiect[] = "Archicad n-a dat Project Info";
+
+bool CitesteRandurile(API_FelRanduriInfo fel, API_RanduriInfo& randuri) {
+    return api::CitesteRandurileInfo(fel, &randuri) == NoError;
+}
+
+std::string_view NumeleMembrului(const rapidjson::Value::ConstMemberIterator& membru) {
+    return {membru->name.GetString(), membru->name.GetStringLength()};
+}
+
+std::string_view TextulValorii(const rapidjson::Value& valoare) {
+    return {valoare.GetString(), valoare.GetStringLength()};
+}
+
+// A GUID no field has yet: sixteen bytes from the system's random source, as a version 4 GUID.
+bool GuidNou(API_Guid& guid) {
+    std::array<std::uint8_t, 16> octeti{};
+    if (!platforma::CitesteOctetiAleatori(octeti.data(), octeti.size())) return false;
+    octeti[6] = static_cast<std::uint8_t>((octeti[6] & 0x0F) | 0x40);
+    octeti[8] = static_cast<std::uint8_t>((octeti[8] & 0x3F) | 0x80);
+    guid = API_Guid(octeti);
+    return true;
+}
+
+// The description's parts, or the first error: the checks of the proposal against the rows as they are.
+std::string DescrieSchimbarile(const rapidjson::Value& op, const API_RanduriInfo& randuri, std::vector<std::string>& parti) {
+    if (const rapidjson::Value* valori = comenzi::IaMembru(op, "valori")) {
+        if (!valori->IsObject()) return "`valori` e {\"eticheta sau cheia\": \"valoarea\"}";
+        for (auto membru = valori->MemberBegin(); membru != valori->MemberEnd(); ++membru) {
+            const std::string nume(NumeleMembrului(membru));
+            if (!membru->value.IsString()) return "valoarea lui " + CiteazaText(nume) + " e text";
+            API_RindInfo camp;
+            if (!GasesteCampulInfoProiect(randuri, nume, camp))
+                return "Project Info n-are câmpul " + CiteazaText(nume) +
+                       " (vezi secțiunea info_proiect; unul nou merge în `campuri_noi`)";
+            parti.push_back(comenzi::Utf8DinUniString(camp.eticheta) + ": " +
+                            CiteazaText(comenzi::Utf8DinUniString(camp.valoare)) + " → " +
+                            CiteazaText(TextulValorii(membru->value)));
+        }
+    }
+    if (const rapidjson::Value* noi = comenzi::IaMembru(op, "campuri_noi")) {
+        if (!noi->IsArray()) return "`campuri_noi` e o listă de {eticheta, valoare}";
+        for (const rapidjson::Value& nou : noi->GetArray()) {
+            const std::string eticheta = comenzi::IaText(nou, "eticheta");
+            if (eticheta.empty()) return "fiecare câmp nou are `eticheta`";
+            API_RindInfo camp;
+            if (GasesteCampulInfoProiect(randuri, eticheta, camp))
+                return "câmpul " + CiteazaText(eticheta) + " există deja: scrie-l prin `valori`";
+            parti.push_back("câmp nou " + CiteazaText(eticheta) + " = " + CiteazaText(comenzi::IaText(nou, "valoare")));
+        }
+    }
+    if (parti.empty()) return "la info_proiect dai `valori` și/sau `campuri_noi`";
+    return "";
+}
+
+// Sets the field of key `cheie` to `valoare`: the host's code.
+GSErrCode ScrieCampul(const GS::UniString& cheie, std::string_view valoare) {
+    const GS::UniString text = comenzi::UniStringDinUtf8(valoare);
+    return api::SchimbaRindInfo(&cheie, &text);
+}
+
+// The field just made with `eticheta`: the row of that label whose key the list `inainte` did not hold, so that
+// a field of the same label made earlier is not written in its place. `inainte` becomes the list read now.
+const API_RindInfo* CampulNou(API_RanduriInfo& inainte, const std::string& eticheta) {
+    API_RanduriInfo acum;
+    if (!CitesteRandurile(API_RanduriInfoToate, acum)) return nullptr;
+    const platforma::TextLat cautat = platforma::TransformaInLitereMici(comenzi::UniStringDinUtf8(eticheta).Unitati());
+    std::size_t gasit = acum.size();
+    for (std::size_t i = 0; i < acum.size() && gasit == acum.size(); ++i) {
+        const bool era = std::any_of(inainte.begin(), inainte.end(),
+                                     [&](const API_RindInfo& rand) { return rand.cheie == acum[i].cheie; });
+        if (!era && platforma::TransformaInLitereMici(acum[i].eticheta.Unitati()) == cautat) gasit = i;
+    }
+    inainte = std::move(acum);
+    return gasit < inainte.size() ? &inainte[gasit] : nullptr;
+}
+
+}  // namespace
+
+void CitesteInfoProiect(comenzi::Raspuns& obiect) {
+    API_RanduriInfo toate;
+    if (!CitesteRandurile(API_RanduriInfoToate, toate)) toate.clear();
+    API_RanduriInfo proprii;
+    const bool are_proprii = !toate.empty() && CitesteRandurile(API_RanduriInfoProprii, proprii);
+    obiect.Lista("campuri", [&](comenzi::Raspuns& lista) {
+        for (const API_RindInfo& rand : toate) {
+            lista.Obiect([&](comenzi::Raspuns& camp) {
+                std::string valoare = comenzi::Utf8DinUniString(rand.valoare);
+                if (valoare.size() > kMaximValoareCitita) valoare = platforma::TaieUtf8(valoare, kMaximValoareCitita) + "…";
+                camp.Text("eticheta", rand.eticheta).Text("cheie", rand.cheie).Text("valoare", valoare);
+                if (are_proprii)
+                    for (const API_RindInfo& propriu : proprii)
+                        if (propriu.cheie == rand.cheie) {
+                            camp.Bool("propriu", true);
+                            break;
+                        }
+            });
+        }
+    });
+}
+
+std::string PropuneInfoProiect(const rapidjson::Value& op, SchimbareSetare& schimbare) {
+    if (schimbare.actiune != "modifica") return "la info_proiect, `actiune` e modifica (cu `valori` și/sau `campuri_noi`)";
+    API_RanduriInfo randuri;
+    if (!CitesteRandurile(API_RanduriInfoToate, randuri)) return kFaraInfoProiect;
+    std::vector<std::string> parti;
+    if (std::string eroare = DescrieSchimbarile(op, randuri, parti); !eroare.empty()) return eroare;
+    schimbare.descriere = "Project Info: ";
+    for (std::size_t i = 0; i < parti.size(); ++i) schimbare.descriere += (i ? "; " : "") + parti[i];
+    return "";
+}
+
+std::string AplicaInfoProiect(const rapidjson::Value& op, SchimbareSetare& schimbare) {
+    API_RanduriInfo randuri;
+    if (!CitesteRandurile(API_RanduriInfoToate, randuri)) return kFaraInfoProiect;
+    int incercari = 0;
+    int scrise = 0;
+    GSErrCode ultima = NoError;
+    const auto Rezultat = [&](GSErrCode cod) {
+        if (cod == NoError)
+            ++scrise;
+        else
+            ultima = cod;
+    };
+    if (const rapidjson::Value* valori = comenzi::IaMembru(op, "valori"); valori != nullptr && valori->IsObject()) {
+        for (auto membru = valori->MemberBegin(); membru != valori->MemberEnd(); ++membru) {
+            ++incercari;
+            API_RindInfo camp;
+            if (!membru->value.IsString() || !GasesteCampulInfoProiect(randuri, NumeleMembrului(membru), camp)) continue;
+            Rezultat(ScrieCampul(camp.cheie, TextulValorii(membru->value)));
+        }
+    }
+    if (const rapidjson::Value* noi = comenzi::IaMembru(op, "campuri_noi"); noi != nullptr && noi->IsArray()) {
+        for (const rapidjson::Value& nou : noi->GetArray()) {
+            ++incercari;
+            const std::string eticheta = comenzi::IaText(nou, "eticheta");
+            API_Guid guid;
+            if (!GuidNou(guid)) {
+                ultima = api::kEroareGenerala;
+                continue;
+            }
+            const GS::UniString text = comenzi::UniStringDinUtf8(eticheta);
+            if (const GSErrCode cod = api::CreeazaRindInfo(&guid, &text); cod != NoError) {
+                ultima = cod;
+                continue;
+            }
+            // Counted only once its value is in: a field made but left without its value is not what was asked.
+            const API_RindInfo* camp = CampulNou(randuri, eticheta);
+            if (camp == nullptr) {
+                ultima = api::kEroareGenerala;
+                continue;
+            }
+            Rezultat(ScrieCampul(camp->cheie, comenzi::IaText(nou, "valoare")));
+        }
+    }
+    if (scrise == 0)
+        return "Project Info nu s-a putut modifica (cod " + std::to_string(ultima) +
+               "); într-un proiect Teamwork, rezervă întâi Project Info";
+    if (scrise < incercari)
+        schimbare.atentie = "s-au scris " + std::to_string(scrise) + " din " + std::to_string(incercari) +
+                            " câmpuri (cod " + std::to_string(ultima) + ")";
+    return "";
+}
+
+}  // namespace setari

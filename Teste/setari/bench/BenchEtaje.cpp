@@ -1,0 +1,60 @@
+// The proposal of a story's deletion (section "etaje", `sterge`), against the stand-in host with the add-on
+// loaded: it reads one header per element of the project to count those on the story. On generated projects of
+// 10^4 and 10^5 elements `per_element` should stay flat; on a project whose 150,000 elements all stand on one
+// story the count stops at 100,000, so its time is that of 100,000 headers or less. Run:
+//   bench-etaje --benchmark_counters_tabular=true
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include <rapidjson/document.h>
+
+#include "AddOnMain/PuncteDeIntrare.hpp"
+#include "Generator/ProiectMare.hpp"
+#include "Simulata/Gazda.hpp"
+#include "setari/OperatiaSetare.hpp"
+
+namespace {
+
+// `pe_un_etaj` puts every element on story 0.
+void PropuneStergerea(benchmark::State& stare, bool pe_un_etaj) {
+    const int n = static_cast<int>(stare.range(0));
+    simulata::Gazda gazda;
+    if (!gazda.IncarcaAddOnul(DaIntrarileAddOnului, PrimesteTabelulGazdei).Pornit()) {
+        stare.SkipWithError("add-on-ul nu a pornit");
+        return;
+    }
+    simulata::Model model = generator::ProiectMare(n);
+    if (pe_un_etaj) {
+        std::vector<API_Guid> guiduri;
+        for (const simulata::Element& element : model.elemente) guiduri.push_back(element.guid);
+        for (const API_Guid& guid : guiduri) model.elemente.Gaseste(guid)->etaj = 0;
+    }
+    gazda.DeschideModelul(std::move(model));
+    rapidjson::Document op;
+    op.Parse(R"({"tip":"setare","sectiune":"etaje","actiune":"sterge","index":0})");
+    std::string descriere;
+    for (auto _ : stare) {
+        setari::SchimbareSetare schimbare;
+        const std::string eroare = setari::PropuneOperatiaSetare(op, schimbare);
+        if (!eroare.empty()) {
+            stare.SkipWithError(eroare.c_str());
+            return;
+        }
+        descriere = schimbare.descriere;
+        stare.PauseTiming();
+        gazda.GolesteJurnalul();  // the host's journal of calls would grow with every iteration
+        stare.ResumeTiming();
+    }
+    if (pe_un_etaj && descriere.find("cel puțin 100000 elemente") == std::string::npos)
+        stare.SkipWithError(("numărarea nu s-a oprit la limită: " + descriere).c_str());
+    if (gazda.BlocuriNeeliberate() != 0) stare.SkipWithError("blocuri neeliberate");
+    stare.counters["per_element"] =
+        benchmark::Counter(n, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+BENCHMARK_CAPTURE(PropuneStergerea, proiect, false)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(PropuneStergerea, un_etaj, true)->Arg(150000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
