@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Comun/NumePliateLaFel.hpp"
 #include "Modifica.hpp"
 #include "Simulata/FormatProiect/FormatProiect.hpp"
 #include "Simulata/Elemente/Implicite.hpp"
@@ -280,20 +281,13 @@ TEST_F(SchimbareDeProiect, StratNouCuNumeleLuatIntreTimp) {
     EXPECT_EQ(Atributul(simulata::TipAtribut::Strat, "Instalații").flaguri.biti, 0u);
 }
 
-// A name the add-on keeps apart from a layer's, letter by letter lower-cased, but that the host folds alike (a
-// letter outside the Basic Multilingual Plane, a letter that folds to two): the add-on finds no such layer and
+// A name the add-on keeps apart from a layer's, letter by letter lower-cased, but that the host folds alike
+// (teste::kNumePliateLaFel): the add-on finds no such layer and
 // says so before anything changes; made at the user's word, the host's refusal is the operation's error, and
 // nothing is made.
 TEST_F(SchimbareDeProiect, StratNouCuNumeleLuatDupaPliereaGazdei) {
-    const struct {
-        const char* are;
-        const char* cerut;
-    } cazuri[] = {
-        {"Strat \U00010400", "strat \U00010428"},  // Deseret
-        {"Straße", "STRASSE"},
-    };
     const simulata::Model casa = Model();
-    for (const auto& caz : cazuri) {
+    for (const auto& caz : teste::kNumePliateLaFel) {
         SCOPED_TRACE(caz.cerut);
         simulata::Model model = casa;
         simulata::Atribut strat;

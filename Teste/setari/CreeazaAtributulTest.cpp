@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "Comun/NumePliateLaFel.hpp"
 #include "ApelAtribute.hpp"
 #include "CasaCuPas.hpp"
 #include "Simulata/FormatProiect/FormatProiect.hpp"
@@ -110,21 +111,12 @@ TEST(CreeazaAtributul, RefuzurileNuSchimbaNimic) {
     EXPECT_TRUE(c.gazda.NumelePasilor().empty());
 }
 
-// Names that stay apart once lower-cased code unit by code unit but that the host folds alike: a letter outside
-// the Basic Multilingual Plane, a letter that folds to two, a final sigma, a ligature. With a layer of the first
-// name in the house, the host takes the second for that layer's: it refuses it to a new layer and to a renamed
-// one, and a layer combination that names it hides that layer.
+// Names that stay apart once lower-cased code unit by code unit but that the host folds alike
+// (teste::kNumePliateLaFel). With a layer of the first name in the house, the host takes the second for that
+// layer's: it refuses it to a new layer and to a renamed one, and a layer combination that names it hides that
+// layer.
 TEST(CreeazaAtributul, NumeleLaFelDupaPliereaGazdei) {
-    const struct {
-        const char* are;
-        const char* cerut;
-    } cazuri[] = {
-        {"Strat \U00010400", "strat \U00010428"},  // Deseret
-        {"Straße", "STRASSE"},
-        {"Οδός", "ΟΔΌΣ"},
-        {"\uFB01nisaj", "FINISAJ"},
-    };
-    for (const auto& caz : cazuri) {
+    for (const auto& caz : teste::kNumePliateLaFel) {
         SCOPED_TRACE(caz.cerut);
         Casa c;
         simulata::Model model = c.gazda.Modelul();

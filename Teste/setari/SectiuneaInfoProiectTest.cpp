@@ -149,6 +149,28 @@ TEST_F(SectiuneaInfoProiect, ScrierileRefuzate) {
                   "); într-un proiect Teamwork, rezervă întâi Project Info");
 }
 
+// A Teamwork project takes no write to Project Info until the user reserves it: every write is refused with the
+// host's own code, and the message says what to do; reserved, the same write goes through.
+TEST_F(SectiuneaInfoProiect, TeamworkScrieDoarDupaRezervare) {
+    simulata::Model model = casa_.gazda.Modelul();
+    model.proiect.teamwork = true;
+    casa_.gazda.DeschideModelul(std::move(model));
+    const std::string operatie = SetareInfo(R"("valori":{"FAZA":"PT"},"campuri_noi":[{"eticheta":"Verificator"}])");
+    const rapidjson::Document nimic = Ruleaza(operatie);
+    EXPECT_EQ(nimic["facute"].GetInt(), 0);
+    ASSERT_EQ(nimic["erori"].Size(), 1u);
+    EXPECT_EQ(std::string(nimic["erori"][0].GetString()),
+              "operatia 1: Project Info nu s-a putut modifica (cod -2130312910); într-un proiect Teamwork, rezervă "
+              "întâi Project Info");
+    EXPECT_EQ(teste::ModelulSalvat(casa_.gazda.Modelul()), inainte_);
+
+    casa_.gazda.RezervaInfoProiectul(true);
+    const rapidjson::Document scris = Ruleaza(operatie);
+    EXPECT_EQ(scris["facute"].GetInt(), 1);
+    EXPECT_EQ(Valoarea("Fază"), "PT");
+    EXPECT_NE(Campul("Verificator"), nullptr);
+}
+
 // A new field made but not found again to take its value is not written: the operation says so.
 TEST_F(SectiuneaInfoProiect, CampulNouFaraValoareNuEScris) {
     // The lists: the propose's, the apply's, then the one read after the field is made.

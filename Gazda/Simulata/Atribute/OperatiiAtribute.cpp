@@ -79,14 +79,14 @@ GSErrCode CuStraturile(const Model& model, Blocuri& blocuri, Atribut& compozit, 
         if (vechi != nullptr && vechi->IsArray() && i < vechi->Size() && (*vechi)[static_cast<rapidjson::SizeType>(i)].IsObject())
             strat.CopyFrom((*vechi)[static_cast<rapidjson::SizeType>(i)], alocator);
         auto pune = [&](const char* cheie, rapidjson::Value valoare) {
-            if (auto gasit = strat.FindMember(cheie); gasit != strat.MemberEnd()) gasit->value = valoare;
+            if (strat.HasMember(cheie)) strat[cheie] = valoare;
             else strat.AddMember(rapidjson::StringRef(cheie), valoare, alocator);
         };
         pune("material", rapidjson::Value(piei[i].buildingMaterial));
         pune("grosime_m", rapidjson::Value(piei[i].fillThick));
         lista.PushBack(strat, alocator);
     }
-    if (auto gasit = campuri.FindMember("straturi"); gasit != campuri.MemberEnd()) gasit->value = lista;
+    if (campuri.HasMember("straturi")) campuri["straturi"] = lista;
     else campuri.AddMember("straturi", lista, alocator);
     rapidjson::StringBuffer text;
     rapidjson::Writer<rapidjson::StringBuffer> scriitor(text);
