@@ -81,7 +81,7 @@ OperatiiEtaje Gazda::OperatiilePentru<OperatiiEtaje>() {
 
 template <>
 OperatiiElemente Gazda::OperatiilePentru<OperatiiElemente>() {
-    return {proiect_, vedere_, blocuri_};
+    return {proiect_, vedere_, blocuri_, registre_elemente_};
 }
 
 template <>

@@ -20,11 +20,8 @@ GSErrCode OperatiiElemente::ListaElementelor(API_Token, API_ElemTypeID tip, GSHa
     if (lista == nullptr || numar == nullptr || tip <= API_ZombieElemID) return api::kParametriGresiti;
     if (!proiect.Deschis()) return api::kRefuzat;
     // The elements of the current database, in the order they were made.
-    const IdBaza baza = vedere.BazaCurenta();
-    std::vector<API_Guid> gasite;
-    for (const Element& element : proiect.Modelul().elemente) {
-        if (static_cast<API_ElemTypeID>(element.tip) == tip && element.baza == baza) gasite.push_back(element.guid);
-    }
+    const std::vector<GS::Guid>& gasite = registre.ElementeleDeTip(
+        proiect.Modelul(), proiect.Revizia(), static_cast<TipElement>(tip), vedere.BazaCurenta());
     *lista = nullptr;
     *numar = static_cast<std::int32_t>(gasite.size());
     if (gasite.empty()) return NoError;

@@ -3,6 +3,7 @@
 // memory blocks.
 #include "Elemente.hpp"
 #include "Operatii/Elemente.hpp"
+#include "Simulata/Elemente/RegistreElemente.hpp"
 #include "Simulata/Memorie/Blocuri.hpp"
 #include "Simulata/Implementari.hpp"
 #include "Simulata/Proiect/Proiectul.hpp"
@@ -14,6 +15,7 @@ struct OperatiiElemente {
     const Proiectul& proiect;
     const Vedere& vedere;
     Blocuri& blocuri;
+    RegistreElemente& registre;
 
     KERVO_OPERATIILE_DOMENIULUI(OperatiiElemente, KERVO_OPERATII_ELEMENTE)
 };

@@ -94,4 +94,27 @@ const std::vector<const Element*>& RegistreElemente::ZonelePeEtaj(const Model& m
     return gasit == zone_.end() ? kNiciuna : gasit->second;
 }
 
+namespace {
+
+std::uint64_t CheieTipSiBaza(TipElement tip, IdBaza baza) {
+    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(tip)) << 32) |
+           static_cast<std::uint32_t>(static_cast<int>(baza));
+}
+
+}  // namespace
+
+const std::vector<GS::Guid>& RegistreElemente::ElementeleDeTip(const Model& model, std::uint64_t revizie,
+                                                               TipElement tip, IdBaza baza) {
+    if (!tipuri_gata_ || revizie != revizie_tipuri_) {
+        de_tip_.clear();
+        for (const Element& element : model.elemente)
+            de_tip_[CheieTipSiBaza(element.tip, element.baza)].push_back(element.guid);
+        revizie_tipuri_ = revizie;
+        tipuri_gata_ = true;
+    }
+    static const std::vector<GS::Guid> kNiciunul;
+    const auto gasit = de_tip_.find(CheieTipSiBaza(tip, baza));
+    return gasit == de_tip_.end() ? kNiciunul : gasit->second;
+}
+
 }  // namespace simulata

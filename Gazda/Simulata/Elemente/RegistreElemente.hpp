@@ -3,7 +3,7 @@
 // name (the element names the part it shows; the first part of that name in the host's order), the
 // GUIDs of classification systems, classification items and property definitions (made from their texts, so
 // the same text always has the same GUID), and the zones of each story for finding the zones beside a door
-// or a window, kept until the model changes.
+// or a window, and the elements of each type in each database, kept until the model changes.
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -46,6 +46,11 @@ public:
     // The zones of one story of the model, worked out again when the model changed.
     const std::vector<const Element*>& ZonelePeEtaj(const Model& model, std::uint64_t revizie, short etaj);
 
+    // The elements of one type in one database, in the order they were made, worked out again (all types in one
+    // pass) when the model changed: a list asked for type after type costs one walk of the model, not one each.
+    const std::vector<GS::Guid>& ElementeleDeTip(const Model& model, std::uint64_t revizie, TipElement tip,
+                                                 IdBaza baza);
+
 private:
     std::unordered_map<std::u16string, std::int32_t> indici_;
     std::uint64_t revizie_parti_ = 0;
@@ -57,6 +62,9 @@ private:
     std::uint64_t revizie_clase_ = 0;
     bool clase_gata_ = false;
     std::unordered_map<GS::Guid, ClasaGasita, GS::GuidHash> clase_;
+    std::uint64_t revizie_tipuri_ = 0;
+    bool tipuri_gata_ = false;
+    std::unordered_map<std::uint64_t, std::vector<GS::Guid>> de_tip_;  // by type and database
 };
 
 }  // namespace simulata
