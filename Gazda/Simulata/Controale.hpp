@@ -10,6 +10,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Operatii.hpp"
@@ -18,8 +19,8 @@
 namespace simulata {
 
 struct ApelJurnalizat {
-    std::string operatie;   // the operation's name in the list
-    std::string cod;        // its selector code's four characters, "" when it has none
+    std::string_view operatie;  // the operation's name in the list
+    std::string_view cod;       // its selector code's four characters, "" when it has none
     std::string argumente;  // the arguments as readable text
     GSErrCode rezultat = NoError;
     bool firul_principal = true;

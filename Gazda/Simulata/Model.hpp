@@ -15,6 +15,7 @@
 #include "GS/Guid.hpp"
 #include "GS/UniString.hpp"
 #include "Simulata/Documentatie/ModelDocumentatie.hpp"
+#include "Simulata/Elemente/PozitiiGuid.hpp"
 #include "Simulata/Elemente/Tipuri/CampuriTipizate.hpp"
 #include "text/Text.hpp"
 
@@ -232,8 +233,9 @@ public:
                 if (care(elemente_[i])) ascultator_->Sters(elemente_[i], i);
         std::erase_if(elemente_, care);
         if (elemente_.size() == inainte) return 0;
-        pozitii_.clear();
-        for (std::size_t i = 0; i < elemente_.size(); ++i) pozitii_.emplace(elemente_[i].guid, i);
+        pozitii_.Goleste();
+        pozitii_.Rezerva(elemente_.size());
+        for (std::size_t i = 0; i < elemente_.size(); ++i) pozitii_.Pune(elemente_[i].guid, i);
         return inainte - elemente_.size();
     }
 
@@ -246,7 +248,7 @@ public:
 
 private:
     std::vector<Element> elemente_;
-    std::unordered_map<GS::Guid, std::size_t, GS::GuidHash> pozitii_;
+    PozitiiGuid pozitii_;
     AscultatorElemente* ascultator_ = nullptr;
 };
 

@@ -65,7 +65,7 @@ TEST(Pornire, ServiciulUnelteiNeinstalatNuPornesteNimic) {
 
     // Nothing after the failed installation: no keep-in-memory request, no pause row, no connection.
     Texte operatii;
-    for (const auto& apel : gazda.Jurnalul()) operatii.push_back(apel.operatie);
+    for (const auto& apel : gazda.Jurnalul()) operatii.emplace_back(apel.operatie);
     EXPECT_EQ(operatii, (Texte{"InregistreazaMeniul", "InregistreazaServiciul", "InregistreazaServiciul",
                                "InstaleazaTratareaMeniului", "InstaleazaTratareaServiciului",
                                "InstaleazaTratareaServiciului"}));

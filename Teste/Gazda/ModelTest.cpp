@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <random>
+
+#include "Simulata/Elemente/PozitiiGuid.hpp"
 #include "Simulata/Model.hpp"
 
 namespace {
@@ -34,6 +38,45 @@ TEST(Model, ElementeleSeGasescDupaGuidSiDupaOStergere) {
     copie.Gaseste(ElementCuGuid(4).guid)->grosime = 0.3;
     EXPECT_EQ(elemente.Gaseste(ElementCuGuid(4).guid)->grosime, 0.0);
     EXPECT_NE(copie, elemente);
+}
+
+// The flat index of positions, under many additions and removals mixed (removals move later GUIDs back in
+// the table): at every step it holds exactly what a plain map holds, through growth from empty.
+TEST(Model, PozitiileDupaGuidRamanExacteLaAdaugariSiStergeriAmestecate) {
+    std::mt19937_64 aleator{7};
+    auto guid_nou = [&] {
+        std::array<std::uint8_t, 16> octeti{};
+        for (auto& octet : octeti) octet = static_cast<std::uint8_t>(aleator());
+        octeti[0] |= 1;  // never the null GUID
+        return GS::Guid(octeti);
+    };
+    simulata::PozitiiGuid pozitii;
+    std::map<GS::Guid, std::size_t> asteptat;
+    std::vector<GS::Guid> pastrate;
+    for (int pas = 0; pas < 20000; ++pas) {
+        if (aleator() % 3 != 0 || pastrate.empty()) {
+            const GS::Guid guid = guid_nou();
+            pozitii.Pune(guid, static_cast<std::size_t>(pas));
+            asteptat[guid] = static_cast<std::size_t>(pas);
+            pastrate.push_back(guid);
+        } else {
+            const std::size_t care = aleator() % pastrate.size();
+            ASSERT_TRUE(pozitii.Sterge(pastrate[care]));
+            EXPECT_FALSE(pozitii.Sterge(pastrate[care]));
+            asteptat.erase(pastrate[care]);
+            pastrate[care] = pastrate.back();
+            pastrate.pop_back();
+        }
+        if (pas % 1000 == 999) {
+            ASSERT_EQ(pozitii.Numar(), asteptat.size());
+            for (const auto& [guid, pozitie] : asteptat) ASSERT_EQ(pozitii.Gaseste(guid), pozitie);
+            EXPECT_EQ(pozitii.Gaseste(guid_nou()), simulata::PozitiiGuid::kLipsa);
+        }
+    }
+    pozitii.Pune(pastrate.front(), 5);  // a GUID already held takes the new position, nothing added
+    EXPECT_EQ(pozitii.Gaseste(pastrate.front()), 5u);
+    EXPECT_EQ(pozitii.Numar(), asteptat.size());
+    EXPECT_EQ(pozitii.Gaseste(GS::Guid{}), simulata::PozitiiGuid::kLipsa);
 }
 
 TEST(Model, AtributeleSiEtajeleSeCautaDupaIndex) {

@@ -1,5 +1,7 @@
 #include "GS/Guid.hpp"
 
+#include <cstring>
+
 namespace GS {
 
 namespace {
@@ -48,9 +50,16 @@ std::string Guid::InText() const {
 }
 
 std::size_t GuidHash::operator()(const Guid& g) const noexcept {
-    std::size_t h = 0;
-    for (const auto octet : g.Octeti()) h = h * 131 + octet;
-    return h;
+    // The two halves mixed with multiplications that spread every bit over the whole word: GUIDs that differ
+    // only in their last bytes (numbered ones) still land far apart, and the cost is two multiplications.
+    std::uint64_t a = 0, b = 0;
+    std::memcpy(&a, g.Octeti().data(), 8);
+    std::memcpy(&b, g.Octeti().data() + 8, 8);
+    std::uint64_t h = a ^ (b * 0x9E3779B97F4A7C15ULL);
+    h ^= h >> 32;
+    h *= 0xD6E8FEB86659FD93ULL;
+    h ^= h >> 32;
+    return static_cast<std::size_t>(h);
 }
 
 }  // namespace GS

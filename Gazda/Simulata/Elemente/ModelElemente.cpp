@@ -6,16 +6,16 @@
 namespace simulata {
 
 bool Elemente::Adauga(Element element) {
-    if (element.guid.IsNull() || pozitii_.contains(element.guid)) return false;
+    if (element.guid.IsNull() || pozitii_.Contine(element.guid)) return false;
     if (ascultator_ != nullptr) ascultator_->Adaugat(element.guid);
-    pozitii_.emplace(element.guid, elemente_.size());
+    pozitii_.Pune(element.guid, elemente_.size());
     elemente_.push_back(std::move(element));
     return true;
 }
 
 const Element* Elemente::Gaseste(const GS::Guid& guid) const {
-    const auto gasit = pozitii_.find(guid);
-    return gasit != pozitii_.end() ? &elemente_[gasit->second] : nullptr;
+    const std::size_t pozitie = pozitii_.Gaseste(guid);
+    return pozitie != PozitiiGuid::kLipsa ? &elemente_[pozitie] : nullptr;
 }
 
 Element* Elemente::Gaseste(const GS::Guid& guid) {
@@ -25,27 +25,26 @@ Element* Elemente::Gaseste(const GS::Guid& guid) {
 }
 
 bool Elemente::PuneLa(Element element, std::size_t pozitie) {
-    if (element.guid.IsNull() || pozitii_.contains(element.guid)) return false;
+    if (element.guid.IsNull() || pozitii_.Contine(element.guid)) return false;
     pozitie = std::min(pozitie, elemente_.size());
     elemente_.insert(elemente_.begin() + static_cast<std::ptrdiff_t>(pozitie), std::move(element));
-    for (std::size_t i = pozitie; i < elemente_.size(); ++i) pozitii_[elemente_[i].guid] = i;
+    for (std::size_t i = pozitie; i < elemente_.size(); ++i) pozitii_.Pune(elemente_[i].guid, i);
     return true;
 }
 
 void Elemente::Rezerva(std::size_t numar) {
     elemente_.reserve(numar);
-    pozitii_.reserve(numar);
+    pozitii_.Rezerva(numar);
 }
 
 bool Elemente::Sterge(const GS::Guid& guid) {
-    const auto gasit = pozitii_.find(guid);
-    if (gasit == pozitii_.end()) return false;
-    const std::size_t pozitie = gasit->second;
+    const std::size_t pozitie = pozitii_.Gaseste(guid);
+    if (pozitie == PozitiiGuid::kLipsa) return false;
     if (ascultator_ != nullptr) ascultator_->Sters(elemente_[pozitie], pozitie);
-    pozitii_.erase(gasit);
+    pozitii_.Sterge(guid);
     elemente_.erase(elemente_.begin() + static_cast<std::ptrdiff_t>(pozitie));
     // The elements after it moved one place forward.
-    for (std::size_t i = pozitie; i < elemente_.size(); ++i) pozitii_[elemente_[i].guid] = i;
+    for (std::size_t i = pozitie; i < elemente_.size(); ++i) pozitii_.Pune(elemente_[i].guid, i);
     return true;
 }
 

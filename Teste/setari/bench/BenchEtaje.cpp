@@ -1,8 +1,9 @@
 // The proposal of a story's deletion (section "etaje", `sterge`), against the stand-in host with the add-on
 // loaded: it reads one header per element of the project to count those on the story. On generated projects of
 // 10^4 and 10^5 elements `per_element` should stay flat; on a project whose 150,000 elements all stand on one
-// story the count stops at 100,000, so its time is that of 100,000 headers or less. Run:
-//   bench-etaje --benchmark_counters_tabular=true
+// story the count stops at 100,000, so its time is that of 100,000 headers or less. Every run starts with the
+// caches emptied, so that both sizes are measured from memory. Run (the medians steady the noisy small size):
+//   bench-etaje --benchmark_counters_tabular=true --benchmark_repetitions=7 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -16,6 +17,15 @@
 #include "setari/OperatiaSetare.hpp"
 
 namespace {
+
+// Writes over a buffer larger than the processor's caches, so that every size starts its count from memory:
+// a small project would otherwise stay whole in the cache from one run to the next while a large one cannot,
+// and the two times per element would compare the caches rather than the work.
+void GolesteMemoriaRapida() {
+    static std::vector<unsigned char> tampon(std::size_t{256} << 20);
+    for (std::size_t i = 0; i < tampon.size(); i += 64) tampon[i] = static_cast<unsigned char>(tampon[i] + 1);
+    benchmark::ClobberMemory();
+}
 
 // `pe_un_etaj` puts every element on story 0.
 void PropuneStergerea(benchmark::State& stare, bool pe_un_etaj) {
@@ -45,6 +55,7 @@ void PropuneStergerea(benchmark::State& stare, bool pe_un_etaj) {
         descriere = schimbare.descriere;
         stare.PauseTiming();
         gazda.GolesteJurnalul();  // the host's journal of calls would grow with every iteration
+        GolesteMemoriaRapida();
         stare.ResumeTiming();
     }
     if (pe_un_etaj && descriere.find("cel puțin 100000 elemente") == std::string::npos)
