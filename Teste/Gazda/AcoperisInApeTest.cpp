@@ -51,9 +51,9 @@ struct MemoPivot {
     }
 };
 
-const std::vector<API_Coord> kDreptunghi{{20, 0}, {30, 0}, {30, 8}, {20, 8}};
-const std::vector<API_Coord> kCurte{{24, 3}, {24, 5}, {26, 5}, {26, 3}};
-const double kPanta = 30.0 * std::numbers::pi / 180.0;
+const std::vector<API_Coord> kConturPivot{{20, 0}, {30, 0}, {30, 8}, {20, 8}};
+const std::vector<API_Coord> kCurtePivot{{24, 3}, {24, 5}, {26, 5}, {26, 3}};
+const double kPantaPivot = 30.0 * std::numbers::pi / 180.0;
 
 // The Roof tool's default made multi-plane over `inele` on the ground floor, 2.8 m up, eaves 0.5 m.
 API_Element AcoperisInApe(MemoPivot& memo, const std::vector<std::vector<API_Coord>>& inele) {
@@ -64,21 +64,21 @@ API_Element AcoperisInApe(MemoPivot& memo, const std::vector<std::vector<API_Coo
     acoperis.roof.roofClass = 1;
     acoperis.shellBase.level = 2.8;
     acoperis.roof.levelNum = 1;
-    acoperis.roof.levelData[0] = {0.0, kPanta};
+    acoperis.roof.levelData[0] = {0.0, kPantaPivot};
     acoperis.roof.overHangType = API_OffsetOverhang;
     acoperis.roof.eavesOverHang = 0.5;
     memo.Inele(inele, acoperis.roof.pivotPolygon);
     return acoperis;
 }
 
-double Varful(const API_Guid& guid, API_ElemTypeID tip = API_RoofID) {
+double VarfulAcoperisului(const API_Guid& guid, API_ElemTypeID tip = API_RoofID) {
     API_Box3D cutie;
     EXPECT_EQ(api::CutiaElementului(tip, &guid, &cutie), NoError);
     return cutie.zMax;
 }
 
 // The pivot part as the host gives it: the edge record of each coordinate.
-std::vector<API_PivotPolyEdge> Muchiile(simulata::Gazda& gazda, const API_Guid& guid, MemoPivot& citit) {
+std::vector<API_PivotPolyEdge> MuchiilePivotului(simulata::Gazda& gazda, const API_Guid& guid, MemoPivot& citit) {
     EXPECT_EQ(api::CitesteMemo(&guid, &citit.memo, api::kMemoPoligonPivot), NoError);
     if (citit.memo.pivotPolyEdges == nullptr) return {};
     const std::size_t numar = gazda.MarimeaBlocului(citit.memo.pivotPolyEdges) / sizeof(API_PivotPolyEdge);
@@ -93,13 +93,13 @@ TEST(AcoperisInApe, PoligonulPivotSiMuchiileLui) {
     auto& gazda = proba.gazda;
     DeschideCasa(gazda);
     MemoPivot memo;
-    API_Element acoperis = AcoperisInApe(memo, {kDreptunghi, kCurte});
+    API_Element acoperis = AcoperisInApe(memo, {kConturPivot, kCurtePivot});
     ASSERT_EQ(teste::PasAnulabil([&] { return api::CreeazaElementul(&acoperis, &memo.memo); }), NoError);
     EXPECT_EQ(acoperis.roof.roofClass, 1);
     EXPECT_EQ(acoperis.roof.pivotPolygon.nCoords, 10);
     EXPECT_EQ(acoperis.roof.pivotPolygon.nSubPolys, 2);
     EXPECT_EQ(acoperis.roof.levelNum, 1);
-    EXPECT_DOUBLE_EQ(acoperis.roof.levelData[0].levelAngle, kPanta);
+    EXPECT_DOUBLE_EQ(acoperis.roof.levelData[0].levelAngle, kPantaPivot);
     EXPECT_EQ(acoperis.shellBase.level, 2.8);
     EXPECT_EQ(acoperis.roof.eavesOverHang, 0.5);
     const simulata::Element& facut = InModel(gazda, acoperis.header.guid);
@@ -111,7 +111,7 @@ TEST(AcoperisInApe, PoligonulPivotSiMuchiileLui) {
     ASSERT_TRUE(gazda.SalveazaProiectul(teste::Lat(dosar / "a.pln"), eroare)) << eroare;
     ASSERT_TRUE(gazda.DeschideProiectul(teste::Lat(dosar / "a.pln"), eroare)) << eroare;
     MemoPivot citit;
-    const std::vector<API_PivotPolyEdge> muchii = Muchiile(gazda, acoperis.header.guid, citit);
+    const std::vector<API_PivotPolyEdge> muchii = MuchiilePivotului(gazda, acoperis.header.guid, citit);
     ASSERT_EQ(muchii.size(), 11u);
     const auto* coords = reinterpret_cast<const API_Coord*>(*citit.memo.pivotPolyCoords);
     const auto* capete = reinterpret_cast<const std::int32_t*>(*citit.memo.pivotPolyPends);
@@ -121,7 +121,7 @@ TEST(AcoperisInApe, PoligonulPivotSiMuchiileLui) {
     EXPECT_EQ(coords[10].y, 3.0);
     for (std::size_t j = 1; j < muchii.size(); ++j) {
         ASSERT_EQ(muchii[j].nLevelEdgeData, 1) << j;
-        EXPECT_DOUBLE_EQ(muchii[j].levelEdgeData[0].angle, kPanta) << j;
+        EXPECT_DOUBLE_EQ(muchii[j].levelEdgeData[0].angle, kPantaPivot) << j;
         EXPECT_EQ(muchii[j].levelEdgeData[0].eavesOverhang, 0.5) << j;
         EXPECT_EQ(muchii[j].levelEdgeData[0].lineType, APIEdgeLine_Plane) << j;
     }
@@ -141,16 +141,16 @@ TEST(AcoperisInApe, CeRefuzaLaUnAcoperisNou) {
         GSErrCode cod;
     };
     const Caz cazuri[] = {
-        {"fara pivot", {kDreptunghi},
+        {"fara pivot", {kConturPivot},
          [](API_Element&, MemoPivot& m) { api::ElibereazaManer(m.memo.pivotPolyCoords), m.memo.pivotPolyCoords = nullptr; },
          api::kPoligonGresit},
-        {"curte in afara", {kDreptunghi, {{40, 0}, {40, 2}, {42, 2}}}, nullptr, api::kPoligonGresit},
-        {"arce", {kDreptunghi}, [](API_Element& e, MemoPivot&) { e.roof.pivotPolygon.nArcs = 1; }, api::kPoligonGresit},
-        {"doua nivele", {kDreptunghi}, [](API_Element& e, MemoPivot&) { e.roof.levelNum = 2; }, api::kParametriGresiti},
-        {"panta dreapta", {kDreptunghi},
+        {"curte in afara", {kConturPivot, {{40, 0}, {40, 2}, {42, 2}}}, nullptr, api::kPoligonGresit},
+        {"arce", {kConturPivot}, [](API_Element& e, MemoPivot&) { e.roof.pivotPolygon.nArcs = 1; }, api::kPoligonGresit},
+        {"doua nivele", {kConturPivot}, [](API_Element& e, MemoPivot&) { e.roof.levelNum = 2; }, api::kParametriGresiti},
+        {"panta dreapta", {kConturPivot},
          [](API_Element& e, MemoPivot&) { e.roof.levelData[0].levelAngle = std::numbers::pi / 2.0; }, api::kParametriGresiti},
-        {"mod 3", {kDreptunghi}, [](API_Element& e, MemoPivot&) { e.roof.overHangType = 3; }, api::kParametriGresiti},
-        {"streasina negativa", {kDreptunghi}, [](API_Element& e, MemoPivot&) { e.roof.eavesOverHang = -0.1; },
+        {"mod 3", {kConturPivot}, [](API_Element& e, MemoPivot&) { e.roof.overHangType = 3; }, api::kParametriGresiti},
+        {"streasina negativa", {kConturPivot}, [](API_Element& e, MemoPivot&) { e.roof.eavesOverHang = -0.1; },
          api::kParametriGresiti},
     };
     for (const Caz& caz : cazuri) {
@@ -170,19 +170,19 @@ TEST(AcoperisInApe, VarfulCutieiDupaPlanuri) {
     auto& gazda = proba.gazda;
     DeschideCasa(gazda);
     MemoPivot memo;
-    API_Element acoperis = AcoperisInApe(memo, {kDreptunghi});
+    API_Element acoperis = AcoperisInApe(memo, {kConturPivot});
     acoperis.header.floorInd = 1;  // 3 m up
     ASSERT_EQ(teste::PasAnulabil([&] { return api::CreeazaElementul(&acoperis, &memo.memo); }), NoError);
     const API_Guid guid = acoperis.header.guid;
-    EXPECT_NEAR(Varful(guid), 3.0 + 2.8 + 4.0 * std::tan(kPanta), 1e-9);
+    EXPECT_NEAR(VarfulAcoperisului(guid), 3.0 + 2.8 + 4.0 * std::tan(kPantaPivot), 1e-9);
 
     struct Caz {
         std::vector<int> frontoane;  // edge numbers, from 1
         double inaltime;
     };
     const Caz cazuri[] = {
-        {{2, 4}, 4.0 * std::tan(kPanta)},
-        {{1, 3}, 5.0 * std::tan(kPanta)},
+        {{2, 4}, 4.0 * std::tan(kPantaPivot)},
+        {{1, 3}, 5.0 * std::tan(kPantaPivot)},
         {{1, 2, 3, 4}, 0.0},
     };
     for (const Caz& caz : cazuri) {
@@ -199,7 +199,7 @@ TEST(AcoperisInApe, VarfulCutieiDupaPlanuri) {
                       return api::SchimbaElementul(&record, &masca, &citit.memo, api::kMemoPoligonPivot, true);
                   }),
                   NoError);
-        EXPECT_NEAR(Varful(guid), 3.0 + 2.8 + caz.inaltime, 1e-9) << caz.frontoane.size();
+        EXPECT_NEAR(VarfulAcoperisului(guid), 3.0 + 2.8 + caz.inaltime, 1e-9) << caz.frontoane.size();
     }
 }
 
@@ -210,7 +210,7 @@ TEST(AcoperisInApe, SchimbareaMuchiilorPrinPartePivot) {
     auto& gazda = proba.gazda;
     DeschideCasa(gazda);
     MemoPivot memo;
-    API_Element acoperis = AcoperisInApe(memo, {kDreptunghi});
+    API_Element acoperis = AcoperisInApe(memo, {kConturPivot});
     ASSERT_EQ(teste::PasAnulabil([&] { return api::CreeazaElementul(&acoperis, &memo.memo); }), NoError);
     const API_Guid guid = acoperis.header.guid;
     const simulata::Element inainte = InModel(gazda, guid);
@@ -245,7 +245,7 @@ TEST(AcoperisInApe, SchimbareaMuchiilorPrinPartePivot) {
     ASSERT_EQ(api::CitesteElementul(&citit), NoError);
     EXPECT_EQ(citit.roof.overHangType, API_OffsetPerEdge);
     MemoPivot dupa;
-    const std::vector<API_PivotPolyEdge> muchii = Muchiile(gazda, guid, dupa);
+    const std::vector<API_PivotPolyEdge> muchii = MuchiilePivotului(gazda, guid, dupa);
     ASSERT_EQ(muchii.size(), 6u);
     EXPECT_EQ(muchii[2].levelEdgeData[0].lineType, APIEdgeLine_Gable);
     EXPECT_EQ(muchii[3].levelEdgeData[0].eavesOverhang, 1.2);
@@ -260,7 +260,7 @@ TEST(AcoperisInApe, TaiereaPeretilorDupaAcoperis) {
     auto& gazda = proba.gazda;
     DeschideCasa(gazda);
     MemoPivot memo;
-    API_Element acoperis = AcoperisInApe(memo, {kDreptunghi});
+    API_Element acoperis = AcoperisInApe(memo, {kConturPivot});
     ASSERT_EQ(teste::PasAnulabil([&] { return api::CreeazaElementul(&acoperis, &memo.memo); }), NoError);
     const API_Guid roof = acoperis.header.guid;
     const simulata::Model inainte = gazda.Modelul();

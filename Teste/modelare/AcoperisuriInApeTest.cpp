@@ -13,15 +13,16 @@
 #include "ApelModificari.hpp"
 #include "Comun/Gazda/PasAnulabil.hpp"
 #include "Modifica.hpp"
+#include "modelare/ajutoare/BlocuriGazdei.hpp"
 #include "Simulata/Elemente/Tipuri/CampuriTipizate.hpp"
 
 namespace {
 
 using teste::Cerere;
 
-const std::string kDreptunghi = R"([[20,0],[30,0],[30,8],[20,8]])";
+const std::string kConturAcoperis = R"([[20,0],[30,0],[30,8],[20,8]])";
 
-std::string Refuz(const std::string& text) { return "eroare: operatia 1: " + text + "; nu s-a modificat nimic"; }
+std::string RefuzulAcoperisului(const std::string& text) { return "eroare: operatia 1: " + text + "; nu s-a modificat nimic"; }
 
 const simulata::CampuriAcoperis& Campurile(const simulata::Element& acoperis) {
     return acoperis.tipizate.Ale<simulata::CampuriAcoperis>();
@@ -37,7 +38,7 @@ std::vector<bool> Frontoanele(const simulata::Element& acoperis) {
 }
 
 // A straight wall of a basic structure made by the host, as the user would draw it.
-API_Guid PereteNou(API_Coord a, API_Coord b, double grosime = 0.3, short etaj = 0) {
+API_Guid PereteSubAcoperis(API_Coord a, API_Coord b, double grosime = 0.3, short etaj = 0) {
     API_Element perete;
     perete.header.typeID = API_WallID;
     EXPECT_EQ(api::ElementImplicit(&perete, nullptr), NoError);
@@ -51,13 +52,13 @@ API_Guid PereteNou(API_Coord a, API_Coord b, double grosime = 0.3, short etaj = 
     return perete.header.guid;
 }
 
-double Varful(API_ElemTypeID tip, const API_Guid& guid) {
+double VarfulCutieiLui(API_ElemTypeID tip, const API_Guid& guid) {
     API_Box3D cutie;
     EXPECT_EQ(api::CutiaElementului(tip, &guid, &cutie), NoError);
     return cutie.zMax;
 }
 
-API_Guid GuidDin(const rapidjson::Value& text) {
+API_Guid GuidulAcoperisului(const rapidjson::Value& text) {
     API_Guid guid;
     EXPECT_TRUE(guid.DinText(text.GetString()));
     return guid;
@@ -66,7 +67,7 @@ API_Guid GuidDin(const rapidjson::Value& text) {
 TEST(AcoperisPante, ParametriiGresitiOpresCererea) {
     teste::CasaDeModificat casa;
     const simulata::Model inainte = casa.gazda.Modelul();
-    const std::string p = R"("puncte":)" + kDreptunghi;
+    const std::string p = R"("puncte":)" + kConturAcoperis;
     const std::string panta = "`panta_grade` e între 0 și 80";
     const std::string nivel = "`nivel` e în metri, față de etaj (de pildă înălțimea pereților)";
     const std::string goluri = "`goluri` = [[[x, y], ...], ...]: curtea interioară, ca inel în contur";
@@ -95,12 +96,12 @@ TEST(AcoperisPante, ParametriiGresitiOpresCererea) {
         {p + R"(,"etaj":7)", "etajul 7 nu există în model"},
     };
     for (const auto& [cheile, eroare] : cazuri)
-        EXPECT_EQ(casa.Modifica(Cerere(R"({"tip":"acoperis_pante",)" + cheile + "}")), Refuz(eroare)) << cheile;
+        EXPECT_EQ(casa.Modifica(Cerere(R"({"tip":"acoperis_pante",)" + cheile + "}")), RefuzulAcoperisului(eroare)) << cheile;
     // A side is one of four words, as written; a number is a JSON integer above 0.
     for (const char* latura : {"0", "-1", "2.0", R"("2")", R"("Nord")"})
         EXPECT_EQ(casa.Modifica(Cerere(R"({"tip":"acoperis_pante",)" + p + R"(,"laturi":[{"latura":)" + latura +
                                        R"(,"fronton":true}]})")),
-                  Refuz("`latura` e un număr (1 = de la primul punct al conturului) sau nord / sud / est / vest"))
+                  RefuzulAcoperisului("`latura` e un număr (1 = de la primul punct al conturului) sau nord / sud / est / vest"))
             << latura;
     EXPECT_EQ(casa.gazda.Modelul(), inainte);
     EXPECT_TRUE(casa.gazda.Alertele().empty()) << "refused before consent";
@@ -168,7 +169,7 @@ TEST(AcoperisPante, LaturiPeDouaPartiSiLaturaCareLipseste) {
     casa.Raspunde(true);
     const rapidjson::Document r = casa.ModificaJson(Cerere(
         R"({"tip":"acoperis_pante","puncte":[[25,0],[30,5],[25,10],[20,5]],"frontoane":["nord"]},)"
-        R"({"tip":"acoperis_pante","puncte":)" + kDreptunghi + R"(,"laturi":[{"latura":9,"panta_grade":40}]})"));
+        R"({"tip":"acoperis_pante","puncte":)" + kConturAcoperis + R"(,"laturi":[{"latura":9,"panta_grade":40}]})"));
     ASSERT_EQ(r["erori"].Size(), 0u);
     const auto& s = r["schimbari"];
     const simulata::Element* rotit = teste::Elementul(casa, s[0]["guid"]);
@@ -186,7 +187,7 @@ TEST(AcoperisModifica, LaturiDupaNumarSiDupaParte) {
     teste::CasaDeModificat casa;
     casa.Raspunde(true);
     const rapidjson::Document facut =
-        casa.ModificaJson(Cerere(R"({"tip":"acoperis_pante","puncte":)" + kDreptunghi + "}"));
+        casa.ModificaJson(Cerere(R"({"tip":"acoperis_pante","puncte":)" + kConturAcoperis + "}"));
     ASSERT_EQ(facut["erori"].Size(), 0u);
     const std::string guid = facut["schimbari"][0]["guid"].GetString();
 
@@ -219,9 +220,9 @@ TEST(AcoperisModifica, StreasinaPeLaturaPornesteDeLaCeaAAcoperisului) {
     teste::CasaDeModificat casa;
     casa.Raspunde(true);
     const rapidjson::Document facut =
-        casa.ModificaJson(Cerere(R"({"tip":"acoperis_pante","puncte":)" + kDreptunghi + "}"));
+        casa.ModificaJson(Cerere(R"({"tip":"acoperis_pante","puncte":)" + kConturAcoperis + "}"));
     ASSERT_EQ(facut["erori"].Size(), 0u);
-    const API_Guid guid = GuidDin(facut["schimbari"][0]["guid"]);
+    const API_Guid guid = GuidulAcoperisului(facut["schimbari"][0]["guid"]);
     // The records keep 0.5 while the roof's own overhang becomes 0.8.
     {
         API_Element acoperis, masca;
@@ -252,27 +253,60 @@ TEST(AcoperisModifica, StreasinaPeLaturaPornesteDeLaCeaAAcoperisului) {
     for (std::size_t k = 1; k < 4; ++k) EXPECT_EQ(muchii[k].streasina_citit(), 0.8) << k;
 }
 
+// A pivot polygon the host holds clockwise: edge 1 runs from the first point, and each edge still faces the
+// side away from the roof.
+TEST(AcoperisModifica, ConturulInSensOrarPastreazaParteaFiecareiLaturi) {
+    teste::CasaDeModificat casa;
+    API_Element acoperis;
+    acoperis.header.typeID = API_RoofID;
+    ASSERT_EQ(api::ElementImplicit(&acoperis, nullptr), NoError);
+    acoperis.roof.roofClass = 1;
+    acoperis.roof.levelNum = 1;
+    acoperis.roof.levelData[0] = {0.0, 0.5};
+    acoperis.roof.pivotPolygon = {5, 1, 0};
+    ASSERT_EQ(teste::PasAnulabil([&] {
+                  API_ElementMemo memo;
+                  memo.pivotPolyCoords = modelare::AlocaBlocul<API_Coord>(6);
+                  memo.pivotPolyPends = modelare::AlocaBlocul<std::int32_t>(2);
+                  const API_Coord puncte[] = {{}, {20, 0}, {20, 8}, {30, 8}, {30, 0}, {20, 0}};
+                  std::copy(std::begin(puncte), std::end(puncte), reinterpret_cast<API_Coord*>(*memo.pivotPolyCoords));
+                  reinterpret_cast<std::int32_t*>(*memo.pivotPolyPends)[1] = 5;
+                  const GSErrCode cod = api::CreeazaElementul(&acoperis, &memo);
+                  api::ElibereazaMemo(&memo);
+                  return cod;
+              }),
+              NoError);
+    casa.Raspunde(true);
+    const rapidjson::Document r = casa.ModificaJson(Cerere(R"({"tip":"acoperis_modifica","guid":")" +
+                                                           acoperis.header.guid.InText() +
+                                                           R"(","frontoane":["vest"],"laturi":[{"latura":2,"panta_grade":45}]})"));
+    ASSERT_EQ(r["erori"].Size(), 0u);
+    const simulata::Element& facut = *casa.gazda.Modelul().elemente.Gaseste(acoperis.header.guid);
+    EXPECT_EQ(Frontoanele(facut), (std::vector<bool>{true, false, false, false}));
+    EXPECT_DOUBLE_EQ((*Campurile(facut).muchii)[1].panta_citit(), std::numbers::pi / 4.0);
+}
+
 TEST(AcoperisModifica, RefuzuriInainteSiLaRulare) {
     teste::CasaDeModificat casa;
     const simulata::Model fara_acoperis = casa.gazda.Modelul();
     EXPECT_EQ(casa.Modifica(Cerere(R"({"tip":"acoperis_modifica","streasina":0.6})")),
-              Refuz("spune ce se schimbă: `laturi`, `frontoane` sau `panta_grade`"));
+              RefuzulAcoperisului("spune ce se schimbă: `laturi`, `frontoane` sau `panta_grade`"));
     EXPECT_EQ(casa.Modifica(Cerere(R"({"tip":"acoperis_modifica","panta_grade":80})")),
-              Refuz("`panta_grade` e între 0 și 80"));
+              RefuzulAcoperisului("`panta_grade` e între 0 și 80"));
     EXPECT_EQ(casa.Modifica(Cerere(R"({"tip":"acoperis_modifica","guid":")" + teste::casa::kPereteParterV +
                                    R"(","frontoane":[1]})")),
-              Refuz("`guid` nu e un acoperiș"));
+              RefuzulAcoperisului("`guid` nu e un acoperiș"));
     EXPECT_EQ(casa.Modifica(Cerere(R"({"tip":"acoperis_modifica","frontoane":[1]})")),
-              Refuz("pe etajul 0 nu e niciun acoperiș în ape"));
+              RefuzulAcoperisului("pe etajul 0 nu e niciun acoperiș în ape"));
     EXPECT_EQ(casa.gazda.Modelul(), fara_acoperis);
 
     casa.Raspunde(true);
-    ASSERT_EQ(casa.ModificaJson(Cerere(R"({"tip":"acoperis_pante","puncte":)" + kDreptunghi + R"(,"etaj":1},)"
+    ASSERT_EQ(casa.ModificaJson(Cerere(R"({"tip":"acoperis_pante","puncte":)" + kConturAcoperis + R"(,"etaj":1},)"
                                        R"({"tip":"acoperis_pante","puncte":[[40,0],[50,0],[50,8]],"etaj":1})"))["erori"]
                   .Size(),
               0u);
     EXPECT_EQ(casa.Modifica(Cerere(R"({"tip":"acoperis_modifica","frontoane":[1],"etaj":1})")),
-              Refuz("pe etajul 1 sunt 2 acoperișuri în ape: dă `guid`"));
+              RefuzulAcoperisului("pe etajul 1 sunt 2 acoperișuri în ape: dă `guid`"));
 
     // The house's roof is single-plane: described, refused when it runs; an edge beyond the roof matches nothing.
     casa.Raspunde(true);
@@ -304,12 +338,12 @@ TEST(PeretiiDeSubFrontoane, RidicatiSiTaiatiDupaAcoperis) {
         {"alt etaj", {30, 1}, {30, 7}, 1, false},
     };
     std::vector<API_Guid> pereti;
-    for (const Caz& caz : cazuri) pereti.push_back(PereteNou(caz.a, caz.b, 0.3, caz.etaj));
+    for (const Caz& caz : cazuri) pereti.push_back(PereteSubAcoperis(caz.a, caz.b, 0.3, caz.etaj));
     casa.Raspunde(true);
     const rapidjson::Document facut = casa.ModificaJson(
         Cerere(R"({"tip":"acoperis_pante","puncte":[[20,0],[30,0],[30,4],[30,8],[20,8]],"nivel":2.8})"));
     ASSERT_EQ(facut["erori"].Size(), 0u);
-    const API_Guid acoperis = GuidDin(facut["schimbari"][0]["guid"]);
+    const API_Guid acoperis = GuidulAcoperisului(facut["schimbari"][0]["guid"]);
     const std::string inainte = teste::ModelulSalvat(casa.gazda.Modelul());
 
     casa.Raspunde(true);
@@ -317,13 +351,13 @@ TEST(PeretiiDeSubFrontoane, RidicatiSiTaiatiDupaAcoperis) {
         casa.ModificaJson(Cerere(R"({"tip":"acoperis_modifica","frontoane":["est","vest"]})"));
     ASSERT_EQ(r["erori"].Size(), 0u);
     EXPECT_STREQ(r["schimbari"][0]["atentie"].GetString(), "3 pereți de sub frontoane ridicați și tăiați după acoperiș");
-    const double coama = Varful(API_RoofID, acoperis);
+    const double coama = VarfulCutieiLui(API_RoofID, acoperis);
     EXPECT_NEAR(coama, 2.8 + 4.0 * std::tan(30.0 * std::numbers::pi / 180.0), 1e-9);
     for (std::size_t i = 0; i < pereti.size(); ++i) {
         const simulata::Element& perete = *casa.gazda.Modelul().elemente.Gaseste(pereti[i]);
         const auto& taiat = perete.tipizate.Ale<simulata::CampuriPerete>().taiat_de_citit();
         if (cazuri[i].luat) {
-            EXPECT_NEAR(Varful(API_WallID, pereti[i]), coama + 0.3, 1e-9) << cazuri[i].nume;
+            EXPECT_NEAR(VarfulCutieiLui(API_WallID, pereti[i]), coama + 0.3, 1e-9) << cazuri[i].nume;
             EXPECT_EQ(taiat, std::vector<std::string>{acoperis.InText()}) << cazuri[i].nume;
         } else {
             EXPECT_EQ(perete.inaltime, 2.8) << cazuri[i].nume;
@@ -343,9 +377,9 @@ TEST(PeretiiDeSubFrontoane, RidicatiSiTaiatiDupaAcoperis) {
 // enough is trimmed without a change.
 TEST(PeretiiDeSubFrontoane, TaiereaRefuzataLasaPeretiiRidicati) {
     teste::CasaDeModificat casa;
-    const API_Guid perete = PereteNou({30, 1}, {30, 7});
+    const API_Guid perete = PereteSubAcoperis({30, 1}, {30, 7});
     casa.Raspunde(true);
-    ASSERT_EQ(casa.ModificaJson(Cerere(R"({"tip":"acoperis_pante","puncte":)" + kDreptunghi + R"(,"nivel":2.8})"))["erori"]
+    ASSERT_EQ(casa.ModificaJson(Cerere(R"({"tip":"acoperis_pante","puncte":)" + kConturAcoperis + R"(,"nivel":2.8})"))["erori"]
                   .Size(),
               0u);
     casa.gazda.ImpuneCodul(api::IdOperatie::TaieElementele, 1, api::kRefuzat);
