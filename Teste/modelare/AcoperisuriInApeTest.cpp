@@ -163,13 +163,15 @@ TEST(AcoperisPante, DescriereaSiInelele) {
 }
 
 // A square turned by 45°: each edge faces two sides, so the north names two gables. An edge the roof has not
-// leaves it made, with the reason as its warning.
+// leaves it made, with the reason as its warning. A courtyard's edges are numbered after the contour's.
 TEST(AcoperisPante, LaturiPeDouaPartiSiLaturaCareLipseste) {
     teste::CasaDeModificat casa;
     casa.Raspunde(true);
     const rapidjson::Document r = casa.ModificaJson(Cerere(
         R"({"tip":"acoperis_pante","puncte":[[25,0],[30,5],[25,10],[20,5]],"frontoane":["nord"]},)"
-        R"({"tip":"acoperis_pante","puncte":)" + kConturAcoperis + R"(,"laturi":[{"latura":9,"panta_grade":40}]})"));
+        R"({"tip":"acoperis_pante","puncte":)" + kConturAcoperis + R"(,"laturi":[{"latura":9,"panta_grade":40}]},)"
+        R"({"tip":"acoperis_pante","puncte":)" + kConturAcoperis + R"(,"goluri":[[[22,2],[24,2],[24,4]]],)"
+        R"("laturi":[{"latura":6,"fronton":true}]})"));
     ASSERT_EQ(r["erori"].Size(), 0u);
     const auto& s = r["schimbari"];
     const simulata::Element* rotit = teste::Elementul(casa, s[0]["guid"]);
@@ -179,6 +181,10 @@ TEST(AcoperisPante, LaturiPeDouaPartiSiLaturaCareLipseste) {
                  "acoperișul s-a făcut, dar laturile nu: nicio latură a acoperișului nu se potrivește (laturile sunt "
                  "numărate de la primul punct al conturului)");
     EXPECT_NE(teste::Elementul(casa, s[1]["guid"]), nullptr);
+    // The courtyard's edges follow the contour's: edge 6 is its second.
+    const simulata::Element* cu_curte = teste::Elementul(casa, s[2]["guid"]);
+    ASSERT_NE(cu_curte, nullptr);
+    EXPECT_EQ(Frontoanele(*cu_curte), (std::vector<bool>{false, false, false, false, false, true, false}));
 }
 
 // Edges by number and by side, a common slope that what names an edge itself overrides, an eave on one edge;
