@@ -323,7 +323,8 @@ TEST(AcoperisModifica, RefuzuriInainteSiLaRulare) {
 }
 
 // The walls under new gables: raised to 0.3 m above the roof's top and trimmed to it, each once; the others
-// (turned 1.5°, 0.95 m off the gable's line, on another story) left alone. One Undo gives the project back.
+// (turned 1.5°, 0.95 m off the gable's line, on another story, less than half under a gable, too short) left
+// alone. One Undo gives the project back.
 TEST(PeretiiDeSubFrontoane, RidicatiSiTaiatiDupaAcoperis) {
     teste::CasaDeModificat casa;
     const double s1 = std::sin(1.0 * std::numbers::pi / 180.0), c1 = std::cos(1.0 * std::numbers::pi / 180.0);
@@ -342,6 +343,9 @@ TEST(PeretiiDeSubFrontoane, RidicatiSiTaiatiDupaAcoperis) {
         {"la 0,85 m", {30.85, 1}, {30.85, 7}, 0, true},
         {"la 0,95 m", {30.95, 1}, {30.95, 7}, 0, false},
         {"alt etaj", {30, 1}, {30, 7}, 1, false},
+        {"2 m din 4 sub fronton", {30.1, 6}, {30.1, 10}, 0, true},
+        {"1,9 m din 4 sub fronton", {30.2, 6.1}, {30.2, 10.1}, 0, false},
+        {"0,09 m lungime", {30.3, 2}, {30.3, 2.09}, 0, false},
     };
     std::vector<API_Guid> pereti;
     for (const Caz& caz : cazuri) pereti.push_back(PereteSubAcoperis(caz.a, caz.b, 0.3, caz.etaj));
@@ -356,7 +360,7 @@ TEST(PeretiiDeSubFrontoane, RidicatiSiTaiatiDupaAcoperis) {
     const rapidjson::Document r =
         casa.ModificaJson(Cerere(R"({"tip":"acoperis_modifica","frontoane":["est","vest"]})"));
     ASSERT_EQ(r["erori"].Size(), 0u);
-    EXPECT_STREQ(r["schimbari"][0]["atentie"].GetString(), "3 pereți de sub frontoane ridicați și tăiați după acoperiș");
+    EXPECT_STREQ(r["schimbari"][0]["atentie"].GetString(), "4 pereți de sub frontoane ridicați și tăiați după acoperiș");
     const double coama = VarfulCutieiLui(API_RoofID, acoperis);
     EXPECT_NEAR(coama, 2.8 + 4.0 * std::tan(30.0 * std::numbers::pi / 180.0), 1e-9);
     for (std::size_t i = 0; i < pereti.size(); ++i) {
@@ -372,7 +376,7 @@ TEST(PeretiiDeSubFrontoane, RidicatiSiTaiatiDupaAcoperis) {
     }
     const std::string jurnal = casa.JurnalulNou();
     EXPECT_NE(jurnal.find("acoperis: fronton (30,00; 0,00) -> (30,00; 4,00)"), std::string::npos);
-    EXPECT_NE(jurnal.find("acoperis: frontoane 3, pereti sub ele 3, de taiat 3, trim 0, coama 5,11"),
+    EXPECT_NE(jurnal.find("acoperis: frontoane 3, pereti sub ele 4, de taiat 4, trim 0, coama 5,11"),
               std::string::npos);
 
     ASSERT_TRUE(casa.gazda.Anuleaza());
