@@ -111,6 +111,7 @@ struct API_ShellBaseType {
     std::int32_t buildingMaterial = 0;
     std::int32_t composite = 0;
     API_Polygon poly;
+    double level = 0.0;  // the base above the story: a roof's pivot line or pivot polygon
 };
 
 struct API_StairType {
@@ -174,14 +175,35 @@ struct API_Sector {
     API_Coord c1, c2;
 };
 
+// One level of a multi-plane roof: its height above the pivot polygon and the slope its planes rise at.
+struct API_RoofLevelData {
+    double levelHeight = 0.0;
+    double levelAngle = 0.0;  // radians
+};
+
+// The most levels a multi-plane roof has.
+inline constexpr int API_MaxRoofLevels = 16;
+
+// How a multi-plane roof's eaves overhang its pivot polygon: one distance for every edge, or each edge its own
+// (the edges' level records in the memo).
+enum API_RoofOverHangTypeID : short { API_OffsetOverhang = 1, API_OffsetPerEdge = 2 };
+
 // What a roof adds to the shared part of roofs and shells. A single-plane roof (class 0) rises from its pivot
-// line at its slope angle, to the left of the line when posSign is true, else to the right.
+// line at its slope angle, to the left of the line when posSign is true, else to the right. A multi-plane roof
+// (class 1) rises from every edge of its pivot polygon (the memo's pivot part: the outline, its courtyards and
+// each edge's records), at each level its own slope.
 struct API_RoofType {
     short roofClass = 0;  // 0 single-plane, 1 multi-plane
     API_Sector pivotLine;
     double slopeAngle = 0.0;  // radians
     bool posSign = true;
     std::int32_t sideMat = 0;  // the surface of its sides
+    // Multi-plane roofs.
+    API_Polygon pivotPolygon;  // the counts of the memo's pivot polygon
+    short levelNum = 0;
+    API_RoofLevelData levelData[API_MaxRoofLevels] = {};
+    short overHangType = API_OffsetOverhang;  // API_RoofOverHangTypeID
+    double eavesOverHang = 0.0;               // metres, with API_OffsetOverhang
 };
 
 // What a shell adds: an extruded shell sweeps the profile of its first shape slot (memo) along a vector, the

@@ -12,6 +12,7 @@ namespace api {
 inline constexpr std::uint64_t kMemoPoligon = 1ull << 0;            // the outline, and a stair's lines
 inline constexpr std::uint64_t kMemoParametri = 1ull << 2;          // the library parameters
 inline constexpr std::uint64_t kMemoPuncteCota = 1ull << 5;         // a dimension chain's points
+inline constexpr std::uint64_t kMemoPoligonPivot = 1ull << 21;      // a multi-plane roof's pivot polygon
 inline constexpr std::uint64_t kMemoSuprafeteProprii = 1ull << 30;  // the faces' own surfaces
 inline constexpr std::uint64_t kMemoSegmenteGrinda = 1ull << 57;
 inline constexpr std::uint64_t kMemoSegmenteStalp = 1ull << 58;
@@ -73,6 +74,21 @@ struct API_EdgeTrim {
     double sideAngle = 0.0;
 };
 
+// What one edge of a multi-plane roof's pivot polygon does at one level: the slope of its plane, its eave's
+// overhang (with per-edge overhangs) and its kind.
+enum API_RoofEdgeLineTypeID : std::int32_t { APIEdgeLine_Plane = 0, APIEdgeLine_Gable = 1 };
+struct API_RoofSegmentData {
+    double angle = 0.0;          // radians
+    double eavesOverhang = 0.0;  // metres
+    std::int32_t lineType = APIEdgeLine_Plane;
+};
+
+// The edge that starts at one coordinate of the pivot polygon: one record per level of the roof.
+struct API_PivotPolyEdge {
+    std::int32_t nLevelEdgeData = 0;
+    API_RoofSegmentData levelEdgeData[API_MaxRoofLevels] = {};
+};
+
 struct API_ElementMemo {
     GSHandle coords = nullptr;  // API_Coord, numbered from 1
     GSHandle pends = nullptr;   // std::int32_t: entry 0 is 0, entry k the last coordinate of sub-polygon k
@@ -92,6 +108,13 @@ struct API_ElementMemo {
     GSHandle sideMaterials = nullptr;
     // A roof's edges, one std::int32_t per outline coordinate and one more: the kind of each (0 by the roof).
     GSHandle roofEdgeTypes = nullptr;
+    // A multi-plane roof's pivot polygon (kMemoPoligonPivot): its coordinates (API_Coord, from 1, each ring
+    // closed), the ends of its rings (the outline first, then the courtyards), its arcs, and one API_PivotPolyEdge
+    // per coordinate and one more (entry 0 and each ring's closing coordinate start no edge).
+    GSHandle pivotPolyCoords = nullptr;
+    GSHandle pivotPolyPends = nullptr;
+    GSHandle pivotPolyParcs = nullptr;
+    GSHandle pivotPolyEdges = nullptr;
     // A stair's baseline: its counts, its points (numbered from 1) and its arcs.
     API_Polygon stairBaseLine;
     GSHandle stairBaseLineCoords = nullptr;

@@ -19,3 +19,7 @@ struct API_EditPars {
     API_Coord3D begC;
     API_Coord3D endC;
 };
+
+// The trim of elements to another by its four-character code: elements kept whole and cut where they pass the
+// other's body (walls to a roof's planes).
+inline constexpr GSType APITrim_Normal = CodSelector("TRIN");

@@ -51,7 +51,7 @@
       "setările proiectului (etaje, straturi, combinații, unități, Project Info, locație, implicite)")          \
     X(Pereti, "pereti", Tabel, Nou, InPlan, Gata, "pereți noi pe contur sau pe axe")                            \
     X(GolPlaca, "gol_placa", Tabel, Nou, InPlan, Asteapta, "goluri în plăci")                                   \
-    X(AcoperisPante, "acoperis_pante", Tabel, Nou, InPlan, Asteapta, "acoperișuri în ape")                      \
+    X(AcoperisPante, "acoperis_pante", Tabel, Nou, InPlan, Gata, "acoperișuri în ape")                         \
     X(Copiaza, "copiaza", Tabel, Nou, InPlan, Asteapta, "copii (și pe alte etaje)")                             \
     X(Multiplica, "multiplica", Tabel, Nou, InPlan, Asteapta, "multiplicări")                                   \
     X(Oglindeste, "oglindeste", Tabel, Nou, InPlan, Asteapta, "oglindiri")                                      \
@@ -80,7 +80,7 @@
     X(CotarePlan, "cotare_plan", Tabel, Nou, InPlan, Asteapta,                                                  \
       "cotarea planurilor (lanțuri exterioare și interioare, încăperi, cote de nivel)")                         \
     X(CotareVedere, "cotare_vedere", Tabel, Nou, InPlan, Asteapta, "cote de nivel pe secțiuni și fațade")       \
-    X(AcoperisModifica, "acoperis_modifica", Tabel, Nou, InPlan, Asteapta,                                      \
+    X(AcoperisModifica, "acoperis_modifica", Tabel, Nou, InPlan, Gata,                                          \
       "schimbări la acoperișuri (pante, frontoane, streașini)")                                                 \
     X(VedereNoua, "vedere_noua", Tabel, Nou, InPlan, Asteapta, "")                                              \
     X(Umplere, "umplere", Tabel, Nou, InPlan, Asteapta, "suprafețe hașurate noi (Fill)")                        \

@@ -43,7 +43,7 @@ std::string ProiectulDeProba() {
         // Fields of every type the kinds and every element have: records, lists, named values, the common ones.
         R"({"tip":"fereastra","guid":"7E000001-0000-4000-8000-00000000000C","etaj":0,"strat":7,"proprietar":"34E54F61-3883-52CB-98BB-3379ACB49087","obiect":"Fereastră 1 canat","inaltime_m":1.2,"latime_m":1.0,"parapet_m":0.9,"distanta_m":5.0,"campuri":{"oglindit":true,"zone":["568BEA68-1DDD-596F-9745-45DACD02E494",""],"parametri":{"gs_frame_thk":{"tip":2,"valoare":0.07},"cercevele":[[1.0,2.0],[3.0,4.0]],"nume":"x","cu_toc":true,"n":3},"cutie":[0.0,0.0,0.0,1.0,1.0,1.0],"cantitati":{"volum_m3":0.5},"straturi_cantitati":[{"material":2,"volum_m3":0.1,"arie_proiectata_m2":0.2}]}})",
         R"({"tip":"stalp","guid":"7E000001-0000-4000-8000-00000000000D","etaj":0,"strat":2,"pozitie":[3.0,3.0],"grosime_m":0.3,"inaltime_m":2.8,"latime_m":0.3,"material":1,"campuri":{"segmente":[{"structura":"material","material":1},{"structura":"compozit","material":2}]}})",
-        R"({"tip":"acoperis","guid":"7E000001-0000-4000-8000-00000000000E","etaj":1,"strat":5,"contur":[[0.0,0.0],[4.0,0.0],[4.0,3.0],[0.0,3.0]],"cota_m":2.8,"grosime_m":0.25,"panta_rad":0.5,"material":6,"campuri":{"clasa":1,"pivot":[[0.0,0.0],[4.0,0.0]],"urca_stanga":false,"material_lateral":3}})",
+        R"({"tip":"acoperis","guid":"7E000001-0000-4000-8000-00000000000E","etaj":1,"strat":5,"contur":[[0.0,0.0],[4.0,0.0],[4.0,3.0],[0.0,3.0]],"cota_m":2.8,"grosime_m":0.25,"panta_rad":0.5,"material":6,"campuri":{"clasa":1,"pivot":[[0.0,0.0],[4.0,0.0]],"urca_stanga":false,"material_lateral":3,"mod_streasina":2,"streasina_generala_m":0.4,"muchii":[{"panta_rad":0.5,"streasina_m":0.4},{"panta_rad":0.5,"streasina_m":0.6,"fronton":true},{"panta_rad":0.7,"streasina_m":0.4},{"panta_rad":0.5,"streasina_m":0.4}]}})",
         R"({"tip":"placa","guid":"7E000001-0000-4000-8000-00000000000F","etaj":0,"strat":4,"contur":[[0.0,0.0],[2.0,0.0],[2.0,2.0],[0.0,2.0]],"grosime_m":0.2,"material":1,"campuri":{"material_lateral":2,"hasura_acoperire":3,"hasura_acoperire_proprie":true}})",
         R"({"tip":"grinda","guid":"7E000001-0000-4000-8000-000000000010","etaj":0,"strat":2,"inceput":[0.0,1.0],"capat":[3.0,1.0],"grosime_m":0.25,"inaltime_m":0.4,"material":1,"campuri":{"nivel_m":2.5,"segmente":[{"structura":"profil","material":1},{"structura":"material","material":5}]}})",
     };
@@ -88,7 +88,7 @@ struct Citit {
 };
 
 constexpr std::uint64_t kTotMemo = api::kMemoPoligon | api::kMemoParametri | api::kMemoPuncteCota |
-                                   api::kMemoSegmenteGrinda | api::kMemoSegmenteStalp;
+                                   api::kMemoSegmenteGrinda | api::kMemoSegmenteStalp | api::kMemoPoligonPivot;
 
 Citit CitesteElementul(const Element& element, const Model& model, simulata::Blocuri& blocuri) {
     simulata::RegistreElemente registre;

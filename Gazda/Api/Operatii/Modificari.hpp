@@ -15,6 +15,8 @@
 // StergeElementele: deletes the listed elements, all or none.
 // EditeazaElementele: moves or turns the listed elements (selection records, API_Neig: Selectie.hpp) as the
 //   edit record (Modificari.hpp) says, with what stands in them or belongs to them; all or none.
+// TaieElementele: trims the listed elements to the element `cu` as the trim kind says (Modificari.hpp): walls
+//   to a roof, so that each fills up to the roof's planes and no higher; all or none.
 #define KERVO_OPERATII_MODIFICARI(X)                                                                            \
     X(ElementImplicit, "", FirPrincipal, GSErrCode(API_Element* element, API_ElementMemo* memo))                \
     X(CreeazaElementul, "", FirPrincipal, GSErrCode(API_Element* element, const API_ElementMemo* memo))         \
@@ -22,4 +24,6 @@
       const API_ElementMemo* memo, std::uint64_t masca_memo, bool refacere))                                    \
     X(StergeElementele, "", FirPrincipal, GSErrCode(const API_Guid* guiduri, std::int32_t numar))             \
     X(EditeazaElementele, "", FirPrincipal, GSErrCode(const API_Neig* elemente, std::int32_t numar,           \
-      const API_EditPars* editare))
+      const API_EditPars* editare))                                                                             \
+    X(TaieElementele, "", FirPrincipal, GSErrCode(const API_Guid* elemente, std::int32_t numar,               \
+      const API_Guid* cu, GSType fel))

@@ -152,7 +152,8 @@ GSErrCode OperatiiElementeDetalii::ElibereazaMemo(API_Token, API_ElementMemo* me
         elibereaza(*bloc);
     for (GSHandle* bloc : {&memo->roofEdgeTypes, &memo->stairBaseLineCoords, &memo->stairBaseLineArcs,
                            &memo->shellShapeCoords, &memo->shellShapePends, &memo->shellShapeArcs,
-                           &memo->shellShapeBodyFlags})
+                           &memo->shellShapeBodyFlags, &memo->pivotPolyCoords, &memo->pivotPolyPends,
+                           &memo->pivotPolyParcs, &memo->pivotPolyEdges})
         elibereaza(*bloc);
     return bun ? NoError : api::kIdGresit;
 }

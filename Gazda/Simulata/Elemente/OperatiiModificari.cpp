@@ -175,3 +175,37 @@ GSErrCode OperatiiModificari::EditeazaElementele(API_Token, const API_Neig* elem
 }
 
 }  // namespace simulata
+
+namespace simulata {
+
+// The host trims walls to a roof: it records on each wall the roof it is cut by (the wall's body then ends at the
+// roof's planes), once per roof. All or none: every wall is checked before any is recorded.
+GSErrCode OperatiiModificari::TaieElementele(API_Token, const API_Guid* elemente, std::int32_t numar,
+                                             const API_Guid* cu, GSType fel) {
+    if (elemente == nullptr || numar <= 0 || cu == nullptr || fel != APITrim_Normal) return api::kParametriGresiti;
+    if (!proiect.Deschis()) return api::kRefuzat;
+    if (const GSErrCode cod = proiect.CerePas()) return cod;
+    const Model& model = proiect.Modelul();
+    const Element* acoperis = model.elemente.Gaseste(*cu);
+    if (acoperis == nullptr) return api::kIdGresit;
+    if (acoperis->tip != TipElement::Acoperis) return api::kParametriGresiti;
+    std::vector<GS::Guid> pereti;
+    for (std::int32_t i = 0; i < numar; ++i) {
+        const Element* perete = model.elemente.Gaseste(elemente[i]);
+        if (perete == nullptr) return api::kIdGresit;
+        if (perete->tip != TipElement::Perete) return api::kParametriGresiti;
+        if (const GSErrCode cod = PoateFiSchimbat(model, vedere, *perete)) return cod;
+        pereti.push_back(perete->guid);
+    }
+    const std::string taietor = acoperis->guid.InText();
+    return proiect.Schimba(Parti::Niciuna, [&](Model& m) {
+        for (const GS::Guid& guid : pereti) {
+            CampuriPerete& campuri = m.elemente.Gaseste(guid)->tipizate.Ale<CampuriPerete>();
+            ListaDeTexte taiat = campuri.taiat_de_citit();
+            if (std::find(taiat.begin(), taiat.end(), taietor) == taiat.end()) taiat.push_back(taietor);
+            campuri.taiat_de_pune(taiat);
+        }
+    });
+}
+
+}  // namespace simulata

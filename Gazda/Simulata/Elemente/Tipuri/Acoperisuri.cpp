@@ -1,9 +1,11 @@
 // Roofs and shells: a body on an outline, of a structure. A single-plane roof rises at its pitch from its pivot
-// line; an extruded shell sweeps its profile along a vector.
+// line, a multi-plane roof from every edge of its pivot polygon (AcoperisInApe.hpp); an extruded shell sweeps its
+// profile along a vector.
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
+#include "Simulata/Elemente/Tipuri/AcoperisInApe.hpp"
 #include "Simulata/Elemente/Tipuri/Ajutoare.hpp"
 
 namespace simulata {
@@ -16,13 +18,43 @@ void UmpleBaza(const Element& element, API_Element& e) {
     e.shellBase.modelElemStructureType = StructuraGazdei(element.structura);
     e.shellBase.buildingMaterial = element.material, e.shellBase.composite = element.compozit;
     e.shellBase.poly = PoligonulElementului(element);
+    e.shellBase.level = element.cota;
 }
 
-GSErrCode AplicaBaza(const Aplicare& a, bool cu_contur_obligatoriu, Element& tinta) {
+// The structure, the base's height and, unless the kind takes its outline from elsewhere, the memo's outline.
+GSErrCode AplicaBaza(const Aplicare& a, bool cu_contur, bool cu_contur_obligatoriu, Element& tinta) {
     const API_ShellBaseType& s = a.e.shellBase;
     if (const GSErrCode cod = a.IaStructura(s.modelElemStructureType, s.buildingMaterial, s.composite, tinta))
         return cod;
-    return a.IaConturul(s.poly, cu_contur_obligatoriu, tinta);
+    if (a.marcat(s.level)) {
+        if (!Finit({s.level})) return api::kParametriGresiti;
+        tinta.cota = s.level;
+    }
+    return cu_contur ? a.IaConturul(s.poly, cu_contur_obligatoriu, tinta) : NoError;
+}
+
+// A multi-plane roof's level, eaves and pivot polygon. This host keeps one level: the pitch of its planes.
+GSErrCode AplicaInApe(const Aplicare& a, Element& tinta) {
+    const API_RoofType& r = a.e.roof;
+    const Marcate& marcat = a.marcat;
+    CampuriAcoperis& campuri = tinta.tipizate.Ale<CampuriAcoperis>();
+    if (marcat(r.levelNum) || marcat(r.levelData)) {
+        const API_RoofLevelData& nivel = r.levelData[0];
+        if (r.levelNum != 1 || !Finit({nivel.levelHeight}) ||
+            !(nivel.levelAngle > 0.0 && nivel.levelAngle < std::numbers::pi / 2.0))
+            return api::kParametriGresiti;
+        tinta.panta = nivel.levelAngle;
+        campuri.nivel_inaltime_pune(nivel.levelHeight);
+    }
+    if (marcat(r.overHangType)) {
+        if (r.overHangType != API_OffsetOverhang && r.overHangType != API_OffsetPerEdge) return api::kParametriGresiti;
+        campuri.mod_streasina_pune(r.overHangType);
+    }
+    if (marcat(r.eavesOverHang)) {
+        if (!Finit({r.eavesOverHang}) || r.eavesOverHang < 0.0) return api::kParametriGresiti;
+        campuri.streasina_pune(r.eavesOverHang);
+    }
+    return AplicaPoligonulPivot(a, tinta);
 }
 
 struct Acoperis : CuCampuri<CampuriAcoperis> {
@@ -37,12 +69,20 @@ struct Acoperis : CuCampuri<CampuriAcoperis> {
         e.roof.sideMat = c.material_lateral_citit();
         if (const Puncte pivot = c.pivot_citit(); pivot.size() == 2)
             e.roof.pivotLine = {Coord(pivot[0]), Coord(pivot[1])};
+        e.roof.levelNum = 1;
+        e.roof.levelData[0] = {c.nivel_inaltime_citit(), element.panta};
+        e.roof.overHangType = static_cast<short>(c.mod_streasina_citit());
+        e.roof.eavesOverHang = c.streasina_citit();
+        if (c.clasa_citit() == 1) e.roof.pivotPolygon = e.shellBase.poly;
     }
 
     static GSErrCode Aplica(const Aplicare& a, Element& tinta) {
-        if (const GSErrCode cod = AplicaBaza(a, true, tinta)) return cod;
         const API_RoofType& r = a.e.roof;
         const Marcate& marcat = a.marcat;
+        // A multi-plane roof's outline is its pivot polygon, from the memo's pivot part.
+        const bool in_ape =
+            (marcat(r.roofClass) ? r.roofClass : tinta.tipizate.Ale<CampuriAcoperis>().clasa_citit()) == 1;
+        if (const GSErrCode cod = AplicaBaza(a, !in_ape, true, tinta)) return cod;
         if (marcat(r.slopeAngle)) {
             if (!(r.slopeAngle > 0.0 && r.slopeAngle < std::numbers::pi / 2.0)) return api::kParametriGresiti;
             tinta.panta = r.slopeAngle;
@@ -65,6 +105,7 @@ struct Acoperis : CuCampuri<CampuriAcoperis> {
                 if (const GSErrCode cod = AtributulExista(a.model, TipAtribut::Material, r.sideMat)) return cod;
             campuri.material_lateral_pune(r.sideMat);
         }
+        if (in_ape) return AplicaInApe(a, tinta);
         // The edges' kinds: one entry per outline coordinate and one more.
         if (a.din_memo && a.memo->roofEdgeTypes != nullptr &&
             NumarInBloc<std::int32_t>(a.blocuri, a.memo->roofEdgeTypes) <
@@ -74,6 +115,8 @@ struct Acoperis : CuCampuri<CampuriAcoperis> {
     }
 
     static void UmpleMemo(const Element& element, std::uint64_t masca, Blocuri& blocuri, API_ElementMemo& memo) {
+        if ((masca & api::kMemoPoligonPivot) != 0 && element.tipizate.Ale<CampuriAcoperis>().clasa_citit() == 1)
+            UmplePoligonulPivot(element, blocuri, memo);
         if ((masca & api::kMemoPoligon) == 0 || memo.coords == nullptr) return;
         const auto numar = static_cast<std::size_t>(PoligonulElementului(element).nCoords) + 1;
         memo.roofEdgeTypes = BlocCu(blocuri, std::vector<std::int32_t>(numar, 0));
@@ -89,8 +132,12 @@ struct Acoperis : CuCampuri<CampuriAcoperis> {
 
     static void PuncteInPlan(const Element&, std::vector<Punct>&) {}
 
-    static void Cutie(const Model&, const Element& acoperis, double, std::vector<Punct>& puncte, API_Box3D&) {
+    // A multi-plane roof's top is where its planes rise highest above its pivot polygon.
+    static void Cutie(const Model&, const Element& acoperis, double baza, std::vector<Punct>& puncte,
+                      API_Box3D& cutie) {
         CapeteleInCutie(acoperis, puncte);
+        if (acoperis.tipizate.Ale<CampuriAcoperis>().clasa_citit() == 1)
+            cutie.zMax = baza + InaltimeaPlanurilor(acoperis);
     }
 
     // Its top and bottom slope: its plan's area over the cosine of its pitch (a tenth at least).
@@ -140,7 +187,7 @@ struct Invelitoare : CuCampuri<CampuriInvelitoare> {
 
     static GSErrCode Aplica(const Aplicare& a, Element& tinta) {
         // A shell's body comes from its shape, which the memo of this host does not carry.
-        if (const GSErrCode cod = AplicaBaza(a, false, tinta)) return cod;
+        if (const GSErrCode cod = AplicaBaza(a, true, false, tinta)) return cod;
         const API_ShellType& s = a.e.shell;
         const Marcate& marcat = a.marcat;
         CampuriInvelitoare& campuri = tinta.tipizate.Ale<CampuriInvelitoare>();

@@ -130,7 +130,15 @@ struct Punct3D {
     X(std::string, vedere, "vedere", std::string())   \
     X(bool, stearsa, "stearsa", false)
 
+// An edge of a multi-plane roof's pivot polygon: the slope of the plane that rises from it, its eave's overhang
+// (when the roof's eaves go edge by edge) and whether it is a gable (no plane rises from it).
+#define KERVO_CAMPURI_MUCHIE_ACOPERIS(X)         \
+    X(double, panta, "panta_rad", 0.0)           \
+    X(double, streasina, "streasina_m", 0.0)     \
+    X(bool, fronton, "fronton", false)
+
 KERVO_CAMPURI_TIPIZATE(Segment, KERVO_CAMPURI_SEGMENT)
+KERVO_CAMPURI_TIPIZATE(MuchieAcoperis, KERVO_CAMPURI_MUCHIE_ACOPERIS)
 KERVO_CAMPURI_TIPIZATE(PunctCota, KERVO_CAMPURI_PUNCT_COTA)
 KERVO_CAMPURI_TIPIZATE(Clasificare, KERVO_CAMPURI_CLASIFICARE)
 KERVO_CAMPURI_TIPIZATE(RandProprietate, KERVO_CAMPURI_PROPRIETATE)
@@ -172,7 +180,8 @@ KERVO_CAMPURI_TIPIZATE(LegaturaDesen, KERVO_CAMPURI_LEGATURA_DESEN)
     X(bool, flip, "flip", false)                             \
     X(int, geometrie, "geometrie", 0)                        \
     X(int, linie_referinta, "linie_referinta", 0)            \
-    X(double, arc, "arc_rad", 0.0)
+    X(double, arc, "arc_rad", 0.0)                           \
+    X(ListaDeTexte, taiat_de, "taiat_de", ListaDeTexte{})
 // Doors and windows: the part mirrored, the side it opens to and the wall's side it is measured from; the zones
 // on either side ([the GUID on the first side, the GUID on the second], "" for none; without it the host finds
 // the zones beside the opening).
@@ -198,13 +207,20 @@ KERVO_CAMPURI_TIPIZATE(LegaturaDesen, KERVO_CAMPURI_LEGATURA_DESEN)
     X(int, material_lateral, "material_lateral", 0)                    \
     X(int, hasura_acoperire, "hasura_acoperire", 0)                    \
     X(bool, hasura_acoperire_proprie, "hasura_acoperire_proprie", false)
-// Single-plane roofs (the pitch in Element::panta): 0 single-plane, 1 multi-plane; the eave line (two points);
-// whether they rise to the left of it; their sides' surface.
-#define KERVO_CAMPURI_ACOPERIS(X)                        \
-    X(int, clasa, "clasa", 0)                            \
-    X(Puncte, pivot, "pivot", Puncte{})                  \
-    X(bool, urca_stanga, "urca_stanga", true)            \
-    X(int, material_lateral, "material_lateral", 0)
+// Roofs (the pitch in Element::panta): 0 single-plane, 1 multi-plane; a single-plane roof's eave line (two
+// points) and whether it rises to the left of it; their sides' surface. A multi-plane roof's pivot polygon is its
+// outline with its courtyards (Element::contur, goluri) and its one level is at "nivel_inaltime_m" above it, at
+// the pitch; its eaves overhang by "streasina_generala_m" everywhere (mode 1) or edge by edge (mode 2), and
+// "muchii" holds one record per edge of its rings, in their order.
+#define KERVO_CAMPURI_ACOPERIS(X)                                                \
+    X(int, clasa, "clasa", 0)                                                    \
+    X(Puncte, pivot, "pivot", Puncte{})                                          \
+    X(bool, urca_stanga, "urca_stanga", true)                                    \
+    X(int, material_lateral, "material_lateral", 0)                              \
+    X(double, nivel_inaltime, "nivel_inaltime_m", 0.0)                           \
+    X(int, mod_streasina, "mod_streasina", 1)                                    \
+    X(double, streasina, "streasina_generala_m", 0.0)                            \
+    X(std::vector<MuchieAcoperis>, muchii, "muchii", std::vector<MuchieAcoperis>{})
 // Extruded shells: their slant and their profile plane's tilt, where the extrusion starts and its vector; the
 // profile's points (each contour closed), each contour's last point (from 1), its arcs, and per point 1 where the
 // edge starting there bounds the body.

@@ -1,0 +1,86 @@
+#include "modelare/acoperisuri/AcoperisModifica.hpp"
+
+#include "ApelElementeDetalii.hpp"
+#include "citire/ListeazaElementele.hpp"
+#include "json/MembriJson.hpp"
+#include "modelare/acoperisuri/AplicaLaturile.hpp"
+#include "modelare/ajutoare/CitesteEtajul.hpp"
+
+namespace modelare {
+
+namespace {
+
+// The one multi-plane roof of the story, when there is exactly one.
+std::string GasesteAcoperisulInApe(short etaj, API_Guid& gasit) {
+    std::vector<API_Guid> acoperisuri;
+    citire::ListeazaElementeleDeTip(API_RoofID, false, {}, acoperisuri);
+    std::size_t numar = 0;
+    for (const API_Guid& guid : acoperisuri) {
+        API_Element acoperis;
+        acoperis.header.guid = guid;
+        if (api::CitesteElementul(&acoperis) != NoError || acoperis.header.floorInd != etaj ||
+            acoperis.roof.roofClass != 1)
+            continue;
+        if (++numar == 1) gasit = guid;
+    }
+    if (numar > 1)
+        return "pe etajul " + std::to_string(etaj) + " sunt " + std::to_string(numar) + " acoperișuri în ape: dă `guid`";
+    if (numar == 0) return "pe etajul " + std::to_string(etaj) + " nu e niciun acoperiș în ape";
+    return {};
+}
+
+}  // namespace
+
+std::string CitesteAcoperisModifica(const rapidjson::Value& operatie, ParametriAcoperisModifica& p) {
+    p = ParametriAcoperisModifica{};
+    if (std::string eroare = CitesteLaturile(operatie, p.cereri); !eroare.empty()) return eroare;
+    if (comenzi::AreMembru(operatie, "panta_grade")) {
+        double panta = 0.0;
+        if (!comenzi::IaNumar(operatie, "panta_grade", panta) || !(panta > 0.0 && panta < 80.0))
+            return "`panta_grade` e între 0 și 80";
+        // Each at the front: the list starts vest, est, sud, nord, so what names an edge itself wins over them.
+        for (const char* latura : {"nord", "sud", "est", "vest"}) {
+            CerereLatura cerere;
+            cerere.latura = latura;
+            cerere.cu_panta = true;
+            cerere.panta = panta;
+            p.cereri.insert(p.cereri.begin(), cerere);
+        }
+    }
+    if (p.cereri.empty()) return "spune ce se schimbă: `laturi`, `frontoane` sau `panta_grade`";
+    if (const std::string text = comenzi::IaText(operatie, "guid"); !text.empty()) {
+        API_Element acoperis;
+        if (!acoperis.header.guid.DinText(text) || api::CitesteElementul(&acoperis) != NoError ||
+            acoperis.header.typeID != API_RoofID)
+            return "`guid` nu e un acoperiș";
+        p.acoperis = acoperis.header.guid;
+        return {};
+    }
+    short etaj = 0;
+    if (std::string eroare = CitesteEtajul(operatie, etaj); !eroare.empty()) return eroare;
+    return GasesteAcoperisulInApe(etaj, p.acoperis);
+}
+
+std::string DescrieAcoperisModifica(const rapidjson::Value& operatie, Schimbare& schimbare) {
+    ParametriAcoperisModifica p;
+    if (std::string eroare = CitesteAcoperisModifica(operatie, p); !eroare.empty()) return eroare;
+    API_Element acoperis;
+    acoperis.header.guid = p.acoperis;
+    if (api::CitesteElementul(&acoperis) == NoError) schimbare.etaj = acoperis.header.floorInd;
+    schimbare.descriere =
+        "Acoperișul de pe etajul " + std::to_string(schimbare.etaj) + ": " + DescrieLaturile(p.cereri);
+    return {};
+}
+
+std::string ExecutaAcoperisModifica(const rapidjson::Value& operatie, Schimbare& schimbare) {
+    ParametriAcoperisModifica p;
+    if (std::string eroare = CitesteAcoperisModifica(operatie, p); !eroare.empty()) return eroare;
+    int pereti = 0;
+    if (std::string eroare = AplicaLaturile(p.acoperis, p.cereri, pereti); !eroare.empty()) return eroare;
+    schimbare.noi.push_back(p.acoperis);
+    if (pereti > 0)
+        schimbare.atentie = std::to_string(pereti) + " pereți de sub frontoane ridicați și tăiați după acoperiș";
+    return {};
+}
+
+}  // namespace modelare

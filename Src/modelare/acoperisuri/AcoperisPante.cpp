@@ -1,0 +1,129 @@
+#include "modelare/acoperisuri/AcoperisPante.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+
+#include "ApelModificari.hpp"
+#include "json/MembriJson.hpp"
+#include "modelare/acoperisuri/AplicaLaturile.hpp"
+#include "modelare/ajutoare/BlocuriGazdei.hpp"
+#include "modelare/ajutoare/CalculeazaAriaCuSemn.hpp"
+#include "modelare/ajutoare/CitesteEtajul.hpp"
+#include "modelare/ajutoare/CitestePuncte.hpp"
+#include "modelare/ajutoare/ExplicaRefuzul.hpp"
+#include "modelare/ajutoare/FormateazaNumar.hpp"
+
+namespace modelare {
+
+namespace {
+
+// `goluri`: each ring's entries that are two JSON numbers are its points; any other entry is passed over.
+std::string CitesteCurtile(const rapidjson::Value& operatie, std::vector<std::vector<API_Coord>>& curti) {
+    const rapidjson::Value* goluri = comenzi::IaMembru(operatie, "goluri");
+    if (goluri == nullptr) return {};
+    if (!goluri->IsArray()) return "`goluri` = [[[x, y], ...], ...]: curtea interioară, ca inel în contur";
+    for (const rapidjson::Value& inel : goluri->GetArray()) {
+        if (!inel.IsArray()) return "fiecare gol e o listă de puncte [[x, y], ...]";
+        std::vector<API_Coord>& curte = curti.emplace_back();
+        for (const rapidjson::Value& punct : inel.GetArray())
+            if (punct.IsArray() && punct.Size() == 2 && punct[0].IsNumber() && punct[1].IsNumber())
+                curte.push_back({punct[0].GetDouble(), punct[1].GetDouble()});
+        if (curte.size() < 3) return "fiecare gol are cel puțin 3 puncte";
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string CitesteAcoperisPante(const rapidjson::Value& operatie, ParametriAcoperisPante& p) {
+    p = ParametriAcoperisPante{};
+    if (std::string eroare = CitestePuncte(operatie, "puncte", 3, p.contur); !eroare.empty()) return eroare;
+    if (comenzi::AreMembru(operatie, "panta_grade") &&
+        (!comenzi::IaNumar(operatie, "panta_grade", p.panta) || !(p.panta > 0.0 && p.panta < 80.0)))
+        return "`panta_grade` e între 0 și 80";
+    if (comenzi::AreMembru(operatie, "streasina") &&
+        (!comenzi::IaNumar(operatie, "streasina", p.streasina) || !(p.streasina >= 0.0 && p.streasina <= 3.0)))
+        return "`streasina` e în metri, între 0 și 3";
+    p.cu_nivel = comenzi::AreMembru(operatie, "nivel");
+    if (p.cu_nivel && (!comenzi::IaNumar(operatie, "nivel", p.nivel) || !(p.nivel >= -10.0 && p.nivel <= 100.0)))
+        return "`nivel` e în metri, față de etaj (de pildă înălțimea pereților)";
+    if (std::abs(CalculeazaAriaCuSemn(p.contur)) < 0.5) return "conturul are sub 0,5 m²";
+    if (std::string eroare = CitesteCurtile(operatie, p.curti); !eroare.empty()) return eroare;
+    if (std::string eroare = CitesteLaturile(operatie, p.cereri); !eroare.empty()) return eroare;
+    return CitesteEtajul(operatie, p.etaj);
+}
+
+std::string DescrieAcoperisPante(const rapidjson::Value& operatie, Schimbare& schimbare) {
+    ParametriAcoperisPante p;
+    if (std::string eroare = CitesteAcoperisPante(operatie, p); !eroare.empty()) return eroare;
+    schimbare.etaj = p.etaj;
+    std::string& d = schimbare.descriere;
+    d = "Acoperiș în " + std::to_string(p.contur.size()) + " ape, etajul " + std::to_string(p.etaj) + ": pantă " +
+        FormateazaNumar(p.panta) + "°, streașină " + FormateazaNumar(p.streasina) + " m";
+    if (p.cu_nivel) d += ", la " + FormateazaNumar(p.nivel) + " m peste etaj";
+    d += ", contur de " + FormateazaNumar(std::abs(CalculeazaAriaCuSemn(p.contur))) + " m²";
+    if (!p.curti.empty()) d += ", cu " + std::to_string(p.curti.size()) + " curte interioară";
+    if (!p.cereri.empty()) d += "; " + DescrieLaturile(p.cereri);
+    return {};
+}
+
+std::string ExecutaAcoperisPante(const rapidjson::Value& operatie, Schimbare& schimbare) {
+    ParametriAcoperisPante p;
+    if (std::string eroare = CitesteAcoperisPante(operatie, p); !eroare.empty()) return eroare;
+    API_Element acoperis;
+    acoperis.header.typeID = API_RoofID;
+    acoperis.roof.roofClass = 1;
+    if (const GSErrCode cod = api::ElementImplicit(&acoperis, nullptr); cod != NoError)
+        return "setările implicite ale acoperișului nu se pot citi (" + std::to_string(cod) + ")";
+    acoperis.roof.roofClass = 1;
+    acoperis.header.floorInd = p.etaj;
+    if (p.cu_nivel) acoperis.shellBase.level = p.nivel;
+
+    // The contour first, counter-clockwise, then the courtyards, clockwise; each ring closed.
+    std::vector<std::vector<API_Coord>> inele{p.contur};
+    inele.insert(inele.end(), p.curti.begin(), p.curti.end());
+    std::size_t coordonate = 0;
+    for (const auto& inel : inele) coordonate += inel.size() + 1;
+    API_Polygon& poligon = acoperis.roof.pivotPolygon;
+    poligon.nCoords = static_cast<std::int32_t>(coordonate);
+    poligon.nSubPolys = static_cast<std::int32_t>(inele.size());
+    poligon.nArcs = 0;
+
+    MemoPropriu memo;
+    API_ElementMemo& m = memo.memo;
+    m.pivotPolyCoords = AlocaBlocul<API_Coord>(coordonate + 1);
+    m.pivotPolyPends = AlocaBlocul<std::int32_t>(inele.size() + 1);
+    m.pivotPolyParcs = AlocaBlocul<API_PolyArc>(0);
+    if (m.pivotPolyCoords == nullptr || m.pivotPolyPends == nullptr) return "memorie plină";
+    auto* coords = reinterpret_cast<API_Coord*>(*m.pivotPolyCoords);
+    auto* capete = reinterpret_cast<std::int32_t*>(*m.pivotPolyPends);
+    std::int32_t scrise = 0;
+    for (std::size_t i = 0; i < inele.size(); ++i) {
+        std::vector<API_Coord>& inel = inele[i];
+        const double aria = CalculeazaAriaCuSemn(inel);
+        if (i == 0 ? !(aria > 0.0) : aria > 0.0) std::reverse(inel.begin(), inel.end());
+        for (const API_Coord& punct : inel) coords[++scrise] = punct;
+        coords[++scrise] = inel.front();
+        capete[i + 1] = scrise;
+    }
+
+    acoperis.roof.levelNum = 1;
+    acoperis.roof.levelData[0] = {0.0, p.panta * std::numbers::pi / 180.0};
+    acoperis.roof.overHangType = API_OffsetOverhang;
+    acoperis.roof.eavesOverHang = p.streasina;
+    if (const GSErrCode cod = api::CreeazaElementul(&acoperis, &m); cod != NoError) return ExplicaRefuzul(cod);
+    schimbare.noi.push_back(acoperis.header.guid);
+
+    if (!p.cereri.empty()) {
+        int pereti = 0;
+        if (const std::string eroare = AplicaLaturile(acoperis.header.guid, p.cereri, pereti); !eroare.empty())
+            schimbare.atentie = "acoperișul s-a făcut, dar laturile nu: " + eroare;
+        else if (pereti > 0)
+            schimbare.atentie = std::to_string(pereti) + " pereți de sub frontoane ridicați și tăiați după acoperiș";
+    }
+    return {};
+}
+
+}  // namespace modelare
