@@ -154,6 +154,8 @@ GSErrCode OperatiiElementeDetalii::ElibereazaMemo(API_Token, API_ElementMemo* me
                            &memo->shellShapeCoords, &memo->shellShapePends, &memo->shellShapeArcs,
                            &memo->shellShapeBodyFlags})
         elibereaza(*bloc);
+    for (GSHandle* bloc : {&memo->cWallSegPrimaryPattern.pattern, &memo->cWallSegSecondaryPattern.pattern})
+        elibereaza(*bloc);
     return bun ? NoError : api::kIdGresit;
 }
 
