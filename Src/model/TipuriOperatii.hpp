@@ -68,7 +68,7 @@
     X(Fatada, "fatada", Tabel, Nou, InPlan, Asteapta, "fațade")                                                 \
     X(Fatade, "fatade", Tabel, Nou, InPlan, Asteapta, "fațade")                                                 \
     X(Teren, "teren", Tabel, Nou, InPlan, Asteapta, "terenul (din punctele topo)")                              \
-    X(PereteCortina, "perete_cortina", Tabel, Nou, InPlan, Asteapta, "pereți-cortină")                          \
+    X(PereteCortina, "perete_cortina", Tabel, Nou, InPlan, Gata, "pereți-cortină")                          \
     X(MutaPerete, "muta_perete", Tabel, Nou, InPlan, Asteapta, "mutarea pereților (și a celor legați de ei)")   \
     X(UnesteIncaperi, "uneste_incaperi", Tabel, Nou, InPlan, Asteapta,                                          \
       "unirea încăperilor (scoate pereții dintre ele)")                                                         \
