@@ -52,10 +52,10 @@
     X(Pereti, "pereti", Tabel, Nou, InPlan, Gata, "pereți noi pe contur sau pe axe")                            \
     X(GolPlaca, "gol_placa", Tabel, Nou, InPlan, Asteapta, "goluri în plăci")                                   \
     X(AcoperisPante, "acoperis_pante", Tabel, Nou, InPlan, Asteapta, "acoperișuri în ape")                      \
-    X(Copiaza, "copiaza", Tabel, Nou, InPlan, Asteapta, "copii (și pe alte etaje)")                             \
-    X(Multiplica, "multiplica", Tabel, Nou, InPlan, Asteapta, "multiplicări")                                   \
-    X(Oglindeste, "oglindeste", Tabel, Nou, InPlan, Asteapta, "oglindiri")                                      \
-    X(Roteste, "roteste", Tabel, Nou, InPlan, Asteapta, "rotiri")                                               \
+    X(Copiaza, "copiaza", Tabel, Nou, InPlan, Gata, "copii (și pe alte etaje)")                             \
+    X(Multiplica, "multiplica", Tabel, Nou, InPlan, Gata, "multiplicări")                                   \
+    X(Oglindeste, "oglindeste", Tabel, Nou, InPlan, Gata, "oglindiri")                                      \
+    X(Roteste, "roteste", Tabel, Nou, InPlan, Gata, "rotiri")                                               \
     X(ScaraForma, "scara_forma", Tabel, Nou, InPlan, Asteapta, "scări (drepte, în L, în U)")                    \
     X(ScaraSpirala, "scara_spirala", Tabel, Nou, InPlan, Asteapta, "scări elicoidale")                          \
     X(Balustrada, "balustrada", Tabel, Nou, InPlan, Asteapta, "balustrade")                                     \
