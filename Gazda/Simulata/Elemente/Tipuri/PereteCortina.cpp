@@ -48,6 +48,12 @@ bool TiparulIncape(const Numere& lungimi, int fel, double loc) {
     return std::all_of(lungimi.begin(), lungimi.end(), [&](double l) { return l <= loc + 1e-9; });
 }
 
+// The base line: its outline, or for one the file gives by its two ends, the line between them.
+std::vector<Punct> LiniaDeBaza(const Element& cortina) {
+    if (!cortina.contur.empty()) return cortina.contur;
+    return {cortina.inceput, cortina.capat};
+}
+
 struct PereteCortina : CuCampuri<CampuriPereteCortina> {
     static constexpr FelContur kContur = FelContur::Deschis;
 
@@ -73,8 +79,6 @@ struct PereteCortina : CuCampuri<CampuriPereteCortina> {
             if (const GSErrCode cod = LiniaDinMemo(a.blocuri, a.memo, linia, tinta.contur, inchisa)) return cod;
             if (inchisa) return api::kPoligonGresit;  // this host stands a curtain wall on an open line only
             tinta.goluri.clear();
-        } else if (a.nou) {
-            return api::kPoligonGresit;
         }
         const bool grila = a.memo != nullptr && (a.nou || (a.masca_memo & api::kMemoGrilaCortina) != 0);
         if (grila) {
@@ -95,15 +99,16 @@ struct PereteCortina : CuCampuri<CampuriPereteCortina> {
         PuneTiparul(c.rand_citit(), c.rand_fel_citit(), c.rand_capat_citit(), blocuri, memo.cWallSegSecondaryPattern);
     }
 
-    // One segment per side of the base line, every side of some length, a height, and a grid that fits: along
-    // the shortest side, up the height.
+    // One segment per side of the base line (0: as many as it has), every side of some length, a height, and a
+    // grid that fits: along the shortest side, up the height.
     static GSErrCode Verifica(const Model&, const Element& cortina) {
         const CampuriPereteCortina& c = cortina.tipizate.Ale<CampuriPereteCortina>();
-        const std::size_t n = cortina.contur.size();
-        if (n < 2 || c.segmente_citit() != static_cast<int>(n - 1)) return api::kParametriGresiti;
+        const std::vector<Punct> linia = LiniaDeBaza(cortina);
+        const std::size_t n = linia.size();
+        if (n < 2 || (c.segmente_citit() != 0 && c.segmente_citit() != static_cast<int>(n - 1)))
+            return api::kParametriGresiti;
         double cea_mai_scurta = INFINITY;
-        for (std::size_t i = 0; i + 1 < n; ++i)
-            cea_mai_scurta = std::min(cea_mai_scurta, Distanta(cortina.contur[i], cortina.contur[i + 1]));
+        for (std::size_t i = 0; i + 1 < n; ++i) cea_mai_scurta = std::min(cea_mai_scurta, Distanta(linia[i], linia[i + 1]));
         if (!(cea_mai_scurta > 1e-6) || !std::isfinite(cortina.inaltime) || !(cortina.inaltime > 0.0))
             return api::kParametriGresiti;
         if (!TiparulIncape(c.modul_citit(), c.modul_fel_citit(), cea_mai_scurta) ||
@@ -115,8 +120,9 @@ struct PereteCortina : CuCampuri<CampuriPereteCortina> {
     // In the plan: its base line, at the walls' pass.
     static void DeseneazaInPlan(const DesenInPlan& desen, const Element& cortina) {
         if (desen.strat != StratPlan::Pereti) return;
-        for (std::size_t i = 0; i + 1 < cortina.contur.size(); ++i)
-            desen.pictor.Linie(cortina.contur[i], cortina.contur[i + 1], desen.Culoarea({0.2, 0.4, 0.6}));
+        const std::vector<Punct> linia = LiniaDeBaza(cortina);
+        for (std::size_t i = 0; i + 1 < linia.size(); ++i)
+            desen.pictor.Linie(linia[i], linia[i + 1], desen.Culoarea({0.2, 0.4, 0.6}));
     }
 
     static void PuncteInPlan(const Element&, std::vector<Punct>&) {}
@@ -132,7 +138,10 @@ struct PereteCortina : CuCampuri<CampuriPereteCortina> {
 
     static void DeseneazaIn3D(const DesenIn3D&, const Element&) {}
 
-    static void Editeaza(const Editare& editare, Element& cortina) { EditeazaConturulSiBaza(editare, cortina); }
+    static void Editeaza(const Editare& editare, Element& cortina) {
+        EditeazaCapetele(editare, cortina);
+        EditeazaConturulSiBaza(editare, cortina);
+    }
 };
 
 }  // namespace
