@@ -216,6 +216,19 @@ struct API_ShellType {
     API_Coord3D extrusionVector;
 };
 
+// A curtain wall stands on an open polyline of the plan (its memo's coordinates, one sub-polygon), cut into
+// nSegments segments, each with the grid of its patterns (memo).
+struct API_CurtainWallType {
+    double height = 0.0;
+    std::int32_t nSegments = 0;
+    API_Polygon polygon;  // the counts of its base line
+};
+
+// A skylight stands in a roof or a shell.
+struct API_SkylightType {
+    API_Guid owner;
+};
+
 // Read by GUID: the caller sets header.guid, the host fills the rest.
 struct API_Element {
     API_Elem_Head header;
@@ -237,6 +250,8 @@ struct API_Element {
     API_DimensionType dimension;
     API_RoofType roof;
     API_ShellType shell;
+    API_CurtainWallType curtainWall;
+    API_SkylightType skylight;
 };
 
 // The zones on the two sides of a door or window; nil where there is none.

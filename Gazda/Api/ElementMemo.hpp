@@ -14,6 +14,7 @@ inline constexpr std::uint64_t kMemoParametri = 1ull << 2;          // the libra
 inline constexpr std::uint64_t kMemoPuncteCota = 1ull << 5;         // a dimension chain's points
 inline constexpr std::uint64_t kMemoPoligonPivot = 1ull << 21;      // a multi-plane roof's pivot polygon
 inline constexpr std::uint64_t kMemoSuprafeteProprii = 1ull << 30;  // the faces' own surfaces
+inline constexpr std::uint64_t kMemoGrilaCortina = 1ull << 40;      // a curtain wall's segment patterns
 inline constexpr std::uint64_t kMemoSegmenteGrinda = 1ull << 57;
 inline constexpr std::uint64_t kMemoSegmenteStalp = 1ull << 58;
 }  // namespace api
@@ -89,6 +90,17 @@ struct API_PivotPolyEdge {
     API_RoofSegmentData levelEdgeData[API_MaxRoofLevels] = {};
 };
 
+// How a curtain wall's segment is divided, along it (primary) or up it (secondary): a list of lengths
+// (nPattern doubles in a block of their own) and two modes, the first how the lengths are laid out (0: repeated
+// from the segment's start, as given; 1: the segment divided into equal fields no longer than the first length)
+// and the last what is done with the rest at the end (0: a shorter last field).
+struct API_CWSegmentPatternData {
+    std::int32_t logic = 0;
+    std::int32_t nPattern = 0;
+    GSHandle pattern = nullptr;
+    std::int32_t endWithID = 0;
+};
+
 struct API_ElementMemo {
     GSHandle coords = nullptr;  // API_Coord, numbered from 1
     GSHandle pends = nullptr;   // std::int32_t: entry 0 is 0, entry k the last coordinate of sub-polygon k
@@ -125,4 +137,7 @@ struct API_ElementMemo {
     GSHandle shellShapePends = nullptr;
     GSHandle shellShapeArcs = nullptr;
     GSHandle shellShapeBodyFlags = nullptr;
+    // A curtain wall's grid: the patterns of its segments.
+    API_CWSegmentPatternData cWallSegPrimaryPattern;
+    API_CWSegmentPatternData cWallSegSecondaryPattern;
 };

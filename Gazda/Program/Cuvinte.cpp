@@ -20,6 +20,9 @@ std::span<const CuvantScenariu> Executant::Cuvintele() {
         {"rezerva-info-proiect", "rezerva-info-proiect da|nu", &Executant::RezervaInfoProiect,
          "intr-un proiect Teamwork, utilizatorul rezerva (sau elibereaza)\n"
          "Project Info: fara rezervare, campurile nu se pot scrie"},
+        {"etaje-nevazute", "etaje-nevazute da|nu", &Executant::EtajeNevazute,
+         "gazda intreaba (dialogul „unseen Stories”, 10 secunde) inainte sa\n"
+         "lucreze cu elemente de pe alt etaj decat cel vazut; fara el, nu intreaba"},
         {"dialog-text", "dialog-text <element> <text>", &Executant::DialogText,
          "pentru dialogurile care urmeaza: scrie textul in campul <element>\n"
          "(intre ghilimele pastreaza spatiile de la capete)"},

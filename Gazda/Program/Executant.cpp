@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cmath>
 #include <numbers>
+#include <chrono>
 #include <optional>
 #include <sstream>
 
@@ -209,6 +210,12 @@ bool Executant::RenuntaLaDeschidere(const std::string& argumente) {
 bool Executant::RezervaInfoProiect(const std::string& argumente) {
     if (argumente != "da" && argumente != "nu") return Esec("rezerva-info-proiect: da sau nu");
     gazda_.RezervaInfoProiectul(argumente == "da");
+    return true;
+}
+
+bool Executant::EtajeNevazute(const std::string& argumente) {
+    if (argumente != "da" && argumente != "nu") return Esec("etaje-nevazute: da sau nu");
+    gazda_.IntreabaDeEtajeNevazute(argumente == "da" ? std::optional(std::chrono::milliseconds(10000)) : std::nullopt);
     return true;
 }
 

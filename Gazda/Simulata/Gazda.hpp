@@ -238,6 +238,11 @@ public:
         dialoguri_gazdei_.Arma(operatie, std::move(dialog), limita);
     }
     std::vector<DialogGazdeiAratat> DialogurileGazdei() const { return dialoguri_gazdei_.Aratate(); }
+    // The host asks before it works on elements of a story other than the one in view ("unseen Stories"), and
+    // waits `limita` for a button; std::nullopt (the default) asks nothing.
+    void IntreabaDeEtajeNevazute(std::optional<std::chrono::milliseconds> limita) {
+        dialoguri_gazdei_.IntreabaDeEtajeNevazute(limita);
+    }
     // Told of each such dialog once it closed (answered or not).
     void ObservaDialogurileGazdei(std::function<void(const DialogGazdeiAratat&)> observator) {
         dialoguri_gazdei_.Observa(std::move(observator));

@@ -175,7 +175,7 @@ OperatiiGeolocatie Gazda::OperatiilePentru<OperatiiGeolocatie>() {
 // Changing elements.
 template <>
 OperatiiModificari Gazda::OperatiilePentru<OperatiiModificari>() {
-    return {proiect_, vedere_, blocuri_, registre_elemente_};
+    return {proiect_, vedere_, blocuri_, registre_elemente_, dialoguri_gazdei_};
 }
 
 // The user's clicks.

@@ -52,10 +52,10 @@
     X(Pereti, "pereti", Tabel, Nou, InPlan, Gata, "pereți noi pe contur sau pe axe")                            \
     X(GolPlaca, "gol_placa", Tabel, Nou, InPlan, Asteapta, "goluri în plăci")                                   \
     X(AcoperisPante, "acoperis_pante", Tabel, Nou, InPlan, Gata, "acoperișuri în ape")                         \
-    X(Copiaza, "copiaza", Tabel, Nou, InPlan, Asteapta, "copii (și pe alte etaje)")                             \
-    X(Multiplica, "multiplica", Tabel, Nou, InPlan, Asteapta, "multiplicări")                                   \
-    X(Oglindeste, "oglindeste", Tabel, Nou, InPlan, Asteapta, "oglindiri")                                      \
-    X(Roteste, "roteste", Tabel, Nou, InPlan, Asteapta, "rotiri")                                               \
+    X(Copiaza, "copiaza", Tabel, Nou, InPlan, Gata, "copii (și pe alte etaje)")                             \
+    X(Multiplica, "multiplica", Tabel, Nou, InPlan, Gata, "multiplicări")                                   \
+    X(Oglindeste, "oglindeste", Tabel, Nou, InPlan, Gata, "oglindiri")                                      \
+    X(Roteste, "roteste", Tabel, Nou, InPlan, Gata, "rotiri")                                               \
     X(ScaraForma, "scara_forma", Tabel, Nou, InPlan, Asteapta, "scări (drepte, în L, în U)")                    \
     X(ScaraSpirala, "scara_spirala", Tabel, Nou, InPlan, Asteapta, "scări elicoidale")                          \
     X(Balustrada, "balustrada", Tabel, Nou, InPlan, Asteapta, "balustrade")                                     \
@@ -68,7 +68,7 @@
     X(Fatada, "fatada", Tabel, Nou, InPlan, Asteapta, "fațade")                                                 \
     X(Fatade, "fatade", Tabel, Nou, InPlan, Asteapta, "fațade")                                                 \
     X(Teren, "teren", Tabel, Nou, InPlan, Asteapta, "terenul (din punctele topo)")                              \
-    X(PereteCortina, "perete_cortina", Tabel, Nou, InPlan, Asteapta, "pereți-cortină")                          \
+    X(PereteCortina, "perete_cortina", Tabel, Nou, InPlan, Gata, "pereți-cortină")                          \
     X(MutaPerete, "muta_perete", Tabel, Nou, InPlan, Asteapta, "mutarea pereților (și a celor legați de ei)")   \
     X(UnesteIncaperi, "uneste_incaperi", Tabel, Nou, InPlan, Asteapta,                                          \
       "unirea încăperilor (scoate pereții dintre ele)")                                                         \

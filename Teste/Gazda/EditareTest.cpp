@@ -57,10 +57,24 @@ API_EditPars Roteste(double cx, double cy) {
     return editare;
 }
 
-GSErrCode Editeaza(const std::vector<GS::Guid>& guiduri, const API_EditPars& editare) {
+// A mirror about the line through (x1, y1) and (x2, y2).
+API_EditPars Oglindeste(double x1, double y1, double x2, double y2) {
+    API_EditPars editare;
+    editare.typeID = APIEdit_Mirror;
+    editare.withDelete = 1;
+    editare.begC = P(x1, y1), editare.endC = P(x2, y2);
+    return editare;
+}
+
+// The edit in its own undo step; `inapoi` gets the records as the host left them (a copy's GUID in each).
+GSErrCode Editeaza(const std::vector<GS::Guid>& guiduri, const API_EditPars& editare,
+                   std::vector<GS::Guid>* inapoi = nullptr) {
     std::vector<API_Neig> lista;
     for (const GS::Guid& guid : guiduri) lista.push_back(API_Neig{guid, API_ZombieElemID, 0});
-    return teste::PasAnulabil([&] { return api::EditeazaElementele(lista.data(), static_cast<std::int32_t>(lista.size()), &editare); });
+    const GSErrCode cod = teste::PasAnulabil([&] { return api::EditeazaElementele(lista.data(), static_cast<std::int32_t>(lista.size()), &editare); });
+    if (inapoi != nullptr)
+        for (const API_Neig& neig : lista) inapoi->push_back(neig.guid);
+    return cod;
 }
 
 void EsteLa(const Punct& p, double x, double y, const std::string& ce) {
@@ -70,10 +84,12 @@ void EsteLa(const Punct& p, double x, double y, const std::string& ce) {
 
 // What the host refuses, with nothing moved.
 TEST(Editare, Refuzuri) {
-    API_EditPars copie = Trage(1, 0, 0);
-    copie.withDelete = 0;
-    API_EditPars oglinda = Trage(1, 0, 0);
-    oglinda.typeID = static_cast<API_EditCmdID>(CodSelector("MIRR"));
+    API_EditPars stergere_necunoscuta = Trage(1, 0, 0);
+    stergere_necunoscuta.withDelete = 2;
+    API_EditPars alt_fel = Trage(1, 0, 0);
+    alt_fel.typeID = static_cast<API_EditCmdID>(CodSelector("STRE"));
+    API_EditPars oglinda_fara_axa = Trage(0, 0, 0);
+    oglinda_fara_axa.typeID = APIEdit_Mirror;
     API_EditPars nefinit = Trage(std::nan(""), 0, 0);
     API_EditPars fara_unghi = Roteste(0, 0);
     fara_unghi.begC = fara_unghi.origC;
@@ -84,14 +100,16 @@ TEST(Editare, Refuzuri) {
         GSErrCode cod;
     };
     const Caz cazuri[] = {
-        {"copii", {kStalp}, copie, api::kParametriGresiti},
-        {"alt fel", {kStalp}, oglinda, api::kParametriGresiti},
+        {"stergere necunoscuta", {kStalp}, stergere_necunoscuta, api::kParametriGresiti},
+        {"alt fel", {kStalp}, alt_fel, api::kParametriGresiti},
+        {"oglinda fara axa", {kStalp}, oglinda_fara_axa, api::kParametriGresiti},
         {"punct nefinit", {kStalp}, nefinit, api::kParametriGresiti},
         {"rotire fara unghi", {kStalp}, fara_unghi, api::kParametriGresiti},
         {"lista goala", {}, Trage(1, 0, 0), api::kParametriGresiti},
         {"un GUID necunoscut", {kStalp, G("00000000-0000-0000-0000-00000000BEEF")}, Trage(1, 0, 0), api::kIdGresit},
         {"pe strat blocat", {kStalp, kLinieBlocata}, Trage(1, 0, 0), api::kStratBlocat},
         {"fereastra rotita singura", {kFereastraF01}, Roteste(0, 0), api::kRefuzat},
+        {"fereastra oglindita singura", {kFereastraF01}, Oglindeste(0, 0, 0, 1), api::kRefuzat},
     };
     for (const Caz& caz : cazuri) {
         SCOPED_TRACE(caz.nume);
@@ -104,7 +122,7 @@ TEST(Editare, Refuzuri) {
     // Outside an undo step the model does not change.
     teste::Proba proba;
     DeschideCasa(proba.gazda);
-    const API_Neig stalp{kStalp, API_ColumnID, 0};
+    API_Neig stalp{kStalp, API_ColumnID, 0};
     const API_EditPars editare = Trage(1, 0, 0);
     EXPECT_EQ(api::EditeazaElementele(&stalp, 1, &editare), api::kInAfaraPasului);
 }

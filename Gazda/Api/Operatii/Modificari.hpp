@@ -13,8 +13,9 @@
 //   from `element`, and with a memo the memo's parts named by `masca_memo`; `refacere` lets the host delete and
 //   remake the element when the change needs it.
 // StergeElementele: deletes the listed elements, all or none.
-// EditeazaElementele: moves or turns the listed elements (selection records, API_Neig: Selectie.hpp) as the
-//   edit record (Modificari.hpp) says, with what stands in them or belongs to them; all or none.
+// EditeazaElementele: moves, turns or mirrors the listed elements (selection records, API_Neig: Selectie.hpp)
+//   as the edit record (Modificari.hpp) says, with what stands in them or belongs to them, or makes so
+//   transformed copies of them and writes each copy's GUID into its record; all or none.
 // TaieElementele: trims the listed elements to the element `cu` as the trim kind says (Modificari.hpp): walls
 //   to a roof, so that each fills up to the roof's planes and no higher; all or none.
 #define KERVO_OPERATII_MODIFICARI(X)                                                                            \
@@ -23,7 +24,7 @@
     X(SchimbaElementul, "", FirPrincipal, GSErrCode(API_Element* element, const API_Element* masca,             \
       const API_ElementMemo* memo, std::uint64_t masca_memo, bool refacere))                                    \
     X(StergeElementele, "", FirPrincipal, GSErrCode(const API_Guid* guiduri, std::int32_t numar))             \
-    X(EditeazaElementele, "", FirPrincipal, GSErrCode(const API_Neig* elemente, std::int32_t numar,           \
+    X(EditeazaElementele, "", FirPrincipal, GSErrCode(API_Neig* elemente, std::int32_t numar,                 \
       const API_EditPars* editare))                                                                             \
     X(TaieElementele, "", FirPrincipal, GSErrCode(const API_Guid* elemente, std::int32_t numar,               \
       const API_Guid* cu, GSType fel))

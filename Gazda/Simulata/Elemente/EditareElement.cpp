@@ -10,6 +10,7 @@ namespace simulata {
 Punct Editare::Aplica(Punct p) const {
     const double c = std::cos(unghi), s = std::sin(unghi);
     const double x = p.x - centru.x, y = p.y - centru.y;
+    if (oglinda) return {centru.x + c * x + s * y + dx, centru.y + s * x - c * y + dy};
     return {centru.x + c * x - s * y + dx, centru.y + s * x + c * y + dy};
 }
 

@@ -6,13 +6,17 @@
 
 namespace simulata {
 
-// A turn by `unghi` radians about `centru`, then a move by (dx, dy) in the plan and dz up.
+// A turn by `unghi` radians about `centru`, then a move by (dx, dy) in the plan and dz up. A mirror
+// (`oglinda`) reflects about the line through `centru` at half of `unghi` from the x axis instead of turning.
 struct Editare {
     Punct centru;
     double unghi = 0.0;
     double dx = 0.0, dy = 0.0, dz = 0.0;
+    bool oglinda = false;
 
     Punct Aplica(Punct p) const;
+    // A direction of the plan (radians) after the edit.
+    double Directia(double directie) const { return oglinda ? unghi - directie : directie + unghi; }
 };
 
 // Applies the edit to every point of the element, as its kind's descriptor says: a wall's, beam's or line's

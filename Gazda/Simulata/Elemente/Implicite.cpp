@@ -33,6 +33,12 @@ std::vector<Element> Construieste() {
     adauga(TipElement::Zona, [](Element& e) { e.inaltime = 3.0; });
     adauga(TipElement::Hasura, [](Element& e) { e.tipizate.Ale<CampuriHasura>().hasura = 1; });  // the first fill
     adauga(TipElement::Polilinie, [](Element&) {});
+    // The Curtain Wall tool's grid: mullions every 1.5 m and transoms every 1.2 m, in equal fields.
+    adauga(TipElement::PereteCortina, [](Element& e) {
+        e.inaltime = 3.0;
+        CampuriPereteCortina& c = e.tipizate.Ale<CampuriPereteCortina>();
+        c.modul = Numere{1.5}, c.rand = Numere{1.2};
+    });
     adauga(TipElement::Cerc, [](Element& e) { e.tipizate.Ale<CampuriCerc>().raza = 1.0; });
     return implicite;
 }

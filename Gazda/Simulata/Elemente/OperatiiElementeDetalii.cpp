@@ -155,6 +155,8 @@ GSErrCode OperatiiElementeDetalii::ElibereazaMemo(API_Token, API_ElementMemo* me
                            &memo->shellShapeBodyFlags, &memo->pivotPolyCoords, &memo->pivotPolyPends,
                            &memo->pivotPolyParcs, &memo->pivotPolyEdges})
         elibereaza(*bloc);
+    for (GSHandle* bloc : {&memo->cWallSegPrimaryPattern.pattern, &memo->cWallSegSecondaryPattern.pattern})
+        elibereaza(*bloc);
     return bun ? NoError : api::kIdGresit;
 }
 

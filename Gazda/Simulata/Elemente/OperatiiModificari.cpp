@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "Simulata/Elemente/CeApartine.hpp"
@@ -28,7 +29,7 @@ GSErrCode OperatiiModificari::ElementImplicit(API_Token, API_Element* element, A
     umplut.header.floorInd = model.etaj_curent;  // a tool draws on the story the user looks at
     if (memo != nullptr) {
         const std::uint64_t tot = api::kMemoPoligon | api::kMemoParametri | api::kMemoSegmenteStalp |
-                                  api::kMemoSegmenteGrinda;
+                                  api::kMemoSegmenteGrinda | api::kMemoGrilaCortina;
         UmpleMemo(*implicit, tot, blocuri, *memo);
     }
     *element = umplut;
@@ -43,6 +44,9 @@ GSErrCode OperatiiModificari::CreeazaElementul(API_Token, API_Element* element, 
     const Element* implicit = ImplicitulUneltei(model, static_cast<TipElement>(element->header.typeID));
     if (implicit == nullptr) return api::kParametriGresiti;
     if (const GSErrCode cod = VerificaBaza(vedere, IdBaza::Plan)) return cod;
+    if (element->header.floorInd != model.etaj_curent)
+        if (const GSErrCode cod = dialoguri.EtajeNevazute(api::IdOperatie::CreeazaElementul, proiect.PasiIncepute()))
+            return cod;
     // What the record does not carry stays as the tool has it.
     Element nou = *implicit;
     nou.guid = GuidNou();
@@ -96,14 +100,21 @@ GSErrCode OperatiiModificari::StergeElementele(API_Token, const API_Guid* guidur
 
 namespace {
 
-// The edit the record asks for: a drag by the vector from begC to endC, or a turn about origC by the angle from
-// begC to endC. False for another kind, a point that is not finite, or a turn whose points meet its centre.
+// The edit the record asks for: a drag by the vector from begC to endC, a turn about origC by the angle from begC
+// to endC, or a mirror about the line through begC and endC. False for another kind, a point that is not finite,
+// a turn whose points meet its centre, or a mirror whose two points meet.
 bool EditareaCeruta(const API_EditPars& p, Editare& editare) {
     const double numere[] = {p.origC.x, p.origC.y, p.origC.z, p.begC.x, p.begC.y, p.begC.z, p.endC.x, p.endC.y, p.endC.z};
     for (double x : numere)
         if (!std::isfinite(x)) return false;
     if (p.typeID == APIEdit_Drag) {
         editare = Editare{{}, 0.0, p.endC.x - p.begC.x, p.endC.y - p.begC.y, p.endC.z - p.begC.z};
+        return true;
+    }
+    if (p.typeID == APIEdit_Mirror) {
+        const double ax = p.endC.x - p.begC.x, ay = p.endC.y - p.begC.y;
+        if (std::hypot(ax, ay) < 1e-9) return false;
+        editare = Editare{{p.begC.x, p.begC.y}, 2.0 * std::atan2(ay, ax), 0.0, 0.0, 0.0, true};
         return true;
     }
     if (p.typeID != APIEdit_Rotate) return false;
@@ -114,43 +125,53 @@ bool EditareaCeruta(const API_EditPars& p, Editare& editare) {
     return true;
 }
 
+bool EsteDeschidere(const Element& element) {
+    return element.tip == TipElement::Usa || element.tip == TipElement::Fereastra;
+}
+
 }  // namespace
 
-GSErrCode OperatiiModificari::EditeazaElementele(API_Token, const API_Neig* elemente, std::int32_t numar,
+GSErrCode OperatiiModificari::EditeazaElementele(API_Token, API_Neig* elemente, std::int32_t numar,
                                                  const API_EditPars* parametri) {
     if (elemente == nullptr || numar <= 0 || parametri == nullptr) return api::kParametriGresiti;
     Editare editare;
-    // This host edits the elements themselves; it makes no copies.
-    if (parametri->withDelete != 1 || !EditareaCeruta(*parametri, editare)) return api::kParametriGresiti;
+    if (parametri->withDelete > 1 || !EditareaCeruta(*parametri, editare)) return api::kParametriGresiti;
+    const bool copii = parametri->withDelete == 0;
     if (!proiect.Deschis()) return api::kRefuzat;
     if (const GSErrCode cod = proiect.CerePas()) return cod;
     const Model& model = proiect.Modelul();
     // All or none: every listed element is checked before any moves. A door or a window moves only along its
-    // wall, by itself; it turns only with its wall.
+    // wall, by itself; it turns and mirrors only with its wall.
     std::vector<GS::Guid> ordine;
     std::unordered_set<GS::Guid, GS::GuidHash> editate;
+    bool alt_etaj = false;
     for (std::int32_t i = 0; i < numar; ++i) {
         const Element* element = model.elemente.Gaseste(elemente[i].guid);
         if (element == nullptr) return api::kIdGresit;
         if (const GSErrCode cod = PoateFiSchimbat(model, vedere, *element)) return cod;
-        const bool deschidere = element->tip == TipElement::Usa || element->tip == TipElement::Fereastra;
-        if (deschidere && parametri->typeID == APIEdit_Rotate) return api::kRefuzat;
+        if (EsteDeschidere(*element) && parametri->typeID != APIEdit_Drag) return api::kRefuzat;
         if (editate.insert(element->guid).second) ordine.push_back(element->guid);
+        alt_etaj = alt_etaj || element->etaj != model.etaj_curent;
     }
-    // What belongs to an edited element goes with it, to any depth; doors and windows follow their wall.
-    std::unordered_set<GS::Guid, GS::GuidHash> cu_ele;
-    auto editat = [&](const GS::Guid& guid) { return editate.contains(guid) || cu_ele.contains(guid); };
+    if (alt_etaj)
+        if (const GSErrCode cod = dialoguri.EtajeNevazute(api::IdOperatie::EditeazaElementele, proiect.PasiIncepute()))
+            return cod;
+    // What belongs to an edited element goes with it, to any depth, in the model's order; doors and windows
+    // follow their wall.
+    std::vector<GS::Guid> cu_ele;
+    std::unordered_set<GS::Guid, GS::GuidHash> luate = editate;
     for (bool adaugat = true; adaugat;) {
         adaugat = false;
         for (const Element& element : model.elemente)
-            if (!element.proprietar.IsNull() && editat(element.proprietar) && !editate.contains(element.guid) &&
-                cu_ele.insert(element.guid).second)
+            if (!element.proprietar.IsNull() && luate.contains(element.proprietar) && luate.insert(element.guid).second) {
+                cu_ele.push_back(element.guid);
                 adaugat = true;
+            }
     }
     // A door or a window moved by itself slides along its wall, which stays where it is.
     auto perete_nemutat = [&](const Model& m, const Element& element) -> const Element* {
-        const bool deschidere = element.tip == TipElement::Usa || element.tip == TipElement::Fereastra;
-        const Element* perete = deschidere && !element.proprietar.IsNull() ? m.elemente.Gaseste(element.proprietar) : nullptr;
+        const Element* perete = EsteDeschidere(element) && !element.proprietar.IsNull()
+                                    ? m.elemente.Gaseste(element.proprietar) : nullptr;
         return perete != nullptr && !editate.contains(perete->guid) ? perete : nullptr;
     };
     // It must stay inside its wall, as a new one must: the rules of its kind decide.
@@ -162,16 +183,45 @@ GSErrCode OperatiiModificari::EditeazaElementele(API_Token, const API_Neig* elem
         MutaDeschiderea(editare, *perete, mutata);
         if (const GSErrCode cod = Descriptorul(mutata.tip).verifica(model, mutata)) return cod;
     }
-    return proiect.Schimba(Parti::Niciuna, [&](Model& m) {
-        for (const GS::Guid& guid : ordine) {
-            Element& element = *m.elemente.Gaseste(guid);
-            if (const Element* perete = perete_nemutat(m, element))
-                MutaDeschiderea(editare, *perete, element);
+    if (!copii)
+        return proiect.Schimba(Parti::Niciuna, [&](Model& m) {
+            for (const GS::Guid& guid : ordine) {
+                Element& element = *m.elemente.Gaseste(guid);
+                if (const Element* perete = perete_nemutat(m, element))
+                    MutaDeschiderea(editare, *perete, element);
+                else
+                    EditeazaElementul(editare, element);
+            }
+            for (const GS::Guid& guid : cu_ele) EditeazaElementul(editare, *m.elemente.Gaseste(guid));
+        });
+
+    // Copies: each edited element and what belongs to it gets a copy of its own, which belongs to the copy of
+    // its owner; a door or window copied without its wall stands in that same wall.
+    std::unordered_map<GS::Guid, GS::Guid, GS::GuidHash> copia;
+    std::vector<Element> noi;
+    for (const std::vector<GS::Guid>* lista : {&ordine, &cu_ele})
+        for (const GS::Guid& guid : *lista) {
+            const Element& original = *model.elemente.Gaseste(guid);
+            Element copie = original;
+            copie.guid = GuidNou();
+            copie.rezervat = model.proiect.teamwork;  // in Teamwork, what the user makes is theirs
+            if (const Element* perete = perete_nemutat(model, original))
+                MutaDeschiderea(editare, *perete, copie);
             else
-                EditeazaElementul(editare, element);
+                EditeazaElementul(editare, copie);
+            copia.emplace(guid, copie.guid);
+            noi.push_back(std::move(copie));
         }
-        for (const GS::Guid& guid : cu_ele) EditeazaElementul(editare, *m.elemente.Gaseste(guid));
-    });
+    for (Element& copie : noi)
+        if (const auto proprietar = copia.find(copie.proprietar); proprietar != copia.end())
+            copie.proprietar = proprietar->second;
+    if (const GSErrCode cod = proiect.Schimba(Parti::Niciuna, [&](Model& m) {
+            for (Element& copie : noi) m.elemente.Adauga(std::move(copie));
+        }))
+        return cod;
+    // The records now name the copies.
+    for (std::int32_t i = 0; i < numar; ++i) elemente[i].guid = copia.at(elemente[i].guid);
+    return NoError;
 }
 
 }  // namespace simulata

@@ -87,6 +87,37 @@ GSErrCode DialoguriGazdei::InainteDe(api::IdOperatie operatie) {
         limita = armat->limita;
         armate_.erase(armat);
     }
+    return ArataSiAsteapta(std::move(aratat), limita);
+}
+
+void DialoguriGazdei::IntreabaDeEtajeNevazute(std::optional<std::chrono::milliseconds> limita) {
+    const std::lock_guard blocare(mutex_);
+    etaje_nevazute_ = limita;
+    pas_continuat_.reset();
+}
+
+GSErrCode DialoguriGazdei::EtajeNevazute(api::IdOperatie operatie, std::uint64_t pas) {
+    std::chrono::milliseconds limita{};
+    {
+        const std::lock_guard blocare(mutex_);
+        if (!etaje_nevazute_ || pas_continuat_ == pas) return NoError;
+        limita = *etaje_nevazute_;
+    }
+    DialogGazdeiAratat aratat;
+    aratat.operatie = operatie;
+    aratat.dialog = {u"Information",
+                     u"Some of the elements you are about to edit are on unseen Stories. Do you want to continue?",
+                     {u"Continue", u"Cancel"}};
+    const GSErrCode cod = ArataSiAsteapta(std::move(aratat), limita);
+    const bool continuat = cod == NoError && Aratate().back().apasat == u"Continue";
+    if (continuat) {
+        const std::lock_guard blocare(mutex_);
+        pas_continuat_ = pas;
+    }
+    return continuat ? NoError : api::kAnulat;
+}
+
+GSErrCode DialoguriGazdei::ArataSiAsteapta(DialogGazdeiAratat aratat, std::chrono::milliseconds limita) {
     aratat.apasat = Arata(aratat.dialog, limita);
     const GSErrCode cod = aratat.apasat ? NoError : api::kAnulat;
     std::function<void(const DialogGazdeiAratat&)> observator;

@@ -6,6 +6,7 @@
 // of the stand-in has no such dialogs.
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -38,6 +39,13 @@ public:
     // NoError when none was armed or a button was pressed; kAnulat when nobody pressed one in time (the call
     // then does nothing).
     GSErrCode InainteDe(api::IdOperatie operatie);
+    // The host's question before it works on elements of a story other than the one in view ("unseen
+    // Stories"): asked once per undo step, once the user pressed Continue. Off until a test or the program
+    // turns it on (`limita`: how long the host waits for a button; none turns it off).
+    void IntreabaDeEtajeNevazute(std::optional<std::chrono::milliseconds> limita);
+    // Shows that question as a call of `operatie` in the undo step `pas` (Proiectul::PasiIncepute), when it is
+    // on and was not answered in that step; NoError when not shown or Continue was pressed, else kAnulat.
+    GSErrCode EtajeNevazute(api::IdOperatie operatie, std::uint64_t pas);
     std::vector<DialogGazdeiAratat> Aratate() const;
     std::size_t Armate() const;
     void Observa(std::function<void(const DialogGazdeiAratat&)> observator);
@@ -48,7 +56,11 @@ private:
         DialogGazdei dialog;
         std::chrono::milliseconds limita;
     };
+    GSErrCode ArataSiAsteapta(DialogGazdeiAratat aratat, std::chrono::milliseconds limita);
+
     mutable std::mutex mutex_;
+    std::optional<std::chrono::milliseconds> etaje_nevazute_;
+    std::optional<std::uint64_t> pas_continuat_;  // the undo step in which Continue was pressed
     std::vector<Armat> armate_;
     std::vector<DialogGazdeiAratat> aratate_;
     std::function<void(const DialogGazdeiAratat&)> observator_;

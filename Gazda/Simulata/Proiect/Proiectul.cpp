@@ -85,6 +85,7 @@ GSErrCode Proiectul::RuleazaPas(const GS::UniString& nume, const std::function<G
     jurnal_ = std::make_unique<JurnalPas>();
     model_.elemente.Asculta(jurnal_.get());
     in_pas_ = true;
+    ++pasi_incepute_;
     const GSErrCode cod = corp();
     if (cod != NoError) return cod;
     model_.elemente.Asculta(nullptr);

@@ -58,6 +58,8 @@ public:
     // changes is kept for Undo, or taken back when `corp` fails or throws.
     GSErrCode RuleazaPas(const GS::UniString& nume, const std::function<GSErrCode()>& corp);
     bool InPas() const { return in_pas_; }
+    // The steps begun since the host started: tells one step from the next.
+    std::uint64_t PasiIncepute() const { return pasi_incepute_; }
     // Undo: takes back what the last step changed, and only that; false when there is no step to undo or a step
     // runs. The project keeps the file it was saved to.
     bool Anuleaza();
@@ -85,6 +87,7 @@ private:
     int deschideri_refuzate_ = 0;
     bool info_rezervat_ = false;
     std::uint64_t revizie_ = 0;
+    std::uint64_t pasi_incepute_ = 0;
 };
 
 }  // namespace simulata

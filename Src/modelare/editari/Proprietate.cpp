@@ -61,7 +61,7 @@ std::string PuneValoarea(const rapidjson::Value& intrare, const rapidjson::Value
         case API_PropertyBooleanValueType:
             if (!valoare.IsBool()) return "proprietatea cere da/nu (true/false)";
             varianta.boolValue = valoare.GetBool();
-            text = varianta.boolValue ? "da" : "nu";
+            text = std::string(varianta.boolValue ? "da" : "nu");
             break;
         default: return "tipul proprietății nu e suportat";
     }

@@ -233,6 +233,18 @@ KERVO_CAMPURI_TIPIZATE(LegaturaDesen, KERVO_CAMPURI_LEGATURA_DESEN)
     X(Intregi, profil_capete, "profil_capete", Intregi{})                \
     X(std::vector<ArcProfil>, profil_arce, "profil_arce", std::vector<ArcProfil>{}) \
     X(Intregi, profil_corp, "profil_corp", Intregi{})
+// Curtain walls (the base line in Element::contur, the height in Element::inaltime): the segments the line is cut
+// into, and the grid of each, along it (modul) and up it (rand): the pattern's lengths and its two modes (the
+// host's numbers: the layout of the lengths, 0 repeated as given, 1 equal fields no longer than the first; what
+// is done at the end).
+#define KERVO_CAMPURI_PERETE_CORTINA(X)           \
+    X(int, segmente, "segmente", 0)               \
+    X(Numere, modul, "modul_m", Numere{})         \
+    X(int, modul_fel, "modul_fel", 1)             \
+    X(int, modul_capat, "modul_capat", 0)         \
+    X(Numere, rand, "rand_m", Numere{})           \
+    X(int, rand_fel, "rand_fel", 1)               \
+    X(int, rand_capat, "rand_capat", 0)
 // Fills: the fill's index.
 #define KERVO_CAMPURI_HASURA(X) X(int, hasura, "hasura", 0)
 // Polylines: whether they close.
@@ -271,6 +283,7 @@ KERVO_CAMPURI_TIPIZATE(CampuriGrinda, KERVO_CAMPURI_GRINDA)
 KERVO_CAMPURI_TIPIZATE(CampuriPlaca, KERVO_CAMPURI_PLACA)
 KERVO_CAMPURI_TIPIZATE(CampuriAcoperis, KERVO_CAMPURI_ACOPERIS)
 KERVO_CAMPURI_TIPIZATE(CampuriInvelitoare, KERVO_CAMPURI_INVELITOARE)
+KERVO_CAMPURI_TIPIZATE(CampuriPereteCortina, KERVO_CAMPURI_PERETE_CORTINA)
 KERVO_CAMPURI_TIPIZATE(CampuriHasura, KERVO_CAMPURI_HASURA)
 KERVO_CAMPURI_TIPIZATE(CampuriPolilinie, KERVO_CAMPURI_POLILINIE)
 KERVO_CAMPURI_TIPIZATE(CampuriCota, KERVO_CAMPURI_COTA)
@@ -324,7 +337,8 @@ public:
 private:
     using Varianta = std::variant<std::monostate, CampuriScara, CampuriArc, CampuriCerc, CampuriPerete, CampuriGol,
                                   CampuriObiect, CampuriStalp, CampuriGrinda, CampuriPlaca, CampuriAcoperis,
-                                  CampuriInvelitoare, CampuriHasura, CampuriPolilinie, CampuriCota, CampuriDesen>;
+                                  CampuriInvelitoare, CampuriHasura, CampuriPolilinie, CampuriCota, CampuriDesen,
+                                  CampuriPereteCortina>;
     struct Toate {
         Varianta tip;
         CampuriComune comune;

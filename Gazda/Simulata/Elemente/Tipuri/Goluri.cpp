@@ -104,8 +104,12 @@ struct Gol : CuCampuri<CampuriGol> {
 
     static constexpr bool kDesen = false;
 
-    // It stands in its wall and follows it.
-    static void Editeaza(const Editare&, Element&) {}
+    // It stands in its wall and follows it; with a mirrored wall it is mirrored too.
+    static void Editeaza(const Editare& editare, Element& gol) {
+        if (!editare.oglinda) return;
+        CampuriGol& c = gol.tipizate.Ale<CampuriGol>();
+        c.oglindit_pune(!c.oglindit_citit());
+    }
 
     static void DeseneazaIn3D(const DesenIn3D&, const Element&) {}
 };

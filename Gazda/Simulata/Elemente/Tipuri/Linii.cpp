@@ -79,8 +79,15 @@ struct ArcDeCerc : Nemapat, CuCampuri<C> {
     static void Editeaza(const Editare& editare, Element& arc) {
         arc.pozitie = editare.Aplica(arc.pozitie);
         EditeazaConturulSiBaza(editare, arc);
-        if (editare.unghi == 0.0) return;
         C& campuri = arc.tipizate.Ale<C>();
+        if (editare.oglinda) {
+            // Mirrored, it runs the other way: its end becomes its start.
+            const double inceput = campuri.unghi_inceput_citit(), capat = campuri.unghi_capat_citit();
+            campuri.unghi_inceput_pune(editare.Directia(capat));
+            campuri.unghi_capat_pune(editare.Directia(inceput));
+            return;
+        }
+        if (editare.unghi == 0.0) return;
         for (std::optional<double>* unghi : {&campuri.unghi_inceput, &campuri.unghi_capat})
             if (*unghi) **unghi += editare.unghi;
     }

@@ -70,7 +70,6 @@ constinit const DescriptorTip kTipDesen = DescriptorDin<Desen>();
 constinit const DescriptorTip kTipImagine = DescriptorDin<Nemapat>();
 constinit const DescriptorTip kTipFatada = DescriptorDin<Nemapat>();
 constinit const DescriptorTip kTipModul = DescriptorDin<Nemapat>();
-constinit const DescriptorTip kTipPereteCortina = DescriptorDin<Nemapat>();
 constinit const DescriptorTip kTipLuminator = DescriptorDin<Nemapat>();
 constinit const DescriptorTip kTipMorf = DescriptorDin<Nemapat>();
 constinit const DescriptorTip kTipBalustrada = DescriptorDin<Balustrada>();

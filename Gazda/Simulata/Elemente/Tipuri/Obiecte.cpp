@@ -68,7 +68,7 @@ struct Obiect : CuCampuri<CampuriObiect> {
     // It stands at its point and turns with the edit.
     static void Editeaza(const Editare& editare, Element& obiect) {
         obiect.pozitie = editare.Aplica(obiect.pozitie);
-        obiect.rotire += editare.unghi;
+        obiect.rotire = editare.Directia(obiect.rotire);
         EditeazaConturulSiBaza(editare, obiect);
     }
 

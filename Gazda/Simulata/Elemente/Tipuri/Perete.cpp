@@ -112,8 +112,13 @@ struct Perete : CuCampuri<CampuriPerete> {
 
     static constexpr bool kDesen = false;
 
+    // Mirrored, its body goes to the mirrored side of its line: it flips.
     static void Editeaza(const Editare& editare, Element& perete) {
         EditeazaCapetele(editare, perete);
+        if (editare.oglinda) {
+            CampuriPerete& c = perete.tipizate.Ale<CampuriPerete>();
+            c.flip_pune(!c.flip_citit());
+        }
         EditeazaConturulSiBaza(editare, perete);
     }
 

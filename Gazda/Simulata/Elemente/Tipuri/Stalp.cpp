@@ -72,7 +72,7 @@ struct Stalp : CuCampuri<CampuriStalp> {
     // It stands at its point and turns with the edit.
     static void Editeaza(const Editare& editare, Element& stalp) {
         stalp.pozitie = editare.Aplica(stalp.pozitie);
-        stalp.rotire += editare.unghi;
+        stalp.rotire = editare.Directia(stalp.rotire);
         EditeazaConturulSiBaza(editare, stalp);
     }
 

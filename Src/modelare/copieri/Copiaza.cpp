@@ -1,0 +1,175 @@
+#include "modelare/copieri/Copiaza.hpp"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+
+#include "ApelElementeDetalii.hpp"
+#include "ApelModificari.hpp"
+#include "ElementMemo.hpp"
+#include "json/MembriJson.hpp"
+#include "modelare/ajutoare/CitesteEtajul.hpp"
+#include "modelare/ajutoare/CitesteListaElemente.hpp"
+#include "modelare/ajutoare/ExplicaRefuzul.hpp"
+#include "modelare/ajutoare/FormateazaNumar.hpp"
+#include "modelare/copieri/TransformaElementele.hpp"
+
+namespace modelare {
+
+namespace {
+
+constexpr const char* kSarite = " sărite (pereți-cortină, scări, balustrade, sau uși/ferestre fără peretele lor în copie)";
+
+bool EsteDeschidereDeCopiat(API_ElemTypeID tip) {
+    return tip == API_DoorID || tip == API_WindowID || tip == API_SkylightID;
+}
+
+// What is counted while the copies of every story are made.
+struct CopiereEtaje {
+    int sarite = 0;
+    int refuzate = 0;
+    GSErrCode ultimul_refuz = NoError;
+    std::optional<GSErrCode> deplasare_refuzata;
+};
+
+// One element made again on `etaj` from its whole record and memo. A door, window or skylight takes the copy of
+// its owner from `pereti` (the walls copied onto this story), or is skipped.
+void CopiazaPeEtaj(const API_Elem_Head& antet, short etaj, const ParametriCopiaza& p,
+                   std::map<API_Guid, API_Guid>& pereti, std::vector<API_Guid>& noi, CopiereEtaje& stare) {
+    if (antet.typeID == API_CurtainWallID || antet.typeID == API_StairID || antet.typeID == API_RailingID) {
+        ++stare.sarite;
+        return;
+    }
+    API_Element element;
+    element.header.guid = antet.guid;
+    if (const GSErrCode cod = api::CitesteElementul(&element); cod != NoError) {
+        ++stare.refuzate;
+        stare.ultimul_refuz = cod;
+        return;
+    }
+    API_ElementMemo memo;
+    constexpr std::uint64_t kFaraParti = api::kMemoSuprafeteProprii | (1ull << 62) | (1ull << 63);
+    api::CitesteMemo(&antet.guid, &memo, ~kFaraParti);  // an element without a memo is made without one
+    if (EsteDeschidereDeCopiat(antet.typeID)) {
+        API_Guid& proprietar = antet.typeID == API_SkylightID ? element.skylight.owner : element.opening.owner;
+        const auto copie = pereti.find(proprietar);
+        if (copie == pereti.end()) {
+            api::ElibereazaMemo(&memo);
+            ++stare.sarite;
+            return;
+        }
+        proprietar = copie->second;
+    }
+    element.header.floorInd = etaj;
+    if (antet.typeID == API_WallID) {
+        element.wall.begC.x += p.dx, element.wall.begC.y += p.dy;
+        element.wall.endC.x += p.dx, element.wall.endC.y += p.dy;
+    }
+    if (const GSErrCode cod = api::CreeazaElementul(&element, &memo); cod != NoError) {
+        ++stare.refuzate;
+        stare.ultimul_refuz = cod;
+    } else {
+        noi.push_back(element.header.guid);
+        if (antet.typeID == API_WallID) pereti[antet.guid] = element.header.guid;
+    }
+    api::ElibereazaMemo(&memo);
+}
+
+// The copies of one story that are neither walls nor openings (a wall took the displacement at its ends, an
+// opening follows its wall) moved by (dx, dy) in one edit, so that the whole copy stands where it was announced.
+void DeplaseazaRestul(const ParametriCopiaza& p, short etaj, const std::vector<API_Elem_Head>& facute,
+                      CopiereEtaje& stare) {
+    std::vector<API_Elem_Head> de_mutat;
+    for (const API_Elem_Head& antet : facute)
+        if (antet.typeID != API_WallID && !EsteDeschidereDeCopiat(antet.typeID)) de_mutat.push_back(antet);
+    if (de_mutat.empty() || (p.dx == 0.0 && p.dy == 0.0)) return;
+    for (API_Elem_Head& antet : de_mutat) antet.floorInd = etaj;
+    const GSErrCode cod = TransformaElementele(de_mutat, EditareaDin(APIEdit_Drag, true, 0, 0, p.dx, p.dy), nullptr);
+    if (cod != NoError) stare.deplasare_refuzata = cod;
+}
+
+}  // namespace
+
+std::string CitesteCopiaza(const rapidjson::Value& operatie, ParametriCopiaza& p) {
+    p = ParametriCopiaza{};
+    if (std::string eroare = CitesteListaElemente(operatie, p.elemente); !eroare.empty()) return eroare;
+    comenzi::IaNumar(operatie, "dx", p.dx);
+    comenzi::IaNumar(operatie, "dy", p.dy);
+    const rapidjson::Value* etaje = comenzi::IaMembru(operatie, "etaje");
+    if (etaje != nullptr && etaje->IsArray()) {
+        const std::vector<short> proiect = ListeazaEtajele();
+        for (const rapidjson::Value& etaj : etaje->GetArray()) {
+            if (!etaj.IsInt64()) return "`etaje` sunt indexurile etajelor";
+            const std::int64_t index = etaj.GetInt64();
+            if (std::find(proiect.begin(), proiect.end(), index) == proiect.end())
+                return "etajul " + std::to_string(index) + " nu există";
+            p.etaje.push_back(static_cast<short>(index));
+        }
+    }
+    if (p.etaje.empty() && p.dx == 0.0 && p.dy == 0.0)
+        return "la copiere dai `dx`/`dy` (în plan) sau `etaje` (pe alte etaje)";
+    return {};
+}
+
+std::string DescrieCopiaza(const rapidjson::Value& operatie, Schimbare& schimbare) {
+    ParametriCopiaza p;
+    if (std::string eroare = CitesteCopiaza(operatie, p); !eroare.empty()) return eroare;
+    schimbare.etaj = p.elemente.front().floorInd;
+    std::string& d = schimbare.descriere;
+    d = "Copie: " + RezumaFelurileElementelor(p.elemente);
+    if (!p.etaje.empty()) {
+        d += " pe etajele ";
+        for (std::size_t i = 0; i < p.etaje.size(); ++i) d += (i > 0 ? ", " : "") + std::to_string(p.etaje[i]);
+    }
+    if (p.dx != 0.0 || p.dy != 0.0)
+        d += " deplasate cu (" + FormateazaNumar(p.dx) + "; " + FormateazaNumar(p.dy) + ") m";
+    return {};
+}
+
+std::string ExecutaCopiaza(const rapidjson::Value& operatie, Schimbare& schimbare) {
+    ParametriCopiaza p;
+    if (std::string eroare = CitesteCopiaza(operatie, p); !eroare.empty()) return eroare;
+    if (p.etaje.empty()) {
+        const GSErrCode cod =
+            TransformaElementele(p.elemente, EditareaDin(APIEdit_Drag, false, 0, 0, p.dx, p.dy), &schimbare.noi);
+        return cod == NoError ? std::string() : ExplicaRefuzul(cod);
+    }
+    CopiereEtaje stare;
+    for (const short etaj : p.etaje) {
+        // An opening follows only a wall copied onto the same story.
+        std::map<API_Guid, API_Guid> pereti;
+        const std::size_t inainte = schimbare.noi.size();
+        std::vector<API_Elem_Head> facute;
+        for (const bool deschideri : {false, true})
+            for (const API_Elem_Head& antet : p.elemente) {
+                if (EsteDeschidereDeCopiat(antet.typeID) != deschideri) continue;
+                const std::size_t numar = schimbare.noi.size();
+                CopiazaPeEtaj(antet, etaj, p, pereti, schimbare.noi, stare);
+                if (schimbare.noi.size() > numar) {
+                    API_Elem_Head facut = antet;
+                    facut.guid = schimbare.noi.back();
+                    facute.push_back(facut);
+                }
+            }
+        if (schimbare.noi.size() > inainte) DeplaseazaRestul(p, etaj, facute, stare);
+    }
+    if (schimbare.noi.empty()) {
+        if (stare.refuzate > 0) return ExplicaRefuzul(stare.ultimul_refuz);
+        return "nimic de copiat: " + std::to_string(stare.sarite) + kSarite;
+    }
+    std::string& a = schimbare.atentie;
+    if (stare.sarite > 0 || stare.refuzate > 0) {
+        a = std::to_string(schimbare.noi.size()) + " copiate";
+        if (stare.sarite > 0) a += ", " + std::to_string(stare.sarite) + kSarite;
+        if (stare.refuzate > 0)
+            a += ", " + std::to_string(stare.refuzate) + " refuzate (cod " + std::to_string(stare.ultimul_refuz) + ")";
+    }
+    if (stare.deplasare_refuzata) {
+        if (!a.empty()) a += "; ";
+        a += "copiile care nu sunt pereți, uși sau ferestre au rămas nedeplasate (cod " +
+             std::to_string(*stare.deplasare_refuzata) + ")";
+    }
+    return {};
+}
+
+}  // namespace modelare

@@ -1,0 +1,60 @@
+#include "modelare/copieri/Multiplica.hpp"
+
+#include <vector>
+
+#include "json/MembriJson.hpp"
+#include "modelare/ajutoare/CitesteListaElemente.hpp"
+#include "modelare/ajutoare/ExplicaRefuzul.hpp"
+#include "modelare/ajutoare/FormateazaNumar.hpp"
+#include "modelare/copieri/TransformaElementele.hpp"
+
+namespace modelare {
+
+namespace {
+
+struct ParametriMultiplica {
+    std::vector<API_Elem_Head> elemente;
+    double dx = 0.0, dy = 0.0;
+    std::int32_t numar = 0;
+};
+
+std::string CitesteMultiplicarea(const rapidjson::Value& operatie, ParametriMultiplica& p) {
+    if (std::string eroare = CitesteListaElemente(operatie, p.elemente); !eroare.empty()) return eroare;
+    comenzi::IaNumar(operatie, "dx", p.dx);
+    comenzi::IaNumar(operatie, "dy", p.dy);
+    if (p.dx == 0.0 && p.dy == 0.0) return "la multiplicare dai pasul `dx`/`dy` (metri, între copii)";
+    if (!comenzi::IaIntreg(operatie, "numar", p.numar) || p.numar < 1 || p.numar > 100)
+        return "`numar` = câte copii, de la 1 la 100";
+    return {};
+}
+
+}  // namespace
+
+std::string DescrieMultiplica(const rapidjson::Value& operatie, Schimbare& schimbare) {
+    ParametriMultiplica p;
+    if (std::string eroare = CitesteMultiplicarea(operatie, p); !eroare.empty()) return eroare;
+    schimbare.etaj = p.elemente.front().floorInd;
+    const std::string pas = "(" + FormateazaNumar(p.dx) + "; " + FormateazaNumar(p.dy) + ") m";
+    schimbare.descriere = std::to_string(p.numar) + " copii ale lui " + RezumaFelurileElementelor(p.elemente) +
+                          ", din " + pas + " în " + pas;
+    return {};
+}
+
+std::string ExecutaMultiplica(const rapidjson::Value& operatie, Schimbare& schimbare) {
+    ParametriMultiplica p;
+    if (std::string eroare = CitesteMultiplicarea(operatie, p); !eroare.empty()) return eroare;
+    for (std::int32_t i = 1; i <= p.numar; ++i) {
+        // Each pass copies the listed elements themselves, so copy i stands at i steps from them.
+        const GSErrCode cod =
+            TransformaElementele(p.elemente, EditareaDin(APIEdit_Drag, false, 0, 0, i * p.dx, i * p.dy), &schimbare.noi);
+        if (cod == NoError) continue;
+        if (schimbare.noi.empty()) return ExplicaRefuzul(cod);
+        // The copies made stay; the user is told that the row is shorter than asked.
+        schimbare.atentie = "făcute " + std::to_string(i - 1) + " din " + std::to_string(p.numar) +
+                            " copii; Archicad a refuzat restul (cod " + std::to_string(cod) + ")";
+        return {};
+    }
+    return {};
+}
+
+}  // namespace modelare

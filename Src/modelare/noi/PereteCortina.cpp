@@ -1,0 +1,143 @@
+#include "modelare/noi/PereteCortina.hpp"
+
+#include <cmath>
+#include <cstddef>
+
+#include "ApelElementeDetalii.hpp"
+#include "ApelMemorie.hpp"
+#include "ApelModificari.hpp"
+#include "ElementMemo.hpp"
+#include "jurnal/Jurnal.hpp"
+#include "json/MembriJson.hpp"
+#include "modelare/ajutoare/CitesteEtajul.hpp"
+#include "modelare/ajutoare/CitestePuncte.hpp"
+#include "modelare/ajutoare/ConstruiestePoligonul.hpp"
+#include "modelare/ajutoare/ExplicaRefuzul.hpp"
+#include "modelare/ajutoare/FormateazaNumar.hpp"
+
+namespace modelare {
+
+namespace {
+
+// A size in metres within [minim, maxim] when the key is there; false when it is there and is not such a number.
+bool CitesteMarimeaCortinei(const rapidjson::Value& operatie, const char* cheie, double minim, double maxim,
+                            double& valoare) {
+    if (!comenzi::AreMembru(operatie, cheie)) return true;
+    double citit = 0.0;
+    if (!comenzi::IaNumar(operatie, cheie, citit) || !(citit >= minim && citit <= maxim)) return false;
+    valoare = citit;
+    return true;
+}
+
+double LungimeaLaturii(const API_Coord& a, const API_Coord& b) { return std::hypot(b.x - a.x, b.y - a.y); }
+
+void ElibereazaBlocul(GSHandle& bloc) {
+    if (bloc != nullptr) api::ElibereazaManer(bloc);
+    bloc = nullptr;
+}
+
+// The pattern becomes one length repeated from each segment's start. When the list cannot be had, the pattern
+// is left without lengths (the host then keeps the tool's) and its modes as they were.
+void PuneOLungime(API_CWSegmentPatternData& tipar, double lungime) {
+    ElibereazaBlocul(tipar.pattern);
+    tipar.nPattern = 0;
+    GSHandle lista = nullptr;
+    if (api::AlocaManer(sizeof(double), &lista) != NoError || lista == nullptr) return;
+    *reinterpret_cast<double*>(*lista) = lungime;
+    tipar.pattern = lista;
+    tipar.nPattern = 1;
+    tipar.logic = 0;
+    tipar.endWithID = 0;
+}
+
+// One attempt: the tool's curtain wall on the base line, with the grid when `cu_grila`. "" when made (its GUID
+// in `guid`), else the refusal; `creata` says whether the host was asked to create it (its code in `cod`): a
+// refusal before that (the tool's defaults, memory) ends the operation without a second attempt.
+std::string IncearcaCortina(const ParametriPereteCortina& p, bool cu_grila, API_Guid& guid, GSErrCode& cod,
+                            bool& creata) {
+    creata = false;
+    API_Element element;
+    element.header.typeID = API_CurtainWallID;
+    API_ElementMemo memo;
+    cod = api::ElementImplicit(&element, &memo);
+    if (cod != NoError) {
+        api::ElibereazaMemo(&memo);
+        return ExplicaRefuzul(cod);
+    }
+    element.header.floorInd = p.etaj;
+    if (p.inaltime > 0.0) element.curtainWall.height = p.inaltime;
+    ElibereazaBlocul(memo.coords);
+    ElibereazaBlocul(memo.pends);
+    ElibereazaBlocul(memo.parcs);
+    std::int32_t arce = 0;
+    if (ConstruiestePoligonul(p.puncte, {}, memo.coords, memo.pends, memo.parcs, arce) != NoError) {
+        api::ElibereazaMemo(&memo);
+        return "memorie plină";
+    }
+    element.curtainWall.nSegments = static_cast<std::int32_t>(p.puncte.size() - 1);
+    if (cu_grila && p.modul > 0.0) PuneOLungime(memo.cWallSegPrimaryPattern, p.modul);
+    if (cu_grila && p.rand > 0.0) PuneOLungime(memo.cWallSegSecondaryPattern, p.rand);
+    cod = api::CreeazaElementul(&element, &memo);
+    creata = true;
+    api::ElibereazaMemo(&memo);
+    if (cod != NoError) return ExplicaRefuzul(cod);
+    guid = element.header.guid;
+    return {};
+}
+
+}  // namespace
+
+std::string CitestePereteCortina(const rapidjson::Value& operatie, ParametriPereteCortina& p) {
+    p = ParametriPereteCortina{};
+    if (std::string eroare = CitestePuncte(operatie, "puncte", 2, p.puncte); !eroare.empty()) return eroare;
+    for (std::size_t i = 1; i < p.puncte.size(); ++i)
+        if (LungimeaLaturii(p.puncte[i - 1], p.puncte[i]) < 0.3)
+            return "latura " + std::to_string(i) + " are sub 0,3 m";
+    if (!CitesteMarimeaCortinei(operatie, "inaltime", 0.5, 200.0, p.inaltime)) return "`inaltime` e în metri";
+    if (!CitesteMarimeaCortinei(operatie, "modul", 0.3, 10.0, p.modul))
+        return "`modul` (între montanți) e în metri, între 0,3 și 10";
+    if (!CitesteMarimeaCortinei(operatie, "rand", 0.3, 10.0, p.rand))
+        return "`rand` (între rigle) e în metri, între 0,3 și 10";
+    return CitesteEtajul(operatie, p.etaj);
+}
+
+std::string DescriePereteCortina(const rapidjson::Value& operatie, Schimbare& schimbare) {
+    ParametriPereteCortina p;
+    if (std::string eroare = CitestePereteCortina(operatie, p); !eroare.empty()) return eroare;
+    double lungime = 0.0;
+    for (std::size_t i = 1; i < p.puncte.size(); ++i) lungime += LungimeaLaturii(p.puncte[i - 1], p.puncte[i]);
+    schimbare.etaj = p.etaj;
+    std::string& d = schimbare.descriere;
+    d = "Perete-cortină, etajul " + std::to_string(p.etaj) + ": " + FormateazaNumar(lungime) + " m, " +
+        std::to_string(p.puncte.size() - 1) + " segmente";
+    if (p.inaltime > 0.0) d += ", înălțime " + FormateazaNumar(p.inaltime) + " m";
+    if (p.modul > 0.0) d += ", montanți la " + FormateazaNumar(p.modul) + " m";
+    if (p.rand > 0.0) d += ", rigle la " + FormateazaNumar(p.rand) + " m";
+    d += "; ramele și panourile din unealta Curtain Wall";
+    return {};
+}
+
+std::string ExecutaPereteCortina(const rapidjson::Value& operatie, Schimbare& schimbare) {
+    ParametriPereteCortina p;
+    if (std::string eroare = CitestePereteCortina(operatie, p); !eroare.empty()) return eroare;
+    const bool grila = p.modul > 0.0 || p.rand > 0.0;
+    for (int incercarea = 1; incercarea <= 2; ++incercarea) {
+        API_Guid guid;
+        GSErrCode cod = NoError;
+        bool creata = false;
+        const std::string eroare = IncearcaCortina(p, incercarea == 1, guid, cod, creata);
+        if (!creata) return eroare;
+        legatura::ScrieInJurnal("modelare: perete-cortina, incercarea " + std::to_string(incercarea) + ": " +
+                                std::to_string(cod));
+        if (eroare.empty()) {
+            schimbare.noi.push_back(guid);
+            if (incercarea == 2)
+                schimbare.atentie = "grila cerută n-a fost primită: peretele-cortină are grila din unealta Curtain Wall";
+            return {};
+        }
+        if (!grila || incercarea == 2) return eroare;
+    }
+    return {};
+}
+
+}  // namespace modelare
