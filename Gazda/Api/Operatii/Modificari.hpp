@@ -13,6 +13,8 @@
 //   from `element`, and with a memo the memo's parts named by `masca_memo`; `refacere` lets the host delete and
 //   remake the element when the change needs it.
 // StergeElementele: deletes the listed elements, all or none.
+// RezolvaScara: the stair solver: fits the memo's baseline to the record's rules (it may change the baseline's
+//   points); *raspuns becomes 1 when it made the line fit, 0 when it gave up.
 // EditeazaElementele: moves or turns the listed elements (selection records, API_Neig: Selectie.hpp) as the
 //   edit record (Modificari.hpp) says, with what stands in them or belongs to them; all or none.
 #define KERVO_OPERATII_MODIFICARI(X)                                                                            \
@@ -22,4 +24,6 @@
       const API_ElementMemo* memo, std::uint64_t masca_memo, bool refacere))                                    \
     X(StergeElementele, "", FirPrincipal, GSErrCode(const API_Guid* guiduri, std::int32_t numar))             \
     X(EditeazaElementele, "", FirPrincipal, GSErrCode(const API_Neig* elemente, std::int32_t numar,           \
-      const API_EditPars* editare))
+      const API_EditPars* editare))                                                                            \
+    X(RezolvaScara, "SSTR", FirPrincipal, GSErrCode(API_Element* element, API_ElementMemo* memo,              \
+      std::int32_t* raspuns))

@@ -154,6 +154,11 @@ GSErrCode OperatiiElementeDetalii::ElibereazaMemo(API_Token, API_ElementMemo* me
                            &memo->shellShapeCoords, &memo->shellShapePends, &memo->shellShapeArcs,
                            &memo->shellShapeBodyFlags})
         elibereaza(*bloc);
+    for (GSHandle* bloc : {&memo->stairBaseLinePends, &memo->stairBaseLineVertexData, &memo->stairBaseLineEdgeData,
+                           &memo->walkingLineArcs, &memo->walkingLineEdgeData, &memo->leftLine, &memo->leftLineArcs,
+                           &memo->rightLine, &memo->rightLineArcs, &memo->railingPointHeights, &memo->railingNodes,
+                           &memo->railingSegments})
+        elibereaza(*bloc);
     return bun ? NoError : api::kIdGresit;
 }
 
