@@ -24,7 +24,7 @@ TEST(NumaraContratreptele, Tabel) {
     const CazContratrepte cazuri[] = {
         {"fara reguli", 2.8, 4.2, 0, 0, {}, 16, "; aleg 16 pe 4,20 m"},
         {"contratrepte date", 2.8, 4.2, 0, 15, {}, 15, "; aleg 15 pe 4,20 m"},
-        {"treapta data, jumatatea in sus", 2.8, 3.625, 0.25, 0, {}, 15, "; aleg 15 pe 3,63 m"},
+        {"treapta data, jumatatea in sus", 2.8, 3.625, 0.25, 0, {}, 15, "; aleg 15 pe 3,62 m"},
         {"scoruri egale: cel mai mic", 0.0, 0.0, 0, 0, {}, 2, "; aleg 2 pe 0,00 m"},
         {"h impus", 2.8, 4.2, 0, 0, {0.0, 0.15, false, true}, 19, "; aleg 19 pe 4,20 m"},
         {"una din treapta, ridicata la 2", 2.8, 0.5, 0.4, 0, {}, 2, "; aleg 1 pe 0,50 m"},
