@@ -229,6 +229,16 @@ TEST(ScaraForma, IncercarileSiAvertismentele) {
             dupa = unde;
         }
         EXPECT_EQ(Randuri(jurnal, "modelare: scara, "), caz.incercari.size());
+        // The host's journal: a create call per attempt, and the solver's call ('SSTR') before the last one
+        // when the solver was reached.
+        std::vector<std::string> apeluri;
+        for (const simulata::ApelJurnalizat& apel : casa.gazda.Jurnalul())
+            if (apel.operatie == "CreeazaElementul" || apel.cod == "SSTR") apeluri.emplace_back(apel.operatie);
+        const bool solver = caz.incercari.back().starts_with("linia corectata") || caz.eroare.size() > 0;
+        EXPECT_EQ(apeluri.size(), caz.incercari.size() + (solver ? 1 : 0));
+        if (solver) {
+            EXPECT_EQ(apeluri[caz.incercari.size() - (caz.eroare.empty() ? 1 : 0)], "RezolvaScara");
+        }
     }
 }
 
