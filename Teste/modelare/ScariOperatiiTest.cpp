@@ -243,3 +243,33 @@ TEST(ScaraForma, IncercarileSiAvertismentele) {
 }
 
 }  // namespace
+
+namespace {
+
+// Memory short at each of the add-on's allocations in turn (the baselines, the turns, the railing's line, heights,
+// nodes and segments): the operation fails with "memorie plină" and the batch goes on, and every block handed out
+// goes back (the fixture counts them when it goes).
+TEST(ScaraForma, MemoriaPlinaLasaBloculeleEliberate) {
+    const std::string lot = Cerere(
+        R"({"tip":"scara_forma","puncte":[[20,0],[24,0],[24,4]],"cotitura":"podest"},)"
+        R"({"tip":"scara_spirala","centru":[[40,0]],"raza":2,"unghi":90},)"
+        R"({"tip":"balustrada","puncte":[[20,-3],[25,-3],[25,-6]]})");
+    int esuate = 0;
+    for (int k = 1; k <= 60; ++k) {
+        SCOPED_TRACE("allocation " + std::to_string(k));
+        teste::CasaDeModificat casa;
+        casa.Raspunde(true);
+        casa.gazda.ImpuneCodul(api::IdOperatie::AlocaManer, k, api::kFaraMemorie);
+        const rapidjson::Document r = casa.ModificaJson(lot);
+        ASSERT_TRUE(r.HasMember("erori"));
+        if (r["erori"].Empty()) break;  // past the batch's last allocation
+        ++esuate;
+        ASSERT_EQ(r["erori"].Size(), 1u);
+        const std::string text = r["erori"][0].GetString();
+        EXPECT_TRUE(text.ends_with(": memorie plină")) << text;
+        EXPECT_EQ(r["facute"].GetInt(), 2) << "the other two are made";
+    }
+    EXPECT_GE(esuate, 10);
+}
+
+}  // namespace
