@@ -114,6 +114,14 @@ struct API_ShellBaseType {
     double level = 0.0;  // the base above the story: a roof's pivot line or pivot polygon
 };
 
+// One design rule of a stair: its bounds and whether each is enforced.
+struct API_StairRule {
+    double minValue = 0.0;
+    double maxValue = 0.0;
+    bool minEnabled = false;
+    bool maxEnabled = false;
+};
+
 struct API_StairType {
     double riserHeight = 0.0;
     double treadDepth = 0.0;
@@ -122,6 +130,33 @@ struct API_StairType {
     double flightWidth = 0.0;
     double totalHeight = 0.0;
     short baseLinePosition = 0;  // where the baseline lies across the flight: 0 left edge, 1 right edge, 2 axis
+    short relativeTopStory = 0;  // the story its top is linked to, counted from its own; 0: the height holds
+    // The design rules: the riser height h, the going b, the step formula 2h + b, and h + b.
+    API_StairRule riserHeightRule;
+    API_StairRule treadDepthRule;
+    API_StairRule walklineRule;
+    API_StairRule riserTreadRule;
+    // The steps, riser height and going above are the caller's (else the host works them out).
+    bool stepValuesSet = false;
+};
+
+// What a railing's node and segment records hold: their identity (the host gives each a new one).
+struct API_RailingNodeType {
+    API_Guid guid;
+    double height = 0.0;
+};
+struct API_RailingSegmentType {
+    API_Guid guid;
+    double postSpacing = 0.0;
+};
+
+struct API_RailingType {
+    double bottomOffset = 0.0;     // its base above its story
+    std::int32_t nVertices = 0;   // the points of its line
+    std::int32_t nodeNumber = 0;
+    std::int32_t segmentNumber = 0;
+    API_RailingNodeType defNode;        // what a new node copies
+    API_RailingSegmentType defSegment;  // what a new segment copies
 };
 
 // A zone's number holds at most 31 UTF-16 code units and its zero.
@@ -241,6 +276,7 @@ struct API_Element {
     API_SlabType slab;
     API_ShellBaseType shellBase;
     API_StairType stair;
+    API_RailingType railing;
     API_ZoneType zone;
     API_HatchType hatch;
     API_LineType line;

@@ -101,6 +101,19 @@ struct API_CWSegmentPatternData {
     std::int32_t endWithID = 0;
 };
 
+// How a stair's baseline turns at one vertex: 0 as the tool does, 1 a landing, 2 winders, 3 a landing divided
+// into winders; with winders, how many (0 the fewest) and how a landing is divided.
+struct API_StairVertexData {
+    short turnType = 0;
+    short winderSetting = 0;
+    short divisionSetting = 0;
+};
+
+// One edge of a stair's line: 0 a flight, any other kind a landing.
+struct API_StairEdgeData {
+    short type = 0;
+};
+
 struct API_ElementMemo {
     GSHandle coords = nullptr;  // API_Coord, numbered from 1
     GSHandle pends = nullptr;   // std::int32_t: entry 0 is 0, entry k the last coordinate of sub-polygon k
@@ -127,10 +140,32 @@ struct API_ElementMemo {
     GSHandle pivotPolyPends = nullptr;
     GSHandle pivotPolyParcs = nullptr;
     GSHandle pivotPolyEdges = nullptr;
-    // A stair's baseline: its counts, its points (numbered from 1) and its arcs.
+    // A stair's baseline: its counts, its points (numbered from 1), its part ends, its arcs (API_PolyArc) and,
+    // per vertex from 1, how it turns there (API_StairVertexData); the host's per-edge data of it.
     API_Polygon stairBaseLine;
     GSHandle stairBaseLineCoords = nullptr;
+    GSHandle stairBaseLinePends = nullptr;
     GSHandle stairBaseLineArcs = nullptr;
+    GSHandle stairBaseLineVertexData = nullptr;
+    GSHandle stairBaseLineEdgeData = nullptr;
+    // A stair's walking line: its arcs (API_PolyArc, from the corner they start at) and one record per edge
+    // (API_StairEdgeData); and its two side lines, left then right looking up the stair, points from 1.
+    std::int32_t walkingLineArcCount = 0;
+    GSHandle walkingLineArcs = nullptr;
+    std::int32_t walkingLineEdgeCount = 0;
+    GSHandle walkingLineEdgeData = nullptr;
+    std::int32_t leftLineCount = 0;
+    GSHandle leftLine = nullptr;
+    std::int32_t leftLineArcCount = 0;
+    GSHandle leftLineArcs = nullptr;
+    std::int32_t rightLineCount = 0;
+    GSHandle rightLine = nullptr;
+    std::int32_t rightLineArcCount = 0;
+    GSHandle rightLineArcs = nullptr;
+    // A railing's height at each point of its line (double, from 1), its nodes and its segments.
+    GSHandle railingPointHeights = nullptr;
+    GSHandle railingNodes = nullptr;     // API_RailingNodeType
+    GSHandle railingSegments = nullptr;  // API_RailingSegmentType
     // A shell's first shape slot: the profile's points (numbered from 1), the ends of its contours, its arcs,
     // and one byte per point (entry 0 unused) that is 1 where the edge starting there bounds the body.
     GSHandle shellShapeCoords = nullptr;

@@ -37,4 +37,8 @@ inline constexpr GSErrCode kStratBlocat = static_cast<GSErrCode>(0x8106012F);   
 inline constexpr GSErrCode kStratAscuns = static_cast<GSErrCode>(0x81060130);      // the element's layer is hidden
 inline constexpr GSErrCode kNerezervat = static_cast<GSErrCode>(0x81060132);       // Teamwork: not reserved
 inline constexpr GSErrCode kFaraDrept = static_cast<GSErrCode>(0x81060133);        // Teamwork: no right
+// A stair the host cannot build: a design rule broken, a flight too short for its treads, a turn it cannot make.
+inline constexpr GSErrCode kScaraImposibila = static_cast<GSErrCode>(0x81060901);
+// A railing whose nodes or segments do not match its line.
+inline constexpr GSErrCode kBalustradaNepotrivita = static_cast<GSErrCode>(0x81060902);
 }  // namespace api

@@ -56,9 +56,9 @@
     X(Multiplica, "multiplica", Tabel, Nou, InPlan, Gata, "multiplicări")                                   \
     X(Oglindeste, "oglindeste", Tabel, Nou, InPlan, Gata, "oglindiri")                                      \
     X(Roteste, "roteste", Tabel, Nou, InPlan, Gata, "rotiri")                                               \
-    X(ScaraForma, "scara_forma", Tabel, Nou, InPlan, Asteapta, "scări (drepte, în L, în U)")                    \
-    X(ScaraSpirala, "scara_spirala", Tabel, Nou, InPlan, Asteapta, "scări elicoidale")                          \
-    X(Balustrada, "balustrada", Tabel, Nou, InPlan, Asteapta, "balustrade")                                     \
+    X(ScaraForma, "scara_forma", Tabel, Nou, InPlan, Gata, "scări (drepte, în L, în U)")                        \
+    X(ScaraSpirala, "scara_spirala", Tabel, Nou, InPlan, Gata, "scări elicoidale")                              \
+    X(Balustrada, "balustrada", Tabel, Nou, InPlan, Gata, "balustrade")                                         \
     X(Cota, "cota", Tabel, Nou, InPlan, Asteapta, "lanțuri de cote")                                            \
     X(CotaGrosime, "cota_grosime", Tabel, Nou, InPlan, Asteapta, "cote pe grosimea pereților")                  \
     X(CotaNivel, "cota_nivel", Tabel, Nou, InPlan, Asteapta, "cote de nivel")                                   \

@@ -19,7 +19,7 @@ using namespace std::chrono_literals;
 using teste::Cerere;
 namespace casa = teste::casa;
 
-const std::string kScara = "B8282F95-C4E3-5BE4-BA8D-59C3D2C9D845";
+const std::string kScaraCopiata = "B8282F95-C4E3-5BE4-BA8D-59C3D2C9D845";
 const std::string kUsaInterioara = "D915C808-C90C-5EAE-91AD-745BA93E92A4";  // U-02, in a wall not listed
 const std::string kSaritePeLarg = " sărite (pereți-cortină, scări, balustrade, sau uși/ferestre fără peretele lor în copie)";
 
@@ -112,7 +112,7 @@ TEST(ModificaCopieri, InPlanGazdaCopiazaTot) {
     teste::CasaDeModificat c;
     c.Raspunde(true);
     const rapidjson::Document r = c.ModificaJson(
-        Cerere(R"({"tip":"copiaza","dx":0,"dy":20,)" + Lista({casa::kPereteParterN, kScara}) + "}"));
+        Cerere(R"({"tip":"copiaza","dx":0,"dy":20,)" + Lista({casa::kPereteParterN, kScaraCopiata}) + "}"));
     ASSERT_EQ(r["erori"].Size(), 0u);
     const auto noi = NoiiCopiei(c, r["schimbari"][0]);
     ASSERT_EQ(noi.size(), 2u);
@@ -142,7 +142,7 @@ TEST(ModificaCopieri, PeAlteEtaje) {
     c.Raspunde(true);
     const rapidjson::Document r = c.ModificaJson(Cerere(
         R"({"tip":"copiaza","etaje":[1,2],"dx":0.5,"dy":0,)" +
-        Lista({casa::kUsaParter, kScara, casa::kPereteParterN, kUsaInterioara, casa::kStalp}) + "}"));
+        Lista({casa::kUsaParter, kScaraCopiata, casa::kPereteParterN, kUsaInterioara, casa::kStalp}) + "}"));
     ASSERT_EQ(r["erori"].Size(), 0u) << r["erori"][0].GetString();
     const auto& s = r["schimbari"][0];
     EXPECT_STREQ(s["atentie"].GetString(), ("6 copiate, 4" + kSaritePeLarg).c_str());
@@ -187,7 +187,7 @@ TEST(ModificaCopieri, SaritePeAlteEtaje) {
         teste::CasaDeModificat c;
         c.Raspunde(true);
         const rapidjson::Document r =
-            c.ModificaJson(Cerere(R"({"tip":"copiaza","etaje":[1, 1],)" + Lista({kScara}) + "}"));
+            c.ModificaJson(Cerere(R"({"tip":"copiaza","etaje":[1, 1],)" + Lista({kScaraCopiata}) + "}"));
         ASSERT_EQ(r["erori"].Size(), 1u);
         EXPECT_EQ(std::string(r["erori"][0].GetString()), "operatia 1: nimic de copiat: 2" + kSaritePeLarg);
     }
@@ -196,7 +196,7 @@ TEST(ModificaCopieri, SaritePeAlteEtaje) {
         c.Raspunde(true);
         c.gazda.ImpuneCodul(api::IdOperatie::CreeazaElementul, 2, api::kRefuzat);
         const rapidjson::Document r = c.ModificaJson(
-            Cerere(R"({"tip":"copiaza","etaje":[1],)" + Lista({casa::kPereteParterV, casa::kStalp, kScara}) + "}"));
+            Cerere(R"({"tip":"copiaza","etaje":[1],)" + Lista({casa::kPereteParterV, casa::kStalp, kScaraCopiata}) + "}"));
         ASSERT_EQ(r["erori"].Size(), 0u);
         EXPECT_STREQ(r["schimbari"][0]["atentie"].GetString(),
                      ("1 copiate, 1" + kSaritePeLarg + ", 1 refuzate (cod -2130313211)").c_str());

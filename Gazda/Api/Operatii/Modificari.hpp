@@ -13,6 +13,8 @@
 //   from `element`, and with a memo the memo's parts named by `masca_memo`; `refacere` lets the host delete and
 //   remake the element when the change needs it.
 // StergeElementele: deletes the listed elements, all or none.
+// RezolvaScara: the stair solver: fits the memo's baseline to the record's rules (it may change the baseline's
+//   points); *raspuns becomes 1 when it made the line fit, 0 when it gave up.
 // EditeazaElementele: moves, turns or mirrors the listed elements (selection records, API_Neig: Selectie.hpp)
 //   as the edit record (Modificari.hpp) says, with what stands in them or belongs to them, or makes so
 //   transformed copies of them and writes each copy's GUID into its record; all or none.
@@ -27,4 +29,6 @@
     X(EditeazaElementele, "", FirPrincipal, GSErrCode(API_Neig* elemente, std::int32_t numar,                 \
       const API_EditPars* editare))                                                                             \
     X(TaieElementele, "", FirPrincipal, GSErrCode(const API_Guid* elemente, std::int32_t numar,               \
-      const API_Guid* cu, GSType fel))
+      const API_Guid* cu, GSType fel))                                                                       \
+    X(RezolvaScara, "SSTR", FirPrincipal, GSErrCode(API_Element* element, API_ElementMemo* memo,              \
+      std::int32_t* raspuns))

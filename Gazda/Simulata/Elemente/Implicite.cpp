@@ -25,7 +25,20 @@ std::vector<Element> Construieste() {
     adauga(TipElement::Placa, [](Element& e) { e.grosime = 0.2; });
     adauga(TipElement::Acoperis, [](Element& e) { e.grosime = 0.25, e.panta = std::numbers::pi / 6.0; });
     adauga(TipElement::Invelitoare, [](Element& e) { e.grosime = 0.2; });
-    adauga(TipElement::Scara, [](Element& e) { e.latime = 1.1, e.inaltime = 3.0; });
+    // The Stair tool: its riser height, and its design rules (riser height, going, 2h + b, h + b), each bound
+    // enforced.
+    adauga(TipElement::Scara, [](Element& e) {
+        e.latime = 1.1, e.inaltime = 3.0;
+        CampuriScara& scara = e.tipizate.Ale<CampuriScara>();
+        scara.inaltime_treapta = 0.175;
+        scara.reguli = Numere{0.15, 0.19, 0.25, 0.35, 0.60, 0.66, 0.43, 0.48};
+        scara.reguli_impuse = Intregi(8, 1);
+    });
+    // The Railing tool: 1.1 m high, strict about its nodes and segments.
+    adauga(TipElement::Balustrada, [](Element& e) {
+        e.inaltime = 1.1;
+        e.tipizate.Ale<CampuriBalustrada>().strict = true;
+    });
     adauga(TipElement::Usa, [](Element& e) { e.latime = 0.9, e.inaltime = 2.1; });
     adauga(TipElement::Fereastra, [](Element& e) { e.latime = 1.2, e.inaltime = 1.4, e.parapet = 0.9; });
     adauga(TipElement::Obiect, [](Element&) {});

@@ -157,6 +157,11 @@ GSErrCode OperatiiElementeDetalii::ElibereazaMemo(API_Token, API_ElementMemo* me
         elibereaza(*bloc);
     for (GSHandle* bloc : {&memo->cWallSegPrimaryPattern.pattern, &memo->cWallSegSecondaryPattern.pattern})
         elibereaza(*bloc);
+    for (GSHandle* bloc : {&memo->stairBaseLinePends, &memo->stairBaseLineVertexData, &memo->stairBaseLineEdgeData,
+                           &memo->walkingLineArcs, &memo->walkingLineEdgeData, &memo->leftLine, &memo->leftLineArcs,
+                           &memo->rightLine, &memo->rightLineArcs, &memo->railingPointHeights, &memo->railingNodes,
+                           &memo->railingSegments})
+        elibereaza(*bloc);
     return bun ? NoError : api::kIdGresit;
 }
 

@@ -13,6 +13,7 @@
 #include "Simulata/Elemente/Implicite.hpp"
 #include "Simulata/Elemente/InregistrareElement.hpp"
 #include "Simulata/Elemente/PoateFiSchimbat.hpp"
+#include "Simulata/Elemente/Scari/CerereaDinMemo.hpp"
 #include "Simulata/Elemente/Tipuri/DescriptorTip.hpp"
 
 namespace simulata {
@@ -95,6 +96,33 @@ GSErrCode OperatiiModificari::StergeElementele(API_Token, const API_Guid* guidur
     if (cod != NoError) return cod;
     // The host forgets deleted elements in the selection.
     std::erase_if(vedere.selectate, [&](const API_Neig& neig) { return sterse.contains(neig.guid); });
+    return NoError;
+}
+
+GSErrCode OperatiiModificari::RezolvaScara(API_Token, API_Element* element, API_ElementMemo* memo,
+                                           std::int32_t* raspuns) {
+    if (element == nullptr || memo == nullptr || raspuns == nullptr) return api::kParametriGresiti;
+    if (element->header.typeID != API_StairID) return api::kParametriGresiti;
+    if (!proiect.Deschis()) return api::kRefuzat;
+    *raspuns = 0;
+    CerereScara cerere;
+    if (const GSErrCode cod = CerereaDinMemo(blocuri, *memo, cerere)) return cod;
+    const API_StairType& s = element->stair;
+    cerere.pozitie = s.baseLinePosition;
+    cerere.latime = s.flightWidth;
+    cerere.inaltime = s.totalHeight;
+    cerere.valori_date = s.stepValuesSet;
+    cerere.contratrepte = s.stepNum;
+    cerere.inaltime_treapta = s.riserHeight;
+    cerere.h = RegulaDin(s.riserHeightRule);
+    cerere.b = RegulaDin(s.treadDepthRule);
+    cerere.pas = RegulaDin(s.walklineRule);
+    cerere.suma = RegulaDin(s.riserTreadRule);
+    if (!PotrivesteLinia(cerere)) return NoError;
+    // The baseline as the solver left it, in the caller's block: as many points as before.
+    auto* coords = reinterpret_cast<API_Coord*>(*memo->stairBaseLineCoords);
+    for (std::size_t i = 0; i < cerere.baza.size(); ++i) coords[i + 1] = {cerere.baza[i].x, cerere.baza[i].y};
+    *raspuns = 1;
     return NoError;
 }
 

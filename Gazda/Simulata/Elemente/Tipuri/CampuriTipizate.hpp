@@ -147,6 +147,10 @@ KERVO_CAMPURI_TIPIZATE(LegaturaDesen, KERVO_CAMPURI_LEGATURA_DESEN)
 
 // --- the kinds' lists: X(type, member, key, default), in the order the file writes them ------------------------
 
+// Stairs: their risers and treads; their walking line, and of a stair laid out along a baseline, the
+// walking line's arcs (per edge, radians) and edge kinds (0 flight, 1 landing), the side lines (left, right), the
+// baseline and its arcs; the design rules, as [minimum, maximum] of the riser height, the going, 2h + b and h + b,
+// and for each of the eight bounds 1 when it is enforced.
 #define KERVO_CAMPURI_SCARA(X)                              \
     X(double, inaltime_treapta, "inaltime_treapta_m", 0.0) \
     X(double, latime_treapta, "latime_treapta_m", 0.0)     \
@@ -155,7 +159,21 @@ KERVO_CAMPURI_TIPIZATE(LegaturaDesen, KERVO_CAMPURI_LEGATURA_DESEN)
     X(Puncte, linia_pasului, "linia_pasului", Puncte{})    \
     X(Puncte, linia_alta, "linia_alta", Puncte{})          \
     X(int, pozitie_linie_baza, "pozitie_linie_baza", 0)    \
-    X(Puncte, linia_baza, "linia_baza", Puncte{})
+    X(Puncte, linia_baza, "linia_baza", Puncte{})          \
+    X(Numere, arce_baza, "arce_baza", Numere{})            \
+    X(Numere, arce_pas, "arce_pas", Numere{})              \
+    X(Intregi, margini_pas, "margini_pas", Intregi{})      \
+    X(Puncte, latura_stanga, "latura_stanga", Puncte{})    \
+    X(Puncte, latura_dreapta, "latura_dreapta", Puncte{})  \
+    X(Numere, reguli, "reguli", Numere{})                  \
+    X(Intregi, reguli_impuse, "reguli_impuse", Intregi{})
+// Railings: the height of each point of their line above their base, their nodes and segments, and whether the
+// host holds those to the line ("strict": as many nodes as points, one segment fewer).
+#define KERVO_CAMPURI_BALUSTRADA(X)             \
+    X(Numere, inaltimi, "inaltimi", Numere{})  \
+    X(int, noduri, "noduri", 0)                \
+    X(int, segmente, "segmente", 0)            \
+    X(bool, strict, "strict", false)
 
 // Arcs and circles: the centre is the element's position; a circle ends a full turn on from where it starts.
 #define KERVO_CAMPURI_ARC(X)                               \
@@ -273,6 +291,7 @@ KERVO_CAMPURI_TIPIZATE(LegaturaDesen, KERVO_CAMPURI_LEGATURA_DESEN)
     X(int, numar_coordonate, "numar_coordonate", 0)
 
 KERVO_CAMPURI_TIPIZATE(CampuriScara, KERVO_CAMPURI_SCARA)
+KERVO_CAMPURI_TIPIZATE(CampuriBalustrada, KERVO_CAMPURI_BALUSTRADA)
 KERVO_CAMPURI_TIPIZATE(CampuriArc, KERVO_CAMPURI_ARC)
 KERVO_CAMPURI_TIPIZATE(CampuriCerc, KERVO_CAMPURI_CERC)
 KERVO_CAMPURI_TIPIZATE(CampuriPerete, KERVO_CAMPURI_PERETE)
@@ -338,7 +357,7 @@ private:
     using Varianta = std::variant<std::monostate, CampuriScara, CampuriArc, CampuriCerc, CampuriPerete, CampuriGol,
                                   CampuriObiect, CampuriStalp, CampuriGrinda, CampuriPlaca, CampuriAcoperis,
                                   CampuriInvelitoare, CampuriHasura, CampuriPolilinie, CampuriCota, CampuriDesen,
-                                  CampuriPereteCortina>;
+                                  CampuriPereteCortina, CampuriBalustrada>;
     struct Toate {
         Varianta tip;
         CampuriComune comune;

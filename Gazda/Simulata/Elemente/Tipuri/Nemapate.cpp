@@ -1,6 +1,5 @@
 // The kinds no tool of this host makes, read as the file gives them: each takes the shared not-mapped
-// descriptor, or one that differs from it in a little (a drawing's fields, a railing's outline and length, a text
-// in the plan, a label that is the drawing's own, what stands at one point), so a kind added to the host's list must be placed here or
+// descriptor, or one that differs from it in a little (a drawing's fields, a text in the plan, a label that is the drawing's own, what stands at one point), so a kind added to the host's list must be placed here or
 // given its own file.
 #include "Simulata/Elemente/Tipuri/DescriptorTip.hpp"
 
@@ -19,18 +18,6 @@ struct Desen : Nemapat, tipuri::CuCampuri<CampuriDesen> {
     using tipuri::CuCampuri<CampuriDesen>::CitesteCamp;
     using tipuri::CuCampuri<CampuriDesen>::AreCampuri;
     using tipuri::CuCampuri<CampuriDesen>::ScrieCampuri;
-};
-
-// A railing's outline is its open path, which it is measured along.
-struct Balustrada : Nemapat {
-    static constexpr FelContur kContur = FelContur::Deschis;
-
-    // Its length along its path (between its ends when it has none).
-    static void Cantitati(const Element& balustrada, const API_QuantitiesMask& masca, API_ElementQuantity& q) {
-        const double l = balustrada.contur.empty() ? Distanta(balustrada.inceput, balustrada.capat)
-                                                   : LungimeaLiniei(balustrada.contur);
-        PuneCantitatile(balustrada, masca, {{APIQ_RailingLength, "lungime_m", l, &q.railing.length}});
-    }
 };
 
 // A text shows its words in the plan, black, at its place; it is one of the drawing's own elements.
@@ -72,6 +59,5 @@ constinit const DescriptorTip kTipFatada = DescriptorDin<Nemapat>();
 constinit const DescriptorTip kTipModul = DescriptorDin<Nemapat>();
 constinit const DescriptorTip kTipLuminator = DescriptorDin<Nemapat>();
 constinit const DescriptorTip kTipMorf = DescriptorDin<Nemapat>();
-constinit const DescriptorTip kTipBalustrada = DescriptorDin<Balustrada>();
 
 }  // namespace simulata
