@@ -217,6 +217,12 @@ KERVO_CAMPURI_TIPIZATE(LegaturaDesen, KERVO_CAMPURI_LEGATURA_DESEN)
     X(Intregi, profil_capete, "profil_capete", Intregi{})                \
     X(std::vector<ArcProfil>, profil_arce, "profil_arce", std::vector<ArcProfil>{}) \
     X(Intregi, profil_corp, "profil_corp", Intregi{})
+// Zones: automatic, whose outline the host found from the walls around their point when they were made, or
+// drawn by hand; the point the host keeps: an automatic zone's reference point, a hand-drawn zone's position
+// (without it, the outline's centre).
+#define KERVO_CAMPURI_ZONA(X)                    \
+    X(bool, automata, "automata", false)         \
+    X(Punct, punct, "punct", Punct{})
 // Fills: the fill's index.
 #define KERVO_CAMPURI_HASURA(X) X(int, hasura, "hasura", 0)
 // Polylines: whether they close.
@@ -255,6 +261,7 @@ KERVO_CAMPURI_TIPIZATE(CampuriGrinda, KERVO_CAMPURI_GRINDA)
 KERVO_CAMPURI_TIPIZATE(CampuriPlaca, KERVO_CAMPURI_PLACA)
 KERVO_CAMPURI_TIPIZATE(CampuriAcoperis, KERVO_CAMPURI_ACOPERIS)
 KERVO_CAMPURI_TIPIZATE(CampuriInvelitoare, KERVO_CAMPURI_INVELITOARE)
+KERVO_CAMPURI_TIPIZATE(CampuriZona, KERVO_CAMPURI_ZONA)
 KERVO_CAMPURI_TIPIZATE(CampuriHasura, KERVO_CAMPURI_HASURA)
 KERVO_CAMPURI_TIPIZATE(CampuriPolilinie, KERVO_CAMPURI_POLILINIE)
 KERVO_CAMPURI_TIPIZATE(CampuriCota, KERVO_CAMPURI_COTA)
@@ -308,7 +315,7 @@ public:
 private:
     using Varianta = std::variant<std::monostate, CampuriScara, CampuriArc, CampuriCerc, CampuriPerete, CampuriGol,
                                   CampuriObiect, CampuriStalp, CampuriGrinda, CampuriPlaca, CampuriAcoperis,
-                                  CampuriInvelitoare, CampuriHasura, CampuriPolilinie, CampuriCota, CampuriDesen>;
+                                  CampuriInvelitoare, CampuriZona, CampuriHasura, CampuriPolilinie, CampuriCota, CampuriDesen>;
     struct Toate {
         Varianta tip;
         CampuriComune comune;
