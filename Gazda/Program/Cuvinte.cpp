@@ -20,6 +20,9 @@ std::span<const CuvantScenariu> Executant::Cuvintele() {
         {"rezerva-info-proiect", "rezerva-info-proiect da|nu", &Executant::RezervaInfoProiect,
          "intr-un proiect Teamwork, utilizatorul rezerva (sau elibereaza)\n"
          "Project Info: fara rezervare, campurile nu se pot scrie"},
+        {"versiune-veche", "versiune-veche da|nu", &Executant::VersiuneVeche,
+         "proiectul deschis vine dintr-o versiune mai veche: gazda refuza\n"
+         "orice zona noua"},
         {"dialog-text", "dialog-text <element> <text>", &Executant::DialogText,
          "pentru dialogurile care urmeaza: scrie textul in campul <element>\n"
          "(intre ghilimele pastreaza spatiile de la capete)"},

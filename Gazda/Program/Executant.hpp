@@ -53,6 +53,7 @@ private:
     bool RaspunsTarziu(const std::string& argumente);
     bool RenuntaLaDeschidere(const std::string& argumente);
     bool RezervaInfoProiect(const std::string& argumente);
+    bool VersiuneVeche(const std::string& argumente);
     bool DialogText(const std::string& argumente);
     bool DialogApasa(const std::string& argumente);
     bool DialogInchide(const std::string& argumente);

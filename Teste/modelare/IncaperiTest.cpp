@@ -217,6 +217,30 @@ TEST(Incapere, ZonaFacutaDupaAvertismentEStearsa) {
     EXPECT_EQ(CateApeluri(casa.gazda, "StergeElementele"), 1);
 }
 
+// The even-odd rule on an L (its notch outside), an empty outline, and the room's overload alike.
+TEST(EstePunctulInContur, RegulaParImpar) {
+    const std::vector<API_Coord> l{{0, 0}, {4, 0}, {4, 1}, {1, 1}, {1, 3}, {0, 3}};
+    modelare::IncapereCitita incapere;
+    incapere.contur = l;
+    const std::pair<API_Coord, bool> cazuri[] = {
+        {{0.5, 0.5}, true}, {{3, 0.5}, true}, {{0.5, 2.5}, true}, {{2, 2}, false}, {{5, 0.5}, false}, {{-1, 1}, false}};
+    for (const auto& [punct, inauntru] : cazuri) {
+        EXPECT_EQ(modelare::EstePunctulInContur(punct, l), inauntru) << punct.x << ", " << punct.y;
+        EXPECT_EQ(modelare::EstePunctulInContur(punct, incapere), inauntru);
+    }
+    EXPECT_FALSE(modelare::EstePunctulInContur(API_Coord{0, 0}, std::vector<API_Coord>{}));
+    EXPECT_FALSE(modelare::EstePunctulInContur(API_Coord{0, 0}, modelare::IncapereCitita{}));
+}
+
+TEST(ScoateDiacriticele, CheiaNumelui) {
+    const std::pair<std::string, std::string> cazuri[] = {
+        {"Bucătărie", "bucatarie"}, {"BUCĂTĂRIE", "bucatarie"}, {"  Bucătărie  ", "bucatarie"},
+        {"Camera  2", "camera 2"},  {"ÎȘȚÂ şţŞŢ", "ista stst"},   {"Ölçü", "Ölçü"},
+        {"", ""},                   {"   ", ""},
+    };
+    for (const auto& [text, cheie] : cazuri) EXPECT_EQ(modelare::ScoateDiacriticele(text), cheie) << text;
+}
+
 // Finding a room by its name or number, ignoring case, diacritics and extra spaces.
 TEST(GasesteIncaperea, NumeSiNumereIertatoare) {
     teste::CasaDeModificat casa;
