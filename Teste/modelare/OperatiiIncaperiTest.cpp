@@ -114,6 +114,26 @@ TEST(DesparteIncapere, CameraDe4Pe3) {
     EXPECT_EQ(teste::ModelulSalvat(casa.gazda.Modelul()), inainte);
 }
 
+// Neither half can be made (the host refuses both zones): the old room comes back as it was, drawn by hand,
+// rather than leave the space without a room; the warning says so.
+TEST(DesparteIncapere, IncapereaVechePusaInapoi) {
+    Apartament casa;
+    const simulata::Element stanga = casa.Zona("Stânga");
+    casa.gazda.ImpuneCodul(api::IdOperatie::CreeazaElementul, 2, api::kRefuzat);
+    casa.gazda.ImpuneCodul(api::IdOperatie::CreeazaElementul, 3, api::kRefuzat);
+    casa.Raspunde(true);
+    const rapidjson::Document r = Json(casa.Modifica(Cerere(R"({"tip":"desparte_incapere","incapere":"Stânga"})")));
+    ASSERT_TRUE(r.IsObject());
+    ASSERT_EQ(r["erori"].Size(), 0u);
+    EXPECT_STREQ(r["schimbari"][0]["atentie"].GetString(),
+                 "încăperi nefăcute: Stânga 1, Stânga 2 (punctul a căzut pe un perete?); încăperea „Stânga” păstrată "
+                 "cu conturul vechi");
+    const simulata::Element& pusa = casa.Zona("Stânga");
+    EXPECT_NE(pusa.guid, stanga.guid);
+    EXPECT_EQ(pusa.contur, stanga.contur);
+    EXPECT_FALSE(pusa.tipizate.Ale<simulata::CampuriZona>().automata_citit());
+}
+
 // The wall between two rooms moves into the second; the wall that stands across it at its end follows, the
 // oblique one keeps its end and is counted; the rooms along it are made again with their new areas.
 TEST(MutaPerete, PeretiiLegatiUrmeaza) {
@@ -180,6 +200,13 @@ TEST(RefaceIncaperi, AriileSchimbateSiIncapereaPastrata) {
     const rapidjson::Document numar = Json(casa.Modifica(Cerere(R"({"tip":"reface_incaperi","incaperi":["Sus",7]})")));
     ASSERT_EQ(numar["erori"].Size(), 1u);
     EXPECT_STREQ(numar["erori"][0].GetString(), "operatia 1: `incaperi` sunt nume");
+    // Naming only a hand-drawn room rebuilds nothing.
+    const std::string neschimbat = teste::ModelulSalvat(casa.gazda.Modelul());
+    casa.Raspunde(true);
+    const rapidjson::Document manuala = Json(casa.Modifica(Cerere(R"({"tip":"reface_incaperi","incaperi":["living"]})")));
+    ASSERT_EQ(manuala["erori"].Size(), 0u);
+    EXPECT_STREQ(manuala["schimbari"][0]["atentie"].GetString(), "ariile n-au schimbat");
+    EXPECT_EQ(teste::ModelulSalvat(casa.gazda.Modelul()), neschimbat);
     // The wall at y = 2 moved up by hand to y = 3, over the point of "Sus".
     simulata::Model model = casa.gazda.Modelul();
     simulata::Element& orizontal = *model.elemente.Gaseste(casa.perete_orizontal);
