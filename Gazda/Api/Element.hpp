@@ -162,10 +162,19 @@ struct API_RailingType {
 // A zone's number holds at most 31 UTF-16 code units and its zero.
 inline constexpr int API_RoomNoStrLen = 32;
 
+// A zone: drawn by hand (`manual`, its outline in the memo), or automatic, whose outline the host finds from the
+// walls around its reference point when it is made.
 struct API_ZoneType {
     char16_t roomName[API_UniLongNameLen] = {};
     char16_t roomNoStr[API_RoomNoStrLen] = {};
     std::int32_t catInd = 0;  // the zone category
+    bool manual = true;       // drawn by hand; false: automatic
+    API_Coord pos;            // where a hand-drawn zone stands
+    API_Coord refPos;         // the reference point an automatic zone is found from
+    API_Coord3D stampPos;     // the stamp's place, worked out by the host when zero
+    API_Coord3D labelPos;     // the label's place, likewise
+    double roomHeight = 0.0;
+    short relativeTopStory = 0;  // as a wall's: 0 no link, the height its own
     API_Polygon poly;
 };
 

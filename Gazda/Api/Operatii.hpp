@@ -24,6 +24,7 @@
 #include "Operatii/Export.hpp"
 #include "Operatii/Ferestre.hpp"
 #include "Operatii/Geolocatie.hpp"
+#include "Operatii/IndicatoriMediu.hpp"
 #include "Operatii/Legaturi.hpp"
 #include "Operatii/Memorie.hpp"
 #include "Operatii/Meniuri.hpp"
@@ -66,7 +67,8 @@
     KERVO_OPERATII_PREFERINTE(X)       \
     KERVO_OPERATII_GEOLOCATIE(X)       \
     KERVO_OPERATII_MODIFICARI(X)       \
-    KERVO_OPERATII_CLICURI(X)
+    KERVO_OPERATII_CLICURI(X)          \
+    KERVO_OPERATII_INDICATORI_MEDIU(X)
 
 namespace api {
 

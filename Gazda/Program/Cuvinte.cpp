@@ -23,6 +23,9 @@ std::span<const CuvantScenariu> Executant::Cuvintele() {
         {"etaje-nevazute", "etaje-nevazute da|nu", &Executant::EtajeNevazute,
          "gazda intreaba (dialogul „unseen Stories”, 10 secunde) inainte sa\n"
          "lucreze cu elemente de pe alt etaj decat cel vazut; fara el, nu intreaba"},
+        {"versiune-veche", "versiune-veche da|nu", &Executant::VersiuneVeche,
+         "proiectul deschis vine dintr-o versiune mai veche: gazda refuza\n"
+         "orice zona noua"},
         {"dialog-text", "dialog-text <element> <text>", &Executant::DialogText,
          "pentru dialogurile care urmeaza: scrie textul in campul <element>\n"
          "(intre ghilimele pastreaza spatiile de la capete)"},

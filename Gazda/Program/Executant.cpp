@@ -219,6 +219,12 @@ bool Executant::EtajeNevazute(const std::string& argumente) {
     return true;
 }
 
+bool Executant::VersiuneVeche(const std::string& argumente) {
+    if (argumente != "da" && argumente != "nu") return Esec("versiune-veche: da sau nu");
+    gazda_.DinVersiuneVeche(argumente == "da");
+    return true;
+}
+
 bool Executant::DialogText(const std::string& argumente) {
     std::string rest;
     const auto element = Elementul(argumente, rest);

@@ -54,6 +54,7 @@ private:
     bool RenuntaLaDeschidere(const std::string& argumente);
     bool RezervaInfoProiect(const std::string& argumente);
     bool EtajeNevazute(const std::string& argumente);
+    bool VersiuneVeche(const std::string& argumente);
     bool DialogText(const std::string& argumente);
     bool DialogApasa(const std::string& argumente);
     bool DialogInchide(const std::string& argumente);

@@ -190,6 +190,11 @@ public:
     // When the host opens a project file for an add-on ('OPEN'), it asks whether to save the open project
     // first: the scripted user cancels there the next `de_cate_ori` times, and nothing is opened (kAnulat).
     void RenuntaLaDeschideri(int de_cate_ori) { proiect_.RenuntaLaDeschideri(de_cate_ori); }
+    // The open project counts as brought from an older version of the host: every new zone is refused.
+    void DinVersiuneVeche(bool veche) { proiect_.DinVersiuneVeche(veche); }
+    // The environment flag for automatic zones ('GATF').
+    bool IndicatorulZonelor() const { return proiect_.IndicatorulZonelor(); }
+    void PuneIndicatorulZonelor(bool pornit) { proiect_.PuneIndicatorulZonelor(pornit); }
     // The user reserves (or releases) Project Info of the open Teamwork project.
     void RezervaInfoProiectul(bool rezervat) { proiect_.RezervaInfoProiectul(rezervat); }
     // Closes the open project (close event); the host then has no project.
@@ -243,6 +248,9 @@ public:
     void IntreabaDeEtajeNevazute(std::optional<std::chrono::milliseconds> limita) {
         dialoguri_gazdei_.IntreabaDeEtajeNevazute(limita);
     }
+    // How long a dialog the host raises of itself (a zone's "No closed polygon") waits before it closes as
+    // cancelled.
+    void LimitaDialogurilorGazdei(std::chrono::milliseconds limita) { dialoguri_gazdei_.PuneLimita(limita); }
     // Told of each such dialog once it closed (answered or not).
     void ObservaDialogurileGazdei(std::function<void(const DialogGazdeiAratat&)> observator) {
         dialoguri_gazdei_.Observa(std::move(observator));

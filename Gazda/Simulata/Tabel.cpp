@@ -8,6 +8,7 @@
 #include "Simulata/Documentatie/OperatiiDocumentatie.hpp"
 #include "Simulata/Elemente/OperatiiElemente.hpp"
 #include "Simulata/Proiect/OperatiiEtaje.hpp"
+#include "Simulata/Proiect/OperatiiIndicatoriMediu.hpp"
 #include "Simulata/Ferestre/OperatiiExport.hpp"
 #include "Simulata/Ferestre/OperatiiFerestre.hpp"
 #include "Simulata/Proiect/OperatiiLegaturi.hpp"
@@ -178,6 +179,12 @@ OperatiiModificari Gazda::OperatiilePentru<OperatiiModificari>() {
     return {proiect_, vedere_, blocuri_, registre_elemente_, dialoguri_gazdei_};
 }
 
+// The environment flag for automatic zones.
+template <>
+OperatiiIndicatoriMediu Gazda::OperatiilePentru<OperatiiIndicatoriMediu>() {
+    return {proiect_};
+}
+
 // The user's clicks.
 template <>
 OperatiiClicuri Gazda::OperatiilePentru<OperatiiClicuri>() {
@@ -222,6 +229,8 @@ void Gazda::UmpleTabelul() {
     Inscrie<OperatiiModificari>();
     // The user's clicks.
     Inscrie<OperatiiClicuri>();
+    // The environment flag for automatic zones.
+    Inscrie<OperatiiIndicatoriMediu>();
     // A domain of the list left out above would leave its operations unoffered without a word.
     for (const FunctieGazda intrare : tabel_plin_.intrari) {
         if (intrare == nullptr) throw std::logic_error("o operatie a listei nu e inscrisa in tabelul gazdei");

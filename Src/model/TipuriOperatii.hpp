@@ -26,7 +26,7 @@
     X(Stalp, "stalp", Propriu, Nou, InPlan, Gata, "stâlpi noi")                                                 \
     X(Scara, "scara", Propriu, Nou, InPlan, Gata, "scări noi")                                                  \
     X(Placa, "placa", Propriu, Nou, InPlan, Gata, "plăci noi")                                                  \
-    X(Incapere, "incapere", Propriu, Nou, InPlan, Asteapta, "încăperi (zone) noi")                              \
+    X(Incapere, "incapere", Propriu, Nou, InPlan, Gata, "încăperi (zone) noi")                              \
     X(Zona, "zona", Propriu, Fara, InPlan, Gata, "numele și numărul încăperilor")                               \
     X(Proprietate, "proprietate", Propriu, Fara, InPlan, Gata, "proprietăți ale elementelor")                   \
     X(Muta, "muta", Propriu, Fara, InPlan, Gata, "mutarea și rotirea elementelor")                              \
@@ -69,11 +69,11 @@
     X(Fatade, "fatade", Tabel, Nou, InPlan, Asteapta, "fațade")                                                 \
     X(Teren, "teren", Tabel, Nou, InPlan, Asteapta, "terenul (din punctele topo)")                              \
     X(PereteCortina, "perete_cortina", Tabel, Nou, InPlan, Gata, "pereți-cortină")                          \
-    X(MutaPerete, "muta_perete", Tabel, Nou, InPlan, Asteapta, "mutarea pereților (și a celor legați de ei)")   \
-    X(UnesteIncaperi, "uneste_incaperi", Tabel, Nou, InPlan, Asteapta,                                          \
+    X(MutaPerete, "muta_perete", Tabel, Nou, InPlan, Gata, "mutarea pereților (și a celor legați de ei)")   \
+    X(UnesteIncaperi, "uneste_incaperi", Tabel, Nou, InPlan, Gata,                                          \
       "unirea încăperilor (scoate pereții dintre ele)")                                                         \
-    X(DesparteIncapere, "desparte_incapere", Tabel, Nou, InPlan, Asteapta, "despărțirea încăperilor")           \
-    X(RefaceIncaperi, "reface_incaperi", Tabel, Nou, InPlan, Asteapta, "refacerea încăperilor după pereți")     \
+    X(DesparteIncapere, "desparte_incapere", Tabel, Nou, InPlan, Gata, "despărțirea încăperilor")           \
+    X(RefaceIncaperi, "reface_incaperi", Tabel, Nou, InPlan, Gata, "refacerea încăperilor după pereți")     \
     X(Cartus, "cartus", Tabel, Nou, InPlan, Asteapta, "mastere cu cartușul RO")                                 \
     X(Plansa, "plansa", Tabel, Nou, InPlan, Asteapta, "planșe noi în Layout Book")                              \
     X(Desen, "desen", Tabel, Nou, InPlan, Asteapta, "desene puse pe planșe")                                    \

@@ -123,6 +123,7 @@ TEST(KervoGazda, PasulEsuatDaCodulUnuSiIeseTotusi) {
         {"renunta-la-deschidere acum", "[eroare] renunta-la-deschidere: fara argumente"},
         {"rezerva-info-proiect poate", "[eroare] rezerva-info-proiect: da sau nu"},
         {"etaje-nevazute poate", "[eroare] etaje-nevazute: da sau nu"},
+        {"versiune-veche poate", "[eroare] versiune-veche: da sau nu"},
         {"pagina 1 + 1", "[eroare] pagina: nicio paleta cu pagina nu e aratata"},
         {"clic 1", "[eroare] clic: se scriu doua numere, x si y in metri (cu punct zecimal)"},
         {"clic 1 nan", "[eroare] clic: se scriu doua numere, x si y in metri (cu punct zecimal)"},

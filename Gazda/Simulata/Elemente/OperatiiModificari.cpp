@@ -15,6 +15,7 @@
 #include "Simulata/Elemente/PoateFiSchimbat.hpp"
 #include "Simulata/Elemente/Scari/CerereaDinMemo.hpp"
 #include "Simulata/Elemente/Tipuri/DescriptorTip.hpp"
+#include "Simulata/Elemente/ZoneAutomate.hpp"
 
 namespace simulata {
 
@@ -37,6 +38,22 @@ GSErrCode OperatiiModificari::ElementImplicit(API_Token, API_Element* element, A
     return NoError;
 }
 
+bool OperatiiModificari::FaZona(const Element& implicit, Element& zona) {
+    // With the environment flag on, the tool's own text names the zone, whatever the record says.
+    if (proiect.IndicatorulZonelor()) zona.nume = implicit.nume, zona.numar = implicit.numar;
+    const CampuriZona& campuri = zona.tipizate.Ale<CampuriZona>();
+    if (!campuri.automata_citit()) return true;
+    std::optional<std::vector<Punct>> contur = ConturulZoneiAutomate(proiect.Modelul(), zona.etaj, campuri.punct_citit());
+    if (!contur) {
+        // The host tells the user and makes nothing, though the call answers 0.
+        dialoguri.Arata(api::IdOperatie::CreeazaElementul, DialogGazdei{u"Warning!", u"No closed polygon", {u"OK"}});
+        return false;
+    }
+    zona.contur = std::move(*contur);
+    zona.goluri.clear();
+    return true;
+}
+
 GSErrCode OperatiiModificari::CreeazaElementul(API_Token, API_Element* element, const API_ElementMemo* memo) {
     if (element == nullptr) return api::kParametriGresiti;
     if (!proiect.Deschis()) return api::kRefuzat;
@@ -53,8 +70,10 @@ GSErrCode OperatiiModificari::CreeazaElementul(API_Token, API_Element* element, 
     nou.guid = GuidNou();
     nou.baza = IdBaza::Plan;
     nou.rezervat = model.proiect.teamwork;  // in Teamwork, what the user makes is theirs
+    if (nou.tip == TipElement::Zona && proiect.EsteDinVersiuneVeche()) return api::kVersiuneVeche;
     if (const GSErrCode cod = AplicaInregistrarea(model, blocuri, *element, nullptr, memo, ~std::uint64_t{0}, nou))
         return cod;
+    if (nou.tip == TipElement::Zona && !FaZona(*implicit, nou)) return NoError;
     if (const GSErrCode cod = proiect.Schimba(Parti::Niciuna, [&](Model& m) { m.elemente.Adauga(nou); })) return cod;
     // The record comes back as the host made the element: its GUID, and what it worked out.
     const Element* facut = proiect.Modelul().elemente.Gaseste(nou.guid);

@@ -2,7 +2,8 @@
 // The stand-in host's operations of one domain, changing elements: they reach the project (every change goes
 // through its undo-step check), the view (the current database, the selection a deletion empties), the host's
 // memory blocks (a tool's default memo), the registries the record of an element is filled with, and the host's
-// own dialogs (the question about elements on unseen stories).
+// own dialogs (the question about elements on unseen stories, the warning an automatic zone without walls around
+// raises).
 #include <cstdint>
 
 #include "Element.hpp"
@@ -24,9 +25,14 @@ struct OperatiiModificari {
     Vedere& vedere;
     Blocuri& blocuri;
     RegistreElemente& registre;
-    DialoguriGazdei& dialoguri;
+    DialoguriGazdei& dialoguri;  // the host's own warnings while a zone is made
 
     KERVO_OPERATIILE_DOMENIULUI(OperatiiModificari, KERVO_OPERATII_MODIFICARI)
+
+    // The host's rules for a new zone `zona`, made from the tool's `implicit`: its name under the environment
+    // flag, and an automatic zone's outline found from the walls. False when there is none: the host then showed
+    // its "No closed polygon" warning, and nothing is made.
+    bool FaZona(const Element& implicit, Element& zona);
 };
 
 }  // namespace simulata

@@ -18,7 +18,7 @@ struct Raspuns {
 };
 
 // Shows the dialog in the window system, waits for a button, then destroys it.
-std::optional<std::u16string> Arata(const DialogGazdei& dialog, std::chrono::milliseconds limita) {
+std::optional<std::u16string> ArataFereastra(const DialogGazdei& dialog, std::chrono::milliseconds limita) {
     auto raspuns = std::make_shared<Raspuns>();
     ecran::Descriere fereastra;
     fereastra.clasa = "#32770";
@@ -64,7 +64,7 @@ std::optional<std::u16string> Arata(const DialogGazdei& dialog, std::chrono::mil
     return raspuns->apasat;
 }
 #else
-std::optional<std::u16string> Arata(const DialogGazdei&, std::chrono::milliseconds) { return std::nullopt; }
+std::optional<std::u16string> ArataFereastra(const DialogGazdei&, std::chrono::milliseconds) { return std::nullopt; }
 #endif
 
 }  // namespace
@@ -118,8 +118,29 @@ GSErrCode DialoguriGazdei::EtajeNevazute(api::IdOperatie operatie, std::uint64_t
 }
 
 GSErrCode DialoguriGazdei::ArataSiAsteapta(DialogGazdeiAratat aratat, std::chrono::milliseconds limita) {
-    aratat.apasat = Arata(aratat.dialog, limita);
-    const GSErrCode cod = aratat.apasat ? NoError : api::kAnulat;
+    aratat.apasat = ArataFereastra(aratat.dialog, limita);
+    Jurnalizeaza(aratat);
+    return aratat.apasat ? NoError : api::kAnulat;
+}
+
+std::optional<std::u16string> DialoguriGazdei::Arata(api::IdOperatie operatie, DialogGazdei dialog) {
+    std::chrono::milliseconds limita{};
+    {
+        const std::lock_guard blocare(mutex_);
+        limita = limita_;
+    }
+    DialogGazdeiAratat aratat{operatie, std::move(dialog), std::nullopt};
+    aratat.apasat = ArataFereastra(aratat.dialog, limita);
+    Jurnalizeaza(aratat);
+    return aratat.apasat;
+}
+
+void DialoguriGazdei::PuneLimita(std::chrono::milliseconds limita) {
+    const std::lock_guard blocare(mutex_);
+    limita_ = limita;
+}
+
+void DialoguriGazdei::Jurnalizeaza(const DialogGazdeiAratat& aratat) {
     std::function<void(const DialogGazdeiAratat&)> observator;
     {
         const std::lock_guard blocare(mutex_);
@@ -127,7 +148,6 @@ GSErrCode DialoguriGazdei::ArataSiAsteapta(DialogGazdeiAratat aratat, std::chron
         observator = observator_;
     }
     if (observator) observator(aratat);
-    return cod;
 }
 
 std::vector<DialogGazdeiAratat> DialoguriGazdei::Aratate() const {

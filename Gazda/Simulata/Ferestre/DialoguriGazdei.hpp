@@ -2,7 +2,8 @@
 // The host's own modal dialogs that some operations raise (a warning, a question about stories) and wait on
 // for a click: a test arms one for the next call of an operation; that call then shows the dialog as windows
 // of the system (a top-level window with a text and its buttons) and stays inside until one of its buttons is
-// pressed or the test's limit passes. On Linux the windows are the stand-in's window system; the Windows build
+// pressed or the test's limit passes. The host also raises some of itself (Arata), which close as cancelled when
+// nobody answers them in time. On Linux the windows are the stand-in's window system; the Windows build
 // of the stand-in has no such dialogs.
 #include <chrono>
 #include <cstddef>
@@ -33,6 +34,15 @@ struct DialogGazdeiAratat {
 
 class DialoguriGazdei {
 public:
+    // How long a dialog the host raises of itself waits for a button before it closes as cancelled: long enough
+    // for a guard's watcher, short enough that a missing guard shows as a failure, not as a hang.
+    static constexpr std::chrono::milliseconds kLimitaImplicita{3000};
+
+    // Shows `dialog` now, during a call of `operatie`, and waits at most the limit (PuneLimita) for a button:
+    // the caption of the one pressed, none when the dialog closed by itself. Journaled as the armed ones are.
+    std::optional<std::u16string> Arata(api::IdOperatie operatie, DialogGazdei dialog);
+    void PuneLimita(std::chrono::milliseconds limita);
+
     // The next call of `operatie` shows `dialog` and waits at most `limita` (real time) for a button.
     void Arma(api::IdOperatie operatie, DialogGazdei dialog, std::chrono::milliseconds limita);
     // At the start of a call of `operatie`, on the main thread: shows the dialog armed for it, if any, and waits.
@@ -64,6 +74,9 @@ private:
     std::vector<Armat> armate_;
     std::vector<DialogGazdeiAratat> aratate_;
     std::function<void(const DialogGazdeiAratat&)> observator_;
+    std::chrono::milliseconds limita_ = kLimitaImplicita;
+
+    void Jurnalizeaza(const DialogGazdeiAratat& aratat);
 };
 
 }  // namespace simulata

@@ -70,6 +70,15 @@ public:
     void RezervaInfoProiectul(bool rezervat) { info_rezervat_ = rezervat; }
     bool InfoProiectulRezervat() const { return info_rezervat_; }
 
+    // The host's environment flag for automatic zones ('GATF', 'CATF'): on as the host starts, kept across
+    // projects, never part of a model or its undo.
+    bool IndicatorulZonelor() const { return indicator_zone_; }
+    void PuneIndicatorulZonelor(bool pornit) { indicator_zone_ = pornit; }
+    // The open project came from an older version of the host, which then refuses every new zone
+    // (kVersiuneVeche): a switch for tests and a scenario word.
+    void DinVersiuneVeche(bool veche) { versiune_veche_ = veche; }
+    bool EsteDinVersiuneVeche() const { return versiune_veche_; }
+
     // When the host opens a project file for an add-on, it asks whether to save the open project first: the
     // scripted user cancels there the next `de_cate_ori` times.
     void RenuntaLaDeschideri(int de_cate_ori) { deschideri_refuzate_ = de_cate_ori; }
@@ -86,6 +95,8 @@ private:
     std::unique_ptr<JurnalPas> jurnal_;  // the running step's
     int deschideri_refuzate_ = 0;
     bool info_rezervat_ = false;
+    bool indicator_zone_ = true;
+    bool versiune_veche_ = false;
     std::uint64_t revizie_ = 0;
     std::uint64_t pasi_incepute_ = 0;
 };

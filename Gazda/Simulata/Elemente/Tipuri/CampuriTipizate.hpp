@@ -263,6 +263,13 @@ KERVO_CAMPURI_TIPIZATE(LegaturaDesen, KERVO_CAMPURI_LEGATURA_DESEN)
     X(Numere, rand, "rand_m", Numere{})           \
     X(int, rand_fel, "rand_fel", 1)               \
     X(int, rand_capat, "rand_capat", 0)
+
+// Zones: automatic, whose outline the host found from the walls around their point when they were made, or
+// drawn by hand; the point the host keeps: an automatic zone's reference point, a hand-drawn zone's position
+// (without it, the outline's centre).
+#define KERVO_CAMPURI_ZONA(X)                    \
+    X(bool, automata, "automata", false)         \
+    X(Punct, punct, "punct", Punct{})
 // Fills: the fill's index.
 #define KERVO_CAMPURI_HASURA(X) X(int, hasura, "hasura", 0)
 // Polylines: whether they close.
@@ -303,6 +310,7 @@ KERVO_CAMPURI_TIPIZATE(CampuriPlaca, KERVO_CAMPURI_PLACA)
 KERVO_CAMPURI_TIPIZATE(CampuriAcoperis, KERVO_CAMPURI_ACOPERIS)
 KERVO_CAMPURI_TIPIZATE(CampuriInvelitoare, KERVO_CAMPURI_INVELITOARE)
 KERVO_CAMPURI_TIPIZATE(CampuriPereteCortina, KERVO_CAMPURI_PERETE_CORTINA)
+KERVO_CAMPURI_TIPIZATE(CampuriZona, KERVO_CAMPURI_ZONA)
 KERVO_CAMPURI_TIPIZATE(CampuriHasura, KERVO_CAMPURI_HASURA)
 KERVO_CAMPURI_TIPIZATE(CampuriPolilinie, KERVO_CAMPURI_POLILINIE)
 KERVO_CAMPURI_TIPIZATE(CampuriCota, KERVO_CAMPURI_COTA)
@@ -356,8 +364,8 @@ public:
 private:
     using Varianta = std::variant<std::monostate, CampuriScara, CampuriArc, CampuriCerc, CampuriPerete, CampuriGol,
                                   CampuriObiect, CampuriStalp, CampuriGrinda, CampuriPlaca, CampuriAcoperis,
-                                  CampuriInvelitoare, CampuriHasura, CampuriPolilinie, CampuriCota, CampuriDesen,
-                                  CampuriPereteCortina, CampuriBalustrada>;
+                                  CampuriInvelitoare, CampuriZona, CampuriHasura, CampuriPolilinie, CampuriCota,
+                                  CampuriDesen, CampuriPereteCortina, CampuriBalustrada>;
     struct Toate {
         Varianta tip;
         CampuriComune comune;

@@ -1,4 +1,4 @@
-// Zones: an outline with holes, a name, a number and a category.
+// Zones: an outline with holes, a name, a number and a category; drawn by hand or automatic.
 #include <algorithm>
 
 #include "Simulata/Elemente/GeometrieElement.hpp"
@@ -9,16 +9,28 @@ namespace simulata {
 namespace tipuri {
 namespace {
 
-struct Zona : FaraCampuri {
+struct Zona : CuCampuri<CampuriZona> {
     static constexpr FelContur kContur = FelContur::Inchis;
+
+    // The point the host keeps for the zone: its own, else its outline's centre.
+    static Punct PunctulZonei(const Element& element) {
+        const CampuriZona& c = element.tipizate.Ale<CampuriZona>();
+        return c.punct ? *c.punct : CentrulConturului(element.contur);
+    }
 
     static void Umple(const Element& element, const Umplere&, API_Element& e) {
         CopiazaText(e.zone.roomName, element.nume.Unitati());
         CopiazaText(e.zone.roomNoStr, element.numar.Unitati());
         e.zone.catInd = element.categorie;
+        e.zone.manual = !element.tipizate.Ale<CampuriZona>().automata_citit();
+        e.zone.pos = e.zone.refPos = Coord(PunctulZonei(element));
+        e.zone.roomHeight = element.inaltime;
+        e.zone.relativeTopStory = element.legatura_sus;
         e.zone.poly = PoligonulElementului(element);
     }
 
+    // An automatic zone takes no outline from the record: the host finds it from the walls when the zone is made
+    // (OperatiiModificari.cpp), and keeps it afterwards.
     static GSErrCode Aplica(const Aplicare& a, Element& tinta) {
         const API_ZoneType& z = a.e.zone;
         if (a.marcat(z.roomName)) tinta.nume = GS::UniString(z.roomName);
@@ -27,7 +39,18 @@ struct Zona : FaraCampuri {
             if (const GSErrCode cod = AtributulExista(a.model, TipAtribut::CategorieZona, z.catInd)) return cod;
             tinta.categorie = z.catInd;
         }
-        return a.IaConturul(z.poly, true, tinta);
+        if (a.marcat(z.roomHeight)) tinta.inaltime = z.roomHeight;
+        if (a.marcat(z.relativeTopStory)) tinta.legatura_sus = z.relativeTopStory;
+        CampuriZona& c = tinta.tipizate.Ale<CampuriZona>();
+        if (a.marcat(z.manual)) c.automata_pune(!z.manual);
+        const bool automata = c.automata_citit();
+        // The point is kept only when it is not the one the zone gives already (a zone the file placed at its
+        // outline's centre stays so).
+        if (automata ? a.marcat(z.refPos) : a.marcat(z.pos)) {
+            const Punct punct = PunctDin(automata ? z.refPos : z.pos);
+            if (c.punct || !(punct == PunctulZonei(tinta))) c.punct = punct;
+        }
+        return a.IaConturul(z.poly, !automata, tinta);
     }
 
     static void UmpleMemo(const Element&, std::uint64_t, Blocuri&, API_ElementMemo&) {}

@@ -1,0 +1,11 @@
+#pragma once
+// The add-on's calls to the host for its environment flag: one wrapper api::<Name> per operation of
+// Operatii/IndicatoriMediu.hpp.
+#include "Operatii/IndicatoriMediu.hpp"
+#include "TabelulGazdei.hpp"
+
+namespace api {
+
+KERVO_OPERATII_INDICATORI_MEDIU(KERVO_APEL)
+
+}  // namespace api

@@ -1,0 +1,16 @@
+#pragma once
+// The stand-in host's operations of one domain, its environment flag for automatic zones: they reach the project,
+// which keeps the flag.
+#include "Operatii/IndicatoriMediu.hpp"
+#include "Simulata/Implementari.hpp"
+#include "Simulata/Proiect/Proiectul.hpp"
+
+namespace simulata {
+
+struct OperatiiIndicatoriMediu {
+    Proiectul& proiect;
+
+    KERVO_OPERATIILE_DOMENIULUI(OperatiiIndicatoriMediu, KERVO_OPERATII_INDICATORI_MEDIU)
+};
+
+}  // namespace simulata

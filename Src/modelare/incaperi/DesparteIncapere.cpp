@@ -1,0 +1,132 @@
+// "desparte_incapere": one room split in two by a new straight wall parallel to a plan axis, and two automatic
+// rooms made on either side of it.
+#include <string>
+
+#include "ApelModificari.hpp"
+#include "json/MembriJson.hpp"
+#include "modelare/ajutoare/CitesteEtajul.hpp"
+#include "modelare/ajutoare/ExplicaRefuzul.hpp"
+#include "modelare/ajutoare/FormateazaNumar.hpp"
+#include "modelare/incaperi/IncaperileEtajului.hpp"
+#include "modelare/motor/TipOperatie.hpp"
+#include "setari/CiteazaText.hpp"
+
+namespace modelare {
+
+struct ParametriDesparteIncapere {
+    short etaj = 0;
+    IncapereCitita incapere;
+    bool vertical = true;
+    double la = 0.0;
+    double grosime = 0.125;
+    double xMin = 1e30, yMin = 1e30, xMax = -1e30, yMax = -1e30;
+    std::string nume1, nume2;
+};
+
+std::string CitesteDesparteIncapere(const rapidjson::Value& operatie, ParametriDesparteIncapere& p) {
+    if (std::string eroare = CitesteEtajul(operatie, p.etaj); !eroare.empty()) return eroare;
+    const std::string text = comenzi::IaText(operatie, "incapere");
+    if (text.empty()) return "dai `incapere` (numele sau numărul ei)";
+    if (std::string eroare = GasesteIncaperea(p.etaj, text, p.incapere); !eroare.empty()) return eroare;
+    for (const API_Coord& c : p.incapere.contur) {
+        p.xMin = std::min(p.xMin, c.x), p.yMin = std::min(p.yMin, c.y);
+        p.xMax = std::max(p.xMax, c.x), p.yMax = std::max(p.yMax, c.y);
+    }
+    const std::string perete = comenzi::IaText(operatie, "perete");
+    if (perete.empty())
+        p.vertical = p.xMax - p.xMin >= p.yMax - p.yMin;
+    else if (perete == "vertical" || perete == "orizontal")
+        p.vertical = perete == "vertical";
+    else
+        return "`perete` e vertical (paralel cu axa y) sau orizontal";
+    const double lo = p.vertical ? p.xMin : p.yMin, hi = p.vertical ? p.xMax : p.yMax;
+    if (comenzi::AreMembru(operatie, "la")) {
+        if (!comenzi::IaNumar(operatie, "la", p.la) || !(p.la > lo + 0.5 && p.la < hi - 0.5))
+            return std::string("`la` e coordonata peretelui nou (") + (p.vertical ? "x" : "y") + "), între " +
+                   FormateazaNumar(lo + 0.5) + " și " + FormateazaNumar(hi - 0.5);
+    } else {
+        double proportie = 0.5;
+        if (comenzi::AreMembru(operatie, "proportie") &&
+            (!comenzi::IaNumar(operatie, "proportie", proportie) || proportie < 0.1 || proportie > 0.9))
+            return "`proportie` e între 0,1 și 0,9";
+        p.la = lo + (hi - lo) * proportie;
+    }
+    if (comenzi::AreMembru(operatie, "grosime") &&
+        (!comenzi::IaNumar(operatie, "grosime", p.grosime) || p.grosime < 0.05 || p.grosime > 1.0))
+        return "`grosime` e în metri";
+    const rapidjson::Value* nume = comenzi::IaMembru(operatie, "nume");
+    if (nume != nullptr && nume->IsArray() && nume->Size() == 2 && (*nume)[0].IsString() && (*nume)[1].IsString()) {
+        p.nume1.assign((*nume)[0].GetString(), (*nume)[0].GetStringLength());
+        p.nume2.assign((*nume)[1].GetString(), (*nume)[1].GetStringLength());
+    } else {
+        p.nume1 = p.incapere.nume + " 1";
+        p.nume2 = p.incapere.nume + " 2";
+    }
+    return {};
+}
+
+std::string DescrieDesparteIncapere(const rapidjson::Value& operatie, Schimbare& schimbare) {
+    ParametriDesparteIncapere p;
+    if (std::string eroare = CitesteDesparteIncapere(operatie, p); !eroare.empty()) return eroare;
+    schimbare.etaj = p.etaj;
+    schimbare.descriere = "Despart " + setari::CiteazaText(p.incapere.nume) + " (" + FormateazaNumar(p.incapere.arie) +
+                          " m²) cu un perete " + (p.vertical ? "vertical la x = " : "orizontal la y = ") +
+                          FormateazaNumar(p.la) + " m (" + FormateazaNumar(p.grosime) + " m): " +
+                          setari::CiteazaText(p.nume1) + " și " + setari::CiteazaText(p.nume2) +
+                          "; ușa celei de-a doua o pui separat dacă n-are ieșire";
+    return {};
+}
+
+std::string ExecutaDesparteIncapere(const rapidjson::Value& operatie, Schimbare& schimbare) {
+    ParametriDesparteIncapere p;
+    if (std::string eroare = CitesteDesparteIncapere(operatie, p); !eroare.empty()) return eroare;
+    API_Element perete;
+    perete.header.typeID = API_WallID;
+    if (const GSErrCode cod = api::ElementImplicit(&perete, nullptr)) return ExplicaRefuzul(cod);
+    perete.header.floorInd = p.etaj;
+    perete.wall.thickness = perete.wall.thickness1 = p.grosime;
+    perete.wall.modelElemStructureType = API_BasicStructure;
+    perete.wall.type = APIWtyp_Normal;
+    perete.wall.angle = 0.0;
+    perete.wall.referenceLineLocation = 1;  // on the wall's axis
+    perete.wall.flipped = false;
+    perete.wall.offset = p.grosime / 2.0;  // the record counts it from the outside face: the axis, nothing more
+    perete.wall.begC = p.vertical ? API_Coord{p.la, p.yMin} : API_Coord{p.xMin, p.la};
+    perete.wall.endC = p.vertical ? API_Coord{p.la, p.yMax} : API_Coord{p.xMax, p.la};
+    if (const GSErrCode cod = api::CreeazaElementul(&perete, nullptr)) return ExplicaRefuzul(cod);
+    schimbare.noi.push_back(perete.header.guid);
+    if (const GSErrCode cod = api::StergeElementele(&p.incapere.guid, 1)) return ExplicaRefuzul(cod);
+
+    const double d = p.grosime / 2.0 + 0.3;
+    const double cx = (p.xMin + p.xMax) / 2.0, cy = (p.yMin + p.yMax) / 2.0;
+    const API_Coord puncte[2] = {
+        p.vertical ? API_Coord{(p.xMin + p.la - d) / 2.0, cy} : API_Coord{cx, (p.yMin + p.la - d) / 2.0},
+        p.vertical ? API_Coord{(p.la + d + p.xMax) / 2.0, cy} : API_Coord{cx, (p.la + d + p.yMax) / 2.0}};
+    const std::string nume[2] = {p.nume1, p.nume2};
+    const std::string numere[2] = {p.incapere.numar.empty() ? "" : p.incapere.numar + "a",
+                                   p.incapere.numar.empty() ? "" : p.incapere.numar + "b"};
+    std::string nefacute;
+    int facute = 0;
+    for (int i = 0; i < 2; ++i) {
+        API_Guid guid;
+        if (CreeazaIncapereLaPunct(p.etaj, puncte[i], nume[i], numere[i], p.incapere.categorie, guid) == NoError) {
+            schimbare.noi.push_back(guid);
+            ++facute;
+        } else {
+            nefacute += (nefacute.empty() ? "" : ", ") + nume[i];
+        }
+    }
+    if (!nefacute.empty()) schimbare.atentie = "încăperi nefăcute: " + nefacute + " (punctul a căzut pe un perete?)";
+    // Neither room could be made: rather than leave the space without a room, the old one comes back as it was.
+    if (facute == 0 && !p.incapere.contur.empty()) {
+        API_Guid guid;
+        if (CreeazaIncapereDinContur(p.etaj, p.incapere.contur, p.incapere.nume, p.incapere.numar,
+                                     p.incapere.categorie, guid) == NoError) {
+            schimbare.noi.push_back(guid);
+            schimbare.atentie += "; încăperea " + setari::CiteazaText(p.incapere.nume) + " păstrată cu conturul vechi";
+        }
+    }
+    return {};
+}
+
+}  // namespace modelare

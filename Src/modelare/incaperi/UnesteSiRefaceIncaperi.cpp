@@ -1,0 +1,88 @@
+// "uneste_incaperi": two neighbouring rooms made one, the straight walls between them (with their doors) gone;
+// "reface_incaperi": the automatic rooms of a story made again around the walls as they are now.
+#include <string>
+#include <vector>
+
+#include "ApelModificari.hpp"
+#include "json/MembriJson.hpp"
+#include "modelare/ajutoare/CitesteEtajul.hpp"
+#include "modelare/ajutoare/ExplicaRefuzul.hpp"
+#include "modelare/ajutoare/FormateazaNumar.hpp"
+#include "modelare/incaperi/PeretiiDintreIncaperi.hpp"
+#include "modelare/motor/TipOperatie.hpp"
+#include "setari/CiteazaText.hpp"
+
+namespace modelare {
+
+std::string DescrieUnesteIncaperi(const rapidjson::Value& operatie, Schimbare& schimbare) {
+    IncapereCitita a, b;
+    if (std::string eroare = CitestePerecheaDeIncaperi(operatie, schimbare.etaj, a, b); !eroare.empty()) return eroare;
+    const std::vector<PereteDrept> pereti = PeretiiDintreIncaperi(schimbare.etaj, a, b);
+    if (pereti.empty())
+        return "între " + setari::CiteazaText(a.nume) + " și " + setari::CiteazaText(b.nume) +
+               " nu e niciun perete drept de scos";
+    const std::string nume = comenzi::IaText(operatie, "nume");
+    schimbare.descriere = "Unesc " + setari::CiteazaText(a.nume) + " (" + FormateazaNumar(a.arie) + " m²) cu " +
+                          setari::CiteazaText(b.nume) + " (" + FormateazaNumar(b.arie) + " m²): scot " +
+                          std::to_string(pereti.size()) + " pereți (cu ușile din ei), rămâne " +
+                          setari::CiteazaText(nume.empty() ? a.nume : nume);
+    return {};
+}
+
+std::string ExecutaUnesteIncaperi(const rapidjson::Value& operatie, Schimbare& schimbare) {
+    IncapereCitita a, b;
+    if (std::string eroare = CitestePerecheaDeIncaperi(operatie, schimbare.etaj, a, b); !eroare.empty()) return eroare;
+    const std::vector<PereteDrept> pereti = PeretiiDintreIncaperi(schimbare.etaj, a, b);
+    std::vector<API_Guid> sterse;
+    for (const PereteDrept& perete : pereti) sterse.push_back(perete.element.header.guid);
+    sterse.push_back(b.guid);
+    // The host takes the walls' doors and windows with them.
+    if (const GSErrCode cod = api::StergeElementele(sterse.data(), static_cast<std::int32_t>(sterse.size())))
+        return ExplicaRefuzul(cod);
+    const std::string nume = comenzi::IaText(operatie, "nume");
+    std::string raport, nerefacute;
+    if (!nume.empty()) {
+        if (const GSErrCode cod = api::StergeElementele(&a.guid, 1)) return ExplicaRefuzul(cod);
+        API_Guid guid;
+        if (const GSErrCode cod = CreeazaIncapereLaPunct(schimbare.etaj, a.punct, nume, a.numar, a.categorie, guid))
+            return ExplicaRefuzul(cod);
+        schimbare.noi.push_back(guid);
+    } else {
+        nerefacute = RefaIncaperileEtajului(schimbare.etaj, {a.guid}, &raport, &schimbare.noi);
+    }
+    schimbare.atentie = std::to_string(pereti.size()) + " pereți scoși";
+    if (!raport.empty()) schimbare.atentie += "; " + raport;
+    if (!nerefacute.empty()) schimbare.atentie += "; " + nerefacute;
+    return {};
+}
+
+std::string DescrieRefaceIncaperi(const rapidjson::Value& operatie, Schimbare& schimbare) {
+    if (std::string eroare = CitesteEtajul(operatie, schimbare.etaj); !eroare.empty()) return eroare;
+    schimbare.descriere = "Refac încăperile automate de pe etajul " + std::to_string(schimbare.etaj) +
+                          " după pereții de acum (numele, numerele și categoriile rămân)";
+    return {};
+}
+
+std::string ExecutaRefaceIncaperi(const rapidjson::Value& operatie, Schimbare& schimbare) {
+    if (std::string eroare = CitesteEtajul(operatie, schimbare.etaj); !eroare.empty()) return eroare;
+    std::vector<API_Guid> filtru;
+    if (const rapidjson::Value* incaperi = comenzi::IaMembru(operatie, "incaperi");
+        incaperi != nullptr && incaperi->IsArray()) {
+        for (const rapidjson::Value& text : incaperi->GetArray()) {
+            if (!text.IsString()) return "`incaperi` sunt nume";
+            IncapereCitita incapere;
+            if (std::string eroare =
+                    GasesteIncaperea(schimbare.etaj, std::string(text.GetString(), text.GetStringLength()), incapere);
+                !eroare.empty())
+                return eroare;
+            filtru.push_back(incapere.guid);
+        }
+    }
+    std::string raport;
+    const std::string nerefacute = RefaIncaperileEtajului(schimbare.etaj, filtru, &raport, &schimbare.noi);
+    schimbare.atentie = raport.empty() ? "ariile n-au schimbat" : "arii: " + raport;
+    if (!nerefacute.empty()) schimbare.atentie += "; " + nerefacute;
+    return {};
+}
+
+}  // namespace modelare

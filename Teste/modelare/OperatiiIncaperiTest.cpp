@@ -1,0 +1,234 @@
+// The room operations on a flat beside the sample house: splitting a room, moving the wall between two rooms
+// with the walls linked to it, joining two rooms, and rebuilding the automatic rooms of a story.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <string>
+#include <stdexcept>
+#include <tuple>
+
+#include "Modifica.hpp"
+#include "Perete.hpp"
+
+namespace {
+
+using teste::Cerere;
+using teste::Elementul;
+using teste::Json;
+
+// Beside the house, from x = 30: an 8 × 4 box of walls 0.2 thick on their axes, a wall across at x = 34, and
+// from it a wall at y = 2 to the right and an oblique one across the left part's corner. Three automatic rooms:
+// "Stânga" (left), "Jos" (right, below y = 2, number 7) and "Sus" (right, above).
+class Apartament : public teste::CasaDeModificat {
+public:
+    Apartament() {
+        simulata::Model model = gazda.Modelul();
+        for (const auto& [x1, y1, x2, y2, g] : {std::tuple{30., 0., 38., 0., 0.2}, std::tuple{38., 0., 38., 4., 0.2},
+                                               std::tuple{38., 4., 30., 4., 0.2}, std::tuple{30., 4., 30., 0., 0.2},
+                                               std::tuple{34., 0., 34., 4., 0.1}, std::tuple{34., 2., 38., 2., 0.1},
+                                               std::tuple{34., 1.5, 32.5, 0., 0.1}}) {
+            simulata::Element perete = teste::Perete(x1, y1, x2, y2, g, 0, R"({"linie_referinta":1})");
+            model.elemente.Adauga(perete);
+            if (y1 == 2.0) perete_orizontal = perete.guid;
+            if (x1 == 34.0 && x2 == 34.0) perete_mijloc = perete.guid;
+            if (x2 == 32.5) perete_oblic = perete.guid;
+        }
+        gazda.DeschideModelul(model);
+        Raspunde(true);
+        const rapidjson::Document r = Json(Modifica(Cerere(
+            R"({"tip":"incapere","nume":"Stânga","punct":[31,2]},)"
+            R"({"tip":"incapere","nume":"Jos","numar":"7","punct":[36,1]},)"
+            R"({"tip":"incapere","nume":"Sus","punct":[36,3]})")));
+        EXPECT_EQ(r["erori"].Size(), 0u);
+        gazda.GolesteJurnalul();
+    }
+    // The zone of the story named so (the test fails when there is none).
+    const simulata::Element& Zona(const std::string& nume) const {
+        for (const simulata::Element& e : gazda.Modelul().elemente)
+            if (e.tip == simulata::TipElement::Zona && e.nume.InUtf8() == nume) return e;
+        ADD_FAILURE() << nume;
+        return gazda.Modelul().elemente.Toate().front();
+    }
+    bool AreZona(const std::string& nume) const {
+        for (const simulata::Element& e : gazda.Modelul().elemente)
+            if (e.tip == simulata::TipElement::Zona && e.nume.InUtf8() == nume) return true;
+        return false;
+    }
+    GS::Guid perete_mijloc, perete_orizontal, perete_oblic;
+};
+
+const simulata::Element& Din(const teste::Casa& casa, const GS::Guid& guid) {
+    const simulata::Element* e = casa.gazda.Modelul().elemente.Gaseste(guid);
+    if (e == nullptr) throw std::runtime_error("lipseste " + guid.InText());
+    return *e;
+}
+
+double Aria(const simulata::Element& zona) {
+    double a = 0.0;
+    for (std::size_t i = 0, j = zona.contur.size() - 1; i < zona.contur.size(); j = i++)
+        a += zona.contur[j].x * zona.contur[i].y - zona.contur[i].x * zona.contur[j].y;
+    return std::abs(a) / 2.0;
+}
+
+// A 4 × 3 room split by a wall across its longer side: numbers 12a and 12b, each half made again around the new
+// wall; `la` exactly 0.5 m from the edge is refused. One Undo gives the project back.
+TEST(DesparteIncapere, CameraDe4Pe3) {
+    teste::CasaDeModificat casa;
+    simulata::Model model = casa.gazda.Modelul();
+    for (const auto& [x1, y1, x2, y2] : {std::array{19.9, -0.1, 24.1, -0.1}, std::array{24.1, -0.1, 24.1, 3.1},
+                                        std::array{24.1, 3.1, 19.9, 3.1}, std::array{19.9, 3.1, 19.9, -0.1}})
+        model.elemente.Adauga(teste::Perete(x1, y1, x2, y2, 0.2, 0, R"({"linie_referinta":1})"));
+    casa.gazda.DeschideModelul(model);
+    casa.Raspunde(true);
+    ASSERT_EQ(Json(casa.Modifica(Cerere(R"({"tip":"incapere","nume":"Camera","numar":"12","punct":[22,1.5]})")))["erori"].Size(),
+              0u);
+    const std::string inainte = teste::ModelulSalvat(casa.gazda.Modelul());
+
+    EXPECT_EQ(casa.Modifica(Cerere(R"({"tip":"desparte_incapere","incapere":"12","la":20.5})")),
+              "eroare: operatia 1: `la` e coordonata peretelui nou (x), între 20,50 și 23,50; nu s-a modificat nimic");
+    casa.Raspunde(true);
+    const rapidjson::Document r = Json(casa.Modifica(Cerere(R"({"tip":"desparte_incapere","incapere":"camera"})")));
+    ASSERT_TRUE(r.IsObject());
+    ASSERT_EQ(r["erori"].Size(), 0u);
+    EXPECT_NE(casa.UltimulDialog().find("Despart „Camera” (12,00 m²) cu un perete vertical la x = 22,00 m (0,12 m): "
+                                        "„Camera 1” și „Camera 2”"),
+              std::string::npos)
+        << casa.UltimulDialog();
+    const auto& noi = r["schimbari"][0]["noi"];
+    ASSERT_EQ(noi.Size(), 3u);
+    const simulata::Element* perete = Elementul(casa, noi[0]);
+    ASSERT_NE(perete, nullptr);
+    EXPECT_EQ(perete->grosime, 0.125);
+    EXPECT_EQ(perete->inceput.x, 22.0);
+    EXPECT_EQ(perete->inceput.y, 0.0);
+    EXPECT_EQ(perete->capat.y, 3.0);
+    const simulata::Element* a = Elementul(casa, noi[1]);
+    const simulata::Element* b = Elementul(casa, noi[2]);
+    ASSERT_TRUE(a != nullptr && b != nullptr);
+    EXPECT_EQ(a->nume.InUtf8() + "/" + a->numar.InUtf8(), "Camera 1/12a");
+    EXPECT_EQ(b->nume.InUtf8() + "/" + b->numar.InUtf8(), "Camera 2/12b");
+    EXPECT_NEAR(Aria(*a), (21.9375 - 20) * 3, 1e-9);
+    EXPECT_NEAR(Aria(*b), (24 - 22.0625) * 3, 1e-9);
+    ASSERT_TRUE(casa.gazda.Anuleaza());
+    EXPECT_EQ(teste::ModelulSalvat(casa.gazda.Modelul()), inainte);
+}
+
+// Neither half can be made (the host refuses both zones): the old room comes back as it was, drawn by hand,
+// rather than leave the space without a room; the warning says so.
+TEST(DesparteIncapere, IncapereaVechePusaInapoi) {
+    Apartament casa;
+    const simulata::Element stanga = casa.Zona("Stânga");
+    casa.gazda.ImpuneCodul(api::IdOperatie::CreeazaElementul, 2, api::kRefuzat);
+    casa.gazda.ImpuneCodul(api::IdOperatie::CreeazaElementul, 3, api::kRefuzat);
+    casa.Raspunde(true);
+    const rapidjson::Document r = Json(casa.Modifica(Cerere(R"({"tip":"desparte_incapere","incapere":"Stânga"})")));
+    ASSERT_TRUE(r.IsObject());
+    ASSERT_EQ(r["erori"].Size(), 0u);
+    EXPECT_STREQ(r["schimbari"][0]["atentie"].GetString(),
+                 "încăperi nefăcute: Stânga 1, Stânga 2 (punctul a căzut pe un perete?); încăperea „Stânga” păstrată "
+                 "cu conturul vechi");
+    const simulata::Element& pusa = casa.Zona("Stânga");
+    EXPECT_NE(pusa.guid, stanga.guid);
+    EXPECT_EQ(pusa.contur, stanga.contur);
+    EXPECT_FALSE(pusa.tipizate.Ale<simulata::CampuriZona>().automata_citit());
+}
+
+// The wall between two rooms moves into the second; the wall that stands across it at its end follows, the
+// oblique one keeps its end and is counted; the rooms along it are made again with their new areas.
+TEST(MutaPerete, PeretiiLegatiUrmeaza) {
+    Apartament casa;
+    const std::string inainte = teste::ModelulSalvat(casa.gazda.Modelul());
+    EXPECT_EQ(casa.Modifica(Cerere(R"({"tip":"muta_perete","incaperi":["Stânga","Jos"],"distanta":0.004})")),
+              "eroare: operatia 1: dai `distanta` (metri, cu cât se mută peretele); nu s-a modificat nimic");
+    EXPECT_EQ(casa.Modifica(Cerere(R"({"tip":"muta_perete","incaperi":["Jos","Sus"],"distanta":0.5,"spre":"Stânga"})")),
+              "eroare: operatia 1: `spre` e una din cele două încăperi: peretele intră în ea (ea se micșorează); nu "
+              "s-a modificat nimic");
+    casa.Raspunde(true);
+    const rapidjson::Document r =
+        Json(casa.Modifica(Cerere(R"({"tip":"muta_perete","incaperi":["Stânga","Jos"],"distanta":0.5})")));
+    ASSERT_TRUE(r.IsObject());
+    ASSERT_EQ(r["erori"].Size(), 0u);
+    const std::string atentie = r["schimbari"][0]["atentie"].GetString();
+    EXPECT_EQ(atentie.rfind("1 pereți legați au urmat; arii: ", 0), 0u) << atentie;
+    EXPECT_NE(atentie.find("; 1 pereți oblici legați n-au fost întinși"), std::string::npos) << atentie;
+    EXPECT_EQ(Din(casa, casa.perete_mijloc).inceput.x, 34.5);
+    EXPECT_EQ(Din(casa, casa.perete_orizontal).inceput.x, 34.5);
+    EXPECT_EQ(Din(casa, casa.perete_oblic).inceput.x, 34.0) << "oblique: keeps its end";
+    EXPECT_NEAR(Aria(casa.Zona("Jos")), (37.9 - 34.55) * (1.95 - 0.1), 1e-9);
+    EXPECT_EQ(casa.Zona("Jos").numar.InUtf8(), "7");
+    ASSERT_TRUE(casa.gazda.Anuleaza());
+    EXPECT_EQ(teste::ModelulSalvat(casa.gazda.Modelul()), inainte);
+}
+
+// Joining: the walls between go with their doors, the second room is deleted, and `nume` makes the first again
+// as an automatic zone over both; rooms with no straight wall between are refused.
+TEST(UnesteIncaperi, PeretiiDintreSiUsileLorDispar) {
+    Apartament casa;
+    casa.Raspunde(true);
+    const rapidjson::Document usa = Json(casa.Modifica(Cerere(R"({"tip":"usa","perete":")" +
+                                                              casa.perete_orizontal.InText() + R"(","pozitie":2})")));
+    ASSERT_EQ(usa["erori"].Size(), 0u);
+    ASSERT_NE(Elementul(casa, usa["schimbari"][0]["guid"]), nullptr);
+    const std::string inainte = teste::ModelulSalvat(casa.gazda.Modelul());
+    EXPECT_EQ(casa.Modifica(Cerere(R"({"tip":"uneste_incaperi","incaperi":["Stânga","Stânga"]})")),
+              "eroare: operatia 1: între „Stânga” și „Stânga” nu e niciun perete drept de scos; nu s-a modificat nimic");
+    casa.Raspunde(true);
+    const rapidjson::Document r =
+        Json(casa.Modifica(Cerere(R"({"tip":"uneste_incaperi","incaperi":["Jos","Sus"],"nume":"Dreapta"})")));
+    ASSERT_TRUE(r.IsObject());
+    ASSERT_EQ(r["erori"].Size(), 0u);
+    EXPECT_STREQ(r["schimbari"][0]["atentie"].GetString(), "1 pereți scoși");
+    EXPECT_EQ(casa.gazda.Modelul().elemente.Gaseste(casa.perete_orizontal), nullptr);
+    EXPECT_EQ(Elementul(casa, usa["schimbari"][0]["guid"]), nullptr) << "the door went with its wall";
+    EXPECT_FALSE(casa.AreZona("Sus"));
+    EXPECT_FALSE(casa.AreZona("Jos"));
+    const simulata::Element& dreapta = casa.Zona("Dreapta");
+    EXPECT_EQ(dreapta.numar.InUtf8(), "7");
+    EXPECT_TRUE(dreapta.tipizate.Ale<simulata::CampuriZona>().automata_citit());
+    EXPECT_NEAR(Aria(dreapta), (37.9 - 34.05) * 3.8, 1e-9);
+    ASSERT_TRUE(casa.gazda.Anuleaza());
+    EXPECT_EQ(teste::ModelulSalvat(casa.gazda.Modelul()), inainte);
+}
+
+// Rebuilding the automatic rooms after a wall moved by hand: the areas that changed are reported, the house's
+// hand-drawn rooms stay as they are; a room whose point now lies in a wall is kept with its old outline; the
+// names must be texts.
+TEST(RefaceIncaperi, AriileSchimbateSiIncapereaPastrata) {
+    Apartament casa;
+    casa.Raspunde(true);
+    const rapidjson::Document numar = Json(casa.Modifica(Cerere(R"({"tip":"reface_incaperi","incaperi":["Sus",7]})")));
+    ASSERT_EQ(numar["erori"].Size(), 1u);
+    EXPECT_STREQ(numar["erori"][0].GetString(), "operatia 1: `incaperi` sunt nume");
+    // Naming only a hand-drawn room rebuilds nothing.
+    const std::string neschimbat = teste::ModelulSalvat(casa.gazda.Modelul());
+    casa.Raspunde(true);
+    const rapidjson::Document manuala = Json(casa.Modifica(Cerere(R"({"tip":"reface_incaperi","incaperi":["living"]})")));
+    ASSERT_EQ(manuala["erori"].Size(), 0u);
+    EXPECT_STREQ(manuala["schimbari"][0]["atentie"].GetString(), "ariile n-au schimbat");
+    EXPECT_EQ(teste::ModelulSalvat(casa.gazda.Modelul()), neschimbat);
+    // The wall at y = 2 moved up by hand to y = 3, over the point of "Sus".
+    simulata::Model model = casa.gazda.Modelul();
+    simulata::Element& orizontal = *model.elemente.Gaseste(casa.perete_orizontal);
+    orizontal.inceput.y = orizontal.capat.y = 3.0;
+    casa.gazda.DeschideModelul(model);
+    const simulata::Element sus = casa.Zona("Sus");
+    casa.Raspunde(true);
+    const rapidjson::Document r = Json(casa.Modifica(Cerere(R"({"tip":"reface_incaperi"})")));
+    ASSERT_TRUE(r.IsObject());
+    ASSERT_EQ(r["erori"].Size(), 0u);
+    const std::string atentie = r["schimbari"][0]["atentie"].GetString();
+    EXPECT_EQ(atentie.rfind("arii: Jos 7,12 → 10,9", 0), 0u) << atentie;
+    EXPECT_NE(atentie.find(" m²; încăperea „Sus” păstrată cu conturul vechi"), std::string::npos) << atentie;
+    const simulata::Element& pastrata = casa.Zona("Sus");
+    EXPECT_FALSE(pastrata.tipizate.Ale<simulata::CampuriZona>().automata_citit());
+    EXPECT_EQ(pastrata.contur, sus.contur);
+    EXPECT_EQ(pastrata.categorie, sus.categorie);
+    // The house's own rooms are hand-drawn: untouched.
+    GS::Guid guid_living;
+    ASSERT_TRUE(guid_living.DinText(teste::casa::kZonaLiving));
+    EXPECT_EQ(Din(casa, guid_living).contur.size(), 4u);
+    EXPECT_FALSE(Din(casa, guid_living).tipizate.Ale<simulata::CampuriZona>().automata_citit());
+}
+
+}  // namespace
