@@ -88,7 +88,7 @@ struct Citit {
 };
 
 constexpr std::uint64_t kTotMemo = api::kMemoPoligon | api::kMemoParametri | api::kMemoPuncteCota |
-                                   api::kMemoSegmenteGrinda | api::kMemoSegmenteStalp;
+                                   api::kMemoSegmenteGrinda | api::kMemoSegmenteStalp | api::kMemoText;
 
 Citit CitesteElementul(const Element& element, const Model& model, simulata::Blocuri& blocuri) {
     simulata::RegistreElemente registre;

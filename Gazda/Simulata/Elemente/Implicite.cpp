@@ -32,6 +32,8 @@ std::vector<Element> Construieste() {
     adauga(TipElement::Lampa, [](Element&) {});
     adauga(TipElement::Zona, [](Element& e) { e.inaltime = 3.0; });
     adauga(TipElement::Hasura, [](Element& e) { e.tipizate.Ale<CampuriHasura>().hasura = 1; });  // the first fill
+    adauga(TipElement::Text, [](Element& e) { e.tipizate.Ale<CampuriText>().ancora = 1; });
+    adauga(TipElement::Eticheta, [](Element& e) { e.tipizate.Ale<CampuriEticheta>().linie_indicatoare = true; });
     adauga(TipElement::Polilinie, [](Element&) {});
     adauga(TipElement::Cerc, [](Element& e) { e.tipizate.Ale<CampuriCerc>().raza = 1.0; });
     return implicite;

@@ -217,8 +217,28 @@ KERVO_CAMPURI_TIPIZATE(LegaturaDesen, KERVO_CAMPURI_LEGATURA_DESEN)
     X(Intregi, profil_capete, "profil_capete", Intregi{})                \
     X(std::vector<ArcProfil>, profil_arce, "profil_arce", std::vector<ArcProfil>{}) \
     X(Intregi, profil_corp, "profil_corp", Intregi{})
-// Fills: the fill's index.
-#define KERVO_CAMPURI_HASURA(X) X(int, hasura, "hasura", 0)
+// Fills: the fill's index, and whether its area is written on it.
+#define KERVO_CAMPURI_HASURA(X)              \
+    X(int, hasura, "hasura", 0)              \
+    X(bool, arie_afisata, "arie_afisata", false)
+// Texts (their words in Element::nume, their place in Element::pozitie): the host's anchor code, the letter
+// height in mm on paper, the angle, the lines, whether they keep style runs and whether they keep their own line
+// breaks unwrapped.
+#define KERVO_CAMPURI_TEXT(X)                       \
+    X(int, ancora, "ancora", 1)                     \
+    X(double, marime, "marime_mm", 2.5)             \
+    X(double, unghi, "unghi_rad", 0.0)              \
+    X(int, linii, "linii", 1)                       \
+    X(bool, multistil, "multistil", false)          \
+    X(bool, neintrerupt, "neintrerupt", false)
+// Labels (the labelled element in Element::proprietar; the pointer from Element::inceput by Element::pozitie to
+// Element::capat; a text label's words in Element::nume): placed by the host, their class (the host's code: 'SYMB', a
+// symbol, unless the file says 'TEXT', a text), the pointer drawn, and a text label's settings as a text's.
+#define KERVO_CAMPURI_ETICHETA(X)                                     \
+    X(bool, pozitie_implicita, "pozitie_implicita", false)            \
+    X(int, clasa, "clasa", 0x53594D42)                                \
+    X(bool, linie_indicatoare, "linie_indicatoare", false)            \
+    KERVO_CAMPURI_TEXT(X)
 // Polylines: whether they close.
 #define KERVO_CAMPURI_POLILINIE(X) X(bool, inchisa, "inchisa", false)
 // Dimensions: their chain of points.
@@ -256,6 +276,8 @@ KERVO_CAMPURI_TIPIZATE(CampuriPlaca, KERVO_CAMPURI_PLACA)
 KERVO_CAMPURI_TIPIZATE(CampuriAcoperis, KERVO_CAMPURI_ACOPERIS)
 KERVO_CAMPURI_TIPIZATE(CampuriInvelitoare, KERVO_CAMPURI_INVELITOARE)
 KERVO_CAMPURI_TIPIZATE(CampuriHasura, KERVO_CAMPURI_HASURA)
+KERVO_CAMPURI_TIPIZATE(CampuriText, KERVO_CAMPURI_TEXT)
+KERVO_CAMPURI_TIPIZATE(CampuriEticheta, KERVO_CAMPURI_ETICHETA)
 KERVO_CAMPURI_TIPIZATE(CampuriPolilinie, KERVO_CAMPURI_POLILINIE)
 KERVO_CAMPURI_TIPIZATE(CampuriCota, KERVO_CAMPURI_COTA)
 KERVO_CAMPURI_TIPIZATE(CampuriDesen, KERVO_CAMPURI_DESEN)
@@ -308,7 +330,8 @@ public:
 private:
     using Varianta = std::variant<std::monostate, CampuriScara, CampuriArc, CampuriCerc, CampuriPerete, CampuriGol,
                                   CampuriObiect, CampuriStalp, CampuriGrinda, CampuriPlaca, CampuriAcoperis,
-                                  CampuriInvelitoare, CampuriHasura, CampuriPolilinie, CampuriCota, CampuriDesen>;
+                                  CampuriInvelitoare, CampuriHasura, CampuriPolilinie, CampuriCota, CampuriDesen,
+                                  CampuriText, CampuriEticheta>;
     struct Toate {
         Varianta tip;
         CampuriComune comune;

@@ -13,15 +13,19 @@ struct Hasura : CuCampuri<CampuriHasura> {
     static void Umple(const Element& element, const Umplere&, API_Element& e) {
         e.hatch.poly = PoligonulElementului(element);
         e.hatch.fillInd = element.tipizate.Ale<CampuriHasura>().hasura_citit();
+        e.hatch.showArea = element.tipizate.Ale<CampuriHasura>().arie_afisata_citit();
     }
 
-    // The pattern must be one of the project's fills.
+    // A new fill needs its outline in the memo; the pattern must be one of the project's fills.
     static GSErrCode Aplica(const Aplicare& a, Element& tinta) {
+        if (const GSErrCode cod = a.IaConturul(a.e.hatch.poly, true, tinta)) return cod;
+        CampuriHasura& campuri = tinta.tipizate.Ale<CampuriHasura>();
+        if (a.marcat(a.e.hatch.showArea)) campuri.arie_afisata_pune(a.e.hatch.showArea);
         const std::int32_t index = a.e.hatch.fillInd;
         if (!a.marcat(a.e.hatch.fillInd)) return NoError;
         if (index != 0)
             if (const GSErrCode cod = AtributulExista(a.model, TipAtribut::Hasura, index)) return cod;
-        tinta.tipizate.Ale<CampuriHasura>().hasura_pune(index);
+        campuri.hasura_pune(index);
         return NoError;
     }
 
