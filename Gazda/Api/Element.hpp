@@ -142,10 +142,12 @@ struct API_HatchType {
 // A polyline: the counts of its line in the memo, one sub-polygon, closed when its last point is its first.
 struct API_PolyLineType {
     API_Polygon poly;
+    std::int32_t ltypeInd = 0;  // its line type
 };
 
 struct API_LineType {
     API_Coord begC, endC;
+    std::int32_t ltypeInd = 0;  // its line type
 };
 
 struct API_ArcType {

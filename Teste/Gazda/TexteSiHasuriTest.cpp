@@ -1,12 +1,15 @@
 // Texts, labels and fills the host makes from a record and its memo: the words in UTF-16 with a line count that
 // must agree with them, a label on an element of its own story, a fill's outline with its vertex IDs checked, and
-// the style runs of a text given back through their own routine.
+// the style runs of a text given back through their own routine; lines by their tool with a line type, and the
+// plan's scale.
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "ApelDocumentatie.hpp"
 #include "ApelElementeDetalii.hpp"
 #include "ApelMemorie.hpp"
 #include "ApelModificari.hpp"
@@ -235,6 +238,52 @@ TEST(TexteSiHasuri, HasuraCuConturulSiIdurileLui) {
     fara.header.typeID = API_HatchID;
     ASSERT_EQ(api::ElementImplicit(&fara, nullptr), NoError);
     EXPECT_EQ(Creeaza(fara, nullptr), api::kPoligonGresit);
+}
+
+TEST(TexteSiHasuri, LiniiCuTipulLorSiScaraPlanului) {
+    teste::Proba proba;
+    DeschideCasa(proba.gazda);
+    constexpr std::int32_t kLinieAx = 3;  // the house's „Linie ax”
+    API_Element linie;
+    linie.header.typeID = API_LineID;
+    ASSERT_EQ(api::ElementImplicit(&linie, nullptr), NoError);
+    linie.line.begC = {0, 0}, linie.line.endC = {5, 0};
+    linie.line.ltypeInd = 99;
+    EXPECT_EQ(Creeaza(linie, nullptr), api::kIdGresit) << "no such line type";
+    linie.line.ltypeInd = kLinieAx;
+    ASSERT_EQ(Creeaza(linie, nullptr), NoError);
+    EXPECT_EQ(InModel(proba.gazda, linie.header.guid).capat, (simulata::Punct{5, 0}));
+    EXPECT_EQ(InModel(proba.gazda, linie.header.guid).tipizate.Ale<simulata::CampuriLinie>().tip_linie_citit(), kLinieAx);
+
+    // A closed polyline of three points with its vertex IDs, the last the first's.
+    const std::vector<API_Coord> triunghi{{}, {0, 0}, {4, 0}, {4, 3}, {0, 0}};
+    for (const auto& [iduri, asteptat] : {std::pair{std::vector<std::uint32_t>{3, 1, 2, 3, 1}, NoError},
+                                          std::pair{std::vector<std::uint32_t>{3, 1, 2, 3, 4}, api::kPoligonGresit}}) {
+        API_Element polilinie;
+        polilinie.header.typeID = API_PolyLineID;
+        ASSERT_EQ(api::ElementImplicit(&polilinie, nullptr), NoError);
+        MemoTest memo;
+        memo.memo.coords = MemoTest::Bloc(triunghi);
+        memo.memo.pends = MemoTest::Bloc(std::vector<std::int32_t>{0, 4});
+        memo.memo.vertexIDs = MemoTest::Bloc(iduri);
+        polilinie.polyLine.poly = {4, 1, 0};
+        polilinie.polyLine.ltypeInd = kLinieAx;
+        EXPECT_EQ(Creeaza(polilinie, &memo.memo), asteptat);
+    }
+
+    // The plan's scale: 1:100, or what the project says, or none.
+    double scara = 0.0;
+    ASSERT_EQ(api::ScaraBazei(&scara), NoError);
+    EXPECT_EQ(scara, 100.0);
+    const auto scara_planului = [&](std::optional<double> noua) {
+        return teste::PasAnulabil(
+            [&] { return proba.gazda.SchimbaModelul([&](simulata::Model& m) { m.documentatie.scara_plan = noua; }); });
+    };
+    ASSERT_EQ(scara_planului(0.5), NoError);
+    ASSERT_EQ(api::ScaraBazei(&scara), NoError);
+    EXPECT_EQ(scara, 0.5);
+    ASSERT_EQ(scara_planului(std::nullopt), NoError);
+    EXPECT_EQ(api::ScaraBazei(&scara), api::kRefuzat);
 }
 
 }  // namespace

@@ -35,6 +35,7 @@ std::vector<Element> Construieste() {
     adauga(TipElement::Text, [](Element& e) { e.tipizate.Ale<CampuriText>().ancora = 1; });
     adauga(TipElement::Eticheta, [](Element& e) { e.tipizate.Ale<CampuriEticheta>().linie_indicatoare = true; });
     adauga(TipElement::Polilinie, [](Element&) {});
+    adauga(TipElement::Linie, [](Element&) {});
     adauga(TipElement::Cerc, [](Element& e) { e.tipizate.Ale<CampuriCerc>().raza = 1.0; });
     return implicite;
 }

@@ -82,6 +82,7 @@ GSErrCode LiniaDinMemo(const Blocuri& blocuri, const API_ElementMemo* memo, cons
         const auto* ends = reinterpret_cast<const std::int32_t*>(*memo->pends);
         if (ends[0] != 0 || ends[1] != n) return api::kPoligonGresit;
     }
+    if (!IduriBune(blocuri, *memo, {0, n})) return api::kPoligonGresit;
     const auto* coords = reinterpret_cast<const API_Coord*>(*memo->coords);
     std::vector<Punct> citite;
     for (std::int32_t i = 1; i <= n; ++i) {

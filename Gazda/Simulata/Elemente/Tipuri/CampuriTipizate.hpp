@@ -239,8 +239,12 @@ KERVO_CAMPURI_TIPIZATE(LegaturaDesen, KERVO_CAMPURI_LEGATURA_DESEN)
     X(int, clasa, "clasa", 0x53594D42)                                \
     X(bool, linie_indicatoare, "linie_indicatoare", false)            \
     KERVO_CAMPURI_TEXT(X)
-// Polylines: whether they close.
-#define KERVO_CAMPURI_POLILINIE(X) X(bool, inchisa, "inchisa", false)
+// Polylines: whether they close, and their line type (0: the first).
+#define KERVO_CAMPURI_POLILINIE(X)          \
+    X(bool, inchisa, "inchisa", false)      \
+    X(int, tip_linie, "tip_linie", 0)
+// Lines: their line type (0: the first).
+#define KERVO_CAMPURI_LINIE(X) X(int, tip_linie, "tip_linie", 0)
 // Dimensions: their chain of points.
 #define KERVO_CAMPURI_COTA(X) X(std::vector<PunctCota>, puncte, "puncte", std::vector<PunctCota>{})
 // Drawings on a layout: their scale and magnification, their place and size on the sheet (mm), their link.
@@ -279,6 +283,7 @@ KERVO_CAMPURI_TIPIZATE(CampuriHasura, KERVO_CAMPURI_HASURA)
 KERVO_CAMPURI_TIPIZATE(CampuriText, KERVO_CAMPURI_TEXT)
 KERVO_CAMPURI_TIPIZATE(CampuriEticheta, KERVO_CAMPURI_ETICHETA)
 KERVO_CAMPURI_TIPIZATE(CampuriPolilinie, KERVO_CAMPURI_POLILINIE)
+KERVO_CAMPURI_TIPIZATE(CampuriLinie, KERVO_CAMPURI_LINIE)
 KERVO_CAMPURI_TIPIZATE(CampuriCota, KERVO_CAMPURI_COTA)
 KERVO_CAMPURI_TIPIZATE(CampuriDesen, KERVO_CAMPURI_DESEN)
 KERVO_CAMPURI_TIPIZATE(CampuriComune, KERVO_CAMPURI_COMUNE)
@@ -331,7 +336,7 @@ private:
     using Varianta = std::variant<std::monostate, CampuriScara, CampuriArc, CampuriCerc, CampuriPerete, CampuriGol,
                                   CampuriObiect, CampuriStalp, CampuriGrinda, CampuriPlaca, CampuriAcoperis,
                                   CampuriInvelitoare, CampuriHasura, CampuriPolilinie, CampuriCota, CampuriDesen,
-                                  CampuriText, CampuriEticheta>;
+                                  CampuriText, CampuriEticheta, CampuriLinie>;
     struct Toate {
         Varianta tip;
         CampuriComune comune;

@@ -67,11 +67,19 @@ struct Polilinie : Nemapat, CuCampuri<CampuriPolilinie> {
 
     static void Umple(const Element& element, const Umplere&, API_Element& e) {
         e.polyLine.poly = PoligonulElementului(element);
+        e.polyLine.ltypeInd = element.tipizate.Ale<CampuriPolilinie>().tip_linie_citit();
     }
 
-    // The memo's line, for a new polyline (which must have one) and for a change that names it.
+    // The memo's line, for a new polyline (which must have one) and for a change that names it; a line type of
+    // the project.
     static GSErrCode Aplica(const Aplicare& a, Element& tinta) {
         const API_Polygon& poligon = a.e.polyLine.poly;
+        if (a.marcat(a.e.polyLine.ltypeInd)) {
+            const std::int32_t tip = a.e.polyLine.ltypeInd;
+            if (tip != 0)
+                if (const GSErrCode cod = AtributulExista(a.model, TipAtribut::Linie, tip)) return cod;
+            tinta.tipizate.Ale<CampuriPolilinie>().tip_linie_pune(tip);
+        }
         if (!a.din_memo_poligon) return a.nou ? api::kPoligonGresit : NoError;
         bool inchisa = false;
         std::vector<Punct> puncte;
