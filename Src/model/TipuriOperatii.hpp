@@ -86,7 +86,7 @@
     X(Umplere, "umplere", Tabel, Nou, InPlan, Gata, "suprafețe hașurate noi (Fill)")                           \
     X(FoaieLucru, "foaie_lucru", Tabel, Nou, InPlan, Asteapta,                                                  \
       "foi de lucru noi și desenul din ele (linii, texte, axe)")                                                \
-    X(Axe, "axe", Tabel, Nou, InPlan, Asteapta, "axe (linie de ax, bulină, etichetă)")                          \
+    X(Axe, "axe", Tabel, Nou, InPlan, Gata, "axe (linie de ax, bulină, etichetă)")                             \
     X(Sterge, "sterge", Propriu, Fara, Intreaba, Gata, "ștergeri")
 
 namespace modelare {
