@@ -55,8 +55,13 @@ TEST(AxeOperatie, CheiGresiteOpresCererea) {
 // Two axes (one with bubbles at both ends), a closed line and a text: ten elements, the bubbles 0,4 m across
 // the radius at 1:100 (0,2 m at 1:50), the axes in „Linie ax”; Undo gives the house back.
 TEST(AxeOperatie, AxeleCuBulineleLor) {
-    for (const auto& [scara, raza] : {std::pair{std::optional<double>(100.0), 0.4}, std::pair{std::optional<double>(50.0), 0.2},
-                                      std::pair{std::optional<double>(), 0.4}}) {
+    struct Caz {
+        std::optional<double> scara;  // the plan's, none when the host gives none
+        double raza;
+    };
+    for (const Caz& caz : {Caz{100.0, 0.4}, Caz{50.0, 0.2}, Caz{std::nullopt, 0.4}}) {
+        const std::optional<double> scara = caz.scara;
+        const double raza = caz.raza;
         SCOPED_TRACE(raza);
         teste::CasaDeModificat casa;
         ASSERT_EQ(teste::PasAnulabil([&] {
