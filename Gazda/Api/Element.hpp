@@ -181,15 +181,18 @@ struct API_ZoneType {
 struct API_HatchType {
     API_Polygon poly;
     std::int32_t fillInd = 0;
+    bool showArea = false;  // its area written on it
 };
 
 // A polyline: the counts of its line in the memo, one sub-polygon, closed when its last point is its first.
 struct API_PolyLineType {
     API_Polygon poly;
+    std::int32_t ltypeInd = 0;  // its line type
 };
 
 struct API_LineType {
     API_Coord begC, endC;
+    std::int32_t ltypeInd = 0;  // its line type
 };
 
 struct API_ArcType {
@@ -260,6 +263,36 @@ struct API_ShellType {
     API_Coord3D extrusionVector;
 };
 
+// A text: where it stands and which of its points lies there (the host's anchor code: 4 the middle, 6 the lower
+// left), its letter height in millimetres on paper and its angle; its words are in the memo. A multi-style text
+// keeps its style runs in the memo's paragraphs; a non-breaking one keeps its own line breaks and is never
+// wrapped to a width.
+struct API_TextType {
+    API_Coord loc;
+    short anchor = 0;
+    double size = 0.0;
+    double angle = 0.0;  // radians
+    bool multiStyle = false;
+    bool nonBreaking = false;
+    std::int32_t nLine = 0;  // its lines: one more than its line breaks
+};
+
+// A label's class: a text, whose words are in the memo, or a symbol of the library.
+inline constexpr std::int32_t APILblClass_Text = 0x54455854;    // 'TEXT'
+inline constexpr std::int32_t APILblClass_Symbol = 0x53594D42;  // 'SYMB'
+
+// A label on another element: its pointer from begC by midC to endC, where the text stands; with
+// createAtDefaultPosition the host places it. A text label's words are in the memo, its text settings in `u`.
+struct API_LabelType {
+    API_ElemTypeID parentType = API_ZombieElemID;
+    API_Guid parent;
+    API_Coord begC, midC, endC;
+    bool createAtDefaultPosition = false;
+    std::int32_t labelClass = 0;
+    bool hasLeaderLine = false;  // the pointer drawn
+    API_TextType u;
+};
+
 // A curtain wall stands on an open polyline of the plan (its memo's coordinates, one sub-polygon), cut into
 // nSegments segments, each with the grid of its patterns (memo).
 struct API_CurtainWallType {
@@ -297,6 +330,8 @@ struct API_Element {
     API_ShellType shell;
     API_CurtainWallType curtainWall;
     API_SkylightType skylight;
+    API_TextType text;
+    API_LabelType label;
 };
 
 // The zones on the two sides of a door or window; nil where there is none.

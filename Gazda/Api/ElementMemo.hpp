@@ -12,6 +12,7 @@ namespace api {
 inline constexpr std::uint64_t kMemoPoligon = 1ull << 0;            // the outline, and a stair's lines
 inline constexpr std::uint64_t kMemoParametri = 1ull << 2;          // the library parameters
 inline constexpr std::uint64_t kMemoPuncteCota = 1ull << 5;         // a dimension chain's points
+inline constexpr std::uint64_t kMemoText = 1ull << 6;               // a text's or a text label's words
 inline constexpr std::uint64_t kMemoPoligonPivot = 1ull << 21;      // a multi-plane roof's pivot polygon
 inline constexpr std::uint64_t kMemoSuprafeteProprii = 1ull << 30;  // the faces' own surfaces
 inline constexpr std::uint64_t kMemoGrilaCortina = 1ull << 40;      // a curtain wall's segment patterns
@@ -175,4 +176,13 @@ struct API_ElementMemo {
     // A curtain wall's grid: the patterns of its segments.
     API_CWSegmentPatternData cWallSegPrimaryPattern;
     API_CWSegmentPatternData cWallSegSecondaryPattern;
+    // A text's or a text label's words: UTF-16 units in a host block the memo owns; the old 8-bit form a
+    // tool may still hand out; the style runs of a multi-style text, given back through the host's routine
+    // (ElibereazaParagrafele).
+    GSHandle textContent = nullptr;
+    GSHandle textContent8 = nullptr;
+    GSHandle paragraphs = nullptr;
+    // An outline's vertex IDs, one std::uint32_t per coordinate (numbered from 1, the closing point repeating
+    // its first's ID), entry 0 the highest ID.
+    GSHandle vertexIDs = nullptr;
 };

@@ -62,8 +62,8 @@
     X(Cota, "cota", Tabel, Nou, InPlan, Asteapta, "lanțuri de cote")                                            \
     X(CotaGrosime, "cota_grosime", Tabel, Nou, InPlan, Asteapta, "cote pe grosimea pereților")                  \
     X(CotaNivel, "cota_nivel", Tabel, Nou, InPlan, Asteapta, "cote de nivel")                                   \
-    X(Text, "text", Tabel, Nou, InPlan, Asteapta, "texte")                                                      \
-    X(Eticheta, "eticheta", Tabel, Nou, InPlan, Asteapta, "etichete")                                           \
+    X(Text, "text", Tabel, Nou, InPlan, Gata, "texte")                                                         \
+    X(Eticheta, "eticheta", Tabel, Nou, InPlan, Gata, "etichete")                                              \
     X(Sectiune, "sectiune", Tabel, Nou, InPlan, Asteapta, "secțiuni")                                           \
     X(Fatada, "fatada", Tabel, Nou, InPlan, Asteapta, "fațade")                                                 \
     X(Fatade, "fatade", Tabel, Nou, InPlan, Asteapta, "fațade")                                                 \
@@ -83,10 +83,10 @@
     X(AcoperisModifica, "acoperis_modifica", Tabel, Nou, InPlan, Gata,                                          \
       "schimbări la acoperișuri (pante, frontoane, streașini)")                                                 \
     X(VedereNoua, "vedere_noua", Tabel, Nou, InPlan, Asteapta, "")                                              \
-    X(Umplere, "umplere", Tabel, Nou, InPlan, Asteapta, "suprafețe hașurate noi (Fill)")                        \
+    X(Umplere, "umplere", Tabel, Nou, InPlan, Gata, "suprafețe hașurate noi (Fill)")                           \
     X(FoaieLucru, "foaie_lucru", Tabel, Nou, InPlan, Asteapta,                                                  \
       "foi de lucru noi și desenul din ele (linii, texte, axe)")                                                \
-    X(Axe, "axe", Tabel, Nou, InPlan, Asteapta, "axe (linie de ax, bulină, etichetă)")                          \
+    X(Axe, "axe", Tabel, Nou, InPlan, Gata, "axe (linie de ax, bulină, etichetă)")                             \
     X(Sterge, "sterge", Propriu, Fara, Intreaba, Gata, "ștergeri")
 
 namespace modelare {

@@ -88,7 +88,8 @@ struct Citit {
 };
 
 constexpr std::uint64_t kTotMemo = api::kMemoPoligon | api::kMemoParametri | api::kMemoPuncteCota |
-                                   api::kMemoSegmenteGrinda | api::kMemoSegmenteStalp | api::kMemoPoligonPivot;
+                                   api::kMemoSegmenteGrinda | api::kMemoSegmenteStalp | api::kMemoPoligonPivot |
+                                   api::kMemoText;
 
 Citit CitesteElementul(const Element& element, const Model& model, simulata::Blocuri& blocuri) {
     simulata::RegistreElemente registre;

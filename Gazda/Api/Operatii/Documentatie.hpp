@@ -1,7 +1,7 @@
 #pragma once
 // The databases of the project's documentation (layouts, details, worksheets, sections, elevations, interior
 // elevations, master layouts: each list a host block of GUIDs), a database's info, the current database, a
-// layout's settings, and a placed drawing with its link.
+// layout's settings, the current database's scale (the N of 1:N), and a placed drawing with its link.
 // Part of the one list (Operatii.hpp), with no include: the records its signatures name (Documentatie.hpp,
 // Ferestre.hpp) are included only where they are read, by the domain's wrappers (ApelDocumentatie.hpp) and the
 // stand-in host.
@@ -16,5 +16,6 @@
     X(InfoBaza, "GDBI", FirPrincipal, GSErrCode(API_DatabaseInfo* info))                                       \
     X(SchimbaBaza, "CDAT", FirPrincipal, GSErrCode(const API_DatabaseInfo* info))                              \
     X(SetarilePlansei, "GLAY", FirPrincipal, GSErrCode(API_LayoutInfo* info, const API_Guid* plansa))          \
+    X(ScaraBazei, "GSCL", FirPrincipal, GSErrCode(double* scara))                                              \
     X(Desenul, "", FirPrincipal, GSErrCode(API_DrawingType* desen))                                           \
     X(LegaturaDesenului, "GDLN", FirPrincipal, GSErrCode(const API_Guid* desen, API_DrawingLinkInfo* legatura))

@@ -1,5 +1,6 @@
 #pragma once
-// The whole element and what the host tells of it beside: its memo parts by mask, its ID text,
+// The whole element and what the host tells of it beside: its memo parts by mask (a text's style runs given
+// back by a routine of their own), its ID text,
 // the zones around a door or window, the selection's marquee, and the size of a host block.
 // Part of the one list (Operatii.hpp), with no include: the records its signatures name (Element.hpp,
 // ElementMemo.hpp, Marchiza.hpp) are included only where they are read, by the domain's wrappers
@@ -9,6 +10,7 @@
     X(CitesteMemo, "", FirPrincipal, GSErrCode(const API_Guid* guid, API_ElementMemo* memo,                     \
       std::uint64_t masca))                                                                                     \
     X(ElibereazaMemo, "", FirPrincipal, GSErrCode(API_ElementMemo* memo))                                       \
+    X(ElibereazaParagrafele, "", FirPrincipal, GSErrCode(GSHandle* paragrafe))                                  \
     X(MarimeaBlocului, "", OricareFir, GSErrCode(GSHandle maner, std::size_t* marime))                          \
     X(IdElementului, "GEIS", FirPrincipal, GSErrCode(const API_Guid* guid, GS::UniString* id))                  \
     X(ZoneleDeschiderii, "", FirPrincipal, GSErrCode(const API_Guid* guid, API_RoomRelation* relatie))          \

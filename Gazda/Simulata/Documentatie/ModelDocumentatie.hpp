@@ -22,6 +22,7 @@ struct BazaDocumentatie {
     GS::UniString nume, ref, titlu;
     GS::Guid master;                            // layouts: their master layout
     double latime_mm = 0.0, inaltime_mm = 0.0;  // layouts and masters: the sheet
+    std::optional<double> scara;                // the N of 1:N its drawing is made at; none when it has none
     friend bool operator==(const BazaDocumentatie&, const BazaDocumentatie&) = default;
 };
 
@@ -54,6 +55,9 @@ struct Documentatie {
     std::vector<ItemViewMap> view_map;   // the View Map root's children
     // The renovation filters' names by GUID, for the views that save one.
     std::vector<std::pair<GS::Guid, GS::UniString>> filtre_renovare;
+    // The floor plan's scale, the N of 1:N (not kept in the project file: 1:100 unless a test sets another, a
+    // fraction or none).
+    std::optional<double> scara_plan = 100.0;
     friend bool operator==(const Documentatie&, const Documentatie&) = default;
 };
 

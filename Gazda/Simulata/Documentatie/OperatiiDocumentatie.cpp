@@ -77,6 +77,21 @@ GSErrCode OperatiiDocumentatie::InfoBaza(API_Token, API_DatabaseInfo* info) {
     return NoError;
 }
 
+GSErrCode OperatiiDocumentatie::ScaraBazei(API_Token, double* scara) {
+    if (scara == nullptr) return api::kParametriGresiti;
+    if (!proiect.Deschis()) return api::kRefuzat;
+    const Documentatie& documentatie = proiect.Modelul().documentatie;
+    const IdBaza curenta = vedere.BazaCurenta();
+    const BazaDocumentatie* baza =
+        curenta == IdBaza::Plan ? nullptr : CautaBazaDupaNumar(documentatie, static_cast<int>(curenta));
+    const std::optional<double> data = curenta == IdBaza::Plan ? documentatie.scara_plan
+                                       : baza != nullptr     ? baza->scara
+                                                             : std::nullopt;
+    if (!data) return api::kRefuzat;
+    *scara = *data;
+    return NoError;
+}
+
 GSErrCode OperatiiDocumentatie::SchimbaBaza(API_Token, const API_DatabaseInfo* info) {
     if (info == nullptr) return api::kParametriGresiti;
     if (!proiect.Deschis()) return api::kRefuzat;

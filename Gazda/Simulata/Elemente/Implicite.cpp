@@ -45,6 +45,8 @@ std::vector<Element> Construieste() {
     adauga(TipElement::Lampa, [](Element&) {});
     adauga(TipElement::Zona, [](Element& e) { e.inaltime = 3.0; });
     adauga(TipElement::Hasura, [](Element& e) { e.tipizate.Ale<CampuriHasura>().hasura = 1; });  // the first fill
+    adauga(TipElement::Text, [](Element& e) { e.tipizate.Ale<CampuriText>().ancora = 1; });
+    adauga(TipElement::Eticheta, [](Element& e) { e.tipizate.Ale<CampuriEticheta>().linie_indicatoare = true; });
     adauga(TipElement::Polilinie, [](Element&) {});
     // The Curtain Wall tool's grid: mullions every 1.5 m and transoms every 1.2 m, in equal fields.
     adauga(TipElement::PereteCortina, [](Element& e) {
@@ -52,6 +54,7 @@ std::vector<Element> Construieste() {
         CampuriPereteCortina& c = e.tipizate.Ale<CampuriPereteCortina>();
         c.modul = Numere{1.5}, c.rand = Numere{1.2};
     });
+    adauga(TipElement::Linie, [](Element&) {});
     adauga(TipElement::Cerc, [](Element& e) { e.tipizate.Ale<CampuriCerc>().raza = 1.0; });
     return implicite;
 }

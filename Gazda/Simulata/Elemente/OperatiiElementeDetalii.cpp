@@ -153,7 +153,8 @@ GSErrCode OperatiiElementeDetalii::ElibereazaMemo(API_Token, API_ElementMemo* me
     for (GSHandle* bloc : {&memo->roofEdgeTypes, &memo->stairBaseLineCoords, &memo->stairBaseLineArcs,
                            &memo->shellShapeCoords, &memo->shellShapePends, &memo->shellShapeArcs,
                            &memo->shellShapeBodyFlags, &memo->pivotPolyCoords, &memo->pivotPolyPends,
-                           &memo->pivotPolyParcs, &memo->pivotPolyEdges})
+                           &memo->pivotPolyParcs, &memo->pivotPolyEdges, &memo->textContent, &memo->textContent8, &memo->paragraphs,
+                           &memo->vertexIDs})
         elibereaza(*bloc);
     for (GSHandle* bloc : {&memo->cWallSegPrimaryPattern.pattern, &memo->cWallSegSecondaryPattern.pattern})
         elibereaza(*bloc);
@@ -163,6 +164,14 @@ GSErrCode OperatiiElementeDetalii::ElibereazaMemo(API_Token, API_ElementMemo* me
                            &memo->railingSegments})
         elibereaza(*bloc);
     return bun ? NoError : api::kIdGresit;
+}
+
+GSErrCode OperatiiElementeDetalii::ElibereazaParagrafele(API_Token, GSHandle* paragrafe) {
+    if (paragrafe == nullptr) return api::kParametriGresiti;
+    const GSHandle bloc = *paragrafe;
+    *paragrafe = nullptr;
+    if (bloc == nullptr) return NoError;
+    return blocuri.Elibereaza(bloc) ? NoError : api::kIdGresit;
 }
 
 GSErrCode OperatiiElementeDetalii::MarimeaBlocului(API_Token, GSHandle maner, std::size_t* marime) {

@@ -9,6 +9,27 @@
 
 namespace simulata::tipuri {
 
+namespace {
+
+// The memo's vertex IDs, when it gives them: one per coordinate, each in 1 to entry 0 (the highest, which some
+// coordinate bears), the closing point of each sub-polygon bearing its first point's.
+bool IduriBune(const Blocuri& blocuri, const API_ElementMemo& memo, const std::vector<std::int32_t>& capete) {
+    if (memo.vertexIDs == nullptr) return true;
+    const std::size_t numar = static_cast<std::size_t>(capete.back()) + 1;
+    if (NumarInBloc<std::uint32_t>(blocuri, memo.vertexIDs) < numar) return false;
+    const auto* iduri = reinterpret_cast<const std::uint32_t*>(*memo.vertexIDs);
+    std::uint32_t cel_mai_mare = 0;
+    for (std::size_t i = 1; i < numar; ++i) {
+        if (iduri[i] == 0 || iduri[i] > iduri[0]) return false;
+        cel_mai_mare = std::max(cel_mai_mare, iduri[i]);
+    }
+    for (std::size_t k = 1; k < capete.size(); ++k)
+        if (iduri[capete[k - 1] + 1] != iduri[capete[k]]) return false;
+    return cel_mai_mare == iduri[0];
+}
+
+}  // namespace
+
 GSErrCode ConturDinMemo(const Blocuri& blocuri, const API_ElementMemo* memo, const API_Polygon& poligon,
                         std::vector<Punct>& contur, std::vector<std::vector<Punct>>& goluri) {
     if (memo == nullptr || memo->coords == nullptr) return api::kPoligonGresit;
@@ -25,6 +46,7 @@ GSErrCode ConturDinMemo(const Blocuri& blocuri, const API_ElementMemo* memo, con
         for (std::int32_t k = 1; k <= poligon.nSubPolys; ++k) capete.push_back(ends[k]);
     }
     if (capete.back() != poligon.nCoords) return api::kPoligonGresit;
+    if (!IduriBune(blocuri, *memo, capete)) return api::kPoligonGresit;
     contur.clear(), goluri.clear();
     for (std::size_t k = 1; k < capete.size(); ++k) {
         const std::int32_t inceput = capete[k - 1] + 1, sfarsit = capete[k];
@@ -60,6 +82,7 @@ GSErrCode LiniaDinMemo(const Blocuri& blocuri, const API_ElementMemo* memo, cons
         const auto* ends = reinterpret_cast<const std::int32_t*>(*memo->pends);
         if (ends[0] != 0 || ends[1] != n) return api::kPoligonGresit;
     }
+    if (!IduriBune(blocuri, *memo, {0, n})) return api::kPoligonGresit;
     const auto* coords = reinterpret_cast<const API_Coord*>(*memo->coords);
     std::vector<Punct> citite;
     for (std::int32_t i = 1; i <= n; ++i) {

@@ -27,7 +27,7 @@ std::size_t NumarInBloc(const Blocuri& blocuri, GSHandle bloc) {
 
 // The outline of the memo: `poligon` counts its coordinates (from 1) and sub-polygons, each closed by repeating
 // its first point; the first sub-polygon is the outline, the others its holes. kPoligonGresit for what the
-// host rejects: counts beyond the blocks, an open sub-polygon, fewer than three corners, no area, and an outline
+// host rejects: counts beyond the blocks, vertex IDs that do not fit the coordinates, an open sub-polygon, fewer than three corners, no area, and an outline
 // that is not regular (ConturRegulat.hpp).
 GSErrCode ConturDinMemo(const Blocuri& blocuri, const API_ElementMemo* memo, const API_Polygon& poligon,
                         std::vector<Punct>& contur, std::vector<std::vector<Punct>>& goluri);

@@ -270,10 +270,34 @@ KERVO_CAMPURI_TIPIZATE(LegaturaDesen, KERVO_CAMPURI_LEGATURA_DESEN)
 #define KERVO_CAMPURI_ZONA(X)                    \
     X(bool, automata, "automata", false)         \
     X(Punct, punct, "punct", Punct{})
-// Fills: the fill's index.
-#define KERVO_CAMPURI_HASURA(X) X(int, hasura, "hasura", 0)
-// Polylines: whether they close.
-#define KERVO_CAMPURI_POLILINIE(X) X(bool, inchisa, "inchisa", false)
+// Fills: the fill's index, and whether its area is written on it.
+#define KERVO_CAMPURI_HASURA(X)              \
+    X(int, hasura, "hasura", 0)              \
+    X(bool, arie_afisata, "arie_afisata", false)
+// Texts (their words in Element::nume, their place in Element::pozitie): the host's anchor code, the letter
+// height in mm on paper, the angle, the lines, whether they keep style runs and whether they keep their own line
+// breaks unwrapped.
+#define KERVO_CAMPURI_TEXT(X)                       \
+    X(int, ancora, "ancora", 1)                     \
+    X(double, marime, "marime_mm", 2.5)             \
+    X(double, unghi, "unghi_rad", 0.0)              \
+    X(int, linii, "linii", 1)                       \
+    X(bool, multistil, "multistil", false)          \
+    X(bool, neintrerupt, "neintrerupt", false)
+// Labels (the labelled element in Element::proprietar; the pointer from Element::inceput by Element::pozitie to
+// Element::capat; a text label's words in Element::nume): placed by the host, their class (the host's code: 'SYMB', a
+// symbol, unless the file says 'TEXT', a text), the pointer drawn, and a text label's settings as a text's.
+#define KERVO_CAMPURI_ETICHETA(X)                                     \
+    X(bool, pozitie_implicita, "pozitie_implicita", false)            \
+    X(int, clasa, "clasa", 0x53594D42)                                \
+    X(bool, linie_indicatoare, "linie_indicatoare", false)            \
+    KERVO_CAMPURI_TEXT(X)
+// Polylines: whether they close, and their line type (0: the first).
+#define KERVO_CAMPURI_POLILINIE(X)          \
+    X(bool, inchisa, "inchisa", false)      \
+    X(int, tip_linie, "tip_linie", 0)
+// Lines: their line type (0: the first).
+#define KERVO_CAMPURI_LINIE(X) X(int, tip_linie, "tip_linie", 0)
 // Dimensions: their chain of points.
 #define KERVO_CAMPURI_COTA(X) X(std::vector<PunctCota>, puncte, "puncte", std::vector<PunctCota>{})
 // Drawings on a layout: their scale and magnification, their place and size on the sheet (mm), their link.
@@ -312,7 +336,10 @@ KERVO_CAMPURI_TIPIZATE(CampuriInvelitoare, KERVO_CAMPURI_INVELITOARE)
 KERVO_CAMPURI_TIPIZATE(CampuriPereteCortina, KERVO_CAMPURI_PERETE_CORTINA)
 KERVO_CAMPURI_TIPIZATE(CampuriZona, KERVO_CAMPURI_ZONA)
 KERVO_CAMPURI_TIPIZATE(CampuriHasura, KERVO_CAMPURI_HASURA)
+KERVO_CAMPURI_TIPIZATE(CampuriText, KERVO_CAMPURI_TEXT)
+KERVO_CAMPURI_TIPIZATE(CampuriEticheta, KERVO_CAMPURI_ETICHETA)
 KERVO_CAMPURI_TIPIZATE(CampuriPolilinie, KERVO_CAMPURI_POLILINIE)
+KERVO_CAMPURI_TIPIZATE(CampuriLinie, KERVO_CAMPURI_LINIE)
 KERVO_CAMPURI_TIPIZATE(CampuriCota, KERVO_CAMPURI_COTA)
 KERVO_CAMPURI_TIPIZATE(CampuriDesen, KERVO_CAMPURI_DESEN)
 KERVO_CAMPURI_TIPIZATE(CampuriComune, KERVO_CAMPURI_COMUNE)
@@ -365,7 +392,8 @@ private:
     using Varianta = std::variant<std::monostate, CampuriScara, CampuriArc, CampuriCerc, CampuriPerete, CampuriGol,
                                   CampuriObiect, CampuriStalp, CampuriGrinda, CampuriPlaca, CampuriAcoperis,
                                   CampuriInvelitoare, CampuriZona, CampuriHasura, CampuriPolilinie, CampuriCota,
-                                  CampuriDesen, CampuriPereteCortina, CampuriBalustrada>;
+                                  CampuriDesen, CampuriPereteCortina, CampuriBalustrada, CampuriText, CampuriEticheta,
+                                  CampuriLinie>;
     struct Toate {
         Varianta tip;
         CampuriComune comune;

@@ -13,15 +13,19 @@ struct Hasura : CuCampuri<CampuriHasura> {
     static void Umple(const Element& element, const Umplere&, API_Element& e) {
         e.hatch.poly = PoligonulElementului(element);
         e.hatch.fillInd = element.tipizate.Ale<CampuriHasura>().hasura_citit();
+        e.hatch.showArea = element.tipizate.Ale<CampuriHasura>().arie_afisata_citit();
     }
 
-    // The pattern must be one of the project's fills.
+    // A new fill needs its outline in the memo; the pattern must be one of the project's fills.
     static GSErrCode Aplica(const Aplicare& a, Element& tinta) {
+        if (const GSErrCode cod = a.IaConturul(a.e.hatch.poly, true, tinta)) return cod;
+        CampuriHasura& campuri = tinta.tipizate.Ale<CampuriHasura>();
+        if (a.marcat(a.e.hatch.showArea)) campuri.arie_afisata_pune(a.e.hatch.showArea);
         const std::int32_t index = a.e.hatch.fillInd;
         if (!a.marcat(a.e.hatch.fillInd)) return NoError;
         if (index != 0)
             if (const GSErrCode cod = AtributulExista(a.model, TipAtribut::Hasura, index)) return cod;
-        tinta.tipizate.Ale<CampuriHasura>().hasura_pune(index);
+        campuri.hasura_pune(index);
         return NoError;
     }
 
@@ -63,11 +67,19 @@ struct Polilinie : Nemapat, CuCampuri<CampuriPolilinie> {
 
     static void Umple(const Element& element, const Umplere&, API_Element& e) {
         e.polyLine.poly = PoligonulElementului(element);
+        e.polyLine.ltypeInd = element.tipizate.Ale<CampuriPolilinie>().tip_linie_citit();
     }
 
-    // The memo's line, for a new polyline (which must have one) and for a change that names it.
+    // The memo's line, for a new polyline (which must have one) and for a change that names it; a line type of
+    // the project.
     static GSErrCode Aplica(const Aplicare& a, Element& tinta) {
         const API_Polygon& poligon = a.e.polyLine.poly;
+        if (a.marcat(a.e.polyLine.ltypeInd)) {
+            const std::int32_t tip = a.e.polyLine.ltypeInd;
+            if (tip != 0)
+                if (const GSErrCode cod = AtributulExista(a.model, TipAtribut::Linie, tip)) return cod;
+            tinta.tipizate.Ale<CampuriPolilinie>().tip_linie_pune(tip);
+        }
         if (!a.din_memo_poligon) return a.nou ? api::kPoligonGresit : NoError;
         bool inchisa = false;
         std::vector<Punct> puncte;

@@ -1,4 +1,4 @@
-// Lines, arcs and circles: lines and arcs are read as the file gives them, circles the Circle tool makes too.
+// Lines, arcs and circles: arcs are read as the file gives them, lines and circles their tools make too.
 #include <cmath>
 
 #include "Simulata/Elemente/Tipuri/Ajutoare.hpp"
@@ -9,9 +9,28 @@ namespace simulata {
 namespace tipuri {
 namespace {
 
-struct Linie : Nemapat {
+// A line: its two ends and its line type, which the Line tool makes too.
+struct Linie : Nemapat, CuCampuri<CampuriLinie> {
+    using CuCampuri<CampuriLinie>::CitesteCamp;
+    using CuCampuri<CampuriLinie>::AreCampuri;
+    using CuCampuri<CampuriLinie>::ScrieCampuri;
+
     static void Umple(const Element& element, const Umplere&, API_Element& e) {
         e.line.begC = Coord(element.inceput), e.line.endC = Coord(element.capat);
+        e.line.ltypeInd = element.tipizate.Ale<CampuriLinie>().tip_linie_citit();
+    }
+
+    // What the mask marks: ends that are finite, a line type of the project.
+    static GSErrCode Aplica(const Aplicare& a, Element& tinta) {
+        const API_LineType& l = a.e.line;
+        for (const API_Coord* capat : {&l.begC, &l.endC})
+            if (a.marcat(*capat) && !Finit({capat->x, capat->y})) return api::kParametriGresiti;
+        if (a.marcat(l.ltypeInd) && l.ltypeInd != 0)
+            if (const GSErrCode cod = AtributulExista(a.model, TipAtribut::Linie, l.ltypeInd)) return cod;
+        if (a.marcat(l.begC)) tinta.inceput = PunctDin(l.begC);
+        if (a.marcat(l.endC)) tinta.capat = PunctDin(l.endC);
+        if (a.marcat(l.ltypeInd)) tinta.tipizate.Ale<CampuriLinie>().tip_linie_pune(l.ltypeInd);
+        return NoError;
     }
 
     // In the plan: the line between its ends.

@@ -1,5 +1,6 @@
 // The kinds no tool of this host makes, read as the file gives them: each takes the shared not-mapped
-// descriptor, or one that differs from it in a little (a drawing's fields, a text in the plan, a label that is the drawing's own, what stands at one point), so a kind added to the host's list must be placed here or
+// descriptor, or one that differs from it in a little (a drawing's fields, what stands at one point), so a kind
+// added to the host's list must be placed here or
 // given its own file.
 #include "Simulata/Elemente/Tipuri/DescriptorTip.hpp"
 
@@ -20,27 +21,6 @@ struct Desen : Nemapat, tipuri::CuCampuri<CampuriDesen> {
     using tipuri::CuCampuri<CampuriDesen>::ScrieCampuri;
 };
 
-// A text shows its words in the plan, black, at its place; it is one of the drawing's own elements.
-struct Text : Nemapat {
-    static void DeseneazaInPlan(const DesenInPlan& desen, const Element& text) {
-        if (desen.strat == StratPlan::Texte)
-            desen.pictor.Text(text.nume.InUtf8(), text.pozitie, 10.0, Culoare{0.0, 0.0, 0.0});
-    }
-
-    static void PuncteInPlan(const Element& text, std::vector<Punct>& puncte) { puncte.push_back(text.pozitie); }
-
-    static constexpr bool kDesen = true;
-
-    static void Editeaza(const Editare& editare, Element& text) { LaPozitie(editare, text); }
-};
-
-// A label is one of the drawing's own elements, at its point.
-struct Eticheta : Nemapat {
-    static constexpr bool kDesen = true;
-
-    static void Editeaza(const Editare& editare, Element& eticheta) { LaPozitie(editare, eticheta); }
-};
-
 // A level mark stands at its point.
 struct CotaNivel : Nemapat {
     static void Editeaza(const Editare& editare, Element& cota) { LaPozitie(editare, cota); }
@@ -50,8 +30,6 @@ struct CotaNivel : Nemapat {
 
 constinit const DescriptorTip kTipTeren = DescriptorDin<Nemapat>();
 constinit const DescriptorTip kTipCotaNivel = DescriptorDin<CotaNivel>();
-constinit const DescriptorTip kTipText = DescriptorDin<Text>();
-constinit const DescriptorTip kTipEticheta = DescriptorDin<Eticheta>();
 constinit const DescriptorTip kTipSectiune = DescriptorDin<Nemapat>();
 constinit const DescriptorTip kTipDesen = DescriptorDin<Desen>();
 constinit const DescriptorTip kTipImagine = DescriptorDin<Nemapat>();

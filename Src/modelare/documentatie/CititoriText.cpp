@@ -1,0 +1,48 @@
+#include "modelare/documentatie/CititoriText.hpp"
+
+#include <algorithm>
+
+#include "json/MembriJson.hpp"
+#include "setari/CiteazaText.hpp"
+#include "text/Text.hpp"
+
+namespace modelare {
+
+namespace {
+
+constexpr std::size_t kMaximText = 4000;
+constexpr std::size_t kPrimulRandLung = 60;
+constexpr std::size_t kPrimulRandTaiat = 57;
+
+}  // namespace
+
+std::string CitesteTextul(const rapidjson::Value& operatie, std::string& text, bool obligatoriu) {
+    text = comenzi::IaText(operatie, "text");
+    if (text.empty()) return obligatoriu ? "dai `text` (rândurile se despart cu \\n)" : "";
+    if (text.size() > kMaximText) return "`text` are peste 4000 de caractere";
+    std::erase(text, '\r');
+    return {};
+}
+
+std::string CitesteMarimea(const rapidjson::Value& operatie, double& marime) {
+    if (!comenzi::AreMembru(operatie, "marime")) return {};
+    double citit = 0.0;
+    if (!comenzi::IaNumar(operatie, "marime", citit) || citit < 0.5 || citit > 50.0)
+        return "`marime` e înălțimea literei în mm pe hârtie, între 0,5 și 50";
+    marime = citit;
+    return {};
+}
+
+std::string RezumaTextul(const std::string& text) {
+    std::string primul = text.substr(0, text.find('\n'));
+    // The cut moves back to the start of a character, so that the sentence stays valid UTF-8.
+    if (primul.size() > kPrimulRandLung) primul = platforma::TaieUtf8(primul, kPrimulRandTaiat) + "...";
+    const std::size_t ultimul = text.find_last_not_of('\n');
+    if (ultimul == std::string::npos) return setari::CiteazaText(primul);
+    const auto randuri = std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(ultimul), '\n');
+    if (randuri == 0) return setari::CiteazaText(primul);
+    return setari::CiteazaText(primul) + " (+" + std::to_string(randuri) + (randuri == 1 ? " rând" : " rânduri") +
+           ", un singur element)";
+}
+
+}  // namespace modelare

@@ -1,0 +1,78 @@
+#include "modelare/documentatie/Eticheta.hpp"
+
+#include "ApelElemente.hpp"
+#include "ApelExport.hpp"
+#include "ApelModificari.hpp"
+#include "json/MembriJson.hpp"
+#include "modelare/ajutoare/BlocuriGazdei.hpp"
+#include "modelare/ajutoare/CitestePuncte.hpp"
+#include "modelare/ajutoare/ExplicaRefuzul.hpp"
+#include "modelare/ajutoare/FormateazaNumar.hpp"
+#include "modelare/ajutoare/NumesteFelulLaPlural.hpp"
+#include "modelare/ajutoare/PuneTextulInElement.hpp"
+#include "modelare/documentatie/CititoriText.hpp"
+#include "modelare/motor/TipOperatie.hpp"
+
+namespace modelare {
+
+std::string CitesteCerereaDeEticheta(const rapidjson::Value& operatie, CerereDeEticheta& cerere) {
+    cerere = CerereDeEticheta{};
+    const std::string guid = comenzi::IaText(operatie, "guid");
+    if (guid.empty()) return "dai `guid`-ul elementului etichetat";
+    cerere.etichetat.guid.DinText(guid);
+    if (api::AntetElement(&cerere.etichetat) != NoError) return "elementul " + guid + " nu există în model";
+    if (std::string eroare = CitesteTextul(operatie, cerere.text, false); !eroare.empty()) return eroare;
+    if (std::string eroare = CitesteMarimea(operatie, cerere.marime); !eroare.empty()) return eroare;
+    if (comenzi::ExistaMembru(operatie, "punct")) {
+        cerere.cu_punct = true;
+        if (std::string eroare = CitestePunct(operatie, "punct", cerere.punct); !eroare.empty()) return eroare;
+    }
+    return {};
+}
+
+std::string DescrieEticheta(const rapidjson::Value& operatie, Schimbare& schimbare) {
+    CerereDeEticheta cerere;
+    if (std::string eroare = CitesteCerereaDeEticheta(operatie, cerere); !eroare.empty()) return eroare;
+    schimbare.etaj = cerere.etichetat.floorInd;
+    const std::string loc = cerere.cu_punct ? ", textul la (" + FormateazaNumar(cerere.punct.x) + "; " +
+                                                  FormateazaNumar(cerere.punct.y) + ")"
+                                            : ", unde o pune Archicad";
+    const std::string continut =
+        cerere.text.empty() ? " (conținutul din unealta Label)" : ": " + RezumaTextul(cerere.text);
+    schimbare.descriere = "Etichetă pe " + NumesteFelulLaPlural(cerere.etichetat.typeID) + " " +
+                          cerere.etichetat.guid.InText().substr(0, 8) + continut + loc;
+    return {};
+}
+
+std::string ExecutaEticheta(const rapidjson::Value& operatie, Schimbare& schimbare) {
+    CerereDeEticheta cerere;
+    if (std::string eroare = CitesteCerereaDeEticheta(operatie, cerere); !eroare.empty()) return eroare;
+    MemoPropriu memo;  // given back on every path
+    API_Element eticheta;
+    eticheta.header.typeID = API_LabelID;
+    if (const GSErrCode cod = api::ElementImplicit(&eticheta, &memo.memo); cod != NoError)
+        return ExplicaRefuzul(cod);
+    eticheta.header.floorInd = cerere.etichetat.floorInd;
+    API_LabelType& l = eticheta.label;
+    l.parentType = cerere.etichetat.typeID;
+    l.parent = cerere.etichetat.guid;
+    // The pointer starts at the middle of the element in plan; without its box, where the tool starts it.
+    API_Box3D cutie;
+    if (api::CutiaElementului(cerere.etichetat.typeID, &cerere.etichetat.guid, &cutie) == NoError)
+        l.begC = {(cutie.xMin + cutie.xMax) * 0.5, (cutie.yMin + cutie.yMax) * 0.5};
+    l.createAtDefaultPosition = !cerere.cu_punct;
+    if (cerere.cu_punct) l.midC = l.endC = cerere.punct;
+    if (!cerere.text.empty()) {
+        l.labelClass = APILblClass_Text;
+        if (cerere.marime > 0.0) l.u.size = cerere.marime;
+        PuneTextulInElement(memo.memo, cerere.text, eticheta);
+        // Its own words are meant to point at the element: the pointer is drawn.
+        l.hasLeaderLine = true;
+    }
+    if (const GSErrCode cod = api::CreeazaElementul(&eticheta, &memo.memo); cod != NoError)
+        return ExplicaRefuzul(cod);
+    schimbare.noi.push_back(eticheta.header.guid);
+    return {};
+}
+
+}  // namespace modelare

@@ -1,0 +1,56 @@
+#include "modelare/documentatie/Text.hpp"
+
+#include <numbers>
+
+#include "ApelModificari.hpp"
+#include "json/MembriJson.hpp"
+#include "modelare/ajutoare/BlocuriGazdei.hpp"
+#include "modelare/ajutoare/CitesteEtajul.hpp"
+#include "modelare/ajutoare/CitestePuncte.hpp"
+#include "modelare/ajutoare/ExplicaRefuzul.hpp"
+#include "modelare/ajutoare/FormateazaNumar.hpp"
+#include "modelare/ajutoare/PuneTextulInElement.hpp"
+#include "modelare/documentatie/CititoriText.hpp"
+#include "modelare/motor/TipOperatie.hpp"
+
+namespace modelare {
+
+std::string CitesteCerereaDeText(const rapidjson::Value& operatie, CerereDeText& cerere) {
+    cerere = CerereDeText{};
+    if (std::string eroare = CitesteTextul(operatie, cerere.text, true); !eroare.empty()) return eroare;
+    if (std::string eroare = CitestePunct(operatie, "punct", cerere.punct); !eroare.empty()) return eroare;
+    if (std::string eroare = CitesteMarimea(operatie, cerere.marime); !eroare.empty()) return eroare;
+    if (comenzi::AreMembru(operatie, "unghi") && !comenzi::IaNumar(operatie, "unghi", cerere.unghi))
+        return "`unghi` e în grade";
+    return CitesteEtajul(operatie, cerere.etaj);
+}
+
+std::string DescrieText(const rapidjson::Value& operatie, Schimbare& schimbare) {
+    CerereDeText cerere;
+    if (std::string eroare = CitesteCerereaDeText(operatie, cerere); !eroare.empty()) return eroare;
+    schimbare.etaj = cerere.etaj;
+    std::string& d = schimbare.descriere;
+    d = "Text " + RezumaTextul(cerere.text) + " pe etajul " + std::to_string(cerere.etaj) + ", la (" +
+        FormateazaNumar(cerere.punct.x) + "; " + FormateazaNumar(cerere.punct.y) + ")";
+    if (cerere.marime > 0.0) d += ", " + FormateazaNumar(cerere.marime) + " mm";
+    return {};
+}
+
+std::string ExecutaText(const rapidjson::Value& operatie, Schimbare& schimbare) {
+    CerereDeText cerere;
+    if (std::string eroare = CitesteCerereaDeText(operatie, cerere); !eroare.empty()) return eroare;
+    MemoPropriu memo;  // given back on every path
+    API_Element text;
+    text.header.typeID = API_TextID;
+    if (const GSErrCode cod = api::ElementImplicit(&text, &memo.memo); cod != NoError) return ExplicaRefuzul(cod);
+    text.header.floorInd = cerere.etaj;
+    text.text.loc = cerere.punct;
+    text.text.angle = cerere.unghi * std::numbers::pi / 180.0;
+    if (cerere.marime > 0.0) text.text.size = cerere.marime;
+    PuneTextulInElement(memo.memo, cerere.text, text);
+    if (const GSErrCode cod = api::CreeazaElementul(&text, &memo.memo); cod != NoError) return ExplicaRefuzul(cod);
+    schimbare.noi.push_back(text.header.guid);
+    return {};
+}
+
+}  // namespace modelare

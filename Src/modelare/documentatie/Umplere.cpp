@@ -1,0 +1,111 @@
+#include "modelare/documentatie/Umplere.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "ApelModificari.hpp"
+#include "Atribute.hpp"
+#include "json/MembriJson.hpp"
+#include "modelare/ajutoare/BlocuriGazdei.hpp"
+#include "modelare/ajutoare/CalculeazaAriaCuSemn.hpp"
+#include "modelare/ajutoare/CitesteEtajul.hpp"
+#include "modelare/ajutoare/CitestePuncte.hpp"
+#include "modelare/ajutoare/ConstruiestePoligonul.hpp"
+#include "modelare/ajutoare/ExplicaRefuzul.hpp"
+#include "modelare/ajutoare/FormateazaNumar.hpp"
+#include "modelare/motor/TipOperatie.hpp"
+#include "setari/CiteazaText.hpp"
+#include "setari/ListeazaAtributele.hpp"
+
+namespace modelare {
+
+namespace {
+
+constexpr double kLatimeMinima = 0.001;        // m
+constexpr double kAriaMinima = 1e-6;           // m²
+constexpr double kAcelasiPunct = 1e-6;         // m
+
+// The contour's vertex IDs as the host numbers them: one per coordinate from 1, the closing point the first's,
+// entry 0 the highest.
+GSHandle IdurileVarfurilor(std::int32_t n) {
+    GSHandle iduri = AlocaBlocul<std::uint32_t>(static_cast<std::size_t>(n) + 2);
+    if (iduri == nullptr) return nullptr;
+    auto* lista = reinterpret_cast<std::uint32_t*>(*iduri);
+    lista[0] = static_cast<std::uint32_t>(n);
+    for (std::int32_t i = 1; i <= n; ++i) lista[i] = static_cast<std::uint32_t>(i);
+    lista[n + 1] = 1;
+    return iduri;
+}
+
+}  // namespace
+
+std::string CitesteCerereaDeUmplere(const rapidjson::Value& operatie, CerereDeUmplere& cerere) {
+    cerere = CerereDeUmplere{};
+    if (std::string eroare = CitesteEtajul(operatie, cerere.etaj); !eroare.empty()) return eroare;
+    if (comenzi::ExistaMembru(operatie, "dreptunghi")) {
+        std::vector<API_Coord> colturi;
+        if (!CitestePuncte(operatie, "dreptunghi", 2, colturi).empty() || colturi.size() != 2)
+            return "`dreptunghi` = [[x1, y1], [x2, y2]], două colțuri opuse";
+        const double xmin = std::min(colturi[0].x, colturi[1].x), xmax = std::max(colturi[0].x, colturi[1].x);
+        const double ymin = std::min(colturi[0].y, colturi[1].y), ymax = std::max(colturi[0].y, colturi[1].y);
+        if (xmax - xmin < kLatimeMinima || ymax - ymin < kLatimeMinima) return "dreptunghiul n-are lățime sau înălțime";
+        cerere.contur = {{xmin, ymin}, {xmax, ymin}, {xmax, ymax}, {xmin, ymax}};
+    } else {
+        if (!CitestePuncte(operatie, "contur", 3, cerere.contur).empty())
+            return "dai `dreptunghi`: [[x1, y1], [x2, y2]] sau `contur`: [[x, y], ...] (cel puțin 3 puncte)";
+        const API_Coord &primul = cerere.contur.front(), &ultimul = cerere.contur.back();
+        if (cerere.contur.size() >= 4 && std::abs(primul.x - ultimul.x) <= kAcelasiPunct &&
+            std::abs(primul.y - ultimul.y) <= kAcelasiPunct)
+            cerere.contur.pop_back();
+    }
+    if (std::abs(CalculeazaAriaCuSemn(cerere.contur)) < kAriaMinima) return "conturul n-are arie";
+    cerere.hasura = comenzi::IaText(operatie, "hasura");
+    if (!cerere.hasura.empty()) {
+        API_Attribute hasura;
+        if (!setari::GasesteAtributul(API_FilltypeID, cerere.hasura, hasura))
+            return "hașura " + setari::CiteazaText(cerere.hasura) +
+                   " nu există în proiect (numele exacte: kervo_archicad_atribute, tipul hasuri)";
+        cerere.index_hasura = hasura.header.index;
+    }
+    return {};
+}
+
+std::string DescrieUmplere(const rapidjson::Value& operatie, Schimbare& schimbare) {
+    CerereDeUmplere cerere;
+    if (std::string eroare = CitesteCerereaDeUmplere(operatie, cerere); !eroare.empty()) return eroare;
+    schimbare.etaj = cerere.etaj;
+    schimbare.descriere = "Suprafață hașurată (Fill) " +
+                          (cerere.hasura.empty() ? std::string("cu hașura uneltei Fill")
+                                                 : setari::CiteazaText(cerere.hasura)) +
+                          " pe etajul " + std::to_string(cerere.etaj) + ", " +
+                          FormateazaNumar(std::abs(CalculeazaAriaCuSemn(cerere.contur))) + " m²";
+    return {};
+}
+
+std::string ExecutaUmplere(const rapidjson::Value& operatie, Schimbare& schimbare) {
+    CerereDeUmplere cerere;
+    if (std::string eroare = CitesteCerereaDeUmplere(operatie, cerere); !eroare.empty()) return eroare;
+    API_Element hasura;
+    hasura.header.typeID = API_HatchID;
+    if (const GSErrCode cod = api::ElementImplicit(&hasura, nullptr); cod != NoError) return ExplicaRefuzul(cod);
+    hasura.header.floorInd = cerere.etaj;
+    if (!cerere.hasura.empty()) hasura.hatch.fillInd = cerere.index_hasura;
+    hasura.hatch.showArea = false;
+
+    // The outline closed by repeating its first point, one contour, no arcs, and its vertex IDs.
+    MemoPropriu memo;  // given back on every path
+    std::vector<API_Coord> inchis = cerere.contur;
+    inchis.push_back(cerere.contur.front());
+    std::int32_t arce = 0;
+    const GSErrCode construit =
+        ConstruiestePoligonul(inchis, {}, memo.memo.coords, memo.memo.pends, memo.memo.parcs, arce);
+    const auto n = static_cast<std::int32_t>(cerere.contur.size());
+    if (construit == NoError) memo.memo.vertexIDs = IdurileVarfurilor(n);
+    if (construit != NoError || memo.memo.vertexIDs == nullptr) return ExplicaRefuzul(api::kFaraMemorie);
+    hasura.hatch.poly = {n + 1, 1, 0};
+    if (const GSErrCode cod = api::CreeazaElementul(&hasura, &memo.memo); cod != NoError) return ExplicaRefuzul(cod);
+    schimbare.noi.push_back(hasura.header.guid);
+    return {};
+}
+
+}  // namespace modelare

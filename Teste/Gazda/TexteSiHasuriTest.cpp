@@ -1,0 +1,289 @@
+// Texts, labels and fills the host makes from a record and its memo: the words in UTF-16 with a line count that
+// must agree with them, a label on an element of its own story, a fill's outline with its vertex IDs checked, and
+// the style runs of a text given back through their own routine; lines by their tool with a line type, and the
+// plan's scale.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ApelDocumentatie.hpp"
+#include "ApelElementeDetalii.hpp"
+#include "ApelMemorie.hpp"
+#include "ApelModificari.hpp"
+#include "CasaProbei.hpp"
+#include "Comun/Gazda/PasAnulabil.hpp"
+#include "Proba.hpp"
+
+namespace {
+
+using teste::DeschideCasa;
+using teste::InModel;
+using teste::casa_gazda::kPeretePV;
+
+// A memo the test owns, given back on the way out.
+struct MemoTest {
+    API_ElementMemo memo;
+    ~MemoTest() { EXPECT_EQ(api::ElibereazaMemo(&memo), NoError); }
+    template <typename T>
+    static GSHandle Bloc(const std::vector<T>& inregistrari) {
+        GSHandle bloc = nullptr;
+        EXPECT_EQ(api::AlocaManer(inregistrari.size() * sizeof(T), &bloc), NoError);
+        std::copy(inregistrari.begin(), inregistrari.end(), reinterpret_cast<T*>(*bloc));
+        return bloc;
+    }
+    // The words in place of the tool's.
+    void Cuvinte(const std::u16string& text) {
+        if (memo.textContent != nullptr) {
+            EXPECT_EQ(api::ElibereazaManer(memo.textContent), NoError);
+        }
+        memo.textContent = Bloc(std::vector<char16_t>(text.begin(), text.end()));
+    }
+};
+
+API_Element ImplicitCuMemo(API_ElemTypeID tip, API_ElementMemo& memo) {
+    API_Element element;
+    element.header.typeID = tip;
+    EXPECT_EQ(api::ElementImplicit(&element, &memo), NoError);
+    return element;
+}
+
+GSErrCode Creeaza(API_Element& element, const API_ElementMemo* memo) {
+    return teste::PasAnulabil([&] { return api::CreeazaElementul(&element, memo); });
+}
+
+TEST(TexteSiHasuri, TextulCuRandurileLui) {
+    teste::Proba proba;
+    DeschideCasa(proba.gazda);
+    struct Caz {
+        const char* nume;
+        std::u16string text;
+        std::function<void(API_Element&, MemoTest&)> schimba;
+        GSErrCode asteptat;
+    };
+    const Caz cazuri[] = {
+        {"doua randuri", u"Plan parter\nscara 1:100", [](API_Element& e, MemoTest&) { e.text.nLine = 2; }, NoError},
+        {"linia goala de la capat numara", u"A\n\n", [](API_Element& e, MemoTest&) { e.text.nLine = 3; }, NoError},
+        {"randuri numarate gresit", u"A\nB", [](API_Element& e, MemoTest&) { e.text.nLine = 1; }, api::kParametriGresiti},
+        {"fara cuvinte", u"",
+         [](API_Element&, MemoTest& m) {
+             EXPECT_EQ(api::ElibereazaManer(m.memo.textContent), NoError);
+             m.memo.textContent = nullptr;
+         },
+         api::kParametriGresiti},
+        {"multistil fara paragrafe", u"A", [](API_Element& e, MemoTest&) { e.text.multiStyle = true; },
+         api::kParametriGresiti},
+        {"inaltime zero", u"A", [](API_Element& e, MemoTest&) { e.text.size = 0.0; }, api::kParametriGresiti},
+        {"ancora 10", u"A", [](API_Element& e, MemoTest&) { e.text.anchor = 10; }, api::kParametriGresiti},
+    };
+    for (const Caz& caz : cazuri) {
+        SCOPED_TRACE(caz.nume);
+        MemoTest memo;
+        API_Element text = ImplicitCuMemo(API_TextID, memo.memo);
+        ASSERT_NE(memo.memo.textContent, nullptr) << "the tool's words, none";
+        EXPECT_EQ(text.text.nLine, 1);
+        EXPECT_GT(text.text.size, 0.0);
+        text.text.loc = {2.0, -1.0};
+        memo.Cuvinte(caz.text);
+        caz.schimba(text, memo);
+        const std::size_t inainte = proba.gazda.Modelul().elemente.Numar();
+        EXPECT_EQ(Creeaza(text, &memo.memo), caz.asteptat);
+        if (caz.asteptat != NoError) {
+            EXPECT_EQ(proba.gazda.Modelul().elemente.Numar(), inainte);
+            continue;
+        }
+        const simulata::Element& facut = InModel(proba.gazda, text.header.guid);
+        EXPECT_EQ(facut.nume.Unitati(), caz.text);
+        EXPECT_EQ(facut.pozitie, (simulata::Punct{2.0, -1.0}));
+        // Read back: the record's line count and the memo's words.
+        API_Element citit;
+        citit.header.guid = text.header.guid;
+        ASSERT_EQ(api::CitesteElementul(&citit), NoError);
+        EXPECT_EQ(citit.text.nLine, text.text.nLine);
+        MemoTest cuvinte;
+        ASSERT_EQ(api::CitesteMemo(&text.header.guid, &cuvinte.memo, api::kMemoText), NoError);
+        ASSERT_NE(cuvinte.memo.textContent, nullptr);
+        EXPECT_EQ(std::u16string(reinterpret_cast<const char16_t*>(*cuvinte.memo.textContent), caz.text.size()),
+                  caz.text);
+    }
+}
+
+TEST(TexteSiHasuri, ParagrafeleSeDauInapoiPrinRutinaLor) {
+    teste::Proba proba;
+    DeschideCasa(proba.gazda);
+    GSHandle paragrafe = nullptr;
+    ASSERT_EQ(api::AlocaManer(64, &paragrafe), NoError);
+    EXPECT_EQ(api::ElibereazaParagrafele(&paragrafe), NoError);
+    EXPECT_EQ(paragrafe, nullptr);
+    EXPECT_EQ(api::ElibereazaParagrafele(&paragrafe), NoError) << "none is nothing to give back";
+    // A multi-style text that brings its runs is made; the memo gives them back with the rest.
+    MemoTest memo;
+    API_Element text = ImplicitCuMemo(API_TextID, memo.memo);
+    memo.Cuvinte(u"A");
+    memo.memo.paragraphs = MemoTest::Bloc(std::vector<char>(16));
+    text.text.multiStyle = true;
+    EXPECT_EQ(Creeaza(text, &memo.memo), NoError);
+}
+
+TEST(TexteSiHasuri, EtichetaPeUnElementAlEtajuluiEi) {
+    teste::Proba proba;
+    DeschideCasa(proba.gazda);
+    struct Caz {
+        const char* nume;
+        std::function<void(API_Element&)> schimba;
+        GSErrCode asteptat;
+    };
+    const Caz cazuri[] = {
+        {"tipul altui element", [](API_Element& e) { e.label.parentType = API_SlabID; }, api::kParametriGresiti},
+        {"element necunoscut", [](API_Element& e) { e.label.parent = teste::G("00000000-0000-0000-0000-0000000000AB"); },
+         api::kIdGresit},
+        {"alt etaj", [](API_Element& e) { e.header.floorInd = 1; }, api::kParametriGresiti},
+        {"clasa necunoscuta", [](API_Element& e) { e.label.labelClass = 7; }, api::kParametriGresiti},
+        {"text fara cuvinte", [](API_Element& e) { e.label.labelClass = APILblClass_Text; }, api::kParametriGresiti},
+        {"libera cu tipul unui element", [](API_Element& e) { e.label.parent = API_Guid{}; }, api::kParametriGresiti},
+    };
+    const auto pe_perete = [](API_ElementMemo& memo) {
+        API_Element eticheta = ImplicitCuMemo(API_LabelID, memo);
+        eticheta.header.floorInd = 0;
+        eticheta.label.parentType = API_WallID;
+        eticheta.label.parent = kPeretePV;
+        eticheta.label.begC = {0.0, 4.0};
+        return eticheta;
+    };
+    for (const Caz& caz : cazuri) {
+        SCOPED_TRACE(caz.nume);
+        MemoTest memo;
+        API_Element eticheta = pe_perete(memo.memo);
+        caz.schimba(eticheta);
+        EXPECT_EQ(Creeaza(eticheta, &memo.memo), caz.asteptat);
+    }
+
+    // The tool's own symbol label, placed by the host a metre up and right of the pointer's start.
+    MemoTest memo_simbol;
+    API_Element simbol = pe_perete(memo_simbol.memo);
+    EXPECT_EQ(simbol.label.labelClass, APILblClass_Symbol);
+    simbol.label.createAtDefaultPosition = true;
+    ASSERT_EQ(Creeaza(simbol, &memo_simbol.memo), NoError);
+    const simulata::Element& pusa = InModel(proba.gazda, simbol.header.guid);
+    EXPECT_EQ(pusa.proprietar, kPeretePV);
+    EXPECT_EQ(pusa.capat, (simulata::Punct{1.0, 5.0}));
+
+    // A text label where it is told, its words and settings read back.
+    MemoTest memo_text;
+    API_Element text = pe_perete(memo_text.memo);
+    text.label.labelClass = APILblClass_Text;
+    text.label.midC = text.label.endC = {3.0, 6.0};
+    text.label.u.size = 3.5, text.label.u.nLine = 2, text.label.u.nonBreaking = true;
+    memo_text.Cuvinte(u"Perete\nexterior");
+    ASSERT_EQ(Creeaza(text, &memo_text.memo), NoError);
+    API_Element citit;
+    citit.header.guid = text.header.guid;
+    ASSERT_EQ(api::CitesteElementul(&citit), NoError);
+    EXPECT_EQ(citit.label.parent, kPeretePV);
+    EXPECT_EQ(citit.label.parentType, API_WallID);
+    EXPECT_EQ(citit.label.endC.x, 3.0);
+    EXPECT_EQ(citit.label.u.size, 3.5);
+    EXPECT_TRUE(citit.label.u.nonBreaking);
+    EXPECT_EQ(InModel(proba.gazda, text.header.guid).nume.Unitati(), u"Perete\nexterior");
+}
+
+TEST(TexteSiHasuri, HasuraCuConturulSiIdurileLui) {
+    teste::Proba proba;
+    DeschideCasa(proba.gazda);
+    const std::vector<API_Coord> patrat{{}, {10.3, 0}, {13.3, 0}, {13.3, 3}, {10.3, 3}, {10.3, 0}};
+    const std::vector<std::uint32_t> iduri_bune{4, 1, 2, 3, 4, 1};
+    struct Caz {
+        const char* nume;
+        std::vector<API_Coord> coords;
+        std::vector<std::uint32_t> iduri;  // none: no block
+        GSErrCode asteptat;
+    };
+    const Caz cazuri[] = {
+        {"patrat fara iduri", patrat, {}, NoError},
+        {"patrat cu iduri", patrat, iduri_bune, NoError},
+        {"inchiderea cu alt id", patrat, {4, 1, 2, 3, 4, 2}, api::kPoligonGresit},
+        {"cel mai mare id gresit", patrat, {5, 1, 2, 3, 4, 1}, api::kPoligonGresit},
+        {"id zero", patrat, {4, 0, 2, 3, 4, 0}, api::kPoligonGresit},
+        {"prea putine iduri", patrat, {4, 1, 2, 3}, api::kPoligonGresit},
+        {"se taie singur", {{}, {10, 0}, {13, 3}, {13, 0}, {10, 3}, {10, 0}}, {}, api::kPoligonGresit},
+        {"neinchis", {{}, {10.3, 0}, {13.3, 0}, {13.3, 3}, {10.3, 3}, {10.3, 1}}, {}, api::kPoligonGresit},
+    };
+    for (const Caz& caz : cazuri) {
+        SCOPED_TRACE(caz.nume);
+        API_Element hasura;
+        hasura.header.typeID = API_HatchID;
+        ASSERT_EQ(api::ElementImplicit(&hasura, nullptr), NoError);
+        EXPECT_FALSE(hasura.hatch.showArea) << "the tool writes no area";
+        hasura.hatch.showArea = true;
+        MemoTest memo;
+        const auto n = static_cast<std::int32_t>(caz.coords.size() - 1);
+        memo.memo.coords = MemoTest::Bloc(caz.coords);
+        memo.memo.pends = MemoTest::Bloc(std::vector<std::int32_t>{0, n});
+        if (!caz.iduri.empty()) memo.memo.vertexIDs = MemoTest::Bloc(caz.iduri);
+        hasura.hatch.poly = {n, 1, 0};
+        const simulata::Model inainte = proba.gazda.Modelul();
+        EXPECT_EQ(Creeaza(hasura, &memo.memo), caz.asteptat);
+        if (caz.asteptat != NoError) {
+            EXPECT_EQ(proba.gazda.Modelul(), inainte);
+            continue;
+        }
+        const simulata::Element& facuta = InModel(proba.gazda, hasura.header.guid);
+        EXPECT_EQ(facuta.contur.size(), 4u);
+        EXPECT_TRUE(facuta.tipizate.Ale<simulata::CampuriHasura>().arie_afisata_citit());
+    }
+    // Without its outline a new fill is refused.
+    API_Element fara;
+    fara.header.typeID = API_HatchID;
+    ASSERT_EQ(api::ElementImplicit(&fara, nullptr), NoError);
+    EXPECT_EQ(Creeaza(fara, nullptr), api::kPoligonGresit);
+}
+
+TEST(TexteSiHasuri, LiniiCuTipulLorSiScaraPlanului) {
+    teste::Proba proba;
+    DeschideCasa(proba.gazda);
+    constexpr std::int32_t kLinieAx = 3;  // the house's „Linie ax”
+    API_Element linie;
+    linie.header.typeID = API_LineID;
+    ASSERT_EQ(api::ElementImplicit(&linie, nullptr), NoError);
+    linie.line.begC = {0, 0}, linie.line.endC = {5, 0};
+    linie.line.ltypeInd = 99;
+    EXPECT_EQ(Creeaza(linie, nullptr), api::kIdGresit) << "no such line type";
+    linie.line.ltypeInd = kLinieAx;
+    ASSERT_EQ(Creeaza(linie, nullptr), NoError);
+    EXPECT_EQ(InModel(proba.gazda, linie.header.guid).capat, (simulata::Punct{5, 0}));
+    EXPECT_EQ(InModel(proba.gazda, linie.header.guid).tipizate.Ale<simulata::CampuriLinie>().tip_linie_citit(), kLinieAx);
+
+    // A closed polyline of three points with its vertex IDs, the last the first's.
+    const std::vector<API_Coord> triunghi{{}, {0, 0}, {4, 0}, {4, 3}, {0, 0}};
+    for (const auto& [iduri, asteptat] : {std::pair{std::vector<std::uint32_t>{3, 1, 2, 3, 1}, NoError},
+                                          std::pair{std::vector<std::uint32_t>{3, 1, 2, 3, 4}, api::kPoligonGresit}}) {
+        API_Element polilinie;
+        polilinie.header.typeID = API_PolyLineID;
+        ASSERT_EQ(api::ElementImplicit(&polilinie, nullptr), NoError);
+        MemoTest memo;
+        memo.memo.coords = MemoTest::Bloc(triunghi);
+        memo.memo.pends = MemoTest::Bloc(std::vector<std::int32_t>{0, 4});
+        memo.memo.vertexIDs = MemoTest::Bloc(iduri);
+        polilinie.polyLine.poly = {4, 1, 0};
+        polilinie.polyLine.ltypeInd = kLinieAx;
+        EXPECT_EQ(Creeaza(polilinie, &memo.memo), asteptat);
+    }
+
+    // The plan's scale: 1:100, or what the project says, or none.
+    double scara = 0.0;
+    ASSERT_EQ(api::ScaraBazei(&scara), NoError);
+    EXPECT_EQ(scara, 100.0);
+    const auto scara_planului = [&](std::optional<double> noua) {
+        return teste::PasAnulabil(
+            [&] { return proba.gazda.SchimbaModelul([&](simulata::Model& m) { m.documentatie.scara_plan = noua; }); });
+    };
+    ASSERT_EQ(scara_planului(0.5), NoError);
+    ASSERT_EQ(api::ScaraBazei(&scara), NoError);
+    EXPECT_EQ(scara, 0.5);
+    ASSERT_EQ(scara_planului(std::nullopt), NoError);
+    EXPECT_EQ(api::ScaraBazei(&scara), api::kRefuzat);
+}
+
+}  // namespace
