@@ -218,3 +218,28 @@ TEST(Pasi, PasulEsuatIsiIaInapoiElementeleSiAtributele) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Pasi, UnEtajNouInPasulUrmatorLasaPasulDinainteAnulabil) {
+    teste::Proba proba;
+    auto& gazda = proba.gazda;
+    const simulata::Model inceput = TreiEtajeCuPereti();
+    gazda.DeschideModelul(inceput);
+    ASSERT_EQ(Pas("KERVO: lungeste", [] { return LungestePeretele(kPereteA, 4.0); }), NoError);
+    ASSERT_EQ(Pas("KERVO: etaj nou",
+                  [] {
+                      API_StoryCmdType comanda;
+                      comanda.action = APIStory_InsAbove;
+                      comanda.index = 0;
+                      comanda.height = 3.0;
+                      return api::ComandaEtajului(&comanda);
+                  }),
+              NoError);
+    ASSERT_EQ(gazda.NumelePasilor().size(), 2u);
+    EXPECT_TRUE(gazda.Anuleaza());
+    EXPECT_TRUE(gazda.Anuleaza());
+    EXPECT_TRUE(gazda.Modelul() == inceput);
+}
+
+}  // namespace
