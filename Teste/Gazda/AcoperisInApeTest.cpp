@@ -6,6 +6,7 @@
 #include <numbers>
 #include <vector>
 
+#include "Comun/Gazda/MemoDeTest.hpp"
 #include "ApelElementeDetalii.hpp"
 #include "ApelExport.hpp"
 #include "ApelMemorie.hpp"
@@ -26,16 +27,7 @@ using teste::casa_gazda::kPereteSud;
 using teste::casa_gazda::kPlacaParter;
 
 // A memo of the caller's, released on the way out.
-struct MemoPivot {
-    API_ElementMemo memo;
-    ~MemoPivot() { EXPECT_EQ(api::ElibereazaMemo(&memo), NoError); }
-    template <typename T>
-    static GSHandle Bloc(const std::vector<T>& inregistrari) {
-        GSHandle bloc = nullptr;
-        EXPECT_EQ(api::AlocaManer(inregistrari.size() * sizeof(T), &bloc), NoError);
-        std::copy(inregistrari.begin(), inregistrari.end(), reinterpret_cast<T*>(*bloc));
-        return bloc;
-    }
+struct MemoPivot : teste::MemoDeTest {
     // The rings, each closed, as the pivot part; their counts in `poligon`.
     void Inele(const std::vector<std::vector<API_Coord>>& inele, API_Polygon& poligon) {
         std::vector<API_Coord> coords{API_Coord{}};

@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "Apel.hpp"
+#include "Comun/Gazda/MemoDeTest.hpp"
 #include "ApelElementeDetalii.hpp"
 #include "ApelModificari.hpp"
 #include "Comun/Mediu.hpp"
@@ -43,16 +44,7 @@ using teste::casa_gazda::kStalp;
 constexpr int kStratBlocat = 10, kStratAscuns = 9;
 
 // A memo the caller owns, released on the way out: an outline (each sub-polygon closed) or a stair's baseline.
-struct Memo {
-    API_ElementMemo memo;
-    ~Memo() { EXPECT_EQ(api::ElibereazaMemo(&memo), NoError); }
-    template <typename T>
-    static GSHandle Bloc(const std::vector<T>& inregistrari) {
-        GSHandle bloc = nullptr;
-        EXPECT_EQ(api::AlocaManer(inregistrari.size() * sizeof(T), &bloc), NoError);
-        std::copy(inregistrari.begin(), inregistrari.end(), reinterpret_cast<T*>(*bloc));
-        return bloc;
-    }
+struct Memo : teste::MemoDeTest {
     // The points with the first repeated at the end; the polygon's counts in `poligon`.
     void Contur(std::vector<API_Coord> puncte, API_Polygon& poligon, bool inchis = true) {
         Inele({std::move(puncte)}, poligon, inchis);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Comun/Gazda/MemoDeTest.hpp"
 #include "ApelDocumentatie.hpp"
 #include "ApelElementeDetalii.hpp"
 #include "ApelMemorie.hpp"
@@ -24,16 +25,7 @@ using teste::InModel;
 using teste::casa_gazda::kPeretePV;
 
 // A memo the test owns, given back on the way out.
-struct MemoTest {
-    API_ElementMemo memo;
-    ~MemoTest() { EXPECT_EQ(api::ElibereazaMemo(&memo), NoError); }
-    template <typename T>
-    static GSHandle Bloc(const std::vector<T>& inregistrari) {
-        GSHandle bloc = nullptr;
-        EXPECT_EQ(api::AlocaManer(inregistrari.size() * sizeof(T), &bloc), NoError);
-        std::copy(inregistrari.begin(), inregistrari.end(), reinterpret_cast<T*>(*bloc));
-        return bloc;
-    }
+struct MemoTest : teste::MemoDeTest {
     // The words in place of the tool's.
     void Cuvinte(const std::u16string& text) {
         if (memo.textContent != nullptr) {
