@@ -27,52 +27,51 @@ void PuneTextulZonei(char16_t (&camp)[N], std::string_view text) {
     std::copy(taiat.begin(), taiat.end(), camp);
 }
 
-}  // namespace
-
-GSErrCode CreeazaIncapereLaPunct(short etaj, const API_Coord& punct, std::string_view nume, std::string_view numar,
-                                 std::optional<std::int32_t> categorie, API_Guid& guid) {
+// A zone from the Zone tool's defaults with its name and number, completed by `completeaza` (its place, its
+// outline) and made through the guarded road; `manuala`: drawn by hand, else found from the walls.
+template <typename Completeaza>
+GSErrCode CreeazaZona(short etaj, std::string_view nume, std::string_view numar, bool manuala, API_Guid& guid,
+                      Completeaza completeaza) {
     API_Element zona;
     zona.header.typeID = API_ZoneID;
     MemoPropriu memo;
     if (const GSErrCode cod = api::ElementImplicit(&zona, &memo.memo); cod != NoError) return cod;
     PastreazaParametriiMemoului(memo.memo);
     zona.header.floorInd = etaj;
-    zona.zone.manual = false;
+    zona.zone.manual = manuala;
     zona.zone.poly = API_Polygon{};
     zona.zone.stampPos = zona.zone.labelPos = API_Coord3D{};
-    zona.zone.pos = zona.zone.refPos = punct;
-    if (categorie) zona.zone.catInd = *categorie;
     PuneTextulZonei(zona.zone.roomName, nume);
     PuneTextulZonei(zona.zone.roomNoStr, numar);
+    if (const GSErrCode cod = completeaza(zona, memo.memo); cod != NoError) return cod;
     bool fara_contur = false;
-    const GSErrCode cod = CreeazaZonaPazita(zona, memo.memo, etaj, true, fara_contur);
+    const GSErrCode cod = CreeazaZonaPazita(zona, memo.memo, etaj, !manuala, fara_contur);
     if (cod == NoError) guid = zona.header.guid;
     return cod;
 }
 
+}  // namespace
+
+GSErrCode CreeazaIncapereLaPunct(short etaj, const API_Coord& punct, std::string_view nume, std::string_view numar,
+                                 std::optional<std::int32_t> categorie, API_Guid& guid) {
+    return CreeazaZona(etaj, nume, numar, false, guid, [&](API_Element& zona, API_ElementMemo&) {
+        zona.zone.pos = zona.zone.refPos = punct;
+        if (categorie) zona.zone.catInd = *categorie;
+        return NoError;
+    });
+}
+
 GSErrCode CreeazaIncapereDinContur(short etaj, const std::vector<API_Coord>& contur, std::string_view nume,
                                    std::string_view numar, std::int32_t categorie, API_Guid& guid) {
-    API_Element zona;
-    zona.header.typeID = API_ZoneID;
-    MemoPropriu memo;
-    if (const GSErrCode cod = api::ElementImplicit(&zona, &memo.memo); cod != NoError) return cod;
-    PastreazaParametriiMemoului(memo.memo);
-    zona.header.floorInd = etaj;
-    zona.zone.manual = true;
-    zona.zone.stampPos = zona.zone.labelPos = API_Coord3D{};
-    zona.zone.catInd = categorie;
-    PuneTextulZonei(zona.zone.roomName, nume);
-    PuneTextulZonei(zona.zone.roomNoStr, numar);
-    zona.zone.poly = API_Polygon{};
-    if (const GSErrCode cod = ConstruiestePoligonulGazdei(contur, zona.zone.poly, memo.memo)) return cod;
-    API_Coord centru;
-    for (const API_Coord& p : contur) centru.x += p.x, centru.y += p.y;
-    centru.x /= static_cast<double>(contur.size()), centru.y /= static_cast<double>(contur.size());
-    zona.zone.pos = zona.zone.refPos = centru;
-    bool fara_contur = false;
-    const GSErrCode cod = CreeazaZonaPazita(zona, memo.memo, etaj, false, fara_contur);
-    if (cod == NoError) guid = zona.header.guid;
-    return cod;
+    return CreeazaZona(etaj, nume, numar, true, guid, [&](API_Element& zona, API_ElementMemo& memo) {
+        zona.zone.catInd = categorie;
+        if (const GSErrCode cod = ConstruiestePoligonulGazdei(contur, zona.zone.poly, memo)) return cod;
+        API_Coord centru;
+        for (const API_Coord& p : contur) centru.x += p.x, centru.y += p.y;
+        centru.x /= static_cast<double>(contur.size()), centru.y /= static_cast<double>(contur.size());
+        zona.zone.pos = zona.zone.refPos = centru;
+        return NoError;
+    });
 }
 
 std::string RefaIncaperileEtajului(short etaj, const std::vector<API_Guid>& filtru, std::string* raport,
