@@ -2,7 +2,7 @@
 // the coordinates, a hole added with them, the lists kept through a save and an Undo, and the lists it refuses.
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <vector>

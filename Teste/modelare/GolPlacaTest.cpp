@@ -3,6 +3,8 @@
 // above the slab's, its edges as the slab's first), the host's refusals, and one Undo.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
