@@ -11,10 +11,12 @@
 namespace api {
 inline constexpr std::uint64_t kMemoPoligon = 1ull << 0;            // the outline, and a stair's lines
 inline constexpr std::uint64_t kMemoParametri = 1ull << 2;          // the library parameters
+inline constexpr std::uint64_t kMemoTaieriLaturi = 1ull << 3;       // a slab's edge trims
 inline constexpr std::uint64_t kMemoPuncteCota = 1ull << 5;         // a dimension chain's points
 inline constexpr std::uint64_t kMemoText = 1ull << 6;               // a text's or a text label's words
 inline constexpr std::uint64_t kMemoPoligonPivot = 1ull << 21;      // a multi-plane roof's pivot polygon
 inline constexpr std::uint64_t kMemoSuprafeteProprii = 1ull << 30;  // the faces' own surfaces
+inline constexpr std::uint64_t kMemoMaterialeLaterale = 1ull << 32; // a slab's side surfaces, edge by edge
 inline constexpr std::uint64_t kMemoGrilaCortina = 1ull << 40;      // a curtain wall's segment patterns
 inline constexpr std::uint64_t kMemoSegmenteGrinda = 1ull << 57;
 inline constexpr std::uint64_t kMemoSegmenteStalp = 1ull << 58;

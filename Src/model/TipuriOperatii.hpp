@@ -50,7 +50,7 @@
     X(Setare, "setare", Setare, Fara, InPlan, Gata,                                                             \
       "setările proiectului (etaje, straturi, combinații, unități, Project Info, locație, implicite)")          \
     X(Pereti, "pereti", Tabel, Nou, InPlan, Gata, "pereți noi pe contur sau pe axe")                            \
-    X(GolPlaca, "gol_placa", Tabel, Nou, InPlan, Asteapta, "goluri în plăci")                                   \
+    X(GolPlaca, "gol_placa", Tabel, Nou, InPlan, Gata, "goluri în plăci")                                       \
     X(AcoperisPante, "acoperis_pante", Tabel, Nou, InPlan, Gata, "acoperișuri în ape")                         \
     X(Copiaza, "copiaza", Tabel, Nou, InPlan, Gata, "copii (și pe alte etaje)")                             \
     X(Multiplica, "multiplica", Tabel, Nou, InPlan, Gata, "multiplicări")                                   \

@@ -640,6 +640,9 @@ TEST(Modificari, ConturulNeregulatERefuzat) {
         {"goluri suprapuse", {kPatrat, gol, {{21.5, 1.5}, {22.5, 1.5}, {22.5, 2.5}, {21.5, 2.5}}}, false},
         {"gol in gol", {kPatrat, {{20.5, 0.5}, {23.5, 0.5}, {23.5, 2.5}, {20.5, 2.5}}, gol}, false},
         {"goluri cu un colt comun", {kPatrat, gol, {{22, 2}, {23, 2}, {23, 2.5}}}, false},
+        {"goluri in cruce, fara colt in celalalt",
+         {kPatrat, {{21.5, 0.5}, {22, 0.5}, {22, 2.5}, {21.5, 2.5}}, {{21, 1.2}, {23, 1.2}, {23, 1.8}, {21, 1.8}}},
+         false},
     };
     struct Fel {
         const char* nume;

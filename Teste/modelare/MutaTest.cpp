@@ -19,7 +19,6 @@ using teste::Cerere;
 using teste::Pe;
 namespace casa = teste::casa;
 
-const std::string kPlacaEtaj = "C7FA7691-9019-5749-AB2F-CE688CCE869B";
 const std::string kPereteCuAplica = "189F3442-41FE-50B4-B409-07D140EDD989";
 const std::string kAplica = "5A1C000A-7E11-5C0A-8A00-00000000C00A";
 
@@ -117,13 +116,13 @@ TEST(Muta, PereteleMutatSiRotitCuUsaLui) {
 TEST(Muta, FiecareFelIsiMutaPunctele) {
     teste::CasaDeModificat casa;
     const std::string inainte = teste::TextulProiectului(casa.gazda.Modelul());
-    const simulata::Element placa = Element(casa, kPlacaEtaj);
+    const simulata::Element placa = Element(casa, casa::kPlacaEtaj);
     const simulata::Element aplica = Element(casa, kAplica);
     casa.Raspunde(true);
     const std::string mutare = R"("dx":2,"dy":-1,"dz":0.25)";
     const rapidjson::Document r = teste::Json(casa.Modifica(Cerere(
         Pe("muta", casa::kStalp, R"("rotire_grade":90,"centru_x":10.5,"centru_y":0)") + "," + Pe("muta", casa::kGrinda, mutare) +
-        "," + Pe("muta", kPlacaEtaj, mutare) + "," + Pe("muta", kPereteCuAplica, mutare))));
+        "," + Pe("muta", casa::kPlacaEtaj, mutare) + "," + Pe("muta", kPereteCuAplica, mutare))));
     ASSERT_TRUE(r.IsObject());
     EXPECT_EQ(r["facute"].GetInt(), 4) << modelare::ScrieJsonInText(r);
     const simulata::Element& stalp = Element(casa, casa::kStalp);
@@ -133,7 +132,7 @@ TEST(Muta, FiecareFelIsiMutaPunctele) {
     EsteLa(grinda.inceput, 12.5, -2.5, "beam start");
     EsteLa(grinda.capat, 8.0, -2.5, "beam end");
     EXPECT_DOUBLE_EQ(grinda.tipizate.Ale<simulata::CampuriGrinda>().nivel_citit(), 0.25);
-    const simulata::Element& mutata = Element(casa, kPlacaEtaj);
+    const simulata::Element& mutata = Element(casa, casa::kPlacaEtaj);
     ASSERT_EQ(mutata.contur.size(), placa.contur.size());
     for (std::size_t i = 0; i < placa.contur.size(); ++i)
         EsteLa(mutata.contur[i], placa.contur[i].x + 2, placa.contur[i].y - 1, "slab corner " + std::to_string(i));

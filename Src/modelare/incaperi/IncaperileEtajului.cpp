@@ -11,6 +11,7 @@
 #include "citire/ListeazaElementele.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "modelare/ajutoare/CalculeazaAriaCuSemn.hpp"
+#include "modelare/ajutoare/ContururileElementului.hpp"
 #include "setari/CiteazaText.hpp"
 #include "text/Text.hpp"
 
@@ -64,22 +65,7 @@ std::string ScoateDiacriticele(std::string_view text) {
     return cheie;
 }
 
-std::vector<API_Coord> ConturulIncaperii(const API_Guid& guid) {
-    std::vector<API_Coord> contur;
-    API_ElementMemo memo;
-    if (api::CitesteMemo(&guid, &memo, api::kMemoPoligon) == NoError && memo.coords != nullptr &&
-        memo.pends != nullptr) {
-        const std::size_t capete = api::NumarCitibil(2, memo.pends, sizeof(std::int32_t));
-        const std::int32_t ultimul = capete == 2 ? reinterpret_cast<const std::int32_t*>(*memo.pends)[1] : 0;
-        const std::size_t citibile = api::NumarCitibil(std::int64_t{ultimul} + 1, memo.coords, sizeof(API_Coord));
-        if (ultimul > 1 && citibile == static_cast<std::size_t>(ultimul) + 1) {
-            const auto* puncte = reinterpret_cast<const API_Coord*>(*memo.coords);
-            contur.assign(puncte + 1, puncte + ultimul);
-        }
-    }
-    api::ElibereazaMemo(&memo);
-    return contur;
-}
+std::vector<API_Coord> ConturulIncaperii(const API_Guid& guid) { return CitesteConturulExterior(guid); }
 
 std::vector<IncapereCitita> ListeazaIncaperileEtajului(short etaj) {
     std::vector<IncapereCitita> incaperi;

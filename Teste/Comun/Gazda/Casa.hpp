@@ -28,6 +28,7 @@ inline const std::string kPolilinie = "4F014A53-08E7-5B23-AFBC-A1879DE317B9";
 inline const std::string kStalp = "5A1C0001-7E11-5C0A-8A00-00000000C001";
 inline const std::string kGrinda = "5A1C0002-7E11-5C0A-8A00-00000000C002";
 inline const std::string kPlacaParter = "A54BE95E-1612-5472-8785-5BBAAC67675A";
+inline const std::string kPlacaEtaj = "C7FA7691-9019-5749-AB2F-CE688CCE869B";  // with the stair's hole
 inline const std::string kAcoperis = "A7045EDD-2DF3-5048-9786-6DCE27036074";
 inline const std::string kZonaLiving = "568BEA68-1DDD-596F-9745-45DACD02E494";
 inline const std::string kAbsent = "00000000-1111-2222-3333-444444444444";

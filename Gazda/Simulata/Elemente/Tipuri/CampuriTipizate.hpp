@@ -137,7 +137,15 @@ struct Punct3D {
     X(double, streasina, "streasina_m", 0.0)     \
     X(bool, fronton, "fronton", false)
 
+// An edge of a slab's rings: how its side is cut (the host's kind: 0 vertical, 1 perpendicular to the slab, 2
+// horizontal, 3 at the angle given) and the surface of that side.
+#define KERVO_CAMPURI_LATURA_PLACA(X)            \
+    X(int, taiere, "taiere", 0)                  \
+    X(double, unghi_taiere, "unghi_taiere_rad", 0.0) \
+    X(int, material, "material", 0)
+
 KERVO_CAMPURI_TIPIZATE(Segment, KERVO_CAMPURI_SEGMENT)
+KERVO_CAMPURI_TIPIZATE(LaturaPlaca, KERVO_CAMPURI_LATURA_PLACA)
 KERVO_CAMPURI_TIPIZATE(MuchieAcoperis, KERVO_CAMPURI_MUCHIE_ACOPERIS)
 KERVO_CAMPURI_TIPIZATE(PunctCota, KERVO_CAMPURI_PUNCT_COTA)
 KERVO_CAMPURI_TIPIZATE(Clasificare, KERVO_CAMPURI_CLASIFICARE)
@@ -220,11 +228,15 @@ KERVO_CAMPURI_TIPIZATE(LegaturaDesen, KERVO_CAMPURI_LEGATURA_DESEN)
     X(double, nivel, "nivel_m", 0.0)    \
     X(std::vector<Segment>, segmente, "segmente", std::vector<Segment>{})
 
-// Slabs: their sides' surface, their cover fill and whether it is their own.
+// Slabs: their sides' surface, their cover fill and whether it is their own; the ID of each vertex of their
+// rings and the record of each edge, in the rings' order (the outline, then the holes), when they are not the
+// host's own (the vertices numbered from 1 in that order, every edge cut vertically with the sides' surface).
 #define KERVO_CAMPURI_PLACA(X)                                         \
     X(int, material_lateral, "material_lateral", 0)                    \
     X(int, hasura_acoperire, "hasura_acoperire", 0)                    \
-    X(bool, hasura_acoperire_proprie, "hasura_acoperire_proprie", false)
+    X(bool, hasura_acoperire_proprie, "hasura_acoperire_proprie", false) \
+    X(Intregi, iduri_varfuri, "iduri_varfuri", Intregi{})             \
+    X(std::vector<LaturaPlaca>, laturi, "laturi", std::vector<LaturaPlaca>{})
 // Roofs (the pitch in Element::panta): 0 single-plane, 1 multi-plane; a single-plane roof's eave line (two
 // points) and whether it rises to the left of it; their sides' surface. A multi-plane roof's pivot polygon is its
 // outline with its courtyards (Element::contur, goluri) and its one level is at "nivel_inaltime_m" above it, at

@@ -1,6 +1,7 @@
 // Slabs: an outline with holes, a thickness and the level of their top; their sides' surface and their own
-// cover fill.
+// cover fill; their vertex IDs and each edge's trim and side surface (LaturilePlacii.hpp).
 #include "Simulata/Elemente/Tipuri/Ajutoare.hpp"
+#include "Simulata/Elemente/Tipuri/LaturilePlacii.hpp"
 
 namespace simulata {
 
@@ -34,6 +35,7 @@ struct Placa : CuCampuri<CampuriPlaca> {
                 if (const GSErrCode cod = AtributulExista(a.model, TipAtribut::Material, s.sideMat)) return cod;
             tinta.tipizate.Ale<CampuriPlaca>().material_lateral_pune(s.sideMat);
         }
+        if (const GSErrCode cod = AplicaLaturilePlacii(a, a.din_memo_poligon, tinta)) return cod;
         if (marcat(s.floorFillInd)) {
             if (s.floorFillInd != 0)
                 if (const GSErrCode cod = AtributulExista(a.model, TipAtribut::Hasura, s.floorFillInd)) return cod;
@@ -43,7 +45,9 @@ struct Placa : CuCampuri<CampuriPlaca> {
         return NoError;
     }
 
-    static void UmpleMemo(const Element&, std::uint64_t, Blocuri&, API_ElementMemo&) {}
+    static void UmpleMemo(const Element& placa, std::uint64_t masca, Blocuri& blocuri, API_ElementMemo& memo) {
+        UmpleLaturilePlacii(placa, masca, blocuri, memo);
+    }
 
     static GSErrCode Verifica(const Model&, const Element& tinta) {
         return tinta.grosime > 0.0 ? NoError : api::kParametriGresiti;

@@ -1,0 +1,36 @@
+#pragma once
+// The table operation "gol_placa": a new opening cut into an existing slab, kept by the host as one more hole
+// contour of the slab's polygon; the slab is changed in place and no element is made. The slab is named by its
+// GUID or found on a story as the one whose outer contour holds a point. Main thread.
+#include <string>
+#include <vector>
+
+#include <rapidjson/document.h>
+
+#include "Element.hpp"
+#include "modelare/motor/Operatie.hpp"
+
+namespace modelare {
+
+// The opening's corners in order (metres, 3 to 400), the contour closed implicitly.
+struct ParametriGolPlaca {
+    std::vector<API_Coord> puncte;
+};
+
+// Reads `puncte`; "" when valid, else the reader's refusal.
+std::string CitesteGolPlaca(const rapidjson::Value& operatie, ParametriGolPlaca& p);
+
+// The slab to cut: by `guid` (its own story), else the first slab of the story (`etaj`, the current one by
+// default) whose outer contour holds `punct_in_placa`. "" when found; the story is given out as soon as it is
+// known, also when no slab holds the point.
+std::string GasestePlacaGolului(const rapidjson::Value& operatie, API_Guid& placa, short& etaj);
+
+// Checks that the opening lies inside the slab and meets none of its holes, corner by corner; writes the
+// sentence and the slab's story. Changes nothing.
+std::string DescrieGolPlaca(const rapidjson::Value& operatie, Schimbare& schimbare);
+
+// Adds the opening to the slab's polygon as a hole running against its outline, its edges cut and faced as the
+// slab's first edge, its vertices numbered above the slab's highest ID; lists the slab in `noi`.
+std::string ExecutaGolPlaca(const rapidjson::Value& operatie, Schimbare& schimbare);
+
+}  // namespace modelare
