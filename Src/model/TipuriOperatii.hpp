@@ -75,7 +75,7 @@
     X(DesparteIncapere, "desparte_incapere", Tabel, Nou, InPlan, Gata, "despărțirea încăperilor")           \
     X(RefaceIncaperi, "reface_incaperi", Tabel, Nou, InPlan, Gata, "refacerea încăperilor după pereți")     \
     X(Cartus, "cartus", Tabel, Nou, InPlan, Asteapta, "mastere cu cartușul RO")                                 \
-    X(Plansa, "plansa", Tabel, Nou, InPlan, Asteapta, "planșe noi în Layout Book")                              \
+    X(Plansa, "plansa", Tabel, Nou, InPlan, Gata, "planșe noi în Layout Book")                              \
     X(Desen, "desen", Tabel, Nou, InPlan, Asteapta, "desene puse pe planșe")                                    \
     X(CotarePlan, "cotare_plan", Tabel, Nou, InPlan, Asteapta,                                                  \
       "cotarea planurilor (lanțuri exterioare și interioare, încăperi, cote de nivel)")                         \
@@ -84,7 +84,7 @@
       "schimbări la acoperișuri (pante, frontoane, streașini)")                                                 \
     X(VedereNoua, "vedere_noua", Tabel, Nou, InPlan, Asteapta, "")                                              \
     X(Umplere, "umplere", Tabel, Nou, InPlan, Gata, "suprafețe hașurate noi (Fill)")                           \
-    X(FoaieLucru, "foaie_lucru", Tabel, Nou, InPlan, Asteapta,                                                  \
+    X(FoaieLucru, "foaie_lucru", Tabel, Nou, InPlan, Gata,                                                  \
       "foi de lucru noi și desenul din ele (linii, texte, axe)")                                                \
     X(Axe, "axe", Tabel, Nou, InPlan, Gata, "axe (linie de ax, bulină, etichetă)")                             \
     X(Sterge, "sterge", Propriu, Fara, Intreaba, Gata, "ștergeri")

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace platforma {
 
@@ -20,5 +21,9 @@ std::string GenereazaIdInstanta();
 
 // Fills `tinta` with bytes from the system's cryptographic random source; false when it gives none.
 bool CitesteOctetiAleatori(void* tinta, std::size_t marime);
+
+// The text in the system's 8-bit code page (on Windows the ANSI page; the POSIX backend takes Windows-1250, the
+// page of a Romanian Windows), "?" for each character the page cannot hold.
+std::string InPaginaDeCod8Biti(std::u16string_view text);
 
 }  // namespace platforma

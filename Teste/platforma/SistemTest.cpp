@@ -84,4 +84,15 @@ TEST(Amprenta, VectoriiPublicatiAiSha256) {
     for (const auto& caz : cazuri) EXPECT_EQ(CalculeazaAmprentaHex(caz.mesaj), caz.amprenta) << caz.mesaj.size();
 }
 
+TEST(Sistem, PaginaDeCod8Biti) {
+    EXPECT_EQ(InPaginaDeCod8Biti(u"A-05 W.03"), "A-05 W.03");
+    EXPECT_EQ(InPaginaDeCod8Biti(u""), "");
+#ifndef _WIN32
+    // The POSIX backend stands for a Romanian Windows: Windows-1250, with "?" for what it lacks.
+    EXPECT_EQ(InPaginaDeCod8Biti(u"ăâîşţ"), "\xE3\xE2\xEE\xBA\xFE");
+    EXPECT_EQ(InPaginaDeCod8Biti(u"Ș-ț"), "?-?") << "the letters with a comma below are not in the page";
+    EXPECT_EQ(InPaginaDeCod8Biti(u"\U0001F600x"), "?x") << "a pair is one character";
+#endif
+}
+
 }  // namespace

@@ -1,10 +1,13 @@
 #include "modelare/motor/AplicaStratSiRenovare.hpp"
 
+#include <optional>
+
 #include "ApelAtribute.hpp"
 #include "ApelElementeDetalii.hpp"
 #include "ApelModificari.hpp"
 #include "ApelPasi.hpp"
 #include "json/Utf8DinUniString.hpp"
+#include "modelare/ajutoare/InBaza.hpp"
 #include "modelare/motor/RuleazaPazit.hpp"
 #include "setari/ListeazaAtributele.hpp"
 
@@ -39,6 +42,9 @@ void AplicaStratSiRenovare(Operatie& operatie) {
                                         "” nu s-a putut face: elementele au rămas pe stratul uneltei");
     }
     if (strat == 0 && !operatie.are_renovare) return;
+    // Elements of a worksheet, a layout or a view change only while their database is current.
+    std::optional<InBaza> in_baza;
+    if (operatie.schimbare.baza_noi.typeID != APIWind_None) in_baza.emplace(operatie.schimbare.baza_noi);
     std::size_t esuate = 0;
     GSErrCode ultimul_cod = NoError;
     for (const API_Guid& guid : elemente) {

@@ -8,6 +8,7 @@
 
 #include "Clasificari.hpp"
 #include "Element.hpp"
+#include "Ferestre.hpp"
 #include "GS/UniString.hpp"
 #include "setari/SchimbareSetare.hpp"
 
@@ -21,6 +22,9 @@ struct Schimbare {
     short etaj = 0;           // the story the operation works on
     std::vector<API_Guid> noi;  // the elements it made, in the order it made them
     bool separat = false;     // runs after the batch's undo step: it opens undo steps of its own
+    // The database `noi` lie in when it is not the one current after the run (a worksheet, a layout): the
+    // layer and the status are given to them there. APIWind_None: the current one.
+    API_DatabaseInfo baza_noi;
 };
 
 struct Operatie {

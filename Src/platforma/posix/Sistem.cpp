@@ -1,5 +1,6 @@
 #include "platforma/Sistem.hpp"
 
+#include <iconv.h>
 #include <sys/random.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -74,6 +75,38 @@ std::string GenereazaIdInstanta() {
     char text[32];
     std::snprintf(text, sizeof text, "%08lx%04x%04x", data1, data2, data3);
     return text;
+}
+
+std::string InPaginaDeCod8Biti(std::u16string_view text) {
+    const iconv_t conversie = iconv_open("CP1250", "UTF-16LE");
+    std::string rezultat;
+    if (conversie == reinterpret_cast<iconv_t>(-1)) {
+        for (const char16_t c : text) rezultat += c < 0x80 ? static_cast<char>(c) : '?';
+        return rezultat;
+    }
+    // One character at a time, so that one the page lacks becomes "?" and the rest goes on.
+    for (std::size_t i = 0; i < text.size();) {
+        const bool pereche = text[i] >= 0xD800 && text[i] <= 0xDBFF && i + 1 < text.size() &&
+                             text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF;
+        const std::size_t unitati = pereche ? 2 : 1;
+        char intrare[4];
+        for (std::size_t k = 0; k < unitati; ++k) {
+            intrare[2 * k] = static_cast<char>(text[i + k] & 0xFF);
+            intrare[2 * k + 1] = static_cast<char>(text[i + k] >> 8);
+        }
+        char iesire[8];
+        char* in = intrare;
+        char* out = iesire;
+        std::size_t ramas_in = 2 * unitati, ramas_out = sizeof iesire;
+        if (iconv(conversie, &in, &ramas_in, &out, &ramas_out) == static_cast<std::size_t>(-1) || ramas_in != 0)
+            rezultat += '?';
+        else
+            rezultat.append(iesire, static_cast<std::size_t>(out - iesire));
+        iconv(conversie, nullptr, nullptr, nullptr, nullptr);
+        i += unitati;
+    }
+    iconv_close(conversie);
+    return rezultat;
 }
 
 }  // namespace platforma

@@ -63,4 +63,15 @@ bool CitesteOctetiAleatori(void* tinta, std::size_t marime) {
     return true;
 }
 
+std::string InPaginaDeCod8Biti(std::u16string_view text) {
+    if (text.empty()) return {};
+    const auto* lat = reinterpret_cast<const wchar_t*>(text.data());
+    const int unitati = static_cast<int>(std::min<std::size_t>(text.size(), INT_MAX));
+    const int marime = WideCharToMultiByte(CP_ACP, 0, lat, unitati, nullptr, 0, "?", nullptr);
+    if (marime <= 0) return {};
+    std::string rezultat(static_cast<std::size_t>(marime), '\0');
+    WideCharToMultiByte(CP_ACP, 0, lat, unitati, rezultat.data(), marime, "?", nullptr);
+    return rezultat;
+}
+
 }  // namespace platforma

@@ -1,0 +1,108 @@
+#include "modelare/documentatie/FoaieLucru.hpp"
+
+#include <algorithm>
+
+#include "ApelDocumentatie.hpp"
+#include "ApelElemente.hpp"
+#include "ApelPasi.hpp"
+#include "citire/Etaje.hpp"
+#include "json/MembriJson.hpp"
+#include "json/Utf8DinUniString.hpp"
+#include "modelare/ajutoare/ExplicaRefuzul.hpp"
+#include "modelare/ajutoare/GasesteFoaia.hpp"
+#include "modelare/ajutoare/InBaza.hpp"
+#include "modelare/ajutoare/PuneNumeleInCamp.hpp"
+#include "modelare/motor/TipOperatie.hpp"
+#include "setari/CiteazaText.hpp"
+
+namespace modelare {
+
+namespace {
+
+constexpr std::size_t kNumeFoaieMaxim = 120;  // bytes
+constexpr std::size_t kNumarFoaieMaxim = 30;  // bytes
+
+bool AreDesen(const CerereDeDesen& desen) {
+    return !desen.linii.empty() || !desen.texte.empty() || !desen.axe.empty();
+}
+
+// Of the elements the step made, those the host still has: a step the host took back leaves none of them.
+void PastreazaCeleRamase(std::vector<API_Guid>& noi, std::size_t de_la) {
+    const auto sters = std::remove_if(noi.begin() + static_cast<std::ptrdiff_t>(de_la), noi.end(),
+                                      [](const API_Guid& guid) {
+                                          API_Elem_Head antet;
+                                          antet.guid = guid;
+                                          return api::AntetElement(&antet) != NoError;
+                                      });
+    noi.erase(sters, noi.end());
+}
+
+}  // namespace
+
+std::string CitesteCerereaDeFoaie(const rapidjson::Value& operatie, CerereDeFoaie& cerere) {
+    cerere.nume = comenzi::IaText(operatie, "nume");
+    cerere.numar = comenzi::IaText(operatie, "numar");
+    if (cerere.nume.empty() || cerere.nume.size() > kNumeFoaieMaxim)
+        return "dai `nume` (numele foii de lucru, cel mult 120 de caractere)";
+    if (cerere.numar.size() > kNumarFoaieMaxim) return "`numar` are cel mult 30 de caractere";
+    return CitesteCerereaDeDesen(operatie, cerere.desen);
+}
+
+GSErrCode DeseneazaInFoaie(void* date) {
+    DesenInFoaie& desen = *static_cast<DesenInFoaie*>(date);
+    try {
+        const InBaza in_foaie(desen.foaia);
+        if (!in_foaie.a_intrat) return api::kEroareGenerala;
+        desen.a_intrat = true;
+        desen.eroare = DeseneazaCererea(desen.cerere.desen, 0, desen.schimbare);
+    } catch (...) {
+        // Never through the host's call: the engine's guard gets it once the step is over.
+        desen.exceptie = std::current_exception();
+        return api::kEroareGenerala;
+    }
+    return desen.eroare.empty() ? NoError : api::kEroareGenerala;
+}
+
+std::string DescrieFoaieLucru(const rapidjson::Value& operatie, Schimbare& schimbare) {
+    CerereDeFoaie cerere;
+    if (std::string eroare = CitesteCerereaDeFoaie(operatie, cerere); !eroare.empty()) return eroare;
+    std::vector<citire::Etaj> etaje;
+    citire::CitesteEtajele(etaje, &schimbare.etaj);
+    schimbare.separat = true;
+    API_DatabaseInfo foaia;
+    const bool exista = GasesteFoaia(cerere.nume, foaia);
+    const std::string rezumat = RezumaDesenul(cerere.desen);
+    schimbare.descriere = std::string(exista ? "În foaia de lucru existentă " : "Foaie de lucru nouă ") +
+                          setari::CiteazaText(cerere.nume) +
+                          (!exista && !cerere.numar.empty() ? " (nr. " + cerere.numar + ")" : "") +
+                          (rezumat.empty() ? "" : ": " + rezumat);
+    if (!exista) schimbare.atentie = "foaia nouă rămâne în Navigator și după Undo (Undo șterge doar desenul din ea)";
+    return {};
+}
+
+std::string ExecutaFoaieLucru(const rapidjson::Value& operatie, Schimbare& schimbare) {
+    CerereDeFoaie cerere;
+    if (std::string eroare = CitesteCerereaDeFoaie(operatie, cerere); !eroare.empty()) return eroare;
+    API_DatabaseInfo foaia;
+    if (!GasesteFoaia(cerere.nume, foaia)) {
+        foaia = API_DatabaseInfo{};
+        foaia.typeID = APIWind_WorksheetID;
+        PuneNumeleInCamp(foaia.name, cerere.nume);
+        PuneNumeleInCamp(foaia.ref, cerere.numar);
+        if (const GSErrCode cod = api::BazaNoua(&foaia); cod != NoError)
+            return "foaia de lucru nu s-a putut face (" + ExplicaRefuzul(cod) + ")";
+    }
+    if (!AreDesen(cerere.desen)) return {};
+    // The new elements lie in the worksheet: what follows them (their layer, their status) is done there.
+    schimbare.baza_noi = foaia;
+    DesenInFoaie desen{cerere, foaia, schimbare, false, {}, {}};
+    const std::size_t inainte = schimbare.noi.size();
+    const GS::UniString nume_pas = comenzi::UniStringDinUtf8("KERVO: desen în foaia de lucru");
+    const GSErrCode cod_pas = api::RuleazaPasAnulabil(&nume_pas, DeseneazaInFoaie, &desen);
+    if (cod_pas != NoError) PastreazaCeleRamase(schimbare.noi, inainte);
+    if (desen.exceptie) std::rethrow_exception(desen.exceptie);
+    if (!desen.a_intrat) return "foaia de lucru nu s-a putut deschide pentru desen";
+    return desen.eroare;
+}
+
+}  // namespace modelare

@@ -1,0 +1,38 @@
+#pragma once
+// The table operation "foaie_lucru": a worksheet found by its name or reference ID, or made outside any undo
+// step, and the drawing request drawn into it in an undo step of its own. Main thread.
+#include <exception>
+#include <string>
+
+#include <rapidjson/document.h>
+
+#include "Ferestre.hpp"
+#include "modelare/documentatie/Desen.hpp"
+
+namespace modelare {
+
+struct CerereDeFoaie {
+    std::string nume;   // the worksheet's name, 1 to 120 bytes; also finds an existing one
+    std::string numar;  // the reference ID of a new worksheet, at most 30 bytes
+    CerereDeDesen desen;
+};
+
+// "" or the first refusal: the name and the number, then the drawing keys.
+std::string CitesteCerereaDeFoaie(const rapidjson::Value& operatie, CerereDeFoaie& cerere);
+
+// What the undo step's body works with and hands back.
+struct DesenInFoaie {
+    const CerereDeFoaie& cerere;
+    const API_DatabaseInfo& foaia;
+    Schimbare& schimbare;
+    bool a_intrat = false;     // the worksheet was made current: the drawing began
+    std::string eroare;        // the drawing's refusal
+    std::exception_ptr exceptie;  // thrown while drawing, rethrown once the host's call is over
+};
+
+// The body of the undo step "KERVO: desen în foaia de lucru" (`date` is a DesenInFoaie): draws inside the
+// worksheet, then brings the previous database and window back; 0, or the host's general error code when the
+// worksheet could not be made current or the drawing stopped.
+GSErrCode DeseneazaInFoaie(void* date);
+
+}  // namespace modelare

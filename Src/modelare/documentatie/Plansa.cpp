@@ -1,0 +1,90 @@
+// The table operation "plansa": the sheet takes its master's size, margins and other settings, with its own
+// name and, when given, its own number.
+#include "modelare/documentatie/Plansa.hpp"
+
+#include <algorithm>
+#include <cstring>
+
+#include "ApelDocumentatie.hpp"
+#include "modelare/ajutoare/BlocuriGazdei.hpp"
+#include "citire/Etaje.hpp"
+#include "json/MembriJson.hpp"
+#include "modelare/ajutoare/ExplicaRefuzul.hpp"
+#include "modelare/ajutoare/GasesteMasterul.hpp"
+#include "modelare/ajutoare/GasestePlansa.hpp"
+#include "modelare/ajutoare/PuneNumeleInCamp.hpp"
+#include "modelare/motor/TipOperatie.hpp"
+#include "platforma/Sistem.hpp"
+#include "setari/CiteazaText.hpp"
+#include "text/Text.hpp"
+
+namespace modelare {
+
+namespace {
+
+constexpr std::size_t kNumePlansaMaxim = 120;  // bytes
+constexpr std::size_t kNumarPlansaMaxim = 30;  // bytes
+
+}  // namespace
+
+std::string CitesteParametriiPlansei(const rapidjson::Value& operatie, ParametriPlansa& parametri) {
+    parametri.nume = comenzi::IaText(operatie, "nume");
+    parametri.numar = comenzi::IaText(operatie, "numar");
+    parametri.master = comenzi::IaText(operatie, "master");
+    if (parametri.nume.empty() || parametri.nume.size() > kNumePlansaMaxim)
+        return "dai `nume` (titlul planșei, cel mult 120 de caractere)";
+    if (parametri.numar.size() > kNumarPlansaMaxim) return "`numar` are cel mult 30 de caractere";
+    return {};
+}
+
+std::string DescriePlansa(const rapidjson::Value& operatie, Schimbare& schimbare) {
+    ParametriPlansa parametri;
+    if (std::string eroare = CitesteParametriiPlansei(operatie, parametri); !eroare.empty()) return eroare;
+    std::vector<citire::Etaj> etaje;
+    citire::CitesteEtajele(etaje, &schimbare.etaj);
+    schimbare.separat = true;
+    API_DatabaseInfo gasita;
+    if (GasestePlansa(parametri.nume, gasita)) return "există deja planșa " + setari::CiteazaText(parametri.nume);
+    API_DatabaseInfo master;
+    const bool are_master = GasesteMasterul(parametri.master, master);
+    std::string pe_master;
+    if (!parametri.master.empty()) {
+        if (!are_master)
+            schimbare.atentie = "masterul " + setari::CiteazaText(parametri.master) +
+                                " nu e încă în proiect: trebuie făcut înainte (`cartus`)";
+        pe_master = " pe masterul " + setari::CiteazaText(parametri.master);
+    } else {
+        pe_master = " pe masterul KERVO cu cartușul RO (dacă e în proiect la aplicare), altfel " +
+                    setari::CiteazaText(are_master ? platforma::Utf8DinUtf16(master.name) : std::string("primul master"));
+    }
+    schimbare.descriere = "Planșă nouă " + setari::CiteazaText(parametri.nume) +
+                          (parametri.numar.empty() ? "" : " (nr. " + parametri.numar + ")") + pe_master;
+    return {};
+}
+
+std::string ExecutaPlansa(const rapidjson::Value& operatie, Schimbare&) {
+    ParametriPlansa parametri;
+    if (std::string eroare = CitesteParametriiPlansei(operatie, parametri); !eroare.empty()) return eroare;
+    API_DatabaseInfo master;
+    if (!GasesteMasterul(parametri.master, master))
+        return "masterul " + setari::CiteazaText(parametri.master.empty() ? "implicit" : parametri.master) +
+               " nu e în proiect";
+    // The master's settings are the sheet's; the layout's own fields come as a block that goes straight back,
+    // so that the new sheet does not get it.
+    API_LayoutInfo setari;
+    api::SetarilePlansei(&setari, &master.databaseUnId);
+    ElibereazaBlocul(setari.customData);
+    PuneNumeleInCamp(setari.layoutName, parametri.nume);
+    setari.customLayoutNumbering = !parametri.numar.empty();
+    std::memset(setari.customLayoutNumber, 0, sizeof setari.customLayoutNumber);
+    if (setari.customLayoutNumbering) {
+        const std::string numar = platforma::InPaginaDeCod8Biti(platforma::Utf16DinUtf8(parametri.numar));
+        std::memcpy(setari.customLayoutNumber, numar.data(),
+                    std::min(numar.size(), sizeof setari.customLayoutNumber - 1));
+    }
+    if (const GSErrCode cod = api::PlansaNoua(&setari, &master.databaseUnId); cod != NoError)
+        return "planșa nu s-a putut face (" + ExplicaRefuzul(cod) + ")";
+    return {};
+}
+
+}  // namespace modelare
