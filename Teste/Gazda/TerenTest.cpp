@@ -145,7 +145,6 @@ TEST(Teren, MutareaIaPunctelePeLanga) {
 
 // What the host rejects of a new mesh; nothing is made and no block is left.
 TEST(Teren, CeRefuzaDinMemo) {
-    const double nan = std::numeric_limits<double>::quiet_NaN();
     struct Caz {
         const char* nume;
         std::function<void(PlasaCeruta&)> strica;
@@ -173,13 +172,13 @@ TEST(Teren, CeRefuzaDinMemo) {
          [](PlasaCeruta& p) { p.coords = {{}, {20, 0}, {30, 8}, {30, 0}, {20, 8}, {20, 0}}; }, api::kPoligonGresit},
         {"cote mai putine", [](PlasaCeruta& p) { p.cote.pop_back(); }, api::kParametriGresiti},
         {"cota de inchidere alta", [](PlasaCeruta& p) { p.cote.back() = 4; }, api::kParametriGresiti},
-        {"cota nefinita", [nan](PlasaCeruta& p) { p.cote[2] = nan; }, api::kParametriGresiti},
+        {"cota nefinita", [](PlasaCeruta& p) { p.cote[2] = std::numeric_limits<double>::quiet_NaN(); }, api::kParametriGresiti},
         {"punct de nivel afara", [](PlasaCeruta& p) { p.nivel[0].c.x = 30.01; }, api::kParametriGresiti},
         {"capetele liniilor nu cresc", [](PlasaCeruta& p) { p.capete_nivel = {2, 2}; }, api::kParametriGresiti},
         {"ultimul capat nu e numarul punctelor", [](PlasaCeruta& p) { p.capete_nivel = {1}; },
          api::kParametriGresiti},
         {"puncte fara linii", [](PlasaCeruta& p) { p.capete_nivel.clear(); }, api::kParametriGresiti},
-        {"punct de nivel nefinit", [nan](PlasaCeruta& p) { p.nivel[1].c.z = nan; }, api::kParametriGresiti},
+        {"punct de nivel nefinit", [](PlasaCeruta& p) { p.nivel[1].c.z = std::numeric_limits<double>::quiet_NaN(); }, api::kParametriGresiti},
     };
     for (const Caz& caz : cazuri) {
         SCOPED_TRACE(caz.nume);
