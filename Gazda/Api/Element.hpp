@@ -301,6 +301,19 @@ struct API_CurtainWallType {
     API_Polygon polygon;  // the counts of its base line
 };
 
+// A mesh (a terrain): its outline in the memo with a height at each corner, its base level above its story, from
+// which every height counts, and its level lines, runs of points in space inside the outline that its surface
+// passes through (the memo's level coordinates, nCoords in all, cut into nSubLines lines).
+struct API_MeshLevel {
+    std::int32_t nCoords = 0;
+    std::int32_t nSubLines = 0;
+};
+struct API_MeshType {
+    double level = 0.0;
+    API_Polygon poly;
+    API_MeshLevel levelLines;
+};
+
 // A skylight stands in a roof or a shell.
 struct API_SkylightType {
     API_Guid owner;
@@ -330,6 +343,7 @@ struct API_Element {
     API_ShellType shell;
     API_CurtainWallType curtainWall;
     API_SkylightType skylight;
+    API_MeshType mesh;
     API_TextType text;
     API_LabelType label;
 };

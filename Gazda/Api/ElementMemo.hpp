@@ -15,6 +15,8 @@ inline constexpr std::uint64_t kMemoTaieriLaturi = 1ull << 3;       // a slab's 
 inline constexpr std::uint64_t kMemoPuncteCota = 1ull << 5;         // a dimension chain's points
 inline constexpr std::uint64_t kMemoText = 1ull << 6;               // a text's or a text label's words
 inline constexpr std::uint64_t kMemoPoligonPivot = 1ull << 21;      // a multi-plane roof's pivot polygon
+inline constexpr std::uint64_t kMemoCoteTeren = 1ull << 26;        // a mesh's corner heights
+inline constexpr std::uint64_t kMemoLiniiNivel = 1ull << 27;        // a mesh's level lines
 inline constexpr std::uint64_t kMemoSuprafeteProprii = 1ull << 30;  // the faces' own surfaces
 inline constexpr std::uint64_t kMemoMaterialeLaterale = 1ull << 32; // a slab's side surfaces, edge by edge
 inline constexpr std::uint64_t kMemoGrilaCortina = 1ull << 40;      // a curtain wall's segment patterns
@@ -117,6 +119,13 @@ struct API_StairEdgeData {
     short type = 0;
 };
 
+// One point of a mesh's level lines: where it is in space, above the mesh's base, and an ID of the host's.
+struct API_MeshLevelCoord {
+    API_Coord3D c;
+    std::int32_t vertexID = 0;
+};
+static_assert(sizeof(API_MeshLevelCoord) == 32);
+
 struct API_ElementMemo {
     GSHandle coords = nullptr;  // API_Coord, numbered from 1
     GSHandle pends = nullptr;   // std::int32_t: entry 0 is 0, entry k the last coordinate of sub-polygon k
@@ -184,6 +193,12 @@ struct API_ElementMemo {
     GSHandle textContent = nullptr;
     GSHandle textContent8 = nullptr;
     GSHandle paragraphs = nullptr;
+    // A mesh's height at each coordinate of its outline (double, numbered from 1 as the coordinates, the closing
+    // point repeating its first's), and its level lines: their points (API_MeshLevelCoord, from 0) and the end of
+    // each line (std::int32_t, from 0: entry k counts the points of lines 0 to k).
+    GSHandle meshPolyZ = nullptr;
+    GSHandle meshLevelCoords = nullptr;
+    GSHandle meshLevelEnds = nullptr;
     // An outline's vertex IDs, one std::uint32_t per coordinate (numbered from 1, the closing point repeating
     // its first's ID), entry 0 the highest ID.
     GSHandle vertexIDs = nullptr;

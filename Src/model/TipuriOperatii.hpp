@@ -67,7 +67,7 @@
     X(Sectiune, "sectiune", Tabel, Nou, InPlan, Asteapta, "secțiuni")                                           \
     X(Fatada, "fatada", Tabel, Nou, InPlan, Asteapta, "fațade")                                                 \
     X(Fatade, "fatade", Tabel, Nou, InPlan, Asteapta, "fațade")                                                 \
-    X(Teren, "teren", Tabel, Nou, InPlan, Asteapta, "terenul (din punctele topo)")                              \
+    X(Teren, "teren", Tabel, Nou, InPlan, Gata, "terenul (din punctele topo)")                                  \
     X(PereteCortina, "perete_cortina", Tabel, Nou, InPlan, Gata, "pereți-cortină")                          \
     X(MutaPerete, "muta_perete", Tabel, Nou, InPlan, Gata, "mutarea pereților (și a celor legați de ei)")   \
     X(UnesteIncaperi, "uneste_incaperi", Tabel, Nou, InPlan, Gata,                                          \

@@ -30,6 +30,7 @@ std::string ProiectulDeProba() {
     EXPECT_NE(unde, std::string::npos);
     const char* noi[] = {
         R"({"tip":"teren","guid":"7E000001-0000-4000-8000-000000000001","etaj":0,"strat":2,"contur":[[0.0,0.0],[4.0,0.0],[4.0,3.0]],"cota_m":0.5})",
+        R"({"tip":"teren","guid":"7E000001-0000-4000-8000-000000000011","etaj":0,"strat":2,"contur":[[0.0,0.0],[4.0,0.0],[4.0,3.0]],"campuri":{"cote_m":[1.0,2.5,3.0],"puncte_nivel":[[3.0,1.0,2.25],[4.0,2.0,2.75]],"linii_nivel":[1,2]}})",
         R"({"tip":"eticheta","guid":"7E000001-0000-4000-8000-000000000002","etaj":0,"strat":2,"nume":"Eticheta","pozitie":[1.0,2.0]})",
         R"({"tip":"imagine","guid":"7E000001-0000-4000-8000-000000000003","etaj":0,"strat":2,"pozitie":[3.0,1.0]})",
         R"({"tip":"modul","guid":"7E000001-0000-4000-8000-000000000004","etaj":0,"strat":2,"pozitie":[9.0,9.0],"rotire_rad":0.5})",
@@ -89,7 +90,7 @@ struct Citit {
 
 constexpr std::uint64_t kTotMemo = api::kMemoPoligon | api::kMemoParametri | api::kMemoPuncteCota |
                                    api::kMemoSegmenteGrinda | api::kMemoSegmenteStalp | api::kMemoPoligonPivot |
-                                   api::kMemoText;
+                                   api::kMemoText | api::kMemoCoteTeren | api::kMemoLiniiNivel;
 
 Citit CitesteElementul(const Element& element, const Model& model, simulata::Blocuri& blocuri) {
     simulata::RegistreElemente registre;
@@ -137,6 +138,8 @@ const Schimbare kSchimbari[] = {
      [](const API_Element& e) { EXPECT_EQ(e.arc.ratio, 0.5); }},
     {TipElement::Cerc, [](API_Element& e, API_Element& m) { e.circle.r = 0.75, api::MarcheazaInMasca(m.circle.r); },
      [](const API_Element& e) { EXPECT_EQ(e.circle.r, 0.75); }},
+    {TipElement::Teren, [](API_Element& e, API_Element& m) { e.mesh.level = 0.75, api::MarcheazaInMasca(m.mesh.level); },
+     [](const API_Element& e) { EXPECT_EQ(e.mesh.level, 0.75); }},
 };
 
 // The kinds whose record the host takes no field of but its header: a change reads back through the header.

@@ -54,6 +54,7 @@ std::vector<Element> Construieste() {
         CampuriPereteCortina& c = e.tipizate.Ale<CampuriPereteCortina>();
         c.modul = Numere{1.5}, c.rand = Numere{1.2};
     });
+    adauga(TipElement::Teren, [](Element&) {});  // the Mesh tool: flat, at its story's level
     adauga(TipElement::Linie, [](Element&) {});
     adauga(TipElement::Cerc, [](Element& e) { e.tipizate.Ale<CampuriCerc>().raza = 1.0; });
     return implicite;

@@ -276,6 +276,13 @@ KERVO_CAMPURI_TIPIZATE(LegaturaDesen, KERVO_CAMPURI_LEGATURA_DESEN)
     X(int, rand_fel, "rand_fel", 1)               \
     X(int, rand_capat, "rand_capat", 0)
 
+// Meshes (the outline in Element::contur, the base above the story in Element::cota): the height of each corner of
+// the outline above the base, in the outline's order; the points of the level lines above the base, and the end
+// of each line (the count of points up to it).
+#define KERVO_CAMPURI_TEREN(X)                                                 \
+    X(Numere, cote, "cote_m", Numere{})                                        \
+    X(std::vector<Punct3D>, puncte_nivel, "puncte_nivel", std::vector<Punct3D>{}) \
+    X(Intregi, linii_nivel, "linii_nivel", Intregi{})
 // Zones: automatic, whose outline the host found from the walls around their point when they were made, or
 // drawn by hand; the point the host keeps: an automatic zone's reference point, a hand-drawn zone's position
 // (without it, the outline's centre).
@@ -346,6 +353,7 @@ KERVO_CAMPURI_TIPIZATE(CampuriPlaca, KERVO_CAMPURI_PLACA)
 KERVO_CAMPURI_TIPIZATE(CampuriAcoperis, KERVO_CAMPURI_ACOPERIS)
 KERVO_CAMPURI_TIPIZATE(CampuriInvelitoare, KERVO_CAMPURI_INVELITOARE)
 KERVO_CAMPURI_TIPIZATE(CampuriPereteCortina, KERVO_CAMPURI_PERETE_CORTINA)
+KERVO_CAMPURI_TIPIZATE(CampuriTeren, KERVO_CAMPURI_TEREN)
 KERVO_CAMPURI_TIPIZATE(CampuriZona, KERVO_CAMPURI_ZONA)
 KERVO_CAMPURI_TIPIZATE(CampuriHasura, KERVO_CAMPURI_HASURA)
 KERVO_CAMPURI_TIPIZATE(CampuriText, KERVO_CAMPURI_TEXT)
@@ -405,7 +413,7 @@ private:
                                   CampuriObiect, CampuriStalp, CampuriGrinda, CampuriPlaca, CampuriAcoperis,
                                   CampuriInvelitoare, CampuriZona, CampuriHasura, CampuriPolilinie, CampuriCota,
                                   CampuriDesen, CampuriPereteCortina, CampuriBalustrada, CampuriText, CampuriEticheta,
-                                  CampuriLinie>;
+                                  CampuriLinie, CampuriTeren>;
     struct Toate {
         Varianta tip;
         CampuriComune comune;

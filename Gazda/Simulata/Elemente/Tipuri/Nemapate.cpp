@@ -28,7 +28,6 @@ struct CotaNivel : Nemapat {
 
 }  // namespace
 
-constinit const DescriptorTip kTipTeren = DescriptorDin<Nemapat>();
 constinit const DescriptorTip kTipCotaNivel = DescriptorDin<CotaNivel>();
 constinit const DescriptorTip kTipSectiune = DescriptorDin<Nemapat>();
 constinit const DescriptorTip kTipDesen = DescriptorDin<Desen>();
