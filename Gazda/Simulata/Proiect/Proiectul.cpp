@@ -65,6 +65,15 @@ GSErrCode Proiectul::StergeEtajul(std::size_t pozitie) {
     return NoError;
 }
 
+GSErrCode Proiectul::AdaugaRindInfo(CampInfoProiect camp) {
+    if (!deschis_) return api::kRefuzat;
+    if (in_pas_) return Schimba(Parti::Proiect, [&](Model& model) { model.proiect.info.push_back(std::move(camp)); });
+    ++revizie_;
+    for (PasAnulabil& pas : pasi_) pas.jurnal.DupaRindulInfoNou(camp);
+    model_.proiect.info.push_back(std::move(camp));
+    return NoError;
+}
+
 GSErrCode Proiectul::RuleazaPas(const GS::UniString& nume, const std::function<GSErrCode()>& corp) {
     if (in_pas_) return api::kPasImbricat;
     if (!deschis_) return api::kRefuzat;
