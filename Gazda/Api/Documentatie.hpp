@@ -4,13 +4,23 @@
 #include <cstdint>
 
 #include "Elemente.hpp"
+#include "Etaje.hpp"
 #include "Tipuri.hpp"
 
-// A layout's settings: the sheet's size in millimetres, and the layout's own fields, a block the host allocates
-// and the caller releases.
+// A layout's or a master's settings: its name, the sheet's size and margins in millimetres, whether the sheet
+// carries its own number instead of the one the book gives it, that number as 8-bit text in the host's code
+// page, and the layout's own fields, a block the host allocates and the caller releases. A block handed back
+// to the host must be a live one, or none.
 struct API_LayoutInfo {
+    char16_t layoutName[API_UniLongNameLen] = {};
     double sizeX = 0.0;
     double sizeY = 0.0;
+    double leftMargin = 0.0;
+    double topMargin = 0.0;
+    double rightMargin = 0.0;
+    double bottomMargin = 0.0;
+    bool customLayoutNumbering = false;
+    char customLayoutNumber[256] = {};
     GSHandle customData = nullptr;
 };
 

@@ -96,6 +96,7 @@ std::string TextArgument(API_NavigatorItem* item);
 std::string TextArgument(API_NavigatorView* vedere);
 std::string TextArgument(const API_DatabaseInfo* info);
 std::string TextArgument(API_LayoutInfo* info);
+std::string TextArgument(const API_LayoutInfo* info);
 std::string TextArgument(API_DrawingType* desen);
 std::string TextArgument(API_DrawingLinkInfo* legatura);
 std::string TextArgument(const API_FileSavePars* fisier);

@@ -42,6 +42,10 @@ void CopiazaInCamp(const GS::UniString& text, char16_t (&camp)[API_UniLongNameLe
     std::copy(taiat.begin(), taiat.end(), camp);
 }
 
+GS::UniString DinCamp(const char16_t (&camp)[API_UniLongNameLen]) {
+    return GS::UniString(std::u16string(std::begin(camp), std::find(std::begin(camp), std::end(camp), u'\0')));
+}
+
 void CompleteazaInfoBaza(const BazaDocumentatie& baza, API_DatabaseInfo& info) {
     info.typeID = baza.tip;
     info.index = baza.numar;

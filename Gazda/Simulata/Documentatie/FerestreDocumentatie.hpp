@@ -20,5 +20,7 @@ void CompleteazaInfoBaza(const BazaDocumentatie& baza, API_DatabaseInfo& info);
 
 // Copies a text into a fixed field of the host, cut never between the halves of a surrogate pair.
 void CopiazaInCamp(const GS::UniString& text, char16_t (&camp)[API_UniLongNameLen]);
+// The text of a fixed field of a record, up to its first zero unit or its end.
+GS::UniString DinCamp(const char16_t (&camp)[API_UniLongNameLen]);
 
 }  // namespace simulata

@@ -3,6 +3,7 @@
 // plan (sections, elevations, interior elevations, details, worksheets, layouts and their masters), and the View
 // Map's saved views in folders. The Project Map is not kept: the host makes it from the stories and these
 // databases whenever it is asked.
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,6 +23,10 @@ struct BazaDocumentatie {
     GS::UniString nume, ref, titlu;
     GS::Guid master;                            // layouts: their master layout
     double latime_mm = 0.0, inaltime_mm = 0.0;  // layouts and masters: the sheet
+    // Layouts and masters: the margins in millimetres, left, top, right, bottom.
+    std::array<double, 4> margini_mm{};
+    // Layouts: the sheet carries its own number (its `ref`) instead of the one the book gives it.
+    bool numar_propriu = false;
     std::optional<double> scara;                // the N of 1:N its drawing is made at; none when it has none
     friend bool operator==(const BazaDocumentatie&, const BazaDocumentatie&) = default;
 };

@@ -1,10 +1,14 @@
 // The documentation's databases, the current database, layouts and placed drawings.
+#include <algorithm>
 #include <cstring>
 #include <new>
+#include <string>
 
 #include "Simulata/Documentatie/DesenPePlansa.hpp"
 #include "Simulata/Documentatie/FerestreDocumentatie.hpp"
 #include "Simulata/Documentatie/OperatiiDocumentatie.hpp"
+#include "Simulata/Documentatie/PaginaDeCod.hpp"
+#include "Simulata/GuidNou.hpp"
 
 namespace simulata {
 
@@ -111,11 +115,143 @@ GSErrCode OperatiiDocumentatie::SetarilePlansei(API_Token, API_LayoutInfo* info,
     const BazaDocumentatie* baza = CautaBaza(proiect.Modelul().documentatie, *plansa);
     if (baza == nullptr || (baza->tip != APIWind_LayoutID && baza->tip != APIWind_MasterLayoutID))
         return api::kIdGresit;
+    CopiazaInCamp(baza->nume, info->layoutName);
     info->sizeX = baza->latime_mm;
     info->sizeY = baza->inaltime_mm;
+    info->leftMargin = baza->margini_mm[0];
+    info->topMargin = baza->margini_mm[1];
+    info->rightMargin = baza->margini_mm[2];
+    info->bottomMargin = baza->margini_mm[3];
+    info->customLayoutNumbering = baza->numar_propriu;
+    std::memset(info->customLayoutNumber, 0, sizeof info->customLayoutNumber);
+    if (baza->tip == APIWind_LayoutID) {
+        const std::string numar = InPaginaDeCod(baza->ref);
+        std::memcpy(info->customLayoutNumber, numar.data(), std::min(numar.size(), sizeof info->customLayoutNumber - 1));
+    }
     // The layout's own fields (its number in the book, revision, ...) come as a block the caller releases.
     info->customData = blocuri.Aloca(32);
     return NoError;
+}
+
+namespace {
+
+// The settings a layout or master takes: a name, a sheet of some size, margins that leave some of it.
+bool SetariBune(const API_LayoutInfo& info, const Blocuri& blocuri) {
+    if (info.customData != nullptr && blocuri.Marimea(info.customData) == 0) return false;  // a block gone
+    const double margini[] = {info.leftMargin, info.topMargin, info.rightMargin, info.bottomMargin};
+    for (const double margine : margini)
+        if (!(margine >= 0.0)) return false;
+    return info.layoutName[0] != u'\0' && info.sizeX >= 1.0 && info.sizeX <= 10000.0 && info.sizeY >= 1.0 &&
+           info.sizeY <= 10000.0 && info.leftMargin + info.rightMargin < info.sizeX &&
+           info.topMargin + info.bottomMargin < info.sizeY;
+}
+
+void IaSetarile(const API_LayoutInfo& info, BazaDocumentatie& baza) {
+    baza.nume = DinCamp(info.layoutName);
+    baza.latime_mm = info.sizeX;
+    baza.inaltime_mm = info.sizeY;
+    baza.margini_mm = {info.leftMargin, info.topMargin, info.rightMargin, info.bottomMargin};
+}
+
+int NumarulUrmator(const Documentatie& documentatie) {
+    int numar = 1;
+    for (const BazaDocumentatie& baza : documentatie.baze) numar = std::max(numar, baza.numar);
+    return numar + 1;
+}
+
+// A layout's title as the book shows it: its number, then its name.
+GS::UniString TitlulPlansei(const BazaDocumentatie& baza) {
+    return baza.ref.IsEmpty() ? baza.nume : baza.ref + GS::UniString(u" ") + baza.nume;
+}
+
+// A layout without a number of its own takes the book's: its place among the layouts, from 1.
+GS::UniString NumarulDinCarte(const Documentatie& documentatie, const GS::Guid& plansa) {
+    int loc = 0;
+    for (const BazaDocumentatie& baza : documentatie.baze) {
+        if (baza.tip != APIWind_LayoutID) continue;
+        ++loc;
+        if (baza.guid == plansa) break;
+    }
+    return GS::UniString::DinUtf8(std::to_string(loc));
+}
+
+}  // namespace
+
+GSErrCode OperatiiDocumentatie::BazaNoua(API_Token, API_DatabaseInfo* info) {
+    if (info == nullptr) return api::kParametriGresiti;
+    if (!proiect.Deschis()) return api::kRefuzat;
+    // Masters and worksheets are made here; a layout is made under its master ('CRLY').
+    if (info->typeID != APIWind_MasterLayoutID && info->typeID != APIWind_WorksheetID) return api::kParametriGresiti;
+    if (info->name[0] == u'\0') return api::kParametriGresiti;
+    const Documentatie& documentatie = proiect.Modelul().documentatie;
+    BazaDocumentatie baza;
+    baza.tip = info->typeID;
+    baza.guid = GuidNou();
+    baza.numar = NumarulUrmator(documentatie);
+    baza.nume = DinCamp(info->name);
+    if (baza.tip == APIWind_WorksheetID) {
+        // A worksheet is drawn at the plan's scale, and keeps its reference; it shows in the Project Map.
+        baza.ref = DinCamp(info->ref);
+        baza.scara = documentatie.scara_plan.value_or(100.0);
+    } else {
+        // A new master is an A4 landscape sheet with margins of 10 mm, drawn at 1:1.
+        baza.latime_mm = 297.0;
+        baza.inaltime_mm = 210.0;
+        baza.margini_mm = {10.0, 10.0, 10.0, 10.0};
+        baza.scara = 1.0;
+    }
+    if (const GSErrCode cod = proiect.SchimbaDocumentatia([&](Documentatie& d) { d.baze.push_back(baza); }))
+        return cod;
+    *info = API_DatabaseInfo{};
+    CompleteazaInfoBaza(baza, *info);
+    return NoError;
+}
+
+GSErrCode OperatiiDocumentatie::PlansaNoua(API_Token, const API_LayoutInfo* info, const API_Guid* master) {
+    if (info == nullptr || master == nullptr) return api::kParametriGresiti;
+    if (!proiect.Deschis()) return api::kRefuzat;
+    const Documentatie& documentatie = proiect.Modelul().documentatie;
+    const BazaDocumentatie* sursa = CautaBaza(documentatie, *master);
+    if (sursa == nullptr || sursa->tip != APIWind_MasterLayoutID) return api::kIdGresit;
+    if (!SetariBune(*info, blocuri)) return api::kParametriGresiti;
+    BazaDocumentatie plansa;
+    plansa.tip = APIWind_LayoutID;
+    plansa.guid = GuidNou();
+    plansa.numar = NumarulUrmator(documentatie);
+    plansa.master = *master;
+    plansa.scara = 1.0;
+    IaSetarile(*info, plansa);
+    plansa.numar_propriu = info->customLayoutNumbering;
+    return proiect.SchimbaDocumentatia([&](Documentatie& d) {
+        d.baze.push_back(plansa);
+        BazaDocumentatie& facuta = d.baze.back();
+        facuta.ref = facuta.numar_propriu
+                         ? DinPaginaDeCod({info->customLayoutNumber, sizeof info->customLayoutNumber})
+                         : NumarulDinCarte(d, facuta.guid);
+        facuta.titlu = TitlulPlansei(facuta);
+    });
+}
+
+GSErrCode OperatiiDocumentatie::SchimbaSetarilePlansei(API_Token, const API_LayoutInfo* info, const API_Guid* plansa) {
+    if (info == nullptr || plansa == nullptr) return api::kParametriGresiti;
+    if (!proiect.Deschis()) return api::kRefuzat;
+    const BazaDocumentatie* baza = CautaBaza(proiect.Modelul().documentatie, *plansa);
+    if (baza == nullptr || (baza->tip != APIWind_LayoutID && baza->tip != APIWind_MasterLayoutID))
+        return api::kIdGresit;
+    if (!SetariBune(*info, blocuri)) return api::kParametriGresiti;
+    return proiect.SchimbaDocumentatia([&](Documentatie& d) {
+        for (BazaDocumentatie& schimbata : d.baze) {
+            if (schimbata.guid != *plansa) continue;
+            IaSetarile(*info, schimbata);
+            if (schimbata.tip == APIWind_LayoutID) {
+                schimbata.numar_propriu = info->customLayoutNumbering;
+                schimbata.ref = schimbata.numar_propriu
+                                    ? DinPaginaDeCod({info->customLayoutNumber, sizeof info->customLayoutNumber})
+                                    : NumarulDinCarte(d, schimbata.guid);
+                schimbata.titlu = TitlulPlansei(schimbata);
+            }
+        }
+    });
 }
 
 GSErrCode OperatiiDocumentatie::Desenul(API_Token, API_DrawingType* desen) {

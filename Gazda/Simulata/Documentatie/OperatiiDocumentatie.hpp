@@ -1,5 +1,6 @@
 #pragma once
-// The stand-in host's operations of one domain, the documentation's databases, layouts and drawings: they read the project and change the current database.
+// The stand-in host's operations of one domain, the documentation's databases, layouts and drawings: they read
+// the project, change the current database, and make databases and layouts outside the undo steps.
 #include "Documentatie.hpp"
 #include "Export.hpp"
 #include "Ferestre.hpp"
@@ -14,7 +15,7 @@
 namespace simulata {
 
 struct OperatiiDocumentatie {
-    const Proiectul& proiect;
+    Proiectul& proiect;
     Vedere& vedere;
     Blocuri& blocuri;
 

@@ -1,6 +1,7 @@
 // The journal's text of the documentation's records.
 #include <cstdio>
 
+#include "Simulata/Documentatie/FerestreDocumentatie.hpp"
 #include "Simulata/TextArgumente.hpp"
 
 namespace simulata {
@@ -24,6 +25,14 @@ std::string TextArgument(const API_DatabaseInfo* info) {
 }
 
 std::string TextArgument(API_LayoutInfo* info) { return info == nullptr ? "null" : "&"; }
+
+std::string TextArgument(const API_LayoutInfo* info) {
+    if (info == nullptr) return "null";
+    char marime[64];
+    std::snprintf(marime, sizeof marime, "%gx%g", info->sizeX, info->sizeY);
+    return "{\"" + DinCamp(info->layoutName).InUtf8() + "\", " + marime +
+           (info->customLayoutNumbering ? ", nr. propriu" : "") + "}";
+}
 
 std::string TextArgument(API_DrawingType* desen) {
     return desen == nullptr ? "null" : "{" + desen->head.guid.InText() + "}";

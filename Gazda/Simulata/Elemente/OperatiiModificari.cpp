@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "Simulata/Documentatie/TipuriPeBaze.hpp"
 #include "Simulata/Elemente/CeApartine.hpp"
 #include "Simulata/Elemente/EditareElement.hpp"
 #include "Simulata/GuidNou.hpp"
@@ -61,18 +62,23 @@ GSErrCode OperatiiModificari::CreeazaElementul(API_Token, API_Element* element, 
     const Model& model = proiect.Modelul();
     const Element* implicit = ImplicitulUneltei(model, static_cast<TipElement>(element->header.typeID));
     if (implicit == nullptr) return api::kParametriGresiti;
-    if (const GSErrCode cod = VerificaBaza(vedere, IdBaza::Plan)) return cod;
-    if (element->header.floorInd != model.etaj_curent)
+    // The element goes into the current database, which takes only its own kinds.
+    const IdBaza baza = vedere.BazaCurenta();
+    const API_WindowTypeID fel = FelulBazei(model, baza);
+    if (fel == APIWind_None) return api::kRefuzat;
+    if (!BazaPrimesteTipul(fel, implicit->tip)) return api::kParametriGresiti;
+    if (baza == IdBaza::Plan && element->header.floorInd != model.etaj_curent)
         if (const GSErrCode cod = dialoguri.EtajeNevazute(api::IdOperatie::CreeazaElementul, proiect.PasiIncepute()))
             return cod;
     // What the record does not carry stays as the tool has it.
     Element nou = *implicit;
     nou.guid = GuidNou();
-    nou.baza = IdBaza::Plan;
+    nou.baza = baza;
     nou.rezervat = model.proiect.teamwork;  // in Teamwork, what the user makes is theirs
     if (nou.tip == TipElement::Zona && proiect.EsteDinVersiuneVeche()) return api::kVersiuneVeche;
     if (const GSErrCode cod = AplicaInregistrarea(model, blocuri, *element, nullptr, memo, ~std::uint64_t{0}, nou))
         return cod;
+    if (baza != IdBaza::Plan) nou.etaj = 0;  // a drawing database has no stories
     if (nou.tip == TipElement::Zona && !FaZona(*implicit, nou)) return NoError;
     if (const GSErrCode cod = proiect.Schimba(Parti::Niciuna, [&](Model& m) { m.elemente.Adauga(nou); })) return cod;
     // The record comes back as the host made the element: its GUID, and what it worked out.

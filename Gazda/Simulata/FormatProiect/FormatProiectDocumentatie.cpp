@@ -226,6 +226,19 @@ std::string CitesteDocumentatia(const Valoare& valoare, Documentatie& documentat
                     baza.latime_mm = Numar(lista[0], loc + ".hartie_mm[0]", 1, 10000);
                     baza.inaltime_mm = Numar(lista[1], loc + ".hartie_mm[1]", 1, 10000);
                 }
+                if (const Valoare* margini = MembrulDupaCheie(v, "margini_mm")) {
+                    const auto lista = Lista(*margini, loc + ".margini_mm");
+                    if (lista.Size() != 4)
+                        Refuza("`" + loc + ".margini_mm` are patru numere: stânga, sus, dreapta, jos");
+                    for (rapidjson::SizeType k = 0; k < 4; ++k)
+                        baza.margini_mm[k] = Numar(lista[k], loc + ".margini_mm[" + std::to_string(k) + "]", 0, 10000);
+                }
+                if (const Valoare* propriu = MembrulDupaCheie(v, "numar_propriu")) {
+                    if (!propriu->IsBool()) Refuza("`" + loc + ".numar_propriu` e true sau false");
+                    baza.numar_propriu = propriu->GetBool();
+                }
+                if (const Valoare* scara = MembrulDupaCheie(v, "scara"))
+                    baza.scara = Numar(*scara, loc + ".scara", 0, 100000);
                 citita.baze.push_back(std::move(baza));
             }
         }
@@ -285,6 +298,20 @@ std::string DocumentatiaInText(const Documentatie& documentatie, const std::stri
             w.Double(baza.latime_mm);
             w.Double(baza.inaltime_mm);
             w.EndArray();
+        }
+        if (baza.margini_mm != std::array<double, 4>{}) {
+            w.Key("margini_mm");
+            w.StartArray();
+            for (const double margine : baza.margini_mm) w.Double(margine);
+            w.EndArray();
+        }
+        if (baza.numar_propriu) {
+            w.Key("numar_propriu");
+            w.Bool(true);
+        }
+        if (baza.scara) {
+            w.Key("scara");
+            w.Double(*baza.scara);
         }
         w.EndObject();
         baze.emplace_back(tampon.GetString(), tampon.GetSize());

@@ -59,6 +59,8 @@ public:
     // A Project Info row made outside any step (Proiectul::AdaugaRindInfo): the Project Info the step brings
     // back keeps it.
     void DupaRindulInfoNou(const CampInfoProiect& camp);
+    // Whether Undo would bring back the documentation as it was before the step.
+    bool AtingeDocumentatia() const { return documentatie_.has_value(); }
 
 private:
     enum class Fel { Adaugat, Schimbat, Sters };

@@ -74,6 +74,19 @@ GSErrCode Proiectul::AdaugaRindInfo(CampInfoProiect camp) {
     return NoError;
 }
 
+GSErrCode Proiectul::SchimbaDocumentatia(const std::function<void(Documentatie&)>& schimbare) {
+    if (!deschis_) return api::kRefuzat;
+    if (in_pas_) return Schimba(Parti::Documentatie, [&](Model& model) { schimbare(model.documentatie); });
+    ++revizie_;
+    schimbare(model_.documentatie);
+    for (std::size_t i = pasi_.size(); i-- > 0;) {
+        if (!pasi_[i].jurnal.AtingeDocumentatia()) continue;
+        pasi_.erase(pasi_.begin(), pasi_.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+        break;
+    }
+    return NoError;
+}
+
 GSErrCode Proiectul::RuleazaPas(const GS::UniString& nume, const std::function<GSErrCode()>& corp) {
     if (in_pas_) return api::kPasImbricat;
     if (!deschis_) return api::kRefuzat;

@@ -54,6 +54,12 @@ public:
     // would bring back no longer fits the stories).
     GSErrCode StergeEtajul(std::size_t pozitie);
 
+    // Changes the documentation's databases where the host makes them, outside any undo step (a new database, a
+    // layout's settings): no Undo takes such a change back. Inside a step it belongs to the step, as any change.
+    // Outside one, the steps that changed the documentation before it, and every step before them, leave the
+    // history: what they would bring back is the documentation without this change.
+    GSErrCode SchimbaDocumentatia(const std::function<void(Documentatie&)>& schimbare);
+
     // Runs `corp` as the undo step `nume`: kPasImbricat inside another step, kRefuzat without a project. What it
     // changes is kept for Undo, or taken back when `corp` fails or throws.
     GSErrCode RuleazaPas(const GS::UniString& nume, const std::function<GSErrCode()>& corp);

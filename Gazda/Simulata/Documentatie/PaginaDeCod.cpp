@@ -1,0 +1,70 @@
+#include "Simulata/Documentatie/PaginaDeCod.hpp"
+
+#include <array>
+#include <cstdint>
+
+namespace simulata {
+
+namespace {
+
+// The characters of the bytes 0x80 to 0xFF; 0 where the page defines none. Below 0x80 it is ASCII.
+constexpr std::array<std::uint16_t, 128> kSusulPaginii{{
+    0x20AC, 0x0000, 0x201A, 0x0000, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x0000, 0x2030, 0x0160, 0x2039, 0x015A, 0x0164, 0x017D, 0x0179,
+    0x0000, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x0000, 0x2122, 0x0161, 0x203A, 0x015B, 0x0165, 0x017E, 0x017A,
+    0x00A0, 0x02C7, 0x02D8, 0x0141, 0x00A4, 0x0104, 0x00A6, 0x00A7,
+    0x00A8, 0x00A9, 0x015E, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x017B,
+    0x00B0, 0x00B1, 0x02DB, 0x0142, 0x00B4, 0x00B5, 0x00B6, 0x00B7,
+    0x00B8, 0x0105, 0x015F, 0x00BB, 0x013D, 0x02DD, 0x013E, 0x017C,
+    0x0154, 0x00C1, 0x00C2, 0x0102, 0x00C4, 0x0139, 0x0106, 0x00C7,
+    0x010C, 0x00C9, 0x0118, 0x00CB, 0x011A, 0x00CD, 0x00CE, 0x010E,
+    0x0110, 0x0143, 0x0147, 0x00D3, 0x00D4, 0x0150, 0x00D6, 0x00D7,
+    0x0158, 0x016E, 0x00DA, 0x0170, 0x00DC, 0x00DD, 0x0162, 0x00DF,
+    0x0155, 0x00E1, 0x00E2, 0x0103, 0x00E4, 0x013A, 0x0107, 0x00E7,
+    0x010D, 0x00E9, 0x0119, 0x00EB, 0x011B, 0x00ED, 0x00EE, 0x010F,
+    0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4, 0x0151, 0x00F6, 0x00F7,
+    0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,
+}};
+
+}  // namespace
+
+std::string InPaginaDeCod(const GS::UniString& text) {
+    std::string octeti;
+    const std::u16string& unitati = text.Unitati();
+    for (std::size_t i = 0; i < unitati.size(); ++i) {
+        const char16_t c = unitati[i];
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < unitati.size() && unitati[i + 1] >= 0xDC00 &&
+            unitati[i + 1] <= 0xDFFF) {
+            ++i;  // one character of two units: one "?"
+            octeti += '?';
+            continue;
+        }
+        if (c < 0x80) {
+            octeti += static_cast<char>(c);
+            continue;
+        }
+        char octet = '?';
+        for (std::size_t k = 0; k < kSusulPaginii.size(); ++k)
+            if (kSusulPaginii[k] == c) octet = static_cast<char>(0x80 + k);
+        octeti += octet;
+    }
+    return octeti;
+}
+
+GS::UniString DinPaginaDeCod(std::string_view octeti) {
+    std::u16string unitati;
+    for (const char octet : octeti) {
+        const auto b = static_cast<unsigned char>(octet);
+        if (b == 0) break;
+        if (b < 0x80) {
+            unitati += static_cast<char16_t>(b);
+            continue;
+        }
+        const std::uint16_t c = kSusulPaginii[b - 0x80];
+        unitati += c != 0 ? static_cast<char16_t>(c) : u'?';
+    }
+    return GS::UniString(std::move(unitati));
+}
+
+}  // namespace simulata
