@@ -9,6 +9,7 @@ enum API_FelRanduriInfo : int {
     API_RanduriInfoGazdei = 1,   // the host's own fields
     API_RanduriInfoProprii = 2,  // the fields the project made for itself
     API_RanduriInfoToate = 3,
+    API_RanduriInfoAutotexte = 7,  // every field, then the host's other autotexts (the dates)
 };
 
 struct API_RindInfo {

@@ -197,6 +197,8 @@ public:
     void PuneIndicatorulZonelor(bool pornit) { proiect_.PuneIndicatorulZonelor(pornit); }
     // The user reserves (or releases) Project Info of the open Teamwork project.
     void RezervaInfoProiectul(bool rezervat) { proiect_.RezervaInfoProiectul(rezervat); }
+    // Whether the autotexts listed with Project Info include the dates (a host that lists none: off).
+    void ListeazaDatele(bool da) { proiect_.PuneListareaDatelor(da); }
     // Closes the open project (close event); the host then has no project.
     void InchideProiectul();
     // Quits: the quit event, then the add-on is unloaded.

@@ -74,8 +74,8 @@
       "unirea încăperilor (scoate pereții dintre ele)")                                                         \
     X(DesparteIncapere, "desparte_incapere", Tabel, Nou, InPlan, Gata, "despărțirea încăperilor")           \
     X(RefaceIncaperi, "reface_incaperi", Tabel, Nou, InPlan, Gata, "refacerea încăperilor după pereți")     \
-    X(Cartus, "cartus", Tabel, Nou, InPlan, Asteapta, "mastere cu cartușul RO")                                 \
-    X(Plansa, "plansa", Tabel, Nou, InPlan, Gata, "planșe noi în Layout Book")                              \
+    X(Cartus, "cartus", Tabel, Nou, InPlan, Gata, "mastere cu cartușul RO")                                     \
+    X(Plansa, "plansa", Tabel, Nou, InPlan, Gata, "planșe noi în Layout Book")                                  \
     X(Desen, "desen", Tabel, Nou, InPlan, Asteapta, "desene puse pe planșe")                                    \
     X(CotarePlan, "cotare_plan", Tabel, Nou, InPlan, Asteapta,                                                  \
       "cotarea planurilor (lanțuri exterioare și interioare, încăperi, cote de nivel)")                         \

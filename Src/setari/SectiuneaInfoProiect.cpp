@@ -1,8 +1,6 @@
 // The section "info_proiect": the Project Info fields read, new values written into them and fields of the
 // project's own added.
 #include <algorithm>
-#include <array>
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,9 +8,9 @@
 #include "ApelProiect.hpp"
 #include "json/MembriJson.hpp"
 #include "json/Utf8DinUniString.hpp"
-#include "platforma/Sistem.hpp"
 #include "setari/CampInfoProiect.hpp"
 #include "setari/CiteazaText.hpp"
+#include "setari/GuidNou.hpp"
 #include "setari/SectiuneSetari.hpp"
 #include "text/Text.hpp"
 
@@ -33,16 +31,6 @@ std::string_view NumeleMembrului(const rapidjson::Value::ConstMemberIterator& me
 
 std::string_view TextulValorii(const rapidjson::Value& valoare) {
     return {valoare.GetString(), valoare.GetStringLength()};
-}
-
-// A GUID no field has yet: sixteen bytes from the system's random source, as a version 4 GUID.
-bool GuidNou(API_Guid& guid) {
-    std::array<std::uint8_t, 16> octeti{};
-    if (!platforma::CitesteOctetiAleatori(octeti.data(), octeti.size())) return false;
-    octeti[6] = static_cast<std::uint8_t>((octeti[6] & 0x0F) | 0x40);
-    octeti[8] = static_cast<std::uint8_t>((octeti[8] & 0x3F) | 0x80);
-    guid = API_Guid(octeti);
-    return true;
 }
 
 // The description's parts, or the first error: the checks of the proposal against the rows as they are.

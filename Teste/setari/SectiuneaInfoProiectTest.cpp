@@ -1,5 +1,6 @@
 // The section "info_proiect" through "setari" and the change command, with the real add-on in the stand-in host
-// and the sample house (six fields of the host's and "Număr cadastral" of the project's own).
+// and the sample house (five fields of the host's with the two it computes from them, and "Fază" and "Număr
+// cadastral" of the project's own).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -46,14 +47,18 @@ TEST_F(SectiuneaInfoProiect, SeCitescCampurileCuCeleProprii) {
     casa_.gazda.DeschideModelul(std::move(model));
     const rapidjson::Document r = Json(casa_.Ruleaza("setari", R"({"sectiune":"info_proiect"})"));
     const rapidjson::Value& campuri = r["info_proiect"]["campuri"];
-    ASSERT_EQ(campuri.Size(), 7u);
+    ASSERT_EQ(campuri.Size(), 9u);
     EXPECT_STREQ(campuri[0]["eticheta"].GetString(), "Nume proiect");
-    EXPECT_STREQ(campuri[0]["cheie"].GetString(), "NUME_PROIECT");
+    EXPECT_STREQ(campuri[0]["cheie"].GetString(), "PROJECTNAME");
     EXPECT_STREQ(campuri[0]["valoare"].GetString(), "Casa Popescu");
-    EXPECT_EQ(std::string(campuri[5]["valoare"].GetString()), "x" + lunga.substr(0, 398) + "…");
-    for (unsigned i = 0; i < 6; ++i) EXPECT_FALSE(campuri[i].HasMember("propriu")) << i;
-    EXPECT_TRUE(campuri[6]["propriu"].IsTrue());
-    EXPECT_STREQ(campuri[6]["eticheta"].GetString(), "Număr cadastral");
+    EXPECT_STREQ(campuri[3]["cheie"].GetString(), "CLIENT_FULLNAME");
+    EXPECT_STREQ(campuri[3]["valoare"].GetString(), "Ion și Maria Popescu");
+    EXPECT_STREQ(campuri[7]["eticheta"].GetString(), "Fază");
+    EXPECT_EQ(std::string(campuri[7]["valoare"].GetString()), "x" + lunga.substr(0, 398) + "…");
+    for (unsigned i = 0; i < 7; ++i) EXPECT_FALSE(campuri[i].HasMember("propriu")) << i;
+    EXPECT_TRUE(campuri[7]["propriu"].IsTrue());
+    EXPECT_TRUE(campuri[8]["propriu"].IsTrue());
+    EXPECT_STREQ(campuri[8]["eticheta"].GetString(), "Număr cadastral");
 
     // No Project Info: no fields; no list of the project's own: no `propriu`.
     casa_.gazda.ImpuneCodul(api::IdOperatie::CitesteRandurileInfo, 1, api::kRefuzat);
@@ -61,7 +66,7 @@ TEST_F(SectiuneaInfoProiect, SeCitescCampurileCuCeleProprii) {
               R"({"info_proiect":{"campuri":[]},"preferintele_se_scriu":true})");
     casa_.gazda.ImpuneCodul(api::IdOperatie::CitesteRandurileInfo, 2, api::kRefuzat);
     const rapidjson::Document fara = Json(casa_.Ruleaza("setari", R"({"sectiune":"info_proiect"})"));
-    EXPECT_FALSE(fara["info_proiect"]["campuri"][6].HasMember("propriu"));
+    EXPECT_FALSE(fara["info_proiect"]["campuri"][8].HasMember("propriu"));
 }
 
 // A field named by its label in capitals; one Undo gives the project's bytes back.
@@ -133,7 +138,7 @@ TEST_F(SectiuneaInfoProiect, IntrarileGresiteSuntRefuzate) {
 // One write of three refused: done, with the warning; every write refused: the operation fails.
 TEST_F(SectiuneaInfoProiect, ScrierileRefuzate) {
     casa_.gazda.ImpuneCodul(api::IdOperatie::SchimbaRindInfo, 2, api::kRefuzat);
-    const rapidjson::Document r = Ruleaza(SetareInfo(R"("valori":{"FAZA":"PT","Beneficiar":"Ion Ionescu","ADRESA":"Sibiu"})"));
+    const rapidjson::Document r = Ruleaza(SetareInfo(R"("valori":{"FAZA":"PT","Beneficiar":"Ion Ionescu","SITEADDRESS1":"Sibiu"})"));
     EXPECT_EQ(r["facute"].GetInt(), 1);
     EXPECT_EQ(std::string(r["schimbari"][0]["atentie"].GetString()),
               std::string("s-au scris 2 din 3 câmpuri (cod ") + kCodRefuzat + ")");

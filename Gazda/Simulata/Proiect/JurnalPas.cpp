@@ -155,4 +155,8 @@ bool JurnalPas::DupaStergereaEtajului(short sters) {
     return true;
 }
 
+void JurnalPas::DupaRindulInfoNou(const CampInfoProiect& camp) {
+    if (proiect_) proiect_->info.push_back(camp);
+}
+
 }  // namespace simulata

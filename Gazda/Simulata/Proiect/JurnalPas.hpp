@@ -56,6 +56,9 @@ public:
     // deletion gave, and those that stood on the deleted story are forgotten with it. False when the step
     // changed the stories or the documentation, which a deletion after it leaves no way to bring back.
     bool DupaStergereaEtajului(short sters);
+    // A Project Info row made outside any step (Proiectul::AdaugaRindInfo): the Project Info the step brings
+    // back keeps it.
+    void DupaRindulInfoNou(const CampInfoProiect& camp);
     // Whether Undo would bring back the documentation as it was before the step.
     bool AtingeDocumentatia() const { return documentatie_.has_value(); }
 

@@ -1,28 +1,28 @@
-// Project Info rows: listed at any time, created and changed only inside an undo step and, in a Teamwork
-// project, only while the user has Project Info reserved.
+// Project Info rows: listed at any time, with the fields the host computes from others and, when every autotext
+// is asked for, the dates; changed only inside an undo step, created inside one or outside any; in a Teamwork
+// project, both only while the user has Project Info reserved. A computed field takes no value.
 #include <algorithm>
 
+#include "Simulata/Proiect/CampuriCalculate.hpp"
 #include "Simulata/Proiect/OperatiiProiect.hpp"
 
 namespace simulata {
 
 GSErrCode OperatiiProiect::CitesteRandurileInfo(API_Token, API_FelRanduriInfo fel, API_RanduriInfo* randuri) {
-    if (randuri == nullptr || fel < API_RanduriInfoGazdei || fel > API_RanduriInfoToate)
+    const bool autotexte = fel == API_RanduriInfoAutotexte;
+    if (randuri == nullptr || ((fel < API_RanduriInfoGazdei || fel > API_RanduriInfoToate) && !autotexte))
         return api::kParametriGresiti;
     if (!proiect.Deschis()) return api::kRefuzat;
-    randuri->clear();
-    for (const CampInfoProiect& camp : proiect.Modelul().proiect.info) {
-        if (fel == API_RanduriInfoGazdei && camp.propriu) continue;
-        if (fel == API_RanduriInfoProprii && !camp.propriu) continue;
-        randuri->push_back({camp.eticheta, camp.cheie, camp.valoare});
-    }
+    *randuri = RandurileCuCeleCalculate(proiect.Modelul().proiect.info, fel != API_RanduriInfoGazdei,
+                                        fel != API_RanduriInfoProprii);
+    if (autotexte && proiect.ListeazaDatele())
+        for (API_RindInfo& data : AutotexteleDeData()) randuri->push_back(std::move(data));
     return NoError;
 }
 
 namespace {
 
-GSErrCode PoateScrieInfo(const Proiectul& proiect) {
-    if (const GSErrCode cod = proiect.CerePas(); cod != NoError) return cod;
+GSErrCode InfoRezervat(const Proiectul& proiect) {
     return proiect.Modelul().proiect.teamwork && !proiect.InfoProiectulRezervat() ? api::kNerezervat : NoError;
 }
 
@@ -30,18 +30,21 @@ GSErrCode PoateScrieInfo(const Proiectul& proiect) {
 
 GSErrCode OperatiiProiect::CreeazaRindInfo(API_Token, const API_Guid* guid, const GS::UniString* eticheta) {
     if (guid == nullptr || guid->IsNull() || eticheta == nullptr || eticheta->IsEmpty()) return api::kParametriGresiti;
-    if (const GSErrCode cod = PoateScrieInfo(proiect); cod != NoError) return cod;
+    if (!proiect.Deschis()) return api::kRefuzat;
+    if (const GSErrCode cod = InfoRezervat(proiect); cod != NoError) return cod;
     // The host keys a row made by an add-on with the GUID it was made from.
     const GS::UniString cheie = GS::UniString::DinUtf8("autotext-{" + guid->InText() + "}");
     const auto& info = proiect.Modelul().proiect.info;
     if (std::any_of(info.begin(), info.end(), [&](const CampInfoProiect& camp) { return camp.cheie == cheie; }))
         return api::kDejaInregistrat;
-    return proiect.Schimba(Parti::Proiect, [&](Model& model) { model.proiect.info.push_back({*eticheta, cheie, {}, true}); });
+    return proiect.AdaugaRindInfo({*eticheta, cheie, {}, true});
 }
 
 GSErrCode OperatiiProiect::SchimbaRindInfo(API_Token, const GS::UniString* cheie, const GS::UniString* valoare) {
     if (cheie == nullptr || valoare == nullptr) return api::kParametriGresiti;
-    if (const GSErrCode cod = PoateScrieInfo(proiect); cod != NoError) return cod;
+    if (const GSErrCode cod = proiect.CerePas(); cod != NoError) return cod;
+    if (const GSErrCode cod = InfoRezervat(proiect); cod != NoError) return cod;
+    if (EsteCampCalculat(*cheie)) return api::kRefuzat;
     const auto& info = proiect.Modelul().proiect.info;
     const auto rand =
         std::find_if(info.begin(), info.end(), [&](const CampInfoProiect& camp) { return camp.cheie == *cheie; });

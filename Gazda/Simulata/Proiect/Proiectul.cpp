@@ -65,6 +65,15 @@ GSErrCode Proiectul::StergeEtajul(std::size_t pozitie) {
     return NoError;
 }
 
+GSErrCode Proiectul::AdaugaRindInfo(CampInfoProiect camp) {
+    if (!deschis_) return api::kRefuzat;
+    if (in_pas_) return Schimba(Parti::Proiect, [&](Model& model) { model.proiect.info.push_back(std::move(camp)); });
+    ++revizie_;
+    for (PasAnulabil& pas : pasi_) pas.jurnal.DupaRindulInfoNou(camp);
+    model_.proiect.info.push_back(std::move(camp));
+    return NoError;
+}
+
 GSErrCode Proiectul::SchimbaDocumentatia(const std::function<void(Documentatie&)>& schimbare) {
     if (!deschis_) return api::kRefuzat;
     if (in_pas_) return Schimba(Parti::Documentatie, [&](Model& model) { schimbare(model.documentatie); });

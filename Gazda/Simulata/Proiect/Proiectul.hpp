@@ -75,6 +75,13 @@ public:
     // scripted user's reservation, which lasts until they release it.
     void RezervaInfoProiectul(bool rezervat) { info_rezervat_ = rezervat; }
     bool InfoProiectulRezervat() const { return info_rezervat_; }
+    // A new Project Info row: inside a step as any change; outside one too, where the host takes it at once and
+    // no Undo takes it back (the steps before it keep it when they bring Project Info back).
+    GSErrCode AdaugaRindInfo(CampInfoProiect camp);
+    // Whether the host lists the date autotexts beside Project Info (a host of another language or version may
+    // list none): on as the host starts, a switch for tests.
+    bool ListeazaDatele() const { return listeaza_datele_; }
+    void PuneListareaDatelor(bool da) { listeaza_datele_ = da; }
 
     // The host's environment flag for automatic zones ('GATF', 'CATF'): on as the host starts, kept across
     // projects, never part of a model or its undo.
@@ -101,6 +108,7 @@ private:
     std::unique_ptr<JurnalPas> jurnal_;  // the running step's
     int deschideri_refuzate_ = 0;
     bool info_rezervat_ = false;
+    bool listeaza_datele_ = true;
     bool indicator_zone_ = true;
     bool versiune_veche_ = false;
     std::uint64_t revizie_ = 0;

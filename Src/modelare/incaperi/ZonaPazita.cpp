@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ApelElemente.hpp"
+#include "ApelElementeDetalii.hpp"
 #include "ApelIndicatoriMediu.hpp"
 #include "ApelModificari.hpp"
 #include "citire/Etaje.hpp"
