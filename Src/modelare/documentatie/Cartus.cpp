@@ -9,6 +9,7 @@
 #include "ApelMemorie.hpp"
 #include "ApelPasi.hpp"
 #include "citire/Etaje.hpp"
+#include "json/MembriJson.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "modelare/ajutoare/ExplicaRefuzul.hpp"
 #include "modelare/ajutoare/GasesteMasterul.hpp"
