@@ -10,7 +10,6 @@
 #include "citire/Selecteaza.hpp"
 #include "citire/Unealta.hpp"
 #include "ferestre/ComenziAcord.hpp"
-#include "fisiere/ComandaFisiere.hpp"
 // Attributes, preferences, geolocation, library.
 #include "citire/ComandaAtribute.hpp"
 #include "citire/ComandaBiblioteca.hpp"
@@ -36,7 +35,7 @@ constexpr std::array<IntrareComanda, 42> kComenzi{{
     {.nume = "rezumat", .comanda = citire::ComandaRezumat},
     {.nume = "elemente", .comanda = citire::ComandaElemente},
     {.nume = "_info", .comanda = citire::ComandaInfo},
-    {.nume = "fisiere", .comanda = fisiere::ComandaFisiere, .fir = Legaturii},
+    {.nume = "fisiere", .fir = Legaturii, .inainte = CautaFisiere},
     {.nume = "deschide", .comanda = ferestre::ComandaDeschide, .limita = Grea, .inainte = RezolvaFisierul},
     {.nume = "importa", .comanda = ferestre::ComandaImporta, .limita = Grea, .inainte = RezolvaFisierul},
     {.nume = "sablon_urca", .limita = Grea, .inainte = RezolvaFisierul, .dupa = UrcaSablonul},
