@@ -6,6 +6,8 @@ add_library(kervo_bench_principal OBJECT BenchPrincipal.cpp)
 target_link_libraries(kervo_bench_principal PUBLIC kervo_teste_comun benchmark::benchmark)
 kervo_avertismente(kervo_bench_principal)
 add_subdirectory(citire/bench)
+# The project-file search.
+add_subdirectory(fisiere/bench)
 add_subdirectory(legatura/bench)
 # The modelling helpers.
 add_subdirectory(modelare/bench)

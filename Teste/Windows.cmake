@@ -42,3 +42,7 @@ target_compile_definitions(teste-platforma PRIVATE KERVO_AJUTATOR="Z:$<TARGET_FI
 # The host-dialog guards on the system's windows: real modal dialogs made by the tests.
 file(GLOB kervo_teste_modelare_windows CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/modelare/windows/*.cpp)
 target_sources(teste-platforma PRIVATE ${kervo_teste_modelare_windows})
+
+# The project-file search's texts on the Windows backend: the device-namespace and share paths a service
+# names as a folder, the registry's letter case, the template's safe name.
+target_sources(teste-platforma PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/fisiere/TexteFisiereTest.cpp)

@@ -32,6 +32,7 @@ inline constexpr GSErrCode kAnulat = static_cast<GSErrCode>(0x81060008);        
 inline constexpr GSErrCode kFaraMemorie = static_cast<GSErrCode>(0x81060002);       // memory is short
 inline constexpr GSErrCode kDejaInregistrat = static_cast<GSErrCode>(0x8106000A);
 inline constexpr GSErrCode kVersiuneVeche = static_cast<GSErrCode>(0x81060068);   // refused in a project of an older version
+inline constexpr GSErrCode kVersiuneNoua = static_cast<GSErrCode>(0x81060069);    // a file a newer version wrote
 inline constexpr GSErrCode kPoligonGresit = static_cast<GSErrCode>(0x81060072);    // an outline the host rejects
 inline constexpr GSErrCode kNumeFolosit = static_cast<GSErrCode>(0x8106012D);      // an attribute has the name
 inline constexpr GSErrCode kStratBlocat = static_cast<GSErrCode>(0x8106012F);      // the element's layer is locked

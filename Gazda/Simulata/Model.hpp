@@ -71,6 +71,12 @@ struct Georeferinta {
     friend bool operator==(const Georeferinta&, const Georeferinta&) = default;
 };
 
+// What a project file holds: a solo project, an archive with its library, or a template new projects start from.
+enum class FelFisierProiect { Proiect, Arhiva, Sablon };
+
+// The host's own version, the newest file version it reads.
+inline constexpr int kVersiuneaGazdei = 28;
+
 struct Proiect {
     platforma::TextLat cale;  // the project file; empty for a project never saved
     GS::UniString nume;       // the file's name without its extension; empty for a project never saved
@@ -79,6 +85,9 @@ struct Proiect {
     Georeferinta georeferinta;
     // A Teamwork project: the user changes only the elements they reserved (Element::rezervat).
     bool teamwork = false;
+    // The kind of file it was saved as, and the host version that wrote it.
+    FelFisierProiect fel = FelFisierProiect::Proiect;
+    int versiune_archicad = kVersiuneaGazdei;
     friend bool operator==(const Proiect&, const Proiect&) = default;
 };
 

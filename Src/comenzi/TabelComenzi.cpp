@@ -10,7 +10,6 @@
 #include "citire/Selecteaza.hpp"
 #include "citire/Unealta.hpp"
 #include "ferestre/ComenziAcord.hpp"
-#include "fisiere/ComandaFisiere.hpp"
 // Attributes, preferences, geolocation, library.
 #include "citire/ComandaAtribute.hpp"
 #include "citire/ComandaBiblioteca.hpp"
@@ -36,12 +35,12 @@ constexpr std::array<IntrareComanda, 42> kComenzi{{
     {.nume = "rezumat", .comanda = citire::ComandaRezumat},
     {.nume = "elemente", .comanda = citire::ComandaElemente},
     {.nume = "_info", .comanda = citire::ComandaInfo},
-    {.nume = "fisiere", .comanda = fisiere::ComandaFisiere, .fir = Legaturii},
+    {.nume = "fisiere", .fir = Legaturii, .inainte = CautaFisiere},
     {.nume = "deschide", .comanda = ferestre::ComandaDeschide, .limita = Grea, .inainte = RezolvaFisierul},
     {.nume = "importa", .comanda = ferestre::ComandaImporta, .limita = Grea, .inainte = RezolvaFisierul},
-    {.nume = "sablon_urca", .limita = Grea, .inainte = RezolvaFisierul, .dupa = UrcaSablonul},
+    {.nume = "sablon_urca", .comanda = ferestre::ComandaSablonUrca, .limita = Grea, .inainte = RezolvaFisierul, .dupa = UrcaSablonul},
     {.nume = "sablon_deschide", .fir = Legaturii, .inainte = DescarcaSablonul},
-    {.nume = "_sablon_deschide"},
+    {.nume = "_sablon_deschide", .comanda = ferestre::ComandaSablonDeschide},
     {.nume = "_confirma_cautarea", .comanda = ferestre::ComandaConfirmaCautarea},
     {.nume = "_confirma_actualizare", .comanda = ferestre::ComandaConfirmaActualizare},
     {.nume = "_anunta_actualizare", .comanda = ferestre::ComandaAnuntaActualizare},

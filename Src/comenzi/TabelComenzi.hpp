@@ -24,6 +24,7 @@ enum class Pas {
     DescarcaSablonul,  // instead: the template download
     TrimitePlansele,   // after: upload what an export produced
     UrcaSablonul,      // after: upload the template the user allowed to send
+    CautaFisiere,      // instead: the project-file search, after the user's consent
 };
 
 struct IntrareComanda {

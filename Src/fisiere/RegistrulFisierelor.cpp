@@ -1,5 +1,6 @@
 #include "fisiere/RegistrulFisierelor.hpp"
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 #include <unordered_map>
@@ -8,11 +9,11 @@ namespace fisiere {
 
 namespace {
 
+// Issued on the connection thread, resolved there and on the main thread: one mutex guards both maps.
 struct Registru {
     std::mutex mutex;
-    std::unordered_map<std::string, platforma::TextLat> cai;  // by identifier
-    std::map<platforma::TextLat, std::string> iduri;         // by path
-    unsigned long urmatorul = 1;
+    std::unordered_map<std::string, platforma::TextLat> cai;  // identifier -> the path as first registered
+    std::map<platforma::TextLat, std::string> iduri;         // CheiaCaii -> identifier
 };
 
 Registru& Registrul() {
@@ -22,14 +23,23 @@ Registru& Registrul() {
 
 }  // namespace
 
+platforma::TextLat CheiaCaii(const platforma::TextLat& cale) {
+    platforma::TextLat cheie = platforma::TransformaInLitereMici(cale);
+    std::replace(cheie.begin(), cheie.end(), u'/', u'\\');
+    return cheie;
+}
+
 std::string InregistreazaFisierul(const platforma::TextLat& cale) {
+    // Windows paths ignore letter case: the same file reached as C:\Proiecte and c:/proiecte keeps one id.
+    platforma::TextLat cheie = CheiaCaii(cale);
     Registru& registru = Registrul();
     std::lock_guard<std::mutex> blocare(registru.mutex);
-    const auto gasit = registru.iduri.find(cale);
+    const auto gasit = registru.iduri.find(cheie);
     if (gasit != registru.iduri.end()) return gasit->second;
-    std::string id = "f" + std::to_string(registru.urmatorul++);
+    // Nothing is ever removed, so the count of issued identifiers gives the next number without gaps.
+    std::string id = "f" + std::to_string(registru.cai.size() + 1);
     registru.cai.emplace(id, cale);
-    registru.iduri.emplace(cale, id);
+    registru.iduri.emplace(std::move(cheie), id);
     return id;
 }
 

@@ -7,10 +7,15 @@
 
 namespace fisiere {
 
-// Registers a found file and returns its identifier; the same path keeps the identifier it has.
+// A path as the key of the file it names: lower-cased as Windows compares paths, every '/' made '\\'.
+platforma::TextLat CheiaCaii(const platforma::TextLat& cale);
+
+// Registers a found file and returns its identifier; the same path, in any letter case and with either
+// separator, keeps the identifier it has.
 std::string InregistreazaFisierul(const platforma::TextLat& cale);
 
-// The path of a known identifier; false when the identifier was not handed out in this run.
+// The path of a known identifier, matched byte for byte ("F1" is not "f1"); false when the identifier was
+// not handed out in this run.
 bool GasesteCaleaFisierului(const std::string& id, platforma::TextLat& cale);
 
 }  // namespace fisiere

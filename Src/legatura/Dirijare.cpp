@@ -9,6 +9,7 @@
 #include "json/ParseazaJson.hpp"
 #include "comenzi/TabelComenzi.hpp"
 #include "fisiere/RegistrulFisierelor.hpp"
+#include "legatura/CautareaProiectelor.hpp"
 #include "legatura/Releu.hpp"
 #include "legatura/Transferuri.hpp"
 #include "platforma/Limite.hpp"
@@ -40,6 +41,7 @@ Rezultat RuleazaPasul(Pas pas, const std::string& parametri, const legatura::Con
         case Pas::DescarcaSablonul: return DescarcaSablonul(context, parametri);
         case Pas::TrimitePlansele: return TrimitePlansele(context, std::move(anterior));
         case Pas::UrcaSablonul: return UrcaSablonul(context, std::move(anterior));
+        case Pas::CautaFisiere: return ComandaFisiere(parametri);
     }
     return anterior;
 }

@@ -206,6 +206,10 @@ Rezultat UrcaSablonul(const ContextComanda& context, Rezultat releu) {
     if (de_trimis == nullptr || !de_trimis->IsTrue()) return releu;
     const platforma::TextLat cale = platforma::Utf16DinUtf8(Text(raspuns, "cale"));
     const std::string nume = Text(raspuns, "nume_fisier");
+    // Only a template goes, and only one within the size: both checked again right before the read, for
+    // this thread uploads whatever path the reply names.
+    if (platforma::AflaExtensia(cale) != u"tpl")
+        return Rezultat::Esuat("sablonul Archicad e un fisier .tpl (File > Save As > Archicad Template)");
     // The size first: a file too big is refused before a byte of it is read.
     const std::uint64_t marime = platforma::AflaMarimeaFisierului(cale);
     std::string octeti;

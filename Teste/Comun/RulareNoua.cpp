@@ -3,6 +3,7 @@
 #include <new>
 
 #include "jurnal/Rapoarte.hpp"
+#include "legatura/CautareaProiectelor.hpp"
 
 namespace teste {
 
@@ -12,6 +13,8 @@ void RulareNoua::OnTestStart(const ::testing::TestInfo&) {
     legatura::CoadaRapoarte& coada = legatura::CoadaRapoartelor();
     coada.~CoadaRapoarte();
     ::new (&coada) legatura::CoadaRapoarte();
+    // The user's consent to the project-file search lasts a run as well.
+    legatura::AcordulDeCautare() = {};
 }
 
 }  // namespace teste

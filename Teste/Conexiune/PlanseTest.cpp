@@ -73,8 +73,8 @@ TEST_F(Conexiune, ExporturileAjungLaServiciuCaFisiereReale) {
     (void)plan, (void)foaie, (void)trei_d;
 }
 
-// The template download reaches the main thread's handler, which this build does not have yet: its answer
-// comes back, and no template is left on disk.
+// The template download reaches the main thread's handler, which finds no Documents folder in the test's home
+// to start the new project in: its answer comes back, and no template is left on disk.
 TEST_F(Conexiune, SablonulDescarcatNuRamanePeDisc) {
     fals.SeteazaSablonul("sablon");
     Porneste();
@@ -83,7 +83,7 @@ TEST_F(Conexiune, SablonulDescarcatNuRamanePeDisc) {
         fals.PuneComanda("sablon_deschide", R"({"sha256":")" + platforma::CalculeazaAmprentaHex("sablon") + "\"}");
     ASSERT_TRUE(Pana([&] { return !fals.Raspunsurile().empty(); }, std::chrono::seconds(20)));
     EXPECT_EQ(fals.Raspunsurile()[0].comanda, id);
-    EXPECT_EQ(fals.Raspunsurile()[0].eroare, "comanda necunoscuta: _sablon_deschide");
+    EXPECT_EQ(fals.Raspunsurile()[0].eroare, "nu pot face dosarul Documente/Kervo-ai/Proiecte noi");
     EXPECT_EQ(fals.Cererile("/archicad/sablon-tpl").size(), 1u);
     int ramase = 0;
     platforma::EnumeraDosarul(
@@ -114,8 +114,8 @@ TEST_F(Conexiune, SablonulLentSeDescarcaCelPicuratNu) {
     const std::string lent = fals.PuneComanda("sablon_deschide", parametri);
     ASSERT_TRUE(Pana([&] { return fals.Raspunsurile().size() == 1; }, std::chrono::seconds(20)));
     EXPECT_EQ(fals.Raspunsurile()[0].comanda, lent);
-    // Downloaded and checked, it went on to the main thread's handler.
-    EXPECT_EQ(fals.Raspunsurile()[0].eroare, "comanda necunoscuta: _sablon_deschide");
+    // Downloaded and checked, it went on to the main thread's handler (which has no Documents folder here).
+    EXPECT_EQ(fals.Raspunsurile()[0].eroare, "nu pot face dosarul Documente/Kervo-ai/Proiecte noi");
 
     // Two bytes in a window, under the floor of three.
     fals.Abate("/archicad/sablon-tpl", serviciu_fals::Abatere::Picura(milliseconds(150)));

@@ -28,6 +28,7 @@ TEST(ServiciuFalsArgumente, OptiuneaGresitaEsteNumita) {
         {{"--https", "--ca-iesire"}, "lipseste valoarea lui --ca-iesire"},
         {{"--cheie"}, "lipseste valoarea lui --cheie"},
         {{"--ramai", "--comenzi"}, "lipseste valoarea lui --comenzi"},
+        {{"--primite", "d", "--sablon"}, "lipseste valoarea lui --sablon"},
         {{"--port", "abc"}, "port gresit: abc (un numar intre 1 si 65535)"},
         {{"--port", "80x"}, "port gresit: 80x (un numar intre 1 si 65535)"},
         {{"--port", ""}, "port gresit:  (un numar intre 1 si 65535)"},
@@ -65,7 +66,7 @@ TEST(ServiciuFalsArgumente, OptiunileBuneSeIauToate) {
 
     Argumente toate;
     ASSERT_TRUE(Citeste({"--port", "65535", "--https", "--ca-iesire", "ca.pem", "--cheie", "k1", "--comenzi",
-                         "c.comenzi", "--ramai"},
+                         "c.comenzi", "--ramai", "--primite", "primite", "--sablon", "Birou.tpl"},
                         toate, eroare))
         << eroare;
     EXPECT_EQ(toate.port, 65535);
@@ -74,6 +75,8 @@ TEST(ServiciuFalsArgumente, OptiunileBuneSeIauToate) {
     EXPECT_EQ(toate.cheie, "k1");
     EXPECT_EQ(toate.comenzi, "c.comenzi");
     EXPECT_TRUE(toate.ramai);
+    EXPECT_EQ(toate.primite, "primite");
+    EXPECT_EQ(toate.sablon, "Birou.tpl");
     EXPECT_FALSE(toate.ajutor);
 }
 

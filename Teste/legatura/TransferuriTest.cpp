@@ -204,7 +204,11 @@ TEST(UrcaSablonul, TrimiteDupaAcordSiVerificaAmprenta) {
     const auto cereri = server.Cereri().size();
     EXPECT_EQ(cere("Mare.tpl", mare).eroare, "Mare.tpl: fisierul nu s-a putut citi");
     EXPECT_EQ(cere("Lipsa.tpl", InExport(u"Lipsa.tpl")).eroare, "Lipsa.tpl: fisierul nu s-a putut citi");
+    // Only a template goes, whatever path the reply names.
+    const auto proiect = Scrie(InExport(u"Casa.pln"), "proiect");
+    EXPECT_EQ(cere("Casa.pln", proiect).eroare, "sablonul Archicad e un fisier .tpl (File > Save As > Archicad Template)");
     EXPECT_EQ(server.Cereri().size(), cereri);
+    platforma::StergeFisier(proiect);
     platforma::StergeFisier(mare);
 }
 

@@ -26,6 +26,13 @@ struct Cuvant {
     std::string_view text;
 };
 
+// The project file's "fel"; a file without it is a solo project.
+inline constexpr Cuvant<FelFisierProiect> kFeluriFisier[] = {
+    {FelFisierProiect::Proiect, "pln"},
+    {FelFisierProiect::Arhiva, "pla"},
+    {FelFisierProiect::Sablon, "tpl"},
+};
+
 // An element's "tip": the word of its type in the host's list.
 inline constexpr Cuvant<TipElement> kTipuriElemente[] = {
 #define KERVO_CUVANT_ELEMENT(gazda, numar, nume, cuvant) {TipElement::nume, cuvant},

@@ -539,6 +539,9 @@ Model CitesteModelul(const Valoare& radacina) {
     if (const Valoare* clasificari = obiect.Membru("clasificari")) CitesteClasificarile(*clasificari, model);
     // A Teamwork project.
     model.proiect.teamwork = obiect.Bool("teamwork", false);
+    // The kind of file and the version that wrote it; files without them are this version's projects.
+    model.proiect.fel = obiect.Cuvant("fel", kFeluriFisier, FelFisierProiect::Proiect);
+    model.proiect.versiune_archicad = static_cast<int>(obiect.Intreg("archicad", kVersiuneaGazdei, 1, 999));
     obiect.Termina();
 
     if (std::string eroare = VerificaModelul(model); !eroare.empty()) Refuza(std::move(eroare));

@@ -425,6 +425,12 @@ bool ScrieProiectul(const Model& model, std::string& text, std::string& eroare) 
     }
     // A Teamwork project says so; others stay as they were.
     if (model.proiect.teamwork) membri.push_back(MembruInText("teamwork", "true", "  "));
+    // An archive or a template says what it is, a file of another version which one; projects of this
+    // version stay as they were.
+    if (model.proiect.fel != FelFisierProiect::Proiect)
+        membri.push_back(MembruInText("fel", "\"" + std::string(CuvantulPentru(kFeluriFisier, model.proiect.fel)) + "\"", "  "));
+    if (model.proiect.versiune_archicad != kVersiuneaGazdei)
+        membri.push_back(MembruInText("archicad", std::to_string(model.proiect.versiune_archicad), "  "));
     if (!nefinit.empty()) {
         eroare = "proiectul nu se poate salva: " + nefinit;
         return false;

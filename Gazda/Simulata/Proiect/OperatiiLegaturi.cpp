@@ -21,6 +21,11 @@ GSErrCode OperatiiLegaturi::DeschideFisierul(API_Token, const API_FileOpenPars* 
     Model model;
     std::string eroare;
     if (!IncarcaProiectul(parametri->file->cale.Unitati(), model, eroare)) return api::kIdGresit;
+    // A newer version's file cannot be read; a template opens as a project whatever its extension (a copy
+    // renamed to .pln is how a new project starts from one); an archive opens only as an archive.
+    if (model.proiect.versiune_archicad > kVersiuneaGazdei) return api::kVersiuneNoua;
+    if ((model.proiect.fel == FelFisierProiect::Arhiva) != (parametri->fileTypeID == APIFType_ArchiveFile))
+        return api::kIdGresit;
     intra_in_proiect(std::move(model));
     return NoError;
 }

@@ -7,7 +7,7 @@ namespace serviciu_fals {
 std::string Folosirea() {
     return std::string(
                "folosire: kervo-serviciu-fals [--port N] [--https --ca-iesire <fisier.pem>] [--cheie <cheie>]\n"
-               "                              [--comenzi <fisier>] [--primite <dosar>] [--ramai]\n"
+               "                              [--comenzi <fisier>] [--primite <dosar>] [--sablon <fisier.tpl>] [--ramai]\n"
                "                              [--actualizare <fisier> --versiune-noua <v> --semnatar <cheie.pem>\n"
                "                               [--archicad N]]\n"
                "          kervo-serviciu-fals --ajutor\n"
@@ -20,6 +20,7 @@ std::string Folosirea() {
            "  --comenzi F     comenzile de trimis, cate una pe rand: `fel {json}` sau `asteapta <secunde>`;\n"
            "                  fara fisier, comenzile se scriu in terminal\n"
            "  --primite D     pastreaza in dosarul D o copie a fiecarui fisier urcat (plansele, sabloanele)\n"
+           "  --sablon F      sablonul personal din cont, dat lui sablon_deschide (amprenta e tiparita la pornire)\n"
            "                  si, in D/raspunsuri, fiecare raspuns intreg al add-on-ului (JSON)\n"
            "  --ramai         nu te opri dupa raspunsul ultimei comenzi (doar SIGINT/SIGTERM opresc)\n"
            "  --actualizare F fisierul add-on-ului oferit ca actualizare in raspunsul fiecarui salut\n"

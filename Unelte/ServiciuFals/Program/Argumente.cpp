@@ -24,6 +24,7 @@ bool CitesteArgumentele(int argc, const char* const* argv, Argumente& argumente,
                                : optiune == "--cheie"   ? &argumente.cheie
                                : optiune == "--comenzi" ? &argumente.comenzi
                                : optiune == "--primite" ? &argumente.primite
+                               : optiune == "--sablon"  ? &argumente.sablon
                                : optiune == "--actualizare"   ? &argumente.actualizare
                                : optiune == "--versiune-noua" ? &argumente.versiune_noua
                                : optiune == "--semnatar"      ? &argumente.semnatar

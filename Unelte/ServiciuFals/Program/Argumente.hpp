@@ -13,6 +13,7 @@ struct Argumente {
     std::string cheie = kCheieImplicita;
     std::string comenzi;
     std::string primite;  // --primite: the folder that keeps a copy of every file uploaded
+    std::string sablon;   // --sablon: the template file served to "sablon_deschide"
     bool ramai = false;
     bool ajutor = false;  // --ajutor: the help text and nothing else
     // An update offer in every greeting's answer: the new add-on file, its version, the private key (PEM)
