@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "GS/HashTable.hpp"
+
 #include "Compozite.hpp"
 #include "GS/Guid.hpp"
 #include "GS/UniString.hpp"
@@ -31,6 +33,25 @@ using API_AttributeIndex = std::int32_t;
 // Bits of a layer's flags.
 inline constexpr std::uint32_t APILay_Hidden = 0x0001;
 inline constexpr std::uint32_t APILay_Locked = 0x0002;
+inline constexpr std::uint32_t APILay_ForceToWire = 0x0010;
+inline constexpr std::uint32_t APILay_Xref = 0x0020;  // came with an external reference; read only
+
+// Bits of a line type's flags: its lengths in millimetres on paper, or scaled with the plan.
+inline constexpr std::uint32_t APILine_FixScale = 0x0001;
+inline constexpr std::uint32_t APILine_ScaleWithPlan = 0x0002;
+
+// Bits of a fill's flags: scaled with the plan, and where it may be used.
+inline constexpr std::uint32_t APIFill_ScaleWithPlan = 0x0001;
+inline constexpr std::uint32_t APIFill_ForWalls = 0x0002;    // cut fills
+inline constexpr std::uint32_t APIFill_ForPoly = 0x0004;     // drafting fills
+inline constexpr std::uint32_t APIFill_ForCover = 0x0008;    // cover fills
+
+// A layer combination's flag: the combination applied last (the one in effect).
+inline constexpr std::uint32_t APILayerComb_InEffect = 0x0001;
+
+// Kinds of a line type.
+inline constexpr std::int32_t APILine_SolidLine = 0;
+inline constexpr std::int32_t APILine_DashedLine = 1;
 
 // What every attribute has. Asked for by type and index: the host then fills the rest, and writes the name
 // into the string `uniStringNamePtr` points at, when it points at one.
@@ -47,10 +68,74 @@ struct API_LayerType {
     std::int32_t conClassId = 0;
 };
 
+// What a line type adds: its definition scale, the length of one repetition, its height, its kind
+// (APILine_*; any other a symbol line) and how many dash items its definition data holds.
+struct API_LinetypeType {
+    double defineScale = 0.0;
+    double period = 0.0;
+    double height = 0.0;
+    std::int32_t type = 0;
+    std::int32_t nItems = 0;
+};
+
+// What a fill adds: its kind (0 vector, 1 symbol, 2 solid, 3 empty, 4 linear gradient, 5 radial gradient, 6
+// image; the host may add others) and whether it is a percentage fill.
+struct API_FilltypeType {
+    std::int32_t subType = 0;
+    bool percentFill = false;
+};
+
+// What a layer combination adds: how many layers its table holds.
+struct API_LayerCombType {
+    std::int32_t lNumb = 0;
+};
+
+// What a pen set adds: whether it is in effect on the model, and on layouts.
+struct API_PenTableType {
+    bool inEffectForModel = false;
+    bool inEffectForLayout = false;
+};
+
 struct API_Attribute {
     API_Attr_Head header;
     API_LayerType layer;
+    API_LinetypeType linetype;
+    API_FilltypeType filltype;
+    API_LayerCombType layerComb;
+    API_PenTableType penTable;
 };
+
+// One layer's state in a layer combination: its flags (APILay_Hidden, APILay_Locked, APILay_ForceToWire) and its
+// intersection group.
+struct API_LayerStat {
+    std::uint16_t lFlags = 0;
+    std::int32_t conClassId = 1;
+};
+
+// A colour, each channel from 0 to 1.
+struct API_RGBColor {
+    double f_red = 0.0;
+    double f_green = 0.0;
+    double f_blue = 0.0;
+};
+
+// One pen of a pen set: its index, colour, width in millimetres on paper and description, zero-terminated in the
+// host's default 8-bit code page.
+struct API_Pen {
+    std::int16_t index = 0;
+    API_RGBColor rgb;
+    double width = 0.0;
+    char description[128] = {};
+};
+
+// One dash of a dashed line type: the dash and the gap after it, in the line type's own unit.
+struct API_DashItems {
+    double dash = 0.0;
+    double gap = 0.0;
+};
+
+// A layer combination's table: layer index to that layer's state.
+using API_TabelStariStraturi = GS::HashTable<API_AttributeIndex, API_LayerStat>;
 
 // One type's attributes in the host's order, as the listing gives them: headers without names.
 using API_ListaAtribute = std::vector<API_Attribute>;
@@ -62,6 +147,14 @@ struct API_AttributeDefExt {
     // Composites: their skins from the outside in, `skinCount` API_CWallComponent records.
     std::int32_t skinCount = 0;
     GSHandle cwall_compItems = nullptr;
+    // Layer combinations: their table. One the host hands out lives in a block of its own.
+    API_TabelStariStraturi* layer_statItems = nullptr;
+    // Pen sets: their pens, API_Pen records, as many as the block holds.
+    GSHandle penItems = nullptr;
+    // Dashed line types: their dashes, `nItems` API_DashItems records (the record's count).
+    GSHandle ltype_dashItems = nullptr;
+    // Fills: their pattern, whole, in the host's own form: the add-on copies it and does not read it.
+    GSHandle fill_pattern = nullptr;
 };
 
 // Indices of one type's attributes, for a deletion.

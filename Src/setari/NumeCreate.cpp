@@ -55,4 +55,12 @@ std::size_t NumaraNumeCreate(std::int32_t cheie, const GS::UniString& masca) {
     return numar;
 }
 
+std::string PrimulNumeCreat(std::int32_t cheie, const GS::UniString& masca) {
+    const std::vector<NumeNotat>* notate = Notate(cheie);
+    if (notate != nullptr)
+        for (const NumeNotat& notat : *notate)
+            if (PotrivesteMasca(masca, notat.nume)) return comenzi::Utf8DinUniString(notat.nume);
+    return "";
+}
+
 }  // namespace setari

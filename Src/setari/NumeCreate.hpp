@@ -7,6 +7,7 @@
 // command empties it when a request starts.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "GS/UniString.hpp"
@@ -31,5 +32,8 @@ bool EsteNumeCreat(std::int32_t cheie, std::string_view nume);
 
 // How many names noted under `cheie` match the mask, ignoring case (PotrivesteMasca).
 std::size_t NumaraNumeCreate(std::int32_t cheie, const GS::UniString& masca);
+
+// The first name noted under `cheie` that matches the mask, as it was noted (UTF-8); "" when none.
+std::string PrimulNumeCreat(std::int32_t cheie, const GS::UniString& masca);
 
 }  // namespace setari

@@ -19,8 +19,8 @@
 // X(suffix, name, description, state)
 #define KERVO_SECTIUNI_SETARI(X)                                                                                  \
     X(Etaje, "etaje", "etajele: nume, cotă, înălțime", Gata)                                                      \
-    X(Straturi, "straturi", "straturile: ascuns, blocat, wireframe, grup de intersecție", Asteapta)               \
-    X(CombinatiiStraturi, "combinatii_straturi", "combinațiile de straturi, cu starea fiecărui strat", Asteapta)  \
+    X(Straturi, "straturi", "straturile: ascuns, blocat, wireframe, grup de intersecție", Gata)                    \
+    X(CombinatiiStraturi, "combinatii_straturi", "combinațiile de straturi, cu starea fiecărui strat", Gata)      \
     X(Unitati, "unitati", "unitățile de lucru, de calcul și ale cotelor", Asteapta)                              \
     X(CalculZone, "calcul_zone",                                                                                  \
       "calculul ariei zonelor: reducerea sub o înălțime, scăderea pereților și stâlpilor", Asteapta)              \
@@ -29,9 +29,9 @@
     X(Locatie, "locatie", "locul proiectului: latitudine, longitudine, altitudine, nordul, fusul orar", Asteapta) \
     X(CategoriiZone, "categorii_zone", "categoriile de zone: nume, cod, culoare", Asteapta)                       \
     X(Implicite, "implicite", "setările implicite ale uneltelor (perete, placă, zonă...)", Asteapta)              \
-    X(Creioane, "creioane", "seturile de creioane: culoarea și grosimea fiecărui creion", Asteapta)               \
-    X(Linii, "linii", "tipurile de linie: plină, întreruptă, simbol", Asteapta)                                   \
-    X(Hasuri, "hasuri", "hașurile: tip, unde se pot folosi", Asteapta)                                            \
+    X(Creioane, "creioane", "seturile de creioane: culoarea și grosimea fiecărui creion", Gata)                   \
+    X(Linii, "linii", "tipurile de linie: plină, întreruptă, simbol", Gata)                                       \
+    X(Hasuri, "hasuri", "hașurile: tip, unde se pot folosi", Gata)                                                \
     X(Suprafete, "suprafete", "suprafețele: culoare, transparență, luciu", Asteapta)                              \
     X(Materiale, "materiale",                                                                                     \
       "materialele de construcție: hașura, prioritatea, λ, densitatea, căldura specifică", Asteapta)              \

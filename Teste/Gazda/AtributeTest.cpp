@@ -114,7 +114,6 @@ TEST(Atribute, StergereaUneiListeDeIndici) {
     } refuzuri[] = {
         {API_LayerID, {3, api::kStratulGazdei}, api::kRefuzat},  // the host's own layer
         {API_LayerID, {3, 9}, api::kIdGresit},                  // no such index
-        {API_LayerID, {3, 2}, api::kRefuzat},                   // a wall's layer
         {API_BuildingMaterialID, {2}, api::kRefuzat},           // a composite's skin
         {API_LayerID, {}, api::kParametriGresiti},
     };
@@ -132,6 +131,12 @@ TEST(Atribute, StergereaUneiListeDeIndici) {
     EXPECT_EQ(simulata::CautaAtributul(gazda.Modelul(), TipAtribut::Strat, 3), nullptr);
     EXPECT_EQ(simulata::CautaAtributul(gazda.Modelul(), TipAtribut::Strat, 4), nullptr);
     EXPECT_NE(simulata::CautaAtributul(gazda.Modelul(), TipAtribut::Strat, 2), nullptr);
+    EXPECT_TRUE(gazda.Anuleaza());
+    EXPECT_TRUE(gazda.Modelul() == inceput);
+
+    // A wall's layer goes with the wall; Undo brings both back.
+    ASSERT_EQ(sterge(API_LayerID, {2}), NoError);
+    EXPECT_EQ(gazda.Modelul().elemente.Numar(), 0u);
     EXPECT_TRUE(gazda.Anuleaza());
     EXPECT_TRUE(gazda.Modelul() == inceput);
 }

@@ -113,8 +113,8 @@ TEST(CreeazaAtributul, RefuzurileNuSchimbaNimic) {
 
 // Names that stay apart once lower-cased code unit by code unit but that the host folds alike
 // (teste::kNumePliateLaFel). With a layer of the first name in the house, the host takes the second for that
-// layer's: it refuses it to a new layer and to a renamed one, and a layer combination that names it hides that
-// layer.
+// layer's: it refuses it to a new layer and to a renamed one. A layer combination holds that layer by its index,
+// whatever its name, and hides it.
 TEST(CreeazaAtributul, NumeleLaFelDupaPliereaGazdei) {
     for (const auto& caz : teste::kNumePliateLaFel) {
         SCOPED_TRACE(caz.cerut);
@@ -128,7 +128,7 @@ TEST(CreeazaAtributul, NumeleLaFelDupaPliereaGazdei) {
         combinatie.tip = simulata::TipAtribut::CombinatieStraturi;
         combinatie.index = 2;
         combinatie.nume = GS::UniString(u"Fără stratul nou");
-        combinatie.campuri = std::string(R"({"ascunse":[")") + caz.cerut + "\"]}";
+        combinatie.campuri = R"({"straturi":[[11,1,1]]})";
         model.atribute.push_back(strat);
         model.atribute.push_back(combinatie);
         std::stable_sort(model.atribute.begin(), model.atribute.end(), [](const auto& a, const auto& b) {

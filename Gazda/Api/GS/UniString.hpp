@@ -18,6 +18,12 @@ public:
     // The whole string in UTF-8; unpaired surrogates become U+FFFD.
     std::string InUtf8() const;
 
+    // The host's default 8-bit code page (here Windows-1250), as the host's string library converts: a
+    // character the page lacks becomes its best fit (Romanian's comma-below letters the cedilla ones), else "?".
+    std::string ToCodulImplicit() const;
+    // From that code page; a byte it leaves undefined becomes U+FFFD.
+    static UniString DinCodulImplicit(std::string_view octeti);
+
     // The zero-terminated form: the code units up to the first zero unit.
     const char16_t* ToUStr() const { return unitati_.c_str(); }
     const std::u16string& Unitati() const { return unitati_; }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <set>
+#include <unordered_set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,6 +14,7 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include "Simulata/Atribute/DefinitiiAtribute.hpp"
 #include "Simulata/Elemente/CampuriElement.hpp"
 #include "Simulata/Elemente/GeometrieElement.hpp"
 #include "Simulata/Elemente/OperatiiElementeDetalii.hpp"
@@ -31,68 +33,6 @@ void UmpleAntetul(const Atribut& atribut, API_Attr_Head& antet) {
     antet.typeID = static_cast<API_AttrTypeID>(atribut.tip);
     antet.index = atribut.index;
     antet.flags = atribut.flaguri.biti;
-}
-
-// A layer's intersection group lives among its extra fields, as the project file keeps it.
-constexpr const char* kGrupIntersectie = "grup_intersectie";
-
-std::int32_t GrupulDeIntersectie(const Atribut& strat) {
-    return strat.campuri.empty() ? 0 : CampuriCitite(strat.campuri).Intreg(kGrupIntersectie, 0);
-}
-
-// The layer names a layer combination lists under `cheie` ("ascunse", "blocate"), folded.
-std::set<std::u16string> NumeleDinCombinatie(const CampuriCitite& campuri, const char* cheie) {
-    std::set<std::u16string> nume;
-    const rapidjson::Value* lista = campuri.Membru(cheie);
-    if (lista == nullptr || !lista->IsArray()) return nume;
-    for (const rapidjson::Value& valoare : lista->GetArray())
-        if (valoare.IsString())
-            nume.insert(PliazaLiterele(
-                platforma::Utf16DinUtf8(std::string_view(valoare.GetString(), valoare.GetStringLength()))));
-    return nume;
-}
-
-// The attribute's fields with a composite's skins from its definition data: each skin's material and thickness,
-// in place of those at its place in "straturi" (what else that skin had stays), the other fields as they were.
-// kParametriGresiti for a thickness that is not above 0 or a block shorter than its count, kIdGresit for a
-// building material that does not exist.
-GSErrCode CuStraturile(const Model& model, Blocuri& blocuri, Atribut& compozit, const API_AttributeDefExt& definitii) {
-    if (definitii.skinCount < 0) return api::kParametriGresiti;
-    const auto numar = static_cast<std::size_t>(definitii.skinCount);
-    if (numar == 0) return api::kParametriGresiti;  // a composite has at least one skin
-    if (definitii.cwall_compItems == nullptr ||
-        blocuri.Marimea(definitii.cwall_compItems) < numar * sizeof(API_CWallComponent))
-        return api::kParametriGresiti;
-    const auto* piei = reinterpret_cast<const API_CWallComponent*>(*definitii.cwall_compItems);
-    for (std::size_t i = 0; i < numar; ++i) {
-        if (!std::isfinite(piei[i].fillThick) || !(piei[i].fillThick > 0.0)) return api::kParametriGresiti;
-        if (CautaAtributul(model, TipAtribut::Material, piei[i].buildingMaterial) == nullptr) return api::kIdGresit;
-    }
-    rapidjson::Document campuri;
-    if (!compozit.campuri.empty()) campuri.Parse(compozit.campuri.c_str());
-    if (!campuri.IsObject()) campuri.SetObject();
-    auto& alocator = campuri.GetAllocator();
-    rapidjson::Value lista(rapidjson::kArrayType);
-    const rapidjson::Value* vechi = MembruDin(campuri, "straturi");
-    for (std::size_t i = 0; i < numar; ++i) {
-        rapidjson::Value strat(rapidjson::kObjectType);
-        if (vechi != nullptr && vechi->IsArray() && i < vechi->Size() && (*vechi)[static_cast<rapidjson::SizeType>(i)].IsObject())
-            strat.CopyFrom((*vechi)[static_cast<rapidjson::SizeType>(i)], alocator);
-        auto pune = [&](const char* cheie, rapidjson::Value valoare) {
-            if (strat.HasMember(cheie)) strat[cheie] = valoare;
-            else strat.AddMember(rapidjson::StringRef(cheie), valoare, alocator);
-        };
-        pune("material", rapidjson::Value(piei[i].buildingMaterial));
-        pune("grosime_m", rapidjson::Value(piei[i].fillThick));
-        lista.PushBack(strat, alocator);
-    }
-    if (campuri.HasMember("straturi")) campuri["straturi"] = lista;
-    else campuri.AddMember("straturi", lista, alocator);
-    rapidjson::StringBuffer text;
-    rapidjson::Writer<rapidjson::StringBuffer> scriitor(text);
-    campuri.Accept(scriitor);
-    compozit.campuri.assign(text.GetString(), text.GetSize());
-    return NoError;
 }
 
 // Whether an element or a tool's default takes the attribute, or a composite's skin takes the building material.
@@ -118,13 +58,6 @@ bool EsteFolosit(const Model& model, TipAtribut tip, int index) {
 
 }  // namespace
 
-// What the definition data gives an attribute of its type: a composite's skins. Without data, nothing.
-GSErrCode OperatiiAtribute::CuDefinitiile(Atribut& atribut, const API_AttributeDefExt* definitii) {
-    if (definitii == nullptr) return NoError;
-    if (atribut.tip == TipAtribut::Compozit) return CuStraturile(proiect.Modelul(), blocuri, atribut, *definitii);
-    return NoError;
-}
-
 GSErrCode OperatiiAtribute::ListaAtributelor(API_Token, API_AttrTypeID tip, API_ListaAtribute* lista) {
     if (lista == nullptr || !TipCunoscut(tip)) return api::kParametriGresiti;
     if (!proiect.Deschis()) return api::kRefuzat;
@@ -147,7 +80,7 @@ GSErrCode OperatiiAtribute::CitesteAtributul(API_Token, API_Attribute* atribut) 
     if (gasit == nullptr) return api::kIdGresit;
     UmpleAntetul(*gasit, atribut->header);
     if (atribut->header.uniStringNamePtr != nullptr) *atribut->header.uniStringNamePtr = gasit->nume;
-    if (gasit->tip == TipAtribut::Strat) atribut->layer.conClassId = GrupulDeIntersectie(*gasit);
+    UmpleFelulAtributului(*gasit, *atribut);
     return NoError;
 }
 
@@ -163,8 +96,6 @@ GSErrCode OperatiiAtribute::CreeazaAtributulCuDefinitii(API_Token, API_Attribute
     const GS::UniString* nume = atribut->header.uniStringNamePtr;
     if (nume == nullptr || nume->IsEmpty()) return api::kParametriGresiti;
     const auto tip = static_cast<TipAtribut>(atribut->header.typeID);
-    // The project file holds intersection groups from 0 up: a layer it could not load back is not made.
-    if (tip == TipAtribut::Strat && atribut->layer.conClassId < 0) return api::kParametriGresiti;
     const std::u16string cautat = PliazaLiterele(nume->Unitati());
     const std::vector<Atribut>& atribute = proiect.Modelul().atribute;
     int ultimul = 0;
@@ -179,9 +110,8 @@ GSErrCode OperatiiAtribute::CreeazaAtributulCuDefinitii(API_Token, API_Attribute
     nou.index = ultimul + 1;
     nou.nume = *nume;
     nou.flaguri.biti = atribut->header.flags;
-    if (tip == TipAtribut::Strat)
-        nou.campuri = "{\"" + std::string(kGrupIntersectie) + "\":" + std::to_string(atribut->layer.conClassId) + "}";
-    if (const GSErrCode cod = CuDefinitiile(nou, definitii); cod != NoError) return cod;
+    if (const GSErrCode cod = IaFelulSiDefinitiile(proiect.Modelul(), blocuri, nou, *atribut, definitii); cod != NoError)
+        return cod;
     const GSErrCode cod = proiect.Schimba(Parti::Atribute, [&](Model& model) {
         // After the type's last attribute: the model stays in the host's order, by type, then index.
         const auto loc = std::upper_bound(model.atribute.begin(), model.atribute.end(), nou,
@@ -210,7 +140,9 @@ GSErrCode OperatiiAtribute::SchimbaAtributulCuDefinitii(API_Token, API_Attribute
     const Atribut* existent = CautaAtributul(proiect.Modelul(), tip, index);
     if (existent == nullptr) return api::kIdGresit;
     Atribut schimbat = *existent;
-    if (const GSErrCode cod = CuDefinitiile(schimbat, definitii); cod != NoError) return cod;
+    if (const GSErrCode cod = IaFelulSiDefinitiile(proiect.Modelul(), blocuri, schimbat, *atribut, definitii);
+        cod != NoError)
+        return cod;
     const GS::UniString* nume = atribut->header.uniStringNamePtr;
     if (nume != nullptr) {
         if (nume->IsEmpty()) return api::kParametriGresiti;
@@ -228,28 +160,30 @@ GSErrCode OperatiiAtribute::SchimbaAtributulCuDefinitii(API_Token, API_Attribute
     });
 }
 
-// A layer combination names the layers it hides ("ascunse") and locks ("blocate"), ignoring letter case; applied,
-// every layer is hidden and locked as it says, and the others are shown and unlocked. The host's own layer
-// stays shown and unlocked.
+// A layer combination's table applied: each layer it names takes the table's hidden, locked and wireframe bits
+// (its other bits stay) and its intersection group; layers the table does not name stay as they are, and so does
+// the host's own layer, always shown and unlocked. The combination is then the one in effect, and no other.
 GSErrCode OperatiiAtribute::AplicaCombinatiaDeStraturi(API_Token, API_AttributeIndex index) {
     if (!proiect.Deschis()) return api::kRefuzat;
     if (const GSErrCode cod = proiect.CerePas(); cod != NoError) return cod;
     const Atribut* combinatie = CautaAtributul(proiect.Modelul(), TipAtribut::CombinatieStraturi, index);
     if (combinatie == nullptr) return api::kIdGresit;
-    const CampuriCitite campuri(combinatie->campuri);
-    const auto ascunse = NumeleDinCombinatie(campuri, "ascunse");
-    const auto blocate = NumeleDinCombinatie(campuri, "blocate");
-    constexpr auto kAscuns = static_cast<std::uint32_t>(FanionStrat::Ascuns);
-    constexpr auto kBlocat = static_cast<std::uint32_t>(FanionStrat::Blocat);
+    const auto stari = StarileCombinatiei(*combinatie);
+    constexpr std::uint32_t kStare = APILay_Hidden | APILay_Locked | APILay_ForceToWire;
     return proiect.Schimba(Parti::Atribute, [&](Model& model) {
-        for (Atribut& strat : model.atribute) {
-            if (strat.tip != TipAtribut::Strat || strat.index == api::kStratulGazdei) continue;
-            const std::u16string nume = PliazaLiterele(strat.nume.Unitati());
-            std::uint32_t biti = strat.flaguri.biti & ~(kAscuns | kBlocat);
-            if (ascunse.count(nume) != 0) biti |= kAscuns;
-            if (blocate.count(nume) != 0) biti |= kBlocat;
-            strat.flaguri.biti = biti;
+        for (const auto& [strat, stare] : stari) {
+            Atribut* tinta = CautaAtributul(model, TipAtribut::Strat, strat);
+            if (tinta == nullptr || strat == api::kStratulGazdei) continue;
+            tinta->flaguri.biti = (tinta->flaguri.biti & ~kStare) | (stare.lFlags & kStare);
+            API_Attribute grup;
+            grup.layer.conClassId = stare.conClassId;
+            IaFelulSiDefinitiile(model, blocuri, *tinta, grup, nullptr);
         }
+        for (Atribut& altul : model.atribute)
+            if (altul.tip == TipAtribut::CombinatieStraturi) {
+                if (altul.index == index) altul.flaguri.biti |= APILayerComb_InEffect;
+                else altul.flaguri.biti &= ~APILayerComb_InEffect;
+            }
     });
 }
 
@@ -260,24 +194,21 @@ GSErrCode OperatiiAtribute::DefinitiileAtributului(API_Token, API_AttrTypeID tip
     if (!proiect.Deschis()) return api::kRefuzat;
     const Atribut* atribut = CautaAtributul(proiect.Modelul(), static_cast<TipAtribut>(tip), index);
     if (atribut == nullptr) return api::kIdGresit;
-    if (atribut->tip == TipAtribut::Compozit) {
-        const auto straturi = StraturileCompozitului(*atribut);
-        definitii->skinCount = static_cast<std::int32_t>(straturi.size());
-        definitii->cwall_compItems = BlocCu(blocuri, straturi);
-    }
+    DaDefinitiile(*atribut, blocuri, *definitii);
     return NoError;
 }
 
 GSErrCode OperatiiAtribute::ElibereazaDefinitiileAtributului(API_Token, API_AttributeDefExt* definitii) {
     if (definitii == nullptr) return api::kParametriGresiti;
-    const bool bun = definitii->cwall_compItems == nullptr || blocuri.Elibereaza(definitii->cwall_compItems);
-    *definitii = API_AttributeDefExt{};
-    return bun ? NoError : api::kIdGresit;
+    return ElibereazaDefinitiile(blocuri, *definitii) ? NoError : api::kIdGresit;
 }
 
-// All or none, inside an undo step. The host keeps its own layer, and refuses an attribute that the model still
-// takes (an element's or a tool's layer, building material, composite or zone category, a composite's skin), so
-// that no element is left pointing at nothing: a choice to be checked on the real host.
+// All or none, inside an undo step. The host's own layer, the first line type and the first fill (what the
+// elements of a deleted one fall back to) and a pen set in effect on the model or on layouts are refused; so is
+// a building material, composite or zone category that the model still takes (an element's or a tool's, a
+// composite's skin), so that no element is left pointing at nothing. A layer goes with its elements (and the
+// openings and labels that belong to them), the tools' defaults on it move to the host's own layer; elements of a
+// deleted line type or fill take the first one.
 GSErrCode OperatiiAtribute::StergeAtributele(API_Token, API_AttrTypeID tip, const API_ListaIndiciAtribute* indici) {
     if (indici == nullptr || indici->empty() || !TipCunoscut(tip)) return api::kParametriGresiti;
     if (!proiect.Deschis()) return api::kRefuzat;
@@ -285,14 +216,65 @@ GSErrCode OperatiiAtribute::StergeAtributele(API_Token, API_AttrTypeID tip, cons
     const auto tipul = static_cast<TipAtribut>(tip);
     const Model& model = proiect.Modelul();
     for (const API_AttributeIndex index : *indici) {
-        if (CautaAtributul(model, tipul, index) == nullptr) return api::kIdGresit;
-        if (tipul == TipAtribut::Strat && index == api::kStratulGazdei) return api::kRefuzat;
-        if (EsteFolosit(model, tipul, index)) return api::kRefuzat;
+        const Atribut* atribut = CautaAtributul(model, tipul, index);
+        if (atribut == nullptr) return api::kIdGresit;
+        switch (tipul) {
+            case TipAtribut::Strat:
+                if (index == api::kStratulGazdei) return api::kRefuzat;
+                break;
+            case TipAtribut::Linie:
+            case TipAtribut::Hasura:
+                if (index == 1) return api::kRefuzat;
+                break;
+            case TipAtribut::SetCreioane: {
+                API_Attribute set;
+                UmpleFelulAtributului(*atribut, set);
+                if (set.penTable.inEffectForModel || set.penTable.inEffectForLayout) return api::kRefuzat;
+                break;
+            }
+            default:
+                if (EsteFolosit(model, tipul, index)) return api::kRefuzat;
+        }
     }
     const std::set<API_AttributeIndex> sterse(indici->begin(), indici->end());
-    return proiect.Schimba(Parti::Atribute, [&](Model& schimbat) {
+    const Parti parti = tipul == TipAtribut::Strat ? Parti::Atribute | Parti::Implicite : Parti::Atribute;
+    return proiect.Schimba(parti, [&](Model& schimbat) {
         std::erase_if(schimbat.atribute,
                       [&](const Atribut& a) { return a.tip == tipul && sterse.count(a.index) != 0; });
+        if (tipul == TipAtribut::Strat) {
+            std::unordered_set<GS::Guid, GS::GuidHash> plecate;
+            for (const Element& e : schimbat.elemente)
+                if (sterse.count(e.strat) != 0) plecate.insert(e.guid);
+            // What belongs to a deleted element goes with it, to any depth (a door's label).
+            for (std::size_t inainte = 0; inainte != plecate.size();) {
+                inainte = plecate.size();
+                for (const Element& e : schimbat.elemente)
+                    if (!e.proprietar.IsNull() && plecate.count(e.proprietar) != 0) plecate.insert(e.guid);
+            }
+            schimbat.elemente.StergeDaca([&](const Element& e) { return plecate.count(e.guid) != 0; });
+            for (Element& implicit : schimbat.implicite)
+                if (sterse.count(implicit.strat) != 0) implicit.strat = api::kStratulGazdei;
+            return;
+        }
+        if (tipul != TipAtribut::Linie && tipul != TipAtribut::Hasura) return;
+        std::vector<GS::Guid> mutate;
+        for (const Element& e : schimbat.elemente) {
+            const bool ia = tipul == TipAtribut::Linie
+                                ? sterse.count(e.tipizate.Ale<CampuriLinie>().tip_linie.value_or(0)) != 0 ||
+                                      sterse.count(e.tipizate.Ale<CampuriPolilinie>().tip_linie.value_or(0)) != 0
+                                : sterse.count(e.tipizate.Ale<CampuriHasura>().hasura.value_or(0)) != 0 ||
+                                      sterse.count(e.tipizate.Ale<CampuriPlaca>().hasura_acoperire.value_or(0)) != 0;
+            if (ia) mutate.push_back(e.guid);
+        }
+        for (const GS::Guid& guid : mutate) {
+            Element& e = *schimbat.elemente.Gaseste(guid);
+            if (e.tip == TipElement::Linie && tipul == TipAtribut::Linie) e.tipizate.Ale<CampuriLinie>().tip_linie = 1;
+            if (e.tip == TipElement::Polilinie && tipul == TipAtribut::Linie) e.tipizate.Ale<CampuriPolilinie>().tip_linie = 1;
+            if (e.tip == TipElement::Hasura && tipul == TipAtribut::Hasura) e.tipizate.Ale<CampuriHasura>().hasura = 1;
+            if (e.tip == TipElement::Placa && tipul == TipAtribut::Hasura &&
+                sterse.count(e.tipizate.Ale<CampuriPlaca>().hasura_acoperire.value_or(0)) != 0)
+                e.tipizate.Ale<CampuriPlaca>().hasura_acoperire = 1;
+        }
     });
 }
 

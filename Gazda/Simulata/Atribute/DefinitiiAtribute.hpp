@@ -1,0 +1,35 @@
+#pragma once
+// What each attribute type keeps beyond its header, as the host hands it out and takes it back: the kind's part
+// of the record (a layer's intersection group, a line type's scale and kind, a fill's kind, a combination's
+// count of layers, a pen set's two in-effect flags) and the definition data in host blocks (a composite's skins,
+// a combination's table of layer states, a pen set's pens, a line type's dashes, a fill's pattern). The project
+// keeps all of it in the attribute's `campuri`, so the project file and the undo steps hold it.
+#include "Atribute.hpp"
+#include "Simulata/Memorie/Blocuri.hpp"
+#include "Simulata/Model.hpp"
+
+namespace simulata {
+
+// The kind's part of the record, from the attribute.
+void UmpleFelulAtributului(const Atribut& atribut, API_Attribute& inregistrare);
+
+// The definition data of the attribute, in new blocks (none for a type without any).
+void DaDefinitiile(const Atribut& atribut, Blocuri& blocuri, API_AttributeDefExt& definitii);
+
+// Gives the blocks of definition data back and empties it; false when one is not a live block of this host.
+bool ElibereazaDefinitiile(Blocuri& blocuri, API_AttributeDefExt& definitii);
+
+// Writes the kind's part of the record and, when given, the definition data into `atribut` (a copy the caller
+// then stores): kParametriGresiti for what the host would not keep (a negative intersection group, a count the
+// block does not hold, a dash or a width out of range, a pattern it cannot read), kIdGresit for a building
+// material that does not exist.
+GSErrCode IaFelulSiDefinitiile(const Model& model, Blocuri& blocuri, Atribut& atribut, const API_Attribute& inregistrare,
+                               const API_AttributeDefExt* definitii);
+
+// The layer states of a combination's `campuri`: index to flags (hidden, locked, wireframe) and group.
+std::vector<std::pair<int, API_LayerStat>> StarileCombinatiei(const Atribut& combinatie);
+
+// The kind number of a fill, by the word its `campuri` give it ("fel").
+std::int32_t FelulHasurii(const Atribut& hasura);
+
+}  // namespace simulata

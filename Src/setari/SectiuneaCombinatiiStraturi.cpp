@@ -1,0 +1,234 @@
+// The section "combinatii_straturi": layer combinations with the state of every layer in each, made, changed,
+// applied and deleted. A combination is written whole: every layer of the project with its state.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "ApelAtribute.hpp"
+#include "json/MembriJson.hpp"
+#include "json/Utf8DinUniString.hpp"
+#include "setari/CiteazaText.hpp"
+#include "setari/ListeazaAtributele.hpp"
+#include "setari/ModificaAtributul.hpp"
+#include "setari/NumeCreate.hpp"
+#include "setari/NumeDeAfisat.hpp"
+#include "setari/PotrivesteMasca.hpp"
+#include "setari/SectiuneSetari.hpp"
+
+namespace setari {
+
+// One layer's state in a combination: hidden, locked, wireframe bits and the intersection group.
+struct StareStrat {
+    std::uint16_t flaguri = 0;
+    std::int32_t grup = 1;
+};
+using StariStraturi = std::map<std::int32_t, StareStrat>;
+
+namespace {
+
+constexpr std::uint16_t kMascaStare = 0x0013;
+constexpr std::size_t kCombinatiiCitite = 100;
+
+bool CitesteStareaStratului(std::string_view cuvant, std::uint16_t& flaguri) {
+    static constexpr std::pair<std::string_view, std::uint16_t> kCuvinte[] = {
+        {"vizibil", 0}, {"ascuns", 0x0001}, {"blocat", 0x0002}, {"ascuns_blocat", 0x0003}, {"wireframe", 0x0010}};
+    for (const auto& [text, biti] : kCuvinte)
+        if (text == cuvant) {
+            flaguri = biti;
+            return true;
+        }
+    return false;
+}
+
+// Definition data the host handed out, given back when the scope ends.
+class DefinitiiCombinatie {
+public:
+    explicit DefinitiiCombinatie(API_AttributeIndex index)
+        : date_(api::DefinitiileAtributului(API_LayerCombID, index, &definitii_) == NoError) {
+        if (!date_) definitii_ = {};
+    }
+    ~DefinitiiCombinatie() {
+        if (date_) api::ElibereazaDefinitiileAtributului(&definitii_);
+    }
+    DefinitiiCombinatie(const DefinitiiCombinatie&) = delete;
+    DefinitiiCombinatie& operator=(const DefinitiiCombinatie&) = delete;
+    const API_TabelStariStraturi* Tabel() const { return definitii_.layer_statItems; }
+
+private:
+    API_AttributeDefExt definitii_{};
+    bool date_;
+};
+
+// The states of a combination for the layers that exist, `straturi` being the project's layers.
+StariStraturi StarileCombinatiei(API_AttributeIndex index, const std::vector<AtributCuNume>& straturi) {
+    StariStraturi stari;
+    const DefinitiiCombinatie definitii(index);
+    const API_TabelStariStraturi* tabel = definitii.Tabel();
+    if (tabel == nullptr) return stari;
+    for (const AtributCuNume& strat : straturi)
+        if (const API_LayerStat* stare = tabel->GetPtr(strat.atribut.header.index))
+            stari[IndexCaNumar(strat.atribut.header.index)] = {stare->lFlags, stare->conClassId};
+    return stari;
+}
+
+std::string CitesteStarileStraturilor(const rapidjson::Value& op, const API_Attribute* existenta, StariStraturi& stari,
+                                      std::size_t& numite) {
+    const std::vector<AtributCuNume> straturi = ListeazaAtributele(API_LayerID);
+    const std::string din = comenzi::IaText(op, "din");
+    if (!din.empty()) {
+        API_Attribute sursa;
+        if (!GasesteAtributul(API_LayerCombID, din, sursa)) return "nu există combinația " + CiteazaText(din) + " (din `din`)";
+        stari = StarileCombinatiei(sursa.header.index, straturi);
+    } else if (existenta != nullptr) {
+        stari = StarileCombinatiei(existenta->header.index, straturi);
+    }
+    for (const AtributCuNume& strat : straturi)
+        stari.try_emplace(IndexCaNumar(strat.atribut.header.index),
+                          StareStrat{static_cast<std::uint16_t>(strat.atribut.header.flags & kMascaStare),
+                                     strat.atribut.layer.conClassId});
+    const std::string restul = comenzi::IaText(op, "restul");
+    if (!restul.empty()) {
+        std::uint16_t flaguri = 0;
+        if (!CitesteStareaStratului(restul, flaguri)) return "`restul` e vizibil, ascuns, blocat sau wireframe";
+        for (auto& [index, stare] : stari) stare.flaguri = flaguri;
+    }
+    numite = 0;
+    const rapidjson::Value* cerute = comenzi::IaMembru(op, "straturi");
+    if (cerute == nullptr) return "";
+    if (!cerute->IsObject()) return "`straturi` e un obiect {\"nume sau tipar\": \"vizibil|ascuns|blocat|wireframe\"}";
+    for (auto membru = cerute->MemberBegin(); membru != cerute->MemberEnd(); ++membru) {
+        const std::string tipar(membru->name.GetString(), membru->name.GetStringLength());
+        std::uint16_t flaguri = 0;
+        if (!membru->value.IsString() ||
+            !CitesteStareaStratului({membru->value.GetString(), membru->value.GetStringLength()}, flaguri))
+            return "starea stratului " + CiteazaText(tipar) + " e vizibil, ascuns, blocat, wireframe sau ascuns_blocat";
+        const GS::UniString masca = comenzi::UniStringDinUtf8(tipar);
+        std::size_t potrivite = 0;
+        for (const AtributCuNume& strat : straturi)
+            if (PotrivesteMasca(masca, strat.nume)) {
+                stari[IndexCaNumar(strat.atribut.header.index)].flaguri = flaguri;
+                ++potrivite;
+            }
+        const std::size_t create = NumaraNumeCreate(API_LayerID, masca);
+        if (potrivite == 0 && create == 0) return "niciun strat nu se potrivește cu " + CiteazaText(tipar);
+        numite += potrivite + create;
+    }
+    return "";
+}
+
+// Writes the whole table (every layer of `stari`) with the combination: the host's code.
+GSErrCode ScrieCombinatia(API_Attribute& combinatie, const StariStraturi& stari, bool creeaza) {
+    API_TabelStariStraturi tabel;
+    for (const auto& [index, stare] : stari) tabel.Add(index, API_LayerStat{stare.flaguri, stare.grup});
+    combinatie.layerComb.lNumb = static_cast<std::int32_t>(stari.size());
+    API_AttributeDefExt definitii{};
+    definitii.layer_statItems = &tabel;
+    return creeaza ? api::CreeazaAtributulCuDefinitii(&combinatie, &definitii)
+                   : api::SchimbaAtributulCuDefinitii(&combinatie, &definitii);
+}
+
+std::string Refuzul(GSErrCode cod) { return "Archicad a refuzat (cod " + std::to_string(cod) + ")"; }
+
+}  // namespace
+
+void CitesteCombinatiiStraturi(comenzi::Raspuns& obiect) {
+    const std::vector<AtributCuNume> straturi = ListeazaAtributele(API_LayerID);
+    std::map<std::int32_t, std::string> nume;
+    for (const AtributCuNume& strat : straturi) nume[IndexCaNumar(strat.atribut.header.index)] = NumeDeAfisat(strat.nume);
+    const std::vector<AtributCuNume> combinatii = ListeazaAtributele(API_LayerCombID);
+    obiect.Intreg("numar", static_cast<std::int32_t>(combinatii.size()));
+    obiect.Lista("lista", [&](comenzi::Raspuns& lista) {
+        for (std::size_t i = 0; i < combinatii.size() && i < kCombinatiiCitite; ++i) {
+            const AtributCuNume& c = combinatii[i];
+            const StariStraturi stari = StarileCombinatiei(c.atribut.header.index, straturi);
+            std::vector<std::string> ascunse, blocate, wireframe;
+            bool grupuri = false;
+            for (const auto& [index, stare] : stari) {
+                if (stare.flaguri & 0x0001) ascunse.push_back(nume[index]);
+                if (stare.flaguri & 0x0002) blocate.push_back(nume[index]);
+                if (stare.flaguri & 0x0010) wireframe.push_back(nume[index]);
+                grupuri = grupuri || stare.grup != 1;
+            }
+            lista.Obiect([&](comenzi::Raspuns& o) {
+                o.Text("nume", c.nume)
+                    .Bool("activa", (c.atribut.header.flags & APILayerComb_InEffect) != 0)
+                    .Intreg("vizibile", static_cast<std::int32_t>(stari.size() - ascunse.size()))
+                    .Texte("ascunse", ascunse)
+                    .Texte("blocate", blocate)
+                    .Texte("wireframe", wireframe);
+                if (grupuri)
+                    o.Obiect("grupuri_intersectie", [&](comenzi::Raspuns& g) {
+                        for (const auto& [index, stare] : stari)
+                            if (stare.grup != 1) g.Intreg(nume[index], stare.grup);
+                    });
+            });
+        }
+    });
+}
+
+std::string PropuneCombinatiiStraturi(const rapidjson::Value& op, SchimbareSetare& schimbare) {
+    const std::string nume = comenzi::IaText(op, "nume");
+    if (nume.empty()) return "la combinații dai `nume`";
+    API_Attribute gasita;
+    const bool in_proiect = GasesteAtributul(API_LayerCombID, nume, gasita);
+    const bool exista = in_proiect || EsteNumeCreat(API_LayerCombID, nume);
+    const std::string& actiune = schimbare.actiune;
+    if (actiune == "creeaza" && exista) return "combinația " + CiteazaText(nume) + " există deja: folosește actiune modifica";
+    if (actiune == "creeaza" || actiune == "modifica") {
+        if (actiune == "modifica" && !exista) return "nu există combinația " + CiteazaText(nume);
+        StariStraturi stari;
+        std::size_t numite = 0;
+        if (std::string eroare = CitesteStarileStraturilor(op, in_proiect ? &gasita : nullptr, stari, numite);
+            !eroare.empty())
+            return eroare;
+        if (actiune == "creeaza") NoteazaNumeCreat(API_LayerCombID, nume);
+        std::size_t ascunse = 0;
+        for (const auto& [index, stare] : stari) ascunse += (stare.flaguri & 0x0001) != 0;
+        const std::string nume_nou = comenzi::IaText(op, "nume_nou");
+        schimbare.descriere = (actiune == "creeaza" ? "Combinație de straturi nouă " : "Combinația de straturi ") +
+                              CiteazaText(nume) + (nume_nou.empty() ? "" : " → " + CiteazaText(nume_nou)) + ": " +
+                              std::to_string(stari.size() - ascunse) + " straturi vizibile, " + std::to_string(ascunse) +
+                              " ascunse" + (numite >= 1 ? " (" + std::to_string(numite) + " schimbate de cerere)" : "");
+        return "";
+    }
+    if (actiune == "activeaza" || actiune == "sterge") {
+        if (!exista) return "nu există combinația " + CiteazaText(nume);
+        if (actiune == "activeaza") {
+            schimbare.descriere = "Combinația de straturi activă → " + CiteazaText(nume);
+        } else {
+            schimbare.sterge = true;
+            schimbare.descriere = "ȘTERGE combinația de straturi " + CiteazaText(nume) + " (straturile rămân)";
+        }
+        return "";
+    }
+    return "la combinații, `actiune` e creeaza, modifica, activeaza sau sterge";
+}
+
+std::string AplicaCombinatiiStraturi(const rapidjson::Value& op, SchimbareSetare& schimbare) {
+    const std::string nume = comenzi::IaText(op, "nume");
+    API_Attribute gasita;
+    const bool exista = GasesteAtributul(API_LayerCombID, nume, gasita);
+    GSErrCode cod = NoError;
+    const std::string& actiune = schimbare.actiune;
+    if (actiune == "creeaza" || actiune == "modifica") {
+        StariStraturi stari;
+        std::size_t numite = 0;
+        if (std::string eroare = CitesteStarileStraturilor(op, exista ? &gasita : nullptr, stari, numite); !eroare.empty())
+            return eroare;
+        API_Attribute combinatie = exista ? gasita : API_Attribute{};
+        combinatie.header.typeID = API_LayerCombID;
+        const std::string nume_nou = comenzi::IaText(op, "nume_nou");
+        GS::UniString numele = comenzi::UniStringDinUtf8(nume_nou.empty() ? nume : nume_nou);
+        combinatie.header.uniStringNamePtr = &numele;
+        cod = ScrieCombinatia(combinatie, stari, !exista);
+    } else if (actiune == "activeaza") {
+        if (!exista) return "combinația nu mai există";
+        cod = api::AplicaCombinatiaDeStraturi(gasita.header.index);
+    } else if (actiune == "sterge") {
+        if (!exista) return "combinația nu mai există";
+        cod = StergeAtributele(gasita.header);
+    }
+    return cod == NoError ? "" : Refuzul(cod);
+}
+
+}  // namespace setari

@@ -1,0 +1,240 @@
+// The section "creioane": the pen sets, the pens of the one in effect on the model, pens changed in one set all
+// or nothing, a set copied from another and a set not in use deleted.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "ApelAtribute.hpp"
+#include "ApelMemorie.hpp"
+#include "json/MembriJson.hpp"
+#include "json/Utf8DinUniString.hpp"
+#include "setari/AflaNumeleAtributului.hpp"
+#include "setari/CiteazaText.hpp"
+#include "setari/CuloareHex.hpp"
+#include "setari/Formateaza.hpp"
+#include "setari/ListeazaAtributele.hpp"
+#include "setari/ModificaAtributul.hpp"
+#include "setari/NumeCreate.hpp"
+#include "setari/SectiuneSetari.hpp"
+#include "text/Text.hpp"
+
+namespace setari {
+
+// One pen as this section reads and writes it; the three flags say what a request gives.
+struct Creion {
+    std::int32_t index = 0;
+    bool are_culoare = false, are_grosime = false, are_descriere = false;
+    Culoare culoare;
+    double grosime = 0.0;
+    std::string descriere;
+};
+
+namespace {
+
+constexpr std::size_t kSeturiEnumerate = 12;
+
+bool GasesteSetulActivPeModel(AtributCuNume& set) {
+    for (AtributCuNume& s : ListeazaAtributele(API_PenTableID))
+        if (s.atribut.penTable.inEffectForModel) {
+            set = std::move(s);
+            return true;
+        }
+    return false;
+}
+
+std::string GasesteSetulDeCreioane(const rapidjson::Value& op, AtributCuNume& set) {
+    const std::string cerut = comenzi::IaText(op, "set");
+    if (cerut.empty())
+        return GasesteSetulActivPeModel(set) ? "" : "nu găsesc setul de creioane activ pe model";
+    const platforma::TextLat cautat = platforma::TransformaInLitereMici(comenzi::UniStringDinUtf8(cerut).Unitati());
+    for (AtributCuNume& s : ListeazaAtributele(API_PenTableID))
+        if (platforma::TransformaInLitereMici(s.nume.Unitati()) == cautat) {
+            set = std::move(s);
+            return "";
+        }
+    return "nu există setul de creioane " + CiteazaText(cerut) + "; merg: " +
+           EnumeraAtributele(API_PenTableID, kSeturiEnumerate);
+}
+
+std::string CitesteListaDeCreioane(const rapidjson::Value& op, std::vector<Creion>& creioane, std::string& text) {
+    const rapidjson::Value* lista = comenzi::IaMembru(op, "creioane");
+    if (lista == nullptr || !lista->IsArray() || lista->Empty())
+        return "la modificare dai `creioane`: [{index, culoare, grosime_mm, descriere}]";
+    for (const rapidjson::Value& element : lista->GetArray()) {
+        Creion c;
+        if (!comenzi::IaIntreg(element, "index", c.index) || c.index < 1 || c.index > 255)
+            return "fiecare creion are `index` de la 1 la 255";
+        const std::string culoare = comenzi::IaText(element, "culoare");
+        if (!culoare.empty()) {
+            if (!CitesteCuloareaHex(culoare, c.culoare)) return "`culoare` e #RRGGBB";
+            c.are_culoare = true;
+        }
+        if (comenzi::AreMembru(element, "grosime_mm")) {
+            if (!comenzi::IaNumar(element, "grosime_mm", c.grosime) || c.grosime < 0.0 || c.grosime > 5.0)
+                return "`grosime_mm` e în milimetri pe hârtie, între 0 și 5";
+            c.are_grosime = true;
+        }
+        if (comenzi::AreMembru(element, "descriere")) {
+            c.descriere = comenzi::IaText(element, "descriere");
+            c.are_descriere = true;
+        }
+        const std::string index = std::to_string(c.index);
+        if (!c.are_culoare && !c.are_grosime && !c.are_descriere)
+            return "creionul " + index + ": dai culoare, grosime_mm sau descriere";
+        if (!text.empty()) text += "; ";
+        text += "creionul " + index;
+        if (c.are_culoare) text += " " + culoare;
+        if (c.are_grosime) text += " " + FormateazaNumarul(c.grosime, 2) + " mm";
+        if (c.are_descriere) text += " " + CiteazaText(c.descriere);
+        creioane.push_back(std::move(c));
+    }
+    return "";
+}
+
+std::vector<Creion> ListeazaCreioaneleSetului(const API_AttributeDefExt& definitii) {
+    std::vector<Creion> creioane;
+    const std::size_t numar = api::NumarInBloc(definitii.penItems, sizeof(API_Pen));
+    if (numar == 0) return creioane;
+    const auto* pens = reinterpret_cast<const API_Pen*>(*definitii.penItems);
+    for (std::size_t i = 0; i < numar; ++i) {
+        Creion c;
+        c.index = pens[i].index;
+        c.culoare = {pens[i].rgb.f_red, pens[i].rgb.f_green, pens[i].rgb.f_blue};
+        c.grosime = pens[i].width;
+        const std::size_t lungime = strnlen(pens[i].description, sizeof pens[i].description);
+        c.descriere = GS::UniString::DinCodulImplicit({pens[i].description, lungime}).InUtf8();
+        creioane.push_back(std::move(c));
+    }
+    return creioane;
+}
+
+// The edit of a set's pens, on the fetched copy: a pen the set lacks writes nothing.
+std::string PuneCreioaneleInSet(const std::vector<Creion>& cerute, API_Attribute&, API_AttributeDefExt& definitii) {
+    const std::size_t numar = api::NumarInBloc(definitii.penItems, sizeof(API_Pen));
+    auto* pens = numar == 0 ? nullptr : reinterpret_cast<API_Pen*>(*definitii.penItems);
+    for (const Creion& c : cerute) {
+        API_Pen* pen = pens == nullptr ? nullptr
+                                       : std::find_if(pens, pens + numar, [&](const API_Pen& p) { return p.index == c.index; });
+        if (pen == nullptr || pen == pens + numar) return "creionul " + std::to_string(c.index) + " nu e în set";
+        if (c.are_culoare) pen->rgb = {c.culoare.rosu, c.culoare.verde, c.culoare.albastru};
+        if (c.are_grosime) pen->width = c.grosime;
+        if (c.are_descriere) {
+            // Converted first, then cut: the code page's bytes are whole characters.
+            const std::string octeti = comenzi::UniStringDinUtf8(c.descriere).ToCodulImplicit();
+            const std::size_t lungime = std::min(octeti.size(), sizeof pen->description - 1);
+            std::memset(pen->description, 0, sizeof pen->description);
+            std::memcpy(pen->description, octeti.data(), lungime);
+        }
+    }
+    return "";
+}
+
+std::string RefuzulGazdei(GSErrCode cod) { return "Archicad a refuzat (cod " + std::to_string(cod) + ")"; }
+
+// The source of a new set: `din`, else the set in effect on the model.
+std::string SursaSetului(const rapidjson::Value& op, AtributCuNume& sursa) {
+    const std::string din = comenzi::IaText(op, "din");
+    rapidjson::Document doar_setul(rapidjson::kObjectType);
+    if (!din.empty())
+        doar_setul.AddMember("set", rapidjson::Value(din.c_str(), static_cast<rapidjson::SizeType>(din.size()),
+                                                     doar_setul.GetAllocator()),
+                             doar_setul.GetAllocator());
+    return GasesteSetulDeCreioane(doar_setul, sursa);
+}
+
+}  // namespace
+
+void CitesteCreioane(comenzi::Raspuns& obiect) {
+    const std::vector<AtributCuNume> seturi = ListeazaAtributele(API_PenTableID);
+    obiect.Lista("seturi", [&](comenzi::Raspuns& lista) {
+        for (const AtributCuNume& s : seturi)
+            lista.Obiect([&](comenzi::Raspuns& o) {
+                o.Text("nume", s.nume)
+                    .Bool("activ_pe_model", s.atribut.penTable.inEffectForModel)
+                    .Bool("activ_pe_plansa", s.atribut.penTable.inEffectForLayout);
+            });
+    });
+    const auto activ = std::find_if(seturi.begin(), seturi.end(),
+                                    [](const AtributCuNume& s) { return s.atribut.penTable.inEffectForModel; });
+    if (activ == seturi.end()) return;
+    API_AttributeDefExt definitii{};
+    if (api::DefinitiileAtributului(API_PenTableID, activ->atribut.header.index, &definitii) != NoError) return;
+    const std::vector<Creion> creioane = ListeazaCreioaneleSetului(definitii);
+    api::ElibereazaDefinitiileAtributului(&definitii);
+    obiect.Text("setul_citit", activ->nume);
+    obiect.Lista("creioane", [&](comenzi::Raspuns& lista) {
+        for (const Creion& c : creioane)
+            lista.Lista([&](comenzi::Raspuns& creion) {
+                creion.Intreg(c.index).Text(FormateazaCuloareaHex(c.culoare)).Rotunjit(c.grosime, 3).Text(c.descriere);
+            });
+    });
+}
+
+std::string PropuneCreioane(const rapidjson::Value& op, SchimbareSetare& schimbare) {
+    AtributCuNume set;
+    if (schimbare.actiune == "modifica") {
+        std::string nume_set;
+        if (std::string eroare = GasesteSetulDeCreioane(op, set); eroare.empty()) {
+            nume_set = set.nume.InUtf8();
+        } else {
+            const std::string cerut = comenzi::IaText(op, "set");
+            if (cerut.empty() || !EsteNumeCreat(API_PenTableID, cerut)) return eroare;
+            nume_set = cerut;
+        }
+        std::vector<Creion> creioane;
+        std::string text;
+        if (std::string eroare = CitesteListaDeCreioane(op, creioane, text); !eroare.empty()) return eroare;
+        schimbare.descriere = "Setul de creioane " + CiteazaText(nume_set) + ": " + text;
+        return "";
+    }
+    if (schimbare.actiune == "creeaza") {
+        const std::string nume = comenzi::IaText(op, "nume");
+        if (nume.empty()) return "setul nou cere `nume`";
+        API_Attribute existent;
+        if (GasesteAtributul(API_PenTableID, nume, existent) || EsteNumeCreat(API_PenTableID, nume))
+            return "setul " + CiteazaText(nume) + " există deja";
+        AtributCuNume sursa;
+        if (std::string eroare = SursaSetului(op, sursa); !eroare.empty()) return eroare;
+        NoteazaNumeCreat(API_PenTableID, nume);
+        schimbare.descriere = "Set de creioane nou " + CiteazaText(nume) + ", copie a lui " + CiteazaText(sursa.nume.InUtf8());
+        return "";
+    }
+    if (schimbare.actiune == "sterge") {
+        if (std::string eroare = GasesteSetulDeCreioane(op, set); !eroare.empty()) return eroare;
+        if (comenzi::IaText(op, "set").empty()) return "la ștergere dai `set` (numele)";
+        if (set.atribut.penTable.inEffectForModel || set.atribut.penTable.inEffectForLayout)
+            return "setul " + CiteazaText(set.nume.InUtf8()) + " e folosit acum: nu se șterge";
+        schimbare.sterge = true;
+        schimbare.descriere = "ȘTERGE setul de creioane " + CiteazaText(set.nume.InUtf8());
+        return "";
+    }
+    return "la creioane, `actiune` e modifica, creeaza sau sterge";
+}
+
+std::string AplicaCreioane(const rapidjson::Value& op, SchimbareSetare& schimbare) {
+    AtributCuNume set;
+    if (schimbare.actiune == "modifica") {
+        if (std::string eroare = GasesteSetulDeCreioane(op, set); !eroare.empty()) return eroare;
+        std::vector<Creion> creioane;
+        std::string text;
+        CitesteListaDeCreioane(op, creioane, text);
+        return ModificaAtributul(API_PenTableID, set.atribut.header.index, false, "",
+                                 [&](API_Attribute& a, API_AttributeDefExt& d) { return PuneCreioaneleInSet(creioane, a, d); });
+    }
+    if (schimbare.actiune == "creeaza") {
+        if (std::string eroare = SursaSetului(op, set); !eroare.empty()) return eroare;
+        return ModificaAtributul(API_PenTableID, set.atribut.header.index, true, comenzi::IaText(op, "nume"),
+                                 [](API_Attribute& a, API_AttributeDefExt&) {
+                                     a.penTable.inEffectForModel = false;
+                                     a.penTable.inEffectForLayout = false;
+                                     return std::string();
+                                 });
+    }
+    if (std::string eroare = GasesteSetulDeCreioane(op, set); !eroare.empty()) return eroare;
+    const GSErrCode cod = StergeAtributele(set.atribut.header);
+    return cod == NoError ? "" : RefuzulGazdei(cod);
+}
+
+}  // namespace setari

@@ -1,0 +1,134 @@
+// The section "hasuri": the fills read, a fill copied whole from another, renamed, its usages chosen, deleted.
+// A new fill is always a copy: the section never builds a pattern.
+#include <string>
+#include <vector>
+
+#include "ApelAtribute.hpp"
+#include "json/MembriJson.hpp"
+#include "setari/AflaNumeleAtributului.hpp"
+#include "setari/CiteazaText.hpp"
+#include "setari/Formateaza.hpp"
+#include "setari/ListeazaAtributele.hpp"
+#include "setari/ModificaAtributul.hpp"
+#include "setari/NumeCreate.hpp"
+#include "setari/SectiuneSetari.hpp"
+
+namespace setari {
+
+// The usages a request asks for, each with whether it was given.
+struct FolosireCeruta {
+    bool are_taietura = false, taietura = false;
+    bool are_desen = false, desen = false;
+    bool are_acoperire = false, acoperire = false;
+    bool Gol() const { return !are_taietura && !are_desen && !are_acoperire; }
+};
+
+namespace {
+
+constexpr std::size_t kHasuriEnumerate = 12;
+
+FolosireCeruta CitesteFolosirea(const rapidjson::Value& op) {
+    FolosireCeruta f;
+    f.are_taietura = comenzi::IaBool(op, "taietura", f.taietura);
+    f.are_desen = comenzi::IaBool(op, "desen", f.desen);
+    f.are_acoperire = comenzi::IaBool(op, "acoperire", f.acoperire);
+    return f;
+}
+
+std::string TextulFolosirii(const FolosireCeruta& f) {
+    std::string text;
+    if (f.are_taietura) text += ", tăietură: " + FormateazaDaNu(f.taietura);
+    if (f.are_desen) text += ", desen: " + FormateazaDaNu(f.desen);
+    if (f.are_acoperire) text += ", acoperire: " + FormateazaDaNu(f.acoperire);
+    return text;
+}
+
+std::string NumeleTipuluiDeHasura(std::int32_t tip) {
+    static constexpr const char* kNume[] = {"vectoriala", "simbol", "plina", "goala", "gradient_liniar", "gradient_radial",
+                                            "imagine"};
+    return tip >= 0 && tip < 7 ? kNume[tip] : "alta";
+}
+
+EditareAtribut EditareaFolosirii(const FolosireCeruta& f) {
+    return [f](API_Attribute& a, API_AttributeDefExt&) {
+        auto pune = [&](std::uint32_t bit, bool are, bool da) {
+            if (are) a.header.flags = da ? (a.header.flags | bit) : (a.header.flags & ~bit);
+        };
+        pune(APIFill_ForWalls, f.are_taietura, f.taietura);
+        pune(APIFill_ForPoly, f.are_desen, f.desen);
+        pune(APIFill_ForCover, f.are_acoperire, f.acoperire);
+        return std::string();
+    };
+}
+
+}  // namespace
+
+void CitesteHasuri(comenzi::Raspuns& obiect) {
+    const std::vector<AtributCuNume> hasuri = ListeazaAtributele(API_FilltypeID);
+    obiect.Lista("lista", [&](comenzi::Raspuns& lista) {
+        for (const AtributCuNume& h : hasuri) {
+            const std::uint32_t f = h.atribut.header.flags;
+            lista.Obiect([&](comenzi::Raspuns& o) {
+                o.Text("nume", h.nume)
+                    .Text("tip", NumeleTipuluiDeHasura(h.atribut.filltype.subType))
+                    .Bool("taietura", (f & APIFill_ForWalls) != 0)
+                    .Bool("desen", (f & APIFill_ForPoly) != 0)
+                    .Bool("acoperire", (f & APIFill_ForCover) != 0)
+                    .Bool("cu_scara_planului", (f & APIFill_ScaleWithPlan) != 0);
+                if (h.atribut.filltype.percentFill) o.Bool("procent", true);
+            });
+        }
+    });
+}
+
+std::string PropuneHasuri(const rapidjson::Value& op, SchimbareSetare& schimbare) {
+    const std::string nume = comenzi::IaText(op, "nume");
+    if (nume.empty()) return "la hașuri dai `nume`";
+    API_Attribute gasita;
+    const bool exista = GasesteAtributul(API_FilltypeID, nume, gasita) || EsteNumeCreat(API_FilltypeID, nume);
+    const FolosireCeruta folosire = CitesteFolosirea(op);
+    if (schimbare.actiune == "copiaza") {
+        const std::string din = comenzi::IaText(op, "din");
+        API_Attribute sursa;
+        if (din.empty() || !GasesteAtributul(API_FilltypeID, din, sursa))
+            return "copia cere `din` = numele unei hașuri existente; merg: " +
+                   EnumeraAtributele(API_FilltypeID, kHasuriEnumerate);
+        if (exista) return "hașura " + CiteazaText(nume) + " există deja";
+        NoteazaNumeCreat(API_FilltypeID, nume);
+        schimbare.descriere = "Hașură nouă " + CiteazaText(nume) + ", copie a lui " + CiteazaText(din) + TextulFolosirii(folosire);
+        return "";
+    }
+    if (!exista) return "nu există hașura " + CiteazaText(nume);
+    if (schimbare.actiune == "modifica") {
+        const std::string nume_nou = comenzi::IaText(op, "nume_nou");
+        if (nume_nou.empty() && folosire.Gol()) return "la modificare dai nume_nou, taietura, desen sau acoperire";
+        schimbare.descriere = "Hașura " + CiteazaText(nume) + (nume_nou.empty() ? "" : " → " + CiteazaText(nume_nou)) +
+                              TextulFolosirii(folosire);
+        return "";
+    }
+    if (schimbare.actiune == "sterge") {
+        schimbare.sterge = true;
+        schimbare.descriere = "ȘTERGE hașura " + CiteazaText(nume) + " (elementele care o folosesc trec pe alta)";
+        return "";
+    }
+    return "la hașuri, `actiune` e copiaza, modifica sau sterge (o hașură nouă = copia uneia existente)";
+}
+
+std::string AplicaHasuri(const rapidjson::Value& op, SchimbareSetare& schimbare) {
+    const FolosireCeruta folosire = CitesteFolosirea(op);
+    const std::string nume = comenzi::IaText(op, "nume");
+    API_Attribute gasita;
+    if (schimbare.actiune == "copiaza") {
+        if (!GasesteAtributul(API_FilltypeID, comenzi::IaText(op, "din"), gasita)) return "hașura-sursă nu mai există";
+        return ModificaAtributul(API_FilltypeID, gasita.header.index, true, nume, EditareaFolosirii(folosire));
+    }
+    if (!GasesteAtributul(API_FilltypeID, nume, gasita)) return "hașura nu mai există";
+    if (schimbare.actiune == "sterge") {
+        const GSErrCode cod = StergeAtributele(gasita.header);
+        return cod == NoError ? "" : "Archicad a refuzat (cod " + std::to_string(cod) + ")";
+    }
+    return ModificaAtributul(API_FilltypeID, gasita.header.index, false, comenzi::IaText(op, "nume_nou"),
+                             EditareaFolosirii(folosire));
+}
+
+}  // namespace setari
