@@ -17,7 +17,6 @@
 #include "Comun/Gazda/PasAnulabil.hpp"
 #include "Proba.hpp"
 #include "Simulata/Documentatie/HartaProiectului.hpp"
-#include "Simulata/Documentatie/PaginaDeCod.hpp"
 #include "Simulata/FormatProiect/FormatProiect.hpp"
 
 namespace {
@@ -151,7 +150,7 @@ TEST(BazeNoi, PlansaSubMasterCuNumarulInPaginaDeCod) {
     const Caz cazuri[] = {
         {"ascii", u"Fațade", true, "A-05", u"A-05", "A-05"},
         {"a letter of the page (ă is 0xE3)", u"Acoperiș", true, "\xE3-1", u"ă-1", "\xE3-1"},
-        {"a byte the page leaves undefined", u"Scări", true, "\x81", u"?", "?"},
+        {"a byte the page leaves undefined", u"Scări", true, "\x81", u"\uFFFD", "?"},
         {"the book numbers it: the eighth sheet", u"Detalii noi", false, "X", u"8", "8"},
     };
     for (const Caz& caz : cazuri) {
@@ -190,24 +189,6 @@ TEST(BazeNoi, PlansaSubMasterCuNumarulInPaginaDeCod) {
     plansa.leftMargin = 300.0, plansa.rightMargin = 200.0;
     EXPECT_EQ(api::PlansaNoua(&plansa, &master.databaseUnId), api::kParametriGresiti);
     EXPECT_EQ(proba.gazda.Modelul().documentatie.baze.size(), baze);
-}
-
-TEST(BazeNoi, PaginaDeCodAGazdei) {
-    struct Caz {
-        std::u16string text;
-        std::string octeti;
-    };
-    const Caz cazuri[] = {
-        {u"A-05", "A-05"},
-        {u"ăâîşţ", "\xE3\xE2\xEE\xBA\xFE"},  // the letters with a cedilla are in the page
-        {u"șț", "??"},                        // those with a comma below are not
-        {u"€", "\x80"},
-        {u"\U0001F600x", "?x"},  // one character of two units: one "?"
-    };
-    for (const Caz& caz : cazuri) {
-        EXPECT_EQ(simulata::InPaginaDeCod(GS::UniString(caz.text)), caz.octeti);
-    }
-    EXPECT_EQ(simulata::DinPaginaDeCod("\xE3\xBA" "\0" "x").Unitati(), u"ăş") << "up to the first zero";
 }
 
 TEST(BazeNoi, FiecareBazaIaDoarFelurileEi) {

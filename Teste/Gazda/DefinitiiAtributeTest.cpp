@@ -9,9 +9,9 @@
 #include "ApelAtribute.hpp"
 #include "ApelMemorie.hpp"
 #include "Comun/Gazda/PasAnulabil.hpp"
+#include "GS/UniString.hpp"
 #include "Proba.hpp"
 #include "CasaProbei.hpp"
-#include "Simulata/Atribute/PaginaDeCod.hpp"
 #include "Simulata/FormatProiect/FormatProiect.hpp"
 
 namespace {
@@ -270,12 +270,13 @@ TEST(PaginaDeCod, Cp1250CuCeaMaiApropiataLitera) {
         {"ȘșȚț", "\xAA\xBA\xDE\xFE", "ŞşŢţ"},  // the comma-below letters, as the page has them
         {"€„”", "\x80\x84\x94", "€„”"},
         {"ø漢😀", "???", "???"},            // not in the page: one "?" each, a surrogate pair too
+        {"A-05\xF0\x9F\x98\x80x", "A-05?x", "A-05?x"},
     };
     for (const auto& caz : cazuri) {
-        EXPECT_EQ(simulata::InPaginaDeCod(caz.utf8), caz.octeti) << caz.utf8;
-        EXPECT_EQ(simulata::DinPaginaDeCod(caz.octeti), caz.inapoi) << caz.utf8;
+        EXPECT_EQ(GS::UniString::DinUtf8(caz.utf8).ToCodulImplicit(), caz.octeti) << caz.utf8;
+        EXPECT_EQ(GS::UniString::DinCodulImplicit(caz.octeti).InUtf8(), caz.inapoi) << caz.utf8;
     }
-    EXPECT_EQ(simulata::DinPaginaDeCod("\x81"), "\xEF\xBF\xBD");  // a byte the page leaves undefined
+    EXPECT_EQ(GS::UniString::DinCodulImplicit("\x81").InUtf8(), "\xEF\xBF\xBD");  // a byte the page leaves undefined
 }
 
 }  // namespace

@@ -13,7 +13,6 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
-#include "Simulata/Atribute/PaginaDeCod.hpp"
 #include "Simulata/Elemente/CampuriElement.hpp"
 #include "Simulata/Elemente/GeometrieElement.hpp"
 #include "Simulata/Elemente/OperatiiElementeDetalii.hpp"
@@ -110,7 +109,7 @@ std::vector<API_Pen> CreioaneleSetului(const Atribut& set) {
         creion.index = static_cast<std::int16_t>(index != nullptr && index->IsInt() ? index->GetInt() : 0);
         creion.rgb = CanaleDinHex(TextDin(MembruDin(c, "culoare")));
         creion.width = NumarDin(MembruDin(c, "grosime_mm"), 0.0);
-        const std::string descriere = InPaginaDeCod(TextDin(MembruDin(c, "descriere")));
+        const std::string descriere = GS::UniString::DinUtf8(TextDin(MembruDin(c, "descriere"))).ToCodulImplicit();
         std::memcpy(creion.description, descriere.data(), std::min(descriere.size(), sizeof creion.description - 1));
         creioane.push_back(creion);
     }
@@ -213,7 +212,7 @@ GSErrCode CuCreioanele(Blocuri& blocuri, Atribut& set, const API_AttributeDefExt
         creion.AddMember("index", static_cast<int>(c.index), campuri.Alocator());
         creion.AddMember("culoare", Text(HexDinCanale(c.rgb), campuri.Alocator()), campuri.Alocator());
         creion.AddMember("grosime_mm", c.width, campuri.Alocator());
-        creion.AddMember("descriere", Text(DinPaginaDeCod(std::string_view(c.description, lungime)), campuri.Alocator()),
+        creion.AddMember("descriere", Text(GS::UniString::DinCodulImplicit({c.description, lungime}).InUtf8(), campuri.Alocator()),
                          campuri.Alocator());
         lista.PushBack(creion, campuri.Alocator());
     }

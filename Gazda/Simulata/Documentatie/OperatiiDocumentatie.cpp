@@ -7,7 +7,6 @@
 #include "Simulata/Documentatie/DesenPePlansa.hpp"
 #include "Simulata/Documentatie/FerestreDocumentatie.hpp"
 #include "Simulata/Documentatie/OperatiiDocumentatie.hpp"
-#include "Simulata/Documentatie/PaginaDeCod.hpp"
 #include "Simulata/GuidNou.hpp"
 
 namespace simulata {
@@ -125,7 +124,7 @@ GSErrCode OperatiiDocumentatie::SetarilePlansei(API_Token, API_LayoutInfo* info,
     info->customLayoutNumbering = baza->numar_propriu;
     std::memset(info->customLayoutNumber, 0, sizeof info->customLayoutNumber);
     if (baza->tip == APIWind_LayoutID) {
-        const std::string numar = InPaginaDeCod(baza->ref);
+        const std::string numar = baza->ref.ToCodulImplicit();
         std::memcpy(info->customLayoutNumber, numar.data(), std::min(numar.size(), sizeof info->customLayoutNumber - 1));
     }
     // The layout's own fields (its number in the book, revision, ...) come as a block the caller releases.
@@ -134,6 +133,12 @@ GSErrCode OperatiiDocumentatie::SetarilePlansei(API_Token, API_LayoutInfo* info,
 }
 
 namespace {
+
+// A layout's own number as the caller wrote it: 8-bit text in the host's code page, up to its first zero.
+GS::UniString NumarulPropriu(const API_LayoutInfo& info) {
+    const char* numar = info.customLayoutNumber;
+    return GS::UniString::DinCodulImplicit({numar, strnlen(numar, sizeof info.customLayoutNumber)});
+}
 
 // The settings a layout or master takes: a name, a sheet of some size, margins that leave some of it.
 bool SetariBune(const API_LayoutInfo& info, const Blocuri& blocuri) {
@@ -226,7 +231,7 @@ GSErrCode OperatiiDocumentatie::PlansaNoua(API_Token, const API_LayoutInfo* info
         d.baze.push_back(plansa);
         BazaDocumentatie& facuta = d.baze.back();
         facuta.ref = facuta.numar_propriu
-                         ? DinPaginaDeCod({info->customLayoutNumber, sizeof info->customLayoutNumber})
+                         ? NumarulPropriu(*info)
                          : NumarulDinCarte(d, facuta.guid);
         facuta.titlu = TitlulPlansei(facuta);
     });
@@ -246,7 +251,7 @@ GSErrCode OperatiiDocumentatie::SchimbaSetarilePlansei(API_Token, const API_Layo
             if (schimbata.tip == APIWind_LayoutID) {
                 schimbata.numar_propriu = info->customLayoutNumbering;
                 schimbata.ref = schimbata.numar_propriu
-                                    ? DinPaginaDeCod({info->customLayoutNumber, sizeof info->customLayoutNumber})
+                                    ? NumarulPropriu(*info)
                                     : NumarulDinCarte(d, schimbata.guid);
                 schimbata.titlu = TitlulPlansei(schimbata);
             }
