@@ -116,6 +116,20 @@ public:
         VERIFICA(gazda.BlocuriNeeliberate() == 0);
     }
 
+    // After an input's steps are undone: the house as it was opened, but for what the host makes outside undo steps
+    // (masters, layouts and worksheets, Project Info fields), which no Undo takes back. When those changed, the
+    // house is opened again, so the next input starts from it.
+    void VerificaCaseiIntoarse() {
+        simulata::Model dupa = gazda.Modelul();
+        dupa.documentatie = incarcat.documentatie;
+        dupa.proiect.info = incarcat.proiect.info;
+        VERIFICA(dupa == incarcat);
+        if (gazda.Modelul() == incarcat) return;
+        std::string eroare;
+        VERIFICA(gazda.DeschideProiectul(platforma::Utf16DinUtf8(KERVO_PROIECTE "/casa.pln"), eroare));
+        VERIFICA(gazda.Modelul() == incarcat);
+    }
+
     MediuDeFuzz mediu;  // before the host, which loads the add-on
     simulata::Gazda gazda;
     simulata::Model incarcat;  // the house as it was opened

@@ -49,6 +49,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* date, std::size_t mari
     casa->VerificaRegulileGazdei();
 
     while (casa->gazda.NumelePasilor().size() > pasi) VERIFICA(casa->gazda.Anuleaza());
-    VERIFICA(casa->gazda.Modelul() == casa->incarcat);
+    casa->VerificaCaseiIntoarse();
     return 0;
 }
