@@ -34,6 +34,9 @@ wineboot --init >/dev/null 2>&1
 # pressed. Once the prefix is written, every test starts from the same settings.
 wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null 2>&1
 wineserver -w
+# One server for every test, started before them: test programs started side by side on a stopped server race to
+# start it, and one that loses dies before its first line.
+wineserver -p
 trap 'wineserver -k 2>/dev/null || true' EXIT
 ctest --preset windows --parallel "$(nproc)"
 bash Unelte/capat-la-capat-windows.sh
