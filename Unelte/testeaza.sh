@@ -35,8 +35,10 @@ wineboot --init >/dev/null 2>&1
 wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null 2>&1
 wineserver -w
 # One server for every test, started before them: test programs started side by side on a stopped server race to
-# start it, and one that loses dies before its first line.
+# start it, and one that loses dies before its first line. The system's own processes start here too, writing
+# nowhere: started by the first test program, they would hold its output open for as long as the server lives.
 wineserver -p
+wineboot >/dev/null 2>&1 </dev/null
 trap 'wineserver -k 2>/dev/null || true' EXIT
 ctest --preset windows --parallel "$(nproc)"
 bash Unelte/capat-la-capat-windows.sh
