@@ -4,6 +4,7 @@
 #include "Elemente.hpp"
 #include "GS/UniString.hpp"
 #include "InfoProiect.hpp"
+#include "Legaturi.hpp"
 #include "Operatii/Proiect.hpp"
 #include "Proiect.hpp"
 #include "TabelulGazdei.hpp"

@@ -1,14 +1,26 @@
 #pragma once
-// Saving the window in front into a file, zooming it, and the 3D window's camera.
+// Saving the window in front or the project into a file, zooming the window, and the 3D window's camera.
 #include <cstdint>
+#include <vector>
 
 #include "Elemente.hpp"
+#include "GS/UniString.hpp"
 #include "Legaturi.hpp"
 #include "Tipuri.hpp"
 
-// The kinds of file the host's save writes, by the host's numbers.
+// The kinds of file the host's save writes, by the host's numbers: the window in front as a picture or a PDF;
+// the open project as a template (the open project then is that file, as after Save As); the model as IFC; the
+// project for an older host, as a project file or as an archive that carries the library parts it uses.
 inline constexpr std::int32_t APIFType_PNGFile = 16;
 inline constexpr std::int32_t APIFType_PdfFile = 48;
+inline constexpr std::int32_t APIFType_TemplateFile = 1;
+inline constexpr std::int32_t APIFType_IfcFile = 35;
+inline constexpr std::int32_t APIFType_PlanFile25 = 61;
+inline constexpr std::int32_t APIFType_A_PlanFile25 = 62;
+inline constexpr std::int32_t APIFType_PlanFile26 = 63;
+inline constexpr std::int32_t APIFType_A_PlanFile26 = 64;
+inline constexpr std::int32_t APIFType_PlanFile27 = 65;
+inline constexpr std::int32_t APIFType_A_PlanFile27 = 66;
 
 // What the host's save takes: the file's kind and where to write it.
 struct API_FileSavePars {
@@ -38,6 +50,27 @@ struct API_SavePars_Picture {
     bool view2D = false;
     bool crop = false;
     bool keepSelectionHighlight = false;
+};
+
+// One of the project's IFC translators as the host lists them: its handle, a host block that the caller of the
+// listing releases (ElibereazaManer) when done with the list, and its name.
+struct API_IFCTranslatorIdentifier {
+    GSHandle innerReference = nullptr;
+    GS::UniString name;
+};
+using API_ListaTraducatoriIfc = std::vector<API_IFCTranslatorIdentifier>;
+
+// What parts of the model an IFC save takes: the whole model.
+inline constexpr std::int32_t API_IFCEntireModel = 1;
+
+// The options of an IFC save: compressed (the same IFC in a zip) or not, the translator (a copy of a listed
+// identifier, its handle still held by the caller), the part of the model, and the elements when only a list
+// of them is saved (null: none).
+struct API_SavePars_Ifc {
+    bool compressed = false;
+    API_IFCTranslatorIdentifier translatorIdentifier;
+    std::int32_t subSet = 0;
+    const std::vector<API_Guid>* elementsToIfcExport = nullptr;
 };
 
 // A box in the plan, metres.

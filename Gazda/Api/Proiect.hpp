@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "GS/UniString.hpp"
 
 // The open project as the host describes it.
@@ -14,4 +16,11 @@ struct API_ServerApplicationInfo {
     int mainVersion = 0;
     int buildNum = 0;
     GS::UniString language;
+};
+
+// The host's special folders, by the host's numbers: the user's documents folder (the one the system names) and
+// the folder of the host's own templates.
+enum API_SpecFolderID : std::int32_t {
+    API_UserDocumentsFolderID = 6,
+    API_TemplatesFolderID = 11,
 };

@@ -25,6 +25,7 @@
 #include "Evenimente.hpp"
 #include "Intrari.hpp"
 #include "Operatii.hpp"
+#include "Proiect.hpp"
 #include "Simulata/Ferestre/Alerte.hpp"
 #include "Simulata/AddOn/ApeluriInAddOn.hpp"
 #include "Simulata/Aplicatia.hpp"
@@ -199,6 +200,8 @@ public:
     void RezervaInfoProiectul(bool rezervat) { proiect_.RezervaInfoProiectul(rezervat); }
     // Whether the autotexts listed with Project Info include the dates (a host that lists none: off).
     void ListeazaDatele(bool da) { proiect_.PuneListareaDatelor(da); }
+    // The host refuses to give one of its special folders ('GSPF'), or gives it again.
+    void RefuzaDosarulSpecial(API_SpecFolderID fel, bool refuza) { proiect_.RefuzaDosarulSpecial(fel, refuza); }
     // Closes the open project (close event); the host then has no project.
     void InchideProiectul();
     // Quits: the quit event, then the add-on is unloaded.

@@ -6,7 +6,7 @@
 #include "ferestre/Bulina.hpp"
 #include "legatura/Legatura.hpp"
 #include "serviciu/Propuneri.hpp"
-#include "citire/Proiect.hpp"
+#include "fisiere/ProiectulDeschis.hpp"
 #include "legatura/Releu.hpp"
 #include "model/PlanAprobat.hpp"
 #include "paleta/Comutator.hpp"
@@ -43,7 +43,7 @@ GSErrCode LaEvenimentDeProiect(API_NotifyEventID eveniment, int) {
     surse::UitaRefacerilePdf();
     modelare::OprestePlanul();
     legatura::UitaPropunerile();
-    citire::AnuntaProiectulSchimbat();
+    fisiere::AnuntaProiectulSchimbat();
 
     if (!PaletaDeschisaAutomat && (eveniment == APINotify_New || eveniment == APINotify_Open)) {
         if (paleta::ComutatorPornit("KERVO_PALETA_AUTO")) {

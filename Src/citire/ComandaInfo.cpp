@@ -4,7 +4,7 @@
 
 #include "ApelProiect.hpp"
 #include "json/Raspuns.hpp"
-#include "citire/Proiect.hpp"
+#include "fisiere/ProiectulDeschis.hpp"
 
 namespace citire {
 
@@ -16,7 +16,7 @@ std::string ComandaInfo(const std::string&) {
     std::snprintf(versiune, sizeof versiune, "%d (build %d)", aplicatie.mainVersion, aplicatie.buildNum);
 
     return comenzi::Raspuns()
-        .Text("proiect", CitesteNumeleProiectului())
+        .Text("proiect", fisiere::CitesteNumeleProiectului())
         .Text("versiune_archicad", versiune)
         .Text("limba", aplicatie.language)
         .Gata();

@@ -19,18 +19,6 @@ bool Interzis(char16_t c) {
            c == u'?' || c == u'*';
 }
 
-// Names Windows keeps for its devices: the name before its first dot, in any letter case and without trailing
-// blanks, whatever follows it ("nul.pdf", "COM1.txt.pdf"). A file of such a name cannot be made there.
-bool NumeDeDispozitiv(std::u16string_view nume) {
-    platforma::TextLat baza = platforma::TransformaInLitereMici(platforma::TextLat(nume.substr(0, nume.find(u'.'))));
-    while (!baza.empty() && baza.back() == u' ') baza.pop_back();
-    for (const std::u16string_view rezervat : {u"con", u"prn", u"aux", u"nul"})
-        if (baza == rezervat) return true;
-    if (baza.size() != 4 || !(baza.starts_with(u"com") || baza.starts_with(u"lpt"))) return false;
-    const char16_t cifra = baza[3];
-    return (cifra >= u'0' && cifra <= u'9') || cifra == u'\u00B9' || cifra == u'\u00B2' || cifra == u'\u00B3';
-}
-
 GSErrCode Salveaza(const platforma::TextLat& cale, std::int32_t tip, const API_SavePars_Pdf* pdf,
                    const API_SavePars_Picture* imagine) {
     platforma::StergeFisier(cale);
@@ -38,7 +26,7 @@ GSErrCode Salveaza(const platforma::TextLat& cale, std::int32_t tip, const API_S
     API_FileSavePars fisier;
     fisier.fileTypeID = tip;
     fisier.file = &locatie;
-    return api::Salveaza(&fisier, pdf, imagine);
+    return api::Salveaza(&fisier, pdf, imagine, nullptr);
 }
 
 }  // namespace
@@ -59,7 +47,7 @@ platforma::TextLat NumesteFisierulPlansei(const PlansaCitita& plansa) {
         if (Interzis(c)) c = u'-';
     while (!nume.empty() && (nume.back() == u' ' || nume.back() == u'.')) nume.pop_back();
     if (nume.empty()) nume = u"plansa";
-    if (NumeDeDispozitiv(nume)) nume = u"_" + nume;
+    if (platforma::EsteNumeDeDispozitiv(nume)) nume = u"_" + nume;
     // The cut never splits a surrogate pair: a character cut in half would make no valid name.
     if (nume.size() > kNumeMaxim) nume = platforma::TaieUtf16(nume, kNumeMaxim);
     return nume + u".pdf";

@@ -4,7 +4,7 @@
 #include "json/Parametri.hpp"
 #include "json/Raspuns.hpp"
 #include "citire/Marcaje.hpp"
-#include "citire/Proiect.hpp"
+#include "fisiere/ProiectulDeschis.hpp"
 #include "ferestre/Acord.hpp"
 #include "ferestre/CaleaFisierului.hpp"
 #include "ferestre/ComenziAcord.hpp"
@@ -21,17 +21,17 @@ std::string ComandaDeschide(const std::string& parametri) {
     if (!platforma::EsteFisier(platforma::Utf16DinUtf8(cale)))
         throw comenzi::Eroare("fisierul nu mai exista pe calculator");
 
-    const std::string deschis = citire::CitesteCaleaProiectului();
+    const std::string deschis = fisiere::CitesteCaleaProiectului();
     if (!deschis.empty() && ferestre::AceeasiCale(deschis, cale))
         return comenzi::Raspuns()
             .Bool("deschis", true)
-            .Text("proiect", citire::CitesteNumeleProiectului())
+            .Text("proiect", fisiere::CitesteNumeleProiectului())
             .Text("nota", "era deja deschis")
             .Gata();
 
     // The host closes the open project without saving it: the user must know before saying yes.
     const std::string avertisment =
-        citire::CitesteNumeleProiectului().empty()
+        fisiere::CitesteNumeleProiectului().empty()
             ? std::string()
             : "ATENȚIE: proiectul deschis acum se închide FĂRĂ să fie salvat. Dacă ai lucrat în el, apăsă Renunță "
               "și salvează-l întâi.";
@@ -50,13 +50,13 @@ std::string ComandaDeschide(const std::string& parametri) {
     legatura::ScrieInJurnal("deschide: cod " + std::to_string(cod));
 
     // Even a refused open counts as a change: the marks and the plan belonged to the project that was open.
-    citire::AnuntaProiectulSchimbat();
+    fisiere::AnuntaProiectulSchimbat();
     citire::UitaMarcajele();
     modelare::OprestePlanul();
     if (cod != NoError)
         throw comenzi::Eroare("Archicad n-a deschis proiectul (cod " + std::to_string(cod) +
                               "); poate omul a renuntat la salvarea celui vechi");
-    return comenzi::Raspuns().Bool("deschis", true).Text("proiect", citire::CitesteNumeleProiectului()).Gata();
+    return comenzi::Raspuns().Bool("deschis", true).Text("proiect", fisiere::CitesteNumeleProiectului()).Gata();
 }
 
 }  // namespace ferestre

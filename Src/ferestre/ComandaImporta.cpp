@@ -8,7 +8,7 @@
 #include "jurnal/Jurnal.hpp"
 #include "json/Parametri.hpp"
 #include "json/Raspuns.hpp"
-#include "citire/Proiect.hpp"
+#include "fisiere/ProiectulDeschis.hpp"
 #include "ferestre/Acord.hpp"
 #include "ferestre/CaleaFisierului.hpp"
 #include "ferestre/ComenziAcord.hpp"
@@ -59,8 +59,8 @@ std::string ComandaImporta(const std::string& parametri) {
         throw comenzi::Eroare("se importa doar .pln, .pla sau .mod (ca modul legat)");
     if (!platforma::EsteFisier(platforma::Utf16DinUtf8(cale)))
         throw comenzi::Eroare("fisierul nu mai exista pe calculator");
-    const std::string cale_proiect = citire::CitesteCaleaProiectului();
-    if (citire::CitesteNumeleProiectului().empty()) throw comenzi::Eroare("nu e niciun proiect deschis in Archicad");
+    const std::string cale_proiect = fisiere::CitesteCaleaProiectului();
+    if (fisiere::CitesteNumeleProiectului().empty()) throw comenzi::Eroare("nu e niciun proiect deschis in Archicad");
     if (!cale_proiect.empty() && ferestre::AceeasiCale(cale_proiect, cale))
         throw comenzi::Eroare("un proiect nu se poate importa in el insusi");
 

@@ -1,6 +1,6 @@
 #include "ApelLegaturi.hpp"
 #include "citire/Marcaje.hpp"
-#include "citire/Proiect.hpp"
+#include "fisiere/ProiectulDeschis.hpp"
 #include "ferestre/Acord.hpp"
 #include "ferestre/ComenziAcord.hpp"
 #include "fisiere/Sabloane.hpp"
@@ -53,7 +53,7 @@ std::string ComandaSablonDeschide(const std::string& parametri) {
     // The host closes the open project without saving it: the user must know before saying yes.
     std::string detalii = "AI-ul cere să deschidă un proiect NOU făcut din șablonul " + nume_sablon + ":\n" +
                           platforma::Utf8DinUtf16(tinta) + "\n\nSalvează-l apoi cu numele proiectului (File > Save As).\n";
-    if (!citire::CitesteNumeleProiectului().empty())
+    if (!fisiere::CitesteNumeleProiectului().empty())
         detalii += "ATENȚIE: proiectul deschis acum se închide FĂRĂ să fie salvat. Dacă ai lucrat în el, apăsă "
                    "Renunță și salvează-l întâi.";
     if (!ferestre::CereAcordulOmului("Pornesc un proiect nou din șablonul tău?", detalii, "Deschide")) {
@@ -72,7 +72,7 @@ std::string ComandaSablonDeschide(const std::string& parametri) {
     legatura::ScrieInJurnal("sablon_deschide: cod " + std::to_string(cod));
 
     // Even a refused open counts as a change: the marks and the plan belonged to the project that was open.
-    citire::AnuntaProiectulSchimbat();
+    fisiere::AnuntaProiectulSchimbat();
     citire::UitaMarcajele();
     modelare::OprestePlanul();
     if (cod != NoError)
@@ -81,7 +81,7 @@ std::string ComandaSablonDeschide(const std::string& parametri) {
                               "Archicad mai nou");
     return fisiere::ScrieRaspunsulSablonului(
         "deschis", true,
-        {{"proiect", citire::CitesteNumeleProiectului()},
+        {{"proiect", fisiere::CitesteNumeleProiectului()},
          {"fisier", nume_sablon},
          {"proiect_nou", platforma::Utf8DinUtf16(platforma::AflaNumeleFisierului(tinta))}},
         0);

@@ -3,7 +3,6 @@
 #include <rapidjson/stringbuffer.h>
 
 #include <algorithm>
-#include <array>
 #include <chrono>
 #include <cstdio>
 
@@ -21,20 +20,6 @@ namespace {
 using platforma::TextLat;
 
 constexpr std::u16string_view kCaractereInterzise = u"\\/:*?\"<>|";
-
-// Names Windows keeps for devices, whatever the extension after them: "nul.tpl" is the null device.
-bool EsteNumeDeDispozitiv(const TextLat& nume) {
-    TextLat baza = platforma::TransformaInLitereMici(nume.substr(0, nume.find(u'.')));
-    while (!baza.empty() && (baza.back() == u' ')) baza.pop_back();
-    static constexpr std::array<std::u16string_view, 6> kFixe = {u"con", u"prn", u"aux", u"nul", u"conin$", u"conout$"};
-    if (std::find(kFixe.begin(), kFixe.end(), baza) != kFixe.end()) return true;
-    // com0..com9 and lpt0..lpt9, and the superscript digits Windows counts too.
-    if (baza.size() == 4 && (baza.starts_with(u"com") || baza.starts_with(u"lpt"))) {
-        const char16_t cifra = baza[3];
-        return (cifra >= u'0' && cifra <= u'9') || cifra == u'¹' || cifra == u'²' || cifra == u'³';
-    }
-    return false;
-}
 
 }  // namespace
 
@@ -66,7 +51,7 @@ TextLat NumeleSablonului(const TextLat& nume) {
         !nume.empty() && platforma::AflaExtensia(nume) == u"tpl" &&
         nume.find_first_of(kCaractereInterzise) == TextLat::npos &&
         std::none_of(nume.begin(), nume.end(), [](char16_t c) { return c < 0x20 || c == 0x7F; }) &&
-        !EsteNumeDeDispozitiv(nume);
+        !platforma::EsteNumeDeDispozitiv(nume);
     return sigur ? nume : TextLat(kSablonulImplicit);
 }
 

@@ -12,7 +12,7 @@
 #include "serviciu/CheiaDeAcces.hpp"
 #include "serviciu/IdentitateaProiectului.hpp"
 #include "serviciu/Protocol.hpp"
-#include "citire/Proiect.hpp"
+#include "fisiere/ProiectulDeschis.hpp"
 #include "legatura/Dirijare.hpp"
 #include "jurnal/Jurnal.hpp"
 #include "jurnal/NumeleTipului.hpp"
@@ -299,7 +299,7 @@ void PornesteLegatura() {
     try {
         const std::string info = comenzi::Dispecer("_info", "{}");
         legatura::SeteazaVersiuneaArchicad(CitesteTextDinRaspuns(info, "versiune_archicad"));
-        citire::ReimprospateazaProiectul();
+        fisiere::ReimprospateazaProiectul();
     } catch (const std::exception& e) {
         RaporteazaEroare("porneste._info", legatura::NumeleTipului(typeid(e)), e.what(), "");
     } catch (...) {

@@ -1,6 +1,6 @@
 #include "paleta/ContextPentruPagina.hpp"
 
-#include "citire/Proiect.hpp"
+#include "fisiere/ProiectulDeschis.hpp"
 #include "citire/Selectia.hpp"
 #include "fisiere/DosarulLegat.hpp"
 #include "serviciu/StareaLegaturii.hpp"
@@ -12,7 +12,7 @@ namespace paleta {
 std::string ContextPentruPagina() {
     std::string dosar = fisiere::CitesteDosarulLegat();
     if (dosar.empty()) dosar = legatura::IaDosarulServerului();
-    return "{\"sesiune\":" + TextJs(legatura::IaSesiunea()) + ",\"proiect\":" + TextJs(citire::CitesteNumeleProiectului()) +
+    return "{\"sesiune\":" + TextJs(legatura::IaSesiunea()) + ",\"proiect\":" + TextJs(fisiere::CitesteNumeleProiectului()) +
            ",\"selectie\":" + TextJs(citire::RezumaSelectia()) + ",\"dosar\":" + (dosar.empty() ? "null" : TextJs(dosar)) +
            "}";
 }

@@ -55,6 +55,26 @@ TextLat TaieSeparatoriiFinali(std::u16string_view cale) {
     return TextLat(cale);
 }
 
+bool EsteCaleAbsolutaLocala(std::u16string_view cale) {
+#ifdef _WIN32
+    const bool litera = cale.size() >= 3 && ((cale[0] >= u'A' && cale[0] <= u'Z') || (cale[0] >= u'a' && cale[0] <= u'z'));
+    return litera && cale[1] == u':' && EsteSeparator(cale[2]);
+#else
+    return !cale.empty() && cale[0] == u'/' && !(cale.size() >= 2 && EsteSeparator(cale[1]));
+#endif
+}
+
+bool EsteNumeDeDispozitiv(std::u16string_view nume) {
+    TextLat baza = TransformaInLitereMici(TextLat(nume.substr(0, nume.find(u'.'))));
+    while (!baza.empty() && baza.back() == u' ') baza.pop_back();
+    for (const std::u16string_view rezervat : {u"con", u"prn", u"aux", u"nul", u"conin$", u"conout$"})
+        if (baza == rezervat) return true;
+    // com0..com9 and lpt0..lpt9, and the superscript digits Windows counts too.
+    if (baza.size() != 4 || !(baza.starts_with(u"com") || baza.starts_with(u"lpt"))) return false;
+    const char16_t cifra = baza[3];
+    return (cifra >= u'0' && cifra <= u'9') || cifra == u'\u00B9' || cifra == u'\u00B2' || cifra == u'\u00B3';
+}
+
 TextLat FaraPasiRelativi(std::u16string_view cale) {
     std::size_t radacina = cale.size() >= 2 && cale[1] == u':' ? 2 : 0;
     while (radacina < cale.size() && EsteSeparator(cale[radacina])) ++radacina;

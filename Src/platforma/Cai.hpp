@@ -20,6 +20,15 @@ TextLat TaieSeparatoriiFinali(std::u16string_view cale);
 // link's own folder.
 TextLat FaraPasiRelativi(std::u16string_view cale);
 
+// A full path of this system's own disks: on Windows a drive, a colon and a separator ("C:\..."), elsewhere a
+// single '/' first. Neither a relative path nor a share or device-namespace path ("\\server\share", "\\?\",
+// "\\.\", "//host") counts.
+bool EsteCaleAbsolutaLocala(std::u16string_view cale);
+
+// A name Windows keeps for a device, whatever extension follows it and in any letter case ("nul.tpl", "COM1",
+// "con .txt"): a file of that name cannot be made there.
+bool EsteNumeDeDispozitiv(std::u16string_view nume);
+
 // A path as the user reads it on this system (UTF-8, the system's own separators), for messages.
 std::string CaleDeAfisat(const TextLat& cale);
 

@@ -66,7 +66,7 @@ struct PlacaVazutaDeSus {
         API_FileSavePars fisier;
         fisier.fileTypeID = APIFType_PNGFile;
         fisier.file = &locatie;
-        return api::Salveaza(&fisier, nullptr, &optiuni);
+        return api::Salveaza(&fisier, nullptr, &optiuni, nullptr);
     }
     teste::ImaginePng Imaginea(const std::string& nume, const API_SavePars_Picture& optiuni) const {
         EXPECT_EQ(Salveaza(nume, optiuni), NoError);

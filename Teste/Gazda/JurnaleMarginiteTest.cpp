@@ -78,7 +78,7 @@ TEST(JurnaleMarginite, SalvarileUltime) {
     for (std::size_t i = 0; i < simulata::kSalvariPastrate + kPeste; ++i) {
         API_SavePars_Pdf pdf;
         pdf.paperWidth = static_cast<float>(i);
-        ASSERT_EQ(api::Salveaza(&fisier, &pdf, nullptr), NoError);
+        ASSERT_EQ(api::Salveaza(&fisier, &pdf, nullptr, nullptr), NoError);
     }
     EXPECT_EQ(documentare.salvari.size(), simulata::kSalvariPastrate);
     EXPECT_EQ(documentare.salvari.Primul(), kPeste);

@@ -61,6 +61,16 @@ std::string TextArgument(const API_SavePars_Picture* optiuni) {
            std::to_string(optiuni->keepSelectionHighlight) + "}";
 }
 
+std::string TextArgument(const API_SavePars_Ifc* optiuni) {
+    if (optiuni == nullptr) return "null";
+    return "{" + std::string(optiuni->compressed ? "zip" : "text") + ", \"" +
+           optiuni->translatorIdentifier.name.InUtf8() + "\", parte " + std::to_string(optiuni->subSet) + "}";
+}
+
+std::string TextArgument(API_ListaTraducatoriIfc* lista) { return lista == nullptr ? "null" : "&"; }
+
+std::string TextArgument(API_SpecFolderID fel) { return "dosar " + std::to_string(static_cast<int>(fel)); }
+
 std::string TextArgument(const API_Box* cutie) {
     if (cutie == nullptr) return "null";
     char text[128];

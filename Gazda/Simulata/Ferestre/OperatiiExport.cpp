@@ -1,4 +1,5 @@
-// Saving the window in front, zoom, the 3D camera and the elements' boxes in space.
+// Saving the window in front or the project, the IFC translators, zoom, the 3D camera and the elements' boxes
+// in space.
 #include <algorithm>
 #include <cmath>
 
@@ -6,6 +7,8 @@
 #include "Simulata/Proiect/Fisiere.hpp"
 #include "Simulata/Elemente/GeometrieElement.hpp"
 #include "Simulata/Ferestre/OperatiiExport.hpp"
+#include "Simulata/Ferestre/SalvareIfc.hpp"
+#include "Simulata/Proiect/SalvareProiect.hpp"
 
 namespace simulata {
 
@@ -18,9 +21,15 @@ bool NumereFinite(std::initializer_list<double> numere) {
 }  // namespace
 
 GSErrCode OperatiiExport::Salveaza(API_Token, const API_FileSavePars* fisier, const API_SavePars_Pdf* pdf,
-                                   const API_SavePars_Picture* imagine) {
+                                   const API_SavePars_Picture* imagine, const API_SavePars_Ifc* ifc) {
     if (fisier == nullptr || fisier->file == nullptr || fisier->file->cale.IsEmpty()) return api::kParametriGresiti;
     if (!proiect.Deschis()) return api::kRefuzat;
+    // A save writes what the model is: never in the middle of a change.
+    if (proiect.InPas()) return api::kRefuzat;
+    const platforma::TextLat& tinta = fisier->file->cale.Unitati();
+    if (EsteSalvareDeProiect(fisier->fileTypeID)) return SalveazaProiectulCa(proiect, fisier->fileTypeID, tinta);
+    if (fisier->fileTypeID == APIFType_IfcFile)
+        return ifc == nullptr ? api::kParametriGresiti : SalveazaIfc(proiect, blocuri, *ifc, tinta);
     const bool e_pdf = fisier->fileTypeID == APIFType_PdfFile;
     if (e_pdf ? pdf == nullptr : (fisier->fileTypeID != APIFType_PNGFile || imagine == nullptr))
         return api::kParametriGresiti;
@@ -39,6 +48,12 @@ GSErrCode OperatiiExport::Salveaza(API_Token, const API_FileSavePars* fisier, co
     const bool scris = e_pdf ? DeseneazaPdf(cale, proiect.Modelul(), vedere, *pdf)
                              : DeseneazaPng(cale, proiect.Modelul(), vedere, *imagine);
     return scris ? NoError : api::kEroareGenerala;
+}
+
+GSErrCode OperatiiExport::TraducatoriiIfc(API_Token, API_ListaTraducatoriIfc* lista) {
+    if (lista == nullptr) return api::kParametriGresiti;
+    if (!proiect.Deschis()) return api::kRefuzat;
+    return ListeazaTraducatoriiIfc(proiect, blocuri, *lista);
 }
 
 GSErrCode OperatiiExport::Zoom(API_Token, const API_Box* cutie) {

@@ -1,5 +1,7 @@
 #pragma once
-// The stand-in host's operations of one domain, saving the window in front as a PDF or a picture, zoom and the 3D camera: they read the project and change the view.
+// The stand-in host's operations of one domain, saving the window in front as a PDF or a picture or the project
+// as a template, as IFC or for an older host, the IFC translators, zoom and the 3D camera: they read the project
+// (a template saved becomes the open project) and change the view.
 #include "Documentatie.hpp"
 #include "Export.hpp"
 #include "Ferestre.hpp"
@@ -14,7 +16,7 @@
 namespace simulata {
 
 struct OperatiiExport {
-    const Proiectul& proiect;
+    Proiectul& proiect;
     Vedere& vedere;
     Blocuri& blocuri;
 

@@ -1,5 +1,6 @@
-// The open project's description and the application's.
+// The open project's description, the application's, and where the host's special folders are.
 #include "Simulata/Aplicatia.hpp"
+#include "Simulata/Proiect/DosareSpeciale.hpp"
 #include "Simulata/Proiect/OperatiiProiect.hpp"
 
 namespace simulata {
@@ -20,6 +21,19 @@ GSErrCode OperatiiProiect::InformatiiAplicatie(API_Token, API_ServerApplicationI
     info->mainVersion = kVersiunePrincipala;
     info->buildNum = kBuild;
     info->language = u"ROM";
+    return NoError;
+}
+
+GSErrCode OperatiiProiect::DosarSpecial(API_Token, API_SpecFolderID fel, IO::Location* dosar) {
+    if (dosar == nullptr) return api::kParametriGresiti;
+    platforma::TextLat cale;
+    switch (fel) {
+        case API_UserDocumentsFolderID: cale = DosarulDocumentelor(); break;
+        case API_TemplatesFolderID: cale = DosarulSabloanelorGazdei(); break;
+        default: return api::kParametriGresiti;
+    }
+    if (proiect.DosarulSpecialERefuzat(fel) || cale.empty()) return api::kRefuzat;
+    dosar->cale = GS::UniString(cale);
     return NoError;
 }
 

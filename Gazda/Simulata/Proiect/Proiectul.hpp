@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "GS/UniString.hpp"
@@ -98,6 +99,16 @@ public:
     // The user's answer to that question: true (once per cancel asked for) when they cancel.
     bool UtilizatorulRenuntaLaDeschidere();
 
+    // The host refuses to give one of its special folders ('GSPF'), as when the system has none: a switch for
+    // tests, per folder kind.
+    void RefuzaDosarulSpecial(int fel, bool refuza) {
+        if (refuza)
+            dosare_refuzate_.insert(fel);
+        else
+            dosare_refuzate_.erase(fel);
+    }
+    bool DosarulSpecialERefuzat(int fel) const { return dosare_refuzate_.contains(fel); }
+
 private:
     void TineJurnalulDeLaCapat();
 
@@ -107,6 +118,7 @@ private:
     bool in_pas_ = false;
     std::unique_ptr<JurnalPas> jurnal_;  // the running step's
     int deschideri_refuzate_ = 0;
+    std::set<int> dosare_refuzate_;
     bool info_rezervat_ = false;
     bool listeaza_datele_ = true;
     bool indicator_zone_ = true;

@@ -75,7 +75,7 @@ void ReleuDupaComenzi(benchmark::State& stare, int comenzi) {
         legatura::Rezultat rezultat;
         fir.Cronometreaza(gazda, [&] { rezultat = legatura::RuleazaPeFirulPrincipal("context", "{}", 5); });
         DG::Alerta(DG::kAlertaInformare, u"KERVO", u"Modific modelul?", u"", u"OK");
-        if (!rezultat.reusit || api::Salveaza(&fisier, &pdf, nullptr) != NoError) {
+        if (!rezultat.reusit || api::Salveaza(&fisier, &pdf, nullptr, nullptr) != NoError) {
             stare.SkipWithError("sesiunea dinaintea masuratorii nu a mers");
             return;
         }

@@ -1,8 +1,8 @@
 #pragma once
-// The open project's identity as the host gives it. Main thread.
+// The open project's file as the host gives it, and the identity the service is told of it. Main thread.
 #include <string>
 
-namespace citire {
+namespace fisiere {
 
 // The project's name; "(proiect nesalvat)" for a project never saved; "" when the host refuses.
 std::string CitesteNumeleProiectului();
@@ -16,4 +16,4 @@ void ReimprospateazaProiectul();
 // The open project changed: the identity is read again and the next poll turn tells the service.
 void AnuntaProiectulSchimbat();
 
-}  // namespace citire
+}  // namespace fisiere

@@ -1,11 +1,11 @@
-#include "citire/Proiect.hpp"
+#include "fisiere/ProiectulDeschis.hpp"
 
 #include "ApelProiect.hpp"
 #include "serviciu/IdentitateaProiectului.hpp"
 #include "jurnal/Jurnal.hpp"
 #include "fisiere/DosarulLegat.hpp"
 
-namespace citire {
+namespace fisiere {
 
 std::string CitesteNumeleProiectului() {
     API_ProjectInfo info;
@@ -21,7 +21,7 @@ std::string CitesteCaleaProiectului() {
 }
 
 void ReimprospateazaProiectul() {
-    legatura::SeteazaProiectul(CitesteNumeleProiectului(), CitesteCaleaProiectului(), fisiere::CitesteDosarulLegat());
+    legatura::SeteazaProiectul(CitesteNumeleProiectului(), CitesteCaleaProiectului(), CitesteDosarulLegat());
 }
 
 void AnuntaProiectulSchimbat() {
@@ -30,4 +30,4 @@ void AnuntaProiectulSchimbat() {
     legatura::ScrieInJurnal("proiect: " + (nume.empty() ? std::string("(niciunul)") : legatura::TextDinAfara(nume)));
 }
 
-}  // namespace citire
+}  // namespace fisiere

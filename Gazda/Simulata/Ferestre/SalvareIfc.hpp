@@ -1,0 +1,19 @@
+#pragma once
+// The host's IFC save of the model, with one of the project's IFC translators: a small IFC4 text (a header that
+// names the translator, the project, a storey per story, a proxy per element), or a zip that holds it.
+#include "Export.hpp"
+#include "Tipuri.hpp"
+#include "Simulata/Memorie/Blocuri.hpp"
+#include "Simulata/Proiect/Proiectul.hpp"
+#include "text/Text.hpp"
+
+namespace simulata {
+
+// The project's translators, each with a new host block as its handle, which the caller releases.
+GSErrCode ListeazaTraducatoriiIfc(const Proiectul& proiect, Blocuri& blocuri, API_ListaTraducatoriIfc& lista);
+
+// Writes the model as IFC at `cale` (a full host path) with the options `ifc`: NoError, or the host's refusal.
+GSErrCode SalveazaIfc(const Proiectul& proiect, const Blocuri& blocuri, const API_SavePars_Ifc& ifc,
+                      const platforma::TextLat& cale);
+
+}  // namespace simulata

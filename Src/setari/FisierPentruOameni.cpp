@@ -1,0 +1,45 @@
+#include "setari/FisierPentruOameni.hpp"
+
+#include <algorithm>
+
+#include "json/MembriJson.hpp"
+#include "platforma/Cai.hpp"
+#include "platforma/Fisiere.hpp"
+#include "setari/CiteazaText.hpp"
+
+namespace setari {
+
+namespace {
+
+constexpr std::size_t kNumeMaxim = 120;
+
+bool ExistaUtf8(const std::string& cale) { return !cale.empty() && platforma::Exista(platforma::Utf16DinUtf8(cale)); }
+
+}  // namespace
+
+bool EsteNumeDeFisierBun(std::string_view nume) {
+    if (nume.size() > kNumeMaxim || nume.find_first_of("\\/:*?\"<>|") != std::string_view::npos) return false;
+    if (std::any_of(nume.begin(), nume.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }))
+        return false;
+    return nume.empty() || !platforma::EsteNumeDeDispozitiv(platforma::Utf16DinUtf8(nume));
+}
+
+std::string StabilesteDosarul(const rapidjson::Value& op, const std::string& implicit, std::string& dosar) {
+    std::string unde = comenzi::IaText(op, "unde");
+    if (unde.empty()) unde = implicit;
+    if (unde.empty() || !platforma::EsteCaleAbsolutaLocala(platforma::Utf16DinUtf8(unde)) || !ExistaUtf8(unde))
+        return "folderul " + CiteazaText(unde) + " nu există";
+    dosar = std::move(unde);
+    return {};
+}
+
+std::string VerificaSuprascrierea(const rapidjson::Value& op, const std::string& tinta) {
+    if (!ExistaUtf8(tinta) || comenzi::EsteAdevarat(op, "suprascrie")) return {};
+    return "există deja " + CiteazaText(tinta) + ": alt `nume` sau `suprascrie`: true (cu acordul omului)";
+}
+
+std::string NotaDeSuprascriere(const std::string& tinta) {
+    return ExistaUtf8(tinta) ? " (înlocuiește fișierul existent)" : "";
+}
+
+}  // namespace setari

@@ -1,0 +1,33 @@
+#pragma once
+// What the sections that write a file for people (a template, a copy for an older host, an IFC for a
+// collaborator) check alike: the file's name, the folder it goes to, and whether an existing file may go.
+#include <string>
+#include <string_view>
+
+#include <rapidjson/document.h>
+
+namespace setari {
+
+// The refusal of a name that cannot be a file's.
+inline constexpr std::string_view kNumeDeFisierGresit =
+    "`nume` nu poate avea \\ / : * ? \" < > | (e un nume de fișier)";
+
+// True when `nume` (without its extension) can name a file: none of the nine characters Windows refuses in a
+// name, no byte below 0x20, at most 120 bytes, and not a name Windows keeps for a device (a file "nul.pln"
+// would be the null device). An empty name passes: each section decides on it.
+bool EsteNumeDeFisierBun(std::string_view nume);
+
+// The folder: `unde` of the operation, `implicit` when that is empty. "" with `dosar` when it is a full path of
+// this computer's disks and something is there; else "folderul „…” nu există" (a share or device-namespace
+// path, or a relative one, is no folder here either).
+std::string StabilesteDosarul(const rapidjson::Value& op, const std::string& implicit, std::string& dosar);
+
+// "" when nothing is at `tinta` or the operation's `suprascrie` is the JSON value true; else the refusal that
+// asks for another name or for the overwrite.
+std::string VerificaSuprascrierea(const rapidjson::Value& op, const std::string& tinta);
+
+// " (înlocuiește fișierul existent)" when something is at `tinta`, so the consent shows that a file goes;
+// "" otherwise.
+std::string NotaDeSuprascriere(const std::string& tinta);
+
+}  // namespace setari
