@@ -77,6 +77,17 @@ platforma::TextLat DosarulDocumentelor() {
 #endif
 }
 
+platforma::TextLat DosarulDatelorLocale() {
+#ifdef _WIN32
+    return DosarCunoscut(FOLDERID_LocalAppData);
+#else
+    const std::string casa = AcasaNativ();
+    if (casa.empty()) return {};
+    const std::string date = VariabilaAbsoluta("XDG_DATA_HOME");
+    return platforma::Utf16DinUtf8(date.empty() ? casa + "/.local/share" : date);
+#endif
+}
+
 platforma::TextLat DosarulSabloanelorGazdei() {
     const platforma::TextLat casa = Acasa();
     if (casa.empty()) return {};
