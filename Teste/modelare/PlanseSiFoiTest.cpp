@@ -189,8 +189,8 @@ TEST(FoaieLucru, FoaiaExistentaSauDoarFoaia) {
     ASSERT_EQ(r["erori"].Size(), 0u);
     EXPECT_STREQ(r["schimbari"][0]["descriere"].GetString(), "Foaie de lucru nouă „Goală”");
     EXPECT_NE(BazaNumita(casa, APIWind_WorksheetID, "Goală"), nullptr);
-    for (std::size_t i = pasi; i < casa.gazda.NumelePasilor().size(); ++i)
-        EXPECT_NE(casa.gazda.NumelePasilor()[i].InUtf8(), "KERVO: desen în foaia de lucru");
+    // Nothing of it is in an undo step, so the batch opens none either: no Undo that would undo nothing.
+    EXPECT_EQ(casa.gazda.NumelePasilor().size(), pasi);
 
     // The name is checked first.
     EXPECT_EQ(casa.Modifica(Cerere(R"({"tip":"foaie_lucru","linii":[{"puncte":[[0,0],[1,1]]}]})")),

@@ -1,5 +1,6 @@
 #include "modelare/motor/RuleazaLotul.hpp"
 
+#include <algorithm>
 #include <utility>
 
 #include "ApelPasi.hpp"
@@ -62,8 +63,14 @@ GSErrCode ExecutaOperatiile(void* date) {
     return NoError;
 }
 
-// The batch's one undo step; a step the host refuses runs nothing.
+// The batch's one undo step; a step the host refuses runs nothing. A batch whose every operation opens steps of
+// its own opens none: an empty step would be an Undo that undoes nothing.
 void RuleazaPasulAnulabil(Lot& lot) {
+    if (std::all_of(lot.operatii.begin(), lot.operatii.end(),
+                    [](const Operatie& operatie) { return Separat(operatie) && operatie.eroare_clic.empty(); })) {
+        lot.pas_deschis = true;
+        return;
+    }
     const GS::UniString nume_pas =
         comenzi::UniStringDinUtf8("KERVO: " + std::to_string(lot.operatii.size()) + " modificări");
     const GSErrCode cod_pas = api::RuleazaPasAnulabil(&nume_pas, ExecutaOperatiile, &lot);
