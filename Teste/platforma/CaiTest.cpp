@@ -92,4 +92,31 @@ TEST(Cai, FaraPasiRelativi) {
     for (const auto& caz : cazuri) EXPECT_EQ(FaraPasiRelativi(caz.cale), caz.asteptat) << Utf8DinUtf16(caz.cale);
 }
 
+TEST(Cai, EsteCaleAbsolutaLocala) {
+    struct Caz {
+        std::u16string cale;
+        bool absoluta;
+    };
+    const Caz cazuri[] = {
+#ifdef _WIN32
+        {u"C:\\Users\\ana", true},
+        {u"d:/proiecte", true},
+        {u"C:", false},
+        {u"C:proiecte", false},
+        {u"\\proiecte", false},
+        {u"/proiecte", false},
+#else
+        {u"/home/ana", true},
+        {u"/", true},
+#endif
+        {u"\\\\server\\share", false},
+        {u"\\\\?\\C:\\x", false},
+        {u"\\\\.\\pipe", false},
+        {u"//host/share", false},
+        {u"proiecte/casa", false},
+        {u"", false},
+    };
+    for (const Caz& caz : cazuri) EXPECT_EQ(EsteCaleAbsolutaLocala(caz.cale), caz.absoluta) << Utf8DinUtf16(caz.cale);
+}
+
 }  // namespace
