@@ -157,6 +157,7 @@ TEST_F(SectiuniDeSalvare, RefuzurileDinainteDeSalvare) {
         {Sablon(R"("nume":"a\tb")"), nume},
         {Sablon(R"("nume":"x","unde":"dosar")"), "folderul „dosar” nu există"},
         {Sablon(R"("nume":"x","unde":"\\\\server\\share")"), "folderul „\\\\server\\share” nu există"},
+        {Sablon(R"("nume":"x","unde":"//server/share")"), "folderul „//server/share” nu există"},
         {Sablon(R"("nume":"x","unde":")" + dosar + R"(/lipsa")"), "folderul „" + dosar + "/lipsa” nu există"},
         // A folder of the template's name is something at the target too.
         {Sablon(R"("nume":"Existent",)" + unde), "există deja „" + dosar + "\\Existent.tpl”: alt `nume` sau "
@@ -180,6 +181,11 @@ TEST_F(SectiuniDeSalvare, RefuzurileDinainteDeSalvare) {
         {Veche(R"("versiune":26,"nume":")" + o120 + R"(.pln",)" + unde), ""},
         {Veche(R"("versiune":26,"nume":"x")", "salvează"), "la versiune_veche, `actiune` e salveaza"},
     };
+    // Each of the nine characters Windows refuses in a name, in either section.
+    for (const char* c : {"\\\\", "/", ":", "*", "?", "\\\"", "<", ">", "|"}) {
+        EXPECT_EQ(Propune(Sablon(R"("nume":"a)" + std::string(c) + R"(b")")), nume) << c;
+        EXPECT_EQ(Propune(Veche(R"("versiune":27,"nume":"a)" + std::string(c) + R"(b")")), nume) << c;
+    }
     for (const auto& caz : cazuri) {
         setari::SchimbareSetare schimbare;
         EXPECT_EQ(Propune(caz.operatie, schimbare), caz.eroare) << caz.operatie;
