@@ -26,6 +26,11 @@ std::span<const CuvantScenariu> Executant::Cuvintele() {
         {"versiune-veche", "versiune-veche da|nu", &Executant::VersiuneVeche,
          "proiectul deschis vine dintr-o versiune mai veche: gazda refuza\n"
          "orice zona noua"},
+        {"copia-veche-deschisa", "copia-veche-deschisa da|nu", &Executant::CopiaVecheDeschisa,
+         "dupa o salvare pentru o versiune mai veche, gazda ramane cu copia\n"
+         "deschisa; fara el, proiectul isi pastreaza fisierul"},
+        {"doar-versiunea-dinainte", "doar-versiunea-dinainte da|nu", &Executant::DoarVersiuneaDinainte,
+         "gazda salveaza doar pentru versiunea dinainte (27) si refuza 25 si 26"},
         {"dialog-text", "dialog-text <element> <text>", &Executant::DialogText,
          "pentru dialogurile care urmeaza: scrie textul in campul <element>\n"
          "(intre ghilimele pastreaza spatiile de la capete)"},

@@ -225,6 +225,18 @@ bool Executant::VersiuneVeche(const std::string& argumente) {
     return true;
 }
 
+bool Executant::CopiaVecheDeschisa(const std::string& argumente) {
+    if (argumente != "da" && argumente != "nu") return Esec("copia-veche-deschisa: da sau nu");
+    gazda_.DeschideCopiaVeche(argumente == "da");
+    return true;
+}
+
+bool Executant::DoarVersiuneaDinainte(const std::string& argumente) {
+    if (argumente != "da" && argumente != "nu") return Esec("doar-versiunea-dinainte: da sau nu");
+    gazda_.DoarVersiuneaDinainte(argumente == "da");
+    return true;
+}
+
 bool Executant::DialogText(const std::string& argumente) {
     std::string rest;
     const auto element = Elementul(argumente, rest);

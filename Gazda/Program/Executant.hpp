@@ -55,6 +55,8 @@ private:
     bool RezervaInfoProiect(const std::string& argumente);
     bool EtajeNevazute(const std::string& argumente);
     bool VersiuneVeche(const std::string& argumente);
+    bool CopiaVecheDeschisa(const std::string& argumente);
+    bool DoarVersiuneaDinainte(const std::string& argumente);
     bool DialogText(const std::string& argumente);
     bool DialogApasa(const std::string& argumente);
     bool DialogInchide(const std::string& argumente);

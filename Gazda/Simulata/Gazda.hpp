@@ -202,6 +202,10 @@ public:
     void ListeazaDatele(bool da) { proiect_.PuneListareaDatelor(da); }
     // The host refuses to give one of its special folders ('GSPF'), or gives it again.
     void RefuzaDosarulSpecial(API_SpecFolderID fel, bool refuza) { proiect_.RefuzaDosarulSpecial(fel, refuza); }
+    // A save for an older version leaves the copy open (off: the project keeps its own file), and the host
+    // saves only for the version just before its own, refusing 25 and 26.
+    void DeschideCopiaVeche(bool da) { proiect_.DeschideCopiaVeche(da); }
+    void DoarVersiuneaDinainte(bool da) { proiect_.DoarVersiuneaDinainte(da); }
     // Closes the open project (close event); the host then has no project.
     void InchideProiectul();
     // Quits: the quit event, then the add-on is unloaded.

@@ -47,12 +47,12 @@
       "bibliotecile proiectului, obiectele lipsă și bibliotecile găsite pe calculator", Asteapta)                 \
     X(ImportAtribute, "import_atribute",                                                                          \
       "importul de hașuri, materiale, compozite, straturi... din alt proiect sau șablon", Asteapta)               \
-    X(Sablon, "sablon", "șabloanele (.tpl) și salvarea proiectului configurat ca șablon", Asteapta)               \
+    X(Sablon, "sablon", "șabloanele (.tpl) și salvarea proiectului configurat ca șablon", Gata)                   \
     X(ViewMap, "view_map",                                                                                        \
       "View Map: dosarele și vederile, cu setările salvate ale fiecăreia (straturi, creioane, Model View "        \
       "Options, cote, renovare, suprascrieri, scară)",                                                            \
       Asteapta)                                                                                                   \
-    X(VersiuneVeche, "versiune_veche", "proiectul salvat pentru un Archicad mai vechi (.pln sau .pla)", Asteapta) \
+    X(VersiuneVeche, "versiune_veche", "proiectul salvat pentru un Archicad mai vechi (.pln sau .pla)", Gata)     \
     X(ExportIfc, "export_ifc", "proiectul ca IFC, pentru un colaborator cu alt Archicad sau alt program",         \
       Asteapta)                                                                                                   \
     X(Transfer, "transfer",                                                                                       \

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "ApelLegaturi.hpp"
+#include "Comun/Gazda/PasAnulabil.hpp"
 #include "Proba.hpp"
 #include "Simulata/FormatProiect/FormatProiect.hpp"
 
@@ -68,6 +69,16 @@ TEST(DeschidereFisier, FelulFisieruluiVersiuneaSiRenuntarea) {
         EXPECT_EQ(proba::ObservatiileProbei().evenimente, (deschis ? std::vector<int>{4, 32, 4} : std::vector<int>{4}))
             << caz.nume;
     }
+}
+
+// The open project cannot close in the middle of a change: inside an undo step nothing opens.
+TEST(DeschidereFisier, NuDinPasulAnulabil) {
+    teste::Proba proba;
+    proba.gazda.DeschideModelul(simulata::ProiectNou());
+    const std::string cale = Salvat("Din pas.pln", FelFisierProiect::Proiect, 28);
+    EXPECT_EQ(teste::PasAnulabil([&] { return Deschide(cale, APIFType_PlanFile); }), api::kRefuzat);
+    EXPECT_EQ(proba.gazda.Modelul().proiect.nume.InUtf8(), "");
+    EXPECT_EQ(Deschide(cale, APIFType_PlanFile), NoError);
 }
 
 TEST(DeschidereFisier, FelulSiVersiuneaRaminInFisier) {

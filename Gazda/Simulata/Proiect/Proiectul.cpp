@@ -34,6 +34,13 @@ void Proiectul::SalvatCa(platforma::TextLat cale, GS::UniString nume) {
     model_.proiect.nume = std::move(nume);
 }
 
+void Proiectul::SalvatCa(platforma::TextLat cale, GS::UniString nume, FelFisierProiect fel,
+                         std::vector<GS::UniString> biblioteci) {
+    SalvatCa(std::move(cale), std::move(nume));
+    model_.proiect.fel = fel;
+    model_.biblioteca.fisiere = std::move(biblioteci);
+}
+
 bool Proiectul::MergiLaEtaj(short index) {
     if (CautaEtajul(model_, index) == nullptr) return false;
     model_.etaj_curent = index;

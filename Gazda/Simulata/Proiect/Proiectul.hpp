@@ -35,6 +35,10 @@ public:
     void Deschide(Model model);
     void Inchide();
     void SalvatCa(platforma::TextLat cale, GS::UniString nume);
+    // The same for a save in another kind of file (a template), or in another folder: the project is then
+    // of that kind, and names its library files as the saved file does.
+    void SalvatCa(platforma::TextLat cale, GS::UniString nume, FelFisierProiect fel,
+                  std::vector<GS::UniString> biblioteci);
 
     // The story the user looks at: no model change, so no step is needed. False for a story that does not exist.
     bool MergiLaEtaj(short index);
@@ -109,6 +113,14 @@ public:
     }
     bool DosarulSpecialERefuzat(int fel) const { return dosare_refuzate_.contains(fel); }
 
+    // A save for an older version: whether the host then has the copy open (off as the host starts, the
+    // project keeps its own file), and whether it saves only for the version just before its own, refusing
+    // the ones further back. Switches for tests and scenario words.
+    void DeschideCopiaVeche(bool da) { deschide_copia_veche_ = da; }
+    bool DeschideCopiaVeche() const { return deschide_copia_veche_; }
+    void DoarVersiuneaDinainte(bool da) { doar_versiunea_dinainte_ = da; }
+    bool DoarVersiuneaDinainte() const { return doar_versiunea_dinainte_; }
+
 private:
     void TineJurnalulDeLaCapat();
 
@@ -123,6 +135,8 @@ private:
     bool listeaza_datele_ = true;
     bool indicator_zone_ = true;
     bool versiune_veche_ = false;
+    bool deschide_copia_veche_ = false;
+    bool doar_versiunea_dinainte_ = false;
     std::uint64_t revizie_ = 0;
     std::uint64_t pasi_incepute_ = 0;
 };
