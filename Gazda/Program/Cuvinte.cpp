@@ -26,6 +26,11 @@ std::span<const CuvantScenariu> Executant::Cuvintele() {
         {"versiune-veche", "versiune-veche da|nu", &Executant::VersiuneVeche,
          "proiectul deschis vine dintr-o versiune mai veche: gazda refuza\n"
          "orice zona noua"},
+        {"ifc-traducatori", "ifc-traducatori normal|niciunul|refuzati <cod>", &Executant::IfcTraducatori,
+         "traducatorii IFC ai proiectului, cum ii da gazda: cei din proiect,\n"
+         "niciunul, sau lista refuzata cu codul dat"},
+        {"ifc-marime", "ifc-marime <octeti>", &Executant::IfcMarime,
+         "exportul IFC al gazdei umple fisierul pana la atatia octeti (0: cat iese)"},
         {"dialog-text", "dialog-text <element> <text>", &Executant::DialogText,
          "pentru dialogurile care urmeaza: scrie textul in campul <element>\n"
          "(intre ghilimele pastreaza spatiile de la capete)"},

@@ -55,6 +55,9 @@ private:
     bool RezervaInfoProiect(const std::string& argumente);
     bool EtajeNevazute(const std::string& argumente);
     bool VersiuneVeche(const std::string& argumente);
+    // The host's IFC save (ExecutantIfc.cpp).
+    bool IfcTraducatori(const std::string& argumente);
+    bool IfcMarime(const std::string& argumente);
     bool DialogText(const std::string& argumente);
     bool DialogApasa(const std::string& argumente);
     bool DialogInchide(const std::string& argumente);
