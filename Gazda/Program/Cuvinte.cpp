@@ -31,6 +31,11 @@ std::span<const CuvantScenariu> Executant::Cuvintele() {
          "deschisa; fara el, proiectul isi pastreaza fisierul"},
         {"doar-versiunea-dinainte", "doar-versiunea-dinainte da|nu", &Executant::DoarVersiuneaDinainte,
          "gazda salveaza doar pentru versiunea dinainte (27) si refuza 25 si 26"},
+        {"ifc-traducatori", "ifc-traducatori normal|niciunul|refuzati <cod>", &Executant::IfcTraducatori,
+         "traducatorii IFC ai proiectului, cum ii da gazda: cei din proiect,\n"
+         "niciunul, sau lista refuzata cu codul dat"},
+        {"ifc-marime", "ifc-marime <octeti>", &Executant::IfcMarime,
+         "exportul IFC al gazdei umple fisierul pana la atatia octeti (0: cat iese)"},
         {"dialog-text", "dialog-text <element> <text>", &Executant::DialogText,
          "pentru dialogurile care urmeaza: scrie textul in campul <element>\n"
          "(intre ghilimele pastreaza spatiile de la capete)"},

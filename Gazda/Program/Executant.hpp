@@ -57,6 +57,9 @@ private:
     bool VersiuneVeche(const std::string& argumente);
     bool CopiaVecheDeschisa(const std::string& argumente);
     bool DoarVersiuneaDinainte(const std::string& argumente);
+    // The host's IFC save (ExecutantIfc.cpp).
+    bool IfcTraducatori(const std::string& argumente);
+    bool IfcMarime(const std::string& argumente);
     bool DialogText(const std::string& argumente);
     bool DialogApasa(const std::string& argumente);
     bool DialogInchide(const std::string& argumente);

@@ -353,6 +353,8 @@ struct Model {
     // Each tool's default element (Simulata/Elemente/Implicite.hpp): one per element type, GUID nil, story 0.
     std::vector<Element> implicite;
     std::vector<SistemClasificare> clasificari;  // in the host's order
+    // The project's IFC translators (File > Interoperability > IFC > IFC Translators), by name, in the host's order.
+    std::vector<GS::UniString> traducatori_ifc;
     friend bool operator==(const Model&, const Model&) = default;
 };
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "citire/ComandaContext.hpp"
+#include "citire/ComandaExportIfc.hpp"
 #include "citire/ComandaInfo.hpp"
 #include "citire/ComenziElemente.hpp"
 #include "citire/ComenziMarcaje.hpp"
@@ -51,7 +52,7 @@ constexpr std::array<IntrareComanda, 42> kComenzi{{
     {.nume = "foi", .comanda = citire::ComandaFoi},
     {.nume = "foaie", .comanda = citire::ComandaFoaie, .limita = Grea, .dupa = TrimitePlansele},
     {.nume = "vedere_3d", .comanda = citire::ComandaVedere3d, .limita = Grea, .dupa = TrimitePlansele},
-    {.nume = "export_ifc", .limita = Ifc, .dupa = TrimitePlansele},
+    {.nume = "export_ifc", .comanda = citire::ComandaExportIfc, .limita = Ifc, .dupa = TrimitePlansele},
     {.nume = "materiale", .comanda = citire::ComandaMateriale},
     {.nume = "suprafete", .comanda = citire::ComandaSuprafete},
     {.nume = "cote", .comanda = citire::ComandaCote},

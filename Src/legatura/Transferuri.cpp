@@ -99,7 +99,7 @@ std::vector<platforma::TextLat> DosareleDeExport() {
     const platforma::TextLat temporar =
         platforma::AflaDosarSpecial(static_cast<int>(platforma::FelDosarSpecial::Temporar));
     if (temporar.empty()) return {};
-    return {platforma::UnesteCai(temporar, u"KERVO-planse")};
+    return {platforma::UnesteCai(temporar, u"KERVO-planse"), platforma::UnesteCai(temporar, u"KERVO-ifc")};
 }
 
 bool EsteInDosareleDeExport(const platforma::TextLat& cale) {

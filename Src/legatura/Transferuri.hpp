@@ -36,7 +36,7 @@ using ReleuSablon = std::function<legatura::Rezultat(const std::string& comanda,
 legatura::Rezultat DescarcaSablonul(const legatura::ContextComanda& context, const std::string& parametri,
                                     const ReleuSablon& releu);
 
-// The folders whose files an upload may read and delete: the sheets' export folder.
+// The folders whose files an upload may read and delete: the sheets' and the IFC's export folders.
 std::vector<platforma::TextLat> DosareleDeExport();
 // True for a path inside one of them, with no "." or ".." step.
 bool EsteInDosareleDeExport(const platforma::TextLat& cale);

@@ -54,7 +54,7 @@
       Asteapta)                                                                                                   \
     X(VersiuneVeche, "versiune_veche", "proiectul salvat pentru un Archicad mai vechi (.pln sau .pla)", Gata)     \
     X(ExportIfc, "export_ifc", "proiectul ca IFC, pentru un colaborator cu alt Archicad sau alt program",         \
-      Asteapta)                                                                                                   \
+      Gata)                                                                                                       \
     X(Transfer, "transfer",                                                                                       \
       "transferul Kervo: proiectul scris ca fisier .kervo si construit in alt Archicad, si mai vechi", Asteapta)
 

@@ -124,6 +124,8 @@ TEST(KervoGazda, PasulEsuatDaCodulUnuSiIeseTotusi) {
         {"rezerva-info-proiect poate", "[eroare] rezerva-info-proiect: da sau nu"},
         {"etaje-nevazute poate", "[eroare] etaje-nevazute: da sau nu"},
         {"versiune-veche poate", "[eroare] versiune-veche: da sau nu"},
+        {"ifc-traducatori refuzati x", "[eroare] ifc-traducatori: normal, niciunul sau refuzati <cod>"},
+        {"ifc-marime -1", "[eroare] ifc-marime: un numar de octeti (0: cat iese)"},
         {"pagina 1 + 1", "[eroare] pagina: nicio paleta cu pagina nu e aratata"},
         {"clic 1", "[eroare] clic: se scriu doua numere, x si y in metri (cu punct zecimal)"},
         {"clic 1 nan", "[eroare] clic: se scriu doua numere, x si y in metri (cu punct zecimal)"},

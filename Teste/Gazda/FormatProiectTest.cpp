@@ -239,6 +239,8 @@ TEST(FormatProiect, FisiereleGresiteSuntRefuzateCuMotiv) {
         {R"({"format":"kervo-pln","versiune":2,"etaje":[]})", "versiunea 2 a formatului kervo-pln nu e cunoscută"},
         {R"({"format":"kervo-pln","versiune":"1"})", "`versiune` trebuie să fie un număr întreg"},
         {R"({"format":"kervo-pln","versiune":1})", "lipsește `etaje`"},
+        {R"({"format":"kervo-pln","versiune":1,"etaje":[{"index":0}],"traducatori_ifc":["General",""]})",
+         "`traducatori_ifc[1]` trebuie să fie numele unui traducător IFC"},
         {Proiect("[]", "[]"), "n-are niciun etaj"},
         {Proiect(R"([{"index":0,"nivel_m":0},{"index":0,"nivel_m":3}])", "[]"), "etajul 0 apare de două ori"},
         {Proiect(R"([{"index":2,"nivel_m":6},{"index":0,"nivel_m":0}])", "[]"), "după etajul 0 nu poate veni etajul 2"},

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "Export.hpp"
+#include "Tipuri.hpp"
 #include "Simulata/JurnalMarginit.hpp"
 
 namespace simulata {
@@ -29,6 +30,12 @@ struct StareDocumentare {
     int reconstruiri_3d = 0;
     // The host's save answers 0 but writes no file (a fault seen in the field: a full disk, a driver).
     bool salvare_fara_fisier = false;
+    // The host's list of the project's IFC translators: refused with this code, or given empty (a project whose
+    // translators were all deleted).
+    std::optional<GSErrCode> traducatori_refuzati;
+    bool fara_traducatori = false;
+    // An IFC save pads its file with zeros to this many bytes (0: as written), as a large model's would be.
+    std::uintmax_t marimea_ifc = 0;
     // The saves accepted, in order, the last kSalvariPastrate of them; kept across projects.
     JurnalMarginit<SalvareFacuta> salvari{kSalvariPastrate};
 

@@ -29,7 +29,7 @@ GSErrCode OperatiiExport::Salveaza(API_Token, const API_FileSavePars* fisier, co
     const platforma::TextLat& tinta = fisier->file->cale.Unitati();
     if (EsteSalvareDeProiect(fisier->fileTypeID)) return SalveazaProiectulCa(proiect, fisier->fileTypeID, tinta);
     if (fisier->fileTypeID == APIFType_IfcFile)
-        return ifc == nullptr ? api::kParametriGresiti : SalveazaIfc(proiect, blocuri, *ifc, tinta);
+        return ifc == nullptr ? api::kParametriGresiti : SalveazaIfc(proiect, vedere.documentare, blocuri, *ifc, tinta);
     const bool e_pdf = fisier->fileTypeID == APIFType_PdfFile;
     if (e_pdf ? pdf == nullptr : (fisier->fileTypeID != APIFType_PNGFile || imagine == nullptr))
         return api::kParametriGresiti;
@@ -53,7 +53,7 @@ GSErrCode OperatiiExport::Salveaza(API_Token, const API_FileSavePars* fisier, co
 GSErrCode OperatiiExport::TraducatoriiIfc(API_Token, API_ListaTraducatoriIfc* lista) {
     if (lista == nullptr) return api::kParametriGresiti;
     if (!proiect.Deschis()) return api::kRefuzat;
-    return ListeazaTraducatoriiIfc(proiect, blocuri, *lista);
+    return ListeazaTraducatoriiIfc(proiect, vedere.documentare, blocuri, *lista);
 }
 
 GSErrCode OperatiiExport::Zoom(API_Token, const API_Box* cutie) {

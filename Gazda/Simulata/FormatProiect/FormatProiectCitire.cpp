@@ -336,6 +336,17 @@ void CitesteClasificarile(const Valoare& lista, Model& model) {
     }
 }
 
+// The IFC translators' names: texts, none empty.
+void CitesteTraducatorii(const Valoare& lista, Model& model) {
+    rapidjson::SizeType i = 0;
+    for (const Valoare& nume : Lista(lista, "traducatori_ifc")) {
+        if (!nume.IsString() || nume.GetStringLength() == 0)
+            Refuza("`" + LocInLista("traducatori_ifc", i) + "` trebuie să fie numele unui traducător IFC");
+        model.traducatori_ifc.push_back(GS::UniString::DinUtf8(TextulValorii(nume)));
+        ++i;
+    }
+}
+
 // An element's "campuri": its kind's typed fields and the common ones, and any other member kept in its bag in
 // the file's order (an empty object stays one).
 void CitesteCampurile(const Valoare& campuri, const std::string& loc, Element& element) {
@@ -537,6 +548,8 @@ Model CitesteModelul(const Valoare& radacina) {
     if (const Valoare* implicite = obiect.Membru("implicite")) CitesteImplicitele(*implicite, model);
     // The classification systems.
     if (const Valoare* clasificari = obiect.Membru("clasificari")) CitesteClasificarile(*clasificari, model);
+    // The IFC translators; a file without them has none.
+    if (const Valoare* traducatori = obiect.Membru("traducatori_ifc")) CitesteTraducatorii(*traducatori, model);
     // A Teamwork project.
     model.proiect.teamwork = obiect.Bool("teamwork", false);
     // The kind of file and the version that wrote it; files without them are this version's projects.

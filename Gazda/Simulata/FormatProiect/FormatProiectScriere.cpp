@@ -423,6 +423,15 @@ bool ScrieProiectul(const Model& model, std::string& text, std::string& eroare) 
         for (const SistemClasificare& sistem : model.clasificari) sisteme.push_back(SistemInText(sistem));
         membri.push_back(MembruInText("clasificari", ListaDeRanduri(sisteme, "  "), "  "));
     }
+    // The IFC translators, only when the project has some.
+    if (!model.traducatori_ifc.empty()) {
+        rapidjson::StringBuffer lista;
+        rapidjson::Writer<rapidjson::StringBuffer> scriitor(lista);
+        scriitor.StartArray();
+        for (const GS::UniString& nume : model.traducatori_ifc) scriitor.String(nume.InUtf8());
+        scriitor.EndArray();
+        membri.push_back(MembruInText("traducatori_ifc", std::string(lista.GetString(), lista.GetSize()), "  "));
+    }
     // A Teamwork project says so; others stay as they were.
     if (model.proiect.teamwork) membri.push_back(MembruInText("teamwork", "true", "  "));
     // An archive or a template says what it is, a file of another version which one; projects of this
