@@ -24,7 +24,7 @@ namespace {
 #ifdef _WIN32
 platforma::TextLat DosarCunoscut(REFKNOWNFOLDERID id) {
     PWSTR cale = nullptr;
-    const HRESULT rezultat = ::SHGetKnownFolderPath(id, 0, nullptr, &cale);
+    const HRESULT rezultat = ::SHGetKnownFolderPath(id, KF_FLAG_CREATE, nullptr, &cale);
     platforma::TextLat dosar;
     if (SUCCEEDED(rezultat) && cale != nullptr)
         for (const wchar_t* c = cale; *c != L'\0'; ++c) dosar.push_back(static_cast<char16_t>(*c));
@@ -73,7 +73,11 @@ platforma::TextLat DosarulDocumentelor() {
         if (valoare.rfind("$HOME", 0) == 0) valoare = casa + valoare.substr(5);
         if (!valoare.empty() && valoare.front() == '/') gasit = valoare;
     }
-    return platforma::Utf16DinUtf8(gasit.empty() ? casa + "/Documents" : gasit);
+    // A user's account has its documents folder: a fresh home here is given one, as the system would.
+    const std::string dosar = gasit.empty() ? casa + "/Documents" : gasit;
+    std::error_code eroare;
+    std::filesystem::create_directories(dosar, eroare);
+    return platforma::Utf16DinUtf8(dosar);
 #endif
 }
 

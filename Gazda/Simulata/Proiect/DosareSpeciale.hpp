@@ -7,7 +7,8 @@
 namespace simulata {
 
 // The documents folder: on Windows the system's known folder; elsewhere the XDG user folder of documents
-// (user-dirs.dirs under $XDG_CONFIG_HOME or ~/.config), else ~/Documents. "" when the user has no home.
+// (user-dirs.dirs under $XDG_CONFIG_HOME or ~/.config), else ~/Documents; made when missing, as every account has
+// one. "" when the user has no home.
 platforma::TextLat DosarulDocumentelor();
 
 // The local application data: on Windows the system's known folder; elsewhere $XDG_DATA_HOME, else
