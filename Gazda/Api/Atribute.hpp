@@ -96,6 +96,40 @@ struct API_PenTableType {
     bool inEffectForLayout = false;
 };
 
+// A colour, each channel from 0 to 1.
+struct API_RGBColor {
+    double f_red = 0.0;
+    double f_green = 0.0;
+    double f_blue = 0.0;
+};
+
+// What a zone category adds: its code (at most 255 UTF-16 units and a zero), its colour, and its stamp, the
+// library part that labels its zones, by name (at most 127 units and a zero). The stamp's parameters come with
+// the definition data.
+struct API_ZoneCatType {
+    char16_t catCode[256] = {};
+    char16_t stampName[128] = {};
+    API_RGBColor rgb;
+};
+
+// What a surface adds: its colour, its transparency in percent (0 to 100), its shine on the host's scale (0 to
+// 10000) and the name of its texture (at most 255 UTF-16 units and a zero; empty when it has none).
+struct API_MaterialType {
+    API_RGBColor surfaceRGB;
+    std::int16_t transpPc = 0;
+    std::int16_t shine = 0;
+    char16_t textureName[256] = {};
+};
+
+// What a profile adds: the tools it is offered for.
+struct API_ProfileAttrType {
+    bool wallType = false;
+    bool beamType = false;
+    bool coluType = false;
+    bool handrailType = false;
+    bool otherGDLObjectType = false;
+};
+
 struct API_Attribute {
     API_Attr_Head header;
     API_LayerType layer;
@@ -103,6 +137,9 @@ struct API_Attribute {
     API_FilltypeType filltype;
     API_LayerCombType layerComb;
     API_PenTableType penTable;
+    API_ZoneCatType zoneCat;
+    API_MaterialType material;
+    API_ProfileAttrType profile;
 };
 
 // One layer's state in a layer combination: its flags (APILay_Hidden, APILay_Locked, APILay_ForceToWire) and its
@@ -110,13 +147,6 @@ struct API_Attribute {
 struct API_LayerStat {
     std::uint16_t lFlags = 0;
     std::int32_t conClassId = 1;
-};
-
-// A colour, each channel from 0 to 1.
-struct API_RGBColor {
-    double f_red = 0.0;
-    double f_green = 0.0;
-    double f_blue = 0.0;
 };
 
 // One pen of a pen set: its index, colour, width in millimetres on paper and description, zero-terminated in the
@@ -155,6 +185,8 @@ struct API_AttributeDefExt {
     GSHandle ltype_dashItems = nullptr;
     // Fills: their pattern, whole, in the host's own form: the add-on copies it and does not read it.
     GSHandle fill_pattern = nullptr;
+    // Zone categories: their stamp's parameters, whole, in the host's own form: the add-on copies them.
+    GSHandle zone_addParItems = nullptr;
 };
 
 // Indices of one type's attributes, for a deletion.

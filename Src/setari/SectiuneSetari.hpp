@@ -27,16 +27,16 @@
     X(CoteNivel, "cote_nivel", "cotele de referință (±0,00 față de nivelul mării)", Asteapta)                     \
     X(InfoProiect, "info_proiect", "Project Info: câmpurile proiectului și cele proprii", Gata)                    \
     X(Locatie, "locatie", "locul proiectului: latitudine, longitudine, altitudine, nordul, fusul orar", Asteapta) \
-    X(CategoriiZone, "categorii_zone", "categoriile de zone: nume, cod, culoare", Asteapta)                       \
+    X(CategoriiZone, "categorii_zone", "categoriile de zone: nume, cod, culoare", Gata)                           \
     X(Implicite, "implicite", "setările implicite ale uneltelor (perete, placă, zonă...)", Asteapta)              \
     X(Creioane, "creioane", "seturile de creioane: culoarea și grosimea fiecărui creion", Gata)                   \
     X(Linii, "linii", "tipurile de linie: plină, întreruptă, simbol", Gata)                                       \
     X(Hasuri, "hasuri", "hașurile: tip, unde se pot folosi", Gata)                                                \
-    X(Suprafete, "suprafete", "suprafețele: culoare, transparență, luciu", Asteapta)                              \
+    X(Suprafete, "suprafete", "suprafețele: culoare, transparență, luciu", Gata)                                  \
     X(Materiale, "materiale",                                                                                     \
       "materialele de construcție: hașura, prioritatea, λ, densitatea, căldura specifică", Asteapta)              \
     X(Compozite, "compozite", "compozitele: straturile (material, grosime, miez)", Asteapta)                      \
-    X(Profile, "profile", "profilele: unde se pot folosi", Asteapta)                                              \
+    X(Profile, "profile", "profilele: unde se pot folosi", Gata)                                                  \
     X(VederiModel, "vederi_model", "opțiunile de vedere a modelului: combinațiile și cea activă", Asteapta)       \
     X(Suprascrieri, "suprascrieri", "suprascrierile grafice: combinații și reguli (Archicad 27+)", Asteapta)      \
     X(Renovare, "renovare", "renovarea: filtrele și statutul elementelor", Asteapta)                              \

@@ -3,8 +3,10 @@
 // layer combination's table applied; the host's 8-bit code page.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "ApelAtribute.hpp"
 #include "ApelMemorie.hpp"
@@ -229,6 +231,102 @@ TEST_F(DefinitiiAtribute, StergerileSiUrmarileLor) {
     EXPECT_EQ(teste::InModel(Gazda(), polilinie).tipizate.Ale<simulata::CampuriPolilinie>().tip_linie, 1);
     EXPECT_EQ(teste::InModel(Gazda(), hasura).tipizate.Ale<simulata::CampuriHasura>().hasura, 1);
     EXPECT_EQ(simulata::CautaAtributul(Gazda().Modelul(), TipAtribut::Hasura, 2), nullptr);
+    while (Gazda().Anuleaza()) {}
+    EXPECT_TRUE(Gazda().Modelul() == inceput);
+}
+
+// A zone category's code, colour and stamp with its parameters, a surface's look and texture, a profile's usages:
+// written back as read they leave the project byte for byte; changed, the project keeps what changed; what the
+// host would not keep is refused.
+TEST_F(DefinitiiAtribute, CategoriiSuprafeteSiProfile) {
+    const simulata::Model inceput = Gazda().Modelul();
+    const API_Attribute zi = Citit(API_ZoneCatID, 1);
+    EXPECT_EQ(std::u16string(zi.zoneCat.catCode), u"ZI");
+    EXPECT_EQ(std::u16string(zi.zoneCat.stampName), u"Ștampilă zonă 28");
+    EXPECT_NEAR(zi.zoneCat.rgb.f_red, 0xF2 / 255.0, 1e-12);
+    const API_Attribute beton = Citit(API_MaterialID, 2);
+    EXPECT_EQ(std::u16string(beton.material.textureName), u"Beton cofrat");
+    EXPECT_EQ(beton.material.shine, 800);
+    EXPECT_EQ(beton.material.transpPc, 0);
+    const API_Attribute grinda = Citit(API_ProfileID, 1);
+    EXPECT_TRUE(grinda.profile.beamType && grinda.profile.coluType);
+    EXPECT_FALSE(grinda.profile.wallType || grinda.profile.handrailType || grinda.profile.otherGDLObjectType);
+
+    auto scrie = [&](API_Attribute a, const API_AttributeDefExt* d) {
+        return teste::PasAnulabil([&] { return api::SchimbaAtributulCuDefinitii(&a, d); });
+    };
+    API_AttributeDefExt d;
+    ASSERT_EQ(api::DefinitiileAtributului(API_ZoneCatID, 1, &d), NoError);
+    ASSERT_NE(d.zone_addParItems, nullptr);
+    EXPECT_EQ(std::string(*d.zone_addParItems, api::NumarInBloc(d.zone_addParItems, 1)),
+              R"({"arata_aria":true,"inaltime_text_mm":2.5})");
+    ASSERT_EQ(scrie(zi, &d), NoError);
+    ASSERT_EQ(scrie(beton, nullptr), NoError);
+    ASSERT_EQ(scrie(grinda, nullptr), NoError);
+    EXPECT_TRUE(Gazda().Modelul() == inceput);
+
+    // Refused: a code without its zero, stamp parameters that are not an object, a look out of range.
+    API_Attribute fara_zero = zi;
+    std::fill(std::begin(fara_zero.zoneCat.catCode), std::end(fara_zero.zoneCat.catCode), u'x');
+    EXPECT_EQ(scrie(fara_zero, &d), api::kParametriGresiti);
+    ASSERT_EQ(api::ElibereazaDefinitiileAtributului(&d), NoError);
+    ASSERT_EQ(api::AlocaManer(2, &d.zone_addParItems), NoError);
+    std::memcpy(*d.zone_addParItems, "[]", 2);
+    EXPECT_EQ(scrie(zi, &d), api::kParametriGresiti);
+    api::ElibereazaManer(d.zone_addParItems);
+    d = {};
+    for (const auto& [transparenta, luciu] : {std::pair{101, 0}, std::pair{-1, 0}, std::pair{0, 10001}}) {
+        API_Attribute a = beton;
+        a.material.transpPc = static_cast<std::int16_t>(transparenta);
+        a.material.shine = static_cast<std::int16_t>(luciu);
+        EXPECT_EQ(scrie(a, nullptr), api::kParametriGresiti) << transparenta << " " << luciu;
+    }
+    EXPECT_TRUE(Gazda().Modelul() == inceput);
+
+    // Changed: the new values are what the project holds and reads back.
+    API_Attribute zi2 = zi;
+    std::u16string cod = u"Z2";
+    std::copy(cod.begin(), cod.end() + 1, zi2.zoneCat.catCode);
+    zi2.zoneCat.rgb = {1.0, 0.0, 0.5};
+    ASSERT_EQ(scrie(zi2, nullptr), NoError);
+    EXPECT_EQ(Atributul(TipAtribut::CategorieZona, 1).campuri,
+              R"({"cod":"Z2","culoare":"#FF0080","stampila":"Ștampilă zonă 28","parametri_stampila":{"arata_aria":true,"inaltime_text_mm":2.5}})");
+    API_Attribute beton2 = beton;
+    beton2.material.textureName[0] = u'\0';
+    beton2.material.transpPc = 100;
+    ASSERT_EQ(scrie(beton2, nullptr), NoError);
+    EXPECT_EQ(Atributul(TipAtribut::Suprafata, 2).campuri, R"({"culoare":"#A7A7A2","luciu":800,"transparenta":100})");
+    API_Attribute grinda2 = grinda;
+    grinda2.profile.coluType = false;
+    grinda2.profile.handrailType = true;
+    ASSERT_EQ(scrie(grinda2, nullptr), NoError);
+    EXPECT_EQ(Atributul(TipAtribut::Profil, 1).campuri, R"({"material":1,"utilizare":["grinzi","mani_curente"]})");
+    while (Gazda().Anuleaza()) {}
+    EXPECT_TRUE(Gazda().Modelul() == inceput);
+}
+
+// A deleted zone category's zones, and the Zone tool's default, go to the first category left; with none left,
+// categories still in use stay.
+TEST_F(DefinitiiAtribute, CategoriaStearsaIsiMutaZonele) {
+    const simulata::Model inceput = Gazda().Modelul();
+    auto sterge = [](API_ListaIndiciAtribute indici) {
+        return teste::PasAnulabil([&] { return api::StergeAtributele(API_ZoneCatID, &indici); });
+    };
+    auto zone = [&](int categorie) {
+        int numar = 0;
+        for (const simulata::Element& e : Gazda().Modelul().elemente)
+            if (e.tip == simulata::TipElement::Zona && e.categorie == categorie) ++numar;
+        for (const simulata::Element& e : Gazda().Modelul().implicite)
+            if (e.tip == simulata::TipElement::Zona && e.categorie == categorie) ++numar;
+        return numar;
+    };
+    EXPECT_EQ(sterge({1, 2, 3, 4}), api::kRefuzat);
+    EXPECT_TRUE(Gazda().Modelul() == inceput);
+    EXPECT_EQ(zone(3), 2);
+    ASSERT_EQ(sterge({1, 3}), NoError);
+    EXPECT_EQ(zone(1), 0);
+    EXPECT_EQ(zone(3), 0);
+    EXPECT_EQ(zone(2), 3 + 4 + 1 + 2);  // its own three, the first's four and the default, the third's two
     while (Gazda().Anuleaza()) {}
     EXPECT_TRUE(Gazda().Modelul() == inceput);
 }

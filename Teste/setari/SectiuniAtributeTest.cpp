@@ -4,23 +4,16 @@
 
 #include <string>
 
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
-
 #include "Atribute.hpp"
+#include "OperatiiSetare.hpp"
 #include "modelare/Modifica.hpp"
 
 namespace {
 
-std::string TextJson(const rapidjson::Value& valoare) {
-    rapidjson::StringBuffer text;
-    rapidjson::Writer<rapidjson::StringBuffer> scriitor(text);
-    valoare.Accept(scriitor);
-    return text.GetString();
-}
-
 using teste::Cerere;
 using teste::Json;
+using teste::Setare;
+using teste::TextJson;
 using simulata::TipAtribut;
 
 // 21 dashes, one more than a line type takes.
@@ -28,10 +21,6 @@ std::string DouazeciSiUnu() {
     std::string liniute = R"({"linie_mm":1,"pauza_mm":1})";
     for (int i = 1; i < 21; ++i) liniute += R"(,{"linie_mm":1,"pauza_mm":1})";
     return liniute;
-}
-
-std::string Setare(const std::string& sectiune, const std::string& actiune, const std::string& rest) {
-    return R"({"tip":"setare","sectiune":")" + sectiune + R"(","actiune":")" + actiune + "\"," + rest + "}";
 }
 
 class SectiuniAtribute : public ::testing::Test {

@@ -2,11 +2,13 @@
 #include "Simulata/Atribute/DefinitiiAtribute.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <map>
 #include <new>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include <rapidjson/document.h>
@@ -16,6 +18,7 @@
 #include "Simulata/Elemente/CampuriElement.hpp"
 #include "Simulata/Elemente/GeometrieElement.hpp"
 #include "Simulata/Elemente/OperatiiElementeDetalii.hpp"
+#include "text/Text.hpp"
 
 namespace simulata {
 
@@ -273,6 +276,127 @@ GSErrCode CuModelul(Blocuri& blocuri, Atribut& hasura, const API_Attribute& inre
     return NoError;
 }
 
+// A UTF-8 text into a record's fixed UTF-16 field, cut to fit before its zero.
+template <std::size_t N>
+void PuneInCamp(const std::string& text, char16_t (&camp)[N]) {
+    const std::u16string unitati = platforma::TaieUtf16(GS::UniString::DinUtf8(text).Unitati(), N - 1);
+    std::copy(unitati.begin(), unitati.end(), camp);
+    camp[unitati.size()] = u'\0';
+}
+
+// A record's UTF-16 field as UTF-8, up to its zero; false when the field holds no zero.
+template <std::size_t N>
+bool TextDinCamp(const char16_t (&camp)[N], std::string& text) {
+    const std::size_t lungime = std::char_traits<char16_t>::find(camp, N, u'\0') - camp;
+    if (lungime >= N) return false;
+    text = GS::UniString(std::u16string(camp, lungime)).InUtf8();
+    return true;
+}
+
+// The words of a profile's usages in "utilizare", in the record's order.
+constexpr const char* kFolosiriProfil[] = {"pereti", "grinzi", "stalpi", "mani_curente", "alte_obiecte"};
+
+std::array<bool API_ProfileAttrType::*, 5> FanioaneleProfilului() {
+    return {&API_ProfileAttrType::wallType, &API_ProfileAttrType::beamType, &API_ProfileAttrType::coluType,
+            &API_ProfileAttrType::handrailType, &API_ProfileAttrType::otherGDLObjectType};
+}
+
+std::string TextulValorii(const rapidjson::Value* valoare) {
+    if (valoare == nullptr) return "{}";
+    rapidjson::StringBuffer text;
+    rapidjson::Writer<rapidjson::StringBuffer> scriitor(text);
+    valoare->Accept(scriitor);
+    return std::string(text.GetString(), text.GetSize());
+}
+
+// A zone category's code, colour, stamp and, with data, the stamp's parameters (a JSON object). Only what differs
+// from what the category holds is written, so a record written back as it was read leaves it byte for byte.
+GSErrCode CuCategoria(Blocuri& blocuri, Atribut& categorie, const API_Attribute& inregistrare,
+                      const API_AttributeDefExt* definitii) {
+    const API_ZoneCatType& z = inregistrare.zoneCat;
+    std::string cod, stampila;
+    if (!TextDinCamp(z.catCode, cod) || !TextDinCamp(z.stampName, stampila)) return api::kParametriGresiti;
+    rapidjson::Document parametri;
+    if (definitii != nullptr && definitii->zone_addParItems != nullptr) {
+        const std::size_t marime = blocuri.Marimea(definitii->zone_addParItems);
+        if (marime == 0 || parametri.Parse(*definitii->zone_addParItems, marime).HasParseError() || !parametri.IsObject())
+            return api::kParametriGresiti;
+    }
+    API_Attribute acum;
+    UmpleFelulAtributului(categorie, acum);
+    CampuriDeScris campuri(categorie.campuri);
+    bool schimbat = false;
+    if (std::u16string_view(acum.zoneCat.catCode) != std::u16string_view(z.catCode)) {
+        campuri.Pune("cod", Text(cod, campuri.Alocator()));
+        schimbat = true;
+    }
+    if (HexDinCanale(acum.zoneCat.rgb) != HexDinCanale(z.rgb)) {
+        campuri.Pune("culoare", Text(HexDinCanale(z.rgb), campuri.Alocator()));
+        schimbat = true;
+    }
+    if (std::u16string_view(acum.zoneCat.stampName) != std::u16string_view(z.stampName)) {
+        campuri.Pune("stampila", Text(stampila, campuri.Alocator()));
+        schimbat = true;
+    }
+    if (parametri.IsObject() &&
+        TextulValorii(CampuriCitite(categorie.campuri).Membru("parametri_stampila")) != TextulValorii(&parametri)) {
+        rapidjson::Value copie(parametri, campuri.Alocator());
+        campuri.Pune("parametri_stampila", std::move(copie));
+        schimbat = true;
+    }
+    if (schimbat) categorie.campuri = campuri.Text();
+    return NoError;
+}
+
+// A surface's colour, transparency (0 to 100 %), shine (0 to 10000) and texture; what differs only.
+GSErrCode CuSuprafata(Atribut& suprafata, const API_Attribute& inregistrare) {
+    const API_MaterialType& m = inregistrare.material;
+    std::string textura;
+    if (!TextDinCamp(m.textureName, textura) || m.transpPc < 0 || m.transpPc > 100 || m.shine < 0 || m.shine > 10000)
+        return api::kParametriGresiti;
+    API_Attribute acum;
+    UmpleFelulAtributului(suprafata, acum);
+    CampuriDeScris campuri(suprafata.campuri);
+    bool schimbat = false;
+    if (HexDinCanale(acum.material.surfaceRGB) != HexDinCanale(m.surfaceRGB)) {
+        campuri.Pune("culoare", Text(HexDinCanale(m.surfaceRGB), campuri.Alocator()));
+        schimbat = true;
+    }
+    if (acum.material.transpPc != m.transpPc) {
+        campuri.Pune("transparenta", rapidjson::Value(static_cast<int>(m.transpPc)));
+        schimbat = true;
+    }
+    if (acum.material.shine != m.shine) {
+        campuri.Pune("luciu", rapidjson::Value(static_cast<int>(m.shine)));
+        schimbat = true;
+    }
+    if (std::u16string_view(acum.material.textureName) != std::u16string_view(m.textureName)) {
+        if (textura.empty()) campuri.Scoate("textura");
+        else campuri.Pune("textura", Text(textura, campuri.Alocator()));
+        schimbat = true;
+    }
+    if (schimbat) suprafata.campuri = campuri.Text();
+    return NoError;
+}
+
+// A profile's usages as the words of "utilizare", when they differ.
+GSErrCode CuFolosirile(Atribut& profil, const API_Attribute& inregistrare) {
+    API_Attribute acum;
+    UmpleFelulAtributului(profil, acum);
+    bool schimbat = false;
+    for (const auto fanion : FanioaneleProfilului())
+        if (acum.profile.*fanion != inregistrare.profile.*fanion) schimbat = true;
+    if (!schimbat) return NoError;
+    CampuriDeScris campuri(profil.campuri);
+    rapidjson::Value lista(rapidjson::kArrayType);
+    const auto fanioane = FanioaneleProfilului();
+    for (std::size_t i = 0; i < fanioane.size(); ++i)
+        if (inregistrare.profile.*fanioane[i]) lista.PushBack(rapidjson::StringRef(kFolosiriProfil[i]), campuri.Alocator());
+    campuri.Pune("utilizare", std::move(lista));
+    profil.campuri = campuri.Text();
+    return NoError;
+}
+
 }  // namespace
 
 std::vector<std::pair<int, API_LayerStat>> StarileCombinatiei(const Atribut& combinatie) {
@@ -320,6 +444,29 @@ void UmpleFelulAtributului(const Atribut& atribut, API_Attribute& inregistrare) 
             inregistrare.penTable.inEffectForModel = campuri.Bool("activ_pe_model", false);
             inregistrare.penTable.inEffectForLayout = campuri.Bool("activ_pe_plansa", false);
             break;
+        case TipAtribut::CategorieZona:
+            PuneInCamp(campuri.Text("cod"), inregistrare.zoneCat.catCode);
+            PuneInCamp(campuri.Text("stampila"), inregistrare.zoneCat.stampName);
+            inregistrare.zoneCat.rgb = CanaleDinHex(campuri.Text("culoare"));
+            break;
+        case TipAtribut::Suprafata:
+            inregistrare.material.surfaceRGB = CanaleDinHex(campuri.Text("culoare"));
+            inregistrare.material.transpPc = static_cast<std::int16_t>(std::clamp(campuri.Intreg("transparenta", 0), 0, 100));
+            inregistrare.material.shine = static_cast<std::int16_t>(std::clamp(campuri.Intreg("luciu", 0), 0, 10000));
+            PuneInCamp(campuri.Text("textura"), inregistrare.material.textureName);
+            break;
+        case TipAtribut::Profil: {
+            const rapidjson::Value* lista = campuri.Membru("utilizare");
+            const auto fanioane = FanioaneleProfilului();
+            for (std::size_t i = 0; i < fanioane.size(); ++i) {
+                bool are = false;
+                if (lista != nullptr && lista->IsArray())
+                    for (const rapidjson::Value& cuvant : lista->GetArray())
+                        are = are || TextDin(&cuvant) == kFolosiriProfil[i];
+                inregistrare.profile.*fanioane[i] = are;
+            }
+            break;
+        }
         default: break;
     }
 }
@@ -350,6 +497,12 @@ void DaDefinitiile(const Atribut& atribut, Blocuri& blocuri, API_AttributeDefExt
             definitii.ltype_dashItems = BlocCu(blocuri, liniute);
             break;
         }
+        case TipAtribut::CategorieZona: {
+            const std::string parametri = TextulValorii(CampuriCitite(atribut.campuri).Membru("parametri_stampila"));
+            definitii.zone_addParItems = blocuri.Aloca(parametri.size());
+            std::memcpy(*definitii.zone_addParItems, parametri.data(), parametri.size());
+            break;
+        }
         case TipAtribut::Hasura: {
             const Campuri& model = atribut.campuri.empty() ? Campuri("{}") : atribut.campuri;
             definitii.fill_pattern = blocuri.Aloca(model.size());
@@ -362,7 +515,8 @@ void DaDefinitiile(const Atribut& atribut, Blocuri& blocuri, API_AttributeDefExt
 
 bool ElibereazaDefinitiile(Blocuri& blocuri, API_AttributeDefExt& definitii) {
     bool bun = true;
-    for (GSHandle maner : {definitii.cwall_compItems, definitii.penItems, definitii.ltype_dashItems, definitii.fill_pattern})
+    for (GSHandle maner : {definitii.cwall_compItems, definitii.penItems, definitii.ltype_dashItems, definitii.fill_pattern,
+                           definitii.zone_addParItems})
         if (maner != nullptr && !blocuri.Elibereaza(maner)) bun = false;
     if (definitii.layer_statItems != nullptr) {
         GSHandle bloc = blocuri.ManerulAdresei(definitii.layer_statItems);
@@ -418,6 +572,9 @@ GSErrCode IaFelulSiDefinitiile(const Model& model, Blocuri& blocuri, Atribut& at
             return CuLiniutele(blocuri, atribut, inregistrare, definitii);
         }
         case TipAtribut::Hasura: return CuModelul(blocuri, atribut, inregistrare, definitii);
+        case TipAtribut::CategorieZona: return CuCategoria(blocuri, atribut, inregistrare, definitii);
+        case TipAtribut::Suprafata: return CuSuprafata(atribut, inregistrare);
+        case TipAtribut::Profil: return CuFolosirile(atribut, inregistrare);
         default: return NoError;
     }
 }

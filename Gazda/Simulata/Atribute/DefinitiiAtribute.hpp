@@ -1,8 +1,10 @@
 #pragma once
 // What each attribute type keeps beyond its header, as the host hands it out and takes it back: the kind's part
 // of the record (a layer's intersection group, a line type's scale and kind, a fill's kind, a combination's
-// count of layers, a pen set's two in-effect flags) and the definition data in host blocks (a composite's skins,
-// a combination's table of layer states, a pen set's pens, a line type's dashes, a fill's pattern). The project
+// count of layers, a pen set's two in-effect flags, a zone category's code, colour and stamp, a surface's colour,
+// transparency, shine and texture, a profile's usages) and the definition data in host blocks (a composite's
+// skins, a combination's table of layer states, a pen set's pens, a line type's dashes, a fill's pattern, a zone
+// category's stamp parameters). The project
 // keeps all of it in the attribute's `campuri`, so the project file and the undo steps hold it.
 #include "Atribute.hpp"
 #include "Simulata/Memorie/Blocuri.hpp"
@@ -21,7 +23,8 @@ bool ElibereazaDefinitiile(Blocuri& blocuri, API_AttributeDefExt& definitii);
 
 // Writes the kind's part of the record and, when given, the definition data into `atribut` (a copy the caller
 // then stores): kParametriGresiti for what the host would not keep (a negative intersection group, a count the
-// block does not hold, a dash or a width out of range, a pattern it cannot read), kIdGresit for a building
+// block does not hold, a dash or a width out of range, a pattern or stamp parameters it cannot read, a text
+// field without its zero, a transparency or shine out of range), kIdGresit for a building
 // material that does not exist.
 GSErrCode IaFelulSiDefinitiile(const Model& model, Blocuri& blocuri, Atribut& atribut, const API_Attribute& inregistrare,
                                const API_AttributeDefExt* definitii);

@@ -205,10 +205,11 @@ GSErrCode OperatiiAtribute::ElibereazaDefinitiileAtributului(API_Token, API_Attr
 
 // All or none, inside an undo step. The host's own layer, the first line type and the first fill (what the
 // elements of a deleted one fall back to) and a pen set in effect on the model or on layouts are refused; so is
-// a building material, composite or zone category that the model still takes (an element's or a tool's, a
-// composite's skin), so that no element is left pointing at nothing. A layer goes with its elements (and the
-// openings and labels that belong to them), the tools' defaults on it move to the host's own layer; elements of a
-// deleted line type or fill take the first one.
+// a building material or composite that the model still takes (an element's or a tool's, a composite's skin),
+// so that no element is left pointing at nothing. A layer goes with its elements (and the openings and labels
+// that belong to them), the tools' defaults on it move to the host's own layer; elements of a deleted line type
+// or fill take the first one; the zones of a deleted zone category, and the Zone tool's default, take the first
+// category left, and with none left a category still in use is refused.
 GSErrCode OperatiiAtribute::StergeAtributele(API_Token, API_AttrTypeID tip, const API_ListaIndiciAtribute* indici) {
     if (indici == nullptr || indici->empty() || !TipCunoscut(tip)) return api::kParametriGresiti;
     if (!proiect.Deschis()) return api::kRefuzat;
@@ -226,6 +227,7 @@ GSErrCode OperatiiAtribute::StergeAtributele(API_Token, API_AttrTypeID tip, cons
             case TipAtribut::Hasura:
                 if (index == 1) return api::kRefuzat;
                 break;
+            case TipAtribut::CategorieZona: break;  // its zones move, below
             case TipAtribut::SetCreioane: {
                 API_Attribute set;
                 UmpleFelulAtributului(*atribut, set);
@@ -237,7 +239,20 @@ GSErrCode OperatiiAtribute::StergeAtributele(API_Token, API_AttrTypeID tip, cons
         }
     }
     const std::set<API_AttributeIndex> sterse(indici->begin(), indici->end());
-    const Parti parti = tipul == TipAtribut::Strat ? Parti::Atribute | Parti::Implicite : Parti::Atribute;
+    int categoria_ramasa = 0;
+    if (tipul == TipAtribut::CategorieZona) {
+        for (const Atribut& a : model.atribute)
+            if (a.tip == tipul && sterse.count(a.index) == 0) {
+                categoria_ramasa = a.index;
+                break;
+            }
+        auto pe_sterse = [&](const Element& e) { return e.tip == TipElement::Zona && sterse.count(e.categorie) != 0; };
+        if (categoria_ramasa == 0 && (std::any_of(model.elemente.begin(), model.elemente.end(), pe_sterse) ||
+                                      std::any_of(model.implicite.begin(), model.implicite.end(), pe_sterse)))
+            return api::kRefuzat;
+    }
+    const bool cu_implicite = tipul == TipAtribut::Strat || tipul == TipAtribut::CategorieZona;
+    const Parti parti = cu_implicite ? Parti::Atribute | Parti::Implicite : Parti::Atribute;
     return proiect.Schimba(parti, [&](Model& schimbat) {
         std::erase_if(schimbat.atribute,
                       [&](const Atribut& a) { return a.tip == tipul && sterse.count(a.index) != 0; });
@@ -254,6 +269,16 @@ GSErrCode OperatiiAtribute::StergeAtributele(API_Token, API_AttrTypeID tip, cons
             schimbat.elemente.StergeDaca([&](const Element& e) { return plecate.count(e.guid) != 0; });
             for (Element& implicit : schimbat.implicite)
                 if (sterse.count(implicit.strat) != 0) implicit.strat = api::kStratulGazdei;
+            return;
+        }
+        if (tipul == TipAtribut::CategorieZona) {
+            std::vector<GS::Guid> mutate;
+            for (const Element& e : schimbat.elemente)
+                if (e.tip == TipElement::Zona && sterse.count(e.categorie) != 0) mutate.push_back(e.guid);
+            for (const GS::Guid& guid : mutate) schimbat.elemente.Gaseste(guid)->categorie = categoria_ramasa;
+            for (Element& implicit : schimbat.implicite)
+                if (implicit.tip == TipElement::Zona && sterse.count(implicit.categorie) != 0)
+                    implicit.categorie = categoria_ramasa;
             return;
         }
         if (tipul != TipAtribut::Linie && tipul != TipAtribut::Hasura) return;

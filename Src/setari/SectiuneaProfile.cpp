@@ -1,0 +1,133 @@
+// The section "profile": the complex profiles read with the tools they are offered for, one copied whole from
+// another, renamed, its tools chosen, deleted. A new profile is always a copy: the section never draws one.
+#include <string>
+#include <vector>
+
+#include "ApelAtribute.hpp"
+#include "json/MembriJson.hpp"
+#include "setari/AflaNumeleAtributului.hpp"
+#include "setari/CiteazaText.hpp"
+#include "setari/Formateaza.hpp"
+#include "setari/ListeazaAtributele.hpp"
+#include "setari/ModificaAtributul.hpp"
+#include "setari/NumeCreate.hpp"
+#include "setari/SectiuneSetari.hpp"
+
+namespace setari {
+
+// The tools a request offers a profile for, each with whether it was given; the other objects are read only.
+struct FolosireCerutaProfil {
+    bool are_perete = false, perete = false;
+    bool are_grinda = false, grinda = false;
+    bool are_stalp = false, stalp = false;
+    bool are_mana_curenta = false, mana_curenta = false;
+    bool Gol() const { return !are_perete && !are_grinda && !are_stalp && !are_mana_curenta; }
+};
+
+namespace {
+
+// Only a JSON true or false counts as given.
+FolosireCerutaProfil CitesteFolosireaProfilului(const rapidjson::Value& op) {
+    FolosireCerutaProfil f;
+    f.are_perete = comenzi::IaBool(op, "perete", f.perete);
+    f.are_grinda = comenzi::IaBool(op, "grinda", f.grinda);
+    f.are_stalp = comenzi::IaBool(op, "stalp", f.stalp);
+    f.are_mana_curenta = comenzi::IaBool(op, "mana_curenta", f.mana_curenta);
+    return f;
+}
+
+std::string TextulFolosiriiProfilului(const FolosireCerutaProfil& f) {
+    std::string text;
+    if (f.are_perete) text += ", pereți: " + FormateazaDaNu(f.perete);
+    if (f.are_grinda) text += ", grinzi: " + FormateazaDaNu(f.grinda);
+    if (f.are_stalp) text += ", stâlpi: " + FormateazaDaNu(f.stalp);
+    if (f.are_mana_curenta) text += ", mâini curente: " + FormateazaDaNu(f.mana_curenta);
+    return text;
+}
+
+constexpr std::size_t kProfileEnumerate = 12;
+
+// The given usages into the record; the other objects' flag and the profile's shape stay.
+EditareAtribut EditareaFolosiriiProfilului(const FolosireCerutaProfil& f) {
+    return [f](API_Attribute& a, API_AttributeDefExt&) {
+        if (f.are_perete) a.profile.wallType = f.perete;
+        if (f.are_grinda) a.profile.beamType = f.grinda;
+        if (f.are_stalp) a.profile.coluType = f.stalp;
+        if (f.are_mana_curenta) a.profile.handrailType = f.mana_curenta;
+        return std::string();
+    };
+}
+
+}  // namespace
+
+void CitesteProfile(comenzi::Raspuns& obiect) {
+    const std::vector<AtributCuNume> profile = ListeazaAtributele(API_ProfileID);
+    obiect.Lista("lista", [&](comenzi::Raspuns& lista) {
+        for (const AtributCuNume& p : profile) {
+            const API_ProfileAttrType& f = p.atribut.profile;
+            lista.Obiect([&](comenzi::Raspuns& o) {
+                o.Text("nume", p.nume)
+                    .Bool("perete", f.wallType)
+                    .Bool("grinda", f.beamType)
+                    .Bool("stalp", f.coluType)
+                    .Bool("mana_curenta", f.handrailType)
+                    .Bool("alte_obiecte", f.otherGDLObjectType);
+            });
+        }
+    });
+}
+
+std::string PropuneProfile(const rapidjson::Value& op, SchimbareSetare& schimbare) {
+    const std::string nume = comenzi::IaText(op, "nume");
+    if (nume.empty()) return "la profile dai `nume`";
+    API_Attribute gasit;
+    const bool exista = GasesteAtributul(API_ProfileID, nume, gasit) || EsteNumeCreat(API_ProfileID, nume);
+    const FolosireCerutaProfil folosire = CitesteFolosireaProfilului(op);
+    if (schimbare.actiune == "copiaza") {
+        const std::string din = comenzi::IaText(op, "din");
+        API_Attribute sursa;
+        if (din.empty() || !GasesteAtributul(API_ProfileID, din, sursa))
+            return "copia cere `din` = numele unui profil existent; merg: " +
+                   EnumeraAtributele(API_ProfileID, kProfileEnumerate);
+        if (exista) return "profilul " + CiteazaText(nume) + " există deja";
+        NoteazaNumeCreat(API_ProfileID, nume);
+        schimbare.descriere =
+            "Profil nou " + CiteazaText(nume) + ", copie a lui " + CiteazaText(din) + TextulFolosiriiProfilului(folosire);
+        return "";
+    }
+    if (!exista) return "nu există profilul " + CiteazaText(nume);
+    if (schimbare.actiune == "modifica") {
+        const std::string nume_nou = comenzi::IaText(op, "nume_nou");
+        if (nume_nou.empty() && folosire.Gol())
+            return "la modificare dai nume_nou, perete, grinda, stalp sau mana_curenta";
+        schimbare.descriere = "Profilul " + CiteazaText(nume) + (nume_nou.empty() ? "" : " → " + CiteazaText(nume_nou)) +
+                              TextulFolosiriiProfilului(folosire);
+        return "";
+    }
+    if (schimbare.actiune == "sterge") {
+        schimbare.sterge = true;
+        schimbare.descriere =
+            "ȘTERGE profilul " + CiteazaText(nume) + " (elementele care îl folosesc trec pe structură simplă)";
+        return "";
+    }
+    return "la profile, `actiune` e copiaza, modifica sau sterge";
+}
+
+std::string AplicaProfile(const rapidjson::Value& op, SchimbareSetare& schimbare) {
+    const FolosireCerutaProfil folosire = CitesteFolosireaProfilului(op);
+    const std::string nume = comenzi::IaText(op, "nume");
+    API_Attribute gasit;
+    if (schimbare.actiune == "copiaza") {
+        if (!GasesteAtributul(API_ProfileID, comenzi::IaText(op, "din"), gasit)) return "profilul-sursă nu mai există";
+        return ModificaAtributul(API_ProfileID, gasit.header.index, true, nume, EditareaFolosiriiProfilului(folosire));
+    }
+    if (!GasesteAtributul(API_ProfileID, nume, gasit)) return "profilul nu mai există";
+    if (schimbare.actiune == "sterge") {
+        const GSErrCode cod = StergeAtributele(gasit.header);
+        return cod == NoError ? "" : "Archicad a refuzat (cod " + std::to_string(cod) + ")";
+    }
+    return ModificaAtributul(API_ProfileID, gasit.header.index, false, comenzi::IaText(op, "nume_nou"),
+                             EditareaFolosiriiProfilului(folosire));
+}
+
+}  // namespace setari
