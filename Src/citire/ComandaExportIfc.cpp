@@ -5,9 +5,9 @@
 
 #include <rapidjson/document.h>
 
-#include "ApelExport.hpp"
 #include "citire/Planse.hpp"
 #include "fisiere/ProiectulDeschis.hpp"
+#include "fisiere/SalveazaProiectul.hpp"
 #include "fisiere/TaieExtensiaScurta.hpp"
 #include "fisiere/TraducatoriiProiectului.hpp"
 #include "json/Eroare.hpp"
@@ -73,16 +73,8 @@ std::string ComandaExportIfc(const std::string& parametri) {
     const platforma::TextLat cale = platforma::UnesteCai(dosar, platforma::Utf16DinUtf8(nume));
     platforma::StergeFisier(cale);
 
-    IO::Location locatie{GS::UniString(cale)};
-    API_FileSavePars fisier;
-    fisier.fileTypeID = APIFType_IfcFile;
-    fisier.file = &locatie;
-    API_SavePars_Ifc optiuni;
-    optiuni.compressed = false;
-    optiuni.translatorIdentifier = traducator;
-    optiuni.subSet = API_IFCEntireModel;
     const std::uint64_t inceput = platforma::NumaraMilisecundele();
-    const GSErrCode cod = api::Salveaza(&fisier, nullptr, nullptr, &optiuni);
+    const GSErrCode cod = fisiere::SalveazaCaIfc(cale, traducator, false);
     const std::uint64_t marime = platforma::AflaMarimeaFisierului(cale);
     const std::uint64_t milisecunde = platforma::NumaraMilisecundele() - inceput;
     legatura::ScrieInJurnal("export_ifc (dosar): " + platforma::Utf8DinUtf16(cale) + " (" + nume_traducator +

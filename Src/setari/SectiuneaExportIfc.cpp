@@ -2,9 +2,9 @@
 // assistant names or in the collaborators' folder, after the request's undo step. The open project stays as it is.
 #include <string>
 
-#include "ApelExport.hpp"
 #include "fisiere/DosareleKervo.hpp"
 #include "fisiere/ProiectulDeschis.hpp"
+#include "fisiere/SalveazaProiectul.hpp"
 #include "fisiere/TaieExtensiaScurta.hpp"
 #include "fisiere/TraducatoriiProiectului.hpp"
 #include "json/MembriJson.hpp"
@@ -99,15 +99,7 @@ std::string AplicaExportIfc(const rapidjson::Value& op, SchimbareSetare& schimba
     const std::string nume_traducator = traducator.name.InUtf8();
 
     const platforma::TextLat cale = platforma::Utf16DinUtf8(tinta);
-    IO::Location locatie{GS::UniString(cale)};
-    API_FileSavePars fisier;
-    fisier.fileTypeID = APIFType_IfcFile;
-    fisier.file = &locatie;
-    API_SavePars_Ifc optiuni;
-    optiuni.compressed = comprimat;
-    optiuni.translatorIdentifier = traducator;
-    optiuni.subSet = API_IFCEntireModel;
-    const GSErrCode cod = api::Salveaza(&fisier, nullptr, nullptr, &optiuni);
+    const GSErrCode cod = fisiere::SalveazaCaIfc(cale, traducator, comprimat);
     legatura::ScrieInJurnal("export_ifc: " + tinta + " (" + nume_traducator + "), cod " + std::to_string(cod));
     if (cod != NoError) return "Archicad n-a exportat IFC-ul (cod " + std::to_string(cod) + ")";
     if (!platforma::Exista(cale))

@@ -3,9 +3,10 @@
 // request's undo step.
 #include "setari/SectiuneaSablon.hpp"
 
-#include "ApelExport.hpp"
+#include "Export.hpp"
 #include "fisiere/DosareleKervo.hpp"
 #include "fisiere/ProiectulDeschis.hpp"
+#include "fisiere/SalveazaProiectul.hpp"
 #include "json/MembriJson.hpp"
 #include "jurnal/Jurnal.hpp"
 #include "platforma/Cai.hpp"
@@ -87,11 +88,7 @@ std::string PropuneSablon(const rapidjson::Value& op, SchimbareSetare& schimbare
 std::string AplicaSablon(const rapidjson::Value& op, SchimbareSetare& schimbare) {
     std::string tinta;
     if (std::string eroare = StabilesteFisierulSablonului(op, tinta); !eroare.empty()) return eroare;
-    IO::Location locatie{GS::UniString(platforma::Utf16DinUtf8(tinta))};
-    API_FileSavePars fisier;
-    fisier.fileTypeID = APIFType_TemplateFile;
-    fisier.file = &locatie;
-    const GSErrCode cod = api::Salveaza(&fisier, nullptr, nullptr, nullptr);
+    const GSErrCode cod = fisiere::SalveazaProiectulCa(platforma::Utf16DinUtf8(tinta), APIFType_TemplateFile);
     legatura::ScrieInJurnal("sablon: salvat " + tinta + ", cod " + std::to_string(cod));
     // The open project may be another file now, or half-saved: the service hears of it either way.
     fisiere::AnuntaProiectulSchimbat();

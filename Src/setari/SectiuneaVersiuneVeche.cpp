@@ -3,9 +3,10 @@
 // and tells the user which file is open.
 #include "setari/SectiuneaVersiuneVeche.hpp"
 
-#include "ApelExport.hpp"
+#include "Export.hpp"
 #include "fisiere/DosareleKervo.hpp"
 #include "fisiere/ProiectulDeschis.hpp"
+#include "fisiere/SalveazaProiectul.hpp"
 #include "fisiere/TaieExtensiaScurta.hpp"
 #include "json/MembriJson.hpp"
 #include "jurnal/Jurnal.hpp"
@@ -94,11 +95,8 @@ std::string AplicaVersiuneVeche(const rapidjson::Value& op, SchimbareSetare& sch
     CopieVeche copie;
     if (std::string eroare = StabilesteFisierulCopieiVechi(op, copie); !eroare.empty()) return eroare;
     const std::string inainte = fisiere::CitesteCaleaProiectului();
-    IO::Location locatie{GS::UniString(platforma::Utf16DinUtf8(copie.tinta))};
-    API_FileSavePars fisier;
-    fisier.fileTypeID = kFeluriCopie[copie.versiune - kCeaMaiVeche][copie.arhiva ? 1 : 0];
-    fisier.file = &locatie;
-    const GSErrCode cod = api::Salveaza(&fisier, nullptr, nullptr, nullptr);
+    const GSErrCode cod = fisiere::SalveazaProiectulCa(platforma::Utf16DinUtf8(copie.tinta),
+                                                       kFeluriCopie[copie.versiune - kCeaMaiVeche][copie.arhiva ? 1 : 0]);
     const std::string v = Versiunea(copie.versiune);
     legatura::ScrieInJurnal("versiune_veche: AC" + v + (copie.arhiva ? " pla " : " pln ") + copie.tinta + ", cod " +
                             std::to_string(cod));
