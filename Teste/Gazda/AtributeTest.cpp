@@ -93,7 +93,8 @@ TEST(Atribute, CompozitSchimbatSiCreatCuDefinitii) {
     ASSERT_EQ(teste::PasAnulabil([&] { return api::CreeazaAtributulCuDefinitii(&atribut, &definitii); }), NoError);
     EXPECT_EQ(atribut.header.index, 2);
     EXPECT_EQ(simulata::CautaAtributul(gazda.Modelul(), TipAtribut::Compozit, 2)->campuri,
-              R"({"straturi":[{"material":1,"grosime_m":0.05},{"material":1,"grosime_m":0.25}]})");
+              R"({"straturi":[{"material":1,"grosime_m":0.05,"miez":false},{"material":1,"grosime_m":0.25,"miez":true}],)"
+              R"("utilizare":["pereti"]})");
     ASSERT_EQ(api::ElibereazaDefinitiileAtributului(&definitii), NoError);
     EXPECT_EQ(gazda.BlocuriNeeliberate(), 0u);
 }
