@@ -128,7 +128,9 @@ std::string PuneStraturileInCompozit(const CerereCompozit& cerere, API_Attribute
         else atribut.header.flags &= ~f.bit;
     }
     if (!cerere.are_straturi) return "";
-    if (definitii.cwall_compItems == nullptr || definitii.cwall_compLItems == nullptr)
+    // The first skin and line are read from the blocks: an empty block counts as none.
+    if (api::NumarInBloc(definitii.cwall_compItems, sizeof(API_CWallComponent)) == 0 ||
+        api::NumarInBloc(definitii.cwall_compLItems, sizeof(API_CWallLineComponent)) == 0)
         return "compozitul-sursă n-are straturi de la care să pornească";
     const API_CWallComponent prima_piele = *reinterpret_cast<const API_CWallComponent*>(*definitii.cwall_compItems);
     const API_CWallLineComponent prima_linie =

@@ -152,6 +152,20 @@ TEST_F(SectiuneaCompozite, StraturileNoiIauAspectulPrimului) {
     EXPECT_EQ(casa_.gazda.BlocuriNeeliberate(), 0u);
 }
 
+// A composite whose host block holds no skin gives nothing to copy the look from: nothing is written.
+TEST_F(SectiuneaCompozite, CompozitFaraStraturi) {
+    simulata::Model model = casa_.gazda.Modelul();
+    for (auto& a : model.atribute)
+        if (a.tip == simulata::TipAtribut::Compozit && a.index == 3) a.campuri = R"({"straturi":[],"utilizare":["plansee"]})";
+    casa_.gazda.DeschideModelul(std::move(model));
+    const std::string inainte = teste::ModelulSalvat(casa_.gazda.Modelul());
+    const rapidjson::Document r =
+        Ruleaza(Setare("compozite", "modifica", R"("nume":"Planșeu 20","straturi":)" + StraturiDeTencuiala(2)));
+    EXPECT_EQ(TextJson(r["erori"]), R"(["operatia 1: compozitul-sursă n-are straturi de la care să pornească"])");
+    EXPECT_EQ(teste::ModelulSalvat(casa_.gazda.Modelul()), inainte);
+    EXPECT_EQ(casa_.gazda.BlocuriNeeliberate(), 0u);
+}
+
 TEST_F(SectiuneaCompozite, RefuzateInainteDeOriceSchimbare) {
     const std::string inainte = teste::ModelulSalvat(casa_.gazda.Modelul());
     const std::string lista = "`straturi` e o listă (1-30) de {material, grosime, miez, finisaj}, de la față la spate";

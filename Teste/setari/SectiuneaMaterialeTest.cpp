@@ -156,7 +156,8 @@ TEST_F(SectiuneaMateriale, OperatiiLegateInAceeasiCerere) {
         Setare("materiale", "modifica", R"("nume":"Tencuială","prioritate":5,"hasura":"Lemn","creion_hasura":7)") + "," +
         Setare("materiale", "sterge", R"("nume":"M0")") + "," +
         Setare("materiale", "modifica", R"("nume":"m0","densitate_kg_m3":1)") + "," +
-        Setare("materiale", "creeaza", R"("nume":"G2","din":"M0")"));
+        Setare("materiale", "creeaza", R"("nume":"G2","din":"M0")") + "," +
+        Setare("materiale", "modifica", R"("nume":"Lemn structural","prioritate":2)"));
     ASSERT_TRUE(r.HasMember("erori")) << TextJson(r);
     EXPECT_EQ(TextJson(r["erori"]),
               R"(["operatia 4: materialul nu mai există","operatia 5: materialul de pornire nu mai există"])");
@@ -165,6 +166,11 @@ TEST_F(SectiuneaMateriale, OperatiiLegateInAceeasiCerere) {
               R"("suprafata":"Tencuială albă","conductivitate_W_mK":0.8,"densitate_kg_m3":1600.0,)"
               R"("caldura_specifica_J_kgK":0.0})");
     EXPECT_EQ(Materialul("G2"), "null");
+    // A material whose fill went keeps no fill name, and still takes other changes.
+    EXPECT_EQ(Materialul("Lemn structural"),
+              R"({"nume":"Lemn structural","prioritate":2,"hasura":"","creion_hasura":1,"creion_fundal":-1,)"
+              R"("suprafata":"Lemn natur","conductivitate_W_mK":0.13,"densitate_kg_m3":500.0,)"
+              R"("caldura_specifica_J_kgK":0.0})");
 }
 
 // The host refusing one call of the apply: the operation fails with the host's text, nothing changes.

@@ -490,7 +490,7 @@ constexpr std::pair<const char*, GS::UniString* API_BuildingMaterialType::*> kTe
     {"descriere", &API_BuildingMaterialType::description},
 };
 
-// A building material's record into its `campuri`: priority 0 to 999, a fill and a surface that exist, a fill
+// A building material's record into its `campuri`: priority 0 to 999, a new fill or surface that exists, a fill
 // pen from 1 to 255 and a background pen from -1 (transparent) to 255, physical numbers finite and not negative;
 // texts where the record points at one. Only what differs is written.
 GSErrCode CuMaterialul(const Model& model, Atribut& material, const API_Attribute& inregistrare) {
@@ -500,12 +500,13 @@ GSErrCode CuMaterialul(const Model& model, Atribut& material, const API_Attribut
         return api::kParametriGresiti;
     for (const auto& [cheie, camp] : kNumereMaterial)
         if (!std::isfinite(m.*camp) || m.*camp < 0.0) return api::kParametriGresiti;
-    if (CautaAtributul(model, TipAtribut::Hasura, m.cutFill) == nullptr ||
-        CautaAtributul(model, TipAtribut::Suprafata, m.cutMaterial) == nullptr)
-        return api::kIdGresit;
     API_Attribute acum;
     UmpleFelulAtributului(material, acum);
     const API_BuildingMaterialType& a = acum.buildingMaterial;
+    // A fill or surface deleted since is kept as it is; one newly given must exist.
+    if ((m.cutFill != a.cutFill && CautaAtributul(model, TipAtribut::Hasura, m.cutFill) == nullptr) ||
+        (m.cutMaterial != a.cutMaterial && CautaAtributul(model, TipAtribut::Suprafata, m.cutMaterial) == nullptr))
+        return api::kIdGresit;
     CampuriDeScris campuri(material.campuri);
     bool schimbat = false;
     auto intreg = [&](const char* cheie, int vechi, int nou) {
