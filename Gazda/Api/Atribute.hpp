@@ -63,6 +63,18 @@ struct API_Attr_Head {
     GS::UniString* uniStringNamePtr = nullptr;
 };
 
+// Bits of a composite's header flags: the tools that may use it.
+inline constexpr std::uint32_t APICWall_ForWall = 0x0001;
+inline constexpr std::uint32_t APICWall_ForSlab = 0x0002;
+inline constexpr std::uint32_t APICWall_ForRoof = 0x0004;
+inline constexpr std::uint32_t APICWall_ForShell = 0x0008;
+
+// What a composite adds: its total thickness (metres, the sum of its skins) and how many skins it has.
+struct API_CompWallType {
+    double totalThick = 0.0;
+    std::int16_t skinNumber = 0;
+};
+
 // What a layer adds: its intersection group (elements of one group join where they meet).
 struct API_LayerType {
     std::int32_t conClassId = 0;
@@ -130,6 +142,28 @@ struct API_ProfileAttrType {
     bool otherGDLObjectType = false;
 };
 
+// What a building material adds. Its ID, manufacturer and description are Unicode texts that the host writes
+// into the strings these point at, when they point at one (as the header's name), and takes from them on a
+// create or change; a null pointer leaves that text as it is. Its intersection priority (0 to 999), its cut fill
+// (a fill index) with that fill's pen and background pen (-1: transparent), its surface (a surface index), and
+// its physical data: thermal conductivity (W/mK), density (kg/m³), specific heat capacity (J/kgK), embodied
+// energy and embodied carbon.
+struct API_BuildingMaterialType {
+    GS::UniString* id = nullptr;
+    GS::UniString* manufacturer = nullptr;
+    GS::UniString* description = nullptr;
+    std::int32_t connPriority = 0;
+    API_AttributeIndex cutFill = 0;
+    std::int16_t cutFillPen = 1;
+    std::int16_t cutFillBackgroundPen = -1;
+    API_AttributeIndex cutMaterial = 0;
+    double thermalConductivity = 0.0;
+    double density = 0.0;
+    double heatCapacity = 0.0;
+    double embodiedEnergy = 0.0;
+    double embodiedCarbon = 0.0;
+};
+
 struct API_Attribute {
     API_Attr_Head header;
     API_LayerType layer;
@@ -140,6 +174,8 @@ struct API_Attribute {
     API_ZoneCatType zoneCat;
     API_MaterialType material;
     API_ProfileAttrType profile;
+    API_BuildingMaterialType buildingMaterial;
+    API_CompWallType compWall;
 };
 
 // One layer's state in a layer combination: its flags (APILay_Hidden, APILay_Locked, APILay_ForceToWire) and its
@@ -177,6 +213,8 @@ struct API_AttributeDefExt {
     // Composites: their skins from the outside in, `skinCount` API_CWallComponent records.
     std::int32_t skinCount = 0;
     GSHandle cwall_compItems = nullptr;
+    // Composites: their separator lines, `skinCount` + 1 API_CWallLineComponent records.
+    GSHandle cwall_compLItems = nullptr;
     // Layer combinations: their table. One the host hands out lives in a block of its own.
     API_TabelStariStraturi* layer_statItems = nullptr;
     // Pen sets: their pens, API_Pen records, as many as the block holds.

@@ -34,8 +34,8 @@
     X(Hasuri, "hasuri", "hașurile: tip, unde se pot folosi", Gata)                                                \
     X(Suprafete, "suprafete", "suprafețele: culoare, transparență, luciu", Gata)                                  \
     X(Materiale, "materiale",                                                                                     \
-      "materialele de construcție: hașura, prioritatea, λ, densitatea, căldura specifică", Asteapta)              \
-    X(Compozite, "compozite", "compozitele: straturile (material, grosime, miez)", Asteapta)                      \
+      "materialele de construcție: hașura, prioritatea, λ, densitatea, căldura specifică", Gata)                  \
+    X(Compozite, "compozite", "compozitele: straturile (material, grosime, miez)", Gata)                          \
     X(Profile, "profile", "profilele: unde se pot folosi", Gata)                                                  \
     X(VederiModel, "vederi_model", "opțiunile de vedere a modelului: combinațiile și cea activă", Asteapta)       \
     X(Suprascrieri, "suprascrieri", "suprascrierile grafice: combinații și reguli (Archicad 27+)", Asteapta)      \

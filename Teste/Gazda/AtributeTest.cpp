@@ -41,8 +41,8 @@ TEST(Atribute, DefinitiileCompozituluiInBlocuriAleGazdei) {
     const auto* piei = reinterpret_cast<const API_CWallComponent*>(*definitii.cwall_compItems);
     EXPECT_EQ(piei[1].buildingMaterial, 2);
     EXPECT_DOUBLE_EQ(piei[1].fillThick, 0.2);
-    // Handed out and not released: the host counts it.
-    EXPECT_EQ(gazda.BlocuriNeeliberate(), 1u);
+    // Handed out and not released: the host counts them, the skins' and the separator lines'.
+    EXPECT_EQ(gazda.BlocuriNeeliberate(), 2u);
     ASSERT_EQ(api::ElibereazaDefinitiileAtributului(&definitii), NoError);
     EXPECT_EQ(gazda.BlocuriNeeliberate(), 0u);
     EXPECT_EQ(definitii.cwall_compItems, nullptr);
@@ -93,7 +93,8 @@ TEST(Atribute, CompozitSchimbatSiCreatCuDefinitii) {
     ASSERT_EQ(teste::PasAnulabil([&] { return api::CreeazaAtributulCuDefinitii(&atribut, &definitii); }), NoError);
     EXPECT_EQ(atribut.header.index, 2);
     EXPECT_EQ(simulata::CautaAtributul(gazda.Modelul(), TipAtribut::Compozit, 2)->campuri,
-              R"({"straturi":[{"material":1,"grosime_m":0.05},{"material":1,"grosime_m":0.25}]})");
+              R"({"straturi":[{"material":1,"grosime_m":0.05,"miez":false},{"material":1,"grosime_m":0.25,"miez":true}],)"
+              R"("utilizare":["pereti"]})");
     ASSERT_EQ(api::ElibereazaDefinitiileAtributului(&definitii), NoError);
     EXPECT_EQ(gazda.BlocuriNeeliberate(), 0u);
 }

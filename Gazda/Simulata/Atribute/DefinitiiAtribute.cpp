@@ -128,14 +128,53 @@ std::vector<double> SegmenteleLiniei(const Atribut& linie) {
     return segmente;
 }
 
-// A composite's skins from its definition data: each skin's material and thickness, in place of those at its
-// place in "straturi" (what else that skin had stays).
+// The words of a composite's usages in "utilizare", by their header bits.
+constexpr std::pair<const char*, std::uint32_t> kFolosiriCompozit[] = {
+    {"pereti", APICWall_ForWall}, {"plansee", APICWall_ForSlab}, {"acoperisuri", APICWall_ForRoof},
+    {"invelitori", APICWall_ForShell}};
+constexpr std::uint32_t kBitiFolosireCompozit = APICWall_ForWall | APICWall_ForSlab | APICWall_ForRoof | APICWall_ForShell;
+
+std::uint32_t FolosirileCompozitului(const Atribut& compozit) {
+    std::uint32_t biti = 0;
+    const CampuriCitite campuri(compozit.campuri);
+    if (const rapidjson::Value* lista = campuri.Membru("utilizare"); lista != nullptr && lista->IsArray())
+        for (const rapidjson::Value& cuvant : lista->GetArray())
+            for (const auto& [nume, bit] : kFolosiriCompozit)
+                if (TextDin(&cuvant) == nume) biti |= bit;
+    return biti;
+}
+
+// A composite's separator lines: those in "separatoare" when they are one more than its skins, else plain ones.
+std::vector<API_CWallLineComponent> LiniileCompozitului(const Atribut& compozit, std::size_t straturi) {
+    std::vector<API_CWallLineComponent> linii;
+    const CampuriCitite campuri(compozit.campuri);
+    if (const rapidjson::Value* lista = campuri.Membru("separatoare");
+        lista != nullptr && lista->IsArray() && lista->Size() == straturi + 1)
+        for (const rapidjson::Value& rand : lista->GetArray()) {
+            API_CWallLineComponent linie;
+            if (rand.IsArray() && rand.Size() == 3 && rand[0].IsInt() && rand[1].IsInt() && rand[2].IsInt()) {
+                linie.ltypeInd = rand[0].GetInt();
+                linie.linePen = rand[1].GetInt();
+                linie.flagBits = rand[2].GetInt();
+            }
+            linii.push_back(linie);
+        }
+    if (linii.empty()) linii.resize(straturi + 1);
+    return linii;
+}
+
+// A composite's skins from its definition data: each skin's material, thickness, frame pen and flags, in place
+// of those at its place in "straturi" (what else that skin had stays); with a block of lines, one more than the
+// skins, those too.
 GSErrCode CuStraturile(const Model& model, Blocuri& blocuri, Atribut& compozit, const API_AttributeDefExt& definitii) {
     if (definitii.skinCount < 0) return api::kParametriGresiti;
     const auto numar = static_cast<std::size_t>(definitii.skinCount);
     if (numar == 0) return api::kParametriGresiti;  // a composite has at least one skin
     if (definitii.cwall_compItems == nullptr ||
         blocuri.Marimea(definitii.cwall_compItems) < numar * sizeof(API_CWallComponent))
+        return api::kParametriGresiti;
+    if (definitii.cwall_compLItems != nullptr &&
+        blocuri.Marimea(definitii.cwall_compLItems) != (numar + 1) * sizeof(API_CWallLineComponent))
         return api::kParametriGresiti;
     const auto* piei = reinterpret_cast<const API_CWallComponent*>(*definitii.cwall_compItems);
     for (std::size_t i = 0; i < numar; ++i) {
@@ -148,6 +187,7 @@ GSErrCode CuStraturile(const Model& model, Blocuri& blocuri, Atribut& compozit, 
     auto& alocator = campuri.GetAllocator();
     rapidjson::Value lista(rapidjson::kArrayType);
     const rapidjson::Value* vechi = MembruDin(campuri, "straturi");
+    constexpr std::uint16_t kCunoscuti = APICWallComp_Core | APICWallComp_Finish;
     for (std::size_t i = 0; i < numar; ++i) {
         rapidjson::Value strat(rapidjson::kObjectType);
         const auto loc = static_cast<rapidjson::SizeType>(i);
@@ -157,17 +197,55 @@ GSErrCode CuStraturile(const Model& model, Blocuri& blocuri, Atribut& compozit, 
             if (strat.HasMember(cheie)) strat[cheie] = valoare;
             else strat.AddMember(rapidjson::StringRef(cheie), valoare, alocator);
         };
-        pune("material", rapidjson::Value(piei[i].buildingMaterial));
-        pune("grosime_m", rapidjson::Value(piei[i].fillThick));
+        const API_CWallComponent& p = piei[i];
+        pune("material", rapidjson::Value(p.buildingMaterial));
+        pune("grosime_m", rapidjson::Value(p.fillThick));
+        pune("miez", rapidjson::Value((p.flagBits & APICWallComp_Core) != 0));
+        // What a skin has at its default is written only when the file already names it.
+        if ((p.flagBits & APICWallComp_Finish) != 0 || strat.HasMember("finisaj"))
+            pune("finisaj", rapidjson::Value((p.flagBits & APICWallComp_Finish) != 0));
+        if (p.framePen != 1 || strat.HasMember("creion")) pune("creion", rapidjson::Value(static_cast<int>(p.framePen)));
+        const unsigned alte = p.flagBits & ~kCunoscuti & 0xFFFFu;
+        if (alte != 0 || strat.HasMember("fanioane")) pune("fanioane", rapidjson::Value(alte));
         lista.PushBack(strat, alocator);
     }
     if (campuri.HasMember("straturi")) campuri["straturi"] = lista;
     else campuri.AddMember("straturi", lista, alocator);
+    if (definitii.cwall_compLItems != nullptr) {
+        const auto* linii = reinterpret_cast<const API_CWallLineComponent*>(*definitii.cwall_compLItems);
+        const std::vector<API_CWallLineComponent> acum = LiniileCompozitului(compozit, numar);
+        bool aceleasi = true;
+        for (std::size_t i = 0; i <= numar; ++i)
+            aceleasi = aceleasi && acum[i].ltypeInd == linii[i].ltypeInd && acum[i].linePen == linii[i].linePen &&
+                       acum[i].flagBits == linii[i].flagBits;
+        if (!aceleasi) {
+            rapidjson::Value randuri(rapidjson::kArrayType);
+            for (std::size_t i = 0; i <= numar; ++i) {
+                rapidjson::Value rand(rapidjson::kArrayType);
+                rand.PushBack(linii[i].ltypeInd, alocator).PushBack(linii[i].linePen, alocator).PushBack(linii[i].flagBits, alocator);
+                randuri.PushBack(rand, alocator);
+            }
+            if (campuri.HasMember("separatoare")) campuri["separatoare"] = randuri;
+            else campuri.AddMember("separatoare", randuri, alocator);
+        }
+    }
     rapidjson::StringBuffer text;
     rapidjson::Writer<rapidjson::StringBuffer> scriitor(text);
     campuri.Accept(scriitor);
     compozit.campuri.assign(text.GetString(), text.GetSize());
     return NoError;
+}
+
+// A composite's usages from its header flags into "utilizare", when they differ.
+void CuFolosirileCompozitului(Atribut& compozit, std::uint32_t flaguri) {
+    const std::uint32_t biti = flaguri & kBitiFolosireCompozit;
+    if (biti == FolosirileCompozitului(compozit)) return;
+    CampuriDeScris campuri(compozit.campuri);
+    rapidjson::Value lista(rapidjson::kArrayType);
+    for (const auto& [nume, bit] : kFolosiriCompozit)
+        if ((biti & bit) != 0) lista.PushBack(rapidjson::StringRef(nume), campuri.Alocator());
+    campuri.Pune("utilizare", std::move(lista));
+    compozit.campuri = campuri.Text();
 }
 
 // A combination's table into "straturi", [index, flags, group] by ascending index. The record must count the
@@ -397,6 +475,67 @@ GSErrCode CuFolosirile(Atribut& profil, const API_Attribute& inregistrare) {
     return NoError;
 }
 
+// A building material's numbers under the keys of its `campuri`, in the record's order.
+constexpr std::pair<const char*, double API_BuildingMaterialType::*> kNumereMaterial[] = {
+    {"conductivitate_w_mk", &API_BuildingMaterialType::thermalConductivity},
+    {"densitate_kg_m3", &API_BuildingMaterialType::density},
+    {"caldura_specifica_j_kgk", &API_BuildingMaterialType::heatCapacity},
+    {"energie_inglobata", &API_BuildingMaterialType::embodiedEnergy},
+    {"carbon_inglobat", &API_BuildingMaterialType::embodiedCarbon},
+};
+// Its texts the same way.
+constexpr std::pair<const char*, GS::UniString* API_BuildingMaterialType::*> kTexteMaterial[] = {
+    {"id", &API_BuildingMaterialType::id},
+    {"producator", &API_BuildingMaterialType::manufacturer},
+    {"descriere", &API_BuildingMaterialType::description},
+};
+
+// A building material's record into its `campuri`: priority 0 to 999, a new fill or surface that exists, a fill
+// pen from 1 to 255 and a background pen from -1 (transparent) to 255, physical numbers finite and not negative;
+// texts where the record points at one. Only what differs is written.
+GSErrCode CuMaterialul(const Model& model, Atribut& material, const API_Attribute& inregistrare) {
+    const API_BuildingMaterialType& m = inregistrare.buildingMaterial;
+    if (m.connPriority < 0 || m.connPriority > 999 || m.cutFillPen < 1 || m.cutFillPen > 255 ||
+        m.cutFillBackgroundPen < -1 || m.cutFillBackgroundPen > 255)
+        return api::kParametriGresiti;
+    for (const auto& [cheie, camp] : kNumereMaterial)
+        if (!std::isfinite(m.*camp) || m.*camp < 0.0) return api::kParametriGresiti;
+    API_Attribute acum;
+    UmpleFelulAtributului(material, acum);
+    const API_BuildingMaterialType& a = acum.buildingMaterial;
+    // A fill or surface deleted since is kept as it is; one newly given must exist.
+    if ((m.cutFill != a.cutFill && CautaAtributul(model, TipAtribut::Hasura, m.cutFill) == nullptr) ||
+        (m.cutMaterial != a.cutMaterial && CautaAtributul(model, TipAtribut::Suprafata, m.cutMaterial) == nullptr))
+        return api::kIdGresit;
+    CampuriDeScris campuri(material.campuri);
+    bool schimbat = false;
+    auto intreg = [&](const char* cheie, int vechi, int nou) {
+        if (vechi == nou) return;
+        campuri.Pune(cheie, rapidjson::Value(nou));
+        schimbat = true;
+    };
+    intreg("prioritate", a.connPriority, m.connPriority);
+    intreg("hasura", a.cutFill, m.cutFill);
+    intreg("creion_hasura", a.cutFillPen, m.cutFillPen);
+    intreg("creion_fundal", a.cutFillBackgroundPen, m.cutFillBackgroundPen);
+    intreg("suprafata", a.cutMaterial, m.cutMaterial);
+    for (const auto& [cheie, camp] : kNumereMaterial)
+        if (a.*camp != m.*camp) {
+            campuri.Pune(cheie, rapidjson::Value(m.*camp));
+            schimbat = true;
+        }
+    const CampuriCitite vechi(material.campuri);
+    for (const auto& [cheie, camp] : kTexteMaterial) {
+        const GS::UniString* text = m.*camp;
+        if (text == nullptr || vechi.Text(cheie) == text->InUtf8()) continue;
+        if (text->IsEmpty()) campuri.Scoate(cheie);
+        else campuri.Pune(cheie, Text(text->InUtf8(), campuri.Alocator()));
+        schimbat = true;
+    }
+    if (schimbat) material.campuri = campuri.Text();
+    return NoError;
+}
+
 }  // namespace
 
 std::vector<std::pair<int, API_LayerStat>> StarileCombinatiei(const Atribut& combinatie) {
@@ -467,6 +606,27 @@ void UmpleFelulAtributului(const Atribut& atribut, API_Attribute& inregistrare) 
             }
             break;
         }
+        case TipAtribut::Compozit: {
+            inregistrare.header.flags = (inregistrare.header.flags & ~kBitiFolosireCompozit) | FolosirileCompozitului(atribut);
+            const auto straturi = StraturileCompozitului(atribut);
+            double total = 0.0;
+            for (const API_CWallComponent& strat : straturi) total += strat.fillThick;
+            inregistrare.compWall.totalThick = total;
+            inregistrare.compWall.skinNumber = static_cast<std::int16_t>(straturi.size());
+            break;
+        }
+        case TipAtribut::Material: {
+            API_BuildingMaterialType& m = inregistrare.buildingMaterial;
+            m.connPriority = campuri.Intreg("prioritate", 0);
+            m.cutFill = campuri.Intreg("hasura", 1);
+            m.cutFillPen = static_cast<std::int16_t>(campuri.Intreg("creion_hasura", 1));
+            m.cutFillBackgroundPen = static_cast<std::int16_t>(campuri.Intreg("creion_fundal", -1));
+            m.cutMaterial = campuri.Intreg("suprafata", 1);
+            for (const auto& [cheie, camp] : kNumereMaterial) m.*camp = campuri.Numar(cheie, 0.0);
+            for (const auto& [cheie, camp] : kTexteMaterial)
+                if (m.*camp != nullptr) *(m.*camp) = GS::UniString::DinUtf8(campuri.Text(cheie));
+            break;
+        }
         default: break;
     }
 }
@@ -478,6 +638,7 @@ void DaDefinitiile(const Atribut& atribut, Blocuri& blocuri, API_AttributeDefExt
             const auto straturi = StraturileCompozitului(atribut);
             definitii.skinCount = static_cast<std::int32_t>(straturi.size());
             definitii.cwall_compItems = BlocCu(blocuri, straturi);
+            definitii.cwall_compLItems = BlocCu(blocuri, LiniileCompozitului(atribut, straturi.size()));
             break;
         }
         case TipAtribut::CombinatieStraturi: {
@@ -515,7 +676,7 @@ void DaDefinitiile(const Atribut& atribut, Blocuri& blocuri, API_AttributeDefExt
 
 bool ElibereazaDefinitiile(Blocuri& blocuri, API_AttributeDefExt& definitii) {
     bool bun = true;
-    for (GSHandle maner : {definitii.cwall_compItems, definitii.penItems, definitii.ltype_dashItems, definitii.fill_pattern,
+    for (GSHandle maner : {definitii.cwall_compItems, definitii.cwall_compLItems, definitii.penItems, definitii.ltype_dashItems, definitii.fill_pattern,
                            definitii.zone_addParItems})
         if (maner != nullptr && !blocuri.Elibereaza(maner)) bun = false;
     if (definitii.layer_statItems != nullptr) {
@@ -545,7 +706,10 @@ GSErrCode IaFelulSiDefinitiile(const Model& model, Blocuri& blocuri, Atribut& at
             return NoError;
         }
         case TipAtribut::Compozit:
-            return definitii != nullptr ? CuStraturile(model, blocuri, atribut, *definitii) : NoError;
+            if (definitii != nullptr)
+                if (const GSErrCode cod = CuStraturile(model, blocuri, atribut, *definitii); cod != NoError) return cod;
+            CuFolosirileCompozitului(atribut, inregistrare.header.flags);
+            return NoError;
         case TipAtribut::CombinatieStraturi:
             return definitii != nullptr ? CuTabelul(atribut, inregistrare, *definitii) : NoError;
         case TipAtribut::SetCreioane: {
@@ -575,6 +739,7 @@ GSErrCode IaFelulSiDefinitiile(const Model& model, Blocuri& blocuri, Atribut& at
         case TipAtribut::CategorieZona: return CuCategoria(blocuri, atribut, inregistrare, definitii);
         case TipAtribut::Suprafata: return CuSuprafata(atribut, inregistrare);
         case TipAtribut::Profil: return CuFolosirile(atribut, inregistrare);
+        case TipAtribut::Material: return CuMaterialul(model, atribut, inregistrare);
         default: return NoError;
     }
 }

@@ -29,6 +29,12 @@ bool TipCunoscut(API_AttrTypeID tip) {
     return (tip >= API_LayerID && tip <= API_PenTableID) || tip == API_BuildingMaterialID;
 }
 
+// The header flags the attribute keeps as flags: a composite's usages live with its other fields.
+std::uint32_t FlaguriPastrate(API_AttrTypeID tip, std::uint32_t flaguri) {
+    constexpr std::uint32_t kFolosiri = APICWall_ForWall | APICWall_ForSlab | APICWall_ForRoof | APICWall_ForShell;
+    return tip == API_CompWallID ? flaguri & ~kFolosiri : flaguri;
+}
+
 void UmpleAntetul(const Atribut& atribut, API_Attr_Head& antet) {
     antet.typeID = static_cast<API_AttrTypeID>(atribut.tip);
     antet.index = atribut.index;
@@ -109,7 +115,7 @@ GSErrCode OperatiiAtribute::CreeazaAtributulCuDefinitii(API_Token, API_Attribute
     nou.tip = tip;
     nou.index = ultimul + 1;
     nou.nume = *nume;
-    nou.flaguri.biti = atribut->header.flags;
+    nou.flaguri.biti = FlaguriPastrate(atribut->header.typeID, atribut->header.flags);
     if (const GSErrCode cod = IaFelulSiDefinitiile(proiect.Modelul(), blocuri, nou, *atribut, definitii); cod != NoError)
         return cod;
     const GSErrCode cod = proiect.Schimba(Parti::Atribute, [&](Model& model) {
@@ -151,7 +157,7 @@ GSErrCode OperatiiAtribute::SchimbaAtributulCuDefinitii(API_Token, API_Attribute
                 AcelasiNumeFaraMajuscule(altul.nume.Unitati(), nume->Unitati()))
                 return api::kNumeFolosit;
     }
-    const std::uint32_t flaguri = atribut->header.flags;
+    const std::uint32_t flaguri = FlaguriPastrate(atribut->header.typeID, atribut->header.flags);
     return proiect.Schimba(Parti::Atribute, [&](Model& model) {
         Atribut& tinta = *CautaAtributul(model, tip, index);
         tinta.campuri = schimbat.campuri;

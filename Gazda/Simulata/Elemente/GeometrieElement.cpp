@@ -196,8 +196,20 @@ std::vector<API_CWallComponent> StraturileCompozitului(const Atribut& compozit) 
     if (lista == nullptr || !lista->IsArray()) return straturi;
     for (const auto& strat : lista->GetArray()) {
         const rapidjson::Value* material = MembruDin(strat, "material");
-        straturi.push_back({material != nullptr && material->IsInt() ? material->GetInt() : 0,
-                            NumarDin(MembruDin(strat, "grosime_m"), 0.0)});
+        const rapidjson::Value* creion = MembruDin(strat, "creion");
+        const rapidjson::Value* alte = MembruDin(strat, "fanioane");
+        auto bit = [&](const char* cheie, std::uint16_t valoare) {
+            const rapidjson::Value* v = MembruDin(strat, cheie);
+            return v != nullptr && v->IsBool() && v->GetBool() ? valoare : std::uint16_t{0};
+        };
+        API_CWallComponent piele;
+        piele.buildingMaterial = material != nullptr && material->IsInt() ? material->GetInt() : 0;
+        piele.framePen = static_cast<std::int16_t>(creion != nullptr && creion->IsInt() ? creion->GetInt() : 1);
+        piele.flagBits = static_cast<std::uint16_t>((alte != nullptr && alte->IsUint() ? alte->GetUint() : 0u) |
+                                                    bit("miez", APICWallComp_Core) |
+                                                    bit("finisaj", APICWallComp_Finish));
+        piele.fillThick = NumarDin(MembruDin(strat, "grosime_m"), 0.0);
+        straturi.push_back(piele);
     }
     return straturi;
 }

@@ -1,0 +1,262 @@
+// The section "compozite": the composites read with their skins front to back, one made from another, one
+// renamed, given new skins or new usages, one deleted. New skins take the look of the first old skin and every
+// separator line the look of the first old line.
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ApelAtribute.hpp"
+#include "ApelMemorie.hpp"
+#include "json/MembriJson.hpp"
+#include "setari/AflaNumeleAtributului.hpp"
+#include "setari/CiteazaText.hpp"
+#include "setari/Formateaza.hpp"
+#include "setari/ListeazaAtributele.hpp"
+#include "setari/ModificaAtributul.hpp"
+#include "setari/NumeCreate.hpp"
+#include "setari/SectiuneSetari.hpp"
+
+namespace setari {
+
+// One requested skin: its building material (index 0 while only an earlier operation of the request makes it)
+// by index and by the name the request wrote, its thickness in metres, and its core and finish marks.
+struct StratCompozit {
+    API_AttributeIndex material = 0;
+    std::string nume_material;
+    double grosime = 0.0;
+    bool miez = false;
+    bool finisaj = false;
+};
+
+// A parsed change: the skins and whether they were given, each usage as (given, value), and the description
+// text the parameters add.
+struct CerereCompozit {
+    std::vector<StratCompozit> straturi;
+    bool are_straturi = false;
+    std::pair<bool, bool> perete, placa, acoperis, invelitoare;
+    std::string descriere;
+};
+
+namespace {
+
+constexpr std::size_t kStraturiMaxim = 30;
+constexpr double kGrosimeMaxima = 3.0;  // metres
+constexpr std::uint16_t kFaraMiezSiFinisaj = 0xFFDD;
+
+// The usages in the order the description names them, with their header bits.
+struct FolosireCompozit {
+    std::pair<bool, bool> CerereCompozit::*camp;
+    const char* cheie;
+    const char* text;
+    std::uint32_t bit;
+};
+constexpr FolosireCompozit kUtilizariCompozit[] = {
+    {&CerereCompozit::perete, "perete", ", pereți: ", APICWall_ForWall},
+    {&CerereCompozit::placa, "placa", ", plăci: ", APICWall_ForSlab},
+    {&CerereCompozit::acoperis, "acoperis", ", acoperișuri: ", APICWall_ForRoof},
+    {&CerereCompozit::invelitoare, "invelitoare", ", învelitori: ", APICWall_ForShell},
+};
+
+std::string CitesteCerereaCompozitului(const rapidjson::Value& op, CerereCompozit& cerere) {
+    for (const FolosireCompozit& f : kUtilizariCompozit) {
+        bool valoare = false;
+        if (comenzi::IaBool(op, f.cheie, valoare)) cerere.*f.camp = {true, valoare};
+    }
+    if (const rapidjson::Value* straturi = comenzi::IaMembru(op, "straturi")) {
+        if (!straturi->IsArray() || straturi->Empty() || straturi->Size() > kStraturiMaxim)
+            return "`straturi` e o listă (1-30) de {material, grosime, miez, finisaj}, de la față la spate";
+        cerere.are_straturi = true;
+        std::string texte;
+        double total = 0.0;
+        bool are_miez = false;
+        for (const rapidjson::Value& element : straturi->GetArray()) {
+            StratCompozit strat;
+            strat.nume_material = comenzi::IaText(element, "material");
+            API_Attribute material;
+            if (!strat.nume_material.empty() && GasesteAtributul(API_BuildingMaterialID, strat.nume_material, material))
+                strat.material = material.header.index;
+            else if (strat.nume_material.empty() || !EsteNumeCreat(API_BuildingMaterialID, strat.nume_material))
+                return "materialul " + CiteazaText(strat.nume_material) +
+                       " nu există (numele exact din secțiunea materiale)";
+            if (!comenzi::IaNumar(element, "grosime", strat.grosime) || !(strat.grosime > 0.0) ||
+                strat.grosime > kGrosimeMaxima)
+                return "fiecare strat are `grosime` în metri";
+            comenzi::IaBool(element, "miez", strat.miez);
+            comenzi::IaBool(element, "finisaj", strat.finisaj);
+            if (!texte.empty()) texte += " | ";
+            texte += strat.nume_material + " " + FormateazaNumarul(strat.grosime * 100, 1) + " cm" +
+                     (strat.miez ? " (miez)" : "");
+            total += strat.grosime;
+            are_miez = are_miez || strat.miez;
+            cerere.straturi.push_back(std::move(strat));
+        }
+        cerere.descriere += ", " + std::to_string(cerere.straturi.size()) + " straturi, " +
+                            FormateazaNumarul(total * 100, 1) + " cm: " + texte;
+        if (!are_miez) cerere.descriere += " (niciun strat marcat miez)";
+    }
+    for (const FolosireCompozit& f : kUtilizariCompozit)
+        if ((cerere.*f.camp).first) cerere.descriere += f.text + FormateazaDaNu((cerere.*f.camp).second);
+    return "";
+}
+
+// The composite a change starts from: `din` by name, or the project's first composite.
+bool GasesteCompozitulDePornire(const rapidjson::Value& op, API_Attribute& pornire) {
+    const std::string din = comenzi::IaText(op, "din");
+    if (!din.empty()) return GasesteAtributul(API_CompWallID, din, pornire);
+    const std::vector<AtributCuNume> compozite = ListeazaAtributele(API_CompWallID);
+    if (compozite.empty()) return false;
+    pornire = compozite.front().atribut;
+    return true;
+}
+
+// A new block of `numar` records of `marime` bytes in `maner`; false, `maner` null, when the host gives none.
+bool BlocNou(std::size_t numar, std::size_t marime, GSHandle& maner) {
+    maner = nullptr;
+    if (api::AlocaManer(numar * marime, &maner) == NoError && maner != nullptr) return true;
+    maner = nullptr;
+    return false;
+}
+
+// The usages, and with skins requested, the skins and lines in place of the old ones.
+std::string PuneStraturileInCompozit(const CerereCompozit& cerere, API_Attribute& atribut,
+                                     API_AttributeDefExt& definitii) {
+    for (const FolosireCompozit& f : kUtilizariCompozit) {
+        const auto [dat, valoare] = cerere.*f.camp;
+        if (!dat) continue;
+        if (valoare) atribut.header.flags |= f.bit;
+        else atribut.header.flags &= ~f.bit;
+    }
+    if (!cerere.are_straturi) return "";
+    // The first skin and line are read from the blocks: an empty block counts as none.
+    if (api::NumarInBloc(definitii.cwall_compItems, sizeof(API_CWallComponent)) == 0 ||
+        api::NumarInBloc(definitii.cwall_compLItems, sizeof(API_CWallLineComponent)) == 0)
+        return "compozitul-sursă n-are straturi de la care să pornească";
+    const API_CWallComponent prima_piele = *reinterpret_cast<const API_CWallComponent*>(*definitii.cwall_compItems);
+    const API_CWallLineComponent prima_linie =
+        *reinterpret_cast<const API_CWallLineComponent*>(*definitii.cwall_compLItems);
+    api::ElibereazaManer(definitii.cwall_compItems);
+    api::ElibereazaManer(definitii.cwall_compLItems);
+    definitii.cwall_compItems = definitii.cwall_compLItems = nullptr;
+    const std::size_t numar = cerere.straturi.size();
+    if (!BlocNou(numar, sizeof(API_CWallComponent), definitii.cwall_compItems) ||
+        !BlocNou(numar + 1, sizeof(API_CWallLineComponent), definitii.cwall_compLItems))
+        return "memorie plină";  // what was given is released with the rest of the definition data
+    auto* piei = reinterpret_cast<API_CWallComponent*>(*definitii.cwall_compItems);
+    double total = 0.0;
+    for (std::size_t i = 0; i < numar; ++i) {
+        const StratCompozit& strat = cerere.straturi[i];
+        API_CWallComponent piele = prima_piele;
+        // A material made earlier in the request has its index only now.
+        API_Attribute material;
+        piele.buildingMaterial = GasesteAtributul(API_BuildingMaterialID, strat.nume_material, material)
+                                     ? material.header.index
+                                     : strat.material;
+        piele.fillThick = strat.grosime;
+        piele.flagBits = static_cast<std::uint16_t>((prima_piele.flagBits & kFaraMiezSiFinisaj) |
+                                                    (strat.miez ? APICWallComp_Core : 0) |
+                                                    (strat.finisaj ? APICWallComp_Finish : 0));
+        piei[i] = piele;
+        total += strat.grosime;
+    }
+    auto* linii = reinterpret_cast<API_CWallLineComponent*>(*definitii.cwall_compLItems);
+    for (std::size_t i = 0; i <= numar; ++i) linii[i] = prima_linie;
+    definitii.skinCount = static_cast<std::int32_t>(numar);
+    atribut.compWall.skinNumber = static_cast<std::int16_t>(numar);
+    atribut.compWall.totalThick = total;
+    return "";
+}
+
+EditareAtribut EditareaStraturilor(const CerereCompozit& cerere) {
+    return [&cerere](API_Attribute& atribut, API_AttributeDefExt& definitii) {
+        return PuneStraturileInCompozit(cerere, atribut, definitii);
+    };
+}
+
+}  // namespace
+
+void CitesteCompozite(comenzi::Raspuns& obiect) {
+    const std::vector<AtributCuNume> compozite = ListeazaAtributele(API_CompWallID);
+    obiect.Lista("lista", [&](comenzi::Raspuns& lista) {
+        for (const AtributCuNume& c : compozite) {
+            const API_Attribute& a = c.atribut;
+            lista.Obiect([&](comenzi::Raspuns& o) {
+                o.Text("nume", c.nume).Numar("grosime_m", a.compWall.totalThick);
+                for (const FolosireCompozit& f : kUtilizariCompozit) o.Bool(f.cheie, (a.header.flags & f.bit) != 0);
+                API_AttributeDefExt definitii{};
+                if (api::DefinitiileAtributului(API_CompWallID, a.header.index, &definitii) != NoError) return;
+                if (definitii.cwall_compItems != nullptr) {
+                    const std::size_t numar = api::NumarInBloc(definitii.cwall_compItems, sizeof(API_CWallComponent));
+                    const auto* piei = reinterpret_cast<const API_CWallComponent*>(*definitii.cwall_compItems);
+                    o.Lista("straturi", [&](comenzi::Raspuns& straturi) {
+                        for (std::size_t i = 0; i < numar; ++i)
+                            straturi.Obiect([&](comenzi::Raspuns& s) {
+                                s.Text("material", AflaNumeleAtributului(API_BuildingMaterialID, piei[i].buildingMaterial))
+                                    .Numar("grosime_m", piei[i].fillThick)
+                                    .Bool("miez", (piei[i].flagBits & APICWallComp_Core) != 0)
+                                    .Bool("finisaj", (piei[i].flagBits & APICWallComp_Finish) != 0);
+                            });
+                    });
+                }
+                api::ElibereazaDefinitiileAtributului(&definitii);
+            });
+        }
+    });
+}
+
+std::string PropuneCompozite(const rapidjson::Value& op, SchimbareSetare& schimbare) {
+    const std::string nume = comenzi::IaText(op, "nume");
+    if (nume.empty()) return "la compozite dai `nume`";
+    API_Attribute gasit;
+    const bool exista = GasesteAtributul(API_CompWallID, nume, gasit) || EsteNumeCreat(API_CompWallID, nume);
+    CerereCompozit cerere;
+    if (std::string eroare = CitesteCerereaCompozitului(op, cerere); !eroare.empty()) return eroare;
+    if (schimbare.actiune == "creeaza") {
+        if (exista) return "compozitul " + CiteazaText(nume) + " există deja";
+        const std::string din = comenzi::IaText(op, "din");
+        if (!cerere.are_straturi && din.empty())
+            return "compozitul nou cere `straturi` (sau `din` = unul existent de copiat)";
+        API_Attribute pornire;
+        if (!GasesteCompozitulDePornire(op, pornire)) return "nu există compozitul de pornire " + CiteazaText(din);
+        NoteazaNumeCreat(API_CompWallID, nume);
+        schimbare.descriere = "Compozit nou " + CiteazaText(nume) + cerere.descriere;
+        return "";
+    }
+    if (!exista) return "nu există compozitul " + CiteazaText(nume);
+    if (schimbare.actiune == "modifica") {
+        const std::string nume_nou = comenzi::IaText(op, "nume_nou");
+        if (nume_nou.empty() && cerere.descriere.empty())
+            return "la modificare dai nume_nou, straturi sau utilizările (perete, placa, acoperis, invelitoare)";
+        schimbare.descriere = "Compozitul " + CiteazaText(nume) +
+                              (nume_nou.empty() ? "" : " → " + CiteazaText(nume_nou)) + cerere.descriere +
+                              (cerere.are_straturi ? " (pereții și plăcile care îl folosesc își schimbă grosimea)" : "");
+        return "";
+    }
+    if (schimbare.actiune == "sterge") {
+        schimbare.sterge = true;
+        schimbare.descriere =
+            "ȘTERGE compozitul " + CiteazaText(nume) + " (elementele care îl folosesc trec pe alt compozit)";
+        return "";
+    }
+    return "la compozite, `actiune` e creeaza, modifica sau sterge";
+}
+
+std::string AplicaCompozite(const rapidjson::Value& op, SchimbareSetare& schimbare) {
+    CerereCompozit cerere;
+    CitesteCerereaCompozitului(op, cerere);
+    const std::string nume = comenzi::IaText(op, "nume");
+    API_Attribute gasit;
+    if (schimbare.actiune == "creeaza") {
+        if (!GasesteCompozitulDePornire(op, gasit)) return "compozitul de pornire nu mai există";
+        return ModificaAtributul(API_CompWallID, gasit.header.index, true, nume, EditareaStraturilor(cerere));
+    }
+    if (!GasesteAtributul(API_CompWallID, nume, gasit)) return "compozitul nu mai există";
+    if (schimbare.actiune == "sterge") {
+        const GSErrCode cod = StergeAtributele(gasit.header);
+        return cod == NoError ? "" : "Archicad a refuzat (cod " + std::to_string(cod) + ")";
+    }
+    return ModificaAtributul(API_CompWallID, gasit.header.index, false, comenzi::IaText(op, "nume_nou"),
+                             EditareaStraturilor(cerere));
+}
+
+}  // namespace setari

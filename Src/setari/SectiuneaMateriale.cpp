@@ -1,0 +1,262 @@
+// The section "materiale": the building materials read (texts, fill, pens, surface, priority, physical data),
+// one made from a start material with the requested fields on top, one renamed or changed, one deleted.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ApelAtribute.hpp"
+#include "json/MembriJson.hpp"
+#include "json/Utf8DinUniString.hpp"
+#include "setari/AflaNumeleAtributului.hpp"
+#include "setari/CiteazaText.hpp"
+#include "setari/Formateaza.hpp"
+#include "setari/ListeazaAtributele.hpp"
+#include "setari/ModificaAtributul.hpp"
+#include "setari/NumeCreate.hpp"
+#include "setari/SectiuneSetari.hpp"
+
+namespace setari {
+
+// The fields a request asks for; a text with whether it was given, a name given when not empty (with the index
+// found), a number not given when negative (the background pen: below -1).
+struct CampuriCeruteMaterial {
+    struct TextCerut {
+        bool dat = false;
+        std::string valoare;
+    };
+    TextCerut id, producator, descriere;
+    std::string hasura, suprafata;
+    API_AttributeIndex index_hasura = 0, index_suprafata = 0;
+    std::int32_t prioritate = -1, creion_hasura = -1, creion_fundal = -9;
+    double conductivitate = -1, densitate = -1, caldura = -1, energie = -1, carbon = -1;
+};
+
+namespace {
+
+void AdaugaLaDescriere(std::string& text, const std::string& bucata) { text += ", " + bucata; }
+
+// The physical numbers: key, largest value, piece of the description, and where the request keeps it.
+struct NumarFizic {
+    std::string_view cheie;
+    double maxim;
+    const char* bucata;
+    double CampuriCeruteMaterial::*camp;
+    double API_BuildingMaterialType::*in_inregistrare;
+};
+constexpr NumarFizic kNumereFizice[] = {
+    {"conductivitate_W_mK", 1000, "λ", &CampuriCeruteMaterial::conductivitate,
+     &API_BuildingMaterialType::thermalConductivity},
+    {"densitate_kg_m3", 30000, "densitatea", &CampuriCeruteMaterial::densitate, &API_BuildingMaterialType::density},
+    {"caldura_specifica_J_kgK", 100000, "căldura specifică", &CampuriCeruteMaterial::caldura,
+     &API_BuildingMaterialType::heatCapacity},
+    {"energie_inglobata", 1000000000, "energia înglobată", &CampuriCeruteMaterial::energie,
+     &API_BuildingMaterialType::embodiedEnergy},
+    {"carbon_inglobat", 1000000000, "carbonul înglobat", &CampuriCeruteMaterial::carbon,
+     &API_BuildingMaterialType::embodiedCarbon},
+};
+
+// An integer member in [minim, maxim] when present and not null: false when present and not such an integer.
+bool CitesteIntregul(const rapidjson::Value& op, std::string_view cheie, std::int32_t minim, std::int32_t maxim,
+                     std::int32_t& iesire) {
+    if (!comenzi::AreMembru(op, cheie)) return true;
+    std::int32_t valoare = 0;
+    if (!comenzi::IaIntreg(op, cheie, valoare) || valoare < minim || valoare > maxim) return false;
+    iesire = valoare;
+    return true;
+}
+
+// A fill or surface named by the request: found now, or created by an earlier operation of the request (index 0).
+bool GasesteNumele(API_AttrTypeID tip, const std::string& nume, API_AttributeIndex& index) {
+    API_Attribute gasit;
+    if (GasesteAtributul(tip, nume, gasit)) {
+        index = gasit.header.index;
+        return true;
+    }
+    index = 0;
+    return EsteNumeCreat(tip, nume);
+}
+
+// Reads the requested fields in their fixed order, adding each one's piece to `text`: "" or the first refusal.
+std::string CitesteCampurileMaterialului(const rapidjson::Value& op, CampuriCeruteMaterial& campuri,
+                                         std::string& text) {
+    const std::pair<std::string_view, const char*> texte[] = {{"id", "ID "}, {"producator", "producător "},
+                                                              {"descriere", "descriere "}};
+    CampuriCeruteMaterial::TextCerut* tinte[] = {&campuri.id, &campuri.producator, &campuri.descriere};
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (!comenzi::AreMembru(op, texte[i].first)) continue;
+        tinte[i]->dat = true;
+        tinte[i]->valoare = comenzi::IaText(op, texte[i].first);
+        AdaugaLaDescriere(text, texte[i].second + CiteazaText(tinte[i]->valoare));
+    }
+    if (!CitesteIntregul(op, "prioritate", 0, 999, campuri.prioritate))
+        return "`prioritate` e de la 0 la 999 (ca în Archicad)";
+    if (campuri.prioritate >= 0) AdaugaLaDescriere(text, "prioritatea " + std::to_string(campuri.prioritate));
+    campuri.hasura = comenzi::IaText(op, "hasura");
+    if (!campuri.hasura.empty()) {
+        if (!GasesteNumele(API_FilltypeID, campuri.hasura, campuri.index_hasura))
+            return "nu există hașura " + CiteazaText(campuri.hasura);
+        AdaugaLaDescriere(text, "hașura " + CiteazaText(campuri.hasura));
+    }
+    campuri.suprafata = comenzi::IaText(op, "suprafata");
+    if (!campuri.suprafata.empty()) {
+        if (!GasesteNumele(API_MaterialID, campuri.suprafata, campuri.index_suprafata))
+            return "nu există suprafața " + CiteazaText(campuri.suprafata);
+        AdaugaLaDescriere(text, "suprafața " + CiteazaText(campuri.suprafata));
+    }
+    if (!CitesteIntregul(op, "creion_hasura", 1, 255, campuri.creion_hasura)) return "`creion_hasura` e de la 1 la 255";
+    if (campuri.creion_hasura >= 1) AdaugaLaDescriere(text, "creionul hașurii " + std::to_string(campuri.creion_hasura));
+    if (!CitesteIntregul(op, "creion_fundal", -1, 255, campuri.creion_fundal))
+        return "`creion_fundal` e de la 0 la 255 (-1 = transparent)";
+    if (campuri.creion_fundal >= -1)
+        AdaugaLaDescriere(text, "creionul de fundal " + std::to_string(campuri.creion_fundal));
+    for (const NumarFizic& n : kNumereFizice) {
+        if (!comenzi::AreMembru(op, n.cheie)) continue;
+        double valoare = 0;
+        if (!comenzi::IaNumar(op, n.cheie, valoare) || valoare < 0 || valoare > n.maxim)
+            return "`" + std::string(n.cheie) + "` e un număr pozitiv";
+        campuri.*n.camp = valoare;
+        AdaugaLaDescriere(text, std::string(n.bucata) + " " + FormateazaNumarul(valoare, 3));
+    }
+    return "";
+}
+
+// The material a new one starts from: `din` by name, or the project's first building material.
+bool GasesteMaterialulDePornire(const rapidjson::Value& op, API_Attribute& pornire) {
+    const std::string din = comenzi::IaText(op, "din");
+    if (!din.empty()) return GasesteAtributul(API_BuildingMaterialID, din, pornire);
+    const std::vector<AtributCuNume> materiale = ListeazaAtributele(API_BuildingMaterialID);
+    if (materiale.empty()) return false;
+    pornire = materiale.front().atribut;
+    return true;
+}
+
+// One building material read whole: its record with the name and the three texts in `texte`, which the record
+// points at while it is used.
+struct MaterialCitit {
+    API_Attribute atribut{};
+    GS::UniString nume, id, producator, descriere;
+};
+
+bool CitesteMaterialul(API_AttributeIndex index, MaterialCitit& m) {
+    m.atribut = {};
+    m.atribut.header.typeID = API_BuildingMaterialID;
+    m.atribut.header.index = index;
+    m.atribut.header.uniStringNamePtr = &m.nume;
+    m.atribut.buildingMaterial.id = &m.id;
+    m.atribut.buildingMaterial.manufacturer = &m.producator;
+    m.atribut.buildingMaterial.description = &m.descriere;
+    return api::CitesteAtributul(&m.atribut) == NoError;
+}
+
+void PuneCampurile(const CampuriCeruteMaterial& c, MaterialCitit& m) {
+    API_BuildingMaterialType& b = m.atribut.buildingMaterial;
+    if (c.id.dat) m.id = comenzi::UniStringDinUtf8(c.id.valoare);
+    if (c.producator.dat) m.producator = comenzi::UniStringDinUtf8(c.producator.valoare);
+    if (c.descriere.dat) m.descriere = comenzi::UniStringDinUtf8(c.descriere.valoare);
+    if (c.prioritate >= 0) b.connPriority = c.prioritate;
+    // A fill or surface only noted as created, whose creation did not happen, is left as it was.
+    if (!c.hasura.empty() && c.index_hasura != 0) b.cutFill = c.index_hasura;
+    if (!c.suprafata.empty() && c.index_suprafata != 0) b.cutMaterial = c.index_suprafata;
+    if (c.creion_hasura >= 1) b.cutFillPen = static_cast<std::int16_t>(c.creion_hasura);
+    if (c.creion_fundal >= -1) b.cutFillBackgroundPen = static_cast<std::int16_t>(c.creion_fundal);
+    for (const NumarFizic& n : kNumereFizice)
+        if (c.*n.camp >= 0) b.*n.in_inregistrare = c.*n.camp;
+}
+
+std::string RezultatulGazdei(GSErrCode cod) {
+    return cod == NoError ? "" : "Archicad a refuzat (cod " + std::to_string(cod) + ")";
+}
+
+}  // namespace
+
+void CitesteMateriale(comenzi::Raspuns& obiect) {
+    const std::vector<AtributCuNume> materiale = ListeazaAtributele(API_BuildingMaterialID);
+    obiect.Lista("lista", [&](comenzi::Raspuns& lista) {
+        for (const AtributCuNume& a : materiale) {
+            MaterialCitit m;
+            if (!CitesteMaterialul(a.atribut.header.index, m)) continue;
+            const API_BuildingMaterialType& b = m.atribut.buildingMaterial;
+            lista.Obiect([&](comenzi::Raspuns& o) {
+                o.Text("nume", m.nume);
+                if (!m.id.IsEmpty()) o.Text("id", m.id);
+                if (!m.producator.IsEmpty()) o.Text("producator", m.producator);
+                if (!m.descriere.IsEmpty()) o.Text("descriere", m.descriere);
+                o.Intreg("prioritate", b.connPriority)
+                    .Text("hasura", AflaNumeleAtributului(API_FilltypeID, b.cutFill))
+                    .Intreg("creion_hasura", b.cutFillPen)
+                    .Intreg("creion_fundal", b.cutFillBackgroundPen)
+                    .Text("suprafata", AflaNumeleAtributului(API_MaterialID, b.cutMaterial))
+                    .Numar("conductivitate_W_mK", b.thermalConductivity)
+                    .Numar("densitate_kg_m3", b.density)
+                    .Numar("caldura_specifica_J_kgK", b.heatCapacity);
+                if (b.embodiedEnergy != 0) o.Numar("energie_inglobata", b.embodiedEnergy);
+                if (b.embodiedCarbon != 0) o.Numar("carbon_inglobat", b.embodiedCarbon);
+            });
+        }
+    });
+}
+
+std::string PropuneMateriale(const rapidjson::Value& op, SchimbareSetare& schimbare) {
+    const std::string nume = comenzi::IaText(op, "nume");
+    if (nume.empty()) return "la materiale dai `nume`";
+    API_Attribute gasit;
+    const bool exista =
+        GasesteAtributul(API_BuildingMaterialID, nume, gasit) || EsteNumeCreat(API_BuildingMaterialID, nume);
+    CampuriCeruteMaterial campuri;
+    std::string text;
+    if (std::string eroare = CitesteCampurileMaterialului(op, campuri, text); !eroare.empty()) return eroare;
+    if (schimbare.actiune == "creeaza") {
+        if (exista) return "materialul " + CiteazaText(nume) + " există deja";
+        API_Attribute pornire;
+        if (!GasesteMaterialulDePornire(op, pornire))
+            return "nu există materialul de pornire " + CiteazaText(comenzi::IaText(op, "din"));
+        NoteazaNumeCreat(API_BuildingMaterialID, nume);
+        schimbare.descriere = "Material de construcție nou " + CiteazaText(nume) + ", pornind de la " +
+                              CiteazaText(AflaNumeleAtributului(API_BuildingMaterialID, pornire.header.index)) + text;
+        return "";
+    }
+    if (!exista) return "nu există materialul " + CiteazaText(nume);
+    if (schimbare.actiune == "modifica") {
+        const std::string nume_nou = comenzi::IaText(op, "nume_nou");
+        if (nume_nou.empty() && text.empty())
+            return "la modificare dai nume_nou sau măcar un câmp (vezi secțiunea materiale)";
+        schimbare.descriere =
+            "Materialul " + CiteazaText(nume) + (nume_nou.empty() ? "" : " → " + CiteazaText(nume_nou)) + text;
+        return "";
+    }
+    if (schimbare.actiune == "sterge") {
+        schimbare.sterge = true;
+        schimbare.descriere = "ȘTERGE materialul " + CiteazaText(nume) +
+                              " (elementele și compozitele care îl folosesc trec pe altul)";
+        return "";
+    }
+    return "la materiale, `actiune` e creeaza, modifica sau sterge";
+}
+
+std::string AplicaMateriale(const rapidjson::Value& op, SchimbareSetare& schimbare) {
+    CampuriCeruteMaterial campuri;
+    std::string ignorat;
+    CitesteCampurileMaterialului(op, campuri, ignorat);
+    const std::string nume = comenzi::IaText(op, "nume");
+    MaterialCitit m;
+    API_Attribute gasit;
+    if (schimbare.actiune == "creeaza") {
+        if (!GasesteMaterialulDePornire(op, gasit) || !CitesteMaterialul(gasit.header.index, m))
+            return "materialul de pornire nu mai există";
+        m.nume = comenzi::UniStringDinUtf8(nume);
+        m.atribut.header.index = 0;
+        m.atribut.header.guid = {};
+        PuneCampurile(campuri, m);
+        return RezultatulGazdei(api::CreeazaAtributul(&m.atribut));
+    }
+    if (!GasesteAtributul(API_BuildingMaterialID, nume, gasit) || !CitesteMaterialul(gasit.header.index, m))
+        return "materialul nu mai există";
+    if (schimbare.actiune == "sterge") return RezultatulGazdei(StergeAtributele(m.atribut.header));
+    if (const std::string nume_nou = comenzi::IaText(op, "nume_nou"); !nume_nou.empty())
+        m.nume = comenzi::UniStringDinUtf8(nume_nou);
+    PuneCampurile(campuri, m);
+    return RezultatulGazdei(api::SchimbaAtributul(&m.atribut));
+}
+
+}  // namespace setari
