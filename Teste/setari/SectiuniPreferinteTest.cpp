@@ -275,4 +275,102 @@ TEST_F(SectiuniPreferinte, LocatieRefuzuri) {
     EXPECT_EQ(casa_.gazda.Modelul().proiect.locatie.latitudine, 45.7983);
 }
 
+// --- unitati ------------------------------------------------------------------------------------------------
+
+TEST_F(SectiuniPreferinte, UnitatiCititeSchimbateSiAnulate) {
+    EXPECT_EQ(TextJson(Citeste("unitati")["unitati"]),
+              R"({"lucru":{"lungime":"cm","zecimale_lungime":1,"arie":"m2","zecimale_arie":2,"volum":"m3",)"
+              R"("zecimale_volum":2,"unghi":"grade","zecimale_unghi":2},"calcul":{"lungime":"m","zecimale_lungime":2,)"
+              R"("arie":"m2","zecimale_arie":2,"volum":"m3","zecimale_volum":2,"valorile_afisate_in_calcul":false},)"
+              R"("cote":{"liniare":{"unitate":"cm","zecimale":0},"de_nivel":{"unitate":"m","zecimale":2},)"
+              R"("de_cota":{"unitate":"m","zecimale":2},"usi_ferestre":{"unitate":"cm","zecimale":0},)"
+              R"("parapet":{"unitate":"cm","zecimale":0},"arie":{"unitate":"m2","zecimale":2}},"se_pot_schimba":true})");
+    const std::string casa = teste::ModelulSalvat(casa_.gazda.Modelul());
+    const rapidjson::Document r = Ruleaza(
+        Setare("unitati", "modifica", R"("lucru":{"zecimale_lungime":3})") + "," +
+        Setare("unitati", "modifica",
+               R"("lucru":{"arie":"cm2","volum":"l","unghi":"gon","zecimale_volum":0},"calcul":{"valorile_afisate_in_calcul":true})") +
+        "," + Setare("unitati", "modifica", R"("cote":{"parapet":{},"radiale":{"unitate":"mm","zecimale":1},"arie":{"unitate":"mm2"}})"));
+    ASSERT_EQ(r["facute"].GetInt(), 3) << TextJson(r);
+    EXPECT_STREQ(r["schimbari"][0]["descriere"].GetString(),
+                 "Unități — unitățile de lucru: cm (3 zec.), m2 (2 zec.), grade");
+    EXPECT_STREQ(r["schimbari"][1]["descriere"].GetString(),
+                 "Unități — unitățile de lucru: cm (1 zec.), cm2 (2 zec.), gon; unitățile de calcul: m2 cu 2 zecimale");
+    EXPECT_STREQ(r["schimbari"][2]["descriere"].GetString(),
+                 "Unități — cotele parapet: cm, 0 zecimale; cotele radiale: mm, 1 zecimale; cotele de arie: mm2, 2 zecimale");
+    const simulata::Preferinte& p = Preferintele();
+    EXPECT_EQ(p.unitate_lungime, 2);
+    EXPECT_EQ(p.zecimale_lungime, 3);
+    EXPECT_EQ(p.unitate_volum, 2);
+    EXPECT_EQ(p.zecimale_volum, 0);
+    EXPECT_EQ(p.unitate_unghi, 2);
+    EXPECT_TRUE(p.calcul_valori_afisate);
+    EXPECT_EQ(p.cote[1].unitate, 3);  // the radial ones, which the read does not show
+    EXPECT_EQ(p.cote[1].zecimale, 1);
+    EXPECT_EQ(p.cote[6].unitate, 4);
+    ASSERT_TRUE(casa_.gazda.Anuleaza());
+    EXPECT_EQ(teste::ModelulSalvat(casa_.gazda.Modelul()), casa);
+}
+
+TEST_F(SectiuniPreferinte, UnitatiRefuzuri) {
+    const std::string zec = "`zecimale_arie` e de la 0 la 5";
+    Refuzate("unitati", {
+        {R"("lucru":{"zecimale_arie":6})", zec},
+        {R"("lucru":{"zecimale_arie":-1})", zec},
+        {R"("calcul":{"zecimale_arie":2.0})", zec},
+        {R"("lucru":{"zecimale_arie":"2"})", zec},
+        {R"("lucru":{"lungime":"M"})", "lungimea e m, dm, cm sau mm"},
+        {R"("calcul":{"arie":"dm2"})", "aria e m2, cm2 sau mm2"},
+        {R"("lucru":{"arie":"m²"})", "aria e m2, cm2 sau mm2"},
+        {R"("calcul":{"volum":"dm3"})", "volumul e m3, l, cm3 sau mm3"},
+        {R"("lucru":{"unghi":"deg"})", "unghiul e grade, grade_minute_secunde, gon sau radiani"},
+        {R"("cote":{"de_cota":{"unitate":"km"}})", "cotele de_cota: unitatea e m, dm, cm sau mm"},
+        {R"("cote":{"arie":{"unitate":"m"}})", "cotele de arie: unitatea e m2, cm2 sau mm2"},
+        {R"("cote":{"liniare":{"zecimale":9}})", "`zecimale` e de la 0 la 5"},
+        {R"("lucru":"cm","calcul":[1],"cote":{"unghiulare":{}})", "la unitati dai măcar unul din grupurile: lucru, calcul, cote"},
+    });
+    EXPECT_EQ(casa_.Modifica(Cerere(Setare("unitati", "citeste", R"("lucru":{"lungime":"m"})"))),
+              "eroare: operatia 1: la unitati, `actiune` e modifica; nu s-a modificat nimic");
+    // The third kind refused: no change at all.
+    casa_.gazda.ImpuneCodul(api::IdOperatie::CitestePreferintele, 3, api::kRefuzat);
+    EXPECT_EQ(casa_.Modifica(Cerere(Setare("unitati", "modifica", R"("lucru":{"lungime":"m"})"))),
+              "eroare: operatia 1: Archicad n-a dat preferințele; nu s-a modificat nimic");
+    // An imperial unit reads by its number.
+    simulata::Model model = casa_.gazda.Modelul();
+    model.preferinte.unitate_lungime = 7;
+    model.preferinte.unitate_arie = 1;
+    casa_.gazda.DeschideModelul(std::move(model));
+    const rapidjson::Document citit = Citeste("unitati");
+    EXPECT_STREQ(citit["unitati"]["lucru"]["lungime"].GetString(), "alta (7)");
+    EXPECT_STREQ(citit["unitati"]["lucru"]["arie"].GetString(), "alta (1)");
+}
+
+// The calculation units refused after the working units were taken: the refusal, and the working units stay.
+TEST_F(SectiuniPreferinte, UnitatiScriereRefuzataLaAlDoileaGrup) {
+    casa_.gazda.ImpuneCodul(api::IdOperatie::ScriePreferintele, 2, api::kRefuzat);
+    const rapidjson::Document r =
+        Ruleaza(Setare("unitati", "modifica", R"("lucru":{"lungime":"mm"},"calcul":{"arie":"cm2"},"cote":{"liniare":{"zecimale":2}})"));
+    EXPECT_EQ(std::string(r["erori"][0].GetString()), std::string("operatia 1: Archicad a refuzat (cod ") + kRefuzulGazdei + ")");
+    EXPECT_EQ(Preferintele().unitate_lungime, 3);
+    EXPECT_EQ(Preferintele().calcul_arie, 0);
+    EXPECT_EQ(Preferintele().cote[0].zecimale, 0);
+}
+
+// A dimension standard keeps its units: the decimals are taken and the apply warns.
+TEST_F(SectiuniPreferinte, UnitatiCotelePastrateDeStandard) {
+    simulata::Model model = casa_.gazda.Modelul();
+    model.preferinte.standard_de_cotare = true;
+    casa_.gazda.DeschideModelul(std::move(model));
+    const rapidjson::Document r = Ruleaza(Setare("unitati", "modifica", R"("cote":{"liniare":{"unitate":"mm","zecimale":1}})"));
+    ASSERT_EQ(r["facute"].GetInt(), 1) << TextJson(r);
+    EXPECT_STREQ(r["schimbari"][0]["atentie"].GetString(),
+                 "Archicad n-a luat unitățile cotelor (le ține în standardul de cotare): omul le schimbă din Options > "
+                 "Project Preferences > Dimensions");
+    EXPECT_EQ(Preferintele().cote[0].unitate, 2);
+    EXPECT_EQ(Preferintele().cote[0].zecimale, 1);
+    // Decimals alone change nothing the host keeps: no warning.
+    const rapidjson::Document zecimale = Ruleaza(Setare("unitati", "modifica", R"("cote":{"de_nivel":{"zecimale":3}})"));
+    EXPECT_FALSE(zecimale["schimbari"][0].HasMember("atentie"));
+}
+
 }  // namespace
