@@ -1,6 +1,8 @@
 #pragma once
 // The project's geolocation as the add-on sees it: the projected coordinate system, the survey point, the
 // geo-reference and the place on Earth; and the survey point's transformation.
+#include <cstdint>
+
 #include "GS/UniString.hpp"
 #include "Tipuri.hpp"
 
@@ -27,4 +29,19 @@ struct API_GeoLocation {
 // The survey point's transformation: a 3 by 4 matrix, row by row, from the model to the coordinate system.
 struct API_SurveyPointTransformation {
     double tmx[12] = {};
+};
+
+// The project's place on Earth and the moment of its sun: degrees, metres and radians as the members say, the
+// time zone in minutes from Greenwich, the date and hour local. The sun's azimuth and height, in radians, are
+// the host's, computed from the rest.
+struct API_ProjectPlace {
+    bool summerTime = false;
+    std::uint16_t sunYear = 0, sunMonth = 0, sunDay = 0, sunHour = 0, sunMinute = 0, sunSecond = 0;
+    double longitude = 0.0;
+    double latitude = 0.0;
+    double altitude = 0.0;
+    double north = 0.0;
+    double sunAzimuth = 0.0;
+    double sunHeight = 0.0;
+    std::int16_t timeZoneMinutes = 0;
 };

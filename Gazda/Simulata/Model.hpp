@@ -4,6 +4,7 @@
 //
 // Units are the host's: lengths in metres, angles in radians, coordinates in the plan of the element's
 // story (x to the east, y to the north).
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -271,13 +272,52 @@ struct NodLegat {
 
 // --- the working units and the loaded library ---------------------------------------------------------------
 
-// The working units of the project's preferences: the length unit by the host's number (0 m, 1 dm, 2 cm, 3 mm,
-// above: imperial) and the decimals shown for lengths, areas and angles.
+// The project's preferences. The working units: the length unit by the host's number (0 m, 1 dm, 2 cm, 3 mm,
+// above: imperial), the other units likewise, and the decimals shown for lengths, areas, volumes and angles.
 struct Preferinte {
     int unitate_lungime = 0;
     short zecimale_lungime = 2;
     short zecimale_arie = 2;
     short zecimale_unghi = 2;
+    int unitate_arie = 0;   // 0 m², 3 cm², 4 mm², ...
+    int unitate_volum = 0;  // 0 m³, 2 l, 3 cm³, 4 mm³, ...
+    int unitate_unghi = 0;  // 0 degrees, 1 degrees minutes seconds, 2 grads, 3 radians
+    short zecimale_volum = 2;
+    // The calculation units: length, area and volume with their decimals, and whether the calculations use the
+    // values as displayed.
+    int calcul_lungime = 0, calcul_arie = 0, calcul_volum = 0;
+    short calcul_zecimale_lungime = 2, calcul_zecimale_arie = 2, calcul_zecimale_volum = 2;
+    bool calcul_valori_afisate = false;
+    // The dimensions' unit and decimals, by kind: linear, radial, level, elevation, door and window, sill
+    // height, area, angular.
+    struct UnitateCote {
+        int unitate = 2;
+        short zecimale = 0;
+        friend bool operator==(const UnitateCote&, const UnitateCote&) = default;
+    };
+    std::array<UnitateCote, 8> cote = {{{2, 0}, {2, 0}, {0, 2}, {0, 2}, {2, 0}, {2, 0}, {0, 2}, {0, 2}}};
+    // A dimension standard of the project's keeps its own units: a write of the dimension preferences takes the
+    // decimals only.
+    bool standard_de_cotare = false;
+    // The two reference levels: a name and an elevation in metres each.
+    GS::UniString nivel_1_nume = GS::UniString::DinUtf8("Nivelul mării");
+    double nivel_1_m = 0.0;
+    GS::UniString nivel_2_nume = GS::UniString::DinUtf8("Nivel de referință 2");
+    double nivel_2_m = 0.0;
+    // How zone areas are calculated: the walls and columns subtracted (a percentage of those above an area) and
+    // the height reductions, rows of (height in metres, percentage) by rising height.
+    struct ReducereZona {
+        double sub_m = 0.0;
+        int procent = 0;
+        friend bool operator==(const ReducereZona&, const ReducereZona&) = default;
+    };
+    bool scade_peretii = true;
+    bool scade_stalpii = true;
+    int peretii_procent = 100;
+    int stalpii_procent = 100;
+    double peretii_peste_m2 = 0.0;
+    double stalpii_peste_m2 = 0.0;
+    std::vector<ReducereZona> reduceri;
     friend bool operator==(const Preferinte&, const Preferinte&) = default;
 };
 

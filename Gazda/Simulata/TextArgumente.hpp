@@ -138,6 +138,8 @@ std::string TextArgument(const API_ListaIndiciAtribute* indici);
 std::string TextArgument(API_GeoLocation* geolocatie);
 std::string TextArgument(API_SurveyPointTransformation* transformare);
 std::string TextArgument(const API_GeoLocation* geolocatie);
+std::string TextArgument(API_ProjectPlace* loc);
+std::string TextArgument(const API_ProjectPlace* loc);
 std::string TextArgument(const void* date);
 std::string TextArgument(API_LibPart* obiect);
 std::string TextArgument(double* numar);

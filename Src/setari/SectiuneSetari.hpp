@@ -21,12 +21,12 @@
     X(Etaje, "etaje", "etajele: nume, cotă, înălțime", Gata)                                                      \
     X(Straturi, "straturi", "straturile: ascuns, blocat, wireframe, grup de intersecție", Gata)                    \
     X(CombinatiiStraturi, "combinatii_straturi", "combinațiile de straturi, cu starea fiecărui strat", Gata)      \
-    X(Unitati, "unitati", "unitățile de lucru, de calcul și ale cotelor", Asteapta)                              \
+    X(Unitati, "unitati", "unitățile de lucru, de calcul și ale cotelor", Gata)                                  \
     X(CalculZone, "calcul_zone",                                                                                  \
-      "calculul ariei zonelor: reducerea sub o înălțime, scăderea pereților și stâlpilor", Asteapta)              \
-    X(CoteNivel, "cote_nivel", "cotele de referință (±0,00 față de nivelul mării)", Asteapta)                     \
+      "calculul ariei zonelor: reducerea sub o înălțime, scăderea pereților și stâlpilor", Gata)                  \
+    X(CoteNivel, "cote_nivel", "cotele de referință (±0,00 față de nivelul mării)", Gata)                         \
     X(InfoProiect, "info_proiect", "Project Info: câmpurile proiectului și cele proprii", Gata)                    \
-    X(Locatie, "locatie", "locul proiectului: latitudine, longitudine, altitudine, nordul, fusul orar", Asteapta) \
+    X(Locatie, "locatie", "locul proiectului: latitudine, longitudine, altitudine, nordul, fusul orar", Gata)     \
     X(CategoriiZone, "categorii_zone", "categoriile de zone: nume, cod, culoare", Gata)                           \
     X(Implicite, "implicite", "setările implicite ale uneltelor (perete, placă, zonă...)", Asteapta)              \
     X(Creioane, "creioane", "seturile de creioane: culoarea și grosimea fiecărui creion", Gata)                   \

@@ -66,6 +66,36 @@ TEST(BibliotecaGazdei, FisierLipsaSauStricat) {
     EXPECT_EQ(model.biblioteca.Piesa(1)->tip, 5);
 }
 
+// Every preference a project holds besides the working units saves and loads back the same; a row of zone
+// reductions without its percentage is refused.
+TEST(BibliotecaGazdei, PreferinteleProiectuluiSeSalveazaCumSeCitesc) {
+    simulata::Model model;
+    model.etaje.resize(1);
+    simulata::Preferinte& p = model.preferinte;
+    p.unitate_arie = 3, p.unitate_volum = 2, p.unitate_unghi = 1, p.zecimale_volum = 0;
+    p.calcul_lungime = 3, p.calcul_arie = 4, p.calcul_volum = 2, p.calcul_zecimale_lungime = 5;
+    p.calcul_zecimale_arie = 0, p.calcul_zecimale_volum = 1, p.calcul_valori_afisate = true;
+    p.cote[1] = {3, 1};
+    p.cote[7] = {2, 0};
+    p.standard_de_cotare = true;
+    p.nivel_1_nume = GS::UniString::DinUtf8("Marea „Neagră”");
+    p.nivel_1_m = -0.125, p.nivel_2_nume = GS::UniString(), p.nivel_2_m = 9000.0;
+    p.scade_peretii = false, p.scade_stalpii = false, p.peretii_procent = 0, p.stalpii_procent = 55;
+    p.peretii_peste_m2 = 0.5, p.stalpii_peste_m2 = 1e-3;
+    p.reduceri = {{1.4, 0}, {1.9, 50}, {2.5, 100}, {10.0, 7}};
+    std::string eroare, scris, rescris;
+    ASSERT_TRUE(simulata::ScrieProiectul(model, scris, eroare)) << eroare;
+    simulata::Model recitit;
+    ASSERT_TRUE(simulata::CitesteProiectul(scris, recitit, eroare)) << eroare;
+    EXPECT_EQ(recitit.preferinte, model.preferinte);
+    ASSERT_TRUE(simulata::ScrieProiectul(recitit, rescris, eroare)) << eroare;
+    EXPECT_EQ(rescris, scris);
+
+    const char fara_procent[] = R"({"format":"kervo-pln","versiune":1,"etaje":[{"index":0}],)"
+                                R"("preferinte":{"reduceri_sub_m":[1.4],"reduceri_procent":[]}})";
+    EXPECT_FALSE(simulata::CitesteProiectul(fara_procent, recitit, eroare));
+}
+
 // The working units and the project's own parts, at the ends of their ranges, save and load back the same.
 TEST(BibliotecaGazdei, PieselePropriiSiPreferinteleSeSalveazaCumSeCitesc) {
     const char text[] = R"({"format":"kervo-pln","versiune":1,"etaje":[{"index":0}],)"

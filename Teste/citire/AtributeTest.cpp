@@ -119,7 +119,10 @@ TEST(Preferinte, UnitatileDeLucruSauRefuzul) {
               R"({"unitati_de_lucru":{"lungime":"cm","zecimale_lungime":1,"zecimale_arie":2,"zecimale_unghi":2},)"
               R"("se_pot_schimba":true})");
     simulata::Model model = c.gazda.Modelul();
-    model.preferinte = {7, -1, 0, 3};
+    model.preferinte.unitate_lungime = 7;
+    model.preferinte.zecimale_lungime = -1;
+    model.preferinte.zecimale_arie = 0;
+    model.preferinte.zecimale_unghi = 3;
     c.gazda.DeschideModelul(std::move(model));
     EXPECT_EQ(c.Ruleaza("preferinte"),
               R"j({"unitati_de_lucru":{"lungime":"imperial (7)","zecimale_lungime":-1,"zecimale_arie":0,)j"

@@ -31,6 +31,10 @@ std::string TextArgument(API_GeoLocation* geolocatie) { return geolocatie == nul
 
 std::string TextArgument(const API_GeoLocation* geolocatie) { return geolocatie == nullptr ? "null" : "&"; }
 
+std::string TextArgument(API_ProjectPlace* loc) { return loc == nullptr ? "null" : "&"; }
+
+std::string TextArgument(const API_ProjectPlace* loc) { return loc == nullptr ? "null" : "&"; }
+
 std::string TextArgument(const void* date) { return date == nullptr ? "null" : "date"; }
 
 std::string TextArgument(API_SurveyPointTransformation* transformare) { return transformare == nullptr ? "null" : "&"; }

@@ -462,6 +462,50 @@ Preferinte CitestePreferintele(const Valoare& valoare) {
                                       std::pair("zecimale_arie", &Preferinte::zecimale_arie),
                                       std::pair("zecimale_unghi", &Preferinte::zecimale_unghi)})
         preferinte.*camp = static_cast<short>(obiect.Intreg(cheie, preferinte.*camp, kShortMinim, kShortMaxim));
+    for (const auto& [cheie, camp] : {std::pair("unitate_arie", &Preferinte::unitate_arie),
+                                      std::pair("unitate_volum", &Preferinte::unitate_volum),
+                                      std::pair("unitate_unghi", &Preferinte::unitate_unghi),
+                                      std::pair("calcul_lungime", &Preferinte::calcul_lungime),
+                                      std::pair("calcul_arie", &Preferinte::calcul_arie),
+                                      std::pair("calcul_volum", &Preferinte::calcul_volum)})
+        preferinte.*camp = static_cast<int>(obiect.Intreg(cheie, preferinte.*camp, std::numeric_limits<int>::min(), kIntMaxim));
+    for (const auto& [cheie, camp] : {std::pair("zecimale_volum", &Preferinte::zecimale_volum),
+                                      std::pair("calcul_zecimale_lungime", &Preferinte::calcul_zecimale_lungime),
+                                      std::pair("calcul_zecimale_arie", &Preferinte::calcul_zecimale_arie),
+                                      std::pair("calcul_zecimale_volum", &Preferinte::calcul_zecimale_volum)})
+        preferinte.*camp = static_cast<short>(obiect.Intreg(cheie, preferinte.*camp, kShortMinim, kShortMaxim));
+    preferinte.calcul_valori_afisate = obiect.Bool("calcul_valori_afisate", false);
+    if (const Valoare* cote = obiect.Membru("cote_unitate_zecimale")) {
+        if (!cote->IsArray() || cote->Size() != 2 * preferinte.cote.size())
+            Refuza("`preferinte.cote_unitate_zecimale` are câte o unitate și zecimalele ei pentru 8 feluri de cote");
+        for (rapidjson::SizeType i = 0; i < cote->Size(); ++i)
+            if (!(*cote)[i].IsInt() || (i % 2 == 1 && ((*cote)[i].GetInt() < kShortMinim || (*cote)[i].GetInt() > kShortMaxim)))
+                Refuza("`preferinte.cote_unitate_zecimale` are numai întregi");
+        for (std::size_t i = 0; i < preferinte.cote.size(); ++i)
+            preferinte.cote[i] = {(*cote)[2 * i].GetInt(), static_cast<short>((*cote)[2 * i + 1].GetInt())};
+    }
+    preferinte.standard_de_cotare = obiect.Bool("standard_de_cotare", false);
+    if (obiect.Membru("nivel_1_nume") != nullptr) preferinte.nivel_1_nume = obiect.Text("nivel_1_nume");
+    preferinte.nivel_1_m = obiect.Numar("nivel_1_m", preferinte.nivel_1_m);
+    if (obiect.Membru("nivel_2_nume") != nullptr) preferinte.nivel_2_nume = obiect.Text("nivel_2_nume");
+    preferinte.nivel_2_m = obiect.Numar("nivel_2_m", preferinte.nivel_2_m);
+    preferinte.scade_peretii = obiect.Bool("scade_peretii", preferinte.scade_peretii);
+    preferinte.scade_stalpii = obiect.Bool("scade_stalpii", preferinte.scade_stalpii);
+    preferinte.peretii_procent = static_cast<int>(obiect.Intreg("peretii_procent", preferinte.peretii_procent, 0, 100));
+    preferinte.stalpii_procent = static_cast<int>(obiect.Intreg("stalpii_procent", preferinte.stalpii_procent, 0, 100));
+    preferinte.peretii_peste_m2 = obiect.Numar("peretii_peste_m2", preferinte.peretii_peste_m2);
+    preferinte.stalpii_peste_m2 = obiect.Numar("stalpii_peste_m2", preferinte.stalpii_peste_m2);
+    const Valoare* sub = obiect.Membru("reduceri_sub_m");
+    const Valoare* procente = obiect.Membru("reduceri_procent");
+    if ((sub == nullptr) != (procente == nullptr) ||
+        (sub != nullptr && !(sub->IsArray() && procente->IsArray() && sub->Size() == procente->Size() && sub->Size() <= 4)))
+        Refuza("`preferinte.reduceri_sub_m` și `preferinte.reduceri_procent` sunt liste de aceeași lungime, cel mult 4");
+    for (rapidjson::SizeType i = 0; sub != nullptr && i < sub->Size(); ++i) {
+        const Valoare& procent = (*procente)[i];
+        if (!(*sub)[i].IsNumber() || !procent.IsInt() || procent.GetInt() < 0 || procent.GetInt() > 100)
+            Refuza("`preferinte.reduceri` are un rând greșit");
+        preferinte.reduceri.push_back({(*sub)[i].GetDouble(), procent.GetInt()});
+    }
     obiect.Termina();
     return preferinte;
 }

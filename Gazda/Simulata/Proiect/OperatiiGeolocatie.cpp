@@ -6,6 +6,32 @@
 
 namespace simulata {
 
+namespace {
+
+constexpr double kPiLocului = 3.14159265358979323846;
+
+// The sun seen from the place at its local date and hour: azimuth from north, clockwise, and height above the
+// horizon, in radians. The declination by the day of the year and the hour angle by the mean solar time: close
+// enough for shadows, as a design program places the sun.
+void PozitiaSoarelui(const Locatie& loc, double& azimut, double& inaltime) {
+    static constexpr int kZilePanaLaLuna[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+    const double grad = kPiLocului / 180.0;
+    const int luna = loc.luna >= 1 && loc.luna <= 12 ? loc.luna : 1;
+    const double zi_din_an = kZilePanaLaLuna[luna - 1] + loc.zi;
+    const double declinatie = -23.44 * grad * std::cos(2.0 * kPiLocului / 365.0 * (zi_din_an + 10.0));
+    const double ora_utc = loc.ora + loc.minut / 60.0 + loc.secunda / 3600.0 -
+                           (loc.fus_orar + (loc.ora_de_vara ? 60 : 0)) / 60.0;
+    const double unghi_orar = (ora_utc + loc.longitudine / 15.0 - 12.0) * 15.0 * grad;
+    const double latitudine = loc.latitudine * grad;
+    inaltime = std::asin(std::sin(latitudine) * std::sin(declinatie) +
+                         std::cos(latitudine) * std::cos(declinatie) * std::cos(unghi_orar));
+    azimut = std::atan2(std::sin(unghi_orar),
+                        std::cos(unghi_orar) * std::sin(latitudine) - std::tan(declinatie) * std::cos(latitudine)) +
+             kPiLocului;
+}
+
+}  // namespace
+
 GSErrCode OperatiiGeolocatie::CitesteGeolocatia(API_Token, API_GeoLocation* geolocatie) {
     if (geolocatie == nullptr) return api::kParametriGresiti;
     if (!proiect.Deschis()) return api::kRefuzat;
@@ -61,6 +87,42 @@ GSErrCode OperatiiGeolocatie::SeteazaGeolocatia(API_Token, const API_GeoLocation
         geo.est = r.eastings, geo.nord = r.northings, geo.cota = r.orthogonalHeight;
         geo.abscisa_axei_x = r.xAxisAbscissa, geo.ordonata_axei_x = r.xAxisOrdinate;
         geo.scara = r.scale;
+    });
+}
+
+GSErrCode OperatiiGeolocatie::CitesteLoculProiectului(API_Token, API_ProjectPlace* loc) {
+    if (loc == nullptr) return api::kParametriGresiti;
+    if (!proiect.Deschis()) return api::kRefuzat;
+    const Locatie& l = proiect.Modelul().proiect.locatie;
+    loc->summerTime = l.ora_de_vara;
+    loc->sunYear = l.an, loc->sunMonth = l.luna, loc->sunDay = l.zi;
+    loc->sunHour = l.ora, loc->sunMinute = l.minut, loc->sunSecond = l.secunda;
+    loc->longitude = l.longitudine, loc->latitude = l.latitudine, loc->altitude = l.altitudine, loc->north = l.nord;
+    loc->timeZoneMinutes = l.fus_orar;
+    PozitiaSoarelui(l, loc->sunAzimuth, loc->sunHeight);
+    return NoError;
+}
+
+// The place and the sun's moment, inside an undo step; the sun's position given is the host's to compute, so
+// it is not taken. A number that is not finite, a place off the globe or a date the calendar has no such
+// month or day, or a time past the day, is refused.
+GSErrCode OperatiiGeolocatie::SchimbaLoculProiectului(API_Token, const API_ProjectPlace* loc) {
+    if (loc == nullptr) return api::kParametriGresiti;
+    if (!proiect.Deschis()) return api::kRefuzat;
+    if (const GSErrCode cod = proiect.CerePas(); cod != NoError) return cod;
+    for (double x : {loc->longitude, loc->latitude, loc->altitude, loc->north})
+        if (!std::isfinite(x)) return api::kParametriGresiti;
+    if (std::abs(loc->latitude) > 90.0 || std::abs(loc->longitude) > 180.0) return api::kParametriGresiti;
+    if (loc->sunMonth < 1 || loc->sunMonth > 12 || loc->sunDay < 1 || loc->sunDay > 31 || loc->sunHour > 23 ||
+        loc->sunMinute > 59 || loc->sunSecond > 59)
+        return api::kParametriGresiti;
+    return proiect.Schimba(Parti::Proiect, [&](Model& model) {
+        Locatie& l = model.proiect.locatie;
+        l.ora_de_vara = loc->summerTime;
+        l.an = loc->sunYear, l.luna = loc->sunMonth, l.zi = loc->sunDay;
+        l.ora = loc->sunHour, l.minut = loc->sunMinute, l.secunda = loc->sunSecond;
+        l.longitudine = loc->longitude, l.latitudine = loc->latitude, l.altitudine = loc->altitude, l.nord = loc->north;
+        l.fus_orar = loc->timeZoneMinutes;
     });
 }
 

@@ -1,0 +1,46 @@
+#pragma once
+// The section "unitati": the project's working, calculation and dimension units.
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include <rapidjson/document.h>
+
+#include "Preferinte.hpp"
+
+namespace setari {
+
+// One row of a unit table: the name the JSON gives and the host's number for it.
+struct UnitateNumita {
+    std::string_view nume;
+    std::int32_t numar;
+};
+
+// The host's three unit records, first as the host gave them, then with the request written over them, with
+// which groups the request asked for and its description.
+struct SchimbareUnitati {
+    API_WorkingUnitPrefs lucru{};
+    API_CalcUnitPrefs calcul{};
+    API_DimensionPrefs cote{};
+    bool are_lucru = false;
+    bool are_calcul = false;
+    bool are_cote = false;
+    std::string descriere;
+};
+
+// The checks the propose and apply steps share: reads the three records and writes the request over them.
+// "" or the refusal.
+std::string PregatesteUnitati(const rapidjson::Value& op, SchimbareUnitati& schimbare);
+
+// The decimals of `cheie`, when the member is given and not null: an integer 0..5, else the refusal. A missing
+// or null member changes nothing.
+std::string CitesteZecimale(const rapidjson::Value& obiect, std::string_view cheie, short& zecimale, bool& dat);
+
+// The host's number of the unit named exactly `nume`: false when the table has no such row.
+bool NumarulUnitatii(std::span<const UnitateNumita> tabel, std::string_view nume, std::int32_t& numar);
+
+// The name of the host's unit `numar`; "alta (<numar>)" for a unit the table does not name.
+std::string NumeleUnitatii(std::span<const UnitateNumita> tabel, std::int32_t numar);
+
+}  // namespace setari
