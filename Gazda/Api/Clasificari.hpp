@@ -24,6 +24,7 @@ struct API_ClassificationItem {
 struct API_ClassificationSystem {
     API_Guid guid;
     char16_t name[API_UniLongNameLen] = {};
+    char16_t editionVersion[API_UniLongNameLen] = {};
 };
 
 // The project's classification systems, and the items of one level of a system's tree, in the host's order.
@@ -41,6 +42,15 @@ inline constexpr short API_PropertyGuidValueType = 5;  // a GUID, such as a chos
 // Whether a property holds one value or a list of them.
 inline constexpr short API_PropertySingleCollectionType = 1;
 inline constexpr short API_PropertyListCollectionType = 2;
+inline constexpr short API_PropertySingleChoiceEnumerationCollectionType = 3;    // one value of a list of options
+inline constexpr short API_PropertyMultipleChoiceEnumerationCollectionType = 4;  // several values of such a list
+
+// What a real number measures.
+inline constexpr short API_PropertyDefaultMeasureType = 1;
+inline constexpr short API_PropertyLengthMeasureType = 2;
+inline constexpr short API_PropertyAreaMeasureType = 3;
+inline constexpr short API_PropertyVolumeMeasureType = 4;
+inline constexpr short API_PropertyAngleMeasureType = 5;
 
 // Whose a definition is, by the host's numbers: the host's own (fixed, or worked out for each element) or one
 // the user made.
@@ -61,6 +71,9 @@ struct API_PropertyDefinition {
     short valueType = API_PropertyUndefinedValueType;
     short collectionType = API_PropertySingleCollectionType;
     bool canValueBeEditable = false;  // false: the host works the value out (a calculated property)
+    API_Guid groupGuid;
+    char16_t description[API_UniLongNameLen] = {};
+    short measureType = API_PropertyDefaultMeasureType;
 };
 
 // The state of a property on an element: not available for it, not worked out yet (its value may be an old
@@ -102,3 +115,30 @@ struct API_Property {
 
 // The properties the host gives for a list of definitions, in the list's order.
 using API_ListaProprietati = std::vector<API_Property>;
+
+// A property group: the host's own or one the user made (definitionType's numbers), its GUID, name and
+// description.
+struct API_PropertyGroup {
+    short groupType = API_PropertyStaticBuiltInDefinitionType;
+    API_Guid guid;
+    GS::UniString name;
+    GS::UniString description;
+};
+using API_ListaGrupuriProprietati = std::vector<API_PropertyGroup>;
+
+// One option of a list definition: its key and the text shown.
+struct API_SingleEnumerationVariant {
+    API_Guid keyVariant;
+    GS::UniString displayVariant;
+};
+
+// A definition whole, as a group lists it and as one is made: the record, its default value (for a list, the
+// chosen option's key as a GUID value; none when the status is null), the classification items it is available
+// on and its options.
+struct API_DefinitieProprietate {
+    API_PropertyDefinition definition;
+    API_PropertyValue defaultValue;
+    std::vector<API_Guid> availability;
+    std::vector<API_SingleEnumerationVariant> possibleEnumValues;
+};
+using API_ListaDefinitiiProprietati = std::vector<API_DefinitieProprietate>;

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -373,11 +374,43 @@ struct ClasaClasificare {
     friend bool operator==(const ClasaClasificare&, const ClasaClasificare&) = default;
 };
 
-// A classification system of the project: its name (unique) and its top items.
+// A classification system of the project: its name (unique), its version text and its top items.
 struct SistemClasificare {
-    GS::UniString nume;
+    GS::UniString nume, versiune;
     std::vector<ClasaClasificare> clase;
     friend bool operator==(const SistemClasificare&, const SistemClasificare&) = default;
+};
+
+// --- property groups ---------------------------------------------------------------------------------------
+
+// One option of a list definition: its key and its text.
+struct OptiuneProprietate {
+    GS::Guid cheie;
+    GS::UniString text;
+    friend bool operator==(const OptiuneProprietate&, const OptiuneProprietate&) = default;
+};
+
+// A property definition of a group the user made: the host's kinds by its numbers (value type, collection,
+// measure), its default (of the value's kind; for a list, the chosen option's key as text) and the
+// classification items it is available on.
+struct DefinitieProprietate {
+    GS::Guid guid;
+    GS::UniString nume, descriere;
+    short tip = 3, colectie = 1, masura = 1;
+    bool editabila = true;
+    std::optional<ValoareCamp> implicita;
+    std::vector<OptiuneProprietate> optiuni;
+    std::vector<GS::Guid> disponibila;
+    friend bool operator==(const DefinitieProprietate&, const DefinitieProprietate&) = default;
+};
+
+// A property group the user made, with its definitions in the host's order. The host's own groups are not the
+// project's: the host gives them to every project.
+struct GrupProprietati {
+    GS::Guid guid;
+    GS::UniString nume, descriere;
+    std::vector<DefinitieProprietate> definitii;
+    friend bool operator==(const GrupProprietati&, const GrupProprietati&) = default;
 };
 
 struct Model {
@@ -393,6 +426,7 @@ struct Model {
     // Each tool's default element (Simulata/Elemente/Implicite.hpp): one per element type, GUID nil, story 0.
     std::vector<Element> implicite;
     std::vector<SistemClasificare> clasificari;  // in the host's order
+    std::vector<GrupProprietati> grupuri_proprietati;  // the user's own, in the host's order
     // The project's IFC translators (File > Interoperability > IFC > IFC Translators), by name, in the host's order.
     std::vector<GS::UniString> traducatori_ifc;
     friend bool operator==(const Model&, const Model&) = default;

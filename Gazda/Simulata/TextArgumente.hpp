@@ -122,6 +122,7 @@ std::string TextArgument(const API_QuantitiesMask* masca);
 std::string TextArgument(API_ElementQuantity* cantitati);
 std::string TextArgument(API_CompositeQuantities* straturi);
 std::string TextArgument(API_ClassificationItem* element);
+std::string TextArgument(const API_ClassificationItem* element);
 std::string TextArgument(API_ClassificationSystem* sistem);
 std::string TextArgument(API_ListaSistemeClasificare* sisteme);
 std::string TextArgument(API_ListaElementeClasificare* elemente);
@@ -129,6 +130,10 @@ std::string TextArgument(API_AttributeDefs* definitii);
 // Property values (TextArgumenteProprietati.cpp).
 std::string TextArgument(API_ListaProprietati* valori);
 std::string TextArgument(const API_Property* proprietate);
+std::string TextArgument(API_ListaGrupuriProprietati* grupuri);
+std::string TextArgument(API_ListaDefinitiiProprietati* definitii);
+std::string TextArgument(API_PropertyGroup* grup);
+std::string TextArgument(API_DefinitieProprietate* definitie);
 // Attributes, library, preferences, geolocation (TextArgumenteBiblioteca.cpp).
 std::string TextArgument(API_ListaAtribute* lista);
 std::string TextArgument(API_Attribute* atribut);

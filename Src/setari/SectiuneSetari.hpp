@@ -41,8 +41,8 @@
     X(Suprascrieri, "suprascrieri", "suprascrierile grafice: combinații și reguli (Archicad 27+)", Asteapta)      \
     X(Renovare, "renovare", "renovarea: filtrele și statutul elementelor", Asteapta)                              \
     X(Favorite, "favorite", "favoritele, pe unelte", Asteapta)                                                    \
-    X(Proprietati, "proprietati", "proprietățile biroului: grupuri și definiții", Asteapta)                       \
-    X(Clasificari, "clasificari", "clasificările: sistemele și clasele", Asteapta)                                \
+    X(Proprietati, "proprietati", "proprietățile biroului: grupuri și definiții", Gata)                           \
+    X(Clasificari, "clasificari", "clasificările: sistemele și clasele", Gata)                                    \
     X(Biblioteci, "biblioteci",                                                                                   \
       "bibliotecile proiectului, obiectele lipsă și bibliotecile găsite pe calculator", Asteapta)                 \
     X(ImportAtribute, "import_atribute",                                                                          \

@@ -19,7 +19,7 @@ simulata::ClasaClasificare Clasa(const char* id, const char* nume, const char* d
 // Two systems; the first holds a chain of 14 levels, N0 at the top to N13, each named "Nivel k".
 simulata::Model CuClasificari(const simulata::Model& baza) {
     simulata::Model model = baza;
-    simulata::SistemClasificare archicad{GS::UniString::DinUtf8("Clasificare ARCHICAD"), {}};
+    simulata::SistemClasificare archicad{GS::UniString::DinUtf8("Clasificare ARCHICAD"), {}, {}};
     archicad.clase.push_back(Clasa("PER", "Perete", "Pereți portanți și de compartimentare"));
     archicad.clase.back().clase.push_back(Clasa("PER.EXT", "Perete exterior"));
     archicad.clase.push_back(Clasa("FAR", ""));
@@ -31,7 +31,7 @@ simulata::Model CuClasificari(const simulata::Model& baza) {
         lant = std::move(parinte);
     }
     archicad.clase.push_back(std::move(lant));
-    simulata::SistemClasificare uniclass{GS::UniString::DinUtf8("Uniclass"), {}};
+    simulata::SistemClasificare uniclass{GS::UniString::DinUtf8("Uniclass"), {}, {}};
     uniclass.clase.push_back(Clasa("EF_25", "Walls"));
     uniclass.clase.back().clase.push_back(Clasa("per.ext", "Pereți de fațadă"));
     model.clasificari = {archicad, uniclass};

@@ -136,6 +136,7 @@ GSErrCode OperatiiClasificari::SistemeleClasificarii(API_Token, API_ListaSisteme
         API_ClassificationSystem inregistrare;
         inregistrare.guid = registre.GuidulSistemului(sistem.nume);
         CopiazaText(inregistrare.name, sistem.nume.Unitati());
+        CopiazaText(inregistrare.editionVersion, sistem.versiune.Unitati());
         sisteme->push_back(inregistrare);
     }
     return NoError;

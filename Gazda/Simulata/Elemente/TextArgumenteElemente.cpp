@@ -34,6 +34,9 @@ std::string TextArgument(API_CompositeQuantities* straturi) { return Umplut(stra
 std::string TextArgument(API_ClassificationItem* element) {
     return element == nullptr ? "null" : "{" + element->guid.InText() + "}";
 }
+std::string TextArgument(const API_ClassificationItem* element) {
+    return element == nullptr ? "null" : "{" + element->guid.InText() + "}";
+}
 std::string TextArgument(API_ClassificationSystem* sistem) {
     return sistem == nullptr ? "null" : "{" + sistem->guid.InText() + "}";
 }

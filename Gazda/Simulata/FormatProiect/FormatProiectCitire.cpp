@@ -330,6 +330,7 @@ void CitesteClasificarile(const Valoare& lista, Model& model) {
         Obiect obiect(valoare, LocInLista("clasificari", i++));
         SistemClasificare sistem;
         sistem.nume = obiect.Text("nume");
+        sistem.versiune = obiect.Text("versiune");
         if (const Valoare* clase = obiect.Membru("clase")) CitesteClasele(*clase, obiect.Loc("clase"), sistem.clase);
         obiect.Termina();
         model.clasificari.push_back(std::move(sistem));

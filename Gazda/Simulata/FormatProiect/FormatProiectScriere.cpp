@@ -320,6 +320,11 @@ std::string SistemInText(const SistemClasificare& sistem) {
     const std::string nume = sistem.nume.InUtf8();
     scriitor.Key("nume");
     scriitor.String(nume.data(), static_cast<rapidjson::SizeType>(nume.size()));
+    if (!sistem.versiune.IsEmpty()) {
+        const std::string versiune = sistem.versiune.InUtf8();
+        scriitor.Key("versiune");
+        scriitor.String(versiune.data(), static_cast<rapidjson::SizeType>(versiune.size()));
+    }
     scriitor.Key("clase");
     ClaseleInJson(sistem.clase, scriitor);
     scriitor.EndObject();

@@ -42,6 +42,7 @@ void JurnalPas::Retine(const Model& model, Parti parti) {
     if (Are(noi, Parti::Biblioteca)) biblioteca_ = model.biblioteca;
     if (Are(noi, Parti::Implicite)) implicite_ = model.implicite;
     if (Are(noi, Parti::Clasificari)) clasificari_ = model.clasificari;
+    if (Are(noi, Parti::Proprietati)) proprietati_ = model.grupuri_proprietati;
 }
 
 void JurnalPas::Adaugat(const GS::Guid& guid) { elemente_.push_back({Fel::Adaugat, guid, std::nullopt, 0}); }
@@ -75,6 +76,7 @@ void JurnalPas::Incheie(const Model& model) {
     UitaDacaNeschimbat(biblioteca_, model.biblioteca);
     UitaDacaNeschimbat(implicite_, model.implicite);
     UitaDacaNeschimbat(clasificari_, model.clasificari);
+    UitaDacaNeschimbat(proprietati_, model.grupuri_proprietati);
     if (atribute_) {
         // Both lists are ordered by type, then index: one walk finds what went, came or changed.
         const std::vector<Atribut>& inainte = *atribute_;
@@ -133,6 +135,7 @@ void JurnalPas::Anuleaza(Model& model) const {
     if (biblioteca_) model.biblioteca = *biblioteca_;
     if (implicite_) model.implicite = *implicite_;
     if (clasificari_) model.clasificari = *clasificari_;
+    if (proprietati_) model.grupuri_proprietati = *proprietati_;
 }
 
 bool JurnalPas::DupaStergereaEtajului(short sters) {

@@ -3,7 +3,7 @@
 // deleted (each by GUID, as it was before, with its place in the model's order), the attributes it changed (by
 // type and index) and, whole, each other part of the model it changed (the stories with the current story,
 // Project Info and the project's place, the hotlink nodes, the documentation, the preferences, the library,
-// the tools' defaults, the classifications). A part is kept only when the step changed it, so what the
+// the tools' defaults, the classifications, the property groups). A part is kept only when the step changed it, so what the
 // history holds, and what an undo costs, follows the size of the change, not of the model.
 //
 // The elements are heard as they change (Elemente's listener); the other parts are kept as the changes name them
@@ -33,7 +33,8 @@ enum class Parti : unsigned {
     Biblioteca = 1u << 6,
     Implicite = 1u << 7,
     Clasificari = 1u << 8,
-    Toate = (1u << 9) - 1,
+    Proprietati = 1u << 9,  // the property groups with their definitions
+    Toate = (1u << 10) - 1,
 };
 constexpr Parti operator|(Parti a, Parti b) { return static_cast<Parti>(static_cast<unsigned>(a) | static_cast<unsigned>(b)); }
 constexpr bool Are(Parti parti, Parti parte) { return (static_cast<unsigned>(parti) & static_cast<unsigned>(parte)) != 0; }
@@ -89,6 +90,7 @@ private:
     std::optional<Biblioteca> biblioteca_;
     std::optional<std::vector<Element>> implicite_;
     std::optional<std::vector<SistemClasificare>> clasificari_;
+    std::optional<std::vector<GrupProprietati>> proprietati_;
 };
 
 }  // namespace simulata
