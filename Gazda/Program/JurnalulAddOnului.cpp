@@ -1,6 +1,6 @@
 #include "JurnalulAddOnului.hpp"
 
-#include "Simulata/Proiect/DosareSpeciale.hpp"
+#include "Simulata/Proiect/DosareleUtilizatorului.hpp"
 #include "Simulata/Proiect/Fisiere.hpp"
 
 namespace program {

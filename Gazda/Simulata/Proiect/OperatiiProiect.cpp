@@ -1,6 +1,6 @@
 // The open project's description, the application's, and where the host's special folders are.
 #include "Simulata/Aplicatia.hpp"
-#include "Simulata/Proiect/DosareSpeciale.hpp"
+#include "Simulata/Proiect/DosareleUtilizatorului.hpp"
 #include "Simulata/Proiect/OperatiiProiect.hpp"
 
 namespace simulata {

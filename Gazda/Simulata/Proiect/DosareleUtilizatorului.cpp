@@ -1,4 +1,4 @@
-#include "Simulata/Proiect/DosareSpeciale.hpp"
+#include "Simulata/Proiect/DosareleUtilizatorului.hpp"
 
 #include <filesystem>
 #include <system_error>
