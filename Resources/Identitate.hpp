@@ -10,7 +10,7 @@ inline constexpr char DomeniuServiciu[] = "kervo.ai";
 inline constexpr char kPortalulContului[] = "cont.kervo.ai";
 inline constexpr char kPrefixulCheii[] = "krv";
 
-#include "Tipuri.hpp"
+#include "Api/Tipuri.hpp"
 
 // The add-on's two services, which the host calls by these codes (version 1): the relayed command, and
 // the tool-settings dialog opened after a command has answered.

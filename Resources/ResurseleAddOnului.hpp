@@ -1,6 +1,6 @@
 #pragma once
 // The add-on's own resources, compiled into the add-on file.
-#include "Resurse.hpp"
+#include "Api/Resurse.hpp"
 
 namespace resurse {
 

@@ -1,9 +1,9 @@
 #pragma once
 // The add-on's calls to the host for the project attributes: one wrapper api::<Name> per operation of
 // Operatii/Atribute.hpp.
-#include "Atribute.hpp"
-#include "Operatii/Atribute.hpp"
-#include "TabelulGazdei.hpp"
+#include "Api/Atribute.hpp"
+#include "Api/Operatii/Atribute.hpp"
+#include "Api/TabelulGazdei.hpp"
 
 namespace api {
 

@@ -3,10 +3,10 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "Cantitati.hpp"
-#include "Elemente.hpp"
-#include "Operatii/Cantitati.hpp"
-#include "TabelulGazdei.hpp"
+#include "Api/Cantitati.hpp"
+#include "Api/Elemente.hpp"
+#include "Api/Operatii/Cantitati.hpp"
+#include "Api/TabelulGazdei.hpp"
 
 namespace api {
 

@@ -3,10 +3,10 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "Clasificari.hpp"
-#include "GS/UniString.hpp"
-#include "Operatii/Clasificari.hpp"
-#include "TabelulGazdei.hpp"
+#include "Api/Clasificari.hpp"
+#include "Api/GS/UniString.hpp"
+#include "Api/Operatii/Clasificari.hpp"
+#include "Api/TabelulGazdei.hpp"
 
 namespace api {
 

@@ -3,9 +3,9 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "Compozite.hpp"
-#include "Operatii/Compozite.hpp"
-#include "TabelulGazdei.hpp"
+#include "Api/Compozite.hpp"
+#include "Api/Operatii/Compozite.hpp"
+#include "Api/TabelulGazdei.hpp"
 
 namespace api {
 

@@ -1,11 +1,11 @@
 #pragma once
 // The add-on's calls to the host for modal dialogs and alerts: one wrapper api::<Name> per operation of
 // Operatii/Dialoguri.hpp.
-#include "Dialog.hpp"
-#include "GS/UniString.hpp"
-#include "Operatii/Dialoguri.hpp"
-#include "Resurse.hpp"
-#include "TabelulGazdei.hpp"
+#include "Api/Dialog.hpp"
+#include "Api/GS/UniString.hpp"
+#include "Api/Operatii/Dialoguri.hpp"
+#include "Api/Resurse.hpp"
+#include "Api/TabelulGazdei.hpp"
 
 namespace api {
 

@@ -3,10 +3,10 @@
 // api::<Name> per operation of Operatii/Documentatie.hpp.
 #include <cstdint>
 
-#include "Documentatie.hpp"
-#include "Ferestre.hpp"
-#include "Operatii/Documentatie.hpp"
-#include "TabelulGazdei.hpp"
+#include "Api/Documentatie.hpp"
+#include "Api/Ferestre.hpp"
+#include "Api/Operatii/Documentatie.hpp"
+#include "Api/TabelulGazdei.hpp"
 
 namespace api {
 

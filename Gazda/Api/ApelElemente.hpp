@@ -3,9 +3,9 @@
 // Operatii/Elemente.hpp.
 #include <cstdint>
 
-#include "Elemente.hpp"
-#include "Operatii/Elemente.hpp"
-#include "TabelulGazdei.hpp"
+#include "Api/Elemente.hpp"
+#include "Api/Operatii/Elemente.hpp"
+#include "Api/TabelulGazdei.hpp"
 
 namespace api {
 

@@ -3,12 +3,12 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "Element.hpp"
-#include "GS/UniString.hpp"
-#include "ElementMemo.hpp"
-#include "Marchiza.hpp"
-#include "Operatii/ElementeDetalii.hpp"
-#include "TabelulGazdei.hpp"
+#include "Api/Element.hpp"
+#include "Api/GS/UniString.hpp"
+#include "Api/ElementMemo.hpp"
+#include "Api/Marchiza.hpp"
+#include "Api/Operatii/ElementeDetalii.hpp"
+#include "Api/TabelulGazdei.hpp"
 
 namespace api {
 

@@ -3,11 +3,11 @@
 // one wrapper api::<Name> per operation of Operatii/Ferestre.hpp.
 #include <cstdint>
 
-#include "Elemente.hpp"
-#include "Ferestre.hpp"
-#include "GS/HashTable.hpp"
-#include "Operatii/Ferestre.hpp"
-#include "TabelulGazdei.hpp"
+#include "Api/Elemente.hpp"
+#include "Api/Ferestre.hpp"
+#include "Api/GS/HashTable.hpp"
+#include "Api/Operatii/Ferestre.hpp"
+#include "Api/TabelulGazdei.hpp"
 
 namespace api {
 

@@ -1,9 +1,9 @@
 #pragma once
 // The add-on's calls to the host for the geolocation: one wrapper api::<Name> per operation of
 // Operatii/Geolocatie.hpp.
-#include "Geolocatie.hpp"
-#include "Operatii/Geolocatie.hpp"
-#include "TabelulGazdei.hpp"
+#include "Api/Geolocatie.hpp"
+#include "Api/Operatii/Geolocatie.hpp"
+#include "Api/TabelulGazdei.hpp"
 
 namespace api {
 

@@ -1,8 +1,8 @@
 #pragma once
 // The add-on's calls to the host for its environment flag: one wrapper api::<Name> per operation of
 // Operatii/IndicatoriMediu.hpp.
-#include "Operatii/IndicatoriMediu.hpp"
-#include "TabelulGazdei.hpp"
+#include "Api/Operatii/IndicatoriMediu.hpp"
+#include "Api/TabelulGazdei.hpp"
 
 namespace api {
 

@@ -1,9 +1,9 @@
 #pragma once
 // The add-on's calls to the host for project files and hotlinked modules: one wrapper api::<Name> per operation of
 // Operatii/Legaturi.hpp.
-#include "Legaturi.hpp"
-#include "Operatii/Legaturi.hpp"
-#include "TabelulGazdei.hpp"
+#include "Api/Legaturi.hpp"
+#include "Api/Operatii/Legaturi.hpp"
+#include "Api/TabelulGazdei.hpp"
 
 namespace api {
 

@@ -5,11 +5,11 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "ApelElementeDetalii.hpp"  // MarimeaBlocului
+#include "Api/ApelElementeDetalii.hpp"  // MarimeaBlocului
 
-#include "Operatii/Memorie.hpp"
-#include "TabelulGazdei.hpp"
-#include "Tipuri.hpp"
+#include "Api/Operatii/Memorie.hpp"
+#include "Api/TabelulGazdei.hpp"
+#include "Api/Tipuri.hpp"
 
 namespace api {
 

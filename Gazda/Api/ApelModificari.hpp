@@ -3,12 +3,12 @@
 // Operatii/Modificari.hpp.
 #include <cstdint>
 
-#include "Element.hpp"
-#include "ElementMemo.hpp"
-#include "Modificari.hpp"
-#include "Operatii/Modificari.hpp"
-#include "Selectie.hpp"
-#include "TabelulGazdei.hpp"
+#include "Api/Element.hpp"
+#include "Api/ElementMemo.hpp"
+#include "Api/Modificari.hpp"
+#include "Api/Operatii/Modificari.hpp"
+#include "Api/Selectie.hpp"
+#include "Api/TabelulGazdei.hpp"
 
 namespace api {
 

@@ -3,10 +3,10 @@
 // Operatii/Navigator.hpp.
 #include <cstdint>
 
-#include "GS/UniString.hpp"
-#include "Navigator.hpp"
-#include "Operatii/Navigator.hpp"
-#include "TabelulGazdei.hpp"
+#include "Api/GS/UniString.hpp"
+#include "Api/Navigator.hpp"
+#include "Api/Operatii/Navigator.hpp"
+#include "Api/TabelulGazdei.hpp"
 
 namespace api {
 

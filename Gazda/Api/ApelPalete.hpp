@@ -3,13 +3,13 @@
 // Operatii/Palete.hpp.
 #include <cstdint>
 
-#include "Elemente.hpp"
-#include "GS/UniString.hpp"
-#include "Js.hpp"
-#include "Operatii/Palete.hpp"
-#include "Palete.hpp"
-#include "Resurse.hpp"
-#include "TabelulGazdei.hpp"
+#include "Api/Elemente.hpp"
+#include "Api/GS/UniString.hpp"
+#include "Api/Js.hpp"
+#include "Api/Operatii/Palete.hpp"
+#include "Api/Palete.hpp"
+#include "Api/Resurse.hpp"
+#include "Api/TabelulGazdei.hpp"
 
 namespace api {
 

@@ -1,9 +1,9 @@
 #pragma once
 // The add-on's calls to the host for the project's preferences: one wrapper api::<Name> per operation of
 // Operatii/Preferinte.hpp.
-#include "Operatii/Preferinte.hpp"
-#include "Preferinte.hpp"
-#include "TabelulGazdei.hpp"
+#include "Api/Operatii/Preferinte.hpp"
+#include "Api/Preferinte.hpp"
+#include "Api/TabelulGazdei.hpp"
 
 namespace api {
 

@@ -2,9 +2,9 @@
 // The add-on's calls to the host for the selection: one wrapper api::<Name> per operation of Operatii/Selectie.hpp.
 #include <cstdint>
 
-#include "Operatii/Selectie.hpp"
-#include "Selectie.hpp"
-#include "TabelulGazdei.hpp"
+#include "Api/Operatii/Selectie.hpp"
+#include "Api/Selectie.hpp"
+#include "Api/TabelulGazdei.hpp"
 
 namespace api {
 

@@ -1,8 +1,8 @@
 #pragma once
 // The add-on's calls to the host for the toolbox: one wrapper api::<Name> per operation of Operatii/Unelte.hpp.
-#include "Operatii/Unelte.hpp"
-#include "TabelulGazdei.hpp"
-#include "Unelte.hpp"
+#include "Api/Operatii/Unelte.hpp"
+#include "Api/TabelulGazdei.hpp"
+#include "Api/Unelte.hpp"
 
 namespace api {
 

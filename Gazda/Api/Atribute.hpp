@@ -5,12 +5,12 @@
 #include <cstdint>
 #include <vector>
 
-#include "GS/HashTable.hpp"
+#include "Api/GS/HashTable.hpp"
 
-#include "Compozite.hpp"
-#include "GS/Guid.hpp"
-#include "GS/UniString.hpp"
-#include "Tipuri.hpp"
+#include "Api/Compozite.hpp"
+#include "Api/GS/Guid.hpp"
+#include "Api/GS/UniString.hpp"
+#include "Api/Tipuri.hpp"
 
 // The host's attribute type numbers.
 enum API_AttrTypeID : std::int32_t {

@@ -3,8 +3,8 @@
 // searched by unique id or name.
 #include <cstdint>
 
-#include "Legaturi.hpp"
-#include "Tipuri.hpp"
+#include "Api/Legaturi.hpp"
+#include "Api/Tipuri.hpp"
 
 // The host's library type numbers of the parts the add-on places.
 enum API_LibTypeID : std::int32_t {

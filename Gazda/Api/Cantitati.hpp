@@ -3,7 +3,7 @@
 // quantities asked for; those not asked for stay 0.
 #include <cstdint>
 
-#include "Tipuri.hpp"
+#include "Api/Tipuri.hpp"
 
 // The quantities the calculation knows, one byte of the mask each.
 enum API_QuantityID : std::int32_t {

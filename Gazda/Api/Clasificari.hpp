@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "Elemente.hpp"
-#include "Etaje.hpp"
-#include "GS/UniString.hpp"
+#include "Api/Elemente.hpp"
+#include "Api/Etaje.hpp"
+#include "Api/GS/UniString.hpp"
 
 // One classification of an element: the system and the item in it.
 struct API_ClassificationPair {

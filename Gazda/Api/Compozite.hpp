@@ -2,8 +2,8 @@
 // A composite attribute's skins, as the host gives them.
 #include <cstdint>
 
-#include "Etaje.hpp"
-#include "Tipuri.hpp"
+#include "Api/Etaje.hpp"
+#include "Api/Tipuri.hpp"
 
 // Bits of a composite skin's flags: the core skins carry the structure, finish skins face the room or outside.
 inline constexpr std::uint16_t APICWallComp_Core = 0x0002;

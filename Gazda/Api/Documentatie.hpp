@@ -3,9 +3,9 @@
 // layouts with their links to what they show.
 #include <cstdint>
 
-#include "Elemente.hpp"
-#include "Etaje.hpp"
-#include "Tipuri.hpp"
+#include "Api/Elemente.hpp"
+#include "Api/Etaje.hpp"
+#include "Api/Tipuri.hpp"
 
 // A layout's or a master's settings: its name, the sheet's size and margins in millimetres, whether the sheet
 // carries its own number instead of the one the book gives it, that number as 8-bit text in the host's code

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <cstring>
 
-#include "Elemente.hpp"
-#include "Etaje.hpp"
-#include "IntrarePunct.hpp"  // API_Coord3D
+#include "Api/Elemente.hpp"
+#include "Api/Etaje.hpp"
+#include "Api/IntrarePunct.hpp"  // API_Coord3D
 
 // A 2D point, metres.
 struct API_Coord {

@@ -4,9 +4,9 @@
 // point.
 #include <cstdint>
 
-#include "Element.hpp"
-#include "Etaje.hpp"
-#include "Tipuri.hpp"
+#include "Api/Element.hpp"
+#include "Api/Etaje.hpp"
+#include "Api/Tipuri.hpp"
 
 namespace api {
 inline constexpr std::uint64_t kMemoPoligon = 1ull << 0;            // the outline, and a stair's lines

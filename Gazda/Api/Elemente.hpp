@@ -2,9 +2,9 @@
 // Elements as the add-on sees them: identity, header and the host's element type numbers.
 #include <cstdint>
 
-#include "GS/Guid.hpp"
-#include "Tipuri.hpp"
-#include "TipuriElemente.hpp"
+#include "Api/GS/Guid.hpp"
+#include "Api/Tipuri.hpp"
+#include "Api/TipuriElemente.hpp"
 
 using API_Guid = GS::Guid;
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "Tipuri.hpp"
+#include "Api/Tipuri.hpp"
 
 // Project events, as bits of the mask an add-on asks for.
 enum API_NotifyEventID : int {

@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "Elemente.hpp"
-#include "GS/UniString.hpp"
-#include "Legaturi.hpp"
-#include "Tipuri.hpp"
+#include "Api/Elemente.hpp"
+#include "Api/GS/UniString.hpp"
+#include "Api/Legaturi.hpp"
+#include "Api/Tipuri.hpp"
 
 // The kinds of file the host's save writes, by the host's numbers: the window in front as a picture or a PDF;
 // the open project as a template (the open project then is that file, as after Save As); the model as IFC; the

@@ -2,9 +2,9 @@
 // The host's windows and the databases they show.
 #include <cstdint>
 
-#include "Etaje.hpp"
-#include "GS/Guid.hpp"
-#include "Tipuri.hpp"
+#include "Api/Etaje.hpp"
+#include "Api/GS/Guid.hpp"
+#include "Api/Tipuri.hpp"
 
 // Kinds of window and of database, by the host's numbers.
 enum API_WindowTypeID : int {

@@ -3,8 +3,8 @@
 // geo-reference and the place on Earth; and the survey point's transformation.
 #include <cstdint>
 
-#include "GS/UniString.hpp"
-#include "Tipuri.hpp"
+#include "Api/GS/UniString.hpp"
+#include "Api/Tipuri.hpp"
 
 struct API_GeoLocation {
     // The projected coordinate system.

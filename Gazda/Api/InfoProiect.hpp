@@ -2,7 +2,7 @@
 // Project Info rows as the host lists them: each row a label users see, a key and a value.
 #include <vector>
 
-#include "GS/UniString.hpp"
+#include "Api/GS/UniString.hpp"
 
 // Which rows a listing asks for, by the host's kind numbers.
 enum API_FelRanduriInfo : int {

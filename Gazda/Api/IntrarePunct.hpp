@@ -1,7 +1,7 @@
 #pragma once
 // The host's point and line input: the user clicks in the window in front while the host shows a prompt. Esc
 // ends either input with kAnulat.
-#include "Tipuri.hpp"
+#include "Api/Tipuri.hpp"
 
 // A point of the model, metres.
 struct API_Coord3D {

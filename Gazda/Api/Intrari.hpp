@@ -1,9 +1,9 @@
 #pragma once
 // What the add-on file exports to the host: the four entry points and its resource module, handed over
 // through GetExportedFuncAddrs; the host then hands its operation table back through SetImportedFuncAddrs.
-#include "Mediu.hpp"
-#include "Operatii.hpp"
-#include "Resurse.hpp"
+#include "Api/Mediu.hpp"
+#include "Api/Operatii.hpp"
+#include "Api/Resurse.hpp"
 
 using API_CheckEnvironmentProc = API_AddonType(API_EnvirParams* mediu);
 using API_RegisterInterfaceProc = GSErrCode();

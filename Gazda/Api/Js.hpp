@@ -3,7 +3,7 @@
 // functions the page calls with one argument, each answered by the add-on with one value.
 #include <vector>
 
-#include "GS/UniString.hpp"
+#include "Api/GS/UniString.hpp"
 
 enum class FelValoareJs { Nedefinita, Text, Bool, Numar, Alta };
 

@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "Elemente.hpp"
-#include "GS/UniString.hpp"
+#include "Api/Elemente.hpp"
+#include "Api/GS/UniString.hpp"
 
 namespace IO {
 // A file's place on disk.

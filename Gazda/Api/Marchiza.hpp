@@ -2,8 +2,8 @@
 // The marquee of the current selection: its kind, its polygon or its box and angle.
 #include <cstdint>
 
-#include "Element.hpp"
-#include "Selectie.hpp"
+#include "Api/Element.hpp"
+#include "Api/Selectie.hpp"
 
 struct API_MarqueeInfo {
     API_SelTypeID typeID = API_SelEmpty;

@@ -1,5 +1,5 @@
 #pragma once
-#include "GS/UniString.hpp"
+#include "Api/GS/UniString.hpp"
 
 // What the host tells an add-on about itself at load, and what the add-on tells back.
 struct API_ServerInfo {

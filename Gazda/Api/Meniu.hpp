@@ -1,5 +1,5 @@
 #pragma once
-#include "Tipuri.hpp"
+#include "Api/Tipuri.hpp"
 
 // Where a registered menu goes, and how: the host's codes.
 enum API_MenuCodeID : int {

@@ -1,8 +1,8 @@
 #pragma once
 // The host's edit of elements in place: a move, a turn or a mirror of a list of elements, given as the host's
 // own commands are, by points of the model; or the same made on copies, the elements left where they are.
-#include "IntrarePunct.hpp"  // API_Coord3D
-#include "Tipuri.hpp"
+#include "Api/IntrarePunct.hpp"  // API_Coord3D
+#include "Api/Tipuri.hpp"
 
 // The edit to make, by its four-character code.
 enum API_EditCmdID : GSType {

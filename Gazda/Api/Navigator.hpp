@@ -3,9 +3,9 @@
 // keeps.
 #include <cstdint>
 
-#include "Elemente.hpp"
-#include "Ferestre.hpp"
-#include "Tipuri.hpp"
+#include "Api/Elemente.hpp"
+#include "Api/Ferestre.hpp"
+#include "Api/Tipuri.hpp"
 
 // The navigator's maps, by the host's numbers.
 enum API_NavigatorMapID : std::int32_t {

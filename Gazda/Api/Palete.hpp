@@ -4,8 +4,8 @@
 // control callback registered for them. Palettes are numbered by the host (never 0), apart from modal dialogs.
 #include <cstdint>
 
-#include "GS/Guid.hpp"
-#include "Tipuri.hpp"
+#include "Api/GS/Guid.hpp"
+#include "Api/Tipuri.hpp"
 
 // The messages the host sends to a registered palette's control callback. A callback meets other numbers too,
 // of messages it need not know.

@@ -2,8 +2,8 @@
 // The project's preferences as the add-on sees them: one record per kind, read through one operation.
 #include <cstdint>
 
-#include "GS/UniString.hpp"
-#include "Tipuri.hpp"
+#include "Api/GS/UniString.hpp"
+#include "Api/Tipuri.hpp"
 
 // The kinds of preferences, by the host's numbers.
 enum API_PrefsTypeID : std::int32_t {

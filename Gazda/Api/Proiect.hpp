@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "GS/UniString.hpp"
+#include "Api/GS/UniString.hpp"
 
 // The open project as the host describes it.
 struct API_ProjectInfo {

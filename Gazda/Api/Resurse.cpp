@@ -1,4 +1,4 @@
-#include "Resurse.hpp"
+#include "Api/Resurse.hpp"
 
 namespace RS {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <span>
 
-#include "GS/UniString.hpp"
+#include "Api/GS/UniString.hpp"
 
 // CampParola: a text field whose characters the host shows masked, as for a password.
 enum class FelElementDialog { Buton, TextStatic, CampText, CampParola, Browser };

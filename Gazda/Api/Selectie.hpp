@@ -2,8 +2,8 @@
 // The host's selection: what the user picked, as selection records, and the marquee.
 #include <cstdint>
 
-#include "Elemente.hpp"
-#include "Tipuri.hpp"
+#include "Api/Elemente.hpp"
+#include "Api/Tipuri.hpp"
 
 // One selected item: an element, or one part of it (a wall picked by an end point is one item per point).
 struct API_Neig {

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "Tipuri.hpp"
+#include "Api/Tipuri.hpp"
 
 // The identifier pair of an add-on (developer, local), as its MDID resource gives it.
 struct API_ModulID {

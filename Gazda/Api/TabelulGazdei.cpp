@@ -1,4 +1,4 @@
-#include "TabelulGazdei.hpp"
+#include "Api/TabelulGazdei.hpp"
 
 #include <atomic>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The add-on's hold on the host's table, and the one path of every call wrapper (Apel<Domain>.hpp): the add-on's
 // token goes first, and an entry the host left empty answers kOperatieLipsa without a call.
-#include "Operatii.hpp"
+#include "Api/Operatii.hpp"
 
 namespace api {
 

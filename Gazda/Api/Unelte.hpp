@@ -3,8 +3,8 @@
 // API_Element.
 #include <cstdint>
 
-#include "Element.hpp"
-#include "Elemente.hpp"
+#include "Api/Element.hpp"
+#include "Api/Elemente.hpp"
 
 struct API_ToolBoxItem {
     API_ElemTypeID type = API_ZombieElemID;

@@ -1,7 +1,7 @@
 #include "JurnalulAddOnului.hpp"
 
 #include "Simulata/Proiect/DosareleUtilizatorului.hpp"
-#include "Simulata/Proiect/Fisiere.hpp"
+#include "Simulata/Fisiere.hpp"
 
 namespace program {
 

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #endif
 
-#include "Simulata/Proiect/Fisiere.hpp"
+#include "Simulata/Fisiere.hpp"
 #include "text/Text.hpp"
 
 namespace program {

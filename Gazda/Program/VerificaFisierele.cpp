@@ -5,7 +5,7 @@
 
 #include "CoduriDeIesire.hpp"
 #include "Simulata/FormatProiect/FormatProiect.hpp"
-#include "Simulata/Proiect/Fisiere.hpp"
+#include "Simulata/Fisiere.hpp"
 
 namespace program {
 

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Operatii.hpp"
+#include "Api/Operatii.hpp"
 #include "Simulata/JurnalMarginit.hpp"
 
 namespace simulata {

@@ -22,10 +22,10 @@
 #include <thread>
 #include <vector>
 
-#include "Evenimente.hpp"
-#include "Intrari.hpp"
-#include "Operatii.hpp"
-#include "Proiect.hpp"
+#include "Api/Evenimente.hpp"
+#include "Api/Intrari.hpp"
+#include "Api/Operatii.hpp"
+#include "Api/Proiect.hpp"
 #include "Simulata/Ferestre/Alerte.hpp"
 #include "Simulata/AddOn/ApeluriInAddOn.hpp"
 #include "Simulata/Aplicatia.hpp"
@@ -37,15 +37,15 @@
 #include "Simulata/Ferestre/Meniuri.hpp"
 #include "Simulata/Model.hpp"
 #include "Simulata/Ferestre/Paletele.hpp"
-#include "Simulata/Proiect/Proiectul.hpp"
+#include "Simulata/Proiectul.hpp"
 #include "Simulata/Elemente/RegistreElemente.hpp"
 #include "Simulata/AddOn/RegistruServicii.hpp"
 #include "Simulata/AddOn/StareaAddOnului.hpp"
-#include "Simulata/Ferestre/Vedere.hpp"
+#include "Simulata/Vedere.hpp"
 #include "text/Text.hpp"
 // The user's clicks and the host's own dialogs during a call.
 #include "Simulata/Ferestre/Clicuri.hpp"
-#include "Simulata/Ferestre/DialoguriGazdei.hpp"
+#include "Simulata/DialoguriGazdei.hpp"
 
 namespace simulata {
 
@@ -223,7 +223,7 @@ public:
 
     void Observa(Observatori observatori);
 
-    // --- windows, selection, highlighting, toolbox (Simulata/Ferestre/Vedere.hpp) --------------------------------
+    // --- windows, selection, highlighting, toolbox (Simulata/Vedere.hpp) --------------------------------
     Vedere& Vederea() { return vedere_; }
     const Vedere& Vederea() const { return vedere_; }
     // The scripted user selects (adding to the selection or replacing it), drags a marquee over elements, or
@@ -245,7 +245,7 @@ public:
         clicuri_.Observa(std::move(observator));
     }
 
-    // --- the host's own dialogs during a call (Simulata/Ferestre/DialoguriGazdei.hpp) ---------------------------------
+    // --- the host's own dialogs during a call (Simulata/DialoguriGazdei.hpp) ---------------------------------
     // The next call of `operatie` shows `dialog` among the system's windows and stays inside until one of its
     // buttons is pressed (then it runs) or `limita` passes (then it answers kAnulat).
     void ArataDialogLaApel(api::IdOperatie operatie, DialogGazdei dialog, std::chrono::milliseconds limita) {

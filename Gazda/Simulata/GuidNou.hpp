@@ -1,6 +1,6 @@
 #pragma once
 // The stand-in host's own GUIDs for what it creates (elements, nodes): random version-4 GUIDs.
-#include "GS/Guid.hpp"
+#include "Api/GS/Guid.hpp"
 
 namespace simulata {
 

@@ -3,7 +3,7 @@
 // its operations reach, and nothing else, with one member function per operation of the domain's part of the
 // list (the caller's token in front of the operation's own parameters). Declared from the list, so an
 // operation without an implementation fails to build; the host registers each one it declares (Tabel.cpp).
-#include "Operatii.hpp"
+#include "Api/Operatii.hpp"
 
 namespace simulata {
 

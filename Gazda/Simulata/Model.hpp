@@ -13,9 +13,9 @@
 #include <utility>
 #include <vector>
 
-#include "Elemente.hpp"
-#include "GS/Guid.hpp"
-#include "GS/UniString.hpp"
+#include "Api/Elemente.hpp"
+#include "Api/GS/Guid.hpp"
+#include "Api/GS/UniString.hpp"
 #include "Simulata/Documentatie/ModelDocumentatie.hpp"
 #include "Simulata/Elemente/PozitiiGuid.hpp"
 #include "Simulata/Elemente/Tipuri/CampuriTipizate.hpp"

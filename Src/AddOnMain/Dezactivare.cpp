@@ -1,6 +1,6 @@
 #include "AddOnMain/Dezactivare.hpp"
 
-#include "ApelMeniuri.hpp"
+#include "Api/ApelMeniuri.hpp"
 #include "Resources/ResurseleAddOnului.hpp"
 #include "jurnal/Jurnal.hpp"
 #include "platforma/Cai.hpp"

@@ -4,9 +4,9 @@
 // The key field is masked and its text is never logged or shown. Main thread.
 #include <string>
 
-#include "DG/Button.hpp"
-#include "DG/ModalDialog.hpp"
-#include "DG/TextEdit.hpp"
+#include "Api/DG/Button.hpp"
+#include "Api/DG/ModalDialog.hpp"
+#include "Api/DG/TextEdit.hpp"
 
 class DialogConectare : public DG::ModalDialog, public DG::ButtonItemObserver {
 public:

@@ -2,8 +2,8 @@
 
 #include "AddOnMain/DialogConectare.hpp"
 #include "AddOnMain/Dezactivare.hpp"
-#include "ApelServicii.hpp"
-#include "DG/Alerta.hpp"
+#include "Api/ApelServicii.hpp"
+#include "Api/DG/Alerta.hpp"
 #include "Resources/ResurseleAddOnului.hpp"
 #include "citire/ComenziMarcaje.hpp"
 #include "citire/Marcaje.hpp"

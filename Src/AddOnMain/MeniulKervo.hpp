@@ -1,7 +1,7 @@
 #pragma once
 // The add-on's menu in the host, and the short alerts that confirm what a row did. Main thread.
-#include "GS/UniString.hpp"
-#include "Meniu.hpp"
+#include "Api/GS/UniString.hpp"
+#include "Api/Meniu.hpp"
 
 GSErrCode LaComandaDinMeniu(const API_MenuParams* parametri);
 

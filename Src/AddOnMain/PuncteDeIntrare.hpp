@@ -1,7 +1,7 @@
 #pragma once
 // The add-on's face towards the host: the four entry points the host calls in order at load and unload,
 // and the two exchanges through which the host learns them and hands over its operations.
-#include "Intrari.hpp"
+#include "Api/Intrari.hpp"
 
 API_AddonType CheckEnvironment(API_EnvirParams* mediu);
 GSErrCode RegisterInterface();

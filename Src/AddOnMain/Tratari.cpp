@@ -1,6 +1,6 @@
 #include "AddOnMain/Tratari.hpp"
 
-#include "ApelServicii.hpp"
+#include "Api/ApelServicii.hpp"
 #include "citire/Marcaje.hpp"
 #include "citire/Unealta.hpp"
 #include "ferestre/Bulina.hpp"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ApelFerestre.hpp"
+#include "Api/ApelFerestre.hpp"
 #include "citire/Marcaje.hpp"
 #include "model/SchimbaEtajulCurent.hpp"
 

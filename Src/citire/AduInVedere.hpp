@@ -3,7 +3,7 @@
 // the elements. Main thread.
 #include <vector>
 
-#include "Elemente.hpp"
+#include "Api/Elemente.hpp"
 
 namespace citire {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "ApelCantitati.hpp"
-#include "ApelMemorie.hpp"
+#include "Api/ApelCantitati.hpp"
+#include "Api/ApelMemorie.hpp"
 #include "citire/ElementCitit.hpp"
 #include "citire/ListeazaElementele.hpp"
 #include "citire/Maximul.hpp"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "Cantitati.hpp"
-#include "Element.hpp"
+#include "Api/Cantitati.hpp"
+#include "Api/Element.hpp"
 #include "citire/NumarDeEtaj.hpp"
 #include "json/Parametri.hpp"
 

@@ -1,4 +1,4 @@
-#include "ApelElemente.hpp"
+#include "Api/ApelElemente.hpp"
 #include "json/Eroare.hpp"
 #include "jurnal/Jurnal.hpp"
 #include "json/Parametri.hpp"

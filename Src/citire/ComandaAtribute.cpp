@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "ApelAtribute.hpp"
+#include "Api/ApelAtribute.hpp"
 #include "json/Eroare.hpp"
 #include "jurnal/Jurnal.hpp"
 #include "json/Parametri.hpp"

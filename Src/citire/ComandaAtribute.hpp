@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "Atribute.hpp"
+#include "Api/Atribute.hpp"
 
 namespace citire {
 

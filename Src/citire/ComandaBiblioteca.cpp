@@ -4,8 +4,8 @@
 #include <chrono>
 #include <map>
 
-#include "ApelBiblioteca.hpp"
-#include "ApelMemorie.hpp"
+#include "Api/ApelBiblioteca.hpp"
+#include "Api/ApelMemorie.hpp"
 #include "json/Eroare.hpp"
 #include "jurnal/Jurnal.hpp"
 #include "json/Raspuns.hpp"

@@ -2,9 +2,9 @@
 
 #include <map>
 
-#include "ApelElemente.hpp"
-#include "ApelFerestre.hpp"
-#include "ApelProiect.hpp"
+#include "Api/ApelElemente.hpp"
+#include "Api/ApelFerestre.hpp"
+#include "Api/ApelProiect.hpp"
 #include "citire/Etaje.hpp"
 #include "citire/Selectia.hpp"
 #include "citire/Vocabular.hpp"

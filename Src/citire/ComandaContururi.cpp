@@ -2,7 +2,7 @@
 #include <array>
 #include <string_view>
 
-#include "ApelElemente.hpp"
+#include "Api/ApelElemente.hpp"
 #include "jurnal/Jurnal.hpp"
 #include "json/Parametri.hpp"
 #include "citire/CitirePeRanduri.hpp"

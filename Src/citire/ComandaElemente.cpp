@@ -2,9 +2,9 @@
 #include <cmath>
 #include <set>
 
-#include "ApelElemente.hpp"
-#include "ApelElementeDetalii.hpp"
-#include "ApelMemorie.hpp"
+#include "Api/ApelElemente.hpp"
+#include "Api/ApelElementeDetalii.hpp"
+#include "Api/ApelMemorie.hpp"
 #include "json/Eroare.hpp"
 #include "json/Parametri.hpp"
 #include "citire/Compozite.hpp"

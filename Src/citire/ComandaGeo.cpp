@@ -2,7 +2,7 @@
 
 #include <numbers>
 
-#include "ApelGeolocatie.hpp"
+#include "Api/ApelGeolocatie.hpp"
 #include "json/Eroare.hpp"
 #include "jurnal/Jurnal.hpp"
 #include "json/Raspuns.hpp"

@@ -1,7 +1,7 @@
 #include <set>
 #include <vector>
 
-#include "ApelFerestre.hpp"
+#include "Api/ApelFerestre.hpp"
 #include "jurnal/AnuntaUtilizatorul.hpp"
 #include "json/Eroare.hpp"
 #include "jurnal/Jurnal.hpp"

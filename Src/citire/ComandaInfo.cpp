@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "ApelProiect.hpp"
+#include "Api/ApelProiect.hpp"
 #include "json/Raspuns.hpp"
 #include "fisiere/ProiectulDeschis.hpp"
 

@@ -1,6 +1,6 @@
 #include <array>
 
-#include "ApelElemente.hpp"
+#include "Api/ApelElemente.hpp"
 #include "jurnal/Jurnal.hpp"
 #include "json/Parametri.hpp"
 #include "json/Raspuns.hpp"

@@ -1,5 +1,5 @@
-#include "ApelDocumentatie.hpp"
-#include "ApelMemorie.hpp"
+#include "Api/ApelDocumentatie.hpp"
+#include "Api/ApelMemorie.hpp"
 #include "json/Raspuns.hpp"
 #include "citire/ComenziPlanse.hpp"
 #include "citire/Planse.hpp"

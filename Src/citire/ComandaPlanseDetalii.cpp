@@ -3,11 +3,11 @@
 #include <set>
 #include <vector>
 
-#include "ApelDocumentatie.hpp"
-#include "ApelElemente.hpp"
-#include "ApelFerestre.hpp"
-#include "ApelMemorie.hpp"
-#include "ApelNavigator.hpp"
+#include "Api/ApelDocumentatie.hpp"
+#include "Api/ApelElemente.hpp"
+#include "Api/ApelFerestre.hpp"
+#include "Api/ApelMemorie.hpp"
+#include "Api/ApelNavigator.hpp"
 #include "json/Eroare.hpp"
 #include "json/Parametri.hpp"
 #include "json/Utf8DinUniString.hpp"

@@ -1,6 +1,6 @@
 #include "citire/ComandaPreferinte.hpp"
 
-#include "ApelPreferinte.hpp"
+#include "Api/ApelPreferinte.hpp"
 #include "json/Eroare.hpp"
 #include "json/Raspuns.hpp"
 #include "citire/UnitatiLungime.hpp"

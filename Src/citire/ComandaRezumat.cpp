@@ -1,6 +1,6 @@
 #include <map>
 
-#include "ApelElemente.hpp"
+#include "Api/ApelElemente.hpp"
 #include "json/Parametri.hpp"
 #include "citire/Compozite.hpp"
 #include "citire/ComenziElemente.hpp"

@@ -1,4 +1,4 @@
-#include "ApelFerestre.hpp"
+#include "Api/ApelFerestre.hpp"
 #include "jurnal/Jurnal.hpp"
 #include "json/Raspuns.hpp"
 #include "citire/ComenziMarcaje.hpp"

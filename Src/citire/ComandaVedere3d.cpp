@@ -2,8 +2,8 @@
 #include <cstdio>
 #include <numbers>
 
-#include "ApelExport.hpp"
-#include "ApelFerestre.hpp"
+#include "Api/ApelExport.hpp"
+#include "Api/ApelFerestre.hpp"
 #include "jurnal/AnuntaUtilizatorul.hpp"
 #include "json/Eroare.hpp"
 #include "jurnal/Jurnal.hpp"

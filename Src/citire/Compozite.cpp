@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "ApelCompozite.hpp"
-#include "ApelMemorie.hpp"
+#include "Api/ApelCompozite.hpp"
+#include "Api/ApelMemorie.hpp"
 #include "citire/ElementCitit.hpp"
 
 namespace citire {

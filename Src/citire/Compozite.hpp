@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "Elemente.hpp"
+#include "Api/Elemente.hpp"
 
 namespace citire {
 

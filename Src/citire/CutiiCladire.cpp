@@ -4,8 +4,8 @@
 #include <cmath>
 #include <vector>
 
-#include "ApelElemente.hpp"
-#include "ApelExport.hpp"
+#include "Api/ApelElemente.hpp"
+#include "Api/ApelExport.hpp"
 #include "citire/ListeazaElementele.hpp"
 
 namespace citire {

@@ -3,7 +3,7 @@
 // outliers, and the 3D box of every wall, slab and roof.
 #include <cstdint>
 
-#include "Export.hpp"
+#include "Api/Export.hpp"
 
 namespace citire {
 

@@ -1,6 +1,6 @@
 #include "citire/ElementCitit.hpp"
 
-#include "ApelElementeDetalii.hpp"
+#include "Api/ApelElementeDetalii.hpp"
 
 namespace citire {
 

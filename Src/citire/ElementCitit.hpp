@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "ApelMemorie.hpp"
-#include "Element.hpp"
-#include "ElementMemo.hpp"
+#include "Api/ApelMemorie.hpp"
+#include "Api/Element.hpp"
+#include "Api/ElementMemo.hpp"
 
 namespace citire {
 

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "ApelEtaje.hpp"
-#include "ApelMemorie.hpp"
+#include "Api/ApelEtaje.hpp"
+#include "Api/ApelMemorie.hpp"
 
 namespace citire {
 

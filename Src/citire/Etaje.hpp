@@ -2,7 +2,7 @@
 // The project's stories as the read commands hold them. Main thread.
 #include <vector>
 
-#include "GS/UniString.hpp"
+#include "Api/GS/UniString.hpp"
 #include "json/Raspuns.hpp"
 
 namespace citire {

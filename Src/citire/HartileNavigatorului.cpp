@@ -1,7 +1,7 @@
 #include "citire/HartileNavigatorului.hpp"
 
-#include "ApelMemorie.hpp"
-#include "ApelNavigator.hpp"
+#include "Api/ApelMemorie.hpp"
+#include "Api/ApelNavigator.hpp"
 
 namespace citire {
 

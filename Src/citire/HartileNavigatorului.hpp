@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "Navigator.hpp"
+#include "Api/Navigator.hpp"
 
 namespace citire {
 

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <utility>
 
-#include "ApelBiblioteca.hpp"
+#include "Api/ApelBiblioteca.hpp"
 #include "json/Eroare.hpp"
 #include "json/Utf8DinUniString.hpp"
 

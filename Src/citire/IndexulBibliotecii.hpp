@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Legaturi.hpp"
+#include "Api/Legaturi.hpp"
 
 namespace citire {
 

@@ -1,7 +1,7 @@
 #include "citire/ListeazaElementele.hpp"
 
-#include "ApelElemente.hpp"
-#include "ApelMemorie.hpp"
+#include "Api/ApelElemente.hpp"
+#include "Api/ApelMemorie.hpp"
 
 namespace citire {
 

@@ -2,7 +2,7 @@
 // The elements of one host element type. Main thread.
 #include <vector>
 
-#include "Elemente.hpp"
+#include "Api/Elemente.hpp"
 
 namespace citire {
 

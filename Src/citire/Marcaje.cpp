@@ -1,6 +1,6 @@
 #include "citire/Marcaje.hpp"
 
-#include "ApelFerestre.hpp"
+#include "Api/ApelFerestre.hpp"
 #include "text/Text.hpp"
 
 namespace citire {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Element.hpp"
+#include "Api/Element.hpp"
 
 namespace citire {
 

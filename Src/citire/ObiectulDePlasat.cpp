@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "ApelBiblioteca.hpp"
-#include "GS/UniString.hpp"
+#include "Api/ApelBiblioteca.hpp"
+#include "Api/GS/UniString.hpp"
 #include "citire/IndexulBibliotecii.hpp"
 
 namespace citire {

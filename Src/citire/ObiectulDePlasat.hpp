@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "Biblioteca.hpp"
+#include "Api/Biblioteca.hpp"
 
 namespace citire {
 

@@ -1,7 +1,7 @@
 #include "citire/ParteaDeBiblioteca.hpp"
 
-#include "ApelMemorie.hpp"
-#include "ApelBiblioteca.hpp"
+#include "Api/ApelMemorie.hpp"
+#include "Api/ApelBiblioteca.hpp"
 #include "json/Utf8DinUniString.hpp"
 
 namespace citire {

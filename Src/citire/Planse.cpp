@@ -1,8 +1,8 @@
 #include "citire/Planse.hpp"
 
-#include "ApelDocumentatie.hpp"
-#include "ApelExport.hpp"
-#include "ApelMemorie.hpp"
+#include "Api/ApelDocumentatie.hpp"
+#include "Api/ApelExport.hpp"
+#include "Api/ApelMemorie.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "platforma/Cai.hpp"
 #include "platforma/Dosare.hpp"

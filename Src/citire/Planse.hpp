@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "Export.hpp"
-#include "GS/UniString.hpp"
+#include "Api/Export.hpp"
+#include "Api/GS/UniString.hpp"
 #include "json/Raspuns.hpp"
 #include "text/Text.hpp"
 

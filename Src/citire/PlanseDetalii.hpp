@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "Ferestre.hpp"
+#include "Api/Ferestre.hpp"
 #include "json/Raspuns.hpp"
 
 namespace citire {

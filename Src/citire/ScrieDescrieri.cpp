@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "ApelClasificari.hpp"
-#include "ApelElementeDetalii.hpp"
-#include "ApelExport.hpp"
-#include "ApelMemorie.hpp"
+#include "Api/ApelClasificari.hpp"
+#include "Api/ApelElementeDetalii.hpp"
+#include "Api/ApelExport.hpp"
+#include "Api/ApelMemorie.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "citire/NumeleAtributului.hpp"
 #include "citire/ElementCitit.hpp"

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "Element.hpp"
-#include "ElementMemo.hpp"
+#include "Api/Element.hpp"
+#include "Api/ElementMemo.hpp"
 #include "json/Raspuns.hpp"
 
 namespace citire {

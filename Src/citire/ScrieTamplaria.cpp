@@ -7,7 +7,7 @@
 #include <numbers>
 #include <string_view>
 
-#include "ApelElementeDetalii.hpp"
+#include "Api/ApelElementeDetalii.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "citire/NumeleAtributului.hpp"
 #include "citire/ElementCitit.hpp"

@@ -2,9 +2,9 @@
 #include <map>
 #include <vector>
 
-#include "ApelDocumentatie.hpp"
-#include "ApelElemente.hpp"
-#include "ApelFerestre.hpp"
+#include "Api/ApelDocumentatie.hpp"
+#include "Api/ApelElemente.hpp"
+#include "Api/ApelFerestre.hpp"
 #include "citire/HartileNavigatorului.hpp"
 #include "citire/ListeazaElementele.hpp"
 #include "citire/PlanseDetalii.hpp"

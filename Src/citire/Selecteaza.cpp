@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "ApelElemente.hpp"
-#include "ApelSelectie.hpp"
+#include "Api/ApelElemente.hpp"
+#include "Api/ApelSelectie.hpp"
 #include "citire/AduInVedere.hpp"
 #include "citire/Marcaje.hpp"
 #include "json/Eroare.hpp"

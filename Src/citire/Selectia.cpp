@@ -3,9 +3,9 @@
 #include <map>
 #include <unordered_set>
 
-#include "ApelElemente.hpp"
-#include "ApelMemorie.hpp"
-#include "ApelSelectie.hpp"
+#include "Api/ApelElemente.hpp"
+#include "Api/ApelMemorie.hpp"
+#include "Api/ApelSelectie.hpp"
 #include "citire/Vocabular.hpp"
 
 namespace citire {

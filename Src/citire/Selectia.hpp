@@ -2,7 +2,7 @@
 // The host's current selection. Main thread.
 #include <vector>
 
-#include "Elemente.hpp"
+#include "Api/Elemente.hpp"
 
 namespace citire {
 

@@ -1,6 +1,6 @@
 #include "citire/Unealta.hpp"
 
-#include "ApelUnelte.hpp"
+#include "Api/ApelUnelte.hpp"
 #include "serviciu/ServiciulPropriu.hpp"
 #include "Resources/Identitate.hpp"
 #include "json/Eroare.hpp"

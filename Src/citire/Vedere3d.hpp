@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "Export.hpp"
+#include "Api/Export.hpp"
 
 namespace citire {
 

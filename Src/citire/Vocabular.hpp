@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "TipuriElemente.hpp"
+#include "Api/TipuriElemente.hpp"
 
 namespace citire {
 

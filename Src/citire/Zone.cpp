@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-#include "ApelCantitati.hpp"
+#include "Api/ApelCantitati.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "citire/ElementCitit.hpp"
 

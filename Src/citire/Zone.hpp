@@ -2,7 +2,7 @@
 // Zones and slabs as the read commands measure them. Main thread.
 #include <string>
 
-#include "Elemente.hpp"
+#include "Api/Elemente.hpp"
 
 namespace citire {
 

@@ -1,6 +1,6 @@
 #include "ferestre/Acord.hpp"
 
-#include "DG/Alerta.hpp"
+#include "Api/DG/Alerta.hpp"
 #include "json/Eroare.hpp"
 #include "jurnal/Jurnal.hpp"
 #include "serviciu/StareaLegaturii.hpp"

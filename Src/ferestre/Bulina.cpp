@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ApelServicii.hpp"
+#include "Api/ApelServicii.hpp"
 #include "Resources/SiglaKervo.hpp"
 #include "jurnal/Jurnal.hpp"
 #include "serviciu/StareaLegaturii.hpp"

@@ -1,4 +1,4 @@
-#include "DG/Alerta.hpp"
+#include "Api/DG/Alerta.hpp"
 #include "json/Parametri.hpp"
 #include "json/Raspuns.hpp"
 #include "ferestre/ComenziAcord.hpp"

@@ -1,4 +1,4 @@
-#include "ApelLegaturi.hpp"
+#include "Api/ApelLegaturi.hpp"
 #include "json/Eroare.hpp"
 #include "jurnal/Jurnal.hpp"
 #include "json/Parametri.hpp"

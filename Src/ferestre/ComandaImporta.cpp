@@ -2,8 +2,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "ApelLegaturi.hpp"
-#include "ApelPasi.hpp"
+#include "Api/ApelLegaturi.hpp"
+#include "Api/ApelPasi.hpp"
 #include "json/Eroare.hpp"
 #include "jurnal/Jurnal.hpp"
 #include "json/Parametri.hpp"

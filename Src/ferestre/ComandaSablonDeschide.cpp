@@ -1,4 +1,4 @@
-#include "ApelLegaturi.hpp"
+#include "Api/ApelLegaturi.hpp"
 #include "citire/Marcaje.hpp"
 #include "fisiere/ProiectulDeschis.hpp"
 #include "ferestre/Acord.hpp"

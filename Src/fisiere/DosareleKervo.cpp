@@ -1,6 +1,6 @@
 #include "fisiere/DosareleKervo.hpp"
 
-#include "ApelProiect.hpp"
+#include "Api/ApelProiect.hpp"
 #include "platforma/Cai.hpp"
 #include "platforma/Fisiere.hpp"
 

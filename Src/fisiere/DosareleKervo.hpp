@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "Proiect.hpp"
+#include "Api/Proiect.hpp"
 
 namespace fisiere {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "ApelPasi.hpp"
-#include "ApelProiect.hpp"
+#include "Api/ApelPasi.hpp"
+#include "Api/ApelProiect.hpp"
 #include "jurnal/Jurnal.hpp"
 #include "json/Utf8DinUniString.hpp"
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "GS/UniString.hpp"
-#include "Tipuri.hpp"
+#include "Api/GS/UniString.hpp"
+#include "Api/Tipuri.hpp"
 
 namespace fisiere {
 

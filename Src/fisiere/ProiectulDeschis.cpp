@@ -1,6 +1,6 @@
 #include "fisiere/ProiectulDeschis.hpp"
 
-#include "ApelProiect.hpp"
+#include "Api/ApelProiect.hpp"
 #include "serviciu/IdentitateaProiectului.hpp"
 #include "jurnal/Jurnal.hpp"
 #include "fisiere/DosarulLegat.hpp"

@@ -1,6 +1,6 @@
 #include "fisiere/SalveazaProiectul.hpp"
 
-#include "ApelExport.hpp"
+#include "Api/ApelExport.hpp"
 
 namespace fisiere {
 

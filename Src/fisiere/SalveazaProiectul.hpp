@@ -4,8 +4,8 @@
 // undo step, so callers run after it. The host's code is given back: 0 when it says it saved.
 #include <cstdint>
 
-#include "Export.hpp"
-#include "Tipuri.hpp"
+#include "Api/Export.hpp"
+#include "Api/Tipuri.hpp"
 #include "text/Text.hpp"
 
 namespace fisiere {

@@ -1,7 +1,7 @@
 #include "fisiere/TraducatoriiProiectului.hpp"
 
-#include "ApelExport.hpp"
-#include "ApelMemorie.hpp"
+#include "Api/ApelExport.hpp"
+#include "Api/ApelMemorie.hpp"
 
 namespace fisiere {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "Export.hpp"
-#include "Tipuri.hpp"
+#include "Api/Export.hpp"
+#include "Api/Tipuri.hpp"
 
 namespace fisiere {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "GS/UniString.hpp"
+#include "Api/GS/UniString.hpp"
 #include "json/ScriitorJson.hpp"
 
 namespace comenzi {

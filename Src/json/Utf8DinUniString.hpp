@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "GS/UniString.hpp"
+#include "Api/GS/UniString.hpp"
 
 namespace comenzi {
 

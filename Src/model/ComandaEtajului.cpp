@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ApelEtaje.hpp"
+#include "Api/ApelEtaje.hpp"
 #include "text/Text.hpp"
 
 namespace modelare {

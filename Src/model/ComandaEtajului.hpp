@@ -1,8 +1,8 @@
 #pragma once
 // The host's story command for one story: the change command's story operations and the stories section send
 // it. Main thread.
-#include "Etaje.hpp"
-#include "GS/UniString.hpp"
+#include "Api/Etaje.hpp"
+#include "Api/GS/UniString.hpp"
 
 namespace modelare {
 

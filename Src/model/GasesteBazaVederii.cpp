@@ -3,9 +3,9 @@
 #include <cstring>
 #include <optional>
 
-#include "ApelDocumentatie.hpp"
-#include "ApelMemorie.hpp"
-#include "GS/UniString.hpp"
+#include "Api/ApelDocumentatie.hpp"
+#include "Api/ApelMemorie.hpp"
+#include "Api/GS/UniString.hpp"
 
 namespace modelare {
 

@@ -1,8 +1,8 @@
 #pragma once
 // A host helper of the change engine that the read commands use as well; below the subsystems, so that
 // both reach it.
-#include "Ferestre.hpp"
-#include "Navigator.hpp"
+#include "Api/Ferestre.hpp"
+#include "Api/Navigator.hpp"
 
 namespace modelare {
 

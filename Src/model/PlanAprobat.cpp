@@ -6,9 +6,9 @@
 #include <span>
 #include <utility>
 
-#include "ApelEtaje.hpp"
-#include "ApelMemorie.hpp"
-#include "GS/UniString.hpp"
+#include "Api/ApelEtaje.hpp"
+#include "Api/ApelMemorie.hpp"
+#include "Api/GS/UniString.hpp"
 #include "serviciu/IdAleator.hpp"
 #include "jurnal/Jurnal.hpp"
 #include "text/Text.hpp"

@@ -1,6 +1,6 @@
 #include "model/SchimbaEtajulCurent.hpp"
 
-#include "ApelEtaje.hpp"
+#include "Api/ApelEtaje.hpp"
 
 namespace modelare {
 

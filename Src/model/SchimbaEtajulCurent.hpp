@@ -1,7 +1,7 @@
 #pragma once
 // A host helper of the change engine that the read commands use as well; below the subsystems, so that
 // both reach it.
-#include "Tipuri.hpp"
+#include "Api/Tipuri.hpp"
 
 namespace modelare {
 

@@ -3,8 +3,8 @@
 // page's JavaScript object registered on it before the first load. Main thread.
 #include <memory>
 
-#include "DG/Browser.hpp"
-#include "DG/Palette.hpp"
+#include "Api/DG/Browser.hpp"
+#include "Api/DG/Palette.hpp"
 
 namespace paleta {
 

@@ -3,7 +3,7 @@
 // number derived from it that the host's control callback receives.
 #include <cstdint>
 
-#include "GS/Guid.hpp"
+#include "Api/GS/Guid.hpp"
 
 namespace paleta {
 

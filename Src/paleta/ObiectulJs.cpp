@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ApelServicii.hpp"
+#include "Api/ApelServicii.hpp"
 #include "jurnal/Jurnal.hpp"
 #include "paleta/ConversatiaTinuta.hpp"
 #include "paleta/ContextPentruPagina.hpp"

@@ -1,8 +1,8 @@
 #pragma once
 // The page's JavaScript object "KERVO": the seven functions through which the assistant's page reaches the
 // add-on. Main thread, inside the page's calls.
-#include "GS/UniString.hpp"
-#include "Js.hpp"
+#include "Api/GS/UniString.hpp"
+#include "Api/Js.hpp"
 
 namespace paleta {
 

@@ -3,9 +3,9 @@
 #include <memory>
 #include <new>
 
-#include "ApelPalete.hpp"
-#include "ApelSelectie.hpp"
-#include "ApelServicii.hpp"
+#include "Api/ApelPalete.hpp"
+#include "Api/ApelSelectie.hpp"
+#include "Api/ApelServicii.hpp"
 #include "jurnal/Jurnal.hpp"
 #include "paleta/AnuntInPaleta.hpp"
 #include "paleta/Comutator.hpp"

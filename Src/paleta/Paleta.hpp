@@ -3,8 +3,8 @@
 // destroying it. The window is made when it is first shown and lives until the host quits. Main thread.
 #include <cstdint>
 
-#include "Selectie.hpp"
-#include "Tipuri.hpp"
+#include "Api/Selectie.hpp"
+#include "Api/Tipuri.hpp"
 
 namespace paleta {
 

@@ -1,6 +1,6 @@
 #include "serviciu/ServiciulPropriu.hpp"
 
-#include "ApelServicii.hpp"
+#include "Api/ApelServicii.hpp"
 #include "Resources/Identitate.hpp"
 #include "Resources/ResurseleAddOnului.hpp"
 

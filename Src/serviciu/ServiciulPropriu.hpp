@@ -1,5 +1,5 @@
 #pragma once
-#include "Tipuri.hpp"
+#include "Api/Tipuri.hpp"
 
 namespace legatura {
 

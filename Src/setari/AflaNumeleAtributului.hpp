@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string>
 
-#include "Atribute.hpp"
+#include "Api/Atribute.hpp"
 
 namespace setari {
 

@@ -2,7 +2,7 @@
 // Which of the project's IFC translators an export uses, and the list of them as the error texts give it.
 #include <string>
 
-#include "Export.hpp"
+#include "Api/Export.hpp"
 
 namespace setari {
 

@@ -2,7 +2,7 @@
 // A Project Info field found by the name a request gives it. Main thread.
 #include <string_view>
 
-#include "InfoProiect.hpp"
+#include "Api/InfoProiect.hpp"
 
 namespace setari {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "ApelEtaje.hpp"
-#include "ApelMemorie.hpp"
+#include "Api/ApelEtaje.hpp"
+#include "Api/ApelMemorie.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "model/ComandaEtajului.hpp"
 #include "text/Text.hpp"

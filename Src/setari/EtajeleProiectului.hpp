@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Etaje.hpp"
+#include "Api/Etaje.hpp"
 
 namespace setari {
 

@@ -1,6 +1,6 @@
 #include "setari/GasesteClasa.hpp"
 
-#include "ApelClasificari.hpp"
+#include "Api/ApelClasificari.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "text/Text.hpp"
 

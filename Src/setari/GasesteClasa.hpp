@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "Clasificari.hpp"
-#include "GS/UniString.hpp"
+#include "Api/Clasificari.hpp"
+#include "Api/GS/UniString.hpp"
 
 namespace setari {
 

@@ -1,6 +1,6 @@
 #pragma once
 // A GUID for something new the add-on asks the host to make under its own identifier (a Project Info field).
-#include "Elemente.hpp"
+#include "Api/Elemente.hpp"
 
 namespace setari {
 

@@ -1,6 +1,6 @@
 #include "setari/IaAtributul.hpp"
 
-#include "ApelAtribute.hpp"
+#include "Api/ApelAtribute.hpp"
 
 namespace setari {
 

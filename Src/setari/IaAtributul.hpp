@@ -1,7 +1,7 @@
 #pragma once
 // One project attribute with its name: the one reader of a single attribute by type and index. Main thread.
-#include "Atribute.hpp"
-#include "GS/UniString.hpp"
+#include "Api/Atribute.hpp"
+#include "Api/GS/UniString.hpp"
 
 namespace setari {
 

@@ -1,6 +1,6 @@
 #include "setari/ListeazaAtributele.hpp"
 
-#include "ApelAtribute.hpp"
+#include "Api/ApelAtribute.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "setari/IaAtributul.hpp"
 #include "setari/NumeDeAfisat.hpp"

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "Atribute.hpp"
-#include "GS/UniString.hpp"
+#include "Api/Atribute.hpp"
+#include "Api/GS/UniString.hpp"
 
 namespace setari {
 

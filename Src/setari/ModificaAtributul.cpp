@@ -1,6 +1,6 @@
 #include "setari/ModificaAtributul.hpp"
 
-#include "ApelAtribute.hpp"
+#include "Api/ApelAtribute.hpp"
 #include "json/Utf8DinUniString.hpp"
 
 namespace setari {

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "ApelElemente.hpp"
-#include "ApelMemorie.hpp"
+#include "Api/ApelElemente.hpp"
+#include "Api/ApelMemorie.hpp"
 
 namespace setari {
 

@@ -3,7 +3,7 @@
 // says it takes with it. Main thread.
 #include <cstddef>
 
-#include "Elemente.hpp"
+#include "Api/Elemente.hpp"
 
 namespace setari {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "GS/UniString.hpp"
+#include "Api/GS/UniString.hpp"
 
 namespace setari {
 

@@ -3,7 +3,7 @@
 // and is shown, and found, under the host's name for it.
 #include <string>
 
-#include "GS/UniString.hpp"
+#include "Api/GS/UniString.hpp"
 
 namespace setari {
 

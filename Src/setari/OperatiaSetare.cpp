@@ -1,7 +1,7 @@
 #include "setari/OperatiaSetare.hpp"
 
-#include "ApelEtaje.hpp"
-#include "ApelMemorie.hpp"
+#include "Api/ApelEtaje.hpp"
+#include "Api/ApelMemorie.hpp"
 #include "json/MembriJson.hpp"
 #include "setari/SectiuneSetari.hpp"
 

@@ -1,7 +1,7 @@
 #include "setari/ParcurgeViewMap.hpp"
 
-#include "ApelMemorie.hpp"
-#include "ApelNavigator.hpp"
+#include "Api/ApelMemorie.hpp"
+#include "Api/ApelNavigator.hpp"
 #include "json/Utf8DinUniString.hpp"
 
 namespace setari {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Navigator.hpp"
+#include "Api/Navigator.hpp"
 
 namespace setari {
 

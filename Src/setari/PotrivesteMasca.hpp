@@ -1,7 +1,7 @@
 #pragma once
 // Names matched against a mask: `*` stands for any run of characters (none too), `?` for exactly one, every other
 // character for itself. The match is of the whole text; there is no escape for a literal `*` or `?`.
-#include "GS/UniString.hpp"
+#include "Api/GS/UniString.hpp"
 
 namespace setari {
 

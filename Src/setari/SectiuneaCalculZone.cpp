@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "ApelPreferinte.hpp"
+#include "Api/ApelPreferinte.hpp"
 #include "json/MembriJson.hpp"
 #include "setari/AdaugaParteaDescrierii.hpp"
 #include "setari/Formateaza.hpp"

@@ -4,7 +4,7 @@
 
 #include <rapidjson/document.h>
 
-#include "Preferinte.hpp"
+#include "Api/Preferinte.hpp"
 
 namespace setari {
 

@@ -7,11 +7,11 @@
 #include <string_view>
 #include <vector>
 
-#include "ApelAtribute.hpp"
-#include "ApelElemente.hpp"
-#include "ApelElementeDetalii.hpp"
-#include "ApelMemorie.hpp"
-#include "Element.hpp"
+#include "Api/ApelAtribute.hpp"
+#include "Api/ApelElemente.hpp"
+#include "Api/ApelElementeDetalii.hpp"
+#include "Api/ApelMemorie.hpp"
+#include "Api/Element.hpp"
 #include "json/MembriJson.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "setari/CiteazaText.hpp"

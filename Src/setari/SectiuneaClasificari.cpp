@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "ApelClasificari.hpp"
+#include "Api/ApelClasificari.hpp"
 #include "json/MembriJson.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "setari/CiteazaText.hpp"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ApelAtribute.hpp"
+#include "Api/ApelAtribute.hpp"
 #include "json/MembriJson.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "setari/CiteazaText.hpp"

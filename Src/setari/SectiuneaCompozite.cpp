@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "ApelAtribute.hpp"
-#include "ApelMemorie.hpp"
+#include "Api/ApelAtribute.hpp"
+#include "Api/ApelMemorie.hpp"
 #include "json/MembriJson.hpp"
 #include "setari/AflaNumeleAtributului.hpp"
 #include "setari/CiteazaText.hpp"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "ApelPreferinte.hpp"
+#include "Api/ApelPreferinte.hpp"
 #include "json/MembriJson.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "setari/AdaugaParteaDescrierii.hpp"

@@ -4,8 +4,8 @@
 
 #include <rapidjson/document.h>
 
-#include "GS/UniString.hpp"
-#include "Preferinte.hpp"
+#include "Api/GS/UniString.hpp"
+#include "Api/Preferinte.hpp"
 
 namespace setari {
 

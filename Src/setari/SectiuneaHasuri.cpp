@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ApelAtribute.hpp"
+#include "Api/ApelAtribute.hpp"
 #include "json/MembriJson.hpp"
 #include "setari/AflaNumeleAtributului.hpp"
 #include "setari/CiteazaText.hpp"

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ApelProiect.hpp"
+#include "Api/ApelProiect.hpp"
 #include "json/MembriJson.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "setari/CampInfoProiect.hpp"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "ApelAtribute.hpp"
-#include "ApelMemorie.hpp"
+#include "Api/ApelAtribute.hpp"
+#include "Api/ApelMemorie.hpp"
 #include "json/MembriJson.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "setari/CiteazaText.hpp"

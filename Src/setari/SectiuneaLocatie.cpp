@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "ApelGeolocatie.hpp"
+#include "Api/ApelGeolocatie.hpp"
 #include "json/MembriJson.hpp"
 #include "setari/AdaugaParteaDescrierii.hpp"
 #include "setari/Formateaza.hpp"

@@ -4,7 +4,7 @@
 
 #include <rapidjson/document.h>
 
-#include "Geolocatie.hpp"
+#include "Api/Geolocatie.hpp"
 
 namespace setari {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ApelAtribute.hpp"
+#include "Api/ApelAtribute.hpp"
 #include "json/MembriJson.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "setari/AflaNumeleAtributului.hpp"

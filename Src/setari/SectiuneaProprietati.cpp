@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ApelClasificari.hpp"
+#include "Api/ApelClasificari.hpp"
 #include "json/MembriJson.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "setari/CiteazaText.hpp"

@@ -3,7 +3,7 @@
 // request's undo step.
 #include "setari/SectiuneaSablon.hpp"
 
-#include "Export.hpp"
+#include "Api/Export.hpp"
 #include "fisiere/DosareleKervo.hpp"
 #include "fisiere/ProiectulDeschis.hpp"
 #include "fisiere/SalveazaProiectul.hpp"

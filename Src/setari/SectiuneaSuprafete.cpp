@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ApelAtribute.hpp"
+#include "Api/ApelAtribute.hpp"
 #include "json/MembriJson.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "setari/CiteazaText.hpp"

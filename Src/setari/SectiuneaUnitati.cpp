@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "ApelPreferinte.hpp"
+#include "Api/ApelPreferinte.hpp"
 #include "json/MembriJson.hpp"
 #include "setari/AdaugaParteaDescrierii.hpp"
 #include "setari/SectiuneSetari.hpp"

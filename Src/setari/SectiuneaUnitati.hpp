@@ -7,7 +7,7 @@
 
 #include <rapidjson/document.h>
 
-#include "Preferinte.hpp"
+#include "Api/Preferinte.hpp"
 
 namespace setari {
 

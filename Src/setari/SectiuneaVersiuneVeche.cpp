@@ -3,7 +3,7 @@
 // and tells the user which file is open.
 #include "setari/SectiuneaVersiuneVeche.hpp"
 
-#include "Export.hpp"
+#include "Api/Export.hpp"
 #include "fisiere/DosareleKervo.hpp"
 #include "fisiere/ProiectulDeschis.hpp"
 #include "fisiere/SalveazaProiectul.hpp"

@@ -3,8 +3,8 @@
 #include <cstring>
 #include <vector>
 
-#include "ApelMemorie.hpp"
-#include "ApelNavigator.hpp"
+#include "Api/ApelMemorie.hpp"
+#include "Api/ApelNavigator.hpp"
 #include "json/Utf8DinUniString.hpp"
 
 namespace setari {

@@ -3,7 +3,7 @@
 // released.
 #include <string>
 
-#include "Navigator.hpp"
+#include "Api/Navigator.hpp"
 #include "json/Raspuns.hpp"
 
 namespace setari {

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "Comun/Gazda/MemoDeTest.hpp"
-#include "ApelElementeDetalii.hpp"
-#include "ApelExport.hpp"
-#include "ApelMemorie.hpp"
-#include "ApelModificari.hpp"
+#include "Api/ApelElementeDetalii.hpp"
+#include "Api/ApelExport.hpp"
+#include "Api/ApelMemorie.hpp"
+#include "Api/ApelModificari.hpp"
 #include "CasaProbei.hpp"
 #include "Comun/CaleLata.hpp"
 #include "Comun/Gazda/PasAnulabil.hpp"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "DG/Alerta.hpp"
+#include "Api/DG/Alerta.hpp"
 #include "Proba.hpp"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "ApelAtribute.hpp"
-#include "ApelMemorie.hpp"
+#include "Api/ApelAtribute.hpp"
+#include "Api/ApelMemorie.hpp"
 #include "Comun/Gazda/PasAnulabil.hpp"
 #include "Proba.hpp"
 

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "ApelDocumentatie.hpp"
-#include "ApelElementeDetalii.hpp"
-#include "ApelFerestre.hpp"
-#include "ApelMemorie.hpp"
-#include "ApelModificari.hpp"
+#include "Api/ApelDocumentatie.hpp"
+#include "Api/ApelElementeDetalii.hpp"
+#include "Api/ApelFerestre.hpp"
+#include "Api/ApelMemorie.hpp"
+#include "Api/ApelModificari.hpp"
 #include "CasaProbei.hpp"
 #include "Comun/Gazda/MemoDeTest.hpp"
 #include "Comun/Gazda/PasAnulabil.hpp"

@@ -2,8 +2,8 @@
 // window brought to the front by its database, what the host reads back of both, and the list of masters.
 #include <gtest/gtest.h>
 
-#include "Apel.hpp"
-#include "ApelDocumentatie.hpp"
+#include "Api/Apel.hpp"
+#include "Api/ApelDocumentatie.hpp"
 #include "Proba.hpp"
 #include "Simulata/GuidNou.hpp"
 

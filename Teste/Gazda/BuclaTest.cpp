@@ -3,7 +3,7 @@
 #include <chrono>
 #include <thread>
 
-#include "Apel.hpp"
+#include "Api/Apel.hpp"
 #include "Ecran/Ecran.hpp"
 #include "Proba.hpp"
 

@@ -4,8 +4,8 @@
 
 #include <cstring>
 
-#include "ApelClicuri.hpp"
-#include "ApelFerestre.hpp"
+#include "Api/ApelClicuri.hpp"
+#include "Api/ApelFerestre.hpp"
 #include "Proba.hpp"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <thread>
 
-#include "Apel.hpp"
+#include "Api/Apel.hpp"
 #include "Proba.hpp"
 
 namespace {

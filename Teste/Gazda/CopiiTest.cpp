@@ -11,8 +11,8 @@
 #include <thread>
 #include <vector>
 
-#include "ApelElementeDetalii.hpp"
-#include "ApelModificari.hpp"
+#include "Api/ApelElementeDetalii.hpp"
+#include "Api/ApelModificari.hpp"
 #include "CasaProbei.hpp"
 #include "Comun/Gazda/PasAnulabil.hpp"
 #include "Ecran/Ecran.hpp"

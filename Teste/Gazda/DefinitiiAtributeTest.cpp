@@ -8,10 +8,10 @@
 #include <string>
 #include <utility>
 
-#include "ApelAtribute.hpp"
-#include "ApelMemorie.hpp"
+#include "Api/ApelAtribute.hpp"
+#include "Api/ApelMemorie.hpp"
 #include "Comun/Gazda/PasAnulabil.hpp"
-#include "GS/UniString.hpp"
+#include "Api/GS/UniString.hpp"
 #include "Proba.hpp"
 #include "CasaProbei.hpp"
 #include "Simulata/FormatProiect/FormatProiect.hpp"

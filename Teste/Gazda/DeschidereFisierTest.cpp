@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "ApelLegaturi.hpp"
+#include "Api/ApelLegaturi.hpp"
 #include "Comun/Gazda/PasAnulabil.hpp"
 #include "Proba.hpp"
 #include "Simulata/FormatProiect/FormatProiect.hpp"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "Apel.hpp"
-#include "DG/ModalDialog.hpp"
+#include "Api/Apel.hpp"
+#include "Api/DG/ModalDialog.hpp"
 #include "Proba.hpp"
 
 namespace {

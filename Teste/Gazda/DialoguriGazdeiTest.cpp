@@ -6,7 +6,7 @@
 #include <chrono>
 #include <thread>
 
-#include "ApelEtaje.hpp"
+#include "Api/ApelEtaje.hpp"
 #include "Ecran/Ecran.hpp"
 #include "Proba.hpp"
 

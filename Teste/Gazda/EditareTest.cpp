@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "Apel.hpp"
-#include "ApelModificari.hpp"
-#include "ApelPasi.hpp"
+#include "Api/Apel.hpp"
+#include "Api/ApelModificari.hpp"
+#include "Api/ApelPasi.hpp"
 #include "CasaProbei.hpp"
 #include "Proba.hpp"
 #include "text/Text.hpp"

@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "Comun/Mediu.hpp"
-#include "Simulata/Proiect/Fisiere.hpp"
+#include "Simulata/Fisiere.hpp"
 #include "Comun/CaleLata.hpp"
 
 namespace {

@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <string>
 
-#include "Apel.hpp"
-#include "ApelExport.hpp"
-#include "ApelFerestre.hpp"
-#include "ApelSelectie.hpp"
+#include "Api/Apel.hpp"
+#include "Api/ApelExport.hpp"
+#include "Api/ApelFerestre.hpp"
+#include "Api/ApelSelectie.hpp"
 #include "Comun/CaleLata.hpp"
 #include "Comun/Imagini/ImaginePng.hpp"
 #include "Comun/Mediu.hpp"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ApelProiect.hpp"
+#include "Api/ApelProiect.hpp"
 #include "Comun/Gazda/PasAnulabil.hpp"
 #include "Proba.hpp"
 

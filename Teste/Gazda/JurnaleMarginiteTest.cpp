@@ -6,10 +6,10 @@
 #include <optional>
 #include <string>
 
-#include "Apel.hpp"
-#include "ApelExport.hpp"
+#include "Api/Apel.hpp"
+#include "Api/ApelExport.hpp"
 #include "CasaProbei.hpp"
-#include "DG/Alerta.hpp"
+#include "Api/DG/Alerta.hpp"
 #include "Proba.hpp"
 #include "Simulata/Controale.hpp"
 

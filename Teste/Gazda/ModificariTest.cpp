@@ -11,12 +11,12 @@
 #include <set>
 #include <sstream>
 
-#include "Apel.hpp"
+#include "Api/Apel.hpp"
 #include "Comun/Gazda/MemoDeTest.hpp"
-#include "ApelElementeDetalii.hpp"
-#include "ApelModificari.hpp"
+#include "Api/ApelElementeDetalii.hpp"
+#include "Api/ApelModificari.hpp"
 #include "Comun/Mediu.hpp"
-#include "DG/Alerta.hpp"
+#include "Api/DG/Alerta.hpp"
 #include "CasaProbei.hpp"
 #include "Proba.hpp"
 #include "Simulata/Elemente/CampuriElement.hpp"

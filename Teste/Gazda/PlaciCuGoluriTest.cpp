@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "ApelElementeDetalii.hpp"
-#include "ApelModificari.hpp"
+#include "Api/ApelElementeDetalii.hpp"
+#include "Api/ApelModificari.hpp"
 #include "CasaProbei.hpp"
 #include "Comun/Gazda/MemoDeTest.hpp"
 #include "Comun/Gazda/PasAnulabil.hpp"

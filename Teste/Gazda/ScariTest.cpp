@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "ApelElementeDetalii.hpp"
-#include "ApelExport.hpp"
-#include "ApelMemorie.hpp"
-#include "ApelModificari.hpp"
+#include "Api/ApelElementeDetalii.hpp"
+#include "Api/ApelExport.hpp"
+#include "Api/ApelMemorie.hpp"
+#include "Api/ApelModificari.hpp"
 #include "CasaProbei.hpp"
 #include "Comun/Gazda/PasAnulabil.hpp"
 #include "Proba.hpp"

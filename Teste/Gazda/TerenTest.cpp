@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "ApelElementeDetalii.hpp"
-#include "ApelExport.hpp"
-#include "ApelModificari.hpp"
+#include "Api/ApelElementeDetalii.hpp"
+#include "Api/ApelExport.hpp"
+#include "Api/ApelModificari.hpp"
 #include "CasaProbei.hpp"
 #include "Comun/CaleLata.hpp"
 #include "Comun/Gazda/MemoDeTest.hpp"

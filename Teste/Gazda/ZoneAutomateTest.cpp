@@ -7,9 +7,9 @@
 #include <cmath>
 #include <vector>
 
-#include "ApelElementeDetalii.hpp"
-#include "ApelIndicatoriMediu.hpp"
-#include "ApelModificari.hpp"
+#include "Api/ApelElementeDetalii.hpp"
+#include "Api/ApelIndicatoriMediu.hpp"
+#include "Api/ApelModificari.hpp"
 #include "CasaProbei.hpp"
 #include "Comun/Gazda/PasAnulabil.hpp"
 #include "Proba.hpp"

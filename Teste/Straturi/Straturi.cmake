@@ -32,13 +32,13 @@ set(kervo_cazuri_straturi
     "kervo_gazda_simulata|jurnal/Jurnal.hpp|nu"
     "kervo_gazda_simulata|text/Text.hpp|da"
     "kervo_resurse|jurnal/Jurnal.hpp|nu"
-    "kervo_resurse|Apel.hpp|da"
+    "kervo_resurse|Api/Apel.hpp|da"
     # The base: the log and JSON stand side by side, the service's part on both, the change engine's helpers
     # on that.
     "kervo_jurnal|json/Eroare.hpp|nu"
     "kervo_jurnal|Resources/Identitate.hpp|nu"
     "kervo_json|jurnal/Jurnal.hpp|nu"
-    "kervo_json|Apel.hpp|da"
+    "kervo_json|Api/Apel.hpp|da"
     "kervo_serviciu|model/PlanAprobat.hpp|nu"
     "kervo_serviciu|json/Parametri.hpp|da"
     "kervo_model|fisiere/ProiectulDeschis.hpp|nu"
@@ -71,7 +71,7 @@ foreach(caz IN LISTS kervo_cazuri_straturi)
   list(GET parti 2 se_construieste)
   # A header that is nowhere would be refused for that alone: each case names one that is there.
   set(exista FALSE)
-  foreach(loc Src "" Gazda Gazda/Api)
+  foreach(loc Src "" Gazda)
     if(EXISTS ${PROJECT_SOURCE_DIR}/${loc}/${antet})
       set(exista TRUE)
     endif()

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Apel.hpp"
+#include "Api/Apel.hpp"
 #include "Comun/Gazda/Casa.hpp"
 #include "citire/Selectia.hpp"
 

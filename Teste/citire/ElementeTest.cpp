@@ -9,7 +9,7 @@
 
 #include <rapidjson/document.h>
 
-#include "Apel.hpp"
+#include "Api/Apel.hpp"
 #include "Comun/Gazda/Casa.hpp"
 #include "Comun/Json.hpp"
 #include "Model.hpp"

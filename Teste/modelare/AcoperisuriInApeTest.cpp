@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "ApelElementeDetalii.hpp"
-#include "ApelExport.hpp"
-#include "ApelModificari.hpp"
+#include "Api/ApelElementeDetalii.hpp"
+#include "Api/ApelExport.hpp"
+#include "Api/ApelModificari.hpp"
 #include "Comun/Gazda/PasAnulabil.hpp"
 #include "Modifica.hpp"
 #include "modelare/ajutoare/BlocuriGazdei.hpp"

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "ApelDocumentatie.hpp"
-#include "ApelMemorie.hpp"
+#include "Api/ApelDocumentatie.hpp"
+#include "Api/ApelMemorie.hpp"
 #include "Modifica.hpp"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "ApelFerestre.hpp"
+#include "Api/ApelFerestre.hpp"
 #include "PazaComun.hpp"
 #include "modelare/motor/CerePozitiaPrinClic.hpp"
 

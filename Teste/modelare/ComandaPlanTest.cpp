@@ -5,7 +5,7 @@
 #include <chrono>
 #include <regex>
 
-#include "ApelEtaje.hpp"
+#include "Api/ApelEtaje.hpp"
 #include "Planuri.hpp"
 #include "Resources/ResurseleAddOnului.hpp"
 #include "json/ParseazaJson.hpp"

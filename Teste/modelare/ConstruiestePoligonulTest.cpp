@@ -5,9 +5,9 @@
 #include <limits>
 #include <vector>
 
-#include "ApelMemorie.hpp"
+#include "Api/ApelMemorie.hpp"
 #include "Comun/Gazda/AddOnInGazda.hpp"
-#include "ElementMemo.hpp"
+#include "Api/ElementMemo.hpp"
 #include "modelare/ajutoare/ConstruiestePoligonul.hpp"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <functional>
 #include <string>
 
-#include "ApelClasificari.hpp"
-#include "ApelMemorie.hpp"
-#include "ApelPasi.hpp"
+#include "Api/ApelClasificari.hpp"
+#include "Api/ApelMemorie.hpp"
+#include "Api/ApelPasi.hpp"
 #include "Modifica.hpp"
 #include "Comun/Gazda/Campuri.hpp"
 #include "Comun/Gazda/Casa.hpp"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Comun/Gazda/Casa.hpp"
-#include "Operatii.hpp"
+#include "Api/Operatii.hpp"
 #include "modelare/ajutoare/EsteDinContainerLcf.hpp"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ApelSelectie.hpp"
+#include "Api/ApelSelectie.hpp"
 #include "Comun/Gazda/Casa.hpp"
 #include "Comun/Json.hpp"
 #include "Perete.hpp"

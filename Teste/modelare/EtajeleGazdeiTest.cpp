@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "Modifica.hpp"
-#include "Navigator.hpp"
+#include "Api/Navigator.hpp"
 #include "Simulata/Proiect/ComenziEtaje.hpp"
 
 namespace {

@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "ApelElementeDetalii.hpp"
-#include "ApelMemorie.hpp"
-#include "ApelModificari.hpp"
+#include "Api/ApelElementeDetalii.hpp"
+#include "Api/ApelMemorie.hpp"
+#include "Api/ApelModificari.hpp"
 #include "Comun/Gazda/PasAnulabil.hpp"
 #include "Modifica.hpp"
 #include "Simulata/Elemente/Tipuri/CampuriTipizate.hpp"

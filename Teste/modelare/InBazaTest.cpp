@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "ApelDocumentatie.hpp"
-#include "ApelFerestre.hpp"
+#include "Api/ApelDocumentatie.hpp"
+#include "Api/ApelFerestre.hpp"
 #include "Comun/Gazda/Casa.hpp"
 #include "Simulata/GuidNou.hpp"
 #include "modelare/ajutoare/GasesteMasterul.hpp"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "ApelPasi.hpp"
-#include "Atribute.hpp"
+#include "Api/ApelPasi.hpp"
+#include "Api/Atribute.hpp"
 #include "Comun/Gazda/Casa.hpp"
 #include "Modifica.hpp"
 #include "Simulata/FormatProiect/FormatProiect.hpp"

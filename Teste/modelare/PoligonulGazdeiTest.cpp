@@ -1,7 +1,7 @@
 // An outline written into a memo the way the host reads it, and released on every path.
 #include <gtest/gtest.h>
 
-#include "ApelElementeDetalii.hpp"
+#include "Api/ApelElementeDetalii.hpp"
 #include "Comun/Gazda/Casa.hpp"
 #include "modelare/ajutoare/PoligonulGazdei.hpp"
 

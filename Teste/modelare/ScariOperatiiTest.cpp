@@ -7,7 +7,7 @@
 #include <numbers>
 #include <string>
 
-#include "ApelPasi.hpp"
+#include "Api/ApelPasi.hpp"
 #include "Comun/Gazda/PasAnulabil.hpp"
 #include "Modifica.hpp"
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "ApelElementeDetalii.hpp"
-#include "ApelMemorie.hpp"
-#include "ApelUnelte.hpp"
+#include "Api/ApelElementeDetalii.hpp"
+#include "Api/ApelMemorie.hpp"
+#include "Api/ApelUnelte.hpp"
 #include "Comun/Gazda/Casa.hpp"
 #include "Comun/Gazda/PasAnulabil.hpp"
 #include "Modifica.hpp"

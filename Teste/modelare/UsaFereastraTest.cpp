@@ -11,9 +11,9 @@
 
 #include "Modifica.hpp"
 #include "Simulata/FormatProiect/FormatProiect.hpp"
-#include "ApelElementeDetalii.hpp"
-#include "ApelModificari.hpp"
-#include "ApelPasi.hpp"
+#include "Api/ApelElementeDetalii.hpp"
+#include "Api/ApelModificari.hpp"
+#include "Api/ApelPasi.hpp"
 #include "jurnal/Rapoarte.hpp"
 #include "Comun/Gazda/PasAnulabil.hpp"
 

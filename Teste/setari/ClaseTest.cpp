@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "ApelClasificari.hpp"
+#include "Api/ApelClasificari.hpp"
 #include "CasaCuPas.hpp"
 #include "Simulata/FormatProiect/FormatProiect.hpp"
 #include "setari/GasesteClasa.hpp"

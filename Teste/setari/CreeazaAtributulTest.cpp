@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "Comun/NumePliateLaFel.hpp"
-#include "ApelAtribute.hpp"
+#include "Api/ApelAtribute.hpp"
 #include "CasaCuPas.hpp"
 #include "Simulata/FormatProiect/FormatProiect.hpp"
 

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "ApelAtribute.hpp"
-#include "ApelMemorie.hpp"
-#include "Atribute.hpp"
+#include "Api/ApelAtribute.hpp"
+#include "Api/ApelMemorie.hpp"
+#include "Api/Atribute.hpp"
 #include "OperatiiSetare.hpp"
 #include "modelare/Modifica.hpp"
 #include "setari/SectiuneSetari.hpp"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "Atribute.hpp"
+#include "Api/Atribute.hpp"
 #include "OperatiiSetare.hpp"
 #include "modelare/Modifica.hpp"
 #include "setari/SectiuneSetari.hpp"

@@ -1,6 +1,6 @@
-#include "DG/Alerta.hpp"
+#include "Api/DG/Alerta.hpp"
 
-#include "ApelDialoguri.hpp"
+#include "Api/ApelDialoguri.hpp"
 
 namespace DG {
 

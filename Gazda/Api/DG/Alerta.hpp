@@ -1,7 +1,7 @@
 #pragma once
 // The dialog library's alert: a small modal window with a title, a large and a small text and up to
 // three buttons. Returns the number of the button pressed (1 to 3), 0 when the host refused.
-#include "GS/UniString.hpp"
+#include "Api/GS/UniString.hpp"
 
 namespace DG {
 

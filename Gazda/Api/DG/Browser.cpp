@@ -1,6 +1,6 @@
-#include "DG/Browser.hpp"
+#include "Api/DG/Browser.hpp"
 
-#include "ApelPalete.hpp"
+#include "Api/ApelPalete.hpp"
 
 namespace DG {
 

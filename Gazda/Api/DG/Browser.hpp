@@ -1,9 +1,9 @@
 #pragma once
 // A browser item of a palette: shows the page of an address, runs scripts in it (no result is read back)
 // and gives it the add-on's JavaScript objects, which the host puts into every page the item loads.
-#include "DG/Palette.hpp"
-#include "GS/UniString.hpp"
-#include "Js.hpp"
+#include "Api/DG/Palette.hpp"
+#include "Api/GS/UniString.hpp"
+#include "Api/Js.hpp"
 
 namespace DG {
 

@@ -1,8 +1,8 @@
-#include "DG/Button.hpp"
+#include "Api/DG/Button.hpp"
 
 #include <algorithm>
 
-#include "DG/ModalDialog.hpp"
+#include "Api/DG/ModalDialog.hpp"
 
 namespace DG {
 

@@ -2,7 +2,7 @@
 // A button item, and the observers told when the user clicks it.
 #include <vector>
 
-#include "DG/Item.hpp"
+#include "Api/DG/Item.hpp"
 
 namespace DG {
 

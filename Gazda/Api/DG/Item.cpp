@@ -1,7 +1,7 @@
-#include "DG/Item.hpp"
+#include "Api/DG/Item.hpp"
 
-#include "ApelDialoguri.hpp"
-#include "DG/ModalDialog.hpp"
+#include "Api/ApelDialoguri.hpp"
+#include "Api/DG/ModalDialog.hpp"
 
 namespace DG {
 

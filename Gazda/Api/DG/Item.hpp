@@ -1,6 +1,6 @@
 #pragma once
 // One item of a dialog, by its number in the dialog resource (from 1); its text lives in the host.
-#include "GS/UniString.hpp"
+#include "Api/GS/UniString.hpp"
 
 namespace DG {
 

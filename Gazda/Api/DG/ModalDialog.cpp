@@ -1,9 +1,9 @@
-#include "DG/ModalDialog.hpp"
+#include "Api/DG/ModalDialog.hpp"
 
 #include <algorithm>
 
-#include "ApelDialoguri.hpp"
-#include "DG/Button.hpp"
+#include "Api/ApelDialoguri.hpp"
+#include "Api/DG/Button.hpp"
 
 namespace DG {
 

@@ -4,8 +4,8 @@
 // A dialog the host refused to make stays empty: Invoke answers false and item calls change nothing.
 #include <vector>
 
-#include "GS/UniString.hpp"
-#include "Resurse.hpp"
+#include "Api/GS/UniString.hpp"
+#include "Api/Resurse.hpp"
 
 namespace DG {
 

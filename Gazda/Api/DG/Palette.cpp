@@ -1,8 +1,8 @@
-#include "DG/Palette.hpp"
+#include "Api/DG/Palette.hpp"
 
 #include <algorithm>
 
-#include "ApelPalete.hpp"
+#include "Api/ApelPalete.hpp"
 
 namespace DG {
 

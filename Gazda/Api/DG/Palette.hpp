@@ -4,9 +4,9 @@
 // the host refused to make stays empty: every call then changes nothing and answers as for a hidden one.
 #include <vector>
 
-#include "GS/Guid.hpp"
-#include "Palete.hpp"
-#include "Resurse.hpp"
+#include "Api/GS/Guid.hpp"
+#include "Api/Palete.hpp"
+#include "Api/Resurse.hpp"
 
 namespace DG {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The text items: a text field the user types in, and a left-aligned static text.
-#include "DG/Item.hpp"
+#include "Api/DG/Item.hpp"
 
 namespace DG {
 

@@ -1,7 +1,7 @@
 // The host string library's conversions to and from its default 8-bit code page, Windows-1250.
 #include <cstdint>
 
-#include "GS/UniString.hpp"
+#include "Api/GS/UniString.hpp"
 
 namespace GS {
 

@@ -1,4 +1,4 @@
-#include "GS/Guid.hpp"
+#include "Api/GS/Guid.hpp"
 
 #include <cstring>
 

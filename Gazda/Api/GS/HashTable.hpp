@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <utility>
 
-#include "GS/Guid.hpp"
+#include "Api/GS/Guid.hpp"
 
 namespace GS {
 

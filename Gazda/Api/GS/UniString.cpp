@@ -1,4 +1,4 @@
-#include "GS/UniString.hpp"
+#include "Api/GS/UniString.hpp"
 
 #include "text/Text.hpp"
 

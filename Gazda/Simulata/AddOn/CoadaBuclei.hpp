@@ -9,7 +9,7 @@
 #include <mutex>
 #include <optional>
 
-#include "Tipuri.hpp"
+#include "Api/Tipuri.hpp"
 
 namespace simulata {
 

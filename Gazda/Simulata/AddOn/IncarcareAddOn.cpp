@@ -2,7 +2,7 @@
 // one before succeeded.
 #include <stdexcept>
 
-#include "Resurse.hpp"
+#include "Api/Resurse.hpp"
 #include "Simulata/AddOn/BibliotecaDinamica.hpp"
 #include "Simulata/Gazda.hpp"
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "Servicii.hpp"
+#include "Api/Servicii.hpp"
 
 namespace simulata {
 

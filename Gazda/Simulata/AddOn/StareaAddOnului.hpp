@@ -2,8 +2,8 @@
 // The loaded add-on as the host's operations see it: the stage of its life (the host takes some operations
 // in one stage only), its resources, its project-event handler with the events it asked for, and how often it
 // asked to be kept in memory.
-#include "Evenimente.hpp"
-#include "Resurse.hpp"
+#include "Api/Evenimente.hpp"
+#include "Api/Resurse.hpp"
 
 namespace simulata {
 

@@ -6,7 +6,7 @@
 // skins, a combination's table of layer states, a pen set's pens, a line type's dashes, a fill's pattern, a zone
 // category's stamp parameters). The project
 // keeps all of it in the attribute's `campuri`, so the project file and the undo steps hold it.
-#include "Atribute.hpp"
+#include "Api/Atribute.hpp"
 #include "Simulata/Memorie/Blocuri.hpp"
 #include "Simulata/Model.hpp"
 

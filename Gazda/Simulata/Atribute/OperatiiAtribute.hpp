@@ -1,11 +1,11 @@
 #pragma once
 // The stand-in host's operations of one domain, the project attributes: they reach the project and the memory
 // blocks that hold definition data.
-#include "Atribute.hpp"
-#include "Operatii/Atribute.hpp"
+#include "Api/Atribute.hpp"
+#include "Api/Operatii/Atribute.hpp"
 #include "Simulata/Implementari.hpp"
 #include "Simulata/Memorie/Blocuri.hpp"
-#include "Simulata/Proiect/Proiectul.hpp"
+#include "Simulata/Proiectul.hpp"
 
 namespace simulata {
 

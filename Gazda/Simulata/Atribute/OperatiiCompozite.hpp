@@ -1,11 +1,11 @@
 #pragma once
 // The stand-in host's operations of one domain, a composite's skins: they read the project's composites and fill
 // memory blocks.
-#include "Compozite.hpp"
-#include "Operatii/Compozite.hpp"
+#include "Api/Compozite.hpp"
+#include "Api/Operatii/Compozite.hpp"
 #include "Simulata/Memorie/Blocuri.hpp"
 #include "Simulata/Implementari.hpp"
-#include "Simulata/Proiect/Proiectul.hpp"
+#include "Simulata/Proiectul.hpp"
 
 namespace simulata {
 

@@ -6,7 +6,7 @@
 
 #include "Simulata/Biblioteca/OperatiiBiblioteca.hpp"
 #include "Simulata/Elemente/OperatiiElementeDetalii.hpp"
-#include "ElementMemo.hpp"
+#include "Api/ElementMemo.hpp"
 #include "text/Text.hpp"
 
 namespace simulata {

@@ -1,11 +1,11 @@
 #pragma once
 // The stand-in host's operations of one domain, the loaded library parts: they reach the project and the
 // memory blocks (a part's file location lives in a block, so that one the add-on keeps is counted).
-#include "Biblioteca.hpp"
-#include "Operatii/Biblioteca.hpp"
+#include "Api/Biblioteca.hpp"
+#include "Api/Operatii/Biblioteca.hpp"
 #include "Simulata/Memorie/Blocuri.hpp"
 #include "Simulata/Implementari.hpp"
-#include "Simulata/Proiect/Proiectul.hpp"
+#include "Simulata/Proiectul.hpp"
 
 namespace simulata {
 

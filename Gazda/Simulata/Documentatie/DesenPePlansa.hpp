@@ -5,7 +5,7 @@
 //    "legatura":{"fel":1,"tip_vedere":1,"vedere":"GUID","nume":"...","numar":"...","stearsa":false}}
 #include <string>
 
-#include "GS/Guid.hpp"
+#include "Api/GS/Guid.hpp"
 #include "Simulata/Model.hpp"
 
 namespace simulata {

@@ -1,10 +1,10 @@
 #pragma once
 // The windows of the documentation's databases: opening one by its database's GUID, and the database info the
 // host gives of one.
-#include "Ferestre.hpp"
+#include "Api/Ferestre.hpp"
 #include "Simulata/Model.hpp"
-#include "Simulata/Ferestre/Vedere.hpp"
-#include "Tipuri.hpp"
+#include "Simulata/Vedere.hpp"
+#include "Api/Tipuri.hpp"
 
 namespace simulata {
 

@@ -3,7 +3,7 @@
 // documentation's databases, the View Map as the model keeps it.
 #include <vector>
 
-#include "Navigator.hpp"
+#include "Api/Navigator.hpp"
 #include "Simulata/Model.hpp"
 
 namespace simulata {

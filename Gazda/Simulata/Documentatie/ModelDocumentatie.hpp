@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "Ferestre.hpp"
-#include "GS/Guid.hpp"
-#include "GS/UniString.hpp"
+#include "Api/Ferestre.hpp"
+#include "Api/GS/Guid.hpp"
+#include "Api/GS/UniString.hpp"
 
 namespace simulata {
 

@@ -1,15 +1,15 @@
 #pragma once
 // The stand-in host's operations of one domain, the navigator's maps, items and saved views: they read the project and allocate blocks.
-#include "Documentatie.hpp"
-#include "Export.hpp"
-#include "Ferestre.hpp"
-#include "GS/UniString.hpp"
-#include "Navigator.hpp"
-#include "Operatii/Navigator.hpp"
+#include "Api/Documentatie.hpp"
+#include "Api/Export.hpp"
+#include "Api/Ferestre.hpp"
+#include "Api/GS/UniString.hpp"
+#include "Api/Navigator.hpp"
+#include "Api/Operatii/Navigator.hpp"
 #include "Simulata/Memorie/Blocuri.hpp"
 #include "Simulata/Implementari.hpp"
-#include "Simulata/Proiect/Proiectul.hpp"
-#include "Simulata/Ferestre/Vedere.hpp"
+#include "Simulata/Proiectul.hpp"
+#include "Simulata/Vedere.hpp"
 
 namespace simulata {
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "Export.hpp"
-#include "Tipuri.hpp"
+#include "Api/Export.hpp"
+#include "Api/Tipuri.hpp"
 #include "Simulata/JurnalMarginit.hpp"
 
 namespace simulata {

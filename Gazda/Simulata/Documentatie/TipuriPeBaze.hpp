@@ -2,7 +2,7 @@
 // Which element kinds each database takes: the floor plan the model and 2D drafting, masters and layouts 2D
 // drafting and placed drawings, worksheets and details 2D drafting and dimensions, sections and elevations also
 // level dimensions. The host refuses an element of another kind there.
-#include "Ferestre.hpp"
+#include "Api/Ferestre.hpp"
 #include "Simulata/Model.hpp"
 
 namespace simulata {

@@ -6,10 +6,10 @@
 #include <optional>
 #include <vector>
 
-#include "Compozite.hpp"
-#include "Cantitati.hpp"
-#include "Element.hpp"
-#include "Export.hpp"
+#include "Api/Compozite.hpp"
+#include "Api/Cantitati.hpp"
+#include "Api/Element.hpp"
+#include "Api/Export.hpp"
 #include "Simulata/Elemente/CampuriElement.hpp"
 #include "Simulata/Model.hpp"
 

@@ -3,8 +3,8 @@
 // the tools' defaults, a new element and a change by mask all use.
 #include <cstdint>
 
-#include "Element.hpp"
-#include "ElementMemo.hpp"
+#include "Api/Element.hpp"
+#include "Api/ElementMemo.hpp"
 #include "Simulata/Memorie/Blocuri.hpp"
 #include "Simulata/Model.hpp"
 #include "Simulata/Elemente/RegistreElemente.hpp"

@@ -1,12 +1,12 @@
 #pragma once
 // The stand-in host's operations of one domain, the quantity calculation: it reads the project and fills memory
 // blocks with the layers.
-#include "Cantitati.hpp"
-#include "Elemente.hpp"
-#include "Operatii/Cantitati.hpp"
+#include "Api/Cantitati.hpp"
+#include "Api/Elemente.hpp"
+#include "Api/Operatii/Cantitati.hpp"
 #include "Simulata/Memorie/Blocuri.hpp"
 #include "Simulata/Implementari.hpp"
-#include "Simulata/Proiect/Proiectul.hpp"
+#include "Simulata/Proiectul.hpp"
 
 namespace simulata {
 

@@ -2,14 +2,14 @@
 // The stand-in host's operations of one domain, classifications and properties: they read the project and the
 // registry of GUIDs, and fill memory blocks; the two changes reach the project (its undo-step check) and the
 // view (the current database).
-#include "Clasificari.hpp"
-#include "GS/UniString.hpp"
-#include "Operatii/Clasificari.hpp"
+#include "Api/Clasificari.hpp"
+#include "Api/GS/UniString.hpp"
+#include "Api/Operatii/Clasificari.hpp"
 #include "Simulata/Memorie/Blocuri.hpp"
 #include "Simulata/Implementari.hpp"
-#include "Simulata/Proiect/Proiectul.hpp"
+#include "Simulata/Proiectul.hpp"
 #include "Simulata/Elemente/RegistreElemente.hpp"
-#include "Simulata/Ferestre/Vedere.hpp"
+#include "Simulata/Vedere.hpp"
 
 namespace simulata {
 

@@ -1,13 +1,13 @@
 #pragma once
 // The stand-in host's operations of one domain, elements: they read the project and the window in front, and fill
 // memory blocks.
-#include "Elemente.hpp"
-#include "Operatii/Elemente.hpp"
+#include "Api/Elemente.hpp"
+#include "Api/Operatii/Elemente.hpp"
 #include "Simulata/Elemente/RegistreElemente.hpp"
 #include "Simulata/Memorie/Blocuri.hpp"
 #include "Simulata/Implementari.hpp"
-#include "Simulata/Proiect/Proiectul.hpp"
-#include "Simulata/Ferestre/Vedere.hpp"
+#include "Simulata/Proiectul.hpp"
+#include "Simulata/Vedere.hpp"
 
 namespace simulata {
 

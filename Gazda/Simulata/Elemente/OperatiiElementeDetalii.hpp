@@ -1,15 +1,15 @@
 #pragma once
 // The stand-in host's operations of one domain, the whole element and what goes with it: they read the project,
 // the view (the marquee) and the registries, and fill memory blocks.
-#include "Element.hpp"
-#include "ElementMemo.hpp"
-#include "Marchiza.hpp"
-#include "Operatii/ElementeDetalii.hpp"
+#include "Api/Element.hpp"
+#include "Api/ElementMemo.hpp"
+#include "Api/Marchiza.hpp"
+#include "Api/Operatii/ElementeDetalii.hpp"
 #include "Simulata/Memorie/Blocuri.hpp"
 #include "Simulata/Implementari.hpp"
-#include "Simulata/Proiect/Proiectul.hpp"
+#include "Simulata/Proiectul.hpp"
 #include "Simulata/Elemente/RegistreElemente.hpp"
-#include "Simulata/Ferestre/Vedere.hpp"
+#include "Simulata/Vedere.hpp"
 
 namespace simulata {
 

@@ -6,17 +6,17 @@
 // raises).
 #include <cstdint>
 
-#include "Element.hpp"
-#include "ElementMemo.hpp"
-#include "Modificari.hpp"
-#include "Operatii/Modificari.hpp"
-#include "Selectie.hpp"
+#include "Api/Element.hpp"
+#include "Api/ElementMemo.hpp"
+#include "Api/Modificari.hpp"
+#include "Api/Operatii/Modificari.hpp"
+#include "Api/Selectie.hpp"
 #include "Simulata/Memorie/Blocuri.hpp"
 #include "Simulata/Implementari.hpp"
-#include "Simulata/Proiect/Proiectul.hpp"
+#include "Simulata/Proiectul.hpp"
 #include "Simulata/Elemente/RegistreElemente.hpp"
-#include "Simulata/Ferestre/DialoguriGazdei.hpp"
-#include "Simulata/Ferestre/Vedere.hpp"
+#include "Simulata/DialoguriGazdei.hpp"
+#include "Simulata/Vedere.hpp"
 
 namespace simulata {
 

@@ -1,12 +1,12 @@
 #pragma once
 // The stand-in host's operations of one domain, the selection: they read the project, keep the selection in the
 // view, and fill memory blocks.
-#include "Operatii/Selectie.hpp"
-#include "Selectie.hpp"
+#include "Api/Operatii/Selectie.hpp"
+#include "Api/Selectie.hpp"
 #include "Simulata/Memorie/Blocuri.hpp"
 #include "Simulata/Implementari.hpp"
-#include "Simulata/Proiect/Proiectul.hpp"
-#include "Simulata/Ferestre/Vedere.hpp"
+#include "Simulata/Proiectul.hpp"
+#include "Simulata/Vedere.hpp"
 
 namespace simulata {
 

@@ -1,8 +1,8 @@
 #pragma once
 // What the host checks before it changes or deletes an existing element, whatever the change.
 #include "Simulata/Model.hpp"
-#include "Simulata/Proiect/Proiectul.hpp"
-#include "Simulata/Ferestre/Vedere.hpp"
+#include "Simulata/Proiectul.hpp"
+#include "Simulata/Vedere.hpp"
 
 namespace simulata {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "GS/Guid.hpp"
+#include "Api/GS/Guid.hpp"
 
 namespace simulata {
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "Clasificari.hpp"
+#include "Api/Clasificari.hpp"
 #include "Simulata/Model.hpp"
 #include "Simulata/Elemente/RegistreElemente.hpp"
 

@@ -9,8 +9,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "GS/Guid.hpp"
-#include "GS/UniString.hpp"
+#include "Api/GS/Guid.hpp"
+#include "Api/GS/UniString.hpp"
 #include "Simulata/Model.hpp"
 
 namespace simulata {

@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "GS/UniString.hpp"
+#include "Api/GS/UniString.hpp"
 #include "Simulata/JurnalMarginit.hpp"
 
 namespace simulata {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "IntrarePunct.hpp"
-#include "Ferestre.hpp"
+#include "Api/IntrarePunct.hpp"
+#include "Api/Ferestre.hpp"
 
 namespace simulata {
 

@@ -5,9 +5,9 @@
 // as the window shows them; only the drawings placed on a layout leave the highlight out.
 #include <filesystem>
 
-#include "Export.hpp"
+#include "Api/Export.hpp"
 #include "Simulata/Model.hpp"
-#include "Simulata/Ferestre/Vedere.hpp"
+#include "Simulata/Vedere.hpp"
 
 namespace simulata {
 

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "GS/UniString.hpp"
-#include "Resurse.hpp"
+#include "Api/GS/UniString.hpp"
+#include "Api/Resurse.hpp"
 
 namespace simulata {
 

@@ -4,9 +4,9 @@
 #include <functional>
 #include <vector>
 
-#include "GS/UniString.hpp"
-#include "Meniu.hpp"
-#include "Resurse.hpp"
+#include "Api/GS/UniString.hpp"
+#include "Api/Meniu.hpp"
+#include "Api/Resurse.hpp"
 
 namespace simulata {
 

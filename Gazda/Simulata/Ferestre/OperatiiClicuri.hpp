@@ -1,12 +1,12 @@
 #pragma once
 // The stand-in host's operations of one domain, the user's clicks: the point and line input, answered by the
 // scripted user in the window in front.
-#include "IntrarePunct.hpp"
-#include "Operatii/Clicuri.hpp"
+#include "Api/IntrarePunct.hpp"
+#include "Api/Operatii/Clicuri.hpp"
 #include "Simulata/Ferestre/Clicuri.hpp"
 #include "Simulata/Implementari.hpp"
-#include "Simulata/Proiect/Proiectul.hpp"
-#include "Simulata/Ferestre/Vedere.hpp"
+#include "Simulata/Proiectul.hpp"
+#include "Simulata/Vedere.hpp"
 
 namespace simulata {
 

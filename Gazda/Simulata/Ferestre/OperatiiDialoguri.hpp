@@ -1,10 +1,10 @@
 #pragma once
 // The stand-in host's operations of one domain, modal dialogs and alerts, played by the scripted user: they reach
 // the dialogs and the alerts, and call the add-on's click handler.
-#include "Dialog.hpp"
-#include "GS/UniString.hpp"
-#include "Operatii/Dialoguri.hpp"
-#include "Resurse.hpp"
+#include "Api/Dialog.hpp"
+#include "Api/GS/UniString.hpp"
+#include "Api/Operatii/Dialoguri.hpp"
+#include "Api/Resurse.hpp"
 #include "Simulata/Ferestre/Alerte.hpp"
 #include "Simulata/AddOn/ApeluriInAddOn.hpp"
 #include "Simulata/Ferestre/Dialoguri.hpp"

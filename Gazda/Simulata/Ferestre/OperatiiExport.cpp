@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "Simulata/Ferestre/Desenare.hpp"
-#include "Simulata/Proiect/Fisiere.hpp"
+#include "Simulata/Fisiere.hpp"
 #include "Simulata/Elemente/GeometrieElement.hpp"
 #include "Simulata/Ferestre/OperatiiExport.hpp"
 #include "Simulata/Ferestre/SalvareIfc.hpp"

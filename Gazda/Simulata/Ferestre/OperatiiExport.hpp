@@ -2,16 +2,16 @@
 // The stand-in host's operations of one domain, saving the window in front as a PDF or a picture or the project
 // as a template, as IFC or for an older host, the IFC translators, zoom and the 3D camera: they read the project
 // (a template saved becomes the open project) and change the view.
-#include "Documentatie.hpp"
-#include "Export.hpp"
-#include "Ferestre.hpp"
-#include "GS/UniString.hpp"
-#include "Navigator.hpp"
-#include "Operatii/Export.hpp"
+#include "Api/Documentatie.hpp"
+#include "Api/Export.hpp"
+#include "Api/Ferestre.hpp"
+#include "Api/GS/UniString.hpp"
+#include "Api/Navigator.hpp"
+#include "Api/Operatii/Export.hpp"
 #include "Simulata/Memorie/Blocuri.hpp"
 #include "Simulata/Implementari.hpp"
-#include "Simulata/Proiect/Proiectul.hpp"
-#include "Simulata/Ferestre/Vedere.hpp"
+#include "Simulata/Proiectul.hpp"
+#include "Simulata/Vedere.hpp"
 
 namespace simulata {
 

@@ -1,13 +1,13 @@
 #pragma once
 // The stand-in host's operations of one domain, windows, the database in front, zoom and highlighting: they read the
 // project and change the view.
-#include "Elemente.hpp"
-#include "Ferestre.hpp"
-#include "GS/HashTable.hpp"
-#include "Operatii/Ferestre.hpp"
+#include "Api/Elemente.hpp"
+#include "Api/Ferestre.hpp"
+#include "Api/GS/HashTable.hpp"
+#include "Api/Operatii/Ferestre.hpp"
 #include "Simulata/Implementari.hpp"
-#include "Simulata/Proiect/Proiectul.hpp"
-#include "Simulata/Ferestre/Vedere.hpp"
+#include "Simulata/Proiectul.hpp"
+#include "Simulata/Vedere.hpp"
 
 namespace simulata {
 

@@ -1,12 +1,12 @@
 #pragma once
 // The stand-in host's operations of one domain, palettes and their browser items: they reach the palettes and the
 // loaded add-on's stage, and the pages' calls reach the add-on.
-#include "Elemente.hpp"
-#include "GS/UniString.hpp"
-#include "Js.hpp"
-#include "Operatii/Palete.hpp"
-#include "Palete.hpp"
-#include "Resurse.hpp"
+#include "Api/Elemente.hpp"
+#include "Api/GS/UniString.hpp"
+#include "Api/Js.hpp"
+#include "Api/Operatii/Palete.hpp"
+#include "Api/Palete.hpp"
+#include "Api/Resurse.hpp"
 #include "Simulata/AddOn/ApeluriInAddOn.hpp"
 #include "Simulata/Implementari.hpp"
 #include "Simulata/Ferestre/Paletele.hpp"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "Js.hpp"
+#include "Api/Js.hpp"
 
 struct duk_hthread;
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "Elemente.hpp"
-#include "Palete.hpp"
-#include "Resurse.hpp"
+#include "Api/Elemente.hpp"
+#include "Api/Palete.hpp"
+#include "Api/Resurse.hpp"
 #include "Simulata/Ferestre/PaginaWeb.hpp"
 
 namespace simulata {

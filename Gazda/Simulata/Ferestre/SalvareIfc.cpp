@@ -9,7 +9,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "Simulata/Proiect/Fisiere.hpp"
+#include "Simulata/Fisiere.hpp"
 
 namespace simulata {
 

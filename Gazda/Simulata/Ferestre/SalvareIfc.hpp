@@ -1,11 +1,11 @@
 #pragma once
 // The host's IFC save of the model, with one of the project's IFC translators: a small IFC4 text (a header that
 // names the translator, the project, a storey per story, a proxy per element), or a zip that holds it.
-#include "Export.hpp"
-#include "Tipuri.hpp"
+#include "Api/Export.hpp"
+#include "Api/Tipuri.hpp"
 #include "Simulata/Documentatie/StareDocumentare.hpp"
 #include "Simulata/Memorie/Blocuri.hpp"
-#include "Simulata/Proiect/Proiectul.hpp"
+#include "Simulata/Proiectul.hpp"
 #include "text/Text.hpp"
 
 namespace simulata {

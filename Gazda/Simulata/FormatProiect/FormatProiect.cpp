@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "Simulata/Proiect/Fisiere.hpp"
+#include "Simulata/Fisiere.hpp"
 #include "Simulata/FormatProiect/FormatProiectChei.hpp"
 
 namespace simulata {

@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-#include "Tipuri.hpp"
+#include "Api/Tipuri.hpp"
 
 namespace simulata {
 

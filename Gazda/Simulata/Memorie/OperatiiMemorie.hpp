@@ -1,9 +1,9 @@
 #pragma once
 // The stand-in host's operations of one domain, the host's memory blocks: they reach the blocks alone.
-#include "Operatii/Memorie.hpp"
+#include "Api/Operatii/Memorie.hpp"
 #include "Simulata/Memorie/Blocuri.hpp"
 #include "Simulata/Implementari.hpp"
-#include "Tipuri.hpp"
+#include "Api/Tipuri.hpp"
 
 namespace simulata {
 

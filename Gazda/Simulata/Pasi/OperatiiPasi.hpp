@@ -1,11 +1,11 @@
 #pragma once
 // The stand-in host's operations of one domain, undo steps: they reach the project and call the add-on's step body.
-#include "GS/UniString.hpp"
-#include "Operatii/Pasi.hpp"
+#include "Api/GS/UniString.hpp"
+#include "Api/Operatii/Pasi.hpp"
 #include "Simulata/AddOn/ApeluriInAddOn.hpp"
 #include "Simulata/Implementari.hpp"
-#include "Simulata/Proiect/Proiectul.hpp"
-#include "UndoPas.hpp"
+#include "Simulata/Proiectul.hpp"
+#include "Api/UndoPas.hpp"
 
 namespace simulata {
 

@@ -4,8 +4,8 @@
 // beside Project Info when asked for every autotext.
 #include <vector>
 
-#include "GS/UniString.hpp"
-#include "InfoProiect.hpp"
+#include "Api/GS/UniString.hpp"
+#include "Api/InfoProiect.hpp"
 #include "Simulata/Model.hpp"
 
 namespace simulata {

@@ -4,7 +4,7 @@
 
 #include "Simulata/Elemente/CeApartine.hpp"
 
-#include "Navigator.hpp"
+#include "Api/Navigator.hpp"
 
 namespace simulata {
 

@@ -1,10 +1,10 @@
 #pragma once
 // The stand-in host's operations of one domain, the stories: they reach the project and the memory blocks.
-#include "Etaje.hpp"
-#include "Operatii/Etaje.hpp"
+#include "Api/Etaje.hpp"
+#include "Api/Operatii/Etaje.hpp"
 #include "Simulata/Memorie/Blocuri.hpp"
 #include "Simulata/Implementari.hpp"
-#include "Simulata/Proiect/Proiectul.hpp"
+#include "Simulata/Proiectul.hpp"
 
 namespace simulata {
 

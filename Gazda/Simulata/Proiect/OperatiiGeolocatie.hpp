@@ -1,9 +1,9 @@
 #pragma once
 // The stand-in host's operations of one domain, the geolocation: they reach the project.
-#include "Geolocatie.hpp"
-#include "Operatii/Geolocatie.hpp"
+#include "Api/Geolocatie.hpp"
+#include "Api/Operatii/Geolocatie.hpp"
 #include "Simulata/Implementari.hpp"
-#include "Simulata/Proiect/Proiectul.hpp"
+#include "Simulata/Proiectul.hpp"
 
 namespace simulata {
 

@@ -1,9 +1,9 @@
 #pragma once
 // The stand-in host's operations of one domain, its environment flag for automatic zones: they reach the project,
 // which keeps the flag.
-#include "Operatii/IndicatoriMediu.hpp"
+#include "Api/Operatii/IndicatoriMediu.hpp"
 #include "Simulata/Implementari.hpp"
-#include "Simulata/Proiect/Proiectul.hpp"
+#include "Simulata/Proiectul.hpp"
 
 namespace simulata {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Simulata/Proiect/Fisiere.hpp"
+#include "Simulata/Fisiere.hpp"
 #include "Simulata/FormatProiect/FormatProiect.hpp"
 #include "Simulata/GuidNou.hpp"
 #include "Simulata/Proiect/OperatiiLegaturi.hpp"

@@ -4,10 +4,10 @@
 // both events).
 #include <functional>
 
-#include "Legaturi.hpp"
-#include "Operatii/Legaturi.hpp"
+#include "Api/Legaturi.hpp"
+#include "Api/Operatii/Legaturi.hpp"
 #include "Simulata/Implementari.hpp"
-#include "Simulata/Proiect/Proiectul.hpp"
+#include "Simulata/Proiectul.hpp"
 
 namespace simulata {
 

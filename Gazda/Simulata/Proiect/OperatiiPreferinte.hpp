@@ -1,9 +1,9 @@
 #pragma once
 // The stand-in host's operations of one domain, the project's preferences: they reach the project.
-#include "Operatii/Preferinte.hpp"
-#include "Preferinte.hpp"
+#include "Api/Operatii/Preferinte.hpp"
+#include "Api/Preferinte.hpp"
 #include "Simulata/Implementari.hpp"
-#include "Simulata/Proiect/Proiectul.hpp"
+#include "Simulata/Proiectul.hpp"
 
 namespace simulata {
 

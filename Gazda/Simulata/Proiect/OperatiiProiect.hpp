@@ -1,14 +1,14 @@
 #pragma once
 // The stand-in host's operations of one domain, the open project's and the application's descriptions, the
 // Project Info rows and the special folders: they reach the project.
-#include "Elemente.hpp"
-#include "GS/UniString.hpp"
-#include "InfoProiect.hpp"
-#include "Legaturi.hpp"
-#include "Operatii/Proiect.hpp"
-#include "Proiect.hpp"
+#include "Api/Elemente.hpp"
+#include "Api/GS/UniString.hpp"
+#include "Api/InfoProiect.hpp"
+#include "Api/Legaturi.hpp"
+#include "Api/Operatii/Proiect.hpp"
+#include "Api/Proiect.hpp"
 #include "Simulata/Implementari.hpp"
-#include "Simulata/Proiect/Proiectul.hpp"
+#include "Simulata/Proiectul.hpp"
 
 namespace simulata {
 

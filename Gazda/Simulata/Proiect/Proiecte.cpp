@@ -1,6 +1,6 @@
 // The host's own actions on the project: open, new, close, save as, undo and quit, with the project
 // events they send.
-#include "Simulata/Proiect/Fisiere.hpp"
+#include "Simulata/Fisiere.hpp"
 #include "Simulata/FormatProiect/FormatProiect.hpp"
 #include "Simulata/Gazda.hpp"
 

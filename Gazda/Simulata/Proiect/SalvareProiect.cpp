@@ -5,9 +5,9 @@
 #include <string>
 #include <utility>
 
-#include "Export.hpp"
+#include "Api/Export.hpp"
 #include "Simulata/FormatProiect/FormatProiect.hpp"
-#include "Simulata/Proiect/Fisiere.hpp"
+#include "Simulata/Fisiere.hpp"
 
 namespace simulata {
 

@@ -4,8 +4,8 @@
 // the library parts the project uses.
 #include <cstdint>
 
-#include "Tipuri.hpp"
-#include "Simulata/Proiect/Proiectul.hpp"
+#include "Api/Tipuri.hpp"
+#include "Simulata/Proiectul.hpp"
 #include "text/Text.hpp"
 
 namespace simulata {

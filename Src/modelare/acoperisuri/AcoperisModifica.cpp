@@ -1,6 +1,6 @@
 #include "modelare/acoperisuri/AcoperisModifica.hpp"
 
-#include "ApelElementeDetalii.hpp"
+#include "Api/ApelElementeDetalii.hpp"
 #include "citire/ListeazaElementele.hpp"
 #include "json/MembriJson.hpp"
 #include "modelare/acoperisuri/AplicaLaturile.hpp"

@@ -6,7 +6,7 @@
 
 #include <rapidjson/document.h>
 
-#include "Element.hpp"
+#include "Api/Element.hpp"
 #include "modelare/acoperisuri/Laturi.hpp"
 #include "modelare/motor/Operatie.hpp"
 

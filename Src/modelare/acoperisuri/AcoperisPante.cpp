@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <numbers>
 
-#include "ApelModificari.hpp"
+#include "Api/ApelModificari.hpp"
 #include "json/MembriJson.hpp"
 #include "modelare/acoperisuri/AplicaLaturile.hpp"
 #include "modelare/ajutoare/BlocuriGazdei.hpp"

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <numbers>
 
-#include "ApelElementeDetalii.hpp"
-#include "ApelModificari.hpp"
-#include "ElementMemo.hpp"
+#include "Api/ApelElementeDetalii.hpp"
+#include "Api/ApelModificari.hpp"
+#include "Api/ElementMemo.hpp"
 #include "modelare/acoperisuri/PeretiiDeSubFrontoane.hpp"
 #include "modelare/ajutoare/BlocuriGazdei.hpp"
 #include "modelare/ajutoare/ExplicaRefuzul.hpp"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Element.hpp"
+#include "Api/Element.hpp"
 #include "modelare/acoperisuri/Laturi.hpp"
 
 namespace modelare {

@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <string>
 
-#include "ApelElementeDetalii.hpp"
-#include "ApelExport.hpp"
-#include "ApelModificari.hpp"
-#include "Modificari.hpp"
+#include "Api/ApelElementeDetalii.hpp"
+#include "Api/ApelExport.hpp"
+#include "Api/ApelModificari.hpp"
+#include "Api/Modificari.hpp"
 #include "citire/ListeazaElementele.hpp"
 #include "jurnal/Jurnal.hpp"
 #include "modelare/ajutoare/FormateazaNumar.hpp"

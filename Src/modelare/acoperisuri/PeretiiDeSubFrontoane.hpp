@@ -4,7 +4,7 @@
 // each fills its gable up to the roof's planes. Inside the roof change's undo step. Main thread.
 #include <vector>
 
-#include "Element.hpp"
+#include "Api/Element.hpp"
 
 namespace modelare {
 

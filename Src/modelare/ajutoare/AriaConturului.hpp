@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "Element.hpp"
+#include "Api/Element.hpp"
 
 namespace modelare {
 

@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <cstring>
 
-#include "ApelElementeDetalii.hpp"
-#include "ApelMemorie.hpp"
+#include "Api/ApelElementeDetalii.hpp"
+#include "Api/ApelMemorie.hpp"
 
 namespace modelare {
 

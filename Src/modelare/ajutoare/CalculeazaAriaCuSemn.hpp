@@ -3,7 +3,7 @@
 // counter-clockwise, 0 for fewer than three. A list that repeats its first point at the end gives the same.
 #include <vector>
 
-#include "Element.hpp"
+#include "Api/Element.hpp"
 
 namespace modelare {
 

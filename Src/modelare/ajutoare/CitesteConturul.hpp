@@ -8,7 +8,7 @@
 
 #include <rapidjson/document.h>
 
-#include "Element.hpp"
+#include "Api/Element.hpp"
 
 namespace modelare {
 

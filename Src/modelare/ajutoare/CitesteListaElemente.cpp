@@ -1,8 +1,8 @@
 #include "modelare/ajutoare/CitesteListaElemente.hpp"
 
-#include "ApelElemente.hpp"
-#include "ApelMemorie.hpp"
-#include "ApelSelectie.hpp"
+#include "Api/ApelElemente.hpp"
+#include "Api/ApelMemorie.hpp"
+#include "Api/ApelSelectie.hpp"
 #include "json/MembriJson.hpp"
 
 namespace modelare {

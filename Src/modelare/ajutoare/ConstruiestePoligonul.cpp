@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "ApelMemorie.hpp"
+#include "Api/ApelMemorie.hpp"
 #include "modelare/ajutoare/BlocuriGazdei.hpp"
-#include "ElementMemo.hpp"
+#include "Api/ElementMemo.hpp"
 
 namespace modelare {
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "Element.hpp"
-#include "Tipuri.hpp"
+#include "Api/Element.hpp"
+#include "Api/Tipuri.hpp"
 
 namespace modelare {
 

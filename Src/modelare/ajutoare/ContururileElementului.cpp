@@ -1,6 +1,6 @@
 #include "modelare/ajutoare/ContururileElementului.hpp"
 
-#include "ApelMemorie.hpp"
+#include "Api/ApelMemorie.hpp"
 #include "modelare/ajutoare/BlocuriGazdei.hpp"
 
 namespace modelare {

@@ -3,7 +3,7 @@
 // without its closing repeat. Main thread.
 #include <vector>
 
-#include "Element.hpp"
+#include "Api/Element.hpp"
 
 namespace modelare {
 

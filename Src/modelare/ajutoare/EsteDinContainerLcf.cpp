@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "ApelBiblioteca.hpp"
-#include "Biblioteca.hpp"
+#include "Api/ApelBiblioteca.hpp"
+#include "Api/Biblioteca.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "modelare/ajutoare/TexteOperatiei.hpp"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Whether an object's library part lies inside a library container file (".lcf"), the way point-cloud parts
 // come into a project. Main thread.
-#include "Element.hpp"
+#include "Api/Element.hpp"
 
 namespace modelare {
 

@@ -2,7 +2,7 @@
 // A host refusal in words that tell the assistant what removes the obstacle.
 #include <string>
 
-#include "Tipuri.hpp"
+#include "Api/Tipuri.hpp"
 
 namespace modelare {
 

@@ -3,7 +3,7 @@
 // decimal; an outline the host rejects gets its own explanation.
 #include <string>
 
-#include "Tipuri.hpp"
+#include "Api/Tipuri.hpp"
 
 namespace modelare {
 

@@ -5,7 +5,7 @@
 
 #include <rapidjson/document.h>
 
-#include "Atribute.hpp"
+#include "Api/Atribute.hpp"
 #include "modelare/motor/Operatie.hpp"
 
 namespace modelare {

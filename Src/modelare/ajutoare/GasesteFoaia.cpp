@@ -1,7 +1,7 @@
 #include "modelare/ajutoare/GasesteFoaia.hpp"
 
-#include "ApelDocumentatie.hpp"
-#include "ApelMemorie.hpp"
+#include "Api/ApelDocumentatie.hpp"
+#include "Api/ApelMemorie.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "setari/PotrivesteMasca.hpp"
 

@@ -3,7 +3,7 @@
 // matched against its name, else its reference ID.
 #include <string_view>
 
-#include "Ferestre.hpp"
+#include "Api/Ferestre.hpp"
 
 namespace modelare {
 

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "ApelDocumentatie.hpp"
-#include "ApelMemorie.hpp"
+#include "Api/ApelDocumentatie.hpp"
+#include "Api/ApelMemorie.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "setari/PotrivesteMasca.hpp"
 

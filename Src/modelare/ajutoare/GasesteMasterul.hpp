@@ -2,7 +2,7 @@
 // The master layout an operation names, by a name mask ("*" any run, "?" one character, letter case ignored).
 #include <string_view>
 
-#include "Ferestre.hpp"
+#include "Api/Ferestre.hpp"
 
 namespace modelare {
 

@@ -3,7 +3,7 @@
 // one character, letter case ignored), or by its GUID written exactly as the host writes it.
 #include <string_view>
 
-#include "Ferestre.hpp"
+#include "Api/Ferestre.hpp"
 
 namespace modelare {
 

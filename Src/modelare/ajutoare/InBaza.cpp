@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "ApelDocumentatie.hpp"
-#include "ApelFerestre.hpp"
+#include "Api/ApelDocumentatie.hpp"
+#include "Api/ApelFerestre.hpp"
 #include "jurnal/Jurnal.hpp"
 
 namespace modelare {

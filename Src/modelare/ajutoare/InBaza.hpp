@@ -3,7 +3,7 @@
 // worksheet) for one scope: the guard makes the database current and brings its window to the front, and when
 // it ends brings back the window the user was looking at, also when the work failed or threw. It lives on the
 // stack of the function that works in the other database.
-#include "Ferestre.hpp"
+#include "Api/Ferestre.hpp"
 
 namespace modelare {
 

@@ -1,6 +1,6 @@
 #include "modelare/ajutoare/NumesteFelulLaPlural.hpp"
 
-#include "TipuriElemente.hpp"
+#include "Api/TipuriElemente.hpp"
 
 namespace modelare {
 

@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "Element.hpp"
-#include "ElementMemo.hpp"
+#include "Api/Element.hpp"
+#include "Api/ElementMemo.hpp"
 
 namespace modelare {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "ApelElementeDetalii.hpp"
-#include "ApelMemorie.hpp"
+#include "Api/ApelElementeDetalii.hpp"
+#include "Api/ApelMemorie.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "modelare/ajutoare/BlocuriGazdei.hpp"
 

@@ -3,8 +3,8 @@
 // element's line count set, and the text kept as it is written (one style, no wrapping). Main thread.
 #include <string_view>
 
-#include "Element.hpp"
-#include "ElementMemo.hpp"
+#include "Api/Element.hpp"
+#include "Api/ElementMemo.hpp"
 
 namespace modelare {
 

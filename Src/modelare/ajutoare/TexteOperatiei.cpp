@@ -5,7 +5,7 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
-#include "GS/UniString.hpp"
+#include "Api/GS/UniString.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "setari/IaAtributul.hpp"
 

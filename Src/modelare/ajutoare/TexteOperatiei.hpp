@@ -5,8 +5,8 @@
 
 #include <rapidjson/document.h>
 
-#include "Atribute.hpp"
-#include "Elemente.hpp"
+#include "Api/Atribute.hpp"
+#include "Api/Elemente.hpp"
 
 namespace modelare {
 

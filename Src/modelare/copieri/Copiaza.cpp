@@ -4,9 +4,9 @@
 #include <map>
 #include <optional>
 
-#include "ApelElementeDetalii.hpp"
-#include "ApelModificari.hpp"
-#include "ElementMemo.hpp"
+#include "Api/ApelElementeDetalii.hpp"
+#include "Api/ApelModificari.hpp"
+#include "Api/ElementMemo.hpp"
 #include "json/MembriJson.hpp"
 #include "modelare/ajutoare/CitesteEtajul.hpp"
 #include "modelare/ajutoare/CitesteListaElemente.hpp"

@@ -7,7 +7,7 @@
 
 #include <rapidjson/document.h>
 
-#include "Elemente.hpp"
+#include "Api/Elemente.hpp"
 #include "modelare/motor/Operatie.hpp"
 
 namespace modelare {

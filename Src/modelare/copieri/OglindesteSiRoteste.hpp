@@ -6,8 +6,8 @@
 
 #include <rapidjson/document.h>
 
-#include "Element.hpp"
-#include "Elemente.hpp"
+#include "Api/Element.hpp"
+#include "Api/Elemente.hpp"
 #include "modelare/motor/Operatie.hpp"
 
 namespace modelare {

@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "ApelModificari.hpp"
-#include "ApelSelectie.hpp"
+#include "Api/ApelModificari.hpp"
+#include "Api/ApelSelectie.hpp"
 #include "modelare/ajutoare/NumesteFelulLaPlural.hpp"
 
 namespace modelare {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "Elemente.hpp"
-#include "Modificari.hpp"
+#include "Api/Elemente.hpp"
+#include "Api/Modificari.hpp"
 
 namespace modelare {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "ApelDocumentatie.hpp"
-#include "ApelMemorie.hpp"
-#include "ApelPasi.hpp"
+#include "Api/ApelDocumentatie.hpp"
+#include "Api/ApelMemorie.hpp"
+#include "Api/ApelPasi.hpp"
 #include "citire/Etaje.hpp"
 #include "json/MembriJson.hpp"
 #include "json/Utf8DinUniString.hpp"

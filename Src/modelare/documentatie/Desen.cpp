@@ -3,9 +3,9 @@
 #include <cmath>
 #include <numbers>
 
-#include "ApelDocumentatie.hpp"
-#include "ApelModificari.hpp"
-#include "Atribute.hpp"
+#include "Api/ApelDocumentatie.hpp"
+#include "Api/ApelModificari.hpp"
+#include "Api/Atribute.hpp"
 #include "json/MembriJson.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "modelare/ajutoare/BlocuriGazdei.hpp"

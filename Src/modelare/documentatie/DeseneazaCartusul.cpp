@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "ApelModificari.hpp"
+#include "Api/ApelModificari.hpp"
 #include "modelare/ajutoare/BlocuriGazdei.hpp"
 #include "modelare/ajutoare/InBaza.hpp"
 #include "modelare/ajutoare/PuneTextulInElement.hpp"

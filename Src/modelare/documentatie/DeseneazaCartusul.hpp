@@ -6,9 +6,9 @@
 
 #include <rapidjson/document.h>
 
-#include "Ferestre.hpp"
-#include "InfoProiect.hpp"
-#include "Tipuri.hpp"
+#include "Api/Ferestre.hpp"
+#include "Api/InfoProiect.hpp"
+#include "Api/Tipuri.hpp"
 #include "modelare/documentatie/ParametriCartus.hpp"
 
 namespace modelare {

@@ -1,8 +1,8 @@
 #include "modelare/documentatie/Eticheta.hpp"
 
-#include "ApelElemente.hpp"
-#include "ApelExport.hpp"
-#include "ApelModificari.hpp"
+#include "Api/ApelElemente.hpp"
+#include "Api/ApelExport.hpp"
+#include "Api/ApelModificari.hpp"
 #include "json/MembriJson.hpp"
 #include "modelare/ajutoare/BlocuriGazdei.hpp"
 #include "modelare/ajutoare/CitestePuncte.hpp"

@@ -5,7 +5,7 @@
 
 #include <rapidjson/document.h>
 
-#include "Element.hpp"
+#include "Api/Element.hpp"
 
 namespace modelare {
 

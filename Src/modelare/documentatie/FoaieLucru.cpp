@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "ApelDocumentatie.hpp"
-#include "ApelElemente.hpp"
-#include "ApelPasi.hpp"
+#include "Api/ApelDocumentatie.hpp"
+#include "Api/ApelElemente.hpp"
+#include "Api/ApelPasi.hpp"
 #include "citire/Etaje.hpp"
 #include "json/MembriJson.hpp"
 #include "json/Utf8DinUniString.hpp"

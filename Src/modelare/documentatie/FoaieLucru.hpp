@@ -6,7 +6,7 @@
 
 #include <rapidjson/document.h>
 
-#include "Ferestre.hpp"
+#include "Api/Ferestre.hpp"
 #include "modelare/documentatie/Desen.hpp"
 
 namespace modelare {

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "ApelDocumentatie.hpp"
+#include "Api/ApelDocumentatie.hpp"
 #include "modelare/ajutoare/BlocuriGazdei.hpp"
 #include "citire/Etaje.hpp"
 #include "json/MembriJson.hpp"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ApelProiect.hpp"
+#include "Api/ApelProiect.hpp"
 #include "json/MembriJson.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "modelare/ajutoare/TreceInMajuscule.hpp"

@@ -8,7 +8,7 @@
 
 #include <rapidjson/document.h>
 
-#include "InfoProiect.hpp"
+#include "Api/InfoProiect.hpp"
 
 namespace modelare {
 

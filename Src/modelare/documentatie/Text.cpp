@@ -2,7 +2,7 @@
 
 #include <numbers>
 
-#include "ApelModificari.hpp"
+#include "Api/ApelModificari.hpp"
 #include "json/MembriJson.hpp"
 #include "modelare/ajutoare/BlocuriGazdei.hpp"
 #include "modelare/ajutoare/CitesteEtajul.hpp"

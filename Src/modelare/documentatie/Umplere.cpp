@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ApelModificari.hpp"
-#include "Atribute.hpp"
+#include "Api/ApelModificari.hpp"
+#include "Api/Atribute.hpp"
 #include "json/MembriJson.hpp"
 #include "modelare/ajutoare/BlocuriGazdei.hpp"
 #include "modelare/ajutoare/CalculeazaAriaCuSemn.hpp"

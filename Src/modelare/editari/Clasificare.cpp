@@ -1,5 +1,5 @@
 // "clasificare": the element gets the classification item found by its id or name.
-#include "ApelClasificari.hpp"
+#include "Api/ApelClasificari.hpp"
 #include "json/MembriJson.hpp"
 #include "modelare/ajutoare/ExplicaCodulDeEroare.hpp"
 #include "modelare/ajutoare/TexteOperatiei.hpp"

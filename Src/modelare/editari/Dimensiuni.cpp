@@ -1,6 +1,6 @@
 // "dimensiuni": a wall's thickness and height, a column's height, a slab's thickness.
-#include "ApelElementeDetalii.hpp"
-#include "ApelModificari.hpp"
+#include "Api/ApelElementeDetalii.hpp"
+#include "Api/ApelModificari.hpp"
 #include "json/MembriJson.hpp"
 #include "modelare/ajutoare/ExplicaCodulDeEroare.hpp"
 #include "modelare/ajutoare/TexteOperatiei.hpp"

@@ -1,6 +1,6 @@
 #include "modelare/editari/ElementulPentruEditare.hpp"
 
-#include "ApelSelectie.hpp"
+#include "Api/ApelSelectie.hpp"
 
 namespace modelare {
 

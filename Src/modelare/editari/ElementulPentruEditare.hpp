@@ -1,8 +1,8 @@
 #pragma once
 // The host's reference to an element for its edit call (a move, a turn): the element's selection record.
 // Main thread.
-#include "Elemente.hpp"
-#include "Selectie.hpp"
+#include "Api/Elemente.hpp"
+#include "Api/Selectie.hpp"
 
 namespace modelare {
 

@@ -1,6 +1,6 @@
 #include "modelare/editari/ElementulVizat.hpp"
 
-#include "ApelElementeDetalii.hpp"
+#include "Api/ApelElementeDetalii.hpp"
 #include "json/MembriJson.hpp"
 
 namespace modelare {

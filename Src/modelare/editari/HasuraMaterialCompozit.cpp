@@ -1,7 +1,7 @@
 // "hasura", "material", "compozit": a fill element's pattern or a slab's cover fill; the building material or
 // the composite of a wall, slab, roof or shell; the building material of every segment of a column or beam.
-#include "ApelElementeDetalii.hpp"
-#include "ApelModificari.hpp"
+#include "Api/ApelElementeDetalii.hpp"
+#include "Api/ApelModificari.hpp"
 #include "json/MembriJson.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "modelare/ajutoare/BlocuriGazdei.hpp"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "ApelModificari.hpp"
+#include "Api/ApelModificari.hpp"
 #include "json/CitireOperatie.hpp"
 #include "json/MembriJson.hpp"
 #include "modelare/ajutoare/ExplicaCodulDeEroare.hpp"

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "ApelClasificari.hpp"
-#include "ApelMemorie.hpp"
+#include "Api/ApelClasificari.hpp"
+#include "Api/ApelMemorie.hpp"
 #include "json/MembriJson.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "citire/ElementCitit.hpp"

@@ -1,7 +1,7 @@
 #include "modelare/editari/Sterge.hpp"
 
-#include "ApelModificari.hpp"
-#include "GS/UniString.hpp"
+#include "Api/ApelModificari.hpp"
+#include "Api/GS/UniString.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "modelare/ajutoare/ExplicaCodulDeEroare.hpp"
 #include "modelare/ajutoare/TexteOperatiei.hpp"

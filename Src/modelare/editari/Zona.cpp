@@ -1,8 +1,8 @@
 // "zona": a zone's new name and/or number, written through the element change with a mask of those fields.
 #include <algorithm>
 
-#include "ApelElementeDetalii.hpp"
-#include "ApelModificari.hpp"
+#include "Api/ApelElementeDetalii.hpp"
+#include "Api/ApelModificari.hpp"
 #include "json/MembriJson.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "modelare/ajutoare/ExplicaCodulDeEroare.hpp"

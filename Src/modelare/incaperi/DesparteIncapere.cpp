@@ -2,7 +2,7 @@
 // rooms made on either side of it.
 #include <string>
 
-#include "ApelModificari.hpp"
+#include "Api/ApelModificari.hpp"
 #include "json/MembriJson.hpp"
 #include "modelare/ajutoare/CitesteEtajul.hpp"
 #include "modelare/ajutoare/ExplicaRefuzul.hpp"

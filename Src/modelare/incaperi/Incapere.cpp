@@ -2,7 +2,7 @@
 // around a point.
 #include <algorithm>
 
-#include "ApelModificari.hpp"
+#include "Api/ApelModificari.hpp"
 #include "jurnal/Rapoarte.hpp"
 #include "json/MembriJson.hpp"
 #include "json/Utf8DinUniString.hpp"

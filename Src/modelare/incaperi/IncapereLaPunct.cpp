@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ApelModificari.hpp"
+#include "Api/ApelModificari.hpp"
 #include "jurnal/Jurnal.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "modelare/ajutoare/BlocuriGazdei.hpp"

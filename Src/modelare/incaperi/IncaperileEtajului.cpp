@@ -6,8 +6,8 @@
 #include <cmath>
 #include <utility>
 
-#include "ApelElementeDetalii.hpp"
-#include "ApelMemorie.hpp"
+#include "Api/ApelElementeDetalii.hpp"
+#include "Api/ApelMemorie.hpp"
 #include "citire/ListeazaElementele.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "modelare/ajutoare/CalculeazaAriaCuSemn.hpp"

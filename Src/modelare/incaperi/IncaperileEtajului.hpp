@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Element.hpp"
+#include "Api/Element.hpp"
 
 namespace modelare {
 

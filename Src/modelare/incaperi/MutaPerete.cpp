@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "ApelElemente.hpp"
-#include "ApelModificari.hpp"
+#include "Api/ApelElemente.hpp"
+#include "Api/ApelModificari.hpp"
 #include "json/MembriJson.hpp"
 #include "modelare/ajutoare/ExplicaRefuzul.hpp"
 #include "modelare/ajutoare/FormateazaNumar.hpp"

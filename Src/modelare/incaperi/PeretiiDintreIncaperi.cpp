@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "ApelElementeDetalii.hpp"
+#include "Api/ApelElementeDetalii.hpp"
 #include "citire/ListeazaElementele.hpp"
 #include "modelare/ajutoare/CitesteEtajul.hpp"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ApelModificari.hpp"
+#include "Api/ApelModificari.hpp"
 #include "json/MembriJson.hpp"
 #include "modelare/ajutoare/CitesteEtajul.hpp"
 #include "modelare/ajutoare/ExplicaRefuzul.hpp"

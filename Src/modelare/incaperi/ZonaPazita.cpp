@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "ApelElemente.hpp"
-#include "ApelElementeDetalii.hpp"
-#include "ApelIndicatoriMediu.hpp"
-#include "ApelModificari.hpp"
+#include "Api/ApelElemente.hpp"
+#include "Api/ApelElementeDetalii.hpp"
+#include "Api/ApelIndicatoriMediu.hpp"
+#include "Api/ApelModificari.hpp"
 #include "citire/Etaje.hpp"
 #include "jurnal/Jurnal.hpp"
 #include "model/SchimbaEtajulCurent.hpp"

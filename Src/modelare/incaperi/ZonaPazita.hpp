@@ -1,7 +1,7 @@
 #pragma once
 // The one way the room operations hand a new zone to the host. Main thread, inside the batch's undo step.
-#include "Element.hpp"
-#include "ElementMemo.hpp"
+#include "Api/Element.hpp"
+#include "Api/ElementMemo.hpp"
 
 namespace modelare {
 

@@ -2,10 +2,10 @@
 
 #include <optional>
 
-#include "ApelAtribute.hpp"
-#include "ApelElementeDetalii.hpp"
-#include "ApelModificari.hpp"
-#include "ApelPasi.hpp"
+#include "Api/ApelAtribute.hpp"
+#include "Api/ApelElementeDetalii.hpp"
+#include "Api/ApelModificari.hpp"
+#include "Api/ApelPasi.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "modelare/ajutoare/InBaza.hpp"
 #include "modelare/motor/RuleazaPazit.hpp"

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <numbers>
 
-#include "ApelClicuri.hpp"
-#include "ApelFerestre.hpp"
+#include "Api/ApelClicuri.hpp"
+#include "Api/ApelFerestre.hpp"
 #include "model/SchimbaEtajulCurent.hpp"
 #include "json/Utf8DinUniString.hpp"
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "Clasificari.hpp"
-#include "Element.hpp"
-#include "Ferestre.hpp"
-#include "GS/UniString.hpp"
+#include "Api/Clasificari.hpp"
+#include "Api/Element.hpp"
+#include "Api/Ferestre.hpp"
+#include "Api/GS/UniString.hpp"
 #include "setari/SchimbareSetare.hpp"
 
 namespace modelare {

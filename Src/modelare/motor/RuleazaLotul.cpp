@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "ApelPasi.hpp"
+#include "Api/ApelPasi.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "modelare/motor/AplicaStratSiRenovare.hpp"
 #include "modelare/motor/ExecutaOperatia.hpp"

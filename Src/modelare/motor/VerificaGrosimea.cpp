@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "ApelElementeDetalii.hpp"
+#include "Api/ApelElementeDetalii.hpp"
 #include "modelare/ajutoare/TexteOperatiei.hpp"
 
 namespace modelare {

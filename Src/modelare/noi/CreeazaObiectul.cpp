@@ -5,9 +5,9 @@
 #include <numbers>
 #include <string>
 
-#include "ApelElementeDetalii.hpp"
-#include "ApelExport.hpp"
-#include "ApelModificari.hpp"
+#include "Api/ApelElementeDetalii.hpp"
+#include "Api/ApelExport.hpp"
+#include "Api/ApelModificari.hpp"
 #include "jurnal/Rapoarte.hpp"
 #include "modelare/ajutoare/BlocuriGazdei.hpp"
 #include "modelare/ajutoare/ExplicaCodulDeEroare.hpp"

@@ -4,10 +4,10 @@
 #include <numbers>
 #include <string>
 
-#include "ApelElementeDetalii.hpp"
-#include "ApelMemorie.hpp"
+#include "Api/ApelElementeDetalii.hpp"
+#include "Api/ApelMemorie.hpp"
 #include "modelare/ajutoare/BlocuriGazdei.hpp"
-#include "ApelModificari.hpp"
+#include "Api/ApelModificari.hpp"
 #include "jurnal/Rapoarte.hpp"
 #include "modelare/ajutoare/CalculeazaAriaCuSemn.hpp"
 #include "modelare/ajutoare/ExplicaCodulDeEroare.hpp"

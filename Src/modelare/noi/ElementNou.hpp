@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Tipuri.hpp"
+#include "Api/Tipuri.hpp"
 #include "modelare/motor/Operatie.hpp"
 
 namespace modelare {

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <vector>
 
-#include "ApelElemente.hpp"
-#include "ApelElementeDetalii.hpp"
-#include "ApelMemorie.hpp"
-#include "Element.hpp"
+#include "Api/ApelElemente.hpp"
+#include "Api/ApelElementeDetalii.hpp"
+#include "Api/ApelMemorie.hpp"
+#include "Api/Element.hpp"
 #include "citire/ListeazaElementele.hpp"
 #include "modelare/ajutoare/CitesteEtajul.hpp"
 #include "modelare/ajutoare/CitestePuncte.hpp"

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <cstdint>
 
-#include "ApelElemente.hpp"
-#include "ApelElementeDetalii.hpp"
-#include "ApelMemorie.hpp"
-#include "ApelModificari.hpp"
+#include "Api/ApelElemente.hpp"
+#include "Api/ApelElementeDetalii.hpp"
+#include "Api/ApelMemorie.hpp"
+#include "Api/ApelModificari.hpp"
 #include "citire/ListeazaElementele.hpp"
 #include "json/MembriJson.hpp"
 #include "modelare/ajutoare/BlocuriGazdei.hpp"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "ApelBiblioteca.hpp"
+#include "Api/ApelBiblioteca.hpp"
 #include "json/CitireOperatie.hpp"
 #include "json/MembriJson.hpp"
 #include "json/Utf8DinUniString.hpp"

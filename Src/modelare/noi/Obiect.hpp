@@ -5,8 +5,8 @@
 
 #include <rapidjson/document.h>
 
-#include "Element.hpp"
-#include "Tipuri.hpp"
+#include "Api/Element.hpp"
+#include "Api/Tipuri.hpp"
 #include "modelare/motor/Operatie.hpp"
 
 namespace modelare {

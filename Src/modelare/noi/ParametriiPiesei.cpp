@@ -1,7 +1,7 @@
 #include "modelare/noi/ParametriiPiesei.hpp"
 
-#include "ApelBiblioteca.hpp"
-#include "ApelElementeDetalii.hpp"
+#include "Api/ApelBiblioteca.hpp"
+#include "Api/ApelElementeDetalii.hpp"
 #include "modelare/ajutoare/BlocuriGazdei.hpp"
 
 namespace modelare {

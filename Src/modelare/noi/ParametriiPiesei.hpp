@@ -2,7 +2,7 @@
 // A library part's parameter list put into a new element's memo, in place of the tool's. Main thread.
 #include <cstdint>
 
-#include "ElementMemo.hpp"
+#include "Api/ElementMemo.hpp"
 
 namespace modelare {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "ApelModificari.hpp"
+#include "Api/ApelModificari.hpp"
 #include "json/CitireOperatie.hpp"
 #include "modelare/ajutoare/EtajeleOperatiei.hpp"
 #include "modelare/ajutoare/ExplicaCodulDeEroare.hpp"

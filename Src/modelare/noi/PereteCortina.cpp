@@ -3,10 +3,10 @@
 #include <cmath>
 #include <cstddef>
 
-#include "ApelElementeDetalii.hpp"
-#include "ApelMemorie.hpp"
-#include "ApelModificari.hpp"
-#include "ElementMemo.hpp"
+#include "Api/ApelElementeDetalii.hpp"
+#include "Api/ApelMemorie.hpp"
+#include "Api/ApelModificari.hpp"
+#include "Api/ElementMemo.hpp"
 #include "jurnal/Jurnal.hpp"
 #include "json/MembriJson.hpp"
 #include "modelare/ajutoare/CitesteEtajul.hpp"

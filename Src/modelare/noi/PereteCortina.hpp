@@ -7,7 +7,7 @@
 
 #include <rapidjson/document.h>
 
-#include "Element.hpp"
+#include "Api/Element.hpp"
 #include "modelare/motor/Operatie.hpp"
 
 namespace modelare {

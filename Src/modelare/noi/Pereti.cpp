@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstddef>
 
-#include "ApelModificari.hpp"
-#include "Atribute.hpp"
+#include "Api/ApelModificari.hpp"
+#include "Api/Atribute.hpp"
 #include "json/MembriJson.hpp"
 #include "modelare/ajutoare/CalculeazaAriaCuSemn.hpp"
 #include "modelare/ajutoare/CitesteEtajul.hpp"

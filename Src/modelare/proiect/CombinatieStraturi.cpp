@@ -1,7 +1,7 @@
 // "combinatie_straturi": a layer combination of the project applied.
 #include <string>
 
-#include "ApelAtribute.hpp"
+#include "Api/ApelAtribute.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "modelare/ajutoare/ExplicaCodulDeEroare.hpp"
 #include "modelare/ajutoare/GasesteAtributulDupaNume.hpp"

@@ -2,7 +2,7 @@
 #include <cmath>
 #include <string>
 
-#include "ApelGeolocatie.hpp"
+#include "Api/ApelGeolocatie.hpp"
 #include "json/CitireOperatie.hpp"
 #include "modelare/ajutoare/ExplicaCodulDeEroare.hpp"
 #include "modelare/ajutoare/TexteOperatiei.hpp"

@@ -1,8 +1,8 @@
 // "hasura_implicita": the Fill tool's default fill, and the tool made active.
 #include <string>
 
-#include "ApelModificari.hpp"
-#include "ApelUnelte.hpp"
+#include "Api/ApelModificari.hpp"
+#include "Api/ApelUnelte.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "modelare/ajutoare/ExplicaCodulDeEroare.hpp"
 #include "modelare/ajutoare/GasesteAtributulDupaNume.hpp"

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "ApelElemente.hpp"
-#include "ApelElementeDetalii.hpp"
-#include "ApelMemorie.hpp"
-#include "ApelModificari.hpp"
+#include "Api/ApelElemente.hpp"
+#include "Api/ApelElementeDetalii.hpp"
+#include "Api/ApelMemorie.hpp"
+#include "Api/ApelModificari.hpp"
 #include "citire/ListeazaElementele.hpp"
 #include "jurnal/Jurnal.hpp"
 #include "modelare/ajutoare/EsteDinContainerLcf.hpp"

@@ -3,7 +3,7 @@
 // changed is moved back by the difference. Main thread, inside the batch's undo step.
 #include <map>
 
-#include "Tipuri.hpp"
+#include "Api/Tipuri.hpp"
 
 namespace modelare {
 

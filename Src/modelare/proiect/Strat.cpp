@@ -1,7 +1,7 @@
 // "strat": a layer shown, hidden, locked or unlocked, or made.
 #include <string>
 
-#include "ApelAtribute.hpp"
+#include "Api/ApelAtribute.hpp"
 #include "json/CitireOperatie.hpp"
 #include "json/MembriJson.hpp"
 #include "json/Utf8DinUniString.hpp"

@@ -1,7 +1,7 @@
 // "unitati": the working length unit and the decimals of lengths.
 #include <string>
 
-#include "ApelPreferinte.hpp"
+#include "Api/ApelPreferinte.hpp"
 #include "json/MembriJson.hpp"
 #include "citire/UnitatiLungime.hpp"
 #include "modelare/ajutoare/ExplicaCodulDeEroare.hpp"

@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <cstdint>
 
-#include "ApelElementeDetalii.hpp"
-#include "ApelExport.hpp"
-#include "ApelModificari.hpp"
+#include "Api/ApelElementeDetalii.hpp"
+#include "Api/ApelExport.hpp"
+#include "Api/ApelModificari.hpp"
 #include "json/MembriJson.hpp"
 #include "jurnal/Jurnal.hpp"
 #include "modelare/ajutoare/BlocuriGazdei.hpp"

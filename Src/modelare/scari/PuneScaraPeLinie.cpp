@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "ApelElementeDetalii.hpp"
-#include "ApelModificari.hpp"
+#include "Api/ApelElementeDetalii.hpp"
+#include "Api/ApelModificari.hpp"
 #include "jurnal/Jurnal.hpp"
 #include "modelare/ajutoare/BlocuriGazdei.hpp"
 #include "modelare/ajutoare/ConstruiestePoligonul.hpp"

@@ -6,8 +6,8 @@
 // command's undo step; opens none. Main thread.
 #include <string>
 
-#include "Element.hpp"
-#include "ElementMemo.hpp"
+#include "Api/Element.hpp"
+#include "Api/ElementMemo.hpp"
 #include "modelare/motor/Operatie.hpp"
 #include "modelare/scari/ParametriScara.hpp"
 

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <unordered_map>
 
-#include "ApelElementeDetalii.hpp"
-#include "ApelModificari.hpp"
-#include "ElementMemo.hpp"
+#include "Api/ApelElementeDetalii.hpp"
+#include "Api/ApelModificari.hpp"
+#include "Api/ElementMemo.hpp"
 #include "jurnal/Jurnal.hpp"
 #include "json/MembriJson.hpp"
 #include "modelare/ajutoare/BlocuriGazdei.hpp"

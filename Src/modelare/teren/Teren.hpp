@@ -9,7 +9,7 @@
 
 #include <rapidjson/document.h>
 
-#include "IntrarePunct.hpp"
+#include "Api/IntrarePunct.hpp"
 #include "modelare/motor/Operatie.hpp"
 
 namespace modelare {

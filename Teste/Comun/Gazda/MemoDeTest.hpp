@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Apel.hpp"
+#include "Api/Apel.hpp"
 
 namespace teste {
 

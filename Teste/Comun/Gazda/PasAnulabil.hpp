@@ -3,7 +3,7 @@
 #include <functional>
 #include <utility>
 
-#include "ApelPasi.hpp"
+#include "Api/ApelPasi.hpp"
 
 namespace teste {
 

@@ -3,15 +3,15 @@
 #include <cstdio>
 #include <string>
 
-#include "ApelClicuri.hpp"
-#include "ApelEtaje.hpp"
-#include "ApelMemorie.hpp"
-#include "ApelMeniuri.hpp"
-#include "ApelServicii.hpp"
-#include "DG/Alerta.hpp"
-#include "DG/Button.hpp"
-#include "DG/ModalDialog.hpp"
-#include "DG/TextEdit.hpp"
+#include "Api/ApelClicuri.hpp"
+#include "Api/ApelEtaje.hpp"
+#include "Api/ApelMemorie.hpp"
+#include "Api/ApelMeniuri.hpp"
+#include "Api/ApelServicii.hpp"
+#include "Api/DG/Alerta.hpp"
+#include "Api/DG/Button.hpp"
+#include "Api/DG/ModalDialog.hpp"
+#include "Api/DG/TextEdit.hpp"
 #include "jurnal/Jurnal.hpp"
 
 namespace proba {

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "Evenimente.hpp"
-#include "Intrari.hpp"
-#include "Servicii.hpp"
+#include "Api/Evenimente.hpp"
+#include "Api/Intrari.hpp"
+#include "Api/Servicii.hpp"
 
 namespace proba {
 

@@ -10,9 +10,9 @@
 #include <chrono>
 #include <string>
 
-#include "ApelExport.hpp"
+#include "Api/ApelExport.hpp"
 #include "Casa.hpp"
-#include "DG/Alerta.hpp"
+#include "Api/DG/Alerta.hpp"
 #include "Durate.hpp"
 #include "FirCronometrat.hpp"
 #include "comenzi/Distribuie.hpp"

@@ -14,7 +14,7 @@
 #include <rapidjson/document.h>
 
 #include "AddOnMain/PuncteDeIntrare.hpp"
-#include "ApelPasi.hpp"
+#include "Api/ApelPasi.hpp"
 #include "Generator/ProiectMare.hpp"
 #include "Simulata/Gazda.hpp"
 #include "modelare/copieri/Copiaza.hpp"

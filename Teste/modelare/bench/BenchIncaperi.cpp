@@ -12,7 +12,7 @@
 #include <rapidjson/document.h>
 
 #include "AddOnMain/PuncteDeIntrare.hpp"
-#include "ApelPasi.hpp"
+#include "Api/ApelPasi.hpp"
 #include "Simulata/Elemente/Tipuri/CampuriTipizate.hpp"
 #include "Simulata/Elemente/ZoneAutomate.hpp"
 #include "Simulata/Gazda.hpp"

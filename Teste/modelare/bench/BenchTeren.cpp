@@ -16,7 +16,7 @@
 #include <rapidjson/document.h>
 
 #include "AddOnMain/PuncteDeIntrare.hpp"
-#include "ApelPasi.hpp"
+#include "Api/ApelPasi.hpp"
 #include "Generator/ProiectMare.hpp"
 #include "Simulata/Gazda.hpp"
 #include "modelare/teren/Teren.hpp"

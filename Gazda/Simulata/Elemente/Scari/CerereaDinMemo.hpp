@@ -2,8 +2,8 @@
 // A stair's baseline as the memo hands it to the host: its points (from 1, as many as its count says), its arcs
 // (from the point they start at) and, when given, how it turns at each vertex (from 1). Both the new stair and
 // the stair solver read it so.
-#include "Element.hpp"
-#include "ElementMemo.hpp"
+#include "Api/Element.hpp"
+#include "Api/ElementMemo.hpp"
 #include "Simulata/Elemente/Scari/MotorScara.hpp"
 #include "Simulata/Memorie/Blocuri.hpp"
 

@@ -19,7 +19,7 @@
 // - the side lines lie half the width left and right of the walking line.
 #include <vector>
 
-#include "Tipuri.hpp"
+#include "Api/Tipuri.hpp"
 #include "Simulata/Elemente/Tipuri/CampuriTipizate.hpp"
 
 namespace simulata {

@@ -14,8 +14,8 @@
 #include <optional>
 #include <vector>
 
-#include "Element.hpp"
-#include "ElementMemo.hpp"
+#include "Api/Element.hpp"
+#include "Api/ElementMemo.hpp"
 #include "Simulata/Elemente/EditareElement.hpp"
 #include "Simulata/Elemente/GeometrieElement.hpp"
 #include "Simulata/Elemente/RegistreElemente.hpp"

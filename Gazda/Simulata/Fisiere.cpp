@@ -1,4 +1,4 @@
-#include "Simulata/Proiect/Fisiere.hpp"
+#include "Simulata/Fisiere.hpp"
 
 #include <algorithm>
 #include <fstream>

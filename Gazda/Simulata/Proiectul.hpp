@@ -8,10 +8,10 @@
 #include <set>
 #include <vector>
 
-#include "GS/UniString.hpp"
+#include "Api/GS/UniString.hpp"
 #include "Simulata/Model.hpp"
 #include "Simulata/Proiect/JurnalPas.hpp"
-#include "Tipuri.hpp"
+#include "Api/Tipuri.hpp"
 #include "text/Text.hpp"
 
 namespace simulata {

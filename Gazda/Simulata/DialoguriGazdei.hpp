@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "Operatii.hpp"
+#include "Api/Operatii.hpp"
 
 namespace simulata {
 

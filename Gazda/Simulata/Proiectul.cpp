@@ -1,4 +1,4 @@
-#include "Simulata/Proiect/Proiectul.hpp"
+#include "Simulata/Proiectul.hpp"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "Simulata/Ferestre/DialoguriGazdei.hpp"
+#include "Simulata/DialoguriGazdei.hpp"
 
 #include <algorithm>
 #include <memory>

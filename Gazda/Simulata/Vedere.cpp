@@ -1,4 +1,4 @@
-#include "Simulata/Ferestre/Vedere.hpp"
+#include "Simulata/Vedere.hpp"
 
 #include <algorithm>
 

@@ -6,14 +6,14 @@
 #include <functional>
 #include <vector>
 
-#include "Elemente.hpp"
-#include "Ferestre.hpp"
-#include "GS/HashTable.hpp"
-#include "GS/UniString.hpp"
-#include "Selectie.hpp"
+#include "Api/Elemente.hpp"
+#include "Api/Ferestre.hpp"
+#include "Api/GS/HashTable.hpp"
+#include "Api/GS/UniString.hpp"
+#include "Api/Selectie.hpp"
 #include "Simulata/Model.hpp"
 #include "Simulata/Documentatie/StareDocumentare.hpp"
-#include "Unelte.hpp"
+#include "Api/Unelte.hpp"
 
 namespace simulata {
 
