@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "setari/CiteazaText.hpp"
-#include "setari/PotrivesteMasca.hpp"
+#include "model/PotrivesteMasca.hpp"
 
 namespace setari {
 

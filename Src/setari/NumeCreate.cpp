@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "json/Utf8DinUniString.hpp"
-#include "setari/PotrivesteMasca.hpp"
+#include "model/PotrivesteMasca.hpp"
 #include "text/Text.hpp"
 
 namespace setari {

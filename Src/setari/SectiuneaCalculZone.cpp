@@ -8,8 +8,9 @@
 
 #include "Api/ApelPreferinte.hpp"
 #include "json/MembriJson.hpp"
+#include "model/ExplicaRefuzul.hpp"
+#include "model/FormateazaNumar.hpp"
 #include "setari/AdaugaParteaDescrierii.hpp"
-#include "setari/Formateaza.hpp"
 #include "setari/SectiuneSetari.hpp"
 
 namespace setari {
@@ -40,7 +41,7 @@ std::string PregatesteReducerile(const rapidjson::Value& reduceri, API_ZonePrefs
         if (!IaProcentul(reduceri[i], "se_socoteste_procent", procent)) return "`se_socoteste_procent` e de la 0 la 100";
         zone.reductionHeight[i] = sub;
         zone.reductionPercent[i] = procent;
-        AdaugaParteaDescrierii(descriere, "sub " + FormateazaNumarul(sub, 2) + " m se socotește " +
+        AdaugaParteaDescrierii(descriere, "sub " + modelare::FormateazaNumar(sub, 2) + " m se socotește " +
                                               std::to_string(procent) + "%");
         anterior = sub;
     }
@@ -118,7 +119,7 @@ std::string AplicaCalculZone(const rapidjson::Value& op, SchimbareSetare&) {
     std::string descriere;
     if (std::string eroare = PregatesteCalculZone(op, zone, descriere); !eroare.empty()) return eroare;
     if (const GSErrCode cod = api::ScriePreferintele(APIPrefs_ZonesID, &zone.zone); cod != NoError)
-        return "Archicad a refuzat (cod " + std::to_string(cod) + ")";
+        return modelare::ExplicaRefuzul(cod);
     return "";
 }
 

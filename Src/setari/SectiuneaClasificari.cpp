@@ -8,6 +8,7 @@
 #include "Api/ApelClasificari.hpp"
 #include "json/MembriJson.hpp"
 #include "json/Utf8DinUniString.hpp"
+#include "model/ExplicaRefuzul.hpp"
 #include "setari/CiteazaText.hpp"
 #include "setari/GasesteClasa.hpp"
 #include "setari/NumeCreate.hpp"
@@ -94,7 +95,7 @@ void ScrieClaseleCitite(comenzi::Raspuns& obiect, const API_ListaElementeClasifi
 }
 
 std::string RefuzulClasificarii(GSErrCode cod) {
-    return cod == NoError ? "" : "Archicad a refuzat (cod " + std::to_string(cod) + ")";
+    return cod == NoError ? "" : modelare::ExplicaRefuzul(cod);
 }
 
 // A text into a class's field, cut at the field's size, never inside a surrogate pair.

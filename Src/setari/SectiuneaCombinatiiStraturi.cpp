@@ -7,12 +7,13 @@
 #include "Api/ApelAtribute.hpp"
 #include "json/MembriJson.hpp"
 #include "json/Utf8DinUniString.hpp"
+#include "model/ExplicaRefuzul.hpp"
 #include "setari/CiteazaText.hpp"
 #include "setari/ListeazaAtributele.hpp"
 #include "setari/ModificaAtributul.hpp"
 #include "setari/NumeCreate.hpp"
 #include "setari/NumeDeAfisat.hpp"
-#include "setari/PotrivesteMasca.hpp"
+#include "model/PotrivesteMasca.hpp"
 #include "setari/SectiuneSetari.hpp"
 
 namespace setari {
@@ -127,8 +128,6 @@ GSErrCode ScrieCombinatia(API_Attribute& combinatie, const StariStraturi& stari,
                    : api::SchimbaAtributulCuDefinitii(&combinatie, &definitii);
 }
 
-std::string Refuzul(GSErrCode cod) { return "Archicad a refuzat (cod " + std::to_string(cod) + ")"; }
-
 }  // namespace
 
 void CitesteCombinatiiStraturi(comenzi::Raspuns& obiect) {
@@ -228,7 +227,7 @@ std::string AplicaCombinatiiStraturi(const rapidjson::Value& op, SchimbareSetare
         if (!exista) return "combinația nu mai există";
         cod = StergeAtributele(gasita.header);
     }
-    return cod == NoError ? "" : Refuzul(cod);
+    return cod == NoError ? "" : modelare::ExplicaRefuzul(cod);
 }
 
 }  // namespace setari

@@ -9,6 +9,8 @@
 #include "Api/ApelAtribute.hpp"
 #include "Api/ApelMemorie.hpp"
 #include "json/MembriJson.hpp"
+#include "model/ExplicaRefuzul.hpp"
+#include "model/FormateazaNumar.hpp"
 #include "setari/AflaNumeleAtributului.hpp"
 #include "setari/CiteazaText.hpp"
 #include "setari/Formateaza.hpp"
@@ -85,14 +87,14 @@ std::string CitesteCerereaCompozitului(const rapidjson::Value& op, CerereCompozi
             comenzi::IaBool(element, "miez", strat.miez);
             comenzi::IaBool(element, "finisaj", strat.finisaj);
             if (!texte.empty()) texte += " | ";
-            texte += strat.nume_material + " " + FormateazaNumarul(strat.grosime * 100, 1) + " cm" +
+            texte += strat.nume_material + " " + modelare::FormateazaNumar(strat.grosime * 100, 1) + " cm" +
                      (strat.miez ? " (miez)" : "");
             total += strat.grosime;
             are_miez = are_miez || strat.miez;
             cerere.straturi.push_back(std::move(strat));
         }
         cerere.descriere += ", " + std::to_string(cerere.straturi.size()) + " straturi, " +
-                            FormateazaNumarul(total * 100, 1) + " cm: " + texte;
+                            modelare::FormateazaNumar(total * 100, 1) + " cm: " + texte;
         if (!are_miez) cerere.descriere += " (niciun strat marcat miez)";
     }
     for (const FolosireCompozit& f : kUtilizariCompozit)
@@ -253,7 +255,7 @@ std::string AplicaCompozite(const rapidjson::Value& op, SchimbareSetare& schimba
     if (!GasesteAtributul(API_CompWallID, nume, gasit)) return "compozitul nu mai există";
     if (schimbare.actiune == "sterge") {
         const GSErrCode cod = StergeAtributele(gasit.header);
-        return cod == NoError ? "" : "Archicad a refuzat (cod " + std::to_string(cod) + ")";
+        return cod == NoError ? "" : modelare::ExplicaRefuzul(cod);
     }
     return ModificaAtributul(API_CompWallID, gasit.header.index, false, comenzi::IaText(op, "nume_nou"),
                              EditareaStraturilor(cerere));

@@ -6,9 +6,10 @@
 #include "Api/ApelPreferinte.hpp"
 #include "json/MembriJson.hpp"
 #include "json/Utf8DinUniString.hpp"
+#include "model/ExplicaRefuzul.hpp"
+#include "model/FormateazaNumar.hpp"
 #include "setari/AdaugaParteaDescrierii.hpp"
 #include "setari/CiteazaText.hpp"
-#include "setari/Formateaza.hpp"
 #include "setari/SectiuneSetari.hpp"
 
 namespace setari {
@@ -28,7 +29,7 @@ std::string PregatesteNivelul(const rapidjson::Value& nivel, GS::UniString& nume
         cota = valoare;
     }
     AdaugaParteaDescrierii(descriere,
-                           CiteazaText(comenzi::Utf8DinUniString(nume)) + " = " + FormateazaNumarul(cota, 3) + " m");
+                           CiteazaText(comenzi::Utf8DinUniString(nume)) + " = " + modelare::FormateazaNumar(cota, 3) + " m");
     return "";
 }
 
@@ -94,7 +95,7 @@ std::string AplicaCoteNivel(const rapidjson::Value& op, SchimbareSetare& schimba
     std::string descriere;
     if (std::string eroare = PregatesteCoteNivel(op, cote, descriere); !eroare.empty()) return eroare;
     if (const GSErrCode cod = api::ScriePreferintele(APIPrefs_ReferenceLevelsID, &cote.cote); cod != NoError)
-        return "Archicad a refuzat (cod " + std::to_string(cod) + ")";
+        return modelare::ExplicaRefuzul(cod);
     SchimbareCoteNivel luate;
     if (CitesteCoteleDeReferinta(luate) && (luate.nume_1 != cote.nume_1 || luate.nume_2 != cote.nume_2))
         schimbare.atentie = "Archicad a luat valorile, dar nu și numele cotelor de referință: omul le redenumește din "

@@ -10,10 +10,11 @@
 #include "Api/ApelMemorie.hpp"
 #include "json/MembriJson.hpp"
 #include "json/Utf8DinUniString.hpp"
+#include "model/ExplicaRefuzul.hpp"
+#include "model/FormateazaNumar.hpp"
 #include "setari/AflaNumeleAtributului.hpp"
 #include "setari/CiteazaText.hpp"
 #include "setari/CuloareHex.hpp"
-#include "setari/Formateaza.hpp"
 #include "setari/ListeazaAtributele.hpp"
 #include "setari/ModificaAtributul.hpp"
 #include "setari/NumeCreate.hpp"
@@ -86,7 +87,7 @@ std::string CitesteListaDeCreioane(const rapidjson::Value& op, std::vector<Creio
         if (!text.empty()) text += "; ";
         text += "creionul " + index;
         if (c.are_culoare) text += " " + culoare;
-        if (c.are_grosime) text += " " + FormateazaNumarul(c.grosime, 2) + " mm";
+        if (c.are_grosime) text += " " + modelare::FormateazaNumar(c.grosime, 2) + " mm";
         if (c.are_descriere) text += " " + CiteazaText(c.descriere);
         creioane.push_back(std::move(c));
     }
@@ -130,8 +131,6 @@ std::string PuneCreioaneleInSet(const std::vector<Creion>& cerute, API_Attribute
     }
     return "";
 }
-
-std::string RefuzulGazdei(GSErrCode cod) { return "Archicad a refuzat (cod " + std::to_string(cod) + ")"; }
 
 // The source of a new set: `din`, else the set in effect on the model.
 std::string SursaSetului(const rapidjson::Value& op, AtributCuNume& sursa) {
@@ -234,7 +233,7 @@ std::string AplicaCreioane(const rapidjson::Value& op, SchimbareSetare& schimbar
     }
     if (std::string eroare = GasesteSetulDeCreioane(op, set); !eroare.empty()) return eroare;
     const GSErrCode cod = StergeAtributele(set.atribut.header);
-    return cod == NoError ? "" : RefuzulGazdei(cod);
+    return cod == NoError ? "" : modelare::ExplicaRefuzul(cod);
 }
 
 }  // namespace setari

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "json/MembriJson.hpp"
+#include "model/ExplicaRefuzul.hpp"
+#include "model/FormateazaNumar.hpp"
 #include "setari/CiteazaText.hpp"
 #include "setari/EtajeleProiectului.hpp"
 #include "setari/Formateaza.hpp"
@@ -54,7 +56,7 @@ std::string RezolvaNou(const rapidjson::Value& op, EtajeRezolvate& r) {
         r.referinta = r.sub ? &r.etaje.front() : &r.etaje.back();
     }
     r.descriere = "Etaj nou " + CiteazaText(nume) + ", " + (r.sub ? "sub" : "deasupra") + " etajului " +
-                  CiteazaText(r.referinta->nume) + ", înălțime " + FormateazaNumarul(r.inaltime, 2) + " m";
+                  CiteazaText(r.referinta->nume) + ", înălțime " + modelare::FormateazaNumar(r.inaltime, 2) + " m";
     return "";
 }
 
@@ -66,14 +68,14 @@ std::string RezolvaModifica(const rapidjson::Value& op, EtajeRezolvate& r) {
     if (comenzi::AreMembru(op, "inaltime")) {
         double inaltime = 0.0;
         if (!comenzi::IaNumar(op, "inaltime", inaltime) || !InaltimeBuna(inaltime)) return kInaltimeGresita;
-        parti += " înălțime " + (r.tinta->inaltime < 0.0 ? std::string("?") : FormateazaNumarul(r.tinta->inaltime, 2)) +
-                 " → " + FormateazaNumarul(inaltime, 2) + " m (etajele de deasupra se mută);";
+        parti += " înălțime " + (r.tinta->inaltime < 0.0 ? std::string("?") : modelare::FormateazaNumar(r.tinta->inaltime, 2)) +
+                 " → " + modelare::FormateazaNumar(inaltime, 2) + " m (etajele de deasupra se mută);";
     }
     if (comenzi::AreMembru(op, "cota")) {
         double cota = 0.0;
         if (!comenzi::IaNumar(op, "cota", cota) || cota < -500.0 || cota > 5000.0)
             return "`cota` e în metri, față de ±0,00 al proiectului";
-        parti += " cotă " + FormateazaNumarul(r.tinta->cota, 2) + " → " + FormateazaNumarul(cota, 2) + " m;";
+        parti += " cotă " + modelare::FormateazaNumar(r.tinta->cota, 2) + " → " + modelare::FormateazaNumar(cota, 2) + " m;";
     }
     bool linia = false;
     if (comenzi::IaBool(op, "linia_in_sectiuni", linia)) parti += " linia în secțiuni: " + FormateazaDaNu(linia) + ";";
@@ -112,8 +114,6 @@ std::string AcelasiEtaj(const EtajAles& ales, const std::vector<EtajCitit>& etaj
     return "etajul " + std::to_string(ales.index) + " s-a schimbat între timp (altă operație din cerere): " +
            (actiune == "sterge" ? "nu s-a șters nimic" : "nu s-a modificat nimic");
 }
-
-std::string RefuzulEtajului(GSErrCode cod) { return "Archicad a refuzat (cod " + std::to_string(cod) + ")"; }
 
 }  // namespace
 
@@ -185,7 +185,7 @@ std::string AplicaEtaje(const rapidjson::Value& op, SchimbareSetare& schimbare) 
         if (cod == NoError && comenzi::IaBool(op, "linia_in_sectiuni", linia))
             cod = TrimiteComandaDeEtaj(APIStory_SetDispOnSections, index, "", 0.0, linia);
     }
-    return cod == NoError ? "" : RefuzulEtajului(cod);
+    return cod == NoError ? "" : modelare::ExplicaRefuzul(cod);
 }
 
 }  // namespace setari

@@ -5,6 +5,7 @@
 
 #include "Api/ApelAtribute.hpp"
 #include "json/MembriJson.hpp"
+#include "model/ExplicaRefuzul.hpp"
 #include "setari/AflaNumeleAtributului.hpp"
 #include "setari/CiteazaText.hpp"
 #include "setari/Formateaza.hpp"
@@ -125,7 +126,7 @@ std::string AplicaHasuri(const rapidjson::Value& op, SchimbareSetare& schimbare)
     if (!GasesteAtributul(API_FilltypeID, nume, gasita)) return "hașura nu mai există";
     if (schimbare.actiune == "sterge") {
         const GSErrCode cod = StergeAtributele(gasita.header);
-        return cod == NoError ? "" : "Archicad a refuzat (cod " + std::to_string(cod) + ")";
+        return cod == NoError ? "" : modelare::ExplicaRefuzul(cod);
     }
     return ModificaAtributul(API_FilltypeID, gasita.header.index, false, comenzi::IaText(op, "nume_nou"),
                              EditareaFolosirii(folosire));

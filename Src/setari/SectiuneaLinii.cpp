@@ -8,8 +8,9 @@
 #include "Api/ApelMemorie.hpp"
 #include "json/MembriJson.hpp"
 #include "json/Utf8DinUniString.hpp"
+#include "model/ExplicaRefuzul.hpp"
+#include "model/FormateazaNumar.hpp"
 #include "setari/CiteazaText.hpp"
-#include "setari/Formateaza.hpp"
 #include "setari/ListeazaAtributele.hpp"
 #include "setari/ModificaAtributul.hpp"
 #include "setari/NumeCreate.hpp"
@@ -47,7 +48,7 @@ std::string TextulLiniutelor(const std::vector<Liniuta>& liniute) {
     std::string text;
     for (const Liniuta& l : liniute) {
         if (!text.empty()) text += " / ";
-        text += FormateazaNumarul(l.linie, 1) + "-" + FormateazaNumarul(l.pauza, 1);
+        text += modelare::FormateazaNumar(l.linie, 1) + "-" + modelare::FormateazaNumar(l.pauza, 1);
     }
     return text + " mm";
 }
@@ -74,8 +75,6 @@ bool PuneLiniutele(API_Attribute& atribut, API_AttributeDefExt& definitii, const
     atribut.linetype.defineScale = 1.0;
     return true;
 }
-
-std::string CodulRefuzat(GSErrCode cod) { return "Archicad a refuzat (cod " + std::to_string(cod) + ")"; }
 
 }  // namespace
 
@@ -159,13 +158,13 @@ std::string AplicaLinii(const rapidjson::Value& op, SchimbareSetare& schimbare) 
         if (!liniute.empty() && !PuneLiniutele(linie, definitii, liniute)) return "Archicad n-a dat memorie pentru liniuțe";
         const GSErrCode cod = api::CreeazaAtributulCuDefinitii(&linie, &definitii);
         if (definitii.ltype_dashItems != nullptr) api::ElibereazaManer(definitii.ltype_dashItems);
-        return cod == NoError ? "" : CodulRefuzat(cod);
+        return cod == NoError ? "" : modelare::ExplicaRefuzul(cod);
     }
     API_Attribute gasita;
     if (!GasesteAtributul(API_LinetypeID, nume, gasita)) return "tipul de linie nu mai există";
     if (schimbare.actiune == "sterge") {
         const GSErrCode cod = StergeAtributele(gasita.header);
-        return cod == NoError ? "" : CodulRefuzat(cod);
+        return cod == NoError ? "" : modelare::ExplicaRefuzul(cod);
     }
     return ModificaAtributul(API_LinetypeID, gasita.header.index, false, comenzi::IaText(op, "nume_nou"),
                              [&](API_Attribute& a, API_AttributeDefExt& d) {

@@ -9,6 +9,8 @@
 
 #include "Api/ApelGeolocatie.hpp"
 #include "json/MembriJson.hpp"
+#include "model/ExplicaRefuzul.hpp"
+#include "model/FormateazaNumar.hpp"
 #include "setari/AdaugaParteaDescrierii.hpp"
 #include "setari/Formateaza.hpp"
 #include "setari/SectiuneSetari.hpp"
@@ -67,26 +69,26 @@ std::string PregatesteLocatie(const rapidjson::Value& op, SchimbareLocatie& schi
     double valoare = 0.0;
     if (comenzi::AreMembru(op, "latitudine")) {
         if (!IaNumarIntre(op, "latitudine", -90.0, 90.0, valoare)) return "`latitudine` e în grade, între -90 și 90";
-        AdaugaParteaDescrierii(descriere, "latitudine " + FormateazaNumarul(loc.latitude, 5) + " → " +
-                                              FormateazaNumarul(valoare, 5));
+        AdaugaParteaDescrierii(descriere, "latitudine " + modelare::FormateazaNumar(loc.latitude, 5) + " → " +
+                                              modelare::FormateazaNumar(valoare, 5));
         loc.latitude = valoare;
     }
     if (comenzi::AreMembru(op, "longitudine")) {
         if (!IaNumarIntre(op, "longitudine", -180.0, 180.0, valoare))
             return "`longitudine` e în grade, între -180 și 180";
-        AdaugaParteaDescrierii(descriere, "longitudine " + FormateazaNumarul(loc.longitude, 5) + " → " +
-                                              FormateazaNumarul(valoare, 5));
+        AdaugaParteaDescrierii(descriere, "longitudine " + modelare::FormateazaNumar(loc.longitude, 5) + " → " +
+                                              modelare::FormateazaNumar(valoare, 5));
         loc.longitude = valoare;
     }
     if (comenzi::AreMembru(op, "altitudine_m")) {
         if (!IaNumarIntre(op, "altitudine_m", -500.0, 9000.0, valoare)) return "`altitudine_m` e în metri";
-        AdaugaParteaDescrierii(descriere, "altitudine " + FormateazaNumarul(valoare, 2) + " m");
+        AdaugaParteaDescrierii(descriere, "altitudine " + modelare::FormateazaNumar(valoare, 2) + " m");
         loc.altitude = valoare;
     }
     if (comenzi::AreMembru(op, "nord_grade")) {
         if (!IaNumarIntre(op, "nord_grade", -360.0, 360.0, valoare)) return "`nord_grade` e unghiul nordului în grade";
-        AdaugaParteaDescrierii(descriere, "nordul " + FormateazaNumarul(InGrade(loc.north), 2) + "° → " +
-                                              FormateazaNumarul(valoare, 2) + "°");
+        AdaugaParteaDescrierii(descriere, "nordul " + modelare::FormateazaNumar(InGrade(loc.north), 2) + "° → " +
+                                              modelare::FormateazaNumar(valoare, 2) + "°");
         loc.north = InRadiani(valoare);
     }
     if (comenzi::AreMembru(op, "fus_orar_minute")) {
@@ -145,7 +147,7 @@ std::string AplicaLocatie(const rapidjson::Value& op, SchimbareSetare&) {
     std::string descriere;
     if (std::string eroare = PregatesteLocatie(op, loc, descriere); !eroare.empty()) return eroare;
     if (const GSErrCode cod = api::SchimbaLoculProiectului(&loc.loc); cod != NoError)
-        return "Archicad a refuzat (cod " + std::to_string(cod) + ")";
+        return modelare::ExplicaRefuzul(cod);
     return "";
 }
 

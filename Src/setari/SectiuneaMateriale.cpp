@@ -8,9 +8,10 @@
 #include "Api/ApelAtribute.hpp"
 #include "json/MembriJson.hpp"
 #include "json/Utf8DinUniString.hpp"
+#include "model/ExplicaRefuzul.hpp"
+#include "model/FormateazaNumar.hpp"
 #include "setari/AflaNumeleAtributului.hpp"
 #include "setari/CiteazaText.hpp"
-#include "setari/Formateaza.hpp"
 #include "setari/ListeazaAtributele.hpp"
 #include "setari/ModificaAtributul.hpp"
 #include "setari/NumeCreate.hpp"
@@ -116,7 +117,7 @@ std::string CitesteCampurileMaterialului(const rapidjson::Value& op, CampuriCeru
         if (!comenzi::IaNumar(op, n.cheie, valoare) || valoare < 0 || valoare > n.maxim)
             return "`" + std::string(n.cheie) + "` e un număr pozitiv";
         campuri.*n.camp = valoare;
-        AdaugaLaDescriere(text, std::string(n.bucata) + " " + FormateazaNumarul(valoare, 3));
+        AdaugaLaDescriere(text, std::string(n.bucata) + " " + modelare::FormateazaNumar(valoare, 3));
     }
     return "";
 }
@@ -165,7 +166,7 @@ void PuneCampurile(const CampuriCeruteMaterial& c, MaterialCitit& m) {
 }
 
 std::string RezultatulGazdei(GSErrCode cod) {
-    return cod == NoError ? "" : "Archicad a refuzat (cod " + std::to_string(cod) + ")";
+    return cod == NoError ? "" : modelare::ExplicaRefuzul(cod);
 }
 
 }  // namespace

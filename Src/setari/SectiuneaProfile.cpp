@@ -5,6 +5,7 @@
 
 #include "Api/ApelAtribute.hpp"
 #include "json/MembriJson.hpp"
+#include "model/ExplicaRefuzul.hpp"
 #include "setari/AflaNumeleAtributului.hpp"
 #include "setari/CiteazaText.hpp"
 #include "setari/Formateaza.hpp"
@@ -124,7 +125,7 @@ std::string AplicaProfile(const rapidjson::Value& op, SchimbareSetare& schimbare
     if (!GasesteAtributul(API_ProfileID, nume, gasit)) return "profilul nu mai există";
     if (schimbare.actiune == "sterge") {
         const GSErrCode cod = StergeAtributele(gasit.header);
-        return cod == NoError ? "" : "Archicad a refuzat (cod " + std::to_string(cod) + ")";
+        return cod == NoError ? "" : modelare::ExplicaRefuzul(cod);
     }
     return ModificaAtributul(API_ProfileID, gasit.header.index, false, comenzi::IaText(op, "nume_nou"),
                              EditareaFolosiriiProfilului(folosire));

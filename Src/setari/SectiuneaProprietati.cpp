@@ -13,6 +13,7 @@
 #include "Api/ApelClasificari.hpp"
 #include "json/MembriJson.hpp"
 #include "json/Utf8DinUniString.hpp"
+#include "model/ExplicaRefuzul.hpp"
 #include "setari/CiteazaText.hpp"
 #include "setari/GasesteClasa.hpp"
 #include "setari/GuidNou.hpp"
@@ -207,7 +208,7 @@ std::string CitesteDefinitiaCeruta(const rapidjson::Value& op, API_DefinitieProp
 }
 
 std::string RefuzulProprietatilor(GSErrCode cod) {
-    return cod == NoError ? "" : "Archicad a refuzat (cod " + std::to_string(cod) + ")";
+    return cod == NoError ? "" : modelare::ExplicaRefuzul(cod);
 }
 
 constexpr std::string_view kFaraGrupPropriu = "dai `grup` = un grup propriu existent (sau creat mai devreme în aceeași cerere)";

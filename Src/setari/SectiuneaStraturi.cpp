@@ -6,13 +6,14 @@
 #include "Api/ApelAtribute.hpp"
 #include "json/MembriJson.hpp"
 #include "json/Utf8DinUniString.hpp"
+#include "model/ExplicaRefuzul.hpp"
 #include "setari/CiteazaText.hpp"
 #include "setari/ListeazaAtributele.hpp"
 #include "setari/ModificaAtributul.hpp"
 #include "setari/NumaraElemente.hpp"
 #include "setari/NumeCreate.hpp"
 #include "setari/NumeDeAfisat.hpp"
-#include "setari/PotrivesteMasca.hpp"
+#include "model/PotrivesteMasca.hpp"
 #include "setari/SectiuneSetari.hpp"
 #include "text/Text.hpp"
 
@@ -76,8 +77,6 @@ bool EstePeStrat(const API_Elem_Head& antet, const void* strat) {
 void PuneBitul(std::uint32_t& flaguri, std::uint32_t bit, bool are, bool valoare) {
     if (are) flaguri = valoare ? (flaguri | bit) : (flaguri & ~bit);
 }
-
-std::string Refuzat(GSErrCode cod) { return "Archicad a refuzat (cod " + std::to_string(cod) + ")"; }
 
 std::string PropuneModificarea(const rapidjson::Value& op, const StareCerutaStrat& stare, SchimbareSetare& schimbare) {
     const std::string nume = comenzi::IaText(op, "nume");
@@ -199,7 +198,7 @@ std::string AplicaStraturi(const rapidjson::Value& op, SchimbareSetare& schimbar
             else ultimul = c;
         }
         if (ultimul != NoError) {
-            if (schimbate == 0) return Refuzat(ultimul);
+            if (schimbate == 0) return modelare::ExplicaRefuzul(ultimul);
             schimbare.atentie = "doar " + std::to_string(schimbate) + " straturi s-au schimbat (cod " +
                                 std::to_string(ultimul) + " la celelalte)";
         }
@@ -209,7 +208,7 @@ std::string AplicaStraturi(const rapidjson::Value& op, SchimbareSetare& schimbar
         if (!GasesteAtributul(API_LayerID, nume, gasit)) return "stratul nu mai există";
         cod = StergeAtributele(gasit.header);
     }
-    return cod == NoError ? "" : Refuzat(cod);
+    return cod == NoError ? "" : modelare::ExplicaRefuzul(cod);
 }
 
 }  // namespace setari

@@ -9,6 +9,7 @@
 #include "Api/ApelAtribute.hpp"
 #include "json/MembriJson.hpp"
 #include "json/Utf8DinUniString.hpp"
+#include "model/ExplicaRefuzul.hpp"
 #include "setari/CiteazaText.hpp"
 #include "setari/CuloareHex.hpp"
 #include "setari/ListeazaAtributele.hpp"
@@ -147,7 +148,7 @@ std::string AplicaSuprafete(const rapidjson::Value& op, SchimbareSetare& schimba
     if (!GasesteAtributul(API_MaterialID, nume, gasita)) return "suprafața nu mai există";
     if (schimbare.actiune == "sterge") {
         const GSErrCode cod = StergeAtributele(gasita.header);
-        return cod == NoError ? "" : "Archicad a refuzat (cod " + std::to_string(cod) + ")";
+        return cod == NoError ? "" : modelare::ExplicaRefuzul(cod);
     }
     return ModificaAtributul(API_MaterialID, gasita.header.index, false, comenzi::IaText(op, "nume_nou"),
                              EditareaAspectului(aspect));

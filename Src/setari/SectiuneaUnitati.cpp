@@ -7,6 +7,7 @@
 
 #include "Api/ApelPreferinte.hpp"
 #include "json/MembriJson.hpp"
+#include "model/ExplicaRefuzul.hpp"
 #include "setari/AdaugaParteaDescrierii.hpp"
 #include "setari/SectiuneSetari.hpp"
 
@@ -226,7 +227,7 @@ std::string AplicaUnitati(const rapidjson::Value& op, SchimbareSetare& schimbare
     if (u.are_lucru) cod = api::ScriePreferintele(APIPrefs_WorkingUnitsID, &u.lucru);
     if (u.are_calcul && cod == NoError) cod = api::ScriePreferintele(APIPrefs_CalcUnitsID, &u.calcul);
     if (u.are_cote && cod == NoError) cod = api::ScriePreferintele(APIPrefs_DimensionsID, &u.cote);
-    if (cod != NoError) return "Archicad a refuzat (cod " + std::to_string(cod) + ")";
+    if (cod != NoError) return modelare::ExplicaRefuzul(cod);
     if (u.are_cote) {
         API_DimensionPrefs luate{};
         if (api::CitestePreferintele(APIPrefs_DimensionsID, &luate) == NoError &&

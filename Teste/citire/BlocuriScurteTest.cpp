@@ -13,9 +13,9 @@
 #include "citire/Planse.hpp"
 #include "citire/Selectia.hpp"
 #include "model/PlanAprobat.hpp"
-#include "modelare/ajutoare/CitesteListaElemente.hpp"
-#include "modelare/ajutoare/GasesteMasterul.hpp"
-#include "modelare/ajutoare/GasestePlansa.hpp"
+#include "modelare/ajutoare/parametri/CitesteListaElemente.hpp"
+#include "model/GasesteMasterul.hpp"
+#include "model/GasestePlansa.hpp"
 
 namespace {
 

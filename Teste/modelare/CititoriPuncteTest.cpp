@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "Comun/Json.hpp"
-#include "modelare/ajutoare/CalculeazaAriaCuSemn.hpp"
-#include "modelare/ajutoare/CitesteConturul.hpp"
-#include "modelare/ajutoare/CitestePuncte.hpp"
-#include "modelare/ajutoare/ExplicaRefuzul.hpp"
-#include "modelare/ajutoare/FormateazaNumar.hpp"
-#include "modelare/ajutoare/NumesteFelulLaPlural.hpp"
+#include "modelare/ajutoare/contururi/CalculeazaAriaCuSemn.hpp"
+#include "modelare/ajutoare/parametri/CitesteConturul.hpp"
+#include "modelare/ajutoare/parametri/CitestePuncte.hpp"
+#include "model/ExplicaRefuzul.hpp"
+#include "model/FormateazaNumar.hpp"
+#include "modelare/ajutoare/texte/NumesteFelulLaPlural.hpp"
 
 namespace {
 
@@ -130,7 +130,7 @@ TEST(TexteModelare, NumereRefuzuriSiPlurale) {
     EXPECT_EQ(modelare::FormateazaNumar(12), "12,00");
     EXPECT_EQ(modelare::FormateazaNumar(1234.5), "1234,50");
     EXPECT_EQ(modelare::FormateazaNumar(-0.004), "-0,00");
-    EXPECT_EQ(modelare::FormateazaNumar(1e300).size(), 31u);  // cut to the field, never past it
+    EXPECT_EQ(modelare::FormateazaNumar(1e300).size(), 304u);  // written whole: a cut number is another number
 
     EXPECT_EQ(modelare::ExplicaRefuzul(api::kPoligonGresit),
               "Archicad a refuzat conturul: laturi care se intersectează sau se suprapun cu un contur existent "

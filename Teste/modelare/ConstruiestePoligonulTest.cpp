@@ -8,7 +8,7 @@
 #include "Api/ApelMemorie.hpp"
 #include "Comun/Gazda/AddOnInGazda.hpp"
 #include "Api/ElementMemo.hpp"
-#include "modelare/ajutoare/ConstruiestePoligonul.hpp"
+#include "modelare/ajutoare/contururi/ConstruiestePoligonul.hpp"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "Modifica.hpp"
 #include "Simulata/Elemente/CampuriElement.hpp"
 #include "Simulata/FormatProiect/FormatProiect.hpp"
-#include "modelare/ajutoare/TexteOperatiei.hpp"
+#include "modelare/ajutoare/texte/TexteOperatiei.hpp"
 #include "Comun/Gazda/Campuri.hpp"
 #include "Comun/Gazda/Casa.hpp"
 

@@ -4,7 +4,7 @@
 
 #include "Comun/Gazda/Casa.hpp"
 #include "Api/Operatii.hpp"
-#include "modelare/ajutoare/EsteDinContainerLcf.hpp"
+#include "modelare/ajutoare/gazda/EsteDinContainerLcf.hpp"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include "Comun/Gazda/PasAnulabil.hpp"
 #include "Modifica.hpp"
 #include "Simulata/Elemente/Tipuri/CampuriTipizate.hpp"
-#include "modelare/ajutoare/BlocuriGazdei.hpp"
-#include "modelare/ajutoare/CalculeazaAriaCuSemn.hpp"
+#include "modelare/ajutoare/gazda/BlocuriGazdei.hpp"
+#include "modelare/ajutoare/contururi/CalculeazaAriaCuSemn.hpp"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include "Api/ApelFerestre.hpp"
 #include "Comun/Gazda/Casa.hpp"
 #include "Simulata/GuidNou.hpp"
-#include "modelare/ajutoare/GasesteMasterul.hpp"
-#include "modelare/ajutoare/GasestePlansa.hpp"
-#include "modelare/ajutoare/InBaza.hpp"
+#include "model/GasesteMasterul.hpp"
+#include "model/GasestePlansa.hpp"
+#include "modelare/ajutoare/gazda/InBaza.hpp"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "Modifica.hpp"
-#include "modelare/ajutoare/PuneNumeleInCamp.hpp"
+#include "modelare/ajutoare/gazda/PuneNumeleInCamp.hpp"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "Api/ApelElementeDetalii.hpp"
 #include "Comun/Gazda/Casa.hpp"
-#include "modelare/ajutoare/PoligonulGazdei.hpp"
+#include "modelare/ajutoare/contururi/PoligonulGazdei.hpp"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <rapidjson/document.h>
 
 #include "json/CitireOperatie.hpp"
-#include "modelare/ajutoare/AriaConturului.hpp"
-#include "modelare/ajutoare/ExplicaCodulDeEroare.hpp"
-#include "modelare/ajutoare/TexteOperatiei.hpp"
+#include "modelare/ajutoare/contururi/AriaConturului.hpp"
+#include "modelare/ajutoare/texte/ExplicaCodulDeEroare.hpp"
+#include "modelare/ajutoare/texte/TexteOperatiei.hpp"
 #include "modelare/motor/ComandaModifica.hpp"
 
 namespace {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "setari/CuloareHex.hpp"
+#include "model/FormateazaNumar.hpp"
 #include "setari/Formateaza.hpp"
 
 namespace {
@@ -19,13 +20,14 @@ TEST(Formateaza, DaNuSiNumereCuVirgula) {
         const char* text;
     } cazuri[] = {
         {2.5, 2, "2,50"},    {-0.001, 2, "-0,00"}, {3, 0, "3"},           {1234567.891, 2, "1234567,89"},
-        {0.125, 4, "0,1250"}, {-3.2, 1, "-3,2"},   {1e300, 2, std::string(47, '1').c_str()},
+        {0.125, 4, "0,1250"}, {-3.2, 1, "-3,2"},   {1e300, 2, nullptr},
     };
     for (const auto& caz : cazuri) {
-        const std::string text = setari::FormateazaNumarul(caz.valoare, caz.zecimale);
+        const std::string text = modelare::FormateazaNumar(caz.valoare, caz.zecimale);
         if (caz.valoare == 1e300) {
-            EXPECT_EQ(text.size(), 47u) << "cut to the buffer";
-            EXPECT_EQ(text.find(','), std::string::npos);
+            // Written whole: 301 digits, the comma and two decimals; a cut would show another number.
+            EXPECT_EQ(text.size(), 304u);
+            EXPECT_EQ(text.substr(text.size() - 3), ",00");
         } else {
             EXPECT_EQ(text, caz.text) << caz.valoare;
         }

@@ -6,7 +6,7 @@
 
 #include "setari/CiteazaText.hpp"
 #include "setari/NumeCreate.hpp"
-#include "setari/PotrivesteMasca.hpp"
+#include "model/PotrivesteMasca.hpp"
 
 namespace {
 

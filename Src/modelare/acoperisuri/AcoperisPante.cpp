@@ -8,12 +8,12 @@
 #include "Api/ApelModificari.hpp"
 #include "json/MembriJson.hpp"
 #include "modelare/acoperisuri/AplicaLaturile.hpp"
-#include "modelare/ajutoare/BlocuriGazdei.hpp"
-#include "modelare/ajutoare/CalculeazaAriaCuSemn.hpp"
-#include "modelare/ajutoare/CitesteEtajul.hpp"
-#include "modelare/ajutoare/CitestePuncte.hpp"
-#include "modelare/ajutoare/ExplicaRefuzul.hpp"
-#include "modelare/ajutoare/FormateazaNumar.hpp"
+#include "modelare/ajutoare/gazda/BlocuriGazdei.hpp"
+#include "modelare/ajutoare/contururi/CalculeazaAriaCuSemn.hpp"
+#include "modelare/ajutoare/parametri/CitesteEtajul.hpp"
+#include "modelare/ajutoare/parametri/CitestePuncte.hpp"
+#include "model/ExplicaRefuzul.hpp"
+#include "model/FormateazaNumar.hpp"
 
 namespace modelare {
 

@@ -8,8 +8,8 @@
 #include "Api/ApelModificari.hpp"
 #include "Api/ElementMemo.hpp"
 #include "modelare/acoperisuri/PeretiiDeSubFrontoane.hpp"
-#include "modelare/ajutoare/BlocuriGazdei.hpp"
-#include "modelare/ajutoare/ExplicaRefuzul.hpp"
+#include "modelare/ajutoare/gazda/BlocuriGazdei.hpp"
+#include "model/ExplicaRefuzul.hpp"
 
 namespace modelare {
 

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "json/MembriJson.hpp"
-#include "modelare/ajutoare/FormateazaNumar.hpp"
+#include "model/FormateazaNumar.hpp"
 
 namespace modelare {
 

@@ -11,7 +11,7 @@
 #include "Api/Modificari.hpp"
 #include "citire/ListeazaElementele.hpp"
 #include "jurnal/Jurnal.hpp"
-#include "modelare/ajutoare/FormateazaNumar.hpp"
+#include "model/FormateazaNumar.hpp"
 
 namespace modelare {
 

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "json/MembriJson.hpp"
-#include "modelare/ajutoare/CitesteListaElemente.hpp"
-#include "modelare/ajutoare/ExplicaRefuzul.hpp"
-#include "modelare/ajutoare/FormateazaNumar.hpp"
+#include "modelare/ajutoare/parametri/CitesteListaElemente.hpp"
+#include "model/ExplicaRefuzul.hpp"
+#include "model/FormateazaNumar.hpp"
 #include "modelare/copieri/TransformaElementele.hpp"
 
 namespace modelare {

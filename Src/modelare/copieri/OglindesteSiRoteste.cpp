@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "json/MembriJson.hpp"
-#include "modelare/ajutoare/CitesteListaElemente.hpp"
-#include "modelare/ajutoare/CitestePuncte.hpp"
-#include "modelare/ajutoare/ExplicaRefuzul.hpp"
-#include "modelare/ajutoare/FormateazaNumar.hpp"
+#include "modelare/ajutoare/parametri/CitesteListaElemente.hpp"
+#include "modelare/ajutoare/parametri/CitestePuncte.hpp"
+#include "model/ExplicaRefuzul.hpp"
+#include "model/FormateazaNumar.hpp"
 #include "modelare/copieri/TransformaElementele.hpp"
 
 namespace modelare {

@@ -4,7 +4,7 @@
 
 #include "Api/ApelModificari.hpp"
 #include "Api/ApelSelectie.hpp"
-#include "modelare/ajutoare/NumesteFelulLaPlural.hpp"
+#include "modelare/ajutoare/texte/NumesteFelulLaPlural.hpp"
 
 namespace modelare {
 

@@ -8,14 +8,14 @@
 #include "Api/Atribute.hpp"
 #include "json/MembriJson.hpp"
 #include "json/Utf8DinUniString.hpp"
-#include "modelare/ajutoare/BlocuriGazdei.hpp"
-#include "modelare/ajutoare/CitestePuncte.hpp"
-#include "modelare/ajutoare/ConstruiestePoligonul.hpp"
-#include "modelare/ajutoare/ExplicaRefuzul.hpp"
-#include "modelare/ajutoare/PuneTextulInElement.hpp"
+#include "modelare/ajutoare/gazda/BlocuriGazdei.hpp"
+#include "modelare/ajutoare/parametri/CitestePuncte.hpp"
+#include "modelare/ajutoare/contururi/ConstruiestePoligonul.hpp"
+#include "model/ExplicaRefuzul.hpp"
+#include "modelare/ajutoare/gazda/PuneTextulInElement.hpp"
 #include "setari/CiteazaText.hpp"
 #include "setari/ListeazaAtributele.hpp"
-#include "setari/PotrivesteMasca.hpp"
+#include "model/PotrivesteMasca.hpp"
 
 namespace modelare {
 

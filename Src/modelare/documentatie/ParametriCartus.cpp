@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "json/MembriJson.hpp"
-#include "modelare/ajutoare/TreceInMajuscule.hpp"
+#include "modelare/ajutoare/texte/TreceInMajuscule.hpp"
 
 namespace modelare {
 

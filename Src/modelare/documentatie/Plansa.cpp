@@ -6,13 +6,13 @@
 #include <cstring>
 
 #include "Api/ApelDocumentatie.hpp"
-#include "modelare/ajutoare/BlocuriGazdei.hpp"
+#include "modelare/ajutoare/gazda/BlocuriGazdei.hpp"
 #include "citire/Etaje.hpp"
 #include "json/MembriJson.hpp"
-#include "modelare/ajutoare/ExplicaRefuzul.hpp"
-#include "modelare/ajutoare/GasesteMasterul.hpp"
-#include "modelare/ajutoare/GasestePlansa.hpp"
-#include "modelare/ajutoare/PuneNumeleInCamp.hpp"
+#include "model/ExplicaRefuzul.hpp"
+#include "model/GasesteMasterul.hpp"
+#include "model/GasestePlansa.hpp"
+#include "modelare/ajutoare/gazda/PuneNumeleInCamp.hpp"
 #include "modelare/motor/TipOperatie.hpp"
 #include "platforma/Sistem.hpp"
 #include "setari/CiteazaText.hpp"

@@ -5,7 +5,7 @@
 #include "Api/ApelProiect.hpp"
 #include "json/MembriJson.hpp"
 #include "json/Utf8DinUniString.hpp"
-#include "modelare/ajutoare/TreceInMajuscule.hpp"
+#include "modelare/ajutoare/texte/TreceInMajuscule.hpp"
 #include "setari/GuidNou.hpp"
 
 namespace modelare {

@@ -4,12 +4,12 @@
 
 #include "Api/ApelModificari.hpp"
 #include "json/MembriJson.hpp"
-#include "modelare/ajutoare/BlocuriGazdei.hpp"
-#include "modelare/ajutoare/CitesteEtajul.hpp"
-#include "modelare/ajutoare/CitestePuncte.hpp"
-#include "modelare/ajutoare/ExplicaRefuzul.hpp"
-#include "modelare/ajutoare/FormateazaNumar.hpp"
-#include "modelare/ajutoare/PuneTextulInElement.hpp"
+#include "modelare/ajutoare/gazda/BlocuriGazdei.hpp"
+#include "modelare/ajutoare/parametri/CitesteEtajul.hpp"
+#include "modelare/ajutoare/parametri/CitestePuncte.hpp"
+#include "model/ExplicaRefuzul.hpp"
+#include "model/FormateazaNumar.hpp"
+#include "modelare/ajutoare/gazda/PuneTextulInElement.hpp"
 #include "modelare/documentatie/CititoriText.hpp"
 #include "modelare/motor/TipOperatie.hpp"
 

@@ -1,8 +1,8 @@
 // "clasificare": the element gets the classification item found by its id or name.
 #include "Api/ApelClasificari.hpp"
 #include "json/MembriJson.hpp"
-#include "modelare/ajutoare/ExplicaCodulDeEroare.hpp"
-#include "modelare/ajutoare/TexteOperatiei.hpp"
+#include "modelare/ajutoare/texte/ExplicaCodulDeEroare.hpp"
+#include "modelare/ajutoare/texte/TexteOperatiei.hpp"
 #include "modelare/editari/DateleElementului.hpp"
 #include "modelare/editari/ElementulVizat.hpp"
 #include "setari/GasesteClasa.hpp"

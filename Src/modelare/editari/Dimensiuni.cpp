@@ -2,8 +2,8 @@
 #include "Api/ApelElementeDetalii.hpp"
 #include "Api/ApelModificari.hpp"
 #include "json/MembriJson.hpp"
-#include "modelare/ajutoare/ExplicaCodulDeEroare.hpp"
-#include "modelare/ajutoare/TexteOperatiei.hpp"
+#include "modelare/ajutoare/texte/ExplicaCodulDeEroare.hpp"
+#include "modelare/ajutoare/texte/TexteOperatiei.hpp"
 #include "modelare/editari/Editari.hpp"
 #include "modelare/editari/ElementulVizat.hpp"
 

@@ -6,8 +6,8 @@
 #include "Api/ApelModificari.hpp"
 #include "json/CitireOperatie.hpp"
 #include "json/MembriJson.hpp"
-#include "modelare/ajutoare/ExplicaCodulDeEroare.hpp"
-#include "modelare/ajutoare/TexteOperatiei.hpp"
+#include "modelare/ajutoare/texte/ExplicaCodulDeEroare.hpp"
+#include "modelare/ajutoare/texte/TexteOperatiei.hpp"
 #include "modelare/editari/ElementulPentruEditare.hpp"
 #include "modelare/editari/ElementulVizat.hpp"
 

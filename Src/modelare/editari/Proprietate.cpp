@@ -9,8 +9,8 @@
 #include "json/MembriJson.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "citire/ElementCitit.hpp"
-#include "modelare/ajutoare/ExplicaCodulDeEroare.hpp"
-#include "modelare/ajutoare/TexteOperatiei.hpp"
+#include "modelare/ajutoare/texte/ExplicaCodulDeEroare.hpp"
+#include "modelare/ajutoare/texte/TexteOperatiei.hpp"
 #include "modelare/editari/DateleElementului.hpp"
 #include "modelare/editari/ElementulVizat.hpp"
 

@@ -3,8 +3,8 @@
 #include "Api/ApelModificari.hpp"
 #include "Api/GS/UniString.hpp"
 #include "json/Utf8DinUniString.hpp"
-#include "modelare/ajutoare/ExplicaCodulDeEroare.hpp"
-#include "modelare/ajutoare/TexteOperatiei.hpp"
+#include "modelare/ajutoare/texte/ExplicaCodulDeEroare.hpp"
+#include "modelare/ajutoare/texte/TexteOperatiei.hpp"
 #include "modelare/editari/ElementulVizat.hpp"
 
 namespace modelare {

@@ -5,7 +5,7 @@
 #include "Api/ApelModificari.hpp"
 #include "json/MembriJson.hpp"
 #include "json/Utf8DinUniString.hpp"
-#include "modelare/ajutoare/ExplicaCodulDeEroare.hpp"
+#include "modelare/ajutoare/texte/ExplicaCodulDeEroare.hpp"
 #include "modelare/editari/DateleElementului.hpp"
 #include "modelare/editari/ElementulVizat.hpp"
 #include "text/Text.hpp"

@@ -10,8 +10,8 @@
 #include "Api/ApelMemorie.hpp"
 #include "citire/ListeazaElementele.hpp"
 #include "json/Utf8DinUniString.hpp"
-#include "modelare/ajutoare/CalculeazaAriaCuSemn.hpp"
-#include "modelare/ajutoare/ContururileElementului.hpp"
+#include "modelare/ajutoare/contururi/CalculeazaAriaCuSemn.hpp"
+#include "modelare/ajutoare/contururi/ContururileElementului.hpp"
 #include "setari/CiteazaText.hpp"
 #include "text/Text.hpp"
 

@@ -4,7 +4,7 @@
 
 #include "Api/ApelElementeDetalii.hpp"
 #include "citire/ListeazaElementele.hpp"
-#include "modelare/ajutoare/CitesteEtajul.hpp"
+#include "modelare/ajutoare/parametri/CitesteEtajul.hpp"
 
 namespace modelare {
 

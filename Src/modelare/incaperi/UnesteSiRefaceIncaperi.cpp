@@ -5,9 +5,9 @@
 
 #include "Api/ApelModificari.hpp"
 #include "json/MembriJson.hpp"
-#include "modelare/ajutoare/CitesteEtajul.hpp"
-#include "modelare/ajutoare/ExplicaRefuzul.hpp"
-#include "modelare/ajutoare/FormateazaNumar.hpp"
+#include "modelare/ajutoare/parametri/CitesteEtajul.hpp"
+#include "model/ExplicaRefuzul.hpp"
+#include "model/FormateazaNumar.hpp"
 #include "modelare/incaperi/PeretiiDintreIncaperi.hpp"
 #include "modelare/motor/TipOperatie.hpp"
 #include "setari/CiteazaText.hpp"

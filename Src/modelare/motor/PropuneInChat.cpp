@@ -7,7 +7,7 @@
 #include "json/Raspuns.hpp"
 #include "citire/ComenziMarcaje.hpp"
 #include "citire/Selectia.hpp"
-#include "modelare/ajutoare/TexteOperatiei.hpp"
+#include "modelare/ajutoare/texte/TexteOperatiei.hpp"
 
 namespace modelare {
 

@@ -1,6 +1,6 @@
 // "setare": a change of one of the settings sections, reached through the sections' own propose and apply.
 #include "json/ParseazaJson.hpp"
-#include "modelare/ajutoare/TexteOperatiei.hpp"
+#include "modelare/ajutoare/texte/TexteOperatiei.hpp"
 #include "modelare/motor/TipOperatie.hpp"
 #include "setari/OperatiaSetare.hpp"
 

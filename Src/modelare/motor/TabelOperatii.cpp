@@ -7,7 +7,7 @@
 #include "json/MembriJson.hpp"
 #include "json/ParseazaJson.hpp"
 #include "citire/Etaje.hpp"
-#include "modelare/ajutoare/TexteOperatiei.hpp"
+#include "modelare/ajutoare/texte/TexteOperatiei.hpp"
 #include "modelare/motor/PazaEtajelor.hpp"
 
 namespace modelare {

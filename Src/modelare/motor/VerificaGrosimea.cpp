@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "Api/ApelElementeDetalii.hpp"
-#include "modelare/ajutoare/TexteOperatiei.hpp"
+#include "modelare/ajutoare/texte/TexteOperatiei.hpp"
 
 namespace modelare {
 

@@ -9,9 +9,9 @@
 #include "Api/ApelExport.hpp"
 #include "Api/ApelModificari.hpp"
 #include "jurnal/Rapoarte.hpp"
-#include "modelare/ajutoare/BlocuriGazdei.hpp"
-#include "modelare/ajutoare/ExplicaCodulDeEroare.hpp"
-#include "modelare/ajutoare/TexteOperatiei.hpp"
+#include "modelare/ajutoare/gazda/BlocuriGazdei.hpp"
+#include "modelare/ajutoare/texte/ExplicaCodulDeEroare.hpp"
+#include "modelare/ajutoare/texte/TexteOperatiei.hpp"
 #include "modelare/noi/Obiect.hpp"
 #include "modelare/noi/ParametriiPiesei.hpp"
 

@@ -6,13 +6,13 @@
 
 #include "Api/ApelElementeDetalii.hpp"
 #include "Api/ApelMemorie.hpp"
-#include "modelare/ajutoare/BlocuriGazdei.hpp"
+#include "modelare/ajutoare/gazda/BlocuriGazdei.hpp"
 #include "Api/ApelModificari.hpp"
 #include "jurnal/Rapoarte.hpp"
-#include "modelare/ajutoare/CalculeazaAriaCuSemn.hpp"
-#include "modelare/ajutoare/ExplicaCodulDeEroare.hpp"
-#include "modelare/ajutoare/PoligonulGazdei.hpp"
-#include "modelare/ajutoare/TexteOperatiei.hpp"
+#include "modelare/ajutoare/contururi/CalculeazaAriaCuSemn.hpp"
+#include "modelare/ajutoare/texte/ExplicaCodulDeEroare.hpp"
+#include "modelare/ajutoare/contururi/PoligonulGazdei.hpp"
+#include "modelare/ajutoare/texte/TexteOperatiei.hpp"
 #include "modelare/noi/ParametriiPiesei.hpp"
 
 namespace modelare {

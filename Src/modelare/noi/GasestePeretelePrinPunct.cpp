@@ -8,9 +8,9 @@
 #include "Api/ApelMemorie.hpp"
 #include "Api/Element.hpp"
 #include "citire/ListeazaElementele.hpp"
-#include "modelare/ajutoare/CitesteEtajul.hpp"
-#include "modelare/ajutoare/CitestePuncte.hpp"
-#include "modelare/ajutoare/FormateazaNumar.hpp"
+#include "modelare/ajutoare/parametri/CitesteEtajul.hpp"
+#include "modelare/ajutoare/parametri/CitestePuncte.hpp"
+#include "model/FormateazaNumar.hpp"
 
 namespace modelare {
 

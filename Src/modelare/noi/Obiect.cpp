@@ -7,9 +7,9 @@
 #include "json/MembriJson.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "citire/ObiectulDePlasat.hpp"
-#include "modelare/ajutoare/EtajeleOperatiei.hpp"
-#include "modelare/ajutoare/BlocuriGazdei.hpp"
-#include "modelare/ajutoare/TexteOperatiei.hpp"
+#include "modelare/ajutoare/gazda/EtajeleOperatiei.hpp"
+#include "modelare/ajutoare/gazda/BlocuriGazdei.hpp"
+#include "modelare/ajutoare/texte/TexteOperatiei.hpp"
 #include "modelare/noi/ParametriiPiesei.hpp"
 
 namespace modelare {

@@ -4,9 +4,9 @@
 
 #include "Api/ApelModificari.hpp"
 #include "json/CitireOperatie.hpp"
-#include "modelare/ajutoare/EtajeleOperatiei.hpp"
-#include "modelare/ajutoare/ExplicaCodulDeEroare.hpp"
-#include "modelare/ajutoare/TexteOperatiei.hpp"
+#include "modelare/ajutoare/gazda/EtajeleOperatiei.hpp"
+#include "modelare/ajutoare/texte/ExplicaCodulDeEroare.hpp"
+#include "modelare/ajutoare/texte/TexteOperatiei.hpp"
 
 namespace modelare {
 

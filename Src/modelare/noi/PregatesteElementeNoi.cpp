@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "json/CitireOperatie.hpp"
-#include "modelare/ajutoare/AriaConturului.hpp"
-#include "modelare/ajutoare/CitesteConturul.hpp"
-#include "modelare/ajutoare/EtajeleOperatiei.hpp"
-#include "modelare/ajutoare/TexteOperatiei.hpp"
+#include "modelare/ajutoare/contururi/AriaConturului.hpp"
+#include "modelare/ajutoare/parametri/CitesteConturul.hpp"
+#include "modelare/ajutoare/gazda/EtajeleOperatiei.hpp"
+#include "modelare/ajutoare/texte/TexteOperatiei.hpp"
 
 namespace modelare {
 

@@ -7,7 +7,7 @@
 #include "json/MembriJson.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "citire/ObiectulDePlasat.hpp"
-#include "modelare/ajutoare/TexteOperatiei.hpp"
+#include "modelare/ajutoare/texte/TexteOperatiei.hpp"
 #include "modelare/noi/GasestePeretelePrinPunct.hpp"
 
 namespace modelare {

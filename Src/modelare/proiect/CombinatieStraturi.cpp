@@ -3,8 +3,8 @@
 
 #include "Api/ApelAtribute.hpp"
 #include "json/Utf8DinUniString.hpp"
-#include "modelare/ajutoare/ExplicaCodulDeEroare.hpp"
-#include "modelare/ajutoare/GasesteAtributulDupaNume.hpp"
+#include "modelare/ajutoare/texte/ExplicaCodulDeEroare.hpp"
+#include "modelare/ajutoare/gazda/GasesteAtributulDupaNume.hpp"
 #include "modelare/proiect/SchimbariProiect.hpp"
 
 namespace modelare {

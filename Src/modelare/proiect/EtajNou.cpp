@@ -5,10 +5,10 @@
 #include "json/CitireOperatie.hpp"
 #include "json/MembriJson.hpp"
 #include "json/Utf8DinUniString.hpp"
-#include "modelare/ajutoare/ExplicaCodulDeEroare.hpp"
-#include "modelare/ajutoare/TexteOperatiei.hpp"
+#include "modelare/ajutoare/texte/ExplicaCodulDeEroare.hpp"
+#include "modelare/ajutoare/texte/TexteOperatiei.hpp"
 #include "model/ComandaEtajului.hpp"
-#include "modelare/ajutoare/EtajeleOperatiei.hpp"
+#include "modelare/ajutoare/gazda/EtajeleOperatiei.hpp"
 #include "modelare/proiect/SchimbariProiect.hpp"
 
 namespace modelare {

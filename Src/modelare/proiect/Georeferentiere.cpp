@@ -4,8 +4,8 @@
 
 #include "Api/ApelGeolocatie.hpp"
 #include "json/CitireOperatie.hpp"
-#include "modelare/ajutoare/ExplicaCodulDeEroare.hpp"
-#include "modelare/ajutoare/TexteOperatiei.hpp"
+#include "modelare/ajutoare/texte/ExplicaCodulDeEroare.hpp"
+#include "modelare/ajutoare/texte/TexteOperatiei.hpp"
 #include "modelare/proiect/SchimbariProiect.hpp"
 
 namespace modelare {

@@ -4,8 +4,8 @@
 #include "Api/ApelModificari.hpp"
 #include "Api/ApelUnelte.hpp"
 #include "json/Utf8DinUniString.hpp"
-#include "modelare/ajutoare/ExplicaCodulDeEroare.hpp"
-#include "modelare/ajutoare/GasesteAtributulDupaNume.hpp"
+#include "modelare/ajutoare/texte/ExplicaCodulDeEroare.hpp"
+#include "modelare/ajutoare/gazda/GasesteAtributulDupaNume.hpp"
 #include "modelare/proiect/SchimbariProiect.hpp"
 
 namespace modelare {

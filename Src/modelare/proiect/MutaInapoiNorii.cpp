@@ -12,8 +12,8 @@
 #include "Api/ApelModificari.hpp"
 #include "citire/ListeazaElementele.hpp"
 #include "jurnal/Jurnal.hpp"
-#include "modelare/ajutoare/EsteDinContainerLcf.hpp"
-#include "modelare/ajutoare/EtajeleOperatiei.hpp"
+#include "modelare/ajutoare/gazda/EsteDinContainerLcf.hpp"
+#include "modelare/ajutoare/gazda/EtajeleOperatiei.hpp"
 #include "modelare/editari/ElementulPentruEditare.hpp"
 
 namespace modelare {

@@ -5,7 +5,7 @@
 #include "json/CitireOperatie.hpp"
 #include "json/MembriJson.hpp"
 #include "json/Utf8DinUniString.hpp"
-#include "modelare/ajutoare/ExplicaCodulDeEroare.hpp"
+#include "modelare/ajutoare/texte/ExplicaCodulDeEroare.hpp"
 #include "modelare/proiect/SchimbariProiect.hpp"
 #include "setari/ListeazaAtributele.hpp"
 

@@ -4,7 +4,7 @@
 #include "Api/ApelPreferinte.hpp"
 #include "json/MembriJson.hpp"
 #include "citire/UnitatiLungime.hpp"
-#include "modelare/ajutoare/ExplicaCodulDeEroare.hpp"
+#include "modelare/ajutoare/texte/ExplicaCodulDeEroare.hpp"
 #include "modelare/proiect/SchimbariProiect.hpp"
 
 namespace modelare {

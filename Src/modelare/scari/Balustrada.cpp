@@ -10,12 +10,12 @@
 #include "Api/ApelModificari.hpp"
 #include "json/MembriJson.hpp"
 #include "jurnal/Jurnal.hpp"
-#include "modelare/ajutoare/BlocuriGazdei.hpp"
-#include "modelare/ajutoare/CitesteEtajul.hpp"
-#include "modelare/ajutoare/CitestePuncte.hpp"
-#include "modelare/ajutoare/ConstruiestePoligonul.hpp"
-#include "modelare/ajutoare/ExplicaRefuzul.hpp"
-#include "modelare/ajutoare/FormateazaNumar.hpp"
+#include "modelare/ajutoare/gazda/BlocuriGazdei.hpp"
+#include "modelare/ajutoare/parametri/CitesteEtajul.hpp"
+#include "modelare/ajutoare/parametri/CitestePuncte.hpp"
+#include "modelare/ajutoare/contururi/ConstruiestePoligonul.hpp"
+#include "model/ExplicaRefuzul.hpp"
+#include "model/FormateazaNumar.hpp"
 #include "modelare/motor/TipOperatie.hpp"
 
 namespace modelare {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "jurnal/Jurnal.hpp"
-#include "modelare/ajutoare/FormateazaNumar.hpp"
+#include "model/FormateazaNumar.hpp"
 
 namespace modelare {
 

@@ -2,7 +2,7 @@
 // sentence the user consents to; the run step parses the same JSON again and hands the line to the stair builder.
 #include <string>
 
-#include "modelare/ajutoare/FormateazaNumar.hpp"
+#include "model/FormateazaNumar.hpp"
 #include "modelare/motor/TipOperatie.hpp"
 #include "modelare/scari/ParametriScara.hpp"
 #include "modelare/scari/PuneScaraPeLinie.hpp"

@@ -4,8 +4,8 @@
 #include <numbers>
 
 #include "json/MembriJson.hpp"
-#include "modelare/ajutoare/CitesteEtajul.hpp"
-#include "modelare/ajutoare/CitestePuncte.hpp"
+#include "modelare/ajutoare/parametri/CitesteEtajul.hpp"
+#include "modelare/ajutoare/parametri/CitestePuncte.hpp"
 
 namespace modelare {
 

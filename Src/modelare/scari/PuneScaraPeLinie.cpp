@@ -7,10 +7,10 @@
 #include "Api/ApelElementeDetalii.hpp"
 #include "Api/ApelModificari.hpp"
 #include "jurnal/Jurnal.hpp"
-#include "modelare/ajutoare/BlocuriGazdei.hpp"
-#include "modelare/ajutoare/ConstruiestePoligonul.hpp"
-#include "modelare/ajutoare/ExplicaRefuzul.hpp"
-#include "modelare/ajutoare/FormateazaNumar.hpp"
+#include "modelare/ajutoare/gazda/BlocuriGazdei.hpp"
+#include "modelare/ajutoare/contururi/ConstruiestePoligonul.hpp"
+#include "model/ExplicaRefuzul.hpp"
+#include "model/FormateazaNumar.hpp"
 #include "modelare/scari/NumaraContratreptele.hpp"
 
 namespace modelare {

@@ -1,4 +1,4 @@
-#include "modelare/ajutoare/PuneTextulInElement.hpp"
+#include "modelare/ajutoare/gazda/PuneTextulInElement.hpp"
 
 #include <algorithm>
 #include <cstring>
@@ -6,7 +6,7 @@
 #include "Api/ApelElementeDetalii.hpp"
 #include "Api/ApelMemorie.hpp"
 #include "json/Utf8DinUniString.hpp"
-#include "modelare/ajutoare/BlocuriGazdei.hpp"
+#include "modelare/ajutoare/gazda/BlocuriGazdei.hpp"
 
 namespace modelare {
 

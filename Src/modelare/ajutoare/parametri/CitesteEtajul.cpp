@@ -1,4 +1,4 @@
-#include "modelare/ajutoare/CitesteEtajul.hpp"
+#include "modelare/ajutoare/parametri/CitesteEtajul.hpp"
 
 #include "json/MembriJson.hpp"
 #include "citire/Etaje.hpp"

@@ -1,7 +1,7 @@
-#include "modelare/ajutoare/ContururileElementului.hpp"
+#include "modelare/ajutoare/contururi/ContururileElementului.hpp"
 
 #include "Api/ApelMemorie.hpp"
-#include "modelare/ajutoare/BlocuriGazdei.hpp"
+#include "modelare/ajutoare/gazda/BlocuriGazdei.hpp"
 
 namespace modelare {
 

@@ -1,6 +1,6 @@
-#include "modelare/ajutoare/PoligonulGazdei.hpp"
+#include "modelare/ajutoare/contururi/PoligonulGazdei.hpp"
 
-#include "modelare/ajutoare/BlocuriGazdei.hpp"
+#include "modelare/ajutoare/gazda/BlocuriGazdei.hpp"
 
 namespace modelare {
 

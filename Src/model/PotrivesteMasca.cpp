@@ -1,4 +1,4 @@
-#include "setari/PotrivesteMasca.hpp"
+#include "model/PotrivesteMasca.hpp"
 
 #include "text/Text.hpp"
 

@@ -1,4 +1,4 @@
-#include "modelare/ajutoare/CitestePuncte.hpp"
+#include "modelare/ajutoare/parametri/CitestePuncte.hpp"
 
 #include "json/MembriJson.hpp"
 

@@ -1,4 +1,4 @@
-#include "modelare/ajutoare/TreceInMajuscule.hpp"
+#include "modelare/ajutoare/texte/TreceInMajuscule.hpp"
 
 namespace modelare {
 

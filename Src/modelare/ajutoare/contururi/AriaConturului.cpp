@@ -1,4 +1,4 @@
-#include "modelare/ajutoare/AriaConturului.hpp"
+#include "modelare/ajutoare/contururi/AriaConturului.hpp"
 
 #include <cmath>
 

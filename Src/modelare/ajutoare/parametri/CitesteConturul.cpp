@@ -1,4 +1,4 @@
-#include "modelare/ajutoare/CitesteConturul.hpp"
+#include "modelare/ajutoare/parametri/CitesteConturul.hpp"
 
 #include <cmath>
 #include <string>

@@ -1,4 +1,4 @@
-#include "modelare/ajutoare/CalculeazaAriaCuSemn.hpp"
+#include "modelare/ajutoare/contururi/CalculeazaAriaCuSemn.hpp"
 
 namespace modelare {
 

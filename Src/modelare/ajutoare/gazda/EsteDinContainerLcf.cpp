@@ -1,11 +1,11 @@
-#include "modelare/ajutoare/EsteDinContainerLcf.hpp"
+#include "modelare/ajutoare/gazda/EsteDinContainerLcf.hpp"
 
 #include <string>
 
 #include "Api/ApelBiblioteca.hpp"
 #include "Api/Biblioteca.hpp"
 #include "json/Utf8DinUniString.hpp"
-#include "modelare/ajutoare/TexteOperatiei.hpp"
+#include "modelare/ajutoare/texte/TexteOperatiei.hpp"
 
 namespace modelare {
 

@@ -1,4 +1,4 @@
-#include "modelare/ajutoare/NumesteFelulLaPlural.hpp"
+#include "modelare/ajutoare/texte/NumesteFelulLaPlural.hpp"
 
 #include "Api/TipuriElemente.hpp"
 

@@ -1,4 +1,4 @@
-#include "modelare/ajutoare/ExplicaCodulDeEroare.hpp"
+#include "modelare/ajutoare/texte/ExplicaCodulDeEroare.hpp"
 
 namespace modelare {
 

@@ -1,4 +1,4 @@
-#include "modelare/ajutoare/InBaza.hpp"
+#include "modelare/ajutoare/gazda/InBaza.hpp"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "modelare/ajutoare/GasesteAtributulDupaNume.hpp"
+#include "modelare/ajutoare/gazda/GasesteAtributulDupaNume.hpp"
 
 #include "json/MembriJson.hpp"
 #include "json/Utf8DinUniString.hpp"

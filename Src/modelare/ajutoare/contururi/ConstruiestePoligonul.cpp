@@ -1,9 +1,9 @@
-#include "modelare/ajutoare/ConstruiestePoligonul.hpp"
+#include "modelare/ajutoare/contururi/ConstruiestePoligonul.hpp"
 
 #include <cstring>
 
 #include "Api/ApelMemorie.hpp"
-#include "modelare/ajutoare/BlocuriGazdei.hpp"
+#include "modelare/ajutoare/gazda/BlocuriGazdei.hpp"
 #include "Api/ElementMemo.hpp"
 
 namespace modelare {

@@ -1,4 +1,4 @@
-#include "modelare/ajutoare/EtajeleOperatiei.hpp"
+#include "modelare/ajutoare/gazda/EtajeleOperatiei.hpp"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "modelare/ajutoare/ExplicaRefuzul.hpp"
+#include "model/ExplicaRefuzul.hpp"
 
 namespace modelare {
 

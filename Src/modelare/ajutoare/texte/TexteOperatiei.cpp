@@ -1,4 +1,4 @@
-#include "modelare/ajutoare/TexteOperatiei.hpp"
+#include "modelare/ajutoare/texte/TexteOperatiei.hpp"
 
 #include <cstdio>
 
