@@ -11,6 +11,7 @@
 #include "Api/GS/UniString.hpp"
 #include "serviciu/IdAleator.hpp"
 #include "jurnal/Jurnal.hpp"
+#include "model/ListaSectiunilor.hpp"
 #include "text/Text.hpp"
 
 namespace modelare {
@@ -22,20 +23,19 @@ struct Eticheta {
     std::string_view text;
 };
 
-#define KERVO_ETICHETA(S, nume, fel, element, plan, stare, eticheta) Eticheta{nume, eticheta},
+#define KERVO_ETICHETA(S, nume, fel, element, plan, stare, indiciu, eticheta) Eticheta{nume, eticheta},
 constexpr Eticheta kEtichete[] = {KERVO_TIPURI_OPERATII(KERVO_ETICHETA)};
 #undef KERVO_ETICHETA
 
-// The settings sections a plan never covers: they write files into the user's folders or bring in what
-// another project holds, which the user must see each time. Each counts as the type "setare:" + its name, with
-// its own words.
-constexpr Eticheta kSectiuniInAfaraPlanului[] = {
-    {"sablon", "salvări ale proiectului ca șablon (.tpl) în dosarele tale"},
-    {"versiune_veche", "salvări ale proiectului pentru un Archicad mai vechi, în dosarele tale"},
-    {"export_ifc", "exporturi IFC în dosarele tale"},
-    {"transfer", "transferuri Kervo (fișiere .kervo scrise în dosarele tale sau aduse din alt proiect)"},
-    {"import_atribute", "importuri de atribute din alt proiect sau șablon"},
-};
+// The settings sections a plan never covers (those the list marks Intreaba), each with its own words. Each counts
+// as the type "setare:" + its name.
+#define KERVO_SECTIUNE_InPlan(nume, eticheta)
+#define KERVO_SECTIUNE_Intreaba(nume, eticheta) Eticheta{nume, eticheta},
+#define KERVO_SECTIUNE_IN_AFARA(S, nume, descriere, stare, plan, eticheta) KERVO_SECTIUNE_##plan(nume, eticheta)
+constexpr Eticheta kSectiuniInAfaraPlanului[] = {KERVO_SECTIUNI_SETARI(KERVO_SECTIUNE_IN_AFARA)};
+#undef KERVO_SECTIUNE_IN_AFARA
+#undef KERVO_SECTIUNE_Intreaba
+#undef KERVO_SECTIUNE_InPlan
 constexpr std::string_view kPrefixSetare = "setare:";
 
 const Eticheta* Gaseste(std::span<const Eticheta> etichete, std::string_view tip) {

@@ -19,7 +19,7 @@ namespace {
     void Citeste##S(comenzi::Raspuns&) {}                                                                  \
     std::string Propune##S(const rapidjson::Value&, SchimbareSetare&) { return NuEIncaDisponibila(nume); } \
     std::string Aplica##S(const rapidjson::Value&, SchimbareSetare&) { return NuEIncaDisponibila(nume); }
-#define KERVO_SECTIUNE_DUPA_STARE(S, nume, descriere, stare) KERVO_SECTIUNE_##stare(S, nume)
+#define KERVO_SECTIUNE_DUPA_STARE(S, nume, descriere, stare, plan, eticheta) KERVO_SECTIUNE_##stare(S, nume)
 KERVO_SECTIUNI_SETARI(KERVO_SECTIUNE_DUPA_STARE)
 #undef KERVO_SECTIUNE_DUPA_STARE
 #undef KERVO_SECTIUNE_Asteapta

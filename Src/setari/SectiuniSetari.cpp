@@ -2,7 +2,7 @@
 
 namespace setari {
 
-#define KERVO_RANDUL_SECTIUNII(S, nume, descriere, stare) {nume, descriere, &Citeste##S, &Propune##S, &Aplica##S},
+#define KERVO_RANDUL_SECTIUNII(S, nume, descriere, stare, plan, eticheta) {nume, descriere, &Citeste##S, &Propune##S, &Aplica##S},
 const SectiuneSetari SectiuniSetari[kNumarSectiuni] = {KERVO_SECTIUNI_SETARI(KERVO_RANDUL_SECTIUNII)};
 #undef KERVO_RANDUL_SECTIUNII
 

@@ -4,6 +4,16 @@
 # add-on's code. Each case is a one-line source built on demand with what one library's own sources see (its
 # include paths, those of what it links included), so the check uses the build's real include paths.
 add_test(NAME Straturi.FaraCercIntreDosare COMMAND bash ${PROJECT_SOURCE_DIR}/Unelte/verifica-incluziunile.sh)
+# The table of Src/Straturi.md names what each layer stands on exactly as the build links it.
+add_test(NAME Straturi.TabelulPotrivesteConstructia
+         COMMAND ${CMAKE_COMMAND} -DTABEL=${PROJECT_SOURCE_DIR}/Src/Straturi.md
+                 -DLEGATURI=${CMAKE_BINARY_DIR}/straturi/legaturi.txt -P ${CMAKE_CURRENT_LIST_DIR}/VerificaTabelul.cmake)
+# ... and on a small table of its own it names a neighbour linked only in the build and a library with no row.
+add_test(NAME Straturi.TabelulRefuzaCeLipseste
+         COMMAND ${CMAKE_COMMAND} -DTABEL=${CMAKE_CURRENT_LIST_DIR}/tabel/Straturi.md
+                 -DLEGATURI=${CMAKE_CURRENT_LIST_DIR}/tabel/legaturi.txt -P ${CMAKE_CURRENT_LIST_DIR}/VerificaTabelul.cmake)
+set_tests_properties(Straturi.TabelulRefuzaCeLipseste PROPERTIES
+                     PASS_REGULAR_EXPRESSION "kervo_setari: the build links \\[kervo_fisiere;kervo_model\\], the table says \\[kervo_model\\].*kervo_citire is built but has no row")
 
 # The include check itself, on small trees of its own: it refuses an include that climbs with "..", in either
 # form and however the path is spelled, and includes that go in a circle, in either form. Tree, what its

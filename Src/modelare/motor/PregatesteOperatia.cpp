@@ -3,19 +3,39 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "json/MembriJson.hpp"
 #include "modelare/motor/TipOperatie.hpp"
 
 namespace modelare {
 
+namespace {
+
+// The types the refusal of an unknown `tip` names as examples, in the places the list gives them:
+// "perete, usa, ...".
+const std::string& TipurileDeIndiciu() {
+    static const std::string text = [] {
+        std::vector<std::pair<int, std::string_view>> tipuri;
+#define KERVO_TIP_DE_INDICIU(S, nume, fel, element, plan, stare, indiciu, eticheta) \
+    if (indiciu > 0) tipuri.emplace_back(indiciu, nume);
+        KERVO_TIPURI_OPERATII(KERVO_TIP_DE_INDICIU)
+#undef KERVO_TIP_DE_INDICIU
+        std::sort(tipuri.begin(), tipuri.end());
+        std::string lista;
+        for (const auto& [loc, nume] : tipuri) lista.append(lista.empty() ? "" : ", ").append(nume);
+        return lista;
+    }();
+    return text;
+}
+
+}  // namespace
+
 std::string PregatesteDupaTip(const rapidjson::Value& intrare, Operatie& operatie) {
     if (!comenzi::IaTextIntreg(intrare, "tip", operatie.tip)) return "operație fără `tip`";
     const TipOperatie* tip = CautaTipul(operatie.tip);
-    if (tip == nullptr)
-        return "operație necunoscută: " + operatie.tip +
-               " (merg: perete, usa, fereastra, obiect, stalp, scara, placa, incapere, zona, proprietate, muta, "
-               "dimensiuni, sterge)";
+    if (tip == nullptr) return "operație necunoscută: " + operatie.tip + " (merg: " + TipurileDeIndiciu() + ")";
     return tip->Pregateste(intrare, operatie);
 }
 

@@ -7,7 +7,7 @@ namespace modelare {
 #define KERVO_FUNCTII_Propriu(S) &Pregateste##S, &Executa##S
 #define KERVO_FUNCTII_Setare(S) &Pregateste##S, &Executa##S
 #define KERVO_FUNCTII_Tabel(S) &PregatesteDinTabel, &ExecutaDinTabel
-#define KERVO_RANDUL_TIPULUI(S, nume, fel, element, plan, stare, eticheta) \
+#define KERVO_RANDUL_TIPULUI(S, nume, fel, element, plan, stare, indiciu, eticheta) \
     TipOperatie{nume, FelTip::fel, KERVO_FUNCTII_##fel(S)},
 const std::array<TipOperatie, kNumarTipuri> TipuriDeOperatii = {{KERVO_TIPURI_OPERATII(KERVO_RANDUL_TIPULUI)}};
 #undef KERVO_RANDUL_TIPULUI
