@@ -32,6 +32,22 @@ foreach(caz IN LISTS kervo_arbori_refuzati)
   set_tests_properties(Straturi.Refuza.${arbore} PROPERTIES PASS_REGULAR_EXPRESSION "${mesaj}.*arbore refuzat")
 endforeach()
 
+# The same layers at the link: no library uses a symbol that a layer library it does not stand on defines
+# (Linux: nm reads the archives). On two small libraries of its own, one calling into the other through a
+# declaration made by hand, it names the symbol.
+if(NOT WIN32)
+  add_test(NAME Straturi.SimboluriDinStraturiNumite
+           COMMAND bash ${PROJECT_SOURCE_DIR}/Unelte/verifica-simbolurile.sh ${CMAKE_BINARY_DIR})
+  add_library(proba_simbol_definit STATIC ${CMAKE_CURRENT_LIST_DIR}/simboluri/Defineste.cpp)
+  add_library(proba_simbol_declarat STATIC ${CMAKE_CURRENT_LIST_DIR}/simboluri/DeclaraDeMana.cpp)
+  file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/proba-simboluri/straturi/arhive.txt CONTENT
+       "proba_simbol_definit $<TARGET_FILE:proba_simbol_definit> , ,\nproba_simbol_declarat $<TARGET_FILE:proba_simbol_declarat> , ,\n")
+  add_test(NAME Straturi.SimbolDeclaratDeManaRefuzat
+           COMMAND bash ${PROJECT_SOURCE_DIR}/Unelte/verifica-simbolurile.sh ${CMAKE_BINARY_DIR}/proba-simboluri)
+  set_tests_properties(Straturi.SimbolDeclaratDeManaRefuzat PROPERTIES
+                       PASS_REGULAR_EXPRESSION "proba_simbol_declarat foloseste proba::Dubleaza\\(int\\) definit in proba_simbol_definit")
+endif()
+
 # Layer library, header it includes, whether that builds.
 set(kervo_cazuri_straturi
     "kervo_text|platforma/Fisiere.hpp|nu"
