@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "CapLaCap/Program.hpp"
+#include "Comun/ContinutulFisierului.hpp"
 #include "Comun/Mediu.hpp"
 
 namespace {
@@ -16,8 +17,7 @@ namespace fs = std::filesystem;
 
 // A PNG file's width and height from its header; 0, 0 when it is not one.
 std::pair<std::uint32_t, std::uint32_t> MarimeaPng(const fs::path& cale) {
-    std::ifstream fisier(cale, std::ios::binary);
-    const std::string octeti(std::istreambuf_iterator<char>(fisier), {});
+    const std::string octeti = teste::ContinutulFisierului(cale);
     if (octeti.size() < 24 || octeti.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0) return {0, 0};
     const auto Numar = [&](std::size_t de_la) {
         std::uint32_t n = 0;

@@ -11,6 +11,7 @@
 #include <iterator>
 
 #include "CapLaCap/Program.hpp"
+#include "Comun/ContinutulFisierului.hpp"
 #include "Comun/Mediu.hpp"
 #include "ServiciuFals/ServiciuFals.hpp"
 
@@ -26,8 +27,7 @@ std::string CereIfc(serviciu_fals::ServiciuFals& fals, const std::string& fel, c
 }
 
 std::string Octetii(const fs::path& cale) {
-    std::ifstream fisier(cale, std::ios::binary);
-    return {std::istreambuf_iterator<char>(fisier), {}};
+    return teste::ContinutulFisierului(cale);
 }
 
 constexpr char kExportZip[] =

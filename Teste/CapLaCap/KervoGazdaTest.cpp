@@ -8,6 +8,7 @@
 #include <string>
 
 #include "CapLaCap/Program.hpp"
+#include "Comun/ContinutulFisierului.hpp"
 #include "Comun/Mediu.hpp"
 
 namespace {
@@ -288,8 +289,7 @@ TEST(KervoGazda, PauzaAddOnuluiRamaneDupaRepornire) {
                                         "[alerta] \"KERVO\"\n    Kervo e dezactivat\n",
                                         "kervo: DEZACTIVAT din meniu", "[gazda] iesire", "FreeData"}))
         << prima.iesire;
-    std::ifstream marcaj(casa / ".local/share/KERVO/dezactivat", std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(marcaj), {}),
+    EXPECT_EQ(teste::ContinutulFisierului(casa / ".local/share/KERVO/dezactivat"),
               "Kervo dezactivat din meniul KERVO; se activeaza din acelasi rand.\n");
 
     const auto a_doua = RuleazaKervo(casa, "arata-meniul\n");

@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "CapLaCap/Program.hpp"
+#include "Comun/ContinutulFisierului.hpp"
 #include "Comun/Mediu.hpp"
 #include "ServiciuFals/ServiciuFals.hpp"
 
@@ -42,8 +43,7 @@ std::string Membru(const std::string& json, const std::string& cheie) {
 std::string JurnalulAddOnului(const fs::path& casa) {
     for (const auto& intrare : fs::recursive_directory_iterator(casa)) {
         if (intrare.path().filename() == "kervo-addon.log") {
-            std::ifstream fisier(intrare.path(), std::ios::binary);
-            return std::string(std::istreambuf_iterator<char>(fisier), {});
+            return teste::ContinutulFisierului(intrare.path());
         }
     }
     return {};

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "Comun/ContinutulFisierului.hpp"
 #include "Comun/Json.hpp"
 #include "Comun/Legatura/LegaturaDeProba.hpp"
 #include "Comun/Mediu.hpp"
@@ -22,13 +23,6 @@ using teste::Json;
 
 using Salvari = teste::LegaturaDeProba;
 
-std::string OcteteleFisierului(const std::string& cale) {
-    std::ifstream fisier(cale, std::ios::binary);
-    std::ostringstream text;
-    text << fisier.rdbuf();
-    return text.str();
-}
-
 TEST_F(Salvari, CopieVecheSiSablonCerutDeServiciu) {
     const fs::path acasa = teste::DosarNou("salvari-serviciu");
     fs::create_directories(acasa / "Documents");
@@ -37,7 +31,7 @@ TEST_F(Salvari, CopieVecheSiSablonCerutDeServiciu) {
     Porneste();
     DeschideProiectul(CaleaCasei());
     ASSERT_TRUE(AsteaptaConectarea());
-    const std::string casa = OcteteleFisierului(CaleaCasei());
+    const std::string casa = teste::ContinutulFisierului(CaleaCasei());
 
     const rapidjson::Document citit = Json(Raspunsul("setari", R"({"sectiuni":["sablon","versiune_veche"]})"));
     ASSERT_TRUE(citit.IsObject());
@@ -61,7 +55,7 @@ TEST_F(Salvari, CopieVecheSiSablonCerutDeServiciu) {
         << eroare;
     EXPECT_EQ(copie.proiect.versiune_archicad, 26);
     EXPECT_EQ(copie.proiect.fel, simulata::FelFisierProiect::Arhiva);
-    EXPECT_EQ(OcteteleFisierului(CaleaCasei()), casa);
+    EXPECT_EQ(teste::ContinutulFisierului(CaleaCasei()), casa);
 
     const std::size_t elemente = gazda->Modelul().elemente.Numar();
     gazda->AdaugaRaspunsLaAlerta(2);
@@ -76,7 +70,7 @@ TEST_F(Salvari, CopieVecheSiSablonCerutDeServiciu) {
     simulata::Model salvat;
     ASSERT_TRUE(simulata::IncarcaProiectul(platforma::Utf16DinUtf8(tpl.string()), salvat, eroare)) << eroare;
     EXPECT_EQ(salvat.elemente.Numar(), elemente + 1);
-    EXPECT_EQ(OcteteleFisierului(CaleaCasei()), casa);
+    EXPECT_EQ(teste::ContinutulFisierului(CaleaCasei()), casa);
     const rapidjson::Document dupa = Json(Raspunsul("setari", R"({"sectiune":"sablon"})"));
     EXPECT_EQ(std::string(dupa["sablon"]["fisier"].GetString()), tpl.string());
     EXPECT_NE(Jurnalul().find("proiect: Birou RO 2026"), std::string::npos);

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <string>
 
+#include "Comun/ContinutulFisierului.hpp"
 #include "Comun/Mediu.hpp"
 #include "Simulata/Ferestre/SalvareIfc.hpp"
 #include "Simulata/Model.hpp"
@@ -19,8 +20,7 @@ using simulata::Proiectul;
 using simulata::StareDocumentare;
 
 std::string Citeste(const std::filesystem::path& cale) {
-    std::ifstream fisier(cale, std::ios::binary);
-    return {std::istreambuf_iterator<char>(fisier), {}};
+    return teste::ContinutulFisierului(cale);
 }
 
 std::uint32_t Citeste32(const std::string& o, std::size_t la) {

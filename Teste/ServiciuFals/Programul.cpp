@@ -20,6 +20,7 @@
 
 #include "CapLaCap/Program.hpp"
 #include "ClientDeTest.hpp"
+#include "Comun/ContinutulFisierului.hpp"
 
 extern char** environ;
 
@@ -99,6 +100,7 @@ public:
     // The processor time it used so far, in user and system mode together.
     std::chrono::milliseconds TimpulProcesorului() const {
         std::ifstream stare("/proc/" + std::to_string(copil_) + "/stat");
+        // /proc files give no size ahead: this one is read as a stream.
         std::string continut((std::istreambuf_iterator<char>(stare)), std::istreambuf_iterator<char>());
         // The name in parentheses may hold spaces; the state is the third field, utime the 14th.
         std::istringstream campuri(continut.substr(continut.rfind(')') + 1));
@@ -189,8 +191,7 @@ TEST(ServiciuFalsProgram, LaRevedereRenuntaLaRaspunsurileRamase) {
                             "application/json"));
     EXPECT_TRUE(program.AsteaptaTextul("serviciul fals s-a oprit", 30s)) << program.Iesirea();
     EXPECT_THAT(program.Iesirea(), HasSubstr("sesiunea s-a incheiat; raman fara raspuns: c2 elemente"));
-    std::ifstream salvat(primite + "/raspunsuri/c1 context.json");
-    const std::string intreg{std::istreambuf_iterator<char>(salvat), {}};
+    const std::string intreg = teste::ContinutulFisierului(primite + "/raspunsuri/c1 context.json");
     EXPECT_THAT(intreg, HasSubstr(R"("rezultat":{"etaje":2})"));
     std::filesystem::remove_all(primite);
 }

@@ -11,6 +11,7 @@
 
 #include <rapidjson/document.h>
 
+#include "Comun/ContinutulFisierului.hpp"
 #include "Comun/Gazda/Casa.hpp"
 #include "Comun/Json.hpp"
 #include "citire/ComandaExportIfc.hpp"
@@ -33,13 +34,6 @@ std::filesystem::path Nativa(std::string cale) {
 }
 
 std::filesystem::path Cale(const rapidjson::Value& raspuns) { return Nativa(raspuns["fisiere"][0]["cale"].GetString()); }
-
-std::string Inceputul(const std::filesystem::path& cale, std::size_t octeti) {
-    std::ifstream fisier(cale, std::ios::binary);
-    std::string text(octeti, '\0');
-    fisier.read(text.data(), static_cast<std::streamsize>(octeti));
-    return text.substr(0, static_cast<std::size_t>(fisier.gcount()));
-}
 
 // The export folder, as the command makes it.
 std::filesystem::path DosarulIfc() {
@@ -68,7 +62,7 @@ TEST(ExportIfc, CasaIeseCuTraducatorulGeneralSiSeAnunta) {
     EXPECT_EQ(static_cast<std::uintmax_t>(r["octeti"].GetInt()), std::filesystem::file_size(Cale(r)));
     EXPECT_EQ(r["secunde"].GetInt(), 0);
     EXPECT_TRUE(r["erori"].IsArray() && r["erori"].Empty());
-    const std::string ifc = Inceputul(Cale(r), 400);
+    const std::string ifc = teste::InceputulFisierului(Cale(r), 400);
     EXPECT_TRUE(ifc.starts_with("ISO-10303-21;")) << ifc;
     EXPECT_NE(ifc.find("General Translator"), std::string::npos) << ifc;
     EXPECT_TRUE(std::regex_search(c.JurnalulNou(),
@@ -133,7 +127,7 @@ TEST(ExportIfc, AlegereaTraducatorului) {
             const rapidjson::Document r = teste::Json(text);
             ASSERT_TRUE(r.IsObject()) << text;
             EXPECT_EQ(r["traducator"].GetString(), caz.raspuns);
-            EXPECT_NE(Inceputul(Cale(r), 400).find(caz.raspuns), std::string::npos);
+            EXPECT_NE(teste::InceputulFisierului(Cale(r), 400).find(caz.raspuns), std::string::npos);
         }
         EXPECT_EQ(c.gazda.BlocuriNeeliberate(), 0u) << caz.parametri;
     }

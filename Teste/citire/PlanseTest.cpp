@@ -5,6 +5,7 @@
 #include <fstream>
 #include <rapidjson/document.h>
 
+#include "Comun/ContinutulFisierului.hpp"
 #include "Comun/Gazda/Casa.hpp"
 #include "Comun/Imagini/ImaginePng.hpp"
 #include "Comun/Json.hpp"
@@ -38,13 +39,6 @@ rapidjson::Document ObiectJson(const std::string& text) {
     return document;
 }
 
-std::string Inceputul(const std::string& cale, std::size_t octeti) {
-    std::ifstream fisier(platforma::Utf8DinUtf16(platforma::Utf16DinUtf8(cale)).c_str(), std::ios::binary);
-    std::string text(octeti, '\0');
-    fisier.read(text.data(), static_cast<std::streamsize>(octeti));
-    return text.substr(0, static_cast<std::size_t>(fisier.gcount()));
-}
-
 // A real PDF or PNG at each listed path (the host's '\' made '/').
 void FisiereReale(const rapidjson::Value& fisiere) {
     for (const auto& f : fisiere.GetArray()) {
@@ -52,9 +46,9 @@ void FisiereReale(const rapidjson::Value& fisiere) {
         std::replace(cale.begin(), cale.end(), '\\', '/');
         const std::string nume = f["nume"].GetString();
         if (nume.ends_with(".pdf")) {
-            EXPECT_EQ(Inceputul(cale, 5), "%PDF-") << cale;
+            EXPECT_EQ(teste::InceputulFisierului(cale, 5), "%PDF-") << cale;
         } else {
-            EXPECT_EQ(Inceputul(cale, 8), "\x89PNG\r\n\x1A\n") << cale;
+            EXPECT_EQ(teste::InceputulFisierului(cale, 8), "\x89PNG\r\n\x1A\n") << cale;
         }
     }
 }

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "Comun/CasaCuProiecte.hpp"
+#include "Comun/ContinutulFisierului.hpp"
 #include "Comun/Json.hpp"
 #include "Simulata/FormatProiect/FormatProiect.hpp"
 #include "citire/Marcaje.hpp"
@@ -35,8 +36,7 @@ std::string ProiectDeFel(simulata::FelFisierProiect fel, int versiune = simulata
 }
 
 std::string CitesteOctetii(const fs::path& cale) {
-    std::ifstream fisier(cale, std::ios::binary);
-    return {std::istreambuf_iterator<char>(fisier), {}};
+    return teste::ContinutulFisierului(cale);
 }
 
 // The minute now, as the new project's name carries it.

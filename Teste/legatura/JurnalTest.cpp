@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "Comun/ContinutulFisierului.hpp"
 #include "Comun/Mediu.hpp"
 #include "jurnal/Jurnal.hpp"
 #include "platforma/Cai.hpp"
@@ -16,8 +17,7 @@ namespace fs = std::filesystem;
 using platforma::Utf16DinUtf8;
 
 std::string Continut(const fs::path& cale) {
-    std::ifstream f(cale, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+    return teste::ContinutulFisierului(cale);
 }
 
 TEST(Jurnal, RandulAreFormatulFix) {

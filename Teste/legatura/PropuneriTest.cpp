@@ -5,6 +5,7 @@
 #include <regex>
 
 #include "Comun/CeasFals.hpp"
+#include "Comun/ContinutulFisierului.hpp"
 #include "Comun/Mediu.hpp"
 #include "json/Eroare.hpp"
 #include "jurnal/AnuntaUtilizatorul.hpp"
@@ -136,8 +137,7 @@ TEST(Propuneri, TextulRefuzuluiSiUitarea) {
 }
 
 std::string Jurnalul() {
-    std::ifstream f(teste::DosarulDeTest() / "casa/.local/share/KERVO/kervo-addon.log", std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+    return teste::ContinutulFisierului(teste::DosarulDeTest() / "casa/.local/share/KERVO/kervo-addon.log");
 }
 
 TEST(Propuneri, JurnalulArataViataPropunerii) {

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "Comun/ContinutulFisierului.hpp"
 #include "Comun/Mediu.hpp"
 #include "modelare/Modifica.hpp"
 #include "setari/AlegeTraducatorul.hpp"
@@ -27,13 +28,6 @@ std::string Citat(const std::string& cale) { return "„" + cale + "”"; }
 std::filesystem::path Nativa(std::string cale) {
     std::replace(cale.begin(), cale.end(), '\\', '/');
     return cale;
-}
-
-std::string Inceputul(const std::filesystem::path& cale, std::size_t octeti) {
-    std::ifstream fisier(cale, std::ios::binary);
-    std::string text(octeti, '\0');
-    fisier.read(text.data(), static_cast<std::streamsize>(octeti));
-    return text.substr(0, static_cast<std::size_t>(fisier.gcount()));
 }
 
 class SectiuneaExportIfc : public ::testing::Test {
@@ -88,7 +82,7 @@ TEST_F(SectiuneaExportIfc, ExportulComprimatApoiSuprascrierea) {
               "IFC-ul e " + Citat(tinta) +
                   " (traducătorul „Design Transfer View”); colaboratorul îl deschide cu File > Open. Planșele, cotele "
                   "și textele nu sunt în el");
-    EXPECT_EQ(Inceputul(Nativa(tinta), 4), "PK\x03\x04");
+    EXPECT_EQ(teste::InceputulFisierului(Nativa(tinta), 4), "PK\x03\x04");
     EXPECT_EQ(teste::ModelulSalvat(casa_.gazda.Modelul()), casa_inainte);
     EXPECT_NE(casa_.JurnalulNou().find("export_ifc: " + tinta + " (Design Transfer View), cod 0"),
               std::string::npos);

@@ -12,6 +12,7 @@
 #include <set>
 #include <sstream>
 
+#include "Comun/ContinutulFisierului.hpp"
 #include "Comun/Gazda/PasAnulabil.hpp"
 #include "Comun/Mediu.hpp"
 #include "Comun/VariabileDeMediu.hpp"
@@ -29,13 +30,6 @@ namespace fs = std::filesystem;
 using teste::Json;
 
 constexpr char kCodRefuzatLaSalvare[] = "-2130313211";  // the host's refusal, 0x81060005, as a signed number
-
-std::string Octetii(const std::string& cale) {
-    std::ifstream fisier(cale, std::ios::binary);
-    std::ostringstream text;
-    text << fisier.rdbuf();
-    return text.str();
-}
 
 // A value as compact JSON, for the messages of failed checks and for short arrays.
 std::string Text(const rapidjson::Value& valoare) {
@@ -61,9 +55,9 @@ protected:
         mediu_.Pune("HOME", acasa_.string());
         mediu_.Pune("XDG_CONFIG_HOME", (acasa_ / ".config").string());
         casa_pln_ = platforma::Utf8DinUtf16(casa_.gazda.Modelul().proiect.cale);
-        octeti_casa_ = Octetii(casa_pln_);
+        octeti_casa_ = teste::ContinutulFisierului(casa_pln_);
     }
-    void TearDown() override { EXPECT_EQ(Octetii(casa_pln_), octeti_casa_) << "the open project's own file"; }
+    void TearDown() override { EXPECT_EQ(teste::ContinutulFisierului(casa_pln_), octeti_casa_) << "the open project's own file"; }
 
     // The add-on's folder under Documents/Kervo-ai, as the add-on writes its path.
     std::string Kervo(const std::string& dosar) const { return (acasa_ / "Documents").string() + "\\Kervo-ai\\" + dosar; }

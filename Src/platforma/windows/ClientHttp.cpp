@@ -244,9 +244,149 @@ bool ClientHttp::Conecteaza(const TextLat& adresa, const TextLat& agent) {
 
 bool ClientHttp::Conectat() const { return stare_->conexiune != nullptr; }
 
+namespace {
+
+// One request under way, phase by phase, as the caller's thread drives it: the request line and headers with
+// the body or its first piece, the rest of the body piece by piece, the answer. Each phase is a run of steps
+// handed to WinHTTP; `capat` says how the last one ended.
+class CerereInCurs {
+public:
+    CerereInCurs(HINTERNET cerere, std::shared_ptr<Operatie> operatie, const TimpiiTransferului& timpi)
+        : cerere_(cerere), operatie_(std::move(operatie)), timpi_(timpi),
+          ritm_(timpi.octeti_minimi, timpi.fereastra_ms) {
+        // WinHTTP's send and receive limits count silence in each step, and so does the client itself in each
+        // step after the request went out; the request as a whole may have a deadline, and a transfer its
+        // floor of pace.
+        if (timpi.total_ms != 0) termen_ = Stabil::now() + std::chrono::milliseconds(timpi.total_ms);
+    }
+
+    // The request line and headers, with the body unless it goes piece by piece: a transfer's body is written
+    // after them, any other goes with them. Then the rest of the body.
+    bool TrimiteCererea(DWORD_PTR context) {
+        const DWORD lungime = static_cast<DWORD>(operatie_->corp.size());
+        pe_bucati_ = timpi_.octeti_minimi != 0 && lungime != 0;
+        void* date = lungime == 0 || pe_bucati_ ? WINHTTP_NO_REQUEST_DATA : operatie_->corp.data();
+        const DWORD cu_antetele = pe_bucati_ ? 0 : lungime;
+        return Pas([&] {
+            return ::WinHttpSendRequest(cerere_, Lat(operatie_->antete), static_cast<DWORD>(operatie_->antete.size()),
+                                        date, cu_antetele, lungime, context);
+        }, 0, false) && TrimiteCorpul();
+    }
+
+    // The status line and headers, then the body as it comes, no further than the limit: a longer answer is
+    // never held whole.
+    void PrimesteRaspunsul() {
+        const std::uint32_t liniste = timpi_.primire_ms;
+        if (!Pas([&] { return ::WinHttpReceiveResponse(cerere_, nullptr); }, liniste, false)) return;
+        DWORD status = 0;
+        DWORD marime = sizeof status;
+        ::WinHttpQueryHeaders(cerere_, WINHTTP_QUERY_STATUS_CODE | WINHTTP_QUERY_FLAG_NUMBER,
+                              WINHTTP_HEADER_NAME_BY_INDEX, &status, &marime, WINHTTP_NO_HEADER_INDEX);
+        raspuns_.status = static_cast<std::int32_t>(status);
+        const long long anuntat = LungimeaAnuntata(cerere_);
+        while (Pas([&] { return ::WinHttpQueryDataAvailable(cerere_, nullptr); }, liniste, true)) {
+            const DWORD disponibil = operatie_->octeti;
+            const std::size_t loc = kMarimeMaximaCorp - raspuns_.corp.size();
+            if (disponibil == 0 || loc == 0) {
+                // An answer that ends before the length it announced was cut, not finished.
+                if (disponibil == 0 && anuntat >= 0 && static_cast<long long>(raspuns_.corp.size()) < anuntat) {
+                    raspuns_.eroare = kEroareConexiuneIntrerupta;
+                }
+                return;
+            }
+            operatie_->bucata.resize(std::min<std::size_t>(disponibil, loc));
+            if (!Pas([&] {
+                    return ::WinHttpReadData(cerere_, operatie_->bucata.data(),
+                                             static_cast<DWORD>(operatie_->bucata.size()), nullptr);
+                }, liniste, true)) {
+                return;
+            }
+            raspuns_.corp.append(operatie_->bucata, 0, operatie_->octeti);
+            mutati_ += operatie_->octeti;
+        }
+    }
+
+    // The answer as the request ended, and the request closed (waited for) or, with a step still in flight,
+    // given up.
+    RaspunsHttp Incheie() {
+        if (capat_ == Capat::Expirat) raspuns_.eroare = kEroareTimpExpirat;
+        // A failure after the status line is no answer either: a status must not vouch for a cut body.
+        if (raspuns_.eroare != 0 || capat_ != Capat::Gata) {
+            raspuns_.status = 0;
+            raspuns_.corp.clear();
+        }
+        if (capat_ == Capat::Gata) {
+            InchideCererea(cerere_, *operatie_);
+        } else {
+            ParasesteCererea(cerere_);
+        }
+        return std::move(raspuns_);
+    }
+
+private:
+    // The body's pieces after the headers, each a step of its own.
+    bool TrimiteCorpul() {
+        const std::size_t lungime = operatie_->corp.size();
+        for (std::size_t trimis = 0; pe_bucati_ && trimis < lungime; trimis += operatie_->octeti) {
+            const DWORD bucata = static_cast<DWORD>(std::min<std::size_t>(kBucataTrimisa, lungime - trimis));
+            if (!Pas([&] { return ::WinHttpWriteData(cerere_, operatie_->corp.data() + trimis, bucata, nullptr); },
+                     kTimpTrimitere, true)) {
+                return false;
+            }
+            if (operatie_->octeti == 0) {
+                raspuns_.eroare = kEroareConexiuneIntrerupta;
+                return false;
+            }
+            mutati_ += operatie_->octeti;
+        }
+        return true;
+    }
+
+    // Starts a step and waits for it, `liniste_ms` at most when not 0; `curge` when a body flows meanwhile.
+    // False when it failed, was cancelled or ran out of time.
+    template <typename Porneste>
+    bool Pas(const Porneste& porneste, std::uint32_t liniste_ms, bool curge) {
+        operatie_->Pregateste();
+        if (!porneste()) {
+            raspuns_.eroare = UltimaEroare();
+            return false;
+        }
+        std::optional<Stabil::time_point> pana = termen_;
+        if (liniste_ms != 0) {
+            const auto liniste = Stabil::now() + std::chrono::milliseconds(liniste_ms);
+            pana = pana ? std::min(*pana, liniste) : liniste;
+        }
+        for (;;) {
+            if (!ritm_.Ajunge(Stabil::now(), curge, mutati_)) {
+                capat_ = Capat::Expirat;
+                return false;
+            }
+            std::optional<Stabil::time_point> trezire = pana;
+            if (const auto sfarsit = ritm_.SfarsitulFerestrei()) trezire = trezire ? std::min(*trezire, *sfarsit) : *sfarsit;
+            capat_ = Asteapta(*operatie_, trezire);
+            // Woken only to look at the pace: the step goes on.
+            if (capat_ != Capat::Expirat || (pana && Stabil::now() >= *pana)) break;
+        }
+        if (capat_ != Capat::Gata) return false;
+        raspuns_.eroare = EroareaWinHttp(operatie_->eroare);
+        return raspuns_.eroare == 0;
+    }
+
+    HINTERNET cerere_;
+    std::shared_ptr<Operatie> operatie_;
+    const TimpiiTransferului& timpi_;
+    std::optional<Stabil::time_point> termen_;
+    RitmulTransferului ritm_;
+    std::uint64_t mutati_ = 0;  // the bodies' bytes written and read so far
+    bool pe_bucati_ = false;
+    RaspunsHttp raspuns_;
+    Capat capat_ = Capat::Gata;
+};
+
+}  // namespace
+
 RaspunsHttp ClientHttp::Trimite(const TextLat& verb, const TextLat& cale, std::string_view corp,
                                 const std::string& cheie, const TimpiiTransferului& timpi) {
-    const std::uint32_t timp_primire_ms = timpi.primire_ms;
     Stare& s = *stare_;
     // The service's GET requests carry no body; one given with GET is not sent.
     const std::string_view de_trimis = verb == u"POST" ? corp : std::string_view();
@@ -276,11 +416,11 @@ RaspunsHttp ClientHttp::Trimite(const TextLat& verb, const TextLat& cale, std::s
         return {0, {}, 0, true};
     }
 
-    ::WinHttpSetTimeouts(cerere, kTimpRezolvare, kTimpConectare, kTimpTrimitere, static_cast<int>(timp_primire_ms));
+    ::WinHttpSetTimeouts(cerere, kTimpRezolvare, kTimpConectare, kTimpTrimitere, static_cast<int>(timpi.primire_ms));
     // The wait for the answer's headers has a limit of its own (90 s unless set): the receive limit holds
     // for it too, so that a silent server ends the request in the time the caller gave.
-    if (timp_primire_ms != 0) {
-        DWORD limita = timp_primire_ms;
+    if (timpi.primire_ms != 0) {
+        DWORD limita = timpi.primire_ms;
         ::WinHttpSetOption(cerere, WINHTTP_OPTION_RECEIVE_RESPONSE_TIMEOUT, &limita, sizeof limita);
     }
     DWORD politica = WINHTTP_OPTION_REDIRECT_POLICY_NEVER;
@@ -291,109 +431,10 @@ RaspunsHttp ClientHttp::Trimite(const TextLat& verb, const TextLat& cale, std::s
     operatie->antete += u"\r\n";
     operatie->corp = de_trimis;
 
-    // WinHTTP's send and receive limits count silence in each step, and so does the client itself in each step
-    // after the request went out; the request as a whole may have a deadline, and a transfer its floor of pace.
-    std::optional<Stabil::time_point> termen;
-    if (timpi.total_ms != 0) termen = Stabil::now() + std::chrono::milliseconds(timpi.total_ms);
-    RitmulTransferului ritm(timpi.octeti_minimi, timpi.fereastra_ms);
-    std::uint64_t mutati = 0;  // the bodies' bytes written and read so far
-    RaspunsHttp raspuns;
-    Capat capat = Capat::Gata;
-    // Starts a step and waits for it, `liniste_ms` at most when not 0; `curge` when a body flows meanwhile.
-    // False when it failed, was cancelled or ran out of time.
-    const auto Pas = [&](const auto& porneste, std::uint32_t liniste_ms, bool curge) {
-        operatie->Pregateste();
-        if (!porneste()) {
-            raspuns.eroare = UltimaEroare();
-            return false;
-        }
-        std::optional<Stabil::time_point> pana = termen;
-        if (liniste_ms != 0) {
-            const auto liniste = Stabil::now() + std::chrono::milliseconds(liniste_ms);
-            pana = pana ? std::min(*pana, liniste) : liniste;
-        }
-        for (;;) {
-            if (!ritm.Ajunge(Stabil::now(), curge, mutati)) {
-                capat = Capat::Expirat;
-                return false;
-            }
-            std::optional<Stabil::time_point> trezire = pana;
-            if (const auto sfarsit = ritm.SfarsitulFerestrei()) trezire = trezire ? std::min(*trezire, *sfarsit) : *sfarsit;
-            capat = Asteapta(*operatie, trezire);
-            // Woken only to look at the pace: the step goes on.
-            if (capat != Capat::Expirat || (pana && Stabil::now() >= *pana)) break;
-        }
-        if (capat != Capat::Gata) return false;
-        raspuns.eroare = EroareaWinHttp(operatie->eroare);
-        return raspuns.eroare == 0;
-    };
+    CerereInCurs in_curs(cerere, operatie, timpi);
+    if (in_curs.TrimiteCererea(context)) in_curs.PrimesteRaspunsul();
+    RaspunsHttp raspuns = in_curs.Incheie();
 
-    const DWORD lungime = static_cast<DWORD>(operatie->corp.size());
-    // A transfer's body is written piece by piece after the request line and headers; any other goes with them.
-    const bool pe_bucati = timpi.octeti_minimi != 0 && lungime != 0;
-    void* date = lungime == 0 || pe_bucati ? WINHTTP_NO_REQUEST_DATA : operatie->corp.data();
-    const DWORD cu_antetele = pe_bucati ? 0 : lungime;
-    const auto TrimiteCorpul = [&] {
-        for (std::size_t trimis = 0; pe_bucati && trimis < lungime; trimis += operatie->octeti) {
-            const DWORD bucata = static_cast<DWORD>(std::min<std::size_t>(kBucataTrimisa, lungime - trimis));
-            if (!Pas([&] { return ::WinHttpWriteData(cerere, operatie->corp.data() + trimis, bucata, nullptr); },
-                     kTimpTrimitere, true)) {
-                return false;
-            }
-            if (operatie->octeti == 0) {
-                raspuns.eroare = kEroareConexiuneIntrerupta;
-                return false;
-            }
-            mutati += operatie->octeti;
-        }
-        return true;
-    };
-    if (Pas([&] {
-            return ::WinHttpSendRequest(cerere, Lat(operatie->antete), static_cast<DWORD>(operatie->antete.size()),
-                                        date, cu_antetele, lungime, context);
-        }, 0, false) && TrimiteCorpul()) {
-        if (Pas([&] { return ::WinHttpReceiveResponse(cerere, nullptr); }, timp_primire_ms, false)) {
-            DWORD status = 0;
-            DWORD marime = sizeof status;
-            ::WinHttpQueryHeaders(cerere, WINHTTP_QUERY_STATUS_CODE | WINHTTP_QUERY_FLAG_NUMBER,
-                                  WINHTTP_HEADER_NAME_BY_INDEX, &status, &marime, WINHTTP_NO_HEADER_INDEX);
-            raspuns.status = static_cast<std::int32_t>(status);
-            const long long anuntat = LungimeaAnuntata(cerere);
-            // The body is read as it comes, and no further than the limit: a longer answer is never held whole.
-            while (Pas([&] { return ::WinHttpQueryDataAvailable(cerere, nullptr); }, timp_primire_ms, true)) {
-                const DWORD disponibil = operatie->octeti;
-                const std::size_t loc = kMarimeMaximaCorp - raspuns.corp.size();
-                if (disponibil == 0 || loc == 0) {
-                    // An answer that ends before the length it announced was cut, not finished.
-                    if (disponibil == 0 && anuntat >= 0 && static_cast<long long>(raspuns.corp.size()) < anuntat) {
-                        raspuns.eroare = kEroareConexiuneIntrerupta;
-                    }
-                    break;
-                }
-                operatie->bucata.resize(std::min<std::size_t>(disponibil, loc));
-                if (!Pas([&] {
-                        return ::WinHttpReadData(cerere, operatie->bucata.data(),
-                                                 static_cast<DWORD>(operatie->bucata.size()), nullptr);
-                    }, timp_primire_ms, true)) {
-                    break;
-                }
-                raspuns.corp.append(operatie->bucata, 0, operatie->octeti);
-                mutati += operatie->octeti;
-            }
-        }
-    }
-    if (capat == Capat::Expirat) raspuns.eroare = kEroareTimpExpirat;
-    // A failure after the status line is no answer either: a status must not vouch for a cut body.
-    if (raspuns.eroare != 0 || capat != Capat::Gata) {
-        raspuns.status = 0;
-        raspuns.corp.clear();
-    }
-
-    if (capat == Capat::Gata) {
-        InchideCererea(cerere, *operatie);
-    } else {
-        ParasesteCererea(cerere);
-    }
     std::lock_guard blocare(s.mutex);
     s.operatie.reset();
     // Cancelled meanwhile: whatever came is not an answer.

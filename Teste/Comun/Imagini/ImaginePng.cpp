@@ -1,3 +1,4 @@
+#include "Comun/ContinutulFisierului.hpp"
 #include "Comun/Imagini/ImaginePng.hpp"
 
 #include <algorithm>
@@ -20,8 +21,7 @@ std::size_t ImaginePng::Cati(const Rgb& culoare, int abatere) const {
 
 ImaginePng CitestePng(const std::filesystem::path& cale) {
     ImaginePng imagine;
-    std::ifstream fisier(cale, std::ios::binary);
-    const std::string octeti(std::istreambuf_iterator<char>(fisier), {});
+    const std::string octeti = teste::ContinutulFisierului(cale);
     if (octeti.size() < 26 || octeti.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0) return imagine;
     cairo_surface_t* suprafata = cairo_image_surface_create_from_png(cale.string().c_str());
     if (cairo_surface_status(suprafata) != CAIRO_STATUS_SUCCESS) {
