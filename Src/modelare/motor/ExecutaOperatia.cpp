@@ -6,8 +6,8 @@
 namespace modelare {
 
 std::string ExecutaOperatia(Operatie& operatie) {
-    const TipOperatie* tip = CautaTipul(operatie.tip);
-    return tip == nullptr ? TextOperatieNedisponibila(operatie.tip) : tip->Executa(operatie);
+    // The row preparation found; an entry that was never prepared has none.
+    return operatie.rand == nullptr ? TextOperatieNedisponibila(operatie.tip) : operatie.rand->Executa(operatie);
 }
 
 }  // namespace modelare

@@ -14,6 +14,8 @@
 
 namespace modelare {
 
+struct TipOperatie;
+
 // What the describe and run functions of an operation of the operation table fill.
 struct Schimbare {
     std::string tip;          // the operation's `tip`, set before its describe function runs
@@ -29,6 +31,7 @@ struct Schimbare {
 
 struct Operatie {
     std::string tip;
+    const TipOperatie* rand = nullptr;  // its row of the list of change types, found once, at preparation
     API_Guid guid;  // the element acted on; after a creation, the new element; after a table operation, noi[0]
     short etaj = 0;
     bool are_nume = false;

@@ -36,6 +36,7 @@ std::string PregatesteDupaTip(const rapidjson::Value& intrare, Operatie& operati
     if (!comenzi::IaTextIntreg(intrare, "tip", operatie.tip)) return "operație fără `tip`";
     const TipOperatie* tip = CautaTipul(operatie.tip);
     if (tip == nullptr) return "operație necunoscută: " + operatie.tip + " (merg: " + TipurileDeIndiciu() + ")";
+    operatie.rand = tip;
     return tip->Pregateste(intrare, operatie);
 }
 

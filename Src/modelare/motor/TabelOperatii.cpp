@@ -32,16 +32,14 @@ const FelOperatie* CautaFelOperatie(std::string_view nume) {
     return nullptr;
 }
 
-std::string DescrieOperatieDinTabel(const rapidjson::Value& operatie, Schimbare& schimbare) {
+namespace {
+
+std::string Descrie(const FelOperatie& fel, const rapidjson::Value& operatie, Schimbare& schimbare) {
     schimbare.tip = comenzi::IaText(operatie, "tip");
-    const FelOperatie* fel = CautaFelOperatie(schimbare.tip);
-    if (fel == nullptr) return "operație necunoscută";
-    return fel->Descrie(operatie, schimbare);
+    return fel.Descrie(operatie, schimbare);
 }
 
-std::string ExecutaOperatieDinTabel(const rapidjson::Value& operatie, Schimbare& schimbare) {
-    const FelOperatie* fel = CautaFelOperatie(comenzi::IaText(operatie, "tip"));
-    if (fel == nullptr) return "operație necunoscută";
+std::string Executa(const FelOperatie& fel, const rapidjson::Value& operatie, Schimbare& schimbare) {
     // An operation on other stories than the one in view makes the host ask about stories the user does not
     // see: the guard answers that dialog while the operation runs.
     std::vector<citire::Etaj> etaje_proiect;
@@ -56,12 +54,21 @@ std::string ExecutaOperatieDinTabel(const rapidjson::Value& operatie, Schimbare&
             legatura::ScrieInJurnal(std::string("etaj: paza etajelor n-a pornit: ") + eroare.what());
         }
     }
-    return fel->Executa(operatie, schimbare);
+    return fel.Executa(operatie, schimbare);
 }
+
+// The table row of the entry's type, as preparation found it; null for an entry no preparation saw.
+const FelOperatie* RandulDinTabel(const Operatie& operatie) {
+    return operatie.rand != nullptr ? operatie.rand->tabel : nullptr;
+}
+
+}  // namespace
 
 std::string PregatesteDinTabel(const rapidjson::Value& intrare, Operatie& operatie) {
     operatie.json_operatie = ScrieJsonInText(intrare);
-    const std::string eroare = DescrieOperatieDinTabel(intrare, operatie.schimbare);
+    const FelOperatie* fel = RandulDinTabel(operatie);
+    if (fel == nullptr) return "operație necunoscută";
+    const std::string eroare = Descrie(*fel, intrare, operatie.schimbare);
     operatie.descriere = operatie.schimbare.descriere;
     operatie.etaj = operatie.schimbare.etaj;
     return eroare;
@@ -71,7 +78,9 @@ std::string ExecutaDinTabel(Operatie& operatie) {
     // The entry's own JSON, as preparation kept it: the run repeats every check of the describe step.
     rapidjson::Document document;
     if (!comenzi::ParseazaJson(operatie.json_operatie, document)) return "operația nu se mai poate citi";
-    const std::string rezultat = ExecutaOperatieDinTabel(document, operatie.schimbare);
+    const FelOperatie* fel = RandulDinTabel(operatie);
+    if (fel == nullptr) return "operație necunoscută";
+    const std::string rezultat = Executa(*fel, document, operatie.schimbare);
     operatie.atentie = operatie.schimbare.atentie;
     if (!operatie.schimbare.noi.empty()) operatie.guid = operatie.schimbare.noi.front();
     return rezultat;

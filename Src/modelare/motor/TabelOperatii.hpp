@@ -40,12 +40,10 @@ const std::array<FelOperatie, kNumarOperatiiDinTabel>& TabelOperatii();
 // The entry named exactly `nume`, null when none.
 const FelOperatie* CautaFelOperatie(std::string_view nume);
 
-// The two dispatchers: "operație necunoscută" for a `tip` that is not in the table.
-std::string DescrieOperatieDinTabel(const rapidjson::Value& operatie, Schimbare& schimbare);
-std::string ExecutaOperatieDinTabel(const rapidjson::Value& operatie, Schimbare& schimbare);
-
 // The engine's two functions for every table operation: the preparation keeps the entry's JSON and describes
 // it; the run reads that JSON again and runs the operation, its first new element as the operation's `guid`.
+// Both reach the operation through the row preparation kept (Operatie::rand), never by its name again;
+// "operație necunoscută" for an entry without one.
 std::string PregatesteDinTabel(const rapidjson::Value& intrare, Operatie& operatie);
 std::string ExecutaDinTabel(Operatie& operatie);
 

@@ -35,6 +35,8 @@ KERVO_TIPURI_OPERATII(KERVO_DECLARA_TIPUL)
 
 enum class FelTip { Propriu, Tabel, Setare };
 
+struct FelOperatie;
+
 // How the engine reaches one type: a table operation through the table's dispatchers (TabelOperatii.hpp),
 // which keep its JSON for the run, the settings type through the settings sections.
 struct TipOperatie {
@@ -42,6 +44,7 @@ struct TipOperatie {
     FelTip fel;
     std::string (*Pregateste)(const rapidjson::Value& intrare, Operatie& operatie);
     std::string (*Executa)(Operatie& operatie);
+    const FelOperatie* tabel;  // a table operation's row of the operation table; null for the others
 };
 
 #define KERVO_NUMARA_TIPUL(S, nume, fel, element, plan, stare, indiciu, eticheta) +1
