@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "Api/Atribute.hpp"
 #include "Api/Elemente.hpp"
 #include "Api/GS/Guid.hpp"
 #include "Api/GS/UniString.hpp"
@@ -93,18 +94,26 @@ struct Proiect {
     friend bool operator==(const Proiect&, const Proiect&) = default;
 };
 
+// The host's attribute types, listed once: the host's number, the stand-in's name and the word of its group in the
+// project file's "atribute", in the order of the numbers. Every table of attribute types is made from this list;
+// each type's descriptor (Atribute/Tipuri/DescriptorAtribut.hpp) is named from it.
+#define KERVO_TIPURI_ATRIBUTE(X)                                  \
+    X(API_LayerID, Strat, "straturi")                             \
+    X(API_LinetypeID, Linie, "linii")                             \
+    X(API_FilltypeID, Hasura, "hasuri")                           \
+    X(API_CompWallID, Compozit, "compozite")                      \
+    X(API_MaterialID, Suprafata, "suprafete")                     \
+    X(API_LayerCombID, CombinatieStraturi, "combinatii_straturi") \
+    X(API_ZoneCatID, CategorieZona, "categorii_zone")             \
+    X(API_ProfileID, Profil, "profile")                           \
+    X(API_PenTableID, SetCreioane, "creioane")                    \
+    X(API_BuildingMaterialID, Material, "materiale")
+
 // Attribute types, by the host's numbers.
 enum class TipAtribut : short {
-    Strat = 1,
-    Linie = 2,
-    Hasura = 3,
-    Compozit = 4,
-    Suprafata = 5,
-    CombinatieStraturi = 6,
-    CategorieZona = 7,
-    Profil = 8,
-    SetCreioane = 9,
-    Material = 12,
+#define KERVO_TIP_ATRIBUT(gazda, nume, cuvant) nume = gazda,
+    KERVO_TIPURI_ATRIBUTE(KERVO_TIP_ATRIBUT)
+#undef KERVO_TIP_ATRIBUT
 };
 
 // Flag bits of a layer, by the host's numbers.
