@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "Api/Atribute.hpp"
 #include "Api/Elemente.hpp"
 #include "Api/GS/Guid.hpp"
 #include "Api/GS/UniString.hpp"
@@ -93,18 +94,26 @@ struct Proiect {
     friend bool operator==(const Proiect&, const Proiect&) = default;
 };
 
+// The host's attribute types, listed once: the host's number, the stand-in's name and the word of its group in the
+// project file's "atribute", in the order of the numbers. Every table of attribute types is made from this list;
+// each type's descriptor (Atribute/Tipuri/DescriptorAtribut.hpp) is named from it.
+#define KERVO_TIPURI_ATRIBUTE(X)                                  \
+    X(API_LayerID, Strat, "straturi")                             \
+    X(API_LinetypeID, Linie, "linii")                             \
+    X(API_FilltypeID, Hasura, "hasuri")                           \
+    X(API_CompWallID, Compozit, "compozite")                      \
+    X(API_MaterialID, Suprafata, "suprafete")                     \
+    X(API_LayerCombID, CombinatieStraturi, "combinatii_straturi") \
+    X(API_ZoneCatID, CategorieZona, "categorii_zone")             \
+    X(API_ProfileID, Profil, "profile")                           \
+    X(API_PenTableID, SetCreioane, "creioane")                    \
+    X(API_BuildingMaterialID, Material, "materiale")
+
 // Attribute types, by the host's numbers.
 enum class TipAtribut : short {
-    Strat = 1,
-    Linie = 2,
-    Hasura = 3,
-    Compozit = 4,
-    Suprafata = 5,
-    CombinatieStraturi = 6,
-    CategorieZona = 7,
-    Profil = 8,
-    SetCreioane = 9,
-    Material = 12,
+#define KERVO_TIP_ATRIBUT(gazda, nume, cuvant) nume = gazda,
+    KERVO_TIPURI_ATRIBUTE(KERVO_TIP_ATRIBUT)
+#undef KERVO_TIP_ATRIBUT
 };
 
 // Flag bits of a layer, by the host's numbers.
@@ -273,54 +282,94 @@ struct NodLegat {
 
 // --- the working units and the loaded library ---------------------------------------------------------------
 
-// The project's preferences. The working units: the length unit by the host's number (0 m, 1 dm, 2 cm, 3 mm,
-// above: imperial), the other units likewise, and the decimals shown for lengths, areas, volumes and angles.
+// A zone's area reduced under a height: rows of (height in metres, percentage) by rising height.
+struct ReducereZona {
+    double sub_m = 0.0;
+    int procent = 0;
+    friend bool operator==(const ReducereZona&, const ReducereZona&) = default;
+};
+
+// A percentage, from 0 to 100: kept as a number of its own so that the project file checks its range.
+struct Procent {
+    int valoare = 0;
+    constexpr Procent(int v = 0) : valoare(v) {}
+    constexpr operator int() const { return valoare; }
+};
+
+// A dimension kind's unit and decimals.
+struct UnitateCote {
+    int unitate = 2;
+    short zecimale = 0;
+    friend bool operator==(const UnitateCote&, const UnitateCote&) = default;
+};
+// The dimensions' units by kind: linear, radial, level, elevation, door and window, sill height, area, angular.
+using UnitatiCote = std::array<UnitateCote, 8>;
+inline constexpr UnitatiCote kUnitatiCoteImplicite = {{{2, 0}, {2, 0}, {0, 2}, {0, 2}, {2, 0}, {2, 0}, {0, 2}, {0, 2}}};
+
+// The project's preferences, each named once: X(type, member, key in the project file's "preferinte", default),
+// in the order the file writes them. The file always holds the working units' first four once it holds
+// preferences at all; the others only where the project has its own (not the default), so older files stay as they
+// were.
+//
+// The working units: the length unit by the host's number (0 m, 1 dm, 2 cm, 3 mm, above: imperial), the decimals
+// shown for lengths, areas and angles.
+#define KERVO_PREFERINTE_MEREU(X)                          \
+    X(int, unitate_lungime, "unitate_lungime", 0)         \
+    X(short, zecimale_lungime, "zecimale_lungime", 2)     \
+    X(short, zecimale_arie, "zecimale_arie", 2)           \
+    X(short, zecimale_unghi, "zecimale_unghi", 2)
+// The other working units (area: 0 m², 3 cm², 4 mm², ...; volume: 0 m³, 2 l, 3 cm³, 4 mm³, ...; angle: 0 degrees,
+// 1 degrees minutes seconds, 2 grads, 3 radians) and the volumes' decimals. The calculation units: length, area and
+// volume with their decimals, and whether the calculations use the values as displayed. The dimensions' unit and
+// decimals by kind (written as one list of unit, decimals pairs); a dimension standard of the project's keeps its
+// own units: a write of the dimension preferences takes the decimals only. The two reference levels: a name and an
+// elevation in metres each. How zone areas are calculated: the walls and columns subtracted (a percentage of those
+// above an area) and the height reductions (written as two lists, `reduceri_sub_m` and `reduceri_procent`).
+#define KERVO_PREFERINTE_PROPRII(X)                                                             \
+    X(int, unitate_arie, "unitate_arie", 0)                                                    \
+    X(int, unitate_volum, "unitate_volum", 0)                                                  \
+    X(int, unitate_unghi, "unitate_unghi", 0)                                                  \
+    X(short, zecimale_volum, "zecimale_volum", 2)                                              \
+    X(int, calcul_lungime, "calcul_lungime", 0)                                                \
+    X(int, calcul_arie, "calcul_arie", 0)                                                      \
+    X(int, calcul_volum, "calcul_volum", 0)                                                    \
+    X(short, calcul_zecimale_lungime, "calcul_zecimale_lungime", 2)                            \
+    X(short, calcul_zecimale_arie, "calcul_zecimale_arie", 2)                                  \
+    X(short, calcul_zecimale_volum, "calcul_zecimale_volum", 2)                                \
+    X(bool, calcul_valori_afisate, "calcul_valori_afisate", false)                             \
+    X(UnitatiCote, cote, "cote_unitate_zecimale", kUnitatiCoteImplicite)                       \
+    X(bool, standard_de_cotare, "standard_de_cotare", false)                                   \
+    X(GS::UniString, nivel_1_nume, "nivel_1_nume", GS::UniString::DinUtf8("Nivelul mării"))     \
+    X(double, nivel_1_m, "nivel_1_m", 0.0)                                                     \
+    X(GS::UniString, nivel_2_nume, "nivel_2_nume", GS::UniString::DinUtf8("Nivel de referință 2")) \
+    X(double, nivel_2_m, "nivel_2_m", 0.0)                                                     \
+    X(bool, scade_peretii, "scade_peretii", true)                                              \
+    X(bool, scade_stalpii, "scade_stalpii", true)                                              \
+    X(Procent, peretii_procent, "peretii_procent", 100)                                        \
+    X(Procent, stalpii_procent, "stalpii_procent", 100)                                        \
+    X(double, peretii_peste_m2, "peretii_peste_m2", 0.0)                                       \
+    X(double, stalpii_peste_m2, "stalpii_peste_m2", 0.0)                                       \
+    X(std::vector<ReducereZona>, reduceri, "reduceri", std::vector<ReducereZona>{})
+
+#define KERVO_PREFERINTA_MEMBRU(tip, nume, cheie, implicit) tip nume = implicit;
+#define KERVO_PREFERINTA_MEREU(tip, nume, cheie, implicit) f(cheie, p.nume, tip(implicit), true);
+#define KERVO_PREFERINTA_PROPRIE(tip, nume, cheie, implicit) f(cheie, p.nume, tip(implicit), false);
+
 struct Preferinte {
-    int unitate_lungime = 0;
-    short zecimale_lungime = 2;
-    short zecimale_arie = 2;
-    short zecimale_unghi = 2;
-    int unitate_arie = 0;   // 0 m², 3 cm², 4 mm², ...
-    int unitate_volum = 0;  // 0 m³, 2 l, 3 cm³, 4 mm³, ...
-    int unitate_unghi = 0;  // 0 degrees, 1 degrees minutes seconds, 2 grads, 3 radians
-    short zecimale_volum = 2;
-    // The calculation units: length, area and volume with their decimals, and whether the calculations use the
-    // values as displayed.
-    int calcul_lungime = 0, calcul_arie = 0, calcul_volum = 0;
-    short calcul_zecimale_lungime = 2, calcul_zecimale_arie = 2, calcul_zecimale_volum = 2;
-    bool calcul_valori_afisate = false;
-    // The dimensions' unit and decimals, by kind: linear, radial, level, elevation, door and window, sill
-    // height, area, angular.
-    struct UnitateCote {
-        int unitate = 2;
-        short zecimale = 0;
-        friend bool operator==(const UnitateCote&, const UnitateCote&) = default;
-    };
-    std::array<UnitateCote, 8> cote = {{{2, 0}, {2, 0}, {0, 2}, {0, 2}, {2, 0}, {2, 0}, {0, 2}, {0, 2}}};
-    // A dimension standard of the project's keeps its own units: a write of the dimension preferences takes the
-    // decimals only.
-    bool standard_de_cotare = false;
-    // The two reference levels: a name and an elevation in metres each.
-    GS::UniString nivel_1_nume = GS::UniString::DinUtf8("Nivelul mării");
-    double nivel_1_m = 0.0;
-    GS::UniString nivel_2_nume = GS::UniString::DinUtf8("Nivel de referință 2");
-    double nivel_2_m = 0.0;
-    // How zone areas are calculated: the walls and columns subtracted (a percentage of those above an area) and
-    // the height reductions, rows of (height in metres, percentage) by rising height.
-    struct ReducereZona {
-        double sub_m = 0.0;
-        int procent = 0;
-        friend bool operator==(const ReducereZona&, const ReducereZona&) = default;
-    };
-    bool scade_peretii = true;
-    bool scade_stalpii = true;
-    int peretii_procent = 100;
-    int stalpii_procent = 100;
-    double peretii_peste_m2 = 0.0;
-    double stalpii_peste_m2 = 0.0;
-    std::vector<ReducereZona> reduceri;
+    KERVO_PREFERINTE_MEREU(KERVO_PREFERINTA_MEMBRU)
+    KERVO_PREFERINTE_PROPRII(KERVO_PREFERINTA_MEMBRU)
+    // Each field in the file's order, as f(key, field, its default, whether the file always holds it).
+    template <typename P, typename F>
+    static void Fiecare(P& p, F&& f) {
+        KERVO_PREFERINTE_MEREU(KERVO_PREFERINTA_MEREU)
+        KERVO_PREFERINTE_PROPRII(KERVO_PREFERINTA_PROPRIE)
+    }
     friend bool operator==(const Preferinte&, const Preferinte&) = default;
 };
+
+#undef KERVO_PREFERINTA_PROPRIE
+#undef KERVO_PREFERINTA_MEREU
+#undef KERVO_PREFERINTA_MEMBRU
 
 // One library part: its library type by the host's number, name, unique ids ("{main}-{revision}", at most 127
 // bytes), the three flags, its file (empty for a part kept in the project) and its A and B sizes.

@@ -15,6 +15,7 @@
 #include <rapidjson/writer.h>
 
 #include "Simulata/Atribute/DefinitiiAtribute.hpp"
+#include "Simulata/Atribute/Tipuri/DescriptorAtribut.hpp"
 #include "Simulata/Elemente/CampuriElement.hpp"
 #include "Simulata/Elemente/GeometrieElement.hpp"
 #include "Simulata/Elemente/OperatiiElementeDetalii.hpp"
@@ -25,9 +26,7 @@ namespace simulata {
 
 namespace {
 
-bool TipCunoscut(API_AttrTypeID tip) {
-    return (tip >= API_LayerID && tip <= API_PenTableID) || tip == API_BuildingMaterialID;
-}
+bool TipCunoscut(API_AttrTypeID tip) { return DescriptorulAtributului(static_cast<TipAtribut>(tip)) != nullptr; }
 
 // The header flags the attribute keeps as flags: a composite's usages live with its other fields.
 std::uint32_t FlaguriPastrate(API_AttrTypeID tip, std::uint32_t flaguri) {
@@ -39,27 +38,6 @@ void UmpleAntetul(const Atribut& atribut, API_Attr_Head& antet) {
     antet.typeID = static_cast<API_AttrTypeID>(atribut.tip);
     antet.index = atribut.index;
     antet.flags = atribut.flaguri.biti;
-}
-
-// Whether an element or a tool's default takes the attribute, or a composite's skin takes the building material.
-bool EsteFolosit(const Model& model, TipAtribut tip, int index) {
-    auto ia = [&](const Element& e) {
-        switch (tip) {
-            case TipAtribut::Strat: return e.strat == index;
-            case TipAtribut::Material: return e.structura == Structura::Material && e.material == index;
-            case TipAtribut::Compozit: return e.structura == Structura::Compozit && e.compozit == index;
-            case TipAtribut::CategorieZona: return e.tip == TipElement::Zona && e.categorie == index;
-            default: return false;
-        }
-    };
-    if (std::any_of(model.elemente.begin(), model.elemente.end(), ia)) return true;
-    if (std::any_of(model.implicite.begin(), model.implicite.end(), ia)) return true;
-    if (tip != TipAtribut::Material) return false;
-    for (const Atribut& compozit : model.atribute)
-        if (compozit.tip == TipAtribut::Compozit)
-            for (const API_CWallComponent& strat : StraturileCompozitului(compozit))
-                if (strat.buildingMaterial == index) return true;
-    return false;
 }
 
 }  // namespace
@@ -221,91 +199,21 @@ GSErrCode OperatiiAtribute::StergeAtributele(API_Token, API_AttrTypeID tip, cons
     if (!proiect.Deschis()) return api::kRefuzat;
     if (const GSErrCode cod = proiect.CerePas(); cod != NoError) return cod;
     const auto tipul = static_cast<TipAtribut>(tip);
+    const DescriptorAtribut& descriptor = *DescriptorulAtributului(tipul);
     const Model& model = proiect.Modelul();
     for (const API_AttributeIndex index : *indici) {
         const Atribut* atribut = CautaAtributul(model, tipul, index);
         if (atribut == nullptr) return api::kIdGresit;
-        switch (tipul) {
-            case TipAtribut::Strat:
-                if (index == api::kStratulGazdei) return api::kRefuzat;
-                break;
-            case TipAtribut::Linie:
-            case TipAtribut::Hasura:
-                if (index == 1) return api::kRefuzat;
-                break;
-            case TipAtribut::CategorieZona: break;  // its zones move, below
-            case TipAtribut::SetCreioane: {
-                API_Attribute set;
-                UmpleFelulAtributului(*atribut, set);
-                if (set.penTable.inEffectForModel || set.penTable.inEffectForLayout) return api::kRefuzat;
-                break;
-            }
-            default:
-                if (EsteFolosit(model, tipul, index)) return api::kRefuzat;
-        }
+        if (const GSErrCode cod = descriptor.poate_fi_sters(model, *atribut); cod != NoError) return cod;
     }
     const std::set<API_AttributeIndex> sterse(indici->begin(), indici->end());
-    int categoria_ramasa = 0;
-    if (tipul == TipAtribut::CategorieZona) {
-        for (const Atribut& a : model.atribute)
-            if (a.tip == tipul && sterse.count(a.index) == 0) {
-                categoria_ramasa = a.index;
-                break;
-            }
-        auto pe_sterse = [&](const Element& e) { return e.tip == TipElement::Zona && sterse.count(e.categorie) != 0; };
-        if (categoria_ramasa == 0 && (std::any_of(model.elemente.begin(), model.elemente.end(), pe_sterse) ||
-                                      std::any_of(model.implicite.begin(), model.implicite.end(), pe_sterse)))
-            return api::kRefuzat;
-    }
-    const bool cu_implicite = tipul == TipAtribut::Strat || tipul == TipAtribut::CategorieZona;
-    const Parti parti = cu_implicite ? Parti::Atribute | Parti::Implicite : Parti::Atribute;
+    UrmariStergere urmari;
+    if (const GSErrCode cod = descriptor.urmari_stergere(model, sterse, urmari); cod != NoError) return cod;
+    const Parti parti = urmari.implicite ? Parti::Atribute | Parti::Implicite : Parti::Atribute;
     return proiect.Schimba(parti, [&](Model& schimbat) {
         std::erase_if(schimbat.atribute,
                       [&](const Atribut& a) { return a.tip == tipul && sterse.count(a.index) != 0; });
-        if (tipul == TipAtribut::Strat) {
-            std::unordered_set<GS::Guid, GS::GuidHash> plecate;
-            for (const Element& e : schimbat.elemente)
-                if (sterse.count(e.strat) != 0) plecate.insert(e.guid);
-            // What belongs to a deleted element goes with it, to any depth (a door's label).
-            for (std::size_t inainte = 0; inainte != plecate.size();) {
-                inainte = plecate.size();
-                for (const Element& e : schimbat.elemente)
-                    if (!e.proprietar.IsNull() && plecate.count(e.proprietar) != 0) plecate.insert(e.guid);
-            }
-            schimbat.elemente.StergeDaca([&](const Element& e) { return plecate.count(e.guid) != 0; });
-            for (Element& implicit : schimbat.implicite)
-                if (sterse.count(implicit.strat) != 0) implicit.strat = api::kStratulGazdei;
-            return;
-        }
-        if (tipul == TipAtribut::CategorieZona) {
-            std::vector<GS::Guid> mutate;
-            for (const Element& e : schimbat.elemente)
-                if (e.tip == TipElement::Zona && sterse.count(e.categorie) != 0) mutate.push_back(e.guid);
-            for (const GS::Guid& guid : mutate) schimbat.elemente.Gaseste(guid)->categorie = categoria_ramasa;
-            for (Element& implicit : schimbat.implicite)
-                if (implicit.tip == TipElement::Zona && sterse.count(implicit.categorie) != 0)
-                    implicit.categorie = categoria_ramasa;
-            return;
-        }
-        if (tipul != TipAtribut::Linie && tipul != TipAtribut::Hasura) return;
-        std::vector<GS::Guid> mutate;
-        for (const Element& e : schimbat.elemente) {
-            const bool ia = tipul == TipAtribut::Linie
-                                ? sterse.count(e.tipizate.Ale<CampuriLinie>().tip_linie.value_or(0)) != 0 ||
-                                      sterse.count(e.tipizate.Ale<CampuriPolilinie>().tip_linie.value_or(0)) != 0
-                                : sterse.count(e.tipizate.Ale<CampuriHasura>().hasura.value_or(0)) != 0 ||
-                                      sterse.count(e.tipizate.Ale<CampuriPlaca>().hasura_acoperire.value_or(0)) != 0;
-            if (ia) mutate.push_back(e.guid);
-        }
-        for (const GS::Guid& guid : mutate) {
-            Element& e = *schimbat.elemente.Gaseste(guid);
-            if (e.tip == TipElement::Linie && tipul == TipAtribut::Linie) e.tipizate.Ale<CampuriLinie>().tip_linie = 1;
-            if (e.tip == TipElement::Polilinie && tipul == TipAtribut::Linie) e.tipizate.Ale<CampuriPolilinie>().tip_linie = 1;
-            if (e.tip == TipElement::Hasura && tipul == TipAtribut::Hasura) e.tipizate.Ale<CampuriHasura>().hasura = 1;
-            if (e.tip == TipElement::Placa && tipul == TipAtribut::Hasura &&
-                sterse.count(e.tipizate.Ale<CampuriPlaca>().hasura_acoperire.value_or(0)) != 0)
-                e.tipizate.Ale<CampuriPlaca>().hasura_acoperire = 1;
-        }
+        if (urmari.aplica) urmari.aplica(schimbat);
     });
 }
 

@@ -42,11 +42,9 @@ inline constexpr Cuvant<TipElement> kTipuriElemente[] = {
 
 // The groups of "atribute", in the order of the host's type numbers.
 inline constexpr Cuvant<TipAtribut> kTipuriAtribute[] = {
-    {TipAtribut::Strat, "straturi"},       {TipAtribut::Linie, "linii"},
-    {TipAtribut::Hasura, "hasuri"},        {TipAtribut::Compozit, "compozite"},
-    {TipAtribut::Suprafata, "suprafete"},  {TipAtribut::CombinatieStraturi, "combinatii_straturi"},
-    {TipAtribut::CategorieZona, "categorii_zone"}, {TipAtribut::Profil, "profile"},
-    {TipAtribut::SetCreioane, "creioane"}, {TipAtribut::Material, "materiale"},
+#define KERVO_CUVANT_ATRIBUT(gazda, nume, cuvant) {TipAtribut::nume, cuvant},
+    KERVO_TIPURI_ATRIBUTE(KERVO_CUVANT_ATRIBUT)
+#undef KERVO_CUVANT_ATRIBUT
 };
 
 inline constexpr Cuvant<Renovare> kRenovari[] = {

@@ -453,49 +453,37 @@ void CitesteImplicitele(const Valoare& lista, Model& model) {
 
 // --- the working units and the library ------------------------------------------------------------------------
 
-Preferinte CitestePreferintele(const Valoare& valoare) {
-    Obiect obiect(valoare, "preferinte");
-    Preferinte preferinte;
-    // The host's own ranges (a signed unit number, signed 16-bit decimals), so that every model saves and loads.
-    preferinte.unitate_lungime =
-        static_cast<int>(obiect.Intreg("unitate_lungime", 0, std::numeric_limits<int>::min(), kIntMaxim));
-    for (const auto& [cheie, camp] : {std::pair("zecimale_lungime", &Preferinte::zecimale_lungime),
-                                      std::pair("zecimale_arie", &Preferinte::zecimale_arie),
-                                      std::pair("zecimale_unghi", &Preferinte::zecimale_unghi)})
-        preferinte.*camp = static_cast<short>(obiect.Intreg(cheie, preferinte.*camp, kShortMinim, kShortMaxim));
-    for (const auto& [cheie, camp] : {std::pair("unitate_arie", &Preferinte::unitate_arie),
-                                      std::pair("unitate_volum", &Preferinte::unitate_volum),
-                                      std::pair("unitate_unghi", &Preferinte::unitate_unghi),
-                                      std::pair("calcul_lungime", &Preferinte::calcul_lungime),
-                                      std::pair("calcul_arie", &Preferinte::calcul_arie),
-                                      std::pair("calcul_volum", &Preferinte::calcul_volum)})
-        preferinte.*camp = static_cast<int>(obiect.Intreg(cheie, preferinte.*camp, std::numeric_limits<int>::min(), kIntMaxim));
-    for (const auto& [cheie, camp] : {std::pair("zecimale_volum", &Preferinte::zecimale_volum),
-                                      std::pair("calcul_zecimale_lungime", &Preferinte::calcul_zecimale_lungime),
-                                      std::pair("calcul_zecimale_arie", &Preferinte::calcul_zecimale_arie),
-                                      std::pair("calcul_zecimale_volum", &Preferinte::calcul_zecimale_volum)})
-        preferinte.*camp = static_cast<short>(obiect.Intreg(cheie, preferinte.*camp, kShortMinim, kShortMaxim));
-    preferinte.calcul_valori_afisate = obiect.Bool("calcul_valori_afisate", false);
-    if (const Valoare* cote = obiect.Membru("cote_unitate_zecimale")) {
-        if (!cote->IsArray() || cote->Size() != 2 * preferinte.cote.size())
-            Refuza("`preferinte.cote_unitate_zecimale` are câte o unitate și zecimalele ei pentru 8 feluri de cote");
-        for (rapidjson::SizeType i = 0; i < cote->Size(); ++i)
-            if (!(*cote)[i].IsInt() || (i % 2 == 1 && ((*cote)[i].GetInt() < kShortMinim || (*cote)[i].GetInt() > kShortMaxim)))
-                Refuza("`preferinte.cote_unitate_zecimale` are numai întregi");
-        for (std::size_t i = 0; i < preferinte.cote.size(); ++i)
-            preferinte.cote[i] = {(*cote)[2 * i].GetInt(), static_cast<short>((*cote)[2 * i + 1].GetInt())};
-    }
-    preferinte.standard_de_cotare = obiect.Bool("standard_de_cotare", false);
-    if (obiect.Membru("nivel_1_nume") != nullptr) preferinte.nivel_1_nume = obiect.Text("nivel_1_nume");
-    preferinte.nivel_1_m = obiect.Numar("nivel_1_m", preferinte.nivel_1_m);
-    if (obiect.Membru("nivel_2_nume") != nullptr) preferinte.nivel_2_nume = obiect.Text("nivel_2_nume");
-    preferinte.nivel_2_m = obiect.Numar("nivel_2_m", preferinte.nivel_2_m);
-    preferinte.scade_peretii = obiect.Bool("scade_peretii", preferinte.scade_peretii);
-    preferinte.scade_stalpii = obiect.Bool("scade_stalpii", preferinte.scade_stalpii);
-    preferinte.peretii_procent = static_cast<int>(obiect.Intreg("peretii_procent", preferinte.peretii_procent, 0, 100));
-    preferinte.stalpii_procent = static_cast<int>(obiect.Intreg("stalpii_procent", preferinte.stalpii_procent, 0, 100));
-    preferinte.peretii_peste_m2 = obiect.Numar("peretii_peste_m2", preferinte.peretii_peste_m2);
-    preferinte.stalpii_peste_m2 = obiect.Numar("stalpii_peste_m2", preferinte.stalpii_peste_m2);
+// One preference from its member, in the host's own range for its type (a signed unit number, signed 16-bit
+// decimals), so that every model saves and loads; without the member it keeps its default.
+void CitestePreferinta(Obiect& obiect, const char* cheie, int& camp) {
+    camp = static_cast<int>(obiect.Intreg(cheie, camp, std::numeric_limits<int>::min(), kIntMaxim));
+}
+void CitestePreferinta(Obiect& obiect, const char* cheie, short& camp) {
+    camp = static_cast<short>(obiect.Intreg(cheie, camp, kShortMinim, kShortMaxim));
+}
+void CitestePreferinta(Obiect& obiect, const char* cheie, Procent& camp) {
+    camp = static_cast<int>(obiect.Intreg(cheie, camp, 0, 100));
+}
+void CitestePreferinta(Obiect& obiect, const char* cheie, bool& camp) { camp = obiect.Bool(cheie, camp); }
+void CitestePreferinta(Obiect& obiect, const char* cheie, double& camp) { camp = obiect.Numar(cheie, camp); }
+void CitestePreferinta(Obiect& obiect, const char* cheie, GS::UniString& camp) {
+    if (obiect.Membru(cheie) != nullptr) camp = obiect.Text(cheie);
+}
+// The dimensions' units: one list of a unit and its decimals for each kind.
+void CitestePreferinta(Obiect& obiect, const char* cheie, UnitatiCote& cote) {
+    const Valoare* lista = obiect.Membru(cheie);
+    if (lista == nullptr) return;
+    if (!lista->IsArray() || lista->Size() != 2 * cote.size())
+        Refuza("`" + obiect.Loc(cheie) + "` are câte o unitate și zecimalele ei pentru 8 feluri de cote");
+    for (rapidjson::SizeType i = 0; i < lista->Size(); ++i)
+        if (!(*lista)[i].IsInt() ||
+            (i % 2 == 1 && ((*lista)[i].GetInt() < kShortMinim || (*lista)[i].GetInt() > kShortMaxim)))
+            Refuza("`" + obiect.Loc(cheie) + "` are numai întregi");
+    for (std::size_t i = 0; i < cote.size(); ++i)
+        cote[i] = {(*lista)[2 * i].GetInt(), static_cast<short>((*lista)[2 * i + 1].GetInt())};
+}
+// The zone reductions: their heights and their percentages in two lists of one length, at most 4.
+void CitestePreferinta(Obiect& obiect, const char* cheie, std::vector<ReducereZona>& reduceri) {
     const Valoare* sub = obiect.Membru("reduceri_sub_m");
     const Valoare* procente = obiect.Membru("reduceri_procent");
     if ((sub == nullptr) != (procente == nullptr) ||
@@ -504,9 +492,17 @@ Preferinte CitestePreferintele(const Valoare& valoare) {
     for (rapidjson::SizeType i = 0; sub != nullptr && i < sub->Size(); ++i) {
         const Valoare& procent = (*procente)[i];
         if (!(*sub)[i].IsNumber() || !procent.IsInt() || procent.GetInt() < 0 || procent.GetInt() > 100)
-            Refuza("`preferinte.reduceri` are un rând greșit");
-        preferinte.reduceri.push_back({(*sub)[i].GetDouble(), procent.GetInt()});
+            Refuza("`" + obiect.Loc(cheie) + "` are un rând greșit");
+        reduceri.push_back({(*sub)[i].GetDouble(), procent.GetInt()});
     }
+}
+
+Preferinte CitestePreferintele(const Valoare& valoare) {
+    Obiect obiect(valoare, "preferinte");
+    Preferinte preferinte;
+    Preferinte::Fiecare(preferinte, [&](const char* cheie, auto& camp, const auto&, bool) {
+        CitestePreferinta(obiect, cheie, camp);
+    });
     obiect.Termina();
     return preferinte;
 }

@@ -347,57 +347,40 @@ std::string AtributeleInText(const std::vector<Atribut>& atribute, std::string& 
 
 // --- the working units and the library ------------------------------------------------------------------------
 
+// One preference as its member.
+void ScriePreferinta(Rand& rand, const char* cheie, int n) { rand.Intreg(cheie, n); }
+void ScriePreferinta(Rand& rand, const char* cheie, short n) { rand.Intreg(cheie, n); }
+void ScriePreferinta(Rand& rand, const char* cheie, Procent procent) { rand.Intreg(cheie, procent.valoare); }
+void ScriePreferinta(Rand& rand, const char* cheie, bool b) { rand.Bool(cheie, b); }
+void ScriePreferinta(Rand& rand, const char* cheie, double x) { rand.Numar(cheie, x); }
+void ScriePreferinta(Rand& rand, const char* cheie, const GS::UniString& text) { rand.Text(cheie, text); }
+void ScriePreferinta(Rand& rand, const char* cheie, const UnitatiCote& cote) {
+    std::vector<long long> numere;
+    for (const UnitateCote& c : cote) {
+        numere.push_back(c.unitate);
+        numere.push_back(c.zecimale);
+    }
+    rand.Intregi(cheie, numere);
+}
+// The zone reductions as two lists of one length: their heights and their percentages.
+void ScriePreferinta(Rand& rand, const char*, const std::vector<ReducereZona>& reduceri) {
+    std::vector<double> sub;
+    std::vector<long long> procente;
+    for (const ReducereZona& reducere : reduceri) {
+        sub.push_back(reducere.sub_m);
+        procente.push_back(reducere.procent);
+    }
+    rand.Numere("reduceri_sub_m", sub);
+    rand.Intregi("reduceri_procent", procente);
+}
+
+// The working units' first four always; the rest only where the project has its own, so that older files stay as
+// they were.
 std::string PreferinteleInText(const Preferinte& preferinte, std::string& eroare) {
     Rand rand("preferințele proiectului", eroare);
-    rand.Intreg("unitate_lungime", preferinte.unitate_lungime);
-    rand.Intreg("zecimale_lungime", preferinte.zecimale_lungime);
-    rand.Intreg("zecimale_arie", preferinte.zecimale_arie);
-    rand.Intreg("zecimale_unghi", preferinte.zecimale_unghi);
-    // The rest only where the project has its own, so that older files stay as they were.
-    static const Preferinte kImplicite{};
-    const auto intreg = [&](const char* cheie, long long valoare, long long implicit) {
-        if (valoare != implicit) rand.Intreg(cheie, valoare);
-    };
-    intreg("unitate_arie", preferinte.unitate_arie, kImplicite.unitate_arie);
-    intreg("unitate_volum", preferinte.unitate_volum, kImplicite.unitate_volum);
-    intreg("unitate_unghi", preferinte.unitate_unghi, kImplicite.unitate_unghi);
-    intreg("zecimale_volum", preferinte.zecimale_volum, kImplicite.zecimale_volum);
-    intreg("calcul_lungime", preferinte.calcul_lungime, kImplicite.calcul_lungime);
-    intreg("calcul_arie", preferinte.calcul_arie, kImplicite.calcul_arie);
-    intreg("calcul_volum", preferinte.calcul_volum, kImplicite.calcul_volum);
-    intreg("calcul_zecimale_lungime", preferinte.calcul_zecimale_lungime, kImplicite.calcul_zecimale_lungime);
-    intreg("calcul_zecimale_arie", preferinte.calcul_zecimale_arie, kImplicite.calcul_zecimale_arie);
-    intreg("calcul_zecimale_volum", preferinte.calcul_zecimale_volum, kImplicite.calcul_zecimale_volum);
-    if (preferinte.calcul_valori_afisate) rand.Bool("calcul_valori_afisate", true);
-    if (preferinte.cote != kImplicite.cote) {
-        std::vector<long long> cote;
-        for (const auto& c : preferinte.cote) {
-            cote.push_back(c.unitate);
-            cote.push_back(c.zecimale);
-        }
-        rand.Intregi("cote_unitate_zecimale", cote);
-    }
-    if (preferinte.standard_de_cotare) rand.Bool("standard_de_cotare", true);
-    if (preferinte.nivel_1_nume != kImplicite.nivel_1_nume) rand.Text("nivel_1_nume", preferinte.nivel_1_nume);
-    if (preferinte.nivel_1_m != kImplicite.nivel_1_m) rand.Numar("nivel_1_m", preferinte.nivel_1_m);
-    if (preferinte.nivel_2_nume != kImplicite.nivel_2_nume) rand.Text("nivel_2_nume", preferinte.nivel_2_nume);
-    if (preferinte.nivel_2_m != kImplicite.nivel_2_m) rand.Numar("nivel_2_m", preferinte.nivel_2_m);
-    if (preferinte.scade_peretii != kImplicite.scade_peretii) rand.Bool("scade_peretii", preferinte.scade_peretii);
-    if (preferinte.scade_stalpii != kImplicite.scade_stalpii) rand.Bool("scade_stalpii", preferinte.scade_stalpii);
-    if (preferinte.peretii_procent != kImplicite.peretii_procent) rand.Intreg("peretii_procent", preferinte.peretii_procent);
-    if (preferinte.stalpii_procent != kImplicite.stalpii_procent) rand.Intreg("stalpii_procent", preferinte.stalpii_procent);
-    if (preferinte.peretii_peste_m2 != kImplicite.peretii_peste_m2) rand.Numar("peretii_peste_m2", preferinte.peretii_peste_m2);
-    if (preferinte.stalpii_peste_m2 != kImplicite.stalpii_peste_m2) rand.Numar("stalpii_peste_m2", preferinte.stalpii_peste_m2);
-    if (!preferinte.reduceri.empty()) {
-        std::vector<double> sub;
-        std::vector<long long> procente;
-        for (const auto& reducere : preferinte.reduceri) {
-            sub.push_back(reducere.sub_m);
-            procente.push_back(reducere.procent);
-        }
-        rand.Numere("reduceri_sub_m", sub);
-        rand.Intregi("reduceri_procent", procente);
-    }
+    Preferinte::Fiecare(preferinte, [&](const char* cheie, const auto& camp, const auto& implicit, bool mereu) {
+        if (mereu || !(camp == implicit)) ScriePreferinta(rand, cheie, camp);
+    });
     return rand.Gata();
 }
 

@@ -1,0 +1,72 @@
+#pragma once
+// What several attribute types share: their `campuri` opened for writing, the words of a kind's number, colours as
+// the file writes them, texts in the record's fixed fields, and whether the model's elements take an attribute.
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <utility>
+
+#include <rapidjson/document.h>
+
+#include "Api/Atribute.hpp"
+#include "Simulata/Model.hpp"
+
+namespace simulata::atribute {
+
+// An attribute's `campuri` opened for writing: members set, the others kept in their order.
+class CampuriDeScris {
+public:
+    explicit CampuriDeScris(const Campuri& campuri);
+    rapidjson::Document::AllocatorType& Alocator() { return document_.GetAllocator(); }
+    void Pune(const char* cheie, rapidjson::Value valoare);
+    void Scoate(const char* cheie) { document_.RemoveMember(cheie); }
+    Campuri Text() const;
+
+private:
+    rapidjson::Document document_;
+};
+
+rapidjson::Value Text(const std::string& text, rapidjson::Document::AllocatorType& alocator);
+
+// A kind's number by the word the file gives it ("fel_<n>" for a kind the file has no word for), and back.
+template <std::size_t N>
+std::int32_t FelDinCuvant(const std::pair<const char*, std::int32_t> (&tabel)[N], const std::string& cuvant,
+                          std::int32_t implicit) {
+    if (cuvant.rfind("fel_", 0) == 0) return std::atoi(cuvant.c_str() + 4);
+    for (const auto& [nume, numar] : tabel)
+        if (cuvant == nume) return numar;
+    return implicit;
+}
+template <std::size_t N>
+std::string CuvantulFelului(const std::pair<const char*, std::int32_t> (&tabel)[N], std::int32_t numar) {
+    for (const auto& [nume, n] : tabel)
+        if (n == numar) return nume;
+    return "fel_" + std::to_string(numar);  // a kind the file has no word for keeps its number
+}
+
+// A colour as the file writes it ("#RRGGBB"), and back (black for a text of another form).
+std::string HexDinCanale(const API_RGBColor& c);
+API_RGBColor CanaleDinHex(const std::string& hex);
+
+// A UTF-8 text into a record's fixed UTF-16 field, cut to fit before its zero.
+void PuneInCamp(const std::string& text, char16_t* camp, std::size_t marime);
+template <std::size_t N>
+void PuneInCamp(const std::string& text, char16_t (&camp)[N]) {
+    PuneInCamp(text, camp, N);
+}
+// A record's UTF-16 field as UTF-8, up to its zero; false when the field holds no zero.
+bool TextDinCamp(const char16_t* camp, std::size_t marime, std::string& text);
+template <std::size_t N>
+bool TextDinCamp(const char16_t (&camp)[N], std::string& text) {
+    return TextDinCamp(camp, N, text);
+}
+
+// Whether an element or a tool's default is `ia`.
+template <typename Predicat>
+bool ElementeleIau(const Model& model, Predicat ia) {
+    return std::any_of(model.elemente.begin(), model.elemente.end(), ia) ||
+           std::any_of(model.implicite.begin(), model.implicite.end(), ia);
+}
+
+}  // namespace simulata::atribute

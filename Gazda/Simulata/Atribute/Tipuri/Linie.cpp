@@ -1,0 +1,122 @@
+// Line types: their kind, scale and period, and a dashed one's dashes (its definition data). The first line type
+// is never deleted: the lines and polylines of a deleted one take it.
+#include <cmath>
+#include <vector>
+
+#include "Simulata/Atribute/Tipuri/Ajutoare.hpp"
+#include "Simulata/Atribute/Tipuri/DescriptorAtribut.hpp"
+#include "Simulata/Elemente/CampuriElement.hpp"
+#include "Simulata/Elemente/OperatiiElementeDetalii.hpp"
+
+namespace simulata {
+namespace atribute {
+namespace {
+
+// The line kinds by the words of the project file, in the host's numbers.
+constexpr std::pair<const char*, std::int32_t> kFeluriLinie[] = {
+    {"plina", APILine_SolidLine}, {"intrerupta", APILine_DashedLine}, {"simbol", 2}};
+
+std::int32_t FelulLiniei(const Atribut& linie) {
+    return FelDinCuvant(kFeluriLinie, CampuriCitite(linie.campuri).Text("fel"), APILine_SolidLine);
+}
+
+// Its dashes and gaps, in pairs.
+std::vector<double> SegmenteleLiniei(const Atribut& linie) {
+    std::vector<double> segmente;
+    const CampuriCitite campuri(linie.campuri);
+    if (const rapidjson::Value* lista = campuri.Membru("segmente_mm"); lista != nullptr && lista->IsArray())
+        for (const rapidjson::Value& v : lista->GetArray()) segmente.push_back(NumarDin(&v, 0.0));
+    if (segmente.size() % 2 != 0) segmente.pop_back();
+    return segmente;
+}
+
+struct Linie {
+    static void Umple(const Atribut& atribut, API_Attribute& inregistrare) {
+        const CampuriCitite campuri(atribut.campuri);
+        const std::vector<double> segmente = SegmenteleLiniei(atribut);
+        inregistrare.linetype.type = FelulLiniei(atribut);
+        inregistrare.linetype.defineScale = campuri.Numar("scara_de_definire", 1.0);
+        double perioada = 0.0;
+        for (const double s : segmente) perioada += s;
+        inregistrare.linetype.period = campuri.Numar("perioada", perioada);
+        inregistrare.linetype.nItems =
+            inregistrare.linetype.type == APILine_DashedLine ? static_cast<std::int32_t>(segmente.size() / 2) : 0;
+    }
+
+    static void DaDefinitiile(const Atribut& atribut, Blocuri& blocuri, API_AttributeDefExt& definitii) {
+        if (FelulLiniei(atribut) != APILine_DashedLine) return;
+        const std::vector<double> segmente = SegmenteleLiniei(atribut);
+        std::vector<API_DashItems> liniute;
+        for (std::size_t i = 0; i + 1 < segmente.size(); i += 2) liniute.push_back({segmente[i], segmente[i + 1]});
+        definitii.ltype_dashItems = BlocCu(blocuri, liniute);
+    }
+
+    static bool ElibereazaDefinitiile(Blocuri& blocuri, API_AttributeDefExt& definitii) {
+        return definitii.ltype_dashItems == nullptr || blocuri.Elibereaza(definitii.ltype_dashItems);
+    }
+
+    // Its kind, scale and period, and with data its dashes: each dash and gap finite, from 0, not both 0. A record
+    // as it was read, without dashes, writes nothing.
+    static GSErrCode Ia(const Model&, Blocuri& blocuri, Atribut& linie, const API_Attribute& inregistrare,
+                        const API_AttributeDefExt* definitii) {
+        API_Attribute acum;
+        Umple(linie, acum);
+        const API_LinetypeType& vechi = acum.linetype;
+        const API_LinetypeType& tip = inregistrare.linetype;
+        const bool cu_liniute = definitii != nullptr && definitii->ltype_dashItems != nullptr;
+        if (!cu_liniute && vechi.type == tip.type && vechi.defineScale == tip.defineScale && vechi.period == tip.period)
+            return NoError;
+        if (!std::isfinite(tip.defineScale) || !std::isfinite(tip.period) || tip.period < 0.0) return api::kParametriGresiti;
+        CampuriDeScris campuri(linie.campuri);
+        campuri.Pune("fel", Text(CuvantulFelului(kFeluriLinie, tip.type), campuri.Alocator()));
+        if (tip.defineScale > 0.0) campuri.Pune("scara_de_definire", rapidjson::Value(tip.defineScale));
+        if (tip.type != APILine_DashedLine) {
+            campuri.Scoate("segmente_mm");
+            campuri.Scoate("perioada");
+        } else if (cu_liniute) {
+            if (tip.nItems < 1 || blocuri.Marimea(definitii->ltype_dashItems) < tip.nItems * sizeof(API_DashItems))
+                return api::kParametriGresiti;
+            const auto* liniute = reinterpret_cast<const API_DashItems*>(*definitii->ltype_dashItems);
+            rapidjson::Value lista(rapidjson::kArrayType);
+            for (std::int32_t i = 0; i < tip.nItems; ++i) {
+                const API_DashItems& l = liniute[i];
+                if (!std::isfinite(l.dash) || !std::isfinite(l.gap) || l.dash < 0.0 || l.gap < 0.0 || l.dash + l.gap <= 0.0)
+                    return api::kParametriGresiti;
+                lista.PushBack(l.dash, campuri.Alocator());
+                lista.PushBack(l.gap, campuri.Alocator());
+            }
+            campuri.Pune("segmente_mm", std::move(lista));
+            campuri.Pune("perioada", rapidjson::Value(tip.period));
+        }
+        linie.campuri = campuri.Text();
+        return NoError;
+    }
+
+    static GSErrCode PoateFiSters(const Model&, const Atribut& atribut) {
+        return atribut.index == 1 ? api::kRefuzat : NoError;
+    }
+
+    static GSErrCode UrmariStergere(const Model&, const std::set<API_AttributeIndex>& sterse,
+                                    simulata::UrmariStergere& urmari) {
+        urmari.aplica = [&sterse](Model& model) {
+            std::vector<GS::Guid> mutate;
+            for (const Element& e : model.elemente)
+                if (sterse.count(e.tipizate.Ale<CampuriLinie>().tip_linie.value_or(0)) != 0 ||
+                    sterse.count(e.tipizate.Ale<CampuriPolilinie>().tip_linie.value_or(0)) != 0)
+                    mutate.push_back(e.guid);
+            for (const GS::Guid& guid : mutate) {
+                Element& e = *model.elemente.Gaseste(guid);
+                if (e.tip == TipElement::Linie) e.tipizate.Ale<CampuriLinie>().tip_linie = 1;
+                if (e.tip == TipElement::Polilinie) e.tipizate.Ale<CampuriPolilinie>().tip_linie = 1;
+            }
+        };
+        return NoError;
+    }
+};
+
+}  // namespace
+}  // namespace atribute
+
+constinit const DescriptorAtribut kAtributLinie = DescriptorAtributDin<atribute::Linie>();
+
+}  // namespace simulata
