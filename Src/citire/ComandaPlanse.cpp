@@ -1,6 +1,5 @@
-#include "Api/ApelDocumentatie.hpp"
-#include "Api/ApelMemorie.hpp"
 #include "json/Raspuns.hpp"
+#include "model/GasesteBazaDupaNume.hpp"
 #include "citire/ComenziPlanse.hpp"
 #include "citire/Planse.hpp"
 
@@ -20,33 +19,22 @@ std::string ComandaPlanse(const std::string&) {
 
 std::string ComandaFoi(const std::string&) {
     struct Fel {
-        GSErrCode (*lista)(GSHandle*, std::int32_t*);
         API_WindowTypeID tip;
         const char* cuvant;
     };
-    const Fel feluri[] = {{api::ListaDetaliilor, APIWind_DetailID, "detaliu"},
-                          {api::ListaFoilorDeLucru, APIWind_WorksheetID, "foaie_lucru"}};
+    const Fel feluri[] = {{APIWind_DetailID, "detaliu"}, {APIWind_WorksheetID, "foaie_lucru"}};
     comenzi::Raspuns raspuns;
     raspuns.Lista("foi", [&](comenzi::Raspuns& lista) {
-        for (const Fel& fel : feluri) {
-            api::ManerGazda bloc;
-            std::int32_t numar = 0;
-            if (fel.lista(bloc.Adresa(), &numar) != NoError || bloc.Get() == nullptr) continue;
-            const auto* guiduri = reinterpret_cast<const API_Guid*>(*bloc.Get());
-            const std::size_t citibile = api::NumarCitibil(numar, bloc.Get(), sizeof(API_Guid));
-            for (std::size_t i = 0; i < citibile; ++i) {
-                API_DatabaseInfo info;
-                info.typeID = fel.tip;
-                info.databaseUnId = guiduri[i];
-                if (api::InfoBaza(&info) != NoError) continue;
+        for (const Fel& fel : feluri)
+            modelare::ParcurgeBazele(fel.tip, [&](const API_DatabaseInfo& info) {
                 lista.Obiect([&](comenzi::Raspuns& f) {
-                    f.Text("id", guiduri[i].InText())
+                    f.Text("id", info.databaseUnId.InText())
                         .Text("tip", fel.cuvant)
                         .Text("ref", GS::UniString(info.ref))
                         .Text("nume", GS::UniString(info.name));
                 });
-            }
-        }
+                return false;
+            });
     });
     return raspuns.Gata();
 }

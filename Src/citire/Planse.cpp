@@ -1,9 +1,8 @@
 #include "citire/Planse.hpp"
 
-#include "Api/ApelDocumentatie.hpp"
 #include "Api/ApelExport.hpp"
-#include "Api/ApelMemorie.hpp"
 #include "json/Utf8DinUniString.hpp"
+#include "model/GasesteBazaDupaNume.hpp"
 #include "platforma/Cai.hpp"
 #include "platforma/Dosare.hpp"
 #include "platforma/Fisiere.hpp"
@@ -55,19 +54,11 @@ platforma::TextLat NumesteFisierulPlansei(const PlansaCitita& plansa) {
 
 std::vector<PlansaCitita> ListeazaPlansele() {
     std::vector<PlansaCitita> plansele;
-    api::ManerGazda bloc;
-    std::int32_t numar = 0;
-    if (api::ListaPlanselor(bloc.Adresa(), &numar) != NoError || bloc.Get() == nullptr) return plansele;
-    const auto* guiduri = reinterpret_cast<const API_Guid*>(*bloc.Get());
-    const std::size_t citibile = api::NumarCitibil(numar, bloc.Get(), sizeof(API_Guid));
-    for (std::size_t i = 0; i < citibile; ++i) {
-        API_DatabaseInfo info;
-        info.typeID = APIWind_LayoutID;
-        info.databaseUnId = guiduri[i];
-        if (api::InfoBaza(&info) != NoError) continue;
-        plansele.push_back({guiduri[i], guiduri[i].InText(), GS::UniString(info.ref), GS::UniString(info.name),
-                            GS::UniString(info.title)});
-    }
+    modelare::ParcurgeBazele(APIWind_LayoutID, [&](const API_DatabaseInfo& info) {
+        plansele.push_back({info.databaseUnId, info.databaseUnId.InText(), GS::UniString(info.ref),
+                            GS::UniString(info.name), GS::UniString(info.title)});
+        return false;
+    });
     return plansele;
 }
 
