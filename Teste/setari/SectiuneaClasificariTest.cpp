@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "FixturaSetari.hpp"
 #include "OperatiiSetare.hpp"
 #include "modelare/Modifica.hpp"
 
@@ -30,29 +31,18 @@ simulata::ClasaClasificare Lant(int niveluri) {
     return lant;
 }
 
-class SectiuneaClasificari : public ::testing::Test {
+class SectiuneaClasificari : public teste::FixturaSetari {
 protected:
-    rapidjson::Document Ruleaza(const std::string& operatii) {
-        casa_.Raspunde(true);
-        return casa_.ModificaJson(Cerere(operatii));
-    }
-    std::string Refuzul(const std::string& operatie) {
-        casa_.Raspunde(true);
-        return casa_.Modifica(Cerere(operatie));
-    }
-    rapidjson::Document Citeste() { return Json(casa_.Ruleaza("setari", R"({"sectiuni":["clasificari"]})")); }
     // The project with one system only, holding `clase` at its top.
     void UnSistem(std::vector<simulata::ClasaClasificare> clase) {
         simulata::Model model = casa_.gazda.Modelul();
         model.clasificari = {{GS::UniString::DinUtf8("Sistem"), GS::UniString::DinUtf8("2.1"), std::move(clase)}};
         casa_.gazda.DeschideModelul(std::move(model));
     }
-
-    teste::CasaDeModificat casa_;
 };
 
 TEST_F(SectiuneaClasificari, CitireaCasei) {
-    EXPECT_EQ(TextJson(Citeste()["clasificari"]),
+    EXPECT_EQ(TextJson(Citeste("clasificari")["clasificari"]),
               R"({"sisteme":[{"nume":"Clasificare Kervo","versiune":"","clase":[{"id":"PE","nume":"Pereți","clase":[)"
               R"({"id":"PE-EXT","nume":"Perete exterior"},{"id":"PE-INT","nume":"Perete interior"}]},)"
               R"({"id":"ZN","nume":"Zone","clase":[{"id":"ZN-ZI","nume":"Spațiu de zi"},{"id":"ZN-NOAPTE","nume":"Spațiu de noapte"},)"
@@ -65,14 +55,14 @@ TEST_F(SectiuneaClasificari, CitireMarginita) {
     simulata::ClasaClasificare adanca = Lant(5);
     adanca.clase[0].clase[0].clase.push_back(ClasaCitita("L3b"));
     UnSistem({adanca});
-    EXPECT_EQ(TextJson(Citeste()["clasificari"]["sisteme"][0]["clase"]),
+    EXPECT_EQ(TextJson(Citeste("clasificari")["clasificari"]["sisteme"][0]["clase"]),
               R"([{"id":"L0","nume":"","clase":[{"id":"L1","nume":"","clase":[{"id":"L2","nume":"","subclase":2}]}]}])");
 
     for (const int numar : {400, 500}) {
         std::vector<simulata::ClasaClasificare> clase;
         for (int i = 0; i < numar; ++i) clase.push_back(ClasaCitita("C" + std::to_string(i)));
         UnSistem(clase);
-        const rapidjson::Document r = Citeste();
+        const rapidjson::Document r = Citeste("clasificari");
         EXPECT_EQ(r["clasificari"]["sisteme"][0]["clase"].Size(), 400u) << numar;
         EXPECT_EQ(r["clasificari"].HasMember("trunchiat"), numar > 400) << numar;
     }
@@ -99,7 +89,7 @@ TEST_F(SectiuneaClasificari, OCerereCuClase) {
     };
     for (unsigned i = 0; i < std::size(descrieri); ++i)
         EXPECT_STREQ(r["schimbari"][i]["descriere"].GetString(), descrieri[i]) << i;
-    const rapidjson::Document citit = Citeste();
+    const rapidjson::Document citit = Citeste("clasificari");
     EXPECT_EQ(TextJson(citit["clasificari"]["sisteme"][1]["clase"]),
               R"([{"id":"EF_25_10","nume":""},{"id":"SL_20","nume":"Floor spaces"},)"
               R"({"id":"Pr_20","nume":"Products","clase":[{"id":"Pr_20_10","nume":""}]}])");
@@ -153,7 +143,7 @@ TEST_F(SectiuneaClasificari, UnSistemSiAdancimea) {
     ASSERT_TRUE(r.HasMember("schimbari")) << TextJson(r);
     EXPECT_EQ(Refuzul(Setare("clasificari", "modifica", R"("id":"L13","nume":"x")")),
               "eroare: operatia 1: nu există clasa „L13” în „Sistem”; nu s-a modificat nimic");
-    EXPECT_EQ(TextJson(Citeste()["clasificari"]["sisteme"][0]["versiune"]), R"("2.1")");
+    EXPECT_EQ(TextJson(Citeste("clasificari")["clasificari"]["sisteme"][0]["versiune"]), R"("2.1")");
 }
 
 // What apply finds gone and what the host refuses fail that operation alone.

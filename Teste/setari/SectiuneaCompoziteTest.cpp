@@ -7,6 +7,7 @@
 #include "Api/ApelAtribute.hpp"
 #include "Api/ApelMemorie.hpp"
 #include "Api/Atribute.hpp"
+#include "FixturaSetari.hpp"
 #include "OperatiiSetare.hpp"
 #include "modelare/Modifica.hpp"
 #include "setari/SectiuneSetari.hpp"
@@ -29,21 +30,15 @@ std::string StraturiDeTencuiala(int numar) {
     return "[" + lista + "]";
 }
 
-class SectiuneaCompozite : public ::testing::Test {
+class SectiuneaCompozite : public teste::FixturaSetari {
 protected:
-    rapidjson::Document Ruleaza(const std::string& operatii) {
-        casa_.Raspunde(true);
-        return casa_.ModificaJson(Cerere(operatii));
-    }
     // The composite of that name as the section reads it; null JSON when it is not listed.
     std::string Compozitul(const std::string& nume) {
-        const rapidjson::Document r = Json(casa_.Ruleaza("setari", R"({"sectiuni":["compozite"]})"));
+        const rapidjson::Document r = Citeste("compozite");
         for (const rapidjson::Value& c : r["compozite"]["lista"].GetArray())
             if (nume == c["nume"].GetString()) return TextJson(c);
         return "null";
     }
-
-    teste::CasaDeModificat casa_;
 };
 
 TEST_F(SectiuneaCompozite, Citita) {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "FixturaSetari.hpp"
 #include "modelare/Modifica.hpp"
 #include "setari/EtajeleProiectului.hpp"
 
@@ -14,25 +15,12 @@ using teste::Json;
 
 std::string SetareEtaje(const std::string& chei) { return R"({"tip":"setare","sectiune":"etaje",)" + chei + "}"; }
 
-class SectiuneaEtaje : public ::testing::Test {
+class SectiuneaEtaje : public teste::FixturaSetari {
 protected:
-    // One request of these operations, consented: the parsed reply.
-    rapidjson::Document Ruleaza(const std::string& operatii) {
-        inainte_ = teste::ModelulSalvat(casa_.gazda.Modelul());
-        casa_.Raspunde(true);
-        return casa_.ModificaJson(Cerere(operatii));
-    }
     std::string Descrierea(const rapidjson::Document& r, unsigned i = 0) {
         return r.HasMember("schimbari") ? r["schimbari"][i]["descriere"].GetString() : "";
     }
     const std::vector<simulata::Etaj>& Etajele() const { return casa_.gazda.Modelul().etaje; }
-    void UndoRefaceOctetii() {
-        ASSERT_TRUE(casa_.gazda.Anuleaza());
-        EXPECT_EQ(teste::ModelulSalvat(casa_.gazda.Modelul()), inainte_);
-    }
-
-    teste::CasaDeModificat casa_;
-    std::string inainte_;
 };
 
 TEST_F(SectiuneaEtaje, SeCitesteDeJosInSus) {

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "FixturaSetari.hpp"
 #include "Comun/ContinutulFisierului.hpp"
 #include "Comun/Mediu.hpp"
 #include "modelare/Modifica.hpp"
@@ -30,13 +31,10 @@ std::filesystem::path Nativa(std::string cale) {
     return cale;
 }
 
-class SectiuneaExportIfc : public ::testing::Test {
+class SectiuneaExportIfc : public teste::FixturaSetari {
 protected:
-    rapidjson::Document Ruleaza(const std::string& chei) {
-        casa_.Raspunde(true);
-        return casa_.ModificaJson(Cerere(SetareIfc(chei)));
-    }
-    std::string Refuzul(const std::string& chei) { return casa_.Modifica(Cerere(SetareIfc(chei))); }
+    rapidjson::Document Exporta(const std::string& chei) { return Ruleaza(SetareIfc(chei)); }
+    std::string RefuzulExportului(const std::string& chei) { return casa_.Modifica(Cerere(SetareIfc(chei))); }
     // The user's documents folder is there, as on every computer; the add-on makes its own folders in it.
     void SetUp() override { std::filesystem::create_directories(std::filesystem::path(std::getenv("HOME")) / "Documents"); }
     // The collaborators' folder as the add-on names it, and a file in it.
@@ -44,8 +42,6 @@ protected:
         const std::string dosar = std::string(std::getenv("HOME")) + "/Documents\\Kervo-ai\\Pentru colaboratori";
         return fisier.empty() ? dosar : dosar + "\\" + fisier;
     }
-
-    teste::CasaDeModificat casa_;
 };
 
 TEST_F(SectiuneaExportIfc, SeCitesteCuTraducatorulImplicit) {
@@ -72,7 +68,7 @@ TEST_F(SectiuneaExportIfc, SeCitesteCuTraducatorulImplicit) {
 // `suprascrie`, and its consent says the file goes.
 TEST_F(SectiuneaExportIfc, ExportulComprimatApoiSuprascrierea) {
     const std::string casa_inainte = teste::ModelulSalvat(casa_.gazda.Modelul());
-    const rapidjson::Document r = Ruleaza(R"("format":"ifczip")");
+    const rapidjson::Document r = Exporta(R"("format":"ifczip")");
     const std::string tinta = Colaboratori("casa.ifczip");
     ASSERT_EQ(r["facute"].GetInt(), 1);
     EXPECT_EQ(std::string(r["schimbari"][0]["descriere"].GetString()),
@@ -87,10 +83,10 @@ TEST_F(SectiuneaExportIfc, ExportulComprimatApoiSuprascrierea) {
     EXPECT_NE(casa_.JurnalulNou().find("export_ifc: " + tinta + " (Design Transfer View), cod 0"),
               std::string::npos);
 
-    EXPECT_EQ(Refuzul(R"("format":"ifczip")"),
+    EXPECT_EQ(RefuzulExportului(R"("format":"ifczip")"),
               "eroare: operatia 1: există deja " + Citat(tinta) +
                   ": alt `nume` sau `suprascrie`: true (cu acordul omului); nu s-a modificat nimic");
-    const rapidjson::Document s = Ruleaza(R"("format":"ifczip","suprascrie":true,"traducator":"coord")");
+    const rapidjson::Document s = Exporta(R"("format":"ifczip","suprascrie":true,"traducator":"coord")");
     ASSERT_EQ(s["facute"].GetInt(), 1);
     EXPECT_EQ(std::string(s["schimbari"][0]["descriere"].GetString()),
               "Proiectul se exportă ca IFC în " + Citat(tinta) +
@@ -126,12 +122,12 @@ TEST_F(SectiuneaExportIfc, RefuzurileLaPropunere) {
     EXPECT_EQ(casa_.Modifica(Cerere(R"({"tip":"setare","sectiune":"export_ifc","actiune":"export"})")),
               "eroare: operatia 1: la export_ifc, `actiune` e exporta; nu s-a modificat nimic");
     // 120 bytes pass; a name that the extension's cut leaves empty names the file ".ifc".
-    EXPECT_EQ(Ruleaza(R"("nume":")" + std::string(120, 'n') + "\",\"unde\":\"" + dosar + "\"")["facute"].GetInt(), 1);
+    EXPECT_EQ(Exporta(R"("nume":")" + std::string(120, 'n') + "\",\"unde\":\"" + dosar + "\"")["facute"].GetInt(), 1);
     EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(dosar) / (std::string(120, 'n') + ".ifc")));
-    EXPECT_EQ(Ruleaza(R"("nume":".ab","unde":")" + dosar + "\"")["facute"].GetInt(), 1);
+    EXPECT_EQ(Exporta(R"("nume":".ab","unde":")" + dosar + "\"")["facute"].GetInt(), 1);
     EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(dosar) / ".ifc"));
     casa_.gazda.Vederea().documentare.fara_traducatori = true;
-    EXPECT_EQ(Refuzul(""), "eroare: operatia 1: proiectul n-are niciun traducător IFC (File > Interoperability > IFC > "
+    EXPECT_EQ(RefuzulExportului(""), "eroare: operatia 1: proiectul n-are niciun traducător IFC (File > Interoperability > IFC > "
                            "IFC Translators); nu s-a modificat nimic");
     EXPECT_EQ(casa_.gazda.BlocuriNeeliberate(), 0u);
 }
@@ -142,9 +138,9 @@ TEST_F(SectiuneaExportIfc, ProiectulNesalvatCereNume) {
     model.proiect.cale.clear();
     model.proiect.nume = GS::UniString();
     casa_.gazda.DeschideModelul(model);
-    EXPECT_EQ(Refuzul(""), "eroare: operatia 1: proiectul n-are încă nume: dai `nume` (numele fișierului IFC); nu "
+    EXPECT_EQ(RefuzulExportului(""), "eroare: operatia 1: proiectul n-are încă nume: dai `nume` (numele fișierului IFC); nu "
                            "s-a modificat nimic");
-    EXPECT_EQ(Ruleaza(R"("nume":"Casa.pln")")["facute"].GetInt(), 1);
+    EXPECT_EQ(Exporta(R"("nume":"Casa.pln")")["facute"].GetInt(), 1);
     EXPECT_TRUE(std::filesystem::exists(Nativa(Colaboratori("Casa.ifc"))));
 }
 
@@ -152,16 +148,16 @@ TEST_F(SectiuneaExportIfc, ProiectulNesalvatCereNume) {
 // consent, a save that answers 0 and writes nothing.
 TEST_F(SectiuneaExportIfc, EsecurileLaAplicare) {
     casa_.gazda.ImpuneCodul(api::IdOperatie::Salveaza, 1, api::kRefuzat);
-    rapidjson::Document r = Ruleaza("");
+    rapidjson::Document r = Exporta("");
     ASSERT_EQ(r["erori"].Size(), 1u);
     EXPECT_STREQ(r["erori"][0].GetString(), "operatia 1: Archicad n-a exportat IFC-ul (cod -2130313211)");
     // The listing at apply (the second) gives none.
     casa_.gazda.ImpuneCodul(api::IdOperatie::TraducatoriiIfc, 2, api::kRefuzat);
-    r = Ruleaza("");
+    r = Exporta("");
     ASSERT_EQ(r["erori"].Size(), 1u);
     EXPECT_STREQ(r["erori"][0].GetString(), "operatia 1: nu găsesc traducătorul IFC; are: ");
     casa_.gazda.Vederea().documentare.salvare_fara_fisier = true;
-    r = Ruleaza("");
+    r = Exporta("");
     ASSERT_EQ(r["erori"].Size(), 1u);
     EXPECT_EQ(std::string(r["erori"][0].GetString()), "operatia 1: Archicad a spus că a exportat, dar fișierul " +
                                                           Citat(Colaboratori("casa.ifc")) + " nu există");

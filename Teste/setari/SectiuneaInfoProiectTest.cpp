@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "FixturaSetari.hpp"
 #include "modelare/Modifica.hpp"
 
 namespace {
@@ -18,13 +19,8 @@ std::string SetareInfo(const std::string& chei) {
 
 constexpr char kCodRefuzat[] = "-2130313211";  // the host's refusal, 0x81060005, as a signed number
 
-class SectiuneaInfoProiect : public ::testing::Test {
+class SectiuneaInfoProiect : public teste::FixturaSetari {
 protected:
-    rapidjson::Document Ruleaza(const std::string& operatii) {
-        inainte_ = teste::ModelulSalvat(casa_.gazda.Modelul());
-        casa_.Raspunde(true);
-        return casa_.ModificaJson(Cerere(operatii));
-    }
     const simulata::CampInfoProiect* Campul(const std::string& eticheta) const {
         for (const auto& camp : casa_.gazda.Modelul().proiect.info)
             if (camp.eticheta.InUtf8() == eticheta) return &camp;
@@ -34,9 +30,6 @@ protected:
         const simulata::CampInfoProiect* camp = Campul(eticheta);
         return camp ? camp->valoare.InUtf8() : "(lipsește)";
     }
-
-    teste::CasaDeModificat casa_;
-    std::string inainte_;
 };
 
 TEST_F(SectiuneaInfoProiect, SeCitescCampurileCuCeleProprii) {

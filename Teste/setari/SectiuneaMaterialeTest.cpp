@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Api/Atribute.hpp"
+#include "FixturaSetari.hpp"
 #include "OperatiiSetare.hpp"
 #include "modelare/Modifica.hpp"
 #include "setari/SectiuneSetari.hpp"
@@ -16,27 +17,20 @@ using teste::Json;
 using teste::Setare;
 using teste::TextJson;
 
-class SectiuneaMateriale : public ::testing::Test {
+class SectiuneaMateriale : public teste::FixturaSetari {
 protected:
-    rapidjson::Document Ruleaza(const std::string& operatii) {
-        casa_.Raspunde(true);
-        return casa_.ModificaJson(Cerere(operatii));
-    }
-    rapidjson::Document Materialele() { return Json(casa_.Ruleaza("setari", R"({"sectiuni":["materiale"]})")); }
     // The material of that name as the section reads it; null JSON when it is not listed.
     std::string Materialul(const std::string& nume) {
-        const rapidjson::Document r = Materialele();
+        const rapidjson::Document r = Citeste("materiale");
         for (const rapidjson::Value& m : r["materiale"]["lista"].GetArray())
             if (nume == m["nume"].GetString()) return TextJson(m);
         return "null";
     }
-
-    teste::CasaDeModificat casa_;
 };
 
 // A material without ID, manufacturer, description and embodied data leaves those keys out.
 TEST_F(SectiuneaMateriale, Citita) {
-    const rapidjson::Document r = Materialele();
+    const rapidjson::Document r = Citeste("materiale");
     EXPECT_EQ(r["materiale"]["lista"].Size(), 9u);
     EXPECT_EQ(TextJson(r["materiale"]["lista"][0]),
               R"({"nume":"Beton armat","prioritate":0,"hasura":"Beton","creion_hasura":1,"creion_fundal":-1,)"
@@ -217,7 +211,7 @@ TEST_F(SectiuneaMateriale, ProiectFaraMateriale) {
     casa_.Raspunde(true);
     EXPECT_EQ(casa_.Modifica(Cerere(Setare("materiale", "creeaza", R"("nume":"M")"))),
               "eroare: operatia 1: nu există materialul de pornire „”; nu s-a modificat nimic");
-    EXPECT_EQ(TextJson(Materialele()["materiale"]), R"({"lista":[]})");
+    EXPECT_EQ(TextJson(Citeste("materiale")["materiale"]), R"({"lista":[]})");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "FixturaSetari.hpp"
 #include "OperatiiSetare.hpp"
 #include "modelare/Modifica.hpp"
 
@@ -19,13 +20,8 @@ using teste::TextJson;
 
 const std::string kNumeFolositProprietati = "-2130312915";
 
-class SectiuneaProprietati : public ::testing::Test {
+class SectiuneaProprietati : public teste::FixturaSetari {
 protected:
-    rapidjson::Document Ruleaza(const std::string& operatii) {
-        casa_.Raspunde(true);
-        return casa_.ModificaJson(Cerere(operatii));
-    }
-    rapidjson::Document Citeste() { return Json(casa_.Ruleaza("setari", R"({"sectiuni":["proprietati"]})")); }
     const simulata::GrupProprietati* Grupul(const std::string& nume) const {
         for (const auto& g : casa_.gazda.Modelul().grupuri_proprietati)
             if (g.nume.InUtf8() == nume) return &g;
@@ -45,12 +41,10 @@ protected:
         const rapidjson::Document r = Ruleaza(operatii);
         ASSERT_EQ(TextJson(r["erori"]), "[]") << TextJson(r);
     }
-
-    teste::CasaDeModificat casa_;
 };
 
 TEST_F(SectiuneaProprietati, GrupurileGazdeiFaraDefinitii) {
-    EXPECT_EQ(TextJson(Citeste()["proprietati"]),
+    EXPECT_EQ(TextJson(Citeste("proprietati")["proprietati"]),
               R"({"grupuri":[{"nume":"Generale","propriu":false},{"nume":"Zone","propriu":false}]})");
     EXPECT_EQ(casa_.gazda.BlocuriNeeliberate(), 0u);
 }
@@ -77,7 +71,7 @@ TEST_F(SectiuneaProprietati, GrupSiDefinitiiInAceeasiCerere) {
     for (unsigned i = 0; i < std::size(descrieri); ++i)
         EXPECT_STREQ(r["schimbari"][i]["descriere"].GetString(), descrieri[i]) << i;
 
-    EXPECT_EQ(TextJson(Citeste()["proprietati"]["grupuri"][2]),
+    EXPECT_EQ(TextJson(Citeste("proprietati")["proprietati"]["grupuri"][2]),
               R"({"nume":"Finisaje","propriu":true,"definitii":[{"nume":"Culoare","tip":"lista","valori":["alb","gri","alb"]},)"
               R"({"nume":"Grosime","tip":"lungime","descriere":"stratul final"},{"nume":"Straturi","tip":"intreg"},)"
               R"({"nume":"Arie","tip":"numar"}]})");

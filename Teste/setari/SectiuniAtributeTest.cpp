@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Api/Atribute.hpp"
+#include "FixturaSetari.hpp"
 #include "OperatiiSetare.hpp"
 #include "modelare/Modifica.hpp"
 
@@ -23,28 +24,12 @@ std::string DouazeciSiUnu() {
     return liniute;
 }
 
-class SectiuniAtribute : public ::testing::Test {
+class SectiuniAtribute : public teste::FixturaSetari {
 protected:
-    rapidjson::Document Ruleaza(const std::string& operatii) {
-        inainte_ = teste::ModelulSalvat(casa_.gazda.Modelul());
-        casa_.Raspunde(true);
-        return casa_.ModificaJson(Cerere(operatii));
-    }
-    rapidjson::Document Citeste(const std::string& sectiune) {
-        return Json(casa_.Ruleaza("setari", R"({"sectiuni":[")" + sectiune + "\"]}"));
-    }
-    const simulata::Atribut* Atributul(TipAtribut tip, const std::string& nume) const {
-        for (const auto& a : casa_.gazda.Modelul().atribute)
-            if (a.tip == tip && a.nume.InUtf8() == nume) return &a;
-        return nullptr;
-    }
     std::uint32_t Flaguri(const std::string& strat) const {
         const simulata::Atribut* a = Atributul(TipAtribut::Strat, strat);
         return a != nullptr ? a->flaguri.biti : 0xFFFFu;
     }
-
-    teste::CasaDeModificat casa_;
-    std::string inainte_;
 };
 
 TEST_F(SectiuniAtribute, CelePatruSectiuniCitite) {

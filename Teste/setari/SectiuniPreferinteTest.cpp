@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "FixturaSetari.hpp"
 #include "OperatiiSetare.hpp"
 #include "modelare/Modifica.hpp"
 
@@ -17,15 +18,8 @@ using teste::TextJson;
 
 constexpr char kRefuzulGazdei[] = "-2130313211";  // 0x81060005 as a signed number
 
-class SectiuniPreferinte : public ::testing::Test {
+class SectiuniPreferinte : public teste::FixturaSetari {
 protected:
-    rapidjson::Document Ruleaza(const std::string& operatii) {
-        casa_.Raspunde(true);
-        return casa_.ModificaJson(Cerere(operatii));
-    }
-    rapidjson::Document Citeste(const std::string& sectiune) {
-        return Json(casa_.Ruleaza("setari", R"({"sectiune":")" + sectiune + "\"}"));
-    }
     // Every case is refused before anything changes, with its own message.
     void Refuzate(const std::string& sectiune, std::initializer_list<std::pair<std::string, std::string>> cazuri) {
         const simulata::Model inainte = casa_.gazda.Modelul();
@@ -36,14 +30,12 @@ protected:
         EXPECT_EQ(casa_.gazda.Modelul(), inainte);
     }
     const simulata::Preferinte& Preferintele() const { return casa_.gazda.Modelul().preferinte; }
-
-    teste::CasaDeModificat casa_;
 };
 
 // --- cote_nivel ---------------------------------------------------------------------------------------------
 
 TEST_F(SectiuniPreferinte, CoteNivelCititeSchimbateSiAnulate) {
-    EXPECT_EQ(TextJson(Citeste("cote_nivel")["cote_nivel"]),
+    EXPECT_EQ(TextJson(CitesteSectiunea("cote_nivel")["cote_nivel"]),
               R"({"nivel_1":{"nume":"Nivelul mării","valoare_m":0.0},"nivel_2":{"nume":"Nivel de referință 2",)"
               R"("valoare_m":0.0},"se_poate_schimba":true})");
     const std::string casa = teste::ModelulSalvat(casa_.gazda.Modelul());
@@ -57,7 +49,7 @@ TEST_F(SectiuniPreferinte, CoteNivelCititeSchimbateSiAnulate) {
     EXPECT_STREQ(r["schimbari"][1]["descriere"].GetString(), "Cotele de referință: „Nivel de referință 2” = 120,500 m");
     EXPECT_STREQ(r["schimbari"][2]["descriere"].GetString(), "Cotele de referință: „Nivelul mării” = 0,000 m");
     EXPECT_FALSE(r["schimbari"][0].HasMember("atentie"));
-    EXPECT_EQ(TextJson(Citeste("cote_nivel")["cote_nivel"]),
+    EXPECT_EQ(TextJson(CitesteSectiunea("cote_nivel")["cote_nivel"]),
               R"({"nivel_1":{"nume":"Marea „Neagră”","valoare_m":-0.1235},"nivel_2":{"nume":"Nivel de referință 2",)"
               R"("valoare_m":120.5},"se_poate_schimba":true})");
     // The levels are saved with the project and load back the same.
@@ -89,7 +81,7 @@ TEST_F(SectiuniPreferinte, CoteNivelLaMarginiSiRefuzuri) {
     EXPECT_EQ(casa_.Modifica(Cerere(Setare("cote_nivel", "modifica", R"("nivel_1":{})"))),
               "eroare: operatia 1: Archicad n-a dat cotele de referință; nu s-a modificat nimic");
     casa_.gazda.ImpuneCodul(api::IdOperatie::CitestePreferintele, 1, api::kRefuzat);
-    EXPECT_EQ(TextJson(Citeste("cote_nivel")["cote_nivel"]), R"({"se_poate_schimba":true})");
+    EXPECT_EQ(TextJson(CitesteSectiunea("cote_nivel")["cote_nivel"]), R"({"se_poate_schimba":true})");
 }
 
 // A refused write fails the operation with the host's code; a refused read-back leaves the change made, silent.
@@ -112,7 +104,7 @@ TEST_F(SectiuniPreferinte, CoteNivelScriereRefuzata) {
 // --- calcul_zone --------------------------------------------------------------------------------------------
 
 TEST_F(SectiuniPreferinte, CalculZoneCititSchimbatSiAnulat) {
-    EXPECT_EQ(TextJson(Citeste("calcul_zone")["calcul_zone"]),
+    EXPECT_EQ(TextJson(CitesteSectiunea("calcul_zone")["calcul_zone"]),
               R"({"reduceri":[],"scade_peretii":true,"scade_peretii_procent":100,"scade_peretii_peste_m2":0.0,)"
               R"("scade_stalpii":true,"scade_stalpii_procent":100,"scade_stalpii_peste_m2":0.0,"se_poate_schimba":true})");
     const std::string casa = teste::ModelulSalvat(casa_.gazda.Modelul());
@@ -127,7 +119,7 @@ TEST_F(SectiuniPreferinte, CalculZoneCititSchimbatSiAnulat) {
     EXPECT_STREQ(r["schimbari"][1]["descriere"].GetString(),
                  "Calculul ariei zonelor: nu scade pereții din arie; scade stâlpii din arie (se recalculează toate zonele)");
     EXPECT_STREQ(r["schimbari"][2]["descriere"].GetString(), "Calculul ariei zonelor:  (se recalculează toate zonele)");
-    EXPECT_EQ(TextJson(Citeste("calcul_zone")["calcul_zone"]),
+    EXPECT_EQ(TextJson(CitesteSectiunea("calcul_zone")["calcul_zone"]),
               R"({"reduceri":[{"sub_inaltimea_m":1.4,"se_socoteste_procent":0},{"sub_inaltimea_m":1.9,"se_socoteste_procent":50}],)"
               R"("scade_peretii":false,"scade_peretii_procent":100,"scade_peretii_peste_m2":0.5,)"
               R"("scade_stalpii":true,"scade_stalpii_procent":60,"scade_stalpii_peste_m2":0.0,"se_poate_schimba":true})");
@@ -179,7 +171,7 @@ TEST_F(SectiuniPreferinte, CalculZoneRefuzuri) {
     EXPECT_EQ(casa_.Modifica(Cerere(Setare("calcul_zone", "modifica", R"("scade_peretii":true)"))),
               "eroare: operatia 1: Archicad n-a dat preferințele zonelor; nu s-a modificat nimic");
     casa_.gazda.ImpuneCodul(api::IdOperatie::CitestePreferintele, 1, api::kRefuzat);
-    EXPECT_EQ(TextJson(Citeste("calcul_zone")["calcul_zone"]), R"({"se_poate_schimba":true})");
+    EXPECT_EQ(TextJson(CitesteSectiunea("calcul_zone")["calcul_zone"]), R"({"se_poate_schimba":true})");
     casa_.gazda.ImpuneCodul(api::IdOperatie::ScriePreferintele, 1, api::kRefuzat);
     const rapidjson::Document refuzat = Ruleaza(Setare("calcul_zone", "modifica", R"("scade_peretii":false)"));
     EXPECT_EQ(std::string(refuzat["erori"][0].GetString()),
@@ -192,13 +184,13 @@ TEST_F(SectiuniPreferinte, CalculZoneCitesteCelMultPatruRanduri) {
     simulata::Model model = casa_.gazda.Modelul();
     model.preferinte.reduceri = {{1, 10}, {2, 20}, {3, 30}, {4, 40}, {5, 50}};
     casa_.gazda.DeschideModelul(std::move(model));
-    EXPECT_EQ(Citeste("calcul_zone")["calcul_zone"]["reduceri"].Size(), 4u);
+    EXPECT_EQ(CitesteSectiunea("calcul_zone")["calcul_zone"]["reduceri"].Size(), 4u);
 }
 
 // --- locatie ------------------------------------------------------------------------------------------------
 
 TEST_F(SectiuniPreferinte, LocatieCititaSchimbataSiAnulata) {
-    const rapidjson::Document citit = Citeste("locatie");
+    const rapidjson::Document citit = CitesteSectiunea("locatie");
     const rapidjson::Value& loc = citit["locatie"];
     const std::string inceput =
         R"({"latitudine":45.7983,"longitudine":24.1256,"altitudine_m":415.0,"nord_grade":0.0,"fus_orar_minute":120,)"
@@ -231,7 +223,7 @@ TEST_F(SectiuniPreferinte, LocatieCititaSchimbataSiAnulata) {
     EXPECT_FALSE(l.ora_de_vara);
     // A date alone is that day at 00:00, second 0.
     EXPECT_EQ((std::vector<int>{l.an, l.luna, l.zi, l.ora, l.minut, l.secunda}), (std::vector<int>{2199, 2, 31, 0, 0, 0}));
-    EXPECT_STREQ(Citeste("locatie")["locatie"]["data_ora_soare"].GetString(), "2199-02-31 00:00");
+    EXPECT_STREQ(CitesteSectiunea("locatie")["locatie"]["data_ora_soare"].GetString(), "2199-02-31 00:00");
     ASSERT_TRUE(casa_.gazda.Anuleaza());
     EXPECT_EQ(teste::ModelulSalvat(casa_.gazda.Modelul()), casa);
 }
@@ -267,7 +259,7 @@ TEST_F(SectiuniPreferinte, LocatieRefuzuri) {
     EXPECT_EQ(casa_.Modifica(Cerere(Setare("locatie", "modifica", R"("latitudine":1)"))),
               "eroare: operatia 1: Archicad n-a dat locul proiectului; nu s-a modificat nimic");
     casa_.gazda.ImpuneCodul(api::IdOperatie::CitesteLoculProiectului, 1, api::kRefuzat);
-    EXPECT_EQ(TextJson(Citeste("locatie")["locatie"]), "{}");
+    EXPECT_EQ(TextJson(CitesteSectiunea("locatie")["locatie"]), "{}");
     casa_.gazda.ImpuneCodul(api::IdOperatie::SchimbaLoculProiectului, 1, api::kRefuzat);
     const rapidjson::Document refuzat = Ruleaza(Setare("locatie", "modifica", R"("latitudine":1)"));
     EXPECT_EQ(std::string(refuzat["erori"][0].GetString()),
@@ -278,7 +270,7 @@ TEST_F(SectiuniPreferinte, LocatieRefuzuri) {
 // --- unitati ------------------------------------------------------------------------------------------------
 
 TEST_F(SectiuniPreferinte, UnitatiCititeSchimbateSiAnulate) {
-    EXPECT_EQ(TextJson(Citeste("unitati")["unitati"]),
+    EXPECT_EQ(TextJson(CitesteSectiunea("unitati")["unitati"]),
               R"({"lucru":{"lungime":"cm","zecimale_lungime":1,"arie":"m2","zecimale_arie":2,"volum":"m3",)"
               R"("zecimale_volum":2,"unghi":"grade","zecimale_unghi":2},"calcul":{"lungime":"m","zecimale_lungime":2,)"
               R"("arie":"m2","zecimale_arie":2,"volum":"m3","zecimale_volum":2,"valorile_afisate_in_calcul":false},)"
@@ -340,7 +332,7 @@ TEST_F(SectiuniPreferinte, UnitatiRefuzuri) {
     model.preferinte.unitate_lungime = 7;
     model.preferinte.unitate_arie = 1;
     casa_.gazda.DeschideModelul(std::move(model));
-    const rapidjson::Document citit = Citeste("unitati");
+    const rapidjson::Document citit = CitesteSectiunea("unitati");
     EXPECT_STREQ(citit["unitati"]["lucru"]["lungime"].GetString(), "alta (7)");
     EXPECT_STREQ(citit["unitati"]["lucru"]["arie"].GetString(), "alta (1)");
 }

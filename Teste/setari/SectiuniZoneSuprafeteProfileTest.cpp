@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Api/Atribute.hpp"
+#include "FixturaSetari.hpp"
 #include "OperatiiSetare.hpp"
 #include "modelare/Modifica.hpp"
 #include "setari/SectiuneSetari.hpp"
@@ -19,19 +20,11 @@ using teste::TextJson;
 
 const std::string kCodulRefuzului = "-2130313211";
 
-class SectiuniZoneSuprafeteProfile : public ::testing::Test {
+class SectiuniZoneSuprafeteProfile : public teste::FixturaSetari {
 protected:
-    rapidjson::Document Ruleaza(const std::string& operatii) {
-        casa_.Raspunde(true);
-        return casa_.ModificaJson(Cerere(operatii));
-    }
-    rapidjson::Document Citeste() {
+    // The three sections at once.
+    rapidjson::Document CeleTrei() {
         return Json(casa_.Ruleaza("setari", R"({"sectiuni":["categorii_zone","suprafete","profile"]})"));
-    }
-    const simulata::Atribut* Atributul(TipAtribut tip, const std::string& nume) const {
-        for (const auto& a : casa_.gazda.Modelul().atribute)
-            if (a.tip == tip && a.nume.InUtf8() == nume) return &a;
-        return nullptr;
     }
     int ZoneInCategoria(int categorie) const {
         int numar = 0;
@@ -39,12 +32,10 @@ protected:
             if (e.tip == simulata::TipElement::Zona && e.categorie == categorie) ++numar;
         return numar;
     }
-
-    teste::CasaDeModificat casa_;
 };
 
 TEST_F(SectiuniZoneSuprafeteProfile, CeleTreiSectiuniCitite) {
-    const rapidjson::Document r = Citeste();
+    const rapidjson::Document r = CeleTrei();
     EXPECT_EQ(TextJson(r["categorii_zone"]["lista"][0]), R"({"nume":"Spațiu de zi","cod":"ZI","culoare":"#F2D7A0"})");
     EXPECT_EQ(r["categorii_zone"]["lista"].Size(), 4u);
     // A surface without a texture has no `textura`.
@@ -93,7 +84,7 @@ TEST_F(SectiuniZoneSuprafeteProfile, OCerereCuCeleTreiSectiuni) {
     for (unsigned i = 0; i < std::size(descrieri); ++i)
         EXPECT_STREQ(r["schimbari"][i]["descriere"].GetString(), descrieri[i]) << i;
 
-    const rapidjson::Document citit = Citeste();
+    const rapidjson::Document citit = CeleTrei();
     // A new category without code and colour has the first category's, and its stamp with its parameters too.
     EXPECT_EQ(TextJson(citit["categorii_zone"]["lista"]),
               R"([{"nume":"Spațiu de zi","cod":"ZI","culoare":"#F2D7A0"},{"nume":"Grup sanitar","cod":"UMED","culoare":"#A8E0D8"},)"
@@ -223,7 +214,7 @@ TEST_F(SectiuniZoneSuprafeteProfile, CodulTaiatLa255) {
                                           "," + Setare("categorii_zone", "creeaza", R"("nume":"C","cod":")" + cu_pereche + "\""));
     ASSERT_EQ(r["facute"].GetInt(), 2) << TextJson(r);
     EXPECT_EQ(std::string(r["schimbari"][0]["descriere"].GetString()), "Categoria „Dormitor”: cod → " + lung);
-    const rapidjson::Document citit = Citeste();
+    const rapidjson::Document citit = CeleTrei();
     EXPECT_EQ(std::string(citit["categorii_zone"]["lista"][1]["cod"].GetString()), std::string(255, 'x'));
     EXPECT_EQ(std::string(citit["categorii_zone"]["lista"][4]["cod"].GetString()), std::string(254, 'a'));
 }
@@ -241,7 +232,7 @@ TEST_F(SectiuniZoneSuprafeteProfile, ProiectFaraCategoriiSiSuprafete) {
     casa_.Raspunde(true);
     EXPECT_EQ(casa_.Modifica(Cerere(Setare("suprafete", "creeaza", R"("nume":"S")"))),
               "eroare: operatia 1: nu există suprafața de pornire „”; nu s-a modificat nimic");
-    EXPECT_EQ(TextJson(Citeste()["categorii_zone"]), R"({"lista":[]})");
+    EXPECT_EQ(TextJson(CeleTrei()["categorii_zone"]), R"({"lista":[]})");
 }
 
 // The host refusing one call of the apply: the operation fails with the host's code, nothing changes, and no
