@@ -18,7 +18,6 @@ namespace setari {
 
 namespace {
 
-constexpr std::size_t kReduceriMaxime = 4;
 constexpr double kInaltimeMaxima = 10.0;
 
 // An integer percentage 0..100 of `cheie`, when the member is one.
