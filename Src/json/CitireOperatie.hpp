@@ -85,14 +85,15 @@ public:
     CitireOperatie& Membrii(std::string_view cheie, std::string_view lipsa, std::string_view forma,
                             Citeste&& citeste);
 
+    // The value read, for the member readers that do not refuse (IaText, IaBool, ... in MembriJson.hpp).
+    const rapidjson::Value& Valoare() const { return *operatie_; }
     // The read value itself, for an item's reader: whether it is an object, a text or an integer; as one point
     // [x, y] (or, with `si_xy`, {"x": .., "y": ..} as well); as a whole text; as an integer. Each read is
-    // refused with `mesaj` when the value is not of its form (an empty `mesaj` lets it pass, `iesire` untouched).
+    // refused with `mesaj` when the value is not of its form (an empty `mesaj` lets it pass, the out value as it
+    // was).
     bool EsteObiect() const { return operatie_->IsObject(); }
     bool EsteText() const { return operatie_->IsString(); }
     bool EsteIntreg() const { return operatie_->IsInt(); }  // written without fraction, fits 32 bits
-    // The value read, for the member readers that do not refuse (IaText, IaBool, ... in MembriJson.hpp).
-    const rapidjson::Value& Valoare() const { return *operatie_; }
     CitireOperatie& Punct(API_Coord& punct, std::string_view mesaj, bool si_xy = false);
     CitireOperatie& Text(std::string& text, std::string_view mesaj);
     CitireOperatie& Intreg(std::int64_t& numar, std::string_view mesaj);  // without fraction, fits 64 bits

@@ -195,6 +195,26 @@ TEST(CitireOperatie, ElementeleSiObiecteleImbricateAuCititorulLor) {
     EXPECT_TRUE(h.empty());
 }
 
+TEST(CitireOperatie, MembriiSuntParcursiInOrdineaScrisa) {
+    const rapidjson::Document d = Json(R"({"m":{"b":"2","a":"1"},"r":{"a":"1","b":2,"c":3},"s":[1]})");
+    std::string citite;
+    const auto texte = [&](std::string_view nume, comenzi::CitireOperatie& valoare) {
+        std::string text;
+        valoare.Text(text, std::string(nume) + " nu e text");
+        citite += std::string(nume) + "=" + text + ";";
+    };
+    comenzi::CitireOperatie bune(d);
+    EXPECT_EQ(bune.Membrii("m", "lipsa", "forma", texte).Refuz(), "");
+    EXPECT_EQ(citite, "b=2;a=1;");
+    // The first value refused stops the walk.
+    citite.clear();
+    comenzi::CitireOperatie rea(d);
+    EXPECT_EQ(rea.Membrii("r", "lipsa", "forma", texte).Refuz(), "b nu e text");
+    EXPECT_EQ(citite, "a=1;b=;");
+    comenzi::CitireOperatie lista(d);
+    EXPECT_EQ(lista.Membrii("s", "lipsa", "forma", texte).Refuz(), "forma");
+}
+
 TEST(CitireOperatie, PunctulUnuiElementCaListaSauCaObiect) {
     const struct {
         const char* json;
