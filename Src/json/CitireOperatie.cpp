@@ -42,4 +42,138 @@ CitireOperatie& CitireOperatie::TextCerut(std::string_view cheie, std::string& i
     return *this;
 }
 
+const rapidjson::Value* CitireOperatie::IaLista(std::string_view cheie, const RegulaListei& regula) {
+    if (!refuz_.empty()) return nullptr;
+    const rapidjson::Value* lista = IaMembru(*operatie_, cheie);
+    if (lista == nullptr) {
+        if (!regula.lipsa.empty()) Refuza(regula.lipsa);
+        return nullptr;
+    }
+    if (!lista->IsArray()) {
+        if (!regula.forma.empty()) Refuza(regula.forma);
+        return nullptr;
+    }
+    if (lista->Size() > regula.maxim) {
+        Refuza(regula.prea_multe);
+        return nullptr;
+    }
+    return lista;
+}
+
+void CitireOperatie::VerificaMinimul(const rapidjson::Value& lista, const RegulaListei& regula) {
+    if (refuz_.empty() && lista.Size() < regula.minim) Refuza(regula.prea_putine);
+}
+
+namespace {
+
+// [x, y, ...] with at least `n` numbers first; the numbers go in `coordonate`.
+bool CitesteCoordonatele(const rapidjson::Value& punct, std::size_t n, double* coordonate) {
+    if (!punct.IsArray() || punct.Size() < n) return false;
+    for (std::size_t i = 0; i < n; ++i) {
+        const rapidjson::Value& c = punct[static_cast<rapidjson::SizeType>(i)];
+        if (!c.IsNumber()) return false;
+        coordonate[i] = c.GetDouble();
+    }
+    return true;
+}
+
+}  // namespace
+
+CitireOperatie& CitireOperatie::Puncte(std::string_view cheie, std::vector<API_Coord>& puncte,
+                                       const RegulaListei& regula) {
+    const rapidjson::Value* lista = IaLista(cheie, regula);
+    if (lista == nullptr) return *this;
+    for (const rapidjson::Value& intrare : lista->GetArray()) {
+        double c[2];
+        if (CitesteCoordonatele(intrare, 2, c)) {
+            puncte.push_back({c[0], c[1]});
+        } else if (!regula.element.empty()) {
+            Refuza(regula.element);
+            return *this;
+        }
+    }
+    VerificaMinimul(*lista, regula);
+    return *this;
+}
+
+CitireOperatie& CitireOperatie::Puncte3D(std::string_view cheie, std::vector<API_Coord3D>& puncte,
+                                         const RegulaListei& regula) {
+    const rapidjson::Value* lista = IaLista(cheie, regula);
+    if (lista == nullptr) return *this;
+    for (const rapidjson::Value& intrare : lista->GetArray()) {
+        double c[3];
+        if (CitesteCoordonatele(intrare, 3, c)) {
+            puncte.push_back({c[0], c[1], c[2]});
+        } else if (!regula.element.empty()) {
+            Refuza(regula.element);
+            return *this;
+        }
+    }
+    VerificaMinimul(*lista, regula);
+    return *this;
+}
+
+CitireOperatie& CitireOperatie::Numere(std::string_view cheie, std::vector<double>& numere,
+                                       const RegulaListei& regula) {
+    const rapidjson::Value* lista = IaLista(cheie, regula);
+    if (lista == nullptr) return *this;
+    for (const rapidjson::Value& intrare : lista->GetArray()) {
+        if (intrare.IsNumber()) {
+            numere.push_back(intrare.GetDouble());
+        } else if (!regula.element.empty()) {
+            Refuza(regula.element);
+            return *this;
+        }
+    }
+    VerificaMinimul(*lista, regula);
+    return *this;
+}
+
+CitireOperatie& CitireOperatie::Texte(std::string_view cheie, std::vector<std::string>& texte,
+                                      const RegulaListei& regula) {
+    const rapidjson::Value* lista = IaLista(cheie, regula);
+    if (lista == nullptr) return *this;
+    for (const rapidjson::Value& intrare : lista->GetArray()) {
+        if (intrare.IsString()) {
+            texte.emplace_back(intrare.GetString(), intrare.GetStringLength());
+        } else if (!regula.element.empty()) {
+            Refuza(regula.element);
+            return *this;
+        }
+    }
+    VerificaMinimul(*lista, regula);
+    return *this;
+}
+
+CitireOperatie& CitireOperatie::Punct(API_Coord& punct, std::string_view mesaj, bool si_xy) {
+    if (!refuz_.empty()) return *this;
+    double c[2];
+    if (CitesteCoordonatele(*operatie_, 2, c)) {
+        punct = {c[0], c[1]};
+        return *this;
+    }
+    const rapidjson::Value* x = si_xy ? IaMembru(*operatie_, "x") : nullptr;
+    const rapidjson::Value* y = si_xy ? IaMembru(*operatie_, "y") : nullptr;
+    if (x != nullptr && y != nullptr && x->IsNumber() && y->IsNumber()) {
+        punct = {x->GetDouble(), y->GetDouble()};
+        return *this;
+    }
+    Refuza(mesaj);
+    return *this;
+}
+
+CitireOperatie& CitireOperatie::Text(std::string& text, std::string_view mesaj) {
+    if (!refuz_.empty()) return *this;
+    if (!operatie_->IsString()) return Refuza(mesaj);
+    text.assign(operatie_->GetString(), operatie_->GetStringLength());
+    return *this;
+}
+
+CitireOperatie& CitireOperatie::Intreg(std::int64_t& numar, std::string_view mesaj) {
+    if (!refuz_.empty()) return *this;
+    if (!operatie_->IsInt64()) return Refuza(mesaj);
+    numar = operatie_->GetInt64();
+    return *this;
+}
+
 }  // namespace comenzi

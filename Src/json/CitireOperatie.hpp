@@ -3,14 +3,39 @@
 // read names the member, its type, its range and the exact sentence that refuses it. Reads go in the order the
 // operation checks them; the first refusal stays and the reads after it change nothing, so the caller asks
 // for it once, before a check of its own.
+//
+// Lists and nested objects are read the same way. A list is counted against its maximum before any of its
+// items is read, so that a list far too long is refused at once, whatever its items hold; an item is read by
+// the list's own form (a point, a text) or by the caller's reader, given a reader of its own over the item,
+// whose first refusal becomes the list's.
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
 #include <rapidjson/document.h>
 
+#include "Api/Element.hpp"
+#include "json/MembriJson.hpp"
+
 namespace comenzi {
+
+// How a list member is read: its bounds and the sentence for each way it can fail. An empty sentence lets that
+// case pass unrefused: a missing list, one of another type and one too long are not read (nothing appended), a
+// bad item is skipped, a short list is kept.
+struct RegulaListei {
+    std::size_t minim = 0;
+    std::size_t maxim = std::numeric_limits<std::size_t>::max();
+    std::string_view lipsa = {};        // the member is not there
+    std::string_view forma = {};        // the member is there (null included) but no list
+    std::string_view prea_multe = {};   // more than `maxim` items, counted before any is read
+    std::string_view prea_putine = {};  // fewer than `minim` items, checked after the items were read
+    std::string_view element = {};      // an item not of the list's form
+};
 
 class CitireOperatie {
 public:
@@ -34,14 +59,123 @@ public:
     CitireOperatie& TextCerut(std::string_view cheie, std::string& iesire, std::string_view mesaj,
                               std::size_t maxim_octeti = std::numeric_limits<std::size_t>::max());
 
+    // A list of 2D points, each [x, y] (numbers; entries after the second ignored), appended to `puncte`.
+    CitireOperatie& Puncte(std::string_view cheie, std::vector<API_Coord>& puncte, const RegulaListei& regula);
+    // A list of 3D points, each [x, y, z] (numbers; entries after the third ignored), appended to `puncte`.
+    CitireOperatie& Puncte3D(std::string_view cheie, std::vector<API_Coord3D>& puncte, const RegulaListei& regula);
+    // A list of numbers, appended to `numere`.
+    CitireOperatie& Numere(std::string_view cheie, std::vector<double>& numere, const RegulaListei& regula);
+    // A list of texts, each whole (every byte of it), appended to `texte`.
+    CitireOperatie& Texte(std::string_view cheie, std::vector<std::string>& texte, const RegulaListei& regula);
+    // A list whose items `citeste(CitireOperatie& element)` reads, in order, with a reader over each item; an item
+    // that is no object is refused with `element` (or handed over all the same when it is empty: its members
+    // then read as missing). The item's refusal is the reader's, or the text `citeste` returns when it returns
+    // one ("" for a good item); the first refusal of an item stops the list and stays.
+    template <class Citeste>
+    CitireOperatie& Lista(std::string_view cheie, const RegulaListei& regula, Citeste&& citeste);
+    // A member that is an object, read by `citeste(CitireOperatie& obiect)` as a list's item is: missing, it is
+    // refused with `lipsa` (or left unread when that is empty); there but no object, with `forma` (or left unread).
+    template <class Citeste>
+    CitireOperatie& Obiect(std::string_view cheie, std::string_view lipsa, std::string_view forma,
+                           Citeste&& citeste);
+
+    // A member that is an object walked as a map, member by member in the order written: each value is read by
+    // `citeste(std::string_view nume, CitireOperatie& valoare)` as a list's item is; `lipsa` and `forma` as above.
+    template <class Citeste>
+    CitireOperatie& Membrii(std::string_view cheie, std::string_view lipsa, std::string_view forma,
+                            Citeste&& citeste);
+
+    // The value read, for the member readers that do not refuse (IaText, IaBool, ... in MembriJson.hpp).
+    const rapidjson::Value& Valoare() const { return *operatie_; }
+    // The read value itself, for an item's reader: whether it is an object, a text or an integer; as one point
+    // [x, y] (or, with `si_xy`, {"x": .., "y": ..} as well); as a whole text; as an integer. Each read is
+    // refused with `mesaj` when the value is not of its form (an empty `mesaj` lets it pass, the out value as it
+    // was).
+    bool EsteObiect() const { return operatie_->IsObject(); }
+    bool EsteText() const { return operatie_->IsString(); }
+    bool EsteIntreg() const { return operatie_->IsInt(); }  // written without fraction, fits 32 bits
+    CitireOperatie& Punct(API_Coord& punct, std::string_view mesaj, bool si_xy = false);
+    CitireOperatie& Text(std::string& text, std::string_view mesaj);
+    CitireOperatie& Intreg(std::int64_t& numar, std::string_view mesaj);  // without fraction, fits 64 bits
+
+    // A check of the caller's own between reads: refuses with `mesaj` unless a read before refused already.
+    CitireOperatie& Refuza(std::string_view mesaj) {
+        if (refuz_.empty()) refuz_ = mesaj;
+        return *this;
+    }
     // "" while every read passed, else the first refusal.
     const std::string& Refuz() const { return refuz_; }
 
 private:
-    void Refuza(std::string_view mesaj) { refuz_ = mesaj; }
+    // The list of `cheie` when it is there and passes its form and its maximum; nullptr otherwise (refused
+    // as the rule says, or not given).
+    const rapidjson::Value* IaLista(std::string_view cheie, const RegulaListei& regula);
+    // After the items: refuses a list shorter than its minimum.
+    void VerificaMinimul(const rapidjson::Value& lista, const RegulaListei& regula);
+    // `citeste` over `valoare`, its refusal (or the text it returns) taken as this reader's.
+    template <class Citeste>
+    void CitesteInterior(const rapidjson::Value& valoare, Citeste& citeste);
 
     const rapidjson::Value* operatie_;
     std::string refuz_;
 };
+
+template <class Citeste>
+CitireOperatie& CitireOperatie::Lista(std::string_view cheie, const RegulaListei& regula, Citeste&& citeste) {
+    const rapidjson::Value* lista = IaLista(cheie, regula);
+    if (lista == nullptr) return *this;
+    for (const rapidjson::Value& intrare : lista->GetArray()) {
+        if (!intrare.IsObject() && !regula.element.empty()) {
+            Refuza(regula.element);
+            return *this;
+        }
+        CitesteInterior(intrare, citeste);
+        if (!refuz_.empty()) return *this;
+    }
+    VerificaMinimul(*lista, regula);
+    return *this;
+}
+
+template <class Citeste>
+CitireOperatie& CitireOperatie::Obiect(std::string_view cheie, std::string_view lipsa, std::string_view forma,
+                                       Citeste&& citeste) {
+    if (!refuz_.empty()) return *this;
+    const rapidjson::Value* membru = IaMembru(*operatie_, cheie);
+    if (membru == nullptr) {
+        if (!lipsa.empty()) Refuza(lipsa);
+        return *this;
+    }
+    if (!membru->IsObject()) {
+        if (!forma.empty()) Refuza(forma);
+        return *this;
+    }
+    CitesteInterior(*membru, citeste);
+    return *this;
+}
+
+template <class Citeste>
+CitireOperatie& CitireOperatie::Membrii(std::string_view cheie, std::string_view lipsa, std::string_view forma,
+                                        Citeste&& citeste) {
+    return Obiect(cheie, lipsa, forma, [&](CitireOperatie& obiect) {
+        for (auto membru = obiect.operatie_->MemberBegin(); membru != obiect.operatie_->MemberEnd(); ++membru) {
+            const std::string_view nume(membru->name.GetString(), membru->name.GetStringLength());
+            auto citeste_valoarea = [&](CitireOperatie& valoare) { return citeste(nume, valoare); };
+            obiect.CitesteInterior(membru->value, citeste_valoarea);
+            if (!obiect.refuz_.empty()) return;
+        }
+    });
+}
+
+template <class Citeste>
+void CitireOperatie::CitesteInterior(const rapidjson::Value& valoare, Citeste& citeste) {
+    CitireOperatie interior(valoare);
+    if constexpr (std::is_void_v<std::invoke_result_t<Citeste&, CitireOperatie&>>) {
+        citeste(interior);
+    } else {
+        const std::string refuz = citeste(interior);
+        interior.Refuza(refuz);
+    }
+    refuz_ = interior.Refuz();
+}
 
 }  // namespace comenzi

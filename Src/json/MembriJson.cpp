@@ -59,6 +59,11 @@ bool IaTextIntreg(const rapidjson::Value& valoare, std::string_view cheie, std::
     return true;
 }
 
+bool AreLista(const rapidjson::Value& valoare, std::string_view cheie) {
+    const rapidjson::Value* membru = IaMembru(valoare, cheie);
+    return membru != nullptr && membru->IsArray();
+}
+
 bool AreListaNevida(const rapidjson::Value& valoare, std::string_view cheie) {
     const rapidjson::Value* membru = IaMembru(valoare, cheie);
     return membru != nullptr && membru->IsArray() && !membru->Empty();

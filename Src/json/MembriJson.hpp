@@ -36,6 +36,8 @@ bool IaNumar(const rapidjson::Value& valoare, std::string_view cheie, double& ie
 std::string IaText(const rapidjson::Value& valoare, std::string_view cheie);
 // A string member, every byte of it (a zero character included); false for anything else.
 bool IaTextIntreg(const rapidjson::Value& valoare, std::string_view cheie, std::string& iesire);
+// An array.
+bool AreLista(const rapidjson::Value& valoare, std::string_view cheie);
 // An array with at least one element.
 bool AreListaNevida(const rapidjson::Value& valoare, std::string_view cheie);
 // The same reading, under the name the outside-drawings operations know it by.

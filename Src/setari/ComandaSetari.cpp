@@ -4,6 +4,7 @@
 
 #include "jurnal/Jurnal.hpp"
 #include "json/Eroare.hpp"
+#include "json/CitireOperatie.hpp"
 #include "json/MembriJson.hpp"
 #include "json/Parametri.hpp"
 #include "json/ParseazaJson.hpp"
@@ -23,15 +24,16 @@ std::vector<const SectiuneSetari*> SectiunileCerute(const rapidjson::Value& para
             throw comenzi::Eroare("secțiune necunoscută: " + sectiune + "; cunosc: " + EnumeraSectiunile());
         return {gasita};
     }
+    const std::string necunoscuta = "secțiune necunoscută; cunosc: " + EnumeraSectiunile();
+    const std::string prea_multe = "cel mult " + std::to_string(kMaximSectiuniCitite) + " de secțiuni o dată";
+    std::vector<std::string> nume;
+    comenzi::CitireOperatie citire(parametri);
+    citire.Texte("sectiuni", nume, {.maxim = kMaximSectiuniCitite, .prea_multe = prea_multe, .element = necunoscuta});
+    if (!citire.Refuz().empty()) throw comenzi::Eroare(citire.Refuz());
     std::vector<const SectiuneSetari*> cerute;
-    const rapidjson::Value* lista = comenzi::IaMembru(parametri, "sectiuni");
-    if (lista == nullptr || !lista->IsArray()) return cerute;
-    if (lista->Size() > kMaximSectiuniCitite)
-        throw comenzi::Eroare("cel mult " + std::to_string(kMaximSectiuniCitite) + " de secțiuni o dată");
-    for (const rapidjson::Value& nume : lista->GetArray()) {
-        const SectiuneSetari* gasita =
-            nume.IsString() ? GasesteSectiunea({nume.GetString(), nume.GetStringLength()}) : nullptr;
-        if (gasita == nullptr) throw comenzi::Eroare("secțiune necunoscută; cunosc: " + EnumeraSectiunile());
+    for (const std::string& n : nume) {
+        const SectiuneSetari* gasita = GasesteSectiunea(n);
+        if (gasita == nullptr) throw comenzi::Eroare(necunoscuta);
         cerute.push_back(gasita);
     }
     return cerute;
@@ -41,7 +43,7 @@ std::vector<const SectiuneSetari*> SectiunileCerute(const rapidjson::Value& para
 
 std::string ComandaSetari(const std::string& parametri) {
     rapidjson::Document document;
-    if (!comenzi::ParseazaJson(parametri, document) || !document.IsObject())
+    if (!comenzi::ParseazaJson(parametri, document) || !document.IsObject())  // the command's whole text, parsed
         throw comenzi::Eroare(comenzi::kParametriInvalizi);
     const std::vector<const SectiuneSetari*> cerute = SectiunileCerute(document);
     comenzi::Raspuns raspuns;

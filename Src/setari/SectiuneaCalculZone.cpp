@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Api/ApelPreferinte.hpp"
+#include "json/CitireOperatie.hpp"
 #include "json/MembriJson.hpp"
 #include "model/ExplicaRefuzul.hpp"
 #include "model/FormateazaNumar.hpp"
@@ -17,7 +18,6 @@ namespace setari {
 
 namespace {
 
-constexpr std::size_t kReduceriMaxime = 4;
 constexpr double kInaltimeMaxima = 10.0;
 
 // An integer percentage 0..100 of `cheie`, when the member is one.
@@ -28,25 +28,35 @@ bool IaProcentul(const rapidjson::Value& valoare, const char* cheie, unsigned ch
     return true;
 }
 
-// The reduction rows of `reduceri`, checked and written over the host's.
-std::string PregatesteReducerile(const rapidjson::Value& reduceri, API_ZonePrefs& zone, std::string& descriere) {
-    if (!reduceri.IsArray() || reduceri.Size() > kReduceriMaxime)
-        return "`reduceri` e o listă de cel mult 4 praguri {sub_inaltimea_m, se_socoteste_procent}";
+// The reduction rows of `reduceri` (there, null included), checked and written over the host's.
+std::string PregatesteReducerile(const rapidjson::Value& op, API_ZonePrefs& zone, std::string& descriere) {
+    constexpr std::string_view kLista = "`reduceri` e o listă de cel mult 4 praguri {sub_inaltimea_m, se_socoteste_procent}";
     double anterior = 0.0;
-    for (rapidjson::SizeType i = 0; i < reduceri.Size(); ++i) {
-        double sub = 0.0;
-        if (!comenzi::IaNumar(reduceri[i], "sub_inaltimea_m", sub) || !(sub > anterior) || sub > kInaltimeMaxima)
-            return "pragurile `sub_inaltimea_m` cresc, între 0 și 10 m";
-        unsigned char procent = 0;
-        if (!IaProcentul(reduceri[i], "se_socoteste_procent", procent)) return "`se_socoteste_procent` e de la 0 la 100";
-        zone.reductionHeight[i] = sub;
-        zone.reductionPercent[i] = procent;
-        AdaugaParteaDescrierii(descriere, "sub " + modelare::FormateazaNumar(sub, 2) + " m se socotește " +
-                                              std::to_string(procent) + "%");
-        anterior = sub;
-    }
-    zone.reductionCount = static_cast<unsigned char>(reduceri.Size());
-    if (reduceri.Empty()) AdaugaParteaDescrierii(descriere, "fără reducere după înălțime");
+    unsigned char numar = 0;
+    comenzi::CitireOperatie citire(op);
+    citire.Lista("reduceri", {.maxim = kReduceriMaxime, .forma = kLista, .prea_multe = kLista},
+                 [&](comenzi::CitireOperatie& prag) {
+                     double sub = 0.0;
+                     if (!comenzi::IaNumar(prag.Valoare(), "sub_inaltimea_m", sub) || !(sub > anterior) ||
+                         sub > kInaltimeMaxima) {
+                         prag.Refuza("pragurile `sub_inaltimea_m` cresc, între 0 și 10 m");
+                         return;
+                     }
+                     unsigned char procent = 0;
+                     if (!IaProcentul(prag.Valoare(), "se_socoteste_procent", procent)) {
+                         prag.Refuza("`se_socoteste_procent` e de la 0 la 100");
+                         return;
+                     }
+                     zone.reductionHeight[numar] = sub;
+                     zone.reductionPercent[numar] = procent;
+                     AdaugaParteaDescrierii(descriere, "sub " + modelare::FormateazaNumar(sub, 2) + " m se socotește " +
+                                                           std::to_string(procent) + "%");
+                     anterior = sub;
+                     ++numar;
+                 });
+    if (!citire.Refuz().empty()) return citire.Refuz();
+    zone.reductionCount = numar;
+    if (numar == 0) AdaugaParteaDescrierii(descriere, "fără reducere după înălțime");
     return "";
 }
 
@@ -65,8 +75,8 @@ std::string PregatesteCalculZone(const rapidjson::Value& op, SchimbareCalculZone
         return "Archicad n-a dat preferințele zonelor";
     API_ZonePrefs& zone = schimbare.zone;
     bool cerut = false;
-    if (const rapidjson::Value* reduceri = comenzi::IaMembru(op, "reduceri")) {
-        if (std::string eroare = PregatesteReducerile(*reduceri, zone, descriere); !eroare.empty()) return eroare;
+    if (comenzi::ExistaMembru(op, "reduceri")) {
+        if (std::string eroare = PregatesteReducerile(op, zone, descriere); !eroare.empty()) return eroare;
         cerut = true;
     }
     if (comenzi::IaBool(op, "scade_peretii", zone.subtractWalls)) {

@@ -1,5 +1,6 @@
 #pragma once
 // The section "calcul_zone": how the project calculates zone areas.
+#include <cstddef>
 #include <string>
 
 #include <rapidjson/document.h>
@@ -7,6 +8,9 @@
 #include "Api/Preferinte.hpp"
 
 namespace setari {
+
+// The most height thresholds the host keeps; `reduceri` is counted against it before a row is read.
+inline constexpr std::size_t kReduceriMaxime = 4;
 
 // The host's zone rules as it gave them, with the requested values written over them.
 struct SchimbareCalculZone {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Api/ApelAtribute.hpp"
-#include "json/MembriJson.hpp"
+#include "json/CitireOperatie.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "model/ExplicaRefuzul.hpp"
 #include "setari/CiteazaText.hpp"
@@ -94,15 +94,15 @@ std::string CitesteStarileStraturilor(const rapidjson::Value& op, const API_Attr
         for (auto& [index, stare] : stari) stare.flaguri = flaguri;
     }
     numite = 0;
-    const rapidjson::Value* cerute = comenzi::IaMembru(op, "straturi");
-    if (cerute == nullptr) return "";
-    if (!cerute->IsObject()) return "`straturi` e un obiect {\"nume sau tipar\": \"vizibil|ascuns|blocat|wireframe\"}";
-    for (auto membru = cerute->MemberBegin(); membru != cerute->MemberEnd(); ++membru) {
-        const std::string tipar(membru->name.GetString(), membru->name.GetStringLength());
+    comenzi::CitireOperatie citire(op);
+    citire.Membrii("straturi", "", "`straturi` e un obiect {\"nume sau tipar\": \"vizibil|ascuns|blocat|wireframe\"}",
+                   [&](std::string_view nume, comenzi::CitireOperatie& valoare) -> std::string {
+        const std::string tipar(nume);
+        const std::string rea = "starea stratului " + CiteazaText(tipar) + " e vizibil, ascuns, blocat, wireframe sau ascuns_blocat";
+        std::string text;
         std::uint16_t flaguri = 0;
-        if (!membru->value.IsString() ||
-            !CitesteStareaStratului({membru->value.GetString(), membru->value.GetStringLength()}, flaguri))
-            return "starea stratului " + CiteazaText(tipar) + " e vizibil, ascuns, blocat, wireframe sau ascuns_blocat";
+        if (!valoare.Text(text, rea).Refuz().empty()) return "";  // refused, with the sentence, by the read
+        if (!CitesteStareaStratului(text, flaguri)) return rea;
         const GS::UniString masca = comenzi::UniStringDinUtf8(tipar);
         std::size_t potrivite = 0;
         for (const AtributCuNume& strat : straturi)
@@ -113,8 +113,9 @@ std::string CitesteStarileStraturilor(const rapidjson::Value& op, const API_Attr
         const std::size_t create = NumaraNumeCreate(API_LayerID, masca);
         if (potrivite == 0 && create == 0) return "niciun strat nu se potrivește cu " + CiteazaText(tipar);
         numite += potrivite + create;
-    }
-    return "";
+        return "";
+    });
+    return citire.Refuz();
 }
 
 // Writes the whole table (every layer of `stari`) with the combination: the host's code.

@@ -8,7 +8,7 @@
 
 #include "Api/ApelAtribute.hpp"
 #include "Api/ApelMemorie.hpp"
-#include "json/MembriJson.hpp"
+#include "json/CitireOperatie.hpp"
 #include "model/ExplicaRefuzul.hpp"
 #include "model/FormateazaNumar.hpp"
 #include "setari/AflaNumeleAtributului.hpp"
@@ -65,14 +65,18 @@ std::string CitesteCerereaCompozitului(const rapidjson::Value& op, CerereCompozi
         bool valoare = false;
         if (comenzi::IaBool(op, f.cheie, valoare)) cerere.*f.camp = {true, valoare};
     }
-    if (const rapidjson::Value* straturi = comenzi::IaMembru(op, "straturi")) {
-        if (!straturi->IsArray() || straturi->Empty() || straturi->Size() > kStraturiMaxim)
-            return "`straturi` e o listă (1-30) de {material, grosime, miez, finisaj}, de la față la spate";
+    if (comenzi::ExistaMembru(op, "straturi")) {
+        constexpr std::string_view kLista =
+            "`straturi` e o listă (1-30) de {material, grosime, miez, finisaj}, de la față la spate";
         cerere.are_straturi = true;
         std::string texte;
         double total = 0.0;
         bool are_miez = false;
-        for (const rapidjson::Value& element : straturi->GetArray()) {
+        comenzi::CitireOperatie citire(op);
+        citire.Lista("straturi", {.minim = 1, .maxim = kStraturiMaxim, .forma = kLista, .prea_multe = kLista,
+                                  .prea_putine = kLista},
+                     [&](comenzi::CitireOperatie& intrare) -> std::string {
+            const rapidjson::Value& element = intrare.Valoare();
             StratCompozit strat;
             strat.nume_material = comenzi::IaText(element, "material");
             API_Attribute material;
@@ -92,7 +96,9 @@ std::string CitesteCerereaCompozitului(const rapidjson::Value& op, CerereCompozi
             total += strat.grosime;
             are_miez = are_miez || strat.miez;
             cerere.straturi.push_back(std::move(strat));
-        }
+            return "";
+        });
+        if (!citire.Refuz().empty()) return citire.Refuz();
         cerere.descriere += ", " + std::to_string(cerere.straturi.size()) + " straturi, " +
                             modelare::FormateazaNumar(total * 100, 1) + " cm: " + texte;
         if (!are_miez) cerere.descriere += " (niciun strat marcat miez)";

@@ -8,7 +8,7 @@
 
 #include "Api/ApelAtribute.hpp"
 #include "Api/ApelMemorie.hpp"
-#include "json/MembriJson.hpp"
+#include "json/CitireOperatie.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "model/ExplicaRefuzul.hpp"
 #include "model/FormateazaNumar.hpp"
@@ -60,10 +60,11 @@ std::string GasesteSetulDeCreioane(const rapidjson::Value& op, AtributCuNume& se
 }
 
 std::string CitesteListaDeCreioane(const rapidjson::Value& op, std::vector<Creion>& creioane, std::string& text) {
-    const rapidjson::Value* lista = comenzi::IaMembru(op, "creioane");
-    if (lista == nullptr || !lista->IsArray() || lista->Empty())
-        return "la modificare dai `creioane`: [{index, culoare, grosime_mm, descriere}]";
-    for (const rapidjson::Value& element : lista->GetArray()) {
+    constexpr std::string_view kLista = "la modificare dai `creioane`: [{index, culoare, grosime_mm, descriere}]";
+    comenzi::CitireOperatie citire(op);
+    citire.Lista("creioane", {.minim = 1, .lipsa = kLista, .forma = kLista, .prea_putine = kLista},
+                 [&](comenzi::CitireOperatie& intrare) -> std::string {
+        const rapidjson::Value& element = intrare.Valoare();
         Creion c;
         if (!comenzi::IaIntreg(element, "index", c.index) || c.index < 1 || c.index > 255)
             return "fiecare creion are `index` de la 1 la 255";
@@ -90,8 +91,9 @@ std::string CitesteListaDeCreioane(const rapidjson::Value& op, std::vector<Creio
         if (c.are_grosime) text += " " + modelare::FormateazaNumar(c.grosime, 2) + " mm";
         if (c.are_descriere) text += " " + CiteazaText(c.descriere);
         creioane.push_back(std::move(c));
-    }
-    return "";
+        return "";
+    });
+    return citire.Refuz();
 }
 
 std::vector<Creion> ListeazaCreioaneleSetului(const API_AttributeDefExt& definitii) {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Api/ApelProiect.hpp"
-#include "json/MembriJson.hpp"
+#include "json/CitireOperatie.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "setari/CampInfoProiect.hpp"
 #include "setari/CiteazaText.hpp"
@@ -25,41 +25,33 @@ bool CitesteRandurile(API_FelRanduriInfo fel, API_RanduriInfo& randuri) {
     return api::CitesteRandurileInfo(fel, &randuri) == NoError;
 }
 
-std::string_view NumeleMembrului(const rapidjson::Value::ConstMemberIterator& membru) {
-    return {membru->name.GetString(), membru->name.GetStringLength()};
-}
-
-std::string_view TextulValorii(const rapidjson::Value& valoare) {
-    return {valoare.GetString(), valoare.GetStringLength()};
-}
-
 // The description's parts, or the first error: the checks of the proposal against the rows as they are.
 std::string DescrieSchimbarile(const rapidjson::Value& op, const API_RanduriInfo& randuri, std::vector<std::string>& parti) {
-    if (const rapidjson::Value* valori = comenzi::IaMembru(op, "valori")) {
-        if (!valori->IsObject()) return "`valori` e {\"eticheta sau cheia\": \"valoarea\"}";
-        for (auto membru = valori->MemberBegin(); membru != valori->MemberEnd(); ++membru) {
-            const std::string nume(NumeleMembrului(membru));
-            if (!membru->value.IsString()) return "valoarea lui " + CiteazaText(nume) + " e text";
-            API_RindInfo camp;
-            if (!GasesteCampulInfoProiect(randuri, nume, camp))
-                return "Project Info n-are câmpul " + CiteazaText(nume) +
-                       " (vezi secțiunea info_proiect; unul nou merge în `campuri_noi`)";
-            parti.push_back(comenzi::Utf8DinUniString(camp.eticheta) + ": " +
-                            CiteazaText(comenzi::Utf8DinUniString(camp.valoare)) + " → " +
-                            CiteazaText(TextulValorii(membru->value)));
-        }
-    }
-    if (const rapidjson::Value* noi = comenzi::IaMembru(op, "campuri_noi")) {
-        if (!noi->IsArray()) return "`campuri_noi` e o listă de {eticheta, valoare}";
-        for (const rapidjson::Value& nou : noi->GetArray()) {
-            const std::string eticheta = comenzi::IaText(nou, "eticheta");
-            if (eticheta.empty()) return "fiecare câmp nou are `eticheta`";
-            API_RindInfo camp;
-            if (GasesteCampulInfoProiect(randuri, eticheta, camp))
-                return "câmpul " + CiteazaText(eticheta) + " există deja: scrie-l prin `valori`";
-            parti.push_back("câmp nou " + CiteazaText(eticheta) + " = " + CiteazaText(comenzi::IaText(nou, "valoare")));
-        }
-    }
+    comenzi::CitireOperatie citire(op);
+    citire.Membrii("valori", "", "`valori` e {\"eticheta sau cheia\": \"valoarea\"}",
+                   [&](std::string_view cheie, comenzi::CitireOperatie& valoare) -> std::string {
+        const std::string nume(cheie);
+        std::string text;
+        if (!valoare.Text(text, "valoarea lui " + CiteazaText(nume) + " e text").Refuz().empty()) return "";
+        API_RindInfo camp;
+        if (!GasesteCampulInfoProiect(randuri, nume, camp))
+            return "Project Info n-are câmpul " + CiteazaText(nume) +
+                   " (vezi secțiunea info_proiect; unul nou merge în `campuri_noi`)";
+        parti.push_back(comenzi::Utf8DinUniString(camp.eticheta) + ": " +
+                        CiteazaText(comenzi::Utf8DinUniString(camp.valoare)) + " → " + CiteazaText(text));
+        return "";
+    });
+    citire.Lista("campuri_noi", {.forma = "`campuri_noi` e o listă de {eticheta, valoare}"},
+                 [&](comenzi::CitireOperatie& nou) -> std::string {
+        const std::string eticheta = comenzi::IaText(nou.Valoare(), "eticheta");
+        if (eticheta.empty()) return "fiecare câmp nou are `eticheta`";
+        API_RindInfo camp;
+        if (GasesteCampulInfoProiect(randuri, eticheta, camp))
+            return "câmpul " + CiteazaText(eticheta) + " există deja: scrie-l prin `valori`";
+        parti.push_back("câmp nou " + CiteazaText(eticheta) + " = " + CiteazaText(comenzi::IaText(nou.Valoare(), "valoare")));
+        return "";
+    });
+    if (!citire.Refuz().empty()) return citire.Refuz();
     if (parti.empty()) return "la info_proiect dai `valori` și/sau `campuri_noi`";
     return "";
 }
@@ -133,37 +125,38 @@ std::string AplicaInfoProiect(const rapidjson::Value& op, SchimbareSetare& schim
         else
             ultima = cod;
     };
-    if (const rapidjson::Value* valori = comenzi::IaMembru(op, "valori"); valori != nullptr && valori->IsObject()) {
-        for (auto membru = valori->MemberBegin(); membru != valori->MemberEnd(); ++membru) {
-            ++incercari;
-            API_RindInfo camp;
-            if (!membru->value.IsString() || !GasesteCampulInfoProiect(randuri, NumeleMembrului(membru), camp)) continue;
-            Rezultat(ScrieCampul(camp.cheie, TextulValorii(membru->value)));
+    // A value that is no text, or names no field, counts as tried and is passed over.
+    comenzi::CitireOperatie citire(op);
+    citire.Membrii("valori", "", "", [&](std::string_view nume, comenzi::CitireOperatie& valoare) {
+        ++incercari;
+        std::string text;
+        API_RindInfo camp;
+        if (!valoare.EsteText() || !GasesteCampulInfoProiect(randuri, nume, camp)) return;
+        valoare.Text(text, "");
+        Rezultat(ScrieCampul(camp.cheie, text));
+    });
+    citire.Lista("campuri_noi", {}, [&](comenzi::CitireOperatie& intrare) {
+        const rapidjson::Value& nou = intrare.Valoare();
+        ++incercari;
+        const std::string eticheta = comenzi::IaText(nou, "eticheta");
+        API_Guid guid;
+        if (!GuidNou(guid)) {
+            ultima = api::kEroareGenerala;
+            return;
         }
-    }
-    if (const rapidjson::Value* noi = comenzi::IaMembru(op, "campuri_noi"); noi != nullptr && noi->IsArray()) {
-        for (const rapidjson::Value& nou : noi->GetArray()) {
-            ++incercari;
-            const std::string eticheta = comenzi::IaText(nou, "eticheta");
-            API_Guid guid;
-            if (!GuidNou(guid)) {
-                ultima = api::kEroareGenerala;
-                continue;
-            }
-            const GS::UniString text = comenzi::UniStringDinUtf8(eticheta);
-            if (const GSErrCode cod = api::CreeazaRindInfo(&guid, &text); cod != NoError) {
-                ultima = cod;
-                continue;
-            }
-            // Counted only once its value is in: a field made but left without its value is not what was asked.
-            const API_RindInfo* camp = CampulNou(randuri, eticheta);
-            if (camp == nullptr) {
-                ultima = api::kEroareGenerala;
-                continue;
-            }
-            Rezultat(ScrieCampul(camp->cheie, comenzi::IaText(nou, "valoare")));
+        const GS::UniString text = comenzi::UniStringDinUtf8(eticheta);
+        if (const GSErrCode cod = api::CreeazaRindInfo(&guid, &text); cod != NoError) {
+            ultima = cod;
+            return;
         }
-    }
+        // Counted only once its value is in: a field made but left without its value is not what was asked.
+        const API_RindInfo* camp = CampulNou(randuri, eticheta);
+        if (camp == nullptr) {
+            ultima = api::kEroareGenerala;
+            return;
+        }
+        Rezultat(ScrieCampul(camp->cheie, comenzi::IaText(nou, "valoare")));
+    });
     if (scrise == 0)
         return "Project Info nu s-a putut modifica (cod " + std::to_string(ultima) +
                "); într-un proiect Teamwork, rezervă întâi Project Info";

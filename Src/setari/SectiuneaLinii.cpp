@@ -6,7 +6,7 @@
 
 #include "Api/ApelAtribute.hpp"
 #include "Api/ApelMemorie.hpp"
-#include "json/MembriJson.hpp"
+#include "json/CitireOperatie.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "model/ExplicaRefuzul.hpp"
 #include "model/FormateazaNumar.hpp"
@@ -29,19 +29,21 @@ namespace {
 constexpr std::size_t kMaximLiniute = 20;
 
 std::string CitesteLiniutele(const rapidjson::Value& op, std::vector<Liniuta>& liniute) {
+    constexpr std::string_view kLista = "`liniute` e o listă (1-20) de {linie_mm, pauza_mm}";
     liniute.clear();
-    const rapidjson::Value* lista = comenzi::IaMembru(op, "liniute");
-    if (lista == nullptr) return "";
-    if (!lista->IsArray() || lista->Empty() || lista->Size() > kMaximLiniute)
-        return "`liniute` e o listă (1-20) de {linie_mm, pauza_mm}";
-    for (const rapidjson::Value& element : lista->GetArray()) {
-        Liniuta l;
-        if (!comenzi::IaNumar(element, "linie_mm", l.linie) || !comenzi::IaNumar(element, "pauza_mm", l.pauza) ||
-            l.linie < 0.0 || l.linie > 100.0 || l.pauza < 0.0 || l.pauza > 100.0 || !(l.linie + l.pauza > 0.0))
-            return "fiecare liniuță are linie_mm și pauza_mm (mm pe hârtie, nu ambândouă zero)";
-        liniute.push_back(l);
-    }
-    return "";
+    comenzi::CitireOperatie citire(op);
+    citire.Lista("liniute", {.minim = 1, .maxim = kMaximLiniute, .forma = kLista, .prea_multe = kLista, .prea_putine = kLista},
+                 [&](comenzi::CitireOperatie& element) {
+                     Liniuta l;
+                     if (!comenzi::IaNumar(element.Valoare(), "linie_mm", l.linie) ||
+                         !comenzi::IaNumar(element.Valoare(), "pauza_mm", l.pauza) || l.linie < 0.0 || l.linie > 100.0 ||
+                         l.pauza < 0.0 || l.pauza > 100.0 || !(l.linie + l.pauza > 0.0)) {
+                         element.Refuza("fiecare liniuță are linie_mm și pauza_mm (mm pe hârtie, nu ambândouă zero)");
+                         return;
+                     }
+                     liniute.push_back(l);
+                 });
+    return citire.Refuz();
 }
 
 std::string TextulLiniutelor(const std::vector<Liniuta>& liniute) {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "Api/ApelClasificari.hpp"
-#include "json/MembriJson.hpp"
+#include "json/CitireOperatie.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "model/ExplicaRefuzul.hpp"
 #include "setari/CiteazaText.hpp"
@@ -139,14 +139,16 @@ constexpr TipDeValoareCerut kTipuriDeValoare[] = {
 // The list's options, each with a key of its own, and its default: the option `implicit` names byte for byte,
 // the first when `implicit` gives no text, none when it names no option.
 std::string CitesteOptiunile(const rapidjson::Value& op, API_DefinitieProprietate& d) {
-    const rapidjson::Value* valori = comenzi::IaMembru(op, "valori");
-    if (valori == nullptr || !valori->IsArray() || valori->Empty())
-        return "o proprietate cu tip_valoare `lista` cere `valori`: [\"...\", ...]";
-    for (const rapidjson::Value& valoare : valori->GetArray()) {
-        if (!valoare.IsString()) return "`valori` sunt texte";
+    constexpr std::string_view kLista = "o proprietate cu tip_valoare `lista` cere `valori`: [\"...\", ...]";
+    std::vector<std::string> valori;
+    comenzi::CitireOperatie citire(op);
+    citire.Texte("valori", valori,
+                 {.minim = 1, .lipsa = kLista, .forma = kLista, .prea_putine = kLista, .element = "`valori` sunt texte"});
+    if (!citire.Refuz().empty()) return citire.Refuz();
+    for (const std::string& valoare : valori) {
         API_SingleEnumerationVariant optiune;
         GuidNou(optiune.keyVariant);
-        optiune.displayVariant = comenzi::UniStringDinUtf8(std::string_view(valoare.GetString(), valoare.GetStringLength()));
+        optiune.displayVariant = comenzi::UniStringDinUtf8(valoare);
         d.possibleEnumValues.push_back(std::move(optiune));
     }
     d.definition.collectionType = API_PropertySingleChoiceEnumerationCollectionType;
@@ -155,9 +157,8 @@ std::string CitesteOptiunile(const rapidjson::Value& op, API_DefinitieProprietat
     if (!comenzi::IaTextIntreg(op, "implicit", implicit) || implicit.empty()) {
         aleasa = &d.possibleEnumValues.front();
     } else {
-        for (std::size_t i = 0; i < valori->Size() && aleasa == nullptr; ++i)
-            if (std::string_view((*valori)[i].GetString(), (*valori)[i].GetStringLength()) == implicit)
-                aleasa = &d.possibleEnumValues[i];
+        for (std::size_t i = 0; i < valori.size() && aleasa == nullptr; ++i)
+            if (valori[i] == implicit) aleasa = &d.possibleEnumValues[i];
     }
     if (aleasa != nullptr) {
         PuneImplicita(d, API_PropertyGuidValueType);

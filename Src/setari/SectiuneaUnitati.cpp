@@ -6,7 +6,7 @@
 #include <string>
 
 #include "Api/ApelPreferinte.hpp"
-#include "json/MembriJson.hpp"
+#include "json/CitireOperatie.hpp"
 #include "model/ExplicaRefuzul.hpp"
 #include "setari/AdaugaParteaDescrierii.hpp"
 #include "setari/SectiuneSetari.hpp"
@@ -167,12 +167,12 @@ std::string PregatesteUnitati(const rapidjson::Value& op, SchimbareUnitati& schi
         api::CitestePreferintele(APIPrefs_CalcUnitsID, &schimbare.calcul) != NoError ||
         api::CitestePreferintele(APIPrefs_DimensionsID, &schimbare.cote) != NoError)
         return "Archicad n-a dat preferințele";
-    if (const rapidjson::Value* lucru = comenzi::IaMembru(op, "lucru"); lucru != nullptr && lucru->IsObject())
-        if (std::string e = PregatesteLucru(*lucru, schimbare); !e.empty()) return e;
-    if (const rapidjson::Value* calcul = comenzi::IaMembru(op, "calcul"); calcul != nullptr && calcul->IsObject())
-        if (std::string e = PregatesteCalcul(*calcul, schimbare); !e.empty()) return e;
-    if (const rapidjson::Value* cote = comenzi::IaMembru(op, "cote"); cote != nullptr && cote->IsObject())
-        if (std::string e = PregatesteCote(*cote, schimbare); !e.empty()) return e;
+    // Each group is an object of its own; one missing or of another type is not asked for.
+    comenzi::CitireOperatie citire(op);
+    citire.Obiect("lucru", "", "", [&](comenzi::CitireOperatie& g) { return PregatesteLucru(g.Valoare(), schimbare); });
+    citire.Obiect("calcul", "", "", [&](comenzi::CitireOperatie& g) { return PregatesteCalcul(g.Valoare(), schimbare); });
+    citire.Obiect("cote", "", "", [&](comenzi::CitireOperatie& g) { return PregatesteCote(g.Valoare(), schimbare); });
+    if (!citire.Refuz().empty()) return citire.Refuz();
     if (!schimbare.are_lucru && !schimbare.are_calcul && !schimbare.are_cote)
         return "la unitati dai măcar unul din grupurile: lucru, calcul, cote";
     schimbare.descriere = "Unități — " + schimbare.descriere;

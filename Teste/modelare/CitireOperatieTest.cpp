@@ -1,8 +1,10 @@
 // The one-line reads of a change operation's keys: a default that stays, a range that refuses with the
-// caller's own sentence, and the first refusal that stays.
+// caller's own sentence, and the first refusal that stays; lists counted before their items, nested objects.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include <rapidjson/document.h>
 
@@ -75,6 +77,162 @@ TEST(CitireOperatie, CeruteleRefuzaOriceAltcevaIarPrimulRefuzRamane) {
     citire.NumarCerut("y", y, "primul").NumarCerut("x", x, "al doilea").TextCerut("lung", lung, "al treilea", 1);
     EXPECT_EQ(citire.Refuz(), "primul");
     EXPECT_EQ(x, 5);
+}
+
+// One rule for every list below: a sentence for each way to fail, so that the case shows which one spoke.
+constexpr comenzi::RegulaListei kRegula{.minim = 2, .maxim = 3, .lipsa = "lipsa", .forma = "forma",
+                                        .prea_multe = "prea multe", .prea_putine = "prea putine",
+                                        .element = "element"};
+
+TEST(CitireOperatie, ListeleSeNumaraInainteDeElementeSiRefuzaCuPropriileFraze) {
+    const struct {
+        const char* json;
+        const char* refuz;
+        std::size_t citite;  // items appended
+    } cazuri[] = {
+        {R"({})", "lipsa", 0},
+        {R"({"l":null})", "forma", 0},
+        {R"({"l":{"x":1}})", "forma", 0},
+        // Too long is refused whatever its items are: they are not read.
+        {R"({"l":["a","b","c","d"]})", "prea multe", 0},
+        {R"({"l":[[1,2],[3,4],[5,6],[7,8]]})", "prea multe", 0},
+        // A bad item speaks before a short list: the minimum is checked after the items.
+        {R"({"l":["a"]})", "element", 0},
+        {R"({"l":[[1,2],[1]]})", "element", 1},
+        {R"({"l":[[1,"2"]]})", "element", 0},
+        {R"({"l":[]})", "prea putine", 0},
+        {R"({"l":[[1,2]]})", "prea putine", 1},
+        {R"({"l":[[1,2],[3,4,9]]})", "", 2},
+        {R"({"l":[[1,2],[3,4],[5,6]]})", "", 3},
+    };
+    for (const auto& caz : cazuri) {
+        const rapidjson::Document d = Json(caz.json);
+        std::vector<API_Coord> puncte;
+        comenzi::CitireOperatie citire(d);
+        citire.Puncte("l", puncte, kRegula);
+        EXPECT_EQ(citire.Refuz(), caz.refuz) << caz.json;
+        EXPECT_EQ(puncte.size(), caz.citite) << caz.json;
+    }
+
+    // The 3D points want a third number; texts want strings; the rest of the rule is the same.
+    const rapidjson::Document d = Json(R"({"p":[[1,2,3],[4,5]],"q":[[1,2,3],[4,5,6,7]],"t":["a","b",3],"u":["a","b"]})");
+    for (const auto& [cheie, refuz] : {std::pair{"p", "element"}, {"q", ""}}) {
+        std::vector<API_Coord3D> puncte;
+        comenzi::CitireOperatie citire(d);
+        EXPECT_EQ(citire.Puncte3D(cheie, puncte, kRegula).Refuz(), refuz) << cheie;
+    }
+    for (const auto& [cheie, refuz] : {std::pair{"t", "element"}, {"u", ""}}) {
+        std::vector<std::string> texte;
+        comenzi::CitireOperatie citire(d);
+        EXPECT_EQ(citire.Texte(cheie, texte, kRegula).Refuz(), refuz) << cheie;
+    }
+}
+
+TEST(CitireOperatie, FrazeleGoaleLasaCazulSaTreaca) {
+    // No sentence: missing and another type read as not given, a bad item is skipped.
+    const rapidjson::Document d = Json(R"({"n":3,"t":["a",1,"b"]})");
+    std::vector<std::string> texte;
+    comenzi::CitireOperatie citire(d);
+    citire.Texte("lipsa", texte, {}).Texte("n", texte, {}).Texte("t", texte, {});
+    EXPECT_EQ(citire.Refuz(), "");
+    EXPECT_EQ(texte, (std::vector<std::string>{"a", "b"}));
+}
+
+TEST(CitireOperatie, ElementeleSiObiecteleImbricateAuCititorulLor) {
+    const rapidjson::Document d = Json(R"({"l":[{"h":1},{"h":2}],"r":[{"h":1},{"h":20},{"h":"x"}],
+                                           "n":[{"h":1},5],"o":{"h":4,"i":{"h":50}},"s":"text"})");
+    const auto citeste_h = [](std::vector<double>& h) {
+        return [&h](comenzi::CitireOperatie& element) {
+            double v = 0;
+            element.NumarCerut("h", v, "h?", 0.0, 10.0);
+            h.push_back(v);
+        };
+    };
+    std::vector<double> h;
+    comenzi::CitireOperatie bune(d);
+    bune.Lista("l", kRegula, citeste_h(h));
+    EXPECT_EQ(bune.Refuz(), "");
+    EXPECT_EQ(h, (std::vector<double>{1, 2}));
+
+    // The first item's refusal is the list's, and the items after it are not read.
+    h.clear();
+    comenzi::CitireOperatie rea(d);
+    rea.Lista("r", kRegula, citeste_h(h));
+    EXPECT_EQ(rea.Refuz(), "h?");
+    EXPECT_EQ(h.size(), 2u);
+
+    h.clear();
+    comenzi::CitireOperatie neobiect(d);
+    EXPECT_EQ(neobiect.Lista("n", kRegula, citeste_h(h)).Refuz(), "element");
+
+    // Nested objects, two deep: the inner refusal comes out.
+    double o = 0;
+    comenzi::CitireOperatie obiect(d);
+    obiect.Obiect("o", "o lipsa", "o forma", [&](comenzi::CitireOperatie& interior) {
+        interior.NumarCerut("h", o, "o.h?").Obiect("i", "", "", [](comenzi::CitireOperatie& i) {
+            double v = 0;
+            i.NumarCerut("h", v, "i.h?", 0.0, 10.0);
+        });
+    });
+    EXPECT_EQ(o, 4);
+    EXPECT_EQ(obiect.Refuz(), "i.h?");
+    for (const auto& [cheie, lipsa, forma, refuz] :
+         {std::tuple{"lipsa", "o lipsa", "o forma", "o lipsa"}, {"s", "o lipsa", "o forma", "o forma"},
+          {"lipsa", "", "", ""}, {"s", "", "", ""}}) {
+        bool citit = false;
+        comenzi::CitireOperatie citire(d);
+        citire.Obiect(cheie, lipsa, forma, [&](comenzi::CitireOperatie&) { citit = true; });
+        EXPECT_EQ(citire.Refuz(), refuz) << cheie;
+        EXPECT_FALSE(citit) << cheie;
+    }
+
+    // After a refusal, a list is not even looked at.
+    h.clear();
+    double v = 0;
+    comenzi::CitireOperatie dupa(d);
+    dupa.NumarCerut("s", v, "primul").Lista("l", kRegula, citeste_h(h));
+    EXPECT_EQ(dupa.Refuz(), "primul");
+    EXPECT_TRUE(h.empty());
+}
+
+TEST(CitireOperatie, MembriiSuntParcursiInOrdineaScrisa) {
+    const rapidjson::Document d = Json(R"({"m":{"b":"2","a":"1"},"r":{"a":"1","b":2,"c":3},"s":[1]})");
+    std::string citite;
+    const auto texte = [&](std::string_view nume, comenzi::CitireOperatie& valoare) {
+        std::string text;
+        valoare.Text(text, std::string(nume) + " nu e text");
+        citite += std::string(nume) + "=" + text + ";";
+    };
+    comenzi::CitireOperatie bune(d);
+    EXPECT_EQ(bune.Membrii("m", "lipsa", "forma", texte).Refuz(), "");
+    EXPECT_EQ(citite, "b=2;a=1;");
+    // The first value refused stops the walk.
+    citite.clear();
+    comenzi::CitireOperatie rea(d);
+    EXPECT_EQ(rea.Membrii("r", "lipsa", "forma", texte).Refuz(), "b nu e text");
+    EXPECT_EQ(citite, "a=1;b=;");
+    comenzi::CitireOperatie lista(d);
+    EXPECT_EQ(lista.Membrii("s", "lipsa", "forma", texte).Refuz(), "forma");
+}
+
+TEST(CitireOperatie, PunctulUnuiElementCaListaSauCaObiect) {
+    const struct {
+        const char* json;
+        bool si_xy;
+        const char* refuz;
+    } cazuri[] = {
+        {R"([1,2])", false, ""},       {R"([1,2,3])", false, ""}, {R"([1])", false, "punct?"},
+        {R"({"x":1,"y":2})", false, "punct?"}, {R"({"x":1,"y":2})", true, ""},
+        {R"({"x":1})", true, "punct?"}, {R"("1,2")", true, "punct?"},
+    };
+    for (const auto& caz : cazuri) {
+        const rapidjson::Document d = Json(caz.json);
+        API_Coord punct{9, 9};
+        comenzi::CitireOperatie citire(d);
+        citire.Punct(punct, "punct?", caz.si_xy);
+        EXPECT_EQ(citire.Refuz(), caz.refuz) << caz.json;
+        EXPECT_EQ(punct.x, *caz.refuz == '\0' ? 1 : 9) << caz.json;
+    }
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <numbers>
 
 #include "Api/ApelModificari.hpp"
-#include "json/MembriJson.hpp"
+#include "json/CitireOperatie.hpp"
 #include "modelare/acoperisuri/AplicaLaturile.hpp"
 #include "modelare/ajutoare/gazda/BlocuriGazdei.hpp"
 #include "modelare/ajutoare/contururi/CalculeazaAriaCuSemn.hpp"
@@ -21,18 +21,21 @@ namespace {
 
 // `goluri`: each ring's entries that are two JSON numbers are its points; any other entry is passed over.
 std::string CitesteCurtile(const rapidjson::Value& operatie, std::vector<std::vector<API_Coord>>& curti) {
-    const rapidjson::Value* goluri = comenzi::IaMembru(operatie, "goluri");
-    if (goluri == nullptr) return {};
-    if (!goluri->IsArray()) return "`goluri` = [[[x, y], ...], ...]: curtea interioară, ca inel în contur";
-    for (const rapidjson::Value& inel : goluri->GetArray()) {
-        if (!inel.IsArray()) return "fiecare gol e o listă de puncte [[x, y], ...]";
-        std::vector<API_Coord>& curte = curti.emplace_back();
-        for (const rapidjson::Value& punct : inel.GetArray())
-            if (punct.IsArray() && punct.Size() == 2 && punct[0].IsNumber() && punct[1].IsNumber())
-                curte.push_back({punct[0].GetDouble(), punct[1].GetDouble()});
-        if (curte.size() < 3) return "fiecare gol are cel puțin 3 puncte";
-    }
-    return {};
+    comenzi::CitireOperatie citire(operatie);
+    citire.Lista("goluri", {.forma = "`goluri` = [[[x, y], ...], ...]: curtea interioară, ca inel în contur"},
+                 [&](comenzi::CitireOperatie& gol) -> std::string {
+                     const rapidjson::Value& inel = gol.Valoare();
+                     if (!inel.IsArray()) return "fiecare gol e o listă de puncte [[x, y], ...]";  // a list of lists
+                     std::vector<API_Coord>& curte = curti.emplace_back();
+                     // The ring is walked, not read: its point is exactly two numbers, and any other entry is
+                     // passed over, not refused, unlike a list of points.
+                     for (const rapidjson::Value& punct : inel.GetArray())
+                         if (punct.IsArray() && punct.Size() == 2 && punct[0].IsNumber() && punct[1].IsNumber())
+                             curte.push_back({punct[0].GetDouble(), punct[1].GetDouble()});
+                     if (curte.size() < 3) return "fiecare gol are cel puțin 3 puncte";
+                     return "";
+                 });
+    return citire.Refuz();
 }
 
 }  // namespace

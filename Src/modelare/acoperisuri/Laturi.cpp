@@ -1,8 +1,11 @@
 #include "modelare/acoperisuri/Laturi.hpp"
 
+#include <cstdint>
+#include <string>
 #include <string_view>
+#include <utility>
 
-#include "json/MembriJson.hpp"
+#include "json/CitireOperatie.hpp"
 #include "model/FormateazaNumar.hpp"
 
 namespace modelare {
@@ -10,25 +13,28 @@ namespace modelare {
 namespace {
 
 // An edge as named in a request: a JSON integer above 0, or one of the four sides exactly as written.
-bool CitesteNumeleLaturii(const rapidjson::Value& valoare, CerereLatura& cerere) {
-    if (valoare.IsInt()) {
-        cerere.numar = valoare.GetInt();
+bool CitesteNumeleLaturii(comenzi::CitireOperatie& valoare, CerereLatura& cerere) {
+    if (valoare.EsteIntreg()) {
+        std::int64_t numar = 0;
+        valoare.Intreg(numar, {});
+        cerere.numar = static_cast<std::int32_t>(numar);
         return cerere.numar > 0;
     }
-    if (!valoare.IsString()) return false;
-    const std::string_view text(valoare.GetString(), valoare.GetStringLength());
+    std::string text;
+    if (!valoare.EsteText() || !valoare.Text(text, {}).Refuz().empty()) return false;
     if (text != "nord" && text != "sud" && text != "est" && text != "vest") return false;
-    cerere.latura = std::string(text);
+    cerere.latura = std::move(text);
     return true;
 }
 
 // One entry of `laturi`.
 std::string CitesteCerereaLaturii(const rapidjson::Value& intrare, CerereLatura& cerere) {
-    const rapidjson::Value* latura = intrare.IsObject() ? comenzi::IaMembru(intrare, "latura") : nullptr;
+    const rapidjson::Value* latura = comenzi::IaMembru(intrare, "latura");
     if (latura == nullptr)
         return "fiecare element din `laturi` are `latura`: numărul laturii (1 = de la primul punct) sau "
                "nord / sud / est / vest";
-    if (!CitesteNumeleLaturii(*latura, cerere))
+    comenzi::CitireOperatie numele(*latura);
+    if (!CitesteNumeleLaturii(numele, cerere))
         return "`latura` e un număr (1 = de la primul punct al conturului) sau nord / sud / est / vest";
     comenzi::IaBool(intrare, "fronton", cerere.fronton);
     if (comenzi::AreMembru(intrare, "panta_grade")) {
@@ -50,27 +56,25 @@ std::string CitesteCerereaLaturii(const rapidjson::Value& intrare, CerereLatura&
 }  // namespace
 
 std::string CitesteLaturile(const rapidjson::Value& operatie, std::vector<CerereLatura>& cereri) {
-    if (const rapidjson::Value* laturi = comenzi::IaMembru(operatie, "laturi")) {
-        if (!laturi->IsArray())
-            return "`laturi` = [{\"latura\": 2 | \"est\", \"panta_grade\": 45 | \"fronton\": true, "
-                   "\"streasina\": 0.6}]";
-        for (const rapidjson::Value& intrare : laturi->GetArray()) {
-            CerereLatura cerere;
-            if (std::string eroare = CitesteCerereaLaturii(intrare, cerere); !eroare.empty()) return eroare;
-            cereri.push_back(cerere);
-        }
-    }
-    if (const rapidjson::Value* frontoane = comenzi::IaMembru(operatie, "frontoane")) {
-        const std::string forma = "`frontoane` = [\"est\", \"vest\"] sau numerele laturilor";
-        if (!frontoane->IsArray()) return forma;
-        for (const rapidjson::Value& intrare : frontoane->GetArray()) {
-            CerereLatura cerere;
-            if (!CitesteNumeleLaturii(intrare, cerere)) return forma;
-            cerere.fronton = true;
-            cereri.push_back(cerere);
-        }
-    }
-    return {};
+    comenzi::CitireOperatie citire(operatie);
+    citire.Lista("laturi",
+                 {.forma = "`laturi` = [{\"latura\": 2 | \"est\", \"panta_grade\": 45 | \"fronton\": true, "
+                           "\"streasina\": 0.6}]"},
+                 [&](comenzi::CitireOperatie& intrare) {
+                     CerereLatura cerere;
+                     std::string eroare = CitesteCerereaLaturii(intrare.Valoare(), cerere);
+                     if (eroare.empty()) cereri.push_back(cerere);
+                     return eroare;
+                 });
+    constexpr std::string_view kFrontoane = "`frontoane` = [\"est\", \"vest\"] sau numerele laturilor";
+    citire.Lista("frontoane", {.forma = kFrontoane}, [&](comenzi::CitireOperatie& intrare) -> std::string {
+        CerereLatura cerere;
+        if (!CitesteNumeleLaturii(intrare, cerere)) return std::string(kFrontoane);
+        cerere.fronton = true;
+        cereri.push_back(cerere);
+        return "";
+    });
+    return citire.Refuz();
 }
 
 std::string DescrieLaturile(const std::vector<CerereLatura>& cereri) {

@@ -1,13 +1,14 @@
 #include "modelare/copieri/Copiaza.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <optional>
 
 #include "Api/ApelElementeDetalii.hpp"
 #include "Api/ApelModificari.hpp"
 #include "Api/ElementMemo.hpp"
-#include "json/MembriJson.hpp"
+#include "json/CitireOperatie.hpp"
 #include "modelare/ajutoare/parametri/CitesteEtajul.hpp"
 #include "modelare/ajutoare/parametri/CitesteListaElemente.hpp"
 #include "model/ExplicaRefuzul.hpp"
@@ -95,17 +96,18 @@ std::string CitesteCopiaza(const rapidjson::Value& operatie, ParametriCopiaza& p
     if (std::string eroare = CitesteListaElemente(operatie, p.elemente); !eroare.empty()) return eroare;
     comenzi::IaNumar(operatie, "dx", p.dx);
     comenzi::IaNumar(operatie, "dy", p.dy);
-    const rapidjson::Value* etaje = comenzi::IaMembru(operatie, "etaje");
-    if (etaje != nullptr && etaje->IsArray()) {
-        const std::vector<short> proiect = ListeazaEtajele();
-        for (const rapidjson::Value& etaj : etaje->GetArray()) {
-            if (!etaj.IsInt64()) return "`etaje` sunt indexurile etajelor";
-            const std::int64_t index = etaj.GetInt64();
-            if (std::find(proiect.begin(), proiect.end(), index) == proiect.end())
-                return "etajul " + std::to_string(index) + " nu există";
-            p.etaje.push_back(static_cast<short>(index));
-        }
-    }
+    std::optional<std::vector<short>> proiect;  // the host's stories, asked for at the first entry
+    comenzi::CitireOperatie citire(operatie);
+    citire.Lista("etaje", {}, [&](comenzi::CitireOperatie& etaj) -> std::string {
+        std::int64_t index = 0;
+        if (!etaj.Intreg(index, "`etaje` sunt indexurile etajelor").Refuz().empty()) return "";
+        if (!proiect) proiect = ListeazaEtajele();
+        if (std::find(proiect->begin(), proiect->end(), index) == proiect->end())
+            return "etajul " + std::to_string(index) + " nu există";
+        p.etaje.push_back(static_cast<short>(index));
+        return "";
+    });
+    if (!citire.Refuz().empty()) return citire.Refuz();
     if (p.etaje.empty() && p.dx == 0.0 && p.dy == 0.0)
         return "la copiere dai `dx`/`dy` (în plan) sau `etaje` (pe alte etaje)";
     return {};

@@ -9,7 +9,7 @@
 #include "Api/ApelMemorie.hpp"
 #include "Api/ApelPasi.hpp"
 #include "citire/Etaje.hpp"
-#include "json/MembriJson.hpp"
+#include "json/CitireOperatie.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "model/ExplicaRefuzul.hpp"
 #include "model/GasesteMasterul.hpp"
@@ -93,8 +93,11 @@ std::string DescrieCartus(const rapidjson::Value& operatie, Schimbare& schimbare
     schimbare.descriere = "Master " + setari::CiteazaText(parametri.nume) + " (" + parametri.Formatul() + ", " +
                           MilimetriIntregi(parametri.latime) + " × " + MilimetriIntregi(parametri.inaltime) +
                           " mm) cu chenar și cartușul RO în dreapta jos, completat din Project Info";
-    if (const rapidjson::Value* valori = comenzi::IaMembru(operatie, "valori");
-        valori != nullptr && valori->IsObject() && valori->MemberCount() > 0)
+    bool valori = false;
+    comenzi::CitireOperatie(operatie).Membrii("valori", {}, {}, [&](std::string_view, comenzi::CitireOperatie&) {
+        valori = true;
+    });
+    if (valori)
         schimbare.descriere += "; câmpurile goale din Project Info se completează din dosar, cele completate rămân";
     return "";
 }

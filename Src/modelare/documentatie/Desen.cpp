@@ -6,7 +6,7 @@
 #include "Api/ApelDocumentatie.hpp"
 #include "Api/ApelModificari.hpp"
 #include "Api/Atribute.hpp"
-#include "json/MembriJson.hpp"
+#include "json/CitireOperatie.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "modelare/ajutoare/gazda/BlocuriGazdei.hpp"
 #include "modelare/ajutoare/parametri/CitestePuncte.hpp"
@@ -30,28 +30,29 @@ constexpr double kEtichetaAxului = 3.5;      // mm
 constexpr short kAncoraMijloc = 4;           // the host's anchor code for a text's middle
 
 std::string CitesteLiniile(const rapidjson::Value& operatie, std::vector<LinieDeDesen>& linii) {
-    const rapidjson::Value* lista = comenzi::IaMembru(operatie, "linii");
-    if (lista == nullptr) return {};
-    if (!lista->IsArray()) return R"(`linii` = [{"puncte": [[x, y], ...], "inchis": false}, ...])";
-    for (const rapidjson::Value& intrare : lista->GetArray()) {
+    constexpr std::string_view kLinia = "fiecare linie are `puncte`: [[x, y], ...] (cel puțin 2)";
+    comenzi::CitireOperatie citire(operatie);
+    citire.Lista("linii", {.forma = R"(`linii` = [{"puncte": [[x, y], ...], "inchis": false}, ...])", .element = kLinia},
+                 [&](comenzi::CitireOperatie& intrare) -> std::string {
         LinieDeDesen linie;
-        if (!intrare.IsObject() || !CitestePuncte(intrare, "puncte", 2, linie.puncte).empty())
-            return "fiecare linie are `puncte`: [[x, y], ...] (cel puțin 2)";
-        if (!comenzi::IaBool(intrare, "inchis", linie.inchis)) linie.inchis = false;
+        if (!CitestePuncte(intrare.Valoare(), "puncte", 2, linie.puncte).empty()) return std::string(kLinia);
+        if (!comenzi::IaBool(intrare.Valoare(), "inchis", linie.inchis)) linie.inchis = false;
         if (linie.inchis && linie.puncte.size() < 3) return "o linie închisă are cel puțin 3 puncte";
         linii.push_back(std::move(linie));
-    }
-    return {};
+        return {};
+    });
+    return citire.Refuz();
 }
 
 std::string CitesteTextele(const rapidjson::Value& operatie, std::vector<TextDeDesen>& texte) {
-    const rapidjson::Value* lista = comenzi::IaMembru(operatie, "texte");
-    if (lista == nullptr) return {};
-    if (!lista->IsArray()) return R"(`texte` = [{"punct": [[x, y]], "text": "...", "marime": 2.5}, ...])";
-    for (const rapidjson::Value& intrare : lista->GetArray()) {
+    constexpr std::string_view kPunctul = "fiecare text are `punct`: [[x, y]]";
+    comenzi::CitireOperatie citire(operatie);
+    citire.Lista("texte", {.forma = R"(`texte` = [{"punct": [[x, y]], "text": "...", "marime": 2.5}, ...])",
+                           .element = kPunctul},
+                 [&](comenzi::CitireOperatie& element) -> std::string {
+        const rapidjson::Value& intrare = element.Valoare();
         TextDeDesen text;
-        if (!intrare.IsObject() || !CitestePunct(intrare, "punct", text.punct).empty())
-            return "fiecare text are `punct`: [[x, y]]";
+        if (!CitestePunct(intrare, "punct", text.punct).empty()) return std::string(kPunctul);
         text.text = comenzi::IaText(intrare, "text");
         if (text.text.empty() || text.text.size() > kMaximTextDesen)
             return "fiecare text are `text` (cel mult 500 de caractere)";
@@ -59,20 +60,23 @@ std::string CitesteTextele(const rapidjson::Value& operatie, std::vector<TextDeD
             (!comenzi::IaNumar(intrare, "marime", text.marime) || !(text.marime > 0.0) || text.marime > 50.0))
             return "`marime` e în mm pe hârtie (0-50)";
         texte.push_back(std::move(text));
-    }
-    return {};
+        return {};
+    });
+    return citire.Refuz();
 }
 
 std::string CitesteAxele(const rapidjson::Value& operatie, std::vector<AxDeDesen>& axe) {
-    const rapidjson::Value* lista = comenzi::IaMembru(operatie, "axe");
-    if (lista == nullptr) return {};
-    if (!lista->IsArray())
-        return R"(`axe` = [{"x1", "y1", "x2", "y2", "eticheta": "A", "capete": "inceput" | "capat" | "ambele"}, ...])";
-    for (const rapidjson::Value& intrare : lista->GetArray()) {
+    constexpr std::string_view kCapetele = "fiecare ax are `x1`, `y1`, `x2`, `y2` (metri)";
+    comenzi::CitireOperatie citire(operatie);
+    citire.Lista("axe",
+                 {.forma = R"(`axe` = [{"x1", "y1", "x2", "y2", "eticheta": "A", "capete": "inceput" | "capat" | "ambele"}, ...])",
+                  .element = kCapetele},
+                 [&](comenzi::CitireOperatie& element) -> std::string {
+        const rapidjson::Value& intrare = element.Valoare();
         AxDeDesen ax;
-        if (!intrare.IsObject() || !comenzi::IaNumar(intrare, "x1", ax.x1) || !comenzi::IaNumar(intrare, "y1", ax.y1) ||
+        if (!comenzi::IaNumar(intrare, "x1", ax.x1) || !comenzi::IaNumar(intrare, "y1", ax.y1) ||
             !comenzi::IaNumar(intrare, "x2", ax.x2) || !comenzi::IaNumar(intrare, "y2", ax.y2))
-            return "fiecare ax are `x1`, `y1`, `x2`, `y2` (metri)";
+            return std::string(kCapetele);
         if (std::hypot(ax.x2 - ax.x1, ax.y2 - ax.y1) < kAxMinim) return "un ax are capetele prea aproape";
         ax.eticheta = comenzi::IaText(intrare, "eticheta");
         if (ax.eticheta.size() > kMaximEticheta) return "eticheta unui ax are cel mult 6 caractere (A, B, 1, 2, A'...)";
@@ -82,8 +86,9 @@ std::string CitesteAxele(const rapidjson::Value& operatie, std::vector<AxDeDesen
         ax.bulina_inceput = capete.empty() || capete == "inceput" || capete == "ambele";
         ax.bulina_capat = capete == "capat" || capete == "ambele";
         axe.push_back(std::move(ax));
-    }
-    return {};
+        return {};
+    });
+    return citire.Refuz();
 }
 
 // The scale of the current database, the N of 1:N; 100 when the host gives none or less than 1.

@@ -101,8 +101,8 @@ void AsiguraCampurileCartusului(API_RanduriInfo& lista) {
 
 void CompleteazaProjectInfo(const rapidjson::Value& operatie, const API_RanduriInfo& lista, std::string& umplute,
                             std::string& goale) {
+    // `valori` of another type gives no field: IaText reads nothing from it.
     const rapidjson::Value* valori = comenzi::IaMembru(operatie, "valori");
-    if (valori != nullptr && !valori->IsObject()) valori = nullptr;
     for (const CampProjectInfo& camp : kCampuriProjectInfo) {
         const API_RindInfo* rand = GasesteCampulProjectInfo(lista, camp);
         if (rand == nullptr || !EsteGol(rand->valoare)) continue;

@@ -34,33 +34,29 @@ bool DefinitiileNumite(const API_Guid& guid, const std::string& cautat, std::vec
     return true;
 }
 
-// `valoare` into the record's single value, of the definition's kind, and its text; an error text when it does
-// not fit that kind.
-std::string PuneValoarea(const rapidjson::Value& intrare, const rapidjson::Value& valoare, API_Property& proprietate,
-                         std::string& text) {
+// `valoare` of the operation into the record's single value, of the definition's kind, and its text; an error
+// text when it does not fit that kind.
+std::string PuneValoarea(const rapidjson::Value& intrare, API_Property& proprietate, std::string& text) {
     API_Variant& varianta = proprietate.value.singleVariant;
     switch (proprietate.definition.valueType) {
         case API_PropertyIntegerValueType:
-            if (!valoare.IsInt()) return "proprietatea cere un număr întreg";
-            varianta.intValue = valoare.GetInt();
+            if (!comenzi::IaIntreg(intrare, "valoare", varianta.intValue)) return "proprietatea cere un număr întreg";
             text = std::to_string(varianta.intValue);
             break;
         case API_PropertyRealValueType: {
-            if (!valoare.IsNumber()) return "proprietatea cere un număr";
-            varianta.doubleValue = valoare.GetDouble();
+            if (!comenzi::IaNumar(intrare, "valoare", varianta.doubleValue)) return "proprietatea cere un număr";
             char scris[512];
             std::snprintf(scris, sizeof scris, "%f", varianta.doubleValue);
             text = scris;
             break;
         }
         case API_PropertyStringValueType:
-            if (!valoare.IsString()) return "proprietatea cere text";
+            if (std::string intreg; !comenzi::IaTextIntreg(intrare, "valoare", intreg)) return "proprietatea cere text";
             text = comenzi::IaText(intrare, "valoare");
             varianta.uniStringValue = comenzi::UniStringDinUtf8(text);
             break;
         case API_PropertyBooleanValueType:
-            if (!valoare.IsBool()) return "proprietatea cere da/nu (true/false)";
-            varianta.boolValue = valoare.GetBool();
+            if (!comenzi::IaBool(intrare, "valoare", varianta.boolValue)) return "proprietatea cere da/nu (true/false)";
             text = std::string(varianta.boolValue ? "da" : "nu");
             break;
         default: return "tipul proprietății nu e suportat";
@@ -76,8 +72,7 @@ std::string PregatesteProprietate(const rapidjson::Value& intrare, Operatie& ope
     if (std::string eroare = CitesteElementulVizat(intrare, operatie, element); !eroare.empty()) return eroare;
     // A `valoare` of null is given: the kind check refuses it.
     std::string dat;
-    const rapidjson::Value* valoare = comenzi::IaMembru(intrare, "valoare");
-    if (!comenzi::IaTextIntreg(intrare, "proprietate", dat) || valoare == nullptr)
+    if (!comenzi::IaTextIntreg(intrare, "proprietate", dat) || !comenzi::ExistaMembru(intrare, "valoare"))
         return "la proprietate dai `proprietate` (numele ei) și `valoare`";
     const std::string numele = comenzi::IaText(intrare, "proprietate");
     std::vector<API_Guid> definitii;
@@ -101,7 +96,7 @@ std::string PregatesteProprietate(const rapidjson::Value& intrare, Operatie& ope
             actual = comenzi::Utf8DinUniString(text);
     }
     std::string nou;
-    if (std::string eroare = PuneValoarea(intrare, *valoare, proprietate, nou); !eroare.empty()) return eroare;
+    if (std::string eroare = PuneValoarea(intrare, proprietate, nou); !eroare.empty()) return eroare;
     proprietate.status = API_Property_HasValue;
     proprietate.isDefault = false;
     // A property that had no value gets one: the value written is the element's own.

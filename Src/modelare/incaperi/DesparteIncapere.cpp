@@ -1,9 +1,10 @@
 // "desparte_incapere": one room split in two by a new straight wall parallel to a plan axis, and two automatic
 // rooms made on either side of it.
 #include <string>
+#include <vector>
 
 #include "Api/ApelModificari.hpp"
-#include "json/MembriJson.hpp"
+#include "json/CitireOperatie.hpp"
 #include "modelare/ajutoare/parametri/CitesteEtajul.hpp"
 #include "model/ExplicaRefuzul.hpp"
 #include "model/FormateazaNumar.hpp"
@@ -54,10 +55,12 @@ std::string CitesteDesparteIncapere(const rapidjson::Value& operatie, ParametriD
     if (comenzi::AreMembru(operatie, "grosime") &&
         (!comenzi::IaNumar(operatie, "grosime", p.grosime) || p.grosime < 0.05 || p.grosime > 1.0))
         return "`grosime` e în metri";
-    const rapidjson::Value* nume = comenzi::IaMembru(operatie, "nume");
-    if (nume != nullptr && nume->IsArray() && nume->Size() == 2 && (*nume)[0].IsString() && (*nume)[1].IsString()) {
-        p.nume1.assign((*nume)[0].GetString(), (*nume)[0].GetStringLength());
-        p.nume2.assign((*nume)[1].GetString(), (*nume)[1].GetStringLength());
+    // Read with no sentence, anything but two texts leaves fewer than two (see RegulaListei).
+    std::vector<std::string> nume;
+    comenzi::CitireOperatie(operatie).Texte("nume", nume, {.maxim = 2});
+    if (nume.size() == 2) {
+        p.nume1 = nume[0];
+        p.nume2 = nume[1];
     } else {
         p.nume1 = p.incapere.nume + " 1";
         p.nume2 = p.incapere.nume + " 2";

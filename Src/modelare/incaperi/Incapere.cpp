@@ -1,10 +1,11 @@
 // "incapere": a new room from the Zone tool's settings, drawn by its contour or found by the host from the walls
 // around a point.
 #include <algorithm>
+#include <vector>
 
 #include "Api/ApelModificari.hpp"
 #include "jurnal/Rapoarte.hpp"
-#include "json/MembriJson.hpp"
+#include "json/CitireOperatie.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "modelare/ajutoare/contururi/AriaConturului.hpp"
 #include "modelare/ajutoare/gazda/BlocuriGazdei.hpp"
@@ -25,11 +26,12 @@ constexpr std::size_t kNumarIncapereMaxim = API_RoomNoStrLen - 1;
 
 // `punct` as the flat pair [x, y] of two numbers.
 bool PunctulIncaperii(const rapidjson::Value& intrare, double& x, double& y) {
-    const rapidjson::Value* punct = comenzi::IaMembru(intrare, "punct");
-    if (punct == nullptr || !punct->IsArray() || punct->Size() != 2 || !(*punct)[0].IsNumber() ||
-        !(*punct)[1].IsNumber())
-        return false;
-    x = (*punct)[0].GetDouble(), y = (*punct)[1].GetDouble();
+    // Read with no sentence: a list longer than two is not read and an entry that is no number is skipped, so
+    // anything but two numbers leaves fewer than two.
+    std::vector<double> punct;
+    comenzi::CitireOperatie(intrare).Numere("punct", punct, {.maxim = 2});
+    if (punct.size() != 2) return false;
+    x = punct[0], y = punct[1];
     return true;
 }
 
@@ -57,7 +59,7 @@ std::string PregatesteIncapere(const rapidjson::Value& intrare, Operatie& o) {
     o.nume = comenzi::UniStringDinUtf8(nume);
     if (o.nume.GetLength() > kNumeIncapereMaxim) return "numele e prea lung";
     o.numar = GS::UniString();
-    if (const rapidjson::Value* numar = comenzi::IaMembru(intrare, "numar"); numar != nullptr && numar->IsString()) {
+    if (std::string numar; comenzi::IaTextIntreg(intrare, "numar", numar)) {
         o.numar = comenzi::UniStringDinUtf8(comenzi::IaText(intrare, "numar"));
         if (o.numar.GetLength() > kNumarIncapereMaxim) return "numărul e prea lung";
     }

@@ -1,9 +1,12 @@
 #include "modelare/incaperi/PeretiiDintreIncaperi.hpp"
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "Api/ApelElementeDetalii.hpp"
 #include "citire/ListeazaElementele.hpp"
+#include "json/CitireOperatie.hpp"
 #include "modelare/ajutoare/parametri/CitesteEtajul.hpp"
 
 namespace modelare {
@@ -69,13 +72,13 @@ std::vector<API_Guid> IncaperileDeLangaPereti(short etaj, const std::vector<Pere
 
 std::string CitestePerecheaDeIncaperi(const rapidjson::Value& operatie, short& etaj, IncapereCitita& a,
                                       IncapereCitita& b) {
-    const rapidjson::Value* incaperi = operatie.IsObject() && operatie.HasMember("incaperi") ? &operatie["incaperi"] : nullptr;
-    if (incaperi == nullptr || !incaperi->IsArray() || incaperi->Size() != 2 || !(*incaperi)[0].IsString() ||
-        !(*incaperi)[1].IsString())
-        return "dai `incaperi`: [\"Living\", \"Bucătărie\"] (numele sau numerele lor)";
+    // Read with no sentence, anything but two texts leaves fewer than two (see RegulaListei).
+    std::vector<std::string> nume;
+    comenzi::CitireOperatie(operatie).Texte("incaperi", nume, {.maxim = 2});
+    if (nume.size() != 2) return "dai `incaperi`: [\"Living\", \"Bucătărie\"] (numele sau numerele lor)";
     if (std::string eroare = CitesteEtajul(operatie, etaj); !eroare.empty()) return eroare;
-    const std::string nume_a((*incaperi)[0].GetString(), (*incaperi)[0].GetStringLength());
-    const std::string nume_b((*incaperi)[1].GetString(), (*incaperi)[1].GetStringLength());
+    const std::string& nume_a = nume[0];
+    const std::string& nume_b = nume[1];
     if (std::string eroare = GasesteIncaperea(etaj, nume_a, a); !eroare.empty()) return eroare;
     return GasesteIncaperea(etaj, nume_b, b);
 }

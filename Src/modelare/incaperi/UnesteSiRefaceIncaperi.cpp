@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Api/ApelModificari.hpp"
-#include "json/MembriJson.hpp"
+#include "json/CitireOperatie.hpp"
 #include "modelare/ajutoare/parametri/CitesteEtajul.hpp"
 #include "model/ExplicaRefuzul.hpp"
 #include "model/FormateazaNumar.hpp"
@@ -66,18 +66,16 @@ std::string DescrieRefaceIncaperi(const rapidjson::Value& operatie, Schimbare& s
 std::string ExecutaRefaceIncaperi(const rapidjson::Value& operatie, Schimbare& schimbare) {
     if (std::string eroare = CitesteEtajul(operatie, schimbare.etaj); !eroare.empty()) return eroare;
     std::vector<API_Guid> filtru;
-    if (const rapidjson::Value* incaperi = comenzi::IaMembru(operatie, "incaperi");
-        incaperi != nullptr && incaperi->IsArray()) {
-        for (const rapidjson::Value& text : incaperi->GetArray()) {
-            if (!text.IsString()) return "`incaperi` sunt nume";
-            IncapereCitita incapere;
-            if (std::string eroare =
-                    GasesteIncaperea(schimbare.etaj, std::string(text.GetString(), text.GetStringLength()), incapere);
-                !eroare.empty())
-                return eroare;
-            filtru.push_back(incapere.guid);
-        }
-    }
+    comenzi::CitireOperatie citire(operatie);
+    citire.Lista("incaperi", {}, [&](comenzi::CitireOperatie& intrare) -> std::string {
+        std::string nume;
+        if (!intrare.Text(nume, "`incaperi` sunt nume").Refuz().empty()) return "";
+        IncapereCitita incapere;
+        if (std::string eroare = GasesteIncaperea(schimbare.etaj, nume, incapere); !eroare.empty()) return eroare;
+        filtru.push_back(incapere.guid);
+        return "";
+    });
+    if (!citire.Refuz().empty()) return citire.Refuz();
     std::string raport;
     const std::string nerefacute = RefaIncaperileEtajului(schimbare.etaj, filtru, &raport, &schimbare.noi);
     schimbare.atentie = raport.empty() ? "ariile n-au schimbat" : "arii: " + raport;

@@ -66,7 +66,7 @@ struct InPlan {
 
 // The request, and the proposal it names; its list of operations checked for size.
 void CitesteCererea(const std::string& text, Cerere& cerere) {
-    if (!comenzi::ParseazaJson(text, cerere.parametri) || !cerere.parametri.IsObject())
+    if (!comenzi::ParseazaJson(text, cerere.parametri) || !cerere.parametri.IsObject())  // the command's whole text, parsed
         throw comenzi::Eroare("parametri invalizi");
     cerere.propunere = comenzi::IaText(cerere.parametri, "propunere");
     cerere.acord_chat = comenzi::IaText(cerere.parametri, "acord") == "chat";
@@ -78,6 +78,7 @@ void CitesteCererea(const std::string& text, Cerere& cerere) {
         if (!comenzi::ParseazaJson(continut, cerere.aprobata)) throw comenzi::Eroare("parametri invalizi");
         sursa = &cerere.aprobata;
     }
+    // Kept as it is: each operation is prepared from its own entry, in order, once the list is counted here.
     cerere.operatii = comenzi::IaMembru(*sursa, "operatii");
     if (cerere.operatii == nullptr || !cerere.operatii->IsArray())
         throw comenzi::Eroare("parametri invalizi: lipseste lista `operatii`");

@@ -9,7 +9,7 @@
 #include "jurnal/AnuntaUtilizatorul.hpp"
 #include "json/Eroare.hpp"
 #include "jurnal/Jurnal.hpp"
-#include "json/MembriJson.hpp"
+#include "json/CitireOperatie.hpp"
 #include "json/Parametri.hpp"
 #include "json/ParseazaJson.hpp"
 #include "model/PlanAprobat.hpp"
@@ -46,7 +46,7 @@ struct CererePlan {
 
 rapidjson::Document Parseaza(const std::string& parametri) {
     rapidjson::Document document;
-    if (!comenzi::ParseazaJson(parametri, document) || !document.IsObject())
+    if (!comenzi::ParseazaJson(parametri, document) || !document.IsObject())  // the command's whole text, parsed
         throw comenzi::Eroare(comenzi::kParametriInvalizi);
     return document;
 }
@@ -67,27 +67,21 @@ CererePlan CitesteCererea(const rapidjson::Value& obiect) {
     if (cerere.cerere.empty())
         throw comenzi::Eroare("planul are nevoie de `cererea_omului`: ce a cerut omul, cuvant cu cuvant");
 
-    const auto pasi = obiect.FindMember("pasi");
-    if (pasi != obiect.MemberEnd() && pasi->value.IsArray()) {
-        for (const auto& pas : pasi->value.GetArray()) {
-            if (!pas.IsString() || pas.GetStringLength() == 0) continue;
-            // Cut without a mark, never inside a character.
-            cerere.pasi.push_back(
-                platforma::TaieUtf8(std::string_view(pas.GetString(), pas.GetStringLength()), kMaximPas));
-        }
-    }
+    comenzi::CitireOperatie cititor(obiect);
+    std::vector<std::string> pasi;
+    cititor.Texte("pasi", pasi, {});  // an entry that is no text is passed over, as is an empty one below
+    for (const std::string& pas : pasi)
+        if (!pas.empty()) cerere.pasi.push_back(platforma::TaieUtf8(pas, kMaximPas));  // cut without a mark, never inside a character
     if (cerere.pasi.empty())
         throw comenzi::Eroare("planul are nevoie de `pasi`: ce vei face, pe rand, in cuvinte pentru om");
 
     const std::string fara_tipuri =
         "planul are nevoie de `tipuri`: ce fel de schimbari (perete, usa, fereastra, stalp, scara, placa, incapere, "
         "zona, proprietate, muta, dimensiuni)";
-    const auto tipuri = obiect.FindMember("tipuri");
-    if (tipuri == obiect.MemberEnd() || !tipuri->value.IsArray() || tipuri->value.Empty())
-        throw comenzi::Eroare(fara_tipuri);
-    for (const auto& tip : tipuri->value.GetArray()) {
-        if (!tip.IsString()) continue;
-        const std::string text(tip.GetString(), tip.GetStringLength());
+    std::vector<std::string> tipuri;
+    cititor.Texte("tipuri", tipuri, {.minim = 1, .lipsa = fara_tipuri, .forma = fara_tipuri, .prea_putine = fara_tipuri});
+    if (!cititor.Refuz().empty()) throw comenzi::Eroare(cititor.Refuz());
+    for (const std::string& text : tipuri) {
         if (text == "sterge")
             throw comenzi::Eroare(
                 "stergerea nu intra intr-un plan: cere-o separat, cu `modifica`, si omul confirma fiecare stergere");
@@ -97,15 +91,12 @@ CererePlan CitesteCererea(const rapidjson::Value& obiect) {
     // A list with no type in words would make a plan that allows nothing, shown to the user as an empty line.
     if (cerere.tipuri.empty()) throw comenzi::Eroare(fara_tipuri);
 
-    const auto etaje = obiect.FindMember("etaje");
-    if (etaje != obiect.MemberEnd() && etaje->value.IsArray()) {
-        for (const auto& etaj : etaje->value.GetArray()) {
-            const citire::NumarDeEtaj numar = citire::CitesteNumarDeEtaj(&etaj);
-            if (!numar.dat) continue;
-            if (!numar.Refuz(ListeazaEtajele()).empty()) throw comenzi::Eroare("etajul " + numar.text + " nu exista in model");
-            cerere.etaje.insert(*numar.index);
-        }
-    }
+    cititor.Lista("etaje", {}, [&](comenzi::CitireOperatie& etaj) {
+        const citire::NumarDeEtaj numar = citire::CitesteNumarDeEtaj(&etaj.Valoare());
+        if (!numar.dat) return;
+        if (!numar.Refuz(ListeazaEtajele()).empty()) throw comenzi::Eroare("etajul " + numar.text + " nu exista in model");
+        cerere.etaje.insert(*numar.index);
+    });
 
     cerere.max_elemente = IntregInIntervalul(obiect, "max_elemente", 50, 1, 200);
     cerere.minute = IntregInIntervalul(obiect, "minute", 30, 1, 120);

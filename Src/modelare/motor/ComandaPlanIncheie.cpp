@@ -10,6 +10,7 @@ std::string ComandaPlanIncheie(const std::string& parametri) {
     // Bad parameters name no plan: the answer is that there is nothing to end.
     rapidjson::Document document;
     std::string id;
+    // The command's whole text, parsed; its one key is read below.
     if (comenzi::ParseazaJson(parametri, document) && document.IsObject()) id = TaieTextul(document, "plan", 40);
 
     VerificaExpirareaPlanului();  // an expired plan ends, logged, before the comparison

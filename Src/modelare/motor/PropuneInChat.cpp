@@ -2,7 +2,7 @@
 
 #include "json/Eroare.hpp"
 #include "jurnal/Jurnal.hpp"
-#include "json/MembriJson.hpp"
+#include "json/CitireOperatie.hpp"
 #include "serviciu/Propuneri.hpp"
 #include "json/Raspuns.hpp"
 #include "citire/ComenziMarcaje.hpp"
@@ -21,12 +21,13 @@ rapidjson::Value OperatiileDeAprobat(const rapidjson::Value& operatii_json, Aloc
     rapidjson::Value operatii(operatii_json, alocator);
     bool citita = false;
     std::vector<API_Guid> selectate;
-    for (auto& operatie : operatii.GetArray()) {
+    for (auto& operatie : operatii.GetArray()) {  // a copy, rewritten in place, not read
         bool selectia = false;
         if (!comenzi::IaBool(operatie, "selectia", selectia) || !selectia) continue;
         if (!citita) selectate = citire::CitesteSelectia(), citita = true;
         rapidjson::Value guiduri(rapidjson::kArrayType);
         for (const API_Guid& guid : selectate) guiduri.PushBack(rapidjson::Value(guid.InText().c_str(), alocator), alocator);
+        // The entries are copied whole, each as it was written: the operation reads them when it is prepared.
         if (const rapidjson::Value* date = comenzi::IaMembru(operatie, "guiduri"); date != nullptr && date->IsArray())
             for (const auto& guid : date->GetArray()) guiduri.PushBack(rapidjson::Value(guid, alocator), alocator);
         operatie.RemoveMember("selectia");
@@ -89,15 +90,16 @@ std::string PropuneInChat(const std::vector<Operatie>& operatii, const rapidjson
 }
 
 std::string VerificaPropunerea(const rapidjson::Value& continut, const std::vector<Operatie>& operatii) {
-    const rapidjson::Value* descrieri = comenzi::IaMembru(continut, "descrieri");
-    bool potrivite = descrieri != nullptr && descrieri->IsArray() && descrieri->Size() == operatii.size();
-    for (std::size_t i = 0; potrivite && i < operatii.size(); ++i) {
-        const rapidjson::Value& descriere = (*descrieri)[static_cast<rapidjson::SizeType>(i)];
-        potrivite = descriere.IsString() &&
-                    std::string_view(descriere.GetString(), descriere.GetStringLength()) == operatii[i].descriere;
-    }
-    return potrivite ? std::string()
-                     : "propunerea nu se mai potrivește cu modelul (s-a schimbat de la propunere); propune din nou";
+    // One text per operation, each the operation's description now; any other form does not match either.
+    constexpr std::string_view kNepotrivita =
+        "propunerea nu se mai potrivește cu modelul (s-a schimbat de la propunere); propune din nou";
+    std::vector<std::string> descrieri;
+    comenzi::CitireOperatie citire(continut);
+    citire.Texte("descrieri", descrieri, {.lipsa = kNepotrivita, .forma = kNepotrivita, .element = kNepotrivita});
+    if (!citire.Refuz().empty() || descrieri.size() != operatii.size()) return std::string(kNepotrivita);
+    for (std::size_t i = 0; i < operatii.size(); ++i)
+        if (descrieri[i] != operatii[i].descriere) return std::string(kNepotrivita);
+    return {};
 }
 
 }  // namespace modelare

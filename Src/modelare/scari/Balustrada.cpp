@@ -4,11 +4,13 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "Api/ApelElementeDetalii.hpp"
 #include "Api/ApelExport.hpp"
 #include "Api/ApelModificari.hpp"
-#include "json/MembriJson.hpp"
+#include "json/CitireOperatie.hpp"
 #include "jurnal/Jurnal.hpp"
 #include "modelare/ajutoare/gazda/BlocuriGazdei.hpp"
 #include "modelare/ajutoare/parametri/CitesteEtajul.hpp"
@@ -44,11 +46,11 @@ std::string CitesteBalustrada(const rapidjson::Value& operatie, ParametriBalustr
             p.scara = API_Guid{};
             return "`scara` e guid-ul scării (din `noi` la crearea ei sau din kervo_archicad_elemente)";
         }
-        if (operatie.IsObject() && operatie.HasMember("laturi") && operatie["laturi"].IsArray()) {
+        if (comenzi::AreLista(operatie, "laturi")) {
             p.stanga = p.dreapta = false;
-            for (const auto& latura : operatie["laturi"].GetArray()) {
-                if (!latura.IsString()) continue;
-                const std::string text(latura.GetString(), latura.GetStringLength());
+            std::vector<std::string> laturi;
+            comenzi::CitireOperatie(operatie).Texte("laturi", laturi, {});  // an entry that is no text is passed over
+            for (const std::string& text : laturi) {
                 if (text == "stanga") p.stanga = true;
                 if (text == "dreapta") p.dreapta = true;
             }

@@ -9,7 +9,7 @@
 #include "Api/ApelModificari.hpp"
 #include "Api/ElementMemo.hpp"
 #include "jurnal/Jurnal.hpp"
-#include "json/MembriJson.hpp"
+#include "json/CitireOperatie.hpp"
 #include "modelare/ajutoare/gazda/BlocuriGazdei.hpp"
 #include "modelare/ajutoare/contururi/CalculeazaAriaCuSemn.hpp"
 #include "modelare/ajutoare/parametri/CitesteEtajul.hpp"
@@ -21,8 +21,6 @@ namespace modelare {
 
 namespace {
 
-constexpr std::size_t kMinimPuncteTeren = 3;
-constexpr std::size_t kMaximPuncteTeren = 5000;
 constexpr double kAcelasiLoc = 0.01;      // m, in plan
 constexpr double kAriaMinimaTeren = 1.0;  // m²
 
@@ -87,17 +85,14 @@ constexpr const char* kPeOLinie = "punctele sunt pe o singură linie: nu fac o s
 
 std::string CitesteTerenul(const rapidjson::Value& operatie, ParametriTeren& p) {
     p = ParametriTeren{};
-    const rapidjson::Value* puncte = comenzi::IaMembru(operatie, "puncte");
-    if (puncte == nullptr || !puncte->IsArray())
-        return "dai `puncte`: [[x, y, z], ...] în metri (ridicarea topografică, z față de etaj)";
-    for (const rapidjson::Value& punct : puncte->GetArray()) {
-        if (!punct.IsArray() || punct.Size() < 3 || !punct[0].IsNumber() || !punct[1].IsNumber() ||
-            !punct[2].IsNumber())
-            return "fiecare punct din `puncte` e [x, y, z] în metri";
-        p.puncte.push_back({punct[0].GetDouble(), punct[1].GetDouble(), punct[2].GetDouble()});
-    }
-    if (p.puncte.size() < kMinimPuncteTeren) return "terenul cere cel puțin 3 puncte";
-    if (p.puncte.size() > kMaximPuncteTeren) return "cel mult 5000 de puncte o dată";
+    constexpr std::string_view kPuncte = "dai `puncte`: [[x, y, z], ...] în metri (ridicarea topografică, z față de etaj)";
+    const std::string prea_multe = "cel mult " + std::to_string(kMaximPuncteTeren) + " de puncte o dată";
+    comenzi::CitireOperatie citire(operatie);
+    citire.Puncte3D("puncte", p.puncte,
+                    {.minim = kMinimPuncteTeren, .maxim = kMaximPuncteTeren, .lipsa = kPuncte, .forma = kPuncte,
+                     .prea_multe = prea_multe, .prea_putine = "terenul cere cel puțin 3 puncte",
+                     .element = "fiecare punct din `puncte` e [x, y, z] în metri"});
+    if (!citire.Refuz().empty()) return citire.Refuz();
     if (std::string eroare = PuncteInAcelasiLoc(p.puncte); !eroare.empty()) return eroare;
     if (comenzi::ExistaMembru(operatie, "contur")) {
         if (std::string eroare = CitestePuncte(operatie, "contur", 3, p.contur); !eroare.empty()) return eroare;

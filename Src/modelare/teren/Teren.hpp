@@ -14,6 +14,10 @@
 
 namespace modelare {
 
+// The survey's bounds: fewer points make no surface; the list is counted against the most before a point is read.
+inline constexpr std::size_t kMinimPuncteTeren = 3;
+inline constexpr std::size_t kMaximPuncteTeren = 5000;
+
 // The operation's keys once read and checked.
 struct ParametriTeren {
     std::vector<API_Coord3D> puncte;  // the survey, in the order given; z above the story

@@ -3,6 +3,7 @@
 // each [x, y] or {"x": .., "y": ..}. Corners closer than 1 cm to the one before are dropped, and so is a last
 // corner that closes the outline on the first. Appends to the caller's list (passed empty); "" when the outline
 // is good, else the Romanian refusal.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,11 @@
 #include "Api/Element.hpp"
 
 namespace modelare {
+
+inline constexpr std::size_t kCelMultColturi = 200;
+// The entries a contour may list, counted before any is read: each corner given twice at most (a point repeated
+// is one corner), so that a list far too long is refused at once, not after a read of each point.
+inline constexpr std::size_t kCelMultIntrariContur = 2 * kCelMultColturi;
 
 std::string CitesteConturul(const rapidjson::Value& obiect, std::vector<API_Coord>& colturi);
 

@@ -3,13 +3,11 @@
 #include "Api/ApelElemente.hpp"
 #include "Api/ApelMemorie.hpp"
 #include "Api/ApelSelectie.hpp"
-#include "json/MembriJson.hpp"
+#include "json/CitireOperatie.hpp"
 
 namespace modelare {
 
 namespace {
-
-constexpr std::size_t kCelMultElemente = 500;
 
 void AdaugaSelectia(std::unordered_set<std::string>& vazute, std::vector<API_Elem_Head>& elemente) {
     API_SelectionInfo info;
@@ -34,22 +32,24 @@ bool AdaugaElementulDupaGuid(const API_Guid& guid, std::unordered_set<std::strin
 }
 
 std::string CitesteListaElemente(const rapidjson::Value& obiect, std::vector<API_Elem_Head>& elemente) {
+    const std::string prea_multe = "cel mult " + std::to_string(kCelMultElemente) + " de elemente o dată";
     std::unordered_set<std::string> vazute;
     bool selectia = false;
     if (comenzi::IaBool(obiect, "selectia", selectia) && selectia) AdaugaSelectia(vazute, elemente);
-    const rapidjson::Value* guiduri = comenzi::IaMembru(obiect, "guiduri");
-    if (guiduri != nullptr && guiduri->IsArray()) {
-        for (const rapidjson::Value& intrare : guiduri->GetArray()) {
-            if (!intrare.IsString()) return "`guiduri` sunt texte";
-            const std::string text(intrare.GetString(), intrare.GetStringLength());
-            API_Guid guid;
-            guid.DinText(text);  // an unreadable text stays the null GUID, which no element has
-            if (!AdaugaElementulDupaGuid(guid, vazute, elemente)) return "elementul " + text + " nu există în model";
-        }
-    }
+    comenzi::CitireOperatie citire(obiect);
+    citire.Lista("guiduri", {.maxim = kCelMultIntrariElemente, .prea_multe = prea_multe},
+                 [&](comenzi::CitireOperatie& intrare) {
+                     std::string text;
+                     if (!intrare.Text(text, "`guiduri` sunt texte").Refuz().empty()) return;
+                     API_Guid guid;
+                     guid.DinText(text);  // an unreadable text stays the null GUID, which no element has
+                     if (!AdaugaElementulDupaGuid(guid, vazute, elemente))
+                         intrare.Refuza("elementul " + text + " nu există în model");
+                 });
+    if (!citire.Refuz().empty()) return citire.Refuz();
     if (elemente.empty())
         return "dai `guiduri` (din kervo_archicad_elemente / schimbari) sau `selectia`: true, cu ceva selectat";
-    if (elemente.size() > kCelMultElemente) return "cel mult 500 de elemente o dată";
+    if (elemente.size() > kCelMultElemente) return prea_multe;
     return {};
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The elements a modelling operation acts on: the current selection when `selectia` is true, then the
 // elements of `guiduri` (GUID texts), each once, in the order first met.
+#include <cstddef>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -10,6 +11,12 @@
 #include "Api/Elemente.hpp"
 
 namespace modelare {
+
+// The most elements one operation acts on, counted once read (an element listed twice is one).
+inline constexpr std::size_t kCelMultElemente = 500;
+// The entries `guiduri` may list, counted before any is read: each element given twice at most, so that a list
+// far too long is refused at once, not after the host was asked for each entry.
+inline constexpr std::size_t kCelMultIntrariElemente = 2 * kCelMultElemente;
 
 // Appends the headers to `elemente` and answers "" when it holds 1 to 500 elements (those the caller put in
 // count too), else the Romanian refusal; an element of `guiduri` that the host does not give refuses the whole

@@ -1,29 +1,21 @@
 #include "modelare/ajutoare/parametri/CitestePuncte.hpp"
 
-#include "json/MembriJson.hpp"
+#include "json/CitireOperatie.hpp"
 
 namespace modelare {
-
-namespace {
-
-constexpr std::size_t kCelMultPuncte = 400;
-
-}  // namespace
 
 std::string CitestePuncte(const rapidjson::Value& obiect, std::string_view cheie, std::size_t minim,
                           std::vector<API_Coord>& puncte) {
     const std::string k(cheie);
-    const rapidjson::Value* lista = comenzi::IaMembru(obiect, cheie);
-    if (lista == nullptr || !lista->IsArray()) return "dai `" + k + "`: [[x, y], ...] în metri";
-    // Counted before a point is read: a list far too long is refused at once, not after a read of each point.
-    if (lista->Size() > kCelMultPuncte) return "`" + k + "` are prea multe puncte (cel mult 400)";
-    for (const rapidjson::Value& punct : lista->GetArray()) {
-        if (!punct.IsArray() || punct.Size() < 2 || !punct[0].IsNumber() || !punct[1].IsNumber())
-            return "fiecare punct din `" + k + "` e [x, y] în metri";
-        puncte.push_back({punct[0].GetDouble(), punct[1].GetDouble()});
-    }
-    if (puncte.size() < minim) return "`" + k + "` cere cel puțin " + std::to_string(minim) + " puncte";
-    return {};
+    const std::string forma = "dai `" + k + "`: [[x, y], ...] în metri";
+    const std::string prea_multe = "`" + k + "` are prea multe puncte (cel mult " + std::to_string(kCelMultPuncte) + ")";
+    const std::string putine = "`" + k + "` cere cel puțin " + std::to_string(minim) + " puncte";
+    const std::string element = "fiecare punct din `" + k + "` e [x, y] în metri";
+    comenzi::CitireOperatie citire(obiect);
+    citire.Puncte(cheie, puncte,
+                  {.minim = minim, .maxim = kCelMultPuncte, .lipsa = forma, .forma = forma, .prea_multe = prea_multe,
+                   .prea_putine = putine, .element = element});
+    return citire.Refuz();
 }
 
 std::string CitestePunct(const rapidjson::Value& obiect, std::string_view cheie, API_Coord& punct) {

@@ -13,8 +13,11 @@
 
 namespace modelare {
 
-// `cheie` as [[x, y], ...]: at least `minim` points and at most 400; entries after the second of a point are
-// ignored. On a bad point the points before it stay in the list.
+// The most points one list of them holds.
+inline constexpr std::size_t kCelMultPuncte = 400;
+
+// `cheie` as [[x, y], ...]: at most kCelMultPuncte points, counted before a point is read, and at least
+// `minim`; entries after the second of a point are ignored. On a bad point the points before it stay in the list.
 std::string CitestePuncte(const rapidjson::Value& obiect, std::string_view cheie, std::size_t minim,
                           std::vector<API_Coord>& puncte);
 
