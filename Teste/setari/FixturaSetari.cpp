@@ -1,5 +1,7 @@
 #include "FixturaSetari.hpp"
 
+#include "OperatiiSetare.hpp"
+
 namespace teste {
 
 rapidjson::Document FixturaSetari::Ruleaza(const std::string& operatii) {
@@ -19,6 +21,24 @@ rapidjson::Document FixturaSetari::Citeste(const std::string& sectiune) {
 
 rapidjson::Document FixturaSetari::CitesteSectiunea(const std::string& sectiune) {
     return Json(casa_.Ruleaza("setari", R"({"sectiune":")" + sectiune + "\"}"));
+}
+
+std::string FixturaSetari::DinLista(const std::string& sectiune, const std::string& nume) {
+    const rapidjson::Document r = Citeste(sectiune);
+    for (const rapidjson::Value& element : r[sectiune.c_str()]["lista"].GetArray())
+        if (nume == element["nume"].GetString()) return TextJson(element);
+    return "null";
+}
+
+void FixturaSetari::RefuzateDupaOperatieValida(std::initializer_list<Refuzata> cazuri) {
+    const std::string inainte = ModelulSalvat(casa_.gazda.Modelul());
+    for (const Refuzata& caz : cazuri) {
+        casa_.Raspunde(true);
+        EXPECT_EQ(casa_.Modifica(Cerere(Setare("straturi", "creeaza", R"("nume":"Nou")") + "," + caz.operatie)),
+                  "eroare: operatia 2: " + caz.eroare + "; nu s-a modificat nimic")
+            << caz.operatie;
+        EXPECT_EQ(ModelulSalvat(casa_.gazda.Modelul()), inainte);
+    }
 }
 
 const simulata::Atribut* FixturaSetari::Atributul(simulata::TipAtribut tip, const std::string& nume) const {

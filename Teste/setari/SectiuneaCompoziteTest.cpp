@@ -33,12 +33,7 @@ std::string StraturiDeTencuiala(int numar) {
 class SectiuneaCompozite : public teste::FixturaSetari {
 protected:
     // The composite of that name as the section reads it; null JSON when it is not listed.
-    std::string Compozitul(const std::string& nume) {
-        const rapidjson::Document r = Citeste("compozite");
-        for (const rapidjson::Value& c : r["compozite"]["lista"].GetArray())
-            if (nume == c["nume"].GetString()) return TextJson(c);
-        return "null";
-    }
+    std::string Compozitul(const std::string& nume) { return DinLista("compozite", nume); }
 };
 
 TEST_F(SectiuneaCompozite, Citita) {
@@ -162,16 +157,13 @@ TEST_F(SectiuneaCompozite, CompozitFaraStraturi) {
 }
 
 TEST_F(SectiuneaCompozite, RefuzateInainteDeOriceSchimbare) {
-    const std::string inainte = teste::ModelulSalvat(casa_.gazda.Modelul());
     const std::string lista = "`straturi` e o listă (1-30) de {material, grosime, miez, finisaj}, de la față la spate";
     const std::string grosime = "fiecare strat are `grosime` în metri";
     auto modifica = [](const std::string& straturi) {
         return Setare("compozite", "modifica", R"("nume":"Planșeu 20","straturi":)" + straturi);
     };
-    const struct {
-        std::string operatie;
-        std::string eroare;
-    } cazuri[] = {
+    // Each after a valid operation: the whole request is refused, nothing changes.
+    RefuzateDupaOperatieValida({
         {Setare("compozite", "creeaza", R"("din":"Planșeu 20")"), "la compozite dai `nume`"},
         {modifica("[]"), lista},
         {modifica(StraturiDeTencuiala(31)), lista},
@@ -193,15 +185,7 @@ TEST_F(SectiuneaCompozite, RefuzateInainteDeOriceSchimbare) {
         {Setare("compozite", "modifica", R"("nume":"Planșeu 20","perete":"da","nume_nou":"")"),
          "la modificare dai nume_nou, straturi sau utilizările (perete, placa, acoperis, invelitoare)"},
         {Setare("compozite", "copiaza", R"("nume":"Planșeu 20")"), "la compozite, `actiune` e creeaza, modifica sau sterge"},
-    };
-    for (const auto& caz : cazuri) {
-        // After a valid operation: the whole request is refused, nothing changes.
-        casa_.Raspunde(true);
-        EXPECT_EQ(casa_.Modifica(Cerere(Setare("straturi", "creeaza", R"("nume":"Nou")") + "," + caz.operatie)),
-                  "eroare: operatia 2: " + caz.eroare + "; nu s-a modificat nimic")
-            << caz.operatie;
-        EXPECT_EQ(teste::ModelulSalvat(casa_.gazda.Modelul()), inainte);
-    }
+    });
 }
 
 // What earlier operations of the request did is seen at apply.

@@ -20,12 +20,7 @@ using teste::TextJson;
 class SectiuneaMateriale : public teste::FixturaSetari {
 protected:
     // The material of that name as the section reads it; null JSON when it is not listed.
-    std::string Materialul(const std::string& nume) {
-        const rapidjson::Document r = Citeste("materiale");
-        for (const rapidjson::Value& m : r["materiale"]["lista"].GetArray())
-            if (nume == m["nume"].GetString()) return TextJson(m);
-        return "null";
-    }
+    std::string Materialul(const std::string& nume) { return DinLista("materiale", nume); }
 };
 
 // A material without ID, manufacturer, description and embodied data leaves those keys out.
@@ -97,17 +92,14 @@ TEST_F(SectiuneaMateriale, OCerereCuToateActiunile) {
 }
 
 TEST_F(SectiuneaMateriale, RefuzateInainteDeOriceSchimbare) {
-    const std::string inainte = teste::ModelulSalvat(casa_.gazda.Modelul());
     const std::string prioritate = "`prioritate` e de la 0 la 999 (ca în Archicad)";
     const std::string fundal = "`creion_fundal` e de la 0 la 255 (-1 = transparent)";
     const std::string densitate = "`densitate_kg_m3` e un număr pozitiv";
     auto modifica = [](const std::string& campuri) {
         return Setare("materiale", "modifica", R"("nume":"Tencuială",)" + campuri);
     };
-    const struct {
-        std::string operatie;
-        std::string eroare;
-    } cazuri[] = {
+    // Each after a valid operation: the whole request is refused, nothing changes.
+    RefuzateDupaOperatieValida({
         {Setare("materiale", "creeaza", R"("din":"Tencuială")"), "la materiale dai `nume`"},
         {modifica(R"("prioritate":1000)"), prioritate},
         {modifica(R"("prioritate":-1)"), prioritate},
@@ -130,15 +122,7 @@ TEST_F(SectiuneaMateriale, RefuzateInainteDeOriceSchimbare) {
          "la modificare dai nume_nou sau măcar un câmp (vezi secțiunea materiale)"},
         {Setare("materiale", "Sterge", R"("nume":"Tencuială")"),
          "la materiale, `actiune` e creeaza, modifica sau sterge"},
-    };
-    for (const auto& caz : cazuri) {
-        // After a valid operation: the whole request is refused, nothing changes.
-        casa_.Raspunde(true);
-        EXPECT_EQ(casa_.Modifica(Cerere(Setare("straturi", "creeaza", R"("nume":"Nou")") + "," + caz.operatie)),
-                  "eroare: operatia 2: " + caz.eroare + "; nu s-a modificat nimic")
-            << caz.operatie;
-        EXPECT_EQ(teste::ModelulSalvat(casa_.gazda.Modelul()), inainte);
-    }
+    });
 }
 
 // What earlier operations of the request did is seen at apply: a material deleted is gone, and a fill deleted

@@ -124,11 +124,8 @@ TEST_F(SectiuniAtribute, OCerereCuToateSectiunile) {
 }
 
 TEST_F(SectiuniAtribute, RefuzateInainteDeOriceSchimbare) {
-    const std::string inainte = teste::ModelulSalvat(casa_.gazda.Modelul());
-    const struct {
-        std::string operatie;
-        std::string eroare;
-    } cazuri[] = {
+    // Each after a valid operation: the whole request is refused, nothing changes.
+    RefuzateDupaOperatieValida({
         {Setare("straturi", "sterge", R"("nume":"archicad layer")"), "stratul ARCHICAD Layer nu se poate șterge"},
         {Setare("straturi", "sterge", R"("nume":"Scări","grup_intersectie":0)"), "`grup_intersectie` e un număr întreg de la 1"},
         {Setare("straturi", "modifica", R"("nume":"Zone","grup_intersectie":2.5)"), "`grup_intersectie` e un număr întreg de la 1"},
@@ -165,15 +162,7 @@ TEST_F(SectiuniAtribute, RefuzateInainteDeOriceSchimbare) {
         {Setare("combinatii_straturi", "creeaza", R"("nume":"X","din":"Nu e")"), "nu există combinația „Nu e” (din `din`)"},
         {Setare("combinatii_straturi", "creeaza", R"("nume":"plan de ARHITECTURĂ")"),
          "combinația „plan de ARHITECTURĂ” există deja: folosește actiune modifica"},
-    };
-    for (const auto& caz : cazuri) {
-        // After a valid operation: the whole request is refused, nothing changes.
-        casa_.Raspunde(true);
-        EXPECT_EQ(casa_.Modifica(Cerere(Setare("straturi", "creeaza", R"("nume":"Nou")") + "," + caz.operatie)),
-                  "eroare: operatia 2: " + caz.eroare + "; nu s-a modificat nimic")
-            << caz.operatie;
-        EXPECT_EQ(teste::ModelulSalvat(casa_.gazda.Modelul()), inainte);
-    }
+    });
     EXPECT_EQ(casa_.gazda.BlocuriNeeliberate(), 0u);
 }
 

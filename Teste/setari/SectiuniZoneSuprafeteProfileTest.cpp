@@ -117,13 +117,10 @@ TEST_F(SectiuniZoneSuprafeteProfile, OCerereCuCeleTreiSectiuni) {
 }
 
 TEST_F(SectiuniZoneSuprafeteProfile, RefuzateInainteDeOriceSchimbare) {
-    const std::string inainte = teste::ModelulSalvat(casa_.gazda.Modelul());
     const std::string culoare = "`culoare` e #RRGGBB";
     const std::string transparenta = "`transparenta_procent` e de la 0 la 100";
-    const struct {
-        std::string operatie;
-        std::string eroare;
-    } cazuri[] = {
+    // Each after a valid operation: the whole request is refused, nothing changes.
+    RefuzateDupaOperatieValida({
         {Setare("categorii_zone", "creeaza", R"("cod":"X")"), "la categorii_zone dai `nume`"},
         // The colour is checked before the action is looked at.
         {Setare("categorii_zone", "sterge", R"("nume":"Dormitor","culoare":"#12345G")"), culoare},
@@ -158,15 +155,7 @@ TEST_F(SectiuniZoneSuprafeteProfile, RefuzateInainteDeOriceSchimbare) {
          "la modificare dai nume_nou, perete, grinda, stalp sau mana_curenta"},
         {Setare("profile", "modifica", R"("nume":"Nimic","perete":true)"), "nu există profilul „Nimic”"},
         {Setare("profile", "creeaza", R"("nume":"Stâlp 30x30")"), "la profile, `actiune` e copiaza, modifica sau sterge"},
-    };
-    for (const auto& caz : cazuri) {
-        // After a valid operation: the whole request is refused, nothing changes.
-        casa_.Raspunde(true);
-        EXPECT_EQ(casa_.Modifica(Cerere(Setare("straturi", "creeaza", R"("nume":"Nou")") + "," + caz.operatie)),
-                  "eroare: operatia 2: " + caz.eroare + "; nu s-a modificat nimic")
-            << caz.operatie;
-        EXPECT_EQ(teste::ModelulSalvat(casa_.gazda.Modelul()), inainte);
-    }
+    });
     EXPECT_EQ(casa_.gazda.BlocuriNeeliberate(), 0u);
 }
 
