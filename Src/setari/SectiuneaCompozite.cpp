@@ -17,6 +17,7 @@
 #include "setari/ListeazaAtributele.hpp"
 #include "setari/ModificaAtributul.hpp"
 #include "setari/NumeCreate.hpp"
+#include "setari/SchimbareAtribut.hpp"
 #include "setari/SectiuneSetari.hpp"
 
 namespace setari {
@@ -212,15 +213,30 @@ void CitesteCompozite(comenzi::Raspuns& obiect) {
     });
 }
 
+namespace {
+
+constexpr FrazeAtribut kFrazeCompozite = {
+    .tip = API_CompWallID,
+    .actiune_noua = "creeaza",
+    .fel = "compozitul",
+    .fel_mare = "Compozitul",
+    .fara_schimbare = "la modificare dai nume_nou, straturi sau utilizările (perete, placa, acoperis, invelitoare)",
+    .urmarea_stergerii = " (elementele care îl folosesc trec pe alt compozit)",
+    .actiuni = "la compozite, `actiune` e creeaza, modifica sau sterge",
+    .sursa_disparuta = "compozitul de pornire nu mai există",
+    .disparut = "compozitul nu mai există",
+};
+
+}  // namespace
+
 std::string PropuneCompozite(const rapidjson::Value& op, SchimbareSetare& schimbare) {
     const std::string nume = comenzi::IaText(op, "nume");
     if (nume.empty()) return "la compozite dai `nume`";
-    API_Attribute gasit;
-    const bool exista = GasesteAtributul(API_CompWallID, nume, gasit) || EsteNumeCreat(API_CompWallID, nume);
+    const bool exista = ExistaAtributul(API_CompWallID, nume);
     CerereCompozit cerere;
     if (std::string eroare = CitesteCerereaCompozitului(op, cerere); !eroare.empty()) return eroare;
     if (schimbare.actiune == "creeaza") {
-        if (exista) return "compozitul " + CiteazaText(nume) + " există deja";
+        if (exista) return ExistaDeja(kFrazeCompozite, nume);
         const std::string din = comenzi::IaText(op, "din");
         if (!cerere.are_straturi && din.empty())
             return "compozitul nou cere `straturi` (sau `din` = unul existent de copiat)";
@@ -230,41 +246,19 @@ std::string PropuneCompozite(const rapidjson::Value& op, SchimbareSetare& schimb
         schimbare.descriere = "Compozit nou " + CiteazaText(nume) + cerere.descriere;
         return "";
     }
-    if (!exista) return "nu există compozitul " + CiteazaText(nume);
-    if (schimbare.actiune == "modifica") {
-        const std::string nume_nou = comenzi::IaText(op, "nume_nou");
-        if (nume_nou.empty() && cerere.descriere.empty())
-            return "la modificare dai nume_nou, straturi sau utilizările (perete, placa, acoperis, invelitoare)";
-        schimbare.descriere = "Compozitul " + CiteazaText(nume) +
-                              (nume_nou.empty() ? "" : " → " + CiteazaText(nume_nou)) + cerere.descriere +
-                              (cerere.are_straturi ? " (pereții și plăcile care îl folosesc își schimbă grosimea)" : "");
-        return "";
-    }
-    if (schimbare.actiune == "sterge") {
-        schimbare.sterge = true;
-        schimbare.descriere =
-            "ȘTERGE compozitul " + CiteazaText(nume) + " (elementele care îl folosesc trec pe alt compozit)";
-        return "";
-    }
-    return "la compozite, `actiune` e creeaza, modifica sau sterge";
+    return PropuneSchimbareaSauStergerea(
+        kFrazeCompozite, op, nume, exista, !cerere.descriere.empty(),
+        cerere.descriere +
+            (cerere.are_straturi ? " (pereții și plăcile care îl folosesc își schimbă grosimea)" : ""),
+        schimbare);
 }
 
 std::string AplicaCompozite(const rapidjson::Value& op, SchimbareSetare& schimbare) {
     CerereCompozit cerere;
     CitesteCerereaCompozitului(op, cerere);
-    const std::string nume = comenzi::IaText(op, "nume");
-    API_Attribute gasit;
-    if (schimbare.actiune == "creeaza") {
-        if (!GasesteCompozitulDePornire(op, gasit)) return "compozitul de pornire nu mai există";
-        return ModificaAtributul(API_CompWallID, gasit.header.index, true, nume, EditareaStraturilor(cerere));
-    }
-    if (!GasesteAtributul(API_CompWallID, nume, gasit)) return "compozitul nu mai există";
-    if (schimbare.actiune == "sterge") {
-        const GSErrCode cod = StergeAtributele(gasit.header);
-        return cod == NoError ? "" : modelare::ExplicaRefuzul(cod);
-    }
-    return ModificaAtributul(API_CompWallID, gasit.header.index, false, comenzi::IaText(op, "nume_nou"),
-                             EditareaStraturilor(cerere));
+    return AplicaCopiaSchimbareaSauStergerea(
+        kFrazeCompozite, op, schimbare, [&](API_Attribute& sursa) { return GasesteCompozitulDePornire(op, sursa); },
+        EditareaStraturilor(cerere));
 }
 
 }  // namespace setari

@@ -12,6 +12,7 @@
 #include "setari/ListeazaAtributele.hpp"
 #include "setari/ModificaAtributul.hpp"
 #include "setari/NumeCreate.hpp"
+#include "setari/SchimbareAtribut.hpp"
 #include "setari/SectiuneSetari.hpp"
 
 namespace setari {
@@ -82,11 +83,26 @@ void CitesteHasuri(comenzi::Raspuns& obiect) {
     });
 }
 
+namespace {
+
+constexpr FrazeAtribut kFrazeHasuri = {
+    .tip = API_FilltypeID,
+    .actiune_noua = "copiaza",
+    .fel = "hașura",
+    .fel_mare = "Hașura",
+    .fara_schimbare = "la modificare dai nume_nou, taietura, desen sau acoperire",
+    .urmarea_stergerii = " (elementele care o folosesc trec pe alta)",
+    .actiuni = "la hașuri, `actiune` e copiaza, modifica sau sterge (o hașură nouă = copia uneia existente)",
+    .sursa_disparuta = "hașura-sursă nu mai există",
+    .disparut = "hașura nu mai există",
+};
+
+}  // namespace
+
 std::string PropuneHasuri(const rapidjson::Value& op, SchimbareSetare& schimbare) {
     const std::string nume = comenzi::IaText(op, "nume");
     if (nume.empty()) return "la hașuri dai `nume`";
-    API_Attribute gasita;
-    const bool exista = GasesteAtributul(API_FilltypeID, nume, gasita) || EsteNumeCreat(API_FilltypeID, nume);
+    const bool exista = ExistaAtributul(API_FilltypeID, nume);
     const FolosireCeruta folosire = CitesteFolosirea(op);
     if (schimbare.actiune == "copiaza") {
         const std::string din = comenzi::IaText(op, "din");
@@ -94,42 +110,20 @@ std::string PropuneHasuri(const rapidjson::Value& op, SchimbareSetare& schimbare
         if (din.empty() || !GasesteAtributul(API_FilltypeID, din, sursa))
             return "copia cere `din` = numele unei hașuri existente; merg: " +
                    EnumeraAtributele(API_FilltypeID, kHasuriEnumerate);
-        if (exista) return "hașura " + CiteazaText(nume) + " există deja";
+        if (exista) return ExistaDeja(kFrazeHasuri, nume);
         NoteazaNumeCreat(API_FilltypeID, nume);
         schimbare.descriere = "Hașură nouă " + CiteazaText(nume) + ", copie a lui " + CiteazaText(din) + TextulFolosirii(folosire);
         return "";
     }
-    if (!exista) return "nu există hașura " + CiteazaText(nume);
-    if (schimbare.actiune == "modifica") {
-        const std::string nume_nou = comenzi::IaText(op, "nume_nou");
-        if (nume_nou.empty() && folosire.Gol()) return "la modificare dai nume_nou, taietura, desen sau acoperire";
-        schimbare.descriere = "Hașura " + CiteazaText(nume) + (nume_nou.empty() ? "" : " → " + CiteazaText(nume_nou)) +
-                              TextulFolosirii(folosire);
-        return "";
-    }
-    if (schimbare.actiune == "sterge") {
-        schimbare.sterge = true;
-        schimbare.descriere = "ȘTERGE hașura " + CiteazaText(nume) + " (elementele care o folosesc trec pe alta)";
-        return "";
-    }
-    return "la hașuri, `actiune` e copiaza, modifica sau sterge (o hașură nouă = copia uneia existente)";
+    return PropuneSchimbareaSauStergerea(kFrazeHasuri, op, nume, exista, !folosire.Gol(), TextulFolosirii(folosire),
+                                         schimbare);
 }
 
 std::string AplicaHasuri(const rapidjson::Value& op, SchimbareSetare& schimbare) {
-    const FolosireCeruta folosire = CitesteFolosirea(op);
-    const std::string nume = comenzi::IaText(op, "nume");
-    API_Attribute gasita;
-    if (schimbare.actiune == "copiaza") {
-        if (!GasesteAtributul(API_FilltypeID, comenzi::IaText(op, "din"), gasita)) return "hașura-sursă nu mai există";
-        return ModificaAtributul(API_FilltypeID, gasita.header.index, true, nume, EditareaFolosirii(folosire));
-    }
-    if (!GasesteAtributul(API_FilltypeID, nume, gasita)) return "hașura nu mai există";
-    if (schimbare.actiune == "sterge") {
-        const GSErrCode cod = StergeAtributele(gasita.header);
-        return cod == NoError ? "" : modelare::ExplicaRefuzul(cod);
-    }
-    return ModificaAtributul(API_FilltypeID, gasita.header.index, false, comenzi::IaText(op, "nume_nou"),
-                             EditareaFolosirii(folosire));
+    return AplicaCopiaSchimbareaSauStergerea(
+        kFrazeHasuri, op, schimbare,
+        [&](API_Attribute& sursa) { return GasesteAtributul(API_FilltypeID, comenzi::IaText(op, "din"), sursa); },
+        EditareaFolosirii(CitesteFolosirea(op)));
 }
 
 }  // namespace setari

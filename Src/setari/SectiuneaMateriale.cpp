@@ -15,6 +15,7 @@
 #include "setari/ListeazaAtributele.hpp"
 #include "setari/ModificaAtributul.hpp"
 #include "setari/NumeCreate.hpp"
+#include "setari/SchimbareAtribut.hpp"
 #include "setari/SectiuneSetari.hpp"
 
 namespace setari {
@@ -198,17 +199,33 @@ void CitesteMateriale(comenzi::Raspuns& obiect) {
     });
 }
 
+namespace {
+
+// The building materials' own apply reads and writes the whole record (MaterialCitit): only the propose step
+// stands in the common frame.
+constexpr FrazeAtribut kFrazeMateriale = {
+    .tip = API_BuildingMaterialID,
+    .actiune_noua = "creeaza",
+    .fel = "materialul",
+    .fel_mare = "Materialul",
+    .fara_schimbare = "la modificare dai nume_nou sau măcar un câmp (vezi secțiunea materiale)",
+    .urmarea_stergerii = " (elementele și compozitele care îl folosesc trec pe altul)",
+    .actiuni = "la materiale, `actiune` e creeaza, modifica sau sterge",
+    .sursa_disparuta = "materialul de pornire nu mai există",
+    .disparut = "materialul nu mai există",
+};
+
+}  // namespace
+
 std::string PropuneMateriale(const rapidjson::Value& op, SchimbareSetare& schimbare) {
     const std::string nume = comenzi::IaText(op, "nume");
     if (nume.empty()) return "la materiale dai `nume`";
-    API_Attribute gasit;
-    const bool exista =
-        GasesteAtributul(API_BuildingMaterialID, nume, gasit) || EsteNumeCreat(API_BuildingMaterialID, nume);
+    const bool exista = ExistaAtributul(API_BuildingMaterialID, nume);
     CampuriCeruteMaterial campuri;
     std::string text;
     if (std::string eroare = CitesteCampurileMaterialului(op, campuri, text); !eroare.empty()) return eroare;
     if (schimbare.actiune == "creeaza") {
-        if (exista) return "materialul " + CiteazaText(nume) + " există deja";
+        if (exista) return ExistaDeja(kFrazeMateriale, nume);
         API_Attribute pornire;
         if (!GasesteMaterialulDePornire(op, pornire))
             return "nu există materialul de pornire " + CiteazaText(comenzi::IaText(op, "din"));
@@ -217,22 +234,7 @@ std::string PropuneMateriale(const rapidjson::Value& op, SchimbareSetare& schimb
                               CiteazaText(AflaNumeleAtributului(API_BuildingMaterialID, pornire.header.index)) + text;
         return "";
     }
-    if (!exista) return "nu există materialul " + CiteazaText(nume);
-    if (schimbare.actiune == "modifica") {
-        const std::string nume_nou = comenzi::IaText(op, "nume_nou");
-        if (nume_nou.empty() && text.empty())
-            return "la modificare dai nume_nou sau măcar un câmp (vezi secțiunea materiale)";
-        schimbare.descriere =
-            "Materialul " + CiteazaText(nume) + (nume_nou.empty() ? "" : " → " + CiteazaText(nume_nou)) + text;
-        return "";
-    }
-    if (schimbare.actiune == "sterge") {
-        schimbare.sterge = true;
-        schimbare.descriere = "ȘTERGE materialul " + CiteazaText(nume) +
-                              " (elementele și compozitele care îl folosesc trec pe altul)";
-        return "";
-    }
-    return "la materiale, `actiune` e creeaza, modifica sau sterge";
+    return PropuneSchimbareaSauStergerea(kFrazeMateriale, op, nume, exista, !text.empty(), text, schimbare);
 }
 
 std::string AplicaMateriale(const rapidjson::Value& op, SchimbareSetare& schimbare) {

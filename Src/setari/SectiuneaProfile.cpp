@@ -12,6 +12,7 @@
 #include "setari/ListeazaAtributele.hpp"
 #include "setari/ModificaAtributul.hpp"
 #include "setari/NumeCreate.hpp"
+#include "setari/SchimbareAtribut.hpp"
 #include "setari/SectiuneSetari.hpp"
 
 namespace setari {
@@ -78,11 +79,26 @@ void CitesteProfile(comenzi::Raspuns& obiect) {
     });
 }
 
+namespace {
+
+constexpr FrazeAtribut kFrazeProfile = {
+    .tip = API_ProfileID,
+    .actiune_noua = "copiaza",
+    .fel = "profilul",
+    .fel_mare = "Profilul",
+    .fara_schimbare = "la modificare dai nume_nou, perete, grinda, stalp sau mana_curenta",
+    .urmarea_stergerii = " (elementele care îl folosesc trec pe structură simplă)",
+    .actiuni = "la profile, `actiune` e copiaza, modifica sau sterge",
+    .sursa_disparuta = "profilul-sursă nu mai există",
+    .disparut = "profilul nu mai există",
+};
+
+}  // namespace
+
 std::string PropuneProfile(const rapidjson::Value& op, SchimbareSetare& schimbare) {
     const std::string nume = comenzi::IaText(op, "nume");
     if (nume.empty()) return "la profile dai `nume`";
-    API_Attribute gasit;
-    const bool exista = GasesteAtributul(API_ProfileID, nume, gasit) || EsteNumeCreat(API_ProfileID, nume);
+    const bool exista = ExistaAtributul(API_ProfileID, nume);
     const FolosireCerutaProfil folosire = CitesteFolosireaProfilului(op);
     if (schimbare.actiune == "copiaza") {
         const std::string din = comenzi::IaText(op, "din");
@@ -90,45 +106,21 @@ std::string PropuneProfile(const rapidjson::Value& op, SchimbareSetare& schimbar
         if (din.empty() || !GasesteAtributul(API_ProfileID, din, sursa))
             return "copia cere `din` = numele unui profil existent; merg: " +
                    EnumeraAtributele(API_ProfileID, kProfileEnumerate);
-        if (exista) return "profilul " + CiteazaText(nume) + " există deja";
+        if (exista) return ExistaDeja(kFrazeProfile, nume);
         NoteazaNumeCreat(API_ProfileID, nume);
         schimbare.descriere =
             "Profil nou " + CiteazaText(nume) + ", copie a lui " + CiteazaText(din) + TextulFolosiriiProfilului(folosire);
         return "";
     }
-    if (!exista) return "nu există profilul " + CiteazaText(nume);
-    if (schimbare.actiune == "modifica") {
-        const std::string nume_nou = comenzi::IaText(op, "nume_nou");
-        if (nume_nou.empty() && folosire.Gol())
-            return "la modificare dai nume_nou, perete, grinda, stalp sau mana_curenta";
-        schimbare.descriere = "Profilul " + CiteazaText(nume) + (nume_nou.empty() ? "" : " → " + CiteazaText(nume_nou)) +
-                              TextulFolosiriiProfilului(folosire);
-        return "";
-    }
-    if (schimbare.actiune == "sterge") {
-        schimbare.sterge = true;
-        schimbare.descriere =
-            "ȘTERGE profilul " + CiteazaText(nume) + " (elementele care îl folosesc trec pe structură simplă)";
-        return "";
-    }
-    return "la profile, `actiune` e copiaza, modifica sau sterge";
+    return PropuneSchimbareaSauStergerea(kFrazeProfile, op, nume, exista, !folosire.Gol(),
+                                         TextulFolosiriiProfilului(folosire), schimbare);
 }
 
 std::string AplicaProfile(const rapidjson::Value& op, SchimbareSetare& schimbare) {
-    const FolosireCerutaProfil folosire = CitesteFolosireaProfilului(op);
-    const std::string nume = comenzi::IaText(op, "nume");
-    API_Attribute gasit;
-    if (schimbare.actiune == "copiaza") {
-        if (!GasesteAtributul(API_ProfileID, comenzi::IaText(op, "din"), gasit)) return "profilul-sursă nu mai există";
-        return ModificaAtributul(API_ProfileID, gasit.header.index, true, nume, EditareaFolosiriiProfilului(folosire));
-    }
-    if (!GasesteAtributul(API_ProfileID, nume, gasit)) return "profilul nu mai există";
-    if (schimbare.actiune == "sterge") {
-        const GSErrCode cod = StergeAtributele(gasit.header);
-        return cod == NoError ? "" : modelare::ExplicaRefuzul(cod);
-    }
-    return ModificaAtributul(API_ProfileID, gasit.header.index, false, comenzi::IaText(op, "nume_nou"),
-                             EditareaFolosiriiProfilului(folosire));
+    return AplicaCopiaSchimbareaSauStergerea(
+        kFrazeProfile, op, schimbare,
+        [&](API_Attribute& sursa) { return GasesteAtributul(API_ProfileID, comenzi::IaText(op, "din"), sursa); },
+        EditareaFolosiriiProfilului(CitesteFolosireaProfilului(op)));
 }
 
 }  // namespace setari

@@ -15,6 +15,7 @@
 #include "setari/ListeazaAtributele.hpp"
 #include "setari/ModificaAtributul.hpp"
 #include "setari/NumeCreate.hpp"
+#include "setari/SchimbareAtribut.hpp"
 #include "setari/SectiuneSetari.hpp"
 
 namespace setari {
@@ -101,16 +102,31 @@ void CitesteSuprafete(comenzi::Raspuns& obiect) {
     });
 }
 
+namespace {
+
+constexpr FrazeAtribut kFrazeSuprafete = {
+    .tip = API_MaterialID,
+    .actiune_noua = "creeaza",
+    .fel = "suprafața",
+    .fel_mare = "Suprafața",
+    .fara_schimbare = "la modificare dai nume_nou, culoare, transparenta_procent sau luciu",
+    .urmarea_stergerii = " (elementele care o folosesc trec pe alta)",
+    .actiuni = "la suprafețe, `actiune` e creeaza, modifica sau sterge",
+    .sursa_disparuta = "suprafața de pornire nu mai există",
+    .disparut = "suprafața nu mai există",
+};
+
+}  // namespace
+
 std::string PropuneSuprafete(const rapidjson::Value& op, SchimbareSetare& schimbare) {
     const std::string nume = comenzi::IaText(op, "nume");
     if (nume.empty()) return "la suprafețe dai `nume`";
-    API_Attribute gasita;
-    const bool exista = GasesteAtributul(API_MaterialID, nume, gasita) || EsteNumeCreat(API_MaterialID, nume);
+    const bool exista = ExistaAtributul(API_MaterialID, nume);
     AspectCerutSuprafata aspect;
     std::string aspect_text;
     if (std::string eroare = CitesteAspectulSuprafetei(op, aspect, aspect_text); !eroare.empty()) return eroare;
     if (schimbare.actiune == "creeaza") {
-        if (exista) return "suprafața " + CiteazaText(nume) + " există deja";
+        if (exista) return ExistaDeja(kFrazeSuprafete, nume);
         API_Attribute pornire;
         if (!GasesteSuprafataDePornire(op, pornire))
             return "nu există suprafața de pornire " + CiteazaText(comenzi::IaText(op, "din"));
@@ -118,40 +134,17 @@ std::string PropuneSuprafete(const rapidjson::Value& op, SchimbareSetare& schimb
         schimbare.descriere = "Suprafață nouă " + CiteazaText(nume) + aspect_text;
         return "";
     }
-    if (!exista) return "nu există suprafața " + CiteazaText(nume);
-    if (schimbare.actiune == "modifica") {
-        const std::string nume_nou = comenzi::IaText(op, "nume_nou");
-        if (nume_nou.empty() && aspect_text.empty())
-            return "la modificare dai nume_nou, culoare, transparenta_procent sau luciu";
-        schimbare.descriere =
-            "Suprafața " + CiteazaText(nume) + (nume_nou.empty() ? "" : " → " + CiteazaText(nume_nou)) + aspect_text;
-        return "";
-    }
-    if (schimbare.actiune == "sterge") {
-        schimbare.sterge = true;
-        schimbare.descriere = "ȘTERGE suprafața " + CiteazaText(nume) + " (elementele care o folosesc trec pe alta)";
-        return "";
-    }
-    return "la suprafețe, `actiune` e creeaza, modifica sau sterge";
+    return PropuneSchimbareaSauStergerea(kFrazeSuprafete, op, nume, exista, !aspect_text.empty(), aspect_text,
+                                         schimbare);
 }
 
 std::string AplicaSuprafete(const rapidjson::Value& op, SchimbareSetare& schimbare) {
     AspectCerutSuprafata aspect;
     std::string ignorat;
     CitesteAspectulSuprafetei(op, aspect, ignorat);
-    const std::string nume = comenzi::IaText(op, "nume");
-    API_Attribute gasita;
-    if (schimbare.actiune == "creeaza") {
-        if (!GasesteSuprafataDePornire(op, gasita)) return "suprafața de pornire nu mai există";
-        return ModificaAtributul(API_MaterialID, gasita.header.index, true, nume, EditareaAspectului(aspect));
-    }
-    if (!GasesteAtributul(API_MaterialID, nume, gasita)) return "suprafața nu mai există";
-    if (schimbare.actiune == "sterge") {
-        const GSErrCode cod = StergeAtributele(gasita.header);
-        return cod == NoError ? "" : modelare::ExplicaRefuzul(cod);
-    }
-    return ModificaAtributul(API_MaterialID, gasita.header.index, false, comenzi::IaText(op, "nume_nou"),
-                             EditareaAspectului(aspect));
+    return AplicaCopiaSchimbareaSauStergerea(
+        kFrazeSuprafete, op, schimbare, [&](API_Attribute& sursa) { return GasesteSuprafataDePornire(op, sursa); },
+        EditareaAspectului(aspect));
 }
 
 }  // namespace setari
