@@ -25,7 +25,7 @@ GS::Guid GuidNumarul(std::uint64_t n) {
 
 void Atribute(Model& model) {
     auto atribut = [&](TipAtribut tip, int index, const char16_t* nume, Campuri campuri = {}) {
-        model.atribute.push_back({tip, index, GS::UniString(nume), {}, std::move(campuri)});
+        model.atribute.push_back({tip, index, GS::UniString(nume), {}, {}, std::move(campuri)});
     };
     atribut(TipAtribut::Strat, 2, u"Pereți");
     atribut(TipAtribut::Strat, 3, u"Zone");

@@ -14,7 +14,7 @@ using simulata::TipAtribut;
 simulata::Model CuCompozit() {
     simulata::Model model = simulata::ProiectNou();
     auto atribut = [&](TipAtribut tip, int index, const char16_t* nume, const char* campuri = "") {
-        model.atribute.push_back({tip, index, GS::UniString(nume), {}, campuri});
+        model.atribute.push_back({tip, index, GS::UniString(nume), {}, {}, campuri});
     };
     atribut(TipAtribut::Strat, 2, u"Pereti");
     atribut(TipAtribut::Strat, 3, u"Mobilier");

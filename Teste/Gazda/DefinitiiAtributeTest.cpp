@@ -10,6 +10,7 @@
 
 #include "Api/ApelAtribute.hpp"
 #include "Api/ApelMemorie.hpp"
+#include "Comun/Gazda/Campuri.hpp"
 #include "Comun/Gazda/PasAnulabil.hpp"
 #include "Api/GS/UniString.hpp"
 #include "Proba.hpp"
@@ -135,7 +136,7 @@ TEST_F(DefinitiiAtribute, CopiiSiSchimbariCuDefinitii) {
         a.penTable = {};
     });
     ASSERT_EQ(set, 2);
-    EXPECT_EQ(Atributul(TipAtribut::SetCreioane, 2).campuri,
+    EXPECT_EQ(teste::Campurile(Atributul(TipAtribut::SetCreioane, 2)),
               R"({"creioane":[{"index":1,"culoare":"#000000","grosime_mm":0.25,"descriere":"contur subţire"},)"
               R"({"index":2,"culoare":"#000000","grosime_mm":0.25,"descriere":"ax ş€"},{"index":3,"culoare":"#000000","grosime_mm":0.5,"descriere":"secţiune pereţi"},)"
               R"({"index":4,"culoare":"#7F7F7F","grosime_mm":0.18,"descriere":"mobilier"},{"index":5,"culoare":"#D22B2B","grosime_mm":0.35,"descriere":"limită proprietate"}]})");
@@ -295,12 +296,12 @@ TEST_F(DefinitiiAtribute, CategoriiSuprafeteSiProfile) {
     beton2.material.textureName[0] = u'\0';
     beton2.material.transpPc = 100;
     ASSERT_EQ(scrie(beton2, nullptr), NoError);
-    EXPECT_EQ(Atributul(TipAtribut::Suprafata, 2).campuri, R"({"culoare":"#A7A7A2","luciu":800,"transparenta":100})");
+    EXPECT_EQ(teste::Campurile(Atributul(TipAtribut::Suprafata, 2)), R"({"culoare":"#A7A7A2","transparenta":100,"luciu":800})");
     API_Attribute grinda2 = grinda;
     grinda2.profile.coluType = false;
     grinda2.profile.handrailType = true;
     ASSERT_EQ(scrie(grinda2, nullptr), NoError);
-    EXPECT_EQ(Atributul(TipAtribut::Profil, 1).campuri, R"({"material":1,"utilizare":["grinzi","mani_curente"]})");
+    EXPECT_EQ(teste::Campurile(Atributul(TipAtribut::Profil, 1)), R"({"material":1,"utilizare":["grinzi","mani_curente"]})");
     while (Gazda().Anuleaza()) {}
     EXPECT_TRUE(Gazda().Modelul() == inceput);
 }

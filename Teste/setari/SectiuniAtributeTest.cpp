@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Api/Atribute.hpp"
+#include "Comun/Gazda/Campuri.hpp"
 #include "OperatiiSetare.hpp"
 #include "modelare/Modifica.hpp"
 
@@ -117,7 +118,8 @@ TEST_F(SectiuniAtribute, OCerereCuToateSectiunile) {
               R"({"nume":"Creioane PDF","activ_pe_model":false,"activ_pe_plansa":false})");
     const simulata::Atribut* set = Atributul(TipAtribut::SetCreioane, "Creioane PDF");
     ASSERT_NE(set, nullptr);
-    EXPECT_NE(set->campuri.find(R"({"index":1,"culoare":"#FF0000","grosime_mm":0.25,)"), std::string::npos) << set->campuri;
+    const std::string creioane = teste::Campurile(*set);
+    EXPECT_NE(creioane.find(R"({"index":1,"culoare":"#FF0000","grosime_mm":0.25,)"), std::string::npos) << creioane;
     EXPECT_EQ(TextJson(citit["linii"]["lista"][3]),
               R"j({"nume":"Întreruptă 2-1","tip":"intrerupta","scara":"fixa (mm pe hartie)","liniute":[[2.0,1.0],[0.5,1.0]]})j");
     const simulata::Atribut* linie = Atributul(TipAtribut::Linie, "Întreruptă 2-1");

@@ -138,6 +138,7 @@ GSErrCode OperatiiAtribute::SchimbaAtributulCuDefinitii(API_Token, API_Attribute
     const std::uint32_t flaguri = FlaguriPastrate(atribut->header.typeID, atribut->header.flags);
     return proiect.Schimba(Parti::Atribute, [&](Model& model) {
         Atribut& tinta = *CautaAtributul(model, tip, index);
+        tinta.tipizate = schimbat.tipizate;
         tinta.campuri = schimbat.campuri;
         if (nume != nullptr) tinta.nume = *nume;
         tinta.flaguri.biti = flaguri;

@@ -25,7 +25,7 @@ std::string TextulValorii(const rapidjson::Value* valoare) {
     return std::string(text.GetString(), text.GetSize());
 }
 
-struct CategorieZona {
+struct CategorieZona : FaraCampuri {
     static void Umple(const Atribut& atribut, API_Attribute& inregistrare) {
         const CampuriCitite campuri(atribut.campuri);
         PuneInCamp(campuri.Text("cod"), inregistrare.zoneCat.catCode);

@@ -38,7 +38,7 @@ GSErrCode CuTabelul(Atribut& combinatie, const API_Attribute& inregistrare, cons
     return NoError;
 }
 
-struct CombinatieStraturi : FaraUrmari {
+struct CombinatieStraturi : FaraUrmari, FaraCampuri {
     static void Umple(const Atribut& atribut, API_Attribute& inregistrare) {
         inregistrare.layerComb.lNumb = static_cast<std::int32_t>(StarileCombinatiei(atribut).size());
     }

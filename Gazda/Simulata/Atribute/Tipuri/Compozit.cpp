@@ -136,7 +136,7 @@ void CuFolosirileCompozitului(Atribut& compozit, std::uint32_t flaguri) {
     compozit.campuri = campuri.Text();
 }
 
-struct Compozit {
+struct Compozit : FaraCampuri {
     static void Umple(const Atribut& atribut, API_Attribute& inregistrare) {
         inregistrare.header.flags = (inregistrare.header.flags & ~kBitiFolosireCompozit) | FolosirileCompozitului(atribut);
         const auto straturi = StraturileCompozitului(atribut);

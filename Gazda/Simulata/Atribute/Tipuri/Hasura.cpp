@@ -18,7 +18,7 @@ constexpr std::pair<const char*, std::int32_t> kFeluriHasura[] = {
     {"gradient_liniar", 4}, {"gradient_radial", 5}, {"imagine", 6},
 };
 
-struct Hasura {
+struct Hasura : FaraCampuri {
     static void Umple(const Atribut& atribut, API_Attribute& inregistrare) {
         inregistrare.filltype.subType = FelulHasurii(atribut);
         inregistrare.filltype.percentFill = CampuriCitite(atribut.campuri).Bool("procent", false);

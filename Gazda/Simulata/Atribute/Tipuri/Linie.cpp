@@ -30,7 +30,7 @@ std::vector<double> SegmenteleLiniei(const Atribut& linie) {
     return segmente;
 }
 
-struct Linie {
+struct Linie : FaraCampuri {
     static void Umple(const Atribut& atribut, API_Attribute& inregistrare) {
         const CampuriCitite campuri(atribut.campuri);
         const std::vector<double> segmente = SegmenteleLiniei(atribut);

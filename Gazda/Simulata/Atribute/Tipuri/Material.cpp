@@ -26,7 +26,7 @@ constexpr std::pair<const char*, GS::UniString* API_BuildingMaterialType::*> kTe
     {"descriere", &API_BuildingMaterialType::description},
 };
 
-struct Material : FaraDefinitii {
+struct Material : FaraDefinitii, FaraCampuri {
     static void Umple(const Atribut& atribut, API_Attribute& inregistrare) {
         const CampuriCitite campuri(atribut.campuri);
         API_BuildingMaterialType& m = inregistrare.buildingMaterial;

@@ -75,7 +75,7 @@ struct Punct3D {
     }
 #define KERVO_CAMP_FIECARE(tip, nume, cheie, implicit) f(cheie, c.nume);
 
-// A list's fields (a kind's, or a record's in a list of records): each as present or not, read with its default
+// A list's fields (a kind's, an attribute type's, or a record's in a list of records): each as present or not, read with its default
 // (`x_citit`), set by the host (`x_pune`, which drops a default), and walked in the file's order (`Fiecare`).
 #define KERVO_CAMPURI_TIPIZATE(Nume, LISTA)                             \
     struct Nume {                                                       \
@@ -363,10 +363,6 @@ KERVO_CAMPURI_TIPIZATE(CampuriLinie, KERVO_CAMPURI_LINIE)
 KERVO_CAMPURI_TIPIZATE(CampuriCota, KERVO_CAMPURI_COTA)
 KERVO_CAMPURI_TIPIZATE(CampuriDesen, KERVO_CAMPURI_DESEN)
 KERVO_CAMPURI_TIPIZATE(CampuriComune, KERVO_CAMPURI_COMUNE)
-
-#undef KERVO_CAMPURI_TIPIZATE
-#undef KERVO_CAMP_FIECARE
-#undef KERVO_CAMP_MEMBRU
 
 // The typed fields of one element: its kind's and the common ones, or none. Held apart, so that an element with
 // none (most of a project) grows by one pointer; copied with the element. Fields none of which is present are the

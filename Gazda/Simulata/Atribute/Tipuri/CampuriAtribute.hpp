@@ -1,0 +1,85 @@
+#pragma once
+// The typed fields of the attributes, made as the element kinds' are (Elemente/Tipuri/CampuriTipizate.hpp): each
+// type's list names each field once, with its key in the attribute's "campuri" of the project file and the value
+// it reads as when the file has no such key, in the order the file writes them. A member of "campuri" that no
+// list names, or whose value is not of its field's type (read as the default, as the host does), stays in the
+// attribute's bag (Atribut::campuri) as the file gave it, written back after the typed ones.
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "Simulata/Elemente/Tipuri/CampuriTipizate.hpp"
+
+namespace simulata {
+namespace atribute {
+
+// --- records held in lists -----------------------------------------------------------------------------------
+
+// A pen of a pen set: its index (1 to 255), colour ("#RRGGBB"), width in mm and description.
+#define KERVO_CAMPURI_CREION(X)                      \
+    X(int, index, "index", 0)                        \
+    X(std::string, culoare, "culoare", std::string()) \
+    X(double, grosime, "grosime_mm", 0.0)            \
+    X(std::string, descriere, "descriere", std::string())
+
+KERVO_CAMPURI_TIPIZATE(Creion, KERVO_CAMPURI_CREION)
+
+// --- the types' lists: X(type, member, key, default), in the order the file writes them -----------------------
+
+// Layers: their intersection group.
+#define KERVO_CAMPURI_ATRIBUT_STRAT(X) X(int, grup_intersectie, "grup_intersectie", 0)
+// Profiles: their building material and the words of the tools they serve.
+#define KERVO_CAMPURI_ATRIBUT_PROFIL(X)   \
+    X(int, material, "material", 0)       \
+    X(ListaDeTexte, utilizare, "utilizare", ListaDeTexte{})
+// Surfaces: their colour ("#RRGGBB"), transparency (%), shine and texture's name.
+#define KERVO_CAMPURI_ATRIBUT_SUPRAFATA(X)                 \
+    X(std::string, culoare, "culoare", std::string())       \
+    X(int, transparenta, "transparenta", 0)                 \
+    X(int, luciu, "luciu", 0)                               \
+    X(std::string, textura, "textura", std::string())
+// Pen sets: whether they are in effect on the model and on layouts, and their pens.
+#define KERVO_CAMPURI_ATRIBUT_SET_CREIOANE(X)                     \
+    X(bool, activ_pe_model, "activ_pe_model", false)              \
+    X(bool, activ_pe_plansa, "activ_pe_plansa", false)            \
+    X(std::vector<Creion>, creioane, "creioane", std::vector<Creion>{})
+
+KERVO_CAMPURI_TIPIZATE(CampuriStrat, KERVO_CAMPURI_ATRIBUT_STRAT)
+KERVO_CAMPURI_TIPIZATE(CampuriProfil, KERVO_CAMPURI_ATRIBUT_PROFIL)
+KERVO_CAMPURI_TIPIZATE(CampuriSuprafata, KERVO_CAMPURI_ATRIBUT_SUPRAFATA)
+KERVO_CAMPURI_TIPIZATE(CampuriSetCreioane, KERVO_CAMPURI_ATRIBUT_SET_CREIOANE)
+
+}  // namespace atribute
+
+// The typed fields of one attribute: its type's, or none. Fields none of which is present are the same as none,
+// so an attribute made in code and one read from a file compare by what they hold.
+class CampuriAtribut {
+public:
+    // The type's fields, made when the attribute had none.
+    template <typename C>
+    C& Ale() {
+        if (!std::holds_alternative<C>(tip_)) tip_.template emplace<C>();
+        return std::get<C>(tip_);
+    }
+    // The type's fields; all absent when the attribute has none.
+    template <typename C>
+    const C& Ale() const {
+        static const C kNiciunul{};
+        const C* campuri = std::get_if<C>(&tip_);
+        return campuri != nullptr ? *campuri : kNiciunul;
+    }
+
+    friend bool operator==(const CampuriAtribut& a, const CampuriAtribut& b) {
+        return Gol(a.tip_) == Gol(b.tip_) && (Gol(a.tip_) || a.tip_ == b.tip_);
+    }
+
+private:
+    using Varianta = std::variant<std::monostate, atribute::CampuriStrat, atribute::CampuriProfil,
+                                  atribute::CampuriSuprafata, atribute::CampuriSetCreioane>;
+    static bool Gol(const Varianta& tip) {
+        return std::visit([](const auto& c) { return c == std::decay_t<decltype(c)>{}; }, tip);
+    }
+    Varianta tip_;
+};
+
+}  // namespace simulata
