@@ -161,7 +161,7 @@ TEST_F(DefinitiiAtribute, CopiiSiSchimbariCuDefinitii) {
         a.header.flags = APILine_FixScale;
     });
     EXPECT_EQ(linie, 4);
-    EXPECT_EQ(Atributul(TipAtribut::Linie, 4).campuri,
+    EXPECT_EQ(teste::Campurile(Atributul(TipAtribut::Linie, 4)),
               R"({"fel":"intrerupta","scara_de_definire":1.0,"segmente_mm":[2.0,1.0,0.5,1.0],"perioada":4.5})");
     // Refusals: a dash and gap both zero, a count the block does not hold, a pen out of range.
     EXPECT_EQ(copie(API_LinetypeID, 2, u"Rea", [](API_Attribute& a, API_AttributeDefExt&) { a.linetype.nItems = 3; }),

@@ -124,7 +124,8 @@ TEST_F(SectiuniAtribute, OCerereCuToateSectiunile) {
               R"j({"nume":"Întreruptă 2-1","tip":"intrerupta","scara":"fixa (mm pe hartie)","liniute":[[2.0,1.0],[0.5,1.0]]})j");
     const simulata::Atribut* linie = Atributul(TipAtribut::Linie, "Întreruptă 2-1");
     ASSERT_NE(linie, nullptr);
-    EXPECT_NE(linie->campuri.find(R"("perioada":4.5)"), std::string::npos) << linie->campuri;
+    const std::string liniute = teste::Campurile(*linie);
+    EXPECT_NE(liniute.find(R"("perioada":4.5)"), std::string::npos) << liniute;
     EXPECT_EQ(TextJson(citit["hasuri"]["lista"][5]),
               R"({"nume":"Beton 2","tip":"vectoriala","taietura":false,"desen":false,"acoperire":false,"cu_scara_planului":false})");
     EXPECT_EQ(casa_.gazda.BlocuriNeeliberate(), 0u);

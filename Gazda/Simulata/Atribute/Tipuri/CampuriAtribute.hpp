@@ -44,10 +44,37 @@ KERVO_CAMPURI_TIPIZATE(Creion, KERVO_CAMPURI_CREION)
     X(bool, activ_pe_plansa, "activ_pe_plansa", false)            \
     X(std::vector<Creion>, creioane, "creioane", std::vector<Creion>{})
 
+// Line types: their kind (a word of the file), the scale they were defined at, a dashed one's dashes and gaps
+// in mm, in pairs, and its period (without it, the sum of those).
+#define KERVO_CAMPURI_ATRIBUT_TIP_LINIE(X)                               \
+    X(std::string, fel, "fel", std::string())                             \
+    X(double, scara_de_definire, "scara_de_definire", 1.0)                \
+    X(Numere, segmente, "segmente_mm", Numere{})                          \
+    X(double, perioada, "perioada", 0.0)
+
+// Building materials: their connection priority, cut fill and its pens, cut surface; their physical numbers, kept
+// as the file gives them (an integer stays one); their texts.
+#define KERVO_CAMPURI_ATRIBUT_MATERIAL(X)                                              \
+    X(int, prioritate, "prioritate", 0)                                                 \
+    X(int, hasura, "hasura", 1)                                                         \
+    X(int, creion_hasura, "creion_hasura", 1)                                           \
+    X(int, creion_fundal, "creion_fundal", -1)                                          \
+    X(int, suprafata, "suprafata", 1)                                                   \
+    X(ValoareCamp, densitate, "densitate_kg_m3", ValoareCamp{})                         \
+    X(ValoareCamp, conductivitate, "conductivitate_w_mk", ValoareCamp{})                \
+    X(ValoareCamp, caldura_specifica, "caldura_specifica_j_kgk", ValoareCamp{})         \
+    X(ValoareCamp, energie_inglobata, "energie_inglobata", ValoareCamp{})               \
+    X(ValoareCamp, carbon_inglobat, "carbon_inglobat", ValoareCamp{})                   \
+    X(std::string, id, "id", std::string())                                             \
+    X(std::string, producator, "producator", std::string())                             \
+    X(std::string, descriere, "descriere", std::string())
+
 KERVO_CAMPURI_TIPIZATE(CampuriStrat, KERVO_CAMPURI_ATRIBUT_STRAT)
+KERVO_CAMPURI_TIPIZATE(CampuriTipLinie, KERVO_CAMPURI_ATRIBUT_TIP_LINIE)
 KERVO_CAMPURI_TIPIZATE(CampuriProfil, KERVO_CAMPURI_ATRIBUT_PROFIL)
 KERVO_CAMPURI_TIPIZATE(CampuriSuprafata, KERVO_CAMPURI_ATRIBUT_SUPRAFATA)
 KERVO_CAMPURI_TIPIZATE(CampuriSetCreioane, KERVO_CAMPURI_ATRIBUT_SET_CREIOANE)
+KERVO_CAMPURI_TIPIZATE(CampuriMaterial, KERVO_CAMPURI_ATRIBUT_MATERIAL)
 
 }  // namespace atribute
 
@@ -74,8 +101,8 @@ public:
     }
 
 private:
-    using Varianta = std::variant<std::monostate, atribute::CampuriStrat, atribute::CampuriProfil,
-                                  atribute::CampuriSuprafata, atribute::CampuriSetCreioane>;
+    using Varianta = std::variant<std::monostate, atribute::CampuriStrat, atribute::CampuriTipLinie, atribute::CampuriProfil,
+                                  atribute::CampuriSuprafata, atribute::CampuriSetCreioane, atribute::CampuriMaterial>;
     static bool Gol(const Varianta& tip) {
         return std::visit([](const auto& c) { return c == std::decay_t<decltype(c)>{}; }, tip);
     }
