@@ -290,7 +290,7 @@ TEST_F(DefinitiiAtribute, CategoriiSuprafeteSiProfile) {
     std::copy(cod.begin(), cod.end() + 1, zi2.zoneCat.catCode);
     zi2.zoneCat.rgb = {1.0, 0.0, 0.5};
     ASSERT_EQ(scrie(zi2, nullptr), NoError);
-    EXPECT_EQ(Atributul(TipAtribut::CategorieZona, 1).campuri,
+    EXPECT_EQ(teste::Campurile(Atributul(TipAtribut::CategorieZona, 1)),
               R"({"cod":"Z2","culoare":"#FF0080","stampila":"Ștampilă zonă 28","parametri_stampila":{"arata_aria":true,"inaltime_text_mm":2.5}})");
     API_Attribute beton2 = beton;
     beton2.material.textureName[0] = u'\0';
@@ -339,7 +339,7 @@ TEST_F(DefinitiiAtribute, CombinatiaAplicataDupaTabel) {
     combinatie.tip = TipAtribut::CombinatieStraturi;
     combinatie.index = 2;
     combinatie.nume = GS::UniString(u"Doar pereți");
-    combinatie.campuri = R"({"straturi":[[1,1,1],[2,16,3],[9,0,1],[10,3,1]]})";
+    teste::PuneCampurile(combinatie, R"({"straturi":[[1,1,1],[2,16,3],[9,0,1],[10,3,1]]})");
     model.atribute.insert(model.atribute.begin() + 35, combinatie);
     std::stable_sort(model.atribute.begin(), model.atribute.end(), [](const auto& a, const auto& b) {
         return std::pair(a.tip, a.index) < std::pair(b.tip, b.index);

@@ -6,6 +6,7 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include "Simulata/Elemente/Tipuri/CampuriFisier.hpp"
 #include "text/Text.hpp"
 
 namespace simulata::atribute {
@@ -29,6 +30,14 @@ Campuri CampuriDeScris::Text() const {
 
 rapidjson::Value Text(const std::string& text, rapidjson::Document::AllocatorType& alocator) {
     return rapidjson::Value(text.c_str(), static_cast<rapidjson::SizeType>(text.size()), alocator);
+}
+
+std::string TextJson(const ValoareCamp& valoare) {
+    rapidjson::StringBuffer text;
+    rapidjson::Writer<rapidjson::StringBuffer> scriitor(text);
+    ScriitorJson json(scriitor);
+    tipuri::Scrie(json, valoare);
+    return std::string(text.GetString(), text.GetSize());
 }
 
 std::string HexDinCanale(const API_RGBColor& c) {

@@ -45,6 +45,9 @@ std::string CuvantulFelului(const std::pair<const char*, std::int32_t> (&tabel)[
     return "fel_" + std::to_string(numar);  // a kind the file has no word for keeps its number
 }
 
+// A value kept whole as the compact JSON text the file gives it.
+std::string TextJson(const ValoareCamp& valoare);
+
 // A colour as the file writes it ("#RRGGBB"), and back (black for a text of another form).
 std::string HexDinCanale(const API_RGBColor& c);
 API_RGBColor CanaleDinHex(const std::string& hex);

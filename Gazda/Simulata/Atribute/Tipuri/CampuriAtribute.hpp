@@ -15,6 +15,15 @@ namespace atribute {
 
 // --- records held in lists -----------------------------------------------------------------------------------
 
+// A layer's state in a layer combination, written [index, flags, group]: the layer's index, its hidden, locked and
+// wireframe bits, and its intersection group.
+struct StareStrat {
+    int index = 0;
+    unsigned fanioane = 0;
+    int grup = 0;
+    friend bool operator==(const StareStrat&, const StareStrat&) = default;
+};
+
 // A pen of a pen set: its index (1 to 255), colour ("#RRGGBB"), width in mm and description.
 #define KERVO_CAMPURI_CREION(X)                      \
     X(int, index, "index", 0)                        \
@@ -69,12 +78,25 @@ KERVO_CAMPURI_TIPIZATE(Creion, KERVO_CAMPURI_CREION)
     X(std::string, producator, "producator", std::string())                             \
     X(std::string, descriere, "descriere", std::string())
 
+// Layer combinations: their layers' states, by ascending index.
+#define KERVO_CAMPURI_ATRIBUT_COMBINATIE(X) X(std::vector<StareStrat>, straturi, "straturi", std::vector<StareStrat>{})
+
+// Zone categories: their code, colour ("#RRGGBB"), stamp's name and the stamp's parameters, which the host hands
+// out as the file gives them (without them, an empty object).
+#define KERVO_CAMPURI_ATRIBUT_CATEGORIE_ZONA(X)                                            \
+    X(std::string, cod, "cod", std::string())                                             \
+    X(std::string, culoare, "culoare", std::string())                                     \
+    X(std::string, stampila, "stampila", std::string())                                   \
+    X(ValoareOarecare, parametri_stampila, "parametri_stampila", ValoareOarecare{{Numite<ValoareCamp>{}}})
+
 KERVO_CAMPURI_TIPIZATE(CampuriStrat, KERVO_CAMPURI_ATRIBUT_STRAT)
 KERVO_CAMPURI_TIPIZATE(CampuriTipLinie, KERVO_CAMPURI_ATRIBUT_TIP_LINIE)
 KERVO_CAMPURI_TIPIZATE(CampuriProfil, KERVO_CAMPURI_ATRIBUT_PROFIL)
 KERVO_CAMPURI_TIPIZATE(CampuriSuprafata, KERVO_CAMPURI_ATRIBUT_SUPRAFATA)
 KERVO_CAMPURI_TIPIZATE(CampuriSetCreioane, KERVO_CAMPURI_ATRIBUT_SET_CREIOANE)
 KERVO_CAMPURI_TIPIZATE(CampuriMaterial, KERVO_CAMPURI_ATRIBUT_MATERIAL)
+KERVO_CAMPURI_TIPIZATE(CampuriCombinatie, KERVO_CAMPURI_ATRIBUT_COMBINATIE)
+KERVO_CAMPURI_TIPIZATE(CampuriCategorieZona, KERVO_CAMPURI_ATRIBUT_CATEGORIE_ZONA)
 
 }  // namespace atribute
 
@@ -102,7 +124,8 @@ public:
 
 private:
     using Varianta = std::variant<std::monostate, atribute::CampuriStrat, atribute::CampuriTipLinie, atribute::CampuriProfil,
-                                  atribute::CampuriSuprafata, atribute::CampuriSetCreioane, atribute::CampuriMaterial>;
+                                  atribute::CampuriSuprafata, atribute::CampuriSetCreioane, atribute::CampuriMaterial,
+                                  atribute::CampuriCombinatie, atribute::CampuriCategorieZona>;
     static bool Gol(const Varianta& tip) {
         return std::visit([](const auto& c) { return c == std::decay_t<decltype(c)>{}; }, tip);
     }

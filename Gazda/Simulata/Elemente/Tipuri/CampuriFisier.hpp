@@ -23,6 +23,7 @@ public:
     virtual void Numar(double x) = 0;
     virtual void Intreg(long long n) = 0;
     virtual void Bool(bool b) = 0;
+    virtual void Nul() = 0;
     virtual void Text(std::string_view text) = 0;
     virtual void IncepeLista() = 0;
     virtual void TerminaLista() = 0;
@@ -53,6 +54,7 @@ public:
     }
     void Intreg(long long n) override { scriitor_.Int64(n); }
     void Bool(bool b) override { scriitor_.Bool(b); }
+    void Nul() override { scriitor_.Null(); }
     void Text(std::string_view text) override {
         scriitor_.String(text.data(), static_cast<rapidjson::SizeType>(text.size()));
     }
@@ -160,6 +162,14 @@ inline bool Din(const rapidjson::Value& v, ArcProfil& arc, Gresit& g) {
     arc = {v[0].GetInt(), v[1].GetInt(), v[2].GetDouble()};
     return true;
 }
+inline bool Din(const rapidjson::Value& v, atribute::StareStrat& stare, Gresit& g) {
+    if (!v.IsArray() || v.Size() != 3 || !v[0].IsInt() || !v[1].IsUint() || !v[2].IsInt()) {
+        g.mesaj = "trebuie să fie starea unui strat [indexul, fanioanele, grupul]";
+        return false;
+    }
+    stare = {v[0].GetInt(), v[1].GetUint(), v[2].GetInt()};
+    return true;
+}
 inline bool Din(const rapidjson::Value& v, ValoareCamp& valoare, Gresit& g) {
     if (v.IsInt64()) {
         valoare.v = static_cast<long long>(v.GetInt64());
@@ -182,6 +192,36 @@ inline bool Din(const rapidjson::Value& v, ValoareCamp& valoare, Gresit& g) {
         g.mesaj = "trebuie să fie un număr, un text, true, false sau o listă de acestea";
         return false;
     }
+    return true;
+}
+// Any value, kept whole.
+inline void DinOricare(const rapidjson::Value& v, ValoareCamp& valoare) {
+    if (v.IsNull()) {
+        valoare.v = nullptr;
+    } else if (v.IsObject()) {
+        Numite<ValoareCamp> membri;
+        for (const auto& membru : v.GetObject())
+            DinOricare(membru.value,
+                       membri.emplace_back(std::string(membru.name.GetString(), membru.name.GetStringLength()),
+                                           ValoareCamp{})
+                           .second);
+        valoare.v = std::move(membri);
+    } else if (v.IsArray()) {
+        std::vector<ValoareCamp> lista(v.Size());
+        for (rapidjson::SizeType i = 0; i < v.Size(); ++i) DinOricare(v[i], lista[i]);
+        valoare.v = std::move(lista);
+    } else if (v.IsInt64()) {
+        valoare.v = static_cast<long long>(v.GetInt64());
+    } else if (v.IsNumber()) {
+        valoare.v = v.GetDouble();
+    } else if (v.IsBool()) {
+        valoare.v = v.GetBool();
+    } else {
+        valoare.v = std::string(v.GetString(), v.GetStringLength());
+    }
+}
+inline bool Din(const rapidjson::Value& v, ValoareOarecare& valoare, Gresit&) {
+    DinOricare(v, valoare.valoare);
     return true;
 }
 inline bool Din(const rapidjson::Value& v, Parametru& p, Gresit& g);
@@ -282,6 +322,7 @@ inline void Scrie(ScriitorCampuri& s, double x) { s.Numar(x); }
 inline void Scrie(ScriitorCampuri& s, int n) { s.Intreg(n); }
 inline void Scrie(ScriitorCampuri& s, bool b) { s.Bool(b); }
 inline void Scrie(ScriitorCampuri& s, const std::string& text) { s.Text(text); }
+inline void Scrie(ScriitorCampuri& s, std::nullptr_t) { s.Nul(); }
 inline void Scrie(ScriitorCampuri& s, const Punct& p) {
     s.IncepeLista();
     s.Numar(p.x);
@@ -300,6 +341,13 @@ inline void Scrie(ScriitorCampuri& s, const ArcProfil& arc) {
     s.Intreg(arc.de);
     s.Intreg(arc.pana);
     s.Numar(arc.unghi);
+    s.TerminaLista();
+}
+inline void Scrie(ScriitorCampuri& s, const atribute::StareStrat& stare) {
+    s.IncepeLista();
+    s.Intreg(stare.index);
+    s.Intreg(stare.fanioane);
+    s.Intreg(stare.grup);
     s.TerminaLista();
 }
 inline void Scrie(ScriitorCampuri& s, const ValoareCamp& valoare);
@@ -331,6 +379,7 @@ inline void Scrie(ScriitorCampuri& s, const ValoareCamp& valoare) {
         },
         valoare.v);
 }
+inline void Scrie(ScriitorCampuri& s, const ValoareOarecare& valoare) { Scrie(s, valoare.valoare); }
 inline void Scrie(ScriitorCampuri& s, const Parametru& p) {
     if (!p.cu_tip) {
         if (p.valoare) Scrie(s, *p.valoare);

@@ -33,10 +33,19 @@ template <typename T>
 using Numite = std::vector<std::pair<std::string, T>>;
 
 // A value of the file that is a number, a text, true or false, or a list of those: a library parameter's or a
-// property's value, kept as the file gives it (an integer stays one).
+// property's value, kept as the file gives it (an integer stays one). Objects and null are held only in data the
+// host keeps whole without reading it (ValoareOarecare).
 struct ValoareCamp {
-    std::variant<long long, double, bool, std::string, std::vector<ValoareCamp>> v;
+    std::variant<long long, double, bool, std::string, std::vector<ValoareCamp>,
+                 std::vector<std::pair<std::string, ValoareCamp>>, std::nullptr_t>
+        v;
     friend bool operator==(const ValoareCamp&, const ValoareCamp&) = default;
+};
+
+// Any value of the file, objects and null included, kept whole: data the host hands out as it was given.
+struct ValoareOarecare {
+    ValoareCamp valoare;
+    friend bool operator==(const ValoareOarecare&, const ValoareOarecare&) = default;
 };
 
 // A library parameter: its value, written either alone or with the host's type of it ({"tip", "valoare"}).
