@@ -33,6 +33,26 @@ struct StareStrat {
 
 KERVO_CAMPURI_TIPIZATE(Creion, KERVO_CAMPURI_CREION)
 
+// A skin of a composite: its building material, thickness in metres, whether it is the core or a finish, its
+// frame pen and its other flag bits; a skin's flag or pen at its default is written only when the file names it.
+#define KERVO_CAMPURI_PIELE(X)                    \
+    X(int, material, "material", 0)               \
+    X(double, grosime, "grosime_m", 0.0)          \
+    X(bool, miez, "miez", false)                  \
+    X(bool, finisaj, "finisaj", false)            \
+    X(int, creion, "creion", 1)                   \
+    X(int, fanioane, "fanioane", 0)
+
+KERVO_CAMPURI_TIPIZATE(Piele, KERVO_CAMPURI_PIELE)
+
+// A composite's separator line, written [line type, pen, flags].
+struct LinieSeparatoare {
+    int tip_linie = 0;
+    int creion = 0;
+    int fanioane = 0;
+    friend bool operator==(const LinieSeparatoare&, const LinieSeparatoare&) = default;
+};
+
 // --- the types' lists: X(type, member, key, default), in the order the file writes them -----------------------
 
 // Layers: their intersection group.
@@ -89,6 +109,13 @@ KERVO_CAMPURI_TIPIZATE(Creion, KERVO_CAMPURI_CREION)
     X(std::string, stampila, "stampila", std::string())                                   \
     X(ValoareOarecare, parametri_stampila, "parametri_stampila", ValoareOarecare{{Numite<ValoareCamp>{}}})
 
+// Composites: their skins, the words of the elements they serve, and their separator lines (one more than the
+// skins; without them, plain ones).
+#define KERVO_CAMPURI_ATRIBUT_COMPOZIT(X)                                                   \
+    X(std::vector<Piele>, straturi, "straturi", std::vector<Piele>{})                        \
+    X(ListaDeTexte, utilizare, "utilizare", ListaDeTexte{})                                  \
+    X(std::vector<LinieSeparatoare>, separatoare, "separatoare", std::vector<LinieSeparatoare>{})
+
 KERVO_CAMPURI_TIPIZATE(CampuriStrat, KERVO_CAMPURI_ATRIBUT_STRAT)
 KERVO_CAMPURI_TIPIZATE(CampuriTipLinie, KERVO_CAMPURI_ATRIBUT_TIP_LINIE)
 KERVO_CAMPURI_TIPIZATE(CampuriProfil, KERVO_CAMPURI_ATRIBUT_PROFIL)
@@ -97,6 +124,7 @@ KERVO_CAMPURI_TIPIZATE(CampuriSetCreioane, KERVO_CAMPURI_ATRIBUT_SET_CREIOANE)
 KERVO_CAMPURI_TIPIZATE(CampuriMaterial, KERVO_CAMPURI_ATRIBUT_MATERIAL)
 KERVO_CAMPURI_TIPIZATE(CampuriCombinatie, KERVO_CAMPURI_ATRIBUT_COMBINATIE)
 KERVO_CAMPURI_TIPIZATE(CampuriCategorieZona, KERVO_CAMPURI_ATRIBUT_CATEGORIE_ZONA)
+KERVO_CAMPURI_TIPIZATE(CampuriCompozit, KERVO_CAMPURI_ATRIBUT_COMPOZIT)
 
 }  // namespace atribute
 
@@ -125,7 +153,8 @@ public:
 private:
     using Varianta = std::variant<std::monostate, atribute::CampuriStrat, atribute::CampuriTipLinie, atribute::CampuriProfil,
                                   atribute::CampuriSuprafata, atribute::CampuriSetCreioane, atribute::CampuriMaterial,
-                                  atribute::CampuriCombinatie, atribute::CampuriCategorieZona>;
+                                  atribute::CampuriCombinatie, atribute::CampuriCategorieZona,
+                                  atribute::CampuriCompozit>;
     static bool Gol(const Varianta& tip) {
         return std::visit([](const auto& c) { return c == std::decay_t<decltype(c)>{}; }, tip);
     }

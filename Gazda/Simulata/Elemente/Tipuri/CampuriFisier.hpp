@@ -170,6 +170,14 @@ inline bool Din(const rapidjson::Value& v, atribute::StareStrat& stare, Gresit& 
     stare = {v[0].GetInt(), v[1].GetUint(), v[2].GetInt()};
     return true;
 }
+inline bool Din(const rapidjson::Value& v, atribute::LinieSeparatoare& linie, Gresit& g) {
+    if (!v.IsArray() || v.Size() != 3 || !v[0].IsInt() || !v[1].IsInt() || !v[2].IsInt()) {
+        g.mesaj = "trebuie să fie o linie [tipul de linie, creionul, fanioanele]";
+        return false;
+    }
+    linie = {v[0].GetInt(), v[1].GetInt(), v[2].GetInt()};
+    return true;
+}
 inline bool Din(const rapidjson::Value& v, ValoareCamp& valoare, Gresit& g) {
     if (v.IsInt64()) {
         valoare.v = static_cast<long long>(v.GetInt64());
@@ -348,6 +356,13 @@ inline void Scrie(ScriitorCampuri& s, const atribute::StareStrat& stare) {
     s.Intreg(stare.index);
     s.Intreg(stare.fanioane);
     s.Intreg(stare.grup);
+    s.TerminaLista();
+}
+inline void Scrie(ScriitorCampuri& s, const atribute::LinieSeparatoare& linie) {
+    s.IncepeLista();
+    s.Intreg(linie.tip_linie);
+    s.Intreg(linie.creion);
+    s.Intreg(linie.fanioane);
     s.TerminaLista();
 }
 inline void Scrie(ScriitorCampuri& s, const ValoareCamp& valoare);
