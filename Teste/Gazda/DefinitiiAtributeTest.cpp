@@ -146,7 +146,7 @@ TEST_F(DefinitiiAtribute, CopiiSiSchimbariCuDefinitii) {
         a.filltype.percentFill = true;
     });
     ASSERT_EQ(hasura, 6);
-    EXPECT_EQ(Atributul(TipAtribut::Hasura, 6).campuri, R"({"fel":"vectoriala","procent":true})");
+    EXPECT_EQ(teste::Campurile(Atributul(TipAtribut::Hasura, 6)), R"({"fel":"vectoriala","procent":true})");
     EXPECT_EQ(Atributul(TipAtribut::Hasura, 6).flaguri.biti, APIFill_ForWalls);
     // A line type given new dashes.
     const int linie = copie(API_LinetypeID, 2, u"Întreruptă 2-1", [](API_Attribute& a, API_AttributeDefExt& d) {

@@ -11,7 +11,7 @@
 #include "Simulata/FormatProiect/FormatProiect.hpp"
 #include "Simulata/FormatProiect/FormatProiectDocumentatie.hpp"
 #include "Simulata/FormatProiect/FormatProiectChei.hpp"
-#include "Simulata/Atribute/Tipuri/DescriptorAtribut.hpp"
+#include "Simulata/Atribute/Tipuri/CampuriJson.hpp"
 #include "Simulata/Elemente/Tipuri/DescriptorTip.hpp"
 
 namespace simulata {
@@ -264,31 +264,12 @@ void CitesteEtajele(const Valoare& lista, Model& model) {
                      [](const Etaj& a, const Etaj& b) { return a.index < b.index; });
 }
 
-// The members of a "campuri" object that `ia` does not take (it answers whether it took one), kept as the bag's
-// text in the file's order; an empty object stays one.
-template <typename Ia>
-void CitesteSacul(const Valoare& campuri, const std::string& loc, Campuri& sacul, Ia ia) {
-    if (!campuri.IsObject()) Refuza("`" + loc + "` trebuie să fie un obiect");
-    rapidjson::StringBuffer text;
-    rapidjson::Writer<rapidjson::StringBuffer> sac(text);
-    sac.StartObject();
-    bool in_sac = false;
-    for (const auto& membru : campuri.GetObject()) {
-        const std::string_view cheie = TextulValorii(membru.name);
-        if (ia(cheie, membru.value)) continue;
-        sac.Key(cheie.data(), static_cast<rapidjson::SizeType>(cheie.size()));
-        membru.value.Accept(sac);
-        in_sac = true;
-    }
-    sac.EndObject();
-    if (in_sac || campuri.MemberCount() == 0) sacul.assign(text.GetString(), text.GetSize());
-}
-
 // An element's "campuri": its kind's typed fields and the common ones, and any other member in its bag. A value
 // a field refuses refuses the file.
 void CitesteCampurile(const Valoare& campuri, const std::string& loc, Element& element) {
+    if (!campuri.IsObject()) Refuza("`" + loc + "` trebuie să fie un obiect");
     const DescriptorTip& tip = Descriptorul(element.tip);
-    CitesteSacul(campuri, loc, element.campuri, [&](std::string_view cheie, const Valoare& valoare) {
+    tipuri::CitesteSacul(campuri, element.campuri, [&](std::string_view cheie, const Valoare& valoare) {
         tipuri::Gresit gresit;
         tipuri::Citit citit = tip.citeste_camp(cheie, valoare, element, gresit);
         if (citit == tipuri::Citit::Strain)
@@ -299,14 +280,10 @@ void CitesteCampurile(const Valoare& campuri, const std::string& loc, Element& e
     });
 }
 
-// An attribute's "campuri": its type's typed fields, and any other member in its bag. The host reads a value of
-// another type than its field's as the field's default, and keeps it as the file gave it.
+// An attribute's "campuri" (Atribute/Tipuri/CampuriJson.hpp).
 void CitesteCampurile(const Valoare& campuri, const std::string& loc, Atribut& atribut) {
-    const DescriptorAtribut& tip = *DescriptorulAtributului(atribut.tip);
-    CitesteSacul(campuri, loc, atribut.campuri, [&](std::string_view cheie, const Valoare& valoare) {
-        tipuri::Gresit gresit;
-        return tip.citeste_camp(cheie, valoare, atribut, gresit) == tipuri::Citit::Luat;
-    });
+    if (!campuri.IsObject()) Refuza("`" + loc + "` trebuie să fie un obiect");
+    atribute::CampuriDinJson(campuri, atribut);
 }
 
 // A layer's intersection group, kept among its extra fields, is read by the host: a whole number from 0.

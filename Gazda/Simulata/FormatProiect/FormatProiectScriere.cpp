@@ -133,18 +133,10 @@ private:
             !sac_text.empty() && ParseazaJson(sac_text, kAdancimeMaxima - adancime_in_fisier, sac, ignorat);
         if (!are_sac && !tipizate) return;
         scriitor_.Key("campuri");
-        scriitor_.StartObject();
         ScriitorJson campuri(scriitor_);
-        scrie(campuri);
+        tipuri::ScrieObiectul(scriitor_, campuri, are_sac ? &sac : nullptr, scrie, scris);
         if (campuri.Nefinit() && eroare_.empty())
             eroare_ = cine_ + " are la `" + *campuri.Nefinit() + "` un număr care nu e finit";
-        if (are_sac)
-            for (const auto& membru : std::as_const(sac).GetObject()) {
-                if (scris(std::string_view(membru.name.GetString(), membru.name.GetStringLength()))) continue;
-                scriitor_.Key(membru.name.GetString(), membru.name.GetStringLength());
-                membru.value.Accept(scriitor_);
-            }
-        scriitor_.EndObject();
     }
 
     void ListaDePuncte(const char* cheie, const std::vector<Punct>& puncte) {

@@ -116,6 +116,12 @@ struct LinieSeparatoare {
     X(ListaDeTexte, utilizare, "utilizare", ListaDeTexte{})                                  \
     X(std::vector<LinieSeparatoare>, separatoare, "separatoare", std::vector<LinieSeparatoare>{})
 
+// Fill types: their kind (a word of the file) and percentage flag; the rest of their "campuri" is their pattern,
+// which the host hands out whole with these two.
+#define KERVO_CAMPURI_ATRIBUT_TIP_HASURA(X)           \
+    X(std::string, fel, "fel", std::string())         \
+    X(bool, procent, "procent", false)
+
 KERVO_CAMPURI_TIPIZATE(CampuriStrat, KERVO_CAMPURI_ATRIBUT_STRAT)
 KERVO_CAMPURI_TIPIZATE(CampuriTipLinie, KERVO_CAMPURI_ATRIBUT_TIP_LINIE)
 KERVO_CAMPURI_TIPIZATE(CampuriProfil, KERVO_CAMPURI_ATRIBUT_PROFIL)
@@ -125,6 +131,7 @@ KERVO_CAMPURI_TIPIZATE(CampuriMaterial, KERVO_CAMPURI_ATRIBUT_MATERIAL)
 KERVO_CAMPURI_TIPIZATE(CampuriCombinatie, KERVO_CAMPURI_ATRIBUT_COMBINATIE)
 KERVO_CAMPURI_TIPIZATE(CampuriCategorieZona, KERVO_CAMPURI_ATRIBUT_CATEGORIE_ZONA)
 KERVO_CAMPURI_TIPIZATE(CampuriCompozit, KERVO_CAMPURI_ATRIBUT_COMPOZIT)
+KERVO_CAMPURI_TIPIZATE(CampuriTipHasura, KERVO_CAMPURI_ATRIBUT_TIP_HASURA)
 
 }  // namespace atribute
 
@@ -154,7 +161,7 @@ private:
     using Varianta = std::variant<std::monostate, atribute::CampuriStrat, atribute::CampuriTipLinie, atribute::CampuriProfil,
                                   atribute::CampuriSuprafata, atribute::CampuriSetCreioane, atribute::CampuriMaterial,
                                   atribute::CampuriCombinatie, atribute::CampuriCategorieZona,
-                                  atribute::CampuriCompozit>;
+                                  atribute::CampuriCompozit, atribute::CampuriTipHasura>;
     static bool Gol(const Varianta& tip) {
         return std::visit([](const auto& c) { return c == std::decay_t<decltype(c)>{}; }, tip);
     }

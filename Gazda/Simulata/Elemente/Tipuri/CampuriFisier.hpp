@@ -11,6 +11,8 @@
 #include <vector>
 
 #include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
 
 #include "Simulata/Model.hpp"
 
@@ -434,6 +436,41 @@ bool AreCampuri(const C& campuri) {
     bool are = false;
     C::Fiecare(campuri, [&](const char*, const auto& camp) { are = are || camp.has_value(); });
     return are;
+}
+
+// The members of a "campuri" object that `ia` does not take (it answers whether it took one), kept as the bag's
+// text in the object's order; an empty object stays one.
+template <typename Ia>
+void CitesteSacul(const rapidjson::Value& campuri, std::string& sacul, Ia ia) {
+    rapidjson::StringBuffer text;
+    rapidjson::Writer<rapidjson::StringBuffer> sac(text);
+    sac.StartObject();
+    bool in_sac = false;
+    for (const auto& membru : campuri.GetObject()) {
+        const std::string_view cheie(membru.name.GetString(), membru.name.GetStringLength());
+        if (ia(cheie, membru.value)) continue;
+        sac.Key(cheie.data(), static_cast<rapidjson::SizeType>(cheie.size()));
+        membru.value.Accept(sac);
+        in_sac = true;
+    }
+    sac.EndObject();
+    if (in_sac || campuri.MemberCount() == 0) sacul.assign(text.GetString(), text.GetSize());
+}
+
+// A "campuri" object: the typed fields `scrie` writes through `campuri`, then the members of the bag (`sac`, an
+// object, when there is one) but those `scris` says were written.
+template <typename Writer, typename Tipizate, typename Scrise>
+void ScrieObiectul(Writer& scriitor, ScriitorJson<Writer>& campuri, const rapidjson::Value* sac, Tipizate scrie,
+                   Scrise scris) {
+    scriitor.StartObject();
+    scrie(campuri);
+    if (sac != nullptr)
+        for (const auto& membru : sac->GetObject()) {
+            if (scris(std::string_view(membru.name.GetString(), membru.name.GetStringLength()))) continue;
+            scriitor.Key(membru.name.GetString(), membru.name.GetStringLength());
+            membru.value.Accept(scriitor);
+        }
+    scriitor.EndObject();
 }
 
 // A kind's typed fields as its descriptor reads and writes them.
