@@ -27,9 +27,8 @@ namespace simulata {
 
 // The bag of the members of an attribute's or an element's "campuri" that none of its typed fields takes
 // (Atribute/Tipuri/CampuriAtribute.hpp, Elemente/Tipuri/CampuriTipizate.hpp): the text of one JSON object in the
-// compact form RapidJSON's writer gives it, or "" when there are none. The host's operations read an attribute's
-// by key (CampuriElement.hpp) for the types with no typed fields yet; the others are kept only to be saved as the
-// file gave them.
+// compact form RapidJSON's writer gives it, or "" when there are none. The host reads nothing from there; they
+// are kept only to be saved as the file gave them.
 using Campuri = std::string;
 
 struct Etaj {

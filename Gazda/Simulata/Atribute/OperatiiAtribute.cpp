@@ -16,7 +16,6 @@
 
 #include "Simulata/Atribute/DefinitiiAtribute.hpp"
 #include "Simulata/Atribute/Tipuri/DescriptorAtribut.hpp"
-#include "Simulata/Elemente/CampuriElement.hpp"
 #include "Simulata/Elemente/GeometrieElement.hpp"
 #include "Simulata/Elemente/OperatiiElementeDetalii.hpp"
 #include "Simulata/PliereaLiterelor.hpp"

@@ -11,27 +11,6 @@
 
 namespace simulata::atribute {
 
-CampuriDeScris::CampuriDeScris(const Campuri& campuri) {
-    if (!campuri.empty()) document_.Parse(campuri.c_str());
-    if (!document_.IsObject()) document_.SetObject();
-}
-
-void CampuriDeScris::Pune(const char* cheie, rapidjson::Value valoare) {
-    if (document_.HasMember(cheie)) document_[cheie] = valoare;
-    else document_.AddMember(rapidjson::StringRef(cheie), valoare, Alocator());
-}
-
-Campuri CampuriDeScris::Text() const {
-    rapidjson::StringBuffer text;
-    rapidjson::Writer<rapidjson::StringBuffer> scriitor(text);
-    document_.Accept(scriitor);
-    return Campuri(text.GetString(), text.GetSize());
-}
-
-rapidjson::Value Text(const std::string& text, rapidjson::Document::AllocatorType& alocator) {
-    return rapidjson::Value(text.c_str(), static_cast<rapidjson::SizeType>(text.size()), alocator);
-}
-
 std::string TextJson(const ValoareCamp& valoare) {
     rapidjson::StringBuffer text;
     rapidjson::Writer<rapidjson::StringBuffer> scriitor(text);

@@ -5,7 +5,7 @@
 // a type's descriptor is made from a struct that must name every function below, so a type the list gains, or a
 // type that lacks a function, does not build. A type with no definition data says so by taking `FaraDefinitii`,
 // one that nothing holds back from deletion and nothing follows `FaraUrmari`; a type's typed fields come with
-// `CuCampuri<its list>`, and a type that keeps all of its "campuri" in the bag takes `FaraCampuri`.
+// `CuCampuri<its list>` (Atribute/Tipuri/CampuriAtribute.hpp).
 #include <functional>
 #include <set>
 #include <string_view>
@@ -73,16 +73,6 @@ struct CuCampuri {
     static void ScrieCampuri(const Atribut& atribut, ScriitorCampuri& scriitor) {
         tipuri::ScrieCampurile(atribut.tipizate.Ale<C>(), scriitor);
     }
-};
-
-// A type whose "campuri" all stay in the bag.
-struct FaraCampuri {
-    static tipuri::Citit CitesteCamp(std::string_view, const rapidjson::Value&, Atribut&, tipuri::Gresit&) {
-        return tipuri::Citit::Strain;
-    }
-    static bool AreCampuri(const Atribut&) { return false; }
-    static bool AreCampul(const Atribut&, std::string_view) { return false; }
-    static void ScrieCampuri(const Atribut&, ScriitorCampuri&) {}
 };
 
 // A type the host keeps no definition data for.

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <optional>
 #include <string>
-#include <variant>
 
 #include "Simulata/Atribute/Tipuri/Ajutoare.hpp"
 #include "Simulata/Atribute/Tipuri/DescriptorAtribut.hpp"
@@ -29,14 +28,6 @@ constexpr std::pair<std::optional<std::string> CampuriMaterial::*, GS::UniString
         {&CampuriMaterial::descriere, &API_BuildingMaterialType::description},
 };
 
-// A number of the file (an integer or not); 0 for a value of another kind.
-double Numarul(const std::optional<ValoareCamp>& valoare) {
-    if (!valoare) return 0.0;
-    if (const auto* n = std::get_if<long long>(&valoare->v)) return static_cast<double>(*n);
-    if (const auto* x = std::get_if<double>(&valoare->v)) return *x;
-    return 0.0;
-}
-
 struct Material : FaraDefinitii, CuCampuri<CampuriMaterial> {
     static void Umple(const Atribut& atribut, API_Attribute& inregistrare) {
         const CampuriMaterial& campuri = atribut.tipizate.Ale<CampuriMaterial>();
@@ -46,7 +37,7 @@ struct Material : FaraDefinitii, CuCampuri<CampuriMaterial> {
         m.cutFillPen = static_cast<std::int16_t>(campuri.creion_hasura_citit());
         m.cutFillBackgroundPen = static_cast<std::int16_t>(campuri.creion_fundal_citit());
         m.cutMaterial = campuri.suprafata_citit();
-        for (const auto& [camp_fisier, camp] : kNumereMaterial) m.*camp = Numarul(campuri.*camp_fisier);
+        for (const auto& [camp_fisier, camp] : kNumereMaterial) m.*camp = NumarDin((campuri.*camp_fisier).value_or(ValoareCamp{}));
         for (const auto& [camp_fisier, camp] : kTexteMaterial)
             if (m.*camp != nullptr) *(m.*camp) = GS::UniString::DinUtf8((campuri.*camp_fisier).value_or(std::string()));
     }

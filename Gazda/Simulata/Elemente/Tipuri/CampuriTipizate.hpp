@@ -42,6 +42,13 @@ struct ValoareCamp {
     friend bool operator==(const ValoareCamp&, const ValoareCamp&) = default;
 };
 
+// The number a value holds (0 for one that holds none).
+inline double NumarDin(const ValoareCamp& valoare) {
+    if (const auto* n = std::get_if<long long>(&valoare.v)) return static_cast<double>(*n);
+    if (const auto* x = std::get_if<double>(&valoare.v)) return *x;
+    return 0.0;
+}
+
 // Any value of the file, objects and null included, kept whole: data the host hands out as it was given.
 struct ValoareOarecare {
     ValoareCamp valoare;
