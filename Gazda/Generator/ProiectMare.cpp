@@ -3,6 +3,9 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
+
+#include "Simulata/FormatProiect/FormatProiect.hpp"
 
 namespace generator {
 
@@ -24,8 +27,10 @@ GS::Guid GuidNumarul(std::uint64_t n) {
 }
 
 void Atribute(Model& model) {
-    auto atribut = [&](TipAtribut tip, int index, const char16_t* nume, Campuri campuri = {}) {
-        model.atribute.push_back({tip, index, GS::UniString(nume), {}, std::move(campuri)});
+    auto atribut = [&](TipAtribut tip, int index, const char16_t* nume, std::string_view campuri = {}) {
+        Atribut& a = model.atribute.emplace_back(Atribut{tip, index, GS::UniString(nume), {}, {}, {}});
+        std::string eroare;
+        if (!campuri.empty()) CitesteCampurileAtributului(campuri, a, eroare);
     };
     atribut(TipAtribut::Strat, 2, u"Pereți");
     atribut(TipAtribut::Strat, 3, u"Zone");

@@ -8,7 +8,7 @@ namespace simulata {
 Model ProiectNou() {
     Model model;
     model.etaje.push_back(Etaj{0, 0.0, GS::UniString(u"Parter")});
-    model.atribute.push_back(Atribut{TipAtribut::Strat, api::kStratulGazdei, GS::UniString(u"\u0001"), {}, {}});
+    model.atribute.push_back(Atribut{TipAtribut::Strat, api::kStratulGazdei, GS::UniString(u"\u0001"), {}, {}, {}});
     return model;
 }
 

@@ -17,6 +17,7 @@
 #include "Api/Elemente.hpp"
 #include "Api/GS/Guid.hpp"
 #include "Api/GS/UniString.hpp"
+#include "Simulata/Atribute/Tipuri/CampuriAtribute.hpp"
 #include "Simulata/Documentatie/ModelDocumentatie.hpp"
 #include "Simulata/Elemente/PozitiiGuid.hpp"
 #include "Simulata/Elemente/Tipuri/CampuriTipizate.hpp"
@@ -24,10 +25,10 @@
 
 namespace simulata {
 
-// The bag of an attribute's fields, and of the members of an element's "campuri" that none of the element's
-// typed fields takes (Elemente/Tipuri/CampuriTipizate.hpp): the text of one JSON object in the compact form
-// RapidJSON's writer gives it, or "" when there are none. The host's operations read an attribute's by key
-// (CampuriElement.hpp); an element's are kept only to be saved as the file gave them.
+// The bag of the members of an attribute's or an element's "campuri" that none of its typed fields takes
+// (Atribute/Tipuri/CampuriAtribute.hpp, Elemente/Tipuri/CampuriTipizate.hpp): the text of one JSON object in the
+// compact form RapidJSON's writer gives it, or "" when there are none. The host reads nothing from there; they
+// are kept only to be saved as the file gave them.
 using Campuri = std::string;
 
 struct Etaj {
@@ -129,12 +130,14 @@ struct FanioaneAtribut {
 // The host's own layer (api::kStratulGazdei) is named with one control character.
 
 // One attribute. Its index is unique within its type and starts at 1; its name is unique within its type
-// ignoring letter case. What only some types have (pens, skins, colours, ...) goes in `campuri`.
+// ignoring letter case. What only some types have (pens, skins, colours, ...) goes in its type's typed fields,
+// and what none of them takes in `campuri`.
 struct Atribut {
     TipAtribut tip = TipAtribut::Strat;
     int index = 0;
     GS::UniString nume;
     FanioaneAtribut flaguri;
+    CampuriAtribut tipizate;  // the type's fields (Atribute/Tipuri/CampuriAtribute.hpp)
     Campuri campuri;
     friend bool operator==(const Atribut&, const Atribut&) = default;
 };

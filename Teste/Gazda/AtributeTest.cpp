@@ -2,6 +2,7 @@
 
 #include "Api/ApelAtribute.hpp"
 #include "Api/ApelMemorie.hpp"
+#include "Comun/Gazda/Campuri.hpp"
 #include "Comun/Gazda/PasAnulabil.hpp"
 #include "Proba.hpp"
 
@@ -14,7 +15,8 @@ using simulata::TipAtribut;
 simulata::Model CuCompozit() {
     simulata::Model model = simulata::ProiectNou();
     auto atribut = [&](TipAtribut tip, int index, const char16_t* nume, const char* campuri = "") {
-        model.atribute.push_back({tip, index, GS::UniString(nume), {}, campuri});
+        teste::PuneCampurile(model.atribute.emplace_back(simulata::Atribut{tip, index, GS::UniString(nume), {}, {}, {}}),
+                             campuri);
     };
     atribut(TipAtribut::Strat, 2, u"Pereti");
     atribut(TipAtribut::Strat, 3, u"Mobilier");
@@ -82,7 +84,7 @@ TEST(Atribute, CompozitSchimbatSiCreatCuDefinitii) {
     piei[1].buildingMaterial = 1;
     ASSERT_EQ(teste::PasAnulabil([&] { return api::SchimbaAtributulCuDefinitii(&atribut, &definitii); }), NoError);
     // The skins' other members and the composite's other fields stay.
-    EXPECT_EQ(simulata::CautaAtributul(gazda.Modelul(), TipAtribut::Compozit, 1)->campuri,
+    EXPECT_EQ(teste::Campurile(*simulata::CautaAtributul(gazda.Modelul(), TipAtribut::Compozit, 1)),
               R"({"straturi":[{"material":1,"grosime_m":0.05,"miez":false},{"material":1,"grosime_m":0.25,"miez":true}],)"
               R"("utilizare":["pereti"]})");
 
@@ -92,7 +94,7 @@ TEST(Atribute, CompozitSchimbatSiCreatCuDefinitii) {
     atribut.header.uniStringNamePtr = &nume;
     ASSERT_EQ(teste::PasAnulabil([&] { return api::CreeazaAtributulCuDefinitii(&atribut, &definitii); }), NoError);
     EXPECT_EQ(atribut.header.index, 2);
-    EXPECT_EQ(simulata::CautaAtributul(gazda.Modelul(), TipAtribut::Compozit, 2)->campuri,
+    EXPECT_EQ(teste::Campurile(*simulata::CautaAtributul(gazda.Modelul(), TipAtribut::Compozit, 2)),
               R"({"straturi":[{"material":1,"grosime_m":0.05,"miez":false},{"material":1,"grosime_m":0.25,"miez":true}],)"
               R"("utilizare":["pereti"]})");
     ASSERT_EQ(api::ElibereazaDefinitiileAtributului(&definitii), NoError);

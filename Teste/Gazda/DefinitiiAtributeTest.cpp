@@ -10,6 +10,7 @@
 
 #include "Api/ApelAtribute.hpp"
 #include "Api/ApelMemorie.hpp"
+#include "Comun/Gazda/Campuri.hpp"
 #include "Comun/Gazda/PasAnulabil.hpp"
 #include "Api/GS/UniString.hpp"
 #include "Proba.hpp"
@@ -135,7 +136,7 @@ TEST_F(DefinitiiAtribute, CopiiSiSchimbariCuDefinitii) {
         a.penTable = {};
     });
     ASSERT_EQ(set, 2);
-    EXPECT_EQ(Atributul(TipAtribut::SetCreioane, 2).campuri,
+    EXPECT_EQ(teste::Campurile(Atributul(TipAtribut::SetCreioane, 2)),
               R"({"creioane":[{"index":1,"culoare":"#000000","grosime_mm":0.25,"descriere":"contur subţire"},)"
               R"({"index":2,"culoare":"#000000","grosime_mm":0.25,"descriere":"ax ş€"},{"index":3,"culoare":"#000000","grosime_mm":0.5,"descriere":"secţiune pereţi"},)"
               R"({"index":4,"culoare":"#7F7F7F","grosime_mm":0.18,"descriere":"mobilier"},{"index":5,"culoare":"#D22B2B","grosime_mm":0.35,"descriere":"limită proprietate"}]})");
@@ -145,7 +146,7 @@ TEST_F(DefinitiiAtribute, CopiiSiSchimbariCuDefinitii) {
         a.filltype.percentFill = true;
     });
     ASSERT_EQ(hasura, 6);
-    EXPECT_EQ(Atributul(TipAtribut::Hasura, 6).campuri, R"({"fel":"vectoriala","procent":true})");
+    EXPECT_EQ(teste::Campurile(Atributul(TipAtribut::Hasura, 6)), R"({"fel":"vectoriala","procent":true})");
     EXPECT_EQ(Atributul(TipAtribut::Hasura, 6).flaguri.biti, APIFill_ForWalls);
     // A line type given new dashes.
     const int linie = copie(API_LinetypeID, 2, u"Întreruptă 2-1", [](API_Attribute& a, API_AttributeDefExt& d) {
@@ -160,7 +161,7 @@ TEST_F(DefinitiiAtribute, CopiiSiSchimbariCuDefinitii) {
         a.header.flags = APILine_FixScale;
     });
     EXPECT_EQ(linie, 4);
-    EXPECT_EQ(Atributul(TipAtribut::Linie, 4).campuri,
+    EXPECT_EQ(teste::Campurile(Atributul(TipAtribut::Linie, 4)),
               R"({"fel":"intrerupta","scara_de_definire":1.0,"segmente_mm":[2.0,1.0,0.5,1.0],"perioada":4.5})");
     // Refusals: a dash and gap both zero, a count the block does not hold, a pen out of range.
     EXPECT_EQ(copie(API_LinetypeID, 2, u"Rea", [](API_Attribute& a, API_AttributeDefExt&) { a.linetype.nItems = 3; }),
@@ -289,18 +290,18 @@ TEST_F(DefinitiiAtribute, CategoriiSuprafeteSiProfile) {
     std::copy(cod.begin(), cod.end() + 1, zi2.zoneCat.catCode);
     zi2.zoneCat.rgb = {1.0, 0.0, 0.5};
     ASSERT_EQ(scrie(zi2, nullptr), NoError);
-    EXPECT_EQ(Atributul(TipAtribut::CategorieZona, 1).campuri,
+    EXPECT_EQ(teste::Campurile(Atributul(TipAtribut::CategorieZona, 1)),
               R"({"cod":"Z2","culoare":"#FF0080","stampila":"Ștampilă zonă 28","parametri_stampila":{"arata_aria":true,"inaltime_text_mm":2.5}})");
     API_Attribute beton2 = beton;
     beton2.material.textureName[0] = u'\0';
     beton2.material.transpPc = 100;
     ASSERT_EQ(scrie(beton2, nullptr), NoError);
-    EXPECT_EQ(Atributul(TipAtribut::Suprafata, 2).campuri, R"({"culoare":"#A7A7A2","luciu":800,"transparenta":100})");
+    EXPECT_EQ(teste::Campurile(Atributul(TipAtribut::Suprafata, 2)), R"({"culoare":"#A7A7A2","transparenta":100,"luciu":800})");
     API_Attribute grinda2 = grinda;
     grinda2.profile.coluType = false;
     grinda2.profile.handrailType = true;
     ASSERT_EQ(scrie(grinda2, nullptr), NoError);
-    EXPECT_EQ(Atributul(TipAtribut::Profil, 1).campuri, R"({"material":1,"utilizare":["grinzi","mani_curente"]})");
+    EXPECT_EQ(teste::Campurile(Atributul(TipAtribut::Profil, 1)), R"({"material":1,"utilizare":["grinzi","mani_curente"]})");
     while (Gazda().Anuleaza()) {}
     EXPECT_TRUE(Gazda().Modelul() == inceput);
 }
@@ -338,7 +339,7 @@ TEST_F(DefinitiiAtribute, CombinatiaAplicataDupaTabel) {
     combinatie.tip = TipAtribut::CombinatieStraturi;
     combinatie.index = 2;
     combinatie.nume = GS::UniString(u"Doar pereți");
-    combinatie.campuri = R"({"straturi":[[1,1,1],[2,16,3],[9,0,1],[10,3,1]]})";
+    teste::PuneCampurile(combinatie, R"({"straturi":[[1,1,1],[2,16,3],[9,0,1],[10,3,1]]})");
     model.atribute.insert(model.atribute.begin() + 35, combinatie);
     std::stable_sort(model.atribute.begin(), model.atribute.end(), [](const auto& a, const auto& b) {
         return std::pair(a.tip, a.index) < std::pair(b.tip, b.index);

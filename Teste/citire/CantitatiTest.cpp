@@ -106,8 +106,9 @@ TEST(Materiale, StraturiPotriviteCuPielea) {
     simulata::Model model = teste::ModelMic();
     auto compozit = std::find_if(model.atribute.begin(), model.atribute.end(),
                                  [](const auto& a) { return a.tip == simulata::TipAtribut::Compozit; });
-    compozit->campuri =
-        R"({"straturi":[{"material":1,"grosime_m":0.1},{"material":2,"grosime_m":0.2},{"material":1,"grosime_m":0.3}]})";
+    teste::PuneCampurile(
+        *compozit,
+        R"({"straturi":[{"material":1,"grosime_m":0.1},{"material":2,"grosime_m":0.2},{"material":1,"grosime_m":0.3}]})");
     const char* pozitii = R"({"straturi_cantitati":[{"material":1},{"material":2},{"material":1}]})";
     const char* cautate = R"({"straturi_cantitati":[{"material":1},{"material":1},{"material":2},{"material":1}]})";
     model.elemente.Adauga(Perete(0, pozitii));

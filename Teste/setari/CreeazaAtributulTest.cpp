@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "Comun/Gazda/Campuri.hpp"
 #include "Comun/NumePliateLaFel.hpp"
 #include "Api/ApelAtribute.hpp"
 #include "CasaCuPas.hpp"
@@ -128,7 +129,7 @@ TEST(CreeazaAtributul, NumeleLaFelDupaPliereaGazdei) {
         combinatie.tip = simulata::TipAtribut::CombinatieStraturi;
         combinatie.index = 2;
         combinatie.nume = GS::UniString(u"Fără stratul nou");
-        combinatie.campuri = R"({"straturi":[[11,1,1]]})";
+        teste::PuneCampurile(combinatie, R"({"straturi":[[11,1,1]]})");
         model.atribute.push_back(strat);
         model.atribute.push_back(combinatie);
         std::stable_sort(model.atribute.begin(), model.atribute.end(), [](const auto& a, const auto& b) {

@@ -7,6 +7,7 @@
 #include "Api/ApelAtribute.hpp"
 #include "Api/ApelMemorie.hpp"
 #include "Api/Atribute.hpp"
+#include "Comun/Gazda/Campuri.hpp"
 #include "FixturaSetari.hpp"
 #include "OperatiiSetare.hpp"
 #include "modelare/Modifica.hpp"
@@ -114,9 +115,10 @@ TEST_F(SectiuneaCompozite, StraturileNoiIauAspectulPrimului) {
     simulata::Model model = casa_.gazda.Modelul();
     for (auto& a : model.atribute)
         if (a.tip == simulata::TipAtribut::Compozit && a.index == 4)
-            a.campuri = R"({"straturi":[{"material":6,"grosime_m":0.03,"miez":true,"creion":4,"fanioane":1},)"
-                        R"({"material":5,"grosime_m":0.16,"miez":true},{"material":9,"grosime_m":0.06,"miez":false}],)"
-                        R"("utilizare":["acoperisuri"],"separatoare":[[2,5,0],[1,1,0],[1,1,0],[3,7,1]]})";
+            teste::PuneCampurile(
+                a, R"({"straturi":[{"material":6,"grosime_m":0.03,"miez":true,"creion":4,"fanioane":1},)"
+                   R"({"material":5,"grosime_m":0.16,"miez":true},{"material":9,"grosime_m":0.06,"miez":false}],)"
+                   R"("utilizare":["acoperisuri"],"separatoare":[[2,5,0],[1,1,0],[1,1,0],[3,7,1]]})");
     casa_.gazda.DeschideModelul(std::move(model));
     const rapidjson::Document r = Ruleaza(Setare(
         "compozite", "modifica",
@@ -146,7 +148,7 @@ TEST_F(SectiuneaCompozite, StraturileNoiIauAspectulPrimului) {
 TEST_F(SectiuneaCompozite, CompozitFaraStraturi) {
     simulata::Model model = casa_.gazda.Modelul();
     for (auto& a : model.atribute)
-        if (a.tip == simulata::TipAtribut::Compozit && a.index == 3) a.campuri = R"({"straturi":[],"utilizare":["plansee"]})";
+        if (a.tip == simulata::TipAtribut::Compozit && a.index == 3) teste::PuneCampurile(a, R"({"straturi":[],"utilizare":["plansee"]})");
     casa_.gazda.DeschideModelul(std::move(model));
     const std::string inainte = teste::ModelulSalvat(casa_.gazda.Modelul());
     const rapidjson::Document r =

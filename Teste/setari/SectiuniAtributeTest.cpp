@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Api/Atribute.hpp"
+#include "Comun/Gazda/Campuri.hpp"
 #include "FixturaSetari.hpp"
 #include "OperatiiSetare.hpp"
 #include "modelare/Modifica.hpp"
@@ -102,12 +103,14 @@ TEST_F(SectiuniAtribute, OCerereCuToateSectiunile) {
               R"({"nume":"Creioane PDF","activ_pe_model":false,"activ_pe_plansa":false})");
     const simulata::Atribut* set = Atributul(TipAtribut::SetCreioane, "Creioane PDF");
     ASSERT_NE(set, nullptr);
-    EXPECT_NE(set->campuri.find(R"({"index":1,"culoare":"#FF0000","grosime_mm":0.25,)"), std::string::npos) << set->campuri;
+    const std::string creioane = teste::Campurile(*set);
+    EXPECT_NE(creioane.find(R"({"index":1,"culoare":"#FF0000","grosime_mm":0.25,)"), std::string::npos) << creioane;
     EXPECT_EQ(TextJson(citit["linii"]["lista"][3]),
               R"j({"nume":"Întreruptă 2-1","tip":"intrerupta","scara":"fixa (mm pe hartie)","liniute":[[2.0,1.0],[0.5,1.0]]})j");
     const simulata::Atribut* linie = Atributul(TipAtribut::Linie, "Întreruptă 2-1");
     ASSERT_NE(linie, nullptr);
-    EXPECT_NE(linie->campuri.find(R"("perioada":4.5)"), std::string::npos) << linie->campuri;
+    const std::string liniute = teste::Campurile(*linie);
+    EXPECT_NE(liniute.find(R"("perioada":4.5)"), std::string::npos) << liniute;
     EXPECT_EQ(TextJson(citit["hasuri"]["lista"][5]),
               R"({"nume":"Beton 2","tip":"vectoriala","taietura":false,"desen":false,"acoperire":false,"cu_scara_planului":false})");
     EXPECT_EQ(casa_.gazda.BlocuriNeeliberate(), 0u);

@@ -4,8 +4,8 @@
 // count of layers, a pen set's two in-effect flags, a zone category's code, colour and stamp, a surface's colour,
 // transparency, shine and texture, a profile's usages) and the definition data in host blocks (a composite's
 // skins, a combination's table of layer states, a pen set's pens, a line type's dashes, a fill's pattern, a zone
-// category's stamp parameters). The project keeps all of it in the attribute's `campuri`, so the project file and
-// the undo steps hold it. Each type's part is its descriptor's (Atribute/Tipuri/DescriptorAtribut.hpp).
+// category's stamp parameters). The project keeps all of it in the attribute's typed fields
+// (Atribute/Tipuri/CampuriAtribute.hpp), so the project file and the undo steps hold it. Each type's part is its descriptor's (Atribute/Tipuri/DescriptorAtribut.hpp).
 #include "Api/Atribute.hpp"
 #include "Simulata/Memorie/Blocuri.hpp"
 #include "Simulata/Model.hpp"
@@ -29,11 +29,11 @@ bool ElibereazaDefinitiile(Blocuri& blocuri, API_AttributeDefExt& definitii);
 GSErrCode IaFelulSiDefinitiile(const Model& model, Blocuri& blocuri, Atribut& atribut, const API_Attribute& inregistrare,
                                const API_AttributeDefExt* definitii);
 
-// The layer states of a combination's `campuri`: index to flags (hidden, locked, wireframe) and group
+// The layer states of a combination: index to flags (hidden, locked, wireframe) and group
 // (Atribute/Tipuri/CombinatieStraturi.cpp).
 std::vector<std::pair<int, API_LayerStat>> StarileCombinatiei(const Atribut& combinatie);
 
-// The kind number of a fill, by the word its `campuri` give it ("fel") (Atribute/Tipuri/Hasura.cpp).
+// The kind number of a fill, by the word of its kind (Atribute/Tipuri/Hasura.cpp).
 std::int32_t FelulHasurii(const Atribut& hasura);
 
 }  // namespace simulata

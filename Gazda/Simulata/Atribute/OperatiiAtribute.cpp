@@ -16,7 +16,6 @@
 
 #include "Simulata/Atribute/DefinitiiAtribute.hpp"
 #include "Simulata/Atribute/Tipuri/DescriptorAtribut.hpp"
-#include "Simulata/Elemente/CampuriElement.hpp"
 #include "Simulata/Elemente/GeometrieElement.hpp"
 #include "Simulata/Elemente/OperatiiElementeDetalii.hpp"
 #include "Simulata/PliereaLiterelor.hpp"
@@ -138,6 +137,7 @@ GSErrCode OperatiiAtribute::SchimbaAtributulCuDefinitii(API_Token, API_Attribute
     const std::uint32_t flaguri = FlaguriPastrate(atribut->header.typeID, atribut->header.flags);
     return proiect.Schimba(Parti::Atribute, [&](Model& model) {
         Atribut& tinta = *CautaAtributul(model, tip, index);
+        tinta.tipizate = schimbat.tipizate;
         tinta.campuri = schimbat.campuri;
         if (nume != nullptr) tinta.nume = *nume;
         tinta.flaguri.biti = flaguri;

@@ -1,6 +1,7 @@
 #pragma once
-// An attribute's fields (Atribut::campuri: pens, skins, colours, ...), read by key. An element's fields are typed
-// (Elemente/Tipuri/CampuriTipizate.hpp).
+// The fields of a "campuri" object as JSON text, read by key, for what holds them as text (tests check an
+// element's fields so). The host's own fields are typed (Elemente/Tipuri/CampuriTipizate.hpp,
+// Atribute/Tipuri/CampuriAtribute.hpp).
 #include <optional>
 #include <string>
 

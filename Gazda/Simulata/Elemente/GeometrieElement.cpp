@@ -191,24 +191,14 @@ void CantitatileElementului(const Element& element, const API_QuantitiesMask& ma
 
 std::vector<API_CWallComponent> StraturileCompozitului(const Atribut& compozit) {
     std::vector<API_CWallComponent> straturi;
-    const CampuriCitite campuri(compozit.campuri);
-    const rapidjson::Value* lista = campuri.Membru("straturi");
-    if (lista == nullptr || !lista->IsArray()) return straturi;
-    for (const auto& strat : lista->GetArray()) {
-        const rapidjson::Value* material = MembruDin(strat, "material");
-        const rapidjson::Value* creion = MembruDin(strat, "creion");
-        const rapidjson::Value* alte = MembruDin(strat, "fanioane");
-        auto bit = [&](const char* cheie, std::uint16_t valoare) {
-            const rapidjson::Value* v = MembruDin(strat, cheie);
-            return v != nullptr && v->IsBool() && v->GetBool() ? valoare : std::uint16_t{0};
-        };
+    for (const atribute::Piele& strat : compozit.tipizate.Ale<atribute::CampuriCompozit>().straturi_citit()) {
         API_CWallComponent piele;
-        piele.buildingMaterial = material != nullptr && material->IsInt() ? material->GetInt() : 0;
-        piele.framePen = static_cast<std::int16_t>(creion != nullptr && creion->IsInt() ? creion->GetInt() : 1);
-        piele.flagBits = static_cast<std::uint16_t>((alte != nullptr && alte->IsUint() ? alte->GetUint() : 0u) |
-                                                    bit("miez", APICWallComp_Core) |
-                                                    bit("finisaj", APICWallComp_Finish));
-        piele.fillThick = NumarDin(MembruDin(strat, "grosime_m"), 0.0);
+        piele.buildingMaterial = strat.material_citit();
+        piele.framePen = static_cast<std::int16_t>(strat.creion_citit());
+        const unsigned alte = strat.fanioane_citit() > 0 ? static_cast<unsigned>(strat.fanioane_citit()) : 0u;
+        piele.flagBits = static_cast<std::uint16_t>(alte | (strat.miez_citit() ? APICWallComp_Core : 0u) |
+                                                    (strat.finisaj_citit() ? APICWallComp_Finish : 0u));
+        piele.fillThick = strat.grosime_citit();
         straturi.push_back(piele);
     }
     return straturi;

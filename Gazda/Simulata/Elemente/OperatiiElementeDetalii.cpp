@@ -26,17 +26,6 @@ void UmpleElementul(const Element& element, RegistreElemente& registre, const Mo
     Descriptorul(element.tip).umple(element, Umplere{registre, model, revizie}, e);
 }
 
-namespace {
-
-// A number of a value (0 for one that is not).
-double NumarDin(const ValoareCamp& valoare) {
-    if (const auto* n = std::get_if<long long>(&valoare.v)) return static_cast<double>(*n);
-    if (const auto* x = std::get_if<double>(&valoare.v)) return *x;
-    return 0.0;
-}
-
-}  // namespace
-
 API_AddParType ParametrulGazdei(const std::string& nume, const Parametru& dat, Blocuri& blocuri) {
     API_AddParType parametru;
     std::strncpy(parametru.name, nume.c_str(), sizeof parametru.name - 1);

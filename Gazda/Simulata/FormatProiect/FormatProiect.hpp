@@ -32,6 +32,9 @@ bool ScrieProiectul(const Model& model, std::string& text, std::string& eroare);
 bool CitesteCampurileElementului(std::string_view text, Element& element, std::string& eroare);
 // The element's "campuri" as the project file writes them: "" when it has none.
 std::string ScrieCampurileElementului(const Element& element);
+// The same two for an attribute's "campuri": its type's typed fields and its bag.
+bool CitesteCampurileAtributului(std::string_view text, Atribut& atribut, std::string& eroare);
+std::string ScrieCampurileAtributului(const Atribut& atribut);
 
 // A library file's parts (see FormatProiectChei.hpp); on failure `piese` is left as it was.
 bool CitesteFisierulBibliotecii(std::string_view text, std::vector<PiesaBiblioteca>& piese, std::string& eroare);

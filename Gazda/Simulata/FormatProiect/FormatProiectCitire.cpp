@@ -11,6 +11,7 @@
 #include "Simulata/FormatProiect/FormatProiect.hpp"
 #include "Simulata/FormatProiect/FormatProiectDocumentatie.hpp"
 #include "Simulata/FormatProiect/FormatProiectChei.hpp"
+#include "Simulata/Atribute/Tipuri/CampuriJson.hpp"
 #include "Simulata/Elemente/Tipuri/DescriptorTip.hpp"
 
 namespace simulata {
@@ -112,17 +113,6 @@ public:
     template <typename T, std::size_t N>
     T CuvantObligatoriu(std::string_view cheie, const format::Cuvant<T> (&tabel)[N]) {
         return CuvantDin(Obligatoriu(cheie), Loc(cheie), tabel);
-    }
-
-    // The bag of extra fields, kept as compact JSON text.
-    Campuri CampuriDin(std::string_view cheie) {
-        const Valoare* valoare = Membru(cheie);
-        if (valoare == nullptr) return {};
-        if (!valoare->IsObject()) Refuza("`" + Loc(cheie) + "` trebuie să fie un obiect");
-        rapidjson::StringBuffer text;
-        rapidjson::Writer<rapidjson::StringBuffer> scriitor(text);
-        valoare->Accept(scriitor);
-        return Campuri(text.GetString(), text.GetSize());
     }
 
     void Termina() const {
@@ -274,6 +264,28 @@ void CitesteEtajele(const Valoare& lista, Model& model) {
                      [](const Etaj& a, const Etaj& b) { return a.index < b.index; });
 }
 
+// An element's "campuri": its kind's typed fields and the common ones, and any other member in its bag. A value
+// a field refuses refuses the file.
+void CitesteCampurile(const Valoare& campuri, const std::string& loc, Element& element) {
+    if (!campuri.IsObject()) Refuza("`" + loc + "` trebuie să fie un obiect");
+    const DescriptorTip& tip = Descriptorul(element.tip);
+    tipuri::CitesteSacul(campuri, element.campuri, [&](std::string_view cheie, const Valoare& valoare) {
+        tipuri::Gresit gresit;
+        tipuri::Citit citit = tip.citeste_camp(cheie, valoare, element, gresit);
+        if (citit == tipuri::Citit::Strain)
+            citit = tipuri::CitesteCampul(cheie, valoare, element.tipizate.Comune(), gresit);
+        if (citit == tipuri::Citit::Refuzat)
+            Refuza("`" + loc + "." + std::string(cheie) + gresit.unde + "` " + gresit.mesaj);
+        return citit == tipuri::Citit::Luat;
+    });
+}
+
+// An attribute's "campuri" (Atribute/Tipuri/CampuriJson.hpp).
+void CitesteCampurile(const Valoare& campuri, const std::string& loc, Atribut& atribut) {
+    if (!campuri.IsObject()) Refuza("`" + loc + "` trebuie să fie un obiect");
+    atribute::CampuriDinJson(campuri, atribut);
+}
+
 // A layer's intersection group, kept among its extra fields, is read by the host: a whole number from 0.
 void VerificaGrupulDeIntersectie(const Valoare& strat, const std::string& loc_campuri) {
     const auto campuri = strat.FindMember("campuri");
@@ -297,8 +309,10 @@ void CitesteAtributele(const Valoare& valoare, Model& model) {
             atribut.index = static_cast<int>(obiect.IntregObligatoriu("index", 1, kIntMaxim));
             atribut.nume = obiect.Text("nume");
             atribut.flaguri.biti = static_cast<std::uint32_t>(obiect.Intreg("flaguri", 0, 0, 0xFFFFFFFFll));
-            atribut.campuri = obiect.CampuriDin("campuri");
-            if (tip == TipAtribut::Strat) VerificaGrupulDeIntersectie(element, obiect.Loc("campuri"));
+            if (const Valoare* campuri = obiect.Membru("campuri")) {
+                if (tip == TipAtribut::Strat) VerificaGrupulDeIntersectie(element, obiect.Loc("campuri"));
+                CitesteCampurile(*campuri, obiect.Loc("campuri"), atribut);
+            }
             obiect.Termina();
             model.atribute.push_back(std::move(atribut));
         }
@@ -346,32 +360,6 @@ void CitesteTraducatorii(const Valoare& lista, Model& model) {
         model.traducatori_ifc.push_back(GS::UniString::DinUtf8(TextulValorii(nume)));
         ++i;
     }
-}
-
-// An element's "campuri": its kind's typed fields and the common ones, and any other member kept in its bag in
-// the file's order (an empty object stays one).
-void CitesteCampurile(const Valoare& campuri, const std::string& loc, Element& element) {
-    if (!campuri.IsObject()) Refuza("`" + loc + "` trebuie să fie un obiect");
-    const DescriptorTip& tip = Descriptorul(element.tip);
-    rapidjson::StringBuffer text;
-    rapidjson::Writer<rapidjson::StringBuffer> sac(text);
-    sac.StartObject();
-    bool in_sac = false;
-    for (const auto& membru : campuri.GetObject()) {
-        const std::string_view cheie = TextulValorii(membru.name);
-        tipuri::Gresit gresit;
-        tipuri::Citit citit = tip.citeste_camp(cheie, membru.value, element, gresit);
-        if (citit == tipuri::Citit::Strain)
-            citit = tipuri::CitesteCampul(cheie, membru.value, element.tipizate.Comune(), gresit);
-        if (citit == tipuri::Citit::Refuzat)
-            Refuza("`" + loc + "." + std::string(cheie) + gresit.unde + "` " + gresit.mesaj);
-        if (citit == tipuri::Citit::Luat) continue;
-        sac.Key(cheie.data(), static_cast<rapidjson::SizeType>(cheie.size()));
-        membru.value.Accept(sac);
-        in_sac = true;
-    }
-    sac.EndObject();
-    if (in_sac || campuri.MemberCount() == 0) element.campuri.assign(text.GetString(), text.GetSize());
 }
 
 // A tool's default (`implicit`) has no identity, story, database or owner: those members are refused.
@@ -641,6 +629,18 @@ bool CitesteCampurileElementului(std::string_view text, Element& element, std::s
     if (!ParseazaJson(text, kAdancimeMaxima - kAdancimeCampuriElement, document, eroare)) return false;
     try {
         CitesteCampurile(document, "campuri", element);
+    } catch (const Refuz& refuz) {
+        eroare = refuz.text;
+        return false;
+    }
+    return true;
+}
+
+bool CitesteCampurileAtributului(std::string_view text, Atribut& atribut, std::string& eroare) {
+    rapidjson::Document document;
+    if (!ParseazaJson(text, kAdancimeMaxima - kAdancimeCampuriAtribut, document, eroare)) return false;
+    try {
+        CitesteCampurile(document, "campuri", atribut);
     } catch (const Refuz& refuz) {
         eroare = refuz.text;
         return false;

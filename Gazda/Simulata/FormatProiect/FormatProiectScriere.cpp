@@ -8,6 +8,7 @@
 #include "Simulata/FormatProiect/FormatProiect.hpp"
 #include "Simulata/FormatProiect/FormatProiectDocumentatie.hpp"
 #include "Simulata/FormatProiect/FormatProiectChei.hpp"
+#include "Simulata/Atribute/Tipuri/DescriptorAtribut.hpp"
 #include "Simulata/Elemente/Tipuri/DescriptorTip.hpp"
 
 namespace simulata {
@@ -84,38 +85,25 @@ public:
         scriitor_.EndArray();
     }
 
-    // The bag, already checked by the model's rules to be one JSON object within the nesting limit.
-    void CampuriDin(const char* cheie, const Campuri& campuri, unsigned adancime_in_fisier) {
-        rapidjson::Document document;
-        std::string ignorat;
-        if (!ParseazaJson(campuri, kAdancimeMaxima - adancime_in_fisier, document, ignorat)) return;
-        scriitor_.Key(cheie);
-        document.Accept(scriitor_);
-    }
-
     // An element's "campuri": its kind's typed fields, the common ones, then its bag's members; none when it has
     // none of them.
     void CampuriElement(const Element& element) {
-        rapidjson::Document sac;
-        std::string ignorat;
-        const bool are_sac = !element.campuri.empty() &&
-                             ParseazaJson(element.campuri, kAdancimeMaxima - kAdancimeCampuriElement, sac, ignorat);
         const DescriptorTip& tip = Descriptorul(element.tip);
         const CampuriComune& comune = element.tipizate.Comune();
-        if (!are_sac && !tip.are_campuri(element) && !tipuri::AreCampuri(comune)) return;
-        scriitor_.Key("campuri");
-        scriitor_.StartObject();
-        ScriitorJson campuri(scriitor_);
-        tip.scrie_campuri(element, campuri);
-        tipuri::ScrieCampurile(comune, campuri);
-        if (campuri.Nefinit() && eroare_.empty())
-            eroare_ = cine_ + " are la `" + *campuri.Nefinit() + "` un număr care nu e finit";
-        if (are_sac)
-            for (const auto& membru : std::as_const(sac).GetObject()) {
-                scriitor_.Key(membru.name.GetString(), membru.name.GetStringLength());
-                membru.value.Accept(scriitor_);
-            }
-        scriitor_.EndObject();
+        ObiectCampuri(element.campuri, kAdancimeCampuriElement,
+                tip.are_campuri(element) || tipuri::AreCampuri(comune), [&](ScriitorCampuri& campuri) {
+                    tip.scrie_campuri(element, campuri);
+                    tipuri::ScrieCampurile(comune, campuri);
+                }, [](std::string_view) { return false; });
+    }
+
+    // An attribute's "campuri": its type's typed fields, then its bag's members but those a present field
+    // writes (a value the file gave of another type, which the host has set since); none when it has none.
+    void CampuriAtribut(const Atribut& atribut) {
+        const DescriptorAtribut& tip = *DescriptorulAtributului(atribut.tip);
+        ObiectCampuri(atribut.campuri, kAdancimeCampuriAtribut, tip.are_campuri(atribut),
+                [&](ScriitorCampuri& campuri) { tip.scrie_campuri(atribut, campuri); },
+                [&](std::string_view cheie) { return tip.are_campul(atribut, cheie); });
     }
 
     // A library part's parameters, in the form of an element's.
@@ -133,6 +121,24 @@ public:
     }
 
 private:
+    // The row's "campuri": the typed fields `scrie` writes, then the bag's members but those `scris` says were
+    // written; none when there are no typed fields (`tipizate`) and no bag. The bag was checked by the model's
+    // rules to be one JSON object within the nesting limit.
+    template <typename Scrie, typename Scris>
+    void ObiectCampuri(const Campuri& sac_text, unsigned adancime_in_fisier, bool tipizate,
+                 Scrie scrie, Scris scris) {
+        rapidjson::Document sac;
+        std::string ignorat;
+        const bool are_sac =
+            !sac_text.empty() && ParseazaJson(sac_text, kAdancimeMaxima - adancime_in_fisier, sac, ignorat);
+        if (!are_sac && !tipizate) return;
+        scriitor_.Key("campuri");
+        ScriitorJson campuri(scriitor_);
+        tipuri::ScrieObiectul(scriitor_, campuri, are_sac ? &sac : nullptr, scrie, scris);
+        if (campuri.Nefinit() && eroare_.empty())
+            eroare_ = cine_ + " are la `" + *campuri.Nefinit() + "` un număr care nu e finit";
+    }
+
     void ListaDePuncte(const char* cheie, const std::vector<Punct>& puncte) {
         scriitor_.StartArray();
         for (const Punct& punct : puncte) {
@@ -226,7 +232,7 @@ std::string AtributInText(const Atribut& atribut, std::string& eroare) {
     rand.Intreg("index", atribut.index);
     rand.Text("nume", atribut.nume);
     if (atribut.flaguri.biti != 0) rand.Intreg("flaguri", atribut.flaguri.biti);
-    if (!atribut.campuri.empty()) rand.CampuriDin("campuri", atribut.campuri, kAdancimeCampuriAtribut);
+    rand.CampuriAtribut(atribut);
     return rand.Gata();
 }
 
@@ -273,13 +279,28 @@ std::string ElementInText(const Element& element, std::string& eroare, bool unea
 
 }  // namespace
 
+namespace {
+
+// The "campuri" object a row holds alone: {"campuri":{...}}, or {} for none.
+std::string CampurileRandului(const std::string& text) {
+    constexpr std::string_view kInceput = "{\"campuri\":";
+    return text.size() > kInceput.size() ? text.substr(kInceput.size(), text.size() - kInceput.size() - 1) : "";
+}
+
+}  // namespace
+
 std::string ScrieCampurileElementului(const Element& element) {
     std::string eroare;
     Rand rand("", eroare);
     rand.CampuriElement(element);
-    const std::string text = rand.Gata();  // {"campuri":{...}} or {}
-    constexpr std::string_view kInceput = "{\"campuri\":";
-    return text.size() > kInceput.size() ? text.substr(kInceput.size(), text.size() - kInceput.size() - 1) : "";
+    return CampurileRandului(rand.Gata());
+}
+
+std::string ScrieCampurileAtributului(const Atribut& atribut) {
+    std::string eroare;
+    Rand rand("", eroare);
+    rand.CampuriAtribut(atribut);
+    return CampurileRandului(rand.Gata());
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
-// An element's fields as the project file writes them, for tests that set or check them as text.
+// An element's or an attribute's fields as the project file writes them, for tests that set or check them as
+// text.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -21,5 +22,15 @@ inline void PuneCampurile(simulata::Element& element, std::string_view campuri) 
 
 // The element's fields as the project file writes them ("" for none).
 inline std::string Campurile(const simulata::Element& element) { return simulata::ScrieCampurileElementului(element); }
+
+// The same for an attribute: its type's typed fields and its bag.
+inline void PuneCampurile(simulata::Atribut& atribut, std::string_view campuri) {
+    atribut.tipizate = {};
+    atribut.campuri.clear();
+    if (campuri.empty()) return;
+    std::string eroare;
+    EXPECT_TRUE(simulata::CitesteCampurileAtributului(campuri, atribut, eroare)) << eroare;
+}
+inline std::string Campurile(const simulata::Atribut& atribut) { return simulata::ScrieCampurileAtributului(atribut); }
 
 }  // namespace teste

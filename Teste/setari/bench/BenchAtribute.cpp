@@ -18,6 +18,7 @@
 
 #include "AddOnMain/PuncteDeIntrare.hpp"
 #include "Generator/ProiectMare.hpp"
+#include "Simulata/FormatProiect/FormatProiect.hpp"
 #include "Simulata/Gazda.hpp"
 #include "json/Raspuns.hpp"
 #include "setari/NumeCreate.hpp"
@@ -38,7 +39,8 @@ void PuneAtribut(simulata::Model& model, simulata::TipAtribut tip, int index, co
     a.tip = tip;
     a.index = index;
     a.nume = GS::UniString::DinUtf8(nume);
-    a.campuri = campuri;
+    std::string eroare;
+    simulata::CitesteCampurileAtributului(campuri, a, eroare);
     model.atribute.push_back(std::move(a));
 }
 

@@ -6,29 +6,17 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include "Simulata/Elemente/Tipuri/CampuriFisier.hpp"
 #include "text/Text.hpp"
 
 namespace simulata::atribute {
 
-CampuriDeScris::CampuriDeScris(const Campuri& campuri) {
-    if (!campuri.empty()) document_.Parse(campuri.c_str());
-    if (!document_.IsObject()) document_.SetObject();
-}
-
-void CampuriDeScris::Pune(const char* cheie, rapidjson::Value valoare) {
-    if (document_.HasMember(cheie)) document_[cheie] = valoare;
-    else document_.AddMember(rapidjson::StringRef(cheie), valoare, Alocator());
-}
-
-Campuri CampuriDeScris::Text() const {
+std::string TextJson(const ValoareCamp& valoare) {
     rapidjson::StringBuffer text;
     rapidjson::Writer<rapidjson::StringBuffer> scriitor(text);
-    document_.Accept(scriitor);
-    return Campuri(text.GetString(), text.GetSize());
-}
-
-rapidjson::Value Text(const std::string& text, rapidjson::Document::AllocatorType& alocator) {
-    return rapidjson::Value(text.c_str(), static_cast<rapidjson::SizeType>(text.size()), alocator);
+    ScriitorJson json(scriitor);
+    tipuri::Scrie(json, valoare);
+    return std::string(text.GetString(), text.GetSize());
 }
 
 std::string HexDinCanale(const API_RGBColor& c) {

@@ -1,33 +1,16 @@
 #pragma once
-// What several attribute types share: their `campuri` opened for writing, the words of a kind's number, colours as
-// the file writes them, texts in the record's fixed fields, and whether the model's elements take an attribute.
+// What several attribute types share: data kept whole as JSON text, the words of a kind's number, colours as the
+// file writes them, texts in the record's fixed fields, and whether the model's elements take an attribute.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <utility>
 
-#include <rapidjson/document.h>
-
 #include "Api/Atribute.hpp"
 #include "Simulata/Model.hpp"
 
 namespace simulata::atribute {
-
-// An attribute's `campuri` opened for writing: members set, the others kept in their order.
-class CampuriDeScris {
-public:
-    explicit CampuriDeScris(const Campuri& campuri);
-    rapidjson::Document::AllocatorType& Alocator() { return document_.GetAllocator(); }
-    void Pune(const char* cheie, rapidjson::Value valoare);
-    void Scoate(const char* cheie) { document_.RemoveMember(cheie); }
-    Campuri Text() const;
-
-private:
-    rapidjson::Document document_;
-};
-
-rapidjson::Value Text(const std::string& text, rapidjson::Document::AllocatorType& alocator);
 
 // A kind's number by the word the file gives it ("fel_<n>" for a kind the file has no word for), and back.
 template <std::size_t N>
@@ -44,6 +27,9 @@ std::string CuvantulFelului(const std::pair<const char*, std::int32_t> (&tabel)[
         if (n == numar) return nume;
     return "fel_" + std::to_string(numar);  // a kind the file has no word for keeps its number
 }
+
+// A value kept whole as the compact JSON text the file gives it.
+std::string TextJson(const ValoareCamp& valoare);
 
 // A colour as the file writes it ("#RRGGBB"), and back (black for a text of another form).
 std::string HexDinCanale(const API_RGBColor& c);

@@ -2,39 +2,29 @@
 // object). The zones of a deleted category, and the Zone tool's default, take the first category left; with none
 // left, a category still in use is not deleted.
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
-
 #include "Simulata/Atribute/Tipuri/Ajutoare.hpp"
 #include "Simulata/Atribute/Tipuri/DescriptorAtribut.hpp"
-#include "Simulata/Elemente/CampuriElement.hpp"
 
 namespace simulata {
 namespace atribute {
 namespace {
 
-std::string TextulValorii(const rapidjson::Value* valoare) {
-    if (valoare == nullptr) return "{}";
-    rapidjson::StringBuffer text;
-    rapidjson::Writer<rapidjson::StringBuffer> scriitor(text);
-    valoare->Accept(scriitor);
-    return std::string(text.GetString(), text.GetSize());
-}
-
-struct CategorieZona {
+struct CategorieZona : CuCampuri<CampuriCategorieZona> {
     static void Umple(const Atribut& atribut, API_Attribute& inregistrare) {
-        const CampuriCitite campuri(atribut.campuri);
-        PuneInCamp(campuri.Text("cod"), inregistrare.zoneCat.catCode);
-        PuneInCamp(campuri.Text("stampila"), inregistrare.zoneCat.stampName);
-        inregistrare.zoneCat.rgb = CanaleDinHex(campuri.Text("culoare"));
+        const CampuriCategorieZona& campuri = atribut.tipizate.Ale<CampuriCategorieZona>();
+        PuneInCamp(campuri.cod_citit(), inregistrare.zoneCat.catCode);
+        PuneInCamp(campuri.stampila_citit(), inregistrare.zoneCat.stampName);
+        inregistrare.zoneCat.rgb = CanaleDinHex(campuri.culoare_citit());
     }
 
     static void DaDefinitiile(const Atribut& atribut, Blocuri& blocuri, API_AttributeDefExt& definitii) {
-        const std::string parametri = TextulValorii(CampuriCitite(atribut.campuri).Membru("parametri_stampila"));
+        const std::string parametri =
+            TextJson(atribut.tipizate.Ale<CampuriCategorieZona>().parametri_stampila_citit().valoare);
         definitii.zone_addParItems = blocuri.Aloca(parametri.size());
         std::memcpy(*definitii.zone_addParItems, parametri.data(), parametri.size());
     }
@@ -50,35 +40,22 @@ struct CategorieZona {
         const API_ZoneCatType& z = inregistrare.zoneCat;
         std::string cod, stampila;
         if (!TextDinCamp(z.catCode, cod) || !TextDinCamp(z.stampName, stampila)) return api::kParametriGresiti;
-        rapidjson::Document parametri;
+        std::optional<ValoareOarecare> parametri;
         if (definitii != nullptr && definitii->zone_addParItems != nullptr) {
             const std::size_t marime = blocuri.Marimea(definitii->zone_addParItems);
-            if (marime == 0 || parametri.Parse(*definitii->zone_addParItems, marime).HasParseError() || !parametri.IsObject())
+            rapidjson::Document document;
+            if (marime == 0 || document.Parse(*definitii->zone_addParItems, marime).HasParseError() ||
+                !document.IsObject())
                 return api::kParametriGresiti;
+            tipuri::DinOricare(document, parametri.emplace().valoare);
         }
         API_Attribute acum;
         Umple(categorie, acum);
-        CampuriDeScris campuri(categorie.campuri);
-        bool schimbat = false;
-        if (std::u16string_view(acum.zoneCat.catCode) != std::u16string_view(z.catCode)) {
-            campuri.Pune("cod", Text(cod, campuri.Alocator()));
-            schimbat = true;
-        }
-        if (HexDinCanale(acum.zoneCat.rgb) != HexDinCanale(z.rgb)) {
-            campuri.Pune("culoare", Text(HexDinCanale(z.rgb), campuri.Alocator()));
-            schimbat = true;
-        }
-        if (std::u16string_view(acum.zoneCat.stampName) != std::u16string_view(z.stampName)) {
-            campuri.Pune("stampila", Text(stampila, campuri.Alocator()));
-            schimbat = true;
-        }
-        if (parametri.IsObject() &&
-            TextulValorii(CampuriCitite(categorie.campuri).Membru("parametri_stampila")) != TextulValorii(&parametri)) {
-            rapidjson::Value copie(parametri, campuri.Alocator());
-            campuri.Pune("parametri_stampila", std::move(copie));
-            schimbat = true;
-        }
-        if (schimbat) categorie.campuri = campuri.Text();
+        CampuriCategorieZona& campuri = categorie.tipizate.Ale<CampuriCategorieZona>();
+        if (std::u16string_view(acum.zoneCat.catCode) != std::u16string_view(z.catCode)) campuri.cod = cod;
+        if (HexDinCanale(acum.zoneCat.rgb) != HexDinCanale(z.rgb)) campuri.culoare = HexDinCanale(z.rgb);
+        if (std::u16string_view(acum.zoneCat.stampName) != std::u16string_view(z.stampName)) campuri.stampila = stampila;
+        if (parametri && *parametri != campuri.parametri_stampila_citit()) campuri.parametri_stampila = std::move(parametri);
         return NoError;
     }
 

@@ -1,17 +1,16 @@
 // Layer combinations: their table of layer states (their definition data), [index, flags, group] by layer.
 #include <map>
 #include <new>
+#include <vector>
 
 #include "Simulata/Atribute/DefinitiiAtribute.hpp"
-#include "Simulata/Atribute/Tipuri/Ajutoare.hpp"
 #include "Simulata/Atribute/Tipuri/DescriptorAtribut.hpp"
-#include "Simulata/Elemente/CampuriElement.hpp"
 
 namespace simulata {
 namespace atribute {
 namespace {
 
-// A combination's table into "straturi", [index, flags, group] by ascending index. The record must count the
+// A combination's table into its layers' states by ascending index. The record must count the
 // table's layers; only the three state bits are kept.
 GSErrCode CuTabelul(Atribut& combinatie, const API_Attribute& inregistrare, const API_AttributeDefExt& definitii) {
     if (definitii.layer_statItems == nullptr) return NoError;
@@ -23,22 +22,15 @@ GSErrCode CuTabelul(Atribut& combinatie, const API_Attribute& inregistrare, cons
         if (index < 1 || stare.conClassId < 0) return api::kParametriGresiti;
         ordonat.emplace(index, stare);
     }
-    CampuriDeScris campuri(combinatie.campuri);
-    rapidjson::Value lista(rapidjson::kArrayType);
-    for (const auto& [index, stare] : ordonat) {
-        rapidjson::Value rand(rapidjson::kArrayType);
-        rand.PushBack(index, campuri.Alocator());
-        rand.PushBack(static_cast<unsigned>(stare.lFlags & (APILay_Hidden | APILay_Locked | APILay_ForceToWire)),
-                      campuri.Alocator());
-        rand.PushBack(stare.conClassId, campuri.Alocator());
-        lista.PushBack(rand, campuri.Alocator());
-    }
-    campuri.Pune("straturi", std::move(lista));
-    combinatie.campuri = campuri.Text();
+    std::vector<StareStrat> stari;
+    for (const auto& [index, stare] : ordonat)
+        stari.push_back({index, static_cast<unsigned>(stare.lFlags & (APILay_Hidden | APILay_Locked | APILay_ForceToWire)),
+                         stare.conClassId});
+    combinatie.tipizate.Ale<CampuriCombinatie>().straturi = std::move(stari);
     return NoError;
 }
 
-struct CombinatieStraturi : FaraUrmari {
+struct CombinatieStraturi : FaraUrmari, CuCampuri<CampuriCombinatie> {
     static void Umple(const Atribut& atribut, API_Attribute& inregistrare) {
         inregistrare.layerComb.lNumb = static_cast<std::int32_t>(StarileCombinatiei(atribut).size());
     }
@@ -70,15 +62,11 @@ struct CombinatieStraturi : FaraUrmari {
 
 std::vector<std::pair<int, API_LayerStat>> StarileCombinatiei(const Atribut& combinatie) {
     std::vector<std::pair<int, API_LayerStat>> stari;
-    const CampuriCitite campuri(combinatie.campuri);
-    const rapidjson::Value* lista = campuri.Membru("straturi");
-    if (lista == nullptr || !lista->IsArray()) return stari;
-    for (const rapidjson::Value& rand : lista->GetArray()) {
-        if (!rand.IsArray() || rand.Size() != 3 || !rand[0].IsInt() || !rand[1].IsUint() || !rand[2].IsInt()) continue;
+    for (const atribute::StareStrat& strat : combinatie.tipizate.Ale<atribute::CampuriCombinatie>().straturi_citit()) {
         API_LayerStat stare;
-        stare.lFlags = static_cast<std::uint16_t>(rand[1].GetUint() & 0xFFFF);
-        stare.conClassId = rand[2].GetInt();
-        stari.emplace_back(rand[0].GetInt(), stare);
+        stare.lFlags = static_cast<std::uint16_t>(strat.fanioane & 0xFFFF);
+        stare.conClassId = strat.grup;
+        stari.emplace_back(strat.index, stare);
     }
     return stari;
 }

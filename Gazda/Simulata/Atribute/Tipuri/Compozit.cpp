@@ -1,14 +1,11 @@
 // Composites: their skins and separator lines (their definition data) and their usages, which the host keeps
 // among the header's flags. A composite an element or a tool's default is made of is not deleted.
 #include <cmath>
+#include <string>
 #include <vector>
-
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
 
 #include "Simulata/Atribute/Tipuri/Ajutoare.hpp"
 #include "Simulata/Atribute/Tipuri/DescriptorAtribut.hpp"
-#include "Simulata/Elemente/CampuriElement.hpp"
 #include "Simulata/Elemente/GeometrieElement.hpp"
 #include "Simulata/Elemente/OperatiiElementeDetalii.hpp"
 
@@ -24,27 +21,22 @@ constexpr std::uint32_t kBitiFolosireCompozit = APICWall_ForWall | APICWall_ForS
 
 std::uint32_t FolosirileCompozitului(const Atribut& compozit) {
     std::uint32_t biti = 0;
-    const CampuriCitite campuri(compozit.campuri);
-    if (const rapidjson::Value* lista = campuri.Membru("utilizare"); lista != nullptr && lista->IsArray())
-        for (const rapidjson::Value& cuvant : lista->GetArray())
-            for (const auto& [nume, bit] : kFolosiriCompozit)
-                if (TextDin(&cuvant) == nume) biti |= bit;
+    for (const std::string& cuvant : compozit.tipizate.Ale<CampuriCompozit>().utilizare_citit())
+        for (const auto& [nume, bit] : kFolosiriCompozit)
+            if (cuvant == nume) biti |= bit;
     return biti;
 }
 
-// A composite's separator lines: those in "separatoare" when they are one more than its skins, else plain ones.
+// A composite's separator lines: those it holds when they are one more than its skins, else plain ones.
 std::vector<API_CWallLineComponent> LiniileCompozitului(const Atribut& compozit, std::size_t straturi) {
     std::vector<API_CWallLineComponent> linii;
-    const CampuriCitite campuri(compozit.campuri);
-    if (const rapidjson::Value* lista = campuri.Membru("separatoare");
-        lista != nullptr && lista->IsArray() && lista->Size() == straturi + 1)
-        for (const rapidjson::Value& rand : lista->GetArray()) {
+    const std::vector<LinieSeparatoare> separatoare = compozit.tipizate.Ale<CampuriCompozit>().separatoare_citit();
+    if (separatoare.size() == straturi + 1)
+        for (const LinieSeparatoare& rand : separatoare) {
             API_CWallLineComponent linie;
-            if (rand.IsArray() && rand.Size() == 3 && rand[0].IsInt() && rand[1].IsInt() && rand[2].IsInt()) {
-                linie.ltypeInd = rand[0].GetInt();
-                linie.linePen = rand[1].GetInt();
-                linie.flagBits = rand[2].GetInt();
-            }
+            linie.ltypeInd = rand.tip_linie;
+            linie.linePen = rand.creion;
+            linie.flagBits = rand.fanioane;
             linii.push_back(linie);
         }
     if (linii.empty()) linii.resize(straturi + 1);
@@ -52,7 +44,7 @@ std::vector<API_CWallLineComponent> LiniileCompozitului(const Atribut& compozit,
 }
 
 // A composite's skins from its definition data: each skin's material, thickness, frame pen and flags, in place
-// of those at its place in "straturi" (what else that skin had stays); with a block of lines, one more than the
+// of those of the skin at its place (what else that skin had stays); with a block of lines, one more than the
 // skins, those too.
 GSErrCode CuStraturile(const Model& model, Blocuri& blocuri, Atribut& compozit, const API_AttributeDefExt& definitii) {
     if (definitii.skinCount < 0) return api::kParametriGresiti;
@@ -69,74 +61,52 @@ GSErrCode CuStraturile(const Model& model, Blocuri& blocuri, Atribut& compozit, 
         if (!std::isfinite(piei[i].fillThick) || !(piei[i].fillThick > 0.0)) return api::kParametriGresiti;
         if (CautaAtributul(model, TipAtribut::Material, piei[i].buildingMaterial) == nullptr) return api::kIdGresit;
     }
-    rapidjson::Document campuri;
-    if (!compozit.campuri.empty()) campuri.Parse(compozit.campuri.c_str());
-    if (!campuri.IsObject()) campuri.SetObject();
-    auto& alocator = campuri.GetAllocator();
-    rapidjson::Value lista(rapidjson::kArrayType);
-    const rapidjson::Value* vechi = MembruDin(campuri, "straturi");
+    const std::vector<API_CWallLineComponent> linii_acum = LiniileCompozitului(compozit, numar);
+    CampuriCompozit& campuri = compozit.tipizate.Ale<CampuriCompozit>();
+    const std::vector<Piele> vechi = campuri.straturi_citit();
+    std::vector<Piele> straturi;
     constexpr std::uint16_t kCunoscuti = APICWallComp_Core | APICWallComp_Finish;
     for (std::size_t i = 0; i < numar; ++i) {
-        rapidjson::Value strat(rapidjson::kObjectType);
-        const auto loc = static_cast<rapidjson::SizeType>(i);
-        if (vechi != nullptr && vechi->IsArray() && i < vechi->Size() && (*vechi)[loc].IsObject())
-            strat.CopyFrom((*vechi)[loc], alocator);
-        auto pune = [&](const char* cheie, rapidjson::Value valoare) {
-            if (strat.HasMember(cheie)) strat[cheie] = valoare;
-            else strat.AddMember(rapidjson::StringRef(cheie), valoare, alocator);
-        };
+        Piele strat = i < vechi.size() ? vechi[i] : Piele{};
         const API_CWallComponent& p = piei[i];
-        pune("material", rapidjson::Value(p.buildingMaterial));
-        pune("grosime_m", rapidjson::Value(p.fillThick));
-        pune("miez", rapidjson::Value((p.flagBits & APICWallComp_Core) != 0));
+        strat.material = p.buildingMaterial;
+        strat.grosime = p.fillThick;
+        strat.miez = (p.flagBits & APICWallComp_Core) != 0;
         // What a skin has at its default is written only when the file already names it.
-        if ((p.flagBits & APICWallComp_Finish) != 0 || strat.HasMember("finisaj"))
-            pune("finisaj", rapidjson::Value((p.flagBits & APICWallComp_Finish) != 0));
-        if (p.framePen != 1 || strat.HasMember("creion")) pune("creion", rapidjson::Value(static_cast<int>(p.framePen)));
-        const unsigned alte = p.flagBits & ~kCunoscuti & 0xFFFFu;
-        if (alte != 0 || strat.HasMember("fanioane")) pune("fanioane", rapidjson::Value(alte));
-        lista.PushBack(strat, alocator);
+        if ((p.flagBits & APICWallComp_Finish) != 0 || strat.finisaj) strat.finisaj = (p.flagBits & APICWallComp_Finish) != 0;
+        if (p.framePen != 1 || strat.creion) strat.creion = p.framePen;
+        const int alte = p.flagBits & ~kCunoscuti & 0xFFFF;
+        if (alte != 0 || strat.fanioane) strat.fanioane = alte;
+        straturi.push_back(std::move(strat));
     }
-    if (campuri.HasMember("straturi")) campuri["straturi"] = lista;
-    else campuri.AddMember("straturi", lista, alocator);
+    campuri.straturi = std::move(straturi);
     if (definitii.cwall_compLItems != nullptr) {
         const auto* linii = reinterpret_cast<const API_CWallLineComponent*>(*definitii.cwall_compLItems);
-        const std::vector<API_CWallLineComponent> acum = LiniileCompozitului(compozit, numar);
         bool aceleasi = true;
         for (std::size_t i = 0; i <= numar; ++i)
-            aceleasi = aceleasi && acum[i].ltypeInd == linii[i].ltypeInd && acum[i].linePen == linii[i].linePen &&
-                       acum[i].flagBits == linii[i].flagBits;
+            aceleasi = aceleasi && linii_acum[i].ltypeInd == linii[i].ltypeInd && linii_acum[i].linePen == linii[i].linePen &&
+                       linii_acum[i].flagBits == linii[i].flagBits;
         if (!aceleasi) {
-            rapidjson::Value randuri(rapidjson::kArrayType);
-            for (std::size_t i = 0; i <= numar; ++i) {
-                rapidjson::Value rand(rapidjson::kArrayType);
-                rand.PushBack(linii[i].ltypeInd, alocator).PushBack(linii[i].linePen, alocator).PushBack(linii[i].flagBits, alocator);
-                randuri.PushBack(rand, alocator);
-            }
-            if (campuri.HasMember("separatoare")) campuri["separatoare"] = randuri;
-            else campuri.AddMember("separatoare", randuri, alocator);
+            std::vector<LinieSeparatoare> separatoare;
+            for (std::size_t i = 0; i <= numar; ++i)
+                separatoare.push_back({linii[i].ltypeInd, linii[i].linePen, linii[i].flagBits});
+            campuri.separatoare = std::move(separatoare);
         }
     }
-    rapidjson::StringBuffer text;
-    rapidjson::Writer<rapidjson::StringBuffer> scriitor(text);
-    campuri.Accept(scriitor);
-    compozit.campuri.assign(text.GetString(), text.GetSize());
     return NoError;
 }
 
-// A composite's usages from its header flags into "utilizare", when they differ.
+// A composite's usages from its header flags into its words, when they differ.
 void CuFolosirileCompozitului(Atribut& compozit, std::uint32_t flaguri) {
     const std::uint32_t biti = flaguri & kBitiFolosireCompozit;
     if (biti == FolosirileCompozitului(compozit)) return;
-    CampuriDeScris campuri(compozit.campuri);
-    rapidjson::Value lista(rapidjson::kArrayType);
+    ListaDeTexte utilizare;
     for (const auto& [nume, bit] : kFolosiriCompozit)
-        if ((biti & bit) != 0) lista.PushBack(rapidjson::StringRef(nume), campuri.Alocator());
-    campuri.Pune("utilizare", std::move(lista));
-    compozit.campuri = campuri.Text();
+        if ((biti & bit) != 0) utilizare.push_back(nume);
+    compozit.tipizate.Ale<CampuriCompozit>().utilizare = std::move(utilizare);  // written even when empty
 }
 
-struct Compozit {
+struct Compozit : CuCampuri<CampuriCompozit> {
     static void Umple(const Atribut& atribut, API_Attribute& inregistrare) {
         inregistrare.header.flags = (inregistrare.header.flags & ~kBitiFolosireCompozit) | FolosirileCompozitului(atribut);
         const auto straturi = StraturileCompozitului(atribut);

@@ -4,11 +4,14 @@
 // given back and taken in, and what deleting some of them does to the model. The table is made from the list, and
 // a type's descriptor is made from a struct that must name every function below, so a type the list gains, or a
 // type that lacks a function, does not build. A type with no definition data says so by taking `FaraDefinitii`,
-// one that nothing holds back from deletion and nothing follows `FaraUrmari`.
+// one that nothing holds back from deletion and nothing follows `FaraUrmari`; a type's typed fields come with
+// `CuCampuri<its list>` (Atribute/Tipuri/CampuriAtribute.hpp).
 #include <functional>
 #include <set>
+#include <string_view>
 
 #include "Api/Atribute.hpp"
+#include "Simulata/Elemente/Tipuri/CampuriFisier.hpp"
 #include "Simulata/Memorie/Blocuri.hpp"
 #include "Simulata/Model.hpp"
 
@@ -35,13 +38,42 @@ struct DescriptorAtribut {
     // a refusal or what becomes of those that took them.
     GSErrCode (*poate_fi_sters)(const Model& model, const Atribut& atribut);
     GSErrCode (*urmari_stergere)(const Model& model, const std::set<API_AttributeIndex>& sterse, UrmariStergere& urmari);
+    // The project file's "campuri": one member into the type's typed fields (a value of another type is refused,
+    // and the reader keeps it in the bag); whether any field, or the one of a key, is present; the present ones
+    // written in the list's order.
+    tipuri::Citit (*citeste_camp)(std::string_view cheie, const rapidjson::Value& valoare, Atribut& atribut,
+                                  tipuri::Gresit& gresit);
+    bool (*are_campuri)(const Atribut& atribut);
+    bool (*are_campul)(const Atribut& atribut, std::string_view cheie);
+    void (*scrie_campuri)(const Atribut& atribut, ScriitorCampuri& scriitor);
 };
 
 // A type's descriptor from its struct, which must name each function.
 template <typename Tip>
 consteval DescriptorAtribut DescriptorAtributDin() {
-    return {Tip::Umple, Tip::DaDefinitiile, Tip::ElibereazaDefinitiile, Tip::Ia, Tip::PoateFiSters, Tip::UrmariStergere};
+    return {Tip::Umple,         Tip::DaDefinitiile,  Tip::ElibereazaDefinitiile, Tip::Ia,
+            Tip::PoateFiSters,  Tip::UrmariStergere, Tip::CitesteCamp,           Tip::AreCampuri,
+            Tip::AreCampul,     Tip::ScrieCampuri};
 }
+
+// A type's typed fields, list `C` of Atribute/Tipuri/CampuriAtribute.hpp.
+template <typename C>
+struct CuCampuri {
+    static tipuri::Citit CitesteCamp(std::string_view cheie, const rapidjson::Value& valoare, Atribut& atribut,
+                                     tipuri::Gresit& gresit) {
+        return tipuri::CitesteCampul(cheie, valoare, atribut.tipizate.Ale<C>(), gresit);
+    }
+    static bool AreCampuri(const Atribut& atribut) { return tipuri::AreCampuri(atribut.tipizate.Ale<C>()); }
+    static bool AreCampul(const Atribut& atribut, std::string_view cheie) {
+        bool are = false;
+        C::Fiecare(atribut.tipizate.Ale<C>(),
+                   [&](const char* nume, const auto& camp) { are = are || (camp.has_value() && cheie == nume); });
+        return are;
+    }
+    static void ScrieCampuri(const Atribut& atribut, ScriitorCampuri& scriitor) {
+        tipuri::ScrieCampurile(atribut.tipizate.Ale<C>(), scriitor);
+    }
+};
 
 // A type the host keeps no definition data for.
 struct FaraDefinitii {

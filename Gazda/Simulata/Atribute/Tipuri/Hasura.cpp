@@ -1,12 +1,13 @@
 // Fills: their kind and percentage flag, and their pattern, handed out as their whole `campuri`. The first fill is
 // never deleted: the fills and slab covers of a deleted one take it.
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "Simulata/Atribute/DefinitiiAtribute.hpp"
 #include "Simulata/Atribute/Tipuri/Ajutoare.hpp"
+#include "Simulata/Atribute/Tipuri/CampuriJson.hpp"
 #include "Simulata/Atribute/Tipuri/DescriptorAtribut.hpp"
-#include "Simulata/Elemente/CampuriElement.hpp"
 
 namespace simulata {
 namespace atribute {
@@ -18,14 +19,14 @@ constexpr std::pair<const char*, std::int32_t> kFeluriHasura[] = {
     {"gradient_liniar", 4}, {"gradient_radial", 5}, {"imagine", 6},
 };
 
-struct Hasura {
+struct Hasura : CuCampuri<CampuriTipHasura> {
     static void Umple(const Atribut& atribut, API_Attribute& inregistrare) {
         inregistrare.filltype.subType = FelulHasurii(atribut);
-        inregistrare.filltype.percentFill = CampuriCitite(atribut.campuri).Bool("procent", false);
+        inregistrare.filltype.percentFill = atribut.tipizate.Ale<CampuriTipHasura>().procent_citit();
     }
 
     static void DaDefinitiile(const Atribut& atribut, Blocuri& blocuri, API_AttributeDefExt& definitii) {
-        const Campuri& model = atribut.campuri.empty() ? Campuri("{}") : atribut.campuri;
+        const std::string model = TextulCampurilor(atribut);
         definitii.fill_pattern = blocuri.Aloca(model.size());
         std::memcpy(*definitii.fill_pattern, model.data(), model.size());
     }
@@ -34,8 +35,8 @@ struct Hasura {
         return definitii.fill_pattern == nullptr || blocuri.Elibereaza(definitii.fill_pattern);
     }
 
-    // Its pattern as a whole (the `campuri` it was handed out from), then its kind and percentage flag; kept byte
-    // for byte when nothing changed.
+    // Its pattern as a whole (all of its fields, as they were handed out), then its kind and percentage flag,
+    // written when they differ from what it holds.
     static GSErrCode Ia(const Model&, Blocuri& blocuri, Atribut& hasura, const API_Attribute& inregistrare,
                         const API_AttributeDefExt* definitii) {
         if (definitii != nullptr && definitii->fill_pattern != nullptr) {
@@ -43,17 +44,17 @@ struct Hasura {
             rapidjson::Document model;
             if (marime == 0 || model.Parse(*definitii->fill_pattern, marime).HasParseError() || !model.IsObject())
                 return api::kParametriGresiti;
-            hasura.campuri.assign(*definitii->fill_pattern, marime);
+            hasura.tipizate = {};
+            hasura.campuri.clear();
+            CampuriDinJson(model, hasura);
         }
-        CampuriDeScris campuri(hasura.campuri);
-        campuri.Pune("fel", Text(CuvantulFelului(kFeluriHasura, inregistrare.filltype.subType),
-                                           campuri.Alocator()));
-        if (inregistrare.filltype.percentFill) campuri.Pune("procent", rapidjson::Value(true));
-        else campuri.Scoate("procent");
-        const Campuri text = campuri.Text();
+        CampuriTipHasura& campuri = hasura.tipizate.Ale<CampuriTipHasura>();
         if (FelulHasurii(hasura) != inregistrare.filltype.subType ||
-            CampuriCitite(hasura.campuri).Bool("procent", false) != inregistrare.filltype.percentFill)
-            hasura.campuri = text;
+            campuri.procent_citit() != inregistrare.filltype.percentFill) {
+            campuri.fel = CuvantulFelului(kFeluriHasura, inregistrare.filltype.subType);
+            if (inregistrare.filltype.percentFill) campuri.procent = true;
+            else campuri.procent.reset();
+        }
         return NoError;
     }
 
@@ -84,7 +85,8 @@ struct Hasura {
 }  // namespace atribute
 
 std::int32_t FelulHasurii(const Atribut& hasura) {
-    return atribute::FelDinCuvant(atribute::kFeluriHasura, CampuriCitite(hasura.campuri).Text("fel"), 0);
+    return atribute::FelDinCuvant(atribute::kFeluriHasura,
+                                  hasura.tipizate.Ale<atribute::CampuriTipHasura>().fel_citit(), 0);
 }
 
 constinit const DescriptorAtribut kAtributHasura = DescriptorAtributDin<atribute::Hasura>();

@@ -5,7 +5,6 @@
 
 #include "Simulata/Atribute/Tipuri/Ajutoare.hpp"
 #include "Simulata/Atribute/Tipuri/DescriptorAtribut.hpp"
-#include "Simulata/Elemente/CampuriElement.hpp"
 #include "Simulata/Elemente/OperatiiElementeDetalii.hpp"
 
 namespace simulata {
@@ -17,28 +16,25 @@ constexpr std::pair<const char*, std::int32_t> kFeluriLinie[] = {
     {"plina", APILine_SolidLine}, {"intrerupta", APILine_DashedLine}, {"simbol", 2}};
 
 std::int32_t FelulLiniei(const Atribut& linie) {
-    return FelDinCuvant(kFeluriLinie, CampuriCitite(linie.campuri).Text("fel"), APILine_SolidLine);
+    return FelDinCuvant(kFeluriLinie, linie.tipizate.Ale<CampuriTipLinie>().fel_citit(), APILine_SolidLine);
 }
 
 // Its dashes and gaps, in pairs.
 std::vector<double> SegmenteleLiniei(const Atribut& linie) {
-    std::vector<double> segmente;
-    const CampuriCitite campuri(linie.campuri);
-    if (const rapidjson::Value* lista = campuri.Membru("segmente_mm"); lista != nullptr && lista->IsArray())
-        for (const rapidjson::Value& v : lista->GetArray()) segmente.push_back(NumarDin(&v, 0.0));
+    std::vector<double> segmente = linie.tipizate.Ale<CampuriTipLinie>().segmente_citit();
     if (segmente.size() % 2 != 0) segmente.pop_back();
     return segmente;
 }
 
-struct Linie {
+struct Linie : CuCampuri<CampuriTipLinie> {
     static void Umple(const Atribut& atribut, API_Attribute& inregistrare) {
-        const CampuriCitite campuri(atribut.campuri);
+        const CampuriTipLinie& campuri = atribut.tipizate.Ale<CampuriTipLinie>();
         const std::vector<double> segmente = SegmenteleLiniei(atribut);
         inregistrare.linetype.type = FelulLiniei(atribut);
-        inregistrare.linetype.defineScale = campuri.Numar("scara_de_definire", 1.0);
+        inregistrare.linetype.defineScale = campuri.scara_de_definire_citit();
         double perioada = 0.0;
         for (const double s : segmente) perioada += s;
-        inregistrare.linetype.period = campuri.Numar("perioada", perioada);
+        inregistrare.linetype.period = campuri.perioada.value_or(perioada);
         inregistrare.linetype.nItems =
             inregistrare.linetype.type == APILine_DashedLine ? static_cast<std::int32_t>(segmente.size() / 2) : 0;
     }
@@ -67,28 +63,28 @@ struct Linie {
         if (!cu_liniute && vechi.type == tip.type && vechi.defineScale == tip.defineScale && vechi.period == tip.period)
             return NoError;
         if (!std::isfinite(tip.defineScale) || !std::isfinite(tip.period) || tip.period < 0.0) return api::kParametriGresiti;
-        CampuriDeScris campuri(linie.campuri);
-        campuri.Pune("fel", Text(CuvantulFelului(kFeluriLinie, tip.type), campuri.Alocator()));
-        if (tip.defineScale > 0.0) campuri.Pune("scara_de_definire", rapidjson::Value(tip.defineScale));
+        CampuriTipLinie campuri = linie.tipizate.Ale<CampuriTipLinie>();
+        campuri.fel = CuvantulFelului(kFeluriLinie, tip.type);
+        if (tip.defineScale > 0.0) campuri.scara_de_definire = tip.defineScale;
         if (tip.type != APILine_DashedLine) {
-            campuri.Scoate("segmente_mm");
-            campuri.Scoate("perioada");
+            campuri.segmente.reset();
+            campuri.perioada.reset();
         } else if (cu_liniute) {
             if (tip.nItems < 1 || blocuri.Marimea(definitii->ltype_dashItems) < tip.nItems * sizeof(API_DashItems))
                 return api::kParametriGresiti;
             const auto* liniute = reinterpret_cast<const API_DashItems*>(*definitii->ltype_dashItems);
-            rapidjson::Value lista(rapidjson::kArrayType);
+            Numere segmente;
             for (std::int32_t i = 0; i < tip.nItems; ++i) {
                 const API_DashItems& l = liniute[i];
                 if (!std::isfinite(l.dash) || !std::isfinite(l.gap) || l.dash < 0.0 || l.gap < 0.0 || l.dash + l.gap <= 0.0)
                     return api::kParametriGresiti;
-                lista.PushBack(l.dash, campuri.Alocator());
-                lista.PushBack(l.gap, campuri.Alocator());
+                segmente.push_back(l.dash);
+                segmente.push_back(l.gap);
             }
-            campuri.Pune("segmente_mm", std::move(lista));
-            campuri.Pune("perioada", rapidjson::Value(tip.period));
+            campuri.segmente = std::move(segmente);
+            campuri.perioada = tip.period;
         }
-        linie.campuri = campuri.Text();
+        linie.tipizate.Ale<CampuriTipLinie>() = std::move(campuri);
         return NoError;
     }
 

@@ -1,43 +1,45 @@
 // Building materials: their connection priority, cut fill and its pens, cut surface, physical numbers and texts.
 // A building material an element, a tool's default or a composite's skin is made of is not deleted.
 #include <cmath>
+#include <optional>
+#include <string>
 
 #include "Simulata/Atribute/Tipuri/Ajutoare.hpp"
 #include "Simulata/Atribute/Tipuri/DescriptorAtribut.hpp"
-#include "Simulata/Elemente/CampuriElement.hpp"
 #include "Simulata/Elemente/GeometrieElement.hpp"
 
 namespace simulata {
 namespace atribute {
 namespace {
 
-// A building material's numbers under the keys of its `campuri`, in the record's order.
-constexpr std::pair<const char*, double API_BuildingMaterialType::*> kNumereMaterial[] = {
-    {"conductivitate_w_mk", &API_BuildingMaterialType::thermalConductivity},
-    {"densitate_kg_m3", &API_BuildingMaterialType::density},
-    {"caldura_specifica_j_kgk", &API_BuildingMaterialType::heatCapacity},
-    {"energie_inglobata", &API_BuildingMaterialType::embodiedEnergy},
-    {"carbon_inglobat", &API_BuildingMaterialType::embodiedCarbon},
+// A building material's numbers, as the file gives them, in the record's order.
+constexpr std::pair<std::optional<ValoareCamp> CampuriMaterial::*, double API_BuildingMaterialType::*> kNumereMaterial[] = {
+    {&CampuriMaterial::conductivitate, &API_BuildingMaterialType::thermalConductivity},
+    {&CampuriMaterial::densitate, &API_BuildingMaterialType::density},
+    {&CampuriMaterial::caldura_specifica, &API_BuildingMaterialType::heatCapacity},
+    {&CampuriMaterial::energie_inglobata, &API_BuildingMaterialType::embodiedEnergy},
+    {&CampuriMaterial::carbon_inglobat, &API_BuildingMaterialType::embodiedCarbon},
 };
 // Its texts the same way.
-constexpr std::pair<const char*, GS::UniString* API_BuildingMaterialType::*> kTexteMaterial[] = {
-    {"id", &API_BuildingMaterialType::id},
-    {"producator", &API_BuildingMaterialType::manufacturer},
-    {"descriere", &API_BuildingMaterialType::description},
+constexpr std::pair<std::optional<std::string> CampuriMaterial::*, GS::UniString* API_BuildingMaterialType::*>
+    kTexteMaterial[] = {
+        {&CampuriMaterial::id, &API_BuildingMaterialType::id},
+        {&CampuriMaterial::producator, &API_BuildingMaterialType::manufacturer},
+        {&CampuriMaterial::descriere, &API_BuildingMaterialType::description},
 };
 
-struct Material : FaraDefinitii {
+struct Material : FaraDefinitii, CuCampuri<CampuriMaterial> {
     static void Umple(const Atribut& atribut, API_Attribute& inregistrare) {
-        const CampuriCitite campuri(atribut.campuri);
+        const CampuriMaterial& campuri = atribut.tipizate.Ale<CampuriMaterial>();
         API_BuildingMaterialType& m = inregistrare.buildingMaterial;
-        m.connPriority = campuri.Intreg("prioritate", 0);
-        m.cutFill = campuri.Intreg("hasura", 1);
-        m.cutFillPen = static_cast<std::int16_t>(campuri.Intreg("creion_hasura", 1));
-        m.cutFillBackgroundPen = static_cast<std::int16_t>(campuri.Intreg("creion_fundal", -1));
-        m.cutMaterial = campuri.Intreg("suprafata", 1);
-        for (const auto& [cheie, camp] : kNumereMaterial) m.*camp = campuri.Numar(cheie, 0.0);
-        for (const auto& [cheie, camp] : kTexteMaterial)
-            if (m.*camp != nullptr) *(m.*camp) = GS::UniString::DinUtf8(campuri.Text(cheie));
+        m.connPriority = campuri.prioritate_citit();
+        m.cutFill = campuri.hasura_citit();
+        m.cutFillPen = static_cast<std::int16_t>(campuri.creion_hasura_citit());
+        m.cutFillBackgroundPen = static_cast<std::int16_t>(campuri.creion_fundal_citit());
+        m.cutMaterial = campuri.suprafata_citit();
+        for (const auto& [camp_fisier, camp] : kNumereMaterial) m.*camp = NumarDin((campuri.*camp_fisier).value_or(ValoareCamp{}));
+        for (const auto& [camp_fisier, camp] : kTexteMaterial)
+            if (m.*camp != nullptr) *(m.*camp) = GS::UniString::DinUtf8((campuri.*camp_fisier).value_or(std::string()));
     }
 
     // Its record: priority 0 to 999, a new fill or surface that exists, a fill pen from 1 to 255 and a background
@@ -49,7 +51,7 @@ struct Material : FaraDefinitii {
         if (m.connPriority < 0 || m.connPriority > 999 || m.cutFillPen < 1 || m.cutFillPen > 255 ||
             m.cutFillBackgroundPen < -1 || m.cutFillBackgroundPen > 255)
             return api::kParametriGresiti;
-        for (const auto& [cheie, camp] : kNumereMaterial)
+        for (const auto& [camp_fisier, camp] : kNumereMaterial)
             if (!std::isfinite(m.*camp) || m.*camp < 0.0) return api::kParametriGresiti;
         API_Attribute acum;
         Umple(material, acum);
@@ -58,32 +60,24 @@ struct Material : FaraDefinitii {
         if ((m.cutFill != a.cutFill && CautaAtributul(model, TipAtribut::Hasura, m.cutFill) == nullptr) ||
             (m.cutMaterial != a.cutMaterial && CautaAtributul(model, TipAtribut::Suprafata, m.cutMaterial) == nullptr))
             return api::kIdGresit;
-        CampuriDeScris campuri(material.campuri);
-        bool schimbat = false;
-        auto intreg = [&](const char* cheie, int vechi, int nou) {
-            if (vechi == nou) return;
-            campuri.Pune(cheie, rapidjson::Value(nou));
-            schimbat = true;
+        CampuriMaterial& campuri = material.tipizate.Ale<CampuriMaterial>();
+        auto intreg = [](std::optional<int>& camp, int vechi, int nou) {
+            if (vechi != nou) camp = nou;
         };
-        intreg("prioritate", a.connPriority, m.connPriority);
-        intreg("hasura", a.cutFill, m.cutFill);
-        intreg("creion_hasura", a.cutFillPen, m.cutFillPen);
-        intreg("creion_fundal", a.cutFillBackgroundPen, m.cutFillBackgroundPen);
-        intreg("suprafata", a.cutMaterial, m.cutMaterial);
-        for (const auto& [cheie, camp] : kNumereMaterial)
-            if (a.*camp != m.*camp) {
-                campuri.Pune(cheie, rapidjson::Value(m.*camp));
-                schimbat = true;
-            }
-        const CampuriCitite vechi(material.campuri);
-        for (const auto& [cheie, camp] : kTexteMaterial) {
+        intreg(campuri.prioritate, a.connPriority, m.connPriority);
+        intreg(campuri.hasura, a.cutFill, m.cutFill);
+        intreg(campuri.creion_hasura, a.cutFillPen, m.cutFillPen);
+        intreg(campuri.creion_fundal, a.cutFillBackgroundPen, m.cutFillBackgroundPen);
+        intreg(campuri.suprafata, a.cutMaterial, m.cutMaterial);
+        for (const auto& [camp_fisier, camp] : kNumereMaterial)
+            if (a.*camp != m.*camp) campuri.*camp_fisier = ValoareCamp{m.*camp};
+        for (const auto& [camp_fisier, camp] : kTexteMaterial) {
             const GS::UniString* text = m.*camp;
-            if (text == nullptr || vechi.Text(cheie) == text->InUtf8()) continue;
-            if (text->IsEmpty()) campuri.Scoate(cheie);
-            else campuri.Pune(cheie, Text(text->InUtf8(), campuri.Alocator()));
-            schimbat = true;
+            std::optional<std::string>& scris = campuri.*camp_fisier;
+            if (text == nullptr || scris.value_or(std::string()) == text->InUtf8()) continue;
+            if (text->IsEmpty()) scris.reset();
+            else scris = text->InUtf8();
         }
-        if (schimbat) material.campuri = campuri.Text();
         return NoError;
     }
 

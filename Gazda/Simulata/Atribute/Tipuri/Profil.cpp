@@ -1,9 +1,8 @@
 // Profiles: which tools they serve, as the words of "utilizare".
+#include <algorithm>
 #include <array>
 
-#include "Simulata/Atribute/Tipuri/Ajutoare.hpp"
 #include "Simulata/Atribute/Tipuri/DescriptorAtribut.hpp"
-#include "Simulata/Elemente/CampuriElement.hpp"
 
 namespace simulata {
 namespace atribute {
@@ -17,18 +16,13 @@ std::array<bool API_ProfileAttrType::*, 5> FanioaneleProfilului() {
             &API_ProfileAttrType::handrailType, &API_ProfileAttrType::otherGDLObjectType};
 }
 
-struct Profil : FaraDefinitii, FaraUrmari {
+struct Profil : FaraDefinitii, FaraUrmari, CuCampuri<CampuriProfil> {
     static void Umple(const Atribut& atribut, API_Attribute& inregistrare) {
-        const CampuriCitite campuri(atribut.campuri);
-        const rapidjson::Value* lista = campuri.Membru("utilizare");
+        const ListaDeTexte utilizare = atribut.tipizate.Ale<CampuriProfil>().utilizare_citit();
         const auto fanioane = FanioaneleProfilului();
-        for (std::size_t i = 0; i < fanioane.size(); ++i) {
-            bool are = false;
-            if (lista != nullptr && lista->IsArray())
-                for (const rapidjson::Value& cuvant : lista->GetArray())
-                    are = are || TextDin(&cuvant) == kFolosiriProfil[i];
-            inregistrare.profile.*fanioane[i] = are;
-        }
+        for (std::size_t i = 0; i < fanioane.size(); ++i)
+            inregistrare.profile.*fanioane[i] =
+                std::find(utilizare.begin(), utilizare.end(), kFolosiriProfil[i]) != utilizare.end();
     }
 
     // Its usages, when they differ.
@@ -40,13 +34,11 @@ struct Profil : FaraDefinitii, FaraUrmari {
         for (const auto fanion : FanioaneleProfilului())
             if (acum.profile.*fanion != inregistrare.profile.*fanion) schimbat = true;
         if (!schimbat) return NoError;
-        CampuriDeScris campuri(profil.campuri);
-        rapidjson::Value lista(rapidjson::kArrayType);
+        ListaDeTexte utilizare;
         const auto fanioane = FanioaneleProfilului();
         for (std::size_t i = 0; i < fanioane.size(); ++i)
-            if (inregistrare.profile.*fanioane[i]) lista.PushBack(rapidjson::StringRef(kFolosiriProfil[i]), campuri.Alocator());
-        campuri.Pune("utilizare", std::move(lista));
-        profil.campuri = campuri.Text();
+            if (inregistrare.profile.*fanioane[i]) utilizare.push_back(kFolosiriProfil[i]);
+        profil.tipizate.Ale<CampuriProfil>().utilizare = std::move(utilizare);  // written even when empty
         return NoError;
     }
 };

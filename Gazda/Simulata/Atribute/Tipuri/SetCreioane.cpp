@@ -8,7 +8,6 @@
 
 #include "Simulata/Atribute/Tipuri/Ajutoare.hpp"
 #include "Simulata/Atribute/Tipuri/DescriptorAtribut.hpp"
-#include "Simulata/Elemente/CampuriElement.hpp"
 #include "Simulata/Elemente/OperatiiElementeDetalii.hpp"
 
 namespace simulata {
@@ -17,54 +16,46 @@ namespace {
 
 std::vector<API_Pen> CreioaneleSetului(const Atribut& set) {
     std::vector<API_Pen> creioane;
-    const CampuriCitite campuri(set.campuri);
-    const rapidjson::Value* lista = campuri.Membru("creioane");
-    if (lista == nullptr || !lista->IsArray()) return creioane;
-    for (const rapidjson::Value& c : lista->GetArray()) {
+    for (const Creion& c : set.tipizate.Ale<CampuriSetCreioane>().creioane_citit()) {
         API_Pen creion;
-        const rapidjson::Value* index = MembruDin(c, "index");
-        creion.index = static_cast<std::int16_t>(index != nullptr && index->IsInt() ? index->GetInt() : 0);
-        creion.rgb = CanaleDinHex(TextDin(MembruDin(c, "culoare")));
-        creion.width = NumarDin(MembruDin(c, "grosime_mm"), 0.0);
-        const std::string descriere = GS::UniString::DinUtf8(TextDin(MembruDin(c, "descriere"))).ToCodulImplicit();
+        creion.index = static_cast<std::int16_t>(c.index_citit());
+        creion.rgb = CanaleDinHex(c.culoare_citit());
+        creion.width = c.grosime_citit();
+        const std::string descriere = GS::UniString::DinUtf8(c.descriere_citit()).ToCodulImplicit();
         std::memcpy(creion.description, descriere.data(), std::min(descriere.size(), sizeof creion.description - 1));
         creioane.push_back(creion);
     }
     return creioane;
 }
 
-// A pen set's pens into "creioane": index from 1 to 255, width from 0 to 5 mm, the description from the code
-// page (up to its zero, at most 127 bytes).
+// A pen set's pens into its list: index from 1 to 255, width from 0 to 5 mm, the description from the code page
+// (up to its zero, at most 127 bytes).
 GSErrCode CuCreioanele(Blocuri& blocuri, Atribut& set, const API_AttributeDefExt& definitii) {
     if (definitii.penItems == nullptr) return NoError;
     const std::size_t marime = blocuri.Marimea(definitii.penItems);
     if (marime == 0 || marime % sizeof(API_Pen) != 0) return api::kParametriGresiti;
     const auto* creioane = reinterpret_cast<const API_Pen*>(*definitii.penItems);
-    CampuriDeScris campuri(set.campuri);
-    rapidjson::Value lista(rapidjson::kArrayType);
+    std::vector<Creion> lista;
     for (std::size_t i = 0; i < marime / sizeof(API_Pen); ++i) {
         const API_Pen& c = creioane[i];
         if (c.index < 1 || c.index > 255 || !std::isfinite(c.width) || c.width < 0.0 || c.width > 5.0)
             return api::kParametriGresiti;
         const std::size_t lungime = strnlen(c.description, sizeof c.description - 1);
-        rapidjson::Value creion(rapidjson::kObjectType);
-        creion.AddMember("index", static_cast<int>(c.index), campuri.Alocator());
-        creion.AddMember("culoare", Text(HexDinCanale(c.rgb), campuri.Alocator()), campuri.Alocator());
-        creion.AddMember("grosime_mm", c.width, campuri.Alocator());
-        creion.AddMember("descriere", Text(GS::UniString::DinCodulImplicit({c.description, lungime}).InUtf8(), campuri.Alocator()),
-                         campuri.Alocator());
-        lista.PushBack(creion, campuri.Alocator());
+        Creion& creion = lista.emplace_back();
+        creion.index = c.index;
+        creion.culoare = HexDinCanale(c.rgb);
+        creion.grosime = c.width;
+        creion.descriere = GS::UniString::DinCodulImplicit({c.description, lungime}).InUtf8();
     }
-    campuri.Pune("creioane", std::move(lista));
-    set.campuri = campuri.Text();
+    set.tipizate.Ale<CampuriSetCreioane>().creioane = std::move(lista);
     return NoError;
 }
 
-struct SetCreioane {
+struct SetCreioane : CuCampuri<CampuriSetCreioane> {
     static void Umple(const Atribut& atribut, API_Attribute& inregistrare) {
-        const CampuriCitite campuri(atribut.campuri);
-        inregistrare.penTable.inEffectForModel = campuri.Bool("activ_pe_model", false);
-        inregistrare.penTable.inEffectForLayout = campuri.Bool("activ_pe_plansa", false);
+        const CampuriSetCreioane& campuri = atribut.tipizate.Ale<CampuriSetCreioane>();
+        inregistrare.penTable.inEffectForModel = campuri.activ_pe_model_citit();
+        inregistrare.penTable.inEffectForLayout = campuri.activ_pe_plansa_citit();
     }
 
     static void DaDefinitiile(const Atribut& atribut, Blocuri& blocuri, API_AttributeDefExt& definitii) {
@@ -79,13 +70,11 @@ struct SetCreioane {
                         const API_AttributeDefExt* definitii) {
         if (definitii != nullptr)
             if (const GSErrCode cod = CuCreioanele(blocuri, atribut, *definitii); cod != NoError) return cod;
-        const CampuriCitite acum(atribut.campuri);
-        if (acum.Bool("activ_pe_model", false) != inregistrare.penTable.inEffectForModel ||
-            acum.Bool("activ_pe_plansa", false) != inregistrare.penTable.inEffectForLayout) {
-            CampuriDeScris campuri(atribut.campuri);
-            campuri.Pune("activ_pe_model", rapidjson::Value(inregistrare.penTable.inEffectForModel));
-            campuri.Pune("activ_pe_plansa", rapidjson::Value(inregistrare.penTable.inEffectForLayout));
-            atribut.campuri = campuri.Text();
+        CampuriSetCreioane& campuri = atribut.tipizate.Ale<CampuriSetCreioane>();
+        if (campuri.activ_pe_model_citit() != inregistrare.penTable.inEffectForModel ||
+            campuri.activ_pe_plansa_citit() != inregistrare.penTable.inEffectForLayout) {
+            campuri.activ_pe_model = inregistrare.penTable.inEffectForModel;
+            campuri.activ_pe_plansa = inregistrare.penTable.inEffectForLayout;
         }
         return NoError;
     }

@@ -1,29 +1,26 @@
 // Layers: their intersection group. The host's own layer is never deleted; a layer goes with its elements (and the
 // openings and labels that belong to them), and the tools' defaults on it move to the host's own layer.
+#include <optional>
 #include <unordered_set>
 
-#include "Simulata/Atribute/Tipuri/Ajutoare.hpp"
 #include "Simulata/Atribute/Tipuri/DescriptorAtribut.hpp"
-#include "Simulata/Elemente/CampuriElement.hpp"
 
 namespace simulata {
 namespace atribute {
 namespace {
 
-struct Strat : FaraDefinitii {
+struct Strat : FaraDefinitii, CuCampuri<CampuriStrat> {
     static void Umple(const Atribut& atribut, API_Attribute& inregistrare) {
-        inregistrare.layer.conClassId = CampuriCitite(atribut.campuri).Intreg("grup_intersectie", 0);
+        inregistrare.layer.conClassId = atribut.tipizate.Ale<CampuriStrat>().grup_intersectie_citit();
     }
 
     // The project file holds intersection groups from 0 up: a layer it could not load back is not made.
     static GSErrCode Ia(const Model&, Blocuri&, Atribut& atribut, const API_Attribute& inregistrare,
                         const API_AttributeDefExt*) {
         if (inregistrare.layer.conClassId < 0) return api::kParametriGresiti;
-        if (CampuriCitite(atribut.campuri).Intreg("grup_intersectie", -1) != inregistrare.layer.conClassId) {
-            CampuriDeScris campuri(atribut.campuri);
-            campuri.Pune("grup_intersectie", rapidjson::Value(inregistrare.layer.conClassId));
-            atribut.campuri = campuri.Text();
-        }
+        // Written whenever the file did not hold it, even at its default.
+        std::optional<int>& grup = atribut.tipizate.Ale<CampuriStrat>().grup_intersectie;
+        if (grup != inregistrare.layer.conClassId) grup = inregistrare.layer.conClassId;
         return NoError;
     }
 

@@ -4,19 +4,18 @@
 
 #include "Simulata/Atribute/Tipuri/Ajutoare.hpp"
 #include "Simulata/Atribute/Tipuri/DescriptorAtribut.hpp"
-#include "Simulata/Elemente/CampuriElement.hpp"
 
 namespace simulata {
 namespace atribute {
 namespace {
 
-struct Suprafata : FaraDefinitii, FaraUrmari {
+struct Suprafata : FaraDefinitii, FaraUrmari, CuCampuri<CampuriSuprafata> {
     static void Umple(const Atribut& atribut, API_Attribute& inregistrare) {
-        const CampuriCitite campuri(atribut.campuri);
-        inregistrare.material.surfaceRGB = CanaleDinHex(campuri.Text("culoare"));
-        inregistrare.material.transpPc = static_cast<std::int16_t>(std::clamp(campuri.Intreg("transparenta", 0), 0, 100));
-        inregistrare.material.shine = static_cast<std::int16_t>(std::clamp(campuri.Intreg("luciu", 0), 0, 10000));
-        PuneInCamp(campuri.Text("textura"), inregistrare.material.textureName);
+        const CampuriSuprafata& campuri = atribut.tipizate.Ale<CampuriSuprafata>();
+        inregistrare.material.surfaceRGB = CanaleDinHex(campuri.culoare_citit());
+        inregistrare.material.transpPc = static_cast<std::int16_t>(std::clamp(campuri.transparenta_citit(), 0, 100));
+        inregistrare.material.shine = static_cast<std::int16_t>(std::clamp(campuri.luciu_citit(), 0, 10000));
+        PuneInCamp(campuri.textura_citit(), inregistrare.material.textureName);
     }
 
     // Its colour, transparency (0 to 100 %), shine (0 to 10000) and texture; what differs only.
@@ -28,26 +27,14 @@ struct Suprafata : FaraDefinitii, FaraUrmari {
             return api::kParametriGresiti;
         API_Attribute acum;
         Umple(suprafata, acum);
-        CampuriDeScris campuri(suprafata.campuri);
-        bool schimbat = false;
-        if (HexDinCanale(acum.material.surfaceRGB) != HexDinCanale(m.surfaceRGB)) {
-            campuri.Pune("culoare", Text(HexDinCanale(m.surfaceRGB), campuri.Alocator()));
-            schimbat = true;
-        }
-        if (acum.material.transpPc != m.transpPc) {
-            campuri.Pune("transparenta", rapidjson::Value(static_cast<int>(m.transpPc)));
-            schimbat = true;
-        }
-        if (acum.material.shine != m.shine) {
-            campuri.Pune("luciu", rapidjson::Value(static_cast<int>(m.shine)));
-            schimbat = true;
-        }
+        CampuriSuprafata& campuri = suprafata.tipizate.Ale<CampuriSuprafata>();
+        if (HexDinCanale(acum.material.surfaceRGB) != HexDinCanale(m.surfaceRGB)) campuri.culoare = HexDinCanale(m.surfaceRGB);
+        if (acum.material.transpPc != m.transpPc) campuri.transparenta = m.transpPc;
+        if (acum.material.shine != m.shine) campuri.luciu = m.shine;
         if (std::u16string_view(acum.material.textureName) != std::u16string_view(m.textureName)) {
-            if (textura.empty()) campuri.Scoate("textura");
-            else campuri.Pune("textura", Text(textura, campuri.Alocator()));
-            schimbat = true;
+            if (textura.empty()) campuri.textura.reset();
+            else campuri.textura = textura;
         }
-        if (schimbat) suprafata.campuri = campuri.Text();
         return NoError;
     }
 };

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
 
 #include "Simulata/Model.hpp"
 
@@ -23,6 +25,7 @@ public:
     virtual void Numar(double x) = 0;
     virtual void Intreg(long long n) = 0;
     virtual void Bool(bool b) = 0;
+    virtual void Nul() = 0;
     virtual void Text(std::string_view text) = 0;
     virtual void IncepeLista() = 0;
     virtual void TerminaLista() = 0;
@@ -53,6 +56,7 @@ public:
     }
     void Intreg(long long n) override { scriitor_.Int64(n); }
     void Bool(bool b) override { scriitor_.Bool(b); }
+    void Nul() override { scriitor_.Null(); }
     void Text(std::string_view text) override {
         scriitor_.String(text.data(), static_cast<rapidjson::SizeType>(text.size()));
     }
@@ -160,6 +164,22 @@ inline bool Din(const rapidjson::Value& v, ArcProfil& arc, Gresit& g) {
     arc = {v[0].GetInt(), v[1].GetInt(), v[2].GetDouble()};
     return true;
 }
+inline bool Din(const rapidjson::Value& v, atribute::StareStrat& stare, Gresit& g) {
+    if (!v.IsArray() || v.Size() != 3 || !v[0].IsInt() || !v[1].IsUint() || !v[2].IsInt()) {
+        g.mesaj = "trebuie să fie starea unui strat [indexul, fanioanele, grupul]";
+        return false;
+    }
+    stare = {v[0].GetInt(), v[1].GetUint(), v[2].GetInt()};
+    return true;
+}
+inline bool Din(const rapidjson::Value& v, atribute::LinieSeparatoare& linie, Gresit& g) {
+    if (!v.IsArray() || v.Size() != 3 || !v[0].IsInt() || !v[1].IsInt() || !v[2].IsInt()) {
+        g.mesaj = "trebuie să fie o linie [tipul de linie, creionul, fanioanele]";
+        return false;
+    }
+    linie = {v[0].GetInt(), v[1].GetInt(), v[2].GetInt()};
+    return true;
+}
 inline bool Din(const rapidjson::Value& v, ValoareCamp& valoare, Gresit& g) {
     if (v.IsInt64()) {
         valoare.v = static_cast<long long>(v.GetInt64());
@@ -182,6 +202,36 @@ inline bool Din(const rapidjson::Value& v, ValoareCamp& valoare, Gresit& g) {
         g.mesaj = "trebuie să fie un număr, un text, true, false sau o listă de acestea";
         return false;
     }
+    return true;
+}
+// Any value, kept whole.
+inline void DinOricare(const rapidjson::Value& v, ValoareCamp& valoare) {
+    if (v.IsNull()) {
+        valoare.v = nullptr;
+    } else if (v.IsObject()) {
+        Numite<ValoareCamp> membri;
+        for (const auto& membru : v.GetObject())
+            DinOricare(membru.value,
+                       membri.emplace_back(std::string(membru.name.GetString(), membru.name.GetStringLength()),
+                                           ValoareCamp{})
+                           .second);
+        valoare.v = std::move(membri);
+    } else if (v.IsArray()) {
+        std::vector<ValoareCamp> lista(v.Size());
+        for (rapidjson::SizeType i = 0; i < v.Size(); ++i) DinOricare(v[i], lista[i]);
+        valoare.v = std::move(lista);
+    } else if (v.IsInt64()) {
+        valoare.v = static_cast<long long>(v.GetInt64());
+    } else if (v.IsNumber()) {
+        valoare.v = v.GetDouble();
+    } else if (v.IsBool()) {
+        valoare.v = v.GetBool();
+    } else {
+        valoare.v = std::string(v.GetString(), v.GetStringLength());
+    }
+}
+inline bool Din(const rapidjson::Value& v, ValoareOarecare& valoare, Gresit&) {
+    DinOricare(v, valoare.valoare);
     return true;
 }
 inline bool Din(const rapidjson::Value& v, Parametru& p, Gresit& g);
@@ -282,6 +332,7 @@ inline void Scrie(ScriitorCampuri& s, double x) { s.Numar(x); }
 inline void Scrie(ScriitorCampuri& s, int n) { s.Intreg(n); }
 inline void Scrie(ScriitorCampuri& s, bool b) { s.Bool(b); }
 inline void Scrie(ScriitorCampuri& s, const std::string& text) { s.Text(text); }
+inline void Scrie(ScriitorCampuri& s, std::nullptr_t) { s.Nul(); }
 inline void Scrie(ScriitorCampuri& s, const Punct& p) {
     s.IncepeLista();
     s.Numar(p.x);
@@ -300,6 +351,20 @@ inline void Scrie(ScriitorCampuri& s, const ArcProfil& arc) {
     s.Intreg(arc.de);
     s.Intreg(arc.pana);
     s.Numar(arc.unghi);
+    s.TerminaLista();
+}
+inline void Scrie(ScriitorCampuri& s, const atribute::StareStrat& stare) {
+    s.IncepeLista();
+    s.Intreg(stare.index);
+    s.Intreg(stare.fanioane);
+    s.Intreg(stare.grup);
+    s.TerminaLista();
+}
+inline void Scrie(ScriitorCampuri& s, const atribute::LinieSeparatoare& linie) {
+    s.IncepeLista();
+    s.Intreg(linie.tip_linie);
+    s.Intreg(linie.creion);
+    s.Intreg(linie.fanioane);
     s.TerminaLista();
 }
 inline void Scrie(ScriitorCampuri& s, const ValoareCamp& valoare);
@@ -331,6 +396,7 @@ inline void Scrie(ScriitorCampuri& s, const ValoareCamp& valoare) {
         },
         valoare.v);
 }
+inline void Scrie(ScriitorCampuri& s, const ValoareOarecare& valoare) { Scrie(s, valoare.valoare); }
 inline void Scrie(ScriitorCampuri& s, const Parametru& p) {
     if (!p.cu_tip) {
         if (p.valoare) Scrie(s, *p.valoare);
@@ -370,6 +436,41 @@ bool AreCampuri(const C& campuri) {
     bool are = false;
     C::Fiecare(campuri, [&](const char*, const auto& camp) { are = are || camp.has_value(); });
     return are;
+}
+
+// The members of a "campuri" object that `ia` does not take (it answers whether it took one), kept as the bag's
+// text in the object's order; an empty object stays one.
+template <typename Ia>
+void CitesteSacul(const rapidjson::Value& campuri, std::string& sacul, Ia ia) {
+    rapidjson::StringBuffer text;
+    rapidjson::Writer<rapidjson::StringBuffer> sac(text);
+    sac.StartObject();
+    bool in_sac = false;
+    for (const auto& membru : campuri.GetObject()) {
+        const std::string_view cheie(membru.name.GetString(), membru.name.GetStringLength());
+        if (ia(cheie, membru.value)) continue;
+        sac.Key(cheie.data(), static_cast<rapidjson::SizeType>(cheie.size()));
+        membru.value.Accept(sac);
+        in_sac = true;
+    }
+    sac.EndObject();
+    if (in_sac || campuri.MemberCount() == 0) sacul.assign(text.GetString(), text.GetSize());
+}
+
+// A "campuri" object: the typed fields `scrie` writes through `campuri`, then the members of the bag (`sac`, an
+// object, when there is one) but those `scris` says were written.
+template <typename Writer, typename Tipizate, typename Scrise>
+void ScrieObiectul(Writer& scriitor, ScriitorJson<Writer>& campuri, const rapidjson::Value* sac, Tipizate scrie,
+                   Scrise scris) {
+    scriitor.StartObject();
+    scrie(campuri);
+    if (sac != nullptr)
+        for (const auto& membru : sac->GetObject()) {
+            if (scris(std::string_view(membru.name.GetString(), membru.name.GetStringLength()))) continue;
+            scriitor.Key(membru.name.GetString(), membru.name.GetStringLength());
+            membru.value.Accept(scriitor);
+        }
+    scriitor.EndObject();
 }
 
 // A kind's typed fields as its descriptor reads and writes them.

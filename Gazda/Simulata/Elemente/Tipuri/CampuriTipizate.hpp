@@ -33,10 +33,26 @@ template <typename T>
 using Numite = std::vector<std::pair<std::string, T>>;
 
 // A value of the file that is a number, a text, true or false, or a list of those: a library parameter's or a
-// property's value, kept as the file gives it (an integer stays one).
+// property's value, kept as the file gives it (an integer stays one). Objects and null are held only in data the
+// host keeps whole without reading it (ValoareOarecare).
 struct ValoareCamp {
-    std::variant<long long, double, bool, std::string, std::vector<ValoareCamp>> v;
+    std::variant<long long, double, bool, std::string, std::vector<ValoareCamp>,
+                 std::vector<std::pair<std::string, ValoareCamp>>, std::nullptr_t>
+        v;
     friend bool operator==(const ValoareCamp&, const ValoareCamp&) = default;
+};
+
+// The number a value holds (0 for one that holds none).
+inline double NumarDin(const ValoareCamp& valoare) {
+    if (const auto* n = std::get_if<long long>(&valoare.v)) return static_cast<double>(*n);
+    if (const auto* x = std::get_if<double>(&valoare.v)) return *x;
+    return 0.0;
+}
+
+// Any value of the file, objects and null included, kept whole: data the host hands out as it was given.
+struct ValoareOarecare {
+    ValoareCamp valoare;
+    friend bool operator==(const ValoareOarecare&, const ValoareOarecare&) = default;
 };
 
 // A library parameter: its value, written either alone or with the host's type of it ({"tip", "valoare"}).
@@ -75,7 +91,7 @@ struct Punct3D {
     }
 #define KERVO_CAMP_FIECARE(tip, nume, cheie, implicit) f(cheie, c.nume);
 
-// A list's fields (a kind's, or a record's in a list of records): each as present or not, read with its default
+// A list's fields (a kind's, an attribute type's, or a record's in a list of records): each as present or not, read with its default
 // (`x_citit`), set by the host (`x_pune`, which drops a default), and walked in the file's order (`Fiecare`).
 #define KERVO_CAMPURI_TIPIZATE(Nume, LISTA)                             \
     struct Nume {                                                       \
@@ -363,10 +379,6 @@ KERVO_CAMPURI_TIPIZATE(CampuriLinie, KERVO_CAMPURI_LINIE)
 KERVO_CAMPURI_TIPIZATE(CampuriCota, KERVO_CAMPURI_COTA)
 KERVO_CAMPURI_TIPIZATE(CampuriDesen, KERVO_CAMPURI_DESEN)
 KERVO_CAMPURI_TIPIZATE(CampuriComune, KERVO_CAMPURI_COMUNE)
-
-#undef KERVO_CAMPURI_TIPIZATE
-#undef KERVO_CAMP_FIECARE
-#undef KERVO_CAMP_MEMBRU
 
 // The typed fields of one element: its kind's and the common ones, or none. Held apart, so that an element with
 // none (most of a project) grows by one pointer; copied with the element. Fields none of which is present are the
