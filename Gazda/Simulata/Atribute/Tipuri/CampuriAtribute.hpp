@@ -107,7 +107,7 @@ struct LinieSeparatoare {
     X(std::string, cod, "cod", std::string())                                             \
     X(std::string, culoare, "culoare", std::string())                                     \
     X(std::string, stampila, "stampila", std::string())                                   \
-    X(ValoareOarecare, parametri_stampila, "parametri_stampila", ValoareOarecare{{Numite<ValoareCamp>{}}})
+    X(ValoareOarecare, parametri_stampila, "parametri_stampila", ValoareOarecare{{std::vector<MembruValoare>{}}})
 
 // Composites: their skins, the words of the elements they serve, and their separator lines (one more than the
 // skins; without them, plain ones).

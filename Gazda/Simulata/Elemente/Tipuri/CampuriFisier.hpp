@@ -209,12 +209,12 @@ inline void DinOricare(const rapidjson::Value& v, ValoareCamp& valoare) {
     if (v.IsNull()) {
         valoare.v = nullptr;
     } else if (v.IsObject()) {
-        Numite<ValoareCamp> membri;
+        std::vector<MembruValoare> membri;
         for (const auto& membru : v.GetObject())
             DinOricare(membru.value,
-                       membri.emplace_back(std::string(membru.name.GetString(), membru.name.GetStringLength()),
-                                           ValoareCamp{})
-                           .second);
+                       membri.emplace_back(MembruValoare{
+                                               std::string(membru.name.GetString(), membru.name.GetStringLength()), {}})
+                           .valoare);
         valoare.v = std::move(membri);
     } else if (v.IsArray()) {
         std::vector<ValoareCamp> lista(v.Size());
@@ -383,6 +383,15 @@ void Scrie(ScriitorCampuri& s, const Numite<T>& numite) {
     for (const auto& [nume, x] : numite) {
         s.Cheie(nume);
         Scrie(s, x);
+    }
+    s.TerminaObiect();
+}
+inline void Scrie(ScriitorCampuri& s, const ValoareCamp& valoare);
+inline void Scrie(ScriitorCampuri& s, const std::vector<MembruValoare>& membri) {
+    s.IncepeObiect();
+    for (const MembruValoare& membru : membri) {
+        s.Cheie(membru.nume);
+        Scrie(s, membru.valoare);
     }
     s.TerminaObiect();
 }

@@ -35,11 +35,19 @@ using Numite = std::vector<std::pair<std::string, T>>;
 // A value of the file that is a number, a text, true or false, or a list of those: a library parameter's or a
 // property's value, kept as the file gives it (an integer stays one). Objects and null are held only in data the
 // host keeps whole without reading it (ValoareOarecare).
+struct MembruValoare;
 struct ValoareCamp {
-    std::variant<long long, double, bool, std::string, std::vector<ValoareCamp>,
-                 std::vector<std::pair<std::string, ValoareCamp>>, std::nullptr_t>
+    std::variant<long long, double, bool, std::string, std::vector<ValoareCamp>, std::vector<MembruValoare>,
+                 std::nullptr_t>
         v;
     friend bool operator==(const ValoareCamp&, const ValoareCamp&) = default;
+};
+// A member of an object value, in the file's order. A type of its own, not a pair: a pair of a type not yet
+// complete cannot stand in the value it is part of.
+struct MembruValoare {
+    std::string nume;
+    ValoareCamp valoare;
+    friend bool operator==(const MembruValoare&, const MembruValoare&) = default;
 };
 
 // The number a value holds (0 for one that holds none).
