@@ -79,70 +79,53 @@ bool CitesteCoordonatele(const rapidjson::Value& punct, std::size_t n, double* c
 
 }  // namespace
 
-CitireOperatie& CitireOperatie::Puncte(std::string_view cheie, std::vector<API_Coord>& puncte,
-                                       const RegulaListei& regula) {
+template <class CitesteElementul>
+CitireOperatie& CitireOperatie::Elemente(std::string_view cheie, const RegulaListei& regula,
+                                         CitesteElementul citeste) {
     const rapidjson::Value* lista = IaLista(cheie, regula);
     if (lista == nullptr) return *this;
-    for (const rapidjson::Value& intrare : lista->GetArray()) {
-        double c[2];
-        if (CitesteCoordonatele(intrare, 2, c)) {
-            puncte.push_back({c[0], c[1]});
-        } else if (!regula.element.empty()) {
-            Refuza(regula.element);
-            return *this;
-        }
-    }
+    for (const rapidjson::Value& intrare : lista->GetArray())
+        if (!citeste(intrare) && !regula.element.empty()) return Refuza(regula.element);
     VerificaMinimul(*lista, regula);
     return *this;
+}
+
+CitireOperatie& CitireOperatie::Puncte(std::string_view cheie, std::vector<API_Coord>& puncte,
+                                       const RegulaListei& regula) {
+    return Elemente(cheie, regula, [&](const rapidjson::Value& intrare) {
+        double c[2];
+        if (!CitesteCoordonatele(intrare, 2, c)) return false;
+        puncte.push_back({c[0], c[1]});
+        return true;
+    });
 }
 
 CitireOperatie& CitireOperatie::Puncte3D(std::string_view cheie, std::vector<API_Coord3D>& puncte,
                                          const RegulaListei& regula) {
-    const rapidjson::Value* lista = IaLista(cheie, regula);
-    if (lista == nullptr) return *this;
-    for (const rapidjson::Value& intrare : lista->GetArray()) {
+    return Elemente(cheie, regula, [&](const rapidjson::Value& intrare) {
         double c[3];
-        if (CitesteCoordonatele(intrare, 3, c)) {
-            puncte.push_back({c[0], c[1], c[2]});
-        } else if (!regula.element.empty()) {
-            Refuza(regula.element);
-            return *this;
-        }
-    }
-    VerificaMinimul(*lista, regula);
-    return *this;
+        if (!CitesteCoordonatele(intrare, 3, c)) return false;
+        puncte.push_back({c[0], c[1], c[2]});
+        return true;
+    });
 }
 
 CitireOperatie& CitireOperatie::Numere(std::string_view cheie, std::vector<double>& numere,
                                        const RegulaListei& regula) {
-    const rapidjson::Value* lista = IaLista(cheie, regula);
-    if (lista == nullptr) return *this;
-    for (const rapidjson::Value& intrare : lista->GetArray()) {
-        if (intrare.IsNumber()) {
-            numere.push_back(intrare.GetDouble());
-        } else if (!regula.element.empty()) {
-            Refuza(regula.element);
-            return *this;
-        }
-    }
-    VerificaMinimul(*lista, regula);
-    return *this;
+    return Elemente(cheie, regula, [&](const rapidjson::Value& intrare) {
+        if (!intrare.IsNumber()) return false;
+        numere.push_back(intrare.GetDouble());
+        return true;
+    });
 }
 
 CitireOperatie& CitireOperatie::Texte(std::string_view cheie, std::vector<std::string>& texte,
                                       const RegulaListei& regula) {
-    const rapidjson::Value* lista = IaLista(cheie, regula);
-    if (lista == nullptr) return *this;
-    for (const rapidjson::Value& intrare : lista->GetArray()) {
-        if (intrare.IsString()) {
-            texte.emplace_back(intrare.GetString(), intrare.GetStringLength());
-        } else if (!regula.element.empty()) {
-            Refuza(regula.element);
-            return *this;
-        }
-    }
-    VerificaMinimul(*lista, regula);
-    return *this;
+    return Elemente(cheie, regula, [&](const rapidjson::Value& intrare) {
+        if (!intrare.IsString()) return false;
+        texte.emplace_back(intrare.GetString(), intrare.GetStringLength());
+        return true;
+    });
 }
 
 CitireOperatie& CitireOperatie::Punct(API_Coord& punct, std::string_view mesaj, bool si_xy) {

@@ -110,6 +110,10 @@ private:
     // The list of `cheie` when it is there and passes its form and its maximum; nullptr otherwise (refused
     // as the rule says, or not given).
     const rapidjson::Value* IaLista(std::string_view cheie, const RegulaListei& regula);
+    // A list of plain items, each read by `citeste(item)`: false for an item not of the list's form, which is
+    // refused with the rule's `element` (or skipped when that is empty).
+    template <class CitesteElementul>
+    CitireOperatie& Elemente(std::string_view cheie, const RegulaListei& regula, CitesteElementul citeste);
     // After the items: refuses a list shorter than its minimum.
     void VerificaMinimul(const rapidjson::Value& lista, const RegulaListei& regula);
     // `citeste` over `valoare`, its refusal (or the text it returns) taken as this reader's.
