@@ -23,12 +23,15 @@ bool PesteDomeniu(std::string_view text) {
             return cifre.front() != '-';
         text = text.substr(0, exponent_la);
     }
+    // The first digit's place is compared with the exponent, never added to it: an exponent near either end of
+    // a 64-bit integer would overflow the sum. The digits are fewer than an exponent's range, so the other side
+    // stays in it.
     const std::size_t punct = text.find('.');
     const std::string_view intreaga = text.substr(0, punct);
-    if (intreaga != "0") return static_cast<long long>(intreaga.size()) - 1 + exponent >= 0;
+    if (intreaga != "0") return exponent >= 1 - static_cast<long long>(intreaga.size());
     const std::string_view fractie = punct == std::string_view::npos ? std::string_view() : text.substr(punct + 1);
     const std::size_t prima = fractie.find_first_not_of('0');
-    return prima != std::string_view::npos && exponent - 1 - static_cast<long long>(prima) >= 0;
+    return prima != std::string_view::npos && exponent >= 1 + static_cast<long long>(prima);
 }
 
 }  // namespace
