@@ -52,6 +52,8 @@ public:
                 subdosare_.push_back(intrare.nume);
             return true;
         }
+        // A file link may lead out of every searched folder: what it names is not the user's file here.
+        if (intrare.legatura) return true;
         TextLat tip = platforma::AflaExtensia(intrare.nume);
         if (!stare_.extensii.contains(tip)) return true;
         if (!stare_.filtru.empty()) {
@@ -61,7 +63,7 @@ public:
         }
         TextLat cale = platforma::UnesteCai(dosar_, intrare.nume);
         // The open project's folder and the places are written apart ('/' or '\\'): one file is one key.
-        TextLat cheie = CheiaCaii(cale);
+        TextLat cheie = platforma::CheiaCaii(cale);
         if (!stare_.luate.insert(cheie).second) return true;  // reached already from an earlier root
         stare_.gasite.push_back({std::move(cale), intrare.nume, std::move(tip),
                                  relativ_.empty() ? radacina_.eticheta : platforma::UnesteCai(radacina_.eticheta, relativ_),

@@ -1,9 +1,10 @@
 #include "fisiere/RegistrulFisierelor.hpp"
 
-#include <algorithm>
 #include <map>
 #include <mutex>
 #include <unordered_map>
+
+#include "platforma/Cai.hpp"
 
 namespace fisiere {
 
@@ -23,15 +24,9 @@ Registru& Registrul() {
 
 }  // namespace
 
-platforma::TextLat CheiaCaii(const platforma::TextLat& cale) {
-    platforma::TextLat cheie = platforma::TransformaInLitereMici(cale);
-    std::replace(cheie.begin(), cheie.end(), u'/', u'\\');
-    return cheie;
-}
-
 std::string InregistreazaFisierul(const platforma::TextLat& cale) {
-    // Windows paths ignore letter case: the same file reached as C:\Proiecte and c:/proiecte keeps one id.
-    platforma::TextLat cheie = CheiaCaii(cale);
+    // The same file reached as C:\Proiecte and c:/proiecte keeps one id.
+    platforma::TextLat cheie = platforma::CheiaCaii(cale);
     Registru& registru = Registrul();
     std::lock_guard<std::mutex> blocare(registru.mutex);
     const auto gasit = registru.iduri.find(cheie);

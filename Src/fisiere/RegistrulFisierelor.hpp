@@ -7,11 +7,8 @@
 
 namespace fisiere {
 
-// A path as the key of the file it names: lower-cased as Windows compares paths, every '/' made '\\'.
-platforma::TextLat CheiaCaii(const platforma::TextLat& cale);
-
-// Registers a found file and returns its identifier; the same path, in any letter case and with either
-// separator, keeps the identifier it has.
+// Registers a found file and returns its identifier; the same path (platforma::CheiaCaii: with either
+// separator, and on Windows in any letter case) keeps the identifier it has.
 std::string InregistreazaFisierul(const platforma::TextLat& cale);
 
 // The path of a known identifier, matched byte for byte ("F1" is not "f1"); false when the identifier was

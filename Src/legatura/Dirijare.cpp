@@ -78,7 +78,8 @@ Rezultat RezolvaFisierul(const std::string& parametri) {
         return Rezultat::Esuat("lipseste `fisier` (id-ul dat de cautarea proiectelor)");
     }
     platforma::TextLat cale;
-    if (!fisiere::GasesteCaleaFisierului(fisier->GetString(), cale)) {
+    // The whole text, NUL included: "f1\u0000x" is no identifier, not "f1".
+    if (!fisiere::GasesteCaleaFisierului(std::string(fisier->GetString(), fisier->GetStringLength()), cale)) {
         return Rezultat::Esuat(
             "fisierul nu e cunoscut; cauta intii proiectele (Archicad a fost repornit sau e alt calculator)");
     }

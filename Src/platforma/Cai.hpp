@@ -32,6 +32,10 @@ bool EsteNumeDeDispozitiv(std::u16string_view nume);
 // A path as the user reads it on this system (UTF-8, the system's own separators), for messages.
 std::string CaleDeAfisat(const TextLat& cale);
 
+// A path as the key of the file it names on this system, every '/' made '\\': lower-cased where names ignore
+// letter case (Windows), as it is where they do not, so "A.pln" and "a.pln" stay two files there.
+TextLat CheiaCaii(const TextLat& cale);
+
 inline bool EsteSeparator(char16_t c) { return c == u'/' || c == u'\\'; }
 
 }  // namespace platforma

@@ -13,6 +13,7 @@ struct Intrare {
     bool dosar = false;
     bool ascuns_sau_sistem = false;
     bool reparse = false;         // links, junctions, cloud placeholders
+    bool legatura = false;        // a link or junction proper: its target may lie anywhere
     std::uint64_t marime = 0;
     std::int64_t modificat_unix = 0;  // whole seconds since 1970; 0 for a time at or before it
 };

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 
 #include "Comun/CasaCuProiecte.hpp"
 #include "Comun/CeasFals.hpp"
@@ -12,6 +13,7 @@
 #include "fisiere/RegistrulFisierelor.hpp"
 #include "json/Eroare.hpp"
 #include "platforma/Cai.hpp"
+#include "platforma/Fisiere.hpp"
 #include "platforma/SistemDeFisiere.hpp"
 
 namespace {
@@ -125,6 +127,35 @@ TEST_F(Cautare, SaizeciDeFisiereSiOrdineaLorStabila) {
               (std::vector<std::string>{"P157.pln", "P158.pln", "P159.pln", "P160.pln", "P153.pln"}));
     EXPECT_EQ(std::count(nume.begin(), nume.end(), "P100.pln"), 0);  // the oldest is left out
     EXPECT_EQ(Nume(Cauta(parametri)), nume);
+}
+
+// Names as the disk keeps them here: a file link is not followed out of the folder; a '\\' in a name is a
+// character, not a way up; names that are no UTF-8 or differ only in case stay apart, and each id leads to a
+// file that exists.
+TEST_F(Cautare, NumeleDePeDiscRaminCumSunt) {
+    const fs::path dosar = c.casa / "Ciudate";
+    const fs::path afara = c.casa / "Afara.pln";
+    teste::ScrieFisierLaTimp(afara, "{}", 1767225600);
+    fs::create_directories(dosar / "x");
+    fs::create_symlink(afara, dosar / "Legat.pln");
+    // Read as a path, "x\..\..\.." would climb from the folder up to the home, where Afara.pln lies.
+    teste::ScrieFisierLaTimp(dosar / "x\\..\\..\\.." / "Inauntru.pln", "{}", 1767225601);
+    teste::ScrieFisierLaTimp(dosar / "\xFF.pln", "{}", 1767225602);
+    teste::ScrieFisierLaTimp(dosar / "\xFE.pln", "{}", 1767225603);
+    teste::ScrieFisierLaTimp(dosar / "Mare.pln", "{}", 1767225604);
+    teste::ScrieFisierLaTimp(dosar / "mare.pln", "{}", 1767225605);
+
+    const auto raspuns = Cauta(R"({"dosar":")" + dosar.string() + R"("})");
+    EXPECT_EQ(Nume(raspuns), (std::vector<std::string>{"mare.pln", "Mare.pln", "\uFFFD.pln", "\uFFFD.pln", "Inauntru.pln"}));
+    std::set<TextLat> cai;
+    for (const auto& f : raspuns["fisiere"].GetArray()) {
+        TextLat cale;
+        ASSERT_TRUE(fisiere::GasesteCaleaFisierului(f["id"].GetString(), cale));
+        EXPECT_TRUE(platforma::EsteFisier(cale)) << f["nume"].GetString();
+        cai.insert(cale);
+    }
+    EXPECT_EQ(cai.size(), 5u);
+    EXPECT_EQ(std::string(raspuns["fisiere"][4]["unde"].GetString()), dosar.string() + "\\x\uFFFD..\uFFFD..\uFFFD..");
 }
 
 TEST_F(Cautare, TimpulDeCautareSeMasoaraLaIntrareaInDosar) {

@@ -17,10 +17,19 @@ using platforma::TextLat;
 
 TEST(RegistrulFisierelor, UnIdPeFisierInOriceScriereSiPotrivireExacta) {
     const std::string id = fisiere::InregistreazaFisierul(u"C:\\Birou\\Școala Nouă.PLN");
+    EXPECT_EQ(fisiere::InregistreazaFisierul(u"C:/Birou\\Școala Nouă.PLN"), id);
+#ifdef _WIN32
+    // Windows names ignore letter case: one file.
     EXPECT_EQ(fisiere::InregistreazaFisierul(u"c:\\birou\\școala nouă.pln"), id);
     EXPECT_EQ(fisiere::InregistreazaFisierul(u"c:/Birou\\ȘCOALA NOUĂ.pln"), id);
+    const std::string ultimul = id;
+#else
+    // Here names that differ only in case are two files.
+    const std::string ultimul = fisiere::InregistreazaFisierul(u"c:\\birou\\școala nouă.pln");
+    EXPECT_EQ(ultimul, "f" + std::to_string(std::stoi(id.substr(1)) + 1));
+#endif
     const std::string urmatorul = fisiere::InregistreazaFisierul(u"C:\\Birou\\Alta.pln");
-    EXPECT_EQ(urmatorul, "f" + std::to_string(std::stoi(id.substr(1)) + 1));
+    EXPECT_EQ(urmatorul, "f" + std::to_string(std::stoi(ultimul.substr(1)) + 1));
 
     TextLat cale;
     ASSERT_TRUE(fisiere::GasesteCaleaFisierului(id, cale));

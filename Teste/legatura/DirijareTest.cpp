@@ -30,6 +30,7 @@ TEST(RezolvaFisierul, Refuzuri) {
         {"{\"fisier\":1}", lipsa},
         {"{\"fisier\":\"f999999\"}", necunoscut},
         {"{\"fisier\":\"\"}", necunoscut},
+        {"{\"fisier\":\"" + fisiere::InregistreazaFisierul(u"C:\\P\\a.pln") + "\\u0000\"}", necunoscut},
     };
     for (const auto& [parametri, asteptata] : cazuri) {
         const auto noi = legatura::RezolvaFisierul(parametri);

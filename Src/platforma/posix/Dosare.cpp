@@ -109,7 +109,7 @@ bool SistemDeFisiereReal::EnumeraDosarul(const TextLat& dosar, const VizitatorIn
         if (::fstatat(fd_dosar, nume.c_str(), &s, AT_SYMLINK_NOFOLLOW) != 0) continue;
         Intrare intrare;
         intrare.nume = CaleDinNativa(nume);
-        intrare.reparse = S_ISLNK(s.st_mode);
+        intrare.reparse = intrare.legatura = S_ISLNK(s.st_mode);
         intrare.dosar = S_ISDIR(s.st_mode);
         if (intrare.reparse) {
             struct stat tinta {};

@@ -57,6 +57,9 @@ bool SistemDeFisiereReal::EnumeraDosarul(const TextLat& dosar, const VizitatorIn
         intrare.dosar = (date.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
         intrare.ascuns_sau_sistem = (date.dwFileAttributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) != 0;
         intrare.reparse = (date.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+        // With the reparse flag the listing gives the tag: cloud placeholders are the user's own files.
+        intrare.legatura = intrare.reparse && (date.dwReserved0 == IO_REPARSE_TAG_SYMLINK ||
+                                               date.dwReserved0 == IO_REPARSE_TAG_MOUNT_POINT);
         intrare.marime = (static_cast<std::uint64_t>(date.nFileSizeHigh) << 32) | date.nFileSizeLow;
         intrare.modificat_unix = SecundeUnix(date.ftLastWriteTime);
         if (!vizitator(intrare)) break;
