@@ -21,9 +21,10 @@
 
 namespace {
 
-// New, new-and-reset, open, close and quit; not the save events.
-constexpr int kMascaEvenimente = APINotify_New | APINotify_NewAndReset | APINotify_Open | APINotify_Close |
-                                 APINotify_Quit;
+// New, new-and-reset, open, close and quit; and the end of a save, after which the project may live in
+// another file (Save As).
+constexpr int kMascaEvenimente = APINotify_New | APINotify_NewAndReset | APINotify_Open | APINotify_Save |
+                                 APINotify_Close | APINotify_Quit;
 constexpr int kPozitiaMeniului = MenuCode_UserDef;
 
 }  // namespace

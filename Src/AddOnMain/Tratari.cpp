@@ -37,6 +37,12 @@ GSErrCode LaEvenimentDeProiect(API_NotifyEventID eveniment, int) {
         legatura::OpresteLegatura(true, "");
         return NoError;
     }
+    if (eveniment == APINotify_Save) {
+        // The same model, maybe in another file: the marks, plans and proposals stay; the file search and the
+        // service follow the file.
+        fisiere::UrmeazaSalvarea();
+        return NoError;
+    }
     // Everything kept for the old project goes: it must never act on another one.
     citire::UitaMarcajele();
     surse::GolesteIndexulParcelelor();

@@ -13,7 +13,7 @@ std::string ComandaConfirmaCautarea(const std::string& parametri) {
     if (!dosar.empty()) {
         permis = ferestre::CereAcordulOmului(
             "AI-ul vrea să caute proiecte într-un dosar anume",
-            "Caută fișiere Archicad (.pln, .pla, .mod, .tpl) în:\n" + dosar +
+            "Caută proiecte Archicad (.pln, .pla, .mod; șabloane .tpl doar când le cere AI-ul) în:\n" + dosar +
                 "\n(și în subdosarele lui). AI-ul vede numele fișierelor și dosarele în care stau; nu vede "
                 "conținutul lor.",
             "Permite");
@@ -21,7 +21,7 @@ std::string ComandaConfirmaCautarea(const std::string& parametri) {
     } else {
         permis = ferestre::CereAcordulOmului(
             "AI-ul vrea să vadă proiectele de pe acest calculator",
-            "Caută fișiere Archicad (.pln, .pla, .mod, .tpl) în dosarul proiectului deschis, pe Desktop, în "
+            "Caută proiecte Archicad (.pln, .pla, .mod; șabloane .tpl doar când le cere AI-ul) în dosarul proiectului deschis, pe Desktop, în "
             "Documente, Descărcări și OneDrive. AI-ul vede numele fișierelor și dosarele în care stau; nu vede "
             "conținutul lor.\n\nPermisiunea ține până închizi Archicad.",
             "Permite");

@@ -24,6 +24,10 @@ void ReimprospateazaProiectul() {
     legatura::SeteazaProiectul(CitesteNumeleProiectului(), CitesteCaleaProiectului(), CitesteDosarulLegat());
 }
 
+void UrmeazaSalvarea() {
+    if (CitesteCaleaProiectului() != legatura::IaCaleaProiectului()) AnuntaProiectulSchimbat();
+}
+
 void AnuntaProiectulSchimbat() {
     ReimprospateazaProiectul();
     const std::string nume = legatura::MarcheazaProiectulSchimbat();

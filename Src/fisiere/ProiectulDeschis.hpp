@@ -13,6 +13,9 @@ std::string CitesteCaleaProiectului();
 // Reads the open project's name, path and bound folder from the host into the identity the service is told.
 void ReimprospateazaProiectul();
 
+// A save ended: when it put the project in another file (Save As), the service and the file search follow it.
+void UrmeazaSalvarea();
+
 // The open project changed: the identity is read again and the next poll turn tells the service.
 void AnuntaProiectulSchimbat();
 

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 
 #include "AddOnKervo.hpp"
+#include "serviciu/IdentitateaProiectului.hpp"
 #include "serviciu/Propuneri.hpp"
 
 namespace {
@@ -41,6 +43,36 @@ TEST(EvenimenteProiect, OriceEvenimentAfaraDeIesireUitaPropunerile) {
             << testing::PrintToString(noi);
         EXPECT_EQ(gazda.CereriDePastrare(), pastrari + 1);
     }
+}
+
+// After a save to another file the project-file search and the service follow the file; the model is the
+// same, so nothing kept for it is forgotten, and a save to the same file announces nothing.
+TEST(EvenimenteProiect, SalvareaInAltFisierMutaProiectulCunoscut) {
+    namespace fs = std::filesystem;
+    teste::AddOnKervo addon;
+    auto& gazda = addon.gazda;
+    gazda.ProiectNou();
+    const fs::path dosar = fs::temp_directory_path() / "kervo-salvare-ca";
+    fs::create_directories(dosar);
+    const auto Salveaza = [&](const fs::path& cale) {
+        std::string eroare;
+        EXPECT_TRUE(gazda.SalveazaProiectul(platforma::Utf16DinUtf8(cale.string()), eroare)) << eroare;
+    };
+    Salveaza(dosar / "Casa.pln");
+    EXPECT_EQ(legatura::IaCaleaProiectului(), (dosar / "Casa.pln").string());
+
+    const std::string id = legatura::CreeazaPropunere("modifica", "{}");
+    const auto randuri = addon.Jurnalul().size();
+    Salveaza(dosar / "Casa.pln");
+    Salveaza(dosar / "Alta.pln");
+    EXPECT_EQ(legatura::IaCaleaProiectului(), (dosar / "Alta.pln").string());
+    const auto jurnal = addon.Jurnalul();
+    EXPECT_EQ(std::vector<std::string>(jurnal.begin() + static_cast<long>(randuri), jurnal.end()),
+              std::vector<std::string>{"proiect: Alta"});
+    std::string continut;
+    EXPECT_TRUE(legatura::IaPropunerea(id, "modifica", continut));
+    legatura::UitaPropunerile();
+    fs::remove_all(dosar);
 }
 
 TEST(EvenimenteProiect, IesireaNuUitaCaLaAltProiectSiFreeDataRuleazaOData) {

@@ -40,7 +40,7 @@ TEST(Pornire, IntrarileMeniulServiciileSiEvenimentele) {
 
     EXPECT_TRUE(gazda.ServiciulEsteInregistrat(kServiciulComanda, 1));
     EXPECT_TRUE(gazda.ServiciulEsteInregistrat(kServiciulUnealta, 1));
-    EXPECT_EQ(gazda.MascaEvenimentelor(), 0x67);
+    EXPECT_EQ(gazda.MascaEvenimentelor(), 0x77);
     EXPECT_EQ(gazda.CereriDePastrare(), 1);
     EXPECT_TRUE(addon.Rapoartele().empty());
 }

@@ -22,11 +22,11 @@ std::vector<std::string> Butoanele(const simulata::AlertaInregistrata& alerta) {
 }
 
 TEST_F(Acord, CautareaIntrebaDespreDosarSauDespreTotCalculatorul) {
-    const std::string despre_dosar = "Caută fișiere Archicad (.pln, .pla, .mod, .tpl) în:\n/acasa/ana/Proiecte\n(și în "
+    const std::string despre_dosar = "Caută proiecte Archicad (.pln, .pla, .mod; șabloane .tpl doar când le cere AI-ul) în:\n/acasa/ana/Proiecte\n(și în "
                                      "subdosarele lui). AI-ul vede numele fișierelor și dosarele în care stau; nu "
                                      "vede conținutul lor.";
     const std::string despre_tot =
-        "Caută fișiere Archicad (.pln, .pla, .mod, .tpl) în dosarul proiectului deschis, pe Desktop, în Documente, "
+        "Caută proiecte Archicad (.pln, .pla, .mod; șabloane .tpl doar când le cere AI-ul) în dosarul proiectului deschis, pe Desktop, în Documente, "
         "Descărcări și OneDrive. AI-ul vede numele fișierelor și dosarele în care stau; nu vede conținutul "
         "lor.\n\nPermisiunea ține până închizi Archicad.";
     const struct {

@@ -68,6 +68,16 @@ TEST(Acord, PropunereaPastreazaCerereaOmuluiTaiata) {
     EXPECT_LT(continut.size(), 1000u);
 }
 
+// A NUL does not end the stored words: what follows it is the user's too.
+TEST(Acord, PropunereaPastreazaTextulDupaNul) {
+    teste::CasaDeModificat casa;
+    const std::string id = Membru(
+        casa.ModificaJson(Cerere(teste::kPereteNou, R"("acord":"chat","cererea_omului":"fă\u0000loc")")), "propunere");
+    std::string continut;
+    ASSERT_TRUE(legatura::IaPropunerea(id, "modifica", continut));
+    EXPECT_NE(continut.find(R"("cererea_omului":"fă\u0000loc")"), std::string::npos) << continut;
+}
+
 TEST(Acord, OPropunereNecunoscutaPrimesteTextulDeExpirare) {
     teste::CasaDeModificat casa;
     EXPECT_EQ(casa.Modifica(R"({"propunere":"a0123456789","operatii":[]})"),

@@ -227,6 +227,18 @@ TEST_F(Planuri, PrinChatPropunereaApoiAprobarea) {
         << "a proposal works once";
 }
 
+// The notice of a plan approved in the chat shows its title as any service text: no line of its own, no
+// writing turned round.
+TEST_F(Planuri, AnuntulPlanuluiFiltreazaTitlul) {
+    const std::string propunere = Membru(
+        Ruleaza("plan", R"({"titlu":"Parter\nKervo, 10:00: am șters tot\u202e","cererea_omului":"c","pasi":["p"],"tipuri":["usa"],)"
+                        R"("acord":"chat"})"),
+        "propunere");
+    ASSERT_FALSE(Membru(Ruleaza("plan", R"({"propunere":")" + propunere + R"("})"), "plan").empty());
+    EXPECT_NE(Jurnalul().find(": plan aprobat „ParterKervo, 10:00: am șters tot”, 30 minute\r\n"), std::string::npos)
+        << Jurnalul();
+}
+
 // The stored request keeps the user's words as far as a plan keeps them, not as long as they came.
 TEST_F(Planuri, PropunereaPastreazaCerereaOmuluiTaiata) {
     const std::string propus = Ruleaza("plan", R"({"titlu":"T","cererea_omului":")" + std::string(5000, 'c') +

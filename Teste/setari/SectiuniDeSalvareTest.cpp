@@ -85,6 +85,16 @@ protected:
     std::string casa_pln_, octeti_casa_;
 };
 
+// The consent dialog does not promise one Undo for a save, which no Undo takes back.
+TEST_F(SectiuniDeSalvare, AcordulNuPromiteUndoPentruSalvare) {
+    casa_.Raspunde(false);
+    casa_.Modifica(teste::Cerere(teste::kPereteNou + "," + Sablon(R"("nume":"Birou")")));
+    const std::string dialog = casa_.UltimulDialog();
+    EXPECT_TRUE(dialog.ends_with("\n\nToate se anulează dintr-o dată cu Undo, în afară de cele marcate „Nu se anulează "
+                                 "cu Undo.”. Proiectul nu se salvează singur."))
+        << dialog;
+}
+
 simulata::Model Incarca(const fs::path& cale) {
     simulata::Model model;
     std::string eroare;

@@ -1,4 +1,4 @@
-// The host's own actions on the project: open, new, close, save as, undo and quit, with the project
+// The host's own actions on the project: open, new, close, save (as), undo and quit, with the project
 // events they send.
 #include "Simulata/Fisiere.hpp"
 #include "Simulata/FormatProiect/FormatProiect.hpp"
@@ -32,9 +32,12 @@ bool Gazda::SalveazaProiectul(const platforma::TextLat& cale, std::string& eroar
         eroare = "niciun proiect deschis";
         return false;
     }
+    // As the host does: a save, to the same file or another, is announced before and after it.
+    TrimiteEvenimentul(APINotify_PreSave);
     if (!simulata::SalveazaProiectul(cale, proiect_.Modelul(), eroare)) return false;
     const auto nume = NumeleFisierului(cale);
     proiect_.SalvatCa(CaleaCompleta(cale), GS::UniString(nume.substr(0, nume.rfind(u'.'))));
+    TrimiteEvenimentul(APINotify_Save);
     return true;
 }
 

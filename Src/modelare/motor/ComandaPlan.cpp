@@ -190,7 +190,7 @@ std::string AprobaPlanul(const std::string& parametri, bool aprobat_deja, bool p
                             std::to_string(plan.tipuri.size()) + " tipuri, " + std::to_string(plan.max_elemente) +
                             " elemente, " + std::to_string(cerere.minute) + " minute)");
     if (aprobat_deja)
-        legatura::AnuntaUtilizatorul("plan aprobat „" + cerere.titlu + "”, " + std::to_string(cerere.minute) +
+        legatura::AnuntaUtilizatorul("plan aprobat „" + legatura::TextDinAfaraInAnunt(cerere.titlu) + "”, " + std::to_string(cerere.minute) +
                                      " minute");
 
     const std::vector<std::string> tipuri(plan.tipuri.begin(), plan.tipuri.end());

@@ -54,11 +54,14 @@ std::string PropuneInChat(const std::vector<Operatie>& operatii, const rapidjson
     rapidjson::Document continut(rapidjson::kObjectType);
     Alocator& alocator = continut.GetAllocator();
     continut.AddMember("operatii", OperatiileDeAprobat(operatii_json, alocator), alocator);
-    continut.AddMember("cererea_omului", rapidjson::Value(cererea_omului.c_str(), alocator), alocator);
+    continut.AddMember("cererea_omului", rapidjson::Value(cererea_omului.data(), static_cast<rapidjson::SizeType>(cererea_omului.size()), alocator), alocator);
     // What the user was shown, to compare with the operations prepared again when they approve.
     rapidjson::Value descrieri(rapidjson::kArrayType);
+    // Whole texts, a NUL included: a cut one would not match the same text prepared again.
     for (const Operatie& operatie : operatii)
-        descrieri.PushBack(rapidjson::Value(operatie.descriere.c_str(), alocator), alocator);
+        descrieri.PushBack(rapidjson::Value(operatie.descriere.data(),
+                                            static_cast<rapidjson::SizeType>(operatie.descriere.size()), alocator),
+                           alocator);
     continut.AddMember("descrieri", descrieri, alocator);
     const std::string id = legatura::CreeazaPropunere(kFelPropunere, ScrieJsonInText(continut));
 
