@@ -24,7 +24,7 @@ namespace {
 // Connection thread only; they last as long as the add-on stays loaded.
 std::string ultima_versiune_oferita;  // an offer of this version is not looked at again
 int descarcari_esuate = 0;
-// The newest of the running version and those installed or turned down in this run: an offer must be newer,
+// The newest of the running version and those installed, failed or turned down in this run: an offer must be newer,
 // so that an older one, validly signed, never goes over a newer one installed in this run.
 std::string cea_mai_noua = kVersiuneAddOn;
 
@@ -149,6 +149,8 @@ void TrateazaOfertaDeActualizare(platforma::ClientHttp& client, const std::strin
         } else {
             aviz = "Actualizarea nu s-a făcut: " + eroare + ". Add-on-ul rămâne pe versiunea de acum.";
             ScrieInJurnal("actualizare la " + versiune + ": " + eroare);
+            // Remembered as handled: the same offer is not put to the user again in this run.
+            Tratata(versiune);
         }
     } else {
         // Two failed downloads let the offer come again at the next greeting; from the third it does not.

@@ -371,6 +371,17 @@ TEST_F(Actualizare, DosarProtejatRamaneNeschimbat) {
                   "actualizare la 0.9.60: omul n-a dat drepturile de administrator (sau Windows le-a refuzat)"),
               1u);
     NeatinsCuAddOnulIntreg();
+
+    // The failed version counts as handled: after another offer in between it is not put to the user again.
+    Ofera("0.9.61", kNou, 27);
+    ASSERT_TRUE(SalutaDinNou());
+    ASSERT_TRUE(AsteaptaInJurnal("actualizare: oferta 0.9.61 cu semnatura GRESITA; ignorata"));
+    gazda->AdaugaRaspunsLaAlerta(2);  // the user would consent, were they asked
+    Ofera("0.9.60", kNou);
+    ASSERT_TRUE(SalutaDinNou());
+    Pompeaza(std::chrono::milliseconds(200));
+    EXPECT_EQ(Alerte(kConsimtamant).size(), 1u);
+    NeatinsCuAddOnulIntreg();
 }
 
 }  // namespace
