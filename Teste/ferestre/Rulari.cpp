@@ -1,5 +1,7 @@
 #include "ferestre/Rulari.hpp"
 
+#include <gtest/gtest.h>
+
 #include <atomic>
 #include <filesystem>
 #include <thread>
@@ -82,6 +84,17 @@ std::string Acorduri::ProiectSalvat(const std::string& nume) {
     std::string eroare;
     EXPECT_TRUE(simulata::SalveazaProiectul(platforma::Utf16DinUtf8(cale), simulata::ProiectNou(), eroare)) << eroare;
     return cale;
+}
+
+const simulata::AlertaInregistrata& Acorduri::UltimaAlerta() const {
+    if (!gazda->Alertele().empty()) return gazda->Alertele().back();
+    ADD_FAILURE() << "nicio alerta aratata";
+    static const simulata::AlertaInregistrata niciuna = [] {
+        simulata::AlertaInregistrata alerta;
+        alerta.butoane.emplace_back();
+        return alerta;
+    }();
+    return niciuna;
 }
 
 }  // namespace teste

@@ -38,8 +38,9 @@ protected:
 
     // A new empty project saved under the test's temporary folder; its UTF-8 path.
     static std::string ProiectSalvat(const std::string& nume);
-    // The last alert the scripted user answered.
-    const simulata::AlertaInregistrata& UltimaAlerta() const { return gazda->Alertele().back(); }
+    // The last alert the scripted user answered. When none was shown the test fails here, and an empty alert
+    // with one empty button stands in for it, so that the checks after it fail on their own.
+    const simulata::AlertaInregistrata& UltimaAlerta() const;
 
     LimiteDeProba limite;  // in use during the test
 
