@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets of Teste/Fuzz with clang (preset `fuzz`, folder build/fuzz, apart from the GCC
-# builds) and runs each for KERVO_FUZZ_SECUNDE seconds (20 by default), all at once, starting from its seed
-# corpus in Teste/Fuzz/corpus/<name>/. Every target runs even when one fails; the run fails when any found a fault.
+# builds; the preset builds the add-on and the three programs too, so that clang sees all the code) and runs
+# each for KERVO_FUZZ_SECUNDE seconds (20 by default), all at once, starting from its seed corpus in
+# Teste/Fuzz/corpus/<name>/. Every target runs even when one fails; the run fails when any found a fault.
 #
 # A fault's input is kept in build/fuzz/gasite/<name>/ and its report in build/fuzz/jurnal/<name>.txt. To
 # replay it: build/fuzz/Teste/Fuzz/fuzz-<name> <input>. Once the fault is fixed, add the input to the
@@ -23,11 +24,16 @@ ruleaza() {
   local nume=$1 corpus=$2
   local program="$constructie/Teste/Fuzz/fuzz-$nume" gasite="$constructie/gasite/$nume"
   local jurnal="$constructie/jurnal/$nume.txt" lucru="$constructie/corpus/$nume"
+  # The target's temporary files go to a folder of its own, removed however the run ends: a finding stops the
+  # process before it cleans up after itself.
+  local temporar="$constructie/tmp/$nume" cod=0
   # New inputs go to the build's own corpus; the repository's seeds are only read.
-  rm -rf "$gasite"
-  mkdir -p "$gasite" "$lucru" "$(dirname "$jurnal")"
-  "$program" -max_total_time="$secunde" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
-    -artifact_prefix="$gasite/" "$lucru" "$corpus" >"$jurnal" 2>&1
+  rm -rf "$gasite" "$temporar"
+  mkdir -p "$gasite" "$lucru" "$temporar" "$(dirname "$jurnal")"
+  TMPDIR="$temporar" "$program" -max_total_time="$secunde" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+    -artifact_prefix="$gasite/" "$lucru" "$corpus" >"$jurnal" 2>&1 || cod=$?
+  rm -rf "$temporar"
+  return "$cod"
 }
 
 nume=()

@@ -37,8 +37,10 @@ namespace fuzz {
 class MediuDeFuzz {
 public:
     MediuDeFuzz() {
-        char sablon[] = "/tmp/kervo-fuzz-XXXXXX";
-        const char* dosar = ::mkdtemp(sablon);
+        // Under the temporary folder the run names (Unelte/fuzz.sh gives each target one it removes afterwards,
+        // also after a finding, when the process stops without its exit handlers).
+        std::string sablon = (std::filesystem::temp_directory_path() / "kervo-fuzz-XXXXXX").string();
+        const char* dosar = ::mkdtemp(sablon.data());
         VERIFICA(dosar != nullptr);
         // The folder goes when the process ends; the add-on, kept loaded to the end, only writes its log there.
         static std::filesystem::path de_sters;
