@@ -80,6 +80,9 @@ GSErrCode FreeData() {
     // The host-dialog guards' watchers run the add-on's code: every one ends before the host unloads it.
     modelare::OpresteTotiPaznicii();
     ferestre::DistrugeBulina();
+    // Gone already when the host quit; a host that unloads the add-on without quitting must not keep a palette
+    // whose code is leaving (nor would a later load find it, stale, in its place).
+    paleta::DistrugePaleta();
     legatura::OpresteLegatura(true, "");
     legatura::ScrieInJurnal("FreeData");
     return NoError;
