@@ -41,11 +41,10 @@ TEST(ServiciuFalsProgram, AjutorulListeazaOptiunile) {
     }
 }
 
-TEST(ServiciuFalsProgram, OptiuneaGresitaEsteNumitaInainteaFolosirii) {
+TEST(ServiciuFalsProgram, OptiuneaGresitaEsteNumitaIntrUnRand) {
     const auto rulare = teste::RuleazaProgramul({KERVO_SERVICIU_FALS, "--ramai", "--portt", "9"});
     EXPECT_EQ(rulare.cod, 2);
-    EXPECT_THAT(rulare.iesire, StartsWith("kervo-serviciu-fals: optiune necunoscuta: --portt\n"
-                                          "folosire: kervo-serviciu-fals [--port N]"));
+    EXPECT_EQ(rulare.iesire, "kervo-serviciu-fals: optiune necunoscuta: --portt (--ajutor)\n");
 }
 
 // The program started in the background: `intrare` is its whole standard input, closed at once; its
@@ -135,6 +134,18 @@ private:
     int citire_ = -1;
     std::string iesire_;
 };
+
+// Typed at the prompt: `ajutor` is answered here and never sent; a name the add-on does not know is sent with
+// the names it may have meant.
+TEST(ServiciuFalsProgram, AjutorulSiIndiciulDinTerminal) {
+    ProgramPornit program({KERVO_SERVICIU_FALS}, "ajutor\nplan_etj {}\n");
+    ASSERT_TRUE(program.Pornit());
+    ASSERT_TRUE(program.AsteaptaTextul("astept raspunsul la: c1 plan_etj", 30s)) << program.Iesirea();
+    EXPECT_THAT(program.Iesirea(), HasSubstr("Comenzile add-on-ului:\n  context rezumat elemente"));
+    EXPECT_THAT(program.Iesirea(), HasSubstr("plan_etj nu e o comanda a add-on-ului; poate: plan_etaj\n"));
+    EXPECT_THAT(program.Iesirea(), testing::Not(HasSubstr("ajutor {}")));
+    EXPECT_EQ(program.Opreste(), 0);
+}
 
 // With its terminal closed, the service still waits: for SIGINT/SIGTERM with --ramai, for the reply of
 // a command typed before the end. It waits idle: over two seconds it uses a small part of one (a quarter at

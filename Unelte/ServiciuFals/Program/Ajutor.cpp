@@ -1,5 +1,6 @@
 #include "Ajutor.hpp"
 
+#include "ServiciuFals/ComenzileAddOnului.hpp"
 #include "ServiciuFals/ServiciuFals.hpp"
 
 namespace serviciu_fals {
@@ -20,8 +21,8 @@ std::string Folosirea() {
            "  --comenzi F     comenzile de trimis, cate una pe rand: `fel {json}` sau `asteapta <secunde>`;\n"
            "                  fara fisier, comenzile se scriu in terminal\n"
            "  --primite D     pastreaza in dosarul D o copie a fiecarui fisier urcat (plansele, sabloanele)\n"
-           "  --sablon F      sablonul personal din cont, dat lui sablon_deschide (amprenta e tiparita la pornire)\n"
            "                  si, in D/raspunsuri, fiecare raspuns intreg al add-on-ului (JSON)\n"
+           "  --sablon F      sablonul personal din cont, dat lui sablon_deschide (amprenta e tiparita la pornire)\n"
            "  --ramai         nu te opri dupa raspunsul ultimei comenzi (doar SIGINT/SIGTERM opresc)\n"
            "  --actualizare F fisierul add-on-ului oferit ca actualizare in raspunsul fiecarui salut\n"
            "  --versiune-noua V  versiunea oferita (de pilda 0.9.60)\n"
@@ -49,10 +50,27 @@ std::string Ajutorul() {
            "Comenzile, cate una pe rand; randurile goale si cele care incep cu # nu conteaza.\n"
            "  <fel> [{json}]        o comanda pentru add-on, cu parametrii ei (implicit {})\n"
            "  asteapta <secunde>    o pauza inainte de pasul urmator (doar intr-un fisier)\n"
+           "  ajutor                in terminal: aceste randuri si comenzile add-on-ului (nu se trimite)\n"
            "In parametri, \"$propunere\" (cu ghilimele) tine locul ultimei propuneri din raspunsurile\n"
            "add-on-ului: asa se aproba in chat ce a propus (de pilda modifica {\"propunere\":\"$propunere\"}).\n"
            "La fel, \"$plan\" tine locul ultimului plan aprobat: dupa plan, fiecare modifica il poarta\n"
            "(de pilda modifica {\"plan\":\"$plan\",\"operatii\":[...]}).\n";
+}
+
+std::string AjutorulDinTerminal() {
+    std::string text =
+        "Comenzile, cate una pe rand: <fel> [{json}] (implicit {}); \"$propunere\" si \"$plan\" tin locul\n"
+        "ultimei propuneri si al ultimului plan din raspunsuri. Comenzile add-on-ului:\n ";
+    std::size_t rand = 1;
+    for (const std::string_view nume : ComenzileAddOnului()) {
+        if (rand + nume.size() + 1 > 100) {
+            text += "\n ";
+            rand = 1;
+        }
+        text += " " + std::string(nume);
+        rand += nume.size() + 1;
+    }
+    return text + "\nExemple pentru fiecare, in README (Comenzile add-on-ului).";
 }
 
 }  // namespace serviciu_fals

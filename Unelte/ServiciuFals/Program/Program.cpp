@@ -18,6 +18,7 @@
 #include "Argumente.hpp"
 #include "Pas.hpp"
 #include "Terminal.hpp"
+#include "ServiciuFals/ComenzileAddOnului.hpp"
 #include "ServiciuFals/OfertaSemnata.hpp"
 #include "ServiciuFals/ServiciuFals.hpp"
 
@@ -271,6 +272,7 @@ int Ruleaza(const Argumente& argumente) {
                 const auto pas = CitestePasul(linie, eroare);
                 if (!pas) Scrie("linie ignorata: " + eroare);
                 else if (pas->fel == Pas::Fel::Pauza) Scrie("asteapta are rost doar intr-un fisier de comenzi");
+                else if (pas->fel == Pas::Fel::Comanda && pas->comanda == "ajutor") Scrie(AjutorulDinTerminal());
                 else if (pas->fel == Pas::Fel::Comanda) de_facut.push_back(*pas);
             }
         }
@@ -295,6 +297,8 @@ int Ruleaza(const Argumente& argumente) {
             std::vector<std::string> rezultate;
             for (const auto& raspuns : serviciu->Raspunsurile()) rezultate.push_back(raspuns.rezultat);
             const std::string parametri = CuUltimeleIdentificatoare(pas.parametri, rezultate);
+            // Sent all the same (the add-on's answer to it is worth seeing), with the names it may have meant.
+            if (!EsteComandaAddOnului(pas.comanda)) Scrie(IndiciuPentru(pas.comanda));
             const std::string id = serviciu->PuneComanda(pas.comanda, parametri);
             observator.Trimisa(id, pas.comanda);
             Scrie(DescrieComanda(id, pas.comanda, parametri));
@@ -330,7 +334,7 @@ int main(int argc, char** argv) {
     serviciu_fals::Argumente argumente;
     std::string eroare;
     if (!serviciu_fals::CitesteArgumentele(argc, argv, argumente, eroare)) {
-        std::fprintf(stderr, "kervo-serviciu-fals: %s\n%s", eroare.c_str(), serviciu_fals::Folosirea().c_str());
+        std::fprintf(stderr, "kervo-serviciu-fals: %s (--ajutor)\n", eroare.c_str());
         return 2;
     }
     if (argumente.ajutor) {
