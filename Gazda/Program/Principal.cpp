@@ -10,6 +10,7 @@
 #include "Executant.hpp"
 #include "JurnalulAddOnului.hpp"
 #include "PaginaAsistentului.hpp"
+#include "RanduriIntregi.hpp"
 #include "Simulata/Gazda.hpp"
 #include "Terminal.hpp"
 #include "UrmaritorJurnal.hpp"
@@ -57,7 +58,12 @@ bool VerificaRegulile(const simulata::Gazda& gazda) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::cout << std::unitbuf;
+    // Each line leaves in one write, as soon as it ends.
+    program::RanduriIntregi randuri(stdout);
+    struct Inapoi {
+        std::streambuf* vechi;
+        ~Inapoi() { std::cout.rdbuf(vechi); }
+    } inapoi{std::cout.rdbuf(&randuri)};
     program::Optiuni optiuni;
     std::string eroare;
     if (!program::CitesteArgumentele(argc, argv, optiuni, eroare)) {

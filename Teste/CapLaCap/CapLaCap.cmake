@@ -5,8 +5,9 @@ target_compile_definitions(teste-CapLaCap PRIVATE KERVO_GAZDA="$<TARGET_FILE:ker
                                                   KERVO_APX="$<TARGET_FILE:KERVO>"
                                                   KERVO_PROIECTE="${PROJECT_SOURCE_DIR}/Gazda/Proiecte")
 
-# The program's log follower, tested on its own.
-target_sources(teste-CapLaCap PRIVATE ${PROJECT_SOURCE_DIR}/Gazda/Program/UrmaritorJurnal.cpp)
+# The program's log follower and its whole-line output, tested on their own.
+target_sources(teste-CapLaCap PRIVATE ${PROJECT_SOURCE_DIR}/Gazda/Program/UrmaritorJurnal.cpp
+                                      ${PROJECT_SOURCE_DIR}/Gazda/Program/RanduriIntregi.cpp)
 target_include_directories(teste-CapLaCap PRIVATE ${PROJECT_SOURCE_DIR}/Gazda)
 
 # The self-update from one end to the other: a copy of the real add-on file, updated through the fake service
