@@ -11,15 +11,25 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# The build speaks only when it fails: its output goes to a file, whose end is shown then.
+# The build's output goes to a file, whose end is shown when it fails; meanwhile one line says how far it got
+# at each tenth of its steps (a first build takes minutes).
 constructie="$PWD/build/constructie-rulare.txt"
 mkdir -p build
 echo "[rulare] construiesc add-on-ul, gazda si serviciul fals (build/debug; detalii in ${constructie#"$PWD/"})"
+progres() {
+  tee -a "$constructie" | awk '
+    match($0, /^\[[0-9]+\/[0-9]+\]/) {
+      split(substr($0, 2, RLENGTH - 2), p, "/")
+      zecime = int(10 * p[1] / p[2])
+      if (zecime > ultima && p[2] > 20) { printf "[rulare] constructie: %d din %d pasi\n", p[1], p[2]; fflush(); ultima = zecime }
+    }' ultima=0
+}
+: >"$constructie"
 if ! {
-  bash Unelte/instaleaza-pachete.sh &&
-    cmake --preset debug &&
-    cmake --build --preset debug --parallel "$(nproc)" --target KERVO kervo-gazda kervo-serviciu-fals
-} >"$constructie" 2>&1; then
+  bash Unelte/instaleaza-pachete.sh >>"$constructie" 2>&1 &&
+    cmake --preset debug >>"$constructie" 2>&1 &&
+    cmake --build --preset debug --parallel "$(nproc)" --target KERVO kervo-gazda kervo-serviciu-fals 2>&1 | progres
+}; then
   tail -n 40 "$constructie" >&2
   echo "[rulare] constructia a esuat; totul in $constructie" >&2
   exit 1
