@@ -114,7 +114,7 @@ bool Executant::Ruleaza(const std::string& linie) {
     iesire_ << "> " << LiniaAfisata(text, comanda, argumente) << "\n";
 
     const std::size_t alerte_inainte = gazda_.Alertele().Urmatorul();
-    const std::size_t dialoguri_inainte = gazda_.Dialogurile().size();
+    const std::size_t dialoguri_inainte = gazda_.Dialogurile().Urmatorul();
     bool reusit = Comanda(comanda, argumente);
     if (!iesit_) {
         // What the step queued for the loop runs now, after the step, as the host's loop would.
@@ -126,8 +126,9 @@ bool Executant::Ruleaza(const std::string& linie) {
     for (std::size_t i = std::max(alerte_inainte, alerte.Primul()); i < alerte.Urmatorul(); ++i) {
         if (alerte.Intrarea(i)->raspuns_nefolosit) reusit = Esec("raspunsul pregatit nu e un buton al alertei");
     }
-    for (std::size_t i = dialoguri_inainte; i < gazda_.Dialogurile().size(); ++i) {
-        for (const auto& pas : gazda_.Dialogurile()[i].pasi) {
+    const auto& dialoguri = gazda_.Dialogurile();
+    for (std::size_t i = std::max(dialoguri_inainte, dialoguri.Primul()); i < dialoguri.Urmatorul(); ++i) {
+        for (const auto& pas : dialoguri.Intrarea(i)->pasi) {
             if (pas.nefolosit) reusit = Esec("pasul pregatit nu se potriveste dialogului");
         }
     }

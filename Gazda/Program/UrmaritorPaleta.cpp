@@ -84,8 +84,10 @@ void UrmaritorPaleta::AfiseazaPagina(std::ostream& iesire, short id, const simul
         vazuta.incarcari = pagina.Incarcari();
         iesire << vazuta.nume << "incarca " << pagina.Adresa() << "\n";
     }
-    for (; vazuta.erori < pagina.Erorile().size(); ++vazuta.erori) {
-        AfiseazaRandurile(iesire, pagina.Erorile()[vazuta.erori], "eroare: ");
+    // Numbered from the page's first error: those dropped before they were seen are passed over.
+    const auto& erori = pagina.Erorile();
+    for (vazuta.erori = std::max(vazuta.erori, erori.Primul()); vazuta.erori < erori.Urmatorul(); ++vazuta.erori) {
+        AfiseazaRandurile(iesire, *erori.Intrarea(vazuta.erori), "eroare: ");
     }
     if (gazda_.InTratare()) return;
     const auto randuri = gazda_.RuleazaInPagina(id, element, kGolesteJurnalul);

@@ -173,7 +173,7 @@ public:
     void AdaugaPasInDialog(PasDialog pas) { dialoguri_.AdaugaPas(std::move(pas)); }
     std::size_t PasiDeDialogRamasi() const { return dialoguri_.PasiRamasi(); }
     // Every modal dialog shown, in the order they opened.
-    const std::vector<DialogInregistrat>& Dialogurile() const { return dialoguri_.Inregistrate(); }
+    const JurnalMarginit<DialogInregistrat>& Dialogurile() const { return dialoguri_.Inregistrate(); }
     // Dialogs the add-on made and has not destroyed.
     std::size_t DialoguriNedistruse() const { return dialoguri_.Vii(); }
 

@@ -12,6 +12,7 @@
 #include "Api/DG/Alerta.hpp"
 #include "Proba.hpp"
 #include "Simulata/Controale.hpp"
+#include "Simulata/Ferestre/PaginaWeb.hpp"
 
 namespace {
 
@@ -33,6 +34,30 @@ TEST(JurnaleMarginite, AlerteleUltime) {
     EXPECT_EQ(ultima->mare.InUtf8(), std::to_string(simulata::kAlertePastrate + kPeste - 1));
     EXPECT_TRUE(ultima->raspuns_nefolosit);
     EXPECT_EQ(alerte.Intrarea(kPeste - 1), nullptr);
+}
+
+// The dialogs the user played and a page's script errors are kept as the alerts are.
+TEST(JurnaleMarginite, DialoguriSiEroriDePagina) {
+    teste::Proba proba;
+    auto& gazda = proba.gazda;
+    for (std::size_t i = 0; i < simulata::kDialoguriPastrate + kPeste; ++i) {
+        gazda.AdaugaPasInDialog(simulata::PasDialog::Apasa(i + 1 == simulata::kDialoguriPastrate + kPeste ? 2 : 1));
+        ASSERT_EQ(gazda.AlegeDinMeniu(proba::kMeniu, 5), NoError);
+    }
+    const auto& dialoguri = gazda.Dialogurile();
+    EXPECT_EQ(dialoguri.size(), simulata::kDialoguriPastrate);
+    EXPECT_EQ(dialoguri.Primul(), kPeste);
+    EXPECT_TRUE(dialoguri.back().inchis);
+    EXPECT_FALSE(dialoguri.back().acceptat) << "the last one was cancelled";
+
+    static const std::string kGoala = "<html></html>";
+    simulata::PaginaWeb pagina([](const std::string&) { return &kGoala; }, [](const std::function<void()>& f) { f(); });
+    pagina.Incarca("https://pagina.proba/");
+    for (std::size_t i = 0; i < simulata::kEroriPastrate + kPeste; ++i)
+        EXPECT_FALSE(pagina.Ruleaza("throw new Error('e" + std::to_string(i) + "')").has_value());
+    EXPECT_EQ(pagina.Erorile().size(), simulata::kEroriPastrate);
+    EXPECT_EQ(pagina.Erorile().Primul(), kPeste);
+    EXPECT_EQ(pagina.Erorile().back(), "Error: e" + std::to_string(simulata::kEroriPastrate + kPeste - 1));
 }
 
 TEST(JurnaleMarginite, JurnalulApelurilor) {

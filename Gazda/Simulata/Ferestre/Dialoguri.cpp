@@ -53,8 +53,7 @@ std::size_t Dialoguri::Deschide(const DialogViu& dialog) {
     inregistrare.nume = dialog.nume;
     for (const auto& element : dialog.elemente) inregistrare.feluri.push_back(element.fel);
     inregistrare.la_deschidere = dialog.Vedere();
-    inregistrate_.push_back(std::move(inregistrare));
-    return inregistrate_.size() - 1;
+    return inregistrate_.Adauga(std::move(inregistrare));
 }
 
 }  // namespace simulata

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "Simulata/JurnalMarginit.hpp"
 #include "Api/GS/UniString.hpp"
 #include "Api/Resurse.hpp"
 
@@ -83,6 +84,9 @@ struct DialogViu {
     VedereDialog Vedere() const;
 };
 
+// The dialogs kept, as the alerts are: a look needs those of the step under way; the rest is history.
+inline constexpr std::size_t kDialoguriPastrate = 256;
+
 class Dialoguri {
 public:
     // Told when a dialog opens, at each action the user played, and when it closes.
@@ -98,20 +102,22 @@ public:
     std::optional<PasDialog> UrmatorulPas();
     std::size_t PasiRamasi() const { return pasi_.size(); }
 
-    // A new record for the dialog that starts to run; its index in Inregistrate.
+    // A new record for the dialog that starts to run; its number in Inregistrate.
     std::size_t Deschide(const DialogViu& dialog);
-    DialogInregistrat& Inregistrarea(std::size_t index) { return inregistrate_[index]; }
-    const std::vector<DialogInregistrat>& Inregistrate() const { return inregistrate_; }
+    // The record of that number; nullptr once dropped (the record keeps the last kDialoguriPastrate).
+    DialogInregistrat* Inregistrarea(std::size_t numar) { return inregistrate_.Intrarea(numar); }
+    const JurnalMarginit<DialogInregistrat>& Inregistrate() const { return inregistrate_; }
     void Observa(Observator observator) { observator_ = std::move(observator); }
-    void Anunta(std::size_t index, MomentDialog moment) const {
-        if (observator_) observator_(inregistrate_[index], moment);
+    void Anunta(std::size_t numar, MomentDialog moment) const {
+        if (const DialogInregistrat* inregistrare = inregistrate_.Intrarea(numar); observator_ && inregistrare)
+            observator_(*inregistrare, moment);
     }
 
 private:
     std::map<short, DialogViu> vii_;
     short ultimul_id_ = 0;
     std::deque<PasDialog> pasi_;
-    std::vector<DialogInregistrat> inregistrate_;
+    JurnalMarginit<DialogInregistrat> inregistrate_{kDialoguriPastrate};
     Observator observator_;
 };
 

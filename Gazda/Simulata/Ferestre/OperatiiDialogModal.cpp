@@ -92,17 +92,19 @@ GSErrCode OperatiiDialoguri::DGRuleazaModal(API_Token, short dialog, const DGTra
             });
         });
         jucat.dupa = viu->Vedere();
-        dialoguri.Inregistrarea(index).pasi.push_back(std::move(jucat));
+        if (DialogInregistrat* inregistrare = dialoguri.Inregistrarea(index))
+            inregistrare->pasi.push_back(std::move(jucat));
         dialoguri.Anunta(index, MomentDialog::Pas);
     }
 
-    auto& inregistrare = dialoguri.Inregistrarea(index);
-    inregistrare.inchis = true;
-    inregistrare.acceptat = *viu->inchidere;
+    *acceptat = *viu->inchidere;
+    if (DialogInregistrat* inregistrare = dialoguri.Inregistrarea(index)) {
+        inregistrare->inchis = true;
+        inregistrare->acceptat = *acceptat;
+    }
     viu->ruleaza = false;
     viu->inchidere.reset();
     dialoguri.Anunta(index, MomentDialog::Inchis);
-    *acceptat = inregistrare.acceptat;
     return NoError;
 }
 

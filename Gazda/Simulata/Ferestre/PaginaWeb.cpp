@@ -215,7 +215,7 @@ std::optional<std::string> PaginaWeb::Evalueaza(const std::string& script) {
     if (duk_peval_lstring(context_, script.data(), script.size()) == 0) {
         rezultat = duk_safe_to_string(context_, -1);
     } else {
-        erori_.push_back(duk_safe_to_string(context_, -1));
+        erori_.Adauga(duk_safe_to_string(context_, -1));
     }
     duk_pop(context_);
     --adancime_;

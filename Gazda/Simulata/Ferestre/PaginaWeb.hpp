@@ -10,11 +10,15 @@
 #include <string>
 #include <vector>
 
+#include "Simulata/JurnalMarginit.hpp"
 #include "Api/Js.hpp"
 
 struct duk_hthread;
 
 namespace simulata {
+
+// A page that throws on a timer would fill the record without end: it keeps its last errors, as the alerts do.
+inline constexpr std::size_t kEroriPastrate = 256;
 
 class PaginaWeb {
 public:
@@ -42,8 +46,8 @@ public:
     // Runs the timers due at `acum`; how many ran.
     int RuleazaTimerele(Clipa acum);
     std::optional<Clipa> UrmatorulTimer() const;
-    // The page scripts' errors, oldest first.
-    const std::vector<std::string>& Erorile() const { return erori_; }
+    // The page scripts' errors, oldest first: the last kEroriPastrate, numbered from the first.
+    const JurnalMarginit<std::string>& Erorile() const { return erori_; }
 
 private:
     struct Timer {
@@ -69,7 +73,7 @@ private:
     std::optional<std::string> amanata_;
     std::vector<ObiectJs> obiecte_;
     std::vector<Timer> timere_;
-    std::vector<std::string> erori_;
+    JurnalMarginit<std::string> erori_{kEroriPastrate};
 };
 
 }  // namespace simulata
