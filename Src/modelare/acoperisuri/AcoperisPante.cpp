@@ -38,6 +38,27 @@ std::string CitesteCurtile(const rapidjson::Value& operatie, std::vector<std::ve
     return citire.Refuz();
 }
 
+// The requests with their edge numbers as the host will count them: a ring handed over the other way round runs
+// its edges backwards, so the user's edge k of an n-edge ring (from its point k to point k + 1) is the host's
+// edge n − k, and the user's last edge is the host's last. A number beyond every ring stays as it is.
+std::vector<CerereLatura> NumerePeInele(std::vector<CerereLatura> cereri,
+                                        const std::vector<std::vector<API_Coord>>& inele,
+                                        const std::vector<bool>& intoarse) {
+    for (CerereLatura& c : cereri) {
+        std::int32_t inainte = 0;
+        for (std::size_t i = 0; i < inele.size(); ++i) {
+            const auto n = static_cast<std::int32_t>(inele[i].size());
+            const std::int32_t k = c.numar - inainte;
+            if (k >= 1 && k <= n) {
+                if (intoarse[i]) c.numar = inainte + (k == n ? n : n - k);
+                break;
+            }
+            inainte += n;
+        }
+    }
+    return cereri;
+}
+
 }  // namespace
 
 std::string CitesteAcoperisPante(const rapidjson::Value& operatie, ParametriAcoperisPante& p) {
@@ -103,10 +124,12 @@ std::string ExecutaAcoperisPante(const rapidjson::Value& operatie, Schimbare& sc
     auto* coords = reinterpret_cast<API_Coord*>(*m.pivotPolyCoords);
     auto* capete = reinterpret_cast<std::int32_t*>(*m.pivotPolyPends);
     std::int32_t scrise = 0;
+    std::vector<bool> intoarse(inele.size(), false);
     for (std::size_t i = 0; i < inele.size(); ++i) {
         std::vector<API_Coord>& inel = inele[i];
         const double aria = CalculeazaAriaCuSemn(inel);
-        if (i == 0 ? !(aria > 0.0) : aria > 0.0) std::reverse(inel.begin(), inel.end());
+        intoarse[i] = i == 0 ? !(aria > 0.0) : aria > 0.0;
+        if (intoarse[i]) std::reverse(inel.begin(), inel.end());
         for (const API_Coord& punct : inel) coords[++scrise] = punct;
         coords[++scrise] = inel.front();
         capete[i + 1] = scrise;
@@ -120,11 +143,12 @@ std::string ExecutaAcoperisPante(const rapidjson::Value& operatie, Schimbare& sc
     schimbare.noi.push_back(acoperis.header.guid);
 
     if (!p.cereri.empty()) {
-        int pereti = 0;
-        if (const std::string eroare = AplicaLaturile(acoperis.header.guid, p.cereri, pereti); !eroare.empty())
+        PeretiiSubFrontoane pereti;
+        const std::vector<CerereLatura> cereri = NumerePeInele(p.cereri, inele, intoarse);
+        if (const std::string eroare = AplicaLaturile(acoperis.header.guid, cereri, pereti); !eroare.empty())
             schimbare.atentie = "acoperișul s-a făcut, dar laturile nu: " + eroare;
-        else if (pereti > 0)
-            schimbare.atentie = std::to_string(pereti) + " pereți de sub frontoane ridicați și tăiați după acoperiș";
+        else
+            schimbare.atentie = SpuneCeEPeretii(pereti);
     }
     return {};
 }
