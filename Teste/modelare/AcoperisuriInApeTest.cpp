@@ -71,6 +71,8 @@ TEST(AcoperisPante, ParametriiGresitiOpresCererea) {
     const std::string panta = "`panta_grade` e între 0 și 80";
     const std::string nivel = "`nivel` e în metri, față de etaj (de pildă înălțimea pereților)";
     const std::string goluri = "`goluri` = [[[x, y], ...], ...]: curtea interioară, ca inel în contur";
+    std::string multe;  // 51 courtyards, counted before any is read
+    for (int i = 0; i < 51; ++i) multe += std::string(i == 0 ? "" : ",") + "[[22,2],[23,2],[23,3]]";
     const std::pair<std::string, std::string> cazuri[] = {
         {R"("puncte":[[0,0],[1,0]])", "`puncte` cere cel puțin 3 puncte"},
         {p + R"(,"panta_grade":80)", panta},
@@ -84,6 +86,10 @@ TEST(AcoperisPante, ParametriiGresitiOpresCererea) {
         {p + R"(,"goluri":{"a":1})", goluri},
         {p + R"(,"goluri":[[[22,2],[23,2],[23,3]],5])", "fiecare gol e o listă de puncte [[x, y], ...]"},
         {p + R"(,"goluri":[[[1,1],[2,1,0],[2,2,0],[1,2]]])", "fiecare gol are cel puțin 3 puncte"},
+        {p + R"(,"goluri":[[[22,2],[23,2],[23,3]],[[22,2],[23,2],[23,3]]])", "golurile 1 și 2 sunt la fel"},
+        {p + R"(,"goluri":[[[22,2],[1e298,2],[23,3]]])", "coordonatele nu arată a metri"},
+        {p + R"(,"goluri":[)" + multe + "]", "cel mult 50 de curți interioare"},
+        {R"("puncte":[[20,0],[1e298,0],[30,8]])", "coordonatele nu arată a metri"},
         {p + R"(,"laturi":null)",
          R"(`laturi` = [{"latura": 2 | "est", "panta_grade": 45 | "fronton": true, "streasina": 0.6}])"},
         {p + R"(,"laturi":[{"latura":2,"fronton":false}])", "pe fiecare latură dai `panta_grade`, `fronton` sau `streasina`"},

@@ -11,6 +11,7 @@
 #include "modelare/ajutoare/gazda/BlocuriGazdei.hpp"
 #include "modelare/ajutoare/contururi/CalculeazaAriaCuSemn.hpp"
 #include "modelare/ajutoare/parametri/CitesteEtajul.hpp"
+#include "modelare/ajutoare/parametri/ArataAMetri.hpp"
 #include "modelare/ajutoare/parametri/CitestePuncte.hpp"
 #include "model/ExplicaRefuzul.hpp"
 #include "model/FormateazaNumar.hpp"
@@ -19,13 +20,21 @@ namespace modelare {
 
 namespace {
 
-// `goluri`: each ring's entries that are two JSON numbers are its points; any other entry is passed over.
+constexpr std::size_t kCelMulteCurti = 50;
+
+// `goluri`: each ring's entries that are two JSON numbers are its points; any other entry is passed over. The
+// rings and their points are bounded, each point like metres, and no ring repeats one before it.
 std::string CitesteCurtile(const rapidjson::Value& operatie, std::vector<std::vector<API_Coord>>& curti) {
+    const std::string prea_multe = "cel mult " + std::to_string(kCelMulteCurti) + " de curți interioare";
     comenzi::CitireOperatie citire(operatie);
-    citire.Lista("goluri", {.forma = "`goluri` = [[[x, y], ...], ...]: curtea interioară, ca inel în contur"},
+    citire.Lista("goluri", {.maxim = kCelMulteCurti,
+                            .forma = "`goluri` = [[[x, y], ...], ...]: curtea interioară, ca inel în contur",
+                            .prea_multe = prea_multe},
                  [&](comenzi::CitireOperatie& gol) -> std::string {
                      const rapidjson::Value& inel = gol.Valoare();
                      if (!inel.IsArray()) return "fiecare gol e o listă de puncte [[x, y], ...]";  // a list of lists
+                     if (inel.Size() > kCelMultPuncte)
+                         return "un gol are prea multe puncte (cel mult " + std::to_string(kCelMultPuncte) + ")";
                      std::vector<API_Coord>& curte = curti.emplace_back();
                      // The ring is walked, not read: its point is exactly two numbers, and any other entry is
                      // passed over, not refused, unlike a list of points.
@@ -33,6 +42,12 @@ std::string CitesteCurtile(const rapidjson::Value& operatie, std::vector<std::ve
                          if (punct.IsArray() && punct.Size() == 2 && punct[0].IsNumber() && punct[1].IsNumber())
                              curte.push_back({punct[0].GetDouble(), punct[1].GetDouble()});
                      if (curte.size() < 3) return "fiecare gol are cel puțin 3 puncte";
+                     if (!ArataAMetri(curte)) return std::string(kNuArataAMetri);
+                     for (std::size_t i = 0; i + 1 < curti.size(); ++i)
+                         if (std::equal(curte.begin(), curte.end(), curti[i].begin(), curti[i].end(),
+                                        [](const API_Coord& a, const API_Coord& b) { return a.x == b.x && a.y == b.y; }))
+                             return "golurile " + std::to_string(i + 1) + " și " + std::to_string(curti.size()) +
+                                    " sunt la fel";
                      return "";
                  });
     return citire.Refuz();
