@@ -165,6 +165,43 @@ TEST(MutaPerete, PeretiiLegatiUrmeaza) {
     EXPECT_EQ(teste::ModelulSalvat(casa.gazda.Modelul()), inainte);
 }
 
+// The walls that follow a moved wall: an end up to 0.3 m beyond either end of it, and within its thickness
+// + 0.05 m of its line, on either side. A wall 0.2 thick from (40, 0) to (44, 0) moves 0.5 m up; each wall across
+// it has one end near it and runs 2 m away from it.
+TEST(MutaPerete, FereastraPeretilorLegati) {
+    teste::CasaDeModificat casa;
+    simulata::Model model = casa.gazda.Modelul();
+    const simulata::Element mutat = teste::Perete(40, 0, 44, 0, 0.2, 0, R"({"linie_referinta":1})");
+    model.elemente.Adauga(mutat);
+    struct Legat {
+        double x, y, spre;  // the end near the moved wall, and which way the wall runs from it (+1 up, -1 down)
+        bool urmeaza;
+    };
+    const Legat legati[] = {
+        {39.71, 0, 1, true},   {39.69, 0, 1, false},  // 0.29 / 0.31 m before its start
+        {44.29, 0, 1, true},   {44.31, 0, 1, false},  // 0.29 / 0.31 m past its end
+        {42, 0.24, 1, true},   {42.5, 0.26, 1, false},  // thickness + 0.04 / + 0.06 across, above
+        {41, -0.24, -1, true}, {41.5, -0.26, -1, false},  // and below
+    };
+    std::vector<GS::Guid> guiduri;
+    for (const Legat& l : legati) {
+        const simulata::Element perete = teste::Perete(l.x, l.y, l.x, l.y + 2 * l.spre, 0.1, 0, R"({"linie_referinta":1})");
+        model.elemente.Adauga(perete);
+        guiduri.push_back(perete.guid);
+    }
+    casa.gazda.DeschideModelul(model);
+    casa.Raspunde(true);
+    const rapidjson::Document r = Json(casa.Modifica(
+        Cerere(R"({"tip":"muta_perete","guid":")" + mutat.guid.InText() + R"(","distanta":0.5,"spre":"stanga"})")));
+    ASSERT_TRUE(r.IsObject());
+    ASSERT_EQ(r["erori"].Size(), 0u);
+    EXPECT_EQ(Din(casa, mutat.guid).inceput.y, 0.5);
+    for (std::size_t i = 0; i < guiduri.size(); ++i)
+        EXPECT_EQ(Din(casa, guiduri[i]).inceput.y, legati[i].y + (legati[i].urmeaza ? 0.5 : 0.0))
+            << legati[i].x << "; " << legati[i].y;
+    EXPECT_EQ(std::string(r["schimbari"][0]["atentie"].GetString()).rfind("4 pereți legați au urmat", 0), 0u);
+}
+
 // Joining: the walls between go with their doors, the second room is deleted, and `nume` makes the first again
 // as an automatic zone over both; rooms with no straight wall between are refused.
 TEST(UnesteIncaperi, PeretiiDintreSiUsileLorDispar) {
