@@ -4,7 +4,6 @@
 // test that the room, slab-opening and terrain operations share. Nothing is cached: each call reads the model
 // anew. Lengths in metres, areas in m². Main thread.
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
