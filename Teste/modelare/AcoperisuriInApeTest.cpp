@@ -71,6 +71,8 @@ TEST(AcoperisPante, ParametriiGresitiOpresCererea) {
     const std::string panta = "`panta_grade` e între 0 și 80";
     const std::string nivel = "`nivel` e în metri, față de etaj (de pildă înălțimea pereților)";
     const std::string goluri = "`goluri` = [[[x, y], ...], ...]: curtea interioară, ca inel în contur";
+    std::string multe;  // 51 courtyards, counted before any is read
+    for (int i = 0; i < 51; ++i) multe += std::string(i == 0 ? "" : ",") + "[[22,2],[23,2],[23,3]]";
     const std::pair<std::string, std::string> cazuri[] = {
         {R"("puncte":[[0,0],[1,0]])", "`puncte` cere cel puțin 3 puncte"},
         {p + R"(,"panta_grade":80)", panta},
@@ -84,6 +86,10 @@ TEST(AcoperisPante, ParametriiGresitiOpresCererea) {
         {p + R"(,"goluri":{"a":1})", goluri},
         {p + R"(,"goluri":[[[22,2],[23,2],[23,3]],5])", "fiecare gol e o listă de puncte [[x, y], ...]"},
         {p + R"(,"goluri":[[[1,1],[2,1,0],[2,2,0],[1,2]]])", "fiecare gol are cel puțin 3 puncte"},
+        {p + R"(,"goluri":[[[22,2],[23,2],[23,3]],[[22,2],[23,2],[23,3]]])", "golurile 1 și 2 sunt la fel"},
+        {p + R"(,"goluri":[[[22,2],[1e298,2],[23,3]]])", "coordonatele nu arată a metri"},
+        {p + R"(,"goluri":[)" + multe + "]", "cel mult 50 de curți interioare"},
+        {R"("puncte":[[20,0],[1e298,0],[30,8]])", "coordonatele nu arată a metri"},
         {p + R"(,"laturi":null)",
          R"(`laturi` = [{"latura": 2 | "est", "panta_grade": 45 | "fronton": true, "streasina": 0.6}])"},
         {p + R"(,"laturi":[{"latura":2,"fronton":false}])", "pe fiecare latură dai `panta_grade`, `fronton` sau `streasina`"},
@@ -181,10 +187,28 @@ TEST(AcoperisPante, LaturiPeDouaPartiSiLaturaCareLipseste) {
                  "acoperișul s-a făcut, dar laturile nu: nicio latură a acoperișului nu se potrivește (laturile sunt "
                  "numărate de la primul punct al conturului)");
     EXPECT_NE(teste::Elementul(casa, s[1]["guid"]), nullptr);
-    // The courtyard's edges follow the contour's: edge 6 is its second.
+    // The courtyard's edges follow the contour's: edge 6 is its second as given, (24, 2) → (24, 4), which the
+    // host holds as its first once the counter-clockwise courtyard is turned round.
     const simulata::Element* cu_curte = teste::Elementul(casa, s[2]["guid"]);
     ASSERT_NE(cu_curte, nullptr);
-    EXPECT_EQ(Frontoanele(*cu_curte), (std::vector<bool>{false, false, false, false, false, true, false}));
+    EXPECT_EQ(Frontoanele(*cu_curte), (std::vector<bool>{false, false, false, false, true, false, false}));
+}
+
+// A clockwise contour is handed over turned round, yet its edges keep the numbers the user gave them: edge 1,
+// from (0, 0) to (0, 8), is the west side, edge 2 the north and edge 4, back to the first point, the south.
+TEST(AcoperisPante, NumereleLaturilorUnuiConturOrar) {
+    teste::CasaDeModificat casa;
+    casa.Raspunde(true);
+    const rapidjson::Document r = casa.ModificaJson(Cerere(
+        R"({"tip":"acoperis_pante","puncte":[[0,0],[0,8],[10,8],[10,0]],"frontoane":[1,4],)"
+        R"("laturi":[{"latura":2,"panta_grade":45}]})"));
+    ASSERT_EQ(r["erori"].Size(), 0u);
+    const simulata::Element* acoperis = teste::Elementul(casa, r["schimbari"][0]["guid"]);
+    ASSERT_NE(acoperis, nullptr);
+    ASSERT_EQ(acoperis->contur, (std::vector<simulata::Punct>{{10, 0}, {10, 8}, {0, 8}, {0, 0}}));
+    // The host's edges: east, north, west, south.
+    EXPECT_EQ(Frontoanele(*acoperis), (std::vector<bool>{false, false, true, true}));
+    EXPECT_DOUBLE_EQ((*Campurile(*acoperis).muchii)[1].panta_citit(), std::numbers::pi / 4.0);
 }
 
 // Edges by number and by side, a common slope that what names an edge itself overrides, an eave on one edge;
@@ -383,9 +407,9 @@ TEST(PeretiiDeSubFrontoane, RidicatiSiTaiatiDupaAcoperis) {
     EXPECT_EQ(teste::ModelulSalvat(casa.gazda.Modelul()), inainte);
 }
 
-// A trim the host refuses: the walls stay raised, untrimmed, counted 0, with no warning; a wall already high
-// enough is trimmed without a change.
-TEST(PeretiiDeSubFrontoane, TaiereaRefuzataLasaPeretiiRidicati) {
+// A trim the host refuses: the raised walls get their heights back in the same step, and the warning says so;
+// a wall already high enough is trimmed without a change.
+TEST(PeretiiDeSubFrontoane, TaiereaRefuzataPuneInapoiInaltimile) {
     teste::CasaDeModificat casa;
     const API_Guid perete = PereteSubAcoperis({30, 1}, {30, 7});
     casa.Raspunde(true);
@@ -396,20 +420,25 @@ TEST(PeretiiDeSubFrontoane, TaiereaRefuzataLasaPeretiiRidicati) {
     casa.Raspunde(true);
     const rapidjson::Document r = casa.ModificaJson(Cerere(R"({"tip":"acoperis_modifica","frontoane":["est"]})"));
     ASSERT_EQ(r["erori"].Size(), 0u);
-    EXPECT_FALSE(r["schimbari"][0].HasMember("atentie"));
-    const simulata::Element& ridicat = *casa.gazda.Modelul().elemente.Gaseste(perete);
-    EXPECT_GT(ridicat.inaltime, 2.8);
-    EXPECT_TRUE(ridicat.tipizate.Ale<simulata::CampuriPerete>().taiat_de_citit().empty());
+    ASSERT_TRUE(r["schimbari"][0].HasMember("atentie"));
+    EXPECT_EQ(r["schimbari"][0]["atentie"].GetString(), "Archicad n-a tăiat pereții sub fronton (cod " +
+                                                            std::to_string(api::kRefuzat) + "): au rămas cum erau");
+    const simulata::Element& pus_inapoi = *casa.gazda.Modelul().elemente.Gaseste(perete);
+    EXPECT_EQ(pus_inapoi.inaltime, 2.8);
+    EXPECT_TRUE(pus_inapoi.tipizate.Ale<simulata::CampuriPerete>().taiat_de_citit().empty());
     EXPECT_NE(casa.JurnalulNou().find("de taiat 1, trim " + std::to_string(api::kRefuzat)), std::string::npos);
 
-    // Again: the wall is high enough, so only the trim is asked for.
-    const double inaltime = ridicat.inaltime;
-    casa.Raspunde(true);
-    const rapidjson::Document din_nou =
-        casa.ModificaJson(Cerere(R"({"tip":"acoperis_modifica","frontoane":["est"]})"));
-    EXPECT_STREQ(din_nou["schimbari"][0]["atentie"].GetString(),
-                 "1 pereți de sub frontoane ridicați și tăiați după acoperiș");
-    EXPECT_EQ(casa.gazda.Modelul().elemente.Gaseste(perete)->inaltime, inaltime);
+    // Raised and trimmed; then again: the wall is high enough, so only the trim is asked for.
+    for (int runda = 0; runda < 2; ++runda) {
+        casa.Raspunde(true);
+        const rapidjson::Document din_nou =
+            casa.ModificaJson(Cerere(R"({"tip":"acoperis_modifica","frontoane":["est"]})"));
+        EXPECT_STREQ(din_nou["schimbari"][0]["atentie"].GetString(),
+                     "1 pereți de sub frontoane ridicați și tăiați după acoperiș");
+    }
+    const simulata::Element& taiat = *casa.gazda.Modelul().elemente.Gaseste(perete);
+    EXPECT_GT(taiat.inaltime, 2.8);
+    EXPECT_FALSE(taiat.tipizate.Ale<simulata::CampuriPerete>().taiat_de_citit().empty());
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 // Every operation that takes a list refuses one item too many with the list's own sentence, though each item is
-// one the operation would refuse on its own: the list is counted before any item is read.
+// one the operation would refuse on its own: the list is counted before any item is read. And every operation
+// that reads coordinates or offsets in metres refuses, before consent and with nothing changed, a finite number
+// no building has (1e298, ±1e308), so that nothing the host cannot draw reaches the model, a description or a
+// length worked out from it.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -79,6 +82,43 @@ TEST(ListePreaLungi, SeNumaraInainteDeOriceElement) {
                 EXPECT_NE(eroare, caz.refuz) << caz.inainte << " " << caz.cheie;
         }
     }
+}
+
+TEST(Coordonate, CeleCareNuArataAMetriSuntRefuzateInainteDeAcord) {
+    teste::CasaDeModificat casa;
+    const simulata::Model inainte = casa.gazda.Modelul();
+    const std::string metri = "coordonatele nu arată a metri";
+    const std::string perete = teste::casa::kPereteParterN;
+    const std::pair<std::string, std::string> cazuri[] = {
+        {R"({"tip":"perete","x1":0,"y1":0,"x2":1e298,"y2":0})", metri},
+        {R"({"tip":"perete","x1":-1e308,"y1":0,"x2":1e308,"y2":0})", metri},
+        {R"({"tip":"pereti","puncte":[[0,0],[1e298,0]]})", metri},
+        {R"({"tip":"perete_cortina","puncte":[[0,0],[1e308,0]]})", metri},
+        {R"({"tip":"stalp","x":1e298,"y":0})", metri},
+        {R"({"tip":"grinda","x1":0,"y1":0,"x2":0,"y2":-1e308})", metri},
+        {R"({"tip":"invelitoare","x1":1e298,"y1":0,"x2":1e298,"y2":5})", metri},
+        {R"({"tip":"scara","x1":1e298,"y1":0,"x2":1e298,"y2":3})", metri},
+        {R"({"tip":"placa","puncte":[[0,0],[1e298,0],[0,1e298]]})", metri},
+        {R"({"tip":"gol_placa","puncte":[[0,0],[1e298,0],[0,1]]})", metri},
+        {R"({"tip":"balustrada","puncte":[[0,0],[1e308,0]]})", metri},
+        {R"({"tip":"teren","puncte":[[0,0,0],[10,0,0],[0,10,1e298]]})", metri},
+        {R"({"tip":"teren","puncte":[[0,0,0],[10,0,0],[0,10,1]],"contur":[[0,0],[1e308,0],[0,1]]})", metri},
+        {R"({"tip":"umplere","contur":[[0,0],[1e298,0],[0,1e298]]})", metri},
+        {R"({"tip":"umplere","dreptunghi":[[-1e308,0],[1e308,1]]})", metri},
+        {R"({"tip":"axe","axe":[{"x1":0,"y1":0,"x2":1e308,"y2":0,"eticheta":"A"}]})", metri},
+        {R"({"tip":"axe","axe":[{"x1":-1e308,"y1":0,"x2":1e308,"y2":0,"eticheta":"A"}]})", metri},
+        {R"({"tip":"axe","axe":[{"x1":0,"y1":0,"x2":5,"y2":0,"eticheta":"A"}],"linii":[{"puncte":[[0,0],[1e298,0]]}]})",
+         metri},
+        {R"({"tip":"copiaza","guiduri":[")" + perete + R"("],"dx":1e298})", metri},
+        {R"({"tip":"multiplica","guiduri":[")" + perete + R"("],"dy":-1e308,"numar":2})", metri},
+        {R"({"tip":"oglindeste","guiduri":[")" + perete + R"("],"axa":[[0,0],[0,1e298]]})", metri},
+        {R"({"tip":"roteste","guiduri":[")" + perete + R"("],"centru":[[1e298,0]],"unghi":90})", metri},
+    };
+    for (const auto& [operatie, refuz] : cazuri)
+        EXPECT_EQ(casa.Modifica(teste::Cerere(operatie)), "eroare: operatia 1: " + refuz + "; nu s-a modificat nimic")
+            << operatie;
+    EXPECT_EQ(casa.gazda.Modelul(), inainte);
+    EXPECT_TRUE(casa.gazda.Alertele().empty()) << "refused before consent";
 }
 
 }  // namespace

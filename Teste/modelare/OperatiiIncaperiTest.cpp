@@ -2,14 +2,18 @@
 // with the walls linked to it, joining two rooms, and rebuilding the automatic rooms of a story.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
 #include <stdexcept>
 #include <tuple>
+#include <vector>
 
 #include "Modifica.hpp"
 #include "Perete.hpp"
+#include "Simulata/FormatProiect/FormatProiect.hpp"
+#include "Simulata/GuidNou.hpp"
 
 namespace {
 
@@ -161,6 +165,43 @@ TEST(MutaPerete, PeretiiLegatiUrmeaza) {
     EXPECT_EQ(teste::ModelulSalvat(casa.gazda.Modelul()), inainte);
 }
 
+// The walls that follow a moved wall: an end up to 0.3 m beyond either end of it, and within its thickness
+// + 0.05 m of its line, on either side. A wall 0.2 thick from (40, 0) to (44, 0) moves 0.5 m up; each wall across
+// it has one end near it and runs 2 m away from it.
+TEST(MutaPerete, FereastraPeretilorLegati) {
+    teste::CasaDeModificat casa;
+    simulata::Model model = casa.gazda.Modelul();
+    const simulata::Element mutat = teste::Perete(40, 0, 44, 0, 0.2, 0, R"({"linie_referinta":1})");
+    model.elemente.Adauga(mutat);
+    struct Legat {
+        double x, y, spre;  // the end near the moved wall, and which way the wall runs from it (+1 up, -1 down)
+        bool urmeaza;
+    };
+    const Legat legati[] = {
+        {39.71, 0, 1, true},   {39.69, 0, 1, false},  // 0.29 / 0.31 m before its start
+        {44.29, 0, 1, true},   {44.31, 0, 1, false},  // 0.29 / 0.31 m past its end
+        {42, 0.24, 1, true},   {42.5, 0.26, 1, false},  // thickness + 0.04 / + 0.06 across, above
+        {41, -0.24, -1, true}, {41.5, -0.26, -1, false},  // and below
+    };
+    std::vector<GS::Guid> guiduri;
+    for (const Legat& l : legati) {
+        const simulata::Element perete = teste::Perete(l.x, l.y, l.x, l.y + 2 * l.spre, 0.1, 0, R"({"linie_referinta":1})");
+        model.elemente.Adauga(perete);
+        guiduri.push_back(perete.guid);
+    }
+    casa.gazda.DeschideModelul(model);
+    casa.Raspunde(true);
+    const rapidjson::Document r = Json(casa.Modifica(
+        Cerere(R"({"tip":"muta_perete","guid":")" + mutat.guid.InText() + R"(","distanta":0.5,"spre":"stanga"})")));
+    ASSERT_TRUE(r.IsObject());
+    ASSERT_EQ(r["erori"].Size(), 0u);
+    EXPECT_EQ(Din(casa, mutat.guid).inceput.y, 0.5);
+    for (std::size_t i = 0; i < guiduri.size(); ++i)
+        EXPECT_EQ(Din(casa, guiduri[i]).inceput.y, legati[i].y + (legati[i].urmeaza ? 0.5 : 0.0))
+            << legati[i].x << "; " << legati[i].y;
+    EXPECT_EQ(std::string(r["schimbari"][0]["atentie"].GetString()).rfind("4 pereți legați au urmat", 0), 0u);
+}
+
 // Joining: the walls between go with their doors, the second room is deleted, and `nume` makes the first again
 // as an automatic zone over both; rooms with no straight wall between are refused.
 TEST(UnesteIncaperi, PeretiiDintreSiUsileLorDispar) {
@@ -189,6 +230,97 @@ TEST(UnesteIncaperi, PeretiiDintreSiUsileLorDispar) {
     EXPECT_NEAR(Aria(dreapta), (37.9 - 34.05) * 3.8, 1e-9);
     ASSERT_TRUE(casa.gazda.Anuleaza());
     EXPECT_EQ(teste::ModelulSalvat(casa.gazda.Modelul()), inainte);
+}
+
+// Joining under a new name when no walls close around the first room's point (a hand-drawn terrace outside the
+// flat, with the wall between it and "Jos" gone): both rooms come back drawn by hand with their old outlines and
+// the operation counts as done, saying why.
+TEST(UnesteIncaperi, NumeNouFaraContur) {
+    Apartament casa;
+    simulata::Model model = casa.gazda.Modelul();
+    simulata::Element terasa;
+    terasa.tip = simulata::TipElement::Zona;
+    terasa.guid = simulata::GuidNou();
+    terasa.strat = 6;
+    terasa.nume = GS::UniString::DinUtf8("Terasa");
+    terasa.contur = {{38.1, 0.1}, {40, 0.1}, {40, 3.9}, {38.1, 3.9}};
+    terasa.inaltime = 2.8;
+    terasa.categorie = 1;
+    model.elemente.Adauga(terasa);
+    casa.gazda.DeschideModelul(model);
+    const simulata::Element jos = casa.Zona("Jos");
+    casa.Raspunde(true);
+    const rapidjson::Document r =
+        Json(casa.Modifica(Cerere(R"({"tip":"uneste_incaperi","incaperi":["Terasa","Jos"],"nume":"Mare"})")));
+    ASSERT_TRUE(r.IsObject());
+    ASSERT_EQ(r["erori"].Size(), 0u) << r["erori"][0].GetString();
+    const auto& schimbare = r["schimbari"][0];
+    EXPECT_STREQ(schimbare["atentie"].GetString(),
+                 "pereții dintre încăperi s-au scos, dar în jurul punctului lui „Terasa” nu se închide o încăpere: "
+                 "„Terasa” și „Jos” păstrate cu conturul vechi");
+    ASSERT_EQ(schimbare["noi"].Size(), 2u);
+    EXPECT_FALSE(casa.AreZona("Mare"));
+    const simulata::Element& terasa_pusa = casa.Zona("Terasa");
+    const simulata::Element& jos_pus = casa.Zona("Jos");
+    EXPECT_EQ(terasa_pusa.contur, terasa.contur);
+    EXPECT_EQ(jos_pus.contur, jos.contur);
+    EXPECT_EQ(jos_pus.numar.InUtf8(), "7");
+    EXPECT_FALSE(jos_pus.tipizate.Ale<simulata::CampuriZona>().automata_citit());
+    for (const simulata::Element& e : casa.gazda.Modelul().elemente)
+        EXPECT_FALSE(e.tip == simulata::TipElement::Perete && e.inceput.x == 38.0 && e.capat.x == 38.0)
+            << "the wall between went";
+}
+
+// A room made again in place of another keeps what the user gave the old one: its height, layer,
+// classification and property values, under a new GUID listed in `noi`. Every room of the flat is 3.5 m high,
+// on the "Planșee" layer, a wet space with a tiled floor; the Zone tool would give 2.8 m and a parquet floor.
+TEST(IncaperiRefacute, PastreazaCeAveau) {
+    const std::string campuri = R"({"clasificari":[{"sistem":"Clasificare Kervo","cod":"ZN-UMED",)"
+                                R"("nume":"Spațiu umed"}],"proprietati":[{"nume":"Finisaj pardoseală","valoare":"Gresie"}]})";
+    for (const std::string operatie :
+         {R"({"tip":"muta_perete","incaperi":["Stânga","Jos"],"distanta":0.5})",
+          R"({"tip":"desparte_incapere","incapere":"Jos"})",
+          R"({"tip":"uneste_incaperi","incaperi":["Jos","Sus"],"nume":"Dreapta"})",
+          R"({"tip":"uneste_incaperi","incaperi":["Jos","Sus"]})", R"({"tip":"reface_incaperi"})"}) {
+        Apartament casa;
+        simulata::Model model = casa.gazda.Modelul();
+        std::vector<GS::Guid> vechi;
+        std::string eroare;
+        for (const simulata::Element& e : model.elemente)
+            if (e.tip == simulata::TipElement::Zona && e.tipizate.Ale<simulata::CampuriZona>().automata_citit())
+                vechi.push_back(e.guid);
+        for (const GS::Guid& guid : vechi) {
+            simulata::Element& zona = *model.elemente.Gaseste(guid);
+            zona.inaltime = 3.5;
+            zona.strat = 4;
+            ASSERT_TRUE(simulata::CitesteCampurileElementului(campuri, zona, eroare)) << eroare;
+        }
+        for (simulata::Element& e : model.implicite) {
+            if (e.tip != simulata::TipElement::Zona) continue;
+            ASSERT_TRUE(simulata::CitesteCampurileElementului(
+                R"({"proprietati":[{"nume":"Finisaj pardoseală","valoare":"Parchet"}]})", e, eroare))
+                << eroare;
+        }
+        casa.gazda.DeschideModelul(model);
+        casa.Raspunde(true);
+        const rapidjson::Document r = Json(casa.Modifica(Cerere(operatie)));
+        ASSERT_TRUE(r.IsObject()) << operatie;
+        ASSERT_EQ(r["erori"].Size(), 0u) << operatie;
+        int zone = 0;
+        for (const auto& guid : r["schimbari"][0]["noi"].GetArray()) {
+            const simulata::Element* e = Elementul(casa, guid);
+            ASSERT_NE(e, nullptr) << operatie;
+            if (e->tip != simulata::TipElement::Zona) continue;
+            ++zone;
+            EXPECT_EQ(std::count(vechi.begin(), vechi.end(), e->guid), 0) << operatie << ": a new GUID";
+            EXPECT_EQ(e->inaltime, 3.5) << operatie << " " << e->nume.InUtf8();
+            EXPECT_EQ(e->strat, 4) << operatie << " " << e->nume.InUtf8();
+            const std::string scrise = simulata::ScrieCampurileElementului(*e);
+            EXPECT_NE(scrise.find("ZN-UMED"), std::string::npos) << operatie << " " << scrise;
+            EXPECT_NE(scrise.find("Gresie"), std::string::npos) << operatie << " " << scrise;
+        }
+        EXPECT_GT(zone, 0) << operatie;
+    }
 }
 
 // Rebuilding the automatic rooms after a wall moved by hand: the areas that changed are reported, the house's

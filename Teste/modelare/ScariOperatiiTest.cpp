@@ -38,6 +38,7 @@ std::size_t Randuri(const std::string& jurnal, const std::string& rand) {
 }
 
 TEST(ScaraForma, CheileGresiteOprescCererea) {
+    const std::string kSeIntoarce = "linia scării se întoarce sau se taie singură: dă o linie fără întoarceri";
     teste::CasaDeModificat casa;
     const simulata::Model inainte = casa.gazda.Modelul();
     const std::string contratrepte = "`contratrepte` e numărul de contratrepte (înălțimea / contratreapta)";
@@ -70,12 +71,25 @@ TEST(ScaraForma, CheileGresiteOprescCererea) {
          "`sens` e trigonometric (implicit, invers acelor de ceas) sau orar"},
         {R"("tip":"scara_spirala","centru":[[0,0]],"raza":1.5,"unghi":90,"latime":2.9)",
          "rampa e prea lată pentru rază: marginea interioară ar trece de centru"},
+        // A line that turns back along itself or crosses itself would build one flight over another.
+        {R"("tip":"scara_forma","puncte":[[0,0],[4,0],[1,0]])", kSeIntoarce},
+        {R"("tip":"scara_forma","puncte":[[0,0],[4,0],[0.6,0.5]])", kSeIntoarce},
+        {R"("tip":"scara_forma","puncte":[[0,0],[4,0],[4,2],[2,-1]])", kSeIntoarce},
+        {R"("tip":"scara_forma","puncte":[[0,0],[4,0],[4,2],[2,2],[2,0]])", kSeIntoarce},
+        {R"("tip":"scara_forma","puncte":[[0,0],[1e298,0]])", "coordonatele nu arată a metri"},
+        {R"("tip":"scara_forma","puncte":[[-1e308,0],[1e308,0]])", "coordonatele nu arată a metri"},
+        {R"("tip":"scara_spirala","centru":[[1e298,0]],"raza":2,"unghi":90)", "coordonatele nu arată a metri"},
     };
     for (const auto& [cheile, eroare] : cazuri)
         EXPECT_EQ(casa.Modifica(Cerere("{" + cheile + "}")), "eroare: operatia 1: " + eroare + "; nu s-a modificat nimic")
             << cheile;
     EXPECT_EQ(casa.gazda.Modelul(), inainte);
     EXPECT_TRUE(casa.gazda.Alertele().empty()) << "refused before consent";
+    // Exactly as wide as the radius allows: the inner edge 0.1 m from the centre.
+    casa.Raspunde(true);
+    const rapidjson::Document lata =
+        casa.ModificaJson(Cerere(R"({"tip":"scara_spirala","centru":[[2,3]],"raza":1.5,"unghi":90,"latime":2.8})"));
+    ASSERT_EQ(lata["erori"].Size(), 0u);
 }
 
 // The sentences, and the attempts the host's engine accepts at once: a straight flight fitted to its line, an L

@@ -75,11 +75,10 @@ std::string DescrieAcoperisModifica(const rapidjson::Value& operatie, Schimbare&
 std::string ExecutaAcoperisModifica(const rapidjson::Value& operatie, Schimbare& schimbare) {
     ParametriAcoperisModifica p;
     if (std::string eroare = CitesteAcoperisModifica(operatie, p); !eroare.empty()) return eroare;
-    int pereti = 0;
+    PeretiiSubFrontoane pereti;
     if (std::string eroare = AplicaLaturile(p.acoperis, p.cereri, pereti); !eroare.empty()) return eroare;
     schimbare.noi.push_back(p.acoperis);
-    if (pereti > 0)
-        schimbare.atentie = std::to_string(pereti) + " pereți de sub frontoane ridicați și tăiați după acoperiș";
+    schimbare.atentie = SpuneCeEPeretii(pereti);
     return {};
 }
 

@@ -11,6 +11,7 @@
 #include "modelare/ajutoare/gazda/BlocuriGazdei.hpp"
 #include "modelare/ajutoare/contururi/CalculeazaAriaCuSemn.hpp"
 #include "modelare/ajutoare/parametri/CitesteEtajul.hpp"
+#include "modelare/ajutoare/parametri/ArataAMetri.hpp"
 #include "modelare/ajutoare/parametri/CitestePuncte.hpp"
 #include "model/ExplicaRefuzul.hpp"
 #include "model/FormateazaNumar.hpp"
@@ -19,13 +20,21 @@ namespace modelare {
 
 namespace {
 
-// `goluri`: each ring's entries that are two JSON numbers are its points; any other entry is passed over.
+constexpr std::size_t kCelMulteCurti = 50;
+
+// `goluri`: each ring's entries that are two JSON numbers are its points; any other entry is passed over. The
+// rings and their points are bounded, each point like metres, and no ring repeats one before it.
 std::string CitesteCurtile(const rapidjson::Value& operatie, std::vector<std::vector<API_Coord>>& curti) {
+    const std::string prea_multe = "cel mult " + std::to_string(kCelMulteCurti) + " de curți interioare";
     comenzi::CitireOperatie citire(operatie);
-    citire.Lista("goluri", {.forma = "`goluri` = [[[x, y], ...], ...]: curtea interioară, ca inel în contur"},
+    citire.Lista("goluri", {.maxim = kCelMulteCurti,
+                            .forma = "`goluri` = [[[x, y], ...], ...]: curtea interioară, ca inel în contur",
+                            .prea_multe = prea_multe},
                  [&](comenzi::CitireOperatie& gol) -> std::string {
                      const rapidjson::Value& inel = gol.Valoare();
                      if (!inel.IsArray()) return "fiecare gol e o listă de puncte [[x, y], ...]";  // a list of lists
+                     if (inel.Size() > kCelMultPuncte)
+                         return "un gol are prea multe puncte (cel mult " + std::to_string(kCelMultPuncte) + ")";
                      std::vector<API_Coord>& curte = curti.emplace_back();
                      // The ring is walked, not read: its point is exactly two numbers, and any other entry is
                      // passed over, not refused, unlike a list of points.
@@ -33,9 +42,36 @@ std::string CitesteCurtile(const rapidjson::Value& operatie, std::vector<std::ve
                          if (punct.IsArray() && punct.Size() == 2 && punct[0].IsNumber() && punct[1].IsNumber())
                              curte.push_back({punct[0].GetDouble(), punct[1].GetDouble()});
                      if (curte.size() < 3) return "fiecare gol are cel puțin 3 puncte";
+                     if (!ArataAMetri(curte)) return std::string(kNuArataAMetri);
+                     for (std::size_t i = 0; i + 1 < curti.size(); ++i)
+                         if (std::equal(curte.begin(), curte.end(), curti[i].begin(), curti[i].end(),
+                                        [](const API_Coord& a, const API_Coord& b) { return a.x == b.x && a.y == b.y; }))
+                             return "golurile " + std::to_string(i + 1) + " și " + std::to_string(curti.size()) +
+                                    " sunt la fel";
                      return "";
                  });
     return citire.Refuz();
+}
+
+// The requests with their edge numbers as the host will count them: a ring handed over the other way round runs
+// its edges backwards, so the user's edge k of an n-edge ring (from its point k to point k + 1) is the host's
+// edge n − k, and the user's last edge is the host's last. A number beyond every ring stays as it is.
+std::vector<CerereLatura> NumerePeInele(std::vector<CerereLatura> cereri,
+                                        const std::vector<std::vector<API_Coord>>& inele,
+                                        const std::vector<bool>& intoarse) {
+    for (CerereLatura& c : cereri) {
+        std::int32_t inainte = 0;
+        for (std::size_t i = 0; i < inele.size(); ++i) {
+            const auto n = static_cast<std::int32_t>(inele[i].size());
+            const std::int32_t k = c.numar - inainte;
+            if (k >= 1 && k <= n) {
+                if (intoarse[i]) c.numar = inainte + (k == n ? n : n - k);
+                break;
+            }
+            inainte += n;
+        }
+    }
+    return cereri;
 }
 
 }  // namespace
@@ -103,10 +139,12 @@ std::string ExecutaAcoperisPante(const rapidjson::Value& operatie, Schimbare& sc
     auto* coords = reinterpret_cast<API_Coord*>(*m.pivotPolyCoords);
     auto* capete = reinterpret_cast<std::int32_t*>(*m.pivotPolyPends);
     std::int32_t scrise = 0;
+    std::vector<bool> intoarse(inele.size(), false);
     for (std::size_t i = 0; i < inele.size(); ++i) {
         std::vector<API_Coord>& inel = inele[i];
         const double aria = CalculeazaAriaCuSemn(inel);
-        if (i == 0 ? !(aria > 0.0) : aria > 0.0) std::reverse(inel.begin(), inel.end());
+        intoarse[i] = i == 0 ? !(aria > 0.0) : aria > 0.0;
+        if (intoarse[i]) std::reverse(inel.begin(), inel.end());
         for (const API_Coord& punct : inel) coords[++scrise] = punct;
         coords[++scrise] = inel.front();
         capete[i + 1] = scrise;
@@ -120,11 +158,12 @@ std::string ExecutaAcoperisPante(const rapidjson::Value& operatie, Schimbare& sc
     schimbare.noi.push_back(acoperis.header.guid);
 
     if (!p.cereri.empty()) {
-        int pereti = 0;
-        if (const std::string eroare = AplicaLaturile(acoperis.header.guid, p.cereri, pereti); !eroare.empty())
+        PeretiiSubFrontoane pereti;
+        const std::vector<CerereLatura> cereri = NumerePeInele(p.cereri, inele, intoarse);
+        if (const std::string eroare = AplicaLaturile(acoperis.header.guid, cereri, pereti); !eroare.empty())
             schimbare.atentie = "acoperișul s-a făcut, dar laturile nu: " + eroare;
-        else if (pereti > 0)
-            schimbare.atentie = std::to_string(pereti) + " pereți de sub frontoane ridicați și tăiați după acoperiș";
+        else
+            schimbare.atentie = SpuneCeEPeretii(pereti);
     }
     return {};
 }

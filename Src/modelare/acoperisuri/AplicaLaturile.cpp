@@ -48,8 +48,9 @@ bool BlocurilePivotuluiIncap(const API_ElementMemo& m, const API_Polygon& poligo
 
 }  // namespace
 
-std::string AplicaLaturile(const API_Guid& guid, const std::vector<CerereLatura>& cereri, int& pereti) {
-    pereti = 0;
+std::string AplicaLaturile(const API_Guid& guid, const std::vector<CerereLatura>& cereri,
+                           PeretiiSubFrontoane& pereti) {
+    pereti = {};
     if (cereri.empty()) return {};
     API_Element acoperis;
     acoperis.header.guid = guid;

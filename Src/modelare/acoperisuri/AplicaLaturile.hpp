@@ -7,11 +7,13 @@
 
 #include "Api/Element.hpp"
 #include "modelare/acoperisuri/Laturi.hpp"
+#include "modelare/acoperisuri/PeretiiDeSubFrontoane.hpp"
 
 namespace modelare {
 
-// "" when the roof took the requests, else why not (the roof then stays as it was); `pereti` is the number of
-// walls raised and trimmed under new gables.
-std::string AplicaLaturile(const API_Guid& acoperis, const std::vector<CerereLatura>& cereri, int& pereti);
+// "" when the roof took the requests, else why not (the roof then stays as it was); `pereti` tells what became of
+// the walls under new gables.
+std::string AplicaLaturile(const API_Guid& acoperis, const std::vector<CerereLatura>& cereri,
+                           PeretiiSubFrontoane& pereti);
 
 }  // namespace modelare

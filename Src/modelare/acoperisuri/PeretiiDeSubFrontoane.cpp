@@ -43,6 +43,13 @@ bool VarfulCutiei(API_ElemTypeID tip, const API_Guid& guid, double& varf) {
     return true;
 }
 
+// The wall's height written as the record holds it, nothing else.
+GSErrCode SchimbaInaltimea(API_Element& perete) {
+    API_Element masca;
+    api::MarcheazaInMasca(masca.wall.height);
+    return api::SchimbaElementul(&perete, &masca, nullptr, 0, true);
+}
+
 }  // namespace
 
 std::vector<API_Guid> GasestePeretiiDeSubFrontoane(short etaj, const std::vector<SegmentFronton>& frontoane) {
@@ -64,16 +71,18 @@ std::vector<API_Guid> GasestePeretiiDeSubFrontoane(short etaj, const std::vector
     return gasiti;
 }
 
-int RidicaPeretiiDeSubFrontoane(const AcoperisulCitit& acoperis, const std::vector<SegmentFronton>& frontoane) {
+PeretiiSubFrontoane RidicaPeretiiDeSubFrontoane(const AcoperisulCitit& acoperis,
+                                                const std::vector<SegmentFronton>& frontoane) {
     const std::vector<API_Guid> gasiti = GasestePeretiiDeSubFrontoane(acoperis.etaj, frontoane);
     for (const SegmentFronton& f : frontoane)
         legatura::ScrieInJurnal("acoperis: fronton (" + FormateazaNumar(f.a.x) + "; " + FormateazaNumar(f.a.y) +
                                 ") -> (" + FormateazaNumar(f.b.x) + "; " + FormateazaNumar(f.b.y) + ")");
-    if (gasiti.empty()) return 0;
+    if (gasiti.empty()) return {};
     double coama = 0.0;
-    if (!VarfulCutiei(acoperis.antet.typeID, acoperis.antet.guid, coama)) return 0;
+    if (!VarfulCutiei(acoperis.antet.typeID, acoperis.antet.guid, coama)) return {};
 
     std::vector<API_Guid> de_taiat;
+    std::vector<API_Element> ridicati;  // as they were, for a trim the host refuses
     for (const API_Guid& guid : gasiti) {
         API_Element perete;
         perete.header.guid = guid;
@@ -82,10 +91,10 @@ int RidicaPeretiiDeSubFrontoane(const AcoperisulCitit& acoperis, const std::vect
         if (!VarfulCutiei(API_WallID, guid, varf)) continue;
         const double tinta = coama - varf + perete.wall.height + 0.3;
         if (tinta > perete.wall.height) {
+            const API_Element inainte = perete;
             perete.wall.height = tinta;
-            API_Element masca;
-            api::MarcheazaInMasca(masca.wall.height);
-            if (api::SchimbaElementul(&perete, &masca, nullptr, 0, true) != NoError) continue;
+            if (SchimbaInaltimea(perete) != NoError) continue;
+            ridicati.push_back(inainte);
         }
         de_taiat.push_back(guid);
     }
@@ -96,7 +105,22 @@ int RidicaPeretiiDeSubFrontoane(const AcoperisulCitit& acoperis, const std::vect
     legatura::ScrieInJurnal("acoperis: frontoane " + std::to_string(frontoane.size()) + ", pereti sub ele " +
                             std::to_string(gasiti.size()) + ", de taiat " + std::to_string(de_taiat.size()) +
                             ", trim " + std::to_string(taiere) + ", coama " + FormateazaNumar(coama));
-    return !de_taiat.empty() && taiere == NoError ? static_cast<int>(de_taiat.size()) : 0;
+    if (taiere != NoError) {
+        for (API_Element& perete : ridicati)
+            if (const GSErrCode cod = SchimbaInaltimea(perete))
+                legatura::ScrieInJurnal("acoperis: peretele " + perete.header.guid.InText() +
+                                        " ramane ridicat, cod " + std::to_string(cod));
+        return {.taiati = 0, .refuz = taiere};
+    }
+    return {.taiati = static_cast<int>(de_taiat.size())};
+}
+
+std::string SpuneCeEPeretii(const PeretiiSubFrontoane& pereti) {
+    if (pereti.refuz != NoError)
+        return "Archicad n-a tăiat pereții sub fronton (cod " + std::to_string(pereti.refuz) + "): au rămas cum erau";
+    if (pereti.taiati > 0)
+        return std::to_string(pereti.taiati) + " pereți de sub frontoane ridicați și tăiați după acoperiș";
+    return {};
 }
 
 }  // namespace modelare

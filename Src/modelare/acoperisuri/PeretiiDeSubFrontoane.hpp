@@ -2,6 +2,7 @@
 // The walls under the gables of a multi-plane roof: once edges of the roof became gables, the walls standing
 // under them end below the new gable triangles. They are raised above the roof's top and trimmed to the roof, so
 // each fills its gable up to the roof's planes. Inside the roof change's undo step. Main thread.
+#include <string>
 #include <vector>
 
 #include "Api/Element.hpp"
@@ -25,9 +26,20 @@ struct AcoperisulCitit {
 // order of walls, each once.
 std::vector<API_Guid> GasestePeretiiDeSubFrontoane(short etaj, const std::vector<SegmentFronton>& frontoane);
 
-// Raises each wall under the gables to 0.3 m above the roof's top and trims them to the roof. The number of walls
-// trimmed; 0 when none was found, or when the host would not measure the roof or trim them (the walls raised stay
-// raised). Never an error: the log tells what happened.
-int RidicaPeretiiDeSubFrontoane(const AcoperisulCitit& acoperis, const std::vector<SegmentFronton>& frontoane);
+// What became of the walls under the gables.
+struct PeretiiSubFrontoane {
+    int taiati = 0;              // raised and trimmed to the roof
+    GSErrCode refuz = NoError;   // the host's answer to the trim when it refused it
+};
+
+// Raises each wall under the gables to 0.3 m above the roof's top and trims them to the roof. None trimmed when
+// none was found or the host would not measure the roof; when the host refuses the trim, the raised walls get
+// their heights back in the same step, so none stands above the roof untrimmed. Never an error: the log tells
+// what happened.
+PeretiiSubFrontoane RidicaPeretiiDeSubFrontoane(const AcoperisulCitit& acoperis,
+                                                const std::vector<SegmentFronton>& frontoane);
+
+// The roof operation's warning about the walls: "" when nothing was asked of them.
+std::string SpuneCeEPeretii(const PeretiiSubFrontoane& pereti);
 
 }  // namespace modelare

@@ -9,6 +9,7 @@
 #include "Api/ApelModificari.hpp"
 #include "Api/ElementMemo.hpp"
 #include "json/CitireOperatie.hpp"
+#include "modelare/ajutoare/parametri/ArataAMetri.hpp"
 #include "modelare/ajutoare/parametri/CitesteEtajul.hpp"
 #include "modelare/ajutoare/parametri/CitesteListaElemente.hpp"
 #include "model/ExplicaRefuzul.hpp"
@@ -96,6 +97,7 @@ std::string CitesteCopiaza(const rapidjson::Value& operatie, ParametriCopiaza& p
     if (std::string eroare = CitesteListaElemente(operatie, p.elemente); !eroare.empty()) return eroare;
     comenzi::IaNumar(operatie, "dx", p.dx);
     comenzi::IaNumar(operatie, "dy", p.dy);
+    if (!ArataAMetri(API_Coord{p.dx, p.dy})) return std::string(kNuArataAMetri);
     std::optional<std::vector<short>> proiect;  // the host's stories, asked for at the first entry
     comenzi::CitireOperatie citire(operatie);
     citire.Lista("etaje", {}, [&](comenzi::CitireOperatie& etaj) -> std::string {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "json/MembriJson.hpp"
+#include "modelare/ajutoare/parametri/ArataAMetri.hpp"
 #include "modelare/ajutoare/parametri/CitesteListaElemente.hpp"
 #include "model/ExplicaRefuzul.hpp"
 #include "model/FormateazaNumar.hpp"
@@ -22,6 +23,7 @@ std::string CitesteMultiplicarea(const rapidjson::Value& operatie, ParametriMult
     if (std::string eroare = CitesteListaElemente(operatie, p.elemente); !eroare.empty()) return eroare;
     comenzi::IaNumar(operatie, "dx", p.dx);
     comenzi::IaNumar(operatie, "dy", p.dy);
+    if (!ArataAMetri(API_Coord{p.dx, p.dy})) return std::string(kNuArataAMetri);
     if (p.dx == 0.0 && p.dy == 0.0) return "la multiplicare dai pasul `dx`/`dy` (metri, între copii)";
     if (!comenzi::IaIntreg(operatie, "numar", p.numar) || p.numar < 1 || p.numar > 100)
         return "`numar` = câte copii, de la 1 la 100";

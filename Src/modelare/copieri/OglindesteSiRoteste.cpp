@@ -4,6 +4,7 @@
 
 #include "json/MembriJson.hpp"
 #include "modelare/ajutoare/parametri/CitesteListaElemente.hpp"
+#include "modelare/ajutoare/parametri/ArataAMetri.hpp"
 #include "modelare/ajutoare/parametri/CitestePuncte.hpp"
 #include "model/ExplicaRefuzul.hpp"
 #include "model/FormateazaNumar.hpp"
@@ -30,7 +31,9 @@ std::string EditeazaLista(const std::vector<API_Elem_Head>& elemente, const API_
 std::string CitesteOglindeste(const rapidjson::Value& operatie, std::vector<API_Elem_Head>& elemente,
                               std::vector<API_Coord>& axa, bool& copie) {
     if (std::string eroare = CitesteListaElemente(operatie, elemente); !eroare.empty()) return eroare;
-    if (!CitestePuncte(operatie, "axa", 2, axa).empty())
+    if (const std::string eroare = CitestePuncte(operatie, "axa", 2, axa); eroare == kNuArataAMetri)
+        return eroare;
+    else if (!eroare.empty())
         return "dai `axa`: [[x1, y1], [x2, y2]] — două puncte ale axei de oglindire";
     if (std::hypot(axa[1].x - axa[0].x, axa[1].y - axa[0].y) < 0.01) return "punctele axei sunt prea aproape";
     copie = false;
@@ -45,7 +48,9 @@ std::string CitesteRoteste(const rapidjson::Value& operatie, std::vector<API_Ele
     if (!comenzi::IaNumar(operatie, "unghi", unghi) || unghi == 0.0 || std::abs(unghi) > 360.0)
         return "dai `unghi` în grade (pozitiv = în sens trigonometric)";
     std::vector<API_Coord> puncte;
-    if (!CitestePuncte(operatie, "centru", 1, puncte).empty())
+    if (const std::string eroare = CitestePuncte(operatie, "centru", 1, puncte); eroare == kNuArataAMetri)
+        return eroare;
+    else if (!eroare.empty())
         return "dai `centru`: [[x, y]] — punctul în jurul căruia se rotește";
     centru = puncte.front();
     copie = false;

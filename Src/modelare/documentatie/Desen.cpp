@@ -9,6 +9,7 @@
 #include "json/CitireOperatie.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "modelare/ajutoare/gazda/BlocuriGazdei.hpp"
+#include "modelare/ajutoare/parametri/ArataAMetri.hpp"
 #include "modelare/ajutoare/parametri/CitestePuncte.hpp"
 #include "modelare/ajutoare/contururi/ConstruiestePoligonul.hpp"
 #include "model/ExplicaRefuzul.hpp"
@@ -35,7 +36,8 @@ std::string CitesteLiniile(const rapidjson::Value& operatie, std::vector<LinieDe
     citire.Lista("linii", {.forma = R"(`linii` = [{"puncte": [[x, y], ...], "inchis": false}, ...])", .element = kLinia},
                  [&](comenzi::CitireOperatie& intrare) -> std::string {
         LinieDeDesen linie;
-        if (!CitestePuncte(intrare.Valoare(), "puncte", 2, linie.puncte).empty()) return std::string(kLinia);
+        if (const std::string eroare = CitestePuncte(intrare.Valoare(), "puncte", 2, linie.puncte); !eroare.empty())
+            return eroare == kNuArataAMetri ? eroare : std::string(kLinia);
         if (!comenzi::IaBool(intrare.Valoare(), "inchis", linie.inchis)) linie.inchis = false;
         if (linie.inchis && linie.puncte.size() < 3) return "o linie închisă are cel puțin 3 puncte";
         linii.push_back(std::move(linie));
@@ -52,7 +54,8 @@ std::string CitesteTextele(const rapidjson::Value& operatie, std::vector<TextDeD
                  [&](comenzi::CitireOperatie& element) -> std::string {
         const rapidjson::Value& intrare = element.Valoare();
         TextDeDesen text;
-        if (!CitestePunct(intrare, "punct", text.punct).empty()) return std::string(kPunctul);
+        if (const std::string eroare = CitestePunct(intrare, "punct", text.punct); !eroare.empty())
+            return eroare == kNuArataAMetri ? eroare : std::string(kPunctul);
         text.text = comenzi::IaText(intrare, "text");
         if (text.text.empty() || text.text.size() > kMaximTextDesen)
             return "fiecare text are `text` (cel mult 500 de caractere)";
@@ -77,6 +80,8 @@ std::string CitesteAxele(const rapidjson::Value& operatie, std::vector<AxDeDesen
         if (!comenzi::IaNumar(intrare, "x1", ax.x1) || !comenzi::IaNumar(intrare, "y1", ax.y1) ||
             !comenzi::IaNumar(intrare, "x2", ax.x2) || !comenzi::IaNumar(intrare, "y2", ax.y2))
             return std::string(kCapetele);
+        if (!ArataAMetri(API_Coord{ax.x1, ax.y1}) || !ArataAMetri(API_Coord{ax.x2, ax.y2}))
+            return std::string(kNuArataAMetri);
         if (std::hypot(ax.x2 - ax.x1, ax.y2 - ax.y1) < kAxMinim) return "un ax are capetele prea aproape";
         ax.eticheta = comenzi::IaText(intrare, "eticheta");
         if (ax.eticheta.size() > kMaximEticheta) return "eticheta unui ax are cel mult 6 caractere (A, B, 1, 2, A'...)";

@@ -9,6 +9,7 @@
 #include "modelare/ajutoare/gazda/BlocuriGazdei.hpp"
 #include "modelare/ajutoare/contururi/CalculeazaAriaCuSemn.hpp"
 #include "modelare/ajutoare/parametri/CitesteEtajul.hpp"
+#include "modelare/ajutoare/parametri/ArataAMetri.hpp"
 #include "modelare/ajutoare/parametri/CitestePuncte.hpp"
 #include "modelare/ajutoare/contururi/ConstruiestePoligonul.hpp"
 #include "model/ExplicaRefuzul.hpp"
@@ -44,14 +45,18 @@ std::string CitesteCerereaDeUmplere(const rapidjson::Value& operatie, CerereDeUm
     if (std::string eroare = CitesteEtajul(operatie, cerere.etaj); !eroare.empty()) return eroare;
     if (comenzi::ExistaMembru(operatie, "dreptunghi")) {
         std::vector<API_Coord> colturi;
-        if (!CitestePuncte(operatie, "dreptunghi", 2, colturi).empty() || colturi.size() != 2)
+        const std::string eroare = CitestePuncte(operatie, "dreptunghi", 2, colturi);
+        if (eroare == kNuArataAMetri) return eroare;
+        if (!eroare.empty() || colturi.size() != 2)
             return "`dreptunghi` = [[x1, y1], [x2, y2]], două colțuri opuse";
         const double xmin = std::min(colturi[0].x, colturi[1].x), xmax = std::max(colturi[0].x, colturi[1].x);
         const double ymin = std::min(colturi[0].y, colturi[1].y), ymax = std::max(colturi[0].y, colturi[1].y);
         if (xmax - xmin < kLatimeMinima || ymax - ymin < kLatimeMinima) return "dreptunghiul n-are lățime sau înălțime";
         cerere.contur = {{xmin, ymin}, {xmax, ymin}, {xmax, ymax}, {xmin, ymax}};
     } else {
-        if (!CitestePuncte(operatie, "contur", 3, cerere.contur).empty())
+        if (const std::string eroare = CitestePuncte(operatie, "contur", 3, cerere.contur); eroare == kNuArataAMetri)
+            return eroare;
+        else if (!eroare.empty())
             return "dai `dreptunghi`: [[x1, y1], [x2, y2]] sau `contur`: [[x, y], ...] (cel puțin 3 puncte)";
         const API_Coord &primul = cerere.contur.front(), &ultimul = cerere.contur.back();
         if (cerere.contur.size() >= 4 && std::abs(primul.x - ultimul.x) <= kAcelasiPunct &&

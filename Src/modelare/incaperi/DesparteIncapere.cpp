@@ -98,6 +98,7 @@ std::string ExecutaDesparteIncapere(const rapidjson::Value& operatie, Schimbare&
     perete.wall.endC = p.vertical ? API_Coord{p.la, p.yMax} : API_Coord{p.xMax, p.la};
     if (const GSErrCode cod = api::CreeazaElementul(&perete, nullptr)) return ExplicaRefuzul(cod);
     schimbare.noi.push_back(perete.header.guid);
+    const DateleIncaperii date = CitesteDateleIncaperii(p.incapere.guid);
     if (const GSErrCode cod = api::StergeElementele(&p.incapere.guid, 1)) return ExplicaRefuzul(cod);
 
     const double d = p.grosime / 2.0 + 0.3;
@@ -112,7 +113,7 @@ std::string ExecutaDesparteIncapere(const rapidjson::Value& operatie, Schimbare&
     int facute = 0;
     for (int i = 0; i < 2; ++i) {
         API_Guid guid;
-        if (CreeazaIncapereLaPunct(p.etaj, puncte[i], nume[i], numere[i], p.incapere.categorie, guid) == NoError) {
+        if (CreeazaIncapereLaPunct(p.incapere, date, puncte[i], nume[i], numere[i], guid) == NoError) {
             schimbare.noi.push_back(guid);
             ++facute;
         } else {
@@ -121,10 +122,9 @@ std::string ExecutaDesparteIncapere(const rapidjson::Value& operatie, Schimbare&
     }
     if (!nefacute.empty()) schimbare.atentie = "încăperi nefăcute: " + nefacute + " (punctul a căzut pe un perete?)";
     // Neither room could be made: rather than leave the space without a room, the old one comes back as it was.
-    if (facute == 0 && !p.incapere.contur.empty()) {
+    if (facute == 0) {
         API_Guid guid;
-        if (CreeazaIncapereDinContur(p.etaj, p.incapere.contur, p.incapere.nume, p.incapere.numar,
-                                     p.incapere.categorie, guid) == NoError) {
+        if (CreeazaIncapereDinContur(p.incapere, date, guid) == NoError) {
             schimbare.noi.push_back(guid);
             schimbare.atentie += "; încăperea " + setari::CiteazaText(p.incapere.nume) + " păstrată cu conturul vechi";
         }

@@ -9,6 +9,7 @@
 #include "json/Utf8DinUniString.hpp"
 #include "modelare/ajutoare/contururi/AriaConturului.hpp"
 #include "modelare/ajutoare/gazda/BlocuriGazdei.hpp"
+#include "modelare/ajutoare/parametri/ArataAMetri.hpp"
 #include "modelare/ajutoare/parametri/CitesteConturul.hpp"
 #include "modelare/ajutoare/gazda/EtajeleOperatiei.hpp"
 #include "modelare/ajutoare/texte/ExplicaCodulDeEroare.hpp"
@@ -52,7 +53,7 @@ std::string PregatesteIncapere(const rapidjson::Value& intrare, Operatie& o) {
         if (arie < 0.01) return "conturul nu are arie (colțurile sunt pe o linie?)";
     } else {
         o.dupa_punct = true;
-        if (std::abs(o.x1) > 100000.0 || std::abs(o.y1) > 100000.0) return "coordonatele nu arată a metri";
+        if (!ArataAMetri(API_Coord{o.x1, o.y1})) return std::string(kNuArataAMetri);
     }
     const std::string nume = comenzi::IaText(intrare, "nume");
     if (nume.empty()) return "la încăpere dai `nume` (de pildă „Dormitor”)";

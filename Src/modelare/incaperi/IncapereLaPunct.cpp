@@ -1,4 +1,5 @@
-// A new automatic zone at a point, and the rebuilding of the automatic zones of a story.
+// A room made again in place of another, found from the walls or drawn with its old outline, and the rebuilding
+// of the automatic zones of a story.
 #include <algorithm>
 #include <cmath>
 
@@ -27,17 +28,22 @@ void PuneTextulZonei(char16_t (&camp)[N], std::string_view text) {
     std::copy(taiat.begin(), taiat.end(), camp);
 }
 
-// A zone from the Zone tool's defaults with its name and number, completed by `completeaza` (its place, its
-// outline) and made through the guarded road; `manuala`: drawn by hand, else found from the walls.
+// A zone in place of `veche`, from its record with this name and number, completed by `completeaza` (its place,
+// its outline), made through the guarded road and given the old zone's classifications and property values;
+// `manuala`: drawn by hand, else found from the walls.
 template <typename Completeaza>
-GSErrCode CreeazaZona(short etaj, std::string_view nume, std::string_view numar, bool manuala, API_Guid& guid,
-                      Completeaza completeaza) {
-    API_Element zona;
-    zona.header.typeID = API_ZoneID;
+GSErrCode RefaZona(const IncapereCitita& veche, const DateleIncaperii& date, std::string_view nume,
+                   std::string_view numar, bool manuala, API_Guid& guid, Completeaza completeaza) {
+    // Of the Zone tool only the stamp's library parameters: the record is the old zone's.
+    API_Element implicit;
+    implicit.header.typeID = API_ZoneID;
     MemoPropriu memo;
-    if (const GSErrCode cod = api::ElementImplicit(&zona, &memo.memo); cod != NoError) return cod;
+    if (const GSErrCode cod = api::ElementImplicit(&implicit, &memo.memo); cod != NoError) return cod;
     PastreazaParametriiMemoului(memo.memo);
-    zona.header.floorInd = etaj;
+    API_Element zona = veche.element;
+    zona.header.typeID = API_ZoneID;
+    zona.header.guid = API_Guid{};
+    zona.header.floorInd = veche.etaj;
     zona.zone.manual = manuala;
     zona.zone.poly = API_Polygon{};
     zona.zone.stampPos = zona.zone.labelPos = API_Coord3D{};
@@ -45,30 +51,30 @@ GSErrCode CreeazaZona(short etaj, std::string_view nume, std::string_view numar,
     PuneTextulZonei(zona.zone.roomNoStr, numar);
     if (const GSErrCode cod = completeaza(zona, memo.memo); cod != NoError) return cod;
     bool fara_contur = false;
-    const GSErrCode cod = CreeazaZonaPazita(zona, memo.memo, etaj, !manuala, fara_contur);
-    if (cod == NoError) guid = zona.header.guid;
-    return cod;
+    const GSErrCode cod = CreeazaZonaPazita(zona, memo.memo, veche.etaj, !manuala, fara_contur);
+    if (cod != NoError) return cod;
+    guid = zona.header.guid;
+    PuneDateleIncaperii(guid, date);
+    return NoError;
 }
 
 }  // namespace
 
-GSErrCode CreeazaIncapereLaPunct(short etaj, const API_Coord& punct, std::string_view nume, std::string_view numar,
-                                 std::optional<std::int32_t> categorie, API_Guid& guid) {
-    return CreeazaZona(etaj, nume, numar, false, guid, [&](API_Element& zona, API_ElementMemo&) {
+GSErrCode CreeazaIncapereLaPunct(const IncapereCitita& veche, const DateleIncaperii& date, const API_Coord& punct,
+                                 std::string_view nume, std::string_view numar, API_Guid& guid) {
+    return RefaZona(veche, date, nume, numar, false, guid, [&](API_Element& zona, API_ElementMemo&) {
         zona.zone.pos = zona.zone.refPos = punct;
-        if (categorie) zona.zone.catInd = *categorie;
         return NoError;
     });
 }
 
-GSErrCode CreeazaIncapereDinContur(short etaj, const std::vector<API_Coord>& contur, std::string_view nume,
-                                   std::string_view numar, std::int32_t categorie, API_Guid& guid) {
-    return CreeazaZona(etaj, nume, numar, true, guid, [&](API_Element& zona, API_ElementMemo& memo) {
-        zona.zone.catInd = categorie;
-        if (const GSErrCode cod = ConstruiestePoligonulGazdei(contur, zona.zone.poly, memo)) return cod;
+GSErrCode CreeazaIncapereDinContur(const IncapereCitita& veche, const DateleIncaperii& date, API_Guid& guid) {
+    if (veche.contur.empty()) return api::kParametriGresiti;
+    return RefaZona(veche, date, veche.nume, veche.numar, true, guid, [&](API_Element& zona, API_ElementMemo& memo) {
+        if (const GSErrCode cod = ConstruiestePoligonulGazdei(veche.contur, zona.zone.poly, memo)) return cod;
         API_Coord centru;
-        for (const API_Coord& p : contur) centru.x += p.x, centru.y += p.y;
-        centru.x /= static_cast<double>(contur.size()), centru.y /= static_cast<double>(contur.size());
+        for (const API_Coord& p : veche.contur) centru.x += p.x, centru.y += p.y;
+        centru.x /= static_cast<double>(veche.contur.size()), centru.y /= static_cast<double>(veche.contur.size());
         zona.zone.pos = zona.zone.refPos = centru;
         return NoError;
     });
@@ -83,20 +89,24 @@ std::string RefaIncaperileEtajului(short etaj, const std::vector<API_Guid>& filt
             refacute.push_back(std::move(incapere));
     if (refacute.empty()) return {};
     std::vector<API_Guid> sterse;
-    for (const IncapereCitita& incapere : refacute) sterse.push_back(incapere.guid);
+    std::vector<DateleIncaperii> date;
+    for (const IncapereCitita& incapere : refacute) {
+        sterse.push_back(incapere.guid);
+        date.push_back(CitesteDateleIncaperii(incapere.guid));
+    }
     if (const GSErrCode cod = api::StergeElementele(sterse.data(), static_cast<std::int32_t>(sterse.size())))
         return "încăperile nu s-au putut reface (" + ExplicaRefuzul(cod) + ")";
 
     std::string pierdute, pastrate;
-    for (const IncapereCitita& veche : refacute) {
+    for (std::size_t i = 0; i < refacute.size(); ++i) {
+        const IncapereCitita& veche = refacute[i];
         API_Guid guid;
-        const GSErrCode cod = CreeazaIncapereLaPunct(etaj, veche.punct, veche.nume, veche.numar, veche.categorie, guid);
+        const GSErrCode cod = CreeazaIncapereLaPunct(veche, date[i], veche.punct, veche.nume, veche.numar, guid);
         if (cod != NoError) {
             legatura::ScrieInJurnal("modelare: zona " + veche.nume + " nu s-a refacut, " +
                                     std::to_string(static_cast<std::int32_t>(cod)));
             // Rather than lose the room: as it was, drawn by hand.
-            if (!veche.contur.empty() &&
-                CreeazaIncapereDinContur(etaj, veche.contur, veche.nume, veche.numar, veche.categorie, guid) == NoError) {
+            if (CreeazaIncapereDinContur(veche, date[i], guid) == NoError) {
                 if (noi != nullptr) noi->push_back(guid);
                 pastrate += (pastrate.empty() ? "" : "; ") + ("încăperea " + setari::CiteazaText(veche.nume)) +
                             " păstrată cu conturul vechi";

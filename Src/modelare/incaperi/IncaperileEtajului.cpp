@@ -85,6 +85,7 @@ std::vector<IncapereCitita> ListeazaIncaperileEtajului(short etaj) {
         incapere.etaj = etaj;
         incapere.contur = ConturulIncaperii(guid);
         incapere.arie = incapere.contur.empty() ? 0.0 : std::abs(CalculeazaAriaCuSemn(incapere.contur));
+        incapere.element = element;
         incaperi.push_back(std::move(incapere));
     }
     return incaperi;

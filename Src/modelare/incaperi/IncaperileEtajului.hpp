@@ -4,12 +4,12 @@
 // test that the room, slab-opening and terrain operations share. Nothing is cached: each call reads the model
 // anew. Lengths in metres, areas in m². Main thread.
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "Api/Element.hpp"
+#include "modelare/incaperi/DateleIncaperii.hpp"
 
 namespace modelare {
 
@@ -26,6 +26,9 @@ struct IncapereCitita {
     std::int32_t categorie = 0;
     double arie = 0.0;  // of `contur`
     short etaj = 0;
+    // The whole record as read: what a room made in its place starts from (its height, layer and every other
+    // setting the user gave it).
+    API_Element element;
 };
 
 // Even-odd rule, no tolerance: a point exactly on an edge gets what the arithmetic gives; an empty outline holds
@@ -47,23 +50,25 @@ std::vector<IncapereCitita> ListeazaIncaperileEtajului(short etaj);
 // (none, or several) with `incapere` untouched.
 std::string GasesteIncaperea(short etaj, std::string_view text, IncapereCitita& incapere);
 
-// A new automatic zone on the story, found by the host from the walls around `punct`, from the Zone tool's
-// settings with this name, number and (when given) category. 0 and its GUID in `guid`, else the host's code, or
-// kPoligonGresit when the host said no walls close around the point.
-GSErrCode CreeazaIncapereLaPunct(short etaj, const API_Coord& punct, std::string_view nume, std::string_view numar,
-                                 std::optional<std::int32_t> categorie, API_Guid& guid);
+// A room made in place of `veche`, which is deleted already: it starts from the old room's record, so it keeps
+// every setting the user gave it, and takes its classification items and property values (`date`, read before
+// the deletion); the host gives it a new GUID. 0 and that GUID in `guid`, else the host's code.
+//
+// An automatic room found by the host from the walls around `punct`, with this name and number; kPoligonGresit
+// when the host said no walls close around the point.
+GSErrCode CreeazaIncapereLaPunct(const IncapereCitita& veche, const DateleIncaperii& date, const API_Coord& punct,
+                                 std::string_view nume, std::string_view numar, API_Guid& guid);
 
-// A new hand-drawn zone with this outline (its first point not repeated), name, number and category, placed at
-// the mean of its corners: what stands in for a zone that cannot be found again at its point. 0 and its GUID,
-// else the host's code.
-GSErrCode CreeazaIncapereDinContur(short etaj, const std::vector<API_Coord>& contur, std::string_view nume,
-                                   std::string_view numar, std::int32_t categorie, API_Guid& guid);
+// The old room again, drawn by hand with its old outline, name and number and placed at the mean of its corners:
+// what stands in for a room that cannot be found again at its point.
+GSErrCode CreeazaIncapereDinContur(const IncapereCitita& veche, const DateleIncaperii& date, API_Guid& guid);
 
 // Deletes and makes again the automatic zones of the story (only those in `filtru`, when it is not empty), so
 // that the host finds them around the walls as they are now; a hand-drawn zone is never rebuilt. `raport`
 // collects the zones whose area changed by more than 0.05 m²; `noi` receives the new zones' GUIDs. "" when
-// every zone was made again, else the text for the caller's warning. A zone that cannot be found again at its
-// point is made by hand from its old outline, with its name, number and category, and the warning says so.
+// every zone was made again, else the text for the caller's warning. Each zone made again keeps what the old one
+// had (CreeazaIncapereLaPunct); one that cannot be found again at its point is made by hand from its old outline,
+// and the warning says so.
 std::string RefaIncaperileEtajului(short etaj, const std::vector<API_Guid>& filtru, std::string* raport = nullptr,
                                    std::vector<API_Guid>* noi = nullptr);
 

@@ -1,6 +1,7 @@
 // "uneste_incaperi": two neighbouring rooms made one, the straight walls between them (with their doors) gone;
 // "reface_incaperi": the automatic rooms of a story made again around the walls as they are now.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Api/ApelModificari.hpp"
@@ -13,6 +14,25 @@
 #include "setari/CiteazaText.hpp"
 
 namespace modelare {
+
+namespace {
+
+// No walls close around A's point once the walls between are gone: rather than lose both rooms, each comes back
+// as it was, drawn by hand with its old outline, and the walls stay removed.
+std::string PastreazaAmbele(const IncapereCitita& a, const DateleIncaperii& date_a, const IncapereCitita& b,
+                            const DateleIncaperii& date_b, Schimbare& schimbare) {
+    for (const auto& [incapere, date] : {std::pair{&a, &date_a}, std::pair{&b, &date_b}}) {
+        API_Guid guid;
+        if (const GSErrCode cod = CreeazaIncapereDinContur(*incapere, *date, guid)) return ExplicaRefuzul(cod);
+        schimbare.noi.push_back(guid);
+    }
+    schimbare.atentie = "pereții dintre încăperi s-au scos, dar în jurul punctului lui " + setari::CiteazaText(a.nume) +
+                        " nu se închide o încăpere: " + setari::CiteazaText(a.nume) + " și " +
+                        setari::CiteazaText(b.nume) + " păstrate cu conturul vechi";
+    return {};
+}
+
+}  // namespace
 
 std::string DescrieUnesteIncaperi(const rapidjson::Value& operatie, Schimbare& schimbare) {
     IncapereCitita a, b;
@@ -33,6 +53,7 @@ std::string ExecutaUnesteIncaperi(const rapidjson::Value& operatie, Schimbare& s
     IncapereCitita a, b;
     if (std::string eroare = CitestePerecheaDeIncaperi(operatie, schimbare.etaj, a, b); !eroare.empty()) return eroare;
     const std::vector<PereteDrept> pereti = PeretiiDintreIncaperi(schimbare.etaj, a, b);
+    const DateleIncaperii date_a = CitesteDateleIncaperii(a.guid), date_b = CitesteDateleIncaperii(b.guid);
     std::vector<API_Guid> sterse;
     for (const PereteDrept& perete : pereti) sterse.push_back(perete.element.header.guid);
     sterse.push_back(b.guid);
@@ -44,8 +65,9 @@ std::string ExecutaUnesteIncaperi(const rapidjson::Value& operatie, Schimbare& s
     if (!nume.empty()) {
         if (const GSErrCode cod = api::StergeElementele(&a.guid, 1)) return ExplicaRefuzul(cod);
         API_Guid guid;
-        if (const GSErrCode cod = CreeazaIncapereLaPunct(schimbare.etaj, a.punct, nume, a.numar, a.categorie, guid))
-            return ExplicaRefuzul(cod);
+        const GSErrCode cod = CreeazaIncapereLaPunct(a, date_a, a.punct, nume, a.numar, guid);
+        if (cod == api::kPoligonGresit) return PastreazaAmbele(a, date_a, b, date_b, schimbare);
+        if (cod != NoError) return ExplicaRefuzul(cod);
         schimbare.noi.push_back(guid);
     } else {
         nerefacute = RefaIncaperileEtajului(schimbare.etaj, {a.guid}, &raport, &schimbare.noi);

@@ -9,6 +9,7 @@
 #include "citire/ObiectulDePlasat.hpp"
 #include "modelare/ajutoare/gazda/EtajeleOperatiei.hpp"
 #include "modelare/ajutoare/gazda/BlocuriGazdei.hpp"
+#include "modelare/ajutoare/parametri/ArataAMetri.hpp"
 #include "modelare/ajutoare/texte/TexteOperatiei.hpp"
 #include "modelare/noi/ParametriiPiesei.hpp"
 
@@ -57,7 +58,7 @@ std::string PregatesteObiect(const rapidjson::Value& intrare, Operatie& o) {
         comenzi::CitireOperatie locul(intrare);
         locul.NumarCerut("x", o.x1, kLocul).NumarCerut("y", o.y1, kLocul);
         if (!locul.Refuz().empty()) return locul.Refuz();
-        if (std::abs(o.x1) > 100000.0 || std::abs(o.y1) > 100000.0) return "coordonatele nu arată a metri";
+        if (!ArataAMetri(API_Coord{o.x1, o.y1})) return std::string(kNuArataAMetri);
     }
 
     // 6, 7. The angle, the sizes and the level.

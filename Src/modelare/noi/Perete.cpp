@@ -7,15 +7,13 @@
 #include "modelare/ajutoare/gazda/EtajeleOperatiei.hpp"
 #include "modelare/ajutoare/texte/ExplicaCodulDeEroare.hpp"
 #include "modelare/ajutoare/texte/TexteOperatiei.hpp"
+#include "modelare/noi/PregatesteElementeNoi.hpp"
 
 namespace modelare {
 
 std::string PregatestePerete(const rapidjson::Value& operatie, Operatie& o) {
-    constexpr std::string_view kLinia = "la perete dai x1, y1, x2, y2 (în metri)";
-    comenzi::CitireOperatie linia(operatie);
-    linia.NumarCerut("x1", o.x1, kLinia).NumarCerut("y1", o.y1, kLinia);
-    linia.NumarCerut("x2", o.x2, kLinia).NumarCerut("y2", o.y2, kLinia);
-    if (!linia.Refuz().empty()) return linia.Refuz();
+    if (std::string eroare = CitesteLinia(operatie, o, "la perete dai x1, y1, x2, y2 (în metri)"); !eroare.empty())
+        return eroare;
     const double lungime = std::hypot(o.x2 - o.x1, o.y2 - o.y1);
     if (!(lungime >= 0.05 && lungime <= 1000.0))
         return "lungimea peretelui iese " + FormateazaCuPunct(lungime) + " m; verifică coordonatele (sunt în metri)";

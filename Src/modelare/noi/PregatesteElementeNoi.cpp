@@ -4,6 +4,7 @@
 
 #include "json/CitireOperatie.hpp"
 #include "modelare/ajutoare/contururi/AriaConturului.hpp"
+#include "modelare/ajutoare/parametri/ArataAMetri.hpp"
 #include "modelare/ajutoare/parametri/CitesteConturul.hpp"
 #include "modelare/ajutoare/gazda/EtajeleOperatiei.hpp"
 #include "modelare/ajutoare/texte/TexteOperatiei.hpp"
@@ -12,13 +13,18 @@ namespace modelare {
 
 namespace {
 
-// The two points of a line, all four numbers given; else `mesaj`.
+}  // namespace
+
 std::string CitesteLinia(const rapidjson::Value& operatie, Operatie& o, std::string_view mesaj) {
     comenzi::CitireOperatie citire(operatie);
     citire.NumarCerut("x1", o.x1, mesaj).NumarCerut("y1", o.y1, mesaj);
     citire.NumarCerut("x2", o.x2, mesaj).NumarCerut("y2", o.y2, mesaj);
-    return citire.Refuz();
+    if (!citire.Refuz().empty()) return citire.Refuz();
+    if (!ArataAMetri(API_Coord{o.x1, o.y1}) || !ArataAMetri(API_Coord{o.x2, o.y2})) return std::string(kNuArataAMetri);
+    return {};
 }
+
+namespace {
 
 double Lungimea(const Operatie& o) { return std::hypot(o.x2 - o.x1, o.y2 - o.y1); }
 
@@ -33,7 +39,7 @@ std::string PregatesteStalp(const rapidjson::Value& operatie, Operatie& o) {
     comenzi::CitireOperatie punctul(operatie);
     punctul.NumarCerut("x", o.x1, kPunctul).NumarCerut("y", o.y1, kPunctul);
     if (!punctul.Refuz().empty()) return punctul.Refuz();
-    if (std::abs(o.x1) > 100000.0 || std::abs(o.y1) > 100000.0) return "coordonatele nu arată a metri";
+    if (!ArataAMetri(API_Coord{o.x1, o.y1})) return std::string(kNuArataAMetri);
     o.inaltime = 0.0;
     comenzi::CitireOperatie citire(operatie);
     citire.NumarOptional("inaltime", o.inaltime, 0.0, 100.0, "înălțimea nu arată a metri");

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "json/MembriJson.hpp"
+#include "modelare/ajutoare/contururi/LiniaSeIntoarce.hpp"
 #include "modelare/ajutoare/parametri/CitesteEtajul.hpp"
 #include "modelare/ajutoare/parametri/CitestePuncte.hpp"
 
@@ -41,6 +42,8 @@ std::string CitesteScaraForma(const rapidjson::Value& operatie, ParametriScara& 
     for (std::size_t k = 0; k + 1 < p.puncte.size(); ++k)
         if (std::hypot(p.puncte[k + 1].x - p.puncte[k].x, p.puncte[k + 1].y - p.puncte[k].y) < 0.3)
             return "latura " + std::to_string(k + 1) + " a liniei scării are sub 0,3 m";
+    if (LiniaSeIntoarceSauSeTaie(p.puncte))
+        return "linia scării se întoarce sau se taie singură: dă o linie fără întoarceri";
     p.cotitura = comenzi::IaText(operatie, "cotitura");
     if (!p.cotitura.empty()) {
         if (p.cotitura != "podest" && p.cotitura != "balansat") return "`cotitura` e podest sau balansat (trepte balansate)";

@@ -13,6 +13,7 @@
 #include "modelare/ajutoare/gazda/BlocuriGazdei.hpp"
 #include "modelare/ajutoare/contururi/CalculeazaAriaCuSemn.hpp"
 #include "modelare/ajutoare/parametri/CitesteEtajul.hpp"
+#include "modelare/ajutoare/parametri/ArataAMetri.hpp"
 #include "modelare/ajutoare/parametri/CitestePuncte.hpp"
 #include "model/ExplicaRefuzul.hpp"
 #include "model/FormateazaNumar.hpp"
@@ -93,6 +94,8 @@ std::string CitesteTerenul(const rapidjson::Value& operatie, ParametriTeren& p) 
                      .prea_multe = prea_multe, .prea_putine = "terenul cere cel puțin 3 puncte",
                      .element = "fiecare punct din `puncte` e [x, y, z] în metri"});
     if (!citire.Refuz().empty()) return citire.Refuz();
+    if (!std::all_of(p.puncte.begin(), p.puncte.end(), [](const API_Coord3D& c) { return ArataAMetri(c); }))
+        return std::string(kNuArataAMetri);
     if (std::string eroare = PuncteInAcelasiLoc(p.puncte); !eroare.empty()) return eroare;
     if (comenzi::ExistaMembru(operatie, "contur")) {
         if (std::string eroare = CitestePuncte(operatie, "contur", 3, p.contur); !eroare.empty()) return eroare;

@@ -4,13 +4,13 @@
 #include <string>
 
 #include "json/CitireOperatie.hpp"
+#include "modelare/ajutoare/parametri/ArataAMetri.hpp"
 
 namespace modelare {
 
 namespace {
 
 constexpr double kPragDublura = 0.01;  // metres: closer corners are one corner
-constexpr double kCoordonataMaxima = 100000.0;
 
 double Distanta(const API_Coord& a, const API_Coord& b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
@@ -24,8 +24,8 @@ std::string CitesteConturul(const rapidjson::Value& obiect, std::vector<API_Coor
                  [&](comenzi::CitireOperatie& punct) {
                      API_Coord colt;
                      if (!punct.Punct(colt, "un punct nu e [x, y] în metri", true).Refuz().empty()) return;
-                     if (std::fabs(colt.x) > kCoordonataMaxima || std::fabs(colt.y) > kCoordonataMaxima) {
-                         punct.Refuza("coordonatele nu arată a metri");
+                     if (!ArataAMetri(colt)) {
+                         punct.Refuza(kNuArataAMetri);
                          return;
                      }
                      if (colturi.empty() || Distanta(colt, colturi.back()) >= kPragDublura) colturi.push_back(colt);

@@ -1,6 +1,7 @@
 #include "modelare/ajutoare/parametri/CitestePuncte.hpp"
 
 #include "json/CitireOperatie.hpp"
+#include "modelare/ajutoare/parametri/ArataAMetri.hpp"
 
 namespace modelare {
 
@@ -15,12 +16,14 @@ std::string CitestePuncte(const rapidjson::Value& obiect, std::string_view cheie
     citire.Puncte(cheie, puncte,
                   {.minim = minim, .maxim = kCelMultPuncte, .lipsa = forma, .forma = forma, .prea_multe = prea_multe,
                    .prea_putine = putine, .element = element});
+    if (citire.Refuz().empty() && !ArataAMetri(puncte)) return std::string(kNuArataAMetri);
     return citire.Refuz();
 }
 
 std::string CitestePunct(const rapidjson::Value& obiect, std::string_view cheie, API_Coord& punct) {
     std::vector<API_Coord> puncte;
-    if (!CitestePuncte(obiect, cheie, 1, puncte).empty()) return "dai `" + std::string(cheie) + "`: [[x, y]] în metri";
+    if (const std::string eroare = CitestePuncte(obiect, cheie, 1, puncte); !eroare.empty())
+        return eroare == kNuArataAMetri ? eroare : "dai `" + std::string(cheie) + "`: [[x, y]] în metri";
     punct = puncte.front();
     return {};
 }
