@@ -6,7 +6,7 @@
 #include "platforma/Cai.hpp"
 #include "platforma/Fisiere.hpp"
 #include "setari/CiteazaText.hpp"
-#include "setari/NumeVazut.hpp"
+#include "json/NumeVazut.hpp"
 
 namespace setari {
 
@@ -26,7 +26,7 @@ bool EsteNumeDeFisierBun(std::string_view nume) {
 }
 
 std::string VerificaNumeleFisierului(std::string_view nume) {
-    if (std::string refuz = VerificaNumeleVazut("nume", nume); !refuz.empty()) return refuz;
+    if (std::string refuz = comenzi::VerificaNumeleVazut("nume", nume); !refuz.empty()) return refuz;
     return EsteNumeDeFisierBun(nume) ? "" : std::string(kNumeDeFisierGresit);
 }
 

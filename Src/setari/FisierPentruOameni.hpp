@@ -17,7 +17,7 @@ inline constexpr std::string_view kNumeDeFisierGresit =
 // would be the null device). An empty name passes: each section decides on it.
 bool EsteNumeDeFisierBun(std::string_view nume);
 
-// "" when `nume` can name a file the user will see: first a name the user reads as it is (NumeVazut.hpp), whose
+// "" when `nume` can name a file the user will see: first a name the user reads as it is (json/NumeVazut.hpp), whose
 // refusal says what is wrong with it, then EsteNumeDeFisierBun, refused with kNumeDeFisierGresit.
 std::string VerificaNumeleFisierului(std::string_view nume);
 

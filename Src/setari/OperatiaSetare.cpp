@@ -3,7 +3,7 @@
 #include "Api/ApelEtaje.hpp"
 #include "Api/ApelMemorie.hpp"
 #include "json/MembriJson.hpp"
-#include "setari/NumeVazut.hpp"
+#include "setari/NumeleVazute.hpp"
 #include "setari/SectiuneSetari.hpp"
 
 namespace setari {

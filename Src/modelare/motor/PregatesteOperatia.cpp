@@ -8,7 +8,7 @@
 
 #include "json/MembriJson.hpp"
 #include "modelare/motor/TipOperatie.hpp"
-#include "setari/NumeVazut.hpp"
+#include "json/NumeVazut.hpp"
 
 namespace modelare {
 
@@ -54,7 +54,7 @@ std::string PregatesteOperatia(const rapidjson::Value& intrare, Operatie& operat
         if (!comenzi::IaTextIntreg(intrare, "strat", operatie.strat) || operatie.strat.empty() ||
             operatie.strat.size() > 120)
             return "`strat` e numele stratului (cel mult 120 de caractere)";
-        if (setari::AreCaractereAscunse(operatie.strat)) return "`strat` are caractere de control";
+        if (comenzi::AreCaractereAscunse(operatie.strat)) return "`strat` are caractere de control";
         sufix = "strat „" + operatie.strat + "”";
     }
     if (are_renovare) {

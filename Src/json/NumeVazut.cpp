@@ -1,11 +1,10 @@
-#include "setari/NumeVazut.hpp"
+#include "json/NumeVazut.hpp"
 
-#include <array>
 #include <cstdint>
 
 #include "text/Text.hpp"
 
-namespace setari {
+namespace comenzi {
 
 namespace {
 
@@ -13,33 +12,6 @@ bool EsteAscuns(std::uint32_t c) {
     return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x00AD || c == 0x061C || c == 0x180E ||
            (c >= 0x200B && c <= 0x200F) || (c >= 0x2028 && c <= 0x202E) || (c >= 0x2060 && c <= 0x206F) ||
            c == 0xFEFF || (c >= 0xFFF9 && c <= 0xFFFB) || (c >= 0xE0000 && c <= 0xE007F);
-}
-
-// The members whose texts name something the user sees.
-constexpr std::array<std::string_view, 6> kMembriNume = {"nume", "nume_nou", "tipar", "descriere", "eticheta", "grup"};
-
-bool EsteMembruNume(std::string_view membru) {
-    for (std::string_view nume : kMembriNume)
-        if (nume == membru) return true;
-    return false;
-}
-
-std::string VerificaInterior(const rapidjson::Value& valoare) {
-    if (valoare.IsArray()) {
-        for (const rapidjson::Value& element : valoare.GetArray())
-            if (std::string refuz = VerificaInterior(element); !refuz.empty()) return refuz;
-    } else if (valoare.IsObject()) {
-        for (auto membru = valoare.MemberBegin(); membru != valoare.MemberEnd(); ++membru) {
-            const std::string_view nume(membru->name.GetString(), membru->name.GetStringLength());
-            if (membru->value.IsString() && EsteMembruNume(nume)) {
-                const std::string_view text(membru->value.GetString(), membru->value.GetStringLength());
-                if (std::string refuz = VerificaNumeleVazut(nume, text); !refuz.empty()) return refuz;
-            } else if (std::string refuz = VerificaInterior(membru->value); !refuz.empty()) {
-                return refuz;
-            }
-        }
-    }
-    return "";
 }
 
 }  // namespace
@@ -66,6 +38,4 @@ std::string VerificaNumeleVazut(std::string_view membru, std::string_view text) 
     return "";
 }
 
-std::string VerificaNumeleVazute(const rapidjson::Value& operatie) { return VerificaInterior(operatie); }
-
-}  // namespace setari
+}  // namespace comenzi
