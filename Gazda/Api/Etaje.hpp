@@ -6,6 +6,7 @@ inline constexpr int API_UniLongNameLen = 256;
 // One story of the project, as the story settings give it.
 struct API_StoryType {
     short index = 0;
+    short floorId = 0;                         // the host's own id of the story: kept while indices move
     double level = 0.0;                        // elevation above the project zero, metres
     char16_t uName[API_UniLongNameLen] = {};  // zero-terminated UTF-16
     bool dispOnSections = false;               // its line shows in sections

@@ -200,6 +200,8 @@ public:
     void RezervaInfoProiectul(bool rezervat) { proiect_.RezervaInfoProiectul(rezervat); }
     // Whether the autotexts listed with Project Info include the dates (a host that lists none: off).
     void ListeazaDatele(bool da) { proiect_.PuneListareaDatelor(da); }
+    // Whether a write of the reference levels keeps the host's own names (off: it takes the names written).
+    void PastreazaNumeleCotelor(bool da) { proiect_.PuneNumeleCotelorPastrate(da); }
     // The host refuses to give one of its special folders ('GSPF'), or gives it again.
     void RefuzaDosarulSpecial(API_SpecFolderID fel, bool refuza) { proiect_.RefuzaDosarulSpecial(fel, refuza); }
     // A save for an older version leaves the copy open (off: the project keeps its own file), and the host

@@ -39,6 +39,9 @@ struct Etaj {
     // next level (Simulata/Proiect/ComenziEtaje.hpp).
     double inaltime = 0.0;
     bool linia_in_sectiuni = false;  // its line shows in sections
+    // The host's own id of the story, which stays when stories above or below come and go and the index moves;
+    // 0 until the open project gives it one (Proiectul::Deschide).
+    short id = 0;
     friend bool operator==(const Etaj&, const Etaj&) = default;
 };
 

@@ -8,6 +8,7 @@ namespace simulata {
 
 void Proiectul::Deschide(Model model) {
     model_ = std::move(model);
+    DaIdEtajelor(model_);
     ++revizie_;
     deschis_ = true;
     pasi_.clear();

@@ -87,6 +87,10 @@ public:
     // list none): on as the host starts, a switch for tests.
     bool ListeazaDatele() const { return listeaza_datele_; }
     void PuneListareaDatelor(bool da) { listeaza_datele_ = da; }
+    // Whether a write of the reference levels keeps the host's own names of the two levels, taking only their
+    // elevations (a host of another language or version may): off as the host starts, a switch for tests.
+    bool PastreazaNumeleCotelor() const { return pastreaza_numele_cotelor_; }
+    void PuneNumeleCotelorPastrate(bool da) { pastreaza_numele_cotelor_ = da; }
 
     // The host's environment flag for automatic zones ('GATF', 'CATF'): on as the host starts, kept across
     // projects, never part of a model or its undo.
@@ -133,6 +137,7 @@ private:
     std::set<int> dosare_refuzate_;
     bool info_rezervat_ = false;
     bool listeaza_datele_ = true;
+    bool pastreaza_numele_cotelor_ = false;
     bool indicator_zone_ = true;
     bool versiune_veche_ = false;
     bool deschide_copia_veche_ = false;

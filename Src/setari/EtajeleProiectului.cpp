@@ -23,6 +23,7 @@ std::vector<EtajCitit> EtajeleProiectului(short* curent) {
     for (std::size_t i = 0; i < numar; ++i) {
         EtajCitit citit;
         citit.index = etaj[i].index;
+        citit.id = etaj[i].floorId;
         const char16_t* nume = etaj[i].uName;  // up to its zero, never past the field
         citit.nume = platforma::Utf8DinUtf16({nume, static_cast<std::size_t>(std::find(nume, nume + API_UniLongNameLen, u'\0') - nume)});
         citit.cota = etaj[i].level;

@@ -11,6 +11,7 @@ namespace setari {
 
 struct EtajCitit {
     short index = 0;
+    short id = 0;                    // the host's own id of the story, which stays when its index moves
     std::string nume;                // UTF-8
     double cota = 0.0;               // metres above the project zero
     double inaltime = -1.0;          // to the next story's level; -1 for the highest

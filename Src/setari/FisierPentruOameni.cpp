@@ -6,6 +6,7 @@
 #include "platforma/Cai.hpp"
 #include "platforma/Fisiere.hpp"
 #include "setari/CiteazaText.hpp"
+#include "json/NumeVazut.hpp"
 
 namespace setari {
 
@@ -22,6 +23,11 @@ bool EsteNumeDeFisierBun(std::string_view nume) {
     if (std::any_of(nume.begin(), nume.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }))
         return false;
     return nume.empty() || !platforma::EsteNumeDeDispozitiv(platforma::Utf16DinUtf8(nume));
+}
+
+std::string VerificaNumeleFisierului(std::string_view nume) {
+    if (std::string refuz = comenzi::VerificaNumeleVazut("nume", nume); !refuz.empty()) return refuz;
+    return EsteNumeDeFisierBun(nume) ? "" : std::string(kNumeDeFisierGresit);
 }
 
 std::string StabilesteDosarul(const rapidjson::Value& op, const std::string& implicit, std::string& dosar) {

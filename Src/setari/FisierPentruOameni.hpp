@@ -17,6 +17,10 @@ inline constexpr std::string_view kNumeDeFisierGresit =
 // would be the null device). An empty name passes: each section decides on it.
 bool EsteNumeDeFisierBun(std::string_view nume);
 
+// "" when `nume` can name a file the user will see: first a name the user reads as it is (json/NumeVazut.hpp), whose
+// refusal says what is wrong with it, then EsteNumeDeFisierBun, refused with kNumeDeFisierGresit.
+std::string VerificaNumeleFisierului(std::string_view nume);
+
 // The folder: `unde` of the operation, `implicit` when that is empty. "" with `dosar` when it is a full path of
 // this computer's disks and something is there; else "folderul „…” nu există" (a share or device-namespace
 // path, or a relative one, is no folder here either).

@@ -63,4 +63,9 @@ std::string PrimulNumeCreat(std::int32_t cheie, const GS::UniString& masca) {
     return "";
 }
 
+std::string UltimulNumeCreat(std::int32_t cheie) {
+    const std::vector<NumeNotat>* notate = Notate(cheie);
+    return notate == nullptr || notate->empty() ? "" : comenzi::Utf8DinUniString(notate->back().nume);
+}
+
 }  // namespace setari

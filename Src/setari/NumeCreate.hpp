@@ -3,7 +3,8 @@
 // same request may use them as if they existed: its own operation runs first. Kept by key: the host's attribute
 // type for attributes (1 layers ... 12 building materials), or a number above 1000 for named things that are
 // not attributes (1001 property groups, 1003 classification items, 1004 favourites, 1005 and 1006 graphic
-// override rules and combinations). One registry for the add-on, on the main thread, without a lock; the change
+// override rules and combinations, 1007 the title-block masters that `cartus` operations of the request made or
+// kept, noted as each runs). One registry for the add-on, on the main thread, without a lock; the change
 // command empties it when a request starts.
 #include <cstddef>
 #include <cstdint>
@@ -20,6 +21,7 @@ inline constexpr std::int32_t kCheieClase = 1003;
 inline constexpr std::int32_t kCheieFavorite = 1004;
 inline constexpr std::int32_t kCheieReguliSuprascriere = 1005;
 inline constexpr std::int32_t kCheieCombinatiiSuprascriere = 1006;
+inline constexpr std::int32_t kCheieMastereCartus = 1007;
 
 // Forgets every noted name.
 void UitaNumeleCreate();
@@ -35,5 +37,8 @@ std::size_t NumaraNumeCreate(std::int32_t cheie, const GS::UniString& masca);
 
 // The first name noted under `cheie` that matches the mask, as it was noted (UTF-8); "" when none.
 std::string PrimulNumeCreat(std::int32_t cheie, const GS::UniString& masca);
+
+// The name noted last under `cheie`, as it was noted (UTF-8); "" when none.
+std::string UltimulNumeCreat(std::int32_t cheie);
 
 }  // namespace setari

@@ -6,12 +6,12 @@
 namespace setari {
 
 // A story the propose step resolved from a number of the operation, kept so that the apply step acts only on
-// that very story: an earlier operation of the same request may have moved another one to its index.
+// that very story: an earlier operation of the same request may have moved another one to its index. The story
+// is known by the host's id, so that an earlier change of its name or level leaves it the same story.
 struct EtajAles {
     bool ales = false;
     short index = 0;
-    std::string nume;
-    double cota = 0.0;
+    short id = 0;
 };
 
 struct SchimbareSetare {

@@ -62,7 +62,10 @@ std::string GasesteSetulDeCreioane(const rapidjson::Value& op, AtributCuNume& se
 std::string CitesteListaDeCreioane(const rapidjson::Value& op, std::vector<Creion>& creioane, std::string& text) {
     constexpr std::string_view kLista = "la modificare dai `creioane`: [{index, culoare, grosime_mm, descriere}]";
     comenzi::CitireOperatie citire(op);
-    citire.Lista("creioane", {.minim = 1, .lipsa = kLista, .forma = kLista, .prea_putine = kLista},
+    // One entry per pen index at most: a longer list repeats an index, and is refused before any item is read.
+    citire.Lista("creioane", {.minim = 1, .maxim = 255, .lipsa = kLista, .forma = kLista,
+                              .prea_multe = "`creioane` are cel mult 255 de intrări, una pe index (1-255)",
+                              .prea_putine = kLista},
                  [&](comenzi::CitireOperatie& intrare) -> std::string {
         const rapidjson::Value& element = intrare.Valoare();
         Creion c;

@@ -29,7 +29,7 @@ bool InaltimeBuna(double inaltime) { return inaltime > 0.0 && inaltime <= 50.0; 
 
 EtajAles Ales(const EtajCitit* etaj) {
     if (etaj == nullptr) return {};
-    return {true, etaj->index, etaj->nume, etaj->cota};
+    return {true, etaj->index, etaj->id};
 }
 
 // What one operation comes to against the stories as they are: the checks of both steps, in one place.
@@ -106,11 +106,12 @@ std::string RezolvaEtajele(const rapidjson::Value& op, const std::string& actiun
     return "la etaje, `actiune` e nou, modifica sau sterge";
 }
 
-// "" when the story the propose step chose is still at its index, with its name and level.
+// "" when the story the propose step chose is still at its index: the same host story, whatever an earlier
+// operation did to its name, level or height.
 std::string AcelasiEtaj(const EtajAles& ales, const std::vector<EtajCitit>& etaje, const std::string& actiune) {
     if (!ales.ales) return "";
     const EtajCitit* acum = EtajulCuIndexul(etaje, ales.index);
-    if (acum != nullptr && acum->nume == ales.nume && acum->cota == ales.cota) return "";
+    if (acum != nullptr && acum->id == ales.id) return "";
     return "etajul " + std::to_string(ales.index) + " s-a schimbat între timp (altă operație din cerere): " +
            (actiune == "sterge" ? "nu s-a șters nimic" : "nu s-a modificat nimic");
 }

@@ -38,7 +38,7 @@ std::string StabilesteFisierulIfc(const rapidjson::Value& op, std::string& tinta
         nume = fisiere::TaieExtensiaScurta(fisiere::CitesteNumeleProiectului());
     }
     nume = fisiere::TaieExtensiaScurta(nume);
-    if (!EsteNumeDeFisierBun(nume)) return std::string(kNumeDeFisierGresit);
+    if (std::string refuz = VerificaNumeleFisierului(nume); !refuz.empty()) return refuz;
     // The collaborators' folder is made only when it is the one used.
     const std::string implicit =
         comenzi::IaText(op, "unde").empty() ? fisiere::PregatesteDosarulPentruColaboratori() : std::string();

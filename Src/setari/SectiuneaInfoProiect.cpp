@@ -119,12 +119,8 @@ std::string AplicaInfoProiect(const rapidjson::Value& op, SchimbareSetare& schim
     int incercari = 0;
     int scrise = 0;
     GSErrCode ultima = NoError;
-    const auto Rezultat = [&](GSErrCode cod) {
-        if (cod == NoError)
-            ++scrise;
-        else
-            ultima = cod;
-    };
+    std::string calculat;                // the sentence of the last field the host computes and does not take
+    std::vector<std::string> neterminate;  // new fields made without their value
     // A value that is no text, or names no field, counts as tried and is passed over.
     comenzi::CitireOperatie citire(op);
     citire.Membrii("valori", "", "", [&](std::string_view nume, comenzi::CitireOperatie& valoare) {
@@ -133,7 +129,16 @@ std::string AplicaInfoProiect(const rapidjson::Value& op, SchimbareSetare& schim
         API_RindInfo camp;
         if (!valoare.EsteText() || !GasesteCampulInfoProiect(randuri, nume, camp)) return;
         valoare.Text(text, "");
-        Rezultat(ScrieCampul(camp.cheie, text));
+        const GSErrCode cod = ScrieCampul(camp.cheie, text);
+        if (cod == NoError) {
+            ++scrise;
+            return;
+        }
+        ultima = cod;
+        // The host refuses, in any state, a field it works out from others: no reservation would help.
+        if (cod == api::kRefuzat)
+            calculat = "câmpul " + CiteazaText(comenzi::Utf8DinUniString(camp.eticheta)) +
+                       " îl calculează Archicad din alte câmpuri: nu se scrie (cod " + std::to_string(cod) + ")";
     });
     citire.Lista("campuri_noi", {}, [&](comenzi::CitireOperatie& intrare) {
         const rapidjson::Value& nou = intrare.Valoare();
@@ -149,20 +154,27 @@ std::string AplicaInfoProiect(const rapidjson::Value& op, SchimbareSetare& schim
             ultima = cod;
             return;
         }
-        // Counted only once its value is in: a field made but left without its value is not what was asked.
+        // The field is made, and stays made: a value that does not go in is said, not a failure of the field.
+        ++scrise;
+        const std::string valoarea = comenzi::IaText(nou, "valoare");
         const API_RindInfo* camp = CampulNou(randuri, eticheta);
-        if (camp == nullptr) {
-            ultima = api::kEroareGenerala;
-            return;
-        }
-        Rezultat(ScrieCampul(camp->cheie, comenzi::IaText(nou, "valoare")));
+        const GSErrCode cod = camp == nullptr ? api::kEroareGenerala : ScrieCampul(camp->cheie, valoarea);
+        if (cod != NoError)
+            neterminate.push_back("câmpul nou " + CiteazaText(eticheta) + " s-a făcut, dar fără valoarea " +
+                                  CiteazaText(valoarea) + " (cod " + std::to_string(cod) + ")");
     });
-    if (scrise == 0)
+    if (scrise == 0) {
+        if (!calculat.empty() && ultima == api::kRefuzat) return calculat;
         return "Project Info nu s-a putut modifica (cod " + std::to_string(ultima) +
                "); într-un proiect Teamwork, rezervă întâi Project Info";
+    }
+    std::vector<std::string> atentii;
     if (scrise < incercari)
-        schimbare.atentie = "s-au scris " + std::to_string(scrise) + " din " + std::to_string(incercari) +
-                            " câmpuri (cod " + std::to_string(ultima) + ")";
+        atentii.push_back("s-au scris " + std::to_string(scrise) + " din " + std::to_string(incercari) +
+                          " câmpuri (cod " + std::to_string(ultima) + ")");
+    if (!calculat.empty()) atentii.push_back(calculat);
+    atentii.insert(atentii.end(), neterminate.begin(), neterminate.end());
+    for (std::size_t i = 0; i < atentii.size(); ++i) schimbare.atentie += (i ? "; " : "") + atentii[i];
     return "";
 }
 

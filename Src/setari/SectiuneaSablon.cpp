@@ -42,7 +42,7 @@ std::string StabilesteFisierulSablonului(const rapidjson::Value& op, std::string
     // Only the exact lower-case ending goes: "x.TPL" is a name of its own, which gets ".tpl" too.
     if (nume.size() > kExtensiaSablonului.size() && nume.ends_with(kExtensiaSablonului))
         nume.resize(nume.size() - kExtensiaSablonului.size());
-    if (!EsteNumeDeFisierBun(nume)) return std::string(kNumeDeFisierGresit);
+    if (std::string refuz = VerificaNumeleFisierului(nume); !refuz.empty()) return refuz;
     // The add-on's folder is made only when it is the one asked for.
     const std::string implicit = comenzi::IaText(op, "unde").empty() ? fisiere::PregatesteDosarulSabloanelor() : "";
     std::string dosar;

@@ -37,7 +37,7 @@ std::string Versiunea(std::int32_t versiune) { return std::to_string(versiune); 
 
 std::string StabilesteFisierulCopieiVechi(const rapidjson::Value& op, CopieVeche& copie) {
     if (!comenzi::IaIntreg(op, "versiune", copie.versiune))
-        return "dai `versiune`: Archicad-ul pentru care se salvează (de pildă " + Versiunea(kArchicad) + ")";
+        return "dai `versiune`: Archicad-ul pentru care se salvează (de pildă " + Versiunea(kArchicad - 1) + ")";
     if (copie.versiune >= kArchicad)
         return "acesta e Archicad " + Versiunea(kArchicad) + ": salvează doar pentru versiuni mai vechi";
     const std::string format = comenzi::IaText(op, "format");
@@ -53,7 +53,8 @@ std::string StabilesteFisierulCopieiVechi(const rapidjson::Value& op, CopieVeche
     }
     nume = fisiere::TaieExtensiaScurta(nume);
     // A name the cut leaves empty (".ab") would make a file that is all extension.
-    if (nume.empty() || !EsteNumeDeFisierBun(nume)) return std::string(kNumeDeFisierGresit);
+    if (nume.empty()) return std::string(kNumeDeFisierGresit);
+    if (std::string refuz = VerificaNumeleFisierului(nume); !refuz.empty()) return refuz;
     const std::string implicit =
         comenzi::IaText(op, "unde").empty() ? fisiere::PregatesteDosarulVersiunilorVechi() : "";
     std::string dosar;

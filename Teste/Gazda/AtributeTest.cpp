@@ -104,8 +104,8 @@ TEST(Atribute, CompozitSchimbatSiCreatCuDefinitii) {
 TEST(Atribute, StergereaUneiListeDeIndici) {
     teste::Proba proba;
     auto& gazda = proba.gazda;
-    const simulata::Model inceput = CuCompozit();
-    gazda.DeschideModelul(inceput);
+    gazda.DeschideModelul(CuCompozit());
+    const simulata::Model inceput = gazda.Modelul();  // as the host opened it
     auto sterge = [](API_AttrTypeID tip, API_ListaIndiciAtribute indici) {
         return teste::PasAnulabil([&] { return api::StergeAtributele(tip, &indici); });
     };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "Api/Apel.hpp"
 #include "Comun/CaleLata.hpp"
 #include "Proba.hpp"
@@ -33,6 +35,35 @@ TEST(Etaje, SetarileEtajelorIntrUnBlocAlGazdei) {
     EXPECT_EQ(GS::UniString(etaje[2].uName).InUtf8(), "Etaj 1");
     bloc.Elibereaza();
     EXPECT_EQ(gazda.BlocuriNeeliberate(), 0u);
+}
+
+// Each story has an id of its own that stays while indices move: an insertion below story 0 renumbers the
+// stories below it, and the new story gets an id no other story has.
+TEST(Etaje, IdulEtajuluiRamaneCandIndexulSeMuta) {
+    teste::Proba proba;
+    proba.gazda.DeschideModelul(TreiEtaje());
+    const auto citeste = [] {
+        API_StoryInfo info;
+        EXPECT_EQ(api::CitesteSetarileEtajelor(&info), NoError);
+        api::ManerGazda bloc(info.data);
+        const auto* etaje = reinterpret_cast<const API_StoryType*>(*bloc.Get());
+        return std::vector<API_StoryType>(etaje, etaje + (info.lastStory - info.firstStory + 1));
+    };
+    const std::vector<API_StoryType> inainte = citeste();
+    EXPECT_NE(inainte[0].floorId, 0);
+    EXPECT_NE(inainte[0].floorId, inainte[1].floorId);
+    EXPECT_NE(inainte[1].floorId, inainte[2].floorId);
+    API_StoryCmdType comanda;
+    comanda.action = APIStory_InsBelow;
+    comanda.index = 0;
+    comanda.height = 2.5;
+    ASSERT_EQ(teste::PasAnulabil([&] { return api::ComandaEtajului(&comanda); }), NoError);
+    const std::vector<API_StoryType> dupa = citeste();
+    ASSERT_EQ(dupa.size(), 4u);
+    EXPECT_EQ(dupa[0].index, -2);
+    EXPECT_EQ(dupa[0].floorId, inainte[0].floorId) << "the old basement, one index lower";
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_NE(dupa[1].floorId, inainte[i].floorId);
+    EXPECT_EQ(dupa[2].floorId, inainte[1].floorId);
 }
 
 TEST(Etaje, NumeleLungTaiatLaGranitaUnuiCaracter) {
@@ -170,8 +201,8 @@ TEST(Etaje, StergereaIaElementeleEtajuluiSiRenumeroteaza) {
 TEST(Etaje, StergereaInPasSeAnuleazaIntocmai) {
     teste::Proba proba;
     auto& gazda = proba.gazda;
-    const simulata::Model model = PatruEtajeCuPereti();
-    gazda.DeschideModelul(model);
+    gazda.DeschideModelul(PatruEtajeCuPereti());
+    const simulata::Model model = gazda.Modelul();  // as the host opened it
     EXPECT_EQ(teste::PasAnulabil([] { return ComandaDeEtaj(APIStory_Delete, 0); }), NoError);
     EXPECT_EQ(gazda.Modelul().etaje.size(), 3u);
     EXPECT_TRUE(gazda.Anuleaza());

@@ -164,8 +164,8 @@ TEST(Pasi, PasulCareASchimbatEtajeleIeseDinIstorieLaOStergereDupaEl) {
 TEST(Pasi, MaiMultiPasiSeAnuleazaInOrdineIntocmai) {
     teste::Proba proba;
     auto& gazda = proba.gazda;
-    const simulata::Model inceput = TreiEtajeCuPereti();
-    gazda.DeschideModelul(inceput);
+    gazda.DeschideModelul(TreiEtajeCuPereti());
+    const simulata::Model inceput = gazda.Modelul();  // as the host opened it
     // Each step adds, deletes and changes elements and an attribute; the order of the elements is the model's too.
     ASSERT_EQ(Pas("KERVO: unu",
                   [] {
@@ -196,8 +196,8 @@ TEST(Pasi, MaiMultiPasiSeAnuleazaInOrdineIntocmai) {
 TEST(Pasi, PasulEsuatIsiIaInapoiElementeleSiAtributele) {
     teste::Proba proba;
     auto& gazda = proba.gazda;
-    const simulata::Model inceput = TreiEtajeCuPereti();
-    gazda.DeschideModelul(inceput);
+    gazda.DeschideModelul(TreiEtajeCuPereti());
+    const simulata::Model inceput = gazda.Modelul();  // as the host opened it
     ASSERT_EQ(Pas("KERVO: bun", [] { return LungestePeretele(kPereteA, 9.0); }), NoError);
     const simulata::Model dupa_pas = gazda.Modelul();
     EXPECT_EQ(Pas("KERVO: esueaza",
@@ -224,8 +224,8 @@ namespace {
 TEST(Pasi, UnEtajNouInPasulUrmatorLasaPasulDinainteAnulabil) {
     teste::Proba proba;
     auto& gazda = proba.gazda;
-    const simulata::Model inceput = TreiEtajeCuPereti();
-    gazda.DeschideModelul(inceput);
+    gazda.DeschideModelul(TreiEtajeCuPereti());
+    const simulata::Model inceput = gazda.Modelul();  // as the host opened it
     ASSERT_EQ(Pas("KERVO: lungeste", [] { return LungestePeretele(kPereteA, 4.0); }), NoError);
     ASSERT_EQ(Pas("KERVO: etaj nou",
                   [] {

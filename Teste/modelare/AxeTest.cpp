@@ -59,7 +59,8 @@ TEST(AxeOperatie, AxeleCuBulineleLor) {
         std::optional<double> scara;  // the plan's, none when the host gives none
         double raza;
     };
-    for (const Caz& caz : {Caz{100.0, 0.4}, Caz{50.0, 0.2}, Caz{std::nullopt, 0.4}}) {
+    // A scale below 1 is none the host could mean: the bubbles keep the 1:100 size.
+    for (const Caz& caz : {Caz{100.0, 0.4}, Caz{50.0, 0.2}, Caz{std::nullopt, 0.4}, Caz{0.5, 0.4}}) {
         const std::optional<double> scara = caz.scara;
         const double raza = caz.raza;
         SCOPED_TRACE(raza);
@@ -110,6 +111,28 @@ TEST(AxeOperatie, AxeleCuBulineleLor) {
         ASSERT_TRUE(casa.gazda.Anuleaza());
         EXPECT_EQ(teste::ModelulSalvat(casa.gazda.Modelul()), inainte);
     }
+}
+
+// The axes' line type goes by the masks' order, not the project's: a "Center" line type listed after an "Axis"
+// one is the one taken.
+TEST(AxeOperatie, LiniaCenterInainteaLuiAxis) {
+    teste::CasaDeModificat casa;
+    const std::string liniute = R"("liniute":[{"linie_mm":4,"pauza_mm":1},{"linie_mm":0.5,"pauza_mm":1}]})";
+    casa.Raspunde(true);
+    const rapidjson::Document r = casa.ModificaJson(Cerere(
+        R"({"tip":"setare","sectiune":"linii","actiune":"creeaza","nume":"Axis",)" + liniute + "," +
+        R"({"tip":"setare","sectiune":"linii","actiune":"creeaza","nume":"Center",)" + liniute + "," +
+        R"({"tip":"axe","axe":[{"x1":0,"y1":-2,"x2":10,"y2":-2,"eticheta":"A"}]})"));
+    ASSERT_EQ(r["erori"].Size(), 0u);
+    const auto index = [&](const std::string& nume) {
+        for (const simulata::Atribut& a : casa.gazda.Modelul().atribute)
+            if (a.tip == simulata::TipAtribut::Linie && a.nume.InUtf8() == nume) return a.index;
+        return 0;
+    };
+    const int center = index("Center");
+    ASSERT_LT(index("Axis"), center);
+    const simulata::Element& ax = *teste::Elementul(casa, r["schimbari"][2]["noi"][0]);
+    EXPECT_EQ(ax.tipizate.Ale<simulata::CampuriLinie>().tip_linie_citit(), center);
 }
 
 }  // namespace

@@ -63,6 +63,29 @@ TEST(Plansa, PeMasterulKervoCuNumarulEi) {
     EXPECT_EQ(cu_diacritice->ref.InUtf8(), "?-ă");
 }
 
+// A title-block master made earlier in the same request is the one a sheet without `master` goes on, though an
+// older KERVO master comes first in the host's order; the next request has no such master of its own.
+TEST(Plansa, PeMasterulFacutInAceeasiCerere) {
+    teste::CasaDeModificat casa;
+    casa.Raspunde(true);
+    const rapidjson::Document r = casa.ModificaJson(Cerere(R"({"tip":"cartus","format":"A4"},)"
+                                                           R"({"tip":"plansa","nume":"Scări exterioare"})"));
+    ASSERT_EQ(r["erori"].Size(), 0u);
+    EXPECT_EQ(r["facute"].GetInt(), 2);
+    const BazaDocumentatie* master = BazaNumita(casa, APIWind_MasterLayoutID, "KERVO A4 vertical");
+    const BazaDocumentatie* plansa = BazaNumita(casa, APIWind_LayoutID, "Scări exterioare");
+    ASSERT_NE(master, nullptr);
+    ASSERT_NE(plansa, nullptr);
+    EXPECT_EQ(plansa->master, master->guid);
+    EXPECT_EQ(plansa->latime_mm, 210.0);
+
+    casa.Raspunde(true);
+    casa.Modifica(Cerere(R"({"tip":"plansa","nume":"Acoperiș"})"));
+    const BazaDocumentatie* urmatoarea = BazaNumita(casa, APIWind_LayoutID, "Acoperiș");
+    ASSERT_NE(urmatoarea, nullptr);
+    EXPECT_EQ(urmatoarea->master.InText(), kMasterKervo);
+}
+
 TEST(Plansa, RefuzuriInainteDeOriceSchimbare) {
     teste::CasaDeModificat casa;
     const simulata::Model inainte = casa.gazda.Modelul();

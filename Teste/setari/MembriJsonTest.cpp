@@ -9,6 +9,7 @@
 
 #include "Comun/Json.hpp"
 #include "json/MembriJson.hpp"
+#include "json/NumeVazut.hpp"
 
 namespace {
 
@@ -141,6 +142,27 @@ TEST(MembriJson, PrimulDintreDoiMembriLaFel) {
     EXPECT_FALSE(AreMembru(d, "c"));
     EXPECT_TRUE(IaBool(d, "d", b));
     EXPECT_FALSE(b);
+}
+
+// A name the user reads: letters of any script and characters beyond the BMP pass; what does not show as itself
+// (controls, direction marks, invisible format characters, a broken UTF-8 sequence) is refused, and so is a
+// name past 255 UTF-16 units however few its characters.
+TEST(MembriJson, NumeleVazutDeOm) {
+    const std::string ascuns = "`nume` are caractere de control sau de direcție";
+    const std::string lung = "`nume` are peste 255 de caractere";
+    std::string a255(255, 'a'), ae255, emoji128;
+    for (int i = 0; i < 255; ++i) ae255 += "ă";
+    for (int i = 0; i < 128; ++i) emoji128 += "\U0001F600";
+    const struct {
+        std::string text, refuz;
+    } cazuri[] = {
+        {"Pereți - exterior", ""}, {"Ελληνικά עברית", ""}, {"\U0001F600", ""}, {a255, ""}, {ae255, ""},
+        {std::string("a\0b", 3), ascuns}, {"a\tb", ascuns}, {"a\x7F", ascuns}, {"a\u0085", ascuns},
+        {"a\u00AD", ascuns}, {"a\u200B", ascuns}, {"a\u200F", ascuns}, {"a\u2028", ascuns}, {"\u202Egpj.exe", ascuns},
+        {"a\u2066", ascuns}, {"a\uFEFF", ascuns}, {"a\U000E0041", ascuns}, {"a\xC3", ascuns},
+        {a255 + "a", lung}, {emoji128, lung},
+    };
+    for (const auto& caz : cazuri) EXPECT_EQ(VerificaNumeleVazut("nume", caz.text), caz.refuz) << caz.text;
 }
 
 }  // namespace

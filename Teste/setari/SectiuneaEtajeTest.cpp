@@ -34,6 +34,21 @@ TEST_F(SectiuneaEtaje, SeCitesteDeJosInSus) {
               R"({"etaje":{"activ":0,"lista":[]},"preferintele_se_scriu":true})");
 }
 
+// Several new stories without a reference in one request stack on one another in the request's order: each takes
+// the highest story as it is when it runs, not as it was when the request was checked.
+TEST_F(SectiuneaEtaje, EtajeNoiFaraReferintaSeStivuiesc) {
+    const rapidjson::Document r = Ruleaza(SetareEtaje(R"("actiune":"nou","nume":"Etaj 2")") + "," +
+                                          SetareEtaje(R"("actiune":"nou","nume":"Mansardă","inaltime":2.5)") + "," +
+                                          SetareEtaje(R"("actiune":"nou","nume":"Subsol","sub":true)") + "," +
+                                          SetareEtaje(R"("actiune":"nou","nume":"Fundații","sub":true)"));
+    EXPECT_EQ(r["facute"].GetInt(), 4);
+    std::vector<std::string> nume;
+    for (const simulata::Etaj& etaj : Etajele()) nume.push_back(etaj.nume.InUtf8());
+    EXPECT_EQ(nume, (std::vector<std::string>{"Fundații", "Subsol", "Parter", "Etaj 1", "Etaj 2", "Mansardă"}));
+    EXPECT_DOUBLE_EQ(Etajele()[5].nivel, 9.0);
+    EXPECT_EQ(Etajele()[0].index, -2);
+}
+
 TEST_F(SectiuneaEtaje, EtajNouDeasupraCeluiMaiDeSus) {
     const rapidjson::Document r = Ruleaza(SetareEtaje(R"("actiune":"nou","nume":"Mansardă")"));
     EXPECT_EQ(Descrierea(r), "Etaj nou „Mansardă”, deasupra etajului „Etaj 1”, înălțime 3,00 m");
@@ -147,6 +162,30 @@ TEST_F(SectiuneaEtaje, IndexulSchimbatDeAltaOperatieNuStergeAltEtaj) {
     EXPECT_EQ(std::string(m["erori"][0].GetString()),
               "operatia 2: etajul 1 s-a schimbat între timp (altă operație din cerere): nu s-a modificat nimic");
     EXPECT_EQ(Etajele()[3].nume.InUtf8(), "Etaj 1");
+}
+
+// Two changes to one story in one request: the second finds the story the first changed, by the host's id,
+// whatever the first did to its level (the floor above moves with it) or its name.
+TEST_F(SectiuneaEtaje, DouaSchimbariPeAcelasiEtaj) {
+    const rapidjson::Document r = Ruleaza(SetareEtaje(R"("actiune":"modifica","index":0,"cota":0.5)") + "," +
+                                          SetareEtaje(R"("actiune":"modifica","index":1,"nume":"Etaj 1a")") + "," +
+                                          SetareEtaje(R"("actiune":"modifica","index":1,"linia_in_sectiuni":true)"));
+    EXPECT_EQ(r["facute"].GetInt(), 3);
+    EXPECT_FALSE(r.HasMember("erori") && r["erori"].Size() > 0);
+    ASSERT_EQ(Etajele().size(), 2u);
+    EXPECT_DOUBLE_EQ(Etajele()[0].nivel, 0.5);
+    EXPECT_DOUBLE_EQ(Etajele()[1].nivel, 3.5);
+    EXPECT_EQ(Etajele()[1].nume.InUtf8(), "Etaj 1a");
+    EXPECT_TRUE(Etajele()[1].linia_in_sectiuni);
+    // After a deletion earlier in the request the index names another story, as after an insertion.
+    const rapidjson::Document s = Ruleaza(SetareEtaje(R"("actiune":"nou","nume":"Pod")") + "," +
+                                          SetareEtaje(R"("actiune":"sterge","index":1)") + "," +
+                                          SetareEtaje(R"("actiune":"sterge","index":1)"));
+    ASSERT_EQ(s["erori"].Size(), 1u);
+    EXPECT_EQ(std::string(s["erori"][0].GetString()),
+              "operatia 3: etajul 1 s-a schimbat între timp (altă operație din cerere): nu s-a șters nimic");
+    ASSERT_EQ(Etajele().size(), 2u);
+    EXPECT_EQ(Etajele()[1].nume.InUtf8(), "Pod");
 }
 
 // A deletion runs after the batch's undo step, outside it, taking the story's elements with it: an Undo does not

@@ -104,7 +104,7 @@ TEST_F(SectiuneaExportIfc, RefuzurileLaPropunere) {
         {R"("actiune":"exporta","format":"IFC")", "`format` e ifc sau ifczip (același IFC, comprimat)"},
         {R"("nume":"a:b")", nume_rau},
         {R"("nume":"nul")", nume_rau},
-        {R"("nume":"a\u0007b")", nume_rau},
+        {R"("nume":"a\u0007b")", "`nume` are caractere de control sau de direcție"},
         {R"("nume":")" + std::string(121, 'n') + "\"", nume_rau},
         {R"("unde":"relativ")", "folderul „relativ” nu există"},
         {R"("unde":"\\\\server\\share")", "folderul „\\\\server\\share” nu există"},

@@ -128,23 +128,42 @@ TEST_F(SectiuneaInfoProiect, IntrarileGresiteSuntRefuzate) {
     EXPECT_EQ(casa_.gazda.Modelul(), inainte);
 }
 
-// One write of three refused: done, with the warning; every write refused: the operation fails.
+// One write of three refused: done, with the warning; every write refused: the operation fails, and only a
+// refusal in a Teamwork project, or one the host gives no reason for, sends the user to reserve Project Info.
 TEST_F(SectiuneaInfoProiect, ScrierileRefuzate) {
-    casa_.gazda.ImpuneCodul(api::IdOperatie::SchimbaRindInfo, 2, api::kRefuzat);
+    const std::string cod_general = std::to_string(api::kEroareGenerala);
+    casa_.gazda.ImpuneCodul(api::IdOperatie::SchimbaRindInfo, 2, api::kEroareGenerala);
     const rapidjson::Document r = Ruleaza(SetareInfo(R"("valori":{"FAZA":"PT","Beneficiar":"Ion Ionescu","SITEADDRESS1":"Sibiu"})"));
     EXPECT_EQ(r["facute"].GetInt(), 1);
-    EXPECT_EQ(std::string(r["schimbari"][0]["atentie"].GetString()),
-              std::string("s-au scris 2 din 3 câmpuri (cod ") + kCodRefuzat + ")");
+    EXPECT_EQ(std::string(r["schimbari"][0]["atentie"].GetString()), "s-au scris 2 din 3 câmpuri (cod " + cod_general + ")");
     EXPECT_EQ(Valoarea("Fază"), "PT");
     EXPECT_EQ(Valoarea("Beneficiar"), "Ion și Maria Popescu");
 
-    casa_.gazda.ImpuneCodul(api::IdOperatie::SchimbaRindInfo, 1, api::kRefuzat);
+    casa_.gazda.ImpuneCodul(api::IdOperatie::SchimbaRindInfo, 1, api::kEroareGenerala);
     const rapidjson::Document nimic = Ruleaza(SetareInfo(R"("valori":{"FAZA":"DTAC"})"));
     EXPECT_EQ(nimic["facute"].GetInt(), 0);
     ASSERT_EQ(nimic["erori"].Size(), 1u);
     EXPECT_EQ(std::string(nimic["erori"][0].GetString()),
-              std::string("operatia 1: Project Info nu s-a putut modifica (cod ") + kCodRefuzat +
+              "operatia 1: Project Info nu s-a putut modifica (cod " + cod_general +
                   "); într-un proiect Teamwork, rezervă întâi Project Info");
+}
+
+// A field the host works out from others takes no value in any project: its own sentence, alone or beside the
+// fields that were written.
+TEST_F(SectiuneaInfoProiect, CampulCalculatAreFrazaLui) {
+    const std::string calculat = std::string("câmpul „Numele complet al beneficiarului” îl calculează Archicad din alte "
+                                             "câmpuri: nu se scrie (cod ") + kCodRefuzat + ")";
+    const rapidjson::Document nimic = Ruleaza(SetareInfo(R"("valori":{"CLIENT_FULLNAME":"Ion Ionescu"})"));
+    EXPECT_EQ(nimic["facute"].GetInt(), 0);
+    ASSERT_EQ(nimic["erori"].Size(), 1u);
+    EXPECT_EQ(std::string(nimic["erori"][0].GetString()), "operatia 1: " + calculat);
+
+    const rapidjson::Document r = Ruleaza(SetareInfo(R"("valori":{"FAZA":"PT","CLIENT_FULLNAME":"Ion Ionescu"})"));
+    EXPECT_EQ(r["facute"].GetInt(), 1);
+    ASSERT_TRUE(r["schimbari"][0].HasMember("atentie"));
+    EXPECT_EQ(std::string(r["schimbari"][0]["atentie"].GetString()),
+              std::string("s-au scris 1 din 2 câmpuri (cod ") + kCodRefuzat + "); " + calculat);
+    EXPECT_EQ(Valoarea("Fază"), "PT");
 }
 
 // A Teamwork project takes no write to Project Info until the user reserves it: every write is refused with the
@@ -169,16 +188,27 @@ TEST_F(SectiuneaInfoProiect, TeamworkScrieDoarDupaRezervare) {
     EXPECT_NE(Campul("Verificator"), nullptr);
 }
 
-// A new field made but not found again to take its value is not written: the operation says so.
-TEST_F(SectiuneaInfoProiect, CampulNouFaraValoareNuEScris) {
+// A new field made whose value does not go in is made all the same: the operation is done, and its warning names
+// the value not set, whether the field was not found again or the host refused its value.
+TEST_F(SectiuneaInfoProiect, CampulNouFaraValoareEFacutCuAtentie) {
     // The lists: the propose's, the apply's, then the one read after the field is made.
     casa_.gazda.ImpuneCodul(api::IdOperatie::CitesteRandurileInfo, 3, api::kRefuzat);
     const rapidjson::Document r = Ruleaza(SetareInfo(R"("campuri_noi":[{"eticheta":"Verificator","valoare":"ing. Radu"}])"));
-    EXPECT_EQ(r["facute"].GetInt(), 0);
-    ASSERT_EQ(r["erori"].Size(), 1u);
-    EXPECT_EQ(std::string(r["erori"][0].GetString()),
-              "operatia 1: Project Info nu s-a putut modifica (cod -2130313215); într-un proiect Teamwork, rezervă "
-              "întâi Project Info");
+    EXPECT_EQ(r["facute"].GetInt(), 1);
+    ASSERT_TRUE(r.HasMember("schimbari") && r["schimbari"][0].HasMember("atentie"));
+    EXPECT_EQ(std::string(r["schimbari"][0]["atentie"].GetString()),
+              "câmpul nou „Verificator” s-a făcut, dar fără valoarea „ing. Radu” (cod -2130313215)");
+    ASSERT_NE(Campul("Verificator"), nullptr);
+    EXPECT_EQ(Valoarea("Verificator"), "");
+
+    casa_.gazda.ImpuneCodul(api::IdOperatie::SchimbaRindInfo, 1, api::kEroareGenerala);
+    const rapidjson::Document s = Ruleaza(SetareInfo(R"("campuri_noi":[{"eticheta":"Desenator","valoare":"A. Pop"}])"));
+    EXPECT_EQ(s["facute"].GetInt(), 1);
+    ASSERT_TRUE(s["schimbari"][0].HasMember("atentie"));
+    EXPECT_EQ(std::string(s["schimbari"][0]["atentie"].GetString()),
+              "câmpul nou „Desenator” s-a făcut, dar fără valoarea „A. Pop” (cod " +
+                  std::to_string(api::kEroareGenerala) + ")");
+    EXPECT_NE(Campul("Desenator"), nullptr);
 }
 
 }  // namespace

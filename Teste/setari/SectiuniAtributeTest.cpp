@@ -169,6 +169,45 @@ TEST_F(SectiuniAtribute, RefuzateInainteDeOriceSchimbare) {
     EXPECT_EQ(casa_.gazda.BlocuriNeeliberate(), 0u);
 }
 
+// Names and descriptions the user reads in the consent dialog and then sees in the project: none may break the
+// dialog's lines, turn its writing round, hide a character or pass the host's 255 units, in any section and at any
+// depth. 255 units pass, whatever their bytes.
+TEST_F(SectiuniAtribute, NumeleVazuteDeOm) {
+    std::string a255, a256, ae255, emoji128;
+    for (int i = 0; i < 255; ++i) a255 += "a", ae255 += "ă";
+    a256 = a255 + "a";
+    for (int i = 0; i < 128; ++i) emoji128 += "\U0001F600";  // two UTF-16 units each: 256
+    const std::string ascuns = " are caractere de control sau de direcție";
+    RefuzateDupaOperatieValida({
+        {Setare("straturi", "creeaza", R"("nume":"Pereți\r\nOmul confirmă: da")"), "`nume`" + ascuns},
+        {Setare("straturi", "creeaza", R"("nume":"Pereți\u200b")"), "`nume`" + ascuns},
+        {Setare("straturi", "creeaza", R"("nume":"A\u0000B")"), "`nume`" + ascuns},
+        {Setare("straturi", "creeaza", R"("nume":"\u2066A")"), "`nume`" + ascuns},
+        {Setare("straturi", "creeaza", "\"nume\":\"" + a256 + "\""), "`nume` are peste 255 de caractere"},
+        {Setare("straturi", "creeaza", "\"nume\":\"" + emoji128 + "\""), "`nume` are peste 255 de caractere"},
+        {Setare("straturi", "modifica", R"("nume":"Zone","nume_nou":"\u202eenoZ")"), "`nume_nou`" + ascuns},
+        {Setare("creioane", "modifica", R"("creioane":[{"index":2,"descriere":"subțire\u2028groasă"}])"),
+         "`descriere`" + ascuns},
+        {Setare("hasuri", "copiaza", R"("nume":"Beton\u00ad","din":"Beton")"), "`nume`" + ascuns},
+        {Setare("info_proiect", "modifica", R"("campuri_noi":[{"eticheta":"Faza\ufeff"}])"), "`eticheta`" + ascuns},
+    });
+    for (const std::string& nume : {a255, ae255}) {
+        const rapidjson::Document r = Ruleaza(Setare("straturi", "creeaza", "\"nume\":\"" + nume + "\""));
+        EXPECT_EQ(r["facute"].GetInt(), 1);
+        EXPECT_NE(Atributul(TipAtribut::Strat, nume), nullptr);
+    }
+}
+
+// A pen set has one pen per index: a list longer than 255 is refused before any of its items is read.
+TEST_F(SectiuniAtribute, CelMult255DeCreioane) {
+    std::string creioane;
+    for (int i = 0; i < 256; ++i) creioane += std::string(i ? "," : "") + R"({"index":2,"grosime_mm":0.5})";
+    RefuzateDupaOperatieValida({
+        {Setare("creioane", "modifica", "\"creioane\":[" + creioane + "]"),
+         "`creioane` are cel mult 255 de intrări, una pe index (1-255)"},
+    });
+}
+
 // What only the apply finds: pens all or nothing, a layer's elements deleted with it, a pattern change the host
 // takes for some layers only, a layer gone since the propose.
 TEST_F(SectiuniAtribute, LaAplicare) {

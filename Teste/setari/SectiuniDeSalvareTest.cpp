@@ -146,6 +146,7 @@ TEST_F(SectiuniDeSalvare, RefuzurileDinainteDeSalvare) {
     const std::string dosar = (acasa_ / "dosar").string();
     const std::string unde = R"("unde":")" + dosar + "\"";
     const std::string nume = std::string(setari::kNumeDeFisierGresit);
+    const std::string ascuns = "`nume` are caractere de control sau de direcție";
     const std::string o120(120, 'a');
     const struct {
         std::string operatie;
@@ -157,8 +158,12 @@ TEST_F(SectiuniDeSalvare, RefuzurileDinainteDeSalvare) {
         {Sablon(R"("nume":")" + o120 + R"(.tpl",)" + unde), ""},
         {Sablon(R"("nume":"nul")"), nume},
         {Sablon(R"("nume":"COM1.tpl")"), nume},
-        {Sablon(R"("nume":"a\u0001b")"), nume},
-        {Sablon(R"("nume":"a\tb")"), nume},
+        // A name that shows as something else is refused as what it is, in either section.
+        {Sablon(R"("nume":"a\u0001b")"), ascuns},
+        {Sablon(R"("nume":"a\tb")"), ascuns},
+        {Sablon(R"("nume":"\u202egpj.exe")"), ascuns},
+        {Veche(R"("versiune":26,"nume":"casa\u200b")"), ascuns},
+        {Veche(R"("versiune":26,"nume":"a\u0000b")"), ascuns},
         {Sablon(R"("nume":"x","unde":"dosar")"), "folderul „dosar” nu există"},
         {Sablon(R"("nume":"x","unde":"\\\\server\\share")"), "folderul „\\\\server\\share” nu există"},
         {Sablon(R"("nume":"x","unde":"//server/share")"), "folderul „//server/share” nu există"},
@@ -171,10 +176,10 @@ TEST_F(SectiuniDeSalvare, RefuzurileDinainteDeSalvare) {
         {Veche(R"("versiune":27,"suprascrie":"true",)" + unde), "există deja „" + dosar + "\\casa AC27.pln”: alt "
                                                                  "`nume` sau `suprascrie`: true (cu acordul omului)"},
         {Veche(R"("versiune":27,"suprascrie":true,)" + unde), ""},
-        {Veche(""), "dai `versiune`: Archicad-ul pentru care se salvează (de pildă 28)"},
-        {Veche(R"("versiune":27.0)"), "dai `versiune`: Archicad-ul pentru care se salvează (de pildă 28)"},
-        {Veche(R"("versiune":"27")"), "dai `versiune`: Archicad-ul pentru care se salvează (de pildă 28)"},
-        {Veche(R"("versiune":4294967323)"), "dai `versiune`: Archicad-ul pentru care se salvează (de pildă 28)"},
+        {Veche(""), "dai `versiune`: Archicad-ul pentru care se salvează (de pildă 27)"},
+        {Veche(R"("versiune":27.0)"), "dai `versiune`: Archicad-ul pentru care se salvează (de pildă 27)"},
+        {Veche(R"("versiune":"27")"), "dai `versiune`: Archicad-ul pentru care se salvează (de pildă 27)"},
+        {Veche(R"("versiune":4294967323)"), "dai `versiune`: Archicad-ul pentru care se salvează (de pildă 27)"},
         {Veche(R"("versiune":28,"format":"zip")"), "acesta e Archicad 28: salvează doar pentru versiuni mai vechi"},
         {Veche(R"("versiune":24,"format":"PLA")"), "`format` e pln sau pla (arhiva, cu obiectele de bibliotecă folosite)"},
         {Veche(R"("versiune":24)"), "Archicad 28 nu cunoaște formatul Archicad 24"},

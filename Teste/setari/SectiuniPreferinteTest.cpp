@@ -84,6 +84,19 @@ TEST_F(SectiuniPreferinte, CoteNivelLaMarginiSiRefuzuri) {
     EXPECT_EQ(TextJson(CitesteSectiunea("cote_nivel")["cote_nivel"]), R"({"se_poate_schimba":true})");
 }
 
+// A host that takes the elevations but keeps its own names: the change is made, the user is told to rename.
+TEST_F(SectiuniPreferinte, CoteNivelFaraNumeleScrise) {
+    casa_.gazda.PastreazaNumeleCotelor(true);
+    const rapidjson::Document r = Ruleaza(Setare("cote_nivel", "modifica", R"("nivel_2":{"nume":"Cornișă","valoare_m":7.5})"));
+    ASSERT_EQ(r["facute"].GetInt(), 1) << TextJson(r);
+    ASSERT_TRUE(r["schimbari"][0].HasMember("atentie")) << TextJson(r);
+    EXPECT_STREQ(r["schimbari"][0]["atentie"].GetString(),
+                 "Archicad a luat valorile, dar nu și numele cotelor de referință: omul le redenumește din "
+                 "Options > Project Preferences > Reference Levels");
+    EXPECT_EQ(Preferintele().nivel_2_m, 7.5);
+    EXPECT_EQ(Preferintele().nivel_2_nume.InUtf8(), "Nivel de referință 2");
+}
+
 // A refused write fails the operation with the host's code; a refused read-back leaves the change made, silent.
 TEST_F(SectiuniPreferinte, CoteNivelScriereRefuzata) {
     const std::string operatie = Setare("cote_nivel", "modifica", R"("nivel_1":{"valoare_m":2})");
@@ -245,6 +258,7 @@ TEST_F(SectiuniPreferinte, LocatieRefuzuri) {
         {R"("data_ora_soare":"2025-13-01 10:00")", data},
         {R"("data_ora_soare":"2025-06")", data},
         {R"("data_ora_soare":"2025-06-21 24:00")", data},
+        {R"("data_ora_soare":"2025-07-32 10:00")", data},
         {R"("data_ora_soare":"1899-12-31")", data},
         {R"("data_ora_soare":"99999999999999999999-01-01")", data},
         // A latitude that is right does not save a later key that is wrong.
@@ -360,6 +374,14 @@ TEST_F(SectiuniPreferinte, UnitatiCotelePastrateDeStandard) {
                  "Project Preferences > Dimensions");
     EXPECT_EQ(Preferintele().cote[0].unitate, 2);
     EXPECT_EQ(Preferintele().cote[0].zecimale, 1);
+    // The level and area units are the standard's as well.
+    ASSERT_NE(Preferintele().cote[2].unitate, 3);
+    ASSERT_NE(Preferintele().cote[6].unitate, 4);
+    for (const char* cote : {R"("cote":{"de_nivel":{"unitate":"mm"}})", R"("cote":{"arie":{"unitate":"mm2"}})"}) {
+        const rapidjson::Document pastrate = Ruleaza(Setare("unitati", "modifica", cote));
+        ASSERT_EQ(pastrate["facute"].GetInt(), 1) << TextJson(pastrate);
+        EXPECT_TRUE(pastrate["schimbari"][0].HasMember("atentie")) << cote;
+    }
     // Decimals alone change nothing the host keeps: no warning.
     const rapidjson::Document zecimale = Ruleaza(Setare("unitati", "modifica", R"("cote":{"de_nivel":{"zecimale":3}})"));
     EXPECT_FALSE(zecimale["schimbari"][0].HasMember("atentie"));

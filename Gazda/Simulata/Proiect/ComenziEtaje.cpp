@@ -1,6 +1,8 @@
 #include "Simulata/Proiect/ComenziEtaje.hpp"
 
+#include <algorithm>
 #include <limits>
+#include <set>
 
 #include "Simulata/Elemente/CeApartine.hpp"
 
@@ -54,7 +56,21 @@ void RenumeroteazaEtajele(Model& model, const Noul& noul) {
     model.etaj_curent = noul(model.etaj_curent);
 }
 
+short IdNou(const Model& model) {
+    short maxim = 0;
+    for (const Etaj& etaj : model.etaje) maxim = std::max(maxim, etaj.id);
+    return static_cast<short>(maxim + 1);
+}
+
 }  // namespace
+
+void DaIdEtajelor(Model& model) {
+    std::set<short> date;
+    for (Etaj& etaj : model.etaje)
+        if (etaj.id == 0 || !date.insert(etaj.id).second) etaj.id = 0;
+    for (Etaj& etaj : model.etaje)
+        if (etaj.id == 0) etaj.id = IdNou(model);
+}
 
 double InaltimeaEtajului(const Model& model, std::size_t pozitie) {
     if (pozitie + 1 < model.etaje.size()) return model.etaje[pozitie + 1].nivel - model.etaje[pozitie].nivel;
@@ -84,6 +100,7 @@ bool InsereazaEtajul(Model& model, std::size_t pozitie, bool dedesubt, double in
     const bool in_sus = sub >= 0 && (model.etaje[static_cast<std::size_t>(sub)].index >= 0 || sub + 1 == numar);
     Etaj nou;
     nou.nume = nume;
+    nou.id = IdNou(model);
     if (in_sus) {
         const Etaj& dedesubtul = model.etaje[static_cast<std::size_t>(sub)];
         if (model.etaje.back().index == std::numeric_limits<short>::max()) return false;

@@ -33,6 +33,9 @@ void SchimbaCotaEtajului(Model& model, std::size_t pozitie, double cota);
 // A new story above (or `dedesubt`, below) the story at `pozitie`. False, with the model unchanged, when the
 // indices would leave the host's range.
 bool InsereazaEtajul(Model& model, std::size_t pozitie, bool dedesubt, double inaltime, const GS::UniString& nume);
+// Gives every story without an id (0), or with one an earlier story has, an id of its own: the next after the
+// highest. The host gives a new story an id no other story of the project has.
+void DaIdEtajelor(Model& model);
 // Deletes the story at `pozitie`; the caller checks it is not the only one.
 void StergeEtajul(Model& model, std::size_t pozitie);
 // The index a story of index `index` (not the deleted one) has after story `sters` was deleted.

@@ -19,6 +19,7 @@ GSErrCode OperatiiEtaje::CitesteSetarileEtajelor(API_Token, API_StoryInfo* info)
     for (std::size_t i = 0; i < etaje.size(); ++i) {
         auto* etaj = new (&inregistrari[i]) API_StoryType();
         etaj->index = etaje[i].index;
+        etaj->floorId = etaje[i].id;
         etaj->level = etaje[i].nivel;
         // The name is cut to the field, never between the halves of a surrogate pair.
         const auto nume = platforma::TaieUtf16(etaje[i].nume.Unitati(), API_UniLongNameLen - 1);

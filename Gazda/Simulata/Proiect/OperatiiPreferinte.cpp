@@ -102,9 +102,12 @@ GSErrCode OperatiiPreferinte::ScriePreferintele(API_Token, API_PrefsTypeID fel, 
         if (cote.name1 == nullptr || cote.name2 == nullptr || !std::isfinite(cote.level1val) ||
             !std::isfinite(cote.level2val))
             return api::kParametriGresiti;
+        const bool cu_nume = !proiect.PastreazaNumeleCotelor();
         return proiect.Schimba(Parti::Preferinte, [&](Model& model) {
-            model.preferinte.nivel_1_nume = *cote.name1;
-            model.preferinte.nivel_2_nume = *cote.name2;
+            if (cu_nume) {
+                model.preferinte.nivel_1_nume = *cote.name1;
+                model.preferinte.nivel_2_nume = *cote.name2;
+            }
             model.preferinte.nivel_1_m = cote.level1val;
             model.preferinte.nivel_2_m = cote.level2val;
         });

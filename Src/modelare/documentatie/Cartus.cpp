@@ -17,6 +17,7 @@
 #include "modelare/documentatie/ProjectInfoCartus.hpp"
 #include "modelare/motor/TipOperatie.hpp"
 #include "setari/CiteazaText.hpp"
+#include "setari/NumeCreate.hpp"
 #include "text/Text.hpp"
 
 namespace modelare {
@@ -111,6 +112,7 @@ std::string ExecutaCartus(const rapidjson::Value& operatie, Schimbare& schimbare
     const GS::UniString nume_pas(kPasulCartusului);
 
     if (API_DatabaseInfo existent; GasesteMasterul(parametri.nume, existent)) {
+        setari::NoteazaNumeCreat(setari::kCheieMastereCartus, parametri.nume);
         CompletareProjectInfo completare{operatie, autotexte, {}, {}};
         api::RuleazaPasAnulabil(&nume_pas, CorpulCompletarii, &completare);
         RaporteazaProjectInfo(completare.umplute, completare.goale, schimbare.atentie);
@@ -122,6 +124,8 @@ std::string ExecutaCartus(const rapidjson::Value& operatie, Schimbare& schimbare
     CopiazaNumele(parametri.nume, master.name);
     if (const GSErrCode cod = api::BazaNoua(&master); cod != NoError)
         return "masterul nu s-a putut face (" + ExplicaRefuzul(cod) + ")";
+    // A `plansa` later in the request without a master of its own goes on this one, not on an older KERVO one.
+    setari::NoteazaNumeCreat(setari::kCheieMastereCartus, parametri.nume);
     PuneFormatul(master, parametri, schimbare.atentie);
 
     DesenCartus desen{parametri, master, operatie, autotexte, false, {}, {}, {}};

@@ -16,6 +16,7 @@
 #include "modelare/motor/TipOperatie.hpp"
 #include "platforma/Sistem.hpp"
 #include "setari/CiteazaText.hpp"
+#include "setari/NumeCreate.hpp"
 #include "text/Text.hpp"
 
 namespace modelare {
@@ -65,8 +66,11 @@ std::string DescriePlansa(const rapidjson::Value& operatie, Schimbare& schimbare
 std::string ExecutaPlansa(const rapidjson::Value& operatie, Schimbare&) {
     ParametriPlansa parametri;
     if (std::string eroare = CitesteParametriiPlansei(operatie, parametri); !eroare.empty()) return eroare;
+    // Without a master of its own, the sheet goes on the title-block master that a `cartus` of this request,
+    // run before it, made or kept (the newest such), before any older KERVO master.
+    const std::string din_cerere = parametri.master.empty() ? setari::UltimulNumeCreat(setari::kCheieMastereCartus) : "";
     API_DatabaseInfo master;
-    if (!GasesteMasterul(parametri.master, master))
+    if ((din_cerere.empty() || !GasesteMasterul(din_cerere, master)) && !GasesteMasterul(parametri.master, master))
         return "masterul " + setari::CiteazaText(parametri.master.empty() ? "implicit" : parametri.master) +
                " nu e în proiect";
     // The master's settings are the sheet's; the layout's own fields come as a block that goes straight back,

@@ -8,6 +8,7 @@
 
 #include "json/MembriJson.hpp"
 #include "modelare/motor/TipOperatie.hpp"
+#include "json/NumeVazut.hpp"
 
 namespace modelare {
 
@@ -53,9 +54,7 @@ std::string PregatesteOperatia(const rapidjson::Value& intrare, Operatie& operat
         if (!comenzi::IaTextIntreg(intrare, "strat", operatie.strat) || operatie.strat.empty() ||
             operatie.strat.size() > 120)
             return "`strat` e numele stratului (cel mult 120 de caractere)";
-        if (std::any_of(operatie.strat.begin(), operatie.strat.end(),
-                        [](char c) { return static_cast<unsigned char>(c) < 32; }))
-            return "`strat` are caractere de control";
+        if (comenzi::AreCaractereAscunse(operatie.strat)) return "`strat` are caractere de control";
         sufix = "strat „" + operatie.strat + "”";
     }
     if (are_renovare) {

@@ -1,0 +1,41 @@
+#include "json/NumeVazut.hpp"
+
+#include <cstdint>
+
+#include "text/Text.hpp"
+
+namespace comenzi {
+
+namespace {
+
+bool EsteAscuns(std::uint32_t c) {
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x00AD || c == 0x061C || c == 0x180E ||
+           (c >= 0x200B && c <= 0x200F) || (c >= 0x2028 && c <= 0x202E) || (c >= 0x2060 && c <= 0x206F) ||
+           c == 0xFEFF || (c >= 0xFFF9 && c <= 0xFFFB) || (c >= 0xE0000 && c <= 0xE007F);
+}
+
+}  // namespace
+
+bool AreCaractereAscunse(std::string_view text) {
+    if (!platforma::EsteUtf8Valid(text)) return true;
+    const platforma::TextLat unitati = platforma::Utf16DinUtf8(text);
+    for (std::size_t i = 0; i < unitati.size(); ++i) {
+        std::uint32_t c = unitati[i];
+        // Well-formed UTF-8 gives whole surrogate pairs.
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < unitati.size())
+            c = 0x10000 + ((c - 0xD800) << 10) + (unitati[++i] - 0xDC00);
+        if (EsteAscuns(c)) return true;
+    }
+    return false;
+}
+
+std::string VerificaNumeleVazut(std::string_view membru, std::string_view text) {
+    const std::string nume = "`" + std::string(membru) + "`";
+    if (AreCaractereAscunse(text)) return nume + " are caractere de control sau de direcție";
+    // A UTF-8 text has at least as many bytes as UTF-16 units: only a long one is converted to count them.
+    if (text.size() > kNumeMaximGazda && platforma::Utf16DinUtf8(text).size() > kNumeMaximGazda)
+        return nume + " are peste " + std::to_string(kNumeMaximGazda) + " de caractere";
+    return "";
+}
+
+}  // namespace comenzi

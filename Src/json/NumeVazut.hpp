@@ -1,0 +1,27 @@
+#pragma once
+// A name or description from outside (the service's) that the user will read, in a consent dialog or a notice, and
+// that becomes a name in the project or on disk. It may hold no character that shows as something else: a control
+// character (a line break writes a line of its own into the dialog; a NUL cuts the name where the host reads it),
+// a mark that turns the writing's direction ("\u202Egpj.exe" shows as "exe.jpg"), or an invisible format
+// character (a zero-width space makes a layer that looks exactly like another). And it fits the host's 255 UTF-16
+// units of a name.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace comenzi {
+
+// The host's longest name, in UTF-16 units.
+inline constexpr std::size_t kNumeMaximGazda = 255;
+
+// True when the text is not well-formed UTF-8 or holds a character that is not shown as itself: C0 and C1
+// controls and DEL, the line and paragraph separators, the direction marks, embeddings, overrides and isolates,
+// and the invisible format characters (soft hyphen, zero-width spaces and joiners, word joiner, byte-order mark,
+// tags).
+bool AreCaractereAscunse(std::string_view text);
+
+// "" when the text can be such a name, else the refusal that names the member: "`<membru>` are caractere de
+// control sau de direcție" or "`<membru>` are peste 255 de caractere".
+std::string VerificaNumeleVazut(std::string_view membru, std::string_view text);
+
+}  // namespace comenzi
