@@ -2,6 +2,7 @@
 #include "ferestre/ComenziAcord.hpp"
 #include "fisiere/Sabloane.hpp"
 #include "json/Eroare.hpp"
+#include "json/NumeVazut.hpp"
 #include "json/Parametri.hpp"
 #include "jurnal/Jurnal.hpp"
 #include "platforma/Cai.hpp"
@@ -23,6 +24,8 @@ std::string ComandaSablonUrca(const std::string& parametri) {
         throw comenzi::Eroare(nume_fisier + " are " + fisiere::FormateazaMarimeaMB(marime) +
                               "; un sablon poate avea cel mult 90 MB (fara biblioteci incorporate)");
     const std::string nume = citite.Text("nume").value_or("");
+    // The name stands in the dialog and in the user's account: it must read as it is.
+    if (std::string refuz = comenzi::VerificaNumeleVazut("nume", nume); !refuz.empty()) throw comenzi::Eroare(refuz);
 
     const bool permis = ferestre::CereAcordulOmului(
         "Trimit șablonul în contul tău Kervo-ai?",

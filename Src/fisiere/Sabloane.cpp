@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "json/NumeVazut.hpp"
 #include "json/ScriitorJson.hpp"
 #include "platforma/Cai.hpp"
 #include "platforma/Ceas.hpp"
@@ -50,7 +51,7 @@ TextLat NumeleSablonului(const TextLat& nume) {
     const bool sigur =
         !nume.empty() && platforma::AflaExtensia(nume) == u"tpl" &&
         nume.find_first_of(kCaractereInterzise) == TextLat::npos &&
-        std::none_of(nume.begin(), nume.end(), [](char16_t c) { return c < 0x20 || c == 0x7F; }) &&
+        nume.size() <= comenzi::kNumeMaximGazda && !comenzi::AreCaractereAscunse(platforma::Utf8DinUtf16(nume)) &&
         !platforma::EsteNumeDeDispozitiv(nume);
     return sigur ? nume : TextLat(kSablonulImplicit);
 }

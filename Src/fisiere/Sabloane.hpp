@@ -22,8 +22,8 @@ platforma::TextLat PregatesteDosarulProiectelorNoi();
 platforma::TextLat NumeleProiectuluiNou(const platforma::TextLat& dosar, const platforma::TextLat& sablon);
 
 // The service's template name when it is one safe file name of a template (an extension "tpl", none of the
-// nine characters Windows refuses, no control character, not a device name such as con, nul or com1), else
-// "Sablon Kervo-ai.tpl".
+// nine characters Windows refuses, no character shown as something else (comenzi::AreCaractereAscunse), at most
+// the host's 255 units, not a device name such as con, nul or com1), else "Sablon Kervo-ai.tpl".
 platforma::TextLat NumeleSablonului(const platforma::TextLat& nume);
 
 // "%.1f MB" of bytes over 1,048,576.

@@ -110,6 +110,9 @@ TEST_F(Sabloane, UrcaDoarUnTplDeCelMult90MB) {
               "eroare: sablonul Archicad e un fisier .tpl (File > Save As > Archicad Template)");
     EXPECT_EQ(PrinServiciu("sablon_urca", R"({"fisier":")" + Id(mare) + R"("})"),
               "eroare: Mare.tpl are 90.0 MB; un sablon poate avea cel mult 90 MB (fara biblioteci incorporate)");
+    // A name that would not read as written in the dialog is refused before it.
+    EXPECT_EQ(PrinServiciu("sablon_urca", R"({"fisier":")" + Id(limita) + R"(","nume":"Birou\n\u202eOK"})"),
+              "eroare: `nume` are caractere de control sau de direcție");
     EXPECT_TRUE(gazda->Alertele().empty());
     // Exactly 90 MiB, with its extension in capitals, is put to the user.
     gazda->AdaugaRaspunsLaAlerta(kRefuzaSablonul);

@@ -91,6 +91,11 @@ TEST(Sabloane, NumeleSablonuluiEsteUnNumeSigurDeSablon) {
         {u"LPT0.tpl", u"Sablon Kervo-ai.tpl"},
         {u"com¹.tpl", u"Sablon Kervo-ai.tpl"},
         {u"conout$.tpl", u"Sablon Kervo-ai.tpl"},
+        // Shown as something else, or longer than a name the host keeps.
+        {u"\u202Egpj.tpl", u"Sablon Kervo-ai.tpl"},
+        {u"Bi\u200Brou.tpl", u"Sablon Kervo-ai.tpl"},
+        {std::u16string(252, u'a') + u".tpl", u"Sablon Kervo-ai.tpl"},
+        {std::u16string(251, u'a') + u".tpl", std::u16string(251, u'a') + u".tpl"},
     };
     for (const auto& [nume, folosit] : cazuri)
         EXPECT_EQ(fisiere::NumeleSablonului(nume), folosit) << platforma::Utf8DinUtf16(nume);
