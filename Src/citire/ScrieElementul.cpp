@@ -215,9 +215,15 @@ void ScrieAxaPeretelui(comenzi::Raspuns& obiect, const API_WallType& perete) {
             ScriePunct(linie, perete.endC.x + m.x * departe, perete.endC.y + m.y * departe);
         });
     };
+    // The outside face lies on the reference line (location 0), the axis on it (1) or the inside face (2), each
+    // moved further by the offset; the body lies right of the line's direction, left when flipped.
+    const double exterior = (perete.referenceLineLocation == 2   ? perete.thickness
+                             : perete.referenceLineLocation == 1 ? perete.thickness / 2.0
+                                                                 : 0.0) +
+                            perete.offset;
     obiect.Lista("fete_m", [&](comenzi::Raspuns& lista) {
-        linia(lista, perete.offset);
-        linia(lista, perete.offset - perete.thickness);
+        linia(lista, exterior);
+        linia(lista, exterior - perete.thickness);
     });
 }
 

@@ -20,6 +20,7 @@
 #include "CasaProbei.hpp"
 #include "Proba.hpp"
 #include "Simulata/Elemente/CampuriElement.hpp"
+#include "Simulata/Elemente/GeometrieElement.hpp"
 #include "Simulata/FormatProiect/FormatProiect.hpp"
 #include "Comun/CaleLata.hpp"
 #include "Comun/Gazda/PasAnulabil.hpp"
@@ -171,6 +172,40 @@ TEST(Modificari, PeretelePrimesteGrosimeaStructurii) {
         EXPECT_EQ(perete.wall.thickness, caz.grosime_facuta);
         EXPECT_EQ(perete.wall.height, caz.inaltime_facuta);
         EXPECT_EQ(InModel(gazda, perete.header.guid).grosime, caz.grosime_facuta);
+    }
+}
+
+// A wall's record places its reference line by its location, and its offset shifts the line further: a wall
+// drawn on its axis has the location 1 and the offset 0, and its body is centred on the line.
+TEST(Modificari, PeretelePusDupaLocSiOffset) {
+    teste::Proba proba;
+    auto& gazda = proba.gazda;
+    DeschideCasa(gazda);
+    const struct {
+        short loc;
+        double offset;
+        double dreapta, stanga;  // the body's faces, left of the line along x
+    } cazuri[] = {
+        {0, 0.0, -0.2, 0.0}, {1, 0.0, -0.1, 0.1}, {2, 0.0, 0.0, 0.2}, {1, 0.05, -0.05, 0.15}, {0, -0.1, -0.3, -0.1},
+    };
+    for (const auto& caz : cazuri) {
+        SCOPED_TRACE(std::to_string(caz.loc) + " " + std::to_string(caz.offset));
+        API_Element perete = Implicit(API_WallID);
+        perete.wall.begC = {20, 0}, perete.wall.endC = {25, 0};
+        perete.wall.modelElemStructureType = API_BasicStructure;
+        perete.wall.thickness = perete.wall.thickness1 = 0.2;
+        perete.wall.referenceLineLocation = caz.loc;
+        perete.wall.offset = caz.offset;
+        perete.wall.flipped = false;
+        ASSERT_EQ(teste::PasAnulabil([&] { return api::CreeazaElementul(&perete, nullptr); }), NoError);
+        const std::vector<simulata::Punct> corp = simulata::ConturulPeretelui(InModel(gazda, perete.header.guid));
+        ASSERT_EQ(corp.size(), 4u);
+        EXPECT_NEAR(corp[0].y, caz.dreapta, 1e-9);
+        EXPECT_NEAR(corp[2].y, caz.stanga, 1e-9);
+        API_Element citit{};
+        citit.header.guid = perete.header.guid;
+        ASSERT_EQ(api::CitesteElementul(&citit), NoError);
+        EXPECT_EQ(citit.wall.offset, caz.offset) << "the offset comes back as given";
     }
 }
 

@@ -29,10 +29,9 @@ double AriaNeta(const Element& element);
 
 // Where a straight wall's body of thickness `grosime` lies across its reference line, in metres to the left of
 // the line (start towards end). The reference-line location puts a face on the line: 0 the outside face, with the
-// body to the right; 1 the middle; 2 the inside face, with the body to the left. The project file's offset moves
-// the body from there to the left; a flipped wall lies mirrored across its line. The record's offset
-// (OffsetulPeretelui) is the line's distance from the outside face, so that the faces read from the record (the
-// line moved left by the offset, and by the offset less the thickness; to the right when flipped) are the body's.
+// body to the right; 1 the middle; 2 the inside face, with the body to the left. The offset (the record's and the
+// project file's alike: 0 for a wall drawn on its line) moves the body from there to the left; a flipped wall
+// lies mirrored across its line.
 struct FetePerete {
     double stanga = 0.0;  // the body's left face
     double dreapta = 0.0;  // its right face (less than `stanga`)
@@ -43,7 +42,7 @@ FetePerete FetelePeretelui(const CampuriPerete& campuri, double grosime);
 // (and centred for the locations the stand-in does not tell apart).
 double OffsetulLocului(int linie_referinta, double grosime);
 
-// The record's offset of a wall `grosime` thick: its location's plus the project file's.
+// How far the outside face lies left of the reference line, unflipped: its location's distance plus the offset.
 double OffsetulPeretelui(const CampuriPerete& campuri, double grosime);
 
 // The plan outline of a straight wall's body, four corners counter-clockwise: start right, end right, end left,

@@ -93,7 +93,7 @@ std::string ExecutaDesparteIncapere(const rapidjson::Value& operatie, Schimbare&
     perete.wall.angle = 0.0;
     perete.wall.referenceLineLocation = 1;  // on the wall's axis
     perete.wall.flipped = false;
-    perete.wall.offset = p.grosime / 2.0;  // the record counts it from the outside face: the axis, nothing more
+    perete.wall.offset = 0.0;  // drawn on its axis, no further shift
     perete.wall.begC = p.vertical ? API_Coord{p.la, p.yMin} : API_Coord{p.xMin, p.la};
     perete.wall.endC = p.vertical ? API_Coord{p.la, p.yMax} : API_Coord{p.xMax, p.la};
     if (const GSErrCode cod = api::CreeazaElementul(&perete, nullptr)) return ExplicaRefuzul(cod);

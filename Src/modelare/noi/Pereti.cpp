@@ -63,14 +63,6 @@ short LiniaDeReferinta(const ParametriPereti& p) {
     return corpul_la_dreapta ? 0 : 2;
 }
 
-// The offset that agrees with the location: the host counts it from the wall's outside face to its reference
-// line, and reads the faces from it.
-double OffsetulLiniei(short linie_referinta, double grosime) {
-    if (linie_referinta == 2) return grosime;
-    if (linie_referinta == 1) return grosime / 2.0;
-    return 0.0;
-}
-
 }  // namespace
 
 std::string CitestePereti(const rapidjson::Value& operatie, ParametriPereti& p) {
@@ -144,7 +136,7 @@ std::string ExecutaPereti(const rapidjson::Value& operatie, Schimbare& schimbare
         schimbare.atentie = "pereții au structură simplă (materialul uneltei), ca să aibă grosimea cerută";
     }
     w.referenceLineLocation = LiniaDeReferinta(p);
-    w.offset = OffsetulLiniei(w.referenceLineLocation, w.thickness);
+    w.offset = 0.0;  // drawn on the line: the location alone places the body
     w.flipped = false;  // a flipped tool would put every body on the other side
 
     std::size_t refuzati = 0;

@@ -22,7 +22,8 @@ struct Perete : CuCampuri<CampuriPerete> {
         e.wall.thickness1 = c.grosime_capat.value_or(element.grosime);
         e.wall.height = element.inaltime;
         e.wall.relativeTopStory = element.legatura_sus;
-        e.wall.offset = OffsetulPeretelui(c, element.grosime);
+        // A further shift of the reference line, as the file keeps it: 0 for a wall drawn on its line.
+        e.wall.offset = c.offset_citit();
         e.wall.offsetFromOutside = c.offset_exterior_citit();
         e.wall.flipped = c.flip_citit();
         e.wall.type = static_cast<short>(c.geometrie_citit());
@@ -48,9 +49,7 @@ struct Perete : CuCampuri<CampuriPerete> {
             campuri.geometrie_pune(w.type);
         }
         if (marcat(w.referenceLineLocation)) campuri.linie_referinta_pune(w.referenceLineLocation);
-        // The record's offset counts from the outside face; the file keeps it from the face its location names.
-        if (marcat(w.offset))
-            campuri.offset_pune(w.offset - OffsetulLocului(campuri.linie_referinta_citit(), tinta.grosime));
+        if (marcat(w.offset)) campuri.offset_pune(w.offset);
         if (marcat(w.offsetFromOutside)) campuri.offset_exterior_pune(w.offsetFromOutside);
         if (marcat(w.flipped)) campuri.flip_pune(w.flipped);
         if (marcat(w.angle)) campuri.arc_pune(w.angle);
