@@ -289,6 +289,32 @@ TEST(Modificari, SchimbareCuMasca) {
     }
 }
 
+// A wall shortened past one of its openings is refused, as the opening itself would be; one shortened short of
+// them is made.
+TEST(Modificari, PeretelScurtatPanaLaGoluri) {
+    teste::Proba proba;
+    auto& gazda = proba.gazda;
+    DeschideCasa(gazda);
+    const Element fereastra = InModel(gazda, kFereastraF01);
+    const double capat_gol = fereastra.distanta + fereastra.latime / 2.0;
+    const simulata::Model inainte = gazda.Modelul();
+    for (const auto& [lungime, cod] : {std::pair{capat_gol - 0.01, api::kParametriGresiti}, std::pair{capat_gol + 0.01, NoError}}) {
+        API_Element perete, masca;
+        perete.header.guid = fereastra.proprietar;
+        ASSERT_EQ(api::CitesteElementul(&perete), NoError);
+        const double l = std::hypot(perete.wall.endC.x - perete.wall.begC.x, perete.wall.endC.y - perete.wall.begC.y);
+        ASSERT_GT(l, capat_gol + 0.01);
+        perete.wall.endC = {perete.wall.begC.x + (perete.wall.endC.x - perete.wall.begC.x) * lungime / l,
+                            perete.wall.begC.y + (perete.wall.endC.y - perete.wall.begC.y) * lungime / l};
+        api::MarcheazaInMasca(masca.wall.endC);
+        EXPECT_EQ(teste::PasAnulabil([&] { return api::SchimbaElementul(&perete, &masca, nullptr, 0, true); }), cod)
+            << lungime;
+        if (cod != NoError) {
+            EXPECT_EQ(gazda.Modelul(), inainte);
+        }
+    }
+}
+
 TEST(Modificari, SegmenteleStalpuluiDinMemo) {
     teste::Proba proba;
     auto& gazda = proba.gazda;

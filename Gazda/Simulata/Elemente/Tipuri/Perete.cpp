@@ -61,9 +61,19 @@ struct Perete : CuCampuri<CampuriPerete> {
 
     static void UmpleMemo(const Element&, std::uint64_t, Blocuri&, API_ElementMemo&) {}
 
-    static GSErrCode Verifica(const Model&, const Element& tinta) {
-        if (!(tinta.grosime > 0.0) || !(tinta.inaltime > 0.0) || !(Distanta(tinta.inceput, tinta.capat) > 1e-6))
-            return api::kParametriGresiti;
+    // A wall made shorter keeps every opening it holds within its ends (to a tenth of a millimetre), as the
+    // openings' own check asks; its openings are looked for only then, so a change that keeps the length costs
+    // nothing more.
+    static GSErrCode Verifica(const Model& model, const Element& tinta) {
+        const double lungime = Distanta(tinta.inceput, tinta.capat);
+        if (!(tinta.grosime > 0.0) || !(tinta.inaltime > 0.0) || !(lungime > 1e-6)) return api::kParametriGresiti;
+        const Element* inainte = model.elemente.Gaseste(tinta.guid);
+        if (inainte == nullptr || !(lungime < Distanta(inainte->inceput, inainte->capat))) return NoError;
+        for (const Element& gol : model.elemente) {
+            if (gol.proprietar != tinta.guid || (gol.tip != TipElement::Usa && gol.tip != TipElement::Fereastra))
+                continue;
+            if (gol.distanta + gol.latime / 2.0 > lungime + 1e-4) return api::kParametriGresiti;
+        }
         return NoError;
     }
 
