@@ -140,7 +140,7 @@ Model ModelCuToateCampurile() {
     perete.renovare = simulata::Renovare::Demolat;
     perete.id = GS::UniString(u"P1");
     perete.inceput = {-1.5, 2.25};
-    perete.capat = {std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::max()};
+    perete.capat = {std::numeric_limits<double>::denorm_min(), simulata::kMargineaPlanului};  // the plan's edge
     perete.grosime = 0.3;
     perete.inaltime = 2.8;
     perete.structura = simulata::Structura::Compozit;
@@ -161,7 +161,7 @@ Model ModelCuToateCampurile() {
     zona.nume = GS::UniString(u"Living"), zona.numar = GS::UniString(u"001"), zona.categorie = 2;
     zona.contur = {{0, 0}, {4, 0}, {4, 3}};
     zona.goluri = {{{1, 1}, {2, 1}, {2, 2}}, {}};
-    zona.cota = 0.15, zona.panta = 0.61, zona.rotire = -3.14, zona.material = 9;
+    zona.cota = 0.15, zona.panta = std::numeric_limits<double>::max(), zona.rotire = -3.14, zona.material = 9;
     zona.pozitie = {7, 8};
     model.elemente.Adauga(zona);
     model.noduri_legate = {{teste::G("00000000-0000-0000-0000-0000000000B1"), GS::UniString(u"/proiecte/Garaj.mod"),
@@ -290,6 +290,13 @@ TEST(FormatProiect, FisiereleGresiteSuntRefuzateCuMotiv) {
          "`elemente[0].grosime_m` trebuie să fie un număr"},
         {Proiect(kEtaje, PereteInFisier(R"(,"contur":[[0,0],[1]])")),
          "`elemente[0].contur[1]` trebuie să fie o listă de 2 numere"},
+        // A point the plan cannot hold: beyond the stand-in's own reach, on either axis.
+        {Proiect(kEtaje, PereteInFisier(R"(,"inceput":[0,1e298])")),
+         "`elemente[0].inceput` e în afara planului (cel mult 1000000 m de la origine)"},
+        {Proiect(kEtaje, PereteInFisier(R"(,"contur":[[0,0],[-1000000.5,0]])")),
+         "`elemente[0].contur[1]` e în afara planului (cel mult 1000000 m de la origine)"},
+        {Proiect(kEtaje, R"([{"tip":"scara","guid":"00000000-0000-0000-0000-000000000001","etaj":0,"campuri":{"linia_baza":[[0,0],[2e6,0]]}}])"),
+         "`elemente[0].campuri.linia_baza` trebuie să fie o listă de puncte [x, y]"},
         {Proiect(kEtaje, PereteInFisier(R"(,"campuri":[1])")), "`elemente[0].campuri` trebuie să fie un obiect"},
         // A kind's typed fields are checked by their type; the rest of the bag is taken as it is.
         {Proiect(kEtaje, R"([{"tip":"scara","guid":"00000000-0000-0000-0000-000000000001","etaj":0,"campuri":{"trepte":"17"}}])"),

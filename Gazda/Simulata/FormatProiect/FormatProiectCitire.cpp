@@ -176,6 +176,8 @@ std::string LocInLista(const std::string& lista, rapidjson::SizeType i) { return
 
 Punct PunctDin(const Valoare& valoare, const std::string& loc) {
     const auto numere = Obiect::NumereDin<2>(valoare, loc);
+    if (!InPlan(numere[0]) || !InPlan(numere[1]))
+        Refuza("`" + loc + "` e în afara planului (cel mult 1000000 m de la origine)");
     return Punct{numere[0], numere[1]};
 }
 

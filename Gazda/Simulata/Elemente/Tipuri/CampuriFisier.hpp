@@ -121,9 +121,9 @@ inline bool Din(const rapidjson::Value& v, std::string& text, Gresit& g) {
     return true;
 }
 inline bool Din(const rapidjson::Value& v, Punct& p, Gresit& g) {
-    if (!v.IsArray() || v.Size() != 2 || !v[0].IsNumber() || !v[1].IsNumber() || !std::isfinite(v[0].GetDouble()) ||
-        !std::isfinite(v[1].GetDouble())) {
-        g.mesaj = "trebuie să fie un punct [x, y]";
+    if (!v.IsArray() || v.Size() != 2 || !v[0].IsNumber() || !v[1].IsNumber() || !InPlan(v[0].GetDouble()) ||
+        !InPlan(v[1].GetDouble())) {
+        g.mesaj = "trebuie să fie un punct [x, y] al planului (cel mult 1000000 m de la origine)";
         return false;
     }
     p = {v[0].GetDouble(), v[1].GetDouble()};
@@ -131,8 +131,8 @@ inline bool Din(const rapidjson::Value& v, Punct& p, Gresit& g) {
 }
 inline bool Din(const rapidjson::Value& v, Punct3D& p, Gresit& g) {
     if (!v.IsArray() || v.Size() != 3 || !v[0].IsNumber() || !v[1].IsNumber() || !v[2].IsNumber() ||
-        !std::isfinite(v[0].GetDouble()) || !std::isfinite(v[1].GetDouble()) || !std::isfinite(v[2].GetDouble())) {
-        g.mesaj = "trebuie să fie un punct [x, y, z]";
+        !InPlan(v[0].GetDouble()) || !InPlan(v[1].GetDouble()) || !InPlan(v[2].GetDouble())) {
+        g.mesaj = "trebuie să fie un punct [x, y, z] al planului (cel mult 1000000 m de la origine)";
         return false;
     }
     p = {v[0].GetDouble(), v[1].GetDouble(), v[2].GetDouble()};

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <cmath>
 #include <variant>
 #include <vector>
 
@@ -24,6 +25,11 @@ struct Punct {
 };
 
 using Puncte = std::vector<Punct>;
+
+// The stand-in's plan reaches this far from the origin, in metres on each axis: a project file's point beyond it
+// is refused, as is any number that is not finite, so no drawing or area works with a number it cannot hold.
+inline constexpr double kMargineaPlanului = 1e6;
+inline bool InPlan(double coordonata) { return std::abs(coordonata) <= kMargineaPlanului; }
 using Numere = std::vector<double>;
 using Intregi = std::vector<int>;
 using ListaDeTexte = std::vector<std::string>;
