@@ -102,7 +102,7 @@ Cutie CutiaEtajului(const Model& model, short etaj, IdBaza baza) {
     return cutie;
 }
 
-void PuneCuloarea(cairo_t* cr, Culoare c) { cairo_set_source_rgb(cr, c.r, c.g, c.b); }
+void PuneCuloarea(cairo_t* cr, Culoare c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }
 
 // What colours a picture gives the elements beside their own: a model window's picture shows the highlight as
 // the window does, and the selection's highlight where it is asked to keep it; the drawings placed on a layout
@@ -130,6 +130,8 @@ void TextCentrat(cairo_t* cr, const std::string& text, double x, double y, doubl
     cairo_text_extents(cr, text.c_str(), &ext);
     cairo_move_to(cr, x - ext.width / 2.0 - ext.x_bearing, y);
     cairo_show_text(cr, text.c_str());
+    // The text leaves the pen at its end: what is drawn next starts a path of its own, not a line from here.
+    cairo_new_path(cr);
 }
 
 // Draws into a rectangle of the page (points), the plan's metres mapped into it, y upwards; its lines as wide
@@ -146,15 +148,20 @@ public:
 
     double Scara() const override { return scara_; }
 
-    void Poligon(const std::vector<Punct>& puncte, std::optional<Culoare> umplere, std::optional<Culoare> margine,
-                 bool intrerupta) override {
-        Drum(puncte);
+    // The holes are cut out by the even-odd rule, whichever way each of them runs.
+    void Poligon(const std::vector<Punct>& puncte, const std::vector<std::vector<Punct>>& goluri,
+                 std::optional<Culoare> umplere, std::optional<Culoare> margine, bool intrerupta) override {
+        cairo_new_path(cr_);
+        Drum(puncte, true);
+        for (const std::vector<Punct>& gol : goluri) Drum(gol, true);
         if (umplere) {
             PuneCuloarea(cr_, *umplere);
+            cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_EVEN_ODD);
             if (margine)
                 cairo_fill_preserve(cr_);
             else
                 cairo_fill(cr_);
+            cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_WINDING);
         }
         if (!margine) {
             cairo_new_path(cr_);
@@ -176,15 +183,24 @@ public:
         cairo_stroke(cr_);
     }
 
+    void LiniaFranta(const std::vector<Punct>& puncte, Culoare culoare) override {
+        Creion(culoare);
+        cairo_new_path(cr_);
+        Drum(puncte, false);
+        cairo_stroke(cr_);
+    }
+
     // The picture's y runs down: the plan's clockwise is its counter-clockwise.
     void ArcOrar(const Punct& centru, double raza, double de_la, double pana_la, Culoare culoare) override {
         Creion(culoare);
+        cairo_new_sub_path(cr_);  // else cairo joins the pen's last point to the arc's start
         cairo_arc(cr_, X(centru.x), Y(centru.y), raza * scara_, 0.0 - de_la, 0.0 - pana_la);
         cairo_stroke(cr_);
     }
 
     void Cerc(const Punct& centru, double raza, Culoare culoare) override {
         Creion(culoare);
+        cairo_new_sub_path(cr_);
         cairo_arc(cr_, X(centru.x), Y(centru.y), raza * scara_, 0, 2 * M_PI);
         cairo_stroke(cr_);
     }
@@ -220,11 +236,11 @@ private:
     double X(double x) const { return ox_ + x * scara_; }
     double Y(double y) const { return oy_ - y * scara_; }
 
-    void Drum(const std::vector<Punct>& puncte) const {
+    void Drum(const std::vector<Punct>& puncte, bool inchis) const {
         if (puncte.empty()) return;
         cairo_move_to(cr_, X(puncte[0].x), Y(puncte[0].y));
         for (std::size_t i = 1; i < puncte.size(); ++i) cairo_line_to(cr_, X(puncte[i].x), Y(puncte[i].y));
-        cairo_close_path(cr_);
+        if (inchis) cairo_close_path(cr_);
     }
 
     void Creion(Culoare culoare) const {
@@ -387,6 +403,7 @@ public:
     }
 
     void Deseneaza(cairo_t* cr) {
+        Incadreaza();
         std::sort(fete_.begin(), fete_.end(),
                   [](const FataProiectata& a, const FataProiectata& b) { return a.adancime > b.adancime; });
         cairo_set_line_width(cr, 0.7);
@@ -402,6 +419,25 @@ public:
     }
 
 private:
+    // What the camera sees beyond the picture's margin (a twentieth of its smaller side) is brought into it: the
+    // faces shrunk by as little as it takes and centred. A model that fits stays as the camera shows it.
+    void Incadreaza() {
+        double x0 = latime_, y0 = inaltime_, x1 = 0.0, y1 = 0.0;
+        for (const FataProiectata& f : fete_)
+            for (const auto& p : f.puncte)
+                x0 = std::min(x0, p[0]), y0 = std::min(y0, p[1]), x1 = std::max(x1, p[0]), y1 = std::max(y1, p[1]);
+        const double margine = std::min(latime_, inaltime_) / 20.0;
+        if (fete_.empty() ||
+            (x0 >= margine && y0 >= margine && x1 <= latime_ - margine && y1 <= inaltime_ - margine))
+            return;
+        const double scara = std::min({1.0, (latime_ - 2 * margine) / std::max(x1 - x0, 1e-9),
+                                       (inaltime_ - 2 * margine) / std::max(y1 - y0, 1e-9)});
+        const double cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
+        for (FataProiectata& f : fete_)
+            for (auto& p : f.puncte)
+                p = {latime_ / 2 + (p[0] - cx) * scara, inaltime_ / 2 + (p[1] - cy) * scara};
+    }
+
     struct FataProiectata {
         std::vector<std::array<double, 2>> puncte;
         double adancime;

@@ -1,11 +1,14 @@
 // The host's PDF and PNG pictures where cairo is not at hand (the Windows build): a one-page PDF that names
-// what the window in front shows, and a one-pixel PNG. Real files, so the add-on's road is the same.
+// what the window in front shows, and a PNG of the window's size with each element's box outlined. Real files,
+// so the add-on's road is the same.
 #include <array>
 #include <cstdio>
 #include <fstream>
 #include <string>
 
+#include "Simulata/Ferestre/CutiileInPlan.hpp"
 #include "Simulata/Ferestre/Desenare.hpp"
+#include "Simulata/Ferestre/ScriitorPng.hpp"
 
 namespace simulata {
 
@@ -40,14 +43,10 @@ bool DeseneazaPdf(const std::filesystem::path& cale, const Model&, const Vedere&
     return Scrie(cale, pdf);
 }
 
-bool DeseneazaPng(const std::filesystem::path& cale, const Model&, const Vedere&, const API_SavePars_Picture&) {
-    static constexpr unsigned char kPng[] = {
-        0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A, 0x00, 0x00, 0x00, 0x0D, 0x49, 0x48, 0x44, 0x52, 0x00,
-        0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x08, 0x02, 0x00, 0x00, 0x00, 0x90, 0x77, 0x53, 0xDE, 0x00,
-        0x00, 0x00, 0x0C, 0x49, 0x44, 0x41, 0x54, 0x08, 0xD7, 0x63, 0xF8, 0xFF, 0xFF, 0x3F, 0x00, 0x05, 0xFE,
-        0x02, 0xFE, 0xDC, 0xCC, 0x59, 0xE7, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4E, 0x44, 0xAE, 0x42, 0x60,
-        0x82};
-    return Scrie(cale, std::string(reinterpret_cast<const char*>(kPng), sizeof kPng));
+bool DeseneazaPng(const std::filesystem::path& cale, const Model& model, const Vedere& vedere,
+                  const API_SavePars_Picture&) {
+    constexpr int kLatime = 1200, kInaltime = 800;  // the window's picture, as the cairo build draws it
+    return Scrie(cale, PngRgb(kLatime, kInaltime, CutiileInPlan(model, vedere, kLatime, kInaltime)));
 }
 
 }  // namespace simulata

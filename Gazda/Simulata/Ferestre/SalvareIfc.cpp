@@ -9,6 +9,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "Simulata/Ferestre/Crc32.hpp"
 #include "Simulata/Fisiere.hpp"
 
 namespace simulata {
@@ -109,15 +110,6 @@ std::string TextulIfc(const Model& model, const GS::UniString& traducator, const
 }
 
 // --- a zip of one stored (uncompressed) entry --------------------------------------------------------------
-
-std::uint32_t Crc32(std::string_view octeti) {
-    std::uint32_t crc = 0xFFFFFFFFU;
-    for (const char c : octeti) {
-        crc ^= static_cast<unsigned char>(c);
-        for (int b = 0; b < 8; ++b) crc = (crc >> 1) ^ (0xEDB88320U & (0U - (crc & 1U)));
-    }
-    return ~crc;
-}
 
 void Pune16(std::string& o, std::uint32_t v) {
     o += static_cast<char>(v & 0xFF);

@@ -40,18 +40,47 @@ struct Cota : Nemapat, CuCampuri<CampuriCota> {
         memo.dimElems = BlocCu(blocuri, puncte);
     }
 
-    // In the plan: the line between its ends, measured to the centimetre.
+    // The points it is drawn through: its chain's placed points when it has two of them, else its two ends.
+    static std::vector<Punct> Lantul(const Element& cota) {
+        std::vector<Punct> lant;
+        for (const PunctCota& punct : cota.tipizate.Ale<CampuriCota>().puncte_citit())
+            if (punct.punct) lant.push_back(*punct.punct);
+        if (lant.size() < 2) lant = {cota.inceput, cota.capat};
+        return lant;
+    }
+
+    static std::string Metri(double valoare) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.2f", valoare);
+        return text;
+    }
+
+    // In the plan: a measured line from each point of its chain to the next, with a tick at every point. A
+    // segment's text is its end point's: the user's text, else its value, else the length measured to the
+    // centimetre.
     static void DeseneazaInPlan(const DesenInPlan& desen, const Element& cota) {
         if (desen.strat != StratPlan::Desen) return;
-        char text[32];
-        std::snprintf(text, sizeof text, "%.2f",
-                      std::hypot(cota.capat.x - cota.inceput.x, cota.capat.y - cota.inceput.y));
-        desen.pictor.LinieCotata(cota.inceput, cota.capat, text, desen.Culoarea(kCuloareDesen));
+        const Culoare culoare = desen.Culoarea(kCuloareDesen);
+        const std::vector<PunctCota> puncte = cota.tipizate.Ale<CampuriCota>().puncte_citit();
+        std::vector<const PunctCota*> lant;
+        for (const PunctCota& punct : puncte)
+            if (punct.punct) lant.push_back(&punct);
+        if (lant.size() < 2) {
+            desen.pictor.LinieCotata(cota.inceput, cota.capat, Metri(Distanta(cota.inceput, cota.capat)), culoare);
+            return;
+        }
+        for (std::size_t i = 1; i < lant.size(); ++i) {
+            const Punct& a = *lant[i - 1]->punct;
+            const Punct& b = *lant[i]->punct;
+            std::string text = lant[i]->text_citit();
+            if (text.empty()) text = Metri(lant[i]->valoare.value_or(Distanta(a, b)));
+            desen.pictor.LinieCotata(a, b, text, culoare);
+        }
     }
 
     static void PuncteInPlan(const Element& cota, std::vector<Punct>& puncte) {
-        puncte.push_back(cota.inceput);
-        puncte.push_back(cota.capat);
+        const std::vector<Punct> lant = Lantul(cota);
+        puncte.insert(puncte.end(), lant.begin(), lant.end());
     }
 
     static constexpr bool kDesen = true;

@@ -1,5 +1,6 @@
 // Doors and windows: a library part placed in its wall, at a distance along it, with its width, height and sill.
 #include <algorithm>
+#include <cmath>
 #include <numbers>
 
 #include "Simulata/Elemente/GeometrieElement.hpp"
@@ -114,14 +115,29 @@ struct Gol : CuCampuri<CampuriGol> {
     static void DeseneazaIn3D(const DesenIn3D&, const Element&) {}
 };
 
-// A door's gap shows its leaf's swing: a quarter circle as wide as the gap about the middle of its start.
+// A door's gap shows its leaf open a quarter turn and the arc its edge swings along, as wide as the gap. The leaf
+// hangs at the middle of the gap's start (its end when the door is mirrored), shut along its wall, and opens to
+// the wall's right, or to its left when the door opens to its other side.
 struct Usa : Gol {
     static void DeseneazaInPlan(const DesenInPlan& desen, const Element& usa) {
         const Culoare culoare = desen.Culoarea({0.6, 0.35, 0.1});
         const std::vector<Punct> gol = DeseneazaGolul(desen, usa, culoare);
         if (gol.empty()) return;
-        const Punct ax{(gol[3].x + gol[0].x) / 2, (gol[3].y + gol[0].y) / 2};
-        desen.pictor.ArcOrar(ax, std::max(usa.latime, 0.3), 0.0, -std::numbers::pi / 2, culoare);
+        const CampuriGol& c = usa.tipizate.Ale<CampuriGol>();
+        const bool oglindita = c.oglindit_citit();
+        const Punct ax = oglindita ? Punct{(gol[1].x + gol[2].x) / 2, (gol[1].y + gol[2].y) / 2}
+                                   : Punct{(gol[3].x + gol[0].x) / 2, (gol[3].y + gol[0].y) / 2};
+        constexpr double kSfert = std::numbers::pi / 2;
+        const double directia = std::atan2(gol[1].y - gol[0].y, gol[1].x - gol[0].x);
+        const double inchisa = oglindita ? directia + std::numbers::pi : directia;
+        const double deschisa = c.latura_deschidere_citit() ? directia + kSfert : directia - kSfert;
+        const double raza = std::max(usa.latime, 0.3);
+        desen.pictor.Linie(ax, {ax.x + raza * std::cos(deschisa), ax.y + raza * std::sin(deschisa)}, culoare);
+        // The quarter between the shut and the open leaf, turning clockwise from whichever comes first that way.
+        if (std::sin(deschisa - inchisa) < 0)
+            desen.pictor.ArcOrar(ax, raza, inchisa, inchisa - kSfert, culoare);
+        else
+            desen.pictor.ArcOrar(ax, raza, deschisa, deschisa - kSfert, culoare);
     }
 };
 

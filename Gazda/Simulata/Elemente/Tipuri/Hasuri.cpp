@@ -33,10 +33,10 @@ struct Hasura : CuCampuri<CampuriHasura> {
 
     static GSErrCode Verifica(const Model&, const Element&) { return NoError; }
 
-    // In the plan: its outline, without its pattern.
+    // In the plan: its outline and its holes', without its pattern.
     static void DeseneazaInPlan(const DesenInPlan& desen, const Element& hasura) {
         if (desen.strat == StratPlan::Desen)
-            desen.pictor.Poligon(hasura.contur, std::nullopt, desen.Culoarea(kCuloareDesen));
+            desen.pictor.Poligon(hasura.contur, hasura.goluri, std::nullopt, desen.Culoarea(kCuloareDesen), false);
     }
 
     static void PuncteInPlan(const Element&, std::vector<Punct>&) {}
@@ -92,8 +92,15 @@ struct Polilinie : Nemapat, CuCampuri<CampuriPolilinie> {
         return NoError;
     }
 
-    // In the plan: its outline closed, as a fill's, even when it is open.
-    static constexpr auto DeseneazaInPlan = Hasura::DeseneazaInPlan;
+    // In the plan: its line, joined back to its start only when it is closed.
+    static void DeseneazaInPlan(const DesenInPlan& desen, const Element& polilinie) {
+        if (desen.strat != StratPlan::Desen) return;
+        const Culoare culoare = desen.Culoarea(kCuloareDesen);
+        if (polilinie.tipizate.Ale<CampuriPolilinie>().inchisa_citit())
+            desen.pictor.Poligon(polilinie.contur, std::nullopt, culoare);
+        else
+            desen.pictor.LiniaFranta(polilinie.contur, culoare);
+    }
 
     static constexpr bool kDesen = true;
 };

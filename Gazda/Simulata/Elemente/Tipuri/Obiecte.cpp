@@ -1,4 +1,5 @@
-// Objects and lamps: a library part placed at a point, turned, at a level, with its own sizes or its part's.
+// Objects and lamps: a library part placed at a point, turned, at a level, with its own sizes or its part's;
+// the two are drawn alike.
 #include "Simulata/Elemente/Tipuri/Ajutoare.hpp"
 #include "Simulata/Elemente/Tipuri/CampuriFisier.hpp"
 
@@ -75,15 +76,10 @@ struct Obiect : CuCampuri<CampuriObiect> {
     static void DeseneazaIn3D(const DesenIn3D&, const Element&) {}
 };
 
-// A lamp's place does not widen the plan's extent.
-struct Lampa : Obiect {
-    static void PuncteInPlan(const Element&, std::vector<Punct>&) {}
-};
-
 }  // namespace
 }  // namespace tipuri
 
 constinit const DescriptorTip kTipObiect = DescriptorDin<tipuri::Obiect>();
-constinit const DescriptorTip kTipLampa = DescriptorDin<tipuri::Lampa>();
+constinit const DescriptorTip kTipLampa = DescriptorDin<tipuri::Obiect>();
 
 }  // namespace simulata

@@ -10,8 +10,10 @@
 
 namespace simulata {
 
+// A colour of 0..1 parts; `a` is its opacity, below 1 for what lets the elements under it show through.
 struct Culoare {
     double r, g, b;
+    double a = 1.0;
 };
 
 // What the rest's pass draws in, unless the element is highlighted.
@@ -27,11 +29,18 @@ public:
 
     // The picture's points per metre of the plan.
     virtual double Scara() const = 0;
-    // A closed outline: filled with `umplere`, then its edge drawn with `margine` (dashed when `intrerupta`),
-    // each when given.
-    virtual void Poligon(const std::vector<Punct>& puncte, std::optional<Culoare> umplere,
-                         std::optional<Culoare> margine, bool intrerupta = false) = 0;
+    // A closed outline with its holes: filled with `umplere` between them, then every edge drawn with `margine`
+    // (dashed when `intrerupta`), each when given.
+    virtual void Poligon(const std::vector<Punct>& puncte, const std::vector<std::vector<Punct>>& goluri,
+                         std::optional<Culoare> umplere, std::optional<Culoare> margine, bool intrerupta) = 0;
+    // A closed outline without holes.
+    void Poligon(const std::vector<Punct>& puncte, std::optional<Culoare> umplere, std::optional<Culoare> margine,
+                 bool intrerupta = false) {
+        Poligon(puncte, {}, umplere, margine, intrerupta);
+    }
     virtual void Linie(const Punct& a, const Punct& b, Culoare culoare) = 0;
+    // An open line through the points, in order: its last point is not joined to its first.
+    virtual void LiniaFranta(const std::vector<Punct>& puncte, Culoare culoare) = 0;
     // The arc about `centru` from the angle `de_la` turning clockwise to `pana_la` (radians, from the plan's x
     // axis counter-clockwise).
     virtual void ArcOrar(const Punct& centru, double raza, double de_la, double pana_la, Culoare culoare) = 0;

@@ -53,10 +53,11 @@ struct Placa : CuCampuri<CampuriPlaca> {
         return tinta.grosime > 0.0 ? NoError : api::kParametriGresiti;
     }
 
-    // In the plan: its outline filled, its edge grey.
+    // In the plan: its outline filled around its holes, every edge grey.
     static void DeseneazaInPlan(const DesenInPlan& desen, const Element& placa) {
         if (desen.strat == StratPlan::Placi)
-            desen.pictor.Poligon(placa.contur, desen.Culoarea({0.90, 0.90, 0.88}), Culoare{0.55, 0.55, 0.55});
+            desen.pictor.Poligon(placa.contur, placa.goluri, desen.Culoarea({0.90, 0.90, 0.88}),
+                                 Culoare{0.55, 0.55, 0.55}, false);
     }
 
     static void PuncteInPlan(const Element&, std::vector<Punct>&) {}

@@ -57,11 +57,16 @@ struct Zona : CuCampuri<CampuriZona> {
 
     static GSErrCode Verifica(const Model&, const Element&) { return NoError; }
 
-    // In the plan: its outline filled, then its name and number about the outline's centre, as large as the
-    // plan's scale makes them.
+    // In the plan: its outline filled around its holes, then its name and number about the outline's centre, as
+    // large as the plan's scale makes them. Highlighted, it is tinted and outlined in the highlight's colour, so
+    // that the slabs and fills under it still show.
     static void DeseneazaInPlan(const DesenInPlan& desen, const Element& zona) {
-        if (desen.strat == StratPlan::Zone)
-            desen.pictor.Poligon(zona.contur, desen.Culoarea({0.85, 0.93, 1.0}), std::nullopt);
+        if (desen.strat == StratPlan::Zone) {
+            if (const std::optional<Culoare>& c = desen.evidentiat)
+                desen.pictor.Poligon(zona.contur, zona.goluri, Culoare{c->r, c->g, c->b, 0.3}, c, false);
+            else
+                desen.pictor.Poligon(zona.contur, zona.goluri, Culoare{0.85, 0.93, 1.0}, std::nullopt, false);
+        }
         if (desen.strat != StratPlan::Texte) return;
         constexpr Culoare kText{0.1, 0.1, 0.3};
         const Punct centru = CentrulConturului(zona.contur);
