@@ -25,7 +25,7 @@ constexpr std::string_view kTitlu = "## Every command, with a line to paste";
 constexpr std::string_view kNuEGata = "not built yet";
 
 // One row of a table: the name in its first cell, what the second says, and the example lines (the cells in
-// backticks after the first); "—" stands for a line the row has none of.
+// backticks after the first, which therefore hold no "|"); "—" stands for a line the row has none of.
 struct Rand {
     std::string nume;
     std::string ce;
