@@ -26,7 +26,7 @@ std::string Lista(std::size_t n, const std::string& element) {
     return text + "]";
 }
 
-struct Caz {
+struct ListaPreaLunga {
     std::string inainte;  // the operation's members before the list: `tip` and what it checks first
     std::string cheie;
     std::size_t maxim;
@@ -39,7 +39,7 @@ TEST(ListePreaLungi, SeNumaraInainteDeOriceElement) {
     const std::string colturi = "cel mult " + std::to_string(modelare::kCelMultColturi) + " colțuri";
     const std::string elemente = "cel mult " + std::to_string(modelare::kCelMultElemente) + " de elemente o dată";
     const std::string trei = R"([[0,0,1],[10,0,2],[0,10,3]])";
-    const Caz cazuri[] = {
+    const ListaPreaLunga cazuri[] = {
         // Points, each [x, y].
         {R"("tip":"pereti")", "puncte", modelare::kCelMultPuncte, puncte},
         {R"("tip":"gol_placa")", "puncte", modelare::kCelMultPuncte, puncte},
@@ -69,7 +69,7 @@ TEST(ListePreaLungi, SeNumaraInainteDeOriceElement) {
         {R"("tip":"setare","sectiune":"compozite","actiune":"creeaza","nume":"Compozit nou")", "straturi", 30,
          "`straturi` e o listă (1-30) de {material, grosime, miez, finisaj}, de la față la spate"},
     };
-    for (const Caz& caz : cazuri) {
+    for (const ListaPreaLunga& caz : cazuri) {
         // An item no list takes: not a point, an object or a text.
         const std::string inainte = "{" + caz.inainte + ",\"" + caz.cheie + "\":";
         for (const auto& [numar, refuz] : {std::pair{caz.maxim + 1, caz.refuz}, std::pair{caz.maxim, std::string()}}) {
