@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -363,12 +365,19 @@ TEST(Modificari, ParametriiFerestreiDinMemo) {
     ASSERT_EQ(gazda.MarimeaBlocului(memo.memo.params), 2 * sizeof(API_AddParType));
     auto* parametri = reinterpret_cast<API_AddParType*>(*memo.memo.params);
     EXPECT_STREQ(parametri[0].name, "gs_frame_thk");
-    parametri[0].real = 0.08;
-    // The second becomes an array of two rows of two.
-    parametri[1].typeMod = API_ParArray, parametri[1].dim1 = 2, parametri[1].dim2 = 2;
-    parametri[1].array = Memo::Bloc(std::vector<double>{1, 2, 3, 4});
     fereastra.opening.owner = kPereteSud;
     fereastra.opening.objLoc = 5;
+    // A parameter the part defines (the second: the first is none of its) comes as the part's kind: its number
+    // given as a text is refused.
+    const API_AddParType al_doilea = parametri[1];
+    parametri[1].typeID = APIParT_CString;
+    EXPECT_EQ(teste::PasAnulabil([&] { return api::CreeazaElementul(&fereastra, &memo.memo); }), api::kParametriGresiti);
+    parametri[1].typeID = al_doilea.typeID;
+    parametri[0].real = 0.08;
+    // The second, named as no parameter of the part, is kept as given: an array of two rows of two.
+    std::snprintf(parametri[1].name, sizeof parametri[1].name, "%s", "kervo_grila");
+    parametri[1].typeMod = API_ParArray, parametri[1].dim1 = 2, parametri[1].dim2 = 2;
+    parametri[1].array = Memo::Bloc(std::vector<double>{1, 2, 3, 4});
     ASSERT_EQ(teste::PasAnulabil([&] { return api::CreeazaElementul(&fereastra, &memo.memo); }), NoError);
 
     Memo citit;
@@ -384,6 +393,10 @@ TEST(Modificari, ParametriiFerestreiDinMemo) {
 
     // An array whose block is shorter than it says is refused.
     parametri[1].dim1 = 3;
+    EXPECT_EQ(teste::PasAnulabil([&] { return api::CreeazaElementul(&fereastra, &memo.memo); }), api::kParametriGresiti);
+    // Under the part's own name, one of its numbers, the array is another kind than the part's.
+    parametri[1].dim1 = 2;
+    std::memcpy(parametri[1].name, al_doilea.name, sizeof parametri[1].name);
     EXPECT_EQ(teste::PasAnulabil([&] { return api::CreeazaElementul(&fereastra, &memo.memo); }), api::kParametriGresiti);
 }
 

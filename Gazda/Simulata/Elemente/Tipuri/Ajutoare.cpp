@@ -136,7 +136,50 @@ GSErrCode AplicaSegmentele(const Model& model, const Blocuri& blocuri, GSHandle 
 
 // The library parameters of the memo, kept with their types (the first of a name wins); a list or an array
 // block that is not the host's is refused.
-GSErrCode AplicaParametrii(const Blocuri& blocuri, GSHandle bloc, std::optional<Numite<Parametru>>& parametri) {
+namespace {
+
+// What a parameter holds, as the host tells them apart: a number (integers, lengths, angles, reals and materials
+// alike), a text, a switch or a list.
+enum class FelParametru { Numar, Text, Comutator, Lista };
+
+FelParametru FelulTipului(int tip) {
+    if (tip == APIParT_CString) return FelParametru::Text;
+    if (tip == APIParT_Boolean) return FelParametru::Comutator;
+    return FelParametru::Numar;
+}
+
+// The kind of a part's parameter: a list by its value, else by its type when it names one, else by its value;
+// none for a separator or a title, which hold nothing.
+std::optional<FelParametru> FelulDinPiesa(const Parametru& parametru) {
+    if (parametru.valoare && std::holds_alternative<std::vector<ValoareCamp>>(parametru.valoare->v))
+        return FelParametru::Lista;
+    if (parametru.tip) {
+        if (*parametru.tip == APIParT_Separator || *parametru.tip == APIParT_Title) return std::nullopt;
+        return FelulTipului(*parametru.tip);
+    }
+    if (!parametru.valoare) return std::nullopt;
+    const auto& v = parametru.valoare->v;
+    if (std::holds_alternative<std::string>(v)) return FelParametru::Text;
+    if (std::holds_alternative<bool>(v)) return FelParametru::Comutator;
+    if (std::holds_alternative<double>(v) || std::holds_alternative<long long>(v)) return FelParametru::Numar;
+    return std::nullopt;
+}
+
+// A parameter the part does not define is kept as given; one it defines must come as the part's kind.
+bool DeFelulPiesei(const PiesaBiblioteca* piesa, const std::string& nume, const API_AddParType& p) {
+    if (piesa == nullptr) return true;
+    const auto gasit = std::find_if(piesa->parametri.begin(), piesa->parametri.end(),
+                                    [&](const auto& parametru) { return parametru.first == nume; });
+    if (gasit == piesa->parametri.end()) return true;
+    const std::optional<FelParametru> al_piesei = FelulDinPiesa(gasit->second);
+    const FelParametru dat = p.typeMod == API_ParArray ? FelParametru::Lista : FelulTipului(p.typeID);
+    return !al_piesei || *al_piesei == dat;
+}
+
+}  // namespace
+
+GSErrCode AplicaParametrii(const Blocuri& blocuri, GSHandle bloc, const PiesaBiblioteca* piesa,
+                           std::optional<Numite<Parametru>>& parametri) {
     const std::size_t numar = blocuri.Marimea(bloc) / sizeof(API_AddParType);  // 0 for a block not the host's
     const auto* din_bloc = reinterpret_cast<const API_AddParType*>(*bloc);
     Numite<Parametru> lista;
@@ -145,6 +188,7 @@ GSErrCode AplicaParametrii(const Blocuri& blocuri, GSHandle bloc, std::optional<
         const API_AddParType& p = din_bloc[i];
         std::string nume(p.name, strnlen(p.name, sizeof p.name));
         if (nume.empty() || !nume_luate.insert(nume).second) continue;
+        if (!DeFelulPiesei(piesa, nume, p)) return api::kParametriGresiti;
         ValoareCamp valoare;
         if (p.typeMod == API_ParArray) {
             const std::size_t celule = static_cast<std::size_t>(std::max(p.dim1, 0)) * static_cast<std::size_t>(std::max(p.dim2, 0));

@@ -46,8 +46,10 @@ GSErrCode AplicaSegmentele(const Model& model, const Blocuri& blocuri, GSHandle 
                            std::optional<std::vector<Segment>>& segmente, Element& element);
 
 // The library parameters of the memo, kept with their types (the first of a name wins); a list or an array
-// block that is not the host's is refused.
-GSErrCode AplicaParametrii(const Blocuri& blocuri, GSHandle bloc, std::optional<Numite<Parametru>>& parametri);
+// block that is not the host's is refused, and so is a parameter of `piesa` (the part the record names, or
+// null) given as another kind than the part's: a text for a number, a number for a switch, a list for one value.
+GSErrCode AplicaParametrii(const Blocuri& blocuri, GSHandle bloc, const PiesaBiblioteca* piesa,
+                           std::optional<Numite<Parametru>>& parametri);
 
 // The library part of a host index (0: none); an index the library does not hold is refused.
 GSErrCode AplicaPiesa(const Model& model, std::int32_t index, Element& element);

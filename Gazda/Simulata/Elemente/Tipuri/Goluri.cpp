@@ -36,7 +36,10 @@ struct Gol : CuCampuri<CampuriGol> {
         if (marcat(o.libInd))
             if (const GSErrCode cod = AplicaPiesa(a.model, o.libInd, tinta)) return cod;
         if (a.din_memo_parametri)
-            if (const GSErrCode cod = AplicaParametrii(a.blocuri, a.memo->params, tinta.tipizate.Comune().parametri)) return cod;
+            if (const GSErrCode cod = AplicaParametrii(a.blocuri, a.memo->params,
+                                                       marcat(o.libInd) ? a.model.biblioteca.Piesa(o.libInd) : nullptr,
+                                                       tinta.tipizate.Comune().parametri))
+                return cod;
         if (marcat(o.owner)) {
             // A door or a window stands in a wall, on the wall's story.
             const Element* perete = a.model.elemente.Gaseste(o.owner);

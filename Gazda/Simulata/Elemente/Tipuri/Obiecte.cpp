@@ -26,7 +26,10 @@ struct Obiect : CuCampuri<CampuriObiect> {
         if (marcat(o.libInd))
             if (const GSErrCode cod = AplicaPiesa(a.model, o.libInd, tinta)) return cod;
         if (a.din_memo_parametri)
-            if (const GSErrCode cod = AplicaParametrii(a.blocuri, a.memo->params, tinta.tipizate.Comune().parametri)) return cod;
+            if (const GSErrCode cod = AplicaParametrii(a.blocuri, a.memo->params,
+                                                       marcat(o.libInd) ? a.model.biblioteca.Piesa(o.libInd) : nullptr,
+                                                       tinta.tipizate.Comune().parametri))
+                return cod;
         if (marcat(o.pos)) tinta.pozitie = PunctDin(o.pos);
         if (marcat(o.angle)) tinta.rotire = o.angle;
         if (marcat(o.level)) tinta.cota = o.level;
