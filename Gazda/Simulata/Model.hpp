@@ -223,16 +223,22 @@ class Elemente {
 public:
     Elemente() = default;
     // A copy holds the elements only: whoever listened to the original does not hear the copy.
-    Elemente(const Elemente& alt) : elemente_(alt.elemente_), pozitii_(alt.pozitii_) {}
-    Elemente(Elemente&& alt) noexcept : elemente_(std::move(alt.elemente_)), pozitii_(std::move(alt.pozitii_)) {}
+    Elemente(const Elemente& alt) : elemente_(alt.elemente_), pozitii_(alt.pozitii_), revizii_(alt.revizii_) {}
+    Elemente(Elemente&& alt) noexcept
+        : elemente_(std::move(alt.elemente_)), pozitii_(std::move(alt.pozitii_)), revizii_(alt.revizii_) {
+        alt.SchimbateToate();
+    }
     Elemente& operator=(const Elemente& alt) {
         elemente_ = alt.elemente_;
         pozitii_ = alt.pozitii_;
+        revizii_ = alt.revizii_;
         return *this;
     }
     Elemente& operator=(Elemente&& alt) noexcept {
         elemente_ = std::move(alt.elemente_);
         pozitii_ = std::move(alt.pozitii_);
+        revizii_ = alt.revizii_;
+        alt.SchimbateToate();
         return *this;
     }
     ~Elemente() = default;
@@ -254,9 +260,11 @@ public:
     std::size_t StergeDaca(Care care) {
         const std::size_t inainte = elemente_.size();
         // The listener hears of the last first, so that putting them back in the reverse order restores the order.
-        if (ascultator_ != nullptr)
-            for (std::size_t i = elemente_.size(); i-- > 0;)
-                if (care(elemente_[i])) ascultator_->Sters(elemente_[i], i);
+        for (std::size_t i = elemente_.size(); i-- > 0;)
+            if (care(elemente_[i])) {
+                Schimbat(elemente_[i].tip);
+                if (ascultator_ != nullptr) ascultator_->Sters(elemente_[i], i);
+            }
         std::erase_if(elemente_, care);
         if (elemente_.size() == inainte) return 0;
         pozitii_.Goleste();
@@ -264,6 +272,11 @@ public:
         for (std::size_t i = 0; i < elemente_.size(); ++i) pozitii_.Pune(elemente_[i].guid, i);
         return inainte - elemente_.size();
     }
+
+    // A number that changes whenever an element of kind `tip` is added, removed, put back or reached for writing:
+    // equal numbers mean the same elements of that kind, unchanged, so what is worked out from them (the walls a
+    // zone is found from) can be kept until it changes. Numbers are never given twice, in any project.
+    std::uint64_t Revizia(TipElement tip) const { return revizii_[Locul(tip)]; }
 
     const std::vector<Element>& Toate() const { return elemente_; }
     std::size_t Numar() const { return elemente_.size(); }
@@ -273,9 +286,15 @@ public:
     friend bool operator==(const Elemente& a, const Elemente& b) { return a.elemente_ == b.elemente_; }
 
 private:
+    static constexpr std::size_t kLocuri = 64;  // above every element type's number
+    static std::size_t Locul(TipElement tip) { return static_cast<std::size_t>(tip) % kLocuri; }
+    void Schimbat(TipElement tip);
+    void SchimbateToate();
+
     std::vector<Element> elemente_;
     PozitiiGuid pozitii_;
     AscultatorElemente* ascultator_ = nullptr;
+    std::array<std::uint64_t, kLocuri> revizii_{};
 };
 
 // A hotlink node: the file a hotlinked module shows, as it was linked.

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <optional>
+#include <random>
 #include <vector>
 
 #include "Api/ApelElementeDetalii.hpp"
@@ -27,6 +29,13 @@ std::vector<std::pair<long, long>> Colturi(const std::vector<Punct>& contur) {
     for (const Punct& p : contur) colturi.emplace_back(std::lround(p.x * 1000), std::lround(p.y * 1000));
     std::sort(colturi.begin(), colturi.end());
     return colturi;
+}
+
+double AriaCuSemn(const std::vector<Punct>& contur) {
+    double arie = 0.0;
+    for (std::size_t i = 0, j = contur.size() - 1; i < contur.size(); j = i++)
+        arie += contur[j].x * contur[i].y - contur[i].x * contur[j].y;
+    return arie / 2.0;
 }
 
 // An automatic zone from the Zone tool's default, at `punct` on story `etaj`.
@@ -74,11 +83,9 @@ TEST(ZoneAutomate, CameleCaseiSuntFeteleInterioareAlePeretilor) {
         SCOPED_TRACE(testing::Message() << caz.etaj << ": " << caz.punct.x << ", " << caz.punct.y);
         const auto contur = simulata::ConturulZoneiAutomate(model, caz.etaj, caz.punct);
         ASSERT_TRUE(contur.has_value());
-        EXPECT_EQ(Colturi(*contur), Colturi(caz.contur));
-        double arie = 0.0;
-        for (std::size_t i = 0, j = contur->size() - 1; i < contur->size(); j = i++)
-            arie += (*contur)[j].x * (*contur)[i].y - (*contur)[i].x * (*contur)[j].y;
-        EXPECT_GT(arie, 0.0) << "counter-clockwise";
+        EXPECT_EQ(Colturi(contur->contur), Colturi(caz.contur));
+        EXPECT_GT(AriaCuSemn(contur->contur), 0.0) << "counter-clockwise";
+        EXPECT_TRUE(contur->goluri.empty());
     }
     // Inside a wall's body, or outside the house: no room.
     EXPECT_FALSE(simulata::ConturulZoneiAutomate(model, 0, {0.1, 4}));
@@ -88,7 +95,7 @@ TEST(ZoneAutomate, CameleCaseiSuntFeteleInterioareAlePeretilor) {
 }
 
 // Walls of every reference-line location, turned and crossing: the faces on the point's side bound the room;
-// a wall standing free inside it and a loose end leave the outline as it is; a gap wider than 1 mm opens it.
+// a loose end leaves the outline as it is, a wall standing free inside it is a hole; a gap wider than 1 mm opens it.
 TEST(ZoneAutomate, LiniiDeReferintaIncrucisateSiCapeteLibere) {
     teste::Proba proba;
     simulata::Model model = simulata::ProiectNou();
@@ -111,11 +118,16 @@ TEST(ZoneAutomate, LiniiDeReferintaIncrucisateSiCapeteLibere) {
     ASSERT_TRUE(stanga.has_value());
     // The location 2 wall's body lies to the left of its line (towards -x here, the wall running +y).
     std::vector<Punct> asteptat{roteste({0.1, 0.1}), roteste({1.9, 0.1}), roteste({1.9, 3.9}), roteste({0.1, 3.9})};
-    EXPECT_EQ(Colturi(*stanga), Colturi(asteptat));
+    EXPECT_EQ(Colturi(stanga->contur), Colturi(asteptat));
+    EXPECT_TRUE(stanga->goluri.empty()) << "the stub is a loose end of the room's own walls";
     const auto dreapta = simulata::ConturulZoneiAutomate(m, 0, roteste({3, 3}));
     ASSERT_TRUE(dreapta.has_value());
     asteptat = {roteste({2, 0.1}), roteste({5.9, 0.1}), roteste({5.9, 3.9}), roteste({2, 3.9})};
-    EXPECT_EQ(Colturi(*dreapta), Colturi(asteptat));
+    EXPECT_EQ(Colturi(dreapta->contur), Colturi(asteptat));
+    ASSERT_EQ(dreapta->goluri.size(), 1u);
+    asteptat = {roteste({4, 1.45}), roteste({5, 1.45}), roteste({5, 1.55}), roteste({4, 1.55})};
+    EXPECT_EQ(Colturi(dreapta->goluri[0]), Colturi(asteptat));
+    EXPECT_LT(AriaCuSemn(dreapta->goluri[0]), 0.0) << "clockwise";
 
     // The left wall stops 5 mm short of the bottom wall's body: no closed room; 0.8 mm short, it closes.
     for (const auto& [capat, inchis] : {std::pair{0.105, false}, std::pair{0.1008, true}}) {
@@ -127,6 +139,130 @@ TEST(ZoneAutomate, LiniiDeReferintaIncrucisateSiCapeteLibere) {
         proba.gazda.DeschideModelul(deschis);
         EXPECT_EQ(simulata::ConturulZoneiAutomate(proba.gazda.Modelul(), 0, {3, 2}).has_value(), inchis) << capat;
     }
+}
+
+// An arc wall bounds the room along its arc, chord by chord; a free-standing L of two walls is a hole shaped as
+// their joined bodies.
+TEST(ZoneAutomate, PereteCurbSiPeretiLiberiInCamera) {
+    simulata::Model model = simulata::ProiectNou();
+    model.elemente.Adauga(Perete({0, 0}, {6, 0}, 0.2, 1));
+    model.elemente.Adauga(Perete({6, 4}, {0, 4}, 0.2, 1));
+    model.elemente.Adauga(Perete({0, 4}, {0, 0}, 0.2, 1));
+    // Half a circle about (6, 2), counter-clockwise from (6, 0) to (6, 4): it bulges to +x.
+    simulata::Element arc = Perete({6, 0}, {6, 4}, 0.2, 1);
+    arc.tipizate.Ale<simulata::CampuriPerete>().arc_pune(3.141592653589793);
+    model.elemente.Adauga(arc);
+    model.elemente.Adauga(Perete({1, 1}, {2, 1}, 0.1, 1));
+    model.elemente.Adauga(Perete({2, 1}, {2, 2}, 0.1, 1));
+
+    const auto zona = simulata::ConturulZoneiAutomate(model, 0, {3, 2});
+    ASSERT_TRUE(zona.has_value());
+    std::size_t pe_arc = 0;
+    for (const Punct& p : zona->contur)
+        if (p.x > 6.001) {
+            ++pe_arc;
+            EXPECT_NEAR(std::hypot(p.x - 6, p.y - 2), 1.9, 0.005) << p.x << ", " << p.y;
+        }
+    EXPECT_GE(pe_arc, 30u);
+    ASSERT_EQ(zona->goluri.size(), 1u);
+    EXPECT_EQ(Colturi(zona->goluri[0]), Colturi({{1, 0.95}, {2.05, 0.95}, {2.05, 2}, {1.95, 2}, {1.95, 1.05}, {1, 1.05}}));
+    // The rectangle's 5.9 × 3.8 and the half disc of radius 1.9, less the L.
+    EXPECT_NEAR(AriaCuSemn(zona->contur) + AriaCuSemn(zona->goluri[0]), 5.9 * 3.8 + 3.14159 * 1.9 * 1.9 / 2 - 0.2, 0.03);
+    // A point inside the bulge finds the same room.
+    const auto tot_ea = simulata::ConturulZoneiAutomate(model, 0, {7.5, 2});
+    ASSERT_TRUE(tot_ea.has_value());
+    EXPECT_EQ(Colturi(tot_ea->contur), Colturi(zona->contur));
+}
+
+// A wall moved after a zone was found changes the next zone found: what is kept of the story's walls follows them.
+TEST(ZoneAutomate, PeretiiSchimbatiDauAltContur) {
+    simulata::Model model = simulata::ProiectNou();
+    const simulata::Element dreapta = Perete({6, 0}, {6, 4}, 0.2, 1);
+    for (const simulata::Element& perete : {Perete({0, 0}, {6, 0}, 0.2, 1), dreapta, Perete({6, 4}, {0, 4}, 0.2, 1),
+                                            Perete({0, 4}, {0, 0}, 0.2, 1)})
+        model.elemente.Adauga(perete);
+    const auto inainte = simulata::ConturulZoneiAutomate(model, 0, {3, 2});
+    ASSERT_TRUE(inainte.has_value());
+    EXPECT_NEAR(AriaCuSemn(inainte->contur), 5.8 * 3.8, 1e-9);
+    simulata::Element* mutat = model.elemente.Gaseste(dreapta.guid);
+    mutat->inceput.x = mutat->capat.x = 5;
+    const auto dupa = simulata::ConturulZoneiAutomate(model, 0, {3, 2});
+    ASSERT_TRUE(dupa.has_value());
+    EXPECT_NEAR(AriaCuSemn(dupa->contur), 5.8 * 3.8 - 3.8, 1e-9);
+    EXPECT_TRUE(simulata::ConturulZoneiAutomate(model, 0, {5.5, 2}) == std::nullopt) << "outside, now";
+}
+
+// Walls far apart: one beyond the plan's reach (a record made through the host's calls can hold it) bounds
+// nothing and one crossing the whole plan costs no more than its cells; the room between them is found as ever.
+TEST(ZoneAutomate, PeretiDepartatiNuStricaGrila) {
+    simulata::Model model = simulata::ProiectNou();
+    for (const simulata::Element& perete : {Perete({0, 0}, {6, 0}, 0.2, 1), Perete({6, 0}, {6, 4}, 0.2, 1),
+                                            Perete({6, 4}, {0, 4}, 0.2, 1), Perete({0, 4}, {0, 0}, 0.2, 1),
+                                            Perete({1e298, 1e298}, {1e298, -1e298}, 0.2, 1),
+                                            Perete({-9e5, -8e5}, {9e5, 1e6}, 0.2, 1)})
+        model.elemente.Adauga(perete);
+    const auto zona = simulata::ConturulZoneiAutomate(model, 0, {3, 2});
+    ASSERT_TRUE(zona.has_value());
+    EXPECT_EQ(Colturi(zona->contur), Colturi({{0.1, 0.1}, {5.9, 0.1}, {5.9, 3.9}, {0.1, 3.9}}));
+    EXPECT_FALSE(simulata::ConturulZoneiAutomate(model, 0, {1e298, 0}));
+}
+
+// Whether the point lies inside the outline, by the crossings of a ray: the test's own count.
+bool Inauntru(const Punct& p, const std::vector<Punct>& contur) {
+    bool inauntru = false;
+    for (std::size_t i = 0, j = contur.size() - 1; i < contur.size(); j = i++)
+        if ((contur[i].y > p.y) != (contur[j].y > p.y) &&
+            p.x < contur[j].x + (p.y - contur[j].y) * (contur[i].x - contur[j].x) / (contur[i].y - contur[j].y))
+            inauntru = !inauntru;
+    return inauntru;
+}
+
+// Whether two sides of the outline cross or touch away from a shared corner.
+bool SeIntersecteaza(const std::vector<Punct>& c) {
+    const auto cruce = [](Punct o, Punct a, Punct b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); };
+    const std::size_t n = c.size();
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t j = i + 2; j < n; ++j) {
+            if (i == 0 && j == n - 1) continue;
+            const Punct a = c[i], b = c[(i + 1) % n], d = c[j], e = c[(j + 1) % n];
+            const double d1 = cruce(a, b, d), d2 = cruce(a, b, e), d3 = cruce(d, e, a), d4 = cruce(d, e, b);
+            if (((d1 > 0) != (d2 > 0)) && ((d3 > 0) != (d4 > 0)) && d1 != 0 && d2 != 0 && d3 != 0 && d4 != 0) return true;
+        }
+    return false;
+}
+
+// Sixteen walls at random on a 15 m grid, of every thickness and reference line, many times over: every zone
+// found holds its point, never crosses itself, and holds its holes, none of which holds the point.
+TEST(ZoneAutomate, ConturulTineMereuPunctul) {
+    std::mt19937 aleator(46);
+    std::uniform_int_distribution<int> coordonata(0, 15), loc(0, 2), grosime(1, 4), ban(0, 1);
+    std::size_t gasite = 0;
+    for (int plan = 0; plan < 60; ++plan) {
+        simulata::Model model = simulata::ProiectNou();
+        for (int k = 0; k < 16; ++k) {
+            const Punct a{double(coordonata(aleator)), double(coordonata(aleator))};
+            const Punct b{double(coordonata(aleator)), double(coordonata(aleator))};
+            if (a.x == b.x && a.y == b.y) continue;
+            simulata::Element perete = Perete(a, b, 0.1 * grosime(aleator), loc(aleator));
+            perete.tipizate.Ale<simulata::CampuriPerete>().flip_pune(ban(aleator) == 1);
+            model.elemente.Adauga(perete);
+        }
+        for (double x = 0.37; x < 15; x += 1.0)
+            for (double y = 0.41; y < 15; y += 1.0) {
+                const auto zona = simulata::ConturulZoneiAutomate(model, 0, {x, y});
+                if (!zona) continue;
+                ++gasite;
+                SCOPED_TRACE(testing::Message() << "plan " << plan << ", point " << x << ", " << y);
+                EXPECT_TRUE(Inauntru({x, y}, zona->contur));
+                EXPECT_FALSE(SeIntersecteaza(zona->contur));
+                EXPECT_GT(AriaCuSemn(zona->contur), 0.0);
+                for (const auto& gol : zona->goluri) {
+                    EXPECT_FALSE(Inauntru({x, y}, gol));
+                    for (const Punct& p : gol) EXPECT_TRUE(Inauntru(p, zona->contur));
+                }
+            }
+    }
+    EXPECT_GT(gasite, 400u);
 }
 
 // A new automatic zone takes the outline the walls give around its point, keeps its point, and is saved as such;

@@ -44,14 +44,14 @@ bool OperatiiModificari::FaZona(const Element& implicit, Element& zona) {
     if (proiect.IndicatorulZonelor()) zona.nume = implicit.nume, zona.numar = implicit.numar;
     const CampuriZona& campuri = zona.tipizate.Ale<CampuriZona>();
     if (!campuri.automata_citit()) return true;
-    std::optional<std::vector<Punct>> contur = ConturulZoneiAutomate(proiect.Modelul(), zona.etaj, campuri.punct_citit());
-    if (!contur) {
+    std::optional<ConturZona> gasit = ConturulZoneiAutomate(proiect.Modelul(), zona.etaj, campuri.punct_citit());
+    if (!gasit) {
         // The host tells the user and makes nothing, though the call answers 0.
         dialoguri.Arata(api::IdOperatie::CreeazaElementul, DialogGazdei{u"Warning!", u"No closed polygon", {u"OK"}});
         return false;
     }
-    zona.contur = std::move(*contur);
-    zona.goluri.clear();
+    zona.contur = std::move(gasit->contur);
+    zona.goluri = std::move(gasit->goluri);
     return true;
 }
 
