@@ -139,7 +139,7 @@ OperatiiElementeDetalii Gazda::OperatiilePentru<OperatiiElementeDetalii>() {
 
 template <>
 OperatiiCantitati Gazda::OperatiilePentru<OperatiiCantitati>() {
-    return {proiect_, blocuri_};
+    return {proiect_, blocuri_, registre_elemente_};
 }
 
 template <>

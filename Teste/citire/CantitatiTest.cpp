@@ -130,7 +130,8 @@ TEST(Suprafete, Casa) {
     const std::string raspuns = c.Ruleaza("suprafete");
     EXPECT_NE(raspuns.find(R"({"guid":"568BEA68-1DDD-596F-9745-45DACD02E494","tip":"zone","etaj":0,"nume":"Living",)"
                            R"("numar":"001","categorie":"Spațiu de zi","arie_m2":23.94,"arie_neta_m2":23.94,)"
-                           R"("perimetru_m":19.8,"inaltime_m":2.8,"pereti_m2":55.44,"usi_m2":0.0,)"),
+                           R"("perimetru_m":19.8,"inaltime_m":2.8,"pereti_m2":55.44,"usi_m2":3.78,"ferestre_m2":5.4,)"
+                           R"("usi_latime_m":1.8,"ferestre_latime_m":3.6,"volum_m3":67.032})"),
               std::string::npos)
         << raspuns;
     EXPECT_NE(raspuns.find(R"("tip":"stalpi","etaj":0,"lateral_m2":3.36,"inaltime_m":2.8,"sectiune_m2":0.09,)"

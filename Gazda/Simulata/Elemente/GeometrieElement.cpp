@@ -185,8 +185,9 @@ void CantitatilePlacii(const Element& element, const API_QuantitiesMask& masca, 
                      {APIQ_GrossArea, "arie_bruta_m2", AriaConturului(element.contur), &placa.grossArea}});
 }
 
-void CantitatileElementului(const Element& element, const API_QuantitiesMask& masca, API_ElementQuantity& q) {
-    Descriptorul(element.tip).cantitati(element, masca, q);
+void CantitatileElementului(const Masurare& masurare, const Element& element, const API_QuantitiesMask& masca,
+                            API_ElementQuantity& q) {
+    Descriptorul(element.tip).cantitati(masurare, element, masca, q);
 }
 
 std::vector<API_CWallComponent> StraturileCompozitului(const Atribut& compozit) {
@@ -204,7 +205,7 @@ std::vector<API_CWallComponent> StraturileCompozitului(const Atribut& compozit) 
     return straturi;
 }
 
-std::vector<API_CompositeQuantity> StraturileElementului(const Model& model, const Element& element) {
+std::vector<API_CompositeQuantity> StraturileElementului(const Masurare& masurare, const Element& element) {
     std::vector<API_CompositeQuantity> straturi;
     if (const auto& date = element.tipizate.Comune().straturi_cantitati) {
         for (const StratCantitati& strat : *date)
@@ -214,12 +215,12 @@ std::vector<API_CompositeQuantity> StraturileElementului(const Model& model, con
     API_QuantitiesMask toate;
     std::fill(std::begin(toate.bytes), std::end(toate.bytes), std::uint8_t{255});
     API_ElementQuantity q;
-    CantitatileElementului(element, toate, q);
+    CantitatileElementului(masurare, element, toate, q);
     const std::optional<VolumSiArie> corp = Descriptorul(element.tip).straturi(element, q);
     if (!corp) return straturi;
     const double volum = corp->volum, arie = corp->arie;
     if (element.structura == Structura::Compozit) {
-        const Atribut* compozit = CautaAtributul(model, TipAtribut::Compozit, element.compozit);
+        const Atribut* compozit = CautaAtributul(masurare.model, TipAtribut::Compozit, element.compozit);
         const auto piele = compozit != nullptr ? StraturileCompozitului(*compozit) : std::vector<API_CWallComponent>{};
         double total = 0.0;
         for (const auto& strat : piele) total += strat.fillThick;

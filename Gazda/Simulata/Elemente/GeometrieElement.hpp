@@ -15,6 +15,8 @@
 
 namespace simulata {
 
+class GoluriInPereti;
+
 // Area (always positive) and perimeter of a closed outline given without its closing point.
 double AriaConturului(const std::vector<Punct>& contur);
 double PerimetrulConturului(const std::vector<Punct>& contur);
@@ -75,9 +77,17 @@ void CapeteleInCutie(const Element& element, std::vector<Punct>& puncte);
 // its placement point, which is its part's origin and may lie away from its corner.
 std::vector<Punct> ColturileObiectului(const Model& model, const Element& obiect);
 
+// What measuring an element reads besides the element itself: the model, and the doors and windows of its walls
+// and zones (GoluriInPereti.hpp), worked out once for all the elements measured together.
+struct Masurare {
+    const Model& model;
+    const GoluriInPereti& goluri;
+};
+
 // The quantities of the element's kind that `masca` asks for: those the project file sets in "cantitati", the
 // others from the geometry.
-void CantitatileElementului(const Element& element, const API_QuantitiesMask& masca, API_ElementQuantity& cantitati);
+void CantitatileElementului(const Masurare& masurare, const Element& element, const API_QuantitiesMask& masca,
+                            API_ElementQuantity& cantitati);
 
 // One quantity a kind measures: its mask's byte, its key in "cantitati", its value from the geometry and where
 // it goes.
@@ -101,7 +111,7 @@ struct VolumSiArie {
 
 // The element's building-material layers: "straturi_cantitati" when the project file sets them, else one per
 // skin of its composite (the volume shared by thickness) or one of its own material.
-std::vector<API_CompositeQuantity> StraturileElementului(const Model& model, const Element& element);
+std::vector<API_CompositeQuantity> StraturileElementului(const Masurare& masurare, const Element& element);
 
 // A composite's skins from its attribute's fields ("straturi": [{"material", "grosime_m"}, ...]).
 std::vector<API_CWallComponent> StraturileCompozitului(const Atribut& compozit);

@@ -10,10 +10,11 @@ GSErrCode OperatiiCantitati::CantitatileElementului(API_Token, const API_Guid* g
                                                     const API_QuantitiesMask* masca, API_ElementQuantity* cantitati) {
     if (guid == nullptr || parametri == nullptr || masca == nullptr || cantitati == nullptr) return api::kParametriGresiti;
     if (!proiect.Deschis()) return api::kRefuzat;
-    const Element* element = proiect.Modelul().elemente.Gaseste(*guid);
+    const Model& model = proiect.Modelul();
+    const Element* element = model.elemente.Gaseste(*guid);
     if (element == nullptr) return api::kIdGresit;
     *cantitati = API_ElementQuantity{};
-    simulata::CantitatileElementului(*element, *masca, *cantitati);
+    simulata::CantitatileElementului({model, registre.Goluri(model, proiect.Revizia())}, *element, *masca, *cantitati);
     return NoError;
 }
 
@@ -33,12 +34,15 @@ GSErrCode OperatiiCantitati::CantitatileListei(API_Token, const API_Guid* guidur
         if (element == nullptr) return api::kIdGresit;
         elemente.push_back(element);
     }
+    // The doors and windows of the walls and zones are found once for the whole list (and kept while the
+    // model stays as it is), not once for each element.
+    const Masurare masurare{model, registre.Goluri(model, proiect.Revizia())};
     for (std::int32_t i = 0; i < numar; ++i) {
         const Element& element = *elemente[static_cast<std::size_t>(i)];
         cantitati[i] = API_ElementQuantity{};
-        simulata::CantitatileElementului(element, *masca, cantitati[i]);
+        simulata::CantitatileElementului(masurare, element, *masca, cantitati[i]);
         if (straturi == nullptr) continue;
-        const auto lista = StraturileElementului(model, element);
+        const auto lista = StraturileElementului(masurare, element);
         straturi[i].count = static_cast<std::int32_t>(lista.size());
         straturi[i].items = BlocCu(blocuri, lista);
     }

@@ -117,4 +117,13 @@ const std::vector<GS::Guid>& RegistreElemente::ElementeleDeTip(const Model& mode
     return gasit == de_tip_.end() ? kNiciunul : gasit->second;
 }
 
+const GoluriInPereti& RegistreElemente::Goluri(const Model& model, std::uint64_t revizie) {
+    if (!goluri_ || revizie != revizie_goluri_) {
+        goluri_.reset();
+        goluri_.emplace(model);
+        revizie_goluri_ = revizie;
+    }
+    return *goluri_;
+}
+
 }  // namespace simulata

@@ -2,15 +2,18 @@
 // What the host works out once for the element reads and keeps: the index of each loaded library part by its
 // name (the element names the part it shows; the first part of that name in the host's order), the
 // GUIDs of classification systems, classification items and property definitions (made from their texts, so
-// the same text always has the same GUID), and the zones of each story for finding the zones beside a door
-// or a window, and the elements of each type in each database, kept until the model changes.
+// the same text always has the same GUID), the zones of each story for finding the zones beside a door
+// or a window, the elements of each type in each database, and the doors and windows of each wall and zone for
+// the quantities, kept until the model changes.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "Api/GS/Guid.hpp"
 #include "Api/GS/UniString.hpp"
+#include "Simulata/Elemente/GoluriInPereti.hpp"
 #include "Simulata/Model.hpp"
 
 namespace simulata {
@@ -51,6 +54,9 @@ public:
     const std::vector<GS::Guid>& ElementeleDeTip(const Model& model, std::uint64_t revizie, TipElement tip,
                                                  IdBaza baza);
 
+    // The doors and windows of the walls and zones, worked out again when the model changed.
+    const GoluriInPereti& Goluri(const Model& model, std::uint64_t revizie);
+
 private:
     std::unordered_map<std::u16string, std::int32_t> indici_;
     std::uint64_t revizie_parti_ = 0;
@@ -65,6 +71,8 @@ private:
     std::uint64_t revizie_tipuri_ = 0;
     bool tipuri_gata_ = false;
     std::unordered_map<std::uint64_t, std::vector<GS::Guid>> de_tip_;  // by type and database
+    std::uint64_t revizie_goluri_ = 0;
+    std::optional<GoluriInPereti> goluri_;
 };
 
 }  // namespace simulata

@@ -141,7 +141,7 @@ struct Acoperis : CuCampuri<CampuriAcoperis> {
     }
 
     // Its top and bottom slope: its plan's area over the cosine of its pitch (a tenth at least).
-    static void Cantitati(const Element& acoperis, const API_QuantitiesMask& masca,
+    static void Cantitati(const Masurare&, const Element& acoperis, const API_QuantitiesMask& masca,
                           API_ElementQuantity& q) {
         CantitatilePlacii(acoperis, masca, q.roof, std::max(std::cos(acoperis.panta), 0.1));
     }
@@ -282,7 +282,7 @@ struct Invelitoare : CuCampuri<CampuriInvelitoare> {
         CapeteleInCutie(invelitoare, puncte);
     }
 
-    static void Cantitati(const Element& invelitoare, const API_QuantitiesMask& masca,
+    static void Cantitati(const Masurare&, const Element& invelitoare, const API_QuantitiesMask& masca,
                           API_ElementQuantity& q) {
         CantitatilePlacii(invelitoare, masca, q.shell, 1.0);
     }

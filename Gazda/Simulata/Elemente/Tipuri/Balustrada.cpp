@@ -77,7 +77,8 @@ struct Balustrada : Nemapat, CuCampuri<CampuriBalustrada> {
     }
 
     // Its length along its path (between its ends when it has none).
-    static void Cantitati(const Element& balustrada, const API_QuantitiesMask& masca, API_ElementQuantity& q) {
+    static void Cantitati(const Masurare&, const Element& balustrada, const API_QuantitiesMask& masca,
+                          API_ElementQuantity& q) {
         const double l = balustrada.contur.empty() ? Distanta(balustrada.inceput, balustrada.capat)
                                                    : LungimeaLiniei(balustrada.contur);
         PuneCantitatile(balustrada, masca, {{APIQ_RailingLength, "lungime_m", l, &q.railing.length}});

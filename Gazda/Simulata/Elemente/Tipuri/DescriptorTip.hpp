@@ -106,9 +106,10 @@ struct DescriptorTip {
     // heights, when its body does not rise from its base (`baza`, above the project's zero) by its height.
     void (*cutie)(const Model& model, const Element& element, double baza, std::vector<Punct>& puncte,
                   API_Box3D& cutie);
-    // The kind's quantities that `masca` asks for (GeometrieElement.hpp); and, from all of them, what its
-    // building-material layers share, none for a kind without layers.
-    void (*cantitati)(const Element& element, const API_QuantitiesMask& masca, API_ElementQuantity& cantitati);
+    // The kind's quantities that `masca` asks for (GeometrieElement.hpp), with what they read besides the
+    // element; and, from all of them, what its building-material layers share, none for a kind without layers.
+    void (*cantitati)(const Masurare& masurare, const Element& element, const API_QuantitiesMask& masca,
+                      API_ElementQuantity& cantitati);
     std::optional<VolumSiArie> (*straturi)(const Element& element, const API_ElementQuantity& cantitati);
     // One of the drawing's own elements, which lie in the plan: a move up leaves them as they are.
     bool desen;
@@ -143,7 +144,7 @@ struct Nemapat : tipuri::FaraCampuri {
     static void Cutie(const Model&, const Element& element, double, std::vector<Punct>& puncte, API_Box3D&) {
         CapeteleInCutie(element, puncte);
     }
-    static void Cantitati(const Element&, const API_QuantitiesMask&, API_ElementQuantity&) {}
+    static void Cantitati(const Masurare&, const Element&, const API_QuantitiesMask&, API_ElementQuantity&) {}
     static std::optional<VolumSiArie> Straturi(const Element&, const API_ElementQuantity&) { return std::nullopt; }
     static constexpr bool kDesen = false;
     static void DeseneazaIn3D(const DesenIn3D&, const Element&) {}

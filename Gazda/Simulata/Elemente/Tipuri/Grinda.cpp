@@ -60,7 +60,7 @@ struct Grinda : CuCampuri<CampuriGrinda> {
     }
 
     // Its width is its thickness when it has none.
-    static void Cantitati(const Element& grinda, const API_QuantitiesMask& masca,
+    static void Cantitati(const Masurare&, const Element& grinda, const API_QuantitiesMask& masca,
                           API_ElementQuantity& q) {
         const double h = grinda.inaltime;
         const double l = Distanta(grinda.inceput, grinda.capat);

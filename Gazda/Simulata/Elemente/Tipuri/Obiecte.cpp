@@ -63,7 +63,7 @@ struct Obiect : CuCampuri<CampuriObiect> {
         puncte.insert(puncte.end(), colturi.begin(), colturi.end());
     }
 
-    static void Cantitati(const Element&, const API_QuantitiesMask&, API_ElementQuantity&) {}
+    static void Cantitati(const Masurare&, const Element&, const API_QuantitiesMask&, API_ElementQuantity&) {}
 
     static std::optional<VolumSiArie> Straturi(const Element&, const API_ElementQuantity&) { return std::nullopt; }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Simulata/Elemente/GeometrieElement.hpp"
+#include "Simulata/Elemente/GoluriInPereti.hpp"
 #include "Simulata/Elemente/Tipuri/Ajutoare.hpp"
 #include "Simulata/Elemente/Tipuri/CampuriFisier.hpp"
 
@@ -101,16 +102,18 @@ struct Perete : CuCampuri<CampuriPerete> {
             puncte.insert(puncte.end(), corp.begin(), corp.end());
     }
 
-    static void Cantitati(const Element& perete, const API_QuantitiesMask& masca,
+    // Its doors and windows are those that stand in it (GoluriInPereti.hpp).
+    static void Cantitati(const Masurare& masurare, const Element& perete, const API_QuantitiesMask& masca,
                           API_ElementQuantity& q) {
         const double h = perete.inaltime;
         const double l = Distanta(perete.inceput, perete.capat);
+        const SumeGoluri goluri = masurare.goluri.AlePeretelui(perete.guid);
         PuneCantitatile(perete, masca,
                         {{APIQ_WallLength, "lungime_m", l, &q.wall.length},
                          {APIQ_WallSurface1, "fata1_m2", l * h, &q.wall.surface1},
                          {APIQ_WallSurface2, "fata2_m2", l * h, &q.wall.surface2},
-                         {APIQ_WallDoorsSurf, "usi_m2", 0.0, &q.wall.doorsSurf},
-                         {APIQ_WallWindowsSurf, "ferestre_m2", 0.0, &q.wall.windowsSurf},
+                         {APIQ_WallDoorsSurf, "usi_m2", goluri.usi_m2, &q.wall.doorsSurf},
+                         {APIQ_WallWindowsSurf, "ferestre_m2", goluri.ferestre_m2, &q.wall.windowsSurf},
                          {APIQ_WallVolume, "volum_m3", l * perete.grosime * h, &q.wall.volume}});
     }
 

@@ -131,7 +131,7 @@ struct PereteCortina : CuCampuri<CampuriPereteCortina> {
         CapeteleInCutie(cortina, puncte);
     }
 
-    static void Cantitati(const Element&, const API_QuantitiesMask&, API_ElementQuantity&) {}
+    static void Cantitati(const Masurare&, const Element&, const API_QuantitiesMask&, API_ElementQuantity&) {}
     static std::optional<VolumSiArie> Straturi(const Element&, const API_ElementQuantity&) { return std::nullopt; }
 
     static constexpr bool kDesen = false;

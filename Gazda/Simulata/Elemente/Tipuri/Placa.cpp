@@ -69,7 +69,7 @@ struct Placa : CuCampuri<CampuriPlaca> {
         cutie.zMax = baza;
     }
 
-    static void Cantitati(const Element& placa, const API_QuantitiesMask& masca,
+    static void Cantitati(const Masurare&, const Element& placa, const API_QuantitiesMask& masca,
                           API_ElementQuantity& q) {
         CantitatilePlacii(placa, masca, q.slab, 1.0);
     }

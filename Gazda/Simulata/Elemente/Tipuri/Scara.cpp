@@ -105,7 +105,7 @@ struct Scara : CuCampuri<CampuriScara> {
         CapeteleInCutie(scara, puncte);
     }
 
-    static void Cantitati(const Element&, const API_QuantitiesMask&, API_ElementQuantity&) {}
+    static void Cantitati(const Masurare&, const Element&, const API_QuantitiesMask&, API_ElementQuantity&) {}
 
     static std::optional<VolumSiArie> Straturi(const Element&, const API_ElementQuantity&) { return std::nullopt; }
 

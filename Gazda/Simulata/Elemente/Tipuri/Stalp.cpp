@@ -49,7 +49,7 @@ struct Stalp : CuCampuri<CampuriStalp> {
     }
 
     // A section of its thickness by its width (its thickness again when it has none).
-    static void Cantitati(const Element& stalp, const API_QuantitiesMask& masca,
+    static void Cantitati(const Masurare&, const Element& stalp, const API_QuantitiesMask& masca,
                           API_ElementQuantity& q) {
         const double h = stalp.inaltime;
         const double latime = stalp.latime > 0.0 ? stalp.latime : stalp.grosime;

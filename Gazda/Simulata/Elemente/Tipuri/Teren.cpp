@@ -173,7 +173,7 @@ struct Teren : CuCampuri<CampuriTeren> {
         cutie.zMax = baza + sus;
     }
 
-    static void Cantitati(const Element&, const API_QuantitiesMask&, API_ElementQuantity&) {}
+    static void Cantitati(const Masurare&, const Element&, const API_QuantitiesMask&, API_ElementQuantity&) {}
 
     static std::optional<VolumSiArie> Straturi(const Element&, const API_ElementQuantity&) { return std::nullopt; }
 

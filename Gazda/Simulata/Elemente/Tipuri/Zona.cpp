@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "Simulata/Elemente/GeometrieElement.hpp"
+#include "Simulata/Elemente/GoluriInPereti.hpp"
 #include "Simulata/Elemente/Tipuri/Ajutoare.hpp"
 
 namespace simulata {
@@ -81,10 +82,11 @@ struct Zona : CuCampuri<CampuriZona> {
         CapeteleInCutie(zona, puncte);
     }
 
-    // Its openings are not measured: their surfaces and widths are the project file's or 0.
-    static void Cantitati(const Element& zona, const API_QuantitiesMask& masca,
+    // Its doors and windows are those in the walls along its outline (GoluriInPereti.hpp).
+    static void Cantitati(const Masurare& masurare, const Element& zona, const API_QuantitiesMask& masca,
                           API_ElementQuantity& q) {
         const double h = zona.inaltime;
+        const SumeGoluri goluri = masurare.goluri.AleZonei(zona);
         const double aria = AriaNeta(zona);
         const double perimetru = PerimetrulConturului(zona.contur);
         PuneCantitatile(zona, masca,
@@ -94,10 +96,10 @@ struct Zona : CuCampuri<CampuriZona> {
                          {APIQ_ZoneNetArea, "arie_neta_m2", aria, &q.zone.netArea},
                          {APIQ_ZoneCalcArea, "arie_calculata_m2", aria, &q.zone.calcArea},
                          {APIQ_ZoneWallsSurf, "pereti_m2", perimetru * h, &q.zone.wallsSurf},
-                         {APIQ_ZoneDoorsSurf, "usi_m2", 0.0, &q.zone.doorsSurf},
-                         {APIQ_ZoneWindowsSurf, "ferestre_m2", 0.0, &q.zone.windowsSurf},
-                         {APIQ_ZoneDoorsWidth, "usi_latime_m", 0.0, &q.zone.doorsWidth},
-                         {APIQ_ZoneWindowsWidth, "ferestre_latime_m", 0.0, &q.zone.windowsWidth},
+                         {APIQ_ZoneDoorsSurf, "usi_m2", goluri.usi_m2, &q.zone.doorsSurf},
+                         {APIQ_ZoneWindowsSurf, "ferestre_m2", goluri.ferestre_m2, &q.zone.windowsSurf},
+                         {APIQ_ZoneDoorsWidth, "usi_latime_m", goluri.usi_latime_m, &q.zone.doorsWidth},
+                         {APIQ_ZoneWindowsWidth, "ferestre_latime_m", goluri.ferestre_latime_m, &q.zone.windowsWidth},
                          {APIQ_ZoneVolume, "volum_m3", aria * h, &q.zone.volume}});
     }
 
