@@ -44,7 +44,18 @@ GoluriInPereti::GoluriInPereti(const Model& model) {
         pereti_[static_cast<std::size_t>(loc->second)].goluri.push_back(&gol);
     }
     // Each one's band across its line, where a zone's edge may run: its body (both its faces, a trapezoid's end
-    // too), widened on either face by its thickness and the tolerance.
+    // too), widened on either face by its thickness and the tolerance. A wall beyond the plan's reach (a record
+    // made through the host's calls can hold one) lies along no zone.
+    struct InGrila {
+        int index;
+        Punct inceput, capat;
+        double margine;
+    };
+    struct EtajCuGrila {
+        double x0 = 0.0, y0 = 0.0, x1 = 0.0, y1 = 0.0;
+        std::vector<InGrila> pereti;
+    };
+    std::unordered_map<short, EtajCuGrila> etaje;
     for (const auto& [guid, index] : dupa_guid_) {
         const Element& perete = *model.elemente.Gaseste(guid);
         Perete& p = pereti_[static_cast<std::size_t>(index)];
@@ -61,8 +72,21 @@ GoluriInPereti::GoluriInPereti(const Model& model) {
         const double latime = stanga - dreapta + kAbatereGoluri;
         p.jos = dreapta - latime, p.sus = stanga + latime;
         const Punct capat{p.inceput.x + p.d.x * p.lungime, p.inceput.y + p.d.y * p.lungime};
-        grile_.try_emplace(perete.etaj, kCelulaGoluri)
-            .first->second.Adauga(index, p.inceput, capat, std::max(std::fabs(p.jos), std::fabs(p.sus)));
+        const double margine = std::max(std::fabs(p.jos), std::fabs(p.sus));
+        if (!InPlan(p.inceput.x) || !InPlan(p.inceput.y) || !InPlan(capat.x) || !InPlan(capat.y) || !InPlan(margine))
+            continue;
+        EtajCuGrila& etaj = etaje[perete.etaj];
+        const double x0 = std::min(p.inceput.x, capat.x) - margine, x1 = std::max(p.inceput.x, capat.x) + margine;
+        const double y0 = std::min(p.inceput.y, capat.y) - margine, y1 = std::max(p.inceput.y, capat.y) + margine;
+        if (etaj.pereti.empty()) etaj.x0 = x0, etaj.y0 = y0, etaj.x1 = x1, etaj.y1 = y1;
+        etaj.x0 = std::min(etaj.x0, x0), etaj.y0 = std::min(etaj.y0, y0);
+        etaj.x1 = std::max(etaj.x1, x1), etaj.y1 = std::max(etaj.y1, y1);
+        etaj.pereti.push_back({index, p.inceput, capat, margine});
+    }
+    for (const auto& [numar, etaj] : etaje) {
+        GrilaPlanului& grila =
+            grile_.try_emplace(numar, etaj.x0, etaj.y0, etaj.x1, etaj.y1, kCelulaGoluri).first->second;
+        for (const InGrila& p : etaj.pereti) grila.Adauga(p.index, p.inceput, p.capat, p.margine);
     }
 }
 
@@ -81,7 +105,7 @@ SumeGoluri GoluriInPereti::AleZonei(const Element& zona) const {
     const auto latura = [&](const Punct& a, const Punct& b) {
         const double lungime = Distanta(a, b);
         if (!(lungime > kAbatereGoluri)) return;
-        grila->second.Fiecare(a, b, 0.0, [&](int index) {
+        grila->second.LangaSegment(a, b, 0.0, [&](int index) {
             const Perete& p = pereti_[static_cast<std::size_t>(index)];
             // The edge in the wall's own terms: along its line from its start, and across it to the left.
             const double ta = (a.x - p.inceput.x) * p.d.x + (a.y - p.inceput.y) * p.d.y;

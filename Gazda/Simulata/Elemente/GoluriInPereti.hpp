@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Api/GS/Guid.hpp"
-#include "Simulata/Elemente/GrilaPlan.hpp"
+#include "Simulata/Elemente/GrilaPlanului.hpp"
 #include "Simulata/Model.hpp"
 
 namespace simulata {
@@ -42,7 +42,7 @@ private:
 
     std::vector<Perete> pereti_;
     std::unordered_map<GS::Guid, int, GS::GuidHash> dupa_guid_;
-    std::unordered_map<short, GrilaPlan> grile_;  // by story: the walls of `pereti_` with a length
+    std::unordered_map<short, GrilaPlanului> grile_;  // by story: the walls of `pereti_` with a length, in the plan
 };
 
 }  // namespace simulata

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "Simulata/Elemente/GeometrieElement.hpp"
-#include "Simulata/Elemente/Zone/GrilaPlanului.hpp"
+#include "Simulata/Elemente/GrilaPlanului.hpp"
 #include "Simulata/Model.hpp"
 
 namespace simulata::zone_automate {

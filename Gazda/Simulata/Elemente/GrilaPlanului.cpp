@@ -1,8 +1,8 @@
-#include "Simulata/Elemente/Zone/GrilaPlanului.hpp"
+#include "Simulata/Elemente/GrilaPlanului.hpp"
 
 #include <cmath>
 
-namespace simulata::zone_automate {
+namespace simulata {
 
 GrilaPlanului::GrilaPlanului(double x0, double y0, double x1, double y1, double celula)
     : x0_(x0), y0_(y0), latura_(std::max({celula, (x1 - x0) / kLaturi, (y1 - y0) / kLaturi})), n_(kLaturi) {
@@ -30,4 +30,4 @@ void GrilaPlanului::Adauga(int index, const Punct& a, const Punct& b, double mar
     });
 }
 
-}  // namespace simulata::zone_automate
+}  // namespace simulata

@@ -10,7 +10,7 @@
 
 #include "Simulata/Model.hpp"
 
-namespace simulata::zone_automate {
+namespace simulata {
 
 class GrilaPlanului {
 public:
@@ -76,4 +76,4 @@ private:
     std::unordered_map<long long, std::vector<int>> celule_;
 };
 
-}  // namespace simulata::zone_automate
+}  // namespace simulata
