@@ -19,10 +19,7 @@ GSErrCode AplicaStructura(const Model& model, Element& element) {
     if (element.structura != Structura::Compozit) return NoError;
     const Atribut* compozit = CautaAtributul(model, TipAtribut::Compozit, element.compozit);
     if (compozit == nullptr) return api::kIdGresit;
-    double grosime = 0.0;
-    for (const auto& strat : StraturileCompozitului(*compozit)) grosime += strat.fillThick;
-    // To the nanometre, so that skins of 0.2 and 0.1 make 0.3 and not a hair more.
-    if (grosime > 0.0) element.grosime = std::round(grosime * 1e9) / 1e9;
+    if (const double grosime = GrosimeaCompozitului(*compozit); grosime > 0.0) element.grosime = grosime;
     return NoError;
 }
 
