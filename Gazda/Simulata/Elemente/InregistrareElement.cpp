@@ -2,7 +2,6 @@
 // what the add-on reads of an element it wrote is what it wrote, and what the host works out (a composite's
 // thickness, a linked top's height) is what a later read gives.
 // What each kind takes of the record is its descriptor's (Elemente/Tipuri); what every kind shares is here.
-#include <cmath>
 
 #include "Simulata/Elemente/GeometrieElement.hpp"
 #include "Simulata/Elemente/InregistrareElement.hpp"
