@@ -61,6 +61,10 @@ constexpr FolosireCompozit kUtilizariCompozit[] = {
     {&CerereCompozit::invelitoare, "invelitoare", ", învelitori: ", APICWall_ForShell},
 };
 
+std::string MaterialulNuExista(const std::string& nume) {
+    return "materialul " + CiteazaText(nume) + " nu există (numele exact din secțiunea materiale)";
+}
+
 std::string CitesteCerereaCompozitului(const rapidjson::Value& op, CerereCompozit& cerere) {
     for (const FolosireCompozit& f : kUtilizariCompozit) {
         bool valoare = false;
@@ -84,8 +88,7 @@ std::string CitesteCerereaCompozitului(const rapidjson::Value& op, CerereCompozi
             if (!strat.nume_material.empty() && GasesteAtributul(API_BuildingMaterialID, strat.nume_material, material))
                 strat.material = material.header.index;
             else if (strat.nume_material.empty() || !EsteNumeCreat(API_BuildingMaterialID, strat.nume_material))
-                return "materialul " + CiteazaText(strat.nume_material) +
-                       " nu există (numele exact din secțiunea materiale)";
+                return MaterialulNuExista(strat.nume_material);
             if (!comenzi::IaNumar(element, "grosime", strat.grosime) || !(strat.grosime > 0.0) ||
                 strat.grosime > kGrosimeMaxima)
                 return "fiecare strat are `grosime` în metri";
@@ -137,6 +140,16 @@ std::string PuneStraturileInCompozit(const CerereCompozit& cerere, API_Attribute
         else atribut.header.flags &= ~f.bit;
     }
     if (!cerere.are_straturi) return "";
+    // Each skin's material as the project has it now (one made earlier in the request has its index only now); one
+    // that is not there, deleted since the proposal or only noted as made by an operation that failed, stops the
+    // change before anything is written.
+    std::vector<API_AttributeIndex> materiale;
+    for (const StratCompozit& strat : cerere.straturi) {
+        API_Attribute material;
+        if (!GasesteAtributul(API_BuildingMaterialID, strat.nume_material, material))
+            return MaterialulNuExista(strat.nume_material);
+        materiale.push_back(material.header.index);
+    }
     // The first skin and line are read from the blocks: an empty block counts as none.
     if (api::NumarInBloc(definitii.cwall_compItems, sizeof(API_CWallComponent)) == 0 ||
         api::NumarInBloc(definitii.cwall_compLItems, sizeof(API_CWallLineComponent)) == 0)
@@ -156,11 +169,7 @@ std::string PuneStraturileInCompozit(const CerereCompozit& cerere, API_Attribute
     for (std::size_t i = 0; i < numar; ++i) {
         const StratCompozit& strat = cerere.straturi[i];
         API_CWallComponent piele = prima_piele;
-        // A material made earlier in the request has its index only now.
-        API_Attribute material;
-        piele.buildingMaterial = GasesteAtributul(API_BuildingMaterialID, strat.nume_material, material)
-                                     ? material.header.index
-                                     : strat.material;
+        piele.buildingMaterial = materiale[i];
         piele.fillThick = strat.grosime;
         piele.flagBits = static_cast<std::uint16_t>((prima_piele.flagBits & kFaraMiezSiFinisaj) |
                                                     (strat.miez ? APICWallComp_Core : 0) |
@@ -254,8 +263,10 @@ std::string PropuneCompozite(const rapidjson::Value& op, SchimbareSetare& schimb
 }
 
 std::string AplicaCompozite(const rapidjson::Value& op, SchimbareSetare& schimbare) {
+    // Read again: a skin's material deleted since the proposal ends the reading with its refusal, and a skin list cut
+    // there is never written.
     CerereCompozit cerere;
-    CitesteCerereaCompozitului(op, cerere);
+    if (std::string eroare = CitesteCerereaCompozitului(op, cerere); !eroare.empty()) return eroare;
     return AplicaCopiaSchimbareaSauStergerea(
         kFrazeCompozite, op, schimbare, [&](API_Attribute& sursa) { return GasesteCompozitulDePornire(op, sursa); },
         EditareaStraturilor(cerere));

@@ -157,9 +157,8 @@ void PuneCampurile(const CampuriCeruteMaterial& c, MaterialCitit& m) {
     if (c.producator.dat) m.producator = comenzi::UniStringDinUtf8(c.producator.valoare);
     if (c.descriere.dat) m.descriere = comenzi::UniStringDinUtf8(c.descriere.valoare);
     if (c.prioritate >= 0) b.connPriority = c.prioritate;
-    // A fill or surface only noted as created, whose creation did not happen, is left as it was.
-    if (!c.hasura.empty() && c.index_hasura != 0) b.cutFill = c.index_hasura;
-    if (!c.suprafata.empty() && c.index_suprafata != 0) b.cutMaterial = c.index_suprafata;
+    if (!c.hasura.empty()) b.cutFill = c.index_hasura;
+    if (!c.suprafata.empty()) b.cutMaterial = c.index_suprafata;
     if (c.creion_hasura >= 1) b.cutFillPen = static_cast<std::int16_t>(c.creion_hasura);
     if (c.creion_fundal >= -1) b.cutFillBackgroundPen = static_cast<std::int16_t>(c.creion_fundal);
     for (const NumarFizic& n : kNumereFizice)
@@ -237,10 +236,25 @@ std::string PropuneMateriale(const rapidjson::Value& op, SchimbareSetare& schimb
     return PropuneSchimbareaSauStergerea(kFrazeMateriale, op, nume, exista, !text.empty(), text, schimbare);
 }
 
+namespace {
+
+// The fields read again at apply: a fill or surface deleted since the proposal gives that field's refusal, and so
+// does one only noted as made by an earlier operation that did not happen (it has no index). Then nothing is
+// written, never the fields before it alone.
+std::string CitesteCampurileLaAplicare(const rapidjson::Value& op, CampuriCeruteMaterial& campuri) {
+    std::string ignorat;
+    if (std::string eroare = CitesteCampurileMaterialului(op, campuri, ignorat); !eroare.empty()) return eroare;
+    if (!campuri.hasura.empty() && campuri.index_hasura == 0) return "nu există hașura " + CiteazaText(campuri.hasura);
+    if (!campuri.suprafata.empty() && campuri.index_suprafata == 0)
+        return "nu există suprafața " + CiteazaText(campuri.suprafata);
+    return "";
+}
+
+}  // namespace
+
 std::string AplicaMateriale(const rapidjson::Value& op, SchimbareSetare& schimbare) {
     CampuriCeruteMaterial campuri;
-    std::string ignorat;
-    CitesteCampurileMaterialului(op, campuri, ignorat);
+    if (std::string eroare = CitesteCampurileLaAplicare(op, campuri); !eroare.empty()) return eroare;
     const std::string nume = comenzi::IaText(op, "nume");
     MaterialCitit m;
     API_Attribute gasit;

@@ -117,7 +117,7 @@ TEST(Atribute, StergereaUneiListeDeIndici) {
     } refuzuri[] = {
         {API_LayerID, {3, api::kStratulGazdei}, api::kRefuzat},  // the host's own layer
         {API_LayerID, {3, 9}, api::kIdGresit},                  // no such index
-        {API_BuildingMaterialID, {2}, api::kRefuzat},           // a composite's skin
+        {API_BuildingMaterialID, {1, 2}, api::kRefuzat},       // every one, while a composite's skins hold them
         {API_LayerID, {}, api::kParametriGresiti},
     };
     for (const auto& caz : refuzuri) {

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "Api/ApelAtribute.hpp"
 #include "Api/ApelMemorie.hpp"
@@ -329,6 +330,87 @@ TEST_F(DefinitiiAtribute, CategoriaStearsaIsiMutaZonele) {
     EXPECT_EQ(zone(3), 0);
     EXPECT_EQ(zone(2), 3 + 4 + 1 + 2);  // its own three, the first's four and the default, the third's two
     while (Gazda().Anuleaza()) {}
+    EXPECT_TRUE(Gazda().Modelul() == inceput);
+}
+
+// New skins of another total thickness: the walls and the wall tool's default built of the composite take it in the
+// same step, and one Undo gives both back; skins of the same total leave the elements as they are.
+TEST_F(DefinitiiAtribute, CompozitulSchimbatDaGrosimeaElementelor) {
+    const simulata::Model inceput = Gazda().Modelul();
+    auto grosimi = [&](int compozit) {
+        std::vector<double> gasite;
+        for (const auto* lista : {&Gazda().Modelul().elemente.Toate(), &Gazda().Modelul().implicite})
+            for (const simulata::Element& e : *lista)
+                if (e.structura == simulata::Structura::Compozit && e.compozit == compozit) gasite.push_back(e.grosime);
+        return gasite;
+    };
+    ASSERT_EQ(grosimi(1), std::vector<double>(9, 0.3));  // eight walls and the default
+    API_AttributeDefExt d;
+    ASSERT_EQ(api::DefinitiileAtributului(API_CompWallID, 1, &d), NoError);
+    auto* piei = reinterpret_cast<API_CWallComponent*>(*d.cwall_compItems);
+    auto scrie = [&] {
+        API_Attribute compozit = Citit(API_CompWallID, 1);
+        return teste::PasAnulabil([&] { return api::SchimbaAtributulCuDefinitii(&compozit, &d); });
+    };
+    // 1.5 + 20 + 8 + 0.5 cm, the same total in another order: nothing but the composite changes.
+    std::swap(piei[0].fillThick, piei[3].fillThick);
+    ASSERT_EQ(scrie(), NoError);
+    EXPECT_EQ(grosimi(1), std::vector<double>(9, 0.3));
+    piei[1].fillThick = 0.27;
+    ASSERT_EQ(scrie(), NoError);
+    ASSERT_EQ(api::ElibereazaDefinitiileAtributului(&d), NoError);
+    EXPECT_EQ(grosimi(1), std::vector<double>(9, 0.37));
+    EXPECT_DOUBLE_EQ(teste::InModel(Gazda(), teste::G("A54BE95E-1612-5472-8785-5BBAAC67675A")).grosime, 0.15);
+    ASSERT_TRUE(Gazda().Anuleaza());
+    EXPECT_EQ(grosimi(1), std::vector<double>(9, 0.3));
+    while (Gazda().Anuleaza()) {}
+    EXPECT_TRUE(Gazda().Modelul() == inceput);
+}
+
+// A deleted building material, surface or composite leaves nothing pointing at it: what held it takes the first
+// one of its type left (a composite's elements its thickness too); with none left, one still held is not deleted.
+TEST_F(DefinitiiAtribute, CeleSterseIsiMutaUtilizatorii) {
+    const simulata::Model inceput = Gazda().Modelul();
+    auto sterge = [](API_AttrTypeID tip, API_ListaIndiciAtribute indici) {
+        return teste::PasAnulabil([&] { return api::StergeAtributele(tip, &indici); });
+    };
+    EXPECT_EQ(sterge(API_BuildingMaterialID, {1, 2, 3, 4, 5, 6, 7, 8, 9}), api::kRefuzat);
+    EXPECT_EQ(sterge(API_MaterialID, {1, 2, 3, 4, 5, 6}), api::kRefuzat);
+    EXPECT_EQ(sterge(API_CompWallID, {1, 2, 3, 4}), api::kRefuzat);
+    EXPECT_TRUE(Gazda().Modelul() == inceput);
+
+    // Building materials 1 and 2: walls, defaults, skins and profiles move to 3, the first left.
+    ASSERT_EQ(sterge(API_BuildingMaterialID, {1, 2}), NoError);
+    for (const auto* lista : {&Gazda().Modelul().elemente.Toate(), &Gazda().Modelul().implicite})
+        for (const simulata::Element& e : *lista) EXPECT_TRUE(e.material != 1 && e.material != 2) << e.guid.InText();
+    EXPECT_EQ(teste::InModel(Gazda(), teste::G("189F3442-41FE-50B4-B409-07D140EDD989")).material, 3);
+    EXPECT_EQ(teste::Campurile(Atributul(TipAtribut::Compozit, 1)),
+              R"({"straturi":[{"material":7,"grosime_m":0.015,"miez":false},{"material":3,"grosime_m":0.2,"miez":true},)"
+              R"({"material":3,"grosime_m":0.08,"miez":false},{"material":7,"grosime_m":0.005,"miez":false}],"utilizare":["pereti"]})");
+    EXPECT_EQ(Atributul(TipAtribut::Profil, 2).tipizate.Ale<simulata::atribute::CampuriProfil>().material, 3);
+
+    // Surface 1, the cut of five materials (four of them still here): they take surface 2.
+    ASSERT_EQ(sterge(API_MaterialID, {1}), NoError);
+    for (const int index : {3, 4, 5, 6, 7, 8, 9}) {
+        const API_Attribute material = Citit(API_BuildingMaterialID, index);
+        EXPECT_NE(simulata::CautaAtributul(Gazda().Modelul(), TipAtribut::Suprafata, material.buildingMaterial.cutMaterial),
+                  nullptr)
+            << index;
+    }
+    EXPECT_EQ(Citit(API_BuildingMaterialID, 7).buildingMaterial.cutMaterial, 2);
+
+    // The roofs' composite: the roof and the roof tool's default take the first composite and its 30 cm.
+    ASSERT_EQ(sterge(API_CompWallID, {4}), NoError);
+    const simulata::Element& acoperis = teste::InModel(Gazda(), teste::G("A7045EDD-2DF3-5048-9786-6DCE27036074"));
+    EXPECT_EQ(acoperis.compozit, 1);
+    EXPECT_DOUBLE_EQ(acoperis.grosime, 0.3);
+    for (const simulata::Element& e : Gazda().Modelul().implicite)
+        if (e.tip == simulata::TipElement::Acoperis) {
+            EXPECT_EQ(std::pair(e.compozit, e.grosime), std::pair(1, 0.3));
+        }
+
+    // Three steps, three Undos.
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(Gazda().Anuleaza());
     EXPECT_TRUE(Gazda().Modelul() == inceput);
 }
 

@@ -8,6 +8,7 @@
 #include "Api/ApelMemorie.hpp"
 #include "Api/Atribute.hpp"
 #include "Comun/Gazda/Campuri.hpp"
+#include "Comun/Json.hpp"
 #include "FixturaSetari.hpp"
 #include "OperatiiSetare.hpp"
 #include "modelare/Modifica.hpp"
@@ -107,6 +108,53 @@ TEST_F(SectiuneaCompozite, OCerereCuToateActiunile) {
 
     ASSERT_TRUE(casa_.gazda.Anuleaza());
     EXPECT_EQ(teste::ModelulSalvat(casa_.gazda.Modelul()), casa);
+}
+
+// The outer walls' composite given two skins: its description, its 37 cm, and its walls 37 cm thick as `elemente`
+// reads them, in the same undo step.
+TEST_F(SectiuneaCompozite, StraturiNoiDauGrosimeaPeretilor) {
+    const rapidjson::Document r = Ruleaza(Setare(
+        "compozite", "modifica",
+        R"("nume":"Perete exterior 30","straturi":[)" + StratCerut("Zidărie cărămidă", "0.25", R"(,"miez":true)") + "," +
+            StratCerut("Vată minerală", "0.12") + "]"));
+    ASSERT_EQ(r["facute"].GetInt(), 1) << TextJson(r);
+    EXPECT_STREQ(r["schimbari"][0]["descriere"].GetString(),
+                 "Compozitul „Perete exterior 30”, 2 straturi, 37,0 cm: Zidărie cărămidă 25,0 cm (miez) | Vată minerală "
+                 "12,0 cm (pereții și plăcile care îl folosesc își schimbă grosimea)");
+    EXPECT_EQ(Compozitul("Perete exterior 30"),
+              R"({"nume":"Perete exterior 30","grosime_m":0.37,"perete":true,"placa":false,"acoperis":false,)"
+              R"("invelitoare":false,"straturi":[{"material":"Zidărie cărămidă","grosime_m":0.25,"miez":true,"finisaj":false},)"
+              R"({"material":"Vată minerală","grosime_m":0.12,"miez":false,"finisaj":false}]})");
+    const rapidjson::Document pereti = teste::Json(casa_.Ruleaza(
+        "elemente", R"({"guiduri":[")" + teste::casa::kPereteParterV + R"(",")" + teste::casa::kPereteEtajV + R"("]})"));
+    ASSERT_EQ(pereti["elemente"].Size(), 2u) << TextJson(pereti);
+    for (const rapidjson::Value& perete : pereti["elemente"].GetArray())
+        EXPECT_EQ(perete["grosime_m"].GetDouble(), 0.37) << TextJson(perete);
+    UndoRefaceOctetii();
+}
+
+// A skin's material gone by the time the change runs, deleted by an earlier operation or only noted as made by one
+// that failed: the operation fails with that skin's refusal and the composite keeps its skins, never a list cut
+// at that skin or a skin on no material.
+TEST_F(SectiuneaCompozite, MaterialDisparutLaAplicare) {
+    const std::string perete = Compozitul("Perete exterior 30");
+    const std::string planseu = Compozitul("Planșeu 20");
+    casa_.gazda.ImpuneCodul(api::IdOperatie::CreeazaAtributul, 1, api::kRefuzat);
+    const rapidjson::Document r = Ruleaza(
+        Setare("materiale", "creeaza", R"("nume":"Lut")") + "," +
+        Setare("materiale", "sterge", R"("nume":"Vată minerală")") + "," +
+        Setare("compozite", "modifica",
+               R"("nume":"Perete exterior 30","straturi":[)" + StratCerut("Tencuială", "0.02") + "," +
+                   StratCerut("Vată minerală", "0.1") + "]") + "," +
+        Setare("compozite", "modifica",
+               R"("nume":"Planșeu 20","straturi":[)" + StratCerut("Beton armat", "0.2") + "," + StratCerut("Lut", "0.05") + "]"));
+    EXPECT_EQ(TextJson(r["erori"]),
+              R"x(["operatia 1: Archicad a refuzat (cod -2130313211)",)x"
+              R"x("operatia 3: materialul „Vată minerală” nu există (numele exact din secțiunea materiale)",)x"
+              R"x("operatia 4: materialul „Lut” nu există (numele exact din secțiunea materiale)"])x");
+    EXPECT_EQ(Compozitul("Perete exterior 30"), perete);
+    EXPECT_EQ(Compozitul("Planșeu 20"), planseu);
+    EXPECT_EQ(casa_.gazda.BlocuriNeeliberate(), 0u);
 }
 
 // New skins take the first old skin's pen and other flag bits (core and finish as asked), and every separator

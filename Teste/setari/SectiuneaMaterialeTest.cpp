@@ -125,28 +125,32 @@ TEST_F(SectiuneaMateriale, RefuzateInainteDeOriceSchimbare) {
     });
 }
 
-// What earlier operations of the request did is seen at apply: a material deleted is gone, and a fill deleted
-// ends the reading of the fields there, so the fields before it are set and those after it are not.
+// What earlier operations of the request did is seen at apply: a material deleted is gone, and a fill deleted, or
+// a surface only noted as made by an operation that failed, refuses the change that names it, none of whose
+// fields is written.
 TEST_F(SectiuneaMateriale, OperatiiLegateInAceeasiCerere) {
     ASSERT_EQ(Ruleaza(Setare("materiale", "creeaza", R"("nume":"M0")"))["facute"].GetInt(), 1);
+    const std::string tencuiala = Materialul("Tencuială");
+    casa_.gazda.ImpuneCodul(api::IdOperatie::CreeazaAtributulCuDefinitii, 1, api::kRefuzat);
     const rapidjson::Document r = Ruleaza(
+        Setare("suprafete", "creeaza", R"("nume":"S1")") + "," +
         Setare("hasuri", "sterge", R"("nume":"Lemn")") + "," +
         Setare("materiale", "modifica", R"("nume":"Tencuială","prioritate":5,"hasura":"Lemn","creion_hasura":7)") + "," +
+        Setare("materiale", "modifica", R"("nume":"Tencuială","prioritate":6,"suprafata":"s1","densitate_kg_m3":1)") + "," +
         Setare("materiale", "sterge", R"("nume":"M0")") + "," +
         Setare("materiale", "modifica", R"("nume":"m0","densitate_kg_m3":1)") + "," +
         Setare("materiale", "creeaza", R"("nume":"G2","din":"M0")") + "," +
         Setare("materiale", "modifica", R"("nume":"Lemn structural","prioritate":2)"));
     ASSERT_TRUE(r.HasMember("erori")) << TextJson(r);
     EXPECT_EQ(TextJson(r["erori"]),
-              R"(["operatia 4: materialul nu mai există","operatia 5: materialul de pornire nu mai există"])");
-    EXPECT_EQ(Materialul("Tencuială"),
-              R"({"nume":"Tencuială","prioritate":5,"hasura":"Plin","creion_hasura":1,"creion_fundal":-1,)"
-              R"("suprafata":"Tencuială albă","conductivitate_W_mK":0.8,"densitate_kg_m3":1600.0,)"
-              R"("caldura_specifica_J_kgK":0.0})");
+              R"x(["operatia 1: Archicad a refuzat (cod -2130313211)","operatia 3: nu există hașura „Lemn”",)x"
+              R"("operatia 4: nu există suprafața „s1”","operatia 6: materialul nu mai există",)"
+              R"("operatia 7: materialul de pornire nu mai există"])");
+    EXPECT_EQ(Materialul("Tencuială"), tencuiala);
     EXPECT_EQ(Materialul("G2"), "null");
-    // A material whose fill went keeps no fill name, and still takes other changes.
+    // The material cut with the deleted fill now has the first fill, and still takes other changes.
     EXPECT_EQ(Materialul("Lemn structural"),
-              R"({"nume":"Lemn structural","prioritate":2,"hasura":"","creion_hasura":1,"creion_fundal":-1,)"
+              R"({"nume":"Lemn structural","prioritate":2,"hasura":"Plin","creion_hasura":1,"creion_fundal":-1,)"
               R"("suprafata":"Lemn natur","conductivitate_W_mK":0.13,"densitate_kg_m3":500.0,)"
               R"("caldura_specifica_J_kgK":0.0})");
 }

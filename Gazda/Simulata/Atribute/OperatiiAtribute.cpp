@@ -135,12 +135,17 @@ GSErrCode OperatiiAtribute::SchimbaAtributulCuDefinitii(API_Token, API_Attribute
                 return api::kNumeFolosit;
     }
     const std::uint32_t flaguri = FlaguriPastrate(atribut->header.typeID, atribut->header.flags);
-    return proiect.Schimba(Parti::Atribute, [&](Model& model) {
+    // What follows on the model (a composite's elements taking its new thickness) goes in the same step.
+    Urmari urmari;
+    DescriptorulAtributului(tip)->urmari_schimbare(proiect.Modelul(), *existent, schimbat, urmari);
+    const Parti parti = urmari.implicite ? Parti::Atribute | Parti::Implicite : Parti::Atribute;
+    return proiect.Schimba(parti, [&](Model& model) {
         Atribut& tinta = *CautaAtributul(model, tip, index);
         tinta.tipizate = schimbat.tipizate;
         tinta.campuri = schimbat.campuri;
         if (nume != nullptr) tinta.nume = *nume;
         tinta.flaguri.biti = flaguri;
+        if (urmari.aplica) urmari.aplica(model);
     });
 }
 
@@ -187,13 +192,13 @@ GSErrCode OperatiiAtribute::ElibereazaDefinitiileAtributului(API_Token, API_Attr
     return ElibereazaDefinitiile(blocuri, *definitii) ? NoError : api::kIdGresit;
 }
 
-// All or none, inside an undo step. The host's own layer, the first line type and the first fill (what the
-// elements of a deleted one fall back to) and a pen set in effect on the model or on layouts are refused; so is
-// a building material or composite that the model still takes (an element's or a tool's, a composite's skin),
-// so that no element is left pointing at nothing. A layer goes with its elements (and the openings and labels
-// that belong to them), the tools' defaults on it move to the host's own layer; elements of a deleted line type
-// or fill take the first one; the zones of a deleted zone category, and the Zone tool's default, take the first
-// category left, and with none left a category still in use is refused.
+// All or none, inside an undo step, so that nothing is left pointing at an attribute that is gone. The host's own
+// layer, the first line type and the first fill (what the elements of a deleted one fall back to) and a pen set in
+// effect on the model or on layouts are refused. A layer goes with its elements (and the openings and labels that
+// belong to them), the tools' defaults on it move to the host's own layer; elements of a deleted line type or fill,
+// and the building materials cut with that fill, take the first one; what held a deleted zone category, building
+// material, composite or surface takes the first one of its type left (a composite's elements its thickness too),
+// and with none left one still held is refused. Each type's rule is its descriptor's (Atribute/Tipuri).
 GSErrCode OperatiiAtribute::StergeAtributele(API_Token, API_AttrTypeID tip, const API_ListaIndiciAtribute* indici) {
     if (indici == nullptr || indici->empty() || !TipCunoscut(tip)) return api::kParametriGresiti;
     if (!proiect.Deschis()) return api::kRefuzat;
@@ -207,7 +212,7 @@ GSErrCode OperatiiAtribute::StergeAtributele(API_Token, API_AttrTypeID tip, cons
         if (const GSErrCode cod = descriptor.poate_fi_sters(model, *atribut); cod != NoError) return cod;
     }
     const std::set<API_AttributeIndex> sterse(indici->begin(), indici->end());
-    UrmariStergere urmari;
+    Urmari urmari;
     if (const GSErrCode cod = descriptor.urmari_stergere(model, sterse, urmari); cod != NoError) return cod;
     const Parti parti = urmari.implicite ? Parti::Atribute | Parti::Implicite : Parti::Atribute;
     return proiect.Schimba(parti, [&](Model& schimbat) {

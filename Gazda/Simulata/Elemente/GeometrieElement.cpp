@@ -205,6 +205,12 @@ std::vector<API_CWallComponent> StraturileCompozitului(const Atribut& compozit) 
     return straturi;
 }
 
+double GrosimeaCompozitului(const Atribut& compozit) {
+    double grosime = 0.0;
+    for (const auto& strat : StraturileCompozitului(compozit)) grosime += strat.fillThick;
+    return std::round(grosime * 1e9) / 1e9;
+}
+
 std::vector<API_CompositeQuantity> StraturileElementului(const Masurare& masurare, const Element& element) {
     std::vector<API_CompositeQuantity> straturi;
     if (const auto& date = element.tipizate.Comune().straturi_cantitati) {

@@ -116,4 +116,8 @@ std::vector<API_CompositeQuantity> StraturileElementului(const Masurare& masurar
 // A composite's skins from its attribute's fields ("straturi": [{"material", "grosime_m"}, ...]).
 std::vector<API_CWallComponent> StraturileCompozitului(const Atribut& compozit);
 
+// The thickness a composite gives the elements built of it: the sum of its skins, to the nanometre, so that skins
+// of 0.2 and 0.1 make 0.3 and not a hair more. 0 for one without skins.
+double GrosimeaCompozitului(const Atribut& compozit);
+
 }  // namespace simulata

@@ -2,7 +2,6 @@
 // what the add-on reads of an element it wrote is what it wrote, and what the host works out (a composite's
 // thickness, a linked top's height) is what a later read gives.
 // What each kind takes of the record is its descriptor's (Elemente/Tipuri); what every kind shares is here.
-#include <cmath>
 
 #include "Simulata/Elemente/GeometrieElement.hpp"
 #include "Simulata/Elemente/InregistrareElement.hpp"
@@ -19,10 +18,7 @@ GSErrCode AplicaStructura(const Model& model, Element& element) {
     if (element.structura != Structura::Compozit) return NoError;
     const Atribut* compozit = CautaAtributul(model, TipAtribut::Compozit, element.compozit);
     if (compozit == nullptr) return api::kIdGresit;
-    double grosime = 0.0;
-    for (const auto& strat : StraturileCompozitului(*compozit)) grosime += strat.fillThick;
-    // To the nanometre, so that skins of 0.2 and 0.1 make 0.3 and not a hair more.
-    if (grosime > 0.0) element.grosime = std::round(grosime * 1e9) / 1e9;
+    if (const double grosime = GrosimeaCompozitului(*compozit); grosime > 0.0) element.grosime = grosime;
     return NoError;
 }
 

@@ -7,6 +7,9 @@
 //   combinations × layers) should stay flat.
 // - CombinatieCuTipar: the proposal of a combination whose `straturi` set every layer by a pattern ("*"), over L
 //   layers: `per_strat` should stay flat.
+// - StergeCategoriaZonei: the proposal of a zone category's deletion (section "categorii_zone", `sterge`) lists the
+//   zones and reads each once to count those of the category: on generated projects of 10^4 and 10^5 elements,
+//   two zones in every eleven elements, all of that category, `per_zona` should stay flat.
 // Run: bench-atribute --benchmark_counters_tabular=true --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 
@@ -145,8 +148,44 @@ void CombinatieCuTipar(benchmark::State& stare) {
         benchmark::Counter(straturi, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
+void StergeCategoriaZonei(benchmark::State& stare) {
+    const int n = static_cast<int>(stare.range(0));
+    simulata::Gazda gazda;
+    if (!PornesteGazda(gazda, stare)) return;
+    simulata::Model model = generator::ProiectMare(n);
+    std::size_t zone = 0;
+    for (const simulata::Element& element : model.elemente)
+        if (element.tip == simulata::TipElement::Zona) ++zone;
+    std::string nume;
+    for (const simulata::Atribut& a : model.atribute)
+        if (a.tip == simulata::TipAtribut::CategorieZona && a.index == 1) nume = a.nume.InUtf8();
+    gazda.DeschideModelul(std::move(model));
+    rapidjson::Document op;
+    op.Parse((R"({"tip":"setare","sectiune":"categorii_zone","actiune":"sterge","nume":")" + nume + "\"}").c_str());
+    std::string descriere;
+    for (auto _ : stare) {
+        setari::SchimbareSetare schimbare;
+        const std::string eroare = setari::PropuneOperatiaSetare(op, schimbare);
+        if (!eroare.empty()) {
+            stare.SkipWithError(eroare.c_str());
+            return;
+        }
+        descriere = schimbare.descriere;
+        stare.PauseTiming();
+        gazda.GolesteJurnalul();
+        stare.ResumeTiming();
+    }
+    if (descriere.find(" (" + std::to_string(zone) + " zone trec") == std::string::npos)
+        stare.SkipWithError(("zonele numărate nu sunt toate: " + descriere).c_str());
+    if (gazda.BlocuriNeeliberate() != 0) stare.SkipWithError("blocuri neeliberate");
+    stare.counters["zone"] = static_cast<double>(zone);
+    stare.counters["per_zona"] = benchmark::Counter(static_cast<double>(zone), benchmark::Counter::kIsIterationInvariantRate |
+                                                                                   benchmark::Counter::kInvert);
+}
+
 BENCHMARK(StergeStrat)->Arg(10000)->Arg(100000)->Arg(150000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(CitesteCombinatiile)->Args({400, 150})->Args({1200, 50})->Args({1200, 150})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(StergeCategoriaZonei)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(CombinatieCuTipar)->Arg(400)->Arg(1200)->Arg(4800)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -53,4 +53,10 @@ bool TextDinCamp(const char16_t* camp, std::size_t marime, std::string& text) {
     return true;
 }
 
+int PrimulRamas(const Model& model, TipAtribut tip, const std::set<API_AttributeIndex>& sterse) {
+    for (const Atribut& a : model.atribute)
+        if (a.tip == tip && sterse.count(a.index) == 0) return a.index;
+    return 0;
+}
+
 }  // namespace simulata::atribute

@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "Api/Atribute.hpp"
 #include "Simulata/Model.hpp"
@@ -53,6 +55,22 @@ template <typename Predicat>
 bool ElementeleIau(const Model& model, Predicat ia) {
     return std::any_of(model.elemente.begin(), model.elemente.end(), ia) ||
            std::any_of(model.implicite.begin(), model.implicite.end(), ia);
+}
+
+// The first attribute of the type, in the host's order, that is not among `sterse`: what the users of deleted
+// ones move to. 0 when none is left.
+int PrimulRamas(const Model& model, TipAtribut tip, const std::set<API_AttributeIndex>& sterse);
+
+// `muta` on every element and tool's default that `ia` picks: the elements found first and then changed one by one
+// through the store, so that the undo step keeps only those.
+template <typename Predicat, typename Mutare>
+void MutaElementele(Model& model, Predicat ia, Mutare muta) {
+    std::vector<GS::Guid> alese;
+    for (const Element& e : model.elemente)
+        if (ia(e)) alese.push_back(e.guid);
+    for (const GS::Guid& guid : alese) muta(*model.elemente.Gaseste(guid));
+    for (Element& implicit : model.implicite)
+        if (ia(std::as_const(implicit))) muta(implicit);
 }
 
 }  // namespace simulata::atribute

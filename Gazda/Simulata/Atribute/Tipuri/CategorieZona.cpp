@@ -14,7 +14,7 @@ namespace simulata {
 namespace atribute {
 namespace {
 
-struct CategorieZona : CuCampuri<CampuriCategorieZona> {
+struct CategorieZona : FaraUrmariLaSchimbare, CuCampuri<CampuriCategorieZona> {
     static void Umple(const Atribut& atribut, API_Attribute& inregistrare) {
         const CampuriCategorieZona& campuri = atribut.tipizate.Ale<CampuriCategorieZona>();
         PuneInCamp(campuri.cod_citit(), inregistrare.zoneCat.catCode);
@@ -62,13 +62,8 @@ struct CategorieZona : CuCampuri<CampuriCategorieZona> {
     static GSErrCode PoateFiSters(const Model&, const Atribut&) { return NoError; }
 
     static GSErrCode UrmariStergere(const Model& model, const std::set<API_AttributeIndex>& sterse,
-                                    simulata::UrmariStergere& urmari) {
-        int ramasa = 0;
-        for (const Atribut& a : model.atribute)
-            if (a.tip == TipAtribut::CategorieZona && sterse.count(a.index) == 0) {
-                ramasa = a.index;
-                break;
-            }
+                                    Urmari& urmari) {
+        const int ramasa = PrimulRamas(model, TipAtribut::CategorieZona, sterse);
         auto pe_sterse = [&](const Element& e) { return e.tip == TipElement::Zona && sterse.count(e.categorie) != 0; };
         if (ramasa == 0 && ElementeleIau(model, pe_sterse)) return api::kRefuzat;
         urmari.implicite = true;

@@ -1,5 +1,7 @@
 // Composites: their skins and separator lines (their definition data) and their usages, which the host keeps
-// among the header's flags. A composite an element or a tool's default is made of is not deleted.
+// among the header's flags. The elements and tools' defaults built of one take its thickness whenever its skins
+// change it; those of a deleted one move to the first composite left and take its thickness, and with none left a
+// composite still held is not deleted.
 #include <cmath>
 #include <string>
 #include <vector>
@@ -138,15 +140,37 @@ struct Compozit : CuCampuri<CampuriCompozit> {
         return NoError;
     }
 
-    static GSErrCode PoateFiSters(const Model& model, const Atribut& atribut) {
-        const bool folosit = ElementeleIau(model, [&](const Element& e) {
-            return e.structura == Structura::Compozit && e.compozit == atribut.index;
-        });
-        return folosit ? api::kRefuzat : NoError;
+    static GSErrCode PoateFiSters(const Model&, const Atribut&) { return NoError; }
+
+    static GSErrCode UrmariStergere(const Model& model, const std::set<API_AttributeIndex>& sterse, Urmari& urmari) {
+        const int ramas = PrimulRamas(model, TipAtribut::Compozit, sterse);
+        auto pe_sterse = [&sterse](const Element& e) { return e.compozit != 0 && sterse.count(e.compozit) != 0; };
+        if (ramas == 0 && ElementeleIau(model, pe_sterse)) return api::kRefuzat;
+        urmari.implicite = true;
+        urmari.aplica = [pe_sterse, ramas](Model& schimbat) {
+            const Atribut* nou = CautaAtributul(schimbat, TipAtribut::Compozit, ramas);
+            const double grosime = nou != nullptr ? GrosimeaCompozitului(*nou) : 0.0;
+            MutaElementele(schimbat, pe_sterse, [&](Element& e) {
+                e.compozit = ramas;
+                if (e.structura == Structura::Compozit && grosime > 0.0) e.grosime = grosime;
+            });
+        };
+        return NoError;
     }
 
-    static GSErrCode UrmariStergere(const Model&, const std::set<API_AttributeIndex>&, simulata::UrmariStergere&) {
-        return NoError;
+    // New skins of another total: the elements built of it take that thickness in the same step.
+    static void UrmariSchimbare(const Model&, const Atribut& inainte, const Atribut& dupa, Urmari& urmari) {
+        const double grosime = GrosimeaCompozitului(dupa);
+        if (!(grosime > 0.0) || grosime == GrosimeaCompozitului(inainte)) return;
+        urmari.implicite = true;
+        urmari.aplica = [index = dupa.index, grosime](Model& schimbat) {
+            MutaElementele(
+                schimbat,
+                [&](const Element& e) {
+                    return e.structura == Structura::Compozit && e.compozit == index && e.grosime != grosime;
+                },
+                [&](Element& e) { e.grosime = grosime; });
+        };
     }
 };
 

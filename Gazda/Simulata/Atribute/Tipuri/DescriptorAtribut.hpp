@@ -1,11 +1,12 @@
 #pragma once
 // One descriptor per attribute type of the host's list (KERVO_TIPURI_ATRIBUTE): what the host does with an
 // attribute of that type beyond its header: its part of the record, its definition data handed out in host blocks,
-// given back and taken in, and what deleting some of them does to the model. The table is made from the list, and
-// a type's descriptor is made from a struct that must name every function below, so a type the list gains, or a
-// type that lacks a function, does not build. A type with no definition data says so by taking `FaraDefinitii`,
-// one that nothing holds back from deletion and nothing follows `FaraUrmari`; a type's typed fields come with
-// `CuCampuri<its list>` (Atribute/Tipuri/CampuriAtribute.hpp).
+// given back and taken in, and what deleting some of them or changing one does to the model. The table is made from
+// the list, and a type's descriptor is made from a struct that must name every function below, so a type the list
+// gains, or a type that lacks a function, does not build. A type with no definition data says so by taking
+// `FaraDefinitii`, one that nothing holds back from deletion and nothing follows `FaraUrmari`, one whose change
+// touches nothing else `FaraUrmariLaSchimbare`; a type's typed fields come with `CuCampuri<its list>`
+// (Atribute/Tipuri/CampuriAtribute.hpp).
 #include <functional>
 #include <set>
 #include <string_view>
@@ -17,8 +18,8 @@
 
 namespace simulata {
 
-// What deleting some attributes of one type does besides removing them.
-struct UrmariStergere {
+// What deleting some attributes of one type, or changing one, does besides that.
+struct Urmari {
     bool implicite = false;               // the tools' defaults change too
     std::function<void(Model&)> aplica;   // on the model the deleted ones have left, when set
 };
@@ -37,7 +38,9 @@ struct DescriptorAtribut {
     // Deleting: the host's refusal for one attribute that may not go; then, with every one to go known (`sterse`),
     // a refusal or what becomes of those that took them.
     GSErrCode (*poate_fi_sters)(const Model& model, const Atribut& atribut);
-    GSErrCode (*urmari_stergere)(const Model& model, const std::set<API_AttributeIndex>& sterse, UrmariStergere& urmari);
+    GSErrCode (*urmari_stergere)(const Model& model, const std::set<API_AttributeIndex>& sterse, Urmari& urmari);
+    // Changing one: `inainte` as the model holds it, `dupa` as it is to be; what follows on the model.
+    void (*urmari_schimbare)(const Model& model, const Atribut& inainte, const Atribut& dupa, Urmari& urmari);
     // The project file's "campuri": one member into the type's typed fields (a value of another type is refused,
     // and the reader keeps it in the bag); whether any field, or the one of a key, is present; the present ones
     // written in the list's order.
@@ -51,9 +54,9 @@ struct DescriptorAtribut {
 // A type's descriptor from its struct, which must name each function.
 template <typename Tip>
 consteval DescriptorAtribut DescriptorAtributDin() {
-    return {Tip::Umple,         Tip::DaDefinitiile,  Tip::ElibereazaDefinitiile, Tip::Ia,
-            Tip::PoateFiSters,  Tip::UrmariStergere, Tip::CitesteCamp,           Tip::AreCampuri,
-            Tip::AreCampul,     Tip::ScrieCampuri};
+    return {Tip::Umple,        Tip::DaDefinitiile,  Tip::ElibereazaDefinitiile, Tip::Ia,
+            Tip::PoateFiSters, Tip::UrmariStergere, Tip::UrmariSchimbare,       Tip::CitesteCamp,
+            Tip::AreCampuri,   Tip::AreCampul,      Tip::ScrieCampuri};
 }
 
 // A type's typed fields, list `C` of Atribute/Tipuri/CampuriAtribute.hpp.
@@ -81,12 +84,15 @@ struct FaraDefinitii {
     static bool ElibereazaDefinitiile(Blocuri&, API_AttributeDefExt&) { return true; }
 };
 
-// A type any attribute of which may be deleted, with nothing that follows.
-struct FaraUrmari {
+// A type whose change touches nothing but the attribute.
+struct FaraUrmariLaSchimbare {
+    static void UrmariSchimbare(const Model&, const Atribut&, const Atribut&, Urmari&) {}
+};
+
+// A type any attribute of which may be deleted or changed, with nothing that follows.
+struct FaraUrmari : FaraUrmariLaSchimbare {
     static GSErrCode PoateFiSters(const Model&, const Atribut&) { return NoError; }
-    static GSErrCode UrmariStergere(const Model&, const std::set<API_AttributeIndex>&, simulata::UrmariStergere&) {
-        return NoError;
-    }
+    static GSErrCode UrmariStergere(const Model&, const std::set<API_AttributeIndex>&, Urmari&) { return NoError; }
 };
 
 // Each type's descriptor, defined in its own file under Atribute/Tipuri.

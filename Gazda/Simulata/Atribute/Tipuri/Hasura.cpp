@@ -1,7 +1,8 @@
 // Fills: their kind and percentage flag, and their pattern, handed out as their whole `campuri`. The first fill is
-// never deleted: the fills and slab covers of a deleted one take it.
+// never deleted: the fills, slab covers and building materials' cuts of a deleted one take it.
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Simulata/Atribute/DefinitiiAtribute.hpp"
@@ -19,7 +20,7 @@ constexpr std::pair<const char*, std::int32_t> kFeluriHasura[] = {
     {"gradient_liniar", 4}, {"gradient_radial", 5}, {"imagine", 6},
 };
 
-struct Hasura : CuCampuri<CampuriTipHasura> {
+struct Hasura : FaraUrmariLaSchimbare, CuCampuri<CampuriTipHasura> {
     static void Umple(const Atribut& atribut, API_Attribute& inregistrare) {
         inregistrare.filltype.subType = FelulHasurii(atribut);
         inregistrare.filltype.percentFill = atribut.tipizate.Ale<CampuriTipHasura>().procent_citit();
@@ -63,7 +64,7 @@ struct Hasura : CuCampuri<CampuriTipHasura> {
     }
 
     static GSErrCode UrmariStergere(const Model&, const std::set<API_AttributeIndex>& sterse,
-                                    simulata::UrmariStergere& urmari) {
+                                    Urmari& urmari) {
         urmari.aplica = [&sterse](Model& model) {
             std::vector<GS::Guid> mutate;
             for (const Element& e : model.elemente)
@@ -76,6 +77,10 @@ struct Hasura : CuCampuri<CampuriTipHasura> {
                 if (e.tip == TipElement::Placa && sterse.count(e.tipizate.Ale<CampuriPlaca>().hasura_acoperire.value_or(0)) != 0)
                     e.tipizate.Ale<CampuriPlaca>().hasura_acoperire = 1;
             }
+            for (Atribut& material : model.atribute)
+                if (material.tip == TipAtribut::Material &&
+                    sterse.count(std::as_const(material).tipizate.Ale<CampuriMaterial>().hasura_citit()) != 0)
+                    material.tipizate.Ale<CampuriMaterial>().hasura = 1;
         };
         return NoError;
     }

@@ -26,7 +26,7 @@ std::vector<double> SegmenteleLiniei(const Atribut& linie) {
     return segmente;
 }
 
-struct Linie : CuCampuri<CampuriTipLinie> {
+struct Linie : FaraUrmariLaSchimbare, CuCampuri<CampuriTipLinie> {
     static void Umple(const Atribut& atribut, API_Attribute& inregistrare) {
         const CampuriTipLinie& campuri = atribut.tipizate.Ale<CampuriTipLinie>();
         const std::vector<double> segmente = SegmenteleLiniei(atribut);
@@ -93,7 +93,7 @@ struct Linie : CuCampuri<CampuriTipLinie> {
     }
 
     static GSErrCode UrmariStergere(const Model&, const std::set<API_AttributeIndex>& sterse,
-                                    simulata::UrmariStergere& urmari) {
+                                    Urmari& urmari) {
         urmari.aplica = [&sterse](Model& model) {
             std::vector<GS::Guid> mutate;
             for (const Element& e : model.elemente)

@@ -1,12 +1,13 @@
 // Building materials: their connection priority, cut fill and its pens, cut surface, physical numbers and texts.
-// A building material an element, a tool's default or a composite's skin is made of is not deleted.
+// What a deleted one was in (elements and tools' defaults, their segments and material layers, composites' skins,
+// profiles) takes the first building material left; with none left, one still held is not deleted.
 #include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "Simulata/Atribute/Tipuri/Ajutoare.hpp"
 #include "Simulata/Atribute/Tipuri/DescriptorAtribut.hpp"
-#include "Simulata/Elemente/GeometrieElement.hpp"
 
 namespace simulata {
 namespace atribute {
@@ -28,7 +29,34 @@ constexpr std::pair<std::optional<std::string> CampuriMaterial::*, GS::UniString
         {&CampuriMaterial::descriere, &API_BuildingMaterialType::description},
 };
 
-struct Material : FaraDefinitii, CuCampuri<CampuriMaterial> {
+// Each building-material index an element holds, given to `f` (by reference when the element may change): its
+// own, its column's or beam's segments' and its material layers'. A list the element does not hold is not made.
+template <typename E, typename F>
+void MaterialeleElementului(E& e, F&& f) {
+    f(e.material);
+    auto segmentele = [&]<typename C>() {
+        if (!std::as_const(e).tipizate.template Ale<C>().segmente) return;
+        for (auto& segment : *e.tipizate.template Ale<C>().segmente)
+            if (segment.material) f(*segment.material);
+    };
+    if (e.tip == TipElement::Stalp) segmentele.template operator()<CampuriStalp>();
+    if (e.tip == TipElement::Grinda) segmentele.template operator()<CampuriGrinda>();
+    if (std::as_const(e).tipizate.Comune().straturi_cantitati)
+        for (auto& strat : *e.tipizate.Comune().straturi_cantitati)
+            if (strat.material) f(*strat.material);
+}
+
+// The same for an attribute: a composite's skins', a profile's.
+template <typename A, typename F>
+void MaterialeleAtributului(A& a, F&& f) {
+    if (a.tip == TipAtribut::Compozit && std::as_const(a).tipizate.template Ale<CampuriCompozit>().straturi)
+        for (auto& strat : *a.tipizate.template Ale<CampuriCompozit>().straturi)
+            if (strat.material) f(*strat.material);
+    if (a.tip == TipAtribut::Profil && std::as_const(a).tipizate.template Ale<CampuriProfil>().material)
+        f(*a.tipizate.template Ale<CampuriProfil>().material);
+}
+
+struct Material : FaraDefinitii, FaraUrmariLaSchimbare, CuCampuri<CampuriMaterial> {
     static void Umple(const Atribut& atribut, API_Attribute& inregistrare) {
         const CampuriMaterial& campuri = atribut.tipizate.Ale<CampuriMaterial>();
         API_BuildingMaterialType& m = inregistrare.buildingMaterial;
@@ -81,18 +109,30 @@ struct Material : FaraDefinitii, CuCampuri<CampuriMaterial> {
         return NoError;
     }
 
-    static GSErrCode PoateFiSters(const Model& model, const Atribut& atribut) {
-        const int index = atribut.index;
-        if (ElementeleIau(model, [&](const Element& e) { return e.structura == Structura::Material && e.material == index; }))
-            return api::kRefuzat;
-        for (const Atribut& compozit : model.atribute)
-            if (compozit.tip == TipAtribut::Compozit)
-                for (const API_CWallComponent& strat : StraturileCompozitului(compozit))
-                    if (strat.buildingMaterial == index) return api::kRefuzat;
-        return NoError;
-    }
+    static GSErrCode PoateFiSters(const Model&, const Atribut&) { return NoError; }
 
-    static GSErrCode UrmariStergere(const Model&, const std::set<API_AttributeIndex>&, simulata::UrmariStergere&) {
+    static GSErrCode UrmariStergere(const Model& model, const std::set<API_AttributeIndex>& sterse, Urmari& urmari) {
+        const int ramas = PrimulRamas(model, TipAtribut::Material, sterse);
+        auto pe_sters = [&sterse](int index) { return index != 0 && sterse.count(index) != 0; };
+        auto in_element = [pe_sters](const Element& e) {
+            bool are = false;
+            MaterialeleElementului(e, [&](int index) { are = are || pe_sters(index); });
+            return are;
+        };
+        if (ramas == 0) {
+            bool tinut = ElementeleIau(model, in_element);
+            for (const Atribut& a : model.atribute)
+                MaterialeleAtributului(a, [&](int index) { tinut = tinut || pe_sters(index); });
+            if (tinut) return api::kRefuzat;
+        }
+        urmari.implicite = true;
+        urmari.aplica = [pe_sters, in_element, ramas](Model& schimbat) {
+            auto inlocuieste = [&](auto& index) {
+                if (pe_sters(index)) index = ramas;
+            };
+            MutaElementele(schimbat, in_element, [&](Element& e) { MaterialeleElementului(e, inlocuieste); });
+            for (Atribut& a : schimbat.atribute) MaterialeleAtributului(a, inlocuieste);
+        };
         return NoError;
     }
 };

@@ -51,7 +51,7 @@ GSErrCode CuCreioanele(Blocuri& blocuri, Atribut& set, const API_AttributeDefExt
     return NoError;
 }
 
-struct SetCreioane : CuCampuri<CampuriSetCreioane> {
+struct SetCreioane : FaraUrmariLaSchimbare, CuCampuri<CampuriSetCreioane> {
     static void Umple(const Atribut& atribut, API_Attribute& inregistrare) {
         const CampuriSetCreioane& campuri = atribut.tipizate.Ale<CampuriSetCreioane>();
         inregistrare.penTable.inEffectForModel = campuri.activ_pe_model_citit();
@@ -85,7 +85,7 @@ struct SetCreioane : CuCampuri<CampuriSetCreioane> {
         return set.penTable.inEffectForModel || set.penTable.inEffectForLayout ? api::kRefuzat : NoError;
     }
 
-    static GSErrCode UrmariStergere(const Model&, const std::set<API_AttributeIndex>&, simulata::UrmariStergere&) {
+    static GSErrCode UrmariStergere(const Model&, const std::set<API_AttributeIndex>&, Urmari&) {
         return NoError;
     }
 };

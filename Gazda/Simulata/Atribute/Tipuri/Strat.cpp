@@ -9,7 +9,7 @@ namespace simulata {
 namespace atribute {
 namespace {
 
-struct Strat : FaraDefinitii, CuCampuri<CampuriStrat> {
+struct Strat : FaraDefinitii, FaraUrmariLaSchimbare, CuCampuri<CampuriStrat> {
     static void Umple(const Atribut& atribut, API_Attribute& inregistrare) {
         inregistrare.layer.conClassId = atribut.tipizate.Ale<CampuriStrat>().grup_intersectie_citit();
     }
@@ -29,7 +29,7 @@ struct Strat : FaraDefinitii, CuCampuri<CampuriStrat> {
     }
 
     static GSErrCode UrmariStergere(const Model&, const std::set<API_AttributeIndex>& sterse,
-                                    simulata::UrmariStergere& urmari) {
+                                    Urmari& urmari) {
         urmari.implicite = true;
         urmari.aplica = [&sterse](Model& model) {
             std::unordered_set<GS::Guid, GS::GuidHash> plecate;

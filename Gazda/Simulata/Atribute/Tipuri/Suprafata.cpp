@@ -1,4 +1,5 @@
-// Surfaces: their colour, transparency, shine and texture.
+// Surfaces: their colour, transparency, shine and texture. The building materials cut with a deleted one take the
+// first surface left; with none left, one still used is not deleted.
 #include <algorithm>
 #include <string_view>
 
@@ -9,7 +10,7 @@ namespace simulata {
 namespace atribute {
 namespace {
 
-struct Suprafata : FaraDefinitii, FaraUrmari, CuCampuri<CampuriSuprafata> {
+struct Suprafata : FaraDefinitii, FaraUrmariLaSchimbare, CuCampuri<CampuriSuprafata> {
     static void Umple(const Atribut& atribut, API_Attribute& inregistrare) {
         const CampuriSuprafata& campuri = atribut.tipizate.Ale<CampuriSuprafata>();
         inregistrare.material.surfaceRGB = CanaleDinHex(campuri.culoare_citit());
@@ -35,6 +36,21 @@ struct Suprafata : FaraDefinitii, FaraUrmari, CuCampuri<CampuriSuprafata> {
             if (textura.empty()) campuri.textura.reset();
             else campuri.textura = textura;
         }
+        return NoError;
+    }
+
+    static GSErrCode PoateFiSters(const Model&, const Atribut&) { return NoError; }
+
+    static GSErrCode UrmariStergere(const Model& model, const std::set<API_AttributeIndex>& sterse, Urmari& urmari) {
+        const int ramas = PrimulRamas(model, TipAtribut::Suprafata, sterse);
+        auto pe_sters = [&sterse](const Atribut& a) {
+            return a.tip == TipAtribut::Material && sterse.count(a.tipizate.Ale<CampuriMaterial>().suprafata_citit()) != 0;
+        };
+        if (ramas == 0 && std::any_of(model.atribute.begin(), model.atribute.end(), pe_sters)) return api::kRefuzat;
+        urmari.aplica = [pe_sters, ramas](Model& schimbat) {
+            for (Atribut& a : schimbat.atribute)
+                if (pe_sters(a)) a.tipizate.Ale<CampuriMaterial>().suprafata = ramas;
+        };
         return NoError;
     }
 };
