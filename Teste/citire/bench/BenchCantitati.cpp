@@ -58,15 +58,20 @@ void Deschide(benchmark::State& stare) {
     PeElement(stare, n);
 }
 
+// The add-on loaded and the generated project of `n` elements open; false, the benchmark told, when not.
+bool DeschideGenerat(simulata::Gazda& gazda, benchmark::State& stare, int n) {
+    std::string eroare;
+    if (gazda.IncarcaAddOnul(DaIntrarileAddOnului, PrimesteTabelulGazdei).Pornit() &&
+        gazda.DeschideProiectul(FisierulProiectului(n), eroare))
+        return true;
+    stare.SkipWithError("proiectul nu s-a deschis");
+    return false;
+}
+
 void Citeste(benchmark::State& stare, std::string (*comanda)(const std::string&), const char* parametri) {
     const int n = static_cast<int>(stare.range(0));
     simulata::Gazda gazda;
-    std::string eroare;
-    if (!gazda.IncarcaAddOnul(DaIntrarileAddOnului, PrimesteTabelulGazdei).Pornit() ||
-        !gazda.DeschideProiectul(FisierulProiectului(n), eroare)) {
-        stare.SkipWithError("proiectul nu s-a deschis");
-        return;
-    }
+    if (!DeschideGenerat(gazda, stare, n)) return;
     for (auto _ : stare) {
         benchmark::DoNotOptimize(comanda(parametri));
         stare.PauseTiming();
@@ -82,12 +87,7 @@ void Citeste(benchmark::State& stare, std::string (*comanda)(const std::string&)
 void CantitatiPeretiSiZone(benchmark::State& stare, bool dupa_schimbare) {
     const int n = static_cast<int>(stare.range(0));
     simulata::Gazda gazda;
-    std::string eroare;
-    if (!gazda.IncarcaAddOnul(DaIntrarileAddOnului, PrimesteTabelulGazdei).Pornit() ||
-        !gazda.DeschideProiectul(FisierulProiectului(n), eroare)) {
-        stare.SkipWithError("proiectul nu s-a deschis");
-        return;
-    }
+    if (!DeschideGenerat(gazda, stare, n)) return;
     std::vector<API_Guid> guiduri;
     for (const simulata::Element& e : gazda.Modelul().elemente)
         if (e.tip == simulata::TipElement::Perete || e.tip == simulata::TipElement::Zona) guiduri.push_back(e.guid);

@@ -14,6 +14,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@
 #include "Simulata/Gazda.hpp"
 #include "json/Raspuns.hpp"
 #include "setari/NumeCreate.hpp"
+#include "PropuneInBucla.hpp"
 #include "setari/OperatiaSetare.hpp"
 #include "setari/SectiuneSetari.hpp"
 
@@ -83,19 +85,9 @@ void StergeStrat(benchmark::State& stare) {
     const std::string nume = gazda.Modelul().atribute[1].nume.InUtf8();  // layer 2
     rapidjson::Document op;
     op.Parse((R"({"tip":"setare","sectiune":"straturi","actiune":"sterge","nume":")" + nume + "\"}").c_str());
-    std::string descriere;
-    for (auto _ : stare) {
-        setari::SchimbareSetare schimbare;
-        const std::string eroare = setari::PropuneOperatiaSetare(op, schimbare);
-        if (!eroare.empty()) {
-            stare.SkipWithError(eroare.c_str());
-            return;
-        }
-        descriere = schimbare.descriere;
-        stare.PauseTiming();
-        gazda.GolesteJurnalul();
-        stare.ResumeTiming();
-    }
+    const std::optional<std::string> gasita = bench::PropuneInBucla(stare, gazda, op);
+    if (!gasita) return;
+    const std::string& descriere = *gasita;
     if (n > 100000 && descriere.find(" 100000 elemente") == std::string::npos)
         stare.SkipWithError(("numărarea nu s-a oprit la limită: " + descriere).c_str());
     if (gazda.BlocuriNeeliberate() != 0) stare.SkipWithError("blocuri neeliberate");
@@ -162,19 +154,9 @@ void StergeCategoriaZonei(benchmark::State& stare) {
     gazda.DeschideModelul(std::move(model));
     rapidjson::Document op;
     op.Parse((R"({"tip":"setare","sectiune":"categorii_zone","actiune":"sterge","nume":")" + nume + "\"}").c_str());
-    std::string descriere;
-    for (auto _ : stare) {
-        setari::SchimbareSetare schimbare;
-        const std::string eroare = setari::PropuneOperatiaSetare(op, schimbare);
-        if (!eroare.empty()) {
-            stare.SkipWithError(eroare.c_str());
-            return;
-        }
-        descriere = schimbare.descriere;
-        stare.PauseTiming();
-        gazda.GolesteJurnalul();
-        stare.ResumeTiming();
-    }
+    const std::optional<std::string> gasita = bench::PropuneInBucla(stare, gazda, op);
+    if (!gasita) return;
+    const std::string& descriere = *gasita;
     if (descriere.find(" (" + std::to_string(zone) + " zone trec") == std::string::npos)
         stare.SkipWithError(("zonele numărate nu sunt toate: " + descriere).c_str());
     if (gazda.BlocuriNeeliberate() != 0) stare.SkipWithError("blocuri neeliberate");

@@ -6,6 +6,7 @@
 //   bench-etaje --benchmark_counters_tabular=true --benchmark_repetitions=7 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "AddOnMain/PuncteDeIntrare.hpp"
 #include "Generator/ProiectMare.hpp"
 #include "Simulata/Gazda.hpp"
+#include "PropuneInBucla.hpp"
 #include "setari/OperatiaSetare.hpp"
 
 namespace {
@@ -44,20 +46,9 @@ void PropuneStergerea(benchmark::State& stare, bool pe_un_etaj) {
     gazda.DeschideModelul(std::move(model));
     rapidjson::Document op;
     op.Parse(R"({"tip":"setare","sectiune":"etaje","actiune":"sterge","index":0})");
-    std::string descriere;
-    for (auto _ : stare) {
-        setari::SchimbareSetare schimbare;
-        const std::string eroare = setari::PropuneOperatiaSetare(op, schimbare);
-        if (!eroare.empty()) {
-            stare.SkipWithError(eroare.c_str());
-            return;
-        }
-        descriere = schimbare.descriere;
-        stare.PauseTiming();
-        gazda.GolesteJurnalul();  // the host's journal of calls would grow with every iteration
-        GolesteMemoriaRapida();
-        stare.ResumeTiming();
-    }
+    const std::optional<std::string> gasita = bench::PropuneInBucla(stare, gazda, op, [] { GolesteMemoriaRapida(); });
+    if (!gasita) return;
+    const std::string& descriere = *gasita;
     if (pe_un_etaj && descriere.find("cel puțin 100000 elemente") == std::string::npos)
         stare.SkipWithError(("numărarea nu s-a oprit la limită: " + descriere).c_str());
     if (gazda.BlocuriNeeliberate() != 0) stare.SkipWithError("blocuri neeliberate");
