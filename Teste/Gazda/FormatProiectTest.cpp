@@ -173,6 +173,23 @@ Model ModelCuToateCampurile() {
     modul.pozitie = {10, 5};
     modul.rotire = 1.5;
     model.elemente.Adauga(modul);
+    // The user's own property groups: a list definition with its options, default and classes, a number.
+    simulata::DefinitieProprietate conform;
+    conform.guid = teste::G("00000000-0000-0000-0000-0000000000E2");
+    conform.nume = GS::UniString(u"Conform"), conform.descriere = GS::UniString(u"Verificat la recepție");
+    conform.tip = 3, conform.colectie = 3, conform.editabila = false;
+    conform.optiuni = {{teste::G("00000000-0000-0000-0000-0000000000E3"), GS::UniString(u"Da")},
+                       {teste::G("00000000-0000-0000-0000-0000000000E4"), GS::UniString(u"Nu")}};
+    conform.implicita = simulata::ValoareCamp{std::string("00000000-0000-0000-0000-0000000000E3")};
+    conform.disponibila = {teste::G("00000000-0000-0000-0000-0000000000F1")};
+    simulata::DefinitieProprietate grosime;
+    grosime.guid = teste::G("00000000-0000-0000-0000-0000000000E5");
+    grosime.nume = GS::UniString(u"Grosime izolație"), grosime.tip = 2, grosime.masura = 2;
+    grosime.implicita = simulata::ValoareCamp{0.15};
+    model.grupuri_proprietati = {{teste::G("00000000-0000-0000-0000-0000000000E1"), GS::UniString(u"Verificări 169"),
+                                  GS::UniString(), {conform, grosime}},
+                                 {teste::G("00000000-0000-0000-0000-0000000000E6"), GS::UniString(u"Gol"),
+                                  GS::UniString(u"fără definiții"), {}}};
     return model;
 }
 
@@ -332,6 +349,18 @@ TEST(FormatProiect, FisiereleGresiteSuntRefuzateCuMotiv) {
          "are numărul 2, luat sau al planului"},
         {Proiect(kEtaje, "[]").insert(1, R"("documentatie":{"view_map":[{"tip":24,"nume":"Planuri"}]},)"),
          "`documentatie.view_map[0].guid` lipsește"},
+        // The user's property groups: names unique ignoring case, a list with its options, the host's numbers.
+        {Proiect(kEtaje, "[]").insert(1, R"("grupuri_proprietati":[{"guid":"00000000-0000-0000-0000-0000000000E1","nume":"Verificări"},)"
+                                          R"({"guid":"00000000-0000-0000-0000-0000000000E2","nume":"VERIFICĂRI"}],)"),
+         "grupul de proprietăți „VERIFICĂRI” apare de două ori"},
+        {Proiect(kEtaje, "[]").insert(1, R"("grupuri_proprietati":[{"guid":"00000000-0000-0000-0000-0000000000E1","nume":"V",)"
+                                          R"("definitii":[{"guid":"00000000-0000-0000-0000-0000000000E2","nume":"Conform","colectie":3}]}],)"),
+         "proprietatea „Conform” e o listă fără valori"},
+        {Proiect(kEtaje, "[]").insert(1, R"("grupuri_proprietati":[{"guid":"00000000-0000-0000-0000-0000000000E1","nume":"V",)"
+                                          R"("definitii":[{"guid":"00000000-0000-0000-0000-0000000000E2","nume":"A","tip":7}]}],)"),
+         "`grupuri_proprietati[0].definitii[0].tip` trebuie să fie un număr întreg de la 1 la 4"},
+        {Proiect(kEtaje, "[]").insert(1, R"("grupuri_proprietati":[{"nume":"V"}],)"),
+         "un grup de proprietăți n-are GUID sau nume"},
     };
     for (const auto& caz : cazuri) {
         SCOPED_TRACE(caz.text);

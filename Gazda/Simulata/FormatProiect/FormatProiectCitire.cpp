@@ -353,6 +353,66 @@ void CitesteClasificarile(const Valoare& lista, Model& model) {
     }
 }
 
+// The user's own property groups, each with its definitions: the host's numbers for a definition's value type
+// (1 to 4), collection (1 single, 3 one choice, 4 several) and measure (1 to 5); a list's options with their key
+// GUIDs; the classification items it is available on; its default as the file gives it.
+void CitesteGrupurileDeProprietati(const Valoare& lista, Model& model) {
+    rapidjson::SizeType i = 0;
+    for (const Valoare& valoare : Lista(lista, "grupuri_proprietati")) {
+        Obiect obiect(valoare, LocInLista("grupuri_proprietati", i++));
+        GrupProprietati grup;
+        grup.guid = obiect.Guid("guid");
+        grup.nume = obiect.Text("nume");
+        grup.descriere = obiect.Text("descriere");
+        if (const Valoare* definitii = obiect.Membru("definitii")) {
+            const std::string loc = obiect.Loc("definitii");
+            rapidjson::SizeType j = 0;
+            for (const Valoare& d : Lista(*definitii, loc)) {
+                Obiect camp(d, LocInLista(loc, j++));
+                DefinitieProprietate definitie;
+                definitie.guid = camp.Guid("guid");
+                definitie.nume = camp.Text("nume");
+                definitie.descriere = camp.Text("descriere");
+                definitie.tip = static_cast<short>(camp.Intreg("tip", 3, 1, 4));
+                definitie.colectie = static_cast<short>(camp.Intreg("colectie", 1, 1, 4));
+                definitie.masura = static_cast<short>(camp.Intreg("masura", 1, 1, 5));
+                definitie.editabila = camp.Bool("editabila", true);
+                if (const Valoare* implicita = camp.Membru("implicita")) {
+                    ValoareCamp citita;
+                    tipuri::Gresit gresit;
+                    if (!tipuri::Din(*implicita, citita, gresit))
+                        Refuza("`" + camp.Loc("implicita") + gresit.unde + "` " + gresit.mesaj);
+                    definitie.implicita = std::move(citita);
+                }
+                if (const Valoare* optiuni = camp.Membru("optiuni")) {
+                    const std::string loc_optiuni = camp.Loc("optiuni");
+                    rapidjson::SizeType k = 0;
+                    for (const Valoare& o : Lista(*optiuni, loc_optiuni)) {
+                        Obiect optiune(o, LocInLista(loc_optiuni, k++));
+                        definitie.optiuni.push_back({optiune.Guid("cheie"), optiune.Text("text")});
+                        optiune.Termina();
+                    }
+                }
+                if (const Valoare* disponibila = camp.Membru("disponibila")) {
+                    const std::string loc_clase = camp.Loc("disponibila");
+                    rapidjson::SizeType k = 0;
+                    for (const Valoare& clasa : Lista(*disponibila, loc_clase)) {
+                        GS::Guid guid;
+                        if (!clasa.IsString() || !guid.DinText(TextulValorii(clasa)))
+                            Refuza("`" + LocInLista(loc_clase, k) + "` trebuie să fie un GUID");
+                        ++k;
+                        definitie.disponibila.push_back(guid);
+                    }
+                }
+                camp.Termina();
+                grup.definitii.push_back(std::move(definitie));
+            }
+        }
+        obiect.Termina();
+        model.grupuri_proprietati.push_back(std::move(grup));
+    }
+}
+
 // The IFC translators' names: texts, none empty.
 void CitesteTraducatorii(const Valoare& lista, Model& model) {
     rapidjson::SizeType i = 0;
@@ -579,6 +639,8 @@ Model CitesteModelul(const Valoare& radacina) {
     if (const Valoare* implicite = obiect.Membru("implicite")) CitesteImplicitele(*implicite, model);
     // The classification systems.
     if (const Valoare* clasificari = obiect.Membru("clasificari")) CitesteClasificarile(*clasificari, model);
+    // The user's own property groups.
+    if (const Valoare* grupuri = obiect.Membru("grupuri_proprietati")) CitesteGrupurileDeProprietati(*grupuri, model);
     // The IFC translators; a file without them has none.
     if (const Valoare* traducatori = obiect.Membru("traducatori_ifc")) CitesteTraducatorii(*traducatori, model);
     // A Teamwork project.

@@ -170,12 +170,35 @@ std::string VerificaClasificarile(const Model& model) {
     return {};
 }
 
+// The user's property groups as the host keeps them: each with a GUID and a name, no two alike ignoring case; in
+// each, its definitions likewise; a list's options only on a choice definition, which has some.
+std::string VerificaGrupurileDeProprietati(const Model& model) {
+    std::set<std::u16string> grupuri;
+    std::set<GS::Guid> guiduri;
+    for (const GrupProprietati& grup : model.grupuri_proprietati) {
+        if (grup.guid.IsNull() || grup.nume.IsEmpty()) return "un grup de proprietăți n-are GUID sau nume";
+        if (!grupuri.insert(PliazaLiterele(grup.nume.Unitati())).second || !guiduri.insert(grup.guid).second)
+            return "grupul de proprietăți " + Citeaza(grup.nume) + " apare de două ori";
+        std::set<std::u16string> definitii;
+        for (const DefinitieProprietate& d : grup.definitii) {
+            if (d.guid.IsNull() || d.nume.IsEmpty())
+                return "o proprietate din grupul " + Citeaza(grup.nume) + " n-are GUID sau nume";
+            if (!definitii.insert(PliazaLiterele(d.nume.Unitati())).second || !guiduri.insert(d.guid).second)
+                return "proprietatea " + Citeaza(d.nume) + " apare de două ori în grupul " + Citeaza(grup.nume);
+            const bool alegere = d.colectie == 3 || d.colectie == 4;
+            if (alegere == d.optiuni.empty())
+                return "proprietatea " + Citeaza(d.nume) + (alegere ? " e o listă fără valori" : " are valori fără să fie o listă");
+        }
+    }
+    return {};
+}
+
 }  // namespace
 
 std::string VerificaModelul(const Model& model) {
     if (std::string eroare = VerificaDocumentatia(model.documentatie); !eroare.empty()) return eroare;
     for (auto verifica : {VerificaEtajele, VerificaAtributele, VerificaNodurile, VerificaElementele, VerificaBiblioteca,
-                           VerificaImplicitele, VerificaClasificarile}) {
+                           VerificaImplicitele, VerificaClasificarile, VerificaGrupurileDeProprietati}) {
         std::string eroare = verifica(model);
         if (!eroare.empty()) return eroare;
     }

@@ -352,6 +352,74 @@ std::string SistemInText(const SistemClasificare& sistem) {
     return std::string(text.GetString(), text.GetSize());
 }
 
+// One of the user's property groups on one line, its definitions in it; a default that is not finite names its
+// key in `eroare`.
+std::string GrupInText(const GrupProprietati& grup, std::string& eroare) {
+    rapidjson::StringBuffer text;
+    rapidjson::Writer<rapidjson::StringBuffer> json(text);
+    ScriitorJson s(json);
+    const auto text_nevid = [&](std::string_view cheie, const GS::UniString& valoare) {
+        if (valoare.IsEmpty()) return;
+        s.Cheie(cheie);
+        s.Text(valoare.InUtf8());
+    };
+    s.IncepeObiect();
+    s.Cheie("guid");
+    s.Text(grup.guid.InText());
+    text_nevid("nume", grup.nume);
+    text_nevid("descriere", grup.descriere);
+    if (!grup.definitii.empty()) {
+        s.Cheie("definitii");
+        s.IncepeLista();
+        for (const DefinitieProprietate& d : grup.definitii) {
+            s.IncepeObiect();
+            s.Cheie("guid");
+            s.Text(d.guid.InText());
+            text_nevid("nume", d.nume);
+            text_nevid("descriere", d.descriere);
+            s.Cheie("tip");
+            s.Intreg(d.tip);
+            s.Cheie("colectie");
+            s.Intreg(d.colectie);
+            s.Cheie("masura");
+            s.Intreg(d.masura);
+            if (!d.editabila) {
+                s.Cheie("editabila");
+                s.Bool(false);
+            }
+            if (d.implicita) {
+                s.Cheie("implicita");
+                tipuri::Scrie(s, *d.implicita);
+            }
+            if (!d.optiuni.empty()) {
+                s.Cheie("optiuni");
+                s.IncepeLista();
+                for (const OptiuneProprietate& o : d.optiuni) {
+                    s.IncepeObiect();
+                    s.Cheie("cheie");
+                    s.Text(o.cheie.InText());
+                    s.Cheie("text");
+                    s.Text(o.text.InUtf8());
+                    s.TerminaObiect();
+                }
+                s.TerminaLista();
+            }
+            if (!d.disponibila.empty()) {
+                s.Cheie("disponibila");
+                s.IncepeLista();
+                for (const GS::Guid& clasa : d.disponibila) s.Text(clasa.InText());
+                s.TerminaLista();
+            }
+            s.TerminaObiect();
+        }
+        s.TerminaLista();
+    }
+    s.TerminaObiect();
+    if (eroare.empty() && s.Nefinit())
+        eroare = "grupul de proprietăți " + Citeaza(grup.nume) + " are la `" + *s.Nefinit() + "` un număr care nu e finit";
+    return std::string(text.GetString(), text.GetSize());
+}
+
 std::string AtributeleInText(const std::vector<Atribut>& atribute, std::string& eroare) {
     std::vector<std::string> grupuri;
     for (const auto& [tip, cuvant] : kTipuriAtribute) {
@@ -490,6 +558,12 @@ bool ScrieProiectul(const Model& model, std::string& text, std::string& eroare) 
         std::vector<std::string> sisteme;
         for (const SistemClasificare& sistem : model.clasificari) sisteme.push_back(SistemInText(sistem));
         membri.push_back(MembruInText("clasificari", ListaDeRanduri(sisteme, "  "), "  "));
+    }
+    // The user's own property groups, only when the project has some.
+    if (!model.grupuri_proprietati.empty()) {
+        std::vector<std::string> grupuri;
+        for (const GrupProprietati& grup : model.grupuri_proprietati) grupuri.push_back(GrupInText(grup, eroare));
+        membri.push_back(MembruInText("grupuri_proprietati", ListaDeRanduri(grupuri, "  "), "  "));
     }
     // The IFC translators, only when the project has some.
     if (!model.traducatori_ifc.empty()) {
