@@ -3,6 +3,7 @@
 // attribute has, the definition data the host keeps beside the record, and the lists of one type's attributes
 // and of indices.
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "Api/GS/HashTable.hpp"
@@ -61,6 +62,10 @@ struct API_Attr_Head {
     GS::Guid guid;
     std::uint32_t flags = 0;  // what a bit means depends on the type (layers: APILay_*)
     GS::UniString* uniStringNamePtr = nullptr;
+    // The name in 8 bits, in the host's character code 99 (UTF-8), cut at 255 bytes: what the host writes into a
+    // record it hands out with no string of the caller's to point at (an attribute read from another file), and
+    // what a new attribute is named by when `uniStringNamePtr` gives none.
+    char name[256] = {};
 };
 
 // Bits of a composite's header flags: the tools that may use it.
@@ -226,6 +231,10 @@ struct API_AttributeDefExt {
     // Zone categories: their stamp's parameters, whole, in the host's own form: the add-on copies them.
     GSHandle zone_addParItems = nullptr;
 };
+
+// One type's attributes read from another project file, in its order: each record (named by its 8-bit name) with
+// its definition data, in host blocks the caller releases.
+using API_AtributeDinFisier = std::vector<std::pair<API_Attribute, API_AttributeDefExt>>;
 
 // Indices of one type's attributes, for a deletion.
 using API_ListaIndiciAtribute = std::vector<API_AttributeIndex>;

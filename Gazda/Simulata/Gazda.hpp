@@ -204,6 +204,8 @@ public:
     void PastreazaNumeleCotelor(bool da) { proiect_.PuneNumeleCotelorPastrate(da); }
     // The host refuses to give one of its special folders ('GSPF'), or gives it again.
     void RefuzaDosarulSpecial(API_SpecFolderID fel, bool refuza) { proiect_.RefuzaDosarulSpecial(fel, refuza); }
+    // The host refuses to read this attribute type from another project file.
+    void RefuzaAtributeleDinFisier(API_AttrTypeID tip, bool refuza) { proiect_.RefuzaAtributeleDinFisier(tip, refuza); }
     // A save for an older version leaves the copy open (off: the project keeps its own file), and the host
     // saves only for the version just before its own, refusing 25 and 26.
     void DeschideCopiaVeche(bool da) { proiect_.DeschideCopiaVeche(da); }

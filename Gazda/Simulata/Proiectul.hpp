@@ -117,6 +117,15 @@ public:
     }
     bool DosarulSpecialERefuzat(int fel) const { return dosare_refuzate_.contains(fel); }
 
+    // The host refuses to read one attribute type from another project file: a switch for tests, per type.
+    void RefuzaAtributeleDinFisier(int tip, bool refuza) {
+        if (refuza)
+            tipuri_refuzate_din_fisier_.insert(tip);
+        else
+            tipuri_refuzate_din_fisier_.erase(tip);
+    }
+    bool AtributeleDinFisierRefuzate(int tip) const { return tipuri_refuzate_din_fisier_.contains(tip); }
+
     // A save for an older version: whether the host then has the copy open (off as the host starts, the
     // project keeps its own file), and whether it saves only for the version just before its own, refusing
     // the ones further back. Switches for tests and scenario words.
@@ -135,6 +144,7 @@ private:
     std::unique_ptr<JurnalPas> jurnal_;  // the running step's
     int deschideri_refuzate_ = 0;
     std::set<int> dosare_refuzate_;
+    std::set<int> tipuri_refuzate_din_fisier_;
     bool info_rezervat_ = false;
     bool listeaza_datele_ = true;
     bool pastreaza_numele_cotelor_ = false;

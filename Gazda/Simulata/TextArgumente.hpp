@@ -136,6 +136,7 @@ std::string TextArgument(API_PropertyGroup* grup);
 std::string TextArgument(API_DefinitieProprietate* definitie);
 // Attributes, library, preferences, geolocation (TextArgumenteBiblioteca.cpp).
 std::string TextArgument(API_ListaAtribute* lista);
+std::string TextArgument(API_AtributeDinFisier* atribute);
 std::string TextArgument(API_Attribute* atribut);
 std::string TextArgument(API_AttributeDefExt* definitii);
 std::string TextArgument(const API_AttributeDefExt* definitii);

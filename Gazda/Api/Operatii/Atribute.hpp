@@ -5,7 +5,8 @@
 // points at one, and its flags; inside an undo step) and the layer combination of an index applied to the
 // layers (inside an undo step). An attribute's definition data (API_AttributeDefExt) comes in host blocks that
 // the caller releases; a new attribute and a change of one may carry it. A deletion takes a list of one type's
-// indices, all or none.
+// indices, all or none. One type's attributes are also read from another project file, with their definition
+// data.
 // Part of the one list (Operatii.hpp), with no include: the records its signatures name (Atribute.hpp) are
 // included only where they are read, by the domain's wrappers (ApelAtribute.hpp) and the stand-in host.
 #define KERVO_OPERATII_ATRIBUTE(X)                                                                              \
@@ -21,4 +22,6 @@
       GSErrCode(API_Attribute* atribut, const API_AttributeDefExt* definitii))                                  \
     X(SchimbaAtributulCuDefinitii, "", FirPrincipal,                                                            \
       GSErrCode(API_Attribute* atribut, const API_AttributeDefExt* definitii))                                  \
-    X(StergeAtributele, "", FirPrincipal, GSErrCode(API_AttrTypeID tip, const API_ListaIndiciAtribute* indici))
+    X(StergeAtributele, "", FirPrincipal, GSErrCode(API_AttrTypeID tip, const API_ListaIndiciAtribute* indici)) \
+    X(AtributeleDinFisier, "", FirPrincipal,                                                                    \
+      GSErrCode(const IO::Location* fisier, API_AttrTypeID tip, API_AtributeDinFisier* atribute))

@@ -18,6 +18,7 @@
 #include "Simulata/Atribute/Tipuri/DescriptorAtribut.hpp"
 #include "Simulata/Elemente/GeometrieElement.hpp"
 #include "Simulata/Elemente/OperatiiElementeDetalii.hpp"
+#include "Simulata/FormatProiect/FormatProiect.hpp"
 #include "Simulata/PliereaLiterelor.hpp"
 #include "text/Text.hpp"
 
@@ -37,6 +38,16 @@ void UmpleAntetul(const Atribut& atribut, API_Attr_Head& antet) {
     antet.typeID = static_cast<API_AttrTypeID>(atribut.tip);
     antet.index = atribut.index;
     antet.flags = atribut.flaguri.biti;
+}
+
+// The 8-bit name: UTF-8, cut at 255 bytes where a character begins.
+void PuneNumele8(const GS::UniString& nume, API_Attr_Head& antet) {
+    const std::string text = nume.InUtf8();
+    std::size_t lungime = std::min(text.size(), sizeof(antet.name) - 1);
+    if (lungime < text.size())
+        while (lungime > 0 && (static_cast<unsigned char>(text[lungime]) & 0xC0) == 0x80) --lungime;
+    std::copy_n(text.begin(), lungime, antet.name);
+    antet.name[lungime] = '\0';
 }
 
 }  // namespace
@@ -76,8 +87,11 @@ GSErrCode OperatiiAtribute::CreeazaAtributulCuDefinitii(API_Token, API_Attribute
     if (atribut == nullptr || !TipCunoscut(atribut->header.typeID)) return api::kParametriGresiti;
     if (!proiect.Deschis()) return api::kRefuzat;
     if (const GSErrCode cod = proiect.CerePas(); cod != NoError) return cod;
+    // The name the caller points at, else the record's own 8-bit name (UTF-8).
     const GS::UniString* nume = atribut->header.uniStringNamePtr;
-    if (nume == nullptr || nume->IsEmpty()) return api::kParametriGresiti;
+    const GS::UniString nume_din_inregistrare = GS::UniString::DinUtf8(atribut->header.name);
+    if (nume == nullptr) nume = &nume_din_inregistrare;
+    if (nume->IsEmpty()) return api::kParametriGresiti;
     const auto tip = static_cast<TipAtribut>(atribut->header.typeID);
     const std::u16string cautat = PliazaLiterele(nume->Unitati());
     const std::vector<Atribut>& atribute = proiect.Modelul().atribute;
@@ -220,6 +234,32 @@ GSErrCode OperatiiAtribute::StergeAtributele(API_Token, API_AttrTypeID tip, cons
                       [&](const Atribut& a) { return a.tip == tipul && sterse.count(a.index) != 0; });
         if (urmari.aplica) urmari.aplica(schimbat);
     });
+}
+
+// Another project file's attributes of one type, read as the host reads them without opening the file: the
+// records, named by their 8-bit names (the host has no string of the caller's to point at), with their definition
+// data in blocks the caller releases. A file that is missing or no project, one a newer version wrote, and a type
+// the host is set to refuse give nothing.
+GSErrCode OperatiiAtribute::AtributeleDinFisier(API_Token, const IO::Location* fisier, API_AttrTypeID tip,
+                                                API_AtributeDinFisier* atribute) {
+    if (fisier == nullptr || atribute == nullptr || !TipCunoscut(tip)) return api::kParametriGresiti;
+    atribute->clear();
+    if (proiect.AtributeleDinFisierRefuzate(tip)) return api::kRefuzat;
+    Model sursa;
+    std::string eroare;
+    if (!IncarcaProiectul(fisier->cale.Unitati(), sursa, eroare)) return api::kIdGresit;
+    if (sursa.proiect.versiune_archicad > kVersiuneaGazdei) return api::kVersiuneNoua;
+    for (const Atribut& atribut : sursa.atribute) {
+        if (atribut.tip != static_cast<TipAtribut>(tip)) continue;
+        API_Attribute inregistrare;
+        UmpleAntetul(atribut, inregistrare.header);
+        PuneNumele8(atribut.nume, inregistrare.header);
+        UmpleFelulAtributului(atribut, inregistrare);
+        API_AttributeDefExt definitii;
+        DaDefinitiile(atribut, blocuri, definitii);
+        atribute->emplace_back(inregistrare, definitii);
+    }
+    return NoError;
 }
 
 }  // namespace simulata

@@ -2,6 +2,7 @@
 // The stand-in host's operations of one domain, the project attributes: they reach the project and the memory
 // blocks that hold definition data.
 #include "Api/Atribute.hpp"
+#include "Api/Legaturi.hpp"
 #include "Api/Operatii/Atribute.hpp"
 #include "Simulata/Implementari.hpp"
 #include "Simulata/Memorie/Blocuri.hpp"

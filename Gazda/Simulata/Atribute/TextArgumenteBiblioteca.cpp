@@ -6,6 +6,7 @@
 namespace simulata {
 
 std::string TextArgument(API_ListaAtribute* lista) { return lista == nullptr ? "null" : "&"; }
+std::string TextArgument(API_AtributeDinFisier* atribute) { return atribute == nullptr ? "null" : "&"; }
 
 std::string TextArgument(API_Attribute* atribut) {
     if (atribut == nullptr) return "null";
