@@ -55,7 +55,7 @@
       Asteapta, InPlan, "")                                                                                          \
     X(ImportAtribute, "import_atribute",                                                                             \
       "importul de hașuri, materiale, compozite, straturi... din alt proiect sau șablon",                            \
-      Asteapta, Intreaba, "importuri de atribute din alt proiect sau șablon")                                        \
+      Gata, Intreaba, "importuri de atribute din alt proiect sau șablon")                                        \
     X(Sablon, "sablon",                                                                                              \
       "șabloanele (.tpl) și salvarea proiectului configurat ca șablon",                                              \
       Gata, Intreaba, "salvări ale proiectului ca șablon (.tpl) în dosarele tale")                                   \

@@ -21,18 +21,18 @@ TEST(AtributeDinFisier, HasurileSablonuluiCuModelulLor) {
     const IO::Location birou = Locul(teste::Proiecte() / "birou.tpl");
     API_AtributeDinFisier hasuri;
     ASSERT_EQ(api::AtributeleDinFisier(&birou, API_FilltypeID, &hasuri), NoError);
-    ASSERT_EQ(hasuri.size(), 4u);
-    EXPECT_STREQ(hasuri[2].first.header.name, "Pietriș");
-    EXPECT_EQ(hasuri[2].first.header.index, 3);
-    EXPECT_EQ(hasuri[2].first.header.uniStringNamePtr, nullptr);
-    ASSERT_NE(hasuri[2].second.fill_pattern, nullptr) << "the pattern comes with it";
-    EXPECT_EQ(proba.gazda.BlocuriNeeliberate(), 4u);
+    ASSERT_EQ(hasuri.size(), 3u);
+    EXPECT_STREQ(hasuri[1].first.header.name, "Pietriș");
+    EXPECT_EQ(hasuri[1].first.header.index, 2);
+    EXPECT_EQ(hasuri[1].first.header.uniStringNamePtr, nullptr);
+    ASSERT_NE(hasuri[1].second.fill_pattern, nullptr) << "the pattern comes with it";
+    EXPECT_EQ(proba.gazda.BlocuriNeeliberate(), 3u);
 
     // Made in the open project from the record as it came, its name the record's own.
-    API_Attribute pietris = hasuri[2].first;
+    API_Attribute pietris = hasuri[1].first;
     pietris.header.index = 0;
     pietris.header.guid = GS::Guid();
-    ASSERT_EQ(teste::PasAnulabil([&] { return api::CreeazaAtributulCuDefinitii(&pietris, &hasuri[2].second); }), NoError);
+    ASSERT_EQ(teste::PasAnulabil([&] { return api::CreeazaAtributulCuDefinitii(&pietris, &hasuri[1].second); }), NoError);
     const simulata::Atribut* facut = simulata::CautaAtributul(proba.gazda.Modelul(), simulata::TipAtribut::Hasura,
                                                               pietris.header.index);
     ASSERT_NE(facut, nullptr);

@@ -245,7 +245,7 @@ TEST(LiniileDinReadme, FiecareSectiuneAreLiniileCareMerg) {
             EXPECT_EQ(Membru(*operatie, "tip"), "setare");
             EXPECT_EQ(Membru(*operatie, "sectiune"), rand.nume);
         }
-        if (gata) Merge(rand.linii[1]);
+        if (gata) Merge(rand.linii[1], LiniaDeDinainte(rand, randuri));
     }
 }
 

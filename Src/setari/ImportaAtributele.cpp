@@ -1,0 +1,126 @@
+#include "setari/ImportaAtributele.hpp"
+
+#include <set>
+
+#include "Api/ApelAtribute.hpp"
+#include "json/MembriJson.hpp"
+#include "jurnal/Jurnal.hpp"
+#include "model/PotrivesteMasca.hpp"
+#include "text/Text.hpp"
+#include "setari/CiteazaText.hpp"
+#include "setari/ListeazaAtributele.hpp"
+#include "setari/SectiuneaImportAtribute.hpp"
+
+namespace setari {
+
+namespace {
+
+constexpr std::string_view kCeNuSeAduce =
+    "suprafețele, materialele, compozitele, straturile și combinațiile le aduce omul cu File > Attribute Manager "
+    "(API-ul nu dă din sursă materialele și straturile la care trimit)";
+
+std::string NumeInLitereMiciUtf8(const GS::UniString& nume) {
+    return platforma::Utf8DinUtf16(platforma::TransformaInLitereMici(nume.Unitati()));
+}
+
+}  // namespace
+
+std::string_view CeNuSeAduce() { return kCeNuSeAduce; }
+
+std::vector<const TipDeImport*> CitesteTipurileCerute(const rapidjson::Value& op, std::string& eroare) {
+    std::vector<const TipDeImport*> cerute;
+    const rapidjson::Value* tipuri = comenzi::IaMembru(op, "tipuri");
+    if (tipuri == nullptr || !tipuri->IsArray() || tipuri->Empty()) {
+        for (const TipDeImport& tip : kTipuriDeImport) cerute.push_back(&tip);
+        return cerute;
+    }
+    // Each kind once, however often it is named, so nothing is counted twice; every element must name one.
+    std::set<const TipDeImport*> recunoscute;
+    bool toate = true;
+    for (const rapidjson::Value& element : tipuri->GetArray()) {
+        const TipDeImport* gasit = nullptr;
+        for (const TipDeImport& tip : kTipuriDeImport)
+            if (element.IsString() && std::string_view(element.GetString(), element.GetStringLength()) == tip.cheie)
+                gasit = &tip;
+        if (gasit == nullptr) toate = false;
+        else recunoscute.insert(gasit);
+    }
+    if (!toate) {
+        eroare = "se aduc doar creioane, linii, hasuri, categorii_zone; " + std::string(kCeNuSeAduce);
+        return {};
+    }
+    for (const TipDeImport& tip : kTipuriDeImport)
+        if (recunoscute.count(&tip) != 0) cerute.push_back(&tip);
+    return cerute;
+}
+
+bool NumeleEsteCerut(const rapidjson::Value& op, const GS::UniString& nume) {
+    const rapidjson::Value* masti = comenzi::IaMembru(op, "nume");
+    if (masti == nullptr || !masti->IsArray() || masti->Empty()) return true;
+    for (const rapidjson::Value& masca : masti->GetArray())
+        if (masca.IsString() &&
+            PotrivesteMasca(GS::UniString::DinUtf8(std::string_view(masca.GetString(), masca.GetStringLength())), nume))
+            return true;
+    return false;
+}
+
+GS::UniString NumeleDinAtribut(const API_Attribute& atribut) {
+    if (atribut.header.uniStringNamePtr != nullptr && !atribut.header.uniStringNamePtr->IsEmpty())
+        return *atribut.header.uniStringNamePtr;
+    return GS::UniString::DinUtf8(atribut.header.name);
+}
+
+void ElibereazaAtributeleSursei(PlanImportAtribute& plan) {
+    for (auto& [tip, atribute] : plan.sursa)
+        for (auto& [atribut, definitii] : atribute) api::ElibereazaDefinitiileAtributului(&definitii);
+    plan.sursa.clear();
+}
+
+std::string ImportaAtributele(const rapidjson::Value& op, PlanImportAtribute& plan, std::string& eticheta) {
+    platforma::TextLat cale;
+    if (!GasesteSursaImportului(comenzi::IaText(op, "sursa"), cale, eticheta))
+        return "dai `sursa` = id-ul unei surse din secțiunea import_atribute („a1”) sau al unui fișier din "
+               "kervo_archicad_fisiere („f3”)";
+    std::string eroare;
+    const std::vector<const TipDeImport*> cerute = CitesteTipurileCerute(op, eroare);
+    if (!eroare.empty()) return eroare;
+    const bool suprascrie = comenzi::EsteAdevarat(op, "suprascrie");
+    const IO::Location loc{GS::UniString(cale)};
+
+    // Every kind is read, asked for or not: a source the host cannot read whole is no source.
+    std::map<API_AttrTypeID, std::set<std::string>> ale_proiectului;
+    for (const TipDeImport& tip : kTipuriDeImport) {
+        API_AtributeDinFisier atribute;
+        const GSErrCode cod = api::AtributeleDinFisier(&loc, tip.tip, &atribute);
+        if (cod != NoError) {
+            for (auto& [atribut, definitii] : atribute) api::ElibereazaDefinitiileAtributului(&definitii);
+            ElibereazaAtributeleSursei(plan);
+            return "Archicad n-a putut citi atributele din " + CiteazaText(eticheta) + " (cod " +
+                   std::to_string(cod) + ")";
+        }
+        std::set<std::string>& nume = ale_proiectului[tip.tip];
+        for (const AtributCuNume& existent : ListeazaAtributele(tip.tip)) nume.insert(NumeInLitereMiciUtf8(existent.nume));
+        if (!atribute.empty())
+            legatura::ScrieInJurnal("import: sursa tip " + std::to_string(tip.tip) + ": " +
+                                  std::to_string(atribute.size()) + " atribute, primul index " +
+                                  std::to_string(atribute.front().first.header.index) + " " +
+                                  NumeleDinAtribut(atribute.front().first).InUtf8() + ", ultimul " +
+                                  std::to_string(atribute.back().first.header.index));
+        plan.sursa[tip.tip] = std::move(atribute);
+    }
+
+    for (const TipDeImport* tip : cerute)
+        for (const auto& [atribut, definitii] : plan.sursa[tip->tip]) {
+            const GS::UniString nume = NumeleDinAtribut(atribut);
+            if (!NumeleEsteCerut(op, nume)) continue;
+            if (ale_proiectului[tip->tip].count(NumeInLitereMiciUtf8(nume)) == 0) {
+                plan.de_creat.push_back({tip, nume});
+                continue;
+            }
+            ++plan.cu_acelasi_nume;
+            if (suprascrie) plan.de_inlocuit.push_back({tip, nume});
+        }
+    return {};
+}
+
+}  // namespace setari

@@ -1,0 +1,62 @@
+#pragma once
+// The attribute import's plan: the source file found, its pen sets, line types, fills and zone categories read
+// through the host, their names compared with the open project's, and what would be created and what replaced.
+// Nothing in the project changes here. Main thread; a plan lives for one call of the section's propose or apply.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <rapidjson/document.h>
+
+#include "Api/Atribute.hpp"
+#include "Api/GS/UniString.hpp"
+
+namespace setari {
+
+// The kinds the import handles, in this order: the key of `tipuri` and the host's attribute type.
+struct TipDeImport {
+    std::string_view cheie;
+    API_AttrTypeID tip;
+};
+inline constexpr TipDeImport kTipuriDeImport[] = {
+    {"creioane", API_PenTableID},
+    {"linii", API_LinetypeID},
+    {"hasuri", API_FilltypeID},
+    {"categorii_zone", API_ZoneCatID},
+};
+
+// One source attribute the import brings: its kind's row and its name.
+struct AtributDeAdus {
+    const TipDeImport* tip;
+    GS::UniString nume;
+};
+
+struct PlanImportAtribute {
+    std::map<API_AttrTypeID, API_AtributeDinFisier> sursa;  // what the source gave, with its definition data
+    std::vector<AtributDeAdus> de_creat;
+    std::vector<AtributDeAdus> de_inlocuit;
+    std::int32_t cu_acelasi_nume = 0;
+};
+
+// Plans the import the operation asks for into `plan` (empty) and names the source in `eticheta`: "" or the text
+// that refuses it. The source's definition data then belong to the plan (ElibereazaAtributeleSursei).
+std::string ImportaAtributele(const rapidjson::Value& op, PlanImportAtribute& plan, std::string& eticheta);
+
+// The rows `tipuri` asks for (all four when it names none) and "" or the text that refuses an unknown kind.
+std::vector<const TipDeImport*> CitesteTipurileCerute(const rapidjson::Value& op, std::string& eroare);
+
+// Whether `nume` selects the name: one of its masks matches it ignoring case; every name when it gives none.
+bool NumeleEsteCerut(const rapidjson::Value& op, const GS::UniString& nume);
+
+// The record's name: the string it points at when that is not empty, else its 8-bit name (UTF-8).
+GS::UniString NumeleDinAtribut(const API_Attribute& atribut);
+
+// The kinds the import does not bring, and why: what the section's read says and the refusal of another kind.
+std::string_view CeNuSeAduce();
+
+// Gives the host back the definition data of every source attribute of the plan, and forgets them.
+void ElibereazaAtributeleSursei(PlanImportAtribute& plan);
+
+}  // namespace setari

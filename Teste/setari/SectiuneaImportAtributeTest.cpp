@@ -1,0 +1,115 @@
+// The section "import_atribute": the sources beside the sample house, fills and the four kinds brought from the
+// office's template (created, or replaced in place), the refusals before any change, a host that will not read
+// one kind, a creation refused among five, and each request undone by one Undo.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Api/Apel.hpp"
+#include "FixturaSetari.hpp"
+#include "OperatiiSetare.hpp"
+
+namespace {
+
+using simulata::TipAtribut;
+using teste::Setare;
+
+class SectiuneaImportAtribute : public teste::FixturaSetari {
+protected:
+    // The id the read gives birou.tpl (the read comes first, as it does for the assistant).
+    std::string IdulBiroului() {
+        const rapidjson::Document r = Citeste("import_atribute");
+        for (const rapidjson::Value& s : r["import_atribute"]["surse"].GetArray())
+            if (std::string(s["nume"].GetString()) == "birou.tpl") return s["id"].GetString();
+        ADD_FAILURE() << "birou.tpl nu e printre surse";
+        return "";
+    }
+    std::string Importa(const std::string& rest) { return Setare("import_atribute", "importa", rest); }
+};
+
+TEST_F(SectiuneaImportAtribute, SurseleDeLangaProiect) {
+    const rapidjson::Document citit = Citeste("import_atribute");
+    const rapidjson::Value& r = citit["import_atribute"];
+    std::string surse;
+    for (const rapidjson::Value& s : r["surse"].GetArray())
+        surse += std::string(s["id"].GetString()) + " " + s["nume"].GetString() + " (" + s["unde"].GetString() + "); ";
+    // The templates before the projects, each numbered in order.
+    EXPECT_NE(surse.find("birou.tpl (lângă proiect); "), std::string::npos) << surse;
+    EXPECT_NE(surse.find("casa.pln (lângă proiect); "), std::string::npos) << surse;
+    EXPECT_LT(surse.find("birou.tpl"), surse.find("casa.pln"));
+    EXPECT_EQ(std::string(r["ce_se_aduce"].GetString()), "creioane, linii, hasuri, categorii_zone");
+    EXPECT_EQ(std::string(r["alte_proiecte"].GetString()),
+              "orice .pln / .pla găsit cu kervo_archicad_fisiere (id-ul „f…”) merge ca sursă");
+    EXPECT_FALSE(r.HasMember("se_poate_schimba"));
+}
+
+TEST_F(SectiuneaImportAtribute, HasurileNoiSiCeleCuAcelasiNume) {
+    const std::string sursa = IdulBiroului();
+    const simulata::Atribut beton_inainte = *Atributul(TipAtribut::Hasura, "Beton");
+    rapidjson::Document r = Ruleaza(Importa(R"("sursa":")" + sursa + R"(","tipuri":["hasuri","hasuri"])"));
+    ASSERT_TRUE(r["modificat"].GetBool()) << teste::TextJson(r);
+    EXPECT_EQ(std::string(r["schimbari"][0]["descriere"].GetString()),
+              "Din „birou.tpl” se aduc: 2 hasuri; rămân neatinse 1 cu același nume");
+    ASSERT_NE(Atributul(TipAtribut::Hasura, "Pietriș"), nullptr);
+    EXPECT_EQ(Atributul(TipAtribut::Hasura, "Pietriș")->campuri, R"({"model":{"puncte":12,"pas_mm":2.0}})");
+    ASSERT_NE(Atributul(TipAtribut::Hasura, "OSB"), nullptr);
+    EXPECT_EQ(*Atributul(TipAtribut::Hasura, "Beton"), beton_inainte) << "left alone";
+    EXPECT_EQ(Atributul(TipAtribut::Linie, "Linie punct"), nullptr) << "only the fills were asked for";
+    UndoRefaceOctetii();
+
+    // Replaced in place: the same index, the source's pattern.
+    r = Ruleaza(Importa(R"("sursa":")" + sursa + R"(","tipuri":["hasuri"],"nume":["beton*"],"suprascrie":true)"));
+    EXPECT_EQ(std::string(r["schimbari"][0]["descriere"].GetString()),
+              "Din „birou.tpl” se aduc: nimic nou; se înlocuiesc 1 existente");
+    const simulata::Atribut* beton = Atributul(TipAtribut::Hasura, "Beton");
+    ASSERT_NE(beton, nullptr);
+    EXPECT_EQ(beton->index, beton_inainte.index);
+    EXPECT_EQ(beton->campuri, R"({"model":{"linii":[[45,1.5],[135,3.0]]}})");
+    UndoRefaceOctetii();
+
+    EXPECT_EQ(Refuzul(Importa(R"("sursa":")" + sursa + R"(","tipuri":["hasuri"],"nume":["BETON"])")),
+              "eroare: operatia 1: n-am ce aduce din „birou.tpl”: tot ce s-a cerut există deja (1 cu același nume; "
+              "`suprascrie`: true le-ar înlocui); nu s-a modificat nimic");
+}
+
+TEST_F(SectiuneaImportAtribute, ToateFelurileCuOCreareRefuzata) {
+    const std::string sursa = IdulBiroului();
+    casa_.gazda.ImpuneCodul(api::IdOperatie::CreeazaAtributulCuDefinitii, 3, api::kRefuzat);
+    const rapidjson::Document r = Ruleaza(Importa(R"("sursa":")" + sursa + "\""));
+    ASSERT_TRUE(r["modificat"].GetBool()) << teste::TextJson(r);
+    EXPECT_EQ(std::string(r["schimbari"][0]["descriere"].GetString()),
+              "Din „birou.tpl” se aduc: 1 categorii_zone, 1 creioane, 2 hasuri, 1 linii; rămân neatinse 1 cu același "
+              "nume");
+    EXPECT_EQ(std::string(r["schimbari"][0]["atentie"].GetString()),
+              "4 aduse, 1 refuzate (cod " + std::to_string(api::kRefuzat) + ")");
+    EXPECT_NE(Atributul(TipAtribut::SetCreioane, "Creioane birou"), nullptr);
+    EXPECT_NE(Atributul(TipAtribut::Linie, "Linie punct"), nullptr);
+    EXPECT_NE(Atributul(TipAtribut::CategorieZona, "Tehnic"), nullptr);
+    UndoRefaceOctetii();
+}
+
+TEST_F(SectiuneaImportAtribute, RefuzateInainteDeOriceSchimbare) {
+    const std::string sursa = IdulBiroului();
+    const std::string tipuri = "se aduc doar creioane, linii, hasuri, categorii_zone; suprafețele, materialele, "
+                               "compozitele, straturile și combinațiile le aduce omul cu File > Attribute Manager "
+                               "(API-ul nu dă din sursă materialele și straturile la care trimit)";
+    const std::string fara_sursa = "dai `sursa` = id-ul unei surse din secțiunea import_atribute („a1”) sau al unui "
+                                   "fișier din kervo_archicad_fisiere („f3”)";
+    RefuzateDupaOperatieValida({
+        {Importa(R"("sursa":")" + sursa + R"(","tipuri":["hasuri","materiale"])"), tipuri},
+        {Importa(R"("sursa":")" + sursa + R"(","tipuri":["Hasuri"])"), tipuri},
+        {Importa(R"("sursa":"a9")"), fara_sursa},
+        {Importa(R"("sursa":"f77")"), fara_sursa},
+        {Importa(R"("sursa":"/home/birou.tpl")"), fara_sursa},
+        {Importa(R"("sursa":"Gazda/Proiecte/birou.tpl")"), fara_sursa},
+        {Setare("import_atribute", "Importa", R"("sursa":")" + sursa + "\""), "la import_atribute, `actiune` e importa"},
+    });
+    // The host will not read the source's line types: a fills-only import fails too, naming the source.
+    casa_.gazda.RefuzaAtributeleDinFisier(API_LinetypeID, true);
+    EXPECT_EQ(Refuzul(Importa(R"("sursa":")" + sursa + R"(","tipuri":["hasuri"])")),
+              "eroare: operatia 1: Archicad n-a putut citi atributele din „birou.tpl” (cod " +
+                  std::to_string(api::kRefuzat) + "); nu s-a modificat nimic");
+    EXPECT_EQ(casa_.gazda.BlocuriNeeliberate(), 0u);
+}
+
+}  // namespace
