@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Api/Apel.hpp"
+#include "fisiere/RegistrulFisierelor.hpp"
 #include "FixturaSetari.hpp"
 #include "OperatiiSetare.hpp"
 
@@ -84,6 +85,16 @@ TEST_F(SectiuneaImportAtribute, ToateFelurileCuOCreareRefuzata) {
               "4 aduse, 1 refuzate (cod " + std::to_string(api::kRefuzat) + ")");
     EXPECT_NE(Atributul(TipAtribut::SetCreioane, "Creioane birou"), nullptr);
     EXPECT_NE(Atributul(TipAtribut::Linie, "Linie punct"), nullptr);
+    EXPECT_NE(Atributul(TipAtribut::CategorieZona, "Tehnic"), nullptr);
+    UndoRefaceOctetii();
+}
+
+// A file the project-file search found serves by its own id, whether or not the section was read.
+TEST_F(SectiuneaImportAtribute, FisierulGasitDeCautare) {
+    const std::string id = fisiere::InregistreazaFisierul(platforma::Utf16DinUtf8(KERVO_PROIECTE "/birou.tpl"));
+    const rapidjson::Document r = Ruleaza(Importa(R"("sursa":")" + id + R"(","tipuri":["categorii_zone"])"));
+    ASSERT_TRUE(r["modificat"].GetBool()) << teste::TextJson(r);
+    EXPECT_EQ(std::string(r["schimbari"][0]["descriere"].GetString()), "Din „birou.tpl” se aduc: 1 categorii_zone");
     EXPECT_NE(Atributul(TipAtribut::CategorieZona, "Tehnic"), nullptr);
     UndoRefaceOctetii();
 }
