@@ -34,7 +34,7 @@ void AtributeleDesenului(Model& model) {
     atribut(TipAtribut::Strat, 2, u"Desen");
     atribut(TipAtribut::Strat, 3, u"Texte");
     atribut(TipAtribut::Linie, 1, u"Linie plină", R"({"fel":"plina"})");
-    atribut(TipAtribut::Linie, 2, u"Linie întreruptă", R"({"fel":"intrerupta","segmente_mm":[4.0,1.0,1.0,1.0]})");
+    atribut(TipAtribut::Linie, 2, u"Linie punct-linie", R"({"fel":"intrerupta","segmente_mm":[4.0,1.0,1.0,1.0]})");
     atribut(TipAtribut::Hasura, 1, u"Plin", R"({"fel":"plina"})");
     atribut(TipAtribut::Hasura, 2, u"Beton",
             R"({"fel":"vectoriala","bitmap":[17,34,68,136,17,34,68,136],"spatiu_x":1.0,"spatiu_y":1.0,)"
