@@ -1,0 +1,68 @@
+#pragma once
+// The attributes of a transfer file: its stories, the pens of the set in effect on the model and its layers,
+// written beside the drawing; and on import, the stories added and named, the pens changed, the layers made, and
+// at the end the layers' states. The import's context translates the file's stories and names into the
+// project's, building a missing fill or line type from the file's definitions; its report counts what was made
+// and refused. Main thread; the import runs inside the change command's undo step.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <rapidjson/document.h>
+
+#include "json/Raspuns.hpp"
+#include "setari/transfer/FisierulDeTransfer.hpp"
+
+namespace setari {
+
+// What one import made and what the host refused, with the first 20 refusals' messages.
+struct RaportDeImport {
+    NumaratoareElemente facute;
+    NumaratoareElemente refuzate;
+    std::vector<std::string> mesaje;
+};
+
+// One refusal of a kind: counted; its message "fel: text" kept while fewer than 20 are.
+void NoteazaRefuzul(RaportDeImport& raport, const std::string& fel, const std::string& text);
+
+// The file's names and stories in the project, for one import. Each name is resolved once.
+struct ContextDeImport {
+    std::map<std::string, std::int32_t> straturi;         // layer name (exact) to index
+    std::map<std::string, std::int32_t> tipuri_de_linie;  // line-type name to index
+    std::map<std::string, std::int32_t> hasuri;           // fill name to index
+    std::int32_t strat_implicit = 1;
+    std::int32_t linie_implicita = 1;
+    std::int32_t hasura_implicita = 1;
+    std::map<std::string, std::int32_t> linii_lipsa;   // names the project lacked and the file did not supply
+    std::map<std::string, std::int32_t> hasuri_lipsa;
+    std::map<short, short> etaje;                      // the file's story index to the project's
+    const rapidjson::Value* definitii_hasuri = nullptr;
+    const rapidjson::Value* definitii_linii = nullptr;
+    NumaratoareElemente create_din_fisier;  // "hașuri", "tipuri de linie" built from the definitions
+
+    // The layer of that name, else the default one.
+    std::int32_t IndexulStratului(const std::string& nume) const;
+    // The fill of that name: the project's (ignoring case), else built from the file's definitions, else the
+    // default fill, the name then noted as missing.
+    std::int32_t IndexulHasurii(const std::string& nume);
+    // The same for line types; a solid one the file defines under another name takes the default silently.
+    std::int32_t IndexulTipuluiDeLinie(const std::string& nume);
+};
+
+// The members of "atribute" into the object the caller opened: "etaje", "creioane", "straturi".
+void ScrieAtributele(comenzi::Raspuns& obiect);
+// The layers, each {nume, ascuns, blocat, wireframe, grup}, into the array the caller opened.
+void ScrieStraturile(comenzi::Raspuns& lista);
+
+// The default fill, the definitions, then the stories, the pens and the layers of `document`. "" when it ran
+// (refusals are in the report), else "fișierul n-are atributele proiectului", before anything changes.
+std::string ImportaAtributeleDinTransfer(const rapidjson::Value& document, ContextDeImport& context,
+                                         RaportDeImport& raport);
+void ImportaEtajele(const rapidjson::Value& etaje, ContextDeImport& context, RaportDeImport& raport);
+void ImportaCreioanele(const rapidjson::Value& creioane, RaportDeImport& raport);
+void ImportaStraturile(const rapidjson::Value& straturi, ContextDeImport& context, RaportDeImport& raport);
+// The file's hidden, locked and wireframe states, once the elements stand on their layers.
+void AplicaStarileStraturilor(const rapidjson::Value& document, RaportDeImport& raport);
+
+}  // namespace setari

@@ -1,0 +1,100 @@
+// The attributes of a transfer file brought into the house: stories added above and below and named, pens
+// changed, layers made and their states set at the end, the names of fills and line types resolved once each;
+// refusals counted, the first 20 told. One Undo takes it all back.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include <rapidjson/document.h>
+
+#include "CasaCuPas.hpp"
+#include "setari/transfer/AtributeTransfer.hpp"
+
+namespace {
+
+using Casa = teste::CasaCuPas;
+
+TEST(AtributeTransfer, EtajeCreioaneSiStraturiIntrUnPas) {
+    Casa c;
+    const simulata::Model inainte = c.gazda.Modelul();
+    rapidjson::Document d;
+    d.Parse(R"({"atribute":{
+        "etaje":{"lista":[{"index":3,"nume":"Pod","cota_m":9.5},{"index":-1,"nume":"Subsol","cota_m":-3,"inaltime_m":3},
+                          {"index":0,"nume":"Parter","cota_m":0},{"index":1,"nume":"Etaj 1","cota_m":3},
+                          {"index":2,"nume":"Etaj 2","cota_m":6.5,"inaltime_m":null},{"nume":"fara index"}]},
+        "creioane":{"creioane":[[1,"#FF0000",0.5,"roșu"],{"index":2},[3,"#00FF00"]]},
+        "straturi":[{"nume":"Ziduri","grup":3},{"nume":"Zone","ascuns":true,"blocat":true},{"nume":""}]},
+        "definitii":{"hasuri":[],"linii":[]}})");
+    setari::ContextDeImport context;
+    setari::RaportDeImport raport;
+    std::string eroare = "nu a rulat";
+    ASSERT_EQ(c.InPas([&] {
+        eroare = setari::ImportaAtributeleDinTransfer(d, context, raport);
+        setari::AplicaStarileStraturilor(d, raport);
+        return NoError;
+    }), NoError);
+    EXPECT_EQ(eroare, "");
+    EXPECT_EQ(setari::RezumaNumaratoarea(raport.facute), "1 creioane, 5 etaje, 1 straturi noi");
+    EXPECT_TRUE(raport.refuzate.empty()) << raport.mesaje.front();
+
+    const simulata::Model& dupa = c.gazda.Modelul();
+    ASSERT_EQ(dupa.etaje.size(), 5u);
+    EXPECT_EQ(dupa.etaje.front().index, -1);
+    EXPECT_EQ(dupa.etaje.front().nume.InUtf8(), "Subsol");
+    EXPECT_EQ(dupa.etaje.back().nume.InUtf8(), "Pod");
+    EXPECT_DOUBLE_EQ(dupa.etaje.back().nivel, 9.5);
+    EXPECT_EQ(context.etaje.size(), 5u);
+    ASSERT_TRUE(context.straturi.count("Ziduri"));
+    const simulata::Atribut* zone = nullptr;
+    for (const simulata::Atribut& a : dupa.atribute)
+        if (a.tip == simulata::TipAtribut::Strat && a.nume.InUtf8() == "Zone") zone = &a;
+    ASSERT_NE(zone, nullptr);
+    EXPECT_TRUE(zone->flaguri.Are(simulata::FanionStrat::Ascuns)) << "the file's state, set at the end";
+    EXPECT_TRUE(zone->flaguri.Are(simulata::FanionStrat::Blocat));
+
+    EXPECT_TRUE(c.gazda.Anuleaza());
+    EXPECT_TRUE(c.gazda.Modelul() == inainte) << "one Undo";
+}
+
+TEST(AtributeTransfer, FaraAtributeNuSeSchimbaNimic) {
+    Casa c;
+    const simulata::Model inainte = c.gazda.Modelul();
+    rapidjson::Document d;
+    d.Parse(R"({"atribute":[],"elemente":[]})");
+    setari::ContextDeImport context;
+    setari::RaportDeImport raport;
+    EXPECT_EQ(setari::ImportaAtributeleDinTransfer(d, context, raport), "fișierul n-are atributele proiectului");
+    EXPECT_TRUE(c.gazda.Modelul() == inainte);
+}
+
+TEST(AtributeTransfer, NumeleSeRezolvaODataSiRefuzurileSeNumara) {
+    Casa c;
+    rapidjson::Document definitii;
+    definitii.Parse(R"({"hasuri":[{"nume":"Pietriș","c1":[1,0],"c2":[0,1],"puncte":[[0.5,0.5]],"segmente":[],)"
+                    R"("arce":[],"suprafete":[],"virfuri":[],"inele":[],"arce_inele":[]}],)"
+                    R"("linii":[{"nume":"Continuă","plina":true}]})");
+    setari::ContextDeImport context;
+    context.definitii_hasuri = &definitii["hasuri"];
+    context.definitii_linii = &definitii["linii"];
+    ASSERT_EQ(c.InPas([&] {
+        EXPECT_EQ(context.IndexulHasurii("beton"), 2) << "the house's Beton, ignoring case";
+        EXPECT_GT(context.IndexulHasurii("Pietriș"), 5) << "built from the file";
+        EXPECT_EQ(context.IndexulHasurii("Lipsă"), 1);
+        EXPECT_EQ(context.IndexulHasurii("Lipsă"), 1);
+        EXPECT_EQ(context.IndexulTipuluiDeLinie("Continuă"), 1) << "a solid line under another name";
+        EXPECT_EQ(context.IndexulTipuluiDeLinie("Punct"), 1);
+        return NoError;
+    }), NoError);
+    EXPECT_EQ(context.hasuri_lipsa, (std::map<std::string, std::int32_t>{{"Lipsă", 1}})) << "named once";
+    EXPECT_EQ(context.linii_lipsa, (std::map<std::string, std::int32_t>{{"Punct", 1}}));
+    EXPECT_EQ(setari::RezumaNumaratoarea(context.create_din_fisier), "1 hașuri");
+    EXPECT_EQ(context.IndexulStratului("Nu există"), 1);
+
+    setari::RaportDeImport raport;
+    for (int i = 0; i < 25; ++i) setari::NoteazaRefuzul(raport, "cerc", "Archicad a refuzat (cod -2130313112)");
+    EXPECT_EQ(raport.refuzate["cerc"], 25);
+    ASSERT_EQ(raport.mesaje.size(), 20u);
+    EXPECT_EQ(raport.mesaje.front(), "cerc: Archicad a refuzat (cod -2130313112)");
+}
+
+}  // namespace
