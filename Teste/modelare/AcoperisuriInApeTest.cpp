@@ -13,7 +13,7 @@
 #include "Api/ApelModificari.hpp"
 #include "Comun/Gazda/PasAnulabil.hpp"
 #include "Modifica.hpp"
-#include "modelare/ajutoare/gazda/BlocuriGazdei.hpp"
+#include "model/BlocuriGazdei.hpp"
 #include "Simulata/Elemente/Tipuri/CampuriTipizate.hpp"
 
 namespace {

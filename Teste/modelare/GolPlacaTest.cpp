@@ -15,7 +15,7 @@
 #include "Comun/Gazda/PasAnulabil.hpp"
 #include "Modifica.hpp"
 #include "Simulata/Elemente/Tipuri/CampuriTipizate.hpp"
-#include "modelare/ajutoare/gazda/BlocuriGazdei.hpp"
+#include "model/BlocuriGazdei.hpp"
 #include "modelare/ajutoare/contururi/CalculeazaAriaCuSemn.hpp"
 
 namespace {

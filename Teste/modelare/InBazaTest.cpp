@@ -12,7 +12,7 @@
 #include "Simulata/GuidNou.hpp"
 #include "model/GasesteMasterul.hpp"
 #include "model/GasestePlansa.hpp"
-#include "modelare/ajutoare/gazda/InBaza.hpp"
+#include "model/InBaza.hpp"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "Comun/Gazda/Casa.hpp"
 #include "Comun/Gazda/PasAnulabil.hpp"
 #include "Modifica.hpp"
-#include "modelare/ajutoare/gazda/PuneTextulInElement.hpp"
+#include "model/PuneTextulInElement.hpp"
 #include "modelare/documentatie/CititoriText.hpp"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "Api/ApelModificari.hpp"
 #include "json/CitireOperatie.hpp"
 #include "modelare/acoperisuri/AplicaLaturile.hpp"
-#include "modelare/ajutoare/gazda/BlocuriGazdei.hpp"
+#include "model/BlocuriGazdei.hpp"
 #include "modelare/ajutoare/contururi/CalculeazaAriaCuSemn.hpp"
 #include "modelare/ajutoare/parametri/CitesteEtajul.hpp"
 #include "modelare/ajutoare/parametri/ArataAMetri.hpp"

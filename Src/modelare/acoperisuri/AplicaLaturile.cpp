@@ -8,7 +8,7 @@
 #include "Api/ApelModificari.hpp"
 #include "Api/ElementMemo.hpp"
 #include "modelare/acoperisuri/PeretiiDeSubFrontoane.hpp"
-#include "modelare/ajutoare/gazda/BlocuriGazdei.hpp"
+#include "model/BlocuriGazdei.hpp"
 #include "model/ExplicaRefuzul.hpp"
 
 namespace modelare {

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "Api/ApelModificari.hpp"
-#include "modelare/ajutoare/gazda/BlocuriGazdei.hpp"
-#include "modelare/ajutoare/gazda/InBaza.hpp"
-#include "modelare/ajutoare/gazda/PuneTextulInElement.hpp"
+#include "model/BlocuriGazdei.hpp"
+#include "model/InBaza.hpp"
+#include "model/PuneTextulInElement.hpp"
 #include "modelare/documentatie/ProjectInfoCartus.hpp"
 
 namespace modelare {

@@ -10,7 +10,7 @@
 #include "json/Utf8DinUniString.hpp"
 #include "model/ExplicaRefuzul.hpp"
 #include "model/GasesteFoaia.hpp"
-#include "modelare/ajutoare/gazda/InBaza.hpp"
+#include "model/InBaza.hpp"
 #include "modelare/ajutoare/gazda/PuneNumeleInCamp.hpp"
 #include "modelare/motor/TipOperatie.hpp"
 #include "setari/CiteazaText.hpp"

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "Api/ApelDocumentatie.hpp"
-#include "modelare/ajutoare/gazda/BlocuriGazdei.hpp"
+#include "model/BlocuriGazdei.hpp"
 #include "citire/Etaje.hpp"
 #include "json/MembriJson.hpp"
 #include "model/ExplicaRefuzul.hpp"

@@ -4,12 +4,12 @@
 
 #include "Api/ApelModificari.hpp"
 #include "json/MembriJson.hpp"
-#include "modelare/ajutoare/gazda/BlocuriGazdei.hpp"
+#include "model/BlocuriGazdei.hpp"
 #include "modelare/ajutoare/parametri/CitesteEtajul.hpp"
 #include "modelare/ajutoare/parametri/CitestePuncte.hpp"
 #include "model/ExplicaRefuzul.hpp"
 #include "model/FormateazaNumar.hpp"
-#include "modelare/ajutoare/gazda/PuneTextulInElement.hpp"
+#include "model/PuneTextulInElement.hpp"
 #include "modelare/documentatie/CititoriText.hpp"
 #include "modelare/motor/TipOperatie.hpp"
 

@@ -6,7 +6,7 @@
 #include "Api/ApelModificari.hpp"
 #include "Api/Atribute.hpp"
 #include "json/MembriJson.hpp"
-#include "modelare/ajutoare/gazda/BlocuriGazdei.hpp"
+#include "model/BlocuriGazdei.hpp"
 #include "modelare/ajutoare/contururi/CalculeazaAriaCuSemn.hpp"
 #include "modelare/ajutoare/parametri/CitesteEtajul.hpp"
 #include "modelare/ajutoare/parametri/ArataAMetri.hpp"

@@ -4,7 +4,7 @@
 #include "Api/ApelModificari.hpp"
 #include "json/MembriJson.hpp"
 #include "json/Utf8DinUniString.hpp"
-#include "modelare/ajutoare/gazda/BlocuriGazdei.hpp"
+#include "model/BlocuriGazdei.hpp"
 #include "modelare/ajutoare/texte/ExplicaCodulDeEroare.hpp"
 #include "modelare/ajutoare/gazda/GasesteAtributulDupaNume.hpp"
 #include "modelare/ajutoare/texte/TexteOperatiei.hpp"

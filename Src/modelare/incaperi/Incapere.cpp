@@ -8,7 +8,7 @@
 #include "json/CitireOperatie.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "modelare/ajutoare/contururi/AriaConturului.hpp"
-#include "modelare/ajutoare/gazda/BlocuriGazdei.hpp"
+#include "model/BlocuriGazdei.hpp"
 #include "modelare/ajutoare/parametri/ArataAMetri.hpp"
 #include "modelare/ajutoare/parametri/CitesteConturul.hpp"
 #include "modelare/ajutoare/gazda/EtajeleOperatiei.hpp"

@@ -7,7 +7,7 @@
 #include "Api/ApelModificari.hpp"
 #include "Api/ApelPasi.hpp"
 #include "json/Utf8DinUniString.hpp"
-#include "modelare/ajutoare/gazda/InBaza.hpp"
+#include "model/InBaza.hpp"
 #include "modelare/motor/RuleazaPazit.hpp"
 #include "setari/ListeazaAtributele.hpp"
 

@@ -9,7 +9,7 @@
 #include "Api/ApelExport.hpp"
 #include "Api/ApelModificari.hpp"
 #include "jurnal/Rapoarte.hpp"
-#include "modelare/ajutoare/gazda/BlocuriGazdei.hpp"
+#include "model/BlocuriGazdei.hpp"
 #include "modelare/ajutoare/texte/ExplicaCodulDeEroare.hpp"
 #include "modelare/ajutoare/texte/TexteOperatiei.hpp"
 #include "modelare/noi/Obiect.hpp"

@@ -6,7 +6,7 @@
 
 #include "Api/ApelElementeDetalii.hpp"
 #include "Api/ApelMemorie.hpp"
-#include "modelare/ajutoare/gazda/BlocuriGazdei.hpp"
+#include "model/BlocuriGazdei.hpp"
 #include "Api/ApelModificari.hpp"
 #include "jurnal/Rapoarte.hpp"
 #include "modelare/ajutoare/contururi/CalculeazaAriaCuSemn.hpp"

@@ -10,7 +10,7 @@
 #include "Api/ApelModificari.hpp"
 #include "citire/ListeazaElementele.hpp"
 #include "json/MembriJson.hpp"
-#include "modelare/ajutoare/gazda/BlocuriGazdei.hpp"
+#include "model/BlocuriGazdei.hpp"
 #include "modelare/ajutoare/contururi/CalculeazaAriaCuSemn.hpp"
 #include "modelare/ajutoare/parametri/CitesteEtajul.hpp"
 #include "modelare/ajutoare/parametri/CitestePuncte.hpp"

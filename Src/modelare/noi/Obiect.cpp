@@ -8,7 +8,7 @@
 #include "json/Utf8DinUniString.hpp"
 #include "citire/ObiectulDePlasat.hpp"
 #include "modelare/ajutoare/gazda/EtajeleOperatiei.hpp"
-#include "modelare/ajutoare/gazda/BlocuriGazdei.hpp"
+#include "model/BlocuriGazdei.hpp"
 #include "modelare/ajutoare/parametri/ArataAMetri.hpp"
 #include "modelare/ajutoare/texte/TexteOperatiei.hpp"
 #include "modelare/noi/ParametriiPiesei.hpp"

@@ -2,7 +2,7 @@
 
 #include "Api/ApelBiblioteca.hpp"
 #include "Api/ApelElementeDetalii.hpp"
-#include "modelare/ajutoare/gazda/BlocuriGazdei.hpp"
+#include "model/BlocuriGazdei.hpp"
 
 namespace modelare {
 

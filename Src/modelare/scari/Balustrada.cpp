@@ -12,7 +12,7 @@
 #include "Api/ApelModificari.hpp"
 #include "json/CitireOperatie.hpp"
 #include "jurnal/Jurnal.hpp"
-#include "modelare/ajutoare/gazda/BlocuriGazdei.hpp"
+#include "model/BlocuriGazdei.hpp"
 #include "modelare/ajutoare/parametri/CitesteEtajul.hpp"
 #include "modelare/ajutoare/parametri/CitestePuncte.hpp"
 #include "modelare/ajutoare/contururi/ConstruiestePoligonul.hpp"

@@ -10,7 +10,7 @@
 #include "Api/ElementMemo.hpp"
 #include "jurnal/Jurnal.hpp"
 #include "json/CitireOperatie.hpp"
-#include "modelare/ajutoare/gazda/BlocuriGazdei.hpp"
+#include "model/BlocuriGazdei.hpp"
 #include "modelare/ajutoare/contururi/CalculeazaAriaCuSemn.hpp"
 #include "modelare/ajutoare/parametri/CitesteEtajul.hpp"
 #include "modelare/ajutoare/parametri/ArataAMetri.hpp"

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "Api/ApelMemorie.hpp"
-#include "modelare/ajutoare/gazda/BlocuriGazdei.hpp"
+#include "model/BlocuriGazdei.hpp"
 #include "Api/ElementMemo.hpp"
 
 namespace modelare {

@@ -1,7 +1,7 @@
 #include "modelare/ajutoare/contururi/ContururileElementului.hpp"
 
 #include "Api/ApelMemorie.hpp"
-#include "modelare/ajutoare/gazda/BlocuriGazdei.hpp"
+#include "model/BlocuriGazdei.hpp"
 
 namespace modelare {
 

@@ -1,6 +1,6 @@
 #include "modelare/ajutoare/contururi/PoligonulGazdei.hpp"
 
-#include "modelare/ajutoare/gazda/BlocuriGazdei.hpp"
+#include "model/BlocuriGazdei.hpp"
 
 namespace modelare {
 

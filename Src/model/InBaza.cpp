@@ -1,4 +1,4 @@
-#include "modelare/ajutoare/gazda/InBaza.hpp"
+#include "model/InBaza.hpp"
 
 #include <string>
 

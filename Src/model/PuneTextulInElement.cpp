@@ -1,4 +1,4 @@
-#include "modelare/ajutoare/gazda/PuneTextulInElement.hpp"
+#include "model/PuneTextulInElement.hpp"
 
 #include <algorithm>
 #include <cstring>
@@ -6,7 +6,7 @@
 #include "Api/ApelElementeDetalii.hpp"
 #include "Api/ApelMemorie.hpp"
 #include "json/Utf8DinUniString.hpp"
-#include "modelare/ajutoare/gazda/BlocuriGazdei.hpp"
+#include "model/BlocuriGazdei.hpp"
 
 namespace modelare {
 
