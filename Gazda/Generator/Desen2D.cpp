@@ -85,11 +85,13 @@ Model Desen2D(int numar_elemente) {
                 e.tip = TipElement::Cerc;
                 e.pozitie = {x + 1.0, y + 1.0};
                 e.tipizate.Ale<CampuriCerc>().raza = 0.75;
+                e.tipizate.Ale<CampuriCerc>().tip_linie_pune(1);
                 break;
             case 3:
                 e.tip = TipElement::Polilinie;
                 e.contur = {{x, y}, {x + 1.0, y + 0.5}, {x + 2.0, y}, {x + 2.5, y + 1.5}};
                 e.tipizate.Ale<CampuriPolilinie>().creion_pune(3);
+                e.tipizate.Ale<CampuriPolilinie>().tip_linie_pune(1);
                 break;
             case 4: {
                 e.tip = TipElement::Hasura;

@@ -265,6 +265,21 @@ TEST(TexteSiHasuri, LiniiCuTipulLorSiScaraPlanului) {
         EXPECT_EQ(Creeaza(polilinie, &memo.memo), asteptat);
     }
 
+    // An open polyline: its two ends are two points, each with its own ID.
+    const std::vector<API_Coord> franta{{}, {0, 0}, {4, 0}, {4, 3}};
+    for (const auto& [iduri, asteptat] : {std::pair{std::vector<std::uint32_t>{3, 1, 2, 3}, NoError},
+                                          std::pair{std::vector<std::uint32_t>{2, 1, 2, 1}, api::kPoligonGresit}}) {
+        API_Element polilinie;
+        polilinie.header.typeID = API_PolyLineID;
+        ASSERT_EQ(api::ElementImplicit(&polilinie, nullptr), NoError);
+        MemoTest memo;
+        memo.memo.coords = MemoTest::Bloc(franta);
+        memo.memo.pends = MemoTest::Bloc(std::vector<std::int32_t>{0, 3});
+        memo.memo.vertexIDs = MemoTest::Bloc(iduri);
+        polilinie.polyLine.poly = {3, 1, 0};
+        EXPECT_EQ(Creeaza(polilinie, &memo.memo), asteptat);
+    }
+
     // The plan's scale: 1:100, or what the project says, or none.
     double scara = 0.0;
     ASSERT_EQ(api::ScaraBazei(&scara), NoError);

@@ -13,7 +13,8 @@ namespace {
 
 // The memo's vertex IDs, when it gives them: one per coordinate, each in 1 to entry 0 (the highest, which some
 // coordinate bears), the closing point of each sub-polygon bearing its first point's.
-bool IduriBune(const Blocuri& blocuri, const API_ElementMemo& memo, const std::vector<std::int32_t>& capete) {
+bool IduriBune(const Blocuri& blocuri, const API_ElementMemo& memo, const std::vector<std::int32_t>& capete,
+               bool inchise = true) {
     if (memo.vertexIDs == nullptr) return true;
     const std::size_t numar = static_cast<std::size_t>(capete.back()) + 1;
     if (NumarInBloc<std::uint32_t>(blocuri, memo.vertexIDs) < numar) return false;
@@ -23,8 +24,9 @@ bool IduriBune(const Blocuri& blocuri, const API_ElementMemo& memo, const std::v
         if (iduri[i] == 0 || iduri[i] > iduri[0]) return false;
         cel_mai_mare = std::max(cel_mai_mare, iduri[i]);
     }
+    // A closed sub-polygon's last point is its first, and so is its ID; an open line's ends are two points.
     for (std::size_t k = 1; k < capete.size(); ++k)
-        if (iduri[capete[k - 1] + 1] != iduri[capete[k]]) return false;
+        if ((iduri[capete[k - 1] + 1] == iduri[capete[k]]) != inchise) return false;
     return cel_mai_mare == iduri[0];
 }
 
@@ -82,7 +84,6 @@ GSErrCode LiniaDinMemo(const Blocuri& blocuri, const API_ElementMemo* memo, cons
         const auto* ends = reinterpret_cast<const std::int32_t*>(*memo->pends);
         if (ends[0] != 0 || ends[1] != n) return api::kPoligonGresit;
     }
-    if (!IduriBune(blocuri, *memo, {0, n})) return api::kPoligonGresit;
     const auto* coords = reinterpret_cast<const API_Coord*>(*memo->coords);
     std::vector<Punct> citite;
     for (std::int32_t i = 1; i <= n; ++i) {
@@ -91,6 +92,7 @@ GSErrCode LiniaDinMemo(const Blocuri& blocuri, const API_ElementMemo* memo, cons
     }
     const bool inchis = n > 2 && std::abs(citite.front().x - citite.back().x) <= 1e-9 &&
                         std::abs(citite.front().y - citite.back().y) <= 1e-9;
+    if (!IduriBune(blocuri, *memo, {0, n}, inchis)) return api::kPoligonGresit;
     if (inchis) {
         if (n < 4) return api::kPoligonGresit;
         citite.pop_back();

@@ -1,0 +1,115 @@
+// The 2D drawing of a transfer file: a generated drawing written, built into a project with the same
+// attributes and written again the same; what an entry gets wrong is refused with the host's code, counted and
+// told, and what the file leaves to the tool stays the tool's.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+
+#include "CasaCuPas.hpp"
+#include "Generator/Desen2D.hpp"
+#include "json/MembriJson.hpp"
+#include "json/ScriitorJson.hpp"
+#include "setari/transfer/ElementeTransfer.hpp"
+
+namespace {
+
+using Casa = teste::CasaCuPas;
+
+std::string Elementele(setari::NumaratoareElemente& numarate) {
+    rapidjson::StringBuffer tampon;
+    comenzi::ScriitorRaspuns scriitor(tampon);
+    setari::ScrieElementele(scriitor, numarate);
+    return tampon.GetString();
+}
+
+TEST(ElementeTransfer, DesenulScrisSeConstruiesteLaFel) {
+    Casa c;
+    c.gazda.DeschideModelul(generator::Desen2D(60));
+    setari::NumaratoareElemente numarate;
+    const std::string scrise = Elementele(numarate);
+    EXPECT_EQ(setari::RezumaNumaratoarea(numarate), "10 arc, 10 cerc, 10 hasura, 10 linie, 10 polilinie, 10 text");
+
+    c.gazda.DeschideModelul(generator::Desen2D(1));  // the same stories and attributes, one line drawn
+    rapidjson::Document d;
+    ASSERT_FALSE(d.Parse(scrise.c_str()).HasParseError());
+    setari::ContextDeImport context;
+    setari::RaportDeImport raport;
+    for (const short etaj : {-1, 0, 1, 2, 3}) context.etaje[etaj] = etaj;
+    context.straturi = {{"Desen", 2}, {"Texte", 3}};
+    ASSERT_EQ(c.InPas([&] {
+        setari::ConstruiesteElementele(d, context, raport);
+        return NoError;
+    }), NoError);
+    EXPECT_EQ(setari::RezumaNumaratoarea(raport.facute), "10 arc, 10 cerc, 10 hasura, 10 linie, 10 polilinie, 10 text");
+    EXPECT_TRUE(raport.refuzate.empty()) << raport.mesaje.front();
+    EXPECT_TRUE(context.hasuri_lipsa.empty() && context.linii_lipsa.empty());
+
+    setari::NumaratoareElemente din_nou;
+    const std::string rescrise = Elementele(din_nou);
+    rapidjson::Document d2;
+    ASSERT_FALSE(d2.Parse(rescrise.c_str()).HasParseError());
+    ASSERT_EQ(d2.Size(), 61u) << "the line that was there, and the sixty";
+    // The line already there comes first among the lines; the rest is what was written, in its order.
+    d2.Erase(d2.Begin());
+    rapidjson::StringBuffer tampon;
+    comenzi::ScriitorRaspuns scriitor(tampon);
+    d2.Accept(scriitor);
+    EXPECT_EQ(std::string(tampon.GetString()), scrise);
+    EXPECT_EQ(c.gazda.BlocuriNeeliberate(), 0u);
+}
+
+TEST(ElementeTransfer, IntrarileGresiteSeNumaraCuCodulGazdei) {
+    Casa c;
+    const std::string text_lung(30000, 'a');
+    const struct {
+        const char* nume;
+        std::string intrare;
+        GSErrCode asteptat;
+    } cazuri[] = {
+        {"zid", R"({"t":"zid"})", static_cast<GSErrCode>(0x81060068)},
+        {"fara t", R"({"a":[0,0]})", static_cast<GSErrCode>(0x81060068)},
+        {"linie fara b", R"({"t":"linie","a":[0,0]})", static_cast<GSErrCode>(0x81060068)},
+        {"cerc de raza 0", R"({"t":"cerc","o":[0,0],"r":0})", static_cast<GSErrCode>(0x81060068)},
+        {"arc prea mare", R"({"t":"arc","o":[0,0],"r":20000000})", static_cast<GSErrCode>(0x81060068)},
+        {"polilinie dintr-un punct", R"({"t":"polilinie","p":[[0,0]],"capete":[1]})", static_cast<GSErrCode>(0x81060068)},
+        {"capete descrescatoare", R"({"t":"polilinie","p":[[0,0],[1,0],[1,1]],"capete":[3,2]})",
+         static_cast<GSErrCode>(0x81060068)},
+        {"arc de o tura", R"({"t":"polilinie","p":[[0,0],[1,0]],"capete":[2],"arce":[[1,2,6.3]]})",
+         static_cast<GSErrCode>(0x81060068)},
+        {"text fara p", R"({"t":"text","s":"x"})", static_cast<GSErrCode>(0x81060068)},
+        {"etaj peste 16 biti", R"({"t":"linie","a":[0,0],"b":[1,1],"etaj":70000})", static_cast<GSErrCode>(0x81060068)},
+        {"text gol", R"({"t":"text","p":[1,1],"s":""})", NoError},
+        {"linie", R"({"t":"linie","a":[0,0],"b":[1,1],"ordine":300})", NoError},
+    };
+    for (const auto& caz : cazuri) {
+        SCOPED_TRACE(caz.nume);
+        rapidjson::Document d;
+        d.Parse(caz.intrare.c_str());
+        setari::ContextDeImport context;
+        GSErrCode cod = NoError;
+        ASSERT_EQ(c.InPas([&] {
+            cod = setari::ConstruiesteElementul(d, comenzi::IaText(d, "t"), context);
+            return NoError;
+        }), NoError);
+        EXPECT_EQ(cod, caz.asteptat);
+    }
+    EXPECT_EQ(c.gazda.Modelul().elemente.Toate().back().tipizate.Comune().ordine_citit(), 127) << "clamped";
+
+    // What the host keeps of a text: its height within 0.1 .. 500 mm, its first 20000 bytes.
+    const auto text = [&](const std::string& intrare) {
+        rapidjson::Document d;
+        d.Parse(intrare.c_str());
+        setari::ContextDeImport context;
+        EXPECT_EQ(c.InPas([&] { return setari::ConstruiesteElementul(d, "text", context); }), NoError);
+        return c.gazda.Modelul().elemente.Toate().back();
+    };
+    EXPECT_DOUBLE_EQ(text(R"({"p":[1,1],"s":"a","mm":900})").tipizate.Ale<simulata::CampuriText>().marime_citit(), 500);
+    EXPECT_DOUBLE_EQ(text(R"({"p":[1,1],"s":"a","mm":0})").tipizate.Ale<simulata::CampuriText>().marime_citit(), 0.1);
+    EXPECT_EQ(text(R"({"p":[1,1],"s":")" + text_lung + R"("})").nume.InUtf8().size(), 20000u);
+    EXPECT_EQ(c.gazda.BlocuriNeeliberate(), 0u);
+}
+
+}  // namespace
