@@ -30,4 +30,6 @@ bool GasestePropunerea(std::string_view id, CandidatBiblioteca& gasita) {
     return false;
 }
 
+void UitaPropunerileBibliotecilor() { InlocuiestePropunerile({}); }
+
 }  // namespace setari

@@ -16,4 +16,7 @@ void InlocuiestePropunerile(std::vector<CandidatBiblioteca> propuneri);
 // Copies the remembered library whose id is exactly `id`; false when none is.
 bool GasestePropunerea(std::string_view id, CandidatBiblioteca& gasita);
 
+// Forgets them all: the add-on is unloading.
+void UitaPropunerileBibliotecilor();
+
 }  // namespace setari
