@@ -133,10 +133,12 @@ namespace simulata {
 GSErrCode OperatiiBiblioteca::BibliotecileIncarcate(API_Token, std::vector<API_LibraryInfo>* biblioteci) {
     if (biblioteci == nullptr) return api::kParametriGresiti;
     if (!proiect.Deschis()) return api::kRefuzat;
-    Biblioteca biblioteca = proiect.Modelul().biblioteca;
-    if (biblioteca.incarcate.empty()) ListeazaBibliotecile(proiect.Modelul().proiect.cale, biblioteca);
+    const Model& model = proiect.Modelul();
+    const std::vector<BibliotecaIncarcata> listate =
+        model.biblioteca.incarcate.empty() ? ListeazaBibliotecile(model.proiect.cale, model.biblioteca.fisiere)
+                                           : model.biblioteca.incarcate;
     biblioteci->clear();
-    for (const BibliotecaIncarcata& b : biblioteca.incarcate) {
+    for (const BibliotecaIncarcata& b : listate) {
         API_LibraryInfo info;
         info.location.cale = b.cale;
         info.name = b.nume;
@@ -155,20 +157,22 @@ GSErrCode OperatiiBiblioteca::SchimbaBibliotecile(API_Token, const std::vector<A
     if (biblioteci == nullptr) return api::kParametriGresiti;
     if (!proiect.Deschis()) return api::kRefuzat;
     const Model& model = proiect.Modelul();
-    Biblioteca biblioteca = model.biblioteca;
-    if (biblioteca.incarcate.empty()) ListeazaBibliotecile(model.proiect.cale, biblioteca);
+    const std::vector<GS::UniString>& fisiere = model.biblioteca.fisiere;
+    const std::vector<BibliotecaIncarcata> listate = ListeazaBibliotecile(model.proiect.cale, fisiere);
     std::vector<GS::UniString> locale;
     for (const API_LibraryInfo& info : *biblioteci) {
         if (info.libraryType != API_LocalLibrary) continue;
         if (info.location.cale.IsEmpty()) return api::kParametriGresiti;
         GS::UniString fisier = info.location.cale;
-        for (std::size_t i = 0; i < biblioteca.fisiere.size() && i < biblioteca.incarcate.size(); ++i)
-            if (biblioteca.incarcate[i].cale == info.location.cale) fisier = biblioteca.fisiere[i];
+        for (std::size_t i = 0; i < fisiere.size(); ++i)
+            if (listate[i].cale == info.location.cale) fisier = fisiere[i];
         locale.push_back(std::move(fisier));
     }
     return proiect.SchimbaBiblioteca([&](Model& schimbat) {
-        schimbat.biblioteca.fisiere = std::move(locale);
-        ListeazaBibliotecile(schimbat.proiect.cale, schimbat.biblioteca);
+        Biblioteca& biblioteca = schimbat.biblioteca;
+        biblioteca.fisiere = std::move(locale);
+        biblioteca.negasite.clear();
+        biblioteca.incarcate = ListeazaBibliotecile(schimbat.proiect.cale, biblioteca.fisiere, &biblioteca.negasite);
         return true;
     });
 }

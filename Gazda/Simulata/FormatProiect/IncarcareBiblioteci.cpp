@@ -109,25 +109,28 @@ std::vector<PiesaBiblioteca> PieseleDosarului(const platforma::TextLat& dosar, c
 
 }  // namespace
 
-void ListeazaBibliotecile(const platforma::TextLat& proiect, Biblioteca& biblioteca) {
-    biblioteca.incarcate.clear();
-    biblioteca.negasite.clear();
-    for (const GS::UniString& fisier : biblioteca.fisiere) {
+std::vector<BibliotecaIncarcata> ListeazaBibliotecile(const platforma::TextLat& proiect,
+                                                      const std::vector<GS::UniString>& fisiere,
+                                                      std::vector<GS::UniString>* negasite) {
+    std::vector<BibliotecaIncarcata> incarcate;
+    for (const GS::UniString& fisier : fisiere) {
         const platforma::TextLat cale = CaleaBibliotecii(proiect, fisier);
         std::error_code eroare;
         const bool exista = fs::exists(CaleNativa(cale), eroare);
-        if (!exista) biblioteca.negasite.push_back(fisier);
-        biblioteca.incarcate.push_back({GS::UniString(cale), NumeleBibliotecii(cale), 1, exista});
+        if (!exista && negasite != nullptr) negasite->push_back(fisier);
+        incarcate.push_back({GS::UniString(cale), NumeleBibliotecii(cale), 1, exista});
     }
-    biblioteca.incarcate.push_back({GS::UniString(proiect), GS::UniString(kBibliotecaInglobata), 4, true});
-    biblioteca.incarcate.push_back({GS::UniString(u"C:\\Program Files\\GRAPHISOFT\\Archicad 28\\Built-in Library"),
-                                    GS::UniString(kBibliotecaGazdei), 3, true});
+    incarcate.push_back({GS::UniString(proiect), GS::UniString(kBibliotecaInglobata), 4, true});
+    incarcate.push_back({GS::UniString(u"C:\\Program Files\\GRAPHISOFT\\Archicad 28\\Built-in Library"),
+                         GS::UniString(kBibliotecaGazdei), 3, true});
+    return incarcate;
 }
 
 bool IncarcaBibliotecile(Model& model, std::string& eroare) {
-    Biblioteca biblioteca = model.biblioteca;
-    const platforma::TextLat& proiect = model.proiect.cale;
-    ListeazaBibliotecile(proiect, biblioteca);
+    Biblioteca biblioteca;
+    biblioteca.fisiere = model.biblioteca.fisiere;
+    biblioteca.proprii = model.biblioteca.proprii;
+    biblioteca.incarcate = ListeazaBibliotecile(model.proiect.cale, biblioteca.fisiere, &biblioteca.negasite);
 
     // The names the elements place, in the model's order, each with the kind of part its first placement asks for.
     std::vector<std::u16string> plasate_in_ordine;

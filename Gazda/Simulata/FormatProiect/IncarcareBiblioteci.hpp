@@ -4,6 +4,7 @@
 // the parts the elements place that no loaded library gives, which the host lists as missing. Worked out when
 // a project opens and again at each reload; none of it is saved.
 #include <string>
+#include <vector>
 
 #include "Simulata/Model.hpp"
 
@@ -13,10 +14,12 @@ namespace simulata {
 inline constexpr char16_t kBibliotecaGazdei[] = u"Built-in Library";
 inline constexpr char16_t kBibliotecaInglobata[] = u"Embedded Library";
 
-// The loaded list of `biblioteca` from its local libraries, each found or not, then the embedded and the
-// host's own library; `proiect` is the project file (its folder is where relative libraries lie, "" for a
-// project never saved). The parts are left as they are.
-void ListeazaBibliotecile(const platforma::TextLat& proiect, Biblioteca& biblioteca);
+// The loaded list of the local libraries `fisiere`, each found or not, then the embedded and the host's own
+// library; `proiect` is the project file (its folder is where relative libraries lie, "" for a project never
+// saved). The local libraries not found are added to `negasite` when it is given.
+std::vector<BibliotecaIncarcata> ListeazaBibliotecile(const platforma::TextLat& proiect,
+                                                      const std::vector<GS::UniString>& fisiere,
+                                                      std::vector<GS::UniString>* negasite = nullptr);
 
 // Everything again: the list, the parts of each local library in order, and the missing parts (the names the
 // model's objects, lamps, doors, windows and skylights place that no loaded part has, each once, in the model's
