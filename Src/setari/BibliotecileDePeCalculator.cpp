@@ -72,32 +72,47 @@ std::int32_t VersiuneaDinDosarulProgramului(std::u16string_view dosar) {
     return VersiuneaDinNume(platforma::AflaNumeleFisierului(platforma::TaieSeparatoriiFinali(dosar)));
 }
 
-void AdaugaCandidatulPentru(std::int32_t versiune_gazda, std::vector<CandidatBiblioteca>& lista,
-                            const platforma::TextLat& dosar, std::u16string_view nume, bool migrare,
-                            const std::string& unde, std::int32_t versiune_instalare) {
+void AdaugaCandidatulPentru(std::int32_t versiune_gazda, CandidatiGasiti& gasiti, const platforma::TextLat& dosar,
+                            std::u16string_view nume, bool migrare, const std::string& unde,
+                            std::int32_t versiune_instalare) {
     // Libraries of a newer installation than the running host are never proposed.
     if (versiune_gazda > 0 && versiune_gazda < versiune_instalare) return;
-    for (CandidatBiblioteca& candidat : lista) {
-        if (platforma::ComparaFaraMajuscule(candidat.dosar, dosar)) return;
-        if (!platforma::ComparaFaraMajuscule(platforma::Utf16DinUtf8(candidat.nume), nume)) continue;
+    platforma::TextLat cheie_dosar = platforma::TransformaInLitereMici(dosar);
+    platforma::TextLat cheie_nume = platforma::TransformaInLitereMici(platforma::TextLat(nume));
+    const auto dupa_dosar = gasiti.dupa_dosar_.find(cheie_dosar);
+    const auto dupa_nume = gasiti.dupa_nume_.find(cheie_nume);
+    const bool dosar_listat = dupa_dosar != gasiti.dupa_dosar_.end();
+    const bool nume_listat = dupa_nume != gasiti.dupa_nume_.end();
+    // The first one met in the order found decides: the same folder before, or at, the same name drops it.
+    if (dosar_listat && (!nume_listat || dupa_dosar->second <= dupa_nume->second)) return;
+    if (nume_listat) {
+        const std::size_t loc = dupa_nume->second;
+        CandidatBiblioteca& candidat = gasiti.lista_[loc];
         if (candidat.versiune_instalare < versiune_instalare) {
+            if (const auto vechi = gasiti.dupa_dosar_.find(platforma::TransformaInLitereMici(candidat.dosar));
+                vechi != gasiti.dupa_dosar_.end() && vechi->second == loc)
+                gasiti.dupa_dosar_.erase(vechi);
+            gasiti.dupa_dosar_.emplace(std::move(cheie_dosar), loc);
             candidat.dosar = dosar;
             candidat.unde = unde;
             candidat.versiune_instalare = versiune_instalare;
         }
         return;
     }
-    lista.push_back({"", platforma::Utf8DinUtf16(nume), dosar, VersiuneaDinNume(nume), migrare, unde,
-                     versiune_instalare});
+    const std::size_t loc = gasiti.lista_.size();
+    gasiti.lista_.push_back({"", platforma::Utf8DinUtf16(nume), dosar, VersiuneaDinNume(nume), migrare, unde,
+                             versiune_instalare});
+    gasiti.dupa_dosar_.emplace(std::move(cheie_dosar), loc);
+    gasiti.dupa_nume_.emplace(std::move(cheie_nume), loc);
 }
 
-void AdaugaCandidatul(std::vector<CandidatBiblioteca>& lista, const platforma::TextLat& dosar,
-                      std::u16string_view nume, bool migrare, const std::string& unde, std::int32_t versiune_instalare) {
-    AdaugaCandidatulPentru(VersiuneaGazdei(), lista, dosar, nume, migrare, unde, versiune_instalare);
+void AdaugaCandidatul(CandidatiGasiti& gasiti, const platforma::TextLat& dosar, std::u16string_view nume,
+                      bool migrare, const std::string& unde, std::int32_t versiune_instalare) {
+    AdaugaCandidatulPentru(VersiuneaGazdei(), gasiti, dosar, nume, migrare, unde, versiune_instalare);
 }
 
 std::vector<CandidatBiblioteca> CautaBibliotecileDePeCalculator() {
-    std::vector<CandidatBiblioteca> lista;
+    CandidatiGasiti lista;
     // The two spellings of the base folder are one folder on Windows: the second finds the same folders again,
     // which the folder test drops.
     for (const platforma::TextLat& baza : platforma::ListeazaDosareleArchicad()) {
@@ -119,7 +134,7 @@ std::vector<CandidatBiblioteca> CautaBibliotecileDePeCalculator() {
     }
     const platforma::TextLat proiect = platforma::Utf16DinUtf8(fisiere::CitesteCaleaProiectului());
     const platforma::TextLat langa = proiect.empty() ? platforma::TextLat() : platforma::AflaDosarulParinte(proiect);
-    if (langa.empty()) return lista;
+    if (langa.empty()) return std::move(lista).Ia();
     for (const platforma::TextLat& s : AdunaSubdosarele(langa)) {
         const platforma::TextLat dosar_s = platforma::UnesteCai(langa, s);
         if (ArePiese(dosar_s)) AdaugaCandidatul(lista, dosar_s, s, false, "lângă proiect", 0);
@@ -128,7 +143,7 @@ std::vector<CandidatBiblioteca> CautaBibliotecileDePeCalculator() {
             if (ArePiese(dosar_t)) AdaugaCandidatul(lista, dosar_t, platforma::UnesteCai(s, t), false, "lângă proiect", 0);
         }
     }
-    return lista;
+    return std::move(lista).Ia();
 }
 
 bool EsteDejaIncarcata(const std::vector<API_LibraryInfo>& incarcate, const CandidatBiblioteca& candidat) {

@@ -4,6 +4,8 @@
 // library parts; each ranked by what it could supply and given an id ("b1", ...). Main thread.
 #include <cstdint>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "Api/Biblioteca.hpp"
@@ -34,15 +36,30 @@ std::int32_t VersiuneaDinDosarulProgramului(std::u16string_view dosar);
 // then the folders beside the project.
 std::vector<CandidatBiblioteca> CautaBibliotecileDePeCalculator();
 
+// The libraries found so far, in the order found, their folders and names indexed ignoring case: each one added
+// is merged or dropped without a walk over the others.
+class CandidatiGasiti {
+public:
+    const std::vector<CandidatBiblioteca>& Lista() const { return lista_; }
+    std::vector<CandidatBiblioteca> Ia() && { return std::move(lista_); }
+
+private:
+    friend void AdaugaCandidatulPentru(std::int32_t, CandidatiGasiti&, const platforma::TextLat&, std::u16string_view,
+                                       bool, const std::string&, std::int32_t);
+    std::vector<CandidatBiblioteca> lista_;
+    std::unordered_map<std::u16string, std::size_t> dupa_dosar_, dupa_nume_;
+};
+
 // Adds one library found, or merges it or drops it: a library of an installation newer than the running host
-// (`versiune_gazda` above 0) is dropped, so is one whose folder is already listed (ignoring case); one of the
-// same name (ignoring case) is not listed twice, the newest installation's folder standing for both. The
-// running host's version is read once for the process.
-void AdaugaCandidatul(std::vector<CandidatBiblioteca>& lista, const platforma::TextLat& dosar,
-                      std::u16string_view nume, bool migrare, const std::string& unde, std::int32_t versiune_instalare);
-void AdaugaCandidatulPentru(std::int32_t versiune_gazda, std::vector<CandidatBiblioteca>& lista,
-                            const platforma::TextLat& dosar, std::u16string_view nume, bool migrare,
-                            const std::string& unde, std::int32_t versiune_instalare);
+// (`versiune_gazda` above 0) is dropped; otherwise the first library listed, in the order found, whose folder or
+// whose name is the new one's (ignoring case) decides: the same folder drops the new one, the same name keeps one
+// library of that name, the newest installation's folder standing for both. The running host's version is read
+// once for the process.
+void AdaugaCandidatul(CandidatiGasiti& gasiti, const platforma::TextLat& dosar, std::u16string_view nume,
+                      bool migrare, const std::string& unde, std::int32_t versiune_instalare);
+void AdaugaCandidatulPentru(std::int32_t versiune_gazda, CandidatiGasiti& gasiti, const platforma::TextLat& dosar,
+                            std::u16string_view nume, bool migrare, const std::string& unde,
+                            std::int32_t versiune_instalare);
 
 // True when the candidate's folder is loaded, or holds a loaded library.
 bool EsteDejaIncarcata(const std::vector<API_LibraryInfo>& incarcate, const CandidatBiblioteca& candidat);

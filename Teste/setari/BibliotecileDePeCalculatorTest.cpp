@@ -47,16 +47,17 @@ TEST(BibliotecileDePeCalculator, VersiunileNumelorLipsa) {
 // A library of a newer installation than the running host is dropped (none when its version is unknown), one
 // whose folder is listed already too; of two with one name the newest installation's folder stands for both.
 TEST(BibliotecileDePeCalculator, AdaugareaCandidatilor) {
-    std::vector<CandidatBiblioteca> lista;
-    setari::AdaugaCandidatulPentru(27, lista, u"C:\\P\\Archicad 28\\Library", u"Library", false, "Archicad 28 (instalat)", 28);
+    setari::CandidatiGasiti gasiti;
+    const std::vector<CandidatBiblioteca>& lista = gasiti.Lista();
+    setari::AdaugaCandidatulPentru(27, gasiti, u"C:\\P\\Archicad 28\\Library", u"Library", false, "Archicad 28 (instalat)", 28);
     EXPECT_TRUE(lista.empty());
-    setari::AdaugaCandidatulPentru(0, lista, u"C:\\P\\Archicad 28\\Library", u"Library", false, "Archicad 28 (instalat)", 28);
+    setari::AdaugaCandidatulPentru(0, gasiti, u"C:\\P\\Archicad 28\\Library", u"Library", false, "Archicad 28 (instalat)", 28);
     ASSERT_EQ(lista.size(), 1u);
-    setari::AdaugaCandidatulPentru(0, lista, u"c:\\p\\ARCHICAD 28\\library", u"Alta", false, "x", 29);
+    setari::AdaugaCandidatulPentru(0, gasiti, u"c:\\p\\ARCHICAD 28\\library", u"Alta", false, "x", 29);
     EXPECT_EQ(lista.size(), 1u);
-    setari::AdaugaCandidatulPentru(0, lista, u"C:\\P\\Archicad 27\\Migration\\Archicad Library 26",
+    setari::AdaugaCandidatulPentru(0, gasiti, u"C:\\P\\Archicad 27\\Migration\\Archicad Library 26",
                                    u"Archicad Library 26", true, "Archicad 27 (instalat)", 27);
-    setari::AdaugaCandidatulPentru(0, lista, u"C:\\P\\Archicad 28\\M\\ARCHICAD LIBRARY 26", u"ARCHICAD LIBRARY 26",
+    setari::AdaugaCandidatulPentru(0, gasiti, u"C:\\P\\Archicad 28\\M\\ARCHICAD LIBRARY 26", u"ARCHICAD LIBRARY 26",
                                    false, "Archicad 28 (instalat)", 28);
     ASSERT_EQ(lista.size(), 2u);
     const CandidatBiblioteca& unit = lista[1];
@@ -67,7 +68,7 @@ TEST(BibliotecileDePeCalculator, AdaugareaCandidatilor) {
     EXPECT_EQ(unit.unde, "Archicad 28 (instalat)");
     EXPECT_EQ(unit.versiune_instalare, 28);
     // An older installation's namesake changes nothing.
-    setari::AdaugaCandidatulPentru(0, lista, u"C:\\P\\Archicad 25\\Library", u"library", false, "Archicad 25 (instalat)", 25);
+    setari::AdaugaCandidatulPentru(0, gasiti, u"C:\\P\\Archicad 25\\Library", u"library", false, "Archicad 25 (instalat)", 25);
     EXPECT_EQ(lista[0].dosar, u"C:\\P\\Archicad 28\\Library");
 }
 
