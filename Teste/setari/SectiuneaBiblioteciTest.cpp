@@ -3,10 +3,15 @@
 // letters, the host's own refused, a reload, and the host's refusals of each call.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "Api/Apel.hpp"
 #include "Comun/CaleLata.hpp"
+#include "Comun/Mediu.hpp"
+#include "Simulata/FormatProiect/FormatProiect.hpp"
 #include "Comun/VariabileDeMediu.hpp"
 #include "FixturaSetari.hpp"
 #include "OperatiiSetare.hpp"
@@ -116,6 +121,46 @@ TEST_F(SectiuneaBiblioteci, RefuzurileGazdei) {
               "obiecte lipsă: 3 → 3; Archicad n-a încărcat încă obiectele: omul face File > Libraries and Objects > "
               "Reload Libraries, iar dacă tot nu apar, salvează și repornește Archicad (biblioteca rămâne în proiect)");
     EXPECT_EQ(casa_.gazda.Modelul().biblioteca.fisiere.size(), 2u);
+}
+
+// The reply shows the first 80 missing names and the first 40 libraries found, while the count holds them all
+// and every library found keeps its id until the next read.
+TEST_F(SectiuneaBiblioteci, ListeleAratateSuntMarginite) {
+    mediu_.Pune("KERVO_DISC_C", teste::DosarNou("fara-instalari").string());
+    const std::filesystem::path dosar = teste::DosarNou("proiect-mare");
+    for (int i = 1; i <= 45; ++i) {
+        char nume[32];
+        std::snprintf(nume, sizeof nume, "Colecția %02d", i);
+        std::filesystem::create_directories(dosar / nume);
+        std::ofstream(dosar / nume / "piesa.gsm") << "x";
+    }
+    simulata::Model model = casa_.gazda.Modelul();
+    for (int i = 0; i < 100; ++i) {
+        simulata::Element obiect;
+        obiect.tip = simulata::TipElement::Obiect;
+        char guid[40];
+        std::snprintf(guid, sizeof guid, "5A1C6000-0000-4000-8000-%012X", static_cast<unsigned>(i));
+        ASSERT_TRUE(obiect.guid.DinText(guid));
+        obiect.strat = 2;
+        obiect.obiect = GS::UniString::DinUtf8("Piesă " + std::to_string(1000 + i));
+        ASSERT_TRUE(model.elemente.Adauga(obiect));
+    }
+    model.biblioteca.fisiere.clear();
+    std::string text, eroare;
+    ASSERT_TRUE(simulata::ScrieProiectul(model, text, eroare)) << eroare;
+    std::ofstream(dosar / "mare.pln") << text;
+    ASSERT_TRUE(casa_.gazda.DeschideProiectul(teste::Lat(dosar / "mare.pln"), eroare)) << eroare;
+
+    const rapidjson::Document r = Sectiunea();
+    const rapidjson::Value& s = r["biblioteci"];
+    EXPECT_EQ(s["lipsa"]["numar"].GetInt(), 107) << "the house's seven placed parts are missing too";
+    EXPECT_EQ(s["lipsa"]["obiecte"].Size(), 80u);
+    ASSERT_EQ(s["propuneri"].Size(), 40u);
+    // The 45th, which the reply leaves out, is added by its id.
+    const rapidjson::Document adaugat = Ruleaza(Biblioteca("adauga", R"("id":"b45")"));
+    ASSERT_TRUE(adaugat["modificat"].GetBool()) << TextJson(adaugat);
+    EXPECT_EQ(std::string(adaugat["schimbari"][0]["descriere"].GetString()).find("Biblioteca „Colecția "), 0u);
+    EXPECT_EQ(casa_.gazda.Modelul().biblioteca.fisiere.size(), 1u);
 }
 
 }  // namespace
