@@ -47,8 +47,8 @@ enum API_LibraryTypeID : std::int32_t {
     API_UrlLibrary = 2,
     API_BuiltInLibrary = 3,   // the host's own
     API_EmbeddedLibrary = 4,  // the parts the project keeps itself
-    API_UrlOtherObject = 5,
-    API_OtherObject = 6,
+    API_OtherObject = 5,
+    API_UrlOtherObject = 6,
     API_ServerLibrary = 7,
 };
 
