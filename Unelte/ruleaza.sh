@@ -41,6 +41,8 @@ mkdir -p "$rulare/casa" "$rulare/tmp"
 # The run has a home of its own: the log, the pause marker and the exports land here, not in the user's.
 export HOME="$rulare/casa" XDG_DATA_HOME="$rulare/casa/.local/share" XDG_CONFIG_HOME="$rulare/casa/.config"
 export TMPDIR="$rulare/tmp"
+# The computer's drive C: is the build's copy of the stand-in's installations (Gazda/Instalare/README.md).
+export KERVO_DISC_C="$PWD/build/debug/Gazda/C"
 
 cheie="krvrulare001.principala"
 fifo="$rulare/serviciu.iesire"

@@ -1,7 +1,8 @@
 #pragma once
 // The loaded library parts as the add-on sees them: the host's record of one part, asked for by index or
-// searched by unique id or name.
+// searched by unique id or name; and the libraries the project loads.
 #include <cstdint>
+#include <vector>
 
 #include "Api/Legaturi.hpp"
 #include "Api/Tipuri.hpp"
@@ -32,4 +33,29 @@ struct API_LibPart {
     IO::Location* location;
     char ownUnID[API_UnIDLen];     // zero-terminated: "{main GUID}-{revision GUID}"
     char parentUnID[API_UnIDLen];  // the parent part's unique id, "" for none
+};
+
+namespace api {
+// The answer for a part whose definition no loaded library gives: the record is filled all the same.
+inline constexpr GSErrCode kDefinitieLipsa = static_cast<GSErrCode>(0x810603EA);
+}  // namespace api
+
+// The host's kinds of loaded library.
+enum API_LibraryTypeID : std::int32_t {
+    API_Undefined = 0,
+    API_LocalLibrary = 1,     // a folder or a container file on the computer or the network
+    API_UrlLibrary = 2,
+    API_BuiltInLibrary = 3,   // the host's own
+    API_EmbeddedLibrary = 4,  // the parts the project keeps itself
+    API_OtherObject = 5,
+    API_UrlOtherObject = 6,
+    API_ServerLibrary = 7,
+};
+
+// One library the project loads: where it is, its name, its kind and whether the host found it.
+struct API_LibraryInfo {
+    IO::Location location;
+    GS::UniString name;
+    API_LibraryTypeID libraryType = API_Undefined;
+    bool available = false;
 };

@@ -22,6 +22,7 @@
 #include "Api/Operatii/ElementeDetalii.hpp"
 #include "Api/Operatii/Etaje.hpp"
 #include "Api/Operatii/Export.hpp"
+#include "Api/Operatii/Favorite.hpp"
 #include "Api/Operatii/Ferestre.hpp"
 #include "Api/Operatii/Geolocatie.hpp"
 #include "Api/Operatii/IndicatoriMediu.hpp"
@@ -52,6 +53,7 @@
     KERVO_OPERATII_SELECTIE(X)         \
     KERVO_OPERATII_FERESTRE(X)         \
     KERVO_OPERATII_UNELTE(X)           \
+    KERVO_OPERATII_FAVORITE(X)         \
     KERVO_OPERATII_PASI(X)             \
     KERVO_OPERATII_DIALOGURI(X)        \
     KERVO_OPERATII_PALETE(X)           \

@@ -1,7 +1,9 @@
 #include "Simulata/Fisiere.hpp"
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -20,11 +22,36 @@ namespace {
 bool EsteSeparator(char16_t c) { return c == u'/' || c == u'\\'; }
 
 #ifndef _WIN32
+// ASCII letters compared without their case: the drive letter and the two folders of the installations.
+bool EgaleAscii(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               const auto mic = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+               return mic(x) == mic(y);
+           });
+}
+
+// A path on the drive C: lies under the folder KERVO_DISC_C names (a full path), where the tests and the main
+// job keep a computer's installations; without it the path stays as it is. The host's program folder is spelt
+// two ways (Graphisoft, GRAPHISOFT), one folder on Windows: both are the one folder spelt GRAPHISOFT here.
+std::string PeDisculC(std::string nativa) {
+    if (nativa.size() < 3 || !EgaleAscii(nativa.substr(0, 2), "c:") || nativa[2] != '/') return nativa;
+    const char* radacina = std::getenv("KERVO_DISC_C");
+    if (radacina == nullptr || radacina[0] != '/') return nativa;
+    std::string rest = nativa.substr(3);
+    constexpr std::string_view kProgram = "program files/graphisoft";
+    if (EgaleAscii(std::string_view(rest).substr(0, kProgram.size()), kProgram) &&
+        (rest.size() == kProgram.size() || rest[kProgram.size()] == '/'))
+        rest = "Program Files/GRAPHISOFT" + rest.substr(kProgram.size());
+    std::string baza = radacina;
+    while (baza.size() > 1 && baza.back() == '/') baza.pop_back();
+    return baza + "/" + rest;
+}
+
 // The system's separators in the path text: the host's '\' is '/' here.
 std::string Utf8Nativ(std::u16string_view cale) {
     std::string nativa = platforma::Utf8DinUtf16(cale);
     std::replace(nativa.begin(), nativa.end(), '\\', '/');
-    return nativa;
+    return PeDisculC(std::move(nativa));
 }
 #endif
 

@@ -420,22 +420,46 @@ struct PiesaBiblioteca {
     friend bool operator==(const PiesaBiblioteca&, const PiesaBiblioteca&) = default;
 };
 
-// The project's libraries: the library files it loads (paths as the project gives them, relative to its
-// folder) and the parts it keeps itself. The host lists the parts of the files first, file by file, then its
-// own. `din_fisiere` is what the files held when the project was opened: the host's loaded state, not the
-// project's, so it is never saved and two models compare without it. A file that is not there is left out,
-// as the host opens a project whose library is missing; `negasite` names such files.
+// A library the project loads, as the host lists it: where it is (a full path), its name, its kind by the host's
+// number (1 a local library, 3 the host's own, 4 the parts the project keeps) and whether the host found it.
+struct BibliotecaIncarcata {
+    GS::UniString cale;
+    GS::UniString nume;
+    int tip = 1;
+    bool disponibila = true;
+    friend bool operator==(const BibliotecaIncarcata&, const BibliotecaIncarcata&) = default;
+};
+
+// The project's libraries: its local libraries (library files, or folders of ".gsm" files; paths as the project
+// gives them, relative to its folder or full) and the parts it keeps itself. The host lists the parts of the
+// local libraries first, library by library, then its own, then the parts the elements place that no loaded
+// library gives (missing, by name). `din_fisiere`, `lipsa`, `negasite` and `incarcate` are the host's loaded
+// state (FormatProiect/IncarcareBiblioteci.hpp), not the project's, so they are never saved and two models
+// compare without them. A library that is not there is left out, as the host opens a project whose library
+// is missing; `negasite` names such libraries.
 struct Biblioteca {
     std::vector<GS::UniString> fisiere;
     std::vector<PiesaBiblioteca> proprii;
     std::vector<PiesaBiblioteca> din_fisiere;
+    std::vector<PiesaBiblioteca> lipsa;
     std::vector<GS::UniString> negasite;
-    std::size_t Numar() const { return din_fisiere.size() + proprii.size(); }
+    std::vector<BibliotecaIncarcata> incarcate;
+    std::size_t Numar() const { return din_fisiere.size() + proprii.size() + lipsa.size(); }
     // The part of host index i (from 1), null outside the list.
     const PiesaBiblioteca* Piesa(std::int64_t i) const;
     friend bool operator==(const Biblioteca& a, const Biblioteca& b) {
         return a.fisiere == b.fisiere && a.proprii == b.proprii;
     }
+};
+
+// --- favourites --------------------------------------------------------------------------------------------
+
+// A favourite: a tool's settings kept under a name, as the element they make, without its identity (GUID nil,
+// story 0, no owner). Names are unique across the tools ignoring case, as the host folds them.
+struct Favorita {
+    GS::UniString nume;
+    Element element;
+    friend bool operator==(const Favorita&, const Favorita&) = default;
 };
 
 // --- classification systems --------------------------------------------------------------------------------
@@ -501,6 +525,8 @@ struct Model {
     std::vector<Element> implicite;
     std::vector<SistemClasificare> clasificari;  // in the host's order
     std::vector<GrupProprietati> grupuri_proprietati;  // the user's own, in the host's order
+    // The favourites, in the host's order.
+    std::vector<Favorita> favorite;
     // The project's IFC translators (File > Interoperability > IFC > IFC Translators), by name, in the host's order.
     std::vector<GS::UniString> traducatori_ifc;
     friend bool operator==(const Model&, const Model&) = default;

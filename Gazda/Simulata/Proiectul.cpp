@@ -95,6 +95,13 @@ GSErrCode Proiectul::SchimbaDocumentatia(const std::function<void(Documentatie&)
     return NoError;
 }
 
+GSErrCode Proiectul::SchimbaBiblioteca(const std::function<bool(Model&)>& schimbare) {
+    if (!deschis_) return api::kRefuzat;
+    if (!schimbare(model_)) return api::kEroareGenerala;
+    ++revizie_;
+    return NoError;
+}
+
 GSErrCode Proiectul::RuleazaPas(const GS::UniString& nume, const std::function<GSErrCode()>& corp) {
     if (in_pas_) return api::kPasImbricat;
     if (!deschis_) return api::kRefuzat;

@@ -65,6 +65,11 @@ public:
     // history: what they would bring back is the documentation without this change.
     GSErrCode SchimbaDocumentatia(const std::function<void(Documentatie&)>& schimbare);
 
+    // Changes the project's libraries (their list, what they give), which the host does outside any undo step,
+    // inside one or not: no Undo takes such a change back, nor any earlier change of them. `schimbare` changes
+    // model.biblioteca alone and answers false, having left it as it was, when it cannot be made (kEroareGenerala).
+    GSErrCode SchimbaBiblioteca(const std::function<bool(Model&)>& schimbare);
+
     // Runs `corp` as the undo step `nume`: kPasImbricat inside another step, kRefuzat without a project. What it
     // changes is kept for Undo, or taken back when `corp` fails or throws.
     GSErrCode RuleazaPas(const GS::UniString& nume, const std::function<GSErrCode()>& corp);

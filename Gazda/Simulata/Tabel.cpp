@@ -21,6 +21,7 @@
 #include "Simulata/Elemente/OperatiiSelectie.hpp"
 #include "Simulata/AddOn/OperatiiServicii.hpp"
 #include "Simulata/Elemente/OperatiiUnelte.hpp"
+#include "Simulata/Favorite/OperatiiFavorite.hpp"
 #include "Simulata/TextArgumente.hpp"
 // Element descriptions and quantities.
 #include "Simulata/Atribute/OperatiiCompozite.hpp"
@@ -98,6 +99,11 @@ OperatiiFerestre Gazda::OperatiilePentru<OperatiiFerestre>() {
 template <>
 OperatiiUnelte Gazda::OperatiilePentru<OperatiiUnelte>() {
     return {proiect_, vedere_, blocuri_};
+}
+
+template <>
+OperatiiFavorite Gazda::OperatiilePentru<OperatiiFavorite>() {
+    return {proiect_, blocuri_, registre_elemente_};
 }
 
 template <>
@@ -209,6 +215,7 @@ void Gazda::UmpleTabelul() {
     Inscrie<OperatiiSelectie>();
     Inscrie<OperatiiFerestre>();
     Inscrie<OperatiiUnelte>();
+    Inscrie<OperatiiFavorite>();
     Inscrie<OperatiiPasi>();
     Inscrie<OperatiiDialoguri>();
     Inscrie<OperatiiPalete>();

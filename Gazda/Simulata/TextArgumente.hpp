@@ -13,6 +13,7 @@
 #include "Api/Dialog.hpp"
 #include "Api/Documentatie.hpp"
 #include "Api/Export.hpp"
+#include "Api/Favorite.hpp"
 #include "Api/Navigator.hpp"
 #include "Api/Element.hpp"
 #include "Api/ElementMemo.hpp"
@@ -151,6 +152,12 @@ std::string TextArgument(API_LibPart* obiect);
 std::string TextArgument(double* numar);
 std::string TextArgument(IO::Location* locatie);
 std::string TextArgument(const IO::Location* locatie);
+std::string TextArgument(std::vector<API_LibraryInfo>* biblioteci);
+std::string TextArgument(const std::vector<API_LibraryInfo>* biblioteci);
+// The favourites (Favorite/TextArgumenteFavorite.cpp).
+std::string TextArgument(std::vector<GS::UniString>* nume);
+std::string TextArgument(API_Favorite* favorita);
+std::string TextArgument(const API_Favorite* favorita);
 // The user's clicks (TextArgumenteClicuri.cpp).
 std::string TextArgument(API_GetPointType* punct);
 std::string TextArgument(API_GetLineType* linie);

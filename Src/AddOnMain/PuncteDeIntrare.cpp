@@ -18,6 +18,7 @@
 #include "modelare/motor/Paznici.hpp"
 #include "paleta/AnuntInPaleta.hpp"
 #include "paleta/Paleta.hpp"
+#include "setari/PropuneriBiblioteci.hpp"
 
 namespace {
 
@@ -84,6 +85,7 @@ GSErrCode FreeData() {
     // whose code is leaving (nor would a later load find it, stale, in its place).
     paleta::DistrugePaleta();
     legatura::OpresteLegatura(true, "");
+    setari::UitaPropunerileBibliotecilor();
     legatura::ScrieInJurnal("FreeData");
     return NoError;
 }

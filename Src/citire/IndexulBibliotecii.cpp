@@ -180,8 +180,10 @@ std::vector<ObiectBiblioteca> ListeazaObiecteleBibliotecii(std::string_view filt
         API_LibPart parte;
         std::memset(&parte, 0, sizeof parte);
         parte.index = i;
-        if (api::CitesteObiectulBibliotecii(&parte) != NoError) continue;
+        const GSErrCode cod = api::CitesteObiectulBibliotecii(&parte);
+        // The location goes back on every path, a part refused (its definition missing) included.
         const LocatiaGazdei locatie(parte.location);
+        if (cod != NoError) continue;
         std::string nume = comenzi::Utf8DinUniString(GS::UniString(std::u16string(Camp(parte.docu_UName))));
         const std::string_view id = Camp(parte.ownUnID);
         std::string parinte = IdulPrincipal(Camp(parte.parentUnID));

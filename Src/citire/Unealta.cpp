@@ -1,5 +1,8 @@
 #include "citire/Unealta.hpp"
 
+#include "setari/SectiuneaFavorite.hpp"
+#include "setari/SectiuneaImplicite.hpp"
+
 #include "Api/ApelUnelte.hpp"
 #include "serviciu/ServiciulPropriu.hpp"
 #include "Resources/Identitate.hpp"
@@ -11,6 +14,15 @@
 namespace citire {
 
 namespace {
+
+// A key that stands in the toolbox and in another table of tools names the same element type in both.
+constexpr bool AcelasiTip(const auto& tabel) {
+    for (const UnealtaCunoscuta& a : TabelUnelte)
+        for (const setari::UnealtaCunoscuta& b : tabel)
+            if (a.cheie == b.cheie && a.tip != b.tip) return false;
+    return true;
+}
+static_assert(AcelasiTip(setari::UnelteImplicite) && AcelasiTip(setari::UnelteFavorite));
 
 // The settings dialog waiting for the host's loop: the dialog cannot open inside the command, whose reply
 // would wait for the user to close it.

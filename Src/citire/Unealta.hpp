@@ -6,14 +6,11 @@
 #include <string_view>
 
 #include "Api/TipuriElemente.hpp"
+#include "setari/UnealtaCunoscuta.hpp"
 
 namespace citire {
 
-struct UnealtaCunoscuta {
-    std::string_view cheie;
-    API_ElemTypeID tip;
-    std::string_view eticheta;
-};
+using setari::UnealtaCunoscuta;
 
 inline constexpr std::array<UnealtaCunoscuta, 24> TabelUnelte{{
     {"perete", API_WallID, "Perete"},

@@ -30,7 +30,7 @@
       "locul proiectului: latitudine, longitudine, altitudine, nordul, fusul orar",                                  \
       Gata, InPlan, "")                                                                                              \
     X(CategoriiZone, "categorii_zone", "categoriile de zone: nume, cod, culoare", Gata, InPlan, "")                  \
-    X(Implicite, "implicite", "setările implicite ale uneltelor (perete, placă, zonă...)", Asteapta, InPlan, "")     \
+    X(Implicite, "implicite", "setările implicite ale uneltelor (perete, placă, zonă...)", Gata, InPlan, "")     \
     X(Creioane, "creioane", "seturile de creioane: culoarea și grosimea fiecărui creion", Gata, InPlan, "")          \
     X(Linii, "linii", "tipurile de linie: plină, întreruptă, simbol", Gata, InPlan, "")                              \
     X(Hasuri, "hasuri", "hașurile: tip, unde se pot folosi", Gata, InPlan, "")                                       \
@@ -47,12 +47,12 @@
       "suprascrierile grafice: combinații și reguli (Archicad 27+)",                                                 \
       Asteapta, InPlan, "")                                                                                          \
     X(Renovare, "renovare", "renovarea: filtrele și statutul elementelor", Asteapta, InPlan, "")                     \
-    X(Favorite, "favorite", "favoritele, pe unelte", Asteapta, InPlan, "")                                           \
+    X(Favorite, "favorite", "favoritele, pe unelte", Gata, InPlan, "")                                              \
     X(Proprietati, "proprietati", "proprietățile biroului: grupuri și definiții", Gata, InPlan, "")                  \
     X(Clasificari, "clasificari", "clasificările: sistemele și clasele", Gata, InPlan, "")                           \
     X(Biblioteci, "biblioteci",                                                                                      \
       "bibliotecile proiectului, obiectele lipsă și bibliotecile găsite pe calculator",                              \
-      Asteapta, InPlan, "")                                                                                          \
+      Gata, InPlan, "")                                                                                          \
     X(ImportAtribute, "import_atribute",                                                                             \
       "importul de hașuri, materiale, compozite, straturi... din alt proiect sau șablon",                            \
       Gata, Intreaba, "importuri de atribute din alt proiect sau șablon")                                        \

@@ -2,8 +2,8 @@
 
 namespace setari {
 
-void AdaugaParteaDescrierii(std::string& descriere, std::string_view parte) {
-    if (!descriere.empty()) descriere += "; ";
+void AdaugaParteaDescrierii(std::string& descriere, std::string_view parte, std::string_view separator) {
+    if (!descriere.empty()) descriere += separator;
     descriere += parte;
 }
 

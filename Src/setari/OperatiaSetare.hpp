@@ -2,6 +2,7 @@
 // The settings operation ("setare") of the change command: its two steps, each handing the operation to the
 // section that `sectiune` names. Main thread.
 #include <string>
+#include <string_view>
 
 #include <rapidjson/document.h>
 
@@ -17,5 +18,10 @@ std::string PropuneOperatiaSetare(const rapidjson::Value& op, SchimbareSetare& s
 
 // The run step: the section's apply result unchanged; "secțiune necunoscută" when `sectiune` names none.
 std::string AplicaOperatiaSetare(const rapidjson::Value& op, SchimbareSetare& schimbare);
+
+// Whether the section reads `strat` at its top level as a key of its own (a tool's default layer): the change
+// command then neither refuses it nor applies it as the layer of new elements. Only "implicite", exactly; every
+// other section, and `renovare` on any, stays refused.
+inline bool StratulEAlSectiunii(std::string_view sectiune) { return sectiune == "implicite"; }
 
 }  // namespace setari

@@ -186,7 +186,7 @@ TEST(TexteOperatii, Umplerea) {
     unealta.header.typeID = API_HatchID;
     unealta.hatch.showArea = true;
     api::MarcheazaInMasca(masca.hatch.showArea);
-    ASSERT_EQ(teste::PasAnulabil([&] { return api::SchimbaImplicitulUneltei(&unealta, &masca); }), NoError);
+    ASSERT_EQ(teste::PasAnulabil([&] { return api::SchimbaImplicitulUneltei(&unealta, nullptr, &masca); }), NoError);
     const std::string inainte = teste::ModelulSalvat(casa.gazda.Modelul());
     casa.Raspunde(true);
     const rapidjson::Document r = casa.ModificaJson(Cerere(

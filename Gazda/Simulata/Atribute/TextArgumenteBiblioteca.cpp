@@ -60,4 +60,16 @@ std::string TextArgument(const IO::Location* locatie) {
     return locatie == nullptr ? "null" : TextArgument(&locatie->cale);
 }
 
+// The libraries by name and kind: what the project loads is worth reading in the journal.
+std::string TextArgument(const std::vector<API_LibraryInfo>* biblioteci) {
+    if (biblioteci == nullptr) return "null";
+    std::string text = "[";
+    for (const API_LibraryInfo& b : *biblioteci)
+        text += (text.size() > 1 ? ", " : "") + ("{" + TextArgument(&b.name) + " tip " +
+                                                 std::to_string(static_cast<int>(b.libraryType)) + "}");
+    return text + "]";
+}
+
+std::string TextArgument(std::vector<API_LibraryInfo>* biblioteci) { return biblioteci == nullptr ? "null" : "&"; }
+
 }  // namespace simulata

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "Simulata/Biblioteca/OperatiiBiblioteca.hpp"
+#include "Simulata/FormatProiect/IncarcareBiblioteci.hpp"
 #include "Simulata/Elemente/OperatiiElementeDetalii.hpp"
 #include "Api/ElementMemo.hpp"
 #include "text/Text.hpp"
@@ -55,13 +56,14 @@ GSErrCode OperatiiBiblioteca::NumarulObiectelorBibliotecii(API_Token, std::int32
     return NoError;
 }
 
+// A part without its definition is given all the same, with the answer that says so.
 GSErrCode OperatiiBiblioteca::CitesteObiectulBibliotecii(API_Token, API_LibPart* obiect) {
     if (obiect == nullptr) return api::kParametriGresiti;
     if (!proiect.Deschis()) return api::kRefuzat;
     const PiesaBiblioteca* piesa = proiect.Modelul().biblioteca.Piesa(obiect->index);
     if (piesa == nullptr) return api::kIdGresit;
     Umple(*piesa, obiect->index, *obiect);
-    return NoError;
+    return piesa->fara_definitie ? api::kDefinitieLipsa : NoError;
 }
 
 // The first part, in the host's order, whose own unique id (when one is given) or else whose name is the asked
@@ -121,6 +123,67 @@ GSErrCode OperatiiBiblioteca::ElibereazaLocatia(API_Token, IO::Location* locatie
     locatie->~Location();
     blocuri.Elibereaza(bloc);
     return NoError;
+}
+
+}  // namespace simulata
+
+namespace simulata {
+
+// The loaded list; a project the host opened from memory, never loaded, lists its own and the host's library.
+GSErrCode OperatiiBiblioteca::BibliotecileIncarcate(API_Token, std::vector<API_LibraryInfo>* biblioteci) {
+    if (biblioteci == nullptr) return api::kParametriGresiti;
+    if (!proiect.Deschis()) return api::kRefuzat;
+    const Model& model = proiect.Modelul();
+    const std::vector<BibliotecaIncarcata> listate =
+        model.biblioteca.incarcate.empty() ? ListeazaBibliotecile(model.proiect.cale, model.biblioteca.fisiere)
+                                           : model.biblioteca.incarcate;
+    biblioteci->clear();
+    for (const BibliotecaIncarcata& b : listate) {
+        API_LibraryInfo info;
+        info.location.cale = b.cale;
+        info.name = b.nume;
+        info.libraryType = static_cast<API_LibraryTypeID>(b.tip);
+        info.available = b.disponibila;
+        biblioteci->push_back(std::move(info));
+    }
+    return NoError;
+}
+
+// The local libraries of the list, in its order, become the project's; what the list says of the others is not
+// looked at, and they stay as the host has them (a reading of the host's call to be checked on the real host).
+// A library the project already names keeps the project's own spelling of its path. The parts stay as they were
+// loaded until the reload.
+GSErrCode OperatiiBiblioteca::SchimbaBibliotecile(API_Token, const std::vector<API_LibraryInfo>* biblioteci) {
+    if (biblioteci == nullptr) return api::kParametriGresiti;
+    if (!proiect.Deschis()) return api::kRefuzat;
+    const Model& model = proiect.Modelul();
+    const std::vector<GS::UniString>& fisiere = model.biblioteca.fisiere;
+    const std::vector<BibliotecaIncarcata> listate = ListeazaBibliotecile(model.proiect.cale, fisiere);
+    std::vector<GS::UniString> locale;
+    for (const API_LibraryInfo& info : *biblioteci) {
+        if (info.libraryType != API_LocalLibrary) continue;
+        if (info.location.cale.IsEmpty()) return api::kParametriGresiti;
+        GS::UniString fisier = info.location.cale;
+        for (std::size_t i = 0; i < fisiere.size(); ++i)
+            if (listate[i].cale == info.location.cale) fisier = fisiere[i];
+        locale.push_back(std::move(fisier));
+    }
+    return proiect.SchimbaBiblioteca([&](Model& schimbat) {
+        Biblioteca& biblioteca = schimbat.biblioteca;
+        biblioteca.fisiere = std::move(locale);
+        biblioteca.negasite.clear();
+        biblioteca.incarcate = ListeazaBibliotecile(schimbat.proiect.cale, biblioteca.fisiere, &biblioteca.negasite);
+        return true;
+    });
+}
+
+// Every library read again: a library file that cannot be read leaves everything as it was.
+GSErrCode OperatiiBiblioteca::ReincarcaBibliotecile(API_Token) {
+    if (!proiect.Deschis()) return api::kRefuzat;
+    return proiect.SchimbaBiblioteca([&](Model& model) {
+        std::string eroare;
+        return IncarcaBibliotecile(model, eroare);
+    });
 }
 
 }  // namespace simulata

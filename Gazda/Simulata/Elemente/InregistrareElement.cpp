@@ -44,7 +44,7 @@ GSErrCode VerificaStratul(const Model& model, int strat) {
 
 GSErrCode AplicaInregistrarea(const Model& model, const Blocuri& blocuri, const API_Element& e,
                               const API_Element* masca, const API_ElementMemo* memo, std::uint64_t masca_memo,
-                              Element& tinta) {
+                              Element& tinta, bool unealta) {
     const Marcate marcat(e, masca);
     const bool nou = masca == nullptr;
     // The memo's outline counts for a new element, and for a change that names it; so do the kind's other blocks.
@@ -84,7 +84,7 @@ GSErrCode AplicaInregistrarea(const Model& model, const Blocuri& blocuri, const 
     // What the fields imply, and what the host refuses of the result.
     if (const GSErrCode cod = AplicaStructura(model, tinta)) return cod;
     if (const GSErrCode cod = AplicaLegaturaSus(model, tinta)) return cod;
-    return tip.verifica(model, tinta);
+    return unealta ? NoError : tip.verifica(model, tinta);
 }
 
 }  // namespace simulata

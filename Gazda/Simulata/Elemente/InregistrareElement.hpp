@@ -25,10 +25,11 @@ void UmpleMemo(const Element& element, std::uint64_t masca, Blocuri& blocuri, AP
 // a composite gives the thickness, a top link the height. Checks what the host checks of the result (the
 // layer, the story, the attributes it names, the outline, the owner wall, a door or window lying within that
 // wall: kParametriGresiti) and answers the host's code;
-// `tinta` is then half-filled and must be dropped.
+// `tinta` is then half-filled and must be dropped. A tool's default (`unealta`) has no place: the checks of
+// where the element lies (its line, its outline, its wall) are the kind's, and are left out for it.
 GSErrCode AplicaInregistrarea(const Model& model, const Blocuri& blocuri, const API_Element& inregistrare,
                               const API_Element* masca, const API_ElementMemo* memo, std::uint64_t masca_memo,
-                              Element& tinta);
+                              Element& tinta, bool unealta = false);
 
 // The host's rule for an element's layer: it exists and is neither locked nor hidden.
 GSErrCode VerificaStratul(const Model& model, int strat);

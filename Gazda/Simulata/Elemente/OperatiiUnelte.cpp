@@ -55,9 +55,10 @@ GSErrCode OperatiiUnelte::DialogulSetarilorUneltei(API_Token, const API_ToolBoxI
     return !inchide || inchide(*unealta) ? NoError : api::kAnulat;
 }
 
-// The tool's default as the element it makes would be changed by mask (a Fill's pattern too), checked as the
-// host checks an element, and kept as the project's own default.
-GSErrCode OperatiiUnelte::SchimbaImplicitulUneltei(API_Token, const API_Element* element, const API_Element* masca) {
+// The tool's default as the element it makes would be changed by mask (a Fill's pattern too), and by the parts
+// a memo holds when one is given, checked as the host checks an element, and kept as the project's own default.
+GSErrCode OperatiiUnelte::SchimbaImplicitulUneltei(API_Token, const API_Element* element, const API_ElementMemo* memo,
+                                                   const API_Element* masca) {
     if (element == nullptr || masca == nullptr) return api::kParametriGresiti;
     if (!proiect.Deschis()) return api::kRefuzat;
     if (const GSErrCode cod = proiect.CerePas(); cod != NoError) return cod;
@@ -66,7 +67,7 @@ GSErrCode OperatiiUnelte::SchimbaImplicitulUneltei(API_Token, const API_Element*
     const Element* implicit = ImplicitulUneltei(model, tip);
     if (implicit == nullptr) return api::kParametriGresiti;
     Element nou = *implicit;
-    if (const GSErrCode cod = AplicaInregistrarea(model, blocuri, *element, masca, nullptr, 0, nou); cod != NoError)
+    if (const GSErrCode cod = AplicaInregistrarea(model, blocuri, *element, masca, memo, memo != nullptr ? ~std::uint64_t{0} : 0, nou, true); cod != NoError)
         return cod;
     return proiect.Schimba(Parti::Implicite, [&](Model& schimbat) {
         for (Element& propriu : schimbat.implicite)

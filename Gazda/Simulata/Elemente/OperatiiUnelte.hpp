@@ -6,6 +6,7 @@
 #include "Simulata/Implementari.hpp"
 #include "Simulata/Proiectul.hpp"
 #include "Simulata/Vedere.hpp"
+#include "Api/ElementMemo.hpp"
 #include "Api/Unelte.hpp"
 
 namespace simulata {

@@ -4,6 +4,7 @@
 
 #include "Simulata/Fisiere.hpp"
 #include "Simulata/FormatProiect/FormatProiectChei.hpp"
+#include "Simulata/FormatProiect/IncarcareBiblioteci.hpp"
 
 namespace simulata {
 
@@ -14,36 +15,6 @@ GS::UniString NumeleProiectului(const platforma::TextLat& cale) {
     platforma::TextLat nume = NumeleFisierului(cale);
     if (const auto punct = nume.rfind(u'.'); punct != platforma::TextLat::npos && punct > 0) nume.resize(punct);
     return GS::UniString(std::move(nume));
-}
-
-// The library files a project names, each relative to the project's folder unless it is a full path: their
-// parts in order. A file that is not there is skipped (the host opens the project without it); one that is
-// there and cannot be read makes the whole opening fail, naming it.
-bool IncarcaBibliotecile(const platforma::TextLat& proiect, Biblioteca& biblioteca, std::string& eroare) {
-    const std::filesystem::path dosar = CaleNativa(proiect).parent_path();
-    std::vector<PiesaBiblioteca> piese;
-    for (const GS::UniString& fisier : biblioteca.fisiere) {
-        const std::filesystem::path cale = dosar / CaleNativa(fisier.Unitati());
-        std::string octeti, motiv;
-        std::vector<PiesaBiblioteca> din_fisier;
-        if (!EsteFisier(cale)) {
-            biblioteca.negasite.push_back(fisier);
-            continue;
-        }
-        if (MarimeaFisierului(cale) > kMarimeMaximaProiect)
-            motiv = "e mai mare de 64 MiB";
-        else if (!CitesteFisierul(cale, octeti))
-            motiv = "nu se poate citi";
-        else
-            CitesteFisierulBibliotecii(octeti, din_fisier, motiv);  // `motiv` says why when it fails
-        if (!motiv.empty()) {
-            eroare = "biblioteca " + format::Citeaza(fisier) + ": " + motiv;
-            return false;
-        }
-        piese.insert(piese.end(), din_fisier.begin(), din_fisier.end());
-    }
-    biblioteca.din_fisiere = std::move(piese);
-    return true;
 }
 
 }  // namespace
@@ -64,7 +35,7 @@ bool IncarcaProiectul(const platforma::TextLat& cale, Model& model, std::string&
     if (!CitesteProiectul(octeti, citit, eroare)) return false;
     const platforma::TextLat completa = CaleaCompleta(cale);
     citit.proiect.cale = completa.empty() ? cale : completa;
-    if (!IncarcaBibliotecile(citit.proiect.cale, citit.biblioteca, eroare)) return false;
+    if (!IncarcaBibliotecile(citit, eroare)) return false;
     citit.proiect.nume = NumeleProiectului(cale);
     model = std::move(citit);
     return true;

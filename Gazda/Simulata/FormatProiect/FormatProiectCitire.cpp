@@ -501,6 +501,20 @@ void CitesteImplicitele(const Valoare& lista, Model& model) {
     }
 }
 
+// The favourites: each a name and the element of its tool, without its identity, as a tool's default.
+void CitesteFavoritele(const Valoare& lista, Model& model) {
+    rapidjson::SizeType i = 0;
+    for (const Valoare& valoare : Lista(lista, "favorite")) {
+        Obiect obiect(valoare, LocInLista("favorite", i++));
+        Favorita favorita;
+        favorita.nume = obiect.Text("nume");
+        Obiect element(obiect.Obligatoriu("element"), obiect.Loc("element"));
+        favorita.element = CitesteElementul(element, true);
+        obiect.Termina();
+        model.favorite.push_back(std::move(favorita));
+    }
+}
+
 // --- the working units and the library ------------------------------------------------------------------------
 
 // One preference from its member, in the host's own range for its type (a signed unit number, signed 16-bit
@@ -637,6 +651,8 @@ Model CitesteModelul(const Valoare& radacina) {
     if (const Valoare* biblioteca = obiect.Membru("biblioteca")) model.biblioteca = CitesteBiblioteca(*biblioteca);
     // The tools' defaults.
     if (const Valoare* implicite = obiect.Membru("implicite")) CitesteImplicitele(*implicite, model);
+    // The favourites.
+    if (const Valoare* favorite = obiect.Membru("favorite")) CitesteFavoritele(*favorite, model);
     // The classification systems.
     if (const Valoare* clasificari = obiect.Membru("clasificari")) CitesteClasificarile(*clasificari, model);
     // The user's own property groups.

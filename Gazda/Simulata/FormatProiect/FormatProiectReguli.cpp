@@ -193,12 +193,29 @@ std::string VerificaGrupurileDeProprietati(const Model& model) {
     return {};
 }
 
+// Favourites: a name, unique ignoring case across the tools, on an element of a kind the file can name.
+std::string VerificaFavoritele(const Model& model) {
+    std::set<std::u16string> nume;
+    for (const Favorita& favorita : model.favorite) {
+        if (favorita.nume.IsEmpty()) return "o favorită n-are nume";
+        if (!nume.insert(PliazaLiterele(favorita.nume.Unitati())).second)
+            return "favorita " + Citeaza(favorita.nume) + " apare de două ori";
+        if (CuvantulPentru(kTipuriElemente, favorita.element.tip).empty())
+            return "favorita " + Citeaza(favorita.nume) + " are tipul necunoscut " +
+                   Numarul(static_cast<short>(favorita.element.tip));
+        if (!CampuriBune(favorita.element.campuri, kAdancimeCampuriElement))
+            return "câmpurile favoritei " + Citeaza(favorita.nume) + " nu sunt un obiect JSON";
+    }
+    return {};
+}
+
 }  // namespace
 
 std::string VerificaModelul(const Model& model) {
     if (std::string eroare = VerificaDocumentatia(model.documentatie); !eroare.empty()) return eroare;
     for (auto verifica : {VerificaEtajele, VerificaAtributele, VerificaNodurile, VerificaElementele, VerificaBiblioteca,
-                           VerificaImplicitele, VerificaClasificarile, VerificaGrupurileDeProprietati}) {
+                           VerificaImplicitele, VerificaClasificarile, VerificaGrupurileDeProprietati,
+                           VerificaFavoritele}) {
         std::string eroare = verifica(model);
         if (!eroare.empty()) return eroare;
     }

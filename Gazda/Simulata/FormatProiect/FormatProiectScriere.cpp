@@ -277,6 +277,16 @@ std::string ElementInText(const Element& element, std::string& eroare, bool unea
     return rand.Gata();
 }
 
+// A favourite on one line: its name, then its element written as a tool's default.
+std::string FavoritaInText(const Favorita& favorita, std::string& eroare) {
+    rapidjson::StringBuffer nume;
+    rapidjson::Writer<rapidjson::StringBuffer> scriitor(nume);
+    const std::string utf8 = favorita.nume.InUtf8();
+    scriitor.String(utf8.data(), static_cast<rapidjson::SizeType>(utf8.size()));
+    return "{\"nume\":" + std::string(nume.GetString(), nume.GetSize()) +
+           ",\"element\":" + ElementInText(favorita.element, eroare, true) + "}";
+}
+
 }  // namespace
 
 namespace {
@@ -552,6 +562,12 @@ bool ScrieProiectul(const Model& model, std::string& text, std::string& eroare) 
         std::vector<std::string> implicite;
         for (const Element& element : model.implicite) implicite.push_back(ElementInText(element, nefinit, true));
         membri.push_back(MembruInText("implicite", ListaDeRanduri(implicite, "  "), "  "));
+    }
+    // The favourites, only when the project has some.
+    if (!model.favorite.empty()) {
+        std::vector<std::string> favorite;
+        for (const Favorita& favorita : model.favorite) favorite.push_back(FavoritaInText(favorita, nefinit));
+        membri.push_back(MembruInText("favorite", ListaDeRanduri(favorite, "  "), "  "));
     }
     // The classification systems, only when the project has some.
     if (!model.clasificari.empty()) {

@@ -43,6 +43,7 @@ void JurnalPas::Retine(const Model& model, Parti parti) {
     if (Are(noi, Parti::Implicite)) implicite_ = model.implicite;
     if (Are(noi, Parti::Clasificari)) clasificari_ = model.clasificari;
     if (Are(noi, Parti::Proprietati)) proprietati_ = model.grupuri_proprietati;
+    if (Are(noi, Parti::Favorite)) favorite_ = model.favorite;
 }
 
 void JurnalPas::Adaugat(const GS::Guid& guid) { elemente_.push_back({Fel::Adaugat, guid, std::nullopt, 0}); }
@@ -77,6 +78,7 @@ void JurnalPas::Incheie(const Model& model) {
     UitaDacaNeschimbat(implicite_, model.implicite);
     UitaDacaNeschimbat(clasificari_, model.clasificari);
     UitaDacaNeschimbat(proprietati_, model.grupuri_proprietati);
+    UitaDacaNeschimbat(favorite_, model.favorite);
     if (atribute_) {
         // Both lists are ordered by type, then index: one walk finds what went, came or changed.
         const std::vector<Atribut>& inainte = *atribute_;
@@ -132,10 +134,12 @@ void JurnalPas::Anuleaza(Model& model) const {
     if (noduri_) model.noduri_legate = *noduri_;
     if (documentatie_) model.documentatie = *documentatie_;
     if (preferinte_) model.preferinte = *preferinte_;
-    if (biblioteca_) model.biblioteca = *biblioteca_;
+    // The parts the project keeps come back; the libraries it loads are the host's, which no step changes.
+    if (biblioteca_) model.biblioteca.proprii = biblioteca_->proprii;
     if (implicite_) model.implicite = *implicite_;
     if (clasificari_) model.clasificari = *clasificari_;
     if (proprietati_) model.grupuri_proprietati = *proprietati_;
+    if (favorite_) model.favorite = *favorite_;
 }
 
 bool JurnalPas::DupaStergereaEtajului(short sters) {

@@ -34,7 +34,8 @@ enum class Parti : unsigned {
     Implicite = 1u << 7,
     Clasificari = 1u << 8,
     Proprietati = 1u << 9,  // the property groups with their definitions
-    Toate = (1u << 10) - 1,
+    Favorite = 1u << 10,
+    Toate = (1u << 11) - 1,
 };
 constexpr Parti operator|(Parti a, Parti b) { return static_cast<Parti>(static_cast<unsigned>(a) | static_cast<unsigned>(b)); }
 constexpr bool Are(Parti parti, Parti parte) { return (static_cast<unsigned>(parti) & static_cast<unsigned>(parte)) != 0; }
@@ -91,6 +92,7 @@ private:
     std::optional<std::vector<Element>> implicite_;
     std::optional<std::vector<SistemClasificare>> clasificari_;
     std::optional<std::vector<GrupProprietati>> proprietati_;
+    std::optional<std::vector<Favorita>> favorite_;
 };
 
 }  // namespace simulata

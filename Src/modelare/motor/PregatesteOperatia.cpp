@@ -9,6 +9,7 @@
 #include "json/MembriJson.hpp"
 #include "modelare/motor/TipOperatie.hpp"
 #include "json/NumeVazut.hpp"
+#include "setari/OperatiaSetare.hpp"
 
 namespace modelare {
 
@@ -43,8 +44,10 @@ std::string PregatesteDupaTip(const rapidjson::Value& intrare, Operatie& operati
 
 std::string PregatesteOperatia(const rapidjson::Value& intrare, Operatie& operatie) {
     if (std::string eroare = PregatesteDupaTip(intrare, operatie); !eroare.empty()) return eroare;
-    // A null member counts as given: the assistant named the option, so it is checked.
-    const bool are_strat = comenzi::ExistaMembru(intrare, "strat");
+    // A null member counts as given: the assistant named the option, so it is checked. A settings section that
+    // reads `strat` as its own key keeps it to itself.
+    const bool strat_de_setare = operatie.tip == "setare" && setari::StratulEAlSectiunii(operatie.setare.sectiune);
+    const bool are_strat = comenzi::ExistaMembru(intrare, "strat") && !strat_de_setare;
     const bool are_renovare = comenzi::ExistaMembru(intrare, "renovare");
     if (!are_strat && !are_renovare) return {};
     if (std::find(TipuriElementNou.begin(), TipuriElementNou.end(), operatie.tip) == TipuriElementNou.end())

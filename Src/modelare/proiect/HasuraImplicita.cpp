@@ -26,7 +26,7 @@ std::string ExecutaHasuraImplicita(Operatie& operatie) {
     implicit.hatch.fillInd = static_cast<std::int32_t>(operatie.index_atribut);
     API_Element masca;
     api::MarcheazaInMasca(masca.hatch.fillInd);
-    if (const GSErrCode cod = api::SchimbaImplicitulUneltei(&implicit, &masca); cod != NoError)
+    if (const GSErrCode cod = api::SchimbaImplicitulUneltei(&implicit, nullptr, &masca); cod != NoError)
         return ExplicaCodulDeEroare(cod);
     API_ToolBoxItem unealta;
     unealta.type = API_HatchID;

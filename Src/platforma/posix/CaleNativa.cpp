@@ -1,7 +1,9 @@
 #include "platforma/posix/CaleNativa.hpp"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string_view>
+#include <utility>
 
 #include "platforma/Cai.hpp"
 
@@ -28,6 +30,31 @@ std::size_t CaracterUtf8(std::string_view text, std::size_t i) {
     return 0;
 }
 
+bool LiteraEgala(char a, char b) {
+    const auto mica = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return mica(a) == mica(b);
+}
+
+bool IncepeCu(std::string_view text, std::string_view inceput) {
+    return text.size() >= inceput.size() && std::equal(inceput.begin(), inceput.end(), text.begin(), LiteraEgala);
+}
+
+// The drive C: of a Windows path is the folder KERVO_DISC_C names (a full path) when it is set, and the two
+// spellings of the host maker's program folder are one folder there, as on Windows, whose letter case does not
+// tell names apart; unset, the path stays as it is.
+std::string PeDisculC(std::string nativa) {
+    if (!IncepeCu(nativa, "c:/")) return nativa;
+    const char* radacina = std::getenv("KERVO_DISC_C");
+    if (radacina == nullptr || radacina[0] != '/') return nativa;
+    std::string rest = nativa.substr(3);
+    constexpr std::string_view kProducator = "program files/graphisoft";
+    if (IncepeCu(rest, kProducator) && (rest.size() == kProducator.size() || rest[kProducator.size()] == '/'))
+        rest = "Program Files/GRAPHISOFT" + rest.substr(kProducator.size());
+    std::string baza = radacina;
+    while (baza.size() > 1 && baza.back() == '/') baza.pop_back();
+    return baza + "/" + rest;
+}
+
 }  // namespace
 
 std::string CaleNativa(const TextLat& cale) {
@@ -45,7 +72,7 @@ std::string CaleNativa(const TextLat& cale) {
         inceput = i + 1;
     }
     ScrieSirul(cale.size());
-    return nativa;
+    return PeDisculC(std::move(nativa));
 }
 
 TextLat CaleDinNativa(const std::string& cale) {

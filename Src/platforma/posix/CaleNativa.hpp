@@ -9,7 +9,8 @@
 
 namespace platforma::posix {
 
-// UTF-8 bytes: every '\' of the text is a '/', every kept byte is itself again.
+// UTF-8 bytes: every '\' of the text is a '/', every kept byte is itself again. A path on the drive C: lies
+// under the folder KERVO_DISC_C names, when it is set: the stand-in of a Windows computer's disk.
 std::string CaleNativa(const TextLat& cale);
 // The text of a path or name read from the system: '\' and bytes that are no UTF-8 are kept apart.
 TextLat CaleDinNativa(const std::string& cale);

@@ -12,6 +12,7 @@
 #include "citire/Marcaje.hpp"
 #include "comenzi/Distribuie.hpp"
 #include "modelare/motor/Paznici.hpp"
+#include "setari/PropuneriBiblioteci.hpp"
 #include "text/Text.hpp"
 
 namespace teste {
@@ -23,6 +24,7 @@ void UitaStareaAddOnului() {
     citire::UitaMarcajele();
     legatura::UitaPropunerile();
     modelare::PlanulAprobat() = {};
+    setari::UitaPropunerileBibliotecilor();
 }
 
 }  // namespace

@@ -116,6 +116,28 @@ TEST(DosarePosix, TemporarulEPrivatUtilizatorului) {
     EXPECT_EQ(AflaDosarSpecial(5), u"");
 }
 
+// The drive C: of a Windows path is the folder KERVO_DISC_C names, the host maker's folder in either spelling;
+// without it, and on another drive, a path stays as it is.
+TEST(DosarePosix, DisculCEDosarulDinMediu) {
+    const auto disc = teste::DosarNou("disc-c");
+    fs::create_directories(disc / "Program Files" / "GRAPHISOFT" / "Archicad 28" / "Library");
+    std::ofstream(disc / "Program Files" / "GRAPHISOFT" / "Archicad 28" / "Library" / "Scaun.gsm") << "x";
+    const auto Nume = [](const TextLat& dosar) {
+        std::vector<std::string> nume;
+        EnumeraDosarul(dosar, [&](const Intrare& intrare) { return nume.push_back(Utf8DinUtf16(intrare.nume)), true; });
+        return nume;
+    };
+    teste::VariabileDeMediu mediu;
+    mediu.Pune("KERVO_DISC_C", disc.string());
+    for (const char16_t* cale : {u"C:\\Program Files\\Graphisoft\\Archicad 28\\Library",
+                                 u"c:/PROGRAM FILES/GRAPHISOFT/Archicad 28/Library/"})
+        EXPECT_EQ(Nume(cale), std::vector<std::string>{"Scaun.gsm"}) << Utf8DinUtf16(cale);
+    EXPECT_TRUE(EsteDosar(u"C:\\Program Files\\GRAPHISOFT"));
+    EXPECT_FALSE(Exista(u"D:\\Program Files\\GRAPHISOFT"));
+    mediu.Pune("KERVO_DISC_C", std::nullopt);
+    EXPECT_FALSE(EsteDosar(u"C:\\Program Files\\GRAPHISOFT"));
+}
+
 TEST(DosarePosix, CaleaAddOnuluiSiAProgramului) {
     const auto cale = AflaCaleaAddOnului();
     EXPECT_TRUE(EsteFisier(cale)) << Utf8DinUtf16(cale);
