@@ -2,6 +2,8 @@
 
 #include <numbers>
 
+#include "Api/Element.hpp"
+
 namespace simulata {
 
 namespace {
@@ -57,6 +59,12 @@ std::vector<Element> Construieste() {
     adauga(TipElement::Teren, [](Element&) {});  // the Mesh tool: flat, at its story's level
     adauga(TipElement::Linie, [](Element&) {});
     adauga(TipElement::Cerc, [](Element& e) { e.tipizate.Ale<CampuriCerc>().raza = 1.0; });
+    // The Dimension tool: witness lines 0.5 m long; the Level Dimension tool: the level under its mark.
+    adauga(TipElement::Cota, [](Element& e) {
+        CampuriCota& cota = e.tipizate.Ale<CampuriCota>();
+        cota.martor = APIWtn_Fix, cota.martor_lungime = 0.5;
+    });
+    adauga(TipElement::CotaNivel, [](Element&) {});
     return implicite;
 }
 
