@@ -20,7 +20,7 @@ const std::string kPereteSud = "34E54F61-3883-52CB-98BB-3379ACB49087";  // (10, 
 const std::string kPereteEst = "F7E0E744-AA85-5C80-9264-B3F9E2DB07FA";  // (10, 8) → (10, 0)
 const std::string kExterioare[] = {teste::casa::kPereteParterV, teste::casa::kPereteParterN, kPereteEst, kPereteSud};
 
-std::string Refuz(const std::string& eroare) { return "eroare: operatia 1: " + eroare + "; nu s-a modificat nimic"; }
+std::string RefuzulCotei(const std::string& eroare) { return "eroare: operatia 1: " + eroare + "; nu s-a modificat nimic"; }
 
 std::string Guiduri(const std::vector<std::string>& guiduri) {
     std::string lista;
@@ -29,7 +29,7 @@ std::string Guiduri(const std::vector<std::string>& guiduri) {
 }
 
 // `n` points along x, 1 m apart.
-std::string Puncte(int n) {
+std::string PuncteInSir(int n) {
     std::string puncte;
     for (int i = 0; i < n; ++i) puncte += (i ? ",[" : "[") + std::to_string(i) + ",0]";
     return "[" + puncte + "]";
@@ -51,9 +51,9 @@ TEST(Cota, CheiGresiteOpresCererea) {
          "dai `pozitie`: [[x, y]], un punct prin care trece linia de cotă (de pildă la 1,5 m în afara fațadei)"},
         {R"({"tip":"cota",)" + poz + "}", "dai `puncte`: [[x, y], ...] în metri" + legat},
         {R"({"tip":"cota",)" + poz + R"(,"puncte":[[0,0]]})", "`puncte` cere cel puțin 2 puncte" + legat},
-        {R"({"tip":"cota",)" + poz + R"(,"puncte":)" + Puncte(401) + "}",
+        {R"({"tip":"cota",)" + poz + R"(,"puncte":)" + PuncteInSir(401) + "}",
          "`puncte` are prea multe puncte (cel mult 400)" + legat},
-        {R"({"tip":"cota",)" + poz + R"(,"puncte":)" + Puncte(201) + R"(,"directie":"x"})",
+        {R"({"tip":"cota",)" + poz + R"(,"puncte":)" + PuncteInSir(201) + R"(,"directie":"x"})",
          "cel mult 200 de puncte pe un lanț"},
         {R"({"tip":"cota",)" + poz + R"(,"puncte":[[0,0],[0,3]],"directie":"x"})",
          "punctele cad toate în același loc pe direcția cotei: alege altă `directie`"},
@@ -71,7 +71,7 @@ TEST(Cota, CheiGresiteOpresCererea) {
         {R"({"tip":"cota_nivel","puncte":[[2,2]],"etaj":65536})", "etajul 65536 nu există în model"},
     };
     for (const auto& [operatie, eroare] : cazuri)
-        EXPECT_EQ(casa.Modifica(Cerere(operatie)), Refuz(eroare)) << operatie.substr(0, 200);
+        EXPECT_EQ(casa.Modifica(Cerere(operatie)), RefuzulCotei(eroare)) << operatie.substr(0, 200);
     EXPECT_EQ(casa.gazda.Modelul(), inainte);
 }
 
