@@ -23,7 +23,7 @@ using teste::casa_gazda::kPeretePV;
 using teste::casa_gazda::kPereteSud;
 
 // A point that measures a place, fixed where it falls on the line or not.
-API_DimElem Loc(double x, double y, bool fix, API_Coord pozitie = {}) {
+API_DimElem PunctLaLoc(double x, double y, bool fix, API_Coord pozitie = {}) {
     API_DimElem punct;
     punct.base.loc = {x, y};
     punct.fixedPos = fix;
@@ -32,7 +32,7 @@ API_DimElem Loc(double x, double y, bool fix, API_Coord pozitie = {}) {
 }
 
 // A point that follows a node of an element.
-API_DimElem Nod(const GS::Guid& guid, std::int32_t nod, API_ElemTypeID tip = API_WallID) {
+API_DimElem PunctPeNod(const GS::Guid& guid, std::int32_t nod, API_ElemTypeID tip = API_WallID) {
     API_DimElem punct;
     punct.base.typeID = tip;
     punct.base.guid = guid;
@@ -43,7 +43,7 @@ API_DimElem Nod(const GS::Guid& guid, std::int32_t nod, API_ElemTypeID tip = API
 
 // The Dimension tool's settings with these points on the line through `referinta` along `directie`: the host's
 // answer, and the new GUID in `guid`.
-GSErrCode Cota(const std::vector<API_DimElem>& puncte, API_Coord referinta, API_Coord directie, GS::Guid& guid) {
+GSErrCode FaCota(const std::vector<API_DimElem>& puncte, API_Coord referinta, API_Coord directie, GS::Guid& guid) {
     teste::MemoDeTest memo;
     API_Element cota;
     cota.header.typeID = API_DimensionID;
@@ -62,7 +62,7 @@ GSErrCode Cota(const std::vector<API_DimElem>& puncte, API_Coord referinta, API_
 }
 
 // The dimension's points as the host reads them back.
-std::vector<API_DimElem> Puncte(const GS::Guid& guid) {
+std::vector<API_DimElem> PuncteleCitite(const GS::Guid& guid) {
     teste::MemoDeTest memo;
     EXPECT_EQ(api::CitesteMemo(&guid, &memo.memo, api::kMemoPuncteCota), NoError);
     std::vector<API_DimElem> puncte;
@@ -74,7 +74,7 @@ std::vector<API_DimElem> Puncte(const GS::Guid& guid) {
     return puncte;
 }
 
-void EsteLa(const API_Coord& c, double x, double y) {
+void EsteInPunct(const API_Coord& c, double x, double y) {
     EXPECT_NEAR(c.x, x, 1e-9);
     EXPECT_NEAR(c.y, y, 1e-9);
 }
@@ -96,16 +96,16 @@ TEST(CoteGazda, PuncteleCadPeLinieSiUrmeazaPeretii) {
     teste::Proba proba;
     DeschideCasa(proba.gazda);
     GS::Guid lant, grosime;
-    API_DimElem primul = Loc(0, 0, true, {0, -1.5});
+    API_DimElem primul = PunctLaLoc(0, 0, true, {0, -1.5});
     primul.note.size = 3.5, primul.witnessForm = APIWtn_Large;
-    ASSERT_EQ(Cota({primul, Loc(6, 0.5, false), Nod(kPereteSud, 1)}, {0, -1.5}, {2, 0}, lant), NoError);
-    std::vector<API_DimElem> puncte = Puncte(lant);
+    ASSERT_EQ(FaCota({primul, PunctLaLoc(6, 0.5, false), PunctPeNod(kPereteSud, 1)}, {0, -1.5}, {2, 0}, lant), NoError);
+    std::vector<API_DimElem> puncte = PuncteleCitite(lant);
     ASSERT_EQ(puncte.size(), 3u);
-    EsteLa(puncte[0].pos, 0, -1.5);
-    EsteLa(puncte[1].pos, 6, -1.5);
-    EsteLa(puncte[1].base.loc, 6, 0.5);
-    EsteLa(puncte[2].pos, 10, -1.5);
-    EsteLa(puncte[2].base.loc, 10, 0);
+    EsteInPunct(puncte[0].pos, 0, -1.5);
+    EsteInPunct(puncte[1].pos, 6, -1.5);
+    EsteInPunct(puncte[1].base.loc, 6, 0.5);
+    EsteInPunct(puncte[2].pos, 10, -1.5);
+    EsteInPunct(puncte[2].base.loc, 10, 0);
     EXPECT_EQ(puncte[2].base.guid, kPereteSud);
     EXPECT_EQ(puncte[2].base.inIndex, 1);
     EXPECT_FALSE(puncte[2].fixedPos);
@@ -117,14 +117,14 @@ TEST(CoteGazda, PuncteleCadPeLinieSiUrmeazaPeretii) {
     citit.header.guid = lant;
     ASSERT_EQ(api::CitesteElementul(&citit), NoError);
     EXPECT_EQ(citit.dimension.nDimElem, 3);
-    EsteLa(citit.dimension.direction, 1, 0);
+    EsteInPunct(citit.dimension.direction, 1, 0);
 
     // The west wall (0, 0) → (0, 8), 0.3 thick, its body to the right of its line: its faces at x 0.3 and 0.
-    ASSERT_EQ(Cota({Nod(kPeretePV, 11), Nod(kPeretePV, 21)}, {0, 4}, {-1, 0}, grosime), NoError);
-    puncte = Puncte(grosime);
+    ASSERT_EQ(FaCota({PunctPeNod(kPeretePV, 11), PunctPeNod(kPeretePV, 21)}, {0, 4}, {-1, 0}, grosime), NoError);
+    puncte = PuncteleCitite(grosime);
     ASSERT_EQ(puncte.size(), 2u);
-    EsteLa(puncte[0].pos, 0.3, 4);
-    EsteLa(puncte[1].pos, 0, 4);
+    EsteInPunct(puncte[0].pos, 0.3, 4);
+    EsteInPunct(puncte[1].pos, 0, 4);
     EXPECT_NEAR(puncte[1].dimVal, 0.3, 1e-12);
     SeSalveazaLaFel(proba.gazda.Modelul());
 
@@ -135,8 +135,8 @@ TEST(CoteGazda, PuncteleCadPeLinieSiUrmeazaPeretii) {
     perete.wall.begC = {12, 0};
     api::MarcheazaInMasca(masca.wall.begC);
     ASSERT_EQ(teste::PasAnulabil([&] { return api::SchimbaElementul(&perete, &masca, nullptr, 0, true); }), NoError);
-    EsteLa(Puncte(lant)[2].pos, 12, -1.5);
-    EsteLa(Puncte(lant)[0].pos, 0, -1.5);
+    EsteInPunct(PuncteleCitite(lant)[2].pos, 12, -1.5);
+    EsteInPunct(PuncteleCitite(lant)[0].pos, 0, -1.5);
 }
 
 TEST(CoteGazda, ReferinteleRefuzate) {
@@ -149,19 +149,19 @@ TEST(CoteGazda, ReferinteleRefuzate) {
         API_Coord directie;
         GSErrCode cod;
     } cazuri[] = {
-        {"un element care nu e", {Loc(0, 0, false), Nod(teste::G("00000000-1111-2222-3333-444444444444"), 1)}, {1, 0},
+        {"un element care nu e", {PunctLaLoc(0, 0, false), PunctPeNod(teste::G("00000000-1111-2222-3333-444444444444"), 1)}, {1, 0},
          api::kIdGresit},
-        {"o fereastra", {Loc(0, 0, false), Nod(kFereastraF01, 1, API_WindowID)}, {1, 0}, api::kParametriGresiti},
-        {"un perete numit usa", {Loc(0, 0, false), Nod(kPereteSud, 1, API_DoorID)}, {1, 0}, api::kParametriGresiti},
-        {"nodul 3", {Loc(0, 0, false), Nod(kPereteSud, 3)}, {1, 0}, api::kParametriGresiti},
-        {"nodul 12", {Loc(0, 0, false), Nod(kPereteSud, 12)}, {1, 0}, api::kParametriGresiti},
-        {"fara directie", {Loc(0, 0, false), Loc(1, 0, false)}, {0, 0}, api::kParametriGresiti},
-        {"un loc in afara planului", {Loc(0, 0, false), Loc(2e6, 0, false)}, {1, 0}, api::kParametriGresiti},
+        {"o fereastra", {PunctLaLoc(0, 0, false), PunctPeNod(kFereastraF01, 1, API_WindowID)}, {1, 0}, api::kParametriGresiti},
+        {"un perete numit usa", {PunctLaLoc(0, 0, false), PunctPeNod(kPereteSud, 1, API_DoorID)}, {1, 0}, api::kParametriGresiti},
+        {"nodul 3", {PunctLaLoc(0, 0, false), PunctPeNod(kPereteSud, 3)}, {1, 0}, api::kParametriGresiti},
+        {"nodul 12", {PunctLaLoc(0, 0, false), PunctPeNod(kPereteSud, 12)}, {1, 0}, api::kParametriGresiti},
+        {"fara directie", {PunctLaLoc(0, 0, false), PunctLaLoc(1, 0, false)}, {0, 0}, api::kParametriGresiti},
+        {"un loc in afara planului", {PunctLaLoc(0, 0, false), PunctLaLoc(2e6, 0, false)}, {1, 0}, api::kParametriGresiti},
     };
     for (const auto& caz : cazuri) {
         SCOPED_TRACE(caz.nume);
         GS::Guid guid;
-        EXPECT_EQ(Cota(caz.puncte, {0, -1}, caz.directie, guid), caz.cod);
+        EXPECT_EQ(FaCota(caz.puncte, {0, -1}, caz.directie, guid), caz.cod);
     }
     // More points counted than the memo's block holds.
     teste::MemoDeTest memo;
@@ -169,7 +169,7 @@ TEST(CoteGazda, ReferinteleRefuzate) {
     cota.header.typeID = API_DimensionID;
     ASSERT_EQ(api::ElementImplicit(&cota, &memo.memo), NoError);
     cota.dimension.nDimElem = 3;
-    memo.memo.dimElems = teste::MemoDeTest::Bloc(std::vector<API_DimElem>{Loc(0, 0, false), Loc(1, 0, false)});
+    memo.memo.dimElems = teste::MemoDeTest::Bloc(std::vector<API_DimElem>{PunctLaLoc(0, 0, false), PunctLaLoc(1, 0, false)});
     EXPECT_EQ(teste::PasAnulabil([&] { return api::CreeazaElementul(&cota, &memo.memo); }), api::kParametriGresiti);
     EXPECT_EQ(proba.gazda.Modelul(), inainte);
 }
@@ -189,7 +189,7 @@ TEST(CoteGazda, CotaDeNivel) {
     API_Element citit;
     citit.header.guid = cota.header.guid;
     ASSERT_EQ(api::CitesteElementul(&citit), NoError);
-    EsteLa(citit.levelDimension.loc, 2, 3);
+    EsteInPunct(citit.levelDimension.loc, 2, 3);
     EXPECT_EQ(citit.levelDimension.level, 2.8);
     EXPECT_TRUE(citit.levelDimension.fixedLevel);
     EXPECT_FALSE(citit.levelDimension.fromProjectZero);
