@@ -9,6 +9,7 @@
 #include "Api/GS/HashTable.hpp"
 
 #include "Api/Compozite.hpp"
+#include "Api/Element.hpp"  // API_Coord, API_Sector, API_RGBColor
 #include "Api/GS/Guid.hpp"
 #include "Api/GS/UniString.hpp"
 #include "Api/Tipuri.hpp"
@@ -100,6 +101,54 @@ struct API_LinetypeType {
 struct API_FilltypeType {
     std::int32_t subType = 0;
     bool percentFill = false;
+    // Vector and symbol fills: the 8 × 8 bitmap shown where the pattern is too fine to draw, the pattern's spacing
+    // along x and y, its angle (radians), and the two vectors of the cell it repeats in.
+    unsigned char bitPat[8] = {};
+    double hXSpac = 0.0;
+    double hYSpac = 0.0;
+    double hAngle = 0.0;
+    API_Coord c1;
+    API_Coord c2;
+    // How many records its definition data hold: a vector fill's lines; a symbol fill's dots, straight lines, arcs
+    // and solid areas.
+    std::int32_t linNumb = 0;
+    std::int32_t hotNum = 0;
+    std::int32_t lineNum = 0;
+    std::int32_t arcNum = 0;
+    std::int32_t filNum = 0;
+};
+
+// One line of a vector fill: how far apart it repeats, its direction (radians), how far each repetition shifts
+// along it, where it starts, and its dash parts (lPartNumb lengths from lPartOffs in the fill's list of lengths).
+struct API_FillLine {
+    double lFreq = 0.0;
+    double lDir = 0.0;
+    double lOffsetLine = 0.0;
+    API_Coord lOffset;
+    std::int16_t lPartNumb = 0;
+    std::int32_t lPartOffs = 0;
+};
+
+// An arc of a symbol fill: its centre, radius and the angles it runs between (radians).
+struct API_FillSymbArc {
+    API_Coord begC;
+    double r = 0.0;
+    double begAng = 0.0;
+    double endAng = 0.0;
+};
+
+// A solid area of a symbol fill: how many of the fill's area vertices, contour ends and curved edges are its.
+struct API_FillSymbArea {
+    std::int32_t nVertices = 0;
+    std::int32_t nContours = 0;
+    std::int32_t nArcs = 0;
+};
+
+// A curved edge of a symbol fill's area: the vertices it joins (indices into the area vertices) and its angle.
+struct API_FillSymbAreaArc {
+    std::int32_t begIndex = 0;
+    std::int32_t endIndex = 0;
+    double arcAngle = 0.0;
 };
 
 // What a layer combination adds: how many layers its table holds.
@@ -111,13 +160,6 @@ struct API_LayerCombType {
 struct API_PenTableType {
     bool inEffectForModel = false;
     bool inEffectForLayout = false;
-};
-
-// A colour, each channel from 0 to 1.
-struct API_RGBColor {
-    double f_red = 0.0;
-    double f_green = 0.0;
-    double f_blue = 0.0;
 };
 
 // What a zone category adds: its code (at most 255 UTF-16 units and a zero), its colour, and its stamp, the
@@ -226,8 +268,20 @@ struct API_AttributeDefExt {
     GSHandle penItems = nullptr;
     // Dashed line types: their dashes, `nItems` API_DashItems records (the record's count).
     GSHandle ltype_dashItems = nullptr;
-    // Fills: their pattern, whole, in the host's own form: the add-on copies it and does not read it.
-    GSHandle fill_pattern = nullptr;
+    // Vector fills: their lines (API_FillLine, the record's linNumb) and the lengths of the lines' dash parts
+    // (double, as many as the block holds).
+    GSHandle fill_lineItems = nullptr;
+    GSHandle fill_lineLength = nullptr;
+    // Symbol fills: their dots (API_Coord), straight lines (API_Sector), arcs (API_FillSymbArc) and solid areas
+    // (API_FillSymbArea), as the record counts them; the areas' vertices (API_Coord), contour ends (std::int32_t,
+    // vertex indices) and curved edges (API_FillSymbAreaArc), area after area, as many as the blocks hold.
+    GSHandle sfill_HotSpots = nullptr;
+    GSHandle sfill_Lines = nullptr;
+    GSHandle sfill_Arcs = nullptr;
+    GSHandle sfill_SolidFills = nullptr;
+    GSHandle sfill_SolidVertices = nullptr;
+    GSHandle sfill_SolidEnds = nullptr;
+    GSHandle sfill_SolidArcs = nullptr;
     // Zone categories: their stamp's parameters, whole, in the host's own form: the add-on copies them.
     GSHandle zone_addParItems = nullptr;
 };

@@ -13,6 +13,7 @@
 struct API_Coord {
     double x = 0.0;
     double y = 0.0;
+    friend bool operator==(const API_Coord&, const API_Coord&) = default;
 };
 
 // How a wall, slab, roof or shell (and a column's or beam's segment) is built.
@@ -178,21 +179,48 @@ struct API_ZoneType {
     API_Polygon poly;
 };
 
+// How a fill's pattern lies: its kind (0 by the project's origin, 1 fitted to the fill, 2 rotated about its
+// own origin) and its six values, the pattern's origin and the two columns of its turn and stretch.
+struct API_HatchOrientation {
+    std::int32_t type = 0;
+    API_Coord origo;
+    double matrix00 = 1.0;
+    double matrix10 = 0.0;
+    double matrix01 = 0.0;
+    double matrix11 = 1.0;
+    friend bool operator==(const API_HatchOrientation&, const API_HatchOrientation&) = default;
+};
+
+// A fill: its outline in the memo, the fill pattern it shows (or a building material's cut), its pens, the line
+// type of its contour, and its own colours where it does not take the pens'.
 struct API_HatchType {
     API_Polygon poly;
     std::int32_t fillInd = 0;
     bool showArea = false;  // its area written on it
+    bool buildingMaterialFill = false;  // it shows buildMatInd's cut fill instead of fillInd
+    std::int32_t buildMatInd = 0;
+    short fillPen = 1;
+    short contPen = 1;  // its contour's
+    short bkgPen = 0;   // behind the pattern; 0 transparent
+    std::int32_t contLtypeInd = 0;
+    bool useFillRGB = false;
+    API_RGBColor fillRGB;
+    bool useBkgRGB = false;
+    API_RGBColor bkgRGB;
+    API_HatchOrientation orientation;
 };
 
 // A polyline: the counts of its line in the memo, one sub-polygon, closed when its last point is its first.
 struct API_PolyLineType {
     API_Polygon poly;
     std::int32_t ltypeInd = 0;  // its line type
+    short linePen = 1;
 };
 
 struct API_LineType {
     API_Coord begC, endC;
     std::int32_t ltypeInd = 0;  // its line type
+    short linePen = 1;
 };
 
 struct API_ArcType {
@@ -200,7 +228,11 @@ struct API_ArcType {
     double r = 0.0;
     double begAng = 0.0;  // radians
     double endAng = 0.0;
-    double ratio = 1.0;  // of the ellipse's axes
+    double ratio = 1.0;        // of the ellipse's axes
+    double angle = 0.0;        // the direction of the ellipse's main axis, radians
+    bool reflected = false;    // mirrored: it runs clockwise
+    std::int32_t ltypeInd = 0; // its line type
+    short linePen = 1;
 };
 
 // A circle (or an ellipse, by the ratio of its axes): its centre and radius, and the angles it runs between,
@@ -210,7 +242,11 @@ struct API_CircleType {
     double r = 0.0;
     double begAng = 0.0;  // radians
     double endAng = 0.0;
-    double ratio = 1.0;  // of the ellipse's axes
+    double ratio = 1.0;        // of the ellipse's axes
+    double angle = 0.0;        // the direction of the ellipse's main axis, radians
+    bool reflected = false;    // mirrored: it runs clockwise
+    std::int32_t ltypeInd = 0; // its line type
+    short linePen = 1;
 };
 
 // What a dimension's text looks like: its letter height on paper and its pen.
@@ -305,6 +341,12 @@ struct API_TextType {
     bool multiStyle = false;
     bool nonBreaking = false;
     std::int32_t nLine = 0;  // its lines: one more than its line breaks
+    short just = 1;          // its lines' justification: 1 left, 2 centre, 3 right, 4 full
+    unsigned short faceBits = 0;  // its style: bold, italic, underline … as the host's bits
+    double widthFactor = 1.0;     // of its letters
+    double spacing = 1.0;         // between its lines, in letter heights
+    bool fixedSize = false;       // its height kept in model units rather than on paper
+    short pen = 1;
 };
 
 // A label's class: a text, whose words are in the memo, or a symbol of the library.

@@ -19,6 +19,18 @@ struct API_Elem_Head {
     API_Guid guid;
     short floorInd = 0;  // the story's index
     std::int32_t layer = 0;
+    // Where it lies among the drawing's elements: drawn after those with a lower index.
+    std::int8_t drawIndex = 0;
+    API_Guid hotlinkGuid;  // the hotlinked module that placed it; nil for the project's own elements
+    API_Guid owner;        // a text or label that belongs to another element: that element; else nil
+};
+
+// A colour, each channel from 0 to 1.
+struct API_RGBColor {
+    double f_red = 0.0;
+    double f_green = 0.0;
+    double f_blue = 0.0;
+    friend bool operator==(const API_RGBColor&, const API_RGBColor&) = default;
 };
 
 // A colour of the host's drawing, each channel 0 to 1.

@@ -162,9 +162,9 @@ bool Parseaza(std::string_view text, rapidjson::Document& document, TexteJson te
 
 }  // namespace
 
-bool ParseazaJson(std::string_view text, rapidjson::Document& document, TexteJson texte) {
+bool ParseazaJson(std::string_view text, rapidjson::Document& document, TexteJson texte, std::size_t marime_maxima) {
     rapidjson::ParseErrorCode eroare = rapidjson::kParseErrorNone;
-    bool reusit = text.size() <= kMarimeMaximaJson && Parseaza(text, document, texte, eroare);
+    bool reusit = text.size() <= marime_maxima && Parseaza(text, document, texte, eroare);
     if (!reusit && eroare == rapidjson::kParseErrorNumberTooBig) {
         reusit = Parseaza(CuNumereleRescrise(text), document, texte, eroare);
     }

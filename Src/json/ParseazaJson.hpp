@@ -19,8 +19,9 @@ enum class TexteJson {
     OriceOcteti,  // strings may hold any bytes: only to see what can be answered to a faulty text
 };
 
-// True when `text` is one well-formed JSON value within the limits, its texts as `texte` asks; the document
-// then holds it.
-bool ParseazaJson(std::string_view text, rapidjson::Document& document, TexteJson texte = TexteJson::Utf8);
+// True when `text` is one well-formed JSON value within the limits (at most `marime_maxima` bytes, nested at most
+// kAdancimeMaximaJson deep), its texts as `texte` asks; the document then holds it.
+bool ParseazaJson(std::string_view text, rapidjson::Document& document, TexteJson texte = TexteJson::Utf8,
+                  std::size_t marime_maxima = kMarimeMaximaJson);
 
 }  // namespace comenzi

@@ -74,7 +74,16 @@ bool SistemDeFisiereCuDefecte::EsteDosar(const TextLat& cale) { return interior_
 bool SistemDeFisiereCuDefecte::EsteFisier(const TextLat& cale) { return interior_.EsteFisier(cale); }
 
 std::uint64_t SistemDeFisiereCuDefecte::AflaMarimeaFisierului(const TextLat& cale) {
+    {
+        std::lock_guard blocare(mutex_);
+        if (marime_pretinsa_) return *marime_pretinsa_;
+    }
     return interior_.AflaMarimeaFisierului(cale);
+}
+
+void SistemDeFisiereCuDefecte::PretindeMarimea(std::uint64_t octeti) {
+    std::lock_guard blocare(mutex_);
+    marime_pretinsa_ = octeti;
 }
 
 bool SistemDeFisiereCuDefecte::EnumeraDosarul(const TextLat& dosar, const VizitatorIntrare& vizitator) {

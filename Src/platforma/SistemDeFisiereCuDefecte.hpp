@@ -1,7 +1,7 @@
 #pragma once
 // A file system for tests: forwards every call to another (the system's own unless told otherwise) and
 // fails the calls a test names: the k-th read, write, move, delete or folder creation from now, or the
-// writes past a number of bytes, as a disk that fills up. A failed call touches nothing, so a refused
+// writes past a number of bytes, as a disk that fills up; or it tells a size of its choosing for every file. A failed call touches nothing, so a refused
 // rewrite leaves the old file whole and no temporary file behind, as the real rewrite does when the disk
 // refuses it. Put in use with InlocuireSistemDeFisiere; its plans and counts may be set and read from any thread.
 #include <array>
@@ -29,6 +29,10 @@ public:
     // and a smaller one that still fits runs. Only the writes that ran use up room.
     void UmpleDisculDupa(std::uint64_t octeti);
 
+    // From now every file's size reads as `octeti` (the bytes stay as they are): a size check runs as on a file
+    // that large without one being written.
+    void PretindeMarimea(std::uint64_t octeti);
+
     // The calls of that kind since this file system was made, failed ones included.
     unsigned Apeluri(OperatieFisier operatie) const;
 
@@ -55,6 +59,7 @@ private:
     std::array<unsigned, kFeluri> apeluri_{};           // guarded by mutex_
     std::array<unsigned, kFeluri> esueaza_apelul_{};    // guarded by mutex_; 0: none planned
     std::optional<std::uint64_t> loc_ramas_;            // guarded by mutex_; none: the disk never fills
+    std::optional<std::uint64_t> marime_pretinsa_;      // guarded by mutex_; none: the file's own
 };
 
 }  // namespace platforma

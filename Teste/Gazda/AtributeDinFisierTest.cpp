@@ -2,6 +2,7 @@
 // blocks the caller releases; a new attribute made from one; the files and types the host refuses.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "Api/ApelAtribute.hpp"
@@ -25,8 +26,11 @@ TEST(AtributeDinFisier, HasurileSablonuluiCuModelulLor) {
     EXPECT_STREQ(hasuri[1].first.header.name, "Pietriș");
     EXPECT_EQ(hasuri[1].first.header.index, 2);
     EXPECT_EQ(hasuri[1].first.header.uniStringNamePtr, nullptr);
-    ASSERT_NE(hasuri[1].second.fill_pattern, nullptr) << "the pattern comes with it";
-    EXPECT_EQ(proba.gazda.BlocuriNeeliberate(), 3u);
+    EXPECT_EQ(hasuri[1].first.filltype.subType, 1);
+    ASSERT_EQ(hasuri[1].first.filltype.hotNum, 2);
+    ASSERT_NE(hasuri[1].second.sfill_HotSpots, nullptr) << "the pattern comes with it";
+    EXPECT_EQ(reinterpret_cast<const API_Coord*>(*hasuri[1].second.sfill_HotSpots)[1], (API_Coord{0.3, 0.25}));
+    EXPECT_EQ(proba.gazda.BlocuriNeeliberate(), 8u) << "Beton's lines and lengths, Pietriș's five parts, OSB's lines";
 
     // Made in the open project from the record as it came, its name the record's own.
     API_Attribute pietris = hasuri[1].first;
@@ -37,7 +41,26 @@ TEST(AtributeDinFisier, HasurileSablonuluiCuModelulLor) {
                                                               pietris.header.index);
     ASSERT_NE(facut, nullptr);
     EXPECT_EQ(facut->nume.InUtf8(), "Pietriș");
-    EXPECT_EQ(facut->campuri, R"({"model":{"puncte":12,"pas_mm":2.0}})");
+    const auto& tipar = facut->tipizate.Ale<simulata::atribute::CampuriTipHasura>();
+    EXPECT_EQ(tipar.puncte_citit(), (simulata::Puncte{{0.1, 0.1}, {0.3, 0.25}}));
+    EXPECT_EQ(tipar.suprafete_citit(), (simulata::Intregi{4, 1, 0}));
+    EXPECT_EQ(tipar.inele_citit(), (simulata::Intregi{0, 3}));
+    EXPECT_EQ(tipar.c1_citit(), (simulata::Punct{0.4, 0.0}));
+
+    // Data the counts do not fit are refused: a line whose dash parts run past the lengths, an area's contour end
+    // past its vertices.
+    API_Attribute beton = hasuri[0].first;
+    beton.header.index = 0;
+    std::strcpy(beton.header.name, "Beton 2");
+    reinterpret_cast<API_FillLine*>(*hasuri[0].second.fill_lineItems)[0].lPartNumb = 3;
+    const simulata::Model inainte = proba.gazda.Modelul();
+    EXPECT_EQ(teste::PasAnulabil([&] { return api::CreeazaAtributulCuDefinitii(&beton, &hasuri[0].second); }),
+              api::kParametriGresiti);
+    std::strcpy(pietris.header.name, "Pietriș 2");
+    reinterpret_cast<std::int32_t*>(*hasuri[1].second.sfill_SolidEnds)[1] = 5;
+    EXPECT_EQ(teste::PasAnulabil([&] { return api::CreeazaAtributulCuDefinitii(&pietris, &hasuri[1].second); }),
+              api::kParametriGresiti);
+    EXPECT_EQ(proba.gazda.Modelul(), inainte);
     for (auto& [atribut, definitii] : hasuri) ASSERT_EQ(api::ElibereazaDefinitiileAtributului(&definitii), NoError);
     EXPECT_EQ(proba.gazda.BlocuriNeeliberate(), 0u);
 }

@@ -85,9 +85,9 @@ TEST_F(DefinitiiAtribute, FiecareTipInBlocurileGazdei) {
     EXPECT_EQ(d.ltype_dashItems, nullptr);
     EXPECT_EQ(Citit(API_LinetypeID, 1).linetype.type, APILine_SolidLine);
 
-    // A fill's pattern whole; its kind in the record.
+    // A vector fill's lines (none in the house's), its kind in the record.
     ASSERT_EQ(api::DefinitiileAtributului(API_FilltypeID, 2, &d), NoError);
-    EXPECT_NE(d.fill_pattern, nullptr);
+    EXPECT_EQ(d.fill_lineItems, nullptr);
     EXPECT_EQ(Citit(API_FilltypeID, 2).filltype.subType, 0);
     EXPECT_EQ(Citit(API_FilltypeID, 1).filltype.subType, 2);
     ASSERT_EQ(api::ElibereazaDefinitiileAtributului(&d), NoError);
@@ -101,6 +101,14 @@ TEST_F(DefinitiiAtribute, FiecareTipInBlocurileGazdei) {
 
 // Memory short at the first allocation: the operation fails and leaves nothing allocated.
 TEST_F(DefinitiiAtribute, AlocareaRefuzataNuLasaBlocuri) {
+    {
+        // A pattern for the house's third fill, so that it has data to hand out.
+        simulata::Model model = Gazda().Modelul();
+        simulata::CautaAtributul(model, simulata::TipAtribut::Hasura, 3)
+            ->tipizate.Ale<simulata::atribute::CampuriTipHasura>()
+            .lungimi = simulata::Numere{0.5, 0.25};
+        Gazda().DeschideModelul(model);
+    }
     const struct {
         API_AttrTypeID tip;
         int index;

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Comun/Gazda/MemoDeTest.hpp"
@@ -17,6 +18,7 @@
 #include "CasaProbei.hpp"
 #include "Comun/Gazda/PasAnulabil.hpp"
 #include "Proba.hpp"
+#include "Simulata/FormatProiect/FormatProiect.hpp"
 
 namespace {
 
@@ -276,6 +278,110 @@ TEST(TexteSiHasuri, LiniiCuTipulLorSiScaraPlanului) {
     EXPECT_EQ(scara, 0.5);
     ASSERT_EQ(scara_planului(std::nullopt), NoError);
     EXPECT_EQ(api::ScaraBazei(&scara), api::kRefuzat);
+}
+
+// Every setting of a fill, a text and an arc the record carries comes back as given, through the project file too;
+// what the host refuses of them leaves the model as it was.
+TEST(TexteSiHasuri, InregistrarileIntregiSeIntorcCumAuFostDate) {
+    teste::Proba proba;
+    DeschideCasa(proba.gazda);
+    const auto hasura_noua = [](const std::function<void(API_HatchType&)>& schimba, MemoTest& memo) {
+        API_Element hasura;
+        hasura.header.typeID = API_HatchID;
+        EXPECT_EQ(api::ElementImplicit(&hasura, nullptr), NoError);
+        const std::vector<API_Coord> patrat{{}, {20, 0}, {23, 0}, {23, 3}, {20, 3}, {20, 0}};
+        memo.memo.coords = MemoTest::Bloc(patrat);
+        memo.memo.pends = MemoTest::Bloc(std::vector<std::int32_t>{0, 5});
+        hasura.hatch.poly = {5, 1, 0};
+        hasura.header.drawIndex = -7;
+        schimba(hasura.hatch);
+        return hasura;
+    };
+    const auto toate = [](API_HatchType& h) {
+        h.buildingMaterialFill = true, h.buildMatInd = 2;
+        h.fillPen = 4, h.contPen = 5, h.bkgPen = 0, h.contLtypeInd = 3;
+        h.useFillRGB = true, h.fillRGB = {0.2, 0.4, 0.6};
+        h.useBkgRGB = true, h.bkgRGB = {1, 1, 0};
+        h.orientation = {2, {1.5, -2}, 0, 1, -1, 0};
+    };
+    struct Refuz {
+        const char* nume;
+        std::function<void(API_HatchType&)> schimba;
+        GSErrCode asteptat;
+    };
+    const Refuz refuzuri[] = {
+        {"creionul 0", [](API_HatchType& h) { h.fillPen = 0; }, api::kParametriGresiti},
+        {"creionul 256", [](API_HatchType& h) { h.contPen = 256; }, api::kParametriGresiti},
+        {"materialul 0", [](API_HatchType& h) { h.buildingMaterialFill = true; }, api::kParametriGresiti},
+        {"materialul care lipseste", [](API_HatchType& h) { h.buildMatInd = 99; }, api::kIdGresit},
+        {"linia conturului care lipseste", [](API_HatchType& h) { h.contLtypeInd = 99; }, api::kIdGresit},
+        {"canalul peste 1", [](API_HatchType& h) { h.useFillRGB = true, h.fillRGB.f_green = 1.5; },
+         api::kParametriGresiti},
+        {"orientarea de fel 3", [](API_HatchType& h) { h.orientation.type = 3; }, api::kParametriGresiti},
+    };
+    for (const Refuz& refuz : refuzuri) {
+        SCOPED_TRACE(refuz.nume);
+        MemoTest memo;
+        API_Element hasura = hasura_noua(refuz.schimba, memo);
+        const simulata::Model inainte = proba.gazda.Modelul();
+        EXPECT_EQ(Creeaza(hasura, &memo.memo), refuz.asteptat);
+        EXPECT_EQ(proba.gazda.Modelul(), inainte);
+    }
+
+    MemoTest memo_hasura;
+    API_Element hasura = hasura_noua(toate, memo_hasura);
+    ASSERT_EQ(Creeaza(hasura, &memo_hasura.memo), NoError);
+
+    API_Element text;
+    text.header.typeID = API_TextID;
+    MemoTest memo_text;
+    ASSERT_EQ(api::ElementImplicit(&text, &memo_text.memo), NoError);
+    memo_text.Cuvinte(u"Nr. cad. 1");
+    text.text.loc = {2, 3}, text.text.nLine = 1;
+    text.text.just = 3, text.text.faceBits = 5, text.text.widthFactor = 0.8, text.text.spacing = 1.5;
+    text.text.fixedSize = true, text.text.pen = 12;
+    ASSERT_EQ(Creeaza(text, &memo_text.memo), NoError);
+
+    API_Element arc;
+    arc.header.typeID = API_ArcID;
+    ASSERT_EQ(api::ElementImplicit(&arc, nullptr), NoError);
+    arc.arc.origC = {1, 1}, arc.arc.r = 2, arc.arc.ratio = 0.5, arc.arc.angle = 0.3, arc.arc.reflected = true;
+    arc.arc.linePen = 7, arc.arc.ltypeInd = 3;
+    ASSERT_EQ(Creeaza(arc, nullptr), NoError);
+
+    // Read back, then saved, opened again and read back once more: the same records.
+    const auto citeste = [](const API_Guid& guid) {
+        API_Element e;
+        e.header.guid = guid;
+        EXPECT_EQ(api::CitesteElementul(&e), NoError);
+        return e;
+    };
+    const auto verifica = [&] {
+        const API_Element h = citeste(hasura.header.guid);
+        EXPECT_EQ(h.header.drawIndex, -7);
+        EXPECT_TRUE(h.hatch.buildingMaterialFill);
+        EXPECT_EQ(h.hatch.buildMatInd, 2);
+        EXPECT_EQ(std::tuple(h.hatch.fillPen, h.hatch.contPen, h.hatch.bkgPen, h.hatch.contLtypeInd),
+                  std::tuple(short{4}, short{5}, short{0}, 3));
+        EXPECT_TRUE(h.hatch.useFillRGB && h.hatch.useBkgRGB);
+        EXPECT_EQ(h.hatch.fillRGB, (API_RGBColor{0.2, 0.4, 0.6}));
+        EXPECT_EQ(h.hatch.orientation, (API_HatchOrientation{2, {1.5, -2}, 0, 1, -1, 0}));
+        const API_Element t = citeste(text.header.guid);
+        EXPECT_EQ(std::tuple(t.text.just, t.text.faceBits, t.text.widthFactor, t.text.spacing, t.text.fixedSize,
+                             t.text.pen),
+                  std::tuple(short{3}, static_cast<unsigned short>(5), 0.8, 1.5, true, short{12}));
+        EXPECT_TRUE(t.header.owner.IsNull());
+        const API_Element a = citeste(arc.header.guid);
+        EXPECT_EQ(std::tuple(a.arc.angle, a.arc.reflected, a.arc.linePen, a.arc.ltypeInd, a.arc.ratio),
+                  std::tuple(0.3, true, short{7}, 3, 0.5));
+    };
+    verifica();
+    std::string scris, eroare;
+    ASSERT_TRUE(simulata::ScrieProiectul(proba.gazda.Modelul(), scris, eroare)) << eroare;
+    simulata::Model citit;
+    ASSERT_TRUE(simulata::CitesteProiectul(scris, citit, eroare)) << eroare;
+    proba.gazda.DeschideModelul(citit);
+    verifica();
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ TEST_F(SectiuneaImportAtribute, HasurileNoiSiCeleCuAcelasiNume) {
     EXPECT_EQ(std::string(r["schimbari"][0]["descriere"].GetString()),
               "Din „birou.tpl” se aduc: 2 hasuri; rămân neatinse 1 cu același nume");
     ASSERT_NE(Atributul(TipAtribut::Hasura, "Pietriș"), nullptr);
-    EXPECT_EQ(Atributul(TipAtribut::Hasura, "Pietriș")->campuri, R"({"model":{"puncte":12,"pas_mm":2.0}})");
+    EXPECT_EQ(Atributul(TipAtribut::Hasura, "Pietriș")->tipizate.Ale<simulata::atribute::CampuriTipHasura>().puncte_citit().size(), 2u);
     ASSERT_NE(Atributul(TipAtribut::Hasura, "OSB"), nullptr);
     EXPECT_EQ(*Atributul(TipAtribut::Hasura, "Beton"), beton_inainte) << "left alone";
     EXPECT_EQ(Atributul(TipAtribut::Linie, "Linie punct"), nullptr) << "only the fills were asked for";
@@ -65,7 +65,7 @@ TEST_F(SectiuneaImportAtribute, HasurileNoiSiCeleCuAcelasiNume) {
     const simulata::Atribut* beton = Atributul(TipAtribut::Hasura, "Beton");
     ASSERT_NE(beton, nullptr);
     EXPECT_EQ(beton->index, beton_inainte.index);
-    EXPECT_EQ(beton->campuri, R"({"model":{"linii":[[45,1.5],[135,3.0]]}})");
+    EXPECT_EQ(beton->tipizate.Ale<simulata::atribute::CampuriTipHasura>().lungimi_citit(), (simulata::Numere{0.3, 0.1}));
     UndoRefaceOctetii();
 
     EXPECT_EQ(Refuzul(Importa(R"("sursa":")" + sursa + R"(","tipuri":["hasuri"],"nume":["BETON"])")),

@@ -59,6 +59,10 @@ std::vector<Element> Construieste() {
     adauga(TipElement::Teren, [](Element&) {});  // the Mesh tool: flat, at its story's level
     adauga(TipElement::Linie, [](Element&) {});
     adauga(TipElement::Cerc, [](Element& e) { e.tipizate.Ale<CampuriCerc>().raza = 1.0; });
+    adauga(TipElement::Arc, [](Element& e) {
+        CampuriArc& arc = e.tipizate.Ale<CampuriArc>();
+        arc.raza = 1.0, arc.unghi_capat = std::numbers::pi / 2.0;
+    });
     // The Dimension tool: witness lines 0.5 m long; the Level Dimension tool: the level under its mark.
     adauga(TipElement::Cota, [](Element& e) {
         CampuriCota& cota = e.tipizate.Ale<CampuriCota>();

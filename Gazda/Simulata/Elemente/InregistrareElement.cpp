@@ -63,7 +63,7 @@ GSErrCode AplicaInregistrarea(const Model& model, const Blocuri& blocuri, const 
         .din_memo = (nou || (masca_memo & api::kMemoPoligon) != 0) && memo != nullptr,
     };
 
-    // The header: a new element's story, the layer, the renovation status.
+    // The header: a new element's story, the layer, the drawing order, the renovation status.
     if (nou) {
         if (CautaEtajul(model, e.header.floorInd) == nullptr) return api::kParametriGresiti;
         tinta.etaj = e.header.floorInd;
@@ -72,6 +72,7 @@ GSErrCode AplicaInregistrarea(const Model& model, const Blocuri& blocuri, const 
         if (const GSErrCode cod = VerificaStratul(model, e.header.layer)) return cod;
         tinta.strat = e.header.layer;
     }
+    if (marcat(e.header.drawIndex)) tinta.tipizate.Comune().ordine_pune(e.header.drawIndex);
     if (marcat(e.headExtra.renovationStatus)) {
         if (e.headExtra.renovationStatus < 0 || e.headExtra.renovationStatus > 3) return api::kParametriGresiti;
         tinta.renovare = static_cast<Renovare>(e.headExtra.renovationStatus);

@@ -116,11 +116,30 @@ struct LinieSeparatoare {
     X(ListaDeTexte, utilizare, "utilizare", ListaDeTexte{})                                  \
     X(std::vector<LinieSeparatoare>, separatoare, "separatoare", std::vector<LinieSeparatoare>{})
 
-// Fill types: their kind (a word of the file) and percentage flag; the rest of their "campuri" is their pattern,
-// which the host hands out whole with these two.
-#define KERVO_CAMPURI_ATRIBUT_TIP_HASURA(X)           \
-    X(std::string, fel, "fel", std::string())         \
-    X(bool, procent, "procent", false)
+// Fill types: their kind (a word of the file) and percentage flag, and a vector or symbol fill's pattern: its
+// 8-byte bitmap, spacing, angle and repeat cell; a vector fill's lines (7 numbers each: spacing, direction, shift
+// along the line, start x and y, dash parts, first part) and its dash parts' lengths; a symbol fill's dots,
+// straight lines (4 numbers each), arcs (5: centre x and y, radius, start and end angle) and solid areas (3 counts
+// each: vertices, contour ends, curved edges) with their vertices, contour ends and curved edges (3 numbers each:
+// first and second vertex, angle).
+#define KERVO_CAMPURI_ATRIBUT_TIP_HASURA(X)                     \
+    X(std::string, fel, "fel", std::string())                   \
+    X(bool, procent, "procent", false)                          \
+    X(Intregi, bitmap, "bitmap", Intregi{})                     \
+    X(double, spatiu_x, "spatiu_x", 0.0)                        \
+    X(double, spatiu_y, "spatiu_y", 0.0)                        \
+    X(double, unghi, "unghi_rad", 0.0)                          \
+    X(Punct, c1, "c1", Punct{})                                 \
+    X(Punct, c2, "c2", Punct{})                                 \
+    X(Numere, linii, "linii", Numere{})                         \
+    X(Numere, lungimi, "lungimi", Numere{})                     \
+    X(Puncte, puncte, "puncte", Puncte{})                       \
+    X(Numere, segmente, "segmente", Numere{})                   \
+    X(Numere, arce, "arce", Numere{})                           \
+    X(Intregi, suprafete, "suprafete", Intregi{})               \
+    X(Puncte, virfuri, "virfuri", Puncte{})                     \
+    X(Intregi, inele, "inele", Intregi{})                       \
+    X(Numere, arce_inele, "arce_inele", Numere{})
 
 KERVO_CAMPURI_TIPIZATE(CampuriStrat, KERVO_CAMPURI_ATRIBUT_STRAT)
 KERVO_CAMPURI_TIPIZATE(CampuriTipLinie, KERVO_CAMPURI_ATRIBUT_TIP_LINIE)

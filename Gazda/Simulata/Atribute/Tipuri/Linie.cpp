@@ -1,6 +1,7 @@
 // Line types: their kind, scale and period, and a dashed one's dashes (its definition data). The first line type
-// is never deleted: the lines and polylines of a deleted one take it.
+// is never deleted: the elements drawn with a deleted one take it.
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "Simulata/Atribute/Tipuri/Ajutoare.hpp"
@@ -24,6 +25,20 @@ std::vector<double> SegmenteleLiniei(const Atribut& linie) {
     std::vector<double> segmente = linie.tipizate.Ale<CampuriTipLinie>().segmente_citit();
     if (segmente.size() % 2 != 0) segmente.pop_back();
     return segmente;
+}
+
+// The line-type index an element holds, given to `f` (by reference when the element may change): a line's, arc's,
+// circle's or polyline's own, a fill's contour's.
+template <typename E, typename F>
+void TipulDeLinie(E& e, F&& f) {
+    switch (e.tip) {
+        case TipElement::Linie: f(e.tipizate.template Ale<CampuriLinie>().tip_linie); break;
+        case TipElement::Polilinie: f(e.tipizate.template Ale<CampuriPolilinie>().tip_linie); break;
+        case TipElement::Arc: f(e.tipizate.template Ale<CampuriArc>().tip_linie); break;
+        case TipElement::Cerc: f(e.tipizate.template Ale<CampuriCerc>().tip_linie); break;
+        case TipElement::Hasura: f(e.tipizate.template Ale<CampuriHasura>().tip_linie_contur); break;
+        default: break;
+    }
 }
 
 struct Linie : FaraUrmariLaSchimbare, CuCampuri<CampuriTipLinie> {
@@ -97,14 +112,11 @@ struct Linie : FaraUrmariLaSchimbare, CuCampuri<CampuriTipLinie> {
         urmari.aplica = [&sterse](Model& model) {
             std::vector<GS::Guid> mutate;
             for (const Element& e : model.elemente)
-                if (sterse.count(e.tipizate.Ale<CampuriLinie>().tip_linie.value_or(0)) != 0 ||
-                    sterse.count(e.tipizate.Ale<CampuriPolilinie>().tip_linie.value_or(0)) != 0)
-                    mutate.push_back(e.guid);
-            for (const GS::Guid& guid : mutate) {
-                Element& e = *model.elemente.Gaseste(guid);
-                if (e.tip == TipElement::Linie) e.tipizate.Ale<CampuriLinie>().tip_linie = 1;
-                if (e.tip == TipElement::Polilinie) e.tipizate.Ale<CampuriPolilinie>().tip_linie = 1;
-            }
+                TipulDeLinie(e, [&](const std::optional<int>& index) {
+                    if (sterse.count(index.value_or(0)) != 0) mutate.push_back(e.guid);
+                });
+            for (const GS::Guid& guid : mutate)
+                TipulDeLinie(*model.elemente.Gaseste(guid), [](std::optional<int>& index) { index = 1; });
         };
         return NoError;
     }

@@ -30,7 +30,7 @@ constexpr std::pair<std::optional<std::string> CampuriMaterial::*, GS::UniString
 };
 
 // Each building-material index an element holds, given to `f` (by reference when the element may change): its
-// own, its column's or beam's segments' and its material layers'. A list the element does not hold is not made.
+// own, its column's or beam's segments', a fill's that shows one, and its material layers'. A list the element does not hold is not made.
 template <typename E, typename F>
 void MaterialeleElementului(E& e, F&& f) {
     f(e.material);
@@ -41,6 +41,8 @@ void MaterialeleElementului(E& e, F&& f) {
     };
     if (e.tip == TipElement::Stalp) segmentele.template operator()<CampuriStalp>();
     if (e.tip == TipElement::Grinda) segmentele.template operator()<CampuriGrinda>();
+    if (e.tip == TipElement::Hasura && std::as_const(e).tipizate.template Ale<CampuriHasura>().material)
+        f(*e.tipizate.template Ale<CampuriHasura>().material);
     if (std::as_const(e).tipizate.Comune().straturi_cantitati)
         for (auto& strat : *e.tipizate.Comune().straturi_cantitati)
             if (strat.material) f(*strat.material);

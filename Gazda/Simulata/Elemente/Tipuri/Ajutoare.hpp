@@ -73,6 +73,26 @@ struct Contur {
 Contur ConturulElementului(const Element& element);
 API_Polygon PoligonulElementului(const Element& element);
 
+// The host's pens: 1 to 255.
+inline bool CreionBun(int creion) { return creion >= 1 && creion <= 255; }
+
+// A drawn line's pen and line type (lines, arcs, circles, polylines: their lists name both alike), as the record
+// gives them and as the mask marks them: a pen from 1 to 255, a line type of the project (0: the first).
+template <typename C>
+void UmpleTrasa(const C& c, std::int32_t& tip_linie, short& creion) {
+    tip_linie = c.tip_linie_citit();
+    creion = static_cast<short>(c.creion_citit());
+}
+template <typename C>
+GSErrCode AplicaTrasa(const Aplicare& a, const std::int32_t& tip_linie, const short& creion, C& c) {
+    if (a.marcat(creion) && !CreionBun(creion)) return api::kParametriGresiti;
+    if (a.marcat(tip_linie) && tip_linie != 0)
+        if (const GSErrCode cod = AtributulExista(a.model, TipAtribut::Linie, tip_linie)) return cod;
+    if (a.marcat(creion)) c.creion_pune(creion);
+    if (a.marcat(tip_linie)) c.tip_linie_pune(tip_linie);
+    return NoError;
+}
+
 // A column's or beam's segments: those the file lists, else one of the element's own structure (as UmpleMemo).
 std::int32_t NumarulSegmentelor(const std::optional<std::vector<Segment>>& segmente);
 

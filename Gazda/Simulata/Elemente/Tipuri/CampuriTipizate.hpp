@@ -227,16 +227,27 @@ KERVO_CAMPURI_TIPIZATE(LegaturaDesen, KERVO_CAMPURI_LEGATURA_DESEN)
     X(bool, strict, "strict", false)
 
 // Arcs and circles: the centre is the element's position; a circle ends a full turn on from where it starts.
+// Lines, arcs, circles and polylines: their pen (from 1) and line type (0: the first).
+#define KERVO_CAMPURI_TRASA(X)               \
+    X(int, creion, "creion", 1)              \
+    X(int, tip_linie, "tip_linie", 0)
+// Arcs and circles: the direction of an ellipse's main axis, and whether it runs clockwise.
 #define KERVO_CAMPURI_ARC(X)                               \
     X(double, raza, "raza_m", 0.0)                         \
     X(double, unghi_inceput, "unghi_inceput_rad", 0.0)     \
     X(double, unghi_capat, "unghi_capat_rad", 0.0)         \
-    X(double, raport_elipsa, "raport_elipsa", 1.0)
+    X(double, raport_elipsa, "raport_elipsa", 1.0)         \
+    X(double, axa, "axa_rad", 0.0)                         \
+    X(bool, oglindit, "oglindit", false)                   \
+    KERVO_CAMPURI_TRASA(X)
 #define KERVO_CAMPURI_CERC(X)                                               \
     X(double, raza, "raza_m", 0.0)                                          \
     X(double, unghi_inceput, "unghi_inceput_rad", 0.0)                      \
     X(double, unghi_capat, "unghi_capat_rad", 2.0 * std::numbers::pi) \
-    X(double, raport_elipsa, "raport_elipsa", 1.0)
+    X(double, raport_elipsa, "raport_elipsa", 1.0)                          \
+    X(double, axa, "axa_rad", 0.0)                                          \
+    X(bool, oglindit, "oglindit", false)                                    \
+    KERVO_CAMPURI_TRASA(X)
 
 // Walls: "geometrie" 0 straight, 1 trapezoid (whose end is "grosime_capat_m" thick; absent, as thick as its
 // start), 2 polygonal; "linie_referinta" which face the reference line holds and "offset_m" how far that face
@@ -332,10 +343,22 @@ KERVO_CAMPURI_TIPIZATE(LegaturaDesen, KERVO_CAMPURI_LEGATURA_DESEN)
 #define KERVO_CAMPURI_ZONA(X)                    \
     X(bool, automata, "automata", false)         \
     X(Punct, punct, "punct", Punct{})
-// Fills: the fill's index, and whether its area is written on it.
-#define KERVO_CAMPURI_HASURA(X)              \
-    X(int, hasura, "hasura", 0)              \
-    X(bool, arie_afisata, "arie_afisata", false)
+// Fills: the fill's index, and whether its area is written on it; or the building material whose cut it shows;
+// its pens (the background's 0: none), its contour's line type, its own colours ([red, green, blue] from 0 to 1;
+// none: the pen's),
+// and how its pattern lies (the orientation's kind and six values; none: by the project's origin).
+#define KERVO_CAMPURI_HASURA(X)                          \
+    X(int, hasura, "hasura", 0)                          \
+    X(bool, arie_afisata, "arie_afisata", false)         \
+    X(bool, arata_material, "arata_material", false)     \
+    X(int, material, "material", 0)                      \
+    X(int, creion, "creion", 1)                          \
+    X(int, creion_contur, "creion_contur", 1)            \
+    X(int, creion_fundal, "creion_fundal", 0)            \
+    X(int, tip_linie_contur, "tip_linie_contur", 0)      \
+    X(Numere, culoare, "culoare", Numere{})              \
+    X(Numere, culoare_fundal, "culoare_fundal", Numere{}) \
+    X(Numere, orientare, "orientare", Numere{})
 // Texts (their words in Element::nume, their place in Element::pozitie): the host's anchor code, the letter
 // height in mm on paper, the angle, the lines, whether they keep style runs and whether they keep their own line
 // breaks unwrapped.
@@ -345,7 +368,13 @@ KERVO_CAMPURI_TIPIZATE(LegaturaDesen, KERVO_CAMPURI_LEGATURA_DESEN)
     X(double, unghi, "unghi_rad", 0.0)              \
     X(int, linii, "linii", 1)                       \
     X(bool, multistil, "multistil", false)          \
-    X(bool, neintrerupt, "neintrerupt", false)
+    X(bool, neintrerupt, "neintrerupt", false)      \
+    X(int, aliniere, "aliniere", 1)                 \
+    X(int, stil, "stil", 0)                         \
+    X(double, latime_litere, "latime_litere", 1.0)  \
+    X(double, spatiere, "spatiere", 1.0)            \
+    X(bool, fix, "fix", false)                      \
+    X(int, creion, "creion", 1)
 // Labels (the labelled element in Element::proprietar; the pointer from Element::inceput by Element::pozitie to
 // Element::capat; a text label's words in Element::nume): placed by the host, their class (the host's code: 'SYMB', a
 // symbol, unless the file says 'TEXT', a text), the pointer drawn, and a text label's settings as a text's.
@@ -354,12 +383,11 @@ KERVO_CAMPURI_TIPIZATE(LegaturaDesen, KERVO_CAMPURI_LEGATURA_DESEN)
     X(int, clasa, "clasa", 0x53594D42)                                \
     X(bool, linie_indicatoare, "linie_indicatoare", false)            \
     KERVO_CAMPURI_TEXT(X)
-// Polylines: whether they close, and their line type (0: the first).
+// Polylines: whether they close.
 #define KERVO_CAMPURI_POLILINIE(X)          \
     X(bool, inchisa, "inchisa", false)      \
-    X(int, tip_linie, "tip_linie", 0)
-// Lines: their line type (0: the first).
-#define KERVO_CAMPURI_LINIE(X) X(int, tip_linie, "tip_linie", 0)
+    KERVO_CAMPURI_TRASA(X)
+#define KERVO_CAMPURI_LINIE(X) KERVO_CAMPURI_TRASA(X)
 // Dimensions: their chain of points; static (its points stay where they were put) or not; the line they are
 // measured along, through a point in a direction (without them, the line of their points); what a new point of
 // theirs takes, as a point's fields of the same names.
@@ -388,7 +416,8 @@ KERVO_CAMPURI_TIPIZATE(LegaturaDesen, KERVO_CAMPURI_LEGATURA_DESEN)
 
 // Every element: its library part's parameters by name (doors, windows, objects, lamps), its box ([xmin, ymin, zmin, xmax, ymax, zmax]), its classifications and property rows, the
 // quantities the file sets ({a quantity's key: value}) and its material layers; the arcs of its outline; and the
-// count of coordinates the record gives when the memo is to hold fewer than it says.
+// count of coordinates the record gives when the memo is to hold fewer than it says; its place in the drawing
+// order (-128 to 127); the GUID of the hotlinked module that placed it ("" for the project's own).
 #define KERVO_CAMPURI_COMUNE(X)                                                                  \
     X(Numite<Parametru>, parametri, "parametri", Numite<Parametru>{})                            \
     X(Numere, cutie, "cutie", Numere{})                                                          \
@@ -397,7 +426,9 @@ KERVO_CAMPURI_TIPIZATE(LegaturaDesen, KERVO_CAMPURI_LEGATURA_DESEN)
     X(Numite<double>, cantitati, "cantitati", Numite<double>{})                                  \
     X(std::vector<StratCantitati>, straturi_cantitati, "straturi_cantitati", std::vector<StratCantitati>{}) \
     X(int, arce, "arce", 0)                                                                      \
-    X(int, numar_coordonate, "numar_coordonate", 0)
+    X(int, numar_coordonate, "numar_coordonate", 0)                                              \
+    X(int, ordine, "ordine", 0)                                                                  \
+    X(std::string, modul, "modul", std::string{})
 
 KERVO_CAMPURI_TIPIZATE(CampuriScara, KERVO_CAMPURI_SCARA)
 KERVO_CAMPURI_TIPIZATE(CampuriBalustrada, KERVO_CAMPURI_BALUSTRADA)

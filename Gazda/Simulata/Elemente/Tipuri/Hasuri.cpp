@@ -7,25 +7,84 @@ namespace simulata {
 namespace tipuri {
 namespace {
 
+// A colour of its own, as the list keeps it: red, green and blue from 0 to 1; none for the pen's.
+bool UmpleCuloarea(const Numere& culoare, API_RGBColor& rgb) {
+    if (culoare.size() != 3) return false;
+    rgb = API_RGBColor{culoare[0], culoare[1], culoare[2]};
+    return true;
+}
+bool CuloareBuna(const API_RGBColor& c) {
+    for (const double canal : {c.f_red, c.f_green, c.f_blue})
+        if (!(canal >= 0.0 && canal <= 1.0)) return false;
+    return true;
+}
+
 struct Hasura : CuCampuri<CampuriHasura> {
     static constexpr FelContur kContur = FelContur::Inchis;
 
     static void Umple(const Element& element, const Umplere&, API_Element& e) {
-        e.hatch.poly = PoligonulElementului(element);
-        e.hatch.fillInd = element.tipizate.Ale<CampuriHasura>().hasura_citit();
-        e.hatch.showArea = element.tipizate.Ale<CampuriHasura>().arie_afisata_citit();
+        const CampuriHasura& c = element.tipizate.Ale<CampuriHasura>();
+        API_HatchType& h = e.hatch;
+        h.poly = PoligonulElementului(element);
+        h.fillInd = c.hasura_citit();
+        h.showArea = c.arie_afisata_citit();
+        h.buildingMaterialFill = c.arata_material_citit();
+        h.buildMatInd = c.material_citit();
+        h.fillPen = static_cast<short>(c.creion_citit());
+        h.contPen = static_cast<short>(c.creion_contur_citit());
+        h.bkgPen = static_cast<short>(c.creion_fundal_citit());
+        h.contLtypeInd = c.tip_linie_contur_citit();
+        h.useFillRGB = UmpleCuloarea(c.culoare_citit(), h.fillRGB);
+        h.useBkgRGB = UmpleCuloarea(c.culoare_fundal_citit(), h.bkgRGB);
+        if (const Numere o = c.orientare_citit(); o.size() == 7)
+            h.orientation = API_HatchOrientation{static_cast<std::int32_t>(o[0]), {o[1], o[2]}, o[3], o[4], o[5], o[6]};
     }
 
-    // A new fill needs its outline in the memo; the pattern must be one of the project's fills.
+    // A new fill needs its outline in the memo; the pattern must be one of the project's fills, the building
+    // material one of its materials, the pens from 1 to 255 (the background's 0 too), the contour's line type one
+    // of its line types, the colours' channels from 0 to 1 and the orientation's kind from 0 to 2 with finite values.
     static GSErrCode Aplica(const Aplicare& a, Element& tinta) {
         if (const GSErrCode cod = a.IaConturul(a.e.hatch.poly, true, tinta)) return cod;
+        const API_HatchType& h = a.e.hatch;
         CampuriHasura& campuri = tinta.tipizate.Ale<CampuriHasura>();
-        if (a.marcat(a.e.hatch.showArea)) campuri.arie_afisata_pune(a.e.hatch.showArea);
-        const std::int32_t index = a.e.hatch.fillInd;
-        if (!a.marcat(a.e.hatch.fillInd)) return NoError;
-        if (index != 0)
-            if (const GSErrCode cod = AtributulExista(a.model, TipAtribut::Hasura, index)) return cod;
-        campuri.hasura_pune(index);
+        const auto gresit = [&](const auto& camp, bool bun) { return a.marcat(camp) && !bun; };
+        const API_HatchOrientation& o = h.orientation;
+        if (gresit(h.fillPen, CreionBun(h.fillPen)) || gresit(h.contPen, CreionBun(h.contPen)) ||
+            gresit(h.bkgPen, h.bkgPen == 0 || CreionBun(h.bkgPen)) ||
+            gresit(h.fillRGB, !h.useFillRGB || CuloareBuna(h.fillRGB)) ||
+            gresit(h.bkgRGB, !h.useBkgRGB || CuloareBuna(h.bkgRGB)) ||
+            gresit(o, o.type >= 0 && o.type <= 2 &&
+                          Finit({o.origo.x, o.origo.y, o.matrix00, o.matrix10, o.matrix01, o.matrix11})))
+            return api::kParametriGresiti;
+        if (a.marcat(h.fillInd) && h.fillInd != 0)
+            if (const GSErrCode cod = AtributulExista(a.model, TipAtribut::Hasura, h.fillInd)) return cod;
+        if (a.marcat(h.buildMatInd) && h.buildMatInd != 0)
+            if (const GSErrCode cod = AtributulExista(a.model, TipAtribut::Material, h.buildMatInd)) return cod;
+        if (a.marcat(h.contLtypeInd) && h.contLtypeInd != 0)
+            if (const GSErrCode cod = AtributulExista(a.model, TipAtribut::Linie, h.contLtypeInd)) return cod;
+        // A fill that shows a building material must name one.
+        const bool material = a.marcat(h.buildingMaterialFill) ? h.buildingMaterialFill : campuri.arata_material_citit();
+        const int index_material = a.marcat(h.buildMatInd) ? h.buildMatInd : campuri.material_citit();
+        if (material && index_material == 0) return api::kParametriGresiti;
+        if (a.marcat(h.showArea)) campuri.arie_afisata_pune(h.showArea);
+        if (a.marcat(h.fillInd)) campuri.hasura_pune(h.fillInd);
+        if (a.marcat(h.buildingMaterialFill)) campuri.arata_material_pune(h.buildingMaterialFill);
+        if (a.marcat(h.buildMatInd)) campuri.material_pune(h.buildMatInd);
+        if (a.marcat(h.fillPen)) campuri.creion_pune(h.fillPen);
+        if (a.marcat(h.contPen)) campuri.creion_contur_pune(h.contPen);
+        if (a.marcat(h.bkgPen)) campuri.creion_fundal_pune(h.bkgPen);
+        if (a.marcat(h.contLtypeInd)) campuri.tip_linie_contur_pune(h.contLtypeInd);
+        const auto culoare = [](bool are, const API_RGBColor& c) {
+            return are ? Numere{c.f_red, c.f_green, c.f_blue} : Numere{};
+        };
+        if (a.marcat(h.useFillRGB) || a.marcat(h.fillRGB)) campuri.culoare_pune(culoare(h.useFillRGB, h.fillRGB));
+        if (a.marcat(h.useBkgRGB) || a.marcat(h.bkgRGB))
+            campuri.culoare_fundal_pune(culoare(h.useBkgRGB, h.bkgRGB));
+        if (a.marcat(o)) {
+            const Numere valori{static_cast<double>(o.type), o.origo.x, o.origo.y, o.matrix00, o.matrix10, o.matrix01,
+                                o.matrix11};
+            campuri.orientare_pune(API_HatchOrientation{} == o ? Numere{} : valori);
+        }
         return NoError;
     }
 
@@ -67,19 +126,16 @@ struct Polilinie : Nemapat, CuCampuri<CampuriPolilinie> {
 
     static void Umple(const Element& element, const Umplere&, API_Element& e) {
         e.polyLine.poly = PoligonulElementului(element);
-        e.polyLine.ltypeInd = element.tipizate.Ale<CampuriPolilinie>().tip_linie_citit();
+        UmpleTrasa(element.tipizate.Ale<CampuriPolilinie>(), e.polyLine.ltypeInd, e.polyLine.linePen);
     }
 
     // The memo's line, for a new polyline (which must have one) and for a change that names it; a line type of
     // the project.
     static GSErrCode Aplica(const Aplicare& a, Element& tinta) {
         const API_Polygon& poligon = a.e.polyLine.poly;
-        if (a.marcat(a.e.polyLine.ltypeInd)) {
-            const std::int32_t tip = a.e.polyLine.ltypeInd;
-            if (tip != 0)
-                if (const GSErrCode cod = AtributulExista(a.model, TipAtribut::Linie, tip)) return cod;
-            tinta.tipizate.Ale<CampuriPolilinie>().tip_linie_pune(tip);
-        }
+        if (const GSErrCode cod = AplicaTrasa(a, a.e.polyLine.ltypeInd, a.e.polyLine.linePen,
+                                              tinta.tipizate.Ale<CampuriPolilinie>()))
+            return cod;
         if (!a.din_memo_poligon) return a.nou ? api::kPoligonGresit : NoError;
         bool inchisa = false;
         std::vector<Punct> puncte;

@@ -1,4 +1,4 @@
-// Lines, arcs and circles: arcs are read as the file gives them, lines and circles their tools make too.
+// Lines, arcs and circles, each with its pen and line type, which their tools make.
 #include <cmath>
 
 #include "Simulata/Elemente/Tipuri/Ajutoare.hpp"
@@ -17,19 +17,18 @@ struct Linie : Nemapat, CuCampuri<CampuriLinie> {
 
     static void Umple(const Element& element, const Umplere&, API_Element& e) {
         e.line.begC = Coord(element.inceput), e.line.endC = Coord(element.capat);
-        e.line.ltypeInd = element.tipizate.Ale<CampuriLinie>().tip_linie_citit();
+        UmpleTrasa(element.tipizate.Ale<CampuriLinie>(), e.line.ltypeInd, e.line.linePen);
     }
 
-    // What the mask marks: ends that are finite, a line type of the project.
+    // What the mask marks: ends that are finite, a pen and a line type of the project.
     static GSErrCode Aplica(const Aplicare& a, Element& tinta) {
         const API_LineType& l = a.e.line;
         for (const API_Coord* capat : {&l.begC, &l.endC})
             if (a.marcat(*capat) && !Finit({capat->x, capat->y})) return api::kParametriGresiti;
-        if (a.marcat(l.ltypeInd) && l.ltypeInd != 0)
-            if (const GSErrCode cod = AtributulExista(a.model, TipAtribut::Linie, l.ltypeInd)) return cod;
+        if (const GSErrCode cod = AplicaTrasa(a, l.ltypeInd, l.linePen, tinta.tipizate.Ale<CampuriLinie>()))
+            return cod;
         if (a.marcat(l.begC)) tinta.inceput = PunctDin(l.begC);
         if (a.marcat(l.endC)) tinta.capat = PunctDin(l.endC);
-        if (a.marcat(l.ltypeInd)) tinta.tipizate.Ale<CampuriLinie>().tip_linie_pune(l.ltypeInd);
         return NoError;
     }
 
@@ -53,7 +52,8 @@ struct Linie : Nemapat, CuCampuri<CampuriLinie> {
 };
 
 // The centre at the element's position; the record's part of its kind (`Parte`: an arc's or a circle's) holds
-// the centre, the radius, the angles and the ratio of the axes, and only that part. Like the kinds no tool makes,
+// the centre, the radius, the angles, the ratio and direction of the axes, whether it is mirrored, its pen and
+// line type, and only that part. Like the kinds no tool makes,
 // they do not show in the plan or in 3D and are not measured.
 template <typename C, auto Parte>
 struct ArcDeCerc : Nemapat, CuCampuri<C> {
@@ -68,6 +68,9 @@ struct ArcDeCerc : Nemapat, CuCampuri<C> {
         parte.begAng = c.unghi_inceput_citit();
         parte.endAng = c.unghi_capat_citit();
         parte.ratio = c.raport_elipsa_citit();
+        parte.angle = c.axa_citit();
+        parte.reflected = c.oglindit_citit();
+        UmpleTrasa(c, parte.ltypeInd, parte.linePen);
     }
 
     // What the mask marks; a number that is not finite, or a radius or ratio of the axes not above 0, is refused.
@@ -78,8 +81,9 @@ struct ArcDeCerc : Nemapat, CuCampuri<C> {
         const auto pozitiv = [](double x) { return std::isfinite(x) && x > 0.0; };
         if (gresit(parte.origC, Finit({parte.origC.x, parte.origC.y})) || gresit(parte.r, pozitiv(parte.r)) ||
             gresit(parte.begAng, std::isfinite(parte.begAng)) || gresit(parte.endAng, std::isfinite(parte.endAng)) ||
-            gresit(parte.ratio, pozitiv(parte.ratio)))
+            gresit(parte.ratio, pozitiv(parte.ratio)) || gresit(parte.angle, std::isfinite(parte.angle)))
             return api::kParametriGresiti;
+        if (const GSErrCode cod = AplicaTrasa(a, parte.ltypeInd, parte.linePen, tinta.tipizate.Ale<C>())) return cod;
         if (marcat(parte.origC)) tinta.pozitie = PunctDin(parte.origC);
         // A field the record leaves as it was stays as the file gave it.
         C& campuri = tinta.tipizate.Ale<C>();
@@ -89,6 +93,8 @@ struct ArcDeCerc : Nemapat, CuCampuri<C> {
         if (marcat(parte.endAng) && parte.endAng != campuri.unghi_capat_citit()) campuri.unghi_capat_pune(parte.endAng);
         if (marcat(parte.ratio) && parte.ratio != campuri.raport_elipsa_citit())
             campuri.raport_elipsa_pune(parte.ratio);
+        if (marcat(parte.angle)) campuri.axa_pune(parte.angle);
+        if (marcat(parte.reflected)) campuri.oglindit_pune(parte.reflected);
         return NoError;
     }
 

@@ -26,15 +26,25 @@ void UmpleSetarileTextului(const C& c, API_TextType& t) {
     t.nLine = c.linii_citit();
     t.multiStyle = c.multistil_citit();
     t.nonBreaking = c.neintrerupt_citit();
+    t.just = static_cast<short>(c.aliniere_citit());
+    t.faceBits = static_cast<unsigned short>(c.stil_citit());
+    t.widthFactor = c.latime_litere_citit();
+    t.spacing = c.spatiere_citit();
+    t.fixedSize = c.fix_citit();
+    t.pen = static_cast<short>(c.creion_citit());
 }
 
 // The text settings the mask marks: an anchor from 1 to 9, a letter height above 0, a finite angle, at least one
-// line; anything else is refused.
+// line, a justification from 1 to 4, a width factor and a line spacing above 0, a pen from 1 to 255; anything else
+// is refused.
 template <typename C>
 GSErrCode AplicaSetarileTextului(const Marcate& marcat, const API_TextType& t, C& c) {
     const auto gresit = [&](const auto& camp, bool bun) { return marcat(camp) && !bun; };
     if (gresit(t.anchor, t.anchor >= 1 && t.anchor <= 9) || gresit(t.size, std::isfinite(t.size) && t.size > 0.0) ||
-        gresit(t.angle, std::isfinite(t.angle)) || gresit(t.nLine, t.nLine >= 1))
+        gresit(t.angle, std::isfinite(t.angle)) || gresit(t.nLine, t.nLine >= 1) ||
+        gresit(t.just, t.just >= 1 && t.just <= 4) ||
+        gresit(t.widthFactor, std::isfinite(t.widthFactor) && t.widthFactor > 0.0) ||
+        gresit(t.spacing, std::isfinite(t.spacing) && t.spacing > 0.0) || gresit(t.pen, CreionBun(t.pen)))
         return api::kParametriGresiti;
     if (marcat(t.anchor)) c.ancora_pune(t.anchor);
     if (marcat(t.size)) c.marime_pune(t.size);
@@ -42,6 +52,12 @@ GSErrCode AplicaSetarileTextului(const Marcate& marcat, const API_TextType& t, C
     if (marcat(t.nLine)) c.linii_pune(t.nLine);
     if (marcat(t.multiStyle)) c.multistil_pune(t.multiStyle);
     if (marcat(t.nonBreaking)) c.neintrerupt_pune(t.nonBreaking);
+    if (marcat(t.just)) c.aliniere_pune(t.just);
+    if (marcat(t.faceBits)) c.stil_pune(t.faceBits);
+    if (marcat(t.widthFactor)) c.latime_litere_pune(t.widthFactor);
+    if (marcat(t.spacing)) c.spatiere_pune(t.spacing);
+    if (marcat(t.fixedSize)) c.fix_pune(t.fixedSize);
+    if (marcat(t.pen)) c.creion_pune(t.pen);
     return NoError;
 }
 

@@ -1,0 +1,393 @@
+#include "setari/transfer/DefinitiiTransfer.hpp"
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <utility>
+#include <vector>
+
+#include "Api/ApelAtribute.hpp"
+#include "Api/ApelMemorie.hpp"
+#include "json/MembriJson.hpp"
+#include "json/ScrieCheie.hpp"
+
+namespace setari {
+
+namespace {
+
+// A number written whole; null for one that is not finite, so the file stays JSON.
+void ScrieNumarIntreg(comenzi::Scriitor& scriitor, double x) {
+    if (std::isfinite(x))
+        scriitor.Double(x);
+    else
+        scriitor.Null();
+}
+
+void ScriePunct(comenzi::Scriitor& scriitor, const API_Coord& c) {
+    scriitor.StartArray();
+    ScrieNumarIntreg(scriitor, c.x);
+    ScrieNumarIntreg(scriitor, c.y);
+    scriitor.EndArray();
+}
+
+void ScrieCheiaPunct(comenzi::Scriitor& scriitor, std::string_view cheie, const API_Coord& c) {
+    comenzi::ScrieCheia(scriitor, cheie);
+    ScriePunct(scriitor, c);
+}
+
+// The records of a block the host handed out, as many as it says and the block holds.
+template <typename T>
+const T* Inregistrari(GSHandle bloc) {
+    return bloc == nullptr ? nullptr : reinterpret_cast<const T*>(*bloc);
+}
+
+// An array of the records, each written by `scrie`.
+template <typename T, typename F>
+void ScrieLista(comenzi::Scriitor& scriitor, std::string_view cheie, GSHandle bloc, std::int64_t numar, F&& scrie) {
+    comenzi::ScrieCheia(scriitor, cheie);
+    scriitor.StartArray();
+    const std::size_t n = api::NumarCitibil(numar, bloc, sizeof(T));
+    const T* inregistrari = Inregistrari<T>(bloc);
+    for (std::size_t i = 0; i < n; ++i) scrie(inregistrari[i]);
+    scriitor.EndArray();
+}
+
+// The definition data the host gives back on every path.
+struct DefinitiiPrimite {
+    API_AttributeDefExt d;
+    ~DefinitiiPrimite() { api::ElibereazaDefinitiileAtributului(&d); }
+};
+
+// A zeroed block of `numar` records the host takes with a new attribute; null when memory is short.
+template <typename T>
+GSHandle BlocPentruGazda(const std::vector<T>& inregistrari) {
+    GSHandle maner = nullptr;
+    if (inregistrari.empty()) return nullptr;
+    if (api::AlocaManer(inregistrari.size() * sizeof(T), &maner) != NoError || maner == nullptr) return nullptr;
+    std::memcpy(*maner, inregistrari.data(), inregistrari.size() * sizeof(T));
+    return maner;
+}
+
+// The blocks the add-on made for a creation, given back on every path.
+struct DefinitiiFacute {
+    API_AttributeDefExt d;
+    ~DefinitiiFacute() {
+        for (GSHandle* bloc : {&d.fill_lineItems, &d.fill_lineLength, &d.sfill_HotSpots, &d.sfill_Lines, &d.sfill_Arcs,
+                               &d.sfill_SolidFills, &d.sfill_SolidVertices, &d.sfill_SolidEnds, &d.sfill_SolidArcs,
+                               &d.ltype_dashItems})
+            if (*bloc != nullptr) api::ElibereazaManer(*bloc);
+    }
+};
+
+// Every element of the member an array of exactly `n` finite numbers, given to `ia`; false otherwise.
+template <typename F>
+bool ListaDeTupluri(const rapidjson::Value& definitie, std::string_view cheie, std::size_t n, F&& ia) {
+    const rapidjson::Value* lista = comenzi::IaMembru(definitie, cheie);
+    if (lista == nullptr || !lista->IsArray()) return false;
+    for (const rapidjson::Value& tuplu : lista->GetArray()) {
+        if (!tuplu.IsArray() || tuplu.Size() != n) return false;
+        double x[7] = {};
+        for (std::size_t i = 0; i < n; ++i) {
+            if (!tuplu[static_cast<rapidjson::SizeType>(i)].IsNumber()) return false;
+            x[i] = tuplu[static_cast<rapidjson::SizeType>(i)].GetDouble();
+            if (!std::isfinite(x[i])) return false;
+        }
+        ia(x);
+    }
+    return true;
+}
+
+double NumarSauImplicit(const rapidjson::Value& v, std::string_view cheie, double implicit) {
+    double x = implicit;
+    return comenzi::IaNumar(v, cheie, x) ? x : implicit;
+}
+
+bool CreeazaCuDefinitii(API_Attribute& atribut, std::string_view nume, const API_AttributeDefExt& d,
+                        API_AttributeIndex& index) {
+    GS::UniString numele = GS::UniString::DinUtf8(nume);
+    atribut.header.uniStringNamePtr = &numele;
+    const GSErrCode cod = api::CreeazaAtributulCuDefinitii(&atribut, &d);
+    atribut.header.uniStringNamePtr = nullptr;
+    if (cod != NoError) return false;
+    index = atribut.header.index;
+    return true;
+}
+
+}  // namespace
+
+void ScrieListaDeNumere(comenzi::Scriitor& scriitor, const double* inceput, const double* sfarsit) {
+    scriitor.StartArray();
+    for (const double* x = inceput; x != sfarsit; ++x) ScrieNumarIntreg(scriitor, *x);
+    scriitor.EndArray();
+}
+
+void ScrieDefinitiile(comenzi::Scriitor& scriitor) {
+    scriitor.StartObject();
+    comenzi::ScrieCheia(scriitor, "hasuri");
+    scriitor.StartArray();
+    for (const AtributCuNume& hasura : ListeazaAtributele(API_FilltypeID)) ScrieDefinitiaHasurii(scriitor, hasura);
+    scriitor.EndArray();
+    comenzi::ScrieCheia(scriitor, "linii");
+    scriitor.StartArray();
+    for (const AtributCuNume& linie : ListeazaAtributele(API_LinetypeID)) ScrieDefinitiaLiniei(scriitor, linie);
+    scriitor.EndArray();
+    scriitor.EndObject();
+}
+
+void ScrieDefinitiaHasurii(comenzi::Scriitor& scriitor, const AtributCuNume& hasura) {
+    const API_FilltypeType& f = hasura.atribut.filltype;
+    if (f.subType != 0 && f.subType != 1) return;
+    DefinitiiPrimite primite;
+    if (api::DefinitiileAtributului(API_FilltypeID, hasura.atribut.header.index, &primite.d) != NoError) return;
+    const API_AttributeDefExt& d = primite.d;
+    scriitor.StartObject();
+    comenzi::ScrieCheieUniString(scriitor, "nume", hasura.nume);
+    comenzi::ScrieCheia(scriitor, "steaguri");
+    scriitor.Uint(hasura.atribut.header.flags);
+    comenzi::ScrieCheieText(scriitor, "tip", f.subType == 0 ? "vector" : "simbol");
+    comenzi::ScrieCheia(scriitor, "bitmap");
+    scriitor.StartArray();
+    for (const unsigned char octet : f.bitPat) scriitor.Int(octet);
+    scriitor.EndArray();
+    comenzi::ScrieCheieNumar(scriitor, "x", f.hXSpac);
+    comenzi::ScrieCheieNumar(scriitor, "y", f.hYSpac);
+    comenzi::ScrieCheieNumar(scriitor, "unghi", f.hAngle);
+    ScrieCheiaPunct(scriitor, "c1", f.c1);
+    ScrieCheiaPunct(scriitor, "c2", f.c2);
+    if (f.subType == 0) {
+        ScrieLista<API_FillLine>(scriitor, "linii", d.fill_lineItems, f.linNumb, [&](const API_FillLine& l) {
+            const double x[] = {l.lFreq, l.lDir, l.lOffsetLine, l.lOffset.x, l.lOffset.y,
+                                static_cast<double>(l.lPartNumb), static_cast<double>(l.lPartOffs)};
+            ScrieListaDeNumere(scriitor, std::begin(x), std::end(x));
+        });
+        const std::size_t lungimi = api::NumarInBloc(d.fill_lineLength, sizeof(double));
+        const double* l = Inregistrari<double>(d.fill_lineLength);
+        comenzi::ScrieCheia(scriitor, "lungimi");
+        ScrieListaDeNumere(scriitor, l, l == nullptr ? nullptr : l + lungimi);
+    } else {
+        ScrieLista<API_Coord>(scriitor, "puncte", d.sfill_HotSpots, f.hotNum,
+                              [&](const API_Coord& c) { ScriePunct(scriitor, c); });
+        ScrieLista<API_Sector>(scriitor, "segmente", d.sfill_Lines, f.lineNum, [&](const API_Sector& s) {
+            const double x[] = {s.c1.x, s.c1.y, s.c2.x, s.c2.y};
+            ScrieListaDeNumere(scriitor, std::begin(x), std::end(x));
+        });
+        ScrieLista<API_FillSymbArc>(scriitor, "arce", d.sfill_Arcs, f.arcNum, [&](const API_FillSymbArc& a) {
+            const double x[] = {a.begC.x, a.begC.y, a.r, a.begAng, a.endAng};
+            ScrieListaDeNumere(scriitor, std::begin(x), std::end(x));
+        });
+        ScrieLista<API_FillSymbArea>(scriitor, "suprafete", d.sfill_SolidFills, f.filNum, [&](const API_FillSymbArea& s) {
+            scriitor.StartArray();
+            scriitor.Int(s.nVertices), scriitor.Int(s.nContours), scriitor.Int(s.nArcs);
+            scriitor.EndArray();
+        });
+        const auto tot = [](GSHandle bloc, std::size_t marime) {
+            return static_cast<std::int64_t>(api::NumarInBloc(bloc, marime));
+        };
+        ScrieLista<API_Coord>(scriitor, "virfuri", d.sfill_SolidVertices, tot(d.sfill_SolidVertices, sizeof(API_Coord)),
+                              [&](const API_Coord& c) { ScriePunct(scriitor, c); });
+        ScrieLista<std::int32_t>(scriitor, "inele", d.sfill_SolidEnds, tot(d.sfill_SolidEnds, sizeof(std::int32_t)),
+                                 [&](std::int32_t capat) { scriitor.Int(capat); });
+        ScrieLista<API_FillSymbAreaArc>(scriitor, "arce_inele", d.sfill_SolidArcs,
+                                        tot(d.sfill_SolidArcs, sizeof(API_FillSymbAreaArc)),
+                                        [&](const API_FillSymbAreaArc& a) {
+                                            const double x[] = {static_cast<double>(a.begIndex),
+                                                                static_cast<double>(a.endIndex), a.arcAngle};
+                                            ScrieListaDeNumere(scriitor, std::begin(x), std::end(x));
+                                        });
+    }
+    scriitor.EndObject();
+}
+
+void ScrieDefinitiaLiniei(comenzi::Scriitor& scriitor, const AtributCuNume& linie) {
+    const API_LinetypeType& l = linie.atribut.linetype;
+    if (l.type == APILine_SolidLine) {
+        scriitor.StartObject();
+        comenzi::ScrieCheieUniString(scriitor, "nume", linie.nume);
+        comenzi::ScrieCheieBool(scriitor, "plina", true);
+        scriitor.EndObject();
+        return;
+    }
+    if (l.type != APILine_DashedLine) return;
+    DefinitiiPrimite primite;
+    if (api::DefinitiileAtributului(API_LinetypeID, linie.atribut.header.index, &primite.d) != NoError) return;
+    scriitor.StartObject();
+    comenzi::ScrieCheieUniString(scriitor, "nume", linie.nume);
+    comenzi::ScrieCheia(scriitor, "steaguri");
+    scriitor.Uint(linie.atribut.header.flags);
+    comenzi::ScrieCheieNumar(scriitor, "scara", l.defineScale);
+    comenzi::ScrieCheieNumar(scriitor, "perioada", l.period);
+    ScrieLista<API_DashItems>(scriitor, "liniute", primite.d.ltype_dashItems, l.nItems, [&](const API_DashItems& p) {
+        const double x[] = {p.dash, p.gap};
+        ScrieListaDeNumere(scriitor, std::begin(x), std::end(x));
+    });
+    scriitor.EndObject();
+}
+
+const rapidjson::Value* GasesteDefinitia(const rapidjson::Value& definitii, std::string_view nume) {
+    if (!definitii.IsArray()) return nullptr;
+    for (const rapidjson::Value& intrare : definitii.GetArray())
+        if (comenzi::IaText(intrare, "nume") == nume) return &intrare;
+    return nullptr;
+}
+
+bool EsteDefinitiePlina(const rapidjson::Value& linii, std::string_view nume) {
+    const rapidjson::Value* d = GasesteDefinitia(linii, nume);
+    return d != nullptr && comenzi::EsteAdevarat(*d, "plina");
+}
+
+bool ConstruiesteHasura(const rapidjson::Value& hasuri, std::string_view nume, API_AttributeIndex& index) {
+    const rapidjson::Value* d = GasesteDefinitia(hasuri, nume);
+    if (d == nullptr) return false;
+    API_Attribute a;
+    a.header.typeID = API_FilltypeID;
+    API_FilltypeType& f = a.filltype;
+    const bool vector = comenzi::IaText(*d, "tip") == "vector";
+    f.subType = vector ? 0 : 1;
+    std::int32_t steaguri = 4;
+    if (!comenzi::IaIntreg(*d, "steaguri", steaguri)) steaguri = 4;
+    a.header.flags = static_cast<std::uint32_t>(steaguri);
+    f.hXSpac = NumarSauImplicit(*d, "x", 1.0);
+    f.hYSpac = NumarSauImplicit(*d, "y", 1.0);
+    if (!(f.hXSpac > 1e-9) || !(f.hYSpac > 1e-9)) return false;
+    f.hAngle = NumarSauImplicit(*d, "unghi", 0.0);
+    // Each cell vector only when it is two finite numbers.
+    for (const auto& [cheie, c] : {std::pair{"c1", &f.c1}, std::pair{"c2", &f.c2}}) {
+        const rapidjson::Value* v = comenzi::IaMembru(*d, cheie);
+        if (v != nullptr && v->IsArray() && v->Size() == 2 && (*v)[0].IsNumber() && (*v)[1].IsNumber() &&
+            std::isfinite((*v)[0].GetDouble()) && std::isfinite((*v)[1].GetDouble()))
+            *c = {(*v)[0].GetDouble(), (*v)[1].GetDouble()};
+    }
+    if (const rapidjson::Value* b = comenzi::IaMembru(*d, "bitmap"); b != nullptr && b->IsArray() && b->Size() == 8)
+        for (rapidjson::SizeType i = 0; i < 8; ++i) f.bitPat[i] = (*b)[i].IsInt() ? static_cast<unsigned char>((*b)[i].GetInt()) : 0;
+
+    // A whole number that fits the host's field; anything else makes the definition unusable.
+    const auto intreg = [](double x, double minim, double maxim, std::int32_t& iesire) {
+        if (!(x >= minim && x <= maxim) || x != std::floor(x)) return false;
+        iesire = static_cast<std::int32_t>(x);
+        return true;
+    };
+    DefinitiiFacute facute;
+    if (vector) {
+        std::vector<API_FillLine> linii;
+        std::vector<double> lungimi;
+        bool bune = true;
+        if (!ListaDeTupluri(*d, "linii", 7, [&](const double* x) {
+                std::int32_t parti = 0, prima = 0;
+                bune = bune && intreg(x[5], -32768, 32767, parti) && intreg(x[6], -2147483648.0, 2147483647.0, prima);
+                linii.push_back({x[0], x[1], x[2], {x[3], x[4]}, static_cast<std::int16_t>(parti), prima});
+            }))
+            return false;
+        const rapidjson::Value* l = comenzi::IaMembru(*d, "lungimi");
+        if (l == nullptr || !l->IsArray()) return false;
+        for (const rapidjson::Value& x : l->GetArray()) {
+            if (!x.IsNumber() || !(x.GetDouble() >= 0.0 && x.GetDouble() < 1e6)) return false;
+            lungimi.push_back(x.GetDouble());
+        }
+        if (!bune || linii.empty() || linii.size() > 1000) return false;
+        for (const API_FillLine& linie : linii)
+            if (!(linie.lFreq > 1e-6 && linie.lFreq < 1e6) || linie.lPartNumb < 0 || linie.lPartOffs < 0 ||
+                static_cast<std::size_t>(linie.lPartNumb) + static_cast<std::size_t>(linie.lPartOffs) > lungimi.size())
+                return false;
+        f.linNumb = static_cast<std::int32_t>(linii.size());
+        facute.d.fill_lineItems = BlocPentruGazda(linii);
+        facute.d.fill_lineLength = BlocPentruGazda(lungimi);
+        if (facute.d.fill_lineItems == nullptr || (!lungimi.empty() && facute.d.fill_lineLength == nullptr)) return false;
+    } else {
+        std::vector<API_Coord> puncte, virfuri;
+        std::vector<API_Sector> segmente;
+        std::vector<API_FillSymbArc> arce;
+        std::vector<API_FillSymbArea> suprafete;
+        std::vector<std::int32_t> inele;
+        std::vector<API_FillSymbAreaArc> arce_inele;
+        bool bune = true;
+        const bool citite =
+            ListaDeTupluri(*d, "puncte", 2, [&](const double* x) { puncte.push_back({x[0], x[1]}); }) &&
+            ListaDeTupluri(*d, "segmente", 4, [&](const double* x) { segmente.push_back({{x[0], x[1]}, {x[2], x[3]}}); }) &&
+            ListaDeTupluri(*d, "arce", 5, [&](const double* x) { arce.push_back({{x[0], x[1]}, x[2], x[3], x[4]}); }) &&
+            ListaDeTupluri(*d, "suprafete", 3, [&](const double* x) {
+                API_FillSymbArea s;
+                bune = bune && intreg(x[0], 0, 2147483647.0, s.nVertices) && intreg(x[1], 0, 2147483647.0, s.nContours) &&
+                       intreg(x[2], 0, 2147483647.0, s.nArcs);
+                suprafete.push_back(s);
+            }) &&
+            ListaDeTupluri(*d, "virfuri", 2, [&](const double* x) { virfuri.push_back({x[0], x[1]}); }) &&
+            ListaDeTupluri(*d, "arce_inele", 3, [&](const double* x) {
+                API_FillSymbAreaArc arc;
+                bune = bune && intreg(x[0], -2147483648.0, 2147483647.0, arc.begIndex) &&
+                       intreg(x[1], -2147483648.0, 2147483647.0, arc.endIndex);
+                arc.arcAngle = x[2];
+                arce_inele.push_back(arc);
+            });
+        const rapidjson::Value* r = comenzi::IaMembru(*d, "inele");
+        if (!citite || !bune || r == nullptr || !r->IsArray()) return false;
+        for (const rapidjson::Value& x : r->GetArray()) {
+            if (!x.IsInt()) return false;
+            inele.push_back(x.GetInt());
+        }
+        // The areas' lists hold what the areas count, and at most one more entry per area and one besides.
+        std::int64_t v = 0, c = 0, ar = 0;
+        for (const API_FillSymbArea& s : suprafete) v += s.nVertices, c += s.nContours, ar += s.nArcs;
+        const auto incape = [&](std::int64_t suma, std::size_t numar) {
+            const auto n = static_cast<std::int64_t>(numar);
+            return suma <= n && n <= suma + static_cast<std::int64_t>(suprafete.size()) + 1;
+        };
+        const auto V = static_cast<std::int64_t>(virfuri.size());
+        if (!incape(v, virfuri.size()) || !incape(c, inele.size()) || !incape(ar, arce_inele.size())) return false;
+        for (const std::int32_t capat : inele)
+            if (capat < 0 || capat > V) return false;
+        for (const API_FillSymbAreaArc& arc : arce_inele)
+            if (arc.begIndex < 0 || arc.begIndex >= V || arc.endIndex < 0 || arc.endIndex >= V) return false;
+        if (!(std::abs(f.c1.x * f.c2.y - f.c2.x * f.c1.y) > 1e-12)) return false;
+        if (segmente.size() + arce.size() + suprafete.size() > 100000) return false;
+        f.hotNum = static_cast<std::int32_t>(puncte.size());
+        f.lineNum = static_cast<std::int32_t>(segmente.size());
+        f.arcNum = static_cast<std::int32_t>(arce.size());
+        f.filNum = static_cast<std::int32_t>(suprafete.size());
+        facute.d.sfill_HotSpots = BlocPentruGazda(puncte);
+        facute.d.sfill_Lines = BlocPentruGazda(segmente);
+        facute.d.sfill_Arcs = BlocPentruGazda(arce);
+        facute.d.sfill_SolidFills = BlocPentruGazda(suprafete);
+        facute.d.sfill_SolidVertices = BlocPentruGazda(virfuri);
+        facute.d.sfill_SolidEnds = BlocPentruGazda(inele);
+        facute.d.sfill_SolidArcs = BlocPentruGazda(arce_inele);
+        const auto lipsa = [](GSHandle bloc, std::size_t numar) { return numar > 0 && bloc == nullptr; };
+        if (lipsa(facute.d.sfill_HotSpots, puncte.size()) || lipsa(facute.d.sfill_Lines, segmente.size()) ||
+            lipsa(facute.d.sfill_Arcs, arce.size()) || lipsa(facute.d.sfill_SolidFills, suprafete.size()) ||
+            lipsa(facute.d.sfill_SolidVertices, virfuri.size()) || lipsa(facute.d.sfill_SolidEnds, inele.size()) ||
+            lipsa(facute.d.sfill_SolidArcs, arce_inele.size()))
+            return false;
+    }
+    return CreeazaCuDefinitii(a, nume, facute.d, index);
+}
+
+bool ConstruiesteTipulDeLinie(const rapidjson::Value& linii, std::string_view nume, API_AttributeIndex& index) {
+    const rapidjson::Value* d = GasesteDefinitia(linii, nume);
+    if (d == nullptr || comenzi::EsteAdevarat(*d, "plina")) return false;
+    API_Attribute a;
+    a.header.typeID = API_LinetypeID;
+    std::int32_t steaguri = 1;
+    if (!comenzi::IaIntreg(*d, "steaguri", steaguri)) steaguri = 1;
+    a.header.flags = static_cast<std::uint32_t>(steaguri);
+    a.linetype.type = APILine_DashedLine;
+    a.linetype.defineScale = NumarSauImplicit(*d, "scara", 1.0);
+    a.linetype.period = NumarSauImplicit(*d, "perioada", 0.0);
+    a.linetype.height = 0.0;
+    std::vector<API_DashItems> liniute;
+    double suma = 0.0;
+    bool bune = true;
+    if (!ListaDeTupluri(*d, "liniute", 2, [&](const double* x) {
+            if (!(x[0] >= 0.0 && x[0] < 1e6 && x[1] >= 0.0 && x[1] < 1e6)) bune = false;
+            liniute.push_back({x[0], x[1]});
+            suma += x[0] + x[1];
+        }))
+        return false;
+    if (!bune || !(suma > 1e-9) || liniute.empty() || liniute.size() > 1000) return false;
+    if (!(a.linetype.period > 0.0)) a.linetype.period = suma;
+    a.linetype.nItems = static_cast<std::int32_t>(liniute.size());
+    DefinitiiFacute facute;
+    facute.d.ltype_dashItems = BlocPentruGazda(liniute);
+    if (facute.d.ltype_dashItems == nullptr) return false;
+    return CreeazaCuDefinitii(a, nume, facute.d, index);
+}
+
+}  // namespace setari

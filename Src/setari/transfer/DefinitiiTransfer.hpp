@@ -1,0 +1,35 @@
+#pragma once
+// The fill and line-type definitions of a transfer file ("definitii"): the pattern of every vector and symbol
+// fill and of every solid and dashed line type the project has, written so that a project lacking one can build
+// it again under the same name; and the two builders, which the import calls for a name the project lacks.
+// Main thread; the builders run inside the change command's undo step.
+#include <string_view>
+
+#include <rapidjson/document.h>
+
+#include "Api/Atribute.hpp"
+#include "json/ScriitorJson.hpp"
+#include "setari/ListeazaAtributele.hpp"
+
+namespace setari {
+
+// The object of "definitii": "hasuri", then "linii".
+void ScrieDefinitiile(comenzi::Scriitor& scriitor);
+// One fill's object, when it is a vector or a symbol fill whose pattern the host gives; else nothing.
+void ScrieDefinitiaHasurii(comenzi::Scriitor& scriitor, const AtributCuNume& hasura);
+// One line type's object, when it is solid, or dashed with the dashes the host gives; else nothing.
+void ScrieDefinitiaLiniei(comenzi::Scriitor& scriitor, const AtributCuNume& linie);
+// The numbers as one JSON array, each written whole (a whole number as 3.0; one that is not finite as null).
+void ScrieListaDeNumere(comenzi::Scriitor& scriitor, const double* inceput, const double* sfarsit);
+
+// The first entry of `definitii` (an array) whose "nume" is `nume` byte for byte; nullptr when none.
+const rapidjson::Value* GasesteDefinitia(const rapidjson::Value& definitii, std::string_view nume);
+// That entry has "plina": true.
+bool EsteDefinitiePlina(const rapidjson::Value& linii, std::string_view nume);
+
+// The fill or line type `nume` created from its definition; false, nothing created, when there is none, it does
+// not hold together, it is a solid line type, or the host refuses it. `index` is the new one's.
+bool ConstruiesteHasura(const rapidjson::Value& hasuri, std::string_view nume, API_AttributeIndex& index);
+bool ConstruiesteTipulDeLinie(const rapidjson::Value& linii, std::string_view nume, API_AttributeIndex& index);
+
+}  // namespace setari

@@ -1,0 +1,30 @@
+#pragma once
+// The transfer file: one JSON object ("kervo-transfer") carrying a floor plan's 2D drawing with the stories,
+// pens, layers and fill and line-type definitions it uses, from one project to another. Here: its reader with
+// its checks, the one-line description of a file read, and the summary of element counts. Main thread.
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include <rapidjson/document.h>
+
+namespace setari {
+
+// The largest transfer file read: 1 GiB.
+inline constexpr std::uint64_t kMarimeMaximaTransfer = 1073741824u;
+
+// Elements written or made, by the kind's name ("linie", "text" …), in byte order of the names.
+using NumaratoareElemente = std::map<std::string, std::int32_t>;
+
+// "" when the file at `cale` (UTF-8) is a transfer file this add-on reads, `document` then holding it; else the
+// Romanian text of what is wrong, the first check that fails: not a file, over 1 GiB (told before reading it),
+// unreadable, not JSON or not a transfer file, made by a newer add-on, without its elements.
+std::string CitesteFisierulDeTransfer(const std::string& cale, rapidjson::Document& document);
+
+// "proiectul „…” din Archicad N (scris …): E etaje, …" of a document the reader accepted.
+std::string DescrieFisierulDeTransfer(const rapidjson::Value& document);
+
+// "3 arc, 120 linie" for the counts above 0, in order; "nimic" when none.
+std::string RezumaNumaratoarea(const NumaratoareElemente& numaratoare);
+
+}  // namespace setari

@@ -1,0 +1,90 @@
+// The transfer file's reader: each check in its order and its text, on files written for the test; its size told
+// by the file system before a byte is read; the description and the counts' summary.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <rapidjson/document.h>
+
+#include "Comun/Mediu.hpp"
+#include "platforma/SistemDeFisiereCuDefecte.hpp"
+#include "setari/transfer/FisierulDeTransfer.hpp"
+
+namespace {
+
+constexpr const char* kBun = R"({"format":"kervo-transfer","versiune_format":1,"addon":"0.9.59","elemente":[]})";
+
+std::filesystem::path ScrieFisierulTestului(const std::filesystem::path& cale, const std::string& continut) {
+    std::ofstream(cale, std::ios::binary) << continut;
+    return cale;
+}
+
+std::string Citeste(const std::filesystem::path& cale) {
+    rapidjson::Document document;
+    return setari::CitesteFisierulDeTransfer(cale.string(), document);
+}
+
+TEST(FisierulDeTransfer, VerificarileInOrdineaLor) {
+    const auto dosar = teste::DosarNou("transfer-citire");
+    // A transfer file but for one member nested 100,000 deep.
+    const std::string adanc = R"({"format":"kervo-transfer","elemente":[],"x":)" + std::string(100000, '[') +
+                              std::string(100000, ']') + "}";
+    const struct {
+        const char* nume;
+        std::string continut;
+        std::string asteptat;
+    } cazuri[] = {
+        {"bun.kervo", kBun, ""},
+        {"bom.kervo", "\xEF\xBB\xBF" + std::string(kBun), ""},
+        {"lista.kervo", "[1,2]", "nu e un fișier de transfer Kervo"},
+        {"text.kervo", "nu e json", "nu e un fișier de transfer Kervo"},
+        {"format.kervo", R"({"format":"kervo-transfer ","elemente":[]})", "nu e un fișier de transfer Kervo"},
+        {"adanc.kervo", adanc, "nu e un fișier de transfer Kervo"},
+        {"nou.kervo", R"({"format":"kervo-transfer","versiune_format":2,"addon":"1.2.0","elemente":[]})",
+         "fișierul e făcut de un add-on KERVO mai nou (1.2.0): actualizează KERVO aici"},
+        {"real.kervo", R"({"format":"kervo-transfer","versiune_format":2.0,"elemente":[]})", ""},
+        {"negativ.kervo", R"({"format":"kervo-transfer","versiune_format":-1,"elemente":[]})", ""},
+        {"text-versiune.kervo", R"({"format":"kervo-transfer","versiune_format":"2","elemente":[]})", ""},
+        {"obiect.kervo", R"({"format":"kervo-transfer","elemente":{}})", "fișierul n-are elemente"},
+        {"fara.kervo", R"({"format":"kervo-transfer"})", "fișierul n-are elemente"},
+    };
+    for (const auto& caz : cazuri) {
+        SCOPED_TRACE(caz.nume);
+        EXPECT_EQ(Citeste(ScrieFisierulTestului(dosar / caz.nume, caz.continut)), caz.asteptat);
+    }
+    const std::string lipsa = (dosar / "lipsa.kervo").string();
+    EXPECT_EQ(Citeste(dosar / "lipsa.kervo"), "fișierul „" + lipsa + "” nu există");
+    EXPECT_EQ(Citeste(dosar), "fișierul „" + dosar.string() + "” nu există") << "a folder";
+}
+
+TEST(FisierulDeTransfer, MarimeaSeVerificaInainteDeCitire) {
+    const auto dosar = teste::DosarNou("transfer-marime");
+    const auto mare = ScrieFisierulTestului(dosar / "mare.kervo", kBun);
+    platforma::SistemDeFisiereCuDefecte sistem;
+    const platforma::InlocuireSistemDeFisiere inlocuire(sistem);
+    sistem.PretindeMarimea(setari::kMarimeMaximaTransfer);
+    EXPECT_EQ(Citeste(mare), "") << "exactly 1 GiB passes";
+    const unsigned citiri = sistem.Apeluri(platforma::OperatieFisier::Citire);
+    sistem.PretindeMarimea(setari::kMarimeMaximaTransfer + 1);
+    EXPECT_EQ(Citeste(mare), "fișierul e prea mare (peste 1 GB)");
+    EXPECT_EQ(sistem.Apeluri(platforma::OperatieFisier::Citire), citiri) << "refused before a byte is read";
+    sistem.PretindeMarimea(10);
+    sistem.Esueaza(platforma::OperatieFisier::Citire, 1);
+    EXPECT_EQ(Citeste(mare), "nu pot citi fișierul „" + mare.string() + "”");
+}
+
+TEST(FisierulDeTransfer, DescriereaSiRezumatul) {
+    rapidjson::Document document;
+    document.Parse(R"({"proiect":"Casa","archicad":28,"scris":"2026-03-14 09:05",)"
+                   R"("atribute":{"etaje":{"lista":[{},{},{}]}},"numarate":{"linie":120,"text":7}})");
+    EXPECT_EQ(setari::DescrieFisierulDeTransfer(document),
+              "proiectul „Casa” din Archicad 28 (scris 2026-03-14 09:05): 3 etaje, 120 linie, 7 text");
+    document.Parse(R"({"numarate":{"arc":0,"cerc":-2,"linie":1.5}})");
+    EXPECT_EQ(setari::DescrieFisierulDeTransfer(document), "proiectul „” din Archicad 0 (scris ): 0 etaje, nimic");
+    EXPECT_EQ(setari::RezumaNumaratoarea({{"text", 7}, {"arc", 3}, {"cerc", 0}}), "3 arc, 7 text");
+    EXPECT_EQ(setari::RezumaNumaratoarea({}), "nimic");
+}
+
+}  // namespace
