@@ -249,8 +249,38 @@ struct API_CircleType {
     short linePen = 1;
 };
 
+// What a dimension's text looks like: its letter height on paper and its pen.
+struct API_NoteType {
+    double size = 0.0;  // mm on paper
+    std::int32_t pen = 0;
+};
+
+// How a dimension point's witness line is drawn: none, of a fixed length (witnessVal), or all the way from the
+// dimension line to the point it measures.
+enum API_WitnessID : short { APIWtn_None = 0, APIWtn_Fix = 1, APIWtn_Large = 2 };
+
+// A linear dimension: a chain of points (the memo's dimElems) measured along a line through `refC` in the
+// direction `direction` (a unit vector). A static one keeps its points where they were put; the points of
+// another follow the elements they refer to. What a new point takes by default: its text's look and its witness
+// line.
 struct API_DimensionType {
+    bool defStaticDim = false;
+    API_Coord refC;
+    API_Coord direction{1.0, 0.0};
     std::int32_t nDimElem = 0;  // the points of the chain
+    API_NoteType defNote;
+    API_WitnessID defWitnessForm = APIWtn_None;
+    double defWitnessVal = 0.0;  // metres
+};
+
+// A level dimension: the mark at `loc` and the level it shows, in metres. With `fixedLevel` it shows `level` as
+// given, not the level under its point; with `fromProjectZero` the level counts from the project zero, not from
+// its story.
+struct API_LevelDimensionType {
+    API_Coord loc;
+    double level = 0.0;
+    bool fixedLevel = false;
+    bool fromProjectZero = false;
 };
 
 // A line from one point to another.
@@ -381,6 +411,7 @@ struct API_Element {
     API_ArcType arc;
     API_CircleType circle;
     API_DimensionType dimension;
+    API_LevelDimensionType levelDimension;
     API_RoofType roof;
     API_ShellType shell;
     API_CurtainWallType curtainWall;

@@ -65,9 +65,27 @@ struct API_SegmentStructure {
     std::int32_t profileAttr = 0;
 };
 
-// One point of a dimension chain: where it is, the value measured up to it, and a text the user typed in its
-// place (content kind 1).
+// What a dimension point measures: a place of the plan (`loc`), or a node of an element, which the point then
+// follows (`guid` not nil): its type, its GUID, the node's index among the element's nodes and two switches that
+// tell which of the element's lines the node lies on.
+struct API_DimBase {
+    API_ElemTypeID typeID = API_ZombieElemID;
+    API_Guid guid;
+    bool line = false;
+    bool special = false;
+    std::int32_t inIndex = 0;
+    API_Coord loc;
+};
+
+// One point of a dimension chain: what it measures, its text's look and witness line, its position on the
+// dimension line (kept where it was put when `fixedPos`, else the foot of what it measures), the value measured up
+// to it, and a text the user typed in its place (content kind 1).
 struct API_DimElem {
+    API_DimBase base;
+    API_NoteType note;
+    API_WitnessID witnessForm = APIWtn_None;
+    double witnessVal = 0.0;
+    bool fixedPos = false;
     API_Coord pos;
     double dimVal = 0.0;
     short contentType = 0;

@@ -13,7 +13,6 @@ namespace {
 
 using namespace simulata;
 
-constexpr int kApartamentePeEtaj = 50;
 constexpr int kPeRand = 10;
 constexpr double kLatime = 6.0;
 constexpr double kAdancime = 5.0;
@@ -48,7 +47,7 @@ void Atribute(Model& model) {
 
 }  // namespace
 
-Model ProiectMare(int numar_elemente) {
+Model ProiectMare(int numar_elemente, int apartamente_pe_etaj) {
     Model model = ProiectNou();
     Atribute(model);
     model.etaje.clear();
@@ -64,10 +63,10 @@ Model ProiectMare(int numar_elemente) {
     // `adauga` counts what it made: the loop stops from inside, where the count changes.
     for (int apartament = 0;; ++apartament) {
         if (facute >= numar_elemente) break;
-        const short etaj = static_cast<short>(apartament / kApartamentePeEtaj);
-        if (apartament % kApartamentePeEtaj == 0)
+        const short etaj = static_cast<short>(apartament / apartamente_pe_etaj);
+        if (apartament % apartamente_pe_etaj == 0)
             model.etaje.push_back({etaj, etaj * kInaltimeEtaj, GS::UniString::DinUtf8("Etaj " + std::to_string(etaj))});
-        const int loc = apartament % kApartamentePeEtaj;
+        const int loc = apartament % apartamente_pe_etaj;
         const double x = (loc % kPeRand) * kLatime, y = (loc / kPeRand) * kAdancime;
         const Punct colturi[] = {{x, y}, {x + kLatime, y}, {x + kLatime, y + kAdancime}, {x, y + kAdancime}};
         auto perete = [&](Punct a, Punct b, bool exterior) {

@@ -60,9 +60,9 @@
     X(ScaraForma, "scara_forma", Tabel, Nou, InPlan, Gata, 0, "scări (drepte, în L, în U)")                          \
     X(ScaraSpirala, "scara_spirala", Tabel, Nou, InPlan, Gata, 0, "scări elicoidale")                                \
     X(Balustrada, "balustrada", Tabel, Nou, InPlan, Gata, 0, "balustrade")                                           \
-    X(Cota, "cota", Tabel, Nou, InPlan, Asteapta, 0, "lanțuri de cote")                                              \
-    X(CotaGrosime, "cota_grosime", Tabel, Nou, InPlan, Asteapta, 0, "cote pe grosimea pereților")                    \
-    X(CotaNivel, "cota_nivel", Tabel, Nou, InPlan, Asteapta, 0, "cote de nivel")                                     \
+    X(Cota, "cota", Tabel, Nou, InPlan, Gata, 0, "lanțuri de cote")                                                  \
+    X(CotaGrosime, "cota_grosime", Tabel, Nou, InPlan, Gata, 0, "cote pe grosimea pereților")                        \
+    X(CotaNivel, "cota_nivel", Tabel, Nou, InPlan, Gata, 0, "cote de nivel")                                         \
     X(Text, "text", Tabel, Nou, InPlan, Gata, 0, "texte")                                                            \
     X(Eticheta, "eticheta", Tabel, Nou, InPlan, Gata, 0, "etichete")                                                 \
     X(Sectiune, "sectiune", Tabel, Nou, InPlan, Asteapta, 0, "secțiuni")                                             \
@@ -78,7 +78,7 @@
     X(Cartus, "cartus", Tabel, Nou, InPlan, Gata, 0, "mastere cu cartușul RO")                                       \
     X(Plansa, "plansa", Tabel, Nou, InPlan, Gata, 0, "planșe noi în Layout Book")                                    \
     X(Desen, "desen", Tabel, Nou, InPlan, Asteapta, 0, "desene puse pe planșe")                                      \
-    X(CotarePlan, "cotare_plan", Tabel, Nou, InPlan, Asteapta, 0,                                                    \
+    X(CotarePlan, "cotare_plan", Tabel, Nou, InPlan, Gata, 0,                                                        \
       "cotarea planurilor (lanțuri exterioare și interioare, încăperi, cote de nivel)")                              \
     X(CotareVedere, "cotare_vedere", Tabel, Nou, InPlan, Asteapta, 0, "cote de nivel pe secțiuni și fațade")         \
     X(AcoperisModifica, "acoperis_modifica", Tabel, Nou, InPlan, Gata, 0,                                            \

@@ -96,7 +96,7 @@ Citit CitesteElementul(const Element& element, const Model& model, simulata::Blo
     simulata::RegistreElemente registre;
     Citit citit;
     simulata::UmpleElementul(element, registre, model, 1, citit.e);
-    simulata::UmpleMemo(element, kTotMemo, blocuri, citit.memo);
+    simulata::UmpleMemo(element, model, kTotMemo, blocuri, citit.memo);
     return citit;
 }
 

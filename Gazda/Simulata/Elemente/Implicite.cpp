@@ -2,6 +2,8 @@
 
 #include <numbers>
 
+#include "Api/Element.hpp"
+
 namespace simulata {
 
 namespace {
@@ -61,6 +63,12 @@ std::vector<Element> Construieste() {
         CampuriArc& arc = e.tipizate.Ale<CampuriArc>();
         arc.raza = 1.0, arc.unghi_capat = std::numbers::pi / 2.0;
     });
+    // The Dimension tool: witness lines 0.5 m long; the Level Dimension tool: the level under its mark.
+    adauga(TipElement::Cota, [](Element& e) {
+        CampuriCota& cota = e.tipizate.Ale<CampuriCota>();
+        cota.martor = APIWtn_Fix, cota.martor_lungime = 0.5;
+    });
+    adauga(TipElement::CotaNivel, [](Element&) {});
     return implicite;
 }
 

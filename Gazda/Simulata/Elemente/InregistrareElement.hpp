@@ -15,9 +15,10 @@ namespace simulata {
 void UmpleElementul(const Element& element, RegistreElemente& registre, const Model& model, std::uint64_t revizie,
                     API_Element& inregistrare);
 
-// The parts of the element's memo that `masca` names, in new host blocks (OperatiiElementeDetalii.cpp). A block
-// the host cannot give throws std::bad_alloc with the memo left empty.
-void UmpleMemo(const Element& element, std::uint64_t masca, Blocuri& blocuri, API_ElementMemo& memo);
+// The parts of the element's memo that `masca` names, in new host blocks (OperatiiElementeDetalii.cpp), as the
+// element stands in `model`. A block the host cannot give throws std::bad_alloc with the memo left empty.
+void UmpleMemo(const Element& element, const Model& model, std::uint64_t masca, Blocuri& blocuri,
+               API_ElementMemo& memo);
 
 // The record (and the memo's parts named by `masca_memo`) into the element `tinta`: every field the record
 // holds for the element's kind when `masca` is null (a new element, whose header gives its story), else only

@@ -90,11 +90,12 @@ GSErrCode OperatiiElementeDetalii::CitesteMemo(API_Token, const API_Guid* guid, 
     if (!proiect.Deschis()) return api::kRefuzat;
     const Element* element = proiect.Modelul().elemente.Gaseste(*guid);
     if (element == nullptr) return api::kIdGresit;
-    UmpleMemo(*element, masca, blocuri, *memo);
+    UmpleMemo(*element, proiect.Modelul(), masca, blocuri, *memo);
     return NoError;
 }
 
-void UmpleMemo(const Element& element_din_model, std::uint64_t masca, Blocuri& blocuri, API_ElementMemo& memo_umplut) {
+void UmpleMemo(const Element& element_din_model, const Model& model, std::uint64_t masca, Blocuri& blocuri,
+               API_ElementMemo& memo_umplut) {
     // A block the host cannot give leaves the memo empty; the call's blocks go back (Gazda::Apel).
     struct Golire {
         API_ElementMemo& memo;
@@ -123,7 +124,7 @@ void UmpleMemo(const Element& element_din_model, std::uint64_t masca, Blocuri& b
         }
     }
     // The kind's own blocks: a stair's lines, a roof's edges, a shell's profile, segments, a dimension's points.
-    Descriptorul(element->tip).umple_memo(*element, masca, blocuri, *memo);
+    Descriptorul(element->tip).umple_memo(*element, model, masca, blocuri, *memo);
     golire.gata = true;
 }
 

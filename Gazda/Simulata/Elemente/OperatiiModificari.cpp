@@ -32,8 +32,9 @@ GSErrCode OperatiiModificari::ElementImplicit(API_Token, API_Element* element, A
     umplut.header.floorInd = model.etaj_curent;  // a tool draws on the story the user looks at
     if (memo != nullptr) {
         const std::uint64_t tot = api::kMemoPoligon | api::kMemoParametri | api::kMemoSegmenteStalp |
-                                  api::kMemoSegmenteGrinda | api::kMemoGrilaCortina | api::kMemoText;
-        UmpleMemo(*implicit, tot, blocuri, *memo);
+                                  api::kMemoSegmenteGrinda | api::kMemoGrilaCortina | api::kMemoText |
+                                  api::kMemoPuncteCota;
+        UmpleMemo(*implicit, model, tot, blocuri, *memo);
     }
     *element = umplut;
     return NoError;

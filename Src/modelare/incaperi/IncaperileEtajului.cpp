@@ -6,6 +6,7 @@
 #include <cmath>
 #include <utility>
 
+#include "Api/ApelElemente.hpp"
 #include "Api/ApelElementeDetalii.hpp"
 #include "Api/ApelMemorie.hpp"
 #include "citire/ListeazaElementele.hpp"
@@ -72,6 +73,10 @@ std::vector<IncapereCitita> ListeazaIncaperileEtajului(short etaj) {
     std::vector<API_Guid> guiduri;
     if (!citire::ListeazaElementeleDeTip(API_ZoneID, false, {}, guiduri)) return incaperi;
     for (const API_Guid& guid : guiduri) {
+        // A zone of another story costs its header only.
+        API_Elem_Head antet;
+        antet.guid = guid;
+        if (api::AntetElement(&antet) != NoError || antet.floorInd != etaj) continue;
         API_Element element;
         element.header.guid = guid;
         if (api::CitesteElementul(&element) != NoError || element.header.floorInd != etaj) continue;

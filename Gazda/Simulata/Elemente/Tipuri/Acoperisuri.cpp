@@ -114,7 +114,8 @@ struct Acoperis : CuCampuri<CampuriAcoperis> {
         return NoError;
     }
 
-    static void UmpleMemo(const Element& element, std::uint64_t masca, Blocuri& blocuri, API_ElementMemo& memo) {
+    static void UmpleMemo(const Element& element, const Model&, std::uint64_t masca, Blocuri& blocuri,
+                          API_ElementMemo& memo) {
         if ((masca & api::kMemoPoligonPivot) != 0 && element.tipizate.Ale<CampuriAcoperis>().clasa_citit() == 1)
             UmplePoligonulPivot(element, blocuri, memo);
         if ((masca & api::kMemoPoligon) == 0 || memo.coords == nullptr) return;
@@ -253,7 +254,8 @@ struct Invelitoare : CuCampuri<CampuriInvelitoare> {
         return NoError;
     }
 
-    static void UmpleMemo(const Element& element, std::uint64_t masca, Blocuri& blocuri, API_ElementMemo& memo) {
+    static void UmpleMemo(const Element& element, const Model&, std::uint64_t masca, Blocuri& blocuri,
+                          API_ElementMemo& memo) {
         if ((masca & api::kMemoPoligon) == 0) return;
         const CampuriInvelitoare& c = element.tipizate.Ale<CampuriInvelitoare>();
         if (c.profil_citit().empty()) return;

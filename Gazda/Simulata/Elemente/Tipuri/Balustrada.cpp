@@ -67,7 +67,8 @@ struct Balustrada : Nemapat, CuCampuri<CampuriBalustrada> {
         return NoError;
     }
 
-    static void UmpleMemo(const Element& balustrada, std::uint64_t masca, Blocuri& blocuri, API_ElementMemo& memo) {
+    static void UmpleMemo(const Element& balustrada, const Model&, std::uint64_t masca, Blocuri& blocuri,
+                          API_ElementMemo& memo) {
         if ((masca & api::kMemoPoligon) == 0) return;
         const Numere inaltimi = balustrada.tipizate.Ale<CampuriBalustrada>().inaltimi_citit();
         if (inaltimi.empty()) return;

@@ -123,12 +123,25 @@ struct Punct3D {
 #define KERVO_CAMPURI_SEGMENT(X)                             \
     X(std::string, structura, "structura", std::string()) \
     X(int, material, "material", 0)
-// A dimension's point: where it is, the value measured up to it (without it, the distance from the point
-// before), the user's text.
-#define KERVO_CAMPURI_PUNCT_COTA(X)            \
-    X(Punct, punct, "punct", Punct{})          \
-    X(double, valoare, "valoare", 0.0)         \
-    X(std::string, text, "text", std::string())
+// A dimension's point: where it is on the dimension line, the value measured up to it (without it, the distance
+// from the point before), the user's text; the place it measures (without it, where it is), or the element node it
+// follows (the element's GUID and type, the node's index and the two switches of the host's reference); whether it
+// stays where it was put on the line; its text's letter height (mm) and pen, its witness line's form and length.
+#define KERVO_CAMPURI_PUNCT_COTA(X)                          \
+    X(Punct, punct, "punct", Punct{})                        \
+    X(double, valoare, "valoare", 0.0)                       \
+    X(std::string, text, "text", std::string())              \
+    X(Punct, locatie, "locatie", Punct{})                    \
+    X(std::string, element, "element", std::string())        \
+    X(int, tip_element, "tip_element", 0)                    \
+    X(int, nod, "nod", 0)                                    \
+    X(bool, linie, "linie", false)                           \
+    X(bool, special, "special", false)                       \
+    X(bool, fix, "fix", false)                               \
+    X(double, nota, "nota_mm", 2.5)                          \
+    X(int, nota_creion, "nota_creion", 1)                    \
+    X(int, martor, "martor", 0)                              \
+    X(double, martor_lungime, "martor_m", 0.0)
 // A classification of the element: the system's name, the item's id and name.
 #define KERVO_CAMPURI_CLASIFICARE(X)                \
     X(std::string, sistem, "sistem", std::string()) \
@@ -375,8 +388,24 @@ KERVO_CAMPURI_TIPIZATE(LegaturaDesen, KERVO_CAMPURI_LEGATURA_DESEN)
     X(bool, inchisa, "inchisa", false)      \
     KERVO_CAMPURI_TRASA(X)
 #define KERVO_CAMPURI_LINIE(X) KERVO_CAMPURI_TRASA(X)
-// Dimensions: their chain of points.
-#define KERVO_CAMPURI_COTA(X) X(std::vector<PunctCota>, puncte, "puncte", std::vector<PunctCota>{})
+// Dimensions: their chain of points; static (its points stay where they were put) or not; the line they are
+// measured along, through a point in a direction (without them, the line of their points); what a new point of
+// theirs takes, as a point's fields of the same names.
+#define KERVO_CAMPURI_COTA(X)                                              \
+    X(std::vector<PunctCota>, puncte, "puncte", std::vector<PunctCota>{}) \
+    X(bool, statica, "statica", false)                                     \
+    X(Punct, referinta, "referinta", Punct{})                              \
+    X(Punct, directie, "directie", (Punct{1.0, 0.0}))                      \
+    X(double, nota, "nota_mm", 2.5)                                        \
+    X(int, nota_creion, "nota_creion", 1)                                  \
+    X(int, martor, "martor", 0)                                            \
+    X(double, martor_lungime, "martor_m", 0.0)
+// Level dimensions (their mark at Element::pozitie): the level they show (m), whether it is that value rather
+// than the level under the mark, whether it counts from the project zero rather than the story.
+#define KERVO_CAMPURI_COTA_NIVEL(X)                       \
+    X(double, nivel, "nivel_m", 0.0)                      \
+    X(bool, nivel_fix, "nivel_fix", false)                \
+    X(bool, de_la_zero, "de_la_zero", false)
 // Drawings on a layout: their scale and magnification, their place and size on the sheet (mm), their link.
 #define KERVO_CAMPURI_DESEN(X)                               \
     X(double, scara, "scara", 0.0)                           \
@@ -422,6 +451,7 @@ KERVO_CAMPURI_TIPIZATE(CampuriEticheta, KERVO_CAMPURI_ETICHETA)
 KERVO_CAMPURI_TIPIZATE(CampuriPolilinie, KERVO_CAMPURI_POLILINIE)
 KERVO_CAMPURI_TIPIZATE(CampuriLinie, KERVO_CAMPURI_LINIE)
 KERVO_CAMPURI_TIPIZATE(CampuriCota, KERVO_CAMPURI_COTA)
+KERVO_CAMPURI_TIPIZATE(CampuriCotaNivel, KERVO_CAMPURI_COTA_NIVEL)
 KERVO_CAMPURI_TIPIZATE(CampuriDesen, KERVO_CAMPURI_DESEN)
 KERVO_CAMPURI_TIPIZATE(CampuriComune, KERVO_CAMPURI_COMUNE)
 
@@ -470,7 +500,7 @@ private:
                                   CampuriObiect, CampuriStalp, CampuriGrinda, CampuriPlaca, CampuriAcoperis,
                                   CampuriInvelitoare, CampuriZona, CampuriHasura, CampuriPolilinie, CampuriCota,
                                   CampuriDesen, CampuriPereteCortina, CampuriBalustrada, CampuriText, CampuriEticheta,
-                                  CampuriLinie, CampuriTeren>;
+                                  CampuriLinie, CampuriTeren, CampuriCotaNivel>;
     struct Toate {
         Varianta tip;
         CampuriComune comune;

@@ -87,8 +87,10 @@ struct DescriptorTip {
     void (*umple)(const Element& element, const Umplere& context, API_Element& e);
     // Record → model: the kind's fields of the record and its memo; the host's code on a refusal.
     GSErrCode (*aplica)(const Aplicare& context, Element& tinta);
-    // The kind's own blocks of the memo that `masca` names (the outline's and the parameters' are common).
-    void (*umple_memo)(const Element& element, std::uint64_t masca, Blocuri& blocuri, API_ElementMemo& memo);
+    // The kind's own blocks of the memo that `masca` names (the outline's and the parameters' are common), with
+    // what they read of the rest of the model (the elements a dimension's points follow).
+    void (*umple_memo)(const Element& element, const Model& model, std::uint64_t masca, Blocuri& blocuri,
+                       API_ElementMemo& memo);
     // The rules a new or changed element of the kind keeps once its fields are taken.
     GSErrCode (*verifica)(const Model& model, const Element& element);
     // Project file: one member of the element's "campuri", taken when it is one of the kind's typed fields
@@ -137,7 +139,7 @@ struct Nemapat : tipuri::FaraCampuri {
     static constexpr FelContur kContur = FelContur::Fara;
     static void Umple(const Element&, const Umplere&, API_Element&) {}
     static GSErrCode Aplica(const Aplicare&, Element&) { return NoError; }
-    static void UmpleMemo(const Element&, std::uint64_t, Blocuri&, API_ElementMemo&) {}
+    static void UmpleMemo(const Element&, const Model&, std::uint64_t, Blocuri&, API_ElementMemo&) {}
     static GSErrCode Verifica(const Model&, const Element&) { return NoError; }
     static void DeseneazaInPlan(const DesenInPlan&, const Element&) {}
     static void PuncteInPlan(const Element&, std::vector<Punct>&) {}

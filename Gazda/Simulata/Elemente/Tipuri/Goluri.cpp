@@ -55,7 +55,7 @@ struct Gol : CuCampuri<CampuriGol> {
         return NoError;
     }
 
-    static void UmpleMemo(const Element&, std::uint64_t, Blocuri&, API_ElementMemo&) {}
+    static void UmpleMemo(const Element&, const Model&, std::uint64_t, Blocuri&, API_ElementMemo&) {}
 
     // It has its wall and lies within it: its width, centred on its place along the wall, between the wall's
     // ends (to a tenth of a millimetre), and a size the host can build. Else kParametriGresiti, the code of

@@ -35,7 +35,8 @@ struct Grinda : CuCampuri<CampuriGrinda> {
         return NoError;
     }
 
-    static void UmpleMemo(const Element& element, std::uint64_t masca, Blocuri& blocuri, API_ElementMemo& memo) {
+    static void UmpleMemo(const Element& element, const Model&, std::uint64_t masca, Blocuri& blocuri,
+                          API_ElementMemo& memo) {
         if ((masca & api::kMemoSegmenteGrinda) != 0)
             UmpleSegmentele(element, element.tipizate.Ale<CampuriGrinda>().segmente, blocuri, memo.beamSegments);
     }

@@ -88,7 +88,7 @@ struct Hasura : CuCampuri<CampuriHasura> {
         return NoError;
     }
 
-    static void UmpleMemo(const Element&, std::uint64_t, Blocuri&, API_ElementMemo&) {}
+    static void UmpleMemo(const Element&, const Model&, std::uint64_t, Blocuri&, API_ElementMemo&) {}
 
     static GSErrCode Verifica(const Model&, const Element&) { return NoError; }
 

@@ -1,5 +1,5 @@
 // The kinds no tool of this host makes, read as the file gives them: each takes the shared not-mapped
-// descriptor, or one that differs from it in a little (a drawing's fields, what stands at one point), so a kind
+// descriptor, or one that differs from it in a little (a drawing's fields), so a kind
 // added to the host's list must be placed here or
 // given its own file.
 #include "Simulata/Elemente/Tipuri/DescriptorTip.hpp"
@@ -8,12 +8,6 @@ namespace simulata {
 
 namespace {
 
-// What stands at one point moves with it.
-void LaPozitie(const Editare& editare, Element& element) {
-    element.pozitie = editare.Aplica(element.pozitie);
-    EditeazaConturulSiBaza(editare, element);
-}
-
 // A drawing on a layout: what it holds is read by the layouts' operations.
 struct Desen : Nemapat, tipuri::CuCampuri<CampuriDesen> {
     using tipuri::CuCampuri<CampuriDesen>::CitesteCamp;
@@ -21,14 +15,8 @@ struct Desen : Nemapat, tipuri::CuCampuri<CampuriDesen> {
     using tipuri::CuCampuri<CampuriDesen>::ScrieCampuri;
 };
 
-// A level mark stands at its point.
-struct CotaNivel : Nemapat {
-    static void Editeaza(const Editare& editare, Element& cota) { LaPozitie(editare, cota); }
-};
-
 }  // namespace
 
-constinit const DescriptorTip kTipCotaNivel = DescriptorDin<CotaNivel>();
 constinit const DescriptorTip kTipSectiune = DescriptorDin<Nemapat>();
 constinit const DescriptorTip kTipDesen = DescriptorDin<Desen>();
 constinit const DescriptorTip kTipImagine = DescriptorDin<Nemapat>();

@@ -60,7 +60,7 @@ struct Perete : CuCampuri<CampuriPerete> {
         return NoError;
     }
 
-    static void UmpleMemo(const Element&, std::uint64_t, Blocuri&, API_ElementMemo&) {}
+    static void UmpleMemo(const Element&, const Model&, std::uint64_t, Blocuri&, API_ElementMemo&) {}
 
     // A wall made shorter keeps every opening it holds within its ends (to a tenth of a millimetre), as the
     // openings' own check asks; its openings are looked for only then, so a change that keeps the length costs

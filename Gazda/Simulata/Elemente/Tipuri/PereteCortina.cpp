@@ -92,7 +92,8 @@ struct PereteCortina : CuCampuri<CampuriPereteCortina> {
         return NoError;
     }
 
-    static void UmpleMemo(const Element& element, std::uint64_t masca, Blocuri& blocuri, API_ElementMemo& memo) {
+    static void UmpleMemo(const Element& element, const Model&, std::uint64_t masca, Blocuri& blocuri,
+                          API_ElementMemo& memo) {
         if ((masca & api::kMemoGrilaCortina) == 0) return;
         const CampuriPereteCortina& c = element.tipizate.Ale<CampuriPereteCortina>();
         PuneTiparul(c.modul_citit(), c.modul_fel_citit(), c.modul_capat_citit(), blocuri, memo.cWallSegPrimaryPattern);

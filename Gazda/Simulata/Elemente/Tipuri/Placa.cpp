@@ -45,7 +45,8 @@ struct Placa : CuCampuri<CampuriPlaca> {
         return NoError;
     }
 
-    static void UmpleMemo(const Element& placa, std::uint64_t masca, Blocuri& blocuri, API_ElementMemo& memo) {
+    static void UmpleMemo(const Element& placa, const Model&, std::uint64_t masca, Blocuri& blocuri,
+                          API_ElementMemo& memo) {
         UmpleLaturilePlacii(placa, masca, blocuri, memo);
     }
 

@@ -63,7 +63,7 @@ struct Scara : CuCampuri<CampuriScara> {
         return AplicaLiniaDeBaza(a, tinta);
     }
 
-    static void UmpleMemo(const Element& element, std::uint64_t masca, Blocuri& blocuri,
+    static void UmpleMemo(const Element& element, const Model&, std::uint64_t masca, Blocuri& blocuri,
                           API_ElementMemo& memo) {
         if ((masca & api::kMemoPoligon) == 0) return;
         const CampuriScara& c = element.tipizate.Ale<CampuriScara>();

@@ -28,7 +28,8 @@ struct Stalp : CuCampuri<CampuriStalp> {
         return NoError;
     }
 
-    static void UmpleMemo(const Element& element, std::uint64_t masca, Blocuri& blocuri, API_ElementMemo& memo) {
+    static void UmpleMemo(const Element& element, const Model&, std::uint64_t masca, Blocuri& blocuri,
+                          API_ElementMemo& memo) {
         if ((masca & api::kMemoSegmenteStalp) != 0)
             UmpleSegmentele(element, element.tipizate.Ale<CampuriStalp>().segmente, blocuri, memo.columnSegments);
     }

@@ -125,7 +125,8 @@ struct Teren : CuCampuri<CampuriTeren> {
         return NoError;
     }
 
-    static void UmpleMemo(const Element& teren, std::uint64_t masca, Blocuri& blocuri, API_ElementMemo& memo) {
+    static void UmpleMemo(const Element& teren, const Model&, std::uint64_t masca, Blocuri& blocuri,
+                          API_ElementMemo& memo) {
         const CampuriTeren& c = teren.tipizate.Ale<CampuriTeren>();
         if ((masca & api::kMemoCoteTeren) != 0 && !teren.contur.empty()) {
             const Numere& cote = c.cote_citit();

@@ -112,7 +112,8 @@ struct Text : Nemapat, CuCampuri<CampuriText> {
         return AplicaCuvintele<CampuriText>(a, tinta);
     }
 
-    static void UmpleMemo(const Element& element, std::uint64_t masca, Blocuri& blocuri, API_ElementMemo& memo) {
+    static void UmpleMemo(const Element& element, const Model&, std::uint64_t masca, Blocuri& blocuri,
+                          API_ElementMemo& memo) {
         UmpleCuvintele(element, masca, blocuri, memo);
     }
 
@@ -188,7 +189,8 @@ struct Eticheta : Nemapat, CuCampuri<CampuriEticheta> {
         return AplicaCuvintele<CampuriEticheta>(a, tinta);
     }
 
-    static void UmpleMemo(const Element& element, std::uint64_t masca, Blocuri& blocuri, API_ElementMemo& memo) {
+    static void UmpleMemo(const Element& element, const Model&, std::uint64_t masca, Blocuri& blocuri,
+                          API_ElementMemo& memo) {
         if (element.tipizate.Ale<CampuriEticheta>().clasa_citit() == APILblClass_Text)
             UmpleCuvintele(element, masca, blocuri, memo);
     }

@@ -54,7 +54,7 @@ struct Zona : CuCampuri<CampuriZona> {
         return a.IaConturul(z.poly, !automata, tinta);
     }
 
-    static void UmpleMemo(const Element&, std::uint64_t, Blocuri&, API_ElementMemo&) {}
+    static void UmpleMemo(const Element&, const Model&, std::uint64_t, Blocuri&, API_ElementMemo&) {}
 
     static GSErrCode Verifica(const Model&, const Element&) { return NoError; }
 

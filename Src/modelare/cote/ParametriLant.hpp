@@ -1,0 +1,44 @@
+#pragma once
+// What a dimension chain's operation says, read and checked: the chain through points the assistant gives
+// (static) or through the ends of walls' reference lines (tied to the walls), the point its dimension line passes
+// through and the line's direction. The points are sorted along the direction and those that fall in one place
+// on it merged. Main thread (the walls are read from the host).
+#include <string>
+#include <vector>
+
+#include <rapidjson/document.h>
+
+#include "Api/Element.hpp"
+
+namespace modelare {
+
+// Two points closer than this along the dimension line are one (m).
+inline constexpr double kAcelasiLocPeCota = 0.001;
+// The most points a chain of `cota` holds once merged.
+inline constexpr std::size_t kCelMultPuncteLant = 200;
+
+struct ParametriLant {
+    std::vector<API_Coord> puncte;    // sorted along the direction and merged
+    std::vector<API_Element> pereti;  // the walls a tied chain follows, whole; empty for a static chain
+    API_Coord pozitie;                // a point of the dimension line
+    API_Coord versor{1.0, 0.0};       // the line's direction, unit long
+    std::string directie;             // `directie` as given; "aliniat" when absent or empty
+    short etaj = 0;
+    bool Legat() const { return !pereti.empty(); }
+};
+
+// (dx, dy) made unit long; (1, 0) for a difference shorter than 1e-9.
+API_Coord Versorul(double dx, double dy);
+
+// The walls of `guiduri` and the selection (CitesteListaElemente), each read whole, in the list's order; an
+// element that is not a wall, or whose record the host does not give, refuses the list.
+std::string CitestePeretii(const rapidjson::Value& operatie, std::vector<API_Element>& pereti);
+
+// The chain of a `cota` operation: "" and `lant`, else the first refusal, in the order the keys are checked.
+std::string CitesteParametriiLantului(const rapidjson::Value& operatie, ParametriLant& lant);
+
+// Sorts the points along `directie` by their projection from `referinta` (ties keep their order) and keeps the
+// first and every one that lies more than kAcelasiLocPeCota beyond the last one kept.
+void SorteazaSiContopeste(std::vector<API_Coord>& puncte, const API_Coord& referinta, const API_Coord& directie);
+
+}  // namespace modelare
