@@ -54,7 +54,7 @@ GSErrCode OperatiiFavorite::CitesteFavorita(API_Token, API_Favorite* favorita) {
     API_Element element;
     UmpleElementul(gasita->element, registre, model, proiect.Revizia(), element);
     element.header.floorInd = model.etaj_curent;  // a tool draws on the story the user looks at
-    if (favorita->memo) UmpleMemo(gasita->element, ~std::uint64_t{0}, blocuri, *favorita->memo);
+    if (favorita->memo) UmpleMemo(gasita->element, model, ~std::uint64_t{0}, blocuri, *favorita->memo);
     favorita->element = element;
     return NoError;
 }
