@@ -71,4 +71,4 @@
       Gata, Intreaba, "exporturi IFC în dosarele tale")                                                              \
     X(Transfer, "transfer",                                                                                          \
       "transferul Kervo: proiectul scris ca fisier .kervo si construit in alt Archicad, si mai vechi",               \
-      Asteapta, Intreaba, "transferuri Kervo (fișiere .kervo scrise în dosarele tale sau aduse din alt proiect)")
+      Gata, Intreaba, "transferuri Kervo (fișiere .kervo scrise în dosarele tale sau aduse din alt proiect)")

@@ -8,6 +8,8 @@
 
 #include <rapidjson/document.h>
 
+#include "Api/Ferestre.hpp"
+
 namespace setari {
 
 // The largest transfer file read: 1 GiB.
@@ -24,7 +26,33 @@ std::string CitesteFisierulDeTransfer(const std::string& cale, rapidjson::Docume
 // "proiectul „…” din Archicad N (scris …): E etaje, …" of a document the reader accepted.
 std::string DescrieFisierulDeTransfer(const rapidjson::Value& document);
 
+// The name without a short trailing extension: cut at its last dot when at most five bytes follow it.
+std::string TaieExtensia(const std::string& nume);
+
 // "3 arc, 120 linie" for the counts above 0, in order; "nimic" when none.
 std::string RezumaNumaratoarea(const NumaratoareElemente& numaratoare);
+
+// Makes the floor plan the current database while it lives, and the one that was current again when it ends,
+// on every path; it switches nothing when the host does not say which one is current, or the plan already is.
+class GardaPlanului {
+public:
+    GardaPlanului();
+    ~GardaPlanului();
+    GardaPlanului(const GardaPlanului&) = delete;
+    GardaPlanului& operator=(const GardaPlanului&) = delete;
+
+private:
+    API_DatabaseInfo baza_;
+    bool comutat_ = false;
+};
+
+// The transfer file of the open project's floor plan written to `cale` (UTF-8), replacing what is there through
+// a temporary file beside it, so a failed write leaves an older file whole. "" with `rezumat` the counts'
+// summary, else "nu pot scrie fișierul „…”".
+std::string ScrieFisierulDeTransfer(const std::string& cale, std::string& rezumat);
+
+// The read document built into the open project: "" with `rezultat` the one line of what was made, created,
+// refused and missing; else the error, before anything changed.
+std::string ConstruiesteDinTransfer(const rapidjson::Value& document, std::string& rezultat);
 
 }  // namespace setari

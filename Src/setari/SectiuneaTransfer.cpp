@@ -1,0 +1,168 @@
+// The section "transfer": the open project written as a transfer file for a collaborator, after the request's undo
+// step, leaving the project as it is; and a collaborator's transfer file built into the open project inside it.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "fisiere/DosareleKervo.hpp"
+#include "fisiere/ProiectulDeschis.hpp"
+#include "json/MembriJson.hpp"
+#include "jurnal/Jurnal.hpp"
+#include "platforma/Cai.hpp"
+#include "platforma/Dosare.hpp"
+#include "platforma/Fisiere.hpp"
+#include "platforma/Timp.hpp"
+#include "setari/CiteazaText.hpp"
+#include "setari/FisierPentruOameni.hpp"
+#include "setari/SectiuneSetari.hpp"
+#include "setari/transfer/FisierulDeTransfer.hpp"
+#include "text/Text.hpp"
+
+namespace setari {
+
+namespace {
+
+constexpr std::size_t kFisiereListate = 50;
+constexpr std::size_t kNumeMaxim = 120;
+
+// The characters no file name holds, for the import's own check of `nume`.
+bool AreCaracterInterzis(const std::string& nume) {
+    return nume.find_first_of("\\/:*?\"<>|") != std::string::npos;
+}
+
+// Where transfer files wait: the collaborators' folder, then Downloads; an empty one is left out.
+std::vector<std::string> DosareleDeTransfer() {
+    std::vector<std::string> dosare;
+    if (std::string colaboratori = fisiere::PregatesteDosarulPentruColaboratori(); !colaboratori.empty())
+        dosare.push_back(std::move(colaboratori));
+    if (const platforma::TextLat descarcari = platforma::AflaDosarSpecial(2); !descarcari.empty())
+        dosare.push_back(platforma::Utf8DinUtf16(descarcari));
+    return dosare;
+}
+
+std::string StabilesteFisierulDeExport(const rapidjson::Value& op, std::string& tinta) {
+    std::string nume = comenzi::IaText(op, "nume");
+    if (nume.empty()) {
+        if (fisiere::CitesteCaleaProiectului().empty())
+            return "proiectul n-are încă nume: dai `nume` (numele fișierului de transfer)";
+        nume = TaieExtensia(fisiere::CitesteNumeleProiectului());
+    }
+    nume = TaieExtensia(nume);
+    if (nume.empty()) return std::string(kNumeDeFisierGresit);
+    if (std::string refuz = VerificaNumeleFisierului(nume); !refuz.empty()) return refuz;
+    // The collaborators' folder is made only when it is the one used.
+    const std::string implicit =
+        comenzi::IaText(op, "unde").empty() ? fisiere::PregatesteDosarulPentruColaboratori() : std::string();
+    std::string dosar;
+    if (std::string eroare = StabilesteDosarul(op, implicit, dosar); !eroare.empty()) return eroare;
+    std::string cale = platforma::UnesteCaiUtf8(dosar, nume + ".kervo");
+    if (std::string eroare = VerificaSuprascrierea(op, cale); !eroare.empty()) return eroare;
+    tinta = std::move(cale);
+    return "";
+}
+
+std::string GasesteFisierulDeImport(const rapidjson::Value& op, std::string& cale) {
+    std::string nume = comenzi::IaText(op, "nume");
+    if (nume.empty()) return "dai `nume`: fișierul .kervo primit (din citirea secțiunii)";
+    if (nume.size() < 6 || nume.compare(nume.size() - 6, 6, ".kervo") != 0) nume += ".kervo";
+    if (nume.size() > kNumeMaxim || AreCaracterInterzis(nume))
+        return "`nume` e doar numele fișierului, fără dosar (dosarul vine în `unde`)";
+    std::vector<std::string> dosare;
+    if (const std::string unde = comenzi::IaText(op, "unde"); !unde.empty()) {
+        // Read before the user consents: only a full local path, never a share or the device namespace.
+        if (!platforma::EsteCaleAbsolutaLocala(platforma::Utf16DinUtf8(unde)))
+            return "folderul " + CiteazaText(unde) + " nu există";
+        dosare.push_back(unde);
+    } else {
+        dosare = DosareleDeTransfer();
+    }
+    for (const std::string& dosar : dosare) {
+        std::string candidat = platforma::UnesteCaiUtf8(dosar, nume);
+        if (platforma::EsteFisier(platforma::Utf16DinUtf8(candidat))) {
+            cale = std::move(candidat);
+            return "";
+        }
+    }
+    return "nu găsesc " + CiteazaText(nume) + " în Documente › Kervo-ai › Pentru colaboratori sau în Descărcări";
+}
+
+}  // namespace
+
+std::string TaieExtensia(const std::string& nume) {
+    const std::size_t punct = nume.rfind('.');
+    return punct != std::string::npos && nume.size() - punct <= 6 ? nume.substr(0, punct) : nume;
+}
+
+void CitesteTransfer(comenzi::Raspuns& obiect) {
+    obiect.Text("proiect", fisiere::CitesteNumeleProiectului())
+        .Text("folder_implicit", fisiere::PregatesteDosarulPentruColaboratori())
+        .Lista("fisiere", [](comenzi::Raspuns& lista) {
+            std::size_t listate = 0;
+            for (const std::string& dosar : DosareleDeTransfer()) {
+                if (listate >= kFisiereListate) break;
+                platforma::EnumeraDosarul(platforma::Utf16DinUtf8(dosar), [&](const platforma::Intrare& intrare) {
+                    if (intrare.dosar || platforma::AflaExtensia(intrare.nume) != u"kervo") return true;
+                    lista.Obiect([&](comenzi::Raspuns& f) {
+                        f.Text("nume", platforma::Utf8DinUtf16(intrare.nume))
+                            .Text("unde", dosar)
+                            .Numar("marime_mb", std::round(static_cast<double>(intrare.marime) / 10485.76) / 100.0)
+                            .Text("modificat", platforma::FormateazaTimpul(intrare.modificat_unix, false));
+                    });
+                    return ++listate < kFisiereListate;
+                });
+            }
+        })
+        .Text("nota",
+              "Lotul 1: etajele, creioanele, straturile și desenul 2D (linii, arce, polilinii, hașuri, texte). "
+              "Pereții, plăcile, obiectele, cotele și planșele vin în loturile următoare: până atunci, pentru ele, "
+              "IFC (export_ifc).");
+}
+
+std::string PropuneTransfer(const rapidjson::Value& op, SchimbareSetare& schimbare) {
+    if (schimbare.actiune == "exporta") {
+        // A file written for people goes after the request's undo step, whatever comes of it.
+        schimbare.separat = true;
+        std::string tinta;
+        if (std::string eroare = StabilesteFisierulDeExport(op, tinta); !eroare.empty()) return eroare;
+        schimbare.descriere = "Proiectul deschis se scrie ca fișier de transfer Kervo în " + CiteazaText(tinta) +
+                              " (etajele, creioanele, straturile și desenul 2D). Proiectul nu se schimbă.";
+        return "";
+    }
+    if (schimbare.actiune == "importa") {
+        std::string cale;
+        if (std::string eroare = GasesteFisierulDeImport(op, cale); !eroare.empty()) return eroare;
+        rapidjson::Document document;
+        if (std::string eroare = CitesteFisierulDeTransfer(cale, document); !eroare.empty()) return eroare;
+        schimbare.descriere = "Se construiește în proiectul deschis " + DescrieFisierulDeTransfer(document) +
+                              ". Straturile și etajele care lipsesc se adaugă, creioanele iau valorile din fișier. "
+                              "Se anulează cu Undo.";
+        return "";
+    }
+    return "la transfer, `actiune` e exporta sau importa";
+}
+
+std::string AplicaTransfer(const rapidjson::Value& op, SchimbareSetare& schimbare) {
+    if (schimbare.actiune == "exporta") {
+        std::string tinta, rezumat;
+        std::string eroare = StabilesteFisierulDeExport(op, tinta);
+        if (eroare.empty()) eroare = ScrieFisierulDeTransfer(tinta, rezumat);
+        legatura::ScrieInJurnal("transfer exporta: " + tinta + " | " + (eroare.empty() ? rezumat : eroare));
+        if (!eroare.empty()) return eroare;
+        schimbare.atentie = "fișierul e " + CiteazaText(tinta) + " (" + rezumat +
+                            "); colaboratorul îl pune în Descărcări sau în Documente › Kervo-ai › Pentru colaboratori "
+                            "și cere importul";
+        return "";
+    }
+    std::string cale;
+    if (std::string eroare = GasesteFisierulDeImport(op, cale); !eroare.empty()) return eroare;
+    rapidjson::Document document;
+    std::string rezultat;
+    std::string eroare = CitesteFisierulDeTransfer(cale, document);
+    if (eroare.empty()) eroare = ConstruiesteDinTransfer(document, rezultat);
+    legatura::ScrieInJurnal("transfer importa: " + cale + " | " + (eroare.empty() ? rezultat : eroare));
+    if (!eroare.empty()) return eroare;
+    schimbare.atentie = rezultat;
+    return "";
+}
+
+}  // namespace setari
