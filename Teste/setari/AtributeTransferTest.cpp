@@ -83,6 +83,8 @@ TEST(AtributeTransfer, NumeleSeRezolvaODataSiRefuzurileSeNumara) {
         EXPECT_EQ(context.IndexulHasurii("Lipsă"), 1);
         EXPECT_EQ(context.IndexulTipuluiDeLinie("Continuă"), 1) << "a solid line under another name";
         EXPECT_EQ(context.IndexulTipuluiDeLinie("Punct"), 1);
+        EXPECT_EQ(context.IndexulTipuluiDeLinie(""), 1) << "no name: the default, not told as missing";
+        EXPECT_EQ(context.IndexulHasurii(""), 1);
         return NoError;
     }), NoError);
     EXPECT_EQ(context.hasuri_lipsa, (std::map<std::string, std::int32_t>{{"Lipsă", 1}})) << "named once";

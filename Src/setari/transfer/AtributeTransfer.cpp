@@ -50,7 +50,8 @@ std::int32_t ContextDeImport::IndexulHasurii(const std::string& nume) {
     } else if (!nume.empty() && definitii_hasuri != nullptr && ConstruiesteHasura(*definitii_hasuri, nume, index)) {
         rezultat = IndexCaNumar(index);
         ++create_din_fisier["hașuri"];
-    } else {
+    } else if (!nume.empty()) {
+        // An empty name names no fill: it takes the default without being told as missing.
         ++hasuri_lipsa[nume];
     }
     hasuri[nume] = rezultat;
@@ -68,7 +69,7 @@ std::int32_t ContextDeImport::IndexulTipuluiDeLinie(const std::string& nume) {
                ConstruiesteTipulDeLinie(*definitii_linii, nume, index)) {
         rezultat = IndexCaNumar(index);
         ++create_din_fisier["tipuri de linie"];
-    } else if (definitii_linii == nullptr || !EsteDefinitiePlina(*definitii_linii, nume)) {
+    } else if (!nume.empty() && (definitii_linii == nullptr || !EsteDefinitiePlina(*definitii_linii, nume))) {
         ++linii_lipsa[nume];
     }
     tipuri_de_linie[nume] = rezultat;
