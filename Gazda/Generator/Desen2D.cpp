@@ -31,8 +31,8 @@ void AtributeleDesenului(Model& model) {
         std::string eroare;
         if (!campuri.empty()) CitesteCampurileAtributului(campuri, a, eroare);
     };
-    atribut(TipAtribut::Strat, 2, u"Desen");
-    atribut(TipAtribut::Strat, 3, u"Texte");
+    atribut(TipAtribut::Strat, 2, u"Desen", R"({"grup_intersectie":1})");
+    atribut(TipAtribut::Strat, 3, u"Texte", R"({"grup_intersectie":1})");
     atribut(TipAtribut::Linie, 1, u"Linie plină", R"({"fel":"plina"})");
     atribut(TipAtribut::Linie, 2, u"Linie punct-linie", R"({"fel":"intrerupta","segmente_mm":[4.0,1.0,1.0,1.0]})");
     atribut(TipAtribut::Hasura, 1, u"Plin", R"({"fel":"plina"})");
@@ -101,7 +101,7 @@ Model Desen2D(int numar_elemente) {
                     c.arata_material_pune(true);
                     c.material_pune(1);
                 } else {
-                    c.hasura_pune(i % 2 == 0 ? 2 : 3);
+                    c.hasura_pune(i / 6 % 2 == 0 ? 2 : 3);
                 }
                 c.creion_fundal_pune(i % 5 == 4 ? 19 : 0);
                 c.tip_linie_contur_pune(1);

@@ -1,0 +1,88 @@
+// A transfer file written from a generated drawing and built into a new project, then written again: the same
+// drawing, stories and layers, with only the project's name and the time of writing told apart.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+#include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+
+#include "CasaCuPas.hpp"
+#include "Comun/Mediu.hpp"
+#include "Generator/Desen2D.hpp"
+#include "Simulata/FormatProiect/FormatProiect.hpp"
+#include "json/ScriitorJson.hpp"
+#include "platforma/Fisiere.hpp"
+#include "setari/transfer/FisierulDeTransfer.hpp"
+#include "text/Text.hpp"
+
+namespace {
+
+using Casa = teste::CasaCuPas;
+
+// A new project as the host's template gives it: one story, its own layer, a solid line type, a solid fill and a
+// pen set in effect.
+simulata::Model ProiectNouDinSablon() {
+    simulata::Model model = simulata::ProiectNou();
+    const auto atribut = [&](simulata::TipAtribut tip, const char16_t* nume, const char* campuri) {
+        simulata::Atribut& a = model.atribute.emplace_back(simulata::Atribut{tip, 1, GS::UniString(nume), {}, {}, {}});
+        std::string eroare;
+        simulata::CitesteCampurileAtributului(campuri, a, eroare);
+    };
+    atribut(simulata::TipAtribut::Linie, u"Linie plină", R"({"fel":"plina"})");
+    atribut(simulata::TipAtribut::Hasura, u"Plin", R"({"fel":"plina"})");
+    atribut(simulata::TipAtribut::SetCreioane, u"Creioane",
+            R"({"activ_pe_model":true,"creioane":[{"index":1,"culoare":"#000000","grosime_mm":0.1}]})");
+    std::sort(model.atribute.begin(), model.atribute.end(),
+              [](const simulata::Atribut& a, const simulata::Atribut& b) { return a.tip < b.tip; });
+    return model;
+}
+
+rapidjson::Document FaraNumeSiTimp(const std::string& cale) {
+    rapidjson::Document d;
+    EXPECT_EQ(setari::CitesteFisierulDeTransfer(cale, d), "");
+    d.RemoveMember("proiect");
+    d.RemoveMember("scris");
+    return d;
+}
+
+std::string Text(const rapidjson::Value& v) {
+    rapidjson::StringBuffer tampon;
+    comenzi::Scriitor scriitor(tampon);
+    v.Accept(scriitor);
+    return tampon.GetString();
+}
+
+TEST(Transfer, DusInProiectNouSiScrisDinNouLaFel) {
+    const auto dosar = teste::DosarNou("transfer-dus-intors");
+    const std::string a = (dosar / "a.kervo").string(), b = (dosar / "b.kervo").string();
+    Casa c;
+    c.gazda.DeschideModelul(generator::Desen2D(120));
+    std::string rezumat;
+    ASSERT_EQ(setari::ScrieFisierulDeTransfer(a, rezumat), "");
+    EXPECT_EQ(rezumat, "20 arc, 20 cerc, 20 hasura, 20 linie, 20 polilinie, 20 text");
+
+    c.gazda.DeschideModelul(ProiectNouDinSablon());
+    rapidjson::Document citit;
+    ASSERT_EQ(setari::CitesteFisierulDeTransfer(a, citit), "");
+    std::string rezultat;
+    ASSERT_EQ(c.InPas([&] { return setari::ConstruiesteDinTransfer(citit, rezultat).empty() ? NoError : api::kRefuzat; }),
+              NoError);
+    EXPECT_EQ(rezultat,
+              "făcute: 20 arc, 20 cerc, 5 etaje, 20 hasura, 20 linie, 20 polilinie, 2 straturi noi, 20 text; "
+              "create din fișier: 2 hașuri, 1 tipuri de linie");
+    ASSERT_EQ(c.gazda.Modelul().etaje.size(), 5u) << "the missing stories added";
+    EXPECT_EQ(c.gazda.Modelul().etaje.front().nume.InUtf8(), "Nivel -1");
+
+    ASSERT_EQ(setari::ScrieFisierulDeTransfer(b, rezumat), "");
+    const rapidjson::Document da = FaraNumeSiTimp(a), db = FaraNumeSiTimp(b);
+    EXPECT_EQ(Text(da["elemente"]), Text(db["elemente"]));
+    EXPECT_EQ(Text(da["numarate"]), Text(db["numarate"]));
+    EXPECT_EQ(Text(da["atribute"]["straturi"]), Text(db["atribute"]["straturi"]));
+    EXPECT_EQ(Text(da["definitii"]["hasuri"]), Text(db["definitii"]["hasuri"]));
+    EXPECT_EQ(Text(da["atribute"]["etaje"]["lista"]), Text(db["atribute"]["etaje"]["lista"]));
+}
+
+}  // namespace
