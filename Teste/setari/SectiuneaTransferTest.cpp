@@ -1,0 +1,126 @@
+// The section "transfer" on the house, in a home of the test's own: the files it lists from the collaborators'
+// folder and Downloads, the export's file names, where the import looks, and a write the disk refuses.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include <rapidjson/document.h>
+
+#include "Comun/Json.hpp"
+#include "Comun/Mediu.hpp"
+#include "Comun/VariabileDeMediu.hpp"
+#include "modelare/Modifica.hpp"
+#include "platforma/Cai.hpp"
+#include "platforma/Dosare.hpp"
+#include "platforma/Fisiere.hpp"
+#include "platforma/SistemDeFisiereCuDefecte.hpp"
+#include "setari/OperatiaSetare.hpp"
+#include "text/Text.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Op(const std::string& actiune, const std::string& rest = "") {
+    return R"({"tip":"setare","sectiune":"transfer","actiune":")" + actiune + "\"" + (rest.empty() ? "" : "," + rest) +
+           "}";
+}
+
+class SectiuneaTransfer : public ::testing::Test {
+protected:
+    SectiuneaTransfer() : acasa_(teste::DosarNou("transfer-acasa")) {
+        fs::create_directories(acasa_ / "Documents");
+        fs::create_directories(acasa_ / "Downloads");
+        mediu_.Pune("HOME", acasa_.string());
+        mediu_.Pune("XDG_CONFIG_HOME", (acasa_ / ".config").string());
+        mediu_.Pune("XDG_DOWNLOAD_DIR", (acasa_ / "Downloads").string());
+    }
+    rapidjson::Document Citeste() {
+        return teste::Json(casa_.Ruleaza("setari", R"({"sectiune":"transfer"})"));
+    }
+    std::string Colaboratori() { return Citeste()["transfer"]["folder_implicit"].GetString(); }
+    std::string Descarcari() { return platforma::Utf8DinUtf16(platforma::AflaDosarSpecial(2)); }
+    static void Pune(const std::string& dosar, const std::string& nume, const std::string& continut = "{}") {
+        ASSERT_TRUE(platforma::ScrieFisier(platforma::Utf16DinUtf8(platforma::UnesteCaiUtf8(dosar, nume)), continut));
+    }
+    std::string Propune(const std::string& operatie, setari::SchimbareSetare& schimbare) {
+        return setari::PropuneOperatiaSetare(teste::Json(operatie), schimbare);
+    }
+    std::string Propune(const std::string& operatie) {
+        setari::SchimbareSetare schimbare;
+        return Propune(operatie, schimbare);
+    }
+
+    teste::VariabileDeMediu mediu_;
+    fs::path acasa_;
+    teste::CasaDeModificat casa_;
+};
+
+TEST_F(SectiuneaTransfer, CelMult50DeFisiereIntaiDinDosarulColaboratorilor) {
+    const std::string colaboratori = Colaboratori(), descarcari = Descarcari();
+    for (int i = 0; i < 59; ++i) Pune(colaboratori, "f" + std::to_string(i) + ".kervo");
+    Pune(colaboratori, "CASA.KERVO");
+    Pune(colaboratori, "nu.pln");
+    for (int i = 0; i < 5; ++i) Pune(descarcari, "d" + std::to_string(i) + ".kervo");
+    const rapidjson::Document d = Citeste();
+    const rapidjson::Value& fisiere = d["transfer"]["fisiere"];
+    ASSERT_EQ(fisiere.Size(), 50u);
+    for (const rapidjson::Value& f : fisiere.GetArray()) EXPECT_EQ(std::string(f["unde"].GetString()), colaboratori);
+
+    // With room left, Downloads follow; a name in capitals is a transfer file too.
+    for (int i = 0; i < 59; ++i)
+        platforma::StergeFisier(platforma::Utf16DinUtf8(platforma::UnesteCaiUtf8(colaboratori, "f" + std::to_string(i) + ".kervo")));
+    const rapidjson::Document dupa = Citeste();
+    EXPECT_EQ(dupa["transfer"]["fisiere"].Size(), 6u);
+    EXPECT_EQ(std::string(dupa["transfer"]["fisiere"][0]["nume"].GetString()), "CASA.KERVO");
+}
+
+TEST_F(SectiuneaTransfer, NumeleExportuluiSiUndeCautaImportul) {
+    const std::string colaboratori = Colaboratori(), descarcari = Descarcari();
+    const struct {
+        const char* nume;
+        const char* fisier;
+    } nume[] = {{"casa.kervo", "casa.kervo"}, {"casa.ver2", "casa.kervo"}, {"casa.versiune", "casa.versiune.kervo"}};
+    for (const auto& n : nume) {
+        setari::SchimbareSetare schimbare;
+        ASSERT_EQ(Propune(Op("exporta", std::string(R"("nume":")") + n.nume + "\""), schimbare), "") << n.nume;
+        EXPECT_NE(schimbare.descriere.find(platforma::UnesteCaiUtf8(colaboratori, n.fisier) + "”"), std::string::npos)
+            << schimbare.descriere;
+        EXPECT_TRUE(schimbare.separat);
+    }
+    EXPECT_EQ(Propune(Op("exporta", R"("nume":"a:b")")), "`nume` nu poate avea \\ / : * ? \" < > | (e un nume de fișier)")
+        << "the save sections' own text";
+
+    // casa.kervo in Downloads only: found there; with `unde` only `unde` is searched.
+    Pune(descarcari, "casa.kervo", R"({"format":"kervo-transfer","proiect":"Casa","atribute":{},"elemente":[]})");
+    setari::SchimbareSetare gasit;
+    EXPECT_EQ(Propune(Op("importa", R"("nume":"casa")"), gasit), "");
+    EXPECT_NE(gasit.descriere.find("proiectul „Casa”"), std::string::npos) << gasit.descriere;
+    const std::string unde = R"("nume":"casa","unde":")" + acasa_.string() + "\"";
+    EXPECT_EQ(Propune(Op("importa", unde)),
+              "nu găsesc „casa.kervo” în Documente › Kervo-ai › Pentru colaboratori sau în Descărcări");
+    EXPECT_EQ(Propune(Op("importa", R"("nume":"CASA.KERVO")")),
+              "nu găsesc „CASA.KERVO.kervo” în Documente › Kervo-ai › Pentru colaboratori sau în Descărcări");
+    EXPECT_EQ(Propune(Op("importa", R"("nume":"casa","unde":"relativ")")), "folderul „relativ” nu există");
+    EXPECT_EQ(Propune(Op("importa")), "dai `nume`: fișierul .kervo primit (din citirea secțiunii)");
+}
+
+TEST_F(SectiuneaTransfer, ScriereaRefuzataLasaFisierulVechiIntreg) {
+    const std::string colaboratori = Colaboratori();
+    Pune(colaboratori, "casa.kervo", "vechi");
+    const std::string cale = platforma::UnesteCaiUtf8(colaboratori, "casa.kervo");
+    platforma::SistemDeFisiereCuDefecte sistem;
+    const platforma::InlocuireSistemDeFisiere inlocuire(sistem);
+    sistem.Esueaza(platforma::OperatieFisier::Scriere, 1);
+    setari::SchimbareSetare schimbare;
+    schimbare.sectiune = "transfer";
+    schimbare.actiune = "exporta";
+    const rapidjson::Document op = teste::Json(Op("exporta", R"("nume":"casa","suprascrie":true)"));
+    EXPECT_EQ(setari::AplicaOperatiaSetare(op, schimbare), "nu pot scrie fișierul „" + cale + "”");
+    std::string ramas;
+    ASSERT_TRUE(platforma::CitesteFisier(platforma::Utf16DinUtf8(cale), ramas));
+    EXPECT_EQ(ramas, "vechi");
+}
+
+}  // namespace
