@@ -85,4 +85,25 @@ TEST(Transfer, DusInProiectNouSiScrisDinNouLaFel) {
     EXPECT_EQ(Text(da["atribute"]["etaje"]["lista"]), Text(db["atribute"]["etaje"]["lista"]));
 }
 
+// Twelve fills the project lacks and the file does not define: the first ten named, in byte order; 25 entries
+// refused: all counted, 20 told.
+TEST(Transfer, RezultatulNumesteCeLipsesteSiCeS_aRefuzat) {
+    Casa c;
+    std::string elemente;
+    for (int i = 0; i < 12; ++i)
+        elemente += R"({"t":"hasura","hasura":"H)" + std::string(i < 10 ? "0" : "") + std::to_string(i) +
+                    R"(","p":[[0,0],[1,0],[1,1],[0,1],[0,0]],"capete":[5]},)";
+    for (int i = 0; i < 25; ++i) elemente += R"({"t":"cerc","o":[0,0],"r":0},)";
+    elemente.pop_back();
+    rapidjson::Document d;
+    d.Parse((R"({"format":"kervo-transfer","atribute":{},"elemente":[)" + elemente + "]}").c_str());
+    std::string rezultat;
+    ASSERT_EQ(c.InPas([&] { return setari::ConstruiesteDinTransfer(d, rezultat).empty() ? NoError : api::kRefuzat; }),
+              NoError);
+    std::string asteptat = "făcute: 12 hasura; refuzate: 25 cerc; hașuri care lipsesc aici (puse ca hașură plină): ";
+    for (int i = 0; i < 10; ++i) asteptat += (i > 0 ? ", „H0" : "„H0") + std::to_string(i) + "”";
+    for (int i = 0; i < 20; ++i) asteptat += "; cerc: Archicad a refuzat (cod -2130313112)";
+    EXPECT_EQ(rezultat, asteptat);
+}
+
 }  // namespace

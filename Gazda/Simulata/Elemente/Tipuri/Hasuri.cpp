@@ -41,15 +41,16 @@ struct Hasura : CuCampuri<CampuriHasura> {
     }
 
     // A new fill needs its outline in the memo; the pattern must be one of the project's fills, the building
-    // material one of its materials, the pens from 1 to 255 (the background's 0 too), the contour's line type one
-    // of its line types, the colours' channels from 0 to 1 and the orientation's kind from 0 to 2 with finite values.
+    // material one of its materials, the pens from 1 to 255 (the contour's and background's 0 too: none), the
+    // contour's line type one of its line types, the colours' channels from 0 to 1 and the orientation's kind from
+    // 0 to 2 with finite values.
     static GSErrCode Aplica(const Aplicare& a, Element& tinta) {
         if (const GSErrCode cod = a.IaConturul(a.e.hatch.poly, true, tinta)) return cod;
         const API_HatchType& h = a.e.hatch;
         CampuriHasura& campuri = tinta.tipizate.Ale<CampuriHasura>();
         const auto gresit = [&](const auto& camp, bool bun) { return a.marcat(camp) && !bun; };
         const API_HatchOrientation& o = h.orientation;
-        if (gresit(h.fillPen, CreionBun(h.fillPen)) || gresit(h.contPen, CreionBun(h.contPen)) ||
+        if (gresit(h.fillPen, CreionBun(h.fillPen)) || gresit(h.contPen, h.contPen == 0 || CreionBun(h.contPen)) ||
             gresit(h.bkgPen, h.bkgPen == 0 || CreionBun(h.bkgPen)) ||
             gresit(h.fillRGB, !h.useFillRGB || CuloareBuna(h.fillRGB)) ||
             gresit(h.bkgRGB, !h.useBkgRGB || CuloareBuna(h.bkgRGB)) ||
