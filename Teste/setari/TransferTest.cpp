@@ -9,6 +9,8 @@
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
 
+#include "Api/ApelDocumentatie.hpp"
+#include "Api/ApelFerestre.hpp"
 #include "CasaCuPas.hpp"
 #include "Comun/Mediu.hpp"
 #include "Generator/Desen2D.hpp"
@@ -104,6 +106,23 @@ TEST(Transfer, RezultatulNumesteCeLipsesteSiCeS_aRefuzat) {
     for (int i = 0; i < 10; ++i) asteptat += (i > 0 ? ", „H0" : "„H0") + std::to_string(i) + "”";
     for (int i = 0; i < 20; ++i) asteptat += "; cerc: Archicad a refuzat (cod -2130313112)";
     EXPECT_EQ(rezultat, asteptat);
+}
+
+// With a section current the drawing still comes from the floor plan, and the section is current again after.
+TEST(Transfer, ExportulCitestePlanulCuOSectiuneInFata) {
+    const auto dosar = teste::DosarNou("transfer-sectiune");
+    Casa c;
+    API_DatabaseInfo sectiune;
+    sectiune.typeID = APIWind_SectionID;
+    ASSERT_TRUE(sectiune.databaseUnId.DinText("5EC54722-E2FA-5492-B9C2-0FCDEB58A5D8"));
+    ASSERT_EQ(api::SchimbaBaza(&sectiune), NoError);
+    std::string rezumat;
+    ASSERT_EQ(setari::ScrieFisierulDeTransfer((dosar / "casa.kervo").string(), rezumat), "");
+    EXPECT_EQ(rezumat, "1 arc, 1 cerc, 1 hasura, 1 linie, 1 polilinie, 1 text");
+    API_DatabaseInfo curenta;
+    ASSERT_EQ(api::BazaCurenta(&curenta), NoError);
+    EXPECT_EQ(curenta.typeID, APIWind_SectionID);
+    EXPECT_EQ(curenta.databaseUnId, sectiune.databaseUnId);
 }
 
 }  // namespace
