@@ -99,4 +99,31 @@ TEST(AtributeTransfer, NumeleSeRezolvaODataSiRefuzurileSeNumara) {
     EXPECT_EQ(raport.mesaje.front(), "cerc: Archicad a refuzat (cod -2130313112)");
 }
 
+// Layers are matched by their exact name: ZONE is not the house's Zone, the host refuses to make it, the refusal is
+// told and its elements would go to the default layer; the state step finds Zone ignoring case and gives it the
+// file's state and spelling.
+TEST(AtributeTransfer, StratulCuAltaScriereSeRefuzaSiIaStarea) {
+    Casa c;
+    rapidjson::Document d;
+    d.Parse(R"({"atribute":{"straturi":[{"nume":"ZONE","ascuns":true}]}})");
+    setari::ContextDeImport context;
+    setari::RaportDeImport raport;
+    ASSERT_EQ(c.InPas([&] {
+        EXPECT_EQ(setari::ImportaAtributeleDinTransfer(d, context, raport), "");
+        setari::AplicaStarileStraturilor(d, raport);
+        return NoError;
+    }), NoError);
+    EXPECT_EQ(raport.refuzate["straturi"], 1);
+    ASSERT_EQ(raport.mesaje.size(), 1u);
+    EXPECT_TRUE(raport.mesaje.front().starts_with("straturi: ZONE (cod ")) << raport.mesaje.front();
+    EXPECT_EQ(context.IndexulStratului("ZONE"), 1);
+    bool gasit = false;
+    for (const simulata::Atribut& a : c.gazda.Modelul().atribute)
+        if (a.tip == simulata::TipAtribut::Strat && a.nume.InUtf8() == "ZONE") {
+            gasit = true;
+            EXPECT_TRUE(a.flaguri.Are(simulata::FanionStrat::Ascuns));
+        }
+    EXPECT_TRUE(gasit) << "Zone renamed to the file's spelling, hidden";
+}
+
 }  // namespace
