@@ -15,21 +15,6 @@ namespace setari {
 
 namespace {
 
-// A number written whole; null for one that is not finite, so the file stays JSON.
-void ScrieNumarIntreg(comenzi::Scriitor& scriitor, double x) {
-    if (std::isfinite(x))
-        scriitor.Double(x);
-    else
-        scriitor.Null();
-}
-
-void ScriePunct(comenzi::Scriitor& scriitor, const API_Coord& c) {
-    scriitor.StartArray();
-    ScrieNumarIntreg(scriitor, c.x);
-    ScrieNumarIntreg(scriitor, c.y);
-    scriitor.EndArray();
-}
-
 void ScrieCheiaPunct(comenzi::Scriitor& scriitor, std::string_view cheie, const API_Coord& c) {
     comenzi::ScrieCheia(scriitor, cheie);
     ScriePunct(scriitor, c);
@@ -114,6 +99,20 @@ bool CreeazaCuDefinitii(API_Attribute& atribut, std::string_view nume, const API
 }
 
 }  // namespace
+
+void ScrieNumarIntreg(comenzi::Scriitor& scriitor, double x) {
+    if (std::isfinite(x))
+        scriitor.Double(x);
+    else
+        scriitor.Null();
+}
+
+void ScriePunct(comenzi::Scriitor& scriitor, const API_Coord& c) {
+    scriitor.StartArray();
+    ScrieNumarIntreg(scriitor, c.x);
+    ScrieNumarIntreg(scriitor, c.y);
+    scriitor.EndArray();
+}
 
 void ScrieListaDeNumere(comenzi::Scriitor& scriitor, const double* inceput, const double* sfarsit) {
     scriitor.StartArray();

@@ -19,7 +19,10 @@ void ScrieDefinitiile(comenzi::Scriitor& scriitor);
 void ScrieDefinitiaHasurii(comenzi::Scriitor& scriitor, const AtributCuNume& hasura);
 // One line type's object, when it is solid, or dashed with the dashes the host gives; else nothing.
 void ScrieDefinitiaLiniei(comenzi::Scriitor& scriitor, const AtributCuNume& linie);
-// The numbers as one JSON array, each written whole (a whole number as 3.0; one that is not finite as null).
+// A number written whole (a whole number as 3.0), null when it is not finite, so the file stays JSON; a point
+// as [x, y] of two such; the numbers as one JSON array of them. Shared by the writers of the transfer file.
+void ScrieNumarIntreg(comenzi::Scriitor& scriitor, double x);
+void ScriePunct(comenzi::Scriitor& scriitor, const API_Coord& c);
 void ScrieListaDeNumere(comenzi::Scriitor& scriitor, const double* inceput, const double* sfarsit);
 
 // The first entry of `definitii` (an array) whose "nume" is `nume` byte for byte; nullptr when none.

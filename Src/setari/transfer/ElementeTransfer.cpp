@@ -20,6 +20,7 @@
 #include "setari/AflaNumeleAtributului.hpp"
 #include "setari/CuloareHex.hpp"
 #include "setari/ListeazaAtributele.hpp"
+#include "setari/transfer/DefinitiiTransfer.hpp"
 #include "text/Text.hpp"
 
 namespace setari {
@@ -59,9 +60,7 @@ struct MemoCitit {
 
 void Punct(comenzi::Scriitor& scriitor, std::string_view cheie, const API_Coord& c) {
     comenzi::ScrieCheia(scriitor, cheie);
-    scriitor.StartArray();
-    for (const double x : {c.x, c.y}) std::isfinite(x) ? scriitor.Double(x) : scriitor.Null();
-    scriitor.EndArray();
+    ScriePunct(scriitor, c);
 }
 
 void Linia(comenzi::Scriitor& s, NumeAtribute& nume, short creion, std::int32_t tip_linie) {
@@ -135,7 +134,7 @@ bool ScrieElementul(comenzi::Scriitor& s, NumeAtribute& nume, const API_Element&
             s.Int(h.orientation.type);
             for (const double x : {h.orientation.origo.x, h.orientation.origo.y, h.orientation.matrix00,
                                    h.orientation.matrix10, h.orientation.matrix01, h.orientation.matrix11})
-                std::isfinite(x) ? s.Double(x) : s.Null();
+                ScrieNumarIntreg(s, x);
             s.EndArray();
             ScriePoligonul(s, m.memo, poligon);
             break;
@@ -186,7 +185,7 @@ short Creion(const rapidjson::Value& v, std::string_view cheie, short implicit) 
 bool CitesteAntetulElementului(API_Element& e, const rapidjson::Value& intrare, const ContextDeImport& context) {
     e.header.layer = context.IndexulStratului(comenzi::IaText(intrare, "strat"));
     std::int32_t etaj = 0;
-    if (comenzi::ExistaMembru(intrare, "etaj") && comenzi::AreMembru(intrare, "etaj")) {
+    if (comenzi::AreMembru(intrare, "etaj")) {
         // A story beyond 16 bits is no story of any project: the entry is wrong, never narrowed.
         if (!comenzi::IaIntreg(intrare, "etaj", etaj) || etaj < -32768 || etaj > 32767) return false;
     }
@@ -219,11 +218,7 @@ void ScriePoligonul(comenzi::Scriitor& s, const API_ElementMemo& memo, const API
     const auto* coords = reinterpret_cast<const API_Coord*>(*memo.coords);
     comenzi::ScrieCheia(s, "p");
     s.StartArray();
-    for (std::size_t i = 1; i < n; ++i) {
-        s.StartArray();
-        for (const double x : {coords[i].x, coords[i].y}) std::isfinite(x) ? s.Double(x) : s.Null();
-        s.EndArray();
-    }
+    for (std::size_t i = 1; i < n; ++i) ScriePunct(s, coords[i]);
     s.EndArray();
     const std::size_t k = api::NumarCitibil(poligon.nSubPolys + 1, memo.pends, sizeof(std::int32_t));
     const auto* capete = reinterpret_cast<const std::int32_t*>(*memo.pends);
@@ -239,7 +234,7 @@ void ScriePoligonul(comenzi::Scriitor& s, const API_ElementMemo& memo, const API
     for (std::size_t i = 0; i < a; ++i) {
         s.StartArray();
         s.Int(arce[i].begIndex), s.Int(arce[i].endIndex);
-        std::isfinite(arce[i].arcAngle) ? s.Double(arce[i].arcAngle) : s.Null();
+        ScrieNumarIntreg(s, arce[i].arcAngle);
         s.EndArray();
     }
     s.EndArray();
