@@ -12,6 +12,7 @@
 #include <rapidjson/document.h>
 
 #include "AddOnMain/PuncteDeIntrare.hpp"
+#include "Generator/Desen2D.hpp"
 #include "Generator/ProiectMare.hpp"
 #include "Simulata/Gazda.hpp"
 #include "surse/pdf/ComandaDesenPdf.hpp"
@@ -66,7 +67,7 @@ void Loturi(benchmark::State& stare) {
     int runda = 0;
     for (auto _ : stare) {
         stare.PauseTiming();
-        gazda.DeschideModelul(generator::ProiectMare(1000));
+        gazda.DeschideModelul(generator::Desen2D(120));  // with line types and fills
         const std::string cod = "B-" + std::to_string(++runda), id = Propune(cod);
         stare.ResumeTiming();
         for (int lot = 0; lot < 10; ++lot) {
