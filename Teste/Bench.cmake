@@ -13,3 +13,5 @@ add_subdirectory(legatura/bench)
 add_subdirectory(modelare/bench)
 # The settings sections.
 add_subdirectory(setari/bench)
+# The outside drawings.
+add_subdirectory(surse/bench)

@@ -18,6 +18,8 @@ pachete=(
   libcairo2-dev libpango1.0-dev poppler-utils
   # The stand-in host folds the case of names as the host does, with ICU.
   libicu-dev
+  # The stand-in host splits an outline that crosses itself into valid ones with GEOS (its C API's make-valid).
+  libgeos-dev
   # The fuzz targets (Unelte/fuzz.sh): clang with libFuzzer and the sanitizers' runtimes (only recommended by
   # clang, so named), and llvm-symbolizer for the stacks of what they find.
   clang libclang-rt-14-dev llvm

@@ -22,6 +22,7 @@ struct API_Elem_Head {
     // Where it lies among the drawing's elements: drawn after those with a lower index.
     std::int8_t drawIndex = 0;
     API_Guid hotlinkGuid;  // the hotlinked module that placed it; nil for the project's own elements
+    API_Guid groupGuid;    // the group it belongs to; nil when in none
     API_Guid owner;        // a text or label that belongs to another element: that element; else nil
 };
 

@@ -25,6 +25,7 @@
 #include "Api/Operatii/Favorite.hpp"
 #include "Api/Operatii/Ferestre.hpp"
 #include "Api/Operatii/Geolocatie.hpp"
+#include "Api/Operatii/Grupuri.hpp"
 #include "Api/Operatii/IndicatoriMediu.hpp"
 #include "Api/Operatii/Legaturi.hpp"
 #include "Api/Operatii/Memorie.hpp"
@@ -32,6 +33,7 @@
 #include "Api/Operatii/Modificari.hpp"
 #include "Api/Operatii/Navigator.hpp"
 #include "Api/Operatii/Palete.hpp"
+#include "Api/Operatii/Poligoane.hpp"
 #include "Api/Operatii/Pasi.hpp"
 #include "Api/Operatii/Preferinte.hpp"
 #include "Api/Operatii/Proiect.hpp"
@@ -70,7 +72,9 @@
     KERVO_OPERATII_GEOLOCATIE(X)       \
     KERVO_OPERATII_MODIFICARI(X)       \
     KERVO_OPERATII_CLICURI(X)          \
-    KERVO_OPERATII_INDICATORI_MEDIU(X)
+    KERVO_OPERATII_INDICATORI_MEDIU(X) \
+    KERVO_OPERATII_GRUPURI(X)          \
+    KERVO_OPERATII_POLIGOANE(X)
 
 namespace api {
 

@@ -196,6 +196,9 @@ public:
     // The environment flag for automatic zones ('GATF').
     bool IndicatorulZonelor() const { return proiect_.IndicatorulZonelor(); }
     void PuneIndicatorulZonelor(bool pornit) { proiect_.PuneIndicatorulZonelor(pornit); }
+    // The host's group suspension ('ISSG', 'SUSP').
+    bool GrupuriSuspendate() const { return proiect_.GrupuriSuspendate(); }
+    void PuneGrupuriSuspendate(bool da) { proiect_.PuneGrupuriSuspendate(da); }
     // The user reserves (or releases) Project Info of the open Teamwork project.
     void RezervaInfoProiectul(bool rezervat) { proiect_.RezervaInfoProiectul(rezervat); }
     // Whether the autotexts listed with Project Info include the dates (a host that lists none: off).

@@ -101,6 +101,10 @@ public:
     // projects, never part of a model or its undo.
     bool IndicatorulZonelor() const { return indicator_zone_; }
     void PuneIndicatorulZonelor(bool pornit) { indicator_zone_ = pornit; }
+    // The host's group suspension ('ISSG', 'SUSP'): off as the host starts, kept across projects, never part of
+    // a model or its undo.
+    bool GrupuriSuspendate() const { return grupuri_suspendate_; }
+    void PuneGrupuriSuspendate(bool da) { grupuri_suspendate_ = da; }
     // The open project came from an older version of the host, which then refuses every new zone
     // (kVersiuneVeche): a switch for tests and a scenario word.
     void DinVersiuneVeche(bool veche) { versiune_veche_ = veche; }
@@ -154,6 +158,7 @@ private:
     bool listeaza_datele_ = true;
     bool pastreaza_numele_cotelor_ = false;
     bool indicator_zone_ = true;
+    bool grupuri_suspendate_ = false;
     bool versiune_veche_ = false;
     bool deschide_copia_veche_ = false;
     bool doar_versiunea_dinainte_ = false;

@@ -31,6 +31,8 @@
 // Attributes, library, preferences, geolocation.
 #include "Simulata/Atribute/OperatiiAtribute.hpp"
 #include "Simulata/Elemente/OperatiiModificari.hpp"
+#include "Simulata/Elemente/OperatiiGrupuri.hpp"
+#include "Simulata/Elemente/OperatiiPoligoane.hpp"
 #include "Simulata/Biblioteca/OperatiiBiblioteca.hpp"
 #include "Simulata/Proiect/OperatiiGeolocatie.hpp"
 #include "Simulata/Proiect/OperatiiPreferinte.hpp"
@@ -191,6 +193,17 @@ OperatiiIndicatoriMediu Gazda::OperatiilePentru<OperatiiIndicatoriMediu>() {
     return {proiect_};
 }
 
+// The group suspension and the regularisation of outlines.
+template <>
+OperatiiGrupuri Gazda::OperatiilePentru<OperatiiGrupuri>() {
+    return {proiect_};
+}
+
+template <>
+OperatiiPoligoane Gazda::OperatiilePentru<OperatiiPoligoane>() {
+    return {blocuri_};
+}
+
 // The user's clicks.
 template <>
 OperatiiClicuri Gazda::OperatiilePentru<OperatiiClicuri>() {
@@ -238,6 +251,9 @@ void Gazda::UmpleTabelul() {
     Inscrie<OperatiiClicuri>();
     // The environment flag for automatic zones.
     Inscrie<OperatiiIndicatoriMediu>();
+    // The group suspension and the regularisation of outlines.
+    Inscrie<OperatiiGrupuri>();
+    Inscrie<OperatiiPoligoane>();
     // A domain of the list left out above would leave its operations unoffered without a word.
     for (const FunctieGazda intrare : tabel_plin_.intrari) {
         if (intrare == nullptr) throw std::logic_error("o operatie a listei nu e inscrisa in tabelul gazdei");

@@ -30,6 +30,7 @@
 #include "Api/Meniu.hpp"
 #include "Api/Operatii.hpp"
 #include "Api/Palete.hpp"
+#include "Api/Poligoane.hpp"
 #include "Api/Proiect.hpp"
 #include "Api/Resurse.hpp"
 #include "Api/Selectie.hpp"
@@ -163,6 +164,9 @@ std::string TextArgument(API_GetPointType* punct);
 std::string TextArgument(API_GetLineType* linie);
 // The edit of elements in place (TextArgumenteModificari.cpp).
 std::string TextArgument(const API_EditPars* editare);
+// An outline to regularise, or one of the results (TextArgumenteModificari.cpp).
+std::string TextArgument(const API_RegularizedPoly* poligon);
+std::string TextArgument(API_RegularizedPoly* poligon);
 
 // A handler the add-on hands over: only whether there is one.
 template <typename Functie>

@@ -21,6 +21,8 @@
 #include "modelare/motor/ComenziPlan.hpp"
 // The settings sections.
 #include "setari/ComandaSetari.hpp"
+// The outside drawings.
+#include "surse/pdf/ComandaDesenPdf.hpp"
 
 namespace comenzi {
 
@@ -71,7 +73,7 @@ constexpr std::array<IntrareComanda, 42> kComenzi{{
     {.nume = "contururi", .comanda = citire::ComandaContururi},
     {.nume = "biblioteca", .comanda = citire::ComandaBiblioteca},
     {.nume = "parcela", .limita = Grea},
-    {.nume = "desen_pdf", .limita = Grea},
+    {.nume = "desen_pdf", .comanda = surse::ComandaDesenPdf, .limita = Grea},
     {.nume = "harta_sub"},
     {.nume = "nor_puncte"},
 }};

@@ -2,9 +2,7 @@
 
 namespace surse {
 
-// Neither PDF redraws nor a parcel index are kept yet, so there is nothing to forget.
-void UitaRefacerilePdf() {}
-
+// No parcel index is kept yet, so there is nothing to forget. The PDF redraws are forgotten in pdf/RefacerePdf.cpp.
 void GolesteIndexulParcelelor() {}
 
 }  // namespace surse

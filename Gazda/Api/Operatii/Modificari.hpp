@@ -12,6 +12,9 @@
 // SchimbaElementul: changes the element of header.guid: the fields marked in `masca` (first byte 255) are taken
 //   from `element`, and with a memo the memo's parts named by `masca_memo`; `refacere` lets the host delete and
 //   remake the element when the change needs it.
+// SchimbaElementele: changes every listed element the same way: the fields marked in `masca` taken from
+//   `element`, whose type must be theirs; all or none. The host refuses a list that holds an element of a
+//   hotlinked module, or, while group suspension is off, an element of a group (Operatii/Grupuri.hpp).
 // StergeElementele: deletes the listed elements, all or none.
 // RezolvaScara: the stair solver: fits the memo's baseline to the record's rules (it may change the baseline's
 //   points); *raspuns becomes 1 when it made the line fit, 0 when it gave up.
@@ -26,6 +29,8 @@
     X(SchimbaElementul, "", FirPrincipal, GSErrCode(API_Element* element, const API_Element* masca,             \
       const API_ElementMemo* memo, std::uint64_t masca_memo, bool refacere))                                    \
     X(StergeElementele, "", FirPrincipal, GSErrCode(const API_Guid* guiduri, std::int32_t numar))             \
+    X(SchimbaElementele, "", FirPrincipal, GSErrCode(const API_Guid* guiduri, std::int32_t numar,             \
+      API_Element* element, const API_Element* masca))                                                          \
     X(EditeazaElementele, "", FirPrincipal, GSErrCode(API_Neig* elemente, std::int32_t numar,                 \
       const API_EditPars* editare))                                                                             \
     X(TaieElementele, "", FirPrincipal, GSErrCode(const API_Guid* elemente, std::int32_t numar,               \

@@ -25,6 +25,7 @@ void UmpleElementul(const Element& element, RegistreElemente& registre, const Mo
     const CampuriComune& comune = element.tipizate.Comune();
     e.header.drawIndex = static_cast<std::int8_t>(comune.ordine_citit());
     if (comune.modul) e.header.hotlinkGuid.DinText(*comune.modul);
+    if (comune.grup) e.header.groupGuid.DinText(*comune.grup);
     if (element.tip == TipElement::Text || element.tip == TipElement::Eticheta) e.header.owner = element.proprietar;
     e.headExtra.renovationStatus = static_cast<short>(element.renovare);
     Descriptorul(element.tip).umple(element, Umplere{registre, model, revizie}, e);

@@ -125,6 +125,34 @@ GSErrCode OperatiiModificari::StergeElementele(API_Token, const API_Guid* guidur
     return NoError;
 }
 
+GSErrCode OperatiiModificari::SchimbaElementele(API_Token, const API_Guid* guiduri, std::int32_t numar,
+                                                API_Element* element, const API_Element* masca) {
+    if (guiduri == nullptr || numar <= 0 || element == nullptr || masca == nullptr) return api::kParametriGresiti;
+    if (!proiect.Deschis()) return api::kRefuzat;
+    if (const GSErrCode cod = proiect.CerePas()) return cod;
+    const Model& model = proiect.Modelul();
+    // All or none: every element is changed on a copy first, and the copies go in together.
+    std::vector<Element> schimbate;
+    schimbate.reserve(static_cast<std::size_t>(numar));
+    for (std::int32_t i = 0; i < numar; ++i) {
+        const Element* vechi = model.elemente.Gaseste(guiduri[i]);
+        if (vechi == nullptr) return api::kIdGresit;
+        if (static_cast<API_ElemTypeID>(vechi->tip) != element->header.typeID) return api::kParametriGresiti;
+        if (const GSErrCode cod = PoateFiSchimbat(model, vedere, *vechi)) return cod;
+        // An element a hotlinked module placed belongs to the module; one of a group, with suspension off,
+        // would carry its group with it.
+        const CampuriComune& comune = vechi->tipizate.Comune();
+        if (comune.modul && !comune.modul->empty()) return api::kRefuzat;
+        if (comune.grup && !comune.grup->empty() && !proiect.GrupuriSuspendate()) return api::kRefuzat;
+        Element schimbat = *vechi;
+        if (const GSErrCode cod = AplicaInregistrarea(model, blocuri, *element, masca, nullptr, 0, schimbat)) return cod;
+        schimbate.push_back(std::move(schimbat));
+    }
+    return proiect.Schimba(Parti::Niciuna, [&](Model& m) {
+        for (Element& schimbat : schimbate) *m.elemente.Gaseste(schimbat.guid) = std::move(schimbat);
+    });
+}
+
 GSErrCode OperatiiModificari::RezolvaScara(API_Token, API_Element* element, API_ElementMemo* memo,
                                            std::int32_t* raspuns) {
     if (element == nullptr || memo == nullptr || raspuns == nullptr) return api::kParametriGresiti;

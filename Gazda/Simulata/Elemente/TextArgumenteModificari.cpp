@@ -15,4 +15,10 @@ std::string TextArgument(const API_EditPars* editare) {
            ", " + puncte + "}";
 }
 
+std::string TextArgument(const API_RegularizedPoly* poligon) {
+    return poligon == nullptr ? "null" : (poligon->coords == nullptr ? "poligon gol" : "poligon");
+}
+
+std::string TextArgument(API_RegularizedPoly* poligon) { return TextArgument(static_cast<const API_RegularizedPoly*>(poligon)); }
+
 }  // namespace simulata

@@ -428,7 +428,8 @@ KERVO_CAMPURI_TIPIZATE(LegaturaDesen, KERVO_CAMPURI_LEGATURA_DESEN)
     X(int, arce, "arce", 0)                                                                      \
     X(int, numar_coordonate, "numar_coordonate", 0)                                              \
     X(int, ordine, "ordine", 0)                                                                  \
-    X(std::string, modul, "modul", std::string{})
+    X(std::string, modul, "modul", std::string{})                                                \
+    X(std::string, grup, "grup", std::string{})
 
 KERVO_CAMPURI_TIPIZATE(CampuriScara, KERVO_CAMPURI_SCARA)
 KERVO_CAMPURI_TIPIZATE(CampuriBalustrada, KERVO_CAMPURI_BALUSTRADA)

@@ -1,0 +1,120 @@
+// The story hiding: the story's elements moved, kind by kind, onto one hidden layer, each move remembered.
+#include "surse/pdf/AscundeEtajulPdf.hpp"
+
+#include "Api/ApelElemente.hpp"
+#include "Api/ApelElementeDetalii.hpp"
+#include "Api/ApelGrupuri.hpp"
+#include "Api/ApelMemorie.hpp"
+#include "Api/ApelModificari.hpp"
+#include "jurnal/Jurnal.hpp"
+#include "json/Utf8DinUniString.hpp"
+#include "setari/ListeazaAtributele.hpp"
+#include "surse/pdf/StraturiPdf.hpp"
+
+namespace surse {
+
+namespace {
+
+// The kinds the hiding moves, by the host's numbers, in this order.
+constexpr int kTipuriAscunse[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16,
+                                  17, 18, 19, 20, 21, 22, 23, 24, 31, 37, 43, 44, 45, 47, 51};
+
+// A mask that takes the header's layer alone.
+API_Element MascaStratului() {
+    API_Element masca;
+    api::MarcheazaInMasca(masca.header.layer);
+    return masca;
+}
+
+// The elements of one kind on the story, moved: at once when the host takes the list, else one by one.
+void MutaTipul(API_ElemTypeID tip, short etaj, std::int32_t ascuns, RefacerePdf& refacere, StariStraturiPdf& stari) {
+    api::ManerGazda bloc;
+    std::int32_t numar = 0;
+    if (api::ListaElementelor(tip, bloc.Adresa(), &numar) != NoError) return;
+    const std::size_t citibile = api::NumarCitibil(numar, bloc.Get(), sizeof(API_Guid));
+    const auto* guiduri = citibile > 0 ? reinterpret_cast<const API_Guid*>(*bloc.Get()) : nullptr;
+    std::vector<API_Guid> de_mutat;
+    for (std::size_t i = 0; i < citibile; ++i) {
+        API_Elem_Head antet;
+        antet.guid = guiduri[i];
+        if (api::AntetElement(&antet) != NoError || antet.floorInd != etaj || antet.layer == ascuns) continue;
+        de_mutat.push_back(antet.guid);
+        refacere.mutari.push_back({antet.guid, antet.layer});
+        DeschideStratul(stari, antet.layer);
+    }
+    if (de_mutat.empty()) return;
+    const API_Element masca = MascaStratului();
+    API_Element inregistrare;
+    inregistrare.header.typeID = tip;
+    inregistrare.header.layer = ascuns;
+    if (api::SchimbaElementele(de_mutat.data(), static_cast<std::int32_t>(de_mutat.size()), &inregistrare, &masca) ==
+        NoError) {
+        refacere.mutate += static_cast<std::int32_t>(de_mutat.size());
+        return;
+    }
+    std::int32_t refuzate = 0, legate = 0, grupate = 0;
+    GSErrCode prima = NoError;
+    const auto refuz = [&](GSErrCode cod) {
+        ++refacere.nemutate, ++refuzate;
+        if (prima == NoError) prima = cod;
+    };
+    for (const API_Guid& guid : de_mutat) {
+        API_Element simplu;
+        simplu.header.typeID = tip;
+        simplu.header.guid = guid;
+        simplu.header.layer = ascuns;
+        if (api::SchimbaElementul(&simplu, &masca, nullptr, 0, false) == NoError) {
+            ++refacere.mutate;
+            continue;
+        }
+        API_Element intreg;
+        intreg.header.guid = guid;
+        if (const GSErrCode cod = api::CitesteElementul(&intreg)) {
+            refuz(cod);
+            continue;
+        }
+        if (!intreg.header.hotlinkGuid.IsNull()) ++legate;
+        if (!intreg.header.groupGuid.IsNull()) ++grupate;
+        intreg.header.layer = ascuns;
+        if (const GSErrCode cod = api::SchimbaElementul(&intreg, &masca, nullptr, 0, false))
+            refuz(cod);
+        else
+            ++refacere.mutate;
+    }
+    legatura::ScrieInJurnal("desen_pdf: etajul " + std::to_string(etaj) + ", tipul " + std::to_string(static_cast<int>(tip)) + ": " +
+                            std::to_string(de_mutat.size()) + " gasite, " + std::to_string(refuzate) +
+                            " refuzate (din modul legat: " + std::to_string(legate) + ", grupate: " +
+                            std::to_string(grupate) + "), prima eroare " + CodSemnat(prima));
+}
+
+}  // namespace
+
+void SuspendaGrupurile(bool dorita) {
+    bool suspendate = false;
+    if (api::GrupurileSuspendate(&suspendate) != NoError || suspendate == dorita) return;
+    static_cast<void>(api::ComutaSuspendarea(nullptr, 0));
+}
+
+std::string AscundeEtajulPdf(short etaj, const std::string& strat, RefacerePdf& refacere) {
+    std::int32_t ascuns = 0;
+    bool gasit = false;
+    for (const setari::AtributCuNume& s : setari::ListeazaAtributele(API_LayerID))
+        if (comenzi::Utf8DinUniString(s.nume) == strat) ascuns = s.atribut.header.index, gasit = true;
+    if (!gasit)
+        if (std::string eroare = CreeazaStratulPdf(strat, ascuns); !eroare.empty()) return eroare;
+    StariStraturiPdf stari;
+    DeschideStratul(stari, ascuns);
+    bool suspendate = false;
+    const bool stiute = api::GrupurileSuspendate(&suspendate) == NoError;
+    SuspendaGrupurile(true);
+    for (const int tip : kTipuriAscunse) MutaTipul(static_cast<API_ElemTypeID>(tip), etaj, ascuns, refacere, stari);
+    RefaStarileStraturilor(stari);
+    if (stiute) SuspendaGrupurile(suspendate);
+    SeteazaStareaUnuiStrat(ascuns, CitesteStareaUnuiStrat(ascuns) | APILay_Hidden);
+    legatura::ScrieInJurnal("desen_pdf: etajul " + std::to_string(etaj) + " golit pe " + strat + ": " +
+                            std::to_string(refacere.mutate) + " mutate, " + std::to_string(refacere.nemutate) +
+                            " nemutate");
+    return "";
+}
+
+}  // namespace surse

@@ -1,0 +1,190 @@
+// One batch of an approved redraw: the approval, the story hiding once, then the batch's drawing in one undo step.
+#include <algorithm>
+
+#include "Api/ApelEtaje.hpp"
+#include "Api/ApelFerestre.hpp"
+#include "Api/ApelPasi.hpp"
+#include "json/Eroare.hpp"
+#include "json/MembriJson.hpp"
+#include "json/ParseazaJson.hpp"
+#include "json/Raspuns.hpp"
+#include "json/Utf8DinUniString.hpp"
+#include "jurnal/AnuntaUtilizatorul.hpp"
+#include "jurnal/Jurnal.hpp"
+#include "modelare/motor/PazaEtajelor.hpp"
+#include "platforma/Timp.hpp"
+#include "serviciu/Propuneri.hpp"
+#include "setari/EtajeleProiectului.hpp"
+#include "setari/ListeazaAtributele.hpp"
+#include "surse/pdf/AscundeEtajulPdf.hpp"
+#include "surse/pdf/CategoriiPdf.hpp"
+#include "surse/pdf/ComandaDesenPdf.hpp"
+#include "surse/pdf/DesenPdf.hpp"
+
+namespace surse {
+
+namespace {
+
+constexpr std::size_t kMaximOperatii = 20000;
+constexpr std::size_t kMaximErori = 20;
+constexpr char kLotGresit[] = "lotul are nevoie de `cod`, `propunere`, `lot` și `operatii`";
+
+// The record of the code approved by this proposal: found when already approved, else taken from the proposal
+// store. A new approval of a known code starts its batches and categories afresh but keeps what the redraw
+// made and moved, so that its deletion still finds and gives back every element.
+RefacerePdf& Aproba(const std::string& cod, const std::string& propunere) {
+    auto& refaceri = RefacerilePdf();
+    if (const auto gasita = refaceri.find(cod); gasita != refaceri.end() && gasita->second.propunere == propunere)
+        return gasita->second;
+    std::string continut;
+    if (!legatura::IaPropunerea(propunere, "desen_pdf", continut))
+        throw comenzi::Eroare(legatura::TextPropunereExpirata(propunere));
+    rapidjson::Document payload;
+    const std::string nu_e_a_ei = "propunerea " + propunere + " nu e a refacerii " + cod;
+    if (!comenzi::ParseazaJson(continut, payload) || !payload.IsObject()) throw comenzi::Eroare(nu_e_a_ei);
+    const rapidjson::Value* cod_propus = comenzi::IaMembru(payload, "cod");
+    if (cod_propus == nullptr || !cod_propus->IsString() || comenzi::IaText(payload, "cod") != cod)
+        throw comenzi::Eroare(nu_e_a_ei);
+    std::int32_t etaj = 0;
+    if (!comenzi::IaIntreg(payload, "etaj", etaj)) etaj = 0;
+    RefacerePdf noua;
+    if (const auto veche = refaceri.find(cod); veche != refaceri.end()) {
+        RefacerePdf& v = veche->second;
+        noua.create = std::move(v.create);
+        noua.mutari = std::move(v.mutari);
+        noua.etaj_ascuns = v.etaj_ascuns;
+        noua.mutate = v.mutate;
+        noua.nemutate = v.nemutate;
+    }
+    noua.propunere = propunere;
+    noua.cod = cod;
+    // The proposal checked the story against the project's: it is one of them.
+    noua.etaj = static_cast<short>(std::clamp<std::int32_t>(etaj, -32768, 32767));
+    legatura::ScrieInJurnal("desen_pdf: refacerea " + cod + " aprobata (" + propunere + ")");
+    return refaceri[cod] = std::move(noua);
+}
+
+struct Pas {
+    std::string eroare;
+};
+
+struct AscundereInPas : Pas {
+    RefacerePdf* refacere = nullptr;
+    std::string strat;
+};
+
+GSErrCode CorpulAscunderii(void* date) {
+    auto& a = *static_cast<AscundereInPas*>(date);
+    a.eroare = AscundeEtajulPdf(a.refacere->etaj, a.strat, *a.refacere);
+    return a.eroare.empty() ? NoError : api::kEroareGenerala;
+}
+
+struct LotInPas : Pas {
+    const rapidjson::Value* document = nullptr;
+    RefacerePdf* refacere = nullptr;
+    DesenPdf desen;
+    std::vector<std::string> erori;
+    std::int32_t create = 0;
+};
+
+GSErrCode DeseneazaLotulPdf(void* date) {
+    auto& lot = *static_cast<LotInPas*>(date);
+    RefacerePdf& refacere = *lot.refacere;
+    if (const rapidjson::Value* categorii = comenzi::IaMembru(*lot.document, "categorii");
+        categorii != nullptr && categorii->IsArray()) {
+        // Read apart, and kept only when every category was read: a failed batch leaves the redraw's as they were.
+        std::map<std::int32_t, CategoriePdf> citite = refacere.categorii;
+        lot.eroare = CitesteCategoriilePdf(*categorii, citite, lot.desen.paleta);
+        if (!lot.eroare.empty()) return api::kEroareGenerala;
+        refacere.categorii = std::move(citite);
+    }
+    if (refacere.categorii.empty()) {
+        lot.eroare = "lipsesc categoriile (straturile): primul lot le aduce";
+        return api::kEroareGenerala;
+    }
+    const rapidjson::Value& operatii = *comenzi::IaMembru(*lot.document, "operatii");
+    std::vector<API_Guid> facute;
+    for (rapidjson::SizeType i = 0; i < operatii.Size(); ++i) {
+        facute.clear();
+        const std::string mesaj = DeseneazaOperatia(operatii[i], refacere, lot.desen, facute);
+        if (!mesaj.empty()) {
+            if (lot.erori.size() < kMaximErori) lot.erori.push_back("operația " + std::to_string(i) + ": " + mesaj);
+            continue;
+        }
+        refacere.create.insert(refacere.create.end(), facute.begin(), facute.end());
+        ++lot.create;
+    }
+    return NoError;
+}
+
+// Runs the step; the body's error text, else the host's refusal to run it.
+void RuleazaPasul(const std::string& nume, APIUndoBodyProc* corp, Pas& pas) {
+    const GS::UniString numele = comenzi::UniStringDinUtf8(nume);
+    const GSErrCode cod = api::RuleazaPasAnulabil(&numele, corp, &pas);
+    if (!pas.eroare.empty()) throw comenzi::Eroare(pas.eroare);
+    if (cod != NoError) throw comenzi::Eroare(RefuzulGazdei(cod));
+}
+
+}  // namespace
+
+std::string RuleazaLotulPdf(const rapidjson::Value& document) {
+    const std::string cod = comenzi::IaText(document, "cod");
+    const std::string propunere = comenzi::IaText(document, "propunere");
+    std::int32_t lot = 0;
+    const rapidjson::Value* operatii = comenzi::IaMembru(document, "operatii");
+    if (cod.empty() || propunere.empty() || !comenzi::IaIntreg(document, "lot", lot) || operatii == nullptr ||
+        !operatii->IsArray() || operatii->Size() > kMaximOperatii)
+        throw comenzi::Eroare(kLotGresit);
+    RefacerePdf& refacere = Aproba(cod, propunere);
+    if (std::int32_t loturi = 0; comenzi::IaIntreg(document, "loturi", loturi)) refacere.loturi = loturi;
+
+    if (const rapidjson::Value* ascunde = comenzi::IaMembru(document, "ascunde_etaj");
+        !refacere.etaj_ascuns && ascunde != nullptr && ascunde->IsObject() && comenzi::IaMembru(*ascunde, "strat") &&
+        comenzi::IaMembru(*ascunde, "strat")->IsString()) {
+        AscundereInPas ascundere;
+        ascundere.refacere = &refacere;
+        ascundere.strat = comenzi::IaText(*ascunde, "strat");
+        // The step's name is kept exactly as it always was.
+        RuleazaPasul("KERVO: etajul de dimineata pe stratul ascuns (" + cod + ")", CorpulAscunderii, ascundere);
+        refacere.etaj_ascuns = true;
+    }
+    if (refacere.loturi_facute.contains(lot)) return comenzi::Raspuns().Intreg("create", 0).Bool("deja", true).Gata();
+
+    short curent = 0;
+    if (!setari::EtajeleProiectului(&curent).empty() && curent != refacere.etaj) modelare::PornestePazaEtajelor();
+
+    LotInPas pas;
+    pas.document = &document;
+    pas.refacere = &refacere;
+    for (const setari::AtributCuNume& hasura : setari::ListeazaAtributele(API_FilltypeID)) {
+        if (hasura.atribut.filltype.subType == 2 && !pas.desen.hasura_plina) pas.desen.hasura_plina = hasura.atribut.header.index;
+        if (hasura.atribut.filltype.subType == 3 && !pas.desen.hasura_goala) pas.desen.hasura_goala = hasura.atribut.header.index;
+    }
+    const std::uint64_t inceput = platforma::NumaraMilisecundele();
+    std::string nume = "KERVO: desen din PDF " + cod + " (lotul " + std::to_string(static_cast<std::int64_t>(lot) + 1);
+    if (refacere.loturi >= 1) nume += " din " + std::to_string(refacere.loturi);
+    RuleazaPasul(nume + ")", DeseneazaLotulPdf, pas);
+
+    refacere.loturi_facute.insert(lot);
+    const bool gata = refacere.loturi >= 1 && refacere.loturi_facute.size() >= static_cast<std::size_t>(refacere.loturi);
+    const auto ms = static_cast<std::int32_t>(std::min<std::uint64_t>(platforma::NumaraMilisecundele() - inceput, INT32_MAX));
+    legatura::ScrieInJurnal("desen_pdf: " + cod + " lotul " + std::to_string(lot) + ": " + std::to_string(pas.create) +
+                            " elemente in " + std::to_string(ms) + " ms, " + std::to_string(pas.erori.size()) + " erori");
+    if (gata) {
+        legatura::AnuntaUtilizatorul("am refăcut desenul din PDF: " + std::to_string(refacere.create.size()) +
+                                     " elemente pe straturile KERVO-PDF " + legatura::TextDinAfaraInAnunt(cod));
+        if (!refacere.create.empty())
+            static_cast<void>(api::ZoomLaElemente(refacere.create.data(), static_cast<std::int32_t>(refacere.create.size())));
+    }
+    comenzi::Raspuns raspuns;
+    raspuns.Intreg("create", pas.create)
+        .Intreg("lot", lot)
+        .Intreg("loturi_facute", static_cast<std::int32_t>(refacere.loturi_facute.size()))
+        .Bool("gata", gata)
+        .Intreg("ms", ms);
+    if (refacere.etaj_ascuns) raspuns.Intreg("mutate_pe_stratul_ascuns", refacere.mutate).Intreg("nemutate", refacere.nemutate);
+    raspuns.Texte("erori", pas.erori);
+    return raspuns.Gata();
+}
+
+}  // namespace surse

@@ -1,0 +1,52 @@
+#pragma once
+// The state of the PDF redraws: one record per redraw code, kept across the batches of a redraw and forgotten
+// when the project changes. Main thread only.
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Api/Elemente.hpp"
+
+namespace surse {
+
+// One drawing category: the layer its elements go on, its pen and line type, and the colour and width it came
+// with. A later batch that sends the same id replaces all of it.
+struct CategoriePdf {
+    std::int32_t strat = 1;
+    short creion = 1;
+    std::int32_t tip_linie = 1;
+    std::string culoare = "#000000";
+    double grosime_mm = 0.0;
+};
+
+// An element the story hiding moved, with the layer it stood on before.
+struct MutarePdf {
+    API_Guid guid;
+    std::int32_t strat = 0;
+};
+
+struct RefacerePdf {
+    std::string propunere;      // the approved proposal's id
+    short etaj = 0;             // the story everything is drawn on
+    std::int32_t loturi = 0;    // the batch count last given, 0 while none
+    std::map<std::int32_t, CategoriePdf> categorii;
+    std::set<std::int32_t> loturi_facute;
+    std::vector<API_Guid> create;  // every element the batches made, in order
+    std::string cod;
+    bool etaj_ascuns = false;   // the story hiding completed
+    std::int32_t mutate = 0;
+    std::int32_t nemutate = 0;
+    std::vector<MutarePdf> mutari;
+};
+
+// Every redraw by its code (compared byte for byte).
+std::map<std::string, RefacerePdf>& RefacerilePdf();
+
+// The host's code as the messages write it: a signed decimal, so codes from 0x80000000 up are negative.
+std::string CodSemnat(GSErrCode cod);
+// "Archicad a refuzat (cod N)".
+std::string RefuzulGazdei(GSErrCode cod);
+
+}  // namespace surse

@@ -1,0 +1,130 @@
+// The deletion of a redraw: what it made (or, forgotten, every 2D element on its layers) deleted in one step, the
+// elements the hiding moved given back their layers, the record forgotten.
+#include <set>
+
+#include "Api/ApelElemente.hpp"
+#include "Api/ApelElementeDetalii.hpp"
+#include "Api/ApelGrupuri.hpp"
+#include "Api/ApelMemorie.hpp"
+#include "Api/ApelModificari.hpp"
+#include "Api/ApelPasi.hpp"
+#include "json/Eroare.hpp"
+#include "json/Raspuns.hpp"
+#include "json/Utf8DinUniString.hpp"
+#include "jurnal/AnuntaUtilizatorul.hpp"
+#include "jurnal/Jurnal.hpp"
+#include "setari/ListeazaAtributele.hpp"
+#include "surse/pdf/AscundeEtajulPdf.hpp"
+#include "surse/pdf/StraturiPdf.hpp"
+
+namespace surse {
+
+namespace {
+
+constexpr std::size_t kMaximCod = 20;
+
+// The kinds a redraw draws, found by their layers, in this order.
+constexpr API_ElemTypeID kTipuriDesenate[] = {API_LineID, API_PolyLineID, API_CircleID, API_ArcID, API_HatchID, API_TextID};
+
+// Every element of the redraw's kinds, on any story, whose layer is one of the redraw's.
+std::vector<API_Guid> ElementelePeStraturi(const std::string& cod) {
+    const std::string prefix = "KERVO-PDF " + cod + " - ";
+    std::set<std::int32_t> straturi;
+    for (const setari::AtributCuNume& s : setari::ListeazaAtributele(API_LayerID))
+        if (comenzi::Utf8DinUniString(s.nume).starts_with(prefix)) straturi.insert(s.atribut.header.index);
+    std::vector<API_Guid> gasite;
+    if (straturi.empty()) return gasite;
+    for (const API_ElemTypeID tip : kTipuriDesenate) {
+        api::ManerGazda bloc;
+        std::int32_t numar = 0;
+        if (api::ListaElementelor(tip, bloc.Adresa(), &numar) != NoError) continue;
+        const std::size_t citibile = api::NumarCitibil(numar, bloc.Get(), sizeof(API_Guid));
+        const auto* guiduri = citibile > 0 ? reinterpret_cast<const API_Guid*>(*bloc.Get()) : nullptr;
+        for (std::size_t i = 0; i < citibile; ++i) {
+            API_Elem_Head antet;
+            antet.guid = guiduri[i];
+            if (api::AntetElement(&antet) == NoError && straturi.contains(antet.layer)) gasite.push_back(antet.guid);
+        }
+    }
+    return gasite;
+}
+
+struct Stergere {
+    std::vector<API_Guid> guiduri;
+    const RefacerePdf* refacere = nullptr;
+    std::int32_t puse_inapoi = 0;
+};
+
+GSErrCode CorpulStergerii(void* date) {
+    auto& stergere = *static_cast<Stergere*>(date);
+    return StergeElementelePdf(stergere.guiduri, stergere.refacere, stergere.puse_inapoi);
+}
+
+}  // namespace
+
+GSErrCode StergeElementelePdf(const std::vector<API_Guid>& guiduri, const RefacerePdf* refacere,
+                              std::int32_t& puse_inapoi) {
+    StariStraturiPdf stari;
+    // The redraw's own layers may have been hidden or locked since: opened while their elements go.
+    for (const API_Guid& guid : guiduri) {
+        API_Elem_Head antet;
+        antet.guid = guid;
+        if (api::AntetElement(&antet) == NoError) DeschideStratul(stari, antet.layer);
+    }
+    GSErrCode cod = NoError;
+    if (!guiduri.empty()) cod = api::StergeElementele(guiduri.data(), static_cast<std::int32_t>(guiduri.size()));
+    if (refacere != nullptr && cod == NoError && !refacere->mutari.empty()) {
+        bool suspendate = false;
+        const bool stiute = api::GrupurileSuspendate(&suspendate) == NoError;
+        SuspendaGrupurile(true);
+        API_Element masca;
+        api::MarcheazaInMasca(masca.header.layer);
+        for (const MutarePdf& mutare : refacere->mutari) {
+            API_Element e;
+            e.header.guid = mutare.guid;
+            if (api::CitesteElementul(&e) != NoError) continue;
+            DeschideStratul(stari, e.header.layer);
+            DeschideStratul(stari, mutare.strat);
+            e.header.layer = mutare.strat;
+            if (api::SchimbaElementul(&e, &masca, nullptr, 0, false) == NoError) ++puse_inapoi;
+        }
+        if (stiute) SuspendaGrupurile(suspendate);
+    }
+    RefaStarileStraturilor(stari);
+    return cod;
+}
+
+std::string StergeRefacereaPdf(const std::string& cod) {
+    if (cod.empty() || cod.size() > kMaximCod) throw comenzi::Eroare("`sterge` = codul refacerii (R-...)");
+    auto& refaceri = RefacerilePdf();
+    const auto gasita = refaceri.find(cod);
+    RefacerePdf* refacere = gasita != refaceri.end() ? &gasita->second : nullptr;
+    Stergere stergere;
+    stergere.refacere = refacere;
+    if (refacere != nullptr && !refacere->create.empty()) {
+        // Elements gone since (undone, deleted by the user) are no longer the redraw's to delete.
+        for (const API_Guid& guid : refacere->create) {
+            API_Elem_Head antet;
+            antet.guid = guid;
+            if (api::AntetElement(&antet) == NoError) stergere.guiduri.push_back(guid);
+        }
+    } else {
+        stergere.guiduri = ElementelePeStraturi(cod);
+    }
+    const bool de_pus_inapoi = refacere != nullptr && !refacere->mutari.empty();
+    if (!stergere.guiduri.empty() || de_pus_inapoi) {
+        const GS::UniString nume = comenzi::UniStringDinUtf8("KERVO: șterge desenul din PDF " + cod);
+        const GSErrCode rezultat = api::RuleazaPasAnulabil(&nume, CorpulStergerii, &stergere);
+        if (rezultat != NoError)
+            throw comenzi::Eroare("Archicad n-a putut șterge desenul (cod " + CodSemnat(rezultat) + ")");
+    }
+    if (refacere != nullptr) refaceri.erase(gasita);
+    const auto sterse = static_cast<std::int32_t>(stergere.guiduri.size());
+    legatura::ScrieInJurnal("desen_pdf: " + cod + " sters, " + std::to_string(sterse) + " elemente");
+    if (sterse > 0)
+        legatura::AnuntaUtilizatorul("am șters desenul din PDF " + legatura::TextDinAfaraInAnunt(cod) + ": " +
+                                     std::to_string(sterse) + " elemente");
+    return comenzi::Raspuns().Intreg("sterse", sterse).Intreg("puse_inapoi_pe_straturile_lor", stergere.puse_inapoi).Gata();
+}
+
+}  // namespace surse

@@ -1,0 +1,291 @@
+// "desen_pdf" in the stand-in host with the sample house: a redraw proposed, drawn in batches over a story put out
+// of the way, and taken away again, every step undone back to the house as it was.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Api/Atribute.hpp"
+#include "Api/Operatii.hpp"
+#include "Comun/Gazda/Casa.hpp"
+#include "Comun/Json.hpp"
+#include "Simulata/Model.hpp"
+#include "serviciu/Propuneri.hpp"
+#include "surse/pdf/CreioanePdf.hpp"
+#include "text/Text.hpp"
+
+namespace {
+
+constexpr char kCategorii[] =
+    R"([{"id":1,"strat":"KERVO-PDF R-1 - Pereti","culoare":"#000000","grosime_mm":0.5},)"
+    R"({"id":2,"strat":"KERVO-PDF R-1 - Axe","culoare":"#FF0000","intrerupta":true}])";
+// A line, a closed polyline, a circle, a hatch in its own colour and a text.
+constexpr char kOperatiiLot0[] =
+    R"([{"t":"l","c":1,"p":[0,20,5,20]},{"t":"p","c":1,"p":[0,21,5,21,5,24],"z":1},{"t":"o","c":2,"p":[2,30,1]},)"
+    R"({"t":"h","c":1,"r":[[10,20,12,20,12,22,10,22]],"col":"#00FF00"},{"t":"x","c":2,"p":[0,25],"s":"Releveu","h":3}])";
+constexpr char kBowTie[] = R"({"t":"h","c":1,"r":[[20,20,22,22,22,20,20,22]]})";
+
+const std::set<int> kTipuriAscunse = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16,
+                                      17, 18, 19, 20, 21, 22, 23, 24, 31, 37, 43, 44, 45, 47, 51};
+
+GS::Guid Guid(const std::string& text) {
+    GS::Guid guid;
+    EXPECT_TRUE(guid.DinText(text));
+    return guid;
+}
+
+class DesenPdf : public ::testing::Test, public teste::Casa {
+protected:
+    std::string Propune(const std::string& cod, const std::string& etaj = "") {
+        const std::string r = Ruleaza("desen_pdf", R"({"pregateste":{"cod":")" + cod + "\"" +
+                                                       (etaj.empty() ? "" : ",\"etaj\":" + etaj) + "}}");
+        const rapidjson::Document d = teste::Json(r);
+        return d["propunere"].GetString();
+    }
+    static std::string Lot(const std::string& cod, const std::string& propunere, int lot, const std::string& operatii,
+                           const std::string& restul = "") {
+        return Ruleaza("desen_pdf", R"({"cod":")" + cod + R"(","propunere":")" + propunere + R"(","lot":)" +
+                                        std::to_string(lot) + R"(,"operatii":)" + operatii + restul + "}");
+    }
+    const simulata::Atribut* Strat(const std::string& nume) const {
+        for (const simulata::Atribut& a : gazda.Modelul().atribute)
+            if (a.tip == simulata::TipAtribut::Strat && a.nume.InUtf8() == nume) return &a;
+        return nullptr;
+    }
+    std::size_t PeStrat(const std::string& nume) const {
+        const simulata::Atribut* s = Strat(nume);
+        if (s == nullptr) return 0;
+        return static_cast<std::size_t>(std::count_if(gazda.Modelul().elemente.begin(), gazda.Modelul().elemente.end(),
+                                                       [&](const simulata::Element& e) { return e.strat == s->index; }));
+    }
+    std::size_t Hasuri(const std::string& nume) const {
+        return static_cast<std::size_t>(std::count_if(gazda.Modelul().atribute.begin(), gazda.Modelul().atribute.end(),
+                                                      [&](const simulata::Atribut& a) {
+                                                          return a.tip == simulata::TipAtribut::Hasura && a.nume.InUtf8() == nume;
+                                                      }));
+    }
+};
+
+TEST_F(DesenPdf, PropunereaSpuneCeSeDeseneazaSiVerificaEtajulIntreg) {
+    const rapidjson::Document r = teste::Json(Ruleaza(
+        "desen_pdf", R"({"pregateste":{"cod":"R-1","titlu":"Releveu","scara":100,"elemente":3,"straturi":["a","b"]}})"));
+    EXPECT_EQ(std::string(r["text_pentru_om"].GetString()),
+              "Refac din PDF desenul „Releveu” la 1:100: 3 elemente pe 2 straturi KERVO-PDF R-1, pe etajul 0.");
+    EXPECT_EQ(r["etaj"].GetInt(), 0);
+    EXPECT_EQ(Propune("R-1", "1").size(), 11u);
+    // A story beyond 16 bits is refused whole, never taken for the story its low bits name.
+    for (const char* etaj : {"7", "65536", "-65536"})
+        EXPECT_EQ(Ruleaza("desen_pdf", std::string(R"({"pregateste":{"cod":"R-1","etaj":)") + etaj + "}}"),
+                  std::string("eroare: `etaj`: etajul ") + etaj + " nu există în model");
+    EXPECT_EQ(Ruleaza("desen_pdf", R"({"pregateste":{"titlu":"x"}})"), "eroare: `pregateste` fără `cod`");
+}
+
+TEST_F(DesenPdf, LoturileAscundEtajulDeseneazaSiStergereaDaTotInapoi) {
+    const simulata::Model inainte = gazda.Modelul();
+    const auto stare = [&](const char* nume) { return Strat(nume)->flaguri.biti; };
+    const std::uint32_t mobilier = stare("Mobilier"), limita = stare("Limită proprietate");
+    ASSERT_NE(mobilier & (APILay_Hidden | APILay_Locked), 0u) << "the house keeps a closed layer";
+    std::int32_t de_mutat = 0;
+    for (const simulata::Element& e : inainte.elemente)
+        if (e.baza == simulata::IdBaza::Plan && e.etaj == 0 && kTipuriAscunse.contains(static_cast<int>(e.tip))) ++de_mutat;
+
+    const std::string id = Propune("R-1");
+    const std::string lot0 = Lot("R-1", id, 0, kOperatiiLot0,
+                                 std::string(R"(,"loturi":2,"categorii":)") + kCategorii +
+                                     R"(,"ascunde_etaj":{"strat":"KERVO-PDF R-1 - ascuns"})");
+    rapidjson::Document r = teste::Json(lot0);
+    EXPECT_EQ(r["create"].GetInt(), 5);
+    EXPECT_FALSE(r["gata"].GetBool());
+    EXPECT_EQ(r["mutate_pe_stratul_ascuns"].GetInt(), de_mutat);
+    EXPECT_EQ(r["nemutate"].GetInt(), 0);
+    EXPECT_EQ(PeStrat("KERVO-PDF R-1 - ascuns"), static_cast<std::size_t>(de_mutat));
+    EXPECT_TRUE(Strat("KERVO-PDF R-1 - ascuns")->flaguri.Are(simulata::FanionStrat::Ascuns));
+    EXPECT_EQ(stare("Mobilier"), mobilier) << "opened for the move and closed again";
+    EXPECT_EQ(stare("Limită proprietate"), limita);
+    EXPECT_FALSE(gazda.GrupuriSuspendate()) << "group suspension given back";
+    EXPECT_EQ(PeStrat("KERVO-PDF R-1 - Pereti"), 3u);
+    EXPECT_EQ(PeStrat("KERVO-PDF R-1 - Axe"), 2u);
+    EXPECT_EQ(Lot("R-1", id, 0, kOperatiiLot0), R"({"create":0,"deja":true})");
+
+    const std::string model = R"("model":{"nume":"Hasura PDF 45","linii":[{"unghi":45,"pas":0.2,"decalaj":0,"x":0,"y":0}]})";
+    const std::string operatii = std::string("[") + R"({"t":"l","c":9,"p":[0,0,1,1]},{"t":"l","c":1,"p":[0,0,1]},)" +
+                                 R"({"t":"L","c":1,"p":[0,0,1,1]},{"t":"x","c":1,"p":[0,0,1,1],"s":"a"},)" + kBowTie +
+                                 R"(,{"t":"h","c":1,"r":[[30,20,32,20,32,22]],)" + model + "}" +
+                                 R"(,{"t":"h","c":1,"r":[[34,20,36,20,36,22]],)" + model + "}]";
+    r = teste::Json(Lot("R-1", id, 1, operatii));
+    EXPECT_EQ(r["create"].GetInt(), 3) << "the bow-tie counts as drawn";
+    EXPECT_TRUE(r["gata"].GetBool());
+    std::vector<std::string> erori;
+    for (const auto& e : r["erori"].GetArray()) erori.emplace_back(e.GetString());
+    EXPECT_EQ(erori, (std::vector<std::string>{"operația 0: categoria 9 nu există", "operația 1: puncte greșite",
+                                               "operația 2: tip necunoscut: L", "operația 3: text greșit"}));
+    EXPECT_EQ(PeStrat("KERVO-PDF R-1 - Pereti"), 3u + 4u) << "the bow-tie as two hatches, and the two model hatches";
+    EXPECT_EQ(Hasuri("Hasura PDF 45"), 1u) << "one fill for the two operations";
+    EXPECT_NE(JurnalulNou().find("am refăcut desenul din PDF: 9 elemente pe straturile KERVO-PDF R-1"), std::string::npos);
+    EXPECT_GE(gazda.NumarApeluri(api::IdOperatie::ZoomLaElemente), 1);
+
+    EXPECT_EQ(Ruleaza("desen_pdf", R"({"sterge":"R-1"})"),
+              R"({"sterse":9,"puse_inapoi_pe_straturile_lor":)" + std::to_string(de_mutat) + "}");
+    EXPECT_EQ(PeStrat("KERVO-PDF R-1 - ascuns"), 0u);
+    EXPECT_EQ(gazda.NumelePasilor().back().InUtf8(), "KERVO: șterge desenul din PDF R-1");
+    const std::vector<std::string> pasi = {"KERVO: etajul de dimineata pe stratul ascuns (R-1)",
+                                           "KERVO: desen din PDF R-1 (lotul 1 din 2)",
+                                           "KERVO: desen din PDF R-1 (lotul 2 din 2)", "KERVO: șterge desenul din PDF R-1"};
+    ASSERT_EQ(gazda.NumelePasilor().size(), pasi.size());
+    for (std::size_t i = 0; i < pasi.size(); ++i) EXPECT_EQ(gazda.NumelePasilor()[i].InUtf8(), pasi[i]);
+    while (gazda.Anuleaza()) {
+    }
+    EXPECT_TRUE(gazda.Modelul() == inainte);
+}
+
+TEST_F(DesenPdf, CereriGresiteSuntRefuzateInainteDeOriceSchimbare) {
+    const simulata::Model inainte = gazda.Modelul();
+    const std::string id = Propune("R-1");
+    struct Caz {
+        std::string parametri, eroare;
+    };
+    const std::vector<Caz> cazuri = {
+        {"nu e json", "parametrii `desen_pdf` nu sunt JSON"},
+        {"[1]", "parametrii `desen_pdf` nu sunt JSON"},
+        {R"({"sterge":5})", "lotul are nevoie de `cod`, `propunere`, `lot` și `operatii`"},
+        {R"({"cod":"R-1","propunere":")" + id + R"(","lot":0})", "lotul are nevoie de `cod`, `propunere`, `lot` și `operatii`"},
+        {R"({"cod":"R-1","propunere":")" + id + R"(","lot":1.5,"operatii":[]})",
+         "lotul are nevoie de `cod`, `propunere`, `lot` și `operatii`"},
+        {R"({"sterge":""})", "`sterge` = codul refacerii (R-...)"},
+        {R"({"sterge":"R-123456789012345678901"})", "`sterge` = codul refacerii (R-...)"},
+        {R"({"cod":"R-1","propunere":"a0000000000","lot":0,"operatii":[]})", legatura::TextPropunereExpirata("a0000000000")},
+    };
+    for (const Caz& caz : cazuri) EXPECT_EQ(Ruleaza("desen_pdf", caz.parametri), "eroare: " + caz.eroare) << caz.parametri;
+    // A proposal made for another redraw is consumed by the refusal.
+    const std::string alt = Propune("R-2");
+    EXPECT_EQ(Lot("R-1", alt, 0, "[]"), "eroare: propunerea " + alt + " nu e a refacerii R-1");
+    EXPECT_EQ(Lot("R-2", alt, 0, "[]"), "eroare: " + legatura::TextPropunereExpirata(alt));
+    EXPECT_TRUE(gazda.Modelul() == inainte);
+}
+
+TEST_F(DesenPdf, UnLotCareNuSeDeseneazaNuEFacutSiNuPastreazaCategoriile) {
+    const std::string id = Propune("R-1");
+    EXPECT_EQ(Lot("R-1", id, 0, kOperatiiLot0), "eroare: lipsesc categoriile (straturile): primul lot le aduce");
+    // A bad category after a good one: neither is kept, the layer made for the first is taken back with the step.
+    EXPECT_EQ(Lot("R-1", id, 0, kOperatiiLot0, R"(,"categorii":[{"id":1,"strat":"KERVO-PDF R-1 - A"},{"id":2}])"),
+              "eroare: o categorie fără `id` sau `strat`");
+    EXPECT_EQ(Strat("KERVO-PDF R-1 - A"), nullptr);
+    EXPECT_EQ(Lot("R-1", id, 0, R"([{"t":"l","c":1,"p":[0,0,1,1]}])"),
+              "eroare: lipsesc categoriile (straturile): primul lot le aduce");
+    // The host refusing to open the step: the batch fails with its code and stays to be drawn.
+    gazda.ImpuneCodul(api::IdOperatie::RuleazaPasAnulabil, 1, api::kRefuzat);
+    EXPECT_EQ(Lot("R-1", id, 0, kOperatiiLot0, std::string(R"(,"categorii":)") + kCategorii),
+              "eroare: Archicad a refuzat (cod -2130313211)");
+    EXPECT_EQ(teste::Json(Lot("R-1", id, 0, kOperatiiLot0, std::string(R"(,"categorii":)") + kCategorii))["create"].GetInt(), 5);
+}
+
+TEST_F(DesenPdf, OHasuraPeCareGazdaNuOPoateRegulariza) {
+    const std::string id = Propune("R-1");
+    // The Windows stand-in has no geometry library and refuses every split.
+    gazda.ImpuneCodul(api::IdOperatie::RegularizeazaPoligonul, 1, api::kRefuzat);
+    const rapidjson::Document r =
+        teste::Json(Lot("R-1", id, 0, std::string("[") + kBowTie + "]", std::string(R"(,"categorii":)") + kCategorii));
+    EXPECT_EQ(r["create"].GetInt(), 0);
+    EXPECT_EQ(std::string(r["erori"][0].GetString()), "operația 0: Archicad a refuzat (cod -2130313211)");
+}
+
+TEST_F(DesenPdf, CheiaSiAlegereaCreionului) {
+    struct Cheie {
+        double latime;
+        const char* cheie;
+    };
+    for (const Cheie& c : {Cheie{0.254, "#000000|25"}, Cheie{0.2549, "#000000|25"}, Cheie{0.255, "#000000|26"}})
+        EXPECT_EQ(surse::CheiaCreionului("#000000", c.latime), c.cheie) << c.latime;
+    // Pen 2 is a little further from black than pen 1 but has the width asked for; pen 3 is red.
+    surse::PaletaPdf paleta;
+    paleta.creioane = {{1, {0, 0, 0}, 0.1}, {2, {0.05, 0, 0}, 0.5}, {3, {1, 0, 0}, 0.5}};
+    EXPECT_EQ(surse::AlegeCreionul(paleta, "#000000", 0.0), 1);
+    EXPECT_EQ(surse::AlegeCreionul(paleta, "#000000", 0.5), 2);
+    EXPECT_EQ(surse::AlegeCreionul(paleta, "#FF0000", 0.1), 3);
+    struct Culoare {
+        const char* text;
+        double r, g, b;
+    };
+    for (const Culoare& c : {Culoare{"#00FF00", 0, 1, 0}, Culoare{"#0F0", 0, 0, 0}, Culoare{"verde", 0, 0, 0}}) {
+        const surse::CuloarePdf citita = surse::CitesteCuloareaPdf(c.text);
+        EXPECT_EQ((std::vector<double>{citita.r, citita.g, citita.b}), (std::vector<double>{c.r, c.g, c.b})) << c.text;
+    }
+}
+
+TEST_F(DesenPdf, UnStratLungIsiPastreazaCaracterele) {
+    std::string lung = "KERVO-PDF R-1 - ";
+    while (lung.size() < 300) lung += "ă";
+    const std::string id = Propune("R-1");
+    const rapidjson::Document r = teste::Json(Lot(
+        "R-1", id, 0, R"([{"t":"l","c":1,"p":[0,0,1,1]},{"t":"l","c":2,"p":[0,1,1,2]}])",
+        R"(,"categorii":[{"id":1,"strat":")" + lung + R"("},{"id":2,"strat":")" + lung + R"(xyz"}])"));
+    EXPECT_EQ(r["create"].GetInt(), 2);
+    const std::string nume = platforma::TaieUtf8(lung, 250);
+    EXPECT_EQ(nume.size(), 250u - (250u - 16u) % 2u) << "cut before a split character";
+    EXPECT_EQ(PeStrat(nume), 2u) << "both categories on one layer";
+}
+
+TEST_F(DesenPdf, DupaRedeschidereStergereaIaDoarDesenulDupaStraturi) {
+    const auto deseneaza = [&](const std::string& cod) {
+        const std::string id = Propune(cod);
+        const std::string categorii = R"(,"categorii":[{"id":1,"strat":"KERVO-PDF )" + cod + R"( - Linii"}])";
+        return teste::Json(Lot(cod, id, 0, R"([{"t":"l","c":1,"p":[0,0,1,1]},{"t":"x","c":1,"p":[0,0],"s":"a"}])",
+                               categorii))["create"].GetInt();
+    };
+    ASSERT_EQ(deseneaza("R-1"), 2);
+    ASSERT_EQ(deseneaza("R-10"), 2);
+    // A wall the user put on the redraw's layer is no drawing of it.
+    const int strat = Strat("KERVO-PDF R-1 - Linii")->index;
+    // The project opened again, with the wall there: the add-on no longer remembers the redraws.
+    simulata::Model model = gazda.Modelul();
+    model.elemente.Gaseste(Guid(teste::casa::kPereteParterV))->strat = strat;
+    gazda.DeschideModelul(std::move(model));
+    EXPECT_EQ(Ruleaza("desen_pdf", R"({"sterge":"R-1"})"), R"({"sterse":2,"puse_inapoi_pe_straturile_lor":0})");
+    EXPECT_EQ(PeStrat("KERVO-PDF R-1 - Linii"), 1u);
+    EXPECT_EQ(PeStrat("KERVO-PDF R-10 - Linii"), 2u);
+    const std::size_t pasi = gazda.NumelePasilor().size();
+    EXPECT_EQ(Ruleaza("desen_pdf", R"({"sterge":"R-7"})"), R"({"sterse":0,"puse_inapoi_pe_straturile_lor":0})");
+    EXPECT_EQ(gazda.NumelePasilor().size(), pasi) << "nothing to delete, no step";
+}
+
+TEST_F(DesenPdf, OAprobareNouaPastreazaCeAFacutRefacerea) {
+    const simulata::Model inainte = gazda.Modelul();
+    const std::string hiding = R"(,"ascunde_etaj":{"strat":"KERVO-PDF R-1 - ascuns"})";
+    ASSERT_EQ(teste::Json(Lot("R-1", Propune("R-1"), 0, kOperatiiLot0,
+                              std::string(R"(,"categorii":)") + kCategorii + hiding))["create"].GetInt(), 5);
+    const std::string doi = Propune("R-1");
+    EXPECT_EQ(Lot("R-1", doi, 0, kOperatiiLot0), "eroare: lipsesc categoriile (straturile): primul lot le aduce")
+        << "the categories start afresh";
+    const rapidjson::Document r =
+        teste::Json(Lot("R-1", doi, 0, kOperatiiLot0, std::string(R"(,"categorii":)") + kCategorii + hiding));
+    EXPECT_EQ(r["create"].GetInt(), 5) << "batch 0 drawn again under the new approval";
+    const int mutate = r["mutate_pe_stratul_ascuns"].GetInt();
+    EXPECT_GT(mutate, 0) << "the hiding kept, not run again";
+    EXPECT_EQ(Ruleaza("desen_pdf", R"({"sterge":"R-1"})"),
+              R"({"sterse":10,"puse_inapoi_pe_straturile_lor":)" + std::to_string(mutate) + "}");
+    EXPECT_EQ(PeStrat("KERVO-PDF R-1 - ascuns"), 0u);
+}
+
+TEST_F(DesenPdf, ElementeleDinModulSauGrupSuntMutateUnulCateUnul) {
+    // A wall of a hotlinked module and one of a group: the host will not move the list by one record.
+    simulata::Model model = gazda.Modelul();
+    model.elemente.Gaseste(Guid(teste::casa::kPereteParterV))->tipizate.Comune().modul_pune(
+        "11111111-2222-3333-4444-555555555555");
+    model.elemente.Gaseste(Guid(teste::casa::kPereteParterN))->tipizate.Comune().grup_pune(
+        "66666666-2222-3333-4444-555555555555");
+    gazda.DeschideModelul(std::move(model));
+    gazda.PuneGrupuriSuspendate(false);
+    const rapidjson::Document r = teste::Json(Lot("R-1", Propune("R-1"), 0, "[]",
+                                                  std::string(R"(,"categorii":)") + kCategorii +
+                                                      R"(,"ascunde_etaj":{"strat":"KERVO-PDF R-1 - ascuns"})"));
+    EXPECT_EQ(r["nemutate"].GetInt(), 0);
+    // The one-by-one road logs its type; each wall then moved by a record holding only its layer.
+    EXPECT_NE(JurnalulNou().find("desen_pdf: etajul 0, tipul 1: "), std::string::npos) << JurnalulNou();
+    EXPECT_NE(JurnalulNou().find("0 refuzate (din modul legat: 0, grupate: 0), prima eroare 0"), std::string::npos);
+    EXPECT_EQ(JurnalulNou().find(", tipul 8: "), std::string::npos) << "the slabs moved at once";
+    EXPECT_FALSE(gazda.GrupuriSuspendate());
+}
+
+}  // namespace
