@@ -80,7 +80,7 @@
     X(Desen, "desen", Tabel, Nou, InPlan, Gata, 0, "desene puse pe planșe")                                      \
     X(CotarePlan, "cotare_plan", Tabel, Nou, InPlan, Gata, 0,                                                        \
       "cotarea planurilor (lanțuri exterioare și interioare, încăperi, cote de nivel)")                              \
-    X(CotareVedere, "cotare_vedere", Tabel, Nou, InPlan, Asteapta, 0, "cote de nivel pe secțiuni și fațade")         \
+    X(CotareVedere, "cotare_vedere", Tabel, Nou, InPlan, Gata, 0, "cote de nivel pe secțiuni și fațade")         \
     X(AcoperisModifica, "acoperis_modifica", Tabel, Nou, InPlan, Gata, 0,                                            \
       "schimbări la acoperișuri (pante, frontoane, streașini)")                                                      \
     X(VedereNoua, "vedere_noua", Tabel, Nou, InPlan, Asteapta, 0, "")                                                \
