@@ -37,12 +37,12 @@ struct Desen : Nemapat, CuCampuri<CampuriDesen> {
         }
     }
 
-    // The source must be a view of this project; the ratio above 0; the frame's polygon one closed ring of at
+    // The source must be a view of this project (a nil one leaves it); the ratio above 0; the frame's polygon one closed ring of at
     // least four coordinates.
     static GSErrCode Aplica(const Aplicare& a, Element& tinta) {
         const API_DrawingElemType& d = a.e.drawing;
         CampuriDesen& c = tinta.tipizate.Ale<CampuriDesen>();
-        if (a.marcat(d.drawingGuid)) {
+        if (a.marcat(d.drawingGuid) && !d.drawingGuid.IsNull()) {
             const std::optional<API_NavigatorItem> item = ItemulSursei(a.model, d.drawingGuid);
             if (!item) return api::kIdGresit;
             c.sursa_pune(d.drawingGuid.InText());
@@ -55,14 +55,15 @@ struct Desen : Nemapat, CuCampuri<CampuriDesen> {
             c.legatura_pune(legatura);
         }
         if (a.marcat(d.anchorPoint)) {
-            if (d.anchorPoint < 1 || d.anchorPoint > 9) return api::kParametriGresiti;
+            if (d.anchorPoint < 0 || d.anchorPoint > 9) return api::kParametriGresiti;
             c.ancora_pune(d.anchorPoint);
         }
         if (a.marcat(d.pos)) {
             if (!DesenInPlanul(d.pos)) return api::kParametriGresiti;
             c.origine_pune(PunctDin(d.pos));
         }
-        if (a.marcat(d.ratio)) {
+        // A ratio of 0 is the record of a drawing the file placed, which has none.
+        if (a.marcat(d.ratio) && (d.ratio != 0.0 || c.raport)) {
             if (!std::isfinite(d.ratio) || d.ratio <= 0.0) return api::kParametriGresiti;
             c.raport = d.ratio;  // kept even at its default: it tells a tool's drawing from the file's
         }
@@ -82,7 +83,7 @@ struct Desen : Nemapat, CuCampuri<CampuriDesen> {
             }
             c.decupaj_pune(cadru);
         }
-        if (a.nou && c.sursa_citit().empty()) return api::kParametriGresiti;  // a drawing shows something
+        if (a.nou && c.sursa_citit().empty() && !c.legatura) return api::kParametriGresiti;  // it shows something
         return NoError;
     }
 
