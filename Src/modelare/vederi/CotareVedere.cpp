@@ -8,6 +8,7 @@
 #include "Api/ApelPasi.hpp"
 #include "citire/Etaje.hpp"
 #include "citire/HartileNavigatorului.hpp"
+#include "citire/ListeazaElementele.hpp"
 #include "json/MembriJson.hpp"
 #include "model/BlocuriGazdei.hpp"
 #include "model/ExplicaRefuzul.hpp"
@@ -77,12 +78,8 @@ GSErrCode PuneCoteleInVedere(void* date) {
         c.rezultat = "vederea nu s-a putut deschide";
         return api::kEroareGenerala;
     }
-    GSHandle lista = nullptr;
-    std::int32_t numar = 0;
     std::vector<API_Guid> taiate;
-    if (api::ListaElementelor(API_SectElemID, &lista, &numar) == NoError && lista != nullptr && numar > 0)
-        taiate.assign(reinterpret_cast<const API_Guid*>(*lista), reinterpret_cast<const API_Guid*>(*lista) + numar);
-    ElibereazaBlocul(lista);
+    citire::ListeazaElementeleDeTip(API_SectElemID, false, {}, taiate);
     double stanga = 1e30;
     bool vazut = false;
     for (const API_Guid& guid : taiate) {

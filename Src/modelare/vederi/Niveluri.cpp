@@ -8,6 +8,7 @@
 #include "Api/ApelElementeDetalii.hpp"
 #include "Api/ApelExport.hpp"
 #include "citire/Etaje.hpp"
+#include "citire/ListeazaElementele.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "model/BlocuriGazdei.hpp"
 #include "modelare/ajutoare/texte/TreceInMajuscule.hpp"
@@ -16,13 +17,10 @@ namespace modelare {
 
 namespace {
 
+// Every element of the type the host lists (none when it refuses the list).
 std::vector<API_Guid> ToateDeTipul(API_ElemTypeID tip) {
-    GSHandle lista = nullptr;
-    std::int32_t numar = 0;
     std::vector<API_Guid> guiduri;
-    if (api::ListaElementelor(tip, &lista, &numar) == NoError && lista != nullptr && numar > 0)
-        guiduri.assign(reinterpret_cast<const API_Guid*>(*lista), reinterpret_cast<const API_Guid*>(*lista) + numar);
-    ElibereazaBlocul(lista);
+    citire::ListeazaElementeleDeTip(tip, false, {}, guiduri);
     return guiduri;
 }
 

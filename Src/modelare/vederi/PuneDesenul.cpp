@@ -12,6 +12,7 @@
 #include "Api/ApelPasi.hpp"
 #include "Api/Documentatie.hpp"
 #include "citire/Etaje.hpp"
+#include "citire/ListeazaElementele.hpp"
 #include "jurnal/Jurnal.hpp"
 #include "json/MembriJson.hpp"
 #include "model/BlocuriGazdei.hpp"
@@ -214,12 +215,8 @@ bool CalculeazaDecupajul(const std::string& fel, CutieDecupaj& cutie) {
     const API_ElemTypeID tip = fel == "acoperisuri" ? API_RoofID : fel == "teren" ? API_MeshID : API_WallID;
     const double margine = fel == "teren" ? 5.0 : 2.0;
     cutie = CutieDecupaj{};
-    GSHandle lista = nullptr;
-    std::int32_t numar = 0;
-    if (api::ListaElementelor(tip, &lista, &numar) != NoError) return false;
-    const std::vector<API_Guid> guiduri = lista == nullptr ? std::vector<API_Guid>{}
-        : std::vector<API_Guid>(reinterpret_cast<const API_Guid*>(*lista), reinterpret_cast<const API_Guid*>(*lista) + numar);
-    ElibereazaBlocul(lista);
+    std::vector<API_Guid> guiduri;
+    if (!citire::ListeazaElementeleDeTip(tip, false, {}, guiduri)) return false;
     for (const API_Guid& guid : guiduri) {
         API_Elem_Head antet;
         antet.guid = guid;

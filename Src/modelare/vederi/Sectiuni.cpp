@@ -5,6 +5,7 @@
 #include "Api/ApelElemente.hpp"
 #include "Api/ApelExport.hpp"
 #include "Api/ApelModificari.hpp"
+#include "citire/ListeazaElementele.hpp"
 #include "jurnal/Jurnal.hpp"
 #include "json/MembriJson.hpp"
 #include "model/BlocuriGazdei.hpp"
@@ -34,12 +35,8 @@ bool NumarInInterval(const rapidjson::Value& operatie, const char* cheie, double
 
 // Every element of the type that the host lists.
 std::vector<API_Guid> TotiDeTip(API_ElemTypeID tip) {
-    GSHandle lista = nullptr;
-    std::int32_t numar = 0;
     std::vector<API_Guid> guiduri;
-    if (api::ListaElementelor(tip, &lista, &numar) == NoError && lista != nullptr && numar > 0)
-        guiduri.assign(reinterpret_cast<const API_Guid*>(*lista), reinterpret_cast<const API_Guid*>(*lista) + numar);
-    ElibereazaBlocul(lista);
+    citire::ListeazaElementeleDeTip(tip, false, {}, guiduri);
     return guiduri;
 }
 
