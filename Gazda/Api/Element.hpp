@@ -391,6 +391,40 @@ struct API_SkylightType {
     API_Guid owner;
 };
 
+// A drawing on a layout as a tool's element: the navigator item it shows, which of its points stands at `pos`
+// (the host's anchor code; 4 the middle), `pos` in metres on the sheet, and `ratio`, the drawing's size against
+// the view's own scale (1: as the view is drawn). Cut by a frame, it shows only what lies inside the polygon whose
+// counts `poly` gives (the memo's coordinates, in metres on the sheet). `bounds` is the host's: where the
+// drawing lies on the sheet, in metres.
+struct API_DrawingElemType {
+    API_Guid drawingGuid;
+    short anchorPoint = 0;
+    API_Coord pos;
+    double ratio = 0.0;
+    bool isCutWithFrame = false;
+    API_Polygon poly;
+    API_Box bounds;
+};
+
+// How far a section's or elevation's view reaches across its marker line: without limit, not at all, or up to
+// the far line of the memo.
+enum API_SectionRangeID : short { APISectRange_Infinite = 0, APISectRange_Zero = 1, APISectRange_Limited = 2 };
+// How the far line shows in the plan: not at all, at its ends, or whole.
+enum API_SectionFarLineID : short { APISectFar_None = 0, APISectFar_Ends = 1, APISectFar_Whole = 2 };
+
+// A section's or elevation's marker in the plan: the view's name and ID (each cut at 255 units, the last one the
+// terminator), how far it sees, how its far line shows, and whether the far line keeps its distance when the
+// marker line moves. The marker line and the far line are two points each in the memo; the view looks to the left
+// of the marker line's direction.
+struct API_CutPlaneType {
+    char16_t cutPlName[256] = {};
+    char16_t cutPlIdStr[256] = {};
+    API_SectionRangeID horizRange = APISectRange_Infinite;
+    API_SectionFarLineID farLineShow = APISectFar_None;
+    bool keepsDepth = false;
+};
+using API_ElevationType = API_CutPlaneType;
+
 // Read by GUID: the caller sets header.guid, the host fills the rest.
 struct API_Element {
     API_Elem_Head header;
@@ -419,6 +453,17 @@ struct API_Element {
     API_MeshType mesh;
     API_TextType text;
     API_LabelType label;
+    API_DrawingElemType drawing;
+    API_CutPlaneType cutPlane;
+    API_ElevationType elevation;
+};
+
+// The part of an element that the host makes with it (a section's or elevation's marker symbol): its kind, its
+// own record and memo.
+inline constexpr std::uint32_t APISubElement_Marker = 1;
+struct API_SubElement {
+    std::uint32_t subType = 0;
+    API_Element subElem;
 };
 
 // The zones on the two sides of a door or window; nil where there is none.

@@ -20,6 +20,7 @@ inline constexpr std::uint64_t kMemoLiniiNivel = 1ull << 27;      // a mesh's le
 inline constexpr std::uint64_t kMemoSuprafeteProprii = 1ull << 30;  // the faces' own surfaces
 inline constexpr std::uint64_t kMemoMaterialeLaterale = 1ull << 32; // a slab's side surfaces, edge by edge
 inline constexpr std::uint64_t kMemoGrilaCortina = 1ull << 40;      // a curtain wall's segment patterns
+inline constexpr std::uint64_t kMemoLiniiSectiune = 1ull << 44;     // a marker's line and far line
 inline constexpr std::uint64_t kMemoSegmenteGrinda = 1ull << 57;
 inline constexpr std::uint64_t kMemoSegmenteStalp = 1ull << 58;
 }  // namespace api
@@ -220,4 +221,7 @@ struct API_ElementMemo {
     // An outline's vertex IDs, one std::uint32_t per coordinate (numbered from 1, the closing point repeating
     // its first's ID), entry 0 the highest ID.
     GSHandle vertexIDs = nullptr;
+    // A section's or elevation's marker line and far line: two API_Coord each, from 0.
+    GSHandle sectionLine = nullptr;
+    GSHandle sectionFarLine = nullptr;
 };

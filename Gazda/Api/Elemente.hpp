@@ -26,6 +26,16 @@ struct API_Elem_Head {
     API_Guid owner;        // a text or label that belongs to another element: that element; else nil
 };
 
+// A box in the plan, metres.
+struct API_Box {
+    double xMin = 0.0, yMin = 0.0, xMax = 0.0, yMax = 0.0;
+};
+
+// A box in space, metres.
+struct API_Box3D {
+    double xMin = 0.0, yMin = 0.0, zMin = 0.0, xMax = 0.0, yMax = 0.0, zMax = 0.0;
+};
+
 // A colour, each channel from 0 to 1.
 struct API_RGBColor {
     double f_red = 0.0;

@@ -73,16 +73,6 @@ struct API_SavePars_Ifc {
     const std::vector<API_Guid>* elementsToIfcExport = nullptr;
 };
 
-// A box in the plan, metres.
-struct API_Box {
-    double xMin = 0.0, yMin = 0.0, xMax = 0.0, yMax = 0.0;
-};
-
-// A box in space, metres.
-struct API_Box3D {
-    double xMin = 0.0, yMin = 0.0, zMin = 0.0, xMax = 0.0, yMax = 0.0, zMax = 0.0;
-};
-
 // The 3D window's projection: perspective or not, the camera and its target (plan position and height,
 // metres), the azimuth and the view cone (degrees), the roll angle, the distance, and whether the target's
 // height follows the camera's.

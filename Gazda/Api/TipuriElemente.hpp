@@ -40,6 +40,9 @@
 using API_ElemTypeID = short;
 
 inline constexpr API_ElemTypeID API_ZombieElemID = 0;  // no element type
+// What a section or an elevation cuts or sees: the host works them out from the model each time they are listed
+// in such a view's database; no tool makes them and no project file holds them.
+inline constexpr API_ElemTypeID API_SectElemID = 29;
 #define KERVO_TIP_ELEMENT(gazda, numar, nume, cuvant) inline constexpr API_ElemTypeID gazda = numar;
 KERVO_TIPURI_ELEMENTE(KERVO_TIP_ELEMENT)
 #undef KERVO_TIP_ELEMENT

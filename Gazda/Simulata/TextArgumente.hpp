@@ -116,6 +116,8 @@ std::string TextArgument(API_Element* element);
 std::string TextArgument(API_ElementMemo* memo);
 std::string TextArgument(const API_Element* element);
 std::string TextArgument(const API_ElementMemo* memo);
+std::string TextArgument(API_SubElement* subelemente);
+std::string TextArgument(const API_SubElement* subelemente);
 std::string TextArgument(std::size_t* marime);
 std::string TextArgument(API_RoomRelation* relatie);
 std::string TextArgument(API_MarqueeInfo* marchiza);

@@ -5,43 +5,46 @@
 
 namespace citire {
 
-namespace {
-
-bool EPastrat(std::int32_t tip) {
-    switch (tip) {
-        case API_StoryNavItem:
-        case API_SectionNavItem:
-        case API_DetailDrawingNavItem:
-        case API_ElevationNavItem:
-        case API_InteriorElevationNavItem:
-        case API_WorksheetDrawingNavItem:
-        case API_DocumentFrom3DNavItem:
-            return true;
-        default:
-            return false;
-    }
-}
-
-}  // namespace
+// One table of the navigator's kind words: the host's item type, its word, and whether the lists keep it (the
+// seven kinds of views an operation may name).
+#define KERVO_FELURI_VEDERI(X)              \
+    X(2, "etaj", true)                      \
+    X(3, "sectiune", true)                  \
+    X(4, "detaliu", true)                   \
+    X(5, "perspectiva", false)              \
+    X(6, "axonometrie", false)              \
+    X(7, "lista", false)                    \
+    X(8, "lista", false)                    \
+    X(19, "lista", false)                   \
+    X(9, "cuprins", false)                  \
+    X(20, "fatada", true)                   \
+    X(21, "fatada_interioara", true)        \
+    X(22, "foaie_lucru", true)              \
+    X(23, "document_3d", true)
 
 const char* FelulVederii(std::int32_t tip) {
     switch (tip) {
-        case 2: return "etaj";
-        case 3: return "sectiune";
-        case 4: return "detaliu";
-        case 5: return "perspectiva";
-        case 6: return "axonometrie";
-        case 7:
-        case 8:
-        case 19: return "lista";
-        case 9: return "cuprins";
-        case 20: return "fatada";
-        case 21: return "fatada_interioara";
-        case 22: return "foaie_lucru";
-        case 23: return "document_3d";
+#define KERVO_CAZ_FEL(numar, cuvant, pastrat) \
+    case numar: return cuvant;
+        KERVO_FELURI_VEDERI(KERVO_CAZ_FEL)
+#undef KERVO_CAZ_FEL
         default: return "altul";
     }
 }
+
+const char* NumesteFelulVederii(std::int32_t tip) {
+    switch (tip) {
+#define KERVO_CAZ_PASTRAT(numar, cuvant, pastrat) \
+    case numar: return pastrat ? cuvant : "";
+        KERVO_FELURI_VEDERI(KERVO_CAZ_PASTRAT)
+#undef KERVO_CAZ_PASTRAT
+        default: return "";
+    }
+}
+
+namespace {
+bool EPastrat(std::int32_t tip) { return *NumesteFelulVederii(tip) != '\0'; }
+}  // namespace
 
 void ParcurgeNavigatorul(const API_NavigatorItem& item, std::int32_t adancime, std::vector<API_NavigatorItem>& lista) {
     if (adancime > 8 || lista.size() > 500) return;

@@ -18,5 +18,8 @@ std::vector<API_NavigatorItem> ListeazaHarta(API_NavigatorMapID harta, API_Guid*
 void ParcurgeNavigatorul(const API_NavigatorItem& item, std::int32_t adancime, std::vector<API_NavigatorItem>& lista);
 // "etaj", "sectiune", "detaliu", ... ; "altul" for a type of no word.
 const char* FelulVederii(std::int32_t tip);
+// The word of one of the seven kinds the lists keep (a story, section, detail, elevation, interior elevation,
+// worksheet, 3D document), the vocabulary an operation's `tip` names a view in; "" for any other type.
+const char* NumesteFelulVederii(std::int32_t tip);
 
 }  // namespace citire

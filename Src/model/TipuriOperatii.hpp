@@ -65,9 +65,9 @@
     X(CotaNivel, "cota_nivel", Tabel, Nou, InPlan, Gata, 0, "cote de nivel")                                         \
     X(Text, "text", Tabel, Nou, InPlan, Gata, 0, "texte")                                                            \
     X(Eticheta, "eticheta", Tabel, Nou, InPlan, Gata, 0, "etichete")                                                 \
-    X(Sectiune, "sectiune", Tabel, Nou, InPlan, Asteapta, 0, "secțiuni")                                             \
-    X(Fatada, "fatada", Tabel, Nou, InPlan, Asteapta, 0, "fațade")                                                   \
-    X(Fatade, "fatade", Tabel, Nou, InPlan, Asteapta, 0, "fațade")                                                   \
+    X(Sectiune, "sectiune", Tabel, Nou, InPlan, Gata, 0, "secțiuni")                                             \
+    X(Fatada, "fatada", Tabel, Nou, InPlan, Gata, 0, "fațade")                                                   \
+    X(Fatade, "fatade", Tabel, Nou, InPlan, Gata, 0, "fațade")                                                   \
     X(Teren, "teren", Tabel, Nou, InPlan, Gata, 0, "terenul (din punctele topo)")                                    \
     X(PereteCortina, "perete_cortina", Tabel, Nou, InPlan, Gata, 0, "pereți-cortină")                                \
     X(MutaPerete, "muta_perete", Tabel, Nou, InPlan, Gata, 0, "mutarea pereților (și a celor legați de ei)")         \
@@ -77,10 +77,10 @@
     X(RefaceIncaperi, "reface_incaperi", Tabel, Nou, InPlan, Gata, 0, "refacerea încăperilor după pereți")           \
     X(Cartus, "cartus", Tabel, Nou, InPlan, Gata, 0, "mastere cu cartușul RO")                                       \
     X(Plansa, "plansa", Tabel, Nou, InPlan, Gata, 0, "planșe noi în Layout Book")                                    \
-    X(Desen, "desen", Tabel, Nou, InPlan, Asteapta, 0, "desene puse pe planșe")                                      \
+    X(Desen, "desen", Tabel, Nou, InPlan, Gata, 0, "desene puse pe planșe")                                      \
     X(CotarePlan, "cotare_plan", Tabel, Nou, InPlan, Gata, 0,                                                        \
       "cotarea planurilor (lanțuri exterioare și interioare, încăperi, cote de nivel)")                              \
-    X(CotareVedere, "cotare_vedere", Tabel, Nou, InPlan, Asteapta, 0, "cote de nivel pe secțiuni și fațade")         \
+    X(CotareVedere, "cotare_vedere", Tabel, Nou, InPlan, Gata, 0, "cote de nivel pe secțiuni și fațade")         \
     X(AcoperisModifica, "acoperis_modifica", Tabel, Nou, InPlan, Gata, 0,                                            \
       "schimbări la acoperișuri (pante, frontoane, streașini)")                                                      \
     X(VedereNoua, "vedere_noua", Tabel, Nou, InPlan, Asteapta, 0, "")                                                \

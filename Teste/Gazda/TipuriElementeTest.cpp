@@ -38,8 +38,8 @@ std::string ProiectulDeProba() {
         R"({"tip":"luminator","guid":"7E000001-0000-4000-8000-000000000006","etaj":1,"strat":2,"pozitie":[2.0,2.0],"latime_m":0.8})",
         R"({"tip":"morf","guid":"7E000001-0000-4000-8000-000000000007","etaj":0,"strat":2,"contur":[[10.0,10.0],[11.0,10.0],[11.0,11.0]],"inaltime_m":1.0})",
         R"({"tip":"lampa","guid":"7E000001-0000-4000-8000-000000000008","etaj":0,"strat":2,"obiect":"Aplică perete","pozitie":[4.0,4.0],"rotire_rad":0.25,"campuri":{"a_m":0.3,"b_m":0.2}})",
-        R"({"tip":"sectiune","guid":"7E000001-0000-4000-8000-000000000009","etaj":0,"strat":2,"inceput":[0.0,4.0],"capat":[10.0,4.0]})",
-        R"({"tip":"fatada","guid":"7E000001-0000-4000-8000-00000000000A","etaj":0,"strat":2,"inceput":[0.0,-2.0],"capat":[10.0,-2.0]})",
+        R"({"tip":"sectiune","guid":"7E000001-0000-4000-8000-000000000009","etaj":0,"strat":2,"campuri":{"linie":[[0.0,4.0],[10.0,4.0]],"linie_departe":[[0.0,9.0],[10.0,9.0]],"interval":2}})",
+        R"({"tip":"fatada","guid":"7E000001-0000-4000-8000-00000000000A","etaj":0,"strat":2,"campuri":{"linie":[[0.0,-2.0],[10.0,-2.0]],"linie_departe":[[0.0,18.0],[10.0,18.0]]}})",
         R"({"tip":"invelitoare","guid":"7E000001-0000-4000-8000-00000000000B","etaj":1,"strat":5,"contur":[[0.0,0.0],[2.0,0.0],[2.0,2.0],[0.0,2.0]],"grosime_m":0.2,"material":1,"campuri":{"inclinare_rad":0.1,"extrudare_vector":[0.0,0.0,1.5],"profil":[[0.0,0.0],[1.0,0.0],[1.0,1.0],[0.0,0.0]],"profil_capete":[4],"profil_arce":[],"profil_corp":[1,1,1,1]}})",
         // Fields of every type the kinds and every element have: records, lists, named values, the common ones.
         R"({"tip":"fereastra","guid":"7E000001-0000-4000-8000-00000000000C","etaj":0,"strat":7,"proprietar":"34E54F61-3883-52CB-98BB-3379ACB49087","obiect":"Fereastră 1 canat","inaltime_m":1.2,"latime_m":1.0,"parapet_m":0.9,"distanta_m":5.0,"campuri":{"oglindit":true,"zone":["568BEA68-1DDD-596F-9745-45DACD02E494",""],"parametri":{"gs_frame_thk":{"tip":2,"valoare":0.07},"cercevele":[[1.0,2.0],[3.0,4.0]],"nume":"x","cu_toc":true,"n":3},"cutie":[0.0,0.0,0.0,1.0,1.0,1.0],"cantitati":{"volum_m3":0.5},"straturi_cantitati":[{"material":2,"volum_m3":0.1,"arie_proiectata_m2":0.2}]}})",
@@ -90,7 +90,8 @@ struct Citit {
 
 constexpr std::uint64_t kTotMemo = api::kMemoPoligon | api::kMemoParametri | api::kMemoPuncteCota |
                                    api::kMemoSegmenteGrinda | api::kMemoSegmenteStalp | api::kMemoPoligonPivot |
-                                   api::kMemoText | api::kMemoCoteTeren | api::kMemoLiniiNivel;
+                                   api::kMemoText | api::kMemoCoteTeren | api::kMemoLiniiNivel |
+                                   api::kMemoLiniiSectiune;
 
 Citit CitesteElementul(const Element& element, const Model& model, simulata::Blocuri& blocuri) {
     simulata::RegistreElemente registre;

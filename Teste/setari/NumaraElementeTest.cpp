@@ -11,10 +11,14 @@ std::size_t PeEtaj(short etaj, std::size_t limita = setari::kLimitaNumarare) {
     return setari::NumaraElemente(&setari::EstePeEtaj, &etaj, limita);
 }
 
+// The story's elements of the plan, markers of sections and elevations left out: they are not among the kinds
+// a deletion counts.
 std::size_t PeEtajInModel(const simulata::Model& model, short etaj) {
     std::size_t numar = 0;
     for (const simulata::Element& element : model.elemente)
-        if (element.etaj == etaj && element.baza == simulata::IdBaza::Plan) ++numar;
+        if (element.etaj == etaj && element.baza == simulata::IdBaza::Plan &&
+            element.tip != simulata::TipElement::Sectiune && element.tip != simulata::TipElement::Fatada)
+            ++numar;
     return numar;
 }
 

@@ -9,6 +9,8 @@
 //   and, when `memo` is given, the memo with host blocks the caller releases (ElibereazaMemo).
 // CreeazaElementul: makes the element the record (and memo, or null) describes, on the record's story; the new
 //   GUID is written into header.guid.
+// ElementImplicitCuSubelemente, CreeazaElementulCuSubelemente: the same for a kind made with parts of its own
+//   (a section's or elevation's marker): each sub-element's record is filled, or taken, beside the element's.
 // SchimbaElementul: changes the element of header.guid: the fields marked in `masca` (first byte 255) are taken
 //   from `element`, and with a memo the memo's parts named by `masca_memo`; `refacere` lets the host delete and
 //   remake the element when the change needs it.
@@ -28,6 +30,10 @@
     X(CreeazaElementul, "", FirPrincipal, GSErrCode(API_Element* element, const API_ElementMemo* memo))         \
     X(SchimbaElementul, "", FirPrincipal, GSErrCode(API_Element* element, const API_Element* masca,             \
       const API_ElementMemo* memo, std::uint64_t masca_memo, bool refacere))                                    \
+    X(ElementImplicitCuSubelemente, "", FirPrincipal, GSErrCode(API_Element* element, API_ElementMemo* memo,   \
+      API_SubElement* subelemente, std::int32_t numar))                                                         \
+    X(CreeazaElementulCuSubelemente, "", FirPrincipal, GSErrCode(API_Element* element,                          \
+      const API_ElementMemo* memo, const API_SubElement* subelemente, std::int32_t numar))                      \
     X(StergeElementele, "", FirPrincipal, GSErrCode(const API_Guid* guiduri, std::int32_t numar))             \
     X(SchimbaElementele, "", FirPrincipal, GSErrCode(const API_Guid* guiduri, std::int32_t numar,             \
       API_Element* element, const API_Element* masca))                                                          \

@@ -4,6 +4,7 @@
 // scripted faults of the host's save. Reset when a project opens, the saves' journal apart.
 #include <cstdint>
 #include <optional>
+#include <unordered_map>
 
 #include "Api/Export.hpp"
 #include "Api/Tipuri.hpp"
@@ -36,6 +37,9 @@ struct StareDocumentare {
     bool fara_traducatori = false;
     // An IFC save pads its file with zeros to this many bytes (0: as written), as a large model's would be.
     std::uintmax_t marimea_ifc = 0;
+    // The boxes of the section elements the host listed last, by their GUIDs: what it worked out for the view
+    // then (Elemente/Vederi/ElementeInSectiune.hpp).
+    std::unordered_map<GS::Guid, API_Box3D, GS::GuidHash> cutii_sectiune;
     // The saves accepted, in order, the last kSalvariPastrate of them; kept across projects.
     JurnalMarginit<SalvareFacuta> salvari{kSalvariPastrate};
 
@@ -57,6 +61,7 @@ struct StareDocumentare {
     void Reseteaza() {
         baza_aleasa.reset();
         zoom.reset();
+        cutii_sectiune.clear();
         camera = CameraImplicita();
     }
 };

@@ -69,6 +69,14 @@ std::vector<Element> Construieste() {
         cota.martor = APIWtn_Fix, cota.martor_lungime = 0.5;
     });
     adauga(TipElement::CotaNivel, [](Element&) {});
+    // The Drawing tool: a drawing at the size its view is drawn, anchored at its middle. The Section and
+    // Elevation tools: views that see without limit, their far line not shown.
+    adauga(TipElement::Desen, [](Element& e) {
+        CampuriDesen& desen = e.tipizate.Ale<CampuriDesen>();
+        desen.ancora = 4, desen.raport = 1.0;
+    });
+    adauga(TipElement::Sectiune, [](Element&) {});
+    adauga(TipElement::Fatada, [](Element&) {});
     return implicite;
 }
 

@@ -13,7 +13,7 @@ namespace simulata {
 
 struct OperatiiElemente {
     const Proiectul& proiect;
-    const Vedere& vedere;
+    Vedere& vedere;  // and the section elements it worked out last
     Blocuri& blocuri;
     RegistreElemente& registre;
 

@@ -153,7 +153,9 @@ GSErrCode OperatiiElementeDetalii::ElibereazaMemo(API_Token, API_ElementMemo* me
         elibereaza(*bloc);
     for (GSHandle* bloc : {&memo->cWallSegPrimaryPattern.pattern, &memo->cWallSegSecondaryPattern.pattern})
         elibereaza(*bloc);
-    for (GSHandle* bloc : {&memo->meshPolyZ, &memo->meshLevelCoords, &memo->meshLevelEnds}) elibereaza(*bloc);
+    for (GSHandle* bloc : {&memo->meshPolyZ, &memo->meshLevelCoords, &memo->meshLevelEnds, &memo->sectionLine,
+                           &memo->sectionFarLine})
+        elibereaza(*bloc);
     for (GSHandle* bloc : {&memo->stairBaseLinePends, &memo->stairBaseLineVertexData, &memo->stairBaseLineEdgeData,
                            &memo->walkingLineArcs, &memo->walkingLineEdgeData, &memo->leftLine, &memo->leftLineArcs,
                            &memo->rightLine, &memo->rightLineArcs, &memo->railingPointHeights, &memo->railingNodes,

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "Simulata/Documentatie/FerestreDocumentatie.hpp"
 #include "Simulata/Documentatie/TipuriPeBaze.hpp"
 #include "Simulata/Elemente/CeApartine.hpp"
 #include "Simulata/Elemente/EditareElement.hpp"
@@ -19,6 +20,23 @@
 #include "Simulata/Elemente/ZoneAutomate.hpp"
 
 namespace simulata {
+
+namespace {
+
+bool EsteMarcaj(API_ElemTypeID tip) { return tip == API_CutPlaneID || tip == API_ElevationID; }
+
+// A marker's sub-elements: its marker symbol, once.
+bool SubelementeBune(const API_SubElement* subelemente, std::int32_t numar) {
+    return subelemente != nullptr && numar == 1 && subelemente[0].subType == APISubElement_Marker;
+}
+
+int NumarulBazeiNoi(const Documentatie& documentatie) {
+    int numar = 1;
+    for (const BazaDocumentatie& baza : documentatie.baze) numar = std::max(numar, baza.numar);
+    return numar + 1;
+}
+
+}  // namespace
 
 GSErrCode OperatiiModificari::ElementImplicit(API_Token, API_Element* element, API_ElementMemo* memo) {
     if (element == nullptr) return api::kParametriGresiti;
@@ -62,7 +80,7 @@ GSErrCode OperatiiModificari::CreeazaElementul(API_Token, API_Element* element, 
     if (const GSErrCode cod = proiect.CerePas()) return cod;
     const Model& model = proiect.Modelul();
     const Element* implicit = ImplicitulUneltei(model, static_cast<TipElement>(element->header.typeID));
-    if (implicit == nullptr) return api::kParametriGresiti;
+    if (implicit == nullptr || EsteMarcaj(element->header.typeID)) return api::kParametriGresiti;  // with its marker
     // The element goes into the current database, which takes only its own kinds.
     const IdBaza baza = vedere.BazaCurenta();
     const API_WindowTypeID fel = FelulBazei(model, baza);
@@ -83,6 +101,59 @@ GSErrCode OperatiiModificari::CreeazaElementul(API_Token, API_Element* element, 
     if (nou.tip == TipElement::Zona && !FaZona(*implicit, nou)) return NoError;
     if (const GSErrCode cod = proiect.Schimba(Parti::Niciuna, [&](Model& m) { m.elemente.Adauga(nou); })) return cod;
     // The record comes back as the host made the element: its GUID, and what it worked out.
+    const Element* facut = proiect.Modelul().elemente.Gaseste(nou.guid);
+    *element = API_Element{};
+    UmpleElementul(*facut, registre, proiect.Modelul(), proiect.Revizia(), *element);
+    return NoError;
+}
+
+
+GSErrCode OperatiiModificari::ElementImplicitCuSubelemente(API_Token jeton, API_Element* element,
+                                                           API_ElementMemo* memo, API_SubElement* subelemente,
+                                                           std::int32_t numar) {
+    if (element == nullptr || !EsteMarcaj(element->header.typeID) || !SubelementeBune(subelemente, numar))
+        return api::kParametriGresiti;
+    if (const GSErrCode cod = ElementImplicit(jeton, element, memo)) return cod;
+    // The marker's symbol: the tool's own, placed by the host at the marker line's ends.
+    subelemente[0].subElem = API_Element{};
+    subelemente[0].subElem.header.typeID = API_ObjectID;
+    return NoError;
+}
+
+GSErrCode OperatiiModificari::CreeazaElementulCuSubelemente(API_Token, API_Element* element,
+                                                            const API_ElementMemo* memo,
+                                                            const API_SubElement* subelemente, std::int32_t numar) {
+    if (element == nullptr || !EsteMarcaj(element->header.typeID) || !SubelementeBune(subelemente, numar))
+        return api::kParametriGresiti;
+    if (!proiect.Deschis()) return api::kRefuzat;
+    if (const GSErrCode cod = proiect.CerePas()) return cod;
+    const Model& model = proiect.Modelul();
+    const Element* implicit = ImplicitulUneltei(model, static_cast<TipElement>(element->header.typeID));
+    if (implicit == nullptr) return api::kParametriGresiti;
+    // A marker lies in the floor plan, on a story of the project.
+    if (vedere.BazaCurenta() != IdBaza::Plan || CautaEtajul(model, element->header.floorInd) == nullptr)
+        return api::kRefuzat;
+    Element nou = *implicit;
+    nou.guid = GuidNou();
+    nou.baza = IdBaza::Plan;
+    nou.rezervat = model.proiect.teamwork;
+    if (const GSErrCode cod = AplicaInregistrarea(model, blocuri, *element, nullptr, memo, ~std::uint64_t{0}, nou))
+        return cod;
+    // The view the marker makes: a database of its kind, named and referenced as the record says.
+    const API_CutPlaneType& parte = element->header.typeID == API_ElevationID ? element->elevation : element->cutPlane;
+    BazaDocumentatie baza;
+    baza.tip = element->header.typeID == API_ElevationID ? APIWind_ElevationID : APIWind_SectionID;
+    baza.guid = GuidNou();
+    baza.numar = NumarulBazeiNoi(model.documentatie);
+    baza.nume = DinCamp(parte.cutPlName);
+    baza.ref = DinCamp(parte.cutPlIdStr);
+    baza.scara = model.documentatie.scara_plan.value_or(100.0);
+    nou.tipizate.Ale<CampuriMarcaj>().baza_pune(baza.guid.InText());
+    if (const GSErrCode cod = proiect.Schimba(Parti::Documentatie, [&](Model& m) {
+            m.elemente.Adauga(nou);
+            m.documentatie.baze.push_back(baza);
+        }))
+        return cod;
     const Element* facut = proiect.Modelul().elemente.Gaseste(nou.guid);
     *element = API_Element{};
     UmpleElementul(*facut, registre, proiect.Modelul(), proiect.Revizia(), *element);

@@ -22,6 +22,10 @@ std::string TextArgument(const API_Element* element) {
     return element == nullptr ? "null" : "{" + element->header.guid.InText() + "}";
 }
 std::string TextArgument(const API_ElementMemo* memo) { return memo == nullptr ? "null" : "memo"; }
+std::string TextArgument(API_SubElement* subelemente) { return subelemente == nullptr ? "null" : "&"; }
+std::string TextArgument(const API_SubElement* subelemente) {
+    return subelemente == nullptr ? "null" : "{subelement " + std::to_string(subelemente->subType) + "}";
+}
 std::string TextArgument(std::size_t* marime) { return Umplut(marime); }
 std::string TextArgument(API_RoomRelation* relatie) { return Umplut(relatie); }
 std::string TextArgument(API_MarqueeInfo* marchiza) { return Umplut(marchiza); }

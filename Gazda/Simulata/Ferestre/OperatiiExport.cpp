@@ -98,6 +98,12 @@ GSErrCode OperatiiExport::CutiaElementului(API_Token, API_ElemTypeID tip, const 
     if (guid == nullptr || cutie == nullptr) return api::kParametriGresiti;
     if (!proiect.Deschis()) return api::kRefuzat;
     const Model& model = proiect.Modelul();
+    if (tip == API_SectElemID) {
+        const auto gasita = vedere.documentare.cutii_sectiune.find(*guid);
+        if (gasita == vedere.documentare.cutii_sectiune.end()) return api::kIdGresit;
+        *cutie = gasita->second;
+        return NoError;
+    }
     const Element* e = model.elemente.Gaseste(*guid);
     if (e == nullptr || static_cast<API_ElemTypeID>(e->tip) != tip) return api::kIdGresit;
     *cutie = simulata::CutiaElementului(model, *e);

@@ -406,13 +406,32 @@ KERVO_CAMPURI_TIPIZATE(LegaturaDesen, KERVO_CAMPURI_LEGATURA_DESEN)
     X(double, nivel, "nivel_m", 0.0)                      \
     X(bool, nivel_fix, "nivel_fix", false)                \
     X(bool, de_la_zero, "de_la_zero", false)
-// Drawings on a layout: their scale and magnification, their place and size on the sheet (mm), their link.
+// Drawings on a layout: their scale and magnification, their place and size on the sheet (mm), their link. A
+// drawing the Drawing tool made keeps instead its source's navigator item, its anchor, the place on the sheet
+// (m) the source's origin maps to, its ratio to the source's own scale, and its clip polygon (m on the sheet,
+// the first point repeated at the end); the host works its place and size out from the source (DesenPePlansa.hpp).
 #define KERVO_CAMPURI_DESEN(X)                               \
     X(double, scara, "scara", 0.0)                           \
     X(double, marire, "marire", 1.0)                         \
     X(Punct, pozitie, "pozitie_mm", Punct{})                 \
     X(Punct, marime, "marime_mm", Punct{})                   \
-    X(LegaturaDesen, legatura, "legatura", LegaturaDesen{})
+    X(LegaturaDesen, legatura, "legatura", LegaturaDesen{})  \
+    X(std::string, sursa, "sursa", std::string())            \
+    X(int, ancora, "ancora", 0)                              \
+    X(Punct, origine, "origine_m", Punct{})                  \
+    X(double, raport, "raport", 0.0)                         \
+    X(bool, decupat, "decupat", false)                       \
+    X(Puncte, decupaj, "decupaj_m", Puncte{})
+// Section and elevation markers: the database of the view they make (its GUID), the marker line and the far
+// line, how far the view reaches and how the far line shows (the host's kinds), and whether the far line keeps
+// its distance.
+#define KERVO_CAMPURI_MARCAJ(X)                              \
+    X(std::string, baza, "baza", std::string())              \
+    X(Puncte, linie, "linie", Puncte{})                      \
+    X(Puncte, departe, "linie_departe", Puncte{})            \
+    X(int, interval, "interval", 0)                          \
+    X(int, arata_departe, "arata_departe", 0)                \
+    X(bool, adancime_fixa, "adancime_fixa", false)
 
 // Every element: its library part's parameters by name (doors, windows, objects, lamps), its box ([xmin, ymin, zmin, xmax, ymax, zmax]), its classifications and property rows, the
 // quantities the file sets ({a quantity's key: value}) and its material layers; the arcs of its outline; and the
@@ -454,6 +473,7 @@ KERVO_CAMPURI_TIPIZATE(CampuriLinie, KERVO_CAMPURI_LINIE)
 KERVO_CAMPURI_TIPIZATE(CampuriCota, KERVO_CAMPURI_COTA)
 KERVO_CAMPURI_TIPIZATE(CampuriCotaNivel, KERVO_CAMPURI_COTA_NIVEL)
 KERVO_CAMPURI_TIPIZATE(CampuriDesen, KERVO_CAMPURI_DESEN)
+KERVO_CAMPURI_TIPIZATE(CampuriMarcaj, KERVO_CAMPURI_MARCAJ)
 KERVO_CAMPURI_TIPIZATE(CampuriComune, KERVO_CAMPURI_COMUNE)
 
 // The typed fields of one element: its kind's and the common ones, or none. Held apart, so that an element with
@@ -501,7 +521,7 @@ private:
                                   CampuriObiect, CampuriStalp, CampuriGrinda, CampuriPlaca, CampuriAcoperis,
                                   CampuriInvelitoare, CampuriZona, CampuriHasura, CampuriPolilinie, CampuriCota,
                                   CampuriDesen, CampuriPereteCortina, CampuriBalustrada, CampuriText, CampuriEticheta,
-                                  CampuriLinie, CampuriTeren, CampuriCotaNivel>;
+                                  CampuriLinie, CampuriTeren, CampuriCotaNivel, CampuriMarcaj>;
     struct Toate {
         Varianta tip;
         CampuriComune comune;

@@ -1,0 +1,73 @@
+#include "modelare/vederi/GasesteVederea.hpp"
+
+#include <optional>
+#include <vector>
+
+#include "citire/HartileNavigatorului.hpp"
+#include "json/MembriJson.hpp"
+#include "json/Utf8DinUniString.hpp"
+#include "model/PotrivesteMasca.hpp"
+#include "setari/CiteazaText.hpp"
+
+namespace modelare {
+
+namespace {
+
+struct CerereVedere {
+    std::string id;
+    std::string tip;
+    std::string nume;
+    std::optional<std::int32_t> etaj;
+};
+
+bool SePotriveste(const CerereVedere& cerere, const API_NavigatorItem& item) {
+    if (!cerere.id.empty()) return item.guid.InText() == cerere.id;
+    const GS::UniString masca = comenzi::UniStringDinUtf8(cerere.nume);
+    if (cerere.tip == "vedere") return setari::PotrivesteMasca(masca, GS::UniString(item.uName));
+    if (cerere.tip != citire::NumesteFelulVederii(item.itemType)) return false;
+    if (cerere.tip == "etaj") return cerere.etaj && *cerere.etaj == item.floorNum;
+    return setari::PotrivesteMasca(masca, GS::UniString(item.uName)) ||
+           setari::PotrivesteMasca(masca, comenzi::UniStringDinUtf8(ScrieNumeleVederii(item)));
+}
+
+}  // namespace
+
+std::string GasesteVederea(const rapidjson::Value& operatie, API_NavigatorItem& item) {
+    if (!comenzi::AreMembru(operatie, "vedere"))
+        return R"(dai `vedere`: id-ul din planse_detalii sau {"tip": "etaj", "etaj": 0} / {"tip": "sectiune", "nume": "..."})";
+    const rapidjson::Value& vedere = operatie["vedere"];
+    CerereVedere cerere;
+    if (vedere.IsString()) {
+        cerere.id.assign(vedere.GetString(), vedere.GetStringLength());
+    } else if (vedere.IsObject()) {
+        cerere.tip = comenzi::IaText(vedere, "tip");
+        cerere.nume = comenzi::IaText(vedere, "nume");
+        if (std::int32_t etaj = 0; comenzi::IaIntreg(vedere, "etaj", etaj)) cerere.etaj = etaj;
+    } else {
+        return "`vedere` e un id sau un obiect {tip, etaj | nume}";
+    }
+    std::vector<API_NavigatorItem> candidati;
+    if (cerere.tip != "vedere") candidati = citire::ListeazaHartaProiectului();
+    if (cerere.tip == "vedere" || !cerere.id.empty()) {
+        const std::vector<API_NavigatorItem> vederi = citire::ListeazaHartaVederilor();
+        candidati.insert(candidati.end(), vederi.begin(), vederi.end());
+    }
+    int potrivite = 0;
+    for (const API_NavigatorItem& candidat : candidati) {
+        if (!SePotriveste(cerere, candidat)) continue;
+        if (potrivite++ == 0) item = candidat;
+    }
+    if (potrivite == 0)
+        return cerere.tip == "vedere" && cerere.id.empty()
+                   ? "vederea " + setari::CiteazaText(cerere.nume) + " nu e în View Map (o face `vedere_noua`)"
+                   : "vederea cerută nu e în Project Map (vezi `vederi` din kervo_dosar_pac / planse_detalii)";
+    if (potrivite > 1) return "mai multe vederi se potrivesc; dă id-ul uneia";
+    return {};
+}
+
+std::string ScrieNumeleVederii(const API_NavigatorItem& item) {
+    const std::string nume = comenzi::Utf8DinUniString(GS::UniString(item.uName));
+    return item.uiId[0] == '\0' ? nume : std::string(item.uiId) + " " + nume;
+}
+
+}  // namespace modelare
