@@ -250,6 +250,29 @@ TEST_F(DesenPdf, DupaRedeschidereStergereaIaDoarDesenulDupaStraturi) {
     EXPECT_EQ(gazda.NumelePasilor().size(), pasi) << "nothing to delete, no step";
 }
 
+// The story's own lines and texts parked on a hiding layer named as the redraw's are never deleted with it:
+// neither when nothing was drawn after the hiding, nor once the project was opened again and the redraw forgotten.
+TEST_F(DesenPdf, StergereaLasaInPaceElementeleEtajuluiParcate) {
+    const std::string hiding = R"(,"ascunde_etaj":{"strat":"KERVO-PDF R-1 - ascuns"})";
+    const std::size_t elemente = gazda.Modelul().elemente.Numar();
+    const std::string r = Lot("R-1", Propune("R-1"), 0, kOperatiiLot0, R"(,"categorii":[{"id":1}])" + hiding);
+    ASSERT_EQ(r.rfind("eroare: ", 0), 0u) << r;
+    const std::size_t parcate = PeStrat("KERVO-PDF R-1 - ascuns");
+    ASSERT_GT(parcate, 0u);
+    EXPECT_EQ(Ruleaza("desen_pdf", R"({"sterge":"R-1"})"),
+              R"({"sterse":0,"puse_inapoi_pe_straturile_lor":)" + std::to_string(parcate) + "}");
+    EXPECT_EQ(gazda.Modelul().elemente.Numar(), elemente);
+
+    ASSERT_EQ(teste::Json(Lot("R-1", Propune("R-1"), 0, kOperatiiLot0,
+                              std::string(R"(,"categorii":)") + kCategorii + hiding))["create"].GetInt(), 5);
+    ASSERT_EQ(PeStrat("KERVO-PDF R-1 - ascuns"), parcate);
+    simulata::Model model = gazda.Modelul();
+    gazda.DeschideModelul(std::move(model));
+    EXPECT_EQ(Ruleaza("desen_pdf", R"({"sterge":"R-1"})"), R"({"sterse":5,"puse_inapoi_pe_straturile_lor":0})");
+    EXPECT_EQ(PeStrat("KERVO-PDF R-1 - ascuns"), parcate);
+    EXPECT_EQ(gazda.Modelul().elemente.Numar(), elemente);
+}
+
 TEST_F(DesenPdf, OAprobareNouaPastreazaCeAFacutRefacerea) {
     const simulata::Model inainte = gazda.Modelul();
     const std::string hiding = R"(,"ascunde_etaj":{"strat":"KERVO-PDF R-1 - ascuns"})";

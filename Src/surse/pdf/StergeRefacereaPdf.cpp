@@ -26,14 +26,23 @@ constexpr std::size_t kMaximCod = 20;
 // The kinds a redraw draws, found by their layers, in this order.
 constexpr API_ElemTypeID kTipuriDesenate[] = {API_LineID, API_PolyLineID, API_CircleID, API_ArcID, API_HatchID, API_TextID};
 
-// Every element of the redraw's kinds, on any story, whose layer is one of the redraw's.
-std::vector<API_Guid> ElementelePeStraturi(const std::string& cod) {
+// Every element of the redraw's kinds, on any story, whose layer is one of the redraw's. The story's own elements
+// that the hiding parked are never among them, though their layer may carry the redraw's name: those it
+// remembers moving are left out by GUID; once forgotten, the hiding's layer is known as the redraw layer left
+// hidden (the drawing's own layers are made visible), and its elements are left where they are.
+std::vector<API_Guid> ElementelePeStraturi(const std::string& cod, const RefacerePdf* refacere) {
     const std::string prefix = "KERVO-PDF " + cod + " - ";
     std::set<std::int32_t> straturi;
-    for (const setari::AtributCuNume& s : setari::ListeazaAtributele(API_LayerID))
-        if (comenzi::Utf8DinUniString(s.nume).starts_with(prefix)) straturi.insert(s.atribut.header.index);
+    for (const setari::AtributCuNume& s : setari::ListeazaAtributele(API_LayerID)) {
+        if (!comenzi::Utf8DinUniString(s.nume).starts_with(prefix)) continue;
+        if (refacere == nullptr && (CitesteStareaUnuiStrat(s.atribut.header.index) & 0x0001u) != 0) continue;
+        straturi.insert(s.atribut.header.index);
+    }
     std::vector<API_Guid> gasite;
     if (straturi.empty()) return gasite;
+    std::set<API_Guid> mutate;
+    if (refacere != nullptr)
+        for (const MutarePdf& mutare : refacere->mutari) mutate.insert(mutare.guid);
     for (const API_ElemTypeID tip : kTipuriDesenate) {
         api::ManerGazda bloc;
         std::int32_t numar = 0;
@@ -43,7 +52,8 @@ std::vector<API_Guid> ElementelePeStraturi(const std::string& cod) {
         for (std::size_t i = 0; i < citibile; ++i) {
             API_Elem_Head antet;
             antet.guid = guiduri[i];
-            if (api::AntetElement(&antet) == NoError && straturi.contains(antet.layer)) gasite.push_back(antet.guid);
+            if (api::AntetElement(&antet) == NoError && straturi.contains(antet.layer) && !mutate.contains(antet.guid))
+                gasite.push_back(antet.guid);
         }
     }
     return gasite;
@@ -109,7 +119,7 @@ std::string StergeRefacereaPdf(const std::string& cod) {
             if (api::AntetElement(&antet) == NoError) stergere.guiduri.push_back(guid);
         }
     } else {
-        stergere.guiduri = ElementelePeStraturi(cod);
+        stergere.guiduri = ElementelePeStraturi(cod, refacere);
     }
     const bool de_pus_inapoi = refacere != nullptr && !refacere->mutari.empty();
     if (!stergere.guiduri.empty() || de_pus_inapoi) {
