@@ -215,16 +215,7 @@ bool CalculeazaDecupajul(const std::string& fel, CutieDecupaj& cutie) {
     const API_ElemTypeID tip = fel == "acoperisuri" ? API_RoofID : fel == "teren" ? API_MeshID : API_WallID;
     const double margine = fel == "teren" ? 5.0 : 2.0;
     cutie = CutieDecupaj{};
-    std::vector<API_Guid> guiduri;
-    if (!citire::ListeazaElementeleDeTip(tip, false, {}, guiduri)) return false;
-    for (const API_Guid& guid : guiduri) {
-        API_Elem_Head antet;
-        antet.guid = guid;
-        API_Box3D c;
-        if (api::AntetElement(&antet) != NoError || api::CutiaElementului(tip, &guid, &c) != NoError) continue;
-        cutie.x1 = std::min(cutie.x1, c.xMin), cutie.y1 = std::min(cutie.y1, c.yMin);
-        cutie.x2 = std::max(cutie.x2, c.xMax), cutie.y2 = std::max(cutie.y2, c.yMax);
-    }
+    if (CuprindeTipul(tip, cutie) < 0) return false;
     if (cutie.x1 > 1e29) return false;
     cutie.x1 -= margine, cutie.y1 -= margine, cutie.x2 += margine, cutie.y2 += margine;
     return true;

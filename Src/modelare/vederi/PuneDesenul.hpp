@@ -9,6 +9,7 @@
 
 #include "Api/Element.hpp"
 #include "Api/Navigator.hpp"
+#include "modelare/vederi/CutiePlan.hpp"
 
 namespace modelare {
 
@@ -23,9 +24,7 @@ struct ParametriDesen {
 };
 
 // x1, y1 (lower left) and x2, y2 (upper right), model metres.
-struct CutieDecupaj {
-    double x1 = 1e30, y1 = 1e30, x2 = -1e30, y2 = -1e30;
-};
+using CutieDecupaj = CutiePlan;
 
 // The keys in order, the view last; "" or the first refusal.
 std::string CitesteParametriiDesenului(const rapidjson::Value& operatie, ParametriDesen& parametri);

@@ -1,5 +1,6 @@
 #include "modelare/vederi/Sectiuni.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Api/ApelElemente.hpp"
@@ -134,17 +135,8 @@ std::string PregatesteFatadele(const rapidjson::Value& operatie, double& departa
     if (!NumarInInterval(operatie, "departare", 0.5, 100.0, departare))
         return "`departare` (de la clădire la linia fațadei, în metri) e între 0,5 și 100";
     cutie = CutiaCladirii{};
-    for (const API_ElemTypeID tip : {API_WallID, API_SlabID, API_RoofID, API_ColumnID, API_CurtainWallID, API_ShellID}) {
-        for (const API_Guid& guid : TotiDeTip(tip)) {
-            API_Elem_Head antet;
-            antet.guid = guid;
-            API_Box3D c;
-            if (api::AntetElement(&antet) != NoError || api::CutiaElementului(tip, &guid, &c) != NoError) continue;
-            cutie.x1 = std::min(cutie.x1, c.xMin), cutie.y1 = std::min(cutie.y1, c.yMin);
-            cutie.x2 = std::max(cutie.x2, c.xMax), cutie.y2 = std::max(cutie.y2, c.yMax);
-            ++cutie.numar;
-        }
-    }
+    for (const API_ElemTypeID tip : {API_WallID, API_SlabID, API_RoofID, API_ColumnID, API_CurtainWallID, API_ShellID})
+        cutie.numar += std::max(0, CuprindeTipul(tip, cutie));
     if (cutie.numar == 0) return "în model nu e nicio clădire (pereți, plăci, acoperișuri) din care să iasă fațadele";
     return CitesteEtajul(operatie, etaj);
 }

@@ -6,6 +6,7 @@
 #include <rapidjson/document.h>
 
 #include "Api/Element.hpp"
+#include "modelare/vederi/CutiePlan.hpp"
 
 namespace modelare {
 
@@ -20,8 +21,7 @@ struct LinieSectiune {
 };
 
 // The building's plan box for `fatade`, and the elements that gave it.
-struct CutiaCladirii {
-    double x1 = 1e30, y1 = 1e30, x2 = -1e30, y2 = -1e30;
+struct CutiaCladirii : CutiePlan {
     std::int32_t numar = 0;
 };
 
