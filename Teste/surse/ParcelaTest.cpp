@@ -149,6 +149,33 @@ TEST_F(ParcelaCasa, Refuzurile) {
             << numar;
 }
 
+// The cadastral drawing redrawn into the house through "desen_pdf", on layers of its own names: the building is
+// left out, the locality is named by its label and the parcel around the label is found.
+TEST_F(ParcelaCasa, DesenulCadastralRefacutDinPdf) {
+    const rapidjson::Document p = Json(Ruleaza("desen_pdf", R"({"pregateste":{"cod":"K1"}})"));
+    const std::string categorii =
+        R"([{"id":1,"strat":"Imobile"},{"id":2,"strat":"UAT Cluj"},{"id":3,"strat":"Limite_UAT"},)"
+        R"({"id":4,"strat":"Constructii C1"}])";
+    const std::string operatii =
+        R"([{"t":"p","c":3,"p":[0,0,1000,0,1000,1000,0,1000,0,0],"z":1},{"t":"x","c":2,"p":[500,990],"s":"CLUJ-NAPOCA"},)"
+        R"({"t":"p","c":1,"p":[100,100,150,100,150,140,100,140,100,100],"z":1},{"t":"x","c":1,"p":[120,120],"s":"Nr. cad. 12345"},)"
+        R"({"t":"p","c":4,"p":[110,110,130,110,130,130,110,130,110,110],"z":1}])";
+    const rapidjson::Document lot = Json(Ruleaza("desen_pdf", R"({"cod":"K1","propunere":")" +
+                                                                 std::string(p["propunere"].GetString()) +
+                                                                 R"(","lot":0,"categorii":)" + categorii +
+                                                                 R"(,"operatii":)" + operatii + "}"));
+    ASSERT_EQ(lot["create"].GetInt(), 5) << Scrie(lot);
+    const rapidjson::Document r = Json(Ruleaza("parcela", R"({"numar":"12345","uat":"Cluj"})"));
+    ASSERT_EQ(r["gasite"].Size(), 1u) << Scrie(r);
+    EXPECT_STREQ(r["gasite"][0]["strat"].GetString(), "Imobile");
+    EXPECT_EQ(r["gasite"][0]["arie"].GetDouble(), 2000.0);
+    EXPECT_STREQ(r["gasite"][0]["uat"].GetString(), "CLUJ-NAPOCA");
+    EXPECT_TRUE(r["uat_gasit"].GetBool());
+    EXPECT_EQ(r["index"]["cladiri_sarite"].GetInt(), 1);
+    EXPECT_EQ(r["index"]["uat_uri"].GetInt(), 1);
+    EXPECT_TRUE(r["evidentiat"].GetBool());
+}
+
 // The cadastral drawing (Gazda/Proiecte/cadastru.pln).
 class Cadastru : public ::testing::Test, public teste::Casa {
 protected:
