@@ -55,7 +55,7 @@ void Cautarea(benchmark::State& stare) {
     simulata::Gazda gazda;
     if (!Porneste(gazda, stare, n)) return;
     surse::ComandaParcela(R"({"numar":"1","arata":false})");  // builds the index
-    double verificare = 0.0, cautare = 0.0, memo = 0.0;
+    double verificare = 0.0, cautare = 0.0, eticheta = 0.0, memo = 0.0;
     int i = 0;
     for (auto _ : stare) {
         // A parcel spread over the drawing each time, so that no search finds a cache warm from the last.
@@ -69,6 +69,7 @@ void Cautarea(benchmark::State& stare) {
         std::vector<surse::PotrivireParcela> gasite;
         surse::IndexulParcelelor().poligoane.clear();
         if (surse::CautaNumarulInIndex(numar, gasite)) stare.SkipWithError("eticheta schimbata");
+        eticheta += Microsecunde(inceput);
         for (surse::PotrivireParcela& p : gasite) surse::GasesteConturulParcelei(p);
         cautare += Microsecunde(inceput);
         if (gasite.size() != 1 || gasite[0].contur == nullptr) stare.SkipWithError(("negasit " + numar).c_str());
@@ -77,6 +78,7 @@ void Cautarea(benchmark::State& stare) {
     const auto runde = static_cast<double>(stare.iterations());
     stare.counters["verificare_us"] = verificare / runde;
     stare.counters["cautare_us"] = cautare / runde;
+    stare.counters["eticheta_us"] = eticheta / runde;
     stare.counters["memo_pe_cautare"] = memo / runde;
     // The whole command, answered from the index, without the highlight.
     const auto inceput = Ceas::now();
