@@ -55,6 +55,22 @@ ConturUat* UatulPunctului(IndexParcele& index, double x, double y, bool doar_cu_
     return ales;
 }
 
+// The prefix of a hash: its top `biti` bits.
+std::size_t PrefixulHashului(std::uint64_t hash, int biti) { return biti == 0 ? 0 : static_cast<std::size_t>(hash >> (64 - biti)); }
+
+// About one prefix per pair: each prefix's pairs are a handful, found from one entry.
+void IndexeazaPrefixele(IndexParcele& index) {
+    int biti = 0;
+    while (biti < 32 && (std::size_t{1} << biti) < index.jetoane.size()) ++biti;
+    index.biti_prefix = biti;
+    index.inceputuri_prefix.assign((std::size_t{1} << biti) + 1, 0);
+    std::size_t j = 0;
+    for (std::size_t b = 0; b < index.inceputuri_prefix.size(); ++b) {
+        while (j < index.jetoane.size() && PrefixulHashului(index.jetoane[j].first, biti) < b) ++j;
+        index.inceputuri_prefix[b] = static_cast<std::uint32_t>(j);
+    }
+}
+
 FelStrat FelulStratului(const IndexParcele& index, std::int32_t strat) {
     const auto gasit = index.feluri_straturi.find(strat);
     return gasit == index.feluri_straturi.end() ? FelStrat::Oarecare : gasit->second;
@@ -140,6 +156,8 @@ void ConstruiesteIndexulParcelelor(const AmprentaProiectului& amprenta, const st
     index.texte = amprenta.texte, index.polilinii = amprenta.polilinii;
     ClaseazaStraturile(index);
     index.etichete.reserve(texte.size());
+    index.jetoane.reserve(texte.size() * 3);
+    index.contururi.reserve(polilinii.size());
 
     std::unordered_set<std::int32_t> straturi_uat;
     for (const auto& [strat, nume] : index.nume_straturi)
@@ -161,6 +179,7 @@ void ConstruiesteIndexulParcelelor(const AmprentaProiectului& amprenta, const st
             nume_de_uat.push_back(numar);
     }
     std::sort(index.jetoane.begin(), index.jetoane.end());
+    IndexeazaPrefixele(index);
     const std::int64_t timp_etichete = MilisecundeDeLa(inceput);
 
     const Ceas::time_point inceput_contururi = platforma::CeasulCurent().AcumStabil();
@@ -223,8 +242,12 @@ bool CautaNumarulInIndex(std::string_view numar, std::vector<PotrivireParcela>& 
     const std::uint64_t hash = HashulJetonului(numar);
     std::unordered_set<std::uint32_t> vizitate;
     std::string text;
-    for (auto it = std::lower_bound(index.jetoane.begin(), index.jetoane.end(), std::pair{hash, std::uint32_t{0}});
-         it != index.jetoane.end() && it->first == hash; ++it) {
+    if (index.inceputuri_prefix.empty()) return false;
+    const std::size_t prefix = PrefixulHashului(hash, index.biti_prefix);
+    const auto de_la = index.jetoane.begin() + index.inceputuri_prefix[prefix];
+    const auto pana_la = index.jetoane.begin() + index.inceputuri_prefix[prefix + 1];
+    for (auto it = std::lower_bound(de_la, pana_la, std::pair{hash, std::uint32_t{0}}); it != pana_la && it->first == hash;
+         ++it) {
         if (!vizitate.insert(it->second).second) continue;
         const EtichetaIndexata& eticheta = index.etichete[it->second];
         const std::string_view stocat = index.TextulEtichetei(eticheta);

@@ -62,6 +62,10 @@ struct IndexParcele {
     std::vector<EtichetaIndexata> etichete;
     std::string texte_etichete;
     std::vector<std::pair<std::uint64_t, std::uint32_t>> jetoane;  // (hash, label), sorted
+    // Where the hashes of each top-bits prefix begin in `jetoane` (one more entry at the end), so that a lookup
+    // searches a few pairs instead of the whole table; `biti_prefix` is how many top bits make the prefix.
+    std::vector<std::uint32_t> inceputuri_prefix;
+    int biti_prefix = 0;
     std::vector<ConturIndexat> contururi;
     std::vector<ConturUat> contururi_uat;
     std::map<std::int32_t, std::string> nume_straturi;
