@@ -22,6 +22,7 @@
 // The settings sections.
 #include "setari/ComandaSetari.hpp"
 // The outside drawings.
+#include "surse/parcele/ComandaParcela.hpp"
 #include "surse/pdf/ComandaDesenPdf.hpp"
 
 namespace comenzi {
@@ -72,7 +73,7 @@ constexpr std::array<IntrareComanda, 42> kComenzi{{
     {.nume = "geo", .comanda = citire::ComandaGeo},
     {.nume = "contururi", .comanda = citire::ComandaContururi},
     {.nume = "biblioteca", .comanda = citire::ComandaBiblioteca},
-    {.nume = "parcela", .limita = Grea},
+    {.nume = "parcela", .comanda = surse::ComandaParcela, .limita = Grea},
     {.nume = "desen_pdf", .comanda = surse::ComandaDesenPdf, .limita = Grea},
     {.nume = "harta_sub"},
     {.nume = "nor_puncte"},

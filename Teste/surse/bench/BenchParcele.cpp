@@ -1,0 +1,95 @@
+// The parcel index against the stand-in host with the add-on loaded, on generated cadastral drawings of 10^3,
+// 10^4 and 10^5 parcels (as many labels and parcel contours, a building in every fourth). `Construirea`: the
+// index built from the floor plan's lists; `per_eticheta` should stay flat. `Cautarea`: a search answered from
+// the index, apart: `verificare_us` the staleness check (the project info and two element lists, which grow
+// with the drawing), `cautare_us` the lookup of the number and its contour (which should not), and
+// `poligoane_citite`, the polyline memos read by one search (its own contour's, at most once each). Run:
+//   bench-parcele --benchmark_counters_tabular=true
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "AddOnMain/PuncteDeIntrare.hpp"
+#include "Api/Operatii.hpp"
+#include "Generator/DesenCadastral.hpp"
+#include "Simulata/Gazda.hpp"
+#include "surse/Surse.hpp"
+#include "surse/parcele/ComandaParcela.hpp"
+#include "surse/parcele/IndexulParcelelor.hpp"
+
+namespace {
+
+using Ceas = std::chrono::steady_clock;
+
+double Microsecunde(Ceas::time_point de_la) { return std::chrono::duration<double, std::micro>(Ceas::now() - de_la).count(); }
+
+bool Porneste(simulata::Gazda& gazda, benchmark::State& stare, int n) {
+    if (!gazda.IncarcaAddOnul(DaIntrarileAddOnului, PrimesteTabelulGazdei).Pornit()) {
+        stare.SkipWithError("add-on-ul nu a pornit");
+        return false;
+    }
+    gazda.DeschideModelul(generator::DesenCadastral(n));
+    return true;
+}
+
+void Construirea(benchmark::State& stare) {
+    const int n = static_cast<int>(stare.range(0));
+    simulata::Gazda gazda;
+    if (!Porneste(gazda, stare, n)) return;
+    for (auto _ : stare) {
+        std::vector<API_Guid> texte, polilinii;
+        const surse::AmprentaProiectului amprenta = surse::CitesteAmprentaProiectului(texte, polilinii);
+        surse::ConstruiesteIndexulParcelelor(amprenta, texte, polilinii);
+    }
+    if (surse::IndexulParcelelor().etichete.size() != static_cast<std::size_t>(n + 2)) stare.SkipWithError("etichete lipsa");
+    stare.counters["per_eticheta"] =
+        benchmark::Counter(n, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    surse::GolesteIndexulParcelelor();
+    gazda.DescarcaAddOnul();
+}
+
+void Cautarea(benchmark::State& stare) {
+    const int n = static_cast<int>(stare.range(0));
+    simulata::Gazda gazda;
+    if (!Porneste(gazda, stare, n)) return;
+    surse::ComandaParcela(R"({"numar":"1","arata":false})");  // builds the index
+    double verificare = 0.0, cautare = 0.0, eticheta = 0.0, memo = 0.0;
+    int i = 0;
+    for (auto _ : stare) {
+        // A parcel spread over the drawing each time, so that no search finds a cache warm from the last.
+        const std::string numar = std::to_string(100000 + (i++ * 7919) % n);
+        const int memo_inainte = gazda.NumarApeluri(api::IdOperatie::CitesteMemo);
+        auto inceput = Ceas::now();
+        std::vector<API_Guid> texte, polilinii;
+        benchmark::DoNotOptimize(surse::CitesteAmprentaProiectului(texte, polilinii));
+        verificare += Microsecunde(inceput);
+        inceput = Ceas::now();
+        std::vector<surse::PotrivireParcela> gasite;
+        surse::IndexulParcelelor().poligoane.clear();
+        if (surse::CautaNumarulInIndex(numar, gasite)) stare.SkipWithError("eticheta schimbata");
+        eticheta += Microsecunde(inceput);
+        for (surse::PotrivireParcela& p : gasite) surse::GasesteConturulParcelei(p);
+        cautare += Microsecunde(inceput);
+        if (gasite.size() != 1 || gasite[0].contur == nullptr) stare.SkipWithError(("negasit " + numar).c_str());
+        memo += gazda.NumarApeluri(api::IdOperatie::CitesteMemo) - memo_inainte;
+    }
+    const auto runde = static_cast<double>(stare.iterations());
+    stare.counters["verificare_us"] = verificare / runde;
+    stare.counters["cautare_us"] = cautare / runde;
+    stare.counters["eticheta_us"] = eticheta / runde;
+    stare.counters["memo_pe_cautare"] = memo / runde;
+    // The whole command, answered from the index, without the highlight.
+    const auto inceput = Ceas::now();
+    const std::string r = surse::ComandaParcela(R"({"numar":"100001","arata":false})");
+    stare.counters["comanda_us"] = Microsecunde(inceput);
+    if (r.find("\"din_cache\":true") == std::string::npos) stare.SkipWithError(r.substr(0, 200).c_str());
+    surse::GolesteIndexulParcelelor();
+    gazda.DescarcaAddOnul();
+}
+
+BENCHMARK(Construirea)->Arg(1000)->Arg(10000)->Arg(100000)->MinTime(2.0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(Cautarea)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+}  // namespace
