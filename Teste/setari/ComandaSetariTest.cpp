@@ -118,8 +118,8 @@ namespace {
 TEST(ComandaSetari, SchimbareaSectiuniiInAsteptareCadeLaPregatire) {
     teste::Casa c;
     const simulata::Model inainte = c.gazda.Modelul();
-    EXPECT_EQ(c.Ruleaza("modifica", R"({"operatii":[{"tip":"setare","sectiune":"renovare","actiune":"scrie"}]})"),
-              "eroare: operatia 1: secțiunea „renovare” nu e încă disponibilă; nu s-a modificat nimic");
+    EXPECT_EQ(c.Ruleaza("modifica", R"({"operatii":[{"tip":"setare","sectiune":"suprascrieri","actiune":"scrie"}]})"),
+              "eroare: operatia 1: secțiunea „suprascrieri” nu e încă disponibilă; nu s-a modificat nimic");
     EXPECT_TRUE(c.gazda.Alertele().empty());
     EXPECT_EQ(c.gazda.Modelul(), inainte);
 }
