@@ -301,10 +301,6 @@ inline constexpr int API_MaxRoofLevels = 16;
 // (the edges' level records in the memo).
 enum API_RoofOverHangTypeID : short { API_OffsetOverhang = 1, API_OffsetPerEdge = 2 };
 
-// What a roof adds to the shared part of roofs and shells. A single-plane roof (class 0) rises from its pivot
-// line at its slope angle, to the left of the line when posSign is true, else to the right. A multi-plane roof
-// (class 1) rises from every edge of its pivot polygon (the memo's pivot part: the outline, its courtyards and
-// each edge's records), at each level its own slope.
 // Show on Stories: whether an element shows on every story above its own, and on how many stories above it it
 // shows.
 struct API_StoryVisibility {
@@ -312,6 +308,10 @@ struct API_StoryVisibility {
     short showRelAbove = 0;
 };
 
+// What a roof adds to the shared part of roofs and shells. A single-plane roof (class 0) rises from its pivot
+// line at its slope angle, to the left of the line when posSign is true, else to the right. A multi-plane roof
+// (class 1) rises from every edge of its pivot polygon (the memo's pivot part: the outline, its courtyards and
+// each edge's records), at each level its own slope.
 struct API_RoofType {
     short roofClass = 0;  // 0 single-plane, 1 multi-plane
     API_Sector pivotLine;

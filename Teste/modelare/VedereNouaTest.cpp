@@ -16,19 +16,19 @@ namespace {
 
 using teste::Cerere;
 
-const std::string kAcoperis = "A7045EDD-2DF3-5048-9786-6DCE27036074";  // on story 1
+const std::string kAcoperisDeArat = "A7045EDD-2DF3-5048-9786-6DCE27036074";  // on story 1
 const std::string kPlanAcoperis =
     R"({"tip":"vedere_noua","vedere":{"tip":"etaj","etaj":2},"nume":"Plan acoperiș","dosar":"01 Planuri/Acoperiș",)"
     R"("arata_acoperisurile":true})";
 
-std::string Compact(const rapidjson::Value& v) {
+std::string CompactVedereNoua(const rapidjson::Value& v) {
     rapidjson::StringBuffer text;
     rapidjson::Writer<rapidjson::StringBuffer> scriitor(text);
     v.Accept(scriitor);
     return text.GetString();
 }
 
-std::string Text(const rapidjson::Value& v, const char* cheie) { return v.HasMember(cheie) ? v[cheie].GetString() : ""; }
+std::string MembruVedereNoua(const rapidjson::Value& v, const char* cheie) { return v.HasMember(cheie) ? v[cheie].GetString() : ""; }
 
 class VedereNoua : public ::testing::Test {
 protected:
@@ -39,7 +39,7 @@ protected:
     }
     // How many stories above its own the roof's outline shows on.
     int EtajeleAcoperisului() {
-        const rapidjson::Value guid(kAcoperis.c_str(), static_cast<rapidjson::SizeType>(kAcoperis.size()));
+        const rapidjson::Value guid(kAcoperisDeArat.c_str(), static_cast<rapidjson::SizeType>(kAcoperisDeArat.size()));
         return teste::Elementul(casa_, guid)->tipizate.Ale<simulata::CampuriAcoperis>().contur_sus_citit();
     }
     const simulata::ItemViewMap* Folderul(const std::vector<simulata::ItemViewMap>& items, const std::string& nume) {
@@ -57,11 +57,11 @@ protected:
 
 TEST_F(VedereNoua, AcoperisulDeDedesubtSeVedeSiVedereaIntraInDosar) {
     const rapidjson::Document r = Ruleaza(kPlanAcoperis);
-    ASSERT_EQ(r["erori"].Size(), 0u) << Compact(r);
-    EXPECT_EQ(Text(r["schimbari"][0], "descriere"),
+    ASSERT_EQ(r["erori"].Size(), 0u) << CompactVedereNoua(r);
+    EXPECT_EQ(MembruVedereNoua(r["schimbari"][0], "descriere"),
               "Vedere nouă în View Map „Plan acoperiș” din „2 Pod”, la 1:100 (Undo n-o scoate; se șterge din View Map), "
               "în dosarul „01 Planuri / Acoperiș”; 1 acoperiș de dedesubt se văd și pe acest etaj (Show on Stories)");
-    EXPECT_EQ(Text(r["schimbari"][0], "atentie"), "");
+    EXPECT_EQ(MembruVedereNoua(r["schimbari"][0], "atentie"), "");
     EXPECT_EQ(EtajeleAcoperisului(), 1);
     const auto* planuri = Folderul(casa_.gazda.Modelul().documentatie.view_map, "01 Planuri");
     const auto* acoperis = Folderul(planuri->copii, "Acoperiș");
@@ -77,8 +77,8 @@ TEST_F(VedereNoua, AcoperisulDeDedesubtSeVedeSiVedereaIntraInDosar) {
     EXPECT_EQ(Folderul(Folderul(casa_.gazda.Modelul().documentatie.view_map, "01 Planuri")->copii, "Acoperiș")->copii.size(), 1u);
     // The same name again: the roof is shown once more, no second view, the warning.
     const rapidjson::Document din_nou = Ruleaza(kPlanAcoperis);
-    ASSERT_EQ(din_nou["erori"].Size(), 0u) << Compact(din_nou);
-    EXPECT_EQ(Text(din_nou["schimbari"][0], "atentie"), "vederea „Plan acoperiș” e deja în View Map: rămâne cum e");
+    ASSERT_EQ(din_nou["erori"].Size(), 0u) << CompactVedereNoua(din_nou);
+    EXPECT_EQ(MembruVedereNoua(din_nou["schimbari"][0], "atentie"), "vederea „Plan acoperiș” e deja în View Map: rămâne cum e");
     EXPECT_EQ(EtajeleAcoperisului(), 1);
     EXPECT_EQ(Folderul(Folderul(casa_.gazda.Modelul().documentatie.view_map, "01 Planuri")->copii, "Acoperiș")->copii.size(), 1u);
     EXPECT_EQ(casa_.gazda.BlocuriNeeliberate(), 0u);
@@ -104,8 +104,8 @@ TEST_F(VedereNoua, CheileGresiteSiPasulRefuzat) {
     // The host refuses the roof step: the view is made, and the reply says the roofs stayed as they were.
     casa_.gazda.ImpuneCodul(api::IdOperatie::RuleazaPasAnulabil, 1, api::kRefuzat);
     const rapidjson::Document r = Ruleaza(kPlanAcoperis);
-    ASSERT_EQ(r["erori"].Size(), 0u) << Compact(r);
-    EXPECT_EQ(Text(r["schimbari"][0], "atentie"), "acoperișurile de dedesubt n-au fost schimbate (Archicad n-a rulat pasul)");
+    ASSERT_EQ(r["erori"].Size(), 0u) << CompactVedereNoua(r);
+    EXPECT_EQ(MembruVedereNoua(r["schimbari"][0], "atentie"), "acoperișurile de dedesubt n-au fost schimbate (Archicad n-a rulat pasul)");
     EXPECT_EQ(EtajeleAcoperisului(), 0);
 }
 
@@ -113,11 +113,11 @@ TEST_F(VedereNoua, DesenulVederiiFacuteInainteInAceeasiCerere) {
     const rapidjson::Document r = Ruleaza(
         R"({"tip":"vedere_noua","vedere":{"tip":"etaj","etaj":2},"nume":"Pod 1:50","scara":50,"combinatie_straturi":"PLAN DE ARHITECTURĂ"},)"
         R"({"tip":"desen","vedere":{"tip":"vedere","nume":"Pod 1:50"},"plansa":"A.01"})");
-    ASSERT_EQ(r["erori"].Size(), 0u) << Compact(r);
-    EXPECT_EQ(Text(r["schimbari"][0], "descriere"),
+    ASSERT_EQ(r["erori"].Size(), 0u) << CompactVedereNoua(r);
+    EXPECT_EQ(MembruVedereNoua(r["schimbari"][0], "descriere"),
               "Vedere nouă în View Map „Pod 1:50” din „2 Pod”, la 1:50 (Undo n-o scoate; se șterge din View Map); "
               "combinația de straturi „PLAN DE ARHITECTURĂ”");
-    EXPECT_EQ(Text(r["schimbari"][1], "descriere").rfind("Pe planșa „A.01”: „Pod 1:50 (din View Map, făcută înainte în listă)”", 0), 0u);
+    EXPECT_EQ(MembruVedereNoua(r["schimbari"][1], "descriere").rfind("Pe planșa „A.01”: „Pod 1:50 (din View Map, făcută înainte în listă)”", 0), 0u);
     const auto& harta = casa_.gazda.Modelul().documentatie.view_map;
     const auto& ultima = harta.back();
     EXPECT_EQ(ultima.nume.InUtf8(), "Pod 1:50");

@@ -76,7 +76,7 @@ TEST(ComandaSetari, CitesteSectiunileCeruteInOrdine) {
 // A section not built yet reads as an empty object.
 TEST(ComandaSetari, SectiuneaInAsteptareSeCitesteGoala) {
     teste::Casa c;
-    EXPECT_EQ(c.Ruleaza("setari", R"({"sectiune":"renovare"})"), R"({"renovare":{},"preferintele_se_scriu":true})");
+    EXPECT_EQ(c.Ruleaza("setari", R"({"sectiune":"suprascrieri"})"), R"({"suprascrieri":{},"preferintele_se_scriu":true})");
 }
 
 // A name that is no section (case counts), an element that is no text, or more names than one request may read:

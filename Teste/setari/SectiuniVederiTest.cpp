@@ -14,13 +14,13 @@ namespace {
 using teste::Setare;
 using teste::TextJson;
 
-constexpr char kCodRefuzat[] = "-2130313211";  // the host's refusal, 0x81060005, as a signed number
-constexpr char kFaraUndo[] = " (Undo n-o scoate; se schimbă din View Map)";
-const std::string kUsa1 = "F1DC612F-D9E4-5670-BD93-0AEC8DAA8C5C";
-const std::string kUsa2 = "D915C808-C90C-5EAE-91AD-745BA93E92A4";
+constexpr char kRefuzVederi[] = "-2130313211";  // the host's refusal, 0x81060005, as a signed number
+constexpr char kFaraUndoViewMap[] = " (Undo n-o scoate; se schimbă din View Map)";
+const std::string kUsaRenovata1 = "F1DC612F-D9E4-5670-BD93-0AEC8DAA8C5C";
+const std::string kUsaRenovata2 = "D915C808-C90C-5EAE-91AD-745BA93E92A4";
 
-std::string Refuz(const std::string& eroare) { return "eroare: operatia 1: " + eroare + "; nu s-a modificat nimic"; }
-std::string Membrul(const rapidjson::Value& v, const char* cheie) { return v.HasMember(cheie) ? v[cheie].GetString() : ""; }
+std::string RefuzSectiuneVederi(const std::string& eroare) { return "eroare: operatia 1: " + eroare + "; nu s-a modificat nimic"; }
+std::string MembrulVederi(const rapidjson::Value& v, const char* cheie) { return v.HasMember(cheie) ? v[cheie].GetString() : ""; }
 
 class SectiuniVederi : public teste::FixturaSetari {
 protected:
@@ -58,7 +58,7 @@ TEST_F(SectiuniVederi, DosarNouCuNiveleleLipsaRamaneDupaUndo) {
     const std::string op = Setare("view_map", "dosar", R"("dosar":" 01 planuri / DTAC //Fațade ")");
     const rapidjson::Document r = Ruleaza(op);
     ASSERT_EQ(r["erori"].Size(), 0u) << TextJson(r);
-    EXPECT_EQ(Membrul(r["schimbari"][0], "descriere"), std::string("Dosar nou în View Map „01 planuri / DTAC / Fațade”") + kFaraUndo);
+    EXPECT_EQ(MembrulVederi(r["schimbari"][0], "descriere"), std::string("Dosar nou în View Map „01 planuri / DTAC / Fațade”") + kFaraUndoViewMap);
     const simulata::ItemViewMap* planuri = Item("01 Planuri");
     ASSERT_NE(planuri, nullptr);
     ASSERT_EQ(planuri->copii.size(), 3u);
@@ -69,19 +69,19 @@ TEST_F(SectiuniVederi, DosarNouCuNiveleleLipsaRamaneDupaUndo) {
     EXPECT_NE(Item("Fațade"), nullptr);
     // Again, as an array: found, nothing made.
     const rapidjson::Document din_nou = Ruleaza(Setare("view_map", "dosar", R"("dosar":["01 Planuri","dtac",7,"","FAȚADE"])"));
-    EXPECT_EQ(Membrul(din_nou["schimbari"][0], "atentie"), "dosarul „01 Planuri / dtac / FAȚADE” e deja în View Map: rămâne cum e");
+    EXPECT_EQ(MembrulVederi(din_nou["schimbari"][0], "atentie"), "dosarul „01 Planuri / dtac / FAȚADE” e deja în View Map: rămâne cum e");
     EXPECT_EQ(teste::ModelulSalvat(casa_.gazda.Modelul()), inainte_);
 }
 
 TEST_F(SectiuniVederi, VedereaPrimesteSetarileNumeleSiDosarulInOrdine) {
     const rapidjson::Document r = Ruleaza(Setare("view_map", "vedere",
         R"("vedere":"ETAJ 1","combinatie_straturi":"plan de arhitectură","set_creioane":"Creioane X","scara":"mare",)"
-        R"("nume_nou":"Etaj 1 (DTAC)","dosar":"03 Gol")"));
+        R"j("nume_nou":"Etaj 1 (DTAC)","dosar":"03 Gol")j"));
     ASSERT_EQ(r["erori"].Size(), 0u) << TextJson(r);
-    EXPECT_EQ(Membrul(r["schimbari"][0], "descriere"),
+    EXPECT_EQ(MembrulVederi(r["schimbari"][0], "descriere"),
               std::string("Vederea „Etaj 1” din View Map: combinația de straturi „plan de arhitectură”, setul de creioane "
-                          "„Creioane X”, numele „Etaj 1 (DTAC)”, mutată în dosarul „03 Gol”") + kFaraUndo);
-    EXPECT_EQ(Membrul(r["schimbari"][0], "atentie"),
+                          "„Creioane X”, numele „Etaj 1 (DTAC)”, mutată în dosarul „03 Gol”") + kFaraUndoViewMap);
+    EXPECT_EQ(MembrulVederi(r["schimbari"][0], "atentie"),
               "nu există în proiect setul de creioane „Creioane X”: vederea rămâne cu ce avea");
     EXPECT_EQ(Item("Etaj 1"), nullptr);
     const simulata::ItemViewMap* gol = Item("03 Gol");
@@ -122,7 +122,7 @@ TEST_F(SectiuniVederi, CerileGresiteViewMap) {
         {Setare("view_map", "vedere", R"("vedere":"Acoperiș","scara":50)"), "nu e în View Map vederea „Acoperiș”"},
         {Setare("view_map", "vedere", R"("vedere":"Parter","id":"nu-e-guid","scara":50)"), "nu e în View Map vederea „nu-e-guid”"},
     };
-    for (const auto& caz : cazuri) EXPECT_EQ(Refuzul(caz.op), Refuz(caz.eroare)) << caz.op;
+    for (const auto& caz : cazuri) EXPECT_EQ(Refuzul(caz.op), RefuzSectiuneVederi(caz.eroare)) << caz.op;
 }
 
 TEST_F(SectiuniVederi, SetarileRefuzateDeGazdaElibereazaBlocurile) {
@@ -132,7 +132,7 @@ TEST_F(SectiuniVederi, SetarileRefuzateDeGazdaElibereazaBlocurile) {
         Ruleaza(Setare("view_map", "vedere", R"("id":"E1EFB1F1-B577-599D-B705-E19F96CCE995","vedere":"Parter","scara":200)"));
     ASSERT_EQ(r["erori"].Size(), 1u);
     EXPECT_EQ(std::string(r["erori"][0].GetString()),
-              std::string("operatia 1: setările vederii n-au putut fi puse (") + kCodRefuzat + ")");
+              std::string("operatia 1: setările vederii n-au putut fi puse (") + kRefuzVederi + ")");
     EXPECT_EQ(casa_.gazda.BlocuriNeeliberate(), 0u);
     // Accepted, the same view keeps its own layers: the block went back with the record.
     const rapidjson::Document bun = Ruleaza(
@@ -149,16 +149,16 @@ TEST_F(SectiuniVederi, RenovareaCitesteSiSchimbaFiltrulActiv) {
     EXPECT_EQ(TextJson(CitesteSectiunea("renovare")["renovare"]),
               R"({"filtrul_activ":"Construcție nouă","filtre":["Construcție nouă","Releveu"]})");
     const rapidjson::Document r = Ruleaza(Setare("renovare", "activeaza_filtrul", R"("filtru":"releveu")"));
-    EXPECT_EQ(Membrul(r["schimbari"][0], "descriere"), "Filtrul de renovare activ → „releveu”");
+    EXPECT_EQ(MembrulVederi(r["schimbari"][0], "descriere"), "Filtrul de renovare activ → „releveu”");
     EXPECT_EQ(Documentatia().filtru_activ.InText(), "60B85990-E48F-58B1-B57E-AABC9B79B522");
     UndoRefaceOctetii();
 }
 
 TEST_F(SectiuniVederi, StatutulPeElementeSiUndoOctetCuOctet) {
     const rapidjson::Document r =
-        Ruleaza(Setare("renovare", "statut", R"("statut":"demolat","guiduri":[")" + kUsa1 + "\",\"" + kUsa2 + "\"]"));
-    EXPECT_EQ(Membrul(r["schimbari"][0], "descriere"), "Statutul de renovare → demolat pe 2 elemente");
-    for (const std::string& guid : {kUsa1, kUsa2}) {
+        Ruleaza(Setare("renovare", "statut", R"("statut":"demolat","guiduri":[")" + kUsaRenovata1 + "\",\"" + kUsaRenovata2 + "\"]"));
+    EXPECT_EQ(MembrulVederi(r["schimbari"][0], "descriere"), "Statutul de renovare → demolat pe 2 elemente");
+    for (const std::string& guid : {kUsaRenovata1, kUsaRenovata2}) {
         rapidjson::Value text(guid.c_str(), static_cast<rapidjson::SizeType>(guid.size()));
         EXPECT_EQ(teste::Elementul(casa_, text)->renovare, simulata::Renovare(3)) << guid;
     }
@@ -166,18 +166,18 @@ TEST_F(SectiuniVederi, StatutulPeElementeSiUndoOctetCuOctet) {
     // Of three the second is refused: the others change, the warning names its code.
     casa_.gazda.ImpuneCodul(api::IdOperatie::SchimbaElementul, 2, api::kRefuzat);
     const rapidjson::Document partial = Ruleaza(
-        Setare("renovare", "statut", R"("statut":"existent","guiduri":[")" + kUsa1 + "\",\"" + kUsa2 + "\",\"" + kUsa1 + "\"]"));
+        Setare("renovare", "statut", R"("statut":"existent","guiduri":[")" + kUsaRenovata1 + "\",\"" + kUsaRenovata2 + "\",\"" + kUsaRenovata1 + "\"]"));
     ASSERT_EQ(partial["erori"].Size(), 0u) << TextJson(partial);
-    EXPECT_EQ(Membrul(partial["schimbari"][0], "atentie"), std::string("2 din 3 elemente schimbate (celelalte: cod ") + kCodRefuzat + ")");
+    EXPECT_EQ(MembrulVederi(partial["schimbari"][0], "atentie"), std::string("2 din 3 elemente schimbate (celelalte: cod ") + kRefuzVederi + ")");
 }
 
 TEST_F(SectiuniVederi, CerileGresiteRenovare) {
     std::string guiduri;
-    for (int i = 0; i < 2001; ++i) guiduri += (i ? ",\"" : "\"") + kUsa1 + "\"";
+    for (int i = 0; i < 2001; ++i) guiduri += (i ? ",\"" : "\"") + kUsaRenovata1 + "\"";
     const struct {
         std::string op, eroare;
     } cazuri[] = {
-        {Setare("renovare", "statut", R"("statut":"Nou","guiduri":[")" + kUsa1 + "\"]"), "`statut` e existent, nou sau demolat"},
+        {Setare("renovare", "statut", R"("statut":"Nou","guiduri":[")" + kUsaRenovata1 + "\"]"), "`statut` e existent, nou sau demolat"},
         {Setare("renovare", "statut", R"("statut":"nou","guiduri":[)" + guiduri + "]"), "cel mult 2000 de elemente o dată"},
         {Setare("renovare", "statut", R"("statut":"nou","selectia":"true")"),
          "dai `guiduri` sau `selectia`: true (și omul are ceva selectat)"},
@@ -186,7 +186,7 @@ TEST_F(SectiuniVederi, CerileGresiteRenovare) {
         {Setare("renovare", "sterge", R"("filtru":"Releveu")"), "la renovare, `actiune` e activeaza_filtrul sau statut"},
         // Not one element changed: the whole request fails.
     };
-    for (const auto& caz : cazuri) EXPECT_EQ(Refuzul(caz.op), Refuz(caz.eroare)) << caz.op.substr(0, 120);
+    for (const auto& caz : cazuri) EXPECT_EQ(Refuzul(caz.op), RefuzSectiuneVederi(caz.eroare)) << caz.op.substr(0, 120);
     const rapidjson::Document niciunul = Ruleaza(Setare("renovare", "statut", R"("statut":"nou","guiduri":["nu-e-guid"])"));
     ASSERT_EQ(niciunul["erori"].Size(), 1u);
     EXPECT_EQ(std::string(niciunul["erori"][0].GetString()).rfind("operatia 1: niciun element nu s-a schimbat (cod ", 0), 0u);
@@ -197,11 +197,11 @@ TEST_F(SectiuniVederi, VederiModelCombinatiiSiStampile) {
               R"({"combinatii":[{"nume":"Arhitectură","activa":true},{"nume":"Structură","activa":false}],)"
               R"("stampilele_zonelor_ascunse":false})");
     const rapidjson::Document r = Ruleaza(Setare("vederi_model", "activeaza", R"("nume":"structură")"));
-    EXPECT_EQ(Membrul(r["schimbari"][0], "descriere"), "Opțiunile de vedere a modelului → „Structură”");
+    EXPECT_EQ(MembrulVederi(r["schimbari"][0], "descriere"), "Opțiunile de vedere a modelului → „Structură”");
     EXPECT_EQ(Documentatia().combinatie_activa, 2);
     UndoRefaceOctetii();
     const rapidjson::Document ascunse = Ruleaza(Setare("vederi_model", "modifica", R"("stampilele_zonelor_ascunse":true)"));
-    EXPECT_EQ(Membrul(ascunse["schimbari"][0], "descriere"), "În vederea curentă, ștampilele zonelor: ascunse");
+    EXPECT_EQ(MembrulVederi(ascunse["schimbari"][0], "descriere"), "În vederea curentă, ștampilele zonelor: ascunse");
     EXPECT_TRUE(Documentatia().stampile_ascunse);
     EXPECT_EQ(casa_.gazda.BlocuriNeeliberate(), 0u);
 }
@@ -219,13 +219,13 @@ TEST_F(SectiuniVederi, CerileGresiteVederiModel) {
          "la vederi_model, `actiune` e activeaza sau modifica (combinațiile noi se fac în Archicad: Document > Model View "
          "> Model View Options)"},
     };
-    for (const auto& caz : cazuri) EXPECT_EQ(Refuzul(caz.op), Refuz(caz.eroare)) << caz.op;
+    for (const auto& caz : cazuri) EXPECT_EQ(Refuzul(caz.op), RefuzSectiuneVederi(caz.eroare)) << caz.op;
     // The options in force refused at apply: nothing changes, the block count stays even.
     casa_.gazda.ImpuneCodul(api::IdOperatie::OptiunileDeVedere, 1, api::kRefuzat);
     const rapidjson::Document r = Ruleaza(Setare("vederi_model", "activeaza", R"("nume":"Structură")"));
     ASSERT_EQ(r["erori"].Size(), 1u);
     EXPECT_EQ(std::string(r["erori"][0].GetString()),
-              std::string("operatia 1: Archicad n-a dat vederea curentă (cod ") + kCodRefuzat + "); deschide un plan");
+              std::string("operatia 1: Archicad n-a dat vederea curentă (cod ") + kRefuzVederi + "); deschide un plan");
     EXPECT_EQ(Documentatia().combinatie_activa, 1);
     EXPECT_EQ(casa_.gazda.BlocuriNeeliberate(), 0u);
 }

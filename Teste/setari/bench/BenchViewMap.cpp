@@ -3,7 +3,7 @@
 // `statut`) on 200 and 2000 elements of a generated project of 10^5 elements, inside an undo step undone untimed.
 // The read and the lookup walk the map once: their time follows the views read, not the map's size.
 // `per_element` of the status stays flat. Run:
-//   bench-vederi --benchmark_counters_tabular=true
+//   bench-view-map --benchmark_counters_tabular=true
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -13,6 +13,7 @@
 
 #include "AddOnMain/PuncteDeIntrare.hpp"
 #include "Api/ApelPasi.hpp"
+#include "Api/Navigator.hpp"
 #include "Generator/ProiectMare.hpp"
 #include "Simulata/Gazda.hpp"
 #include "Simulata/GuidNou.hpp"
