@@ -1,5 +1,5 @@
-// The View Map's read and a folder's lookup (section "view_map") on a map of 600 views in one folder and 100 in a
-// folder after it, which the walk's bound leaves closed; and a renovation status set (section "renovare",
+// The View Map's read and a folder's lookup (section "view_map") on a map of 600 views in one folder and 100 or
+// 5000 in a folder after it, which the walk's bound leaves closed: the time stays that of the 600 views; and a renovation status set (section "renovare",
 // `statut`) on 200 and 2000 elements of a generated project of 10^5 elements, inside an undo step undone untimed.
 // The read and the lookup walk the map once: their time follows the views read, not the map's size.
 // `per_element` of the status stays flat. Run:
@@ -49,15 +49,15 @@ bool Porneste(benchmark::State& stare, simulata::Gazda& gazda, simulata::Model m
     return true;
 }
 
-simulata::Model HartaMare() {
+simulata::Model HartaMare(int dupa) {
     simulata::Model model = generator::ProiectMare(1000);
-    model.documentatie.view_map = {Dosar("Planuri", 600), Dosar("Detalii", 100)};
+    model.documentatie.view_map = {Dosar("Planuri", 600), Dosar("Detalii", dupa)};
     return model;
 }
 
 void CitesteViewMap(benchmark::State& stare) {
     simulata::Gazda gazda;
-    if (!Porneste(stare, gazda, HartaMare())) return;
+    if (!Porneste(stare, gazda, HartaMare(static_cast<int>(stare.range(0))))) return;
     std::size_t marime = 0;
     for (auto _ : stare) {
         comenzi::Raspuns raspuns;
@@ -74,7 +74,7 @@ void CitesteViewMap(benchmark::State& stare) {
 
 void PropuneDosar(benchmark::State& stare) {
     simulata::Gazda gazda;
-    if (!Porneste(stare, gazda, HartaMare())) return;
+    if (!Porneste(stare, gazda, HartaMare(static_cast<int>(stare.range(0))))) return;
     rapidjson::Document op;
     op.Parse(R"({"tip":"setare","sectiune":"view_map","actiune":"dosar","dosar":"planuri/DTAC/Fațade"})");
     for (auto _ : stare) {
@@ -132,8 +132,8 @@ void Statut(benchmark::State& stare) {
     stare.counters["per_element"] = benchmark::Counter(n, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-BENCHMARK(CitesteViewMap)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(PropuneDosar)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(CitesteViewMap)->Arg(100)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(PropuneDosar)->Arg(100)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(Statut)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
