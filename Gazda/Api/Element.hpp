@@ -301,6 +301,13 @@ inline constexpr int API_MaxRoofLevels = 16;
 // (the edges' level records in the memo).
 enum API_RoofOverHangTypeID : short { API_OffsetOverhang = 1, API_OffsetPerEdge = 2 };
 
+// Show on Stories: whether an element shows on every story above its own, and on how many stories above it it
+// shows.
+struct API_StoryVisibility {
+    bool showOnAllAbove = false;
+    short showRelAbove = 0;
+};
+
 // What a roof adds to the shared part of roofs and shells. A single-plane roof (class 0) rises from its pivot
 // line at its slope angle, to the left of the line when posSign is true, else to the right. A multi-plane roof
 // (class 1) rises from every edge of its pivot polygon (the memo's pivot part: the outline, its courtyards and
@@ -317,6 +324,8 @@ struct API_RoofType {
     API_RoofLevelData levelData[API_MaxRoofLevels] = {};
     short overHangType = API_OffsetOverhang;  // API_RoofOverHangTypeID
     double eavesOverHang = 0.0;               // metres, with API_OffsetOverhang
+    // Where its outline and its fill show besides its own story.
+    API_StoryVisibility visibilityCont, visibilityFill;
 };
 
 // What a shell adds: an extruded shell sweeps the profile of its first shape slot (memo) along a vector, the

@@ -73,3 +73,30 @@ struct API_NavigatorView {
     API_Guid renovationFilterGuid;
     char16_t overrideCombination[API_UniLongNameLen] = {};
 };
+
+// The model view options in force: the one option this record shows (zone stamps hidden) and the rest, a block
+// the host hands over and the caller releases.
+struct API_ModelViewOptions {
+    bool hideZoneStamps = false;
+    GSHandle optiuni = nullptr;
+};
+
+// One model view option combination, asked for by its index (from 1): its 8-bit and Unicode names.
+struct API_ModelViewCombination {
+    short index = 0;
+    char name[128] = {};
+    char16_t uName[API_UniLongNameLen] = {};
+};
+
+// One dimension style, asked for by its index (from 1): its 8-bit and Unicode names.
+struct API_DimensionStyle {
+    short index = 0;
+    char name[128] = {};
+    char16_t uName[API_UniLongNameLen] = {};
+};
+
+// One graphic override combination, asked for by its GUID: its name.
+struct API_OverrideCombination {
+    API_Guid guid;
+    char16_t uName[API_UniLongNameLen] = {};
+};

@@ -42,17 +42,17 @@
     X(Profile, "profile", "profilele: unde se pot folosi", Gata, InPlan, "")                                         \
     X(VederiModel, "vederi_model",                                                                                   \
       "opțiunile de vedere a modelului: combinațiile și cea activă",                                                 \
-      Asteapta, InPlan, "")                                                                                          \
+      Gata, InPlan, "")                                                                                              \
     X(Suprascrieri, "suprascrieri",                                                                                  \
       "suprascrierile grafice: combinații și reguli (Archicad 27+)",                                                 \
       Asteapta, InPlan, "")                                                                                          \
-    X(Renovare, "renovare", "renovarea: filtrele și statutul elementelor", Asteapta, InPlan, "")                     \
+    X(Renovare, "renovare", "renovarea: filtrele și statutul elementelor", Gata, InPlan, "")                         \
     X(Favorite, "favorite", "favoritele, pe unelte", Gata, InPlan, "")                                              \
     X(Proprietati, "proprietati", "proprietățile biroului: grupuri și definiții", Gata, InPlan, "")                  \
     X(Clasificari, "clasificari", "clasificările: sistemele și clasele", Gata, InPlan, "")                           \
     X(Biblioteci, "biblioteci",                                                                                      \
       "bibliotecile proiectului, obiectele lipsă și bibliotecile găsite pe calculator",                              \
-      Gata, InPlan, "")                                                                                          \
+      Gata, InPlan, "")                                                                                              \
     X(ImportAtribute, "import_atribute",                                                                             \
       "importul de hașuri, materiale, compozite, straturi... din alt proiect sau șablon",                            \
       Gata, Intreaba, "importuri de atribute din alt proiect sau șablon")                                        \
@@ -62,7 +62,7 @@
     X(ViewMap, "view_map",                                                                                           \
       "View Map: dosarele și vederile, cu setările salvate ale fiecăreia (straturi, creioane, Model View "           \
       "Options, cote, renovare, suprascrieri, scară)",                                                               \
-      Asteapta, InPlan, "")                                                                                          \
+      Gata, InPlan, "")                                                                                              \
     X(VersiuneVeche, "versiune_veche",                                                                               \
       "proiectul salvat pentru un Archicad mai vechi (.pln sau .pla)",                                               \
       Gata, Intreaba, "salvări ale proiectului pentru un Archicad mai vechi, în dosarele tale")                      \

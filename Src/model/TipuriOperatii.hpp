@@ -83,7 +83,7 @@
     X(CotareVedere, "cotare_vedere", Tabel, Nou, InPlan, Gata, 0, "cote de nivel pe secțiuni și fațade")         \
     X(AcoperisModifica, "acoperis_modifica", Tabel, Nou, InPlan, Gata, 0,                                            \
       "schimbări la acoperișuri (pante, frontoane, streașini)")                                                      \
-    X(VedereNoua, "vedere_noua", Tabel, Nou, InPlan, Asteapta, 0, "")                                                \
+    X(VedereNoua, "vedere_noua", Tabel, Nou, InPlan, Gata, 0, "")                                                    \
     X(Umplere, "umplere", Tabel, Nou, InPlan, Gata, 0, "suprafețe hașurate noi (Fill)")                              \
     X(FoaieLucru, "foaie_lucru", Tabel, Nou, InPlan, Gata, 0,                                                        \
       "foi de lucru noi și desenul din ele (linii, texte, axe)")                                                     \

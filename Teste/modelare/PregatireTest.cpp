@@ -45,8 +45,9 @@ TEST(Pregatire, CerereaGresitaNuSchimbaNimic) {
          "operatia 1: elementul " + casa::kAbsent + " nu mai e în model; nu s-a modificat nimic"},
         {Cerere(R"({"tip":"sterge","guid":"nu-e-guid"})"),
          "operatia 1: elementul nu-e-guid nu mai e în model; nu s-a modificat nimic"},
-        // An operation not built yet: a batch naming one fails before any change.
-        {Cerere(R"({"tip":"vedere_noua"})"), "operatia 1: operația „vedere_noua” nu e încă disponibilă; nu s-a modificat nimic"},
+        // A table operation refused by its describe: the batch fails before any change.
+        {Cerere(R"({"tip":"vedere_noua"})"),
+         "operatia 1: dai `nume` (numele vederii noi din View Map, cel mult 120 de caractere); nu s-a modificat nimic"},
         {Cerere(R"({"tip":"perete","x1":"0","y1":0,"x2":5,"y2":0})"),
          "operatia 1: la perete dai x1, y1, x2, y2 (în metri); nu s-a modificat nimic"},
         {Cerere(R"({"tip":"perete","x1":0,"y1":0,"x2":5,"y2":0,"grosime":3.01})"),

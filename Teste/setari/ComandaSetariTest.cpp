@@ -76,7 +76,7 @@ TEST(ComandaSetari, CitesteSectiunileCeruteInOrdine) {
 // A section not built yet reads as an empty object.
 TEST(ComandaSetari, SectiuneaInAsteptareSeCitesteGoala) {
     teste::Casa c;
-    EXPECT_EQ(c.Ruleaza("setari", R"({"sectiune":"renovare"})"), R"({"renovare":{},"preferintele_se_scriu":true})");
+    EXPECT_EQ(c.Ruleaza("setari", R"({"sectiune":"suprascrieri"})"), R"({"suprascrieri":{},"preferintele_se_scriu":true})");
 }
 
 // A name that is no section (case counts), an element that is no text, or more names than one request may read:
@@ -118,8 +118,8 @@ namespace {
 TEST(ComandaSetari, SchimbareaSectiuniiInAsteptareCadeLaPregatire) {
     teste::Casa c;
     const simulata::Model inainte = c.gazda.Modelul();
-    EXPECT_EQ(c.Ruleaza("modifica", R"({"operatii":[{"tip":"setare","sectiune":"renovare","actiune":"scrie"}]})"),
-              "eroare: operatia 1: secțiunea „renovare” nu e încă disponibilă; nu s-a modificat nimic");
+    EXPECT_EQ(c.Ruleaza("modifica", R"({"operatii":[{"tip":"setare","sectiune":"suprascrieri","actiune":"scrie"}]})"),
+              "eroare: operatia 1: secțiunea „suprascrieri” nu e încă disponibilă; nu s-a modificat nimic");
     EXPECT_TRUE(c.gazda.Alertele().empty());
     EXPECT_EQ(c.gazda.Modelul(), inainte);
 }

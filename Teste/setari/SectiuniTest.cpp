@@ -85,12 +85,12 @@ TEST(OperatiaSetare, EtajulCurentInainteaSectiunii) {
     simulata::Model model = c.gazda.Modelul();
     model.etaj_curent = 1;
     c.gazda.DeschideModelul(std::move(model));
-    const rapidjson::Document op = Json(R"({"tip":"setare","sectiune":"renovare","actiune":"creeaza"})");
-    const std::string indisponibila = "secțiunea „renovare” nu e încă disponibilă";
+    const rapidjson::Document op = Json(R"({"tip":"setare","sectiune":"suprascrieri","actiune":"creeaza"})");
+    const std::string indisponibila = "secțiunea „suprascrieri” nu e încă disponibilă";
 
     setari::SchimbareSetare schimbare;
     EXPECT_EQ(setari::PropuneOperatiaSetare(op, schimbare), indisponibila);
-    EXPECT_EQ(schimbare.sectiune, "renovare");
+    EXPECT_EQ(schimbare.sectiune, "suprascrieri");
     EXPECT_EQ(schimbare.actiune, "creeaza");
     EXPECT_EQ(schimbare.etaj, 1);
 

@@ -58,8 +58,18 @@ struct ItemViewMap {
 struct Documentatie {
     std::vector<BazaDocumentatie> baze;  // in the navigator's order
     std::vector<ItemViewMap> view_map;   // the View Map root's children
-    // The renovation filters' names by GUID, for the views that save one.
+    // The renovation filters' names by GUID, in the host's order, and the active one (nil: none named).
     std::vector<std::pair<GS::Guid, GS::UniString>> filtre_renovare;
+    GS::Guid filtru_activ;
+    // The model view option combinations, in index order (the first is index 1), the active one's index (0:
+    // none) and the one option of those in force the host shows: zone stamps hidden.
+    std::vector<GS::UniString> combinatii_vedere;
+    short combinatie_activa = 0;
+    bool stampile_ascunse = false;
+    // The dimension styles, in index order (the first is index 1).
+    std::vector<GS::UniString> stiluri_cote;
+    // The graphic override combinations by GUID, in the host's order.
+    std::vector<std::pair<GS::Guid, GS::UniString>> suprascrieri;
     // The floor plan's scale, the N of 1:N (not kept in the project file: 1:100 unless a test sets another, a
     // fraction or none).
     std::optional<double> scara_plan = 100.0;

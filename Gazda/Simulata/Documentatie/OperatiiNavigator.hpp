@@ -14,7 +14,7 @@
 namespace simulata {
 
 struct OperatiiNavigator {
-    const Proiectul& proiect;
+    Proiectul& proiect;
     Vedere& vedere;
     Blocuri& blocuri;
 

@@ -17,6 +17,21 @@ std::string TextArgument(const API_NavigatorItem* item) {
 std::string TextArgument(API_NavigatorItem* item) { return item == nullptr ? "null" : "&"; }
 
 std::string TextArgument(API_NavigatorView* vedere) { return vedere == nullptr ? "null" : "&"; }
+std::string TextArgument(const short* index) { return index == nullptr ? "null" : std::to_string(*index); }
+std::string TextArgument(API_Guid* guid) { return guid == nullptr ? "null" : "&"; }
+std::string TextArgument(API_ModelViewOptions* optiuni) { return optiuni == nullptr ? "null" : "&"; }
+std::string TextArgument(const API_ModelViewOptions* optiuni) {
+    return optiuni == nullptr ? "null" : std::string("{ascunse: ") + (optiuni->hideZoneStamps ? "da" : "nu") + "}";
+}
+std::string TextArgument(API_ModelViewCombination* combinatie) {
+    return combinatie == nullptr ? "null" : "{index: " + std::to_string(combinatie->index) + "}";
+}
+std::string TextArgument(API_DimensionStyle* stil) {
+    return stil == nullptr ? "null" : "{index: " + std::to_string(stil->index) + "}";
+}
+std::string TextArgument(API_OverrideCombination* combinatie) {
+    return combinatie == nullptr ? "null" : combinatie->guid.InText();
+}
 
 std::string TextArgument(const API_DatabaseInfo* info) {
     if (info == nullptr) return "null";

@@ -1,4 +1,5 @@
-// The project file's documentation: databases, the View Map and the renovation filters' names.
+// The project file's documentation: databases, the View Map, the renovation filters' names with the active
+// one, the model view option combinations, the dimension styles and the graphic override combinations.
 #include "Simulata/FormatProiect/FormatProiectDocumentatie.hpp"
 
 #include <algorithm>
@@ -255,6 +256,36 @@ std::string CitesteDocumentatia(const Valoare& valoare, Documentatie& documentat
                 citita.filtre_renovare.emplace_back(Guid(v, "guid", loc), GS::UniString::DinUtf8(Text(v, "nume", loc)));
             }
         }
+        citita.filtru_activ = Guid(valoare, "filtru_activ", "documentatie");
+        auto nume = [&](const char* cheie, std::vector<GS::UniString>& lista) {
+            const Valoare* membru = MembrulDupaCheie(valoare, cheie);
+            if (membru == nullptr) return;
+            std::size_t i = 0;
+            for (const Valoare& v : Lista(*membru, std::string("documentatie.") + cheie)) {
+                if (!v.IsString())
+                    Refuza("`documentatie." + std::string(cheie) + "[" + std::to_string(i) + "]` trebuie să fie un text");
+                lista.push_back(GS::UniString::DinUtf8({v.GetString(), v.GetStringLength()}));
+                ++i;
+            }
+        };
+        nume("combinatii_vedere", citita.combinatii_vedere);
+        citita.combinatie_activa = static_cast<short>(
+            Intreg(valoare, "combinatie_activa", "documentatie", 0, 0, static_cast<int>(citita.combinatii_vedere.size())));
+        if (const Valoare* ascunse = MembrulDupaCheie(valoare, "stampile_ascunse")) {
+            if (!ascunse->IsBool()) Refuza("`documentatie.stampile_ascunse` e true sau false");
+            citita.stampile_ascunse = ascunse->GetBool();
+        }
+        nume("stiluri_cote", citita.stiluri_cote);
+        if (const Valoare* suprascrieri = MembrulDupaCheie(valoare, "suprascrieri")) {
+            std::size_t i = 0;
+            for (const Valoare& v : Lista(*suprascrieri, "documentatie.suprascrieri")) {
+                const std::string loc = "documentatie.suprascrieri[" + std::to_string(i++) + "]";
+                Obiect(v, loc);
+                const GS::Guid guid = Guid(v, "guid", loc);
+                if (guid.IsNull()) Refuza("`" + loc + ".guid` lipsește");
+                citita.suprascrieri.emplace_back(guid, GS::UniString::DinUtf8(Text(v, "nume", loc)));
+            }
+        }
     } catch (const Refuz& refuz) {
         return refuz.text;
     }
@@ -333,9 +364,47 @@ std::string DocumentatiaInText(const Documentatie& documentatie, const std::stri
         w.EndObject();
         filtre.emplace_back(tampon.GetString(), tampon.GetSize());
     }
+    // The members a project may lack are written only when they hold something, so a file without them is
+    // saved back as it was.
+    std::vector<std::pair<const char*, std::string>> altele;
+    auto json = [](auto&& scrie) {
+        rapidjson::StringBuffer tampon;
+        rapidjson::Writer<rapidjson::StringBuffer> w(tampon);
+        scrie(w);
+        return std::string(tampon.GetString(), tampon.GetSize());
+    };
+    auto nume = [&](const char* cheie, const std::vector<GS::UniString>& lista) {
+        if (lista.empty()) return;
+        altele.emplace_back(cheie, json([&](auto& w) {
+            w.StartArray();
+            for (const auto& n : lista) w.String(n.InUtf8());
+            w.EndArray();
+        }));
+    };
+    if (!documentatie.filtru_activ.IsNull())
+        altele.emplace_back("filtru_activ", json([&](auto& w) { w.String(documentatie.filtru_activ.InText()); }));
+    nume("combinatii_vedere", documentatie.combinatii_vedere);
+    if (documentatie.combinatie_activa != 0)
+        altele.emplace_back("combinatie_activa", std::to_string(documentatie.combinatie_activa));
+    if (documentatie.stampile_ascunse) altele.emplace_back("stampile_ascunse", "true");
+    nume("stiluri_cote", documentatie.stiluri_cote);
+    std::vector<std::string> suprascrieri;
+    for (const auto& [guid, n] : documentatie.suprascrieri)
+        suprascrieri.push_back(json([&](auto& w) {
+            w.StartObject();
+            w.Key("guid");
+            w.String(guid.InText());
+            w.Key("nume");
+            w.String(n.InUtf8());
+            w.EndObject();
+        }));
     membru("baze", baze, false);
     membru("view_map", harta, false);
-    membru("filtre_renovare", filtre, true);
+    membru("filtre_renovare", filtre, altele.empty() && suprascrieri.empty());
+    for (std::size_t i = 0; i < altele.size(); ++i)
+        text += indent + "  \"" + altele[i].first + "\": " + altele[i].second +
+                (i + 1 < altele.size() || !suprascrieri.empty() ? ",\n" : "\n");
+    if (!suprascrieri.empty()) membru("suprascrieri", suprascrieri, true);
     return text + indent + "}";
 }
 

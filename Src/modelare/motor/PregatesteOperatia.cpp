@@ -51,7 +51,7 @@ std::string PregatesteOperatia(const rapidjson::Value& intrare, Operatie& operat
     const bool are_renovare = comenzi::ExistaMembru(intrare, "renovare");
     if (!are_strat && !are_renovare) return {};
     if (std::find(TipuriElementNou.begin(), TipuriElementNou.end(), operatie.tip) == TipuriElementNou.end())
-        return "`strat` și `renovare` merg doar pe elementele noi (perete, pereti, usa, fereastra, incapere, placa...)";
+        return std::string(kStratDoarPeElementeNoi);
     std::string sufix;
     if (are_strat) {
         if (!comenzi::IaTextIntreg(intrare, "strat", operatie.strat) || operatie.strat.empty() ||

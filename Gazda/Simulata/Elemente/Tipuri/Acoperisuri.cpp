@@ -74,6 +74,8 @@ struct Acoperis : CuCampuri<CampuriAcoperis> {
         e.roof.overHangType = static_cast<short>(c.mod_streasina_citit());
         e.roof.eavesOverHang = c.streasina_citit();
         if (c.clasa_citit() == 1) e.roof.pivotPolygon = e.shellBase.poly;
+        e.roof.visibilityCont = {c.contur_toate_sus_citit(), static_cast<short>(c.contur_sus_citit())};
+        e.roof.visibilityFill = {c.umplere_toate_sus_citit(), static_cast<short>(c.umplere_sus_citit())};
     }
 
     static GSErrCode Aplica(const Aplicare& a, Element& tinta) {
@@ -100,6 +102,17 @@ struct Acoperis : CuCampuri<CampuriAcoperis> {
             campuri.pivot_pune(are ? Puncte{PunctDin(p.c1), PunctDin(p.c2)} : Puncte{});
         }
         if (marcat(r.posSign)) campuri.urca_stanga_pune(r.posSign);
+        // Shown at most on as many stories above as the project may have.
+        for (const API_StoryVisibility* v : {&r.visibilityCont, &r.visibilityFill})
+            if (marcat(*v) && (v->showRelAbove < 0 || v->showRelAbove > 999)) return api::kParametriGresiti;
+        if (marcat(r.visibilityCont)) {
+            campuri.contur_toate_sus_pune(r.visibilityCont.showOnAllAbove);
+            campuri.contur_sus_pune(r.visibilityCont.showRelAbove);
+        }
+        if (marcat(r.visibilityFill)) {
+            campuri.umplere_toate_sus_pune(r.visibilityFill.showOnAllAbove);
+            campuri.umplere_sus_pune(r.visibilityFill.showRelAbove);
+        }
         if (marcat(r.sideMat)) {
             if (r.sideMat != 0)
                 if (const GSErrCode cod = AtributulExista(a.model, TipAtribut::Material, r.sideMat)) return cod;

@@ -295,7 +295,8 @@ KERVO_CAMPURI_TIPIZATE(LegaturaDesen, KERVO_CAMPURI_LEGATURA_DESEN)
 // points) and whether it rises to the left of it; their sides' surface. A multi-plane roof's pivot polygon is its
 // outline with its courtyards (Element::contur, goluri) and its one level is at "nivel_inaltime_m" above it, at
 // the pitch; its eaves overhang by "streasina_generala_m" everywhere (mode 1) or edge by edge (mode 2), and
-// "muchii" holds one record per edge of its rings, in their order.
+// "muchii" holds one record per edge of its rings, in their order. Its outline and its fill show on the stories
+// above its own: on all of them, or on that many.
 #define KERVO_CAMPURI_ACOPERIS(X)                                                \
     X(int, clasa, "clasa", 0)                                                    \
     X(Puncte, pivot, "pivot", Puncte{})                                          \
@@ -304,7 +305,11 @@ KERVO_CAMPURI_TIPIZATE(LegaturaDesen, KERVO_CAMPURI_LEGATURA_DESEN)
     X(double, nivel_inaltime, "nivel_inaltime_m", 0.0)                           \
     X(int, mod_streasina, "mod_streasina", 1)                                    \
     X(double, streasina, "streasina_generala_m", 0.0)                            \
-    X(std::vector<MuchieAcoperis>, muchii, "muchii", std::vector<MuchieAcoperis>{})
+    X(std::vector<MuchieAcoperis>, muchii, "muchii", std::vector<MuchieAcoperis>{}) \
+    X(bool, contur_toate_sus, "contur_pe_toate_etajele_de_sus", false)            \
+    X(int, contur_sus, "contur_pe_etajele_de_sus", 0)                            \
+    X(bool, umplere_toate_sus, "umplere_pe_toate_etajele_de_sus", false)          \
+    X(int, umplere_sus, "umplere_pe_etajele_de_sus", 0)
 // Extruded shells: their slant and their profile plane's tilt, where the extrusion starts and its vector; the
 // profile's points (each contour closed), each contour's last point (from 1), its arcs, and per point 1 where the
 // edge starting there bounds the body.

@@ -1,0 +1,183 @@
+#include "modelare/vederi/VedereNoua.hpp"
+
+#include <algorithm>
+
+#include "Api/ApelElementeDetalii.hpp"
+#include "Api/ApelModificari.hpp"
+#include "Api/ApelNavigator.hpp"
+#include "Api/ApelPasi.hpp"
+#include "citire/Etaje.hpp"
+#include "citire/HartileNavigatorului.hpp"
+#include "citire/ListeazaElementele.hpp"
+#include "json/MembriJson.hpp"
+#include "json/Utf8DinUniString.hpp"
+#include "model/ExplicaRefuzul.hpp"
+#include "modelare/motor/PregatesteOperatia.hpp"
+#include "modelare/motor/TipOperatie.hpp"
+#include "modelare/vederi/GasesteVederea.hpp"
+#include "setari/CiteazaText.hpp"
+#include "setari/DosareleViewMap.hpp"
+#include "setari/SetarileVederii.hpp"
+
+namespace modelare {
+
+namespace {
+
+constexpr std::size_t kOctetiNumeVedereNoua = 120;
+constexpr char kPasulAcoperisurilor[] = "KERVO: acoperișurile pe planul acoperișului";
+
+// The roof step's list and whether its body ran: a host that refuses the step runs nothing.
+struct PasulAcoperisurilor {
+    const std::vector<AcoperisDeAratat>* acoperisuri = nullptr;
+    std::vector<API_Guid>* aratate = nullptr;
+    bool a_rulat = false;
+};
+
+GSErrCode ArataAcoperisurileDeDedesubt(void* date) {
+    PasulAcoperisurilor& pas = *static_cast<PasulAcoperisurilor*>(date);
+    pas.a_rulat = true;
+    try {
+        for (const AcoperisDeAratat& acoperis : *pas.acoperisuri) {
+            API_Element element;
+            element.header.guid = acoperis.guid;
+            if (api::CitesteElementul(&element) != NoError) continue;
+            API_Element masca;
+            for (API_StoryVisibility* v : {&element.roof.visibilityCont, &element.roof.visibilityFill})
+                v->showRelAbove = std::max(v->showRelAbove, acoperis.etaje_sus);
+            api::MarcheazaInMasca(masca.roof.visibilityCont);
+            api::MarcheazaInMasca(masca.roof.visibilityFill);
+            if (api::SchimbaElementul(&element, &masca, nullptr, 0, true) == NoError) pas.aratate->push_back(acoperis.guid);
+        }
+    } catch (...) {
+        // Nothing may leave through the host's step: what was shown stays shown.
+    }
+    return NoError;
+}
+
+std::string VedereaEDeja(const std::string& nume) {
+    return "vederea " + setari::CiteazaText(nume) + " e deja în View Map: rămâne cum e";
+}
+
+}  // namespace
+
+std::string CitesteVedereaNoua(const rapidjson::Value& operatie, ParametriVedereNoua& parametri) {
+    parametri.nume = comenzi::IaText(operatie, "nume");
+    if (parametri.nume.empty() || parametri.nume.size() > kOctetiNumeVedereNoua)
+        return "dai `nume` (numele vederii noi din View Map, cel mult 120 de caractere)";
+    parametri.scara = 100;
+    if (comenzi::AreMembru(operatie, "scara") &&
+        (!comenzi::IaIntreg(operatie, "scara", parametri.scara) || parametri.scara < 1 || parametri.scara > 10000))
+        return "`scara` e N din 1:N (de pildă 500)";
+    parametri.arata_acoperisurile = operatie.IsObject() && operatie.HasMember("arata_acoperisurile") &&
+                                    operatie["arata_acoperisurile"].IsTrue();
+    if (std::string eroare = setari::CitesteCaleaDosarului(operatie, "dosar", parametri.dosar); !eroare.empty())
+        return eroare;
+    return GasesteVederea(operatie, parametri.sursa);
+}
+
+bool ExistaInViewMap(const std::string& nume) {
+    for (const API_NavigatorItem& item : citire::ListeazaHartaVederilor())
+        if (comenzi::Utf8DinUniString(GS::UniString(item.uName)) == nume) return true;
+    return false;
+}
+
+std::vector<AcoperisDeAratat> AcoperisuriDeDedesubt(short etaj) {
+    std::vector<AcoperisDeAratat> lista;
+    std::vector<API_Guid> guiduri;
+    if (!citire::ListeazaElementeleDeTip(API_RoofID, false, {}, guiduri)) return lista;
+    for (const API_Guid& guid : guiduri) {
+        API_Element element;
+        element.header.guid = guid;
+        if (api::CitesteElementul(&element) != NoError) continue;
+        const short acasa = element.header.floorInd;
+        if (acasa >= etaj) continue;
+        const auto sus = static_cast<short>(etaj - acasa);
+        const API_StoryVisibility& contur = element.roof.visibilityCont;
+        if (contur.showOnAllAbove || contur.showRelAbove >= sus) continue;
+        lista.push_back({guid, sus});
+    }
+    return lista;
+}
+
+std::string DescrieVedereNoua(const rapidjson::Value& operatie, Schimbare& schimbare) {
+    // The engine would give `strat` and `renovare` to the roofs this change lists: existing elements.
+    if (comenzi::ExistaMembru(operatie, "strat") || comenzi::ExistaMembru(operatie, "renovare"))
+        return std::string(kStratDoarPeElementeNoi);
+    ParametriVedereNoua p;
+    if (std::string eroare = CitesteVedereaNoua(operatie, p); !eroare.empty()) return eroare;
+    std::vector<citire::Etaj> etaje;
+    citire::CitesteEtajele(etaje, &schimbare.etaj);
+    schimbare.separat = true;
+    if (ExistaInViewMap(p.nume)) schimbare.atentie = VedereaEDeja(p.nume);
+    std::string descriere = "Vedere nouă în View Map " + setari::CiteazaText(p.nume) + " din " +
+                            setari::CiteazaText(ScrieNumeleVederii(p.sursa)) + ", la 1:" + std::to_string(p.scara) +
+                            " (Undo n-o scoate; se șterge din View Map)";
+    if (!p.dosar.empty()) descriere += ", în dosarul " + setari::CiteazaText(setari::UnesteCaleaDosarului(p.dosar));
+    if (setari::CereSetariDeVedere(operatie, false)) {
+        std::string lipsa;
+        descriere += "; " + setari::DescrieSetarileVederii(operatie, lipsa, false);
+        if (!lipsa.empty())
+            schimbare.atentie += (schimbare.atentie.empty() ? "" : "; ") + std::string("nu există (încă) în proiect ") + lipsa;
+    }
+    if (p.arata_acoperisurile) {
+        const std::size_t k = AcoperisuriDeDedesubt(p.sursa.floorNum).size();
+        if (k > 0)
+            descriere += "; " + std::to_string(k) + " acoperiș" + (k == 1 ? "" : "uri") +
+                         " de dedesubt se văd și pe acest etaj (Show on Stories)";
+    }
+    schimbare.descriere = std::move(descriere);
+    return "";
+}
+
+std::string ExecutaVedereNoua(const rapidjson::Value& operatie, Schimbare& schimbare) {
+    ParametriVedereNoua p;
+    if (std::string eroare = CitesteVedereaNoua(operatie, p); !eroare.empty()) return eroare;
+    schimbare.atentie.clear();
+    auto adauga = [&](const std::string& text) {
+        schimbare.atentie += (schimbare.atentie.empty() ? "" : "; ") + text;
+    };
+    if (p.arata_acoperisurile) {
+        const std::vector<AcoperisDeAratat> acoperisuri = AcoperisuriDeDedesubt(p.sursa.floorNum);
+        if (!acoperisuri.empty()) {
+            PasulAcoperisurilor pas{&acoperisuri, &schimbare.noi};
+            const GS::UniString nume = comenzi::UniStringDinUtf8(kPasulAcoperisurilor);
+            api::RuleazaPasAnulabil(&nume, ArataAcoperisurileDeDedesubt, &pas);
+            // The description said the roofs would show: a step the host never ran must not pass for done.
+            if (!pas.a_rulat) adauga("acoperișurile de dedesubt n-au fost schimbate (Archicad n-a rulat pasul)");
+        }
+    }
+    if (ExistaInViewMap(p.nume)) {
+        adauga(VedereaEDeja(p.nume));
+        return "";
+    }
+    std::string eroare;
+    const API_Guid dosar = setari::GasesteSauCreeazaDosarul(p.dosar, true, eroare);
+    if (dosar.IsNull()) return eroare.empty() ? "View Map nu s-a putut citi" : eroare;
+    API_Guid nou;
+    if (const GSErrCode cod = api::CloneazaInViewMap(&p.sursa.guid, &dosar, &nou); cod != NoError || nou.IsNull())
+        return "vederea nu s-a putut clona în View Map (" + ExplicaRefuzul(cod) + ")";
+    setari::MutaInDosar(nou, dosar);
+    API_NavigatorItem item;
+    if (api::ItemulNavigatorului(&nou, &item) != NoError) return "vederea clonată nu se găsește";
+    item.mapId = API_PublicViewMap;
+    API_NavigatorView vedere;
+    if (const GSErrCode cod = api::SetarileVederii(&item, &vedere); cod != NoError) {
+        setari::ElibereazaSetarileVederii(vedere);
+        return "setările vederii nu s-au putut citi (" + ExplicaRefuzul(cod) + ")";
+    }
+    vedere.drawingScale = p.scara;
+    vedere.saveScale = true;
+    setari::PuneNumeleItemului(item, p.nume);
+    const GSErrCode cod = api::SchimbaItemulNavigatorului(&item, &vedere);
+    setari::ElibereazaSetarileVederii(vedere);
+    if (cod != NoError) adauga("vederea e în View Map, dar numele sau scara n-au putut fi puse (" + ExplicaRefuzul(cod) + ")");
+    if (setari::CereSetariDeVedere(operatie, false)) {
+        std::string avertisment;
+        if (std::string e = setari::PuneSetarileVederii(operatie, item, avertisment); !e.empty())
+            avertisment += (avertisment.empty() ? "" : "; ") + e;
+        if (!avertisment.empty()) adauga("vederea e în View Map, dar " + avertisment);
+    }
+    return "";
+}
+
+}  // namespace modelare

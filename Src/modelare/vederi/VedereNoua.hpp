@@ -1,0 +1,36 @@
+#pragma once
+// The change type "vedere_noua": a new view in the View Map cloned from a view of the project, named, at a scale,
+// in a folder, with named settings; on request the roofs of the stories below are first shown on its story. Only
+// that roof change is a step Undo takes back; the View Map's changes are not.
+#include <string>
+#include <vector>
+
+#include <rapidjson/document.h>
+
+#include "Api/Navigator.hpp"
+
+namespace modelare {
+
+struct ParametriVedereNoua {
+    API_NavigatorItem sursa;
+    std::string nume;  // 1 to 120 bytes
+    std::int32_t scara = 100;
+    bool arata_acoperisurile = false;
+    std::vector<std::string> dosar;
+};
+
+// A roof to show on a story above its own: how many stories above.
+struct AcoperisDeAratat {
+    API_Guid guid;
+    short etaje_sus = 0;
+};
+
+std::string CitesteVedereaNoua(const rapidjson::Value& operatie, ParametriVedereNoua& parametri);
+
+// Whether a view of the View Map has exactly this name.
+bool ExistaInViewMap(const std::string& nume);
+
+// The roofs of the stories below `etaj` that do not show on it yet.
+std::vector<AcoperisDeAratat> AcoperisuriDeDedesubt(short etaj);
+
+}  // namespace modelare
