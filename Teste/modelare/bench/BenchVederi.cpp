@@ -1,8 +1,8 @@
 // Elevations and level dimensions on generated projects of 10^4 and 10^5 elements (Gazda/Generator: apartments
 // of 11 elements, 50 to a story, as many stories as the count needs): `fatade` and `cotare_vedere` described and
-// run in one undo step, as the change command runs them, then undone. Both walk every wall, slab, roof, column
-// and mesh of the project (the building's box, the list of levels), so the time per element stays flat: 10^5
-// within 12 times of 10^4 per element. `cotare_vedere` works on a section made once before the timing, across
+// run as the change command runs them (the elevations inside the batch's undo step, the level dimensions in a step
+// of their own), then undone. Both walk every wall, slab, roof, column and mesh of the project (the building's
+// box, the list of levels), so the time per element stays flat: 10^5 within 12 times of 10^4 per element. `cotare_vedere` works on a section made once before the timing, across
 // the first row of apartments and seeing the whole depth of the stories.
 // Run:
 //   bench-vederi --benchmark_counters_tabular=true
@@ -44,16 +44,20 @@ GSErrCode RuleazaOperatia(void* date) {
     return NoError;
 }
 
-// Runs the operation in an undo step; false (the benchmark skipped) when it failed or made nothing.
-bool RuleazaInPas(benchmark::State& stare, Operatia& operatia) {
+// Runs the operation in an undo step of the batch, or alone when it opens its own steps (as level dimensions on a
+// view do); false (the benchmark skipped) when it failed or made nothing.
+bool RuleazaInPas(benchmark::State& stare, Operatia& operatia, bool in_pasul_lotului = true) {
     const GS::UniString nume(u"Vederi");
-    const GSErrCode cod = api::RuleazaPasAnulabil(&nume, RuleazaOperatia, &operatia);
+    const GSErrCode cod = in_pasul_lotului ? api::RuleazaPasAnulabil(&nume, RuleazaOperatia, &operatia)
+                                           : RuleazaOperatia(&operatia);
     if (cod == NoError && operatia.eroare.empty() && operatia.facute > 0) return true;
     stare.SkipWithError(("operatia a esuat: cod " + std::to_string(cod) + ", " + operatia.eroare).c_str());
     return false;
 }
 
 void Masoara(benchmark::State& stare, const char* json, Descrie descrie, Executa executa, bool cu_sectiune) {
+    // Level dimensions on a view open their own step after the batch's; elevations are drawn inside it.
+    const bool in_pasul_lotului = !cu_sectiune;
     const int elemente = static_cast<int>(stare.range(0));
     simulata::Gazda gazda;
     if (!gazda.IncarcaAddOnul(DaIntrarileAddOnului, PrimesteTabelulGazdei).Pornit()) {
@@ -72,7 +76,7 @@ void Masoara(benchmark::State& stare, const char* json, Descrie descrie, Executa
     operatia.json.Parse(json);
     operatia.descrie = descrie, operatia.executa = executa;
     for (auto _ : stare) {
-        if (!RuleazaInPas(stare, operatia)) return;
+        if (!RuleazaInPas(stare, operatia, in_pasul_lotului)) return;
         stare.SetIterationTime(operatia.durata.count());
         if (!gazda.Anuleaza()) {
             stare.SkipWithError("anularea a esuat");
