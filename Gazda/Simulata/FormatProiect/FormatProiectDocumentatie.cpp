@@ -389,13 +389,13 @@ std::string DocumentatiaInText(const Documentatie& documentatie, const std::stri
     if (documentatie.stampile_ascunse) altele.emplace_back("stampile_ascunse", "true");
     nume("stiluri_cote", documentatie.stiluri_cote);
     std::vector<std::string> suprascrieri;
-    for (const auto& [guid, n] : documentatie.suprascrieri)
+    for (const auto& suprascriere : documentatie.suprascrieri)
         suprascrieri.push_back(json([&](auto& w) {
             w.StartObject();
             w.Key("guid");
-            w.String(guid.InText());
+            w.String(suprascriere.first.InText());
             w.Key("nume");
-            w.String(n.InUtf8());
+            w.String(suprascriere.second.InUtf8());
             w.EndObject();
         }));
     membru("baze", baze, false);
