@@ -273,6 +273,19 @@ TEST_F(DesenPdf, StergereaLasaInPaceElementeleEtajuluiParcate) {
     EXPECT_EQ(gazda.Modelul().elemente.Numar(), elemente);
 }
 
+// Layer names from the service that would not show as themselves are refused before anything is made or moved.
+TEST_F(DesenPdf, NumeDeStratCuCaractereAscunseSuntRefuzate) {
+    const simulata::Model inainte = gazda.Modelul();
+    const std::size_t elemente = inainte.elemente.Numar(), atribute = inainte.atribute.size();
+    EXPECT_EQ(Lot("R-1", Propune("R-1"), 0, "[]", R"(,"categorii":[{"id":1,"strat":"KERVO-PDF R-1 - a\u202Eb"}])"),
+              "eroare: `strat` are caractere de control sau de direcție");
+    EXPECT_EQ(Lot("R-1", Propune("R-1"), 0, "[]",
+                  R"(,"categorii":[{"id":1,"strat":"a"}],"ascunde_etaj":{"strat":"ascuns\nrand"})"),
+              "eroare: `ascunde_etaj.strat` are caractere de control sau de direcție");
+    EXPECT_EQ(gazda.Modelul().elemente.Numar(), elemente);
+    EXPECT_EQ(gazda.Modelul().atribute.size(), atribute);
+}
+
 TEST_F(DesenPdf, OAprobareNouaPastreazaCeAFacutRefacerea) {
     const simulata::Model inainte = gazda.Modelul();
     const std::string hiding = R"(,"ascunde_etaj":{"strat":"KERVO-PDF R-1 - ascuns"})";

@@ -1,6 +1,7 @@
 #include "surse/pdf/CategoriiPdf.hpp"
 
 #include "json/MembriJson.hpp"
+#include "json/NumeVazut.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "setari/ListeazaAtributele.hpp"
 #include "surse/pdf/StraturiPdf.hpp"
@@ -39,6 +40,8 @@ std::string CitesteCategoriilePdf(const rapidjson::Value& categorii, std::map<st
         CategoriePdf categorie;
         // Cut on a whole character, so the layer's name is valid text.
         const std::string nume = platforma::TaieUtf8(comenzi::IaText(obiect, "strat"), kMaximNumeStrat);
+        // The name becomes a layer of the project: nothing in it may show as something else.
+        if (std::string eroare = comenzi::VerificaNumeleVazut("strat", nume); !eroare.empty()) return eroare;
         if (const auto gasit = straturi.find(nume); gasit != straturi.end()) {
             categorie.strat = gasit->second;
         } else {

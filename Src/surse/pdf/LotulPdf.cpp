@@ -6,6 +6,7 @@
 #include "Api/ApelPasi.hpp"
 #include "json/Eroare.hpp"
 #include "json/MembriJson.hpp"
+#include "json/NumeVazut.hpp"
 #include "json/ParseazaJson.hpp"
 #include "json/Raspuns.hpp"
 #include "json/Utf8DinUniString.hpp"
@@ -144,6 +145,9 @@ std::string RuleazaLotulPdf(const rapidjson::Value& document) {
         AscundereInPas ascundere;
         ascundere.refacere = &refacere;
         ascundere.strat = comenzi::IaText(*ascunde, "strat");
+        // The hiding's layer is made under this name: refused before anything moves when it would not show as itself.
+        if (std::string eroare = comenzi::VerificaNumeleVazut("ascunde_etaj.strat", ascundere.strat); !eroare.empty())
+            throw comenzi::Eroare(eroare);
         // The step's name is kept exactly as it always was.
         RuleazaPasul("KERVO: etajul de dimineata pe stratul ascuns (" + cod + ")", CorpulAscunderii, ascundere);
         refacere.etaj_ascuns = true;
