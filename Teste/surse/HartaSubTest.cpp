@@ -3,6 +3,7 @@
 // box and the plan's trace reference, and taken away, every step undone back to the house; and the refusals.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "Api/Operatii.hpp"
 #include "Comun/Gazda/Casa.hpp"
 #include "Comun/Gazda/PasAnulabil.hpp"
+#include "Comun/Imagini/ImaginePng.hpp"
 #include "Comun/Json.hpp"
 #include "Simulata/Model.hpp"
 #include "text/Text.hpp"
@@ -78,6 +80,18 @@ TEST_F(HartaSub, PuneRaporteazaOrdoneazaSiScoateHartaApoiUndoDaCasaInapoi) {
     EXPECT_NE(JurnalulNou().find(" -> 6, scanari 1 pina la 5"), std::string::npos) << JurnalulNou();
     EXPECT_NE(JurnalulNou().find("harta_sub: pusa pe etajul 0, 0 KB"), std::string::npos);
     EXPECT_EQ(gazda.NumelePasilor().back().InUtf8(), "KERVO: harta satelit sub proiect");
+    // The story's plan shows the picture's pixels under the house.
+    const std::string text_plan = Ruleaza("plan_etaj", R"({"etaj":0})");
+    const rapidjson::Document plan = Json(text_plan);
+    std::string cale;
+    for (const auto& f : plan["fisiere"].GetArray())
+        if (std::string(f["nume"].GetString()).ends_with(".png")) cale = f["cale"].GetString();
+    std::replace(cale.begin(), cale.end(), '\\', '/');
+    const teste::ImaginePng png = teste::CitestePng(cale);
+    ASSERT_TRUE(png.Citita()) << text_plan;
+    std::size_t din_harta = 0;
+    for (const teste::Rgb& p : png.pixeli) din_harta += p[1] >= 105 && p[1] <= 135 && p[2] - p[0] > 20;
+    EXPECT_GT(din_harta, png.pixeli.size() / 4);
 
     // The user hides and locks the map's layer and goes to the upper story: the next map replaces the first there.
     ASSERT_EQ(teste::PasAnulabil([&] { return gazda.SchimbaModelul([&](simulata::Model& m) {

@@ -121,6 +121,18 @@ struct Imagine : Nemapat, CuCampuri<CampuriImagine> {
         memo.pictHdl = BlocCu(blocuri, DinBase64(element.tipizate.Ale<CampuriImagine>().octeti_citit()));
     }
 
+    // In the plan, under everything: the pixels stretched over the box, when the picture fills one.
+    static void DeseneazaInPlan(const DesenInPlan& desen, const Element& imagine) {
+        const CampuriImagine& c = imagine.tipizate.Ale<CampuriImagine>();
+        const Numere loc = c.loc_citit();
+        if (desen.strat != StratPlan::Imagini || c.mod_citit() != APIPictSize_Box || loc.size() != 4) return;
+        const std::vector<unsigned char> octeti = DinBase64(c.octeti_citit());
+        const std::optional<JpegCitit> citit = CitesteJpeg(octeti);
+        if (citit)
+            desen.pictor.Imagine(citit->rgb, citit->latime, citit->inaltime, {loc[0], loc[1]}, loc[2] - loc[0],
+                                 loc[3] - loc[1], imagine.rotire);
+    }
+
     static void PuncteInPlan(const Element& imagine, std::vector<Punct>& puncte) {
         const Numere loc = imagine.tipizate.Ale<CampuriImagine>().loc_citit();
         if (loc.size() == 4) puncte.insert(puncte.end(), {{loc[0], loc[1]}, {loc[2], loc[3]}});
