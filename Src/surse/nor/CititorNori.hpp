@@ -48,7 +48,54 @@ inline CheieCelula Cheia(std::int32_t coloana, std::int32_t rand) {
 }
 inline std::int32_t Coloana(CheieCelula c) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(c >> 32)); }
 inline std::int32_t Randul(CheieCelula c) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(c)); }
-using HartaCelule = std::unordered_map<CheieCelula, Celula>;
+// The cells of one slice or section: a flat table with open addressing, since a cloud fills hundreds of
+// thousands of cells, each met again and again, and a table of nodes would spend its time on allocations and
+// cache misses.
+class HartaCelule {
+public:
+    Celula& operator[](CheieCelula cheie) {
+        if ((numar_ + 1) * 2 > chei_.size()) Creste();
+        std::size_t i = Loc(cheie);
+        while (ocupat_[i] != 0) {
+            if (chei_[i] == cheie) return celule_[i];
+            i = (i + 1) & (chei_.size() - 1);
+        }
+        ocupat_[i] = 1, chei_[i] = cheie, celule_[i] = Celula{};
+        ++numar_;
+        return celule_[i];
+    }
+    std::size_t size() const { return numar_; }
+    // Each cell, in no particular order.
+    template <typename F>
+    void Fiecare(F&& f) const {
+        for (std::size_t i = 0; i < chei_.size(); ++i)
+            if (ocupat_[i] != 0) f(chei_[i], celule_[i]);
+    }
+
+private:
+    std::size_t Loc(CheieCelula cheie) const {
+        cheie ^= cheie >> 33, cheie *= 0xff51afd7ed558ccdull, cheie ^= cheie >> 33;
+        return static_cast<std::size_t>(cheie) & (chei_.size() - 1);
+    }
+    void Creste() {
+        std::vector<CheieCelula> chei = std::move(chei_);
+        std::vector<Celula> celule = std::move(celule_);
+        std::vector<std::uint8_t> ocupat = std::move(ocupat_);
+        const std::size_t capacitate = chei.empty() ? 1024 : chei.size() * 2;
+        chei_.assign(capacitate, 0), celule_.assign(capacitate, Celula{}), ocupat_.assign(capacitate, 0);
+        for (std::size_t j = 0; j < chei.size(); ++j) {
+            if (ocupat[j] == 0) continue;
+            std::size_t i = Loc(chei[j]);
+            while (ocupat_[i] != 0) i = (i + 1) & (capacitate - 1);
+            ocupat_[i] = 1, chei_[i] = chei[j], celule_[i] = celule[j];
+        }
+    }
+
+    std::vector<CheieCelula> chei_;
+    std::vector<Celula> celule_;
+    std::vector<std::uint8_t> ocupat_;
+    std::size_t numar_ = 0;
+};
 using Histograma = std::unordered_map<std::int64_t, std::uint64_t>;
 
 // The cell of a coordinate: floor(v / pas) when it fits 32 bits, else false (the point is left out).

@@ -58,15 +58,14 @@ void Rareste(std::vector<HartaCelule>& harti, double& pas, std::uint64_t maxim) 
         pas *= 2.0;
         for (HartaCelule& h : harti) {
             HartaCelule noua;
-            noua.reserve(h.size() / 2 + 1);
-            for (const auto& [cheie, c] : h) {
+            h.Fiecare([&](CheieCelula, const Celula& c) {
                 std::int32_t col = 0, rand = 0;
                 if (!CelulaDin(c.prima / static_cast<double>(c.numar), pas, col) ||
                     !CelulaDin(c.a_doua / static_cast<double>(c.numar), pas, rand))
-                    continue;
+                    return;
                 Celula& tinta = noua[Cheia(col, rand)];
                 tinta.prima += c.prima, tinta.a_doua += c.a_doua, tinta.numar += c.numar;
-            }
+            });
             h = std::move(noua);
         }
     }
@@ -74,7 +73,9 @@ void Rareste(std::vector<HartaCelule>& harti, double& pas, std::uint64_t maxim) 
 
 void ScrieCentrele(comenzi::Raspuns& o, const char* cheie, const HartaCelule& h) {
     o.Lista(cheie, [&](comenzi::Raspuns& l) {
-        for (const auto& [k, c] : h) l.Intreg64(Milimetri(c.prima, c.numar)).Intreg64(Milimetri(c.a_doua, c.numar));
+        h.Fiecare([&](CheieCelula, const Celula& c) {
+            l.Intreg64(Milimetri(c.prima, c.numar)).Intreg64(Milimetri(c.a_doua, c.numar));
+        });
     });
 }
 
