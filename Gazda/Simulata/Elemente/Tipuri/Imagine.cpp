@@ -51,7 +51,11 @@ std::vector<unsigned char> DinBase64(const std::string& text) {
     return octeti;
 }
 
+// No box: the record of a picture that fills none.
+bool FaraCutie(const API_Box& c) { return c.xMin == 0.0 && c.yMin == 0.0 && c.xMax == 0.0 && c.yMax == 0.0; }
+
 bool CutieBuna(const API_Box& c) {
+    if (FaraCutie(c)) return true;
     return Finit({c.xMin, c.yMin, c.xMax, c.yMax}) && InPlan(c.xMin) && InPlan(c.yMin) && InPlan(c.xMax) &&
            InPlan(c.yMax) && c.xMax > c.xMin && c.yMax > c.yMin;
 }
@@ -91,7 +95,9 @@ struct Imagine : Nemapat, CuCampuri<CampuriImagine> {
         if (a.marcat(p.anchorPoint)) c.ancora_pune(p.anchorPoint);
         if (a.marcat(p.mirrored)) c.oglindita_pune(p.mirrored);
         if (a.marcat(p.rotAngle)) tinta.rotire = p.rotAngle;
-        if (a.marcat(p.destBox)) c.loc_pune(Numere{p.destBox.xMin, p.destBox.yMin, p.destBox.xMax, p.destBox.yMax});
+        if (a.marcat(p.destBox))
+            c.loc_pune(FaraCutie(p.destBox) ? Numere{}
+                                            : Numere{p.destBox.xMin, p.destBox.yMin, p.destBox.xMax, p.destBox.yMax});
         if (a.marcat(p.pictName)) {
             const char16_t* capat = std::find(std::begin(p.pictName), std::end(p.pictName), u'\0');
             if (capat == std::end(p.pictName)) return api::kParametriGresiti;  // no terminator in the field
@@ -108,8 +114,8 @@ struct Imagine : Nemapat, CuCampuri<CampuriImagine> {
             c.latime_px_pune(citit->latime);
             c.inaltime_px_pune(citit->inaltime);
             c.octeti_pune(InBase64(octeti));
-        } else if (a.nou) {
-            return api::kParametriGresiti;  // a picture brings its bytes
+        } else if (a.nou && c.format_citit() == APIPictForm_JPEG && c.octeti_citit().empty()) {
+            return api::kParametriGresiti;  // a JPEG picture brings its bytes
         }
         if (c.mod_citit() == APIPictSize_Box && c.loc_citit().size() != 4) return api::kParametriGresiti;
         return NoError;
