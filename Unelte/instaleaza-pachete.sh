@@ -20,6 +20,8 @@ pachete=(
   libicu-dev
   # The stand-in host splits an outline that crosses itself into valid ones with GEOS (its C API's make-valid).
   libgeos-dev
+  # The stand-in host reads the JPEG bytes of a picture in the plan with libjpeg-turbo.
+  libjpeg-dev
   # The fuzz targets (Unelte/fuzz.sh): clang with libFuzzer and the sanitizers' runtimes (only recommended by
   # clang, so named), and llvm-symbolizer for the stacks of what they find.
   clang libclang-rt-14-dev llvm

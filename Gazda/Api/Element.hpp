@@ -434,6 +434,22 @@ struct API_CutPlaneType {
 };
 using API_ElevationType = API_CutPlaneType;
 
+// A picture in the plan (the Picture tool's element): its bytes in the memo's `pictHdl`, in the format
+// `storageFormat` names; how they fill the place (`sizeMode`: by their pixels, or stretched over `destBox`, in
+// metres); the corner the picture turns about (`anchorPoint`, 0 the box's first corner, 4 its middle), whether it
+// is mirrored, its rotation in radians and its name (at most 255 units, the last one the terminator).
+enum API_PictureFormat : short { APIPictForm_Default = 0, APIPictForm_Bitmap = 1, APIPictForm_PNG = 2, APIPictForm_JPEG = 6 };
+enum API_PictureSizeMode : short { APIPictSize_Pixels = 1, APIPictSize_Box = 4 };
+struct API_PictureType {
+    API_PictureFormat storageFormat = APIPictForm_Default;
+    API_PictureSizeMode sizeMode = APIPictSize_Pixels;
+    short anchorPoint = 4;
+    bool mirrored = false;
+    double rotAngle = 0.0;
+    API_Box destBox;
+    char16_t pictName[256] = {};
+};
+
 // Read by GUID: the caller sets header.guid, the host fills the rest.
 struct API_Element {
     API_Elem_Head header;
@@ -465,6 +481,7 @@ struct API_Element {
     API_DrawingElemType drawing;
     API_CutPlaneType cutPlane;
     API_ElevationType elevation;
+    API_PictureType picture;
 };
 
 // The part of an element that the host makes with it (a section's or elevation's marker symbol): its kind, its

@@ -14,6 +14,7 @@ inline constexpr std::uint64_t kMemoParametri = 1ull << 2;          // the libra
 inline constexpr std::uint64_t kMemoTaieriLaturi = 1ull << 3;       // a slab's edge trims
 inline constexpr std::uint64_t kMemoPuncteCota = 1ull << 5;         // a dimension chain's points
 inline constexpr std::uint64_t kMemoText = 1ull << 7;               // a text's or a text label's words
+inline constexpr std::uint64_t kMemoImagine = 1ull << 12;           // a picture's bytes
 inline constexpr std::uint64_t kMemoPoligonPivot = 1ull << 21;      // a multi-plane roof's pivot polygon
 inline constexpr std::uint64_t kMemoCoteTeren = 1ull << 26;       // a mesh's corner heights
 inline constexpr std::uint64_t kMemoLiniiNivel = 1ull << 27;      // a mesh's level lines
@@ -224,4 +225,6 @@ struct API_ElementMemo {
     // A section's or elevation's marker line and far line: two API_Coord each, from 0.
     GSHandle sectionLine = nullptr;
     GSHandle sectionFarLine = nullptr;
+    // A picture's bytes as its record's format holds them (a JPEG file's, whole).
+    GSHandle pictHdl = nullptr;
 };

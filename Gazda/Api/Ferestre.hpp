@@ -43,3 +43,22 @@ struct API_DatabaseInfo {
     char16_t title[API_UniLongNameLen] = {};
     GS::Guid masterLayoutUnId;
 };
+
+// What a floor-plan window traces under the active story: whether the trace reference is on and shown, whether
+// it draws on top of the active story, the opacities (0 to 1) of the active story and of the reference with
+// their colour, tone and background settings, and what the reference is (a story, with its index, or a view).
+enum API_TraceRefKind : short { APITraceRef_None = 0, APITraceRef_Story = 1, APITraceRef_View = 2 };
+struct API_TraceReference {
+    bool isTraceOn = false;
+    bool isTraceShown = false;
+    bool refOnTop = false;
+    double activeAlpha = 1.0;
+    unsigned char activeColor = 0;
+    unsigned char activeTone = 0;
+    unsigned char activeBackground = 0;
+    double refAlpha = 0.5;
+    unsigned char refColor = 0;
+    unsigned char refBackground = 0;
+    API_TraceRefKind refKind = APITraceRef_None;
+    short refStory = 0;
+};

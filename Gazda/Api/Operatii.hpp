@@ -29,6 +29,7 @@
 #include "Api/Operatii/IndicatoriMediu.hpp"
 #include "Api/Operatii/Legaturi.hpp"
 #include "Api/Operatii/Memorie.hpp"
+#include "Api/Operatii/Modeler.hpp"
 #include "Api/Operatii/Meniuri.hpp"
 #include "Api/Operatii/Modificari.hpp"
 #include "Api/Operatii/Navigator.hpp"
@@ -74,7 +75,8 @@
     KERVO_OPERATII_CLICURI(X)          \
     KERVO_OPERATII_INDICATORI_MEDIU(X) \
     KERVO_OPERATII_GRUPURI(X)          \
-    KERVO_OPERATII_POLIGOANE(X)
+    KERVO_OPERATII_POLIGOANE(X)        \
+    KERVO_OPERATII_MODELER(X)
 
 namespace api {
 

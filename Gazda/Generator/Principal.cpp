@@ -1,21 +1,49 @@
 // kervo-genereaza-proiect [--desen|--cadastru] N FISIER: writes a project of N elements in the stand-in host's
 // format, for measuring the commands on large models: apartments (ProiectMare.hpp), with --desen a floor-plan
 // drawing of 2D elements (Desen2D.hpp), with --cadastru a cadastral drawing of N parcels (DesenCadastral.hpp).
+// kervo-genereaza-proiect --nor CASA.pln FISIER.pln: the house with a point cloud (NorCasa.hpp), its point file
+// beside FISIER.pln.
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "Generator/Desen2D.hpp"
 #include "Generator/DesenCadastral.hpp"
+#include "Generator/NorCasa.hpp"
 #include "Generator/ProiectMare.hpp"
 #include "Simulata/FormatProiect/FormatProiect.hpp"
 #include "text/Text.hpp"
 
+namespace {
+
+int CasaCuNor(const char* casa, const char* fisier) {
+    simulata::Model model;
+    std::string eroare;
+    if (!simulata::IncarcaProiectul(platforma::Utf16DinUtf8(casa), model, eroare) ||
+        !simulata::SalveazaProiectul(platforma::Utf16DinUtf8(fisier), generator::CasaCuNor(std::move(model)), eroare)) {
+        std::fprintf(stderr, "%s\n", eroare.c_str());
+        return 1;
+    }
+    const std::filesystem::path puncte = std::filesystem::path(fisier).parent_path() / generator::kFisierulNorului;
+    std::FILE* f = std::fopen(puncte.string().c_str(), "wb");
+    const std::string text = generator::PuncteleNoruluiCasei();
+    if (f == nullptr || std::fwrite(text.data(), 1, text.size(), f) != text.size() || std::fclose(f) != 0) {
+        std::fprintf(stderr, "nu pot scrie %s\n", puncte.string().c_str());
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    if (argc == 4 && std::string(argv[1]) == "--nor") return CasaCuNor(argv[2], argv[3]);
     const std::string mod = argc == 4 ? argv[1] : "";
     const bool desen = mod == "--desen", cadastru = mod == "--cadastru";
     if (argc != 3 && !desen && !cadastru) {
-        std::fprintf(stderr, "folosire: kervo-genereaza-proiect [--desen|--cadastru] NUMAR_ELEMENTE FISIER.pln\n");
+        std::fprintf(stderr, "folosire: kervo-genereaza-proiect [--desen|--cadastru] NUMAR_ELEMENTE FISIER.pln\n"
+                             "         kervo-genereaza-proiect --nor CASA.pln FISIER.pln\n");
         return 2;
     }
     if (desen || cadastru) ++argv;

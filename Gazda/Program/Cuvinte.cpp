@@ -56,6 +56,9 @@ std::span<const CuvantScenariu> Executant::Cuvintele() {
          &Executant::Marchiza, "utilizatorul trage o marchiza peste elementele etajului curent"},
         {"fereastra", "fereastra <fel> [nume]", &Executant::Fereastra,
          "aduce in fata fereastra: plan, 3d, sectiune, detaliu, plansa sau foaie"},
+        {"urmarire", "urmarire nu | etaj <index> [deasupra] [alfa <0..1>]", &Executant::Urmarire,
+         "referinta de urmarire (trace) a planului: oprita, sau pornita si aratata\n"
+         "cu etajul dat, deasupra sau nu, cu opacitatea etajului activ (implicit 1)"},
         {"arata-evidentierea", "arata-evidentierea", &Executant::ArataEvidentierea,
          "afiseaza elementele evidentiate (marcajele) cu culorile lor"},
         {"pagina", "pagina <javascript>", &Executant::Pagina,

@@ -359,6 +359,35 @@ bool Executant::Fereastra(const std::string& argumente) {
     return true;
 }
 
+bool Executant::Urmarire(const std::string& argumente) {
+    API_TraceReference& ref = gazda_.Vederea().documentare.urmarire;
+    std::istringstream in(argumente);
+    std::string cuvant;
+    in >> cuvant;
+    if (cuvant == "nu") {
+        ref = API_TraceReference{};
+        iesire_ << "[gazda] urmarirea oprita\n";
+        return true;
+    }
+    int etaj = 0;
+    if (cuvant != "etaj" || !(in >> etaj)) return Esec("urmarire: nu | etaj <index> [deasupra] [alfa <0..1>]");
+    API_TraceReference noua;
+    noua.isTraceOn = noua.isTraceShown = true;
+    noua.refKind = APITraceRef_Story;
+    noua.refStory = static_cast<short>(etaj);
+    while (in >> cuvant) {
+        if (cuvant == "deasupra") {
+            noua.refOnTop = true;
+        } else if (cuvant == "alfa" && (in >> noua.activeAlpha) && noua.activeAlpha >= 0.0 && noua.activeAlpha <= 1.0) {
+        } else {
+            return Esec("urmarire: nu | etaj <index> [deasupra] [alfa <0..1>]");
+        }
+    }
+    ref = noua;
+    iesire_ << "[gazda] urmarire: etajul " << etaj << (noua.refOnTop ? ", deasupra" : "") << "\n";
+    return true;
+}
+
 bool Executant::ArataEvidentierea(const std::string&) {
     for (const auto& [guid, culoare] : gazda_.Vederea().evidentiere) {
         char rgb[64];

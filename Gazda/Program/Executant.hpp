@@ -72,6 +72,7 @@ private:
     bool Deselecteaza(const std::string& argumente);
     bool Marchiza(const std::string& argumente);
     bool Fereastra(const std::string& argumente);
+    bool Urmarire(const std::string& argumente);
     bool ArataEvidentierea(const std::string& argumente);
     bool Pagina(const std::string& argumente);
     bool PaginaAdresa(const std::string& argumente);

@@ -11,6 +11,7 @@
 #include "Simulata/Proiect/OperatiiIndicatoriMediu.hpp"
 #include "Simulata/Ferestre/OperatiiExport.hpp"
 #include "Simulata/Ferestre/OperatiiFerestre.hpp"
+#include "Simulata/Ferestre/OperatiiModeler.hpp"
 #include "Simulata/Proiect/OperatiiLegaturi.hpp"
 #include "Simulata/Memorie/OperatiiMemorie.hpp"
 #include "Simulata/Ferestre/OperatiiMeniuri.hpp"
@@ -95,6 +96,11 @@ OperatiiSelectie Gazda::OperatiilePentru<OperatiiSelectie>() {
 
 template <>
 OperatiiFerestre Gazda::OperatiilePentru<OperatiiFerestre>() {
+    return {proiect_, vedere_};
+}
+
+template <>
+OperatiiModeler Gazda::OperatiilePentru<OperatiiModeler>() {
     return {proiect_, vedere_};
 }
 
@@ -254,6 +260,8 @@ void Gazda::UmpleTabelul() {
     // The group suspension and the regularisation of outlines.
     Inscrie<OperatiiGrupuri>();
     Inscrie<OperatiiPoligoane>();
+    // The modeler's 3D model.
+    Inscrie<OperatiiModeler>();
     // A domain of the list left out above would leave its operations unoffered without a word.
     for (const FunctieGazda intrare : tabel_plin_.intrari) {
         if (intrare == nullptr) throw std::logic_error("o operatie a listei nu e inscrisa in tabelul gazdei");

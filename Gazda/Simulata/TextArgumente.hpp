@@ -47,6 +47,8 @@
 #include "Api/IntrarePunct.hpp"
 // The edit of elements in place.
 #include "Api/Modificari.hpp"
+// The modeler and the map under the plan.
+#include "Api/Modeler.hpp"
 
 namespace simulata {
 
@@ -176,6 +178,14 @@ std::string TextArgument(const API_EditPars* editare);
 // An outline to regularise, or one of the results (TextArgumenteModificari.cpp).
 std::string TextArgument(const API_RegularizedPoly* poligon);
 std::string TextArgument(API_RegularizedPoly* poligon);
+// The box a window shows, a plan's trace reference, the modeler (Ferestre/TextArgumenteModeler.cpp).
+std::string TextArgument(API_Box* cutie);
+std::string TextArgument(API_TraceReference* referinta);
+std::string TextArgument(ModelerAPI::Model* model);
+std::string TextArgument(Modeler::SightPtr* sight);
+std::string TextArgument(const Modeler::SightPtr* sight);
+std::string TextArgument(Modeler::IAttributeReader** cititor);
+std::string TextArgument(Modeler::IAttributeReader* cititor);
 
 // A handler the add-on hands over: only whether there is one.
 template <typename Functie>

@@ -22,6 +22,8 @@
 // The settings sections.
 #include "setari/ComandaSetari.hpp"
 // The outside drawings.
+#include "surse/harta/ComandaHartaSub.hpp"
+#include "surse/nor/ComandaNorPuncte.hpp"
 #include "surse/parcele/ComandaParcela.hpp"
 #include "surse/pdf/ComandaDesenPdf.hpp"
 
@@ -75,8 +77,8 @@ constexpr std::array<IntrareComanda, 42> kComenzi{{
     {.nume = "biblioteca", .comanda = citire::ComandaBiblioteca},
     {.nume = "parcela", .comanda = surse::ComandaParcela, .limita = Grea},
     {.nume = "desen_pdf", .comanda = surse::ComandaDesenPdf, .limita = Grea},
-    {.nume = "harta_sub"},
-    {.nume = "nor_puncte"},
+    {.nume = "harta_sub", .comanda = surse::ComandaHartaSub},
+    {.nume = "nor_puncte", .comanda = surse::ComandaNorPuncte},
 }};
 
 }  // namespace

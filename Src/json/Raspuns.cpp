@@ -1,5 +1,7 @@
 #include "json/Raspuns.hpp"
 
+#include <cmath>
+
 #include "json/ScrieCheie.hpp"
 #include "json/Utf8DinUniString.hpp"
 
@@ -20,6 +22,16 @@ Raspuns& Raspuns::Rotunjit(std::string_view cheie, double x, int zecimale) {
 Raspuns& Raspuns::Numar(std::string_view cheie, double x) {
     ScrieCheieNumar(scriitor_, cheie, x);
     return *this;
+}
+
+Raspuns& Raspuns::Real(std::string_view cheie, double x) {
+    ScrieCheia(cheie);
+    return Real(x);
+}
+
+Raspuns& Raspuns::Natural(std::string_view cheie, std::uint64_t valoare) {
+    ScrieCheia(cheie);
+    return Natural(valoare);
 }
 
 Raspuns& Raspuns::Bool(std::string_view cheie, bool valoare) {
@@ -65,6 +77,25 @@ Raspuns& Raspuns::Rotunjit(double x, int zecimale) {
 
 Raspuns& Raspuns::Numar(double x) {
     ScrieValoareNumar(scriitor_, x);
+    return *this;
+}
+
+Raspuns& Raspuns::Real(double x) {
+    // RapidJSON writes nothing for a non-finite double, which would leave the array or the key without a value.
+    if (std::isfinite(x))
+        scriitor_.Double(x);
+    else
+        scriitor_.Null();
+    return *this;
+}
+
+Raspuns& Raspuns::Natural(std::uint64_t valoare) {
+    scriitor_.Uint64(valoare);
+    return *this;
+}
+
+Raspuns& Raspuns::Intreg64(std::int64_t valoare) {
+    scriitor_.Int64(valoare);
     return *this;
 }
 

@@ -31,6 +31,8 @@ public:
     Raspuns& Intreg(std::string_view cheie, std::int32_t valoare);
     Raspuns& Rotunjit(std::string_view cheie, double x, int zecimale);  // half away from zero; non-finite: null
     Raspuns& Numar(std::string_view cheie, double x);                    // rounded to 4 decimals
+    Raspuns& Real(std::string_view cheie, double x);     // shortest exact form, at most 10 decimals; non-finite: null
+    Raspuns& Natural(std::string_view cheie, std::uint64_t valoare);
     Raspuns& Bool(std::string_view cheie, bool valoare);
     Raspuns& Text(std::string_view cheie, std::string_view valoare);
     Raspuns& Text(std::string_view cheie, const GS::UniString& valoare);  // in UTF-8
@@ -53,6 +55,9 @@ public:
     Raspuns& Intreg(std::int32_t valoare);
     Raspuns& Rotunjit(double x, int zecimale);
     Raspuns& Numar(double x);
+    Raspuns& Real(double x);
+    Raspuns& Natural(std::uint64_t valoare);
+    Raspuns& Intreg64(std::int64_t valoare);
     Raspuns& Bool(bool valoare);
     Raspuns& Bool(const char*) = delete;  // a key without its value
     Raspuns& Text(std::string_view valoare);

@@ -46,6 +46,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* date, std::size_t mari
 
     fuzz::RuleazaComanda(nume, parametri);
     casa->VerificaRegulileGazdei();
+    // The map under the plan is laid and taken away without a consent, each in an undo step of its own: the steps
+    // it made are undone, which gives the house back.
+    if (nume == "harta_sub")
+        while (casa->gazda.Anuleaza()) {
+        }
     // Showing elements (arata, a selection's zoom) moves the view to their story, which the host keeps with the
     // model: the current story may change, nothing else.
     simulata::Model model = casa->gazda.Modelul();

@@ -547,7 +547,7 @@ TEST(Modificari, ImpliciteleSeSalveazaSiSeCitesc) {
     EXPECT_EQ(perete.wall.thickness, 0.3);
     EXPECT_EQ(perete.header.layer, api::kStratulGazdei);
     API_Element nimic;
-    nimic.header.typeID = API_PictureID;
+    nimic.header.typeID = API_MorphID;
     EXPECT_EQ(api::ElementImplicit(&nimic, nullptr), api::kParametriGresiti);
 
     simulata::Model model = simulata::ProiectNou();

@@ -23,6 +23,8 @@
 // EditeazaElementele: moves, turns or mirrors the listed elements (selection records, API_Neig: Selectie.hpp)
 //   as the edit record (Modificari.hpp) says, with what stands in them or belongs to them, or makes so
 //   transformed copies of them and writes each copy's GUID into its record; all or none.
+// ComandaPeElemente: an element tool command on the listed elements, by its code: 'OBA0' sends each to the
+//   back of its story's drawing order, 'OFR1' brings each forward one step (refused at the top of the order).
 // TaieElementele: trims the listed elements to the element `cu` as the trim kind says (Modificari.hpp): walls
 //   to a roof, so that each fills up to the roof's planes and no higher; all or none.
 #define KERVO_OPERATII_MODIFICARI(X)                                                                            \
@@ -41,5 +43,7 @@
       const API_EditPars* editare))                                                                             \
     X(TaieElementele, "", FirPrincipal, GSErrCode(const API_Guid* elemente, std::int32_t numar,               \
       const API_Guid* cu, GSType fel))                                                                       \
+    X(ComandaPeElemente, "", FirPrincipal, GSErrCode(const API_Guid* elemente, std::int32_t numar,            \
+      GSType comanda))                                                                                          \
     X(RezolvaScara, "SSTR", FirPrincipal, GSErrCode(API_Element* element, API_ElementMemo* memo,              \
       std::int32_t* raspuns))

@@ -7,7 +7,9 @@
 #include <unordered_map>
 
 #include "Api/Export.hpp"
+#include "Api/Ferestre.hpp"
 #include "Api/Tipuri.hpp"
+#include "Simulata/Ferestre/Modelul3D.hpp"
 #include "Simulata/JurnalMarginit.hpp"
 
 namespace simulata {
@@ -29,6 +31,17 @@ struct StareDocumentare {
     std::optional<API_Box> zoom;     // the last box zoomed to; none: the whole drawing
     API_3DProjectionInfo camera = CameraImplicita();
     int reconstruiri_3d = 0;
+    // The 3D window: shown since the project opened, and built there (a rebuild once it was shown); until then
+    // the modeler hands out an empty model and no sight for an export.
+    bool fereastra_3d_aratata = false;
+    bool model_3d_construit = false;
+    // Clouds a test gave to elements, the count of their points' requests and releases, the attribute readers
+    // the host made for exports and has not freed.
+    NoriAdaugati nori_adaugati;
+    std::shared_ptr<ContorNori> contor_nori = std::make_shared<ContorNori>();
+    int cititori_vii = 0;
+    // The floor plan window's trace reference.
+    API_TraceReference urmarire;
     // The host's save answers 0 but writes no file (a fault seen in the field: a full disk, a driver).
     bool salvare_fara_fisier = false;
     // The host's list of the project's IFC translators: refused with this code, or given empty (a project whose
@@ -63,6 +76,9 @@ struct StareDocumentare {
         zoom.reset();
         cutii_sectiune.clear();
         camera = CameraImplicita();
+        fereastra_3d_aratata = model_3d_construit = false;
+        nori_adaugati.clear();
+        urmarire = API_TraceReference{};
     }
 };
 

@@ -75,6 +75,8 @@ std::vector<Element> Construieste() {
         CampuriDesen& desen = e.tipizate.Ale<CampuriDesen>();
         desen.ancora = 4, desen.raport = 1.0;
     });
+    // The Picture tool: a picture at its pixels' size, anchored at its middle.
+    adauga(TipElement::Imagine, [](Element&) {});
     adauga(TipElement::Sectiune, [](Element&) {});
     adauga(TipElement::Fatada, [](Element&) {});
     return implicite;

@@ -16,6 +16,7 @@ GSErrCode OperatiiElemente::AntetElement(API_Token, API_Elem_Head* antet) {
     antet->typeID = static_cast<API_ElemTypeID>(element->tip);
     antet->floorInd = element->etaj;
     antet->layer = element->strat;
+    antet->drawIndex = static_cast<std::int8_t>(element->tipizate.Comune().ordine_citit());
     return NoError;
 }
 

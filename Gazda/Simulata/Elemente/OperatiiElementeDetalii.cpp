@@ -154,7 +154,7 @@ GSErrCode OperatiiElementeDetalii::ElibereazaMemo(API_Token, API_ElementMemo* me
     for (GSHandle* bloc : {&memo->cWallSegPrimaryPattern.pattern, &memo->cWallSegSecondaryPattern.pattern})
         elibereaza(*bloc);
     for (GSHandle* bloc : {&memo->meshPolyZ, &memo->meshLevelCoords, &memo->meshLevelEnds, &memo->sectionLine,
-                           &memo->sectionFarLine})
+                           &memo->sectionFarLine, &memo->pictHdl})
         elibereaza(*bloc);
     for (GSHandle* bloc : {&memo->stairBaseLinePends, &memo->stairBaseLineVertexData, &memo->stairBaseLineEdgeData,
                            &memo->walkingLineArcs, &memo->walkingLineEdgeData, &memo->leftLine, &memo->leftLineArcs,

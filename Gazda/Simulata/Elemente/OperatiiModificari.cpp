@@ -224,6 +224,38 @@ GSErrCode OperatiiModificari::SchimbaElementele(API_Token, const API_Guid* guidu
     });
 }
 
+GSErrCode OperatiiModificari::ComandaPeElemente(API_Token, const API_Guid* elemente, std::int32_t numar,
+                                                GSType comanda) {
+    const bool la_fund = comanda == CodSelector("OBA0"), in_fata = comanda == CodSelector("OFR1");
+    if (elemente == nullptr || numar <= 0 || !(la_fund || in_fata)) return api::kParametriGresiti;
+    if (!proiect.Deschis()) return api::kRefuzat;
+    if (const GSErrCode cod = proiect.CerePas()) return cod;
+    const Model& model = proiect.Modelul();
+    // All or none: each element's new place in the drawing order is worked out before any is set. To the back:
+    // one below the lowest of the other elements of its story in its database, no lower than the order reaches;
+    // forward: one up, refused at the top.
+    std::vector<std::pair<GS::Guid, int>> ordini;
+    for (std::int32_t i = 0; i < numar; ++i) {
+        const Element* element = model.elemente.Gaseste(elemente[i]);
+        if (element == nullptr) return api::kIdGresit;
+        if (const GSErrCode cod = PoateFiSchimbat(model, vedere, *element)) return cod;
+        int ordine = element->tipizate.Comune().ordine_citit();
+        if (in_fata) {
+            if (ordine >= 127) return api::kRefuzat;
+            ++ordine;
+        } else {
+            for (const Element& alt : model.elemente)
+                if (alt.guid != element->guid && alt.baza == element->baza && alt.etaj == element->etaj)
+                    ordine = std::min(ordine, alt.tipizate.Comune().ordine_citit() - 1);
+            ordine = std::max(ordine, -128);
+        }
+        ordini.emplace_back(element->guid, ordine);
+    }
+    return proiect.Schimba(Parti::Niciuna, [&](Model& m) {
+        for (const auto& [guid, ordine] : ordini) m.elemente.Gaseste(guid)->tipizate.Comune().ordine_pune(ordine);
+    });
+}
+
 GSErrCode OperatiiModificari::RezolvaScara(API_Token, API_Element* element, API_ElementMemo* memo,
                                            std::int32_t* raspuns) {
     if (element == nullptr || memo == nullptr || raspuns == nullptr) return api::kParametriGresiti;

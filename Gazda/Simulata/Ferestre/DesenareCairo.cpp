@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <string>
@@ -148,6 +149,36 @@ public:
 
     double Scara() const override { return scara_; }
 
+    void Imagine(const std::vector<std::uint8_t>& rgb, int latime_px, int inaltime_px, const Punct& colt,
+                 double latime, double inaltime, double rotire) override {
+        cairo_surface_t* imagine = cairo_image_surface_create(CAIRO_FORMAT_RGB24, latime_px, inaltime_px);
+        if (cairo_surface_status(imagine) != CAIRO_STATUS_SUCCESS) {
+            cairo_surface_destroy(imagine);
+            return;
+        }
+        cairo_surface_flush(imagine);
+        unsigned char* date = cairo_image_surface_get_data(imagine);
+        const int pas = cairo_image_surface_get_stride(imagine);
+        for (int y = 0; y < inaltime_px; ++y)
+            for (int x = 0; x < latime_px; ++x) {
+                const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(latime_px) + static_cast<std::size_t>(x)) * 3;
+                const std::uint32_t pixel = (std::uint32_t{rgb[i]} << 16) | (std::uint32_t{rgb[i + 1]} << 8) | rgb[i + 2];
+                std::memcpy(date + static_cast<std::ptrdiff_t>(y) * pas + x * 4, &pixel, 4);
+            }
+        cairo_surface_mark_dirty(imagine);
+        // The box's corner on the page, the plan's turn (counter-clockwise, y up) against the page's y down, then
+        // the pixels' top row at the box's top.
+        cairo_save(cr_);
+        cairo_translate(cr_, X(colt.x), Y(colt.y));
+        cairo_rotate(cr_, -rotire);
+        cairo_translate(cr_, 0.0, -inaltime * scara_);
+        cairo_scale(cr_, latime * scara_ / latime_px, inaltime * scara_ / inaltime_px);
+        cairo_set_source_surface(cr_, imagine, 0.0, 0.0);
+        cairo_paint(cr_);
+        cairo_restore(cr_);
+        cairo_surface_destroy(imagine);
+    }
+
     // The holes are cut out by the even-odd rule, whichever way each of them runs.
     void Poligon(const std::vector<Punct>& puncte, const std::vector<std::vector<Punct>>& goluri,
                  std::optional<Culoare> umplere, std::optional<Culoare> margine, bool intrerupta) override {
@@ -257,11 +288,20 @@ private:
 void DeseneazaElementele(cairo_t* cr, PictorCairo& pictor, const Model& model, const Vedere& vedere, IdBaza baza,
                          short etaj, Colorare colorare) {
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
+    const auto arata = [&](const Element& e) { return e.baza == baza && (baza != IdBaza::Plan || e.etaj == etaj); };
+    // Pictures first, under everything, in their drawing order.
+    std::vector<const Element*> imagini;
+    for (const Element& e : model.elemente)
+        if (e.tip == TipElement::Imagine && arata(e)) imagini.push_back(&e);
+    std::stable_sort(imagini.begin(), imagini.end(), [](const Element* a, const Element* b) {
+        return a->tipizate.Comune().ordine_citit() < b->tipizate.Comune().ordine_citit();
+    });
+    for (const Element* e : imagini)
+        Descriptorul(e->tip).deseneaza_in_plan({model, StratPlan::Imagini, Evidentiat(vedere, *e, colorare), pictor}, *e);
     for (const StratPlan strat : {StratPlan::Placi, StratPlan::Zone, StratPlan::Acoperisuri, StratPlan::Pereti,
                                   StratPlan::Deschideri, StratPlan::Desen, StratPlan::Texte})
         for (const Element& e : model.elemente)
-            if (e.baza == baza && (baza != IdBaza::Plan || e.etaj == etaj))
-                Descriptorul(e.tip).deseneaza_in_plan({model, strat, Evidentiat(vedere, e, colorare), pictor}, e);
+            if (arata(e)) Descriptorul(e.tip).deseneaza_in_plan({model, strat, Evidentiat(vedere, e, colorare), pictor}, e);
 }
 
 void Titlu(cairo_t* cr, const std::string& text, double x, double y, double marime) {

@@ -18,6 +18,26 @@ bool NumereFinite(std::initializer_list<double> numere) {
     return std::all_of(numere.begin(), numere.end(), [](double x) { return std::isfinite(x); });
 }
 
+// What a window shows without a zoom: the boxes of the elements it draws (the current story's in the floor plan),
+// with a twentieth of the larger side around them; an empty window shows 20 m about its origin.
+API_Box IntindereaFerestrei(const Model& model, const Vedere& vedere) {
+    const FereastraDeschisa& fereastra = vedere.InFata();
+    bool gasit = false;
+    API_Box cutie{-10.0, -10.0, 10.0, 10.0};
+    for (const Element& e : model.elemente) {
+        if (e.baza != fereastra.baza || (e.baza == IdBaza::Plan && e.etaj != model.etaj_curent)) continue;
+        const API_Box3D c = CutiaElementului(model, e);
+        if (!NumereFinite({c.xMin, c.yMin, c.xMax, c.yMax})) continue;
+        if (!gasit) cutie = {c.xMin, c.yMin, c.xMax, c.yMax};
+        cutie = {std::min(cutie.xMin, c.xMin), std::min(cutie.yMin, c.yMin), std::max(cutie.xMax, c.xMax),
+                 std::max(cutie.yMax, c.yMax)};
+        gasit = true;
+    }
+    if (!gasit) return cutie;
+    const double margine = std::max({cutie.xMax - cutie.xMin, cutie.yMax - cutie.yMin, 1.0}) / 20.0;
+    return {cutie.xMin - margine, cutie.yMin - margine, cutie.xMax + margine, cutie.yMax + margine};
+}
+
 }  // namespace
 
 GSErrCode OperatiiExport::Salveaza(API_Token, const API_FileSavePars* fisier, const API_SavePars_Pdf* pdf,
@@ -70,6 +90,23 @@ GSErrCode OperatiiExport::Zoom(API_Token, const API_Box* cutie) {
     return NoError;
 }
 
+GSErrCode OperatiiExport::CutiaVizibila(API_Token, API_Box* cutie, const API_WindowInfo* fereastra) {
+    if (cutie == nullptr) return api::kParametriGresiti;
+    if (!proiect.Deschis()) return api::kRefuzat;
+    // The window in front; another is named only to be refused when it is not the one in front.
+    const FereastraDeschisa& in_fata = vedere.InFata();
+    if (fereastra != nullptr && (fereastra->typeID != in_fata.tip || fereastra->index != in_fata.index))
+        return api::kIdGresit;
+    // The 3D window shows no plan box; a plan or a view shows its last zoom, else all it draws.
+    if (in_fata.tip == APIWind_3DModelID) return api::kRefuzat;
+    if (vedere.documentare.zoom) {
+        *cutie = *vedere.documentare.zoom;
+        return NoError;
+    }
+    *cutie = IntindereaFerestrei(proiect.Modelul(), vedere);
+    return NoError;
+}
+
 GSErrCode OperatiiExport::CitesteProiectia3D(API_Token, API_3DProjectionInfo* proiectie) {
     if (proiectie == nullptr) return api::kParametriGresiti;
     if (!proiect.Deschis()) return api::kRefuzat;
@@ -91,6 +128,7 @@ GSErrCode OperatiiExport::SeteazaProiectia3D(API_Token, const API_3DProjectionIn
 GSErrCode OperatiiExport::Reconstruieste3D(API_Token) {
     if (!proiect.Deschis()) return api::kRefuzat;
     ++vedere.documentare.reconstruiri_3d;
+    if (vedere.documentare.fereastra_3d_aratata) vedere.documentare.model_3d_construit = true;
     return NoError;
 }
 

@@ -42,6 +42,7 @@ GSErrCode OperatiiFerestre::SchimbaFereastra(API_Token, const API_WindowInfo* in
     const bool unica = info->typeID == APIWind_FloorPlanID || info->typeID == APIWind_3DModelID;
     if (unica) {
         vedere.DeschideFereastra(info->typeID, {});
+        if (info->typeID == APIWind_3DModelID) vedere.documentare.fereastra_3d_aratata = true;
         vedere.documentare.baza_aleasa.reset();
         return NoError;
     }
@@ -88,6 +89,15 @@ GSErrCode OperatiiFerestre::BazaCurenta(API_Token, API_DatabaseInfo* info) {
     }
     CopiazaText(nume, info->name);
     CopiazaText(fereastra.ref, info->ref);
+    return NoError;
+}
+
+GSErrCode OperatiiFerestre::ReferintaDeUrmarire(API_Token, const GS::Guid* baza, API_TraceReference* referinta) {
+    if (baza == nullptr || referinta == nullptr) return api::kParametriGresiti;
+    if (!proiect.Deschis()) return api::kRefuzat;
+    // Only the floor plan, whose database has no GUID of its own, traces a reference.
+    if (!baza->IsNull() || GuidulBazei(proiect.Modelul(), IdBaza::Plan) != *baza) return api::kIdGresit;
+    *referinta = vedere.documentare.urmarire;
     return NoError;
 }
 

@@ -270,10 +270,12 @@ KERVO_CAMPURI_TIPIZATE(LegaturaDesen, KERVO_CAMPURI_LEGATURA_DESEN)
     X(bool, latura_deschidere, "o_side", false)           \
     X(bool, latura_referinta, "ref_side", false)          \
     X(ListaDeTexte, zone, "zone", ListaDeTexte{})
-// Objects and lamps: their own sizes; 0 for their part's.
-#define KERVO_CAMPURI_OBIECT(X) \
-    X(double, a, "a_m", 0.0)    \
-    X(double, b, "b_m", 0.0)
+// Objects and lamps: their own sizes; 0 for their part's. An object may name a point file beside the project file,
+// whose points the 3D model gives as its cloud (Ferestre/Modelul3D.hpp).
+#define KERVO_CAMPURI_OBIECT(X)             \
+    X(double, a, "a_m", 0.0)                \
+    X(double, b, "b_m", 0.0)                \
+    X(std::string, nor, "nor", std::string())
 
 // Columns and beams: their segments (without them, one of the element's own structure); beams their level, the
 // height above the story.
@@ -427,6 +429,19 @@ KERVO_CAMPURI_TIPIZATE(LegaturaDesen, KERVO_CAMPURI_LEGATURA_DESEN)
     X(double, raport, "raport", 0.0)                         \
     X(bool, decupat, "decupat", false)                       \
     X(Puncte, decupaj, "decupaj_m", Puncte{})
+// Pictures (their name in Element::nume, their rotation in Element::rotire): the format of their bytes (the host's
+// numbers: 6 JPEG) and how they fill their place (4: stretched over their box), the corner they turn about (0 the
+// box's first, 4 its middle), mirrored or not, their box ([xmin, ymin, xmax, ymax], metres), their size in pixels
+// and their bytes (Base64).
+#define KERVO_CAMPURI_IMAGINE(X)                     \
+    X(int, format, "format", 0)                      \
+    X(int, mod, "mod", 1)                            \
+    X(int, ancora, "ancora", 4)                      \
+    X(bool, oglindita, "oglindita", false)           \
+    X(Numere, loc, "loc_m", Numere{})                \
+    X(int, latime_px, "latime_px", 0)                \
+    X(int, inaltime_px, "inaltime_px", 0)            \
+    X(std::string, octeti, "octeti_b64", std::string())
 // Section and elevation markers: the database of the view they make (its GUID), the marker line and the far
 // line, how far the view reaches and how the far line shows (the host's kinds), and whether the far line keeps
 // its distance.
@@ -479,6 +494,7 @@ KERVO_CAMPURI_TIPIZATE(CampuriCota, KERVO_CAMPURI_COTA)
 KERVO_CAMPURI_TIPIZATE(CampuriCotaNivel, KERVO_CAMPURI_COTA_NIVEL)
 KERVO_CAMPURI_TIPIZATE(CampuriDesen, KERVO_CAMPURI_DESEN)
 KERVO_CAMPURI_TIPIZATE(CampuriMarcaj, KERVO_CAMPURI_MARCAJ)
+KERVO_CAMPURI_TIPIZATE(CampuriImagine, KERVO_CAMPURI_IMAGINE)
 KERVO_CAMPURI_TIPIZATE(CampuriComune, KERVO_CAMPURI_COMUNE)
 
 // The typed fields of one element: its kind's and the common ones, or none. Held apart, so that an element with
@@ -526,7 +542,8 @@ private:
                                   CampuriObiect, CampuriStalp, CampuriGrinda, CampuriPlaca, CampuriAcoperis,
                                   CampuriInvelitoare, CampuriZona, CampuriHasura, CampuriPolilinie, CampuriCota,
                                   CampuriDesen, CampuriPereteCortina, CampuriBalustrada, CampuriText, CampuriEticheta,
-                                  CampuriLinie, CampuriTeren, CampuriCotaNivel, CampuriMarcaj>;
+                                  CampuriLinie, CampuriTeren, CampuriCotaNivel, CampuriMarcaj,
+                                  CampuriImagine>;
     struct Toate {
         Varianta tip;
         CampuriComune comune;

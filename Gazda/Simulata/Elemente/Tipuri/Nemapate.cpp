@@ -4,7 +4,6 @@
 
 namespace simulata {
 
-constinit const DescriptorTip kTipImagine = DescriptorDin<Nemapat>();
 constinit const DescriptorTip kTipModul = DescriptorDin<Nemapat>();
 constinit const DescriptorTip kTipLuminator = DescriptorDin<Nemapat>();
 constinit const DescriptorTip kTipMorf = DescriptorDin<Nemapat>();

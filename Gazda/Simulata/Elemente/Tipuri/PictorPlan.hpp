@@ -2,6 +2,7 @@
 // What an element kind draws in the plan, on a painter that knows no element kind: shapes placed in the plan's
 // metres; the picture's own sizes (line widths, texts, ticks) in its points. The host's pictures
 // (Ferestre/DesenareCairo.cpp) give each kind's descriptor every element at each pass of the plan, bottom to top.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,7 +21,7 @@ struct Culoare {
 inline constexpr Culoare kCuloareDesen{0.2, 0.2, 0.2};
 
 // The passes of the plan, bottom to top: slabs, zones, roofs, walls, openings, the rest, then texts.
-enum class StratPlan { Placi, Zone, Acoperisuri, Pereti, Deschideri, Desen, Texte };
+enum class StratPlan { Imagini, Placi, Zone, Acoperisuri, Pereti, Deschideri, Desen, Texte };
 
 // Every line is as wide as the plan's scale makes it.
 class PictorPlan {
@@ -50,6 +51,14 @@ public:
     virtual void Patrat(const Punct& centru, double latura, Culoare culoare) = 0;
     // A measured line: the line, a slanted tick at each end and its text above its middle.
     virtual void LinieCotata(const Punct& a, const Punct& b, const std::string& text, Culoare culoare) = 0;
+    // A picture's pixels (red, green, blue, rows from the top) stretched over a box of the plan from its corner
+    // `colt`, `latime` by `inaltime` metres, turned about that corner by `rotire` radians. A painter that shows
+    // no pictures draws nothing.
+    virtual void Imagine(const std::vector<std::uint8_t>& rgb, int latime_px, int inaltime_px, const Punct& colt,
+                         double latime, double inaltime, double rotire) {
+        static_cast<void>(rgb), static_cast<void>(latime_px), static_cast<void>(inaltime_px), static_cast<void>(colt);
+        static_cast<void>(latime), static_cast<void>(inaltime), static_cast<void>(rotire);
+    }
     // A line of text centred on `punct`, `marime` points high, lowered by `coborat` points.
     virtual void Text(const std::string& text, const Punct& punct, double marime, Culoare culoare,
                       double coborat = 0.0) = 0;

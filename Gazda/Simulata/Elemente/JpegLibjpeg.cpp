@@ -1,0 +1,88 @@
+// JPEG files read with libjpeg(-turbo). Its errors leave through the error manager's jump, so nothing that owns
+// memory is alive between the jump's setting and the end of the decoding: the pixels go into a plain buffer.
+#include <csetjmp>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include <jpeglib.h>
+
+#include "Simulata/Elemente/Jpeg.hpp"
+
+namespace simulata {
+
+namespace {
+
+struct ErorileJpeg {
+    jpeg_error_mgr baza;
+    std::jmp_buf salt;
+};
+
+[[noreturn]] void IesireLaEroare(j_common_ptr info) {
+    std::longjmp(reinterpret_cast<ErorileJpeg*>(info->err)->salt, 1);
+}
+
+void FaraMesaje(j_common_ptr) {}
+
+// The pixels into `*pixeli` (malloc'd, the caller frees), false when the bytes are no JPEG libjpeg reads whole.
+bool Decodeaza(const unsigned char* octeti, unsigned long marime, int* latime, int* inaltime, unsigned char** pixeli) {
+    jpeg_decompress_struct info;
+    ErorileJpeg erori;
+    info.err = jpeg_std_error(&erori.baza);
+    erori.baza.error_exit = IesireLaEroare;
+    erori.baza.output_message = FaraMesaje;
+    *pixeli = nullptr;
+    if (setjmp(erori.salt) != 0) {
+        jpeg_destroy_decompress(&info);
+        std::free(*pixeli);
+        *pixeli = nullptr;
+        return false;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, octeti, marime);
+    if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    info.out_color_space = JCS_RGB;
+    jpeg_start_decompress(&info);
+    const std::size_t rand = static_cast<std::size_t>(info.output_width) * 3;
+    // A picture of more than 2^28 pixels is not one the host shows.
+    if (info.output_width == 0 || info.output_height == 0 ||
+        static_cast<std::size_t>(info.output_width) * info.output_height > (std::size_t{1} << 28)) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    *pixeli = static_cast<unsigned char*>(std::malloc(rand * info.output_height));
+    if (*pixeli == nullptr) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW linie = *pixeli + rand * info.output_scanline;
+        jpeg_read_scanlines(&info, &linie, 1);
+    }
+    jpeg_finish_decompress(&info);
+    *latime = static_cast<int>(info.output_width);
+    *inaltime = static_cast<int>(info.output_height);
+    jpeg_destroy_decompress(&info);
+    return true;
+}
+
+}  // namespace
+
+std::optional<JpegCitit> CitesteJpeg(std::span<const unsigned char> octeti) {
+    if (octeti.size() < 4 || octeti.size() > 0xFFFFFFFFul) return std::nullopt;
+    int latime = 0, inaltime = 0;
+    unsigned char* pixeli = nullptr;
+    if (!Decodeaza(octeti.data(), static_cast<unsigned long>(octeti.size()), &latime, &inaltime, &pixeli))
+        return std::nullopt;
+    JpegCitit citit;
+    citit.latime = latime;
+    citit.inaltime = inaltime;
+    citit.rgb.assign(pixeli, pixeli + static_cast<std::size_t>(latime) * static_cast<std::size_t>(inaltime) * 3);
+    std::free(pixeli);
+    return citit;
+}
+
+}  // namespace simulata
