@@ -6,6 +6,7 @@
 #include <sys/mman.h>
 
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "Comun/Gazda/Casa.hpp"
 #include "Comun/Json.hpp"
 #include "Simulata/Ferestre/Modelul3D.hpp"
+#include "surse/nor/CititorNori.hpp"
 
 namespace {
 
@@ -188,6 +190,39 @@ TEST_F(NorPuncte, Refuzuri) {
     gazda.ImpuneCodul(api::IdOperatie::SchimbaFereastra, 1, api::kRefuzat);
     EXPECT_EQ(Ruleaza("nor_puncte"), "eroare: Archicad n-a dat modelul 3D (cod -2130313215); deschide o data fereastra 3D "
                                      "(F3) si reincearca");
+}
+
+// Thinning while the points come must end with the cells one thinning at the end gives: same size, same cells,
+// same sums, on two maps whose points start dense in a corner and spread later.
+TEST(CeluleRarite, RaritulPeParcursDaAceleasiCeluleCaLaSfarsit) {
+    surse::CeluleRarite pe_parcurs(2, 0.01, 1000), la_sfarsit(2, 0.01, UINT64_MAX);
+    std::uint64_t stare = 7;
+    for (int k = 0; k < 200000; ++k) {
+        stare = stare * 6364136223846793005ull + 1442695040888963407ull;
+        const double u = static_cast<double>(stare >> 11) / 9007199254740992.0;
+        stare = stare * 6364136223846793005ull + 1442695040888963407ull;
+        const double v = static_cast<double>(stare >> 11) / 9007199254740992.0;
+        const double intindere = 0.5 + 20.0 * k / 200000.0;
+        const double a = u * intindere - 3.0, b = v * intindere * 0.5 - 1.0;
+        pe_parcurs.Adauga(k % 2, a, b, a, b);
+        la_sfarsit.Adauga(k % 2, a, b, a, b);
+    }
+    EXPECT_LE(pe_parcurs.total, 1000u);
+    la_sfarsit.maxim = 1000;
+    la_sfarsit.Rareste();
+    ASSERT_EQ(pe_parcurs.pas, la_sfarsit.pas);
+    for (std::size_t h = 0; h < 2; ++h) {
+        ASSERT_EQ(pe_parcurs.harti[h].size(), la_sfarsit.harti[h].size());
+        std::uint64_t puncte = 0;
+        pe_parcurs.harti[h].Fiecare([&](surse::CheieCelula cheie, const surse::Celula& c) {
+            const surse::Celula& d = la_sfarsit.harti[h][cheie];
+            EXPECT_EQ(c.numar, d.numar);
+            EXPECT_NEAR(c.prima, d.prima, 1e-6 * (1.0 + std::abs(d.prima)));
+            puncte += c.numar;
+        });
+        EXPECT_EQ(puncte, 100000u);
+        EXPECT_EQ(pe_parcurs.harti[h].size(), la_sfarsit.harti[h].size());  // no key was missing from the other
+    }
 }
 
 }  // namespace

@@ -85,13 +85,6 @@ bool Compartiment(double v, double pas, std::int64_t& k) {
     return true;
 }
 
-void Adauga(HartaCelule& harta, double a, double b, double pas, double prima, double a_doua) {
-    std::int32_t c = 0, r = 0;
-    if (!CelulaDin(a, pas, c) || !CelulaDin(b, pas, r)) return;
-    Celula& celula = harta[Cheia(c, r)];
-    celula.prima += prima, celula.a_doua += a_doua, ++celula.numar;
-}
-
 double MilimetruDeNor(double v) { return std::round(v * 1000.0) / 1000.0; }
 
 }  // namespace
@@ -101,6 +94,36 @@ bool CelulaDin(double v, double pas, std::int32_t& celula) {
     if (!(f >= -2147483648.0 && f <= 2147483647.0)) return false;
     celula = static_cast<std::int32_t>(f);
     return true;
+}
+
+void CeluleRarite::Adauga(std::size_t harta, double a, double b, double prima, double a_doua) {
+    std::int32_t c = 0, r = 0;
+    if (!CelulaDin(a, pas, c) || !CelulaDin(b, pas, r)) return;
+    HartaCelule& h = harti[harta];
+    const std::size_t inainte = h.size();
+    Celula& celula = h[Cheia(c, r)];
+    celula.prima += prima, celula.a_doua += a_doua, ++celula.numar;
+    if (h.size() != inainte && ++total > maxim) Rareste();
+}
+
+void CeluleRarite::Rareste() {
+    while (total > maxim) {
+        pas *= 2.0;
+        total = 0;
+        for (HartaCelule& h : harti) {
+            HartaCelule noua;
+            h.Fiecare([&](CheieCelula, const Celula& c) {
+                std::int32_t col = 0, rand = 0;
+                if (!CelulaDin(c.prima / static_cast<double>(c.numar), pas, col) ||
+                    !CelulaDin(c.a_doua / static_cast<double>(c.numar), pas, rand))
+                    return;
+                Celula& tinta = noua[Cheia(col, rand)];
+                tinta.prima += c.prima, tinta.a_doua += c.a_doua, tinta.numar += c.numar;
+            });
+            h = std::move(noua);
+            total += h.size();
+        }
+    }
 }
 
 std::vector<NorCitit> CitesteNorii(const ModelerAPI::Model& model, const FiltruNori& filtru) {
@@ -117,23 +140,23 @@ std::vector<NorCitit> CitesteNoriiPentruHistograma(const ModelerAPI::Model& mode
 
 std::vector<NorCitit> CitesteNoriiPentruFelii(const ModelerAPI::Model& model, const FiltruNori& filtru,
                                               const std::vector<double>& cote, double jumatate_grosime,
-                                              std::vector<HartaCelule>& felii, double pas) {
+                                              CeluleRarite& felii) {
     return Parcurge(model, filtru, [&](double x, double y, double z) {
         for (std::size_t i = 0; i < cote.size(); ++i)
-            if (std::abs(z - cote[i]) <= jumatate_grosime) Adauga(felii[i], x, y, pas, x, y);
+            if (std::abs(z - cote[i]) <= jumatate_grosime) felii.Adauga(i, x, y, x, y);
     });
 }
 
 std::vector<NorCitit> CitesteNoriiPentruVerticale(const ModelerAPI::Model& model, const FiltruNori& filtru,
                                                   const std::vector<LinieVerticala>& linii, double de_la, double pana_la,
-                                                  std::vector<HartaCelule>& sectiuni, double pas) {
+                                                  CeluleRarite& sectiuni) {
     return Parcurge(model, filtru, [&](double x, double y, double z) {
         for (std::size_t i = 0; i < linii.size(); ++i) {
             const LinieVerticala& l = linii[i];
             const double s = l.ux * (x - l.x0) + l.uy * (y - l.y0);
             if (s < 0.0 || s > l.lungime) continue;
             const double d = l.ux * (y - l.y0) - l.uy * (x - l.x0);
-            if (d >= de_la && d <= pana_la) Adauga(sectiuni[i], s, z, pas, s, z);
+            if (d >= de_la && d <= pana_la) sectiuni.Adauga(i, s, z, s, z);
         }
     });
 }

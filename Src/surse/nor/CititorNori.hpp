@@ -98,6 +98,22 @@ private:
 };
 using Histograma = std::unordered_map<std::int64_t, std::uint64_t>;
 
+// The cells of several slices or sections at one cell size, kept at most `maxim` together: whenever they pass it,
+// the size doubles and every cell goes, by its centroid, into the cell of the new size that holds it. A cell lies
+// inside one cell of twice its size and the cells at any size only grow in number as points come, so thinning
+// while the points are read ends with the cells that one thinning at the end would give, and the tables stay
+// small enough to keep the time per point flat. Only cells are read again, never points.
+struct CeluleRarite {
+    CeluleRarite(std::size_t harti_, double pas_, std::uint64_t maxim_) : harti(harti_), pas(pas_), maxim(maxim_) {}
+    void Adauga(std::size_t harta, double a, double b, double prima, double a_doua);
+    void Rareste();
+
+    std::vector<HartaCelule> harti;
+    double pas;
+    std::uint64_t maxim;
+    std::uint64_t total = 0;
+};
+
 // The cell of a coordinate: floor(v / pas) when it fits 32 bits, else false (the point is left out).
 bool CelulaDin(double v, double pas, std::int32_t& celula);
 
@@ -106,10 +122,10 @@ std::vector<NorCitit> CitesteNoriiPentruHistograma(const ModelerAPI::Model& mode
                                                    Histograma& histograma, double pas);
 std::vector<NorCitit> CitesteNoriiPentruFelii(const ModelerAPI::Model& model, const FiltruNori& filtru,
                                               const std::vector<double>& cote, double jumatate_grosime,
-                                              std::vector<HartaCelule>& felii, double pas);
+                                              CeluleRarite& felii);
 std::vector<NorCitit> CitesteNoriiPentruVerticale(const ModelerAPI::Model& model, const FiltruNori& filtru,
                                                   const std::vector<LinieVerticala>& linii, double de_la, double pana_la,
-                                                  std::vector<HartaCelule>& sectiuni, double pas);
+                                                  CeluleRarite& sectiuni);
 
 // The key `nori` and its array, inside the open object.
 void ScrieNorii(comenzi::Raspuns& r, const std::vector<NorCitit>& nori);

@@ -46,31 +46,6 @@ std::int64_t Milimetri(double suma, std::uint64_t numar) {
     return std::isfinite(mm) && std::abs(mm) < 9.2e18 ? static_cast<std::int64_t>(mm) : 0;
 }
 
-// While the maps hold more cells than `maxim` together, the cell size doubles and every cell goes, by its
-// centroid, into the cell of the new size that holds it. Only cells are read again, never points.
-void Rareste(std::vector<HartaCelule>& harti, double& pas, std::uint64_t maxim) {
-    const auto total = [&] {
-        std::uint64_t n = 0;
-        for (const HartaCelule& h : harti) n += h.size();
-        return n;
-    };
-    while (total() > maxim) {
-        pas *= 2.0;
-        for (HartaCelule& h : harti) {
-            HartaCelule noua;
-            h.Fiecare([&](CheieCelula, const Celula& c) {
-                std::int32_t col = 0, rand = 0;
-                if (!CelulaDin(c.prima / static_cast<double>(c.numar), pas, col) ||
-                    !CelulaDin(c.a_doua / static_cast<double>(c.numar), pas, rand))
-                    return;
-                Celula& tinta = noua[Cheia(col, rand)];
-                tinta.prima += c.prima, tinta.a_doua += c.a_doua, tinta.numar += c.numar;
-            });
-            h = std::move(noua);
-        }
-    }
-}
-
 void ScrieCentrele(comenzi::Raspuns& o, const char* cheie, const HartaCelule& h) {
     o.Lista(cheie, [&](comenzi::Raspuns& l) {
         h.Fiecare([&](CheieCelula, const Celula& c) {
@@ -120,19 +95,18 @@ std::string FeliiOrizontale(const ModelerAPI::Model& model, const FiltruNori& fi
     if (cote.empty() || cote.size() > 60)
         throw comenzi::Eroare("`cote` = lista cotelor (m) la care se taie norul, intre 1 si 60");
     const std::uint64_t maxim = CitesteMaximPuncte(p);
-    double pas = CitesteNumarInInterval(p, "pas", 0.03, 0.005, 1.0);
+    const double pas = CitesteNumarInInterval(p, "pas", 0.03, 0.005, 1.0);
     const double grosime = CitesteNumarInInterval(p, "grosime", 0.04, 0.005, 1.0);
-    std::vector<HartaCelule> felii(cote.size());
-    const std::vector<NorCitit> nori = CitesteNoriiPentruFelii(model, filtru, cote, grosime / 2.0, felii, pas);
-    Rareste(felii, pas, maxim);
+    CeluleRarite felii(cote.size(), pas, maxim);
+    const std::vector<NorCitit> nori = CitesteNoriiPentruFelii(model, filtru, cote, grosime / 2.0, felii);
     comenzi::Raspuns r;
     ScrieNorii(r, nori);
-    r.Real("pas", pas).Real("grosime", grosime).Text("unitate", "mm");
+    r.Real("pas", felii.pas).Real("grosime", grosime).Text("unitate", "mm");
     r.Lista("felii", [&](comenzi::Raspuns& l) {
         for (std::size_t i = 0; i < cote.size(); ++i)
             l.Obiect([&](comenzi::Raspuns& o) {
-                o.Real("cota", cote[i]).Natural("n", felii[i].size());
-                ScrieCentrele(o, "xy", felii[i]);
+                o.Real("cota", cote[i]).Natural("n", felii.harti[i].size());
+                ScrieCentrele(o, "xy", felii.harti[i]);
             });
     });
     return r.Gata();
@@ -164,20 +138,19 @@ std::string SectiuniVerticale(const ModelerAPI::Model& model, const FiltruNori& 
     if (pana_la - de_la > 5.0)
         throw comenzi::Eroare("`banda` = [de la, pina la] metri fata de linie, cel mult 5 m latime");
     const std::uint64_t maxim = CitesteMaximPuncte(p);
-    double pas = CitesteNumarInInterval(p, "pas", 0.05, 0.005, 1.0);
-    std::vector<HartaCelule> sectiuni(linii.size());
-    const std::vector<NorCitit> nori = CitesteNoriiPentruVerticale(model, filtru, linii, de_la, pana_la, sectiuni, pas);
-    Rareste(sectiuni, pas, maxim);
+    const double pas = CitesteNumarInInterval(p, "pas", 0.05, 0.005, 1.0);
+    CeluleRarite sectiuni(linii.size(), pas, maxim);
+    const std::vector<NorCitit> nori = CitesteNoriiPentruVerticale(model, filtru, linii, de_la, pana_la, sectiuni);
     comenzi::Raspuns r;
     ScrieNorii(r, nori);
-    r.Real("pas", pas);
+    r.Real("pas", sectiuni.pas);
     r.Lista("banda", [&](comenzi::Raspuns& l) { l.Real(de_la).Real(pana_la); });
     r.Text("unitate", "mm");
     r.Lista("verticale", [&](comenzi::Raspuns& l) {
         for (std::size_t i = 0; i < linii.size(); ++i)
             l.Obiect([&](comenzi::Raspuns& o) {
-                o.Real("lungime", LaMilimetru(linii[i].lungime)).Natural("n", sectiuni[i].size());
-                ScrieCentrele(o, "sz", sectiuni[i]);
+                o.Real("lungime", LaMilimetru(linii[i].lungime)).Natural("n", sectiuni.harti[i].size());
+                ScrieCentrele(o, "sz", sectiuni.harti[i]);
             });
     });
     return r.Gata();
