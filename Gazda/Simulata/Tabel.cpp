@@ -15,6 +15,7 @@
 #include "Simulata/Memorie/OperatiiMemorie.hpp"
 #include "Simulata/Ferestre/OperatiiMeniuri.hpp"
 #include "Simulata/Documentatie/OperatiiNavigator.hpp"
+#include "Simulata/Documentatie/OperatiiSuprascrieri.hpp"
 #include "Simulata/Ferestre/OperatiiPalete.hpp"
 #include "Simulata/Pasi/OperatiiPasi.hpp"
 #include "Simulata/Proiect/OperatiiProiect.hpp"
@@ -130,6 +131,11 @@ OperatiiNavigator Gazda::OperatiilePentru<OperatiiNavigator>() {
 }
 
 template <>
+OperatiiSuprascrieri Gazda::OperatiilePentru<OperatiiSuprascrieri>() {
+    return {proiect_, blocuri_};
+}
+
+template <>
 OperatiiDocumentatie Gazda::OperatiilePentru<OperatiiDocumentatie>() {
     return {proiect_, vedere_, blocuri_};
 }
@@ -233,6 +239,7 @@ void Gazda::UmpleTabelul() {
     Inscrie<OperatiiDialoguri>();
     Inscrie<OperatiiPalete>();
     Inscrie<OperatiiNavigator>();
+    Inscrie<OperatiiSuprascrieri>();
     Inscrie<OperatiiDocumentatie>();
     Inscrie<OperatiiExport>();
     // Element descriptions and quantities.
