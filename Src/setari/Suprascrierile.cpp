@@ -1,9 +1,11 @@
 #include "setari/Suprascrierile.hpp"
 
+#include <optional>
 #include <unordered_map>
 
 #include "Api/ApelMemorie.hpp"
 #include "Api/ApelSuprascrieri.hpp"
+#include "json/CitireOperatie.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "setari/CiteazaText.hpp"
 #include "setari/NumeCreate.hpp"
@@ -78,28 +80,35 @@ bool GasesteCombinatiaDeSuprascrieri(std::string_view nume, API_OverrideCombinat
     return false;
 }
 
-// The project's rules are listed once and found by name from a table, so that a long list costs one listing.
+// The list is counted before any name is read; the project's rules are listed once, at the first name, and each
+// name is found from a table, so that a long list costs one listing.
 std::string CitesteRegulileCombinatiei(const rapidjson::Value& op, std::vector<API_Guid>& reguli, std::string& nume) {
-    const auto membru = op.IsObject() ? op.FindMember("reguli") : op.MemberEnd();
-    if (!op.IsObject() || membru == op.MemberEnd() || !membru->value.IsArray())
-        return "dai `reguli`: [\"numele regulii\", ...], în ordine";
-    const auto lista = membru->value.GetArray();
-    if (lista.Size() > kReguliInCombinatieMaxime) return "cel mult 1000 de reguli într-o combinație";
-    std::unordered_map<platforma::TextLat, API_Guid> dupa_nume;
-    for (const RegulaDeSuprascriere& regula : ListeazaRegulileDeSuprascriere())
-        dupa_nume.emplace(LitereMiciDinCamp(regula.uName), regula.guid);  // the first of a name stays
-    for (const rapidjson::Value& element : lista) {
-        if (!element.IsString()) return "nu există regula " + CiteazaText("?");
-        const std::string_view text(element.GetString(), element.GetStringLength());
-        const auto gasita = dupa_nume.find(LitereMiciDinUtf8(text));
-        if (gasita != dupa_nume.end()) {
+    constexpr std::string_view kFormaListei = "dai `reguli`: [\"numele regulii\", ...], în ordine";
+    comenzi::RegulaListei regula;
+    regula.maxim = kReguliInCombinatieMaxime;
+    regula.lipsa = regula.forma = kFormaListei;
+    regula.prea_multe = "cel mult 1000 de reguli într-o combinație";
+    std::optional<std::unordered_map<platforma::TextLat, API_Guid>> dupa_nume;
+    comenzi::CitireOperatie citire(op);
+    citire.Lista("reguli", regula, [&](comenzi::CitireOperatie& element) -> std::string {
+        if (!element.EsteText()) return "nu există regula " + CiteazaText("?");
+        std::string text;
+        element.Text(text, "");
+        if (!dupa_nume) {
+            dupa_nume.emplace();
+            for (const RegulaDeSuprascriere& r : ListeazaRegulileDeSuprascriere())
+                dupa_nume->emplace(LitereMiciDinCamp(r.uName), r.guid);  // the first of a name stays
+        }
+        const auto gasita = dupa_nume->find(LitereMiciDinUtf8(text));
+        if (gasita != dupa_nume->end()) {
             reguli.push_back(gasita->second);
         } else if (!EsteNumeCreat(kCheieReguliSuprascriere, text)) {
             return "nu există regula " + CiteazaText(text);
         }
-        nume += (nume.empty() ? "" : ", ") + std::string(text);
-    }
-    return "";
+        nume += (nume.empty() ? "" : ", ") + text;
+        return "";
+    });
+    return citire.Refuz();
 }
 
 }  // namespace setari
