@@ -39,6 +39,7 @@
 #include "Simulata/Ferestre/Paletele.hpp"
 #include "Simulata/Proiectul.hpp"
 #include "Simulata/Elemente/RegistreElemente.hpp"
+#include "Simulata/Documentatie/IndexSuprascrieri.hpp"
 #include "Simulata/AddOn/RegistruServicii.hpp"
 #include "Simulata/AddOn/StareaAddOnului.hpp"
 #include "Simulata/Vedere.hpp"
@@ -351,6 +352,7 @@ private:
     FereastraPrincipala fereastra_principala_;  // outlives the add-on, which is unloaded first
     ApeluriInAddOn apeluri_;  // every call from the host into the add-on goes through it
     RegistreElemente registre_elemente_;  // what the element reads work out once
+    IndexSuprascrieri index_suprascrieri_;  // the graphic overrides by GUID
     Clicuri clicuri_;
     DialoguriGazdei dialoguri_gazdei_;
 

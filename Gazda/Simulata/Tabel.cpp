@@ -132,7 +132,7 @@ OperatiiNavigator Gazda::OperatiilePentru<OperatiiNavigator>() {
 
 template <>
 OperatiiSuprascrieri Gazda::OperatiilePentru<OperatiiSuprascrieri>() {
-    return {proiect_, blocuri_};
+    return {proiect_, blocuri_, index_suprascrieri_};
 }
 
 template <>

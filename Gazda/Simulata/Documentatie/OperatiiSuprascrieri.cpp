@@ -44,10 +44,10 @@ GSErrCode VerificaNumeleSuprascrierii(const Lista& lista, const GS::UniString& n
     return NumeLuatDeAltul(lista, nume, sine) ? api::kNumeFolosit : NoError;
 }
 
-GSErrCode VerificaReguliCombinatiei(const Documentatie& documentatie, const std::vector<API_Guid>* reguli) {
+GSErrCode VerificaReguliCombinatiei(const Proiectul& proiect, IndexSuprascrieri& index, const std::vector<API_Guid>* reguli) {
     if (reguli == nullptr) return NoError;
     for (const API_Guid& guid : *reguli)
-        if (CautaSuprascrierea(documentatie.reguli_suprascriere, guid) == documentatie.reguli_suprascriere.end())
+        if (index.Regula(proiect.Modelul().documentatie, proiect.Revizia(), guid) == IndexSuprascrieri::kLipsa)
             return api::kIdGresit;
     return NoError;
 }
@@ -73,11 +73,12 @@ GSErrCode OperatiiSuprascrieri::CombinatiaDeSuprascrieri(API_Token, API_Override
                                                          std::vector<API_Guid>* reguli) {
     if (combinatie == nullptr) return api::kParametriGresiti;
     if (!proiect.Deschis()) return api::kRefuzat;
-    const auto& toate = proiect.Modelul().documentatie.suprascrieri;
-    const auto gasita = CautaSuprascrierea(toate, combinatie->guid);
-    if (gasita == toate.end()) return api::kIdGresit;
-    CopiazaInCamp(gasita->nume, combinatie->uName);
-    if (reguli != nullptr) reguli->assign(gasita->reguli.begin(), gasita->reguli.end());
+    const Documentatie& documentatie = proiect.Modelul().documentatie;
+    const std::size_t i = index.Combinatia(documentatie, proiect.Revizia(), combinatie->guid);
+    if (i == IndexSuprascrieri::kLipsa) return api::kIdGresit;
+    const CombinatieSuprascrieri& gasita = documentatie.suprascrieri[i];
+    CopiazaInCamp(gasita.nume, combinatie->uName);
+    if (reguli != nullptr) reguli->assign(gasita.reguli.begin(), gasita.reguli.end());
     return NoError;
 }
 
@@ -91,12 +92,13 @@ GSErrCode OperatiiSuprascrieri::RegulileDeSuprascriere(API_Token, GSHandle* guid
 GSErrCode OperatiiSuprascrieri::RegulaDeSuprascriere(API_Token, API_OverrideRule* regula) {
     if (regula == nullptr) return api::kParametriGresiti;
     if (!proiect.Deschis()) return api::kRefuzat;
-    const auto& toate = proiect.Modelul().documentatie.reguli_suprascriere;
-    const auto gasita = CautaSuprascrierea(toate, regula->guid);
-    if (gasita == toate.end()) return api::kIdGresit;
-    CopiazaInCamp(gasita->nume, regula->uName);
-    regula->style = gasita->stil;
-    regula->criterion = gasita->criteriu;
+    const Documentatie& documentatie = proiect.Modelul().documentatie;
+    const std::size_t i = index.Regula(documentatie, proiect.Revizia(), regula->guid);
+    if (i == IndexSuprascrieri::kLipsa) return api::kIdGresit;
+    const RegulaSuprascriere& gasita = documentatie.reguli_suprascriere[i];
+    CopiazaInCamp(gasita.nume, regula->uName);
+    regula->style = gasita.stil;
+    regula->criterion = gasita.criteriu;
     return NoError;
 }
 
@@ -110,10 +112,10 @@ GSErrCode OperatiiSuprascrieri::GrupurileDeReguli(API_Token, GSHandle* guiduri, 
 GSErrCode OperatiiSuprascrieri::GrupulDeReguli(API_Token, API_OverrideRuleGroup* grup) {
     if (grup == nullptr) return api::kParametriGresiti;
     if (!proiect.Deschis()) return api::kRefuzat;
-    const auto& toate = proiect.Modelul().documentatie.grupuri_reguli;
-    const auto gasit = CautaSuprascrierea(toate, grup->guid);
-    if (gasit == toate.end()) return api::kIdGresit;
-    CopiazaInCamp(gasit->nume, grup->uName);
+    const Documentatie& documentatie = proiect.Modelul().documentatie;
+    const std::size_t i = index.Grupul(documentatie, proiect.Revizia(), grup->guid);
+    if (i == IndexSuprascrieri::kLipsa) return api::kIdGresit;
+    CopiazaInCamp(documentatie.grupuri_reguli[i].nume, grup->uName);
     return NoError;
 }
 
@@ -126,7 +128,7 @@ GSErrCode OperatiiSuprascrieri::CreeazaCombinatiaDeSuprascrieri(API_Token, API_O
     const Documentatie& documentatie = proiect.Modelul().documentatie;
     CombinatieSuprascrieri noua{GuidNou(), DinCamp(combinatie->uName), {}};
     if (const GSErrCode cod = VerificaNumeleSuprascrierii(documentatie.suprascrieri, noua.nume, noua.guid); cod != NoError) return cod;
-    if (const GSErrCode cod = VerificaReguliCombinatiei(documentatie, reguli); cod != NoError) return cod;
+    if (const GSErrCode cod = VerificaReguliCombinatiei(proiect, index, reguli); cod != NoError) return cod;
     if (reguli != nullptr) noua.reguli.assign(reguli->begin(), reguli->end());
     const GSErrCode cod = proiect.Schimba(Parti::Documentatie, [&](Model& model) {
         model.documentatie.suprascrieri.push_back(noua);
@@ -165,7 +167,7 @@ GSErrCode OperatiiSuprascrieri::SchimbaCombinatiaDeSuprascrieri(API_Token, const
     if (gasita == documentatie.suprascrieri.end()) return api::kIdGresit;
     const GS::UniString nume = DinCamp(combinatie->uName);
     if (const GSErrCode cod = VerificaNumeleSuprascrierii(documentatie.suprascrieri, nume, combinatie->guid); cod != NoError) return cod;
-    if (const GSErrCode cod = VerificaReguliCombinatiei(documentatie, reguli); cod != NoError) return cod;
+    if (const GSErrCode cod = VerificaReguliCombinatiei(proiect, index, reguli); cod != NoError) return cod;
     const GS::UniString vechi = gasita->nume;
     return proiect.Schimba(Parti::Documentatie, [&](Model& model) {
         auto schimbata = CautaSuprascrierea(model.documentatie.suprascrieri, combinatie->guid);

@@ -6,6 +6,7 @@
 
 #include "Api/Operatii/Suprascrieri.hpp"
 #include "Api/Suprascrieri.hpp"
+#include "Simulata/Documentatie/IndexSuprascrieri.hpp"
 #include "Simulata/Implementari.hpp"
 #include "Simulata/Memorie/Blocuri.hpp"
 #include "Simulata/Proiectul.hpp"
@@ -15,6 +16,7 @@ namespace simulata {
 struct OperatiiSuprascrieri {
     Proiectul& proiect;
     Blocuri& blocuri;
+    IndexSuprascrieri& index;
 
     KERVO_OPERATIILE_DOMENIULUI(OperatiiSuprascrieri, KERVO_OPERATII_SUPRASCRIERI)
 };

@@ -15,6 +15,7 @@
 #include "Simulata/Gazda.hpp"
 #include "Simulata/GuidNou.hpp"
 #include "json/Raspuns.hpp"
+#include "setari/NumeCreate.hpp"
 #include "setari/OperatiaSetare.hpp"
 #include "setari/SectiuneSetari.hpp"
 
@@ -87,6 +88,7 @@ void PropuneCombinatiaMare(benchmark::State& stare) {
             return;
         }
         stare.PauseTiming();
+        setari::UitaNumeleCreate();  // as every request starts: the combination is new again
         gazda.GolesteJurnalul();
         stare.ResumeTiming();
     }
