@@ -94,9 +94,3 @@ struct API_DimensionStyle {
     char name[128] = {};
     char16_t uName[API_UniLongNameLen] = {};
 };
-
-// One graphic override combination, asked for by its GUID: its name.
-struct API_OverrideCombination {
-    API_Guid guid;
-    char16_t uName[API_UniLongNameLen] = {};
-};

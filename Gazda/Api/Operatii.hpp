@@ -40,6 +40,7 @@
 #include "Api/Operatii/Proiect.hpp"
 #include "Api/Operatii/Selectie.hpp"
 #include "Api/Operatii/Servicii.hpp"
+#include "Api/Operatii/Suprascrieri.hpp"
 #include "Api/Operatii/Unelte.hpp"
 // The user's clicks.
 #include "Api/Operatii/Clicuri.hpp"
@@ -61,6 +62,7 @@
     KERVO_OPERATII_DIALOGURI(X)        \
     KERVO_OPERATII_PALETE(X)           \
     KERVO_OPERATII_NAVIGATOR(X)        \
+    KERVO_OPERATII_SUPRASCRIERI(X)     \
     KERVO_OPERATII_DOCUMENTATIE(X)     \
     KERVO_OPERATII_EXPORT(X)           \
     KERVO_OPERATII_ELEMENTE_DETALII(X) \

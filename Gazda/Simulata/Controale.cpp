@@ -7,13 +7,18 @@ std::size_t Pozitia(api::IdOperatie operatie) { return static_cast<std::size_t>(
 }  // namespace
 
 std::size_t Controale::Incepe(api::IdOperatie operatie, std::string argumente, bool firul_principal,
-                              std::optional<GSErrCode>& cod_impus, std::exception_ptr& exceptie_impusa) {
+                              std::optional<GSErrCode>& cod_impus, std::exception_ptr& exceptie_impusa,
+                              std::optional<GSErrCode>& cod_dupa) {
     const auto& descriere = api::kOperatii[Pozitia(operatie)];
     std::lock_guard<std::mutex> blocare(mutex_);
     const int numar = ++numar_[Pozitia(operatie)];
     if (auto gasit = coduri_impuse_.find({operatie, numar}); gasit != coduri_impuse_.end()) {
         cod_impus = gasit->second;
         coduri_impuse_.erase(gasit);
+    }
+    if (auto gasit = coduri_dupa_efect_.find({operatie, numar}); gasit != coduri_dupa_efect_.end()) {
+        cod_dupa = gasit->second;
+        coduri_dupa_efect_.erase(gasit);
     }
     if (auto gasita = exceptii_impuse_.find({operatie, numar}); gasita != exceptii_impuse_.end()) {
         exceptie_impusa = gasita->second;
@@ -33,6 +38,11 @@ void Controale::Termina(std::size_t intrare, GSErrCode rezultat) {
 void Controale::ImpuneCodul(api::IdOperatie operatie, int al_catelea, GSErrCode cod) {
     std::lock_guard<std::mutex> blocare(mutex_);
     coduri_impuse_[{operatie, numar_[Pozitia(operatie)] + al_catelea}] = cod;
+}
+
+void Controale::ImpuneCodulDupaEfect(api::IdOperatie operatie, int al_catelea, GSErrCode cod) {
+    std::lock_guard<std::mutex> blocare(mutex_);
+    coduri_dupa_efect_[{operatie, numar_[Pozitia(operatie)] + al_catelea}] = cod;
 }
 
 void Controale::ImpuneExceptia(api::IdOperatie operatie, int al_catelea, std::exception_ptr exceptie) {

@@ -35,12 +35,17 @@ class Controale {
 public:
     // Starts one call: counts it, journals it, and says which code to answer or which exception to throw
     // instead of running it, when a test asked for one. Returns the journal entry's number, for Termina.
+    // `cod_dupa` is the code to answer once the operation has run, when a test asked for one.
     std::size_t Incepe(api::IdOperatie operatie, std::string argumente, bool firul_principal,
-                       std::optional<GSErrCode>& cod_impus, std::exception_ptr& exceptie_impusa);
+                       std::optional<GSErrCode>& cod_impus, std::exception_ptr& exceptie_impusa,
+                       std::optional<GSErrCode>& cod_dupa);
     void Termina(std::size_t intrare, GSErrCode rezultat);
 
     // The k-th call of the operation from now on (1 = the next one) answers `cod` without running.
     void ImpuneCodul(api::IdOperatie operatie, int al_catelea, GSErrCode cod);
+    // The k-th call of the operation from now on runs, and then answers `cod`: the host reports a refusal of what
+    // it did all the same.
+    void ImpuneCodulDupaEfect(api::IdOperatie operatie, int al_catelea, GSErrCode cod);
     // The k-th call of the operation from now on throws `exceptie` into its caller without running: a fault
     // under the caller's code, for tests of what the caller lets through.
     void ImpuneExceptia(api::IdOperatie operatie, int al_catelea, std::exception_ptr exceptie);
@@ -58,6 +63,7 @@ private:
     mutable std::mutex mutex_;
     std::array<int, api::kNumarOperatii> numar_{};
     std::map<std::pair<api::IdOperatie, int>, GSErrCode> coduri_impuse_;  // (operation, call number) -> code
+    std::map<std::pair<api::IdOperatie, int>, GSErrCode> coduri_dupa_efect_;
     std::map<std::pair<api::IdOperatie, int>, std::exception_ptr> exceptii_impuse_;
     JurnalMarginit<ApelJurnalizat> jurnal_{kApeluriPastrate};  // entries keep their numbers across Goleste
     std::vector<std::string> incalcari_;

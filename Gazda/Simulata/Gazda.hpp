@@ -39,6 +39,7 @@
 #include "Simulata/Ferestre/Paletele.hpp"
 #include "Simulata/Proiectul.hpp"
 #include "Simulata/Elemente/RegistreElemente.hpp"
+#include "Simulata/Documentatie/IndexSuprascrieri.hpp"
 #include "Simulata/AddOn/RegistruServicii.hpp"
 #include "Simulata/AddOn/StareaAddOnului.hpp"
 #include "Simulata/Vedere.hpp"
@@ -106,6 +107,10 @@ public:
     void RefaIntrarea(api::IdOperatie operatie);
     // The k-th call of the operation from now on (1 = the next) answers `cod` without running.
     void ImpuneCodul(api::IdOperatie operatie, int al_catelea, GSErrCode cod);
+    // The k-th call of the operation from now on runs, and then answers `cod` (a refusal of what it did).
+    void ImpuneCodulDupaEfect(api::IdOperatie operatie, int al_catelea, GSErrCode cod) {
+        controale_.ImpuneCodulDupaEfect(operatie, al_catelea, cod);
+    }
     // The k-th call of the operation from now on throws `exceptie` into its caller without running.
     void ImpuneExceptia(api::IdOperatie operatie, int al_catelea, std::exception_ptr exceptie) {
         controale_.ImpuneExceptia(operatie, al_catelea, std::move(exceptie));
@@ -347,6 +352,7 @@ private:
     FereastraPrincipala fereastra_principala_;  // outlives the add-on, which is unloaded first
     ApeluriInAddOn apeluri_;  // every call from the host into the add-on goes through it
     RegistreElemente registre_elemente_;  // what the element reads work out once
+    IndexSuprascrieri index_suprascrieri_;  // the graphic overrides by GUID
     Clicuri clicuri_;
     DialoguriGazdei dialoguri_gazdei_;
 
@@ -363,9 +369,10 @@ private:
 template <typename Corp>
 GSErrCode Gazda::Apel(api::IdOperatie operatie, API_Token jeton, std::string argumente, Corp&& corp) {
     const bool principal = PeFirulPrincipal();
-    std::optional<GSErrCode> impus;
+    std::optional<GSErrCode> impus, dupa_efect;
     std::exception_ptr exceptie;
-    const std::size_t intrare = controale_.Incepe(operatie, std::move(argumente), principal, impus, exceptie);
+    const std::size_t intrare =
+        controale_.Incepe(operatie, std::move(argumente), principal, impus, exceptie, dupa_efect);
     if (exceptie) {
         controale_.Termina(intrare, api::kEroareGenerala);
         std::rethrow_exception(exceptie);
@@ -384,6 +391,7 @@ GSErrCode Gazda::Apel(api::IdOperatie operatie, API_Token jeton, std::string arg
         const std::uint64_t semn = blocuri_.Semn();
         try {
             rezultat = corp();
+            if (dupa_efect) rezultat = *dupa_efect;
         } catch (const std::bad_alloc&) {
             // What the operation took before memory ran short goes back, as the host's own clean-up does.
             blocuri_.ElibereazaDeLa(semn);

@@ -16,6 +16,7 @@
 #include "Simulata/Memorie/OperatiiMemorie.hpp"
 #include "Simulata/Ferestre/OperatiiMeniuri.hpp"
 #include "Simulata/Documentatie/OperatiiNavigator.hpp"
+#include "Simulata/Documentatie/OperatiiSuprascrieri.hpp"
 #include "Simulata/Ferestre/OperatiiPalete.hpp"
 #include "Simulata/Pasi/OperatiiPasi.hpp"
 #include "Simulata/Proiect/OperatiiProiect.hpp"
@@ -136,6 +137,11 @@ OperatiiNavigator Gazda::OperatiilePentru<OperatiiNavigator>() {
 }
 
 template <>
+OperatiiSuprascrieri Gazda::OperatiilePentru<OperatiiSuprascrieri>() {
+    return {proiect_, blocuri_, index_suprascrieri_};
+}
+
+template <>
 OperatiiDocumentatie Gazda::OperatiilePentru<OperatiiDocumentatie>() {
     return {proiect_, vedere_, blocuri_};
 }
@@ -239,6 +245,7 @@ void Gazda::UmpleTabelul() {
     Inscrie<OperatiiDialoguri>();
     Inscrie<OperatiiPalete>();
     Inscrie<OperatiiNavigator>();
+    Inscrie<OperatiiSuprascrieri>();
     Inscrie<OperatiiDocumentatie>();
     Inscrie<OperatiiExport>();
     // Element descriptions and quantities.

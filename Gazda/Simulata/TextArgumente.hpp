@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "Api/Compozite.hpp"
 #include "Api/Cantitati.hpp"
@@ -15,6 +16,7 @@
 #include "Api/Export.hpp"
 #include "Api/Favorite.hpp"
 #include "Api/Navigator.hpp"
+#include "Api/Suprascrieri.hpp"
 #include "Api/Element.hpp"
 #include "Api/ElementMemo.hpp"
 #include "Api/Marchiza.hpp"
@@ -104,7 +106,14 @@ std::string TextArgument(API_ModelViewOptions* optiuni);
 std::string TextArgument(const API_ModelViewOptions* optiuni);
 std::string TextArgument(API_ModelViewCombination* combinatie);
 std::string TextArgument(API_DimensionStyle* stil);
+// The graphic overrides (TextArgumenteSuprascrieri.cpp).
 std::string TextArgument(API_OverrideCombination* combinatie);
+std::string TextArgument(const API_OverrideCombination* combinatie);
+std::string TextArgument(API_OverrideRule* regula);
+std::string TextArgument(const API_OverrideRule* regula);
+std::string TextArgument(API_OverrideRuleGroup* grup);
+std::string TextArgument(std::vector<API_Guid>* guiduri);
+std::string TextArgument(const std::vector<API_Guid>* guiduri);
 std::string TextArgument(const API_DatabaseInfo* info);
 std::string TextArgument(API_LayoutInfo* info);
 std::string TextArgument(const API_LayoutInfo* info);

@@ -45,7 +45,7 @@
       Gata, InPlan, "")                                                                                              \
     X(Suprascrieri, "suprascrieri",                                                                                  \
       "suprascrierile grafice: combinații și reguli (Archicad 27+)",                                                 \
-      Asteapta, InPlan, "")                                                                                          \
+      Gata, InPlan, "")                                                                                          \
     X(Renovare, "renovare", "renovarea: filtrele și statutul elementelor", Gata, InPlan, "")                         \
     X(Favorite, "favorite", "favoritele, pe unelte", Gata, InPlan, "")                                              \
     X(Proprietati, "proprietati", "proprietățile biroului: grupuri și definiții", Gata, InPlan, "")                  \

@@ -6,6 +6,7 @@
 
 #include "Api/ApelMemorie.hpp"
 #include "Api/ApelNavigator.hpp"
+#include "Api/ApelSuprascrieri.hpp"
 #include "json/MembriJson.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "setari/CiteazaText.hpp"
@@ -74,7 +75,7 @@ std::vector<std::string> ListeazaCombinatiileDeSuprascrieri() {
     for (const API_Guid& guid : guiduri) {
         API_OverrideCombination combinatie;
         combinatie.guid = guid;
-        if (api::CombinatiaDeSuprascrieri(&combinatie) == NoError)
+        if (api::CombinatiaDeSuprascrieri(&combinatie, nullptr) == NoError)
             nume.push_back(comenzi::Utf8DinUniString(GS::UniString(combinatie.uName)));
     }
     return nume;

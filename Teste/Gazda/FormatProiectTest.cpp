@@ -349,6 +349,19 @@ TEST(FormatProiect, FisiereleGresiteSuntRefuzateCuMotiv) {
          "are numărul 2, luat sau al planului"},
         {Proiect(kEtaje, "[]").insert(1, R"("documentatie":{"view_map":[{"tip":24,"nume":"Planuri"}]},)"),
          "`documentatie.view_map[0].guid` lipsește"},
+        // The graphic overrides: a combination names rules of the file, a rule a group of the file or none; names
+        // unique ignoring case in each list.
+        {Proiect(kEtaje, "[]").insert(1, R"("documentatie":{"suprascrieri":[{"guid":"00000000-0000-0000-0000-0000000000F1","nume":"C",)"
+                                          R"("reguli":["00000000-0000-0000-0000-0000000000F2"]}]},)"),
+         "`documentatie.suprascrieri[0].reguli[0]` nu e o regulă din `documentatie.reguli_suprascriere`"},
+        {Proiect(kEtaje, "[]").insert(1, R"("documentatie":{"reguli_suprascriere":[{"guid":"00000000-0000-0000-0000-0000000000F2","nume":"R",)"
+                                          R"("grup":"00000000-0000-0000-0000-0000000000F3"}]},)"),
+         "`documentatie.reguli_suprascriere[0].grup` nu e un grup din `documentatie.grupuri_reguli`"},
+        {Proiect(kEtaje, "[]").insert(1, R"("documentatie":{"reguli_suprascriere":[{"guid":"00000000-0000-0000-0000-0000000000F2","nume":"Gri"},)"
+                                          R"({"guid":"00000000-0000-0000-0000-0000000000F3","nume":"GRI"}]},)"),
+         "`documentatie.reguli_suprascriere[1].nume` e numele altuia, fără majuscule"},
+        {Proiect(kEtaje, "[]").insert(1, R"("documentatie":{"grupuri_reguli":[{"guid":"00000000-0000-0000-0000-0000000000F3","nume":""}]},)"),
+         "`documentatie.grupuri_reguli[0].nume` lipsește"},
         // The user's property groups: names unique ignoring case, a list with its options, the host's numbers.
         {Proiect(kEtaje, "[]").insert(1, R"("grupuri_proprietati":[{"guid":"00000000-0000-0000-0000-0000000000E1","nume":"Verificări"},)"
                                           R"({"guid":"00000000-0000-0000-0000-0000000000E2","nume":"VERIFICĂRI"}],)"),

@@ -80,11 +80,12 @@ TEST(JurnaleMarginite, JurnalulApelurilor) {
 // A call that ends after its entry was dropped (a long modal alert) is let go, not written elsewhere.
 TEST(JurnaleMarginite, ApelulTerminatDupaCeIesiseDinJurnal) {
     simulata::Controale controale;
-    std::optional<GSErrCode> cod;
+    std::optional<GSErrCode> cod, dupa;
     std::exception_ptr exceptie;
-    const std::size_t lung = controale.Incepe(api::IdOperatie::PastreazaInMemorie, "lung", true, cod, exceptie);
+    const std::size_t lung = controale.Incepe(api::IdOperatie::PastreazaInMemorie, "lung", true, cod, exceptie, dupa);
     for (std::size_t i = 0; i < simulata::kApeluriPastrate; ++i) {
-        controale.Termina(controale.Incepe(api::IdOperatie::PastreazaInMemorie, "scurt", true, cod, exceptie), NoError);
+        controale.Termina(controale.Incepe(api::IdOperatie::PastreazaInMemorie, "scurt", true, cod, exceptie, dupa),
+                          NoError);
     }
     controale.Termina(lung, 1234);
     const auto jurnal = controale.Jurnalul();

@@ -73,12 +73,6 @@ TEST(ComandaSetari, CitesteSectiunileCeruteInOrdine) {
     EXPECT_TRUE(una.HasMember("straturi"));
 }
 
-// A section not built yet reads as an empty object.
-TEST(ComandaSetari, SectiuneaInAsteptareSeCitesteGoala) {
-    teste::Casa c;
-    EXPECT_EQ(c.Ruleaza("setari", R"({"sectiune":"suprascrieri"})"), R"({"suprascrieri":{},"preferintele_se_scriu":true})");
-}
-
 // A name that is no section (case counts), an element that is no text, or more names than one request may read:
 // the error, and nothing read.
 TEST(ComandaSetari, NumeleNecunoscuteSauPreaMulteNuCitescNimic) {
@@ -108,20 +102,6 @@ TEST(ComandaSetari, NumeleNecunoscuteSauPreaMulteNuCitescNimic) {
     const rapidjson::Document r = Json(c.Ruleaza("setari", o_suta));
     ASSERT_TRUE(r.IsObject());
     EXPECT_EQ(r.MemberCount(), 101u);
-}
-
-}  // namespace
-
-namespace {
-
-// A change of a section not built yet fails while the request is prepared: nothing asked, nothing changed.
-TEST(ComandaSetari, SchimbareaSectiuniiInAsteptareCadeLaPregatire) {
-    teste::Casa c;
-    const simulata::Model inainte = c.gazda.Modelul();
-    EXPECT_EQ(c.Ruleaza("modifica", R"({"operatii":[{"tip":"setare","sectiune":"suprascrieri","actiune":"scrie"}]})"),
-              "eroare: operatia 1: secțiunea „suprascrieri” nu e încă disponibilă; nu s-a modificat nimic");
-    EXPECT_TRUE(c.gazda.Alertele().empty());
-    EXPECT_EQ(c.gazda.Modelul(), inainte);
 }
 
 }  // namespace

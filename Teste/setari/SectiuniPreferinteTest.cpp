@@ -36,8 +36,8 @@ protected:
 
 TEST_F(SectiuniPreferinte, CoteNivelCititeSchimbateSiAnulate) {
     EXPECT_EQ(TextJson(CitesteSectiunea("cote_nivel")["cote_nivel"]),
-              R"({"nivel_1":{"nume":"Nivelul mării","valoare_m":0.0},"nivel_2":{"nume":"Nivel de referință 2",)"
-              R"("valoare_m":0.0},"se_poate_schimba":true})");
+              R"({"nivel_1":{"nume":"Nivelul mării","valoare_m":415.0},"nivel_2":{"nume":"Cota terenului amenajat",)"
+              R"("valoare_m":-0.45},"se_poate_schimba":true})");
     const std::string casa = teste::ModelulSalvat(casa_.gazda.Modelul());
     // An empty object keeps the level as it is and still describes it; a name with quotes is shown as it is.
     const rapidjson::Document r = Ruleaza(
@@ -46,11 +46,11 @@ TEST_F(SectiuniPreferinte, CoteNivelCititeSchimbateSiAnulate) {
         Setare("cote_nivel", "modifica", R"("nivel_1":{})"));
     ASSERT_EQ(r["facute"].GetInt(), 3) << TextJson(r);
     EXPECT_STREQ(r["schimbari"][0]["descriere"].GetString(), "Cotele de referință: „Marea „Neagră”” = -0,123 m");
-    EXPECT_STREQ(r["schimbari"][1]["descriere"].GetString(), "Cotele de referință: „Nivel de referință 2” = 120,500 m");
-    EXPECT_STREQ(r["schimbari"][2]["descriere"].GetString(), "Cotele de referință: „Nivelul mării” = 0,000 m");
+    EXPECT_STREQ(r["schimbari"][1]["descriere"].GetString(), "Cotele de referință: „Cota terenului amenajat” = 120,500 m");
+    EXPECT_STREQ(r["schimbari"][2]["descriere"].GetString(), "Cotele de referință: „Nivelul mării” = 415,000 m");
     EXPECT_FALSE(r["schimbari"][0].HasMember("atentie"));
     EXPECT_EQ(TextJson(CitesteSectiunea("cote_nivel")["cote_nivel"]),
-              R"({"nivel_1":{"nume":"Marea „Neagră”","valoare_m":-0.1235},"nivel_2":{"nume":"Nivel de referință 2",)"
+              R"({"nivel_1":{"nume":"Marea „Neagră”","valoare_m":-0.1235},"nivel_2":{"nume":"Cota terenului amenajat",)"
               R"("valoare_m":120.5},"se_poate_schimba":true})");
     // The levels are saved with the project and load back the same.
     simulata::Model salvat = casa_.gazda.Modelul();
@@ -64,7 +64,7 @@ TEST_F(SectiuniPreferinte, CoteNivelLaMarginiSiRefuzuri) {
                                           "," + Setare("cote_nivel", "modifica", R"("nivel_2":{"valoare_m":null,"nume":"Cornișă"})"));
     ASSERT_EQ(r["facute"].GetInt(), 2) << TextJson(r);
     EXPECT_STREQ(r["schimbari"][0]["descriere"].GetString(),
-                 "Cotele de referință: „Nivelul mării” = -1000,000 m; „Nivel de referință 2” = 9000,000 m");
+                 "Cotele de referință: „Nivelul mării” = -1000,000 m; „Cota terenului amenajat” = 9000,000 m");
     EXPECT_EQ(Preferintele().nivel_1_m, -1000.0);
     EXPECT_EQ(Preferintele().nivel_2_m, 9000.0);
     EXPECT_EQ(Preferintele().nivel_2_nume.InUtf8(), "Cornișă");
@@ -94,7 +94,7 @@ TEST_F(SectiuniPreferinte, CoteNivelFaraNumeleScrise) {
                  "Archicad a luat valorile, dar nu și numele cotelor de referință: omul le redenumește din "
                  "Options > Project Preferences > Reference Levels");
     EXPECT_EQ(Preferintele().nivel_2_m, 7.5);
-    EXPECT_EQ(Preferintele().nivel_2_nume.InUtf8(), "Nivel de referință 2");
+    EXPECT_EQ(Preferintele().nivel_2_nume.InUtf8(), "Cota terenului amenajat");
 }
 
 // A refused write fails the operation with the host's code; a refused read-back leaves the change made, silent.
@@ -105,7 +105,7 @@ TEST_F(SectiuniPreferinte, CoteNivelScriereRefuzata) {
     EXPECT_EQ(refuzat["facute"].GetInt(), 0);
     EXPECT_EQ(std::string(refuzat["erori"][0].GetString()),
               std::string("operatia 1: Archicad a refuzat (cod ") + kRefuzulGazdei + ")");
-    EXPECT_EQ(Preferintele().nivel_1_m, 0.0);
+    EXPECT_EQ(Preferintele().nivel_1_m, 415.0);
 
     casa_.gazda.ImpuneCodul(api::IdOperatie::CitestePreferintele, 3, api::kRefuzat);
     const rapidjson::Document facut = Ruleaza(operatie);

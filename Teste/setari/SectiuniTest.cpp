@@ -86,10 +86,10 @@ TEST(OperatiaSetare, EtajulCurentInainteaSectiunii) {
     model.etaj_curent = 1;
     c.gazda.DeschideModelul(std::move(model));
     const rapidjson::Document op = Json(R"({"tip":"setare","sectiune":"suprascrieri","actiune":"creeaza"})");
-    const std::string indisponibila = "secțiunea „suprascrieri” nu e încă disponibilă";
+    const std::string fara_nume = "la suprascrieri dai `nume`";
 
     setari::SchimbareSetare schimbare;
-    EXPECT_EQ(setari::PropuneOperatiaSetare(op, schimbare), indisponibila);
+    EXPECT_EQ(setari::PropuneOperatiaSetare(op, schimbare), fara_nume);
     EXPECT_EQ(schimbare.sectiune, "suprascrieri");
     EXPECT_EQ(schimbare.actiune, "creeaza");
     EXPECT_EQ(schimbare.etaj, 1);
@@ -97,9 +97,9 @@ TEST(OperatiaSetare, EtajulCurentInainteaSectiunii) {
     c.gazda.ImpuneCodul(api::IdOperatie::CitesteSetarileEtajelor, 1, api::kRefuzat);
     setari::SchimbareSetare refuzat;
     refuzat.etaj = -3;
-    EXPECT_EQ(setari::PropuneOperatiaSetare(op, refuzat), indisponibila);
+    EXPECT_EQ(setari::PropuneOperatiaSetare(op, refuzat), fara_nume);
     EXPECT_EQ(refuzat.etaj, -3);
-    EXPECT_EQ(setari::AplicaOperatiaSetare(op, refuzat), indisponibila);
+    EXPECT_EQ(setari::AplicaOperatiaSetare(op, refuzat), "regula nu mai există");
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // The navigator: a map's root, an item's children (a host block of API_NavigatorItem records), an item by
 // GUID, the settings of a saved view; the View Map's changes (a new folder, a move after a sibling, a clone of a
 // Project Map view, an item's name and settings); the renovation filters; the model view options and their
-// combinations; the dimension styles and the graphic override combinations a saved view names.
+// combinations; the dimension styles a saved view names (its graphic override combination: Suprascrieri.hpp).
 // Part of the one list (Operatii.hpp), with no include: the records its signatures name (Navigator.hpp) are
 // included only where they are read, by the domain's wrappers (ApelNavigator.hpp) and the stand-in host.
 #define KERVO_OPERATII_NAVIGATOR(X)                                                                             \
@@ -27,6 +27,4 @@
     X(NumarulCombinatiilorDeVedere, "", FirPrincipal, GSErrCode(std::int32_t* numar))                           \
     X(CombinatiaDeVedere, "", FirPrincipal, GSErrCode(API_ModelViewCombination* combinatie))                    \
     X(NumarulStilurilorDeCote, "", FirPrincipal, GSErrCode(std::int32_t* numar))                                \
-    X(StilulDeCote, "", FirPrincipal, GSErrCode(API_DimensionStyle* stil))                                      \
-    X(CombinatiileDeSuprascrieri, "", FirPrincipal, GSErrCode(GSHandle* guiduri, std::int32_t* numar))          \
-    X(CombinatiaDeSuprascrieri, "", FirPrincipal, GSErrCode(API_OverrideCombination* combinatie))
+    X(StilulDeCote, "", FirPrincipal, GSErrCode(API_DimensionStyle* stil))

@@ -55,6 +55,30 @@ struct ItemViewMap {
     friend bool operator==(const ItemViewMap&, const ItemViewMap&) = default;
 };
 
+// A graphic override combination: its rules, by GUID, in the order they apply.
+struct CombinatieSuprascrieri {
+    GS::Guid guid;
+    GS::UniString nume;
+    std::vector<GS::Guid> reguli;
+    friend bool operator==(const CombinatieSuprascrieri&, const CombinatieSuprascrieri&) = default;
+};
+
+// A graphic override rule: the style it gives and the criterion that picks the elements, in the host's own words,
+// and the group that keeps it (nil: none).
+struct RegulaSuprascriere {
+    GS::Guid guid;
+    GS::UniString nume;
+    GS::Guid grup;
+    GS::UniString stil, criteriu;
+    friend bool operator==(const RegulaSuprascriere&, const RegulaSuprascriere&) = default;
+};
+
+struct GrupReguli {
+    GS::Guid guid;
+    GS::UniString nume;
+    friend bool operator==(const GrupReguli&, const GrupReguli&) = default;
+};
+
 struct Documentatie {
     std::vector<BazaDocumentatie> baze;  // in the navigator's order
     std::vector<ItemViewMap> view_map;   // the View Map root's children
@@ -68,8 +92,10 @@ struct Documentatie {
     bool stampile_ascunse = false;
     // The dimension styles, in index order (the first is index 1).
     std::vector<GS::UniString> stiluri_cote;
-    // The graphic override combinations by GUID, in the host's order.
-    std::vector<std::pair<GS::Guid, GS::UniString>> suprascrieri;
+    // The graphic override combinations, rules and rule groups, each in the host's order.
+    std::vector<CombinatieSuprascrieri> suprascrieri;
+    std::vector<RegulaSuprascriere> reguli_suprascriere;
+    std::vector<GrupReguli> grupuri_reguli;
     // The floor plan's scale, the N of 1:N (not kept in the project file: 1:100 unless a test sets another, a
     // fraction or none).
     std::optional<double> scara_plan = 100.0;

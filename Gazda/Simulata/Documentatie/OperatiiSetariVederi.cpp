@@ -1,5 +1,5 @@
 // What a saved view may name, as the project keeps it: the renovation filters and the active one, the model view
-// option combinations and the options in force, the dimension styles, the graphic override combinations.
+// option combinations and the options in force, the dimension styles.
 #include <algorithm>
 #include <cstring>
 #include <new>
@@ -118,28 +118,6 @@ GSErrCode OperatiiNavigator::StilulDeCote(API_Token, API_DimensionStyle* stil) {
     if (stil->index < 1 || static_cast<std::size_t>(stil->index) > toate.size()) return api::kIdGresit;
     NumeInCampuri(toate[static_cast<std::size_t>(stil->index) - 1], stil->name, stil->uName);
     return NoError;
-}
-
-GSErrCode OperatiiNavigator::CombinatiileDeSuprascrieri(API_Token, GSHandle* guiduri, std::int32_t* numar) {
-    if (guiduri == nullptr || numar == nullptr) return api::kParametriGresiti;
-    if (!proiect.Deschis()) return api::kRefuzat;
-    std::vector<API_Guid> lista;
-    for (const auto& [guid, nume] : proiect.Modelul().documentatie.suprascrieri) lista.push_back(guid);
-    *guiduri = GuidurileInBloc(blocuri, lista, numar);
-    return NoError;
-}
-
-GSErrCode OperatiiNavigator::CombinatiaDeSuprascrieri(API_Token, API_OverrideCombination* combinatie) {
-    if (combinatie == nullptr) return api::kParametriGresiti;
-    if (!proiect.Deschis()) return api::kRefuzat;
-    for (const auto& [guid, nume] : proiect.Modelul().documentatie.suprascrieri) {
-        if (guid != combinatie->guid) continue;
-        const auto unitati = platforma::TaieUtf16(nume.Unitati(), API_UniLongNameLen - 1);
-        std::fill(std::begin(combinatie->uName), std::end(combinatie->uName), u'\0');
-        std::copy(unitati.begin(), unitati.end(), combinatie->uName);
-        return NoError;
-    }
-    return api::kIdGresit;
 }
 
 }  // namespace simulata

@@ -105,7 +105,7 @@ bool SetariDinInregistrare(const Model& model, const API_NavigatorView& v, Setar
     setari.suprascrieri = NumeleDinCamp(v.overrideCombination);
     if (!setari.suprascrieri.IsEmpty()) {
         const auto& toate = model.documentatie.suprascrieri;
-        if (std::none_of(toate.begin(), toate.end(), [&](const auto& s) { return s.second == setari.suprascrieri; }))
+        if (std::none_of(toate.begin(), toate.end(), [&](const auto& s) { return s.nume == setari.suprascrieri; }))
             return false;
     }
     return true;

@@ -29,9 +29,6 @@ std::string TextArgument(API_ModelViewCombination* combinatie) {
 std::string TextArgument(API_DimensionStyle* stil) {
     return stil == nullptr ? "null" : "{index: " + std::to_string(stil->index) + "}";
 }
-std::string TextArgument(API_OverrideCombination* combinatie) {
-    return combinatie == nullptr ? "null" : combinatie->guid.InText();
-}
 
 std::string TextArgument(const API_DatabaseInfo* info) {
     if (info == nullptr) return "null";

@@ -1,5 +1,6 @@
 // The project file's documentation: databases, the View Map, the renovation filters' names with the active
-// one, the model view option combinations, the dimension styles and the graphic override combinations.
+// one, the model view option combinations, the dimension styles and the graphic overrides (combinations, rules,
+// rule groups).
 #include "Simulata/FormatProiect/FormatProiectDocumentatie.hpp"
 
 #include <algorithm>
@@ -9,6 +10,8 @@
 
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
+
+#include "Simulata/PliereaLiterelor.hpp"
 
 namespace simulata {
 
@@ -196,6 +199,84 @@ void AdunaGuidurile(const std::vector<ItemViewMap>& items, std::set<GS::Guid>& g
     }
 }
 
+
+// A list member of the documentation whose items are objects, each read by `citeste` with its place.
+template <typename Citeste>
+void CitesteObiectele(const Valoare& valoare, const char* cheie, Citeste&& citeste) {
+    const Valoare* membru = MembrulDupaCheie(valoare, cheie);
+    if (membru == nullptr) return;
+    std::size_t i = 0;
+    for (const Valoare& v : Lista(*membru, std::string("documentatie.") + cheie)) {
+        const std::string loc = std::string("documentatie.") + cheie + "[" + std::to_string(i++) + "]";
+        citeste(Obiect(v, loc), loc);
+    }
+}
+
+template <typename Lista>
+bool AreGuidul(const Lista& lista, const GS::Guid& guid) {
+    return std::any_of(lista.begin(), lista.end(), [&](const auto& x) { return x.guid == guid; });
+}
+
+// A GUID that must be there and new in its list.
+template <typename Lista>
+GS::Guid GuidNouInLista(const Valoare& v, const std::string& loc, const Lista& lista) {
+    const GS::Guid guid = Guid(v, "guid", loc);
+    if (guid.IsNull()) Refuza("`" + loc + ".guid` lipsește");
+    if (AreGuidul(lista, guid)) Refuza("`" + loc + ".guid` apare de două ori");
+    return guid;
+}
+
+// A name the host keeps unique ignoring case within its list.
+template <typename Lista>
+GS::UniString NumeUnicInLista(const Valoare& v, const std::string& loc, const Lista& lista) {
+    GS::UniString nume = GS::UniString::DinUtf8(Text(v, "nume", loc));
+    if (nume.IsEmpty()) Refuza("`" + loc + ".nume` lipsește");
+    for (const auto& x : lista)
+        if (AcelasiNumeFaraMajuscule(x.nume.Unitati(), nume.Unitati()))
+            Refuza("`" + loc + ".nume` e numele altuia, fără majuscule");
+    return nume;
+}
+
+// The graphic overrides: the rule groups, the rules (each in a group of the file, or in none) and the
+// combinations (each naming rules of the file), in whatever order the members come.
+void CitesteSuprascrierile(const Valoare& valoare, Documentatie& citita) {
+    CitesteObiectele(valoare, "grupuri_reguli", [&](const Valoare& v, const std::string& loc) {
+        GrupReguli grup;
+        grup.guid = GuidNouInLista(v, loc, citita.grupuri_reguli);
+        grup.nume = NumeUnicInLista(v, loc, citita.grupuri_reguli);
+        citita.grupuri_reguli.push_back(std::move(grup));
+    });
+    CitesteObiectele(valoare, "reguli_suprascriere", [&](const Valoare& v, const std::string& loc) {
+        RegulaSuprascriere regula;
+        regula.guid = GuidNouInLista(v, loc, citita.reguli_suprascriere);
+        regula.nume = NumeUnicInLista(v, loc, citita.reguli_suprascriere);
+        regula.grup = Guid(v, "grup", loc);
+        if (!regula.grup.IsNull() && !AreGuidul(citita.grupuri_reguli, regula.grup))
+            Refuza("`" + loc + ".grup` nu e un grup din `documentatie.grupuri_reguli`");
+        regula.stil = GS::UniString::DinUtf8(Text(v, "stil", loc));
+        regula.criteriu = GS::UniString::DinUtf8(Text(v, "criteriu", loc));
+        citita.reguli_suprascriere.push_back(std::move(regula));
+    });
+    CitesteObiectele(valoare, "suprascrieri", [&](const Valoare& v, const std::string& loc) {
+        CombinatieSuprascrieri combinatie;
+        combinatie.guid = GuidNouInLista(v, loc, citita.suprascrieri);
+        combinatie.nume = NumeUnicInLista(v, loc, citita.suprascrieri);
+        if (const Valoare* reguli = MembrulDupaCheie(v, "reguli")) {
+            std::size_t k = 0;
+            for (const Valoare& r : Lista(*reguli, loc + ".reguli")) {
+                const std::string lr = loc + ".reguli[" + std::to_string(k++) + "]";
+                GS::Guid guid;
+                if (!r.IsString() || !guid.DinText({r.GetString(), r.GetStringLength()}))
+                    Refuza("`" + lr + "` nu e un GUID");
+                if (!AreGuidul(citita.reguli_suprascriere, guid))
+                    Refuza("`" + lr + "` nu e o regulă din `documentatie.reguli_suprascriere`");
+                combinatie.reguli.push_back(guid);
+            }
+        }
+        citita.suprascrieri.push_back(std::move(combinatie));
+    });
+}
+
 }  // namespace
 
 std::string CitesteDocumentatia(const Valoare& valoare, Documentatie& documentatie) {
@@ -276,16 +357,7 @@ std::string CitesteDocumentatia(const Valoare& valoare, Documentatie& documentat
             citita.stampile_ascunse = ascunse->GetBool();
         }
         nume("stiluri_cote", citita.stiluri_cote);
-        if (const Valoare* suprascrieri = MembrulDupaCheie(valoare, "suprascrieri")) {
-            std::size_t i = 0;
-            for (const Valoare& v : Lista(*suprascrieri, "documentatie.suprascrieri")) {
-                const std::string loc = "documentatie.suprascrieri[" + std::to_string(i++) + "]";
-                Obiect(v, loc);
-                const GS::Guid guid = Guid(v, "guid", loc);
-                if (guid.IsNull()) Refuza("`" + loc + ".guid` lipsește");
-                citita.suprascrieri.emplace_back(guid, GS::UniString::DinUtf8(Text(v, "nume", loc)));
-            }
-        }
+        CitesteSuprascrierile(valoare, citita);
     } catch (const Refuz& refuz) {
         return refuz.text;
     }
@@ -388,23 +460,49 @@ std::string DocumentatiaInText(const Documentatie& documentatie, const std::stri
         altele.emplace_back("combinatie_activa", std::to_string(documentatie.combinatie_activa));
     if (documentatie.stampile_ascunse) altele.emplace_back("stampile_ascunse", "true");
     nume("stiluri_cote", documentatie.stiluri_cote);
-    std::vector<std::string> suprascrieri;
-    for (const auto& suprascriere : documentatie.suprascrieri)
-        suprascrieri.push_back(json([&](auto& w) {
+    // The graphic overrides close the object, each list only when it holds something; a combination names its
+    // rules only when it has some.
+    std::vector<std::pair<const char*, std::vector<std::string>>> la_sfarsit;
+    auto obiecte = [&](const char* cheie, const auto& lista, auto&& scrie) {
+        if (lista.empty()) return;
+        std::vector<std::string> randuri;
+        for (const auto& x : lista) randuri.push_back(json([&](auto& w) {
             w.StartObject();
             w.Key("guid");
-            w.String(suprascriere.first.InText());
+            w.String(x.guid.InText());
             w.Key("nume");
-            w.String(suprascriere.second.InUtf8());
+            w.String(x.nume.InUtf8());
+            scrie(w, x);
             w.EndObject();
         }));
+        la_sfarsit.emplace_back(cheie, std::move(randuri));
+    };
+    obiecte("suprascrieri", documentatie.suprascrieri, [](auto& w, const CombinatieSuprascrieri& c) {
+        if (c.reguli.empty()) return;
+        w.Key("reguli");
+        w.StartArray();
+        for (const GS::Guid& regula : c.reguli) w.String(regula.InText());
+        w.EndArray();
+    });
+    obiecte("reguli_suprascriere", documentatie.reguli_suprascriere, [](auto& w, const RegulaSuprascriere& r) {
+        if (!r.grup.IsNull()) {
+            w.Key("grup");
+            w.String(r.grup.InText());
+        }
+        w.Key("stil");
+        w.String(r.stil.InUtf8());
+        w.Key("criteriu");
+        w.String(r.criteriu.InUtf8());
+    });
+    obiecte("grupuri_reguli", documentatie.grupuri_reguli, [](auto&, const GrupReguli&) {});
     membru("baze", baze, false);
     membru("view_map", harta, false);
-    membru("filtre_renovare", filtre, altele.empty() && suprascrieri.empty());
+    membru("filtre_renovare", filtre, altele.empty() && la_sfarsit.empty());
     for (std::size_t i = 0; i < altele.size(); ++i)
         text += indent + "  \"" + altele[i].first + "\": " + altele[i].second +
-                (i + 1 < altele.size() || !suprascrieri.empty() ? ",\n" : "\n");
-    if (!suprascrieri.empty()) membru("suprascrieri", suprascrieri, true);
+                (i + 1 < altele.size() || !la_sfarsit.empty() ? ",\n" : "\n");
+    for (std::size_t i = 0; i < la_sfarsit.size(); ++i)
+        membru(la_sfarsit[i].first, la_sfarsit[i].second, i + 1 == la_sfarsit.size());
     return text + indent + "}";
 }
 
