@@ -80,14 +80,12 @@ bool GasesteCombinatiaDeSuprascrieri(std::string_view nume, API_OverrideCombinat
     return false;
 }
 
-// The list is counted before any name is read; the project's rules are listed once, at the first name, and each
-// name is found from a table, so that a long list costs one listing.
+// The project's rules are listed once, at the first name, and each name is found from a table, so that a long
+// list costs one listing.
 std::string CitesteRegulileCombinatiei(const rapidjson::Value& op, std::vector<API_Guid>& reguli, std::string& nume) {
     constexpr std::string_view kFormaListei = "dai `reguli`: [\"numele regulii\", ...], în ordine";
     comenzi::RegulaListei regula;
-    regula.maxim = kReguliInCombinatieMaxime;
     regula.lipsa = regula.forma = kFormaListei;
-    regula.prea_multe = "cel mult 1000 de reguli într-o combinație";
     std::optional<std::unordered_map<platforma::TextLat, API_Guid>> dupa_nume;
     comenzi::CitireOperatie citire(op);
     citire.Lista("reguli", regula, [&](comenzi::CitireOperatie& element) -> std::string {

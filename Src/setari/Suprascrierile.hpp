@@ -15,9 +15,6 @@ namespace setari {
 // The host's record of one override rule: its name, and the style and criterion a copy takes unchanged.
 using RegulaDeSuprascriere = API_OverrideRule;
 
-// The most rules a request may give one combination.
-inline constexpr std::size_t kReguliInCombinatieMaxime = 1000;
-
 // The GUIDs a listing operation of the host gives, in its order; none when it refuses.
 std::vector<API_Guid> GuiduriDeSuprascrieri(GSErrCode (*listeaza)(GSHandle*, std::int32_t*));
 

@@ -152,9 +152,6 @@ TEST_F(SectiuneaSuprascrieri, RedenumiriSiGrupuri) {
 
 // Every refusal before consent: the request fails whole, no dialog, nothing changed.
 TEST_F(SectiuneaSuprascrieri, RefuzurileDinainteDeAcord) {
-    std::string multe = R"("nume":"Multe","reguli":[)";
-    for (int i = 0; i < 1001; ++i) multe += std::string(i ? "," : "") + "\"Existent gri\"";
-    multe += "]";
     const struct {
         std::string operatii, eroare;
     } cazuri[] = {
@@ -165,7 +162,6 @@ TEST_F(SectiuneaSuprascrieri, RefuzurileDinainteDeAcord) {
         {Setare("suprascrieri", "creeaza_combinatie", R"("nume":"Nouă","reguli":[1])"), "nu există regula „?”"},
         {Setare("suprascrieri", "creeaza_combinatie", R"("nume":"Nouă","reguli":["Existent gri","Nicio regulă"])"),
          "nu există regula „Nicio regulă”"},
-        {Setare("suprascrieri", "creeaza_combinatie", multe), "cel mult 1000 de reguli într-o combinație"},
         {Setare("suprascrieri", "modifica_combinatie", R"("nume":"Releveu")"), "nu există combinația „Releveu”"},
         {Setare("suprascrieri", "sterge_combinatie", R"("nume":"Releveu")"), "nu există combinația „Releveu”"},
         {Setare("suprascrieri", "copiaza_regula", R"("nume":"Nouă","din":"Nicio regulă")"),
