@@ -9,6 +9,7 @@
 #include <fstream>
 #include <future>
 #include <sstream>
+#include <thread>
 
 #include "CapLaCap/Program.hpp"
 #include "Comun/Mediu.hpp"
@@ -63,7 +64,13 @@ TEST(CapLaCapHartaNor, HartaPusaMutataSiScoasaApoiCasaInapoiOctetCuOctet) {
                             "iesire\n");
     ASSERT_TRUE(fals.AsteaptaCererile("/archicad/asteapta", 1, 60s));
 
-    const std::string stare = CereHartaNor(fals, "harta_sub", "{}");
+    // The scenario's trace line runs once the project is open, which may come after the add-on's first poll:
+    // the state is asked again until the host has it.
+    std::string stare = CereHartaNor(fals, "harta_sub", "{}");
+    for (int i = 0; i < 100 && stare.find(R"("referinta")") == std::string::npos; ++i) {
+        std::this_thread::sleep_for(100ms);
+        stare = CereHartaNor(fals, "harta_sub", "{}");
+    }
     EXPECT_EQ(stare.find(R"({"pe_model":false,"vedere":[)"), 0u) << stare;
     EXPECT_NE(stare.find(R"("referinta":{"deasupra":true,"transparenta_activ_pct":30,"etaj":1},"scoase":0})"),
               std::string::npos) << stare;
