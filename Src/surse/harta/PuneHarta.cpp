@@ -5,6 +5,7 @@
 #include "Api/ApelElemente.hpp"
 #include "Api/ApelMemorie.hpp"
 #include "Api/ApelModificari.hpp"
+#include "citire/ListeazaElementele.hpp"
 #include "json/Eroare.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "jurnal/Jurnal.hpp"
@@ -33,20 +34,12 @@ void OrdoneazaHarta(const API_Guid& guid, short etaj, const std::string& strat) 
     std::int32_t strat_hartii = kFaraIndex;
     if (!GasesteSauFaceStratul(strat, false, strat_hartii)) strat_hartii = kFaraIndex;
     std::int32_t numarate = 0, cel_mai_sus = kFaraIndex;
-    for (const API_ElemTypeID tip : {API_PictureID, API_DrawingID}) {
-        api::ManerGazda bloc;
-        std::int32_t numar = 0;
-        if (api::ListaElementelor(tip, bloc.Adresa(), &numar) != NoError) continue;
-        const std::size_t citibile = api::NumarCitibil(numar, bloc.Get(), sizeof(API_Guid));
-        const auto* guiduri = citibile > 0 ? reinterpret_cast<const API_Guid*>(*bloc.Get()) : nullptr;
-        for (std::size_t i = 0; i < citibile; ++i) {
-            API_Elem_Head antet;
-            antet.guid = guiduri[i];
-            if (api::AntetElement(&antet) != NoError || antet.floorInd != etaj || antet.layer == strat_hartii) continue;
+    for (const API_ElemTypeID tip : {API_PictureID, API_DrawingID})
+        citire::PentruFiecareAntetDeTip(tip, [&](const API_Elem_Head& antet) {
+            if (antet.floorInd != etaj || antet.layer == strat_hartii) return;
             ++numarate;
             cel_mai_sus = std::max<std::int32_t>(cel_mai_sus, antet.drawIndex);
-        }
-    }
+        });
     const std::int32_t inainte = IndexulDeDesenare(guid);
     std::int32_t acum = inainte;
     if (numarate > 0) {

@@ -1,7 +1,7 @@
 #include "surse/harta/StratulHartii.hpp"
 
 #include "Api/ApelElemente.hpp"
-#include "Api/ApelMemorie.hpp"
+#include "citire/ListeazaElementele.hpp"
 #include "json/Eroare.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "setari/ListeazaAtributele.hpp"
@@ -27,16 +27,9 @@ std::vector<API_Guid> ListeazaHartile(const std::string& nume) {
     std::vector<API_Guid> harti;
     std::int32_t strat = 0;
     if (!GasesteSauFaceStratul(nume, false, strat)) return harti;
-    api::ManerGazda bloc;
-    std::int32_t numar = 0;
-    if (api::ListaElementelor(API_PictureID, bloc.Adresa(), &numar) != NoError) return harti;
-    const std::size_t citibile = api::NumarCitibil(numar, bloc.Get(), sizeof(API_Guid));
-    const auto* guiduri = citibile > 0 ? reinterpret_cast<const API_Guid*>(*bloc.Get()) : nullptr;
-    for (std::size_t i = 0; i < citibile; ++i) {
-        API_Elem_Head antet;
-        antet.guid = guiduri[i];
-        if (api::AntetElement(&antet) == NoError && antet.layer == strat) harti.push_back(antet.guid);
-    }
+    citire::PentruFiecareAntetDeTip(API_PictureID, [&](const API_Elem_Head& antet) {
+        if (antet.layer == strat) harti.push_back(antet.guid);
+    });
     return harti;
 }
 

@@ -4,8 +4,8 @@
 #include "Api/ApelElemente.hpp"
 #include "Api/ApelElementeDetalii.hpp"
 #include "Api/ApelGrupuri.hpp"
-#include "Api/ApelMemorie.hpp"
 #include "Api/ApelModificari.hpp"
+#include "citire/ListeazaElementele.hpp"
 #include "jurnal/Jurnal.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "setari/ListeazaAtributele.hpp"
@@ -28,20 +28,13 @@ API_Element MascaStratului() {
 
 // The elements of one kind on the story, moved: at once when the host takes the list, else one by one.
 void MutaTipul(API_ElemTypeID tip, short etaj, std::int32_t ascuns, RefacerePdf& refacere, StariStraturiPdf& stari) {
-    api::ManerGazda bloc;
-    std::int32_t numar = 0;
-    if (api::ListaElementelor(tip, bloc.Adresa(), &numar) != NoError) return;
-    const std::size_t citibile = api::NumarCitibil(numar, bloc.Get(), sizeof(API_Guid));
-    const auto* guiduri = citibile > 0 ? reinterpret_cast<const API_Guid*>(*bloc.Get()) : nullptr;
     std::vector<API_Guid> de_mutat;
-    for (std::size_t i = 0; i < citibile; ++i) {
-        API_Elem_Head antet;
-        antet.guid = guiduri[i];
-        if (api::AntetElement(&antet) != NoError || antet.floorInd != etaj || antet.layer == ascuns) continue;
+    citire::PentruFiecareAntetDeTip(tip, [&](const API_Elem_Head& antet) {
+        if (antet.floorInd != etaj || antet.layer == ascuns) return;
         de_mutat.push_back(antet.guid);
         refacere.mutari.push_back({antet.guid, antet.layer});
         DeschideStratul(stari, antet.layer);
-    }
+    });
     if (de_mutat.empty()) return;
     const API_Element masca = MascaStratului();
     API_Element inregistrare;

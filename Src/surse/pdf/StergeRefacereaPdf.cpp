@@ -5,9 +5,9 @@
 #include "Api/ApelElemente.hpp"
 #include "Api/ApelElementeDetalii.hpp"
 #include "Api/ApelGrupuri.hpp"
-#include "Api/ApelMemorie.hpp"
 #include "Api/ApelModificari.hpp"
 #include "Api/ApelPasi.hpp"
+#include "citire/ListeazaElementele.hpp"
 #include "json/Eroare.hpp"
 #include "json/Raspuns.hpp"
 #include "json/Utf8DinUniString.hpp"
@@ -43,19 +43,10 @@ std::vector<API_Guid> ElementelePeStraturi(const std::string& cod, const Refacer
     std::set<API_Guid> mutate;
     if (refacere != nullptr)
         for (const MutarePdf& mutare : refacere->mutari) mutate.insert(mutare.guid);
-    for (const API_ElemTypeID tip : kTipuriDesenate) {
-        api::ManerGazda bloc;
-        std::int32_t numar = 0;
-        if (api::ListaElementelor(tip, bloc.Adresa(), &numar) != NoError) continue;
-        const std::size_t citibile = api::NumarCitibil(numar, bloc.Get(), sizeof(API_Guid));
-        const auto* guiduri = citibile > 0 ? reinterpret_cast<const API_Guid*>(*bloc.Get()) : nullptr;
-        for (std::size_t i = 0; i < citibile; ++i) {
-            API_Elem_Head antet;
-            antet.guid = guiduri[i];
-            if (api::AntetElement(&antet) == NoError && straturi.contains(antet.layer) && !mutate.contains(antet.guid))
-                gasite.push_back(antet.guid);
-        }
-    }
+    for (const API_ElemTypeID tip : kTipuriDesenate)
+        citire::PentruFiecareAntetDeTip(tip, [&](const API_Elem_Head& antet) {
+            if (straturi.contains(antet.layer) && !mutate.contains(antet.guid)) gasite.push_back(antet.guid);
+        });
     return gasite;
 }
 
