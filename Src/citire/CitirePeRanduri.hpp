@@ -10,7 +10,7 @@
 
 #include "Api/Cantitati.hpp"
 #include "Api/Element.hpp"
-#include "citire/NumarDeEtaj.hpp"
+#include "json/NumarDeEtaj.hpp"
 #include "json/Parametri.hpp"
 
 namespace citire {

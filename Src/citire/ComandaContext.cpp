@@ -5,7 +5,7 @@
 #include "Api/ApelElemente.hpp"
 #include "Api/ApelFerestre.hpp"
 #include "Api/ApelProiect.hpp"
-#include "citire/Etaje.hpp"
+#include "model/Etaje.hpp"
 #include "citire/Selectia.hpp"
 #include "citire/Vocabular.hpp"
 #include "json/Raspuns.hpp"

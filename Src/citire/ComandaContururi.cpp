@@ -10,7 +10,7 @@
 #include "citire/ElementCitit.hpp"
 #include "citire/ListeazaElementele.hpp"
 #include "citire/Maximul.hpp"
-#include "citire/NumarDeEtaj.hpp"
+#include "json/NumarDeEtaj.hpp"
 
 namespace citire {
 

@@ -12,7 +12,7 @@
 #include "citire/ElementCitit.hpp"
 #include "citire/ListeazaElementele.hpp"
 #include "citire/Maximul.hpp"
-#include "citire/NumarDeEtaj.hpp"
+#include "json/NumarDeEtaj.hpp"
 #include "citire/ScrieElementul.hpp"
 #include "citire/ScriePunct.hpp"
 #include "citire/Selectia.hpp"

@@ -5,7 +5,7 @@
 #include "citire/Compozite.hpp"
 #include "citire/ComenziElemente.hpp"
 #include "citire/ElementCitit.hpp"
-#include "citire/Etaje.hpp"
+#include "model/Etaje.hpp"
 #include "citire/ListeazaElementele.hpp"
 #include "citire/ScrieElementul.hpp"
 #include "citire/Vocabular.hpp"

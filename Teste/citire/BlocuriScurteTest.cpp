@@ -8,12 +8,12 @@
 
 #include "Comun/Gazda/Casa.hpp"
 #include "Comun/Json.hpp"
-#include "citire/Etaje.hpp"
+#include "model/Etaje.hpp"
 #include "citire/ListeazaElementele.hpp"
 #include "citire/Planse.hpp"
 #include "citire/Selectia.hpp"
 #include "model/PlanAprobat.hpp"
-#include "modelare/ajutoare/parametri/CitesteListaElemente.hpp"
+#include "model/CitesteListaElemente.hpp"
 #include "model/GasesteMasterul.hpp"
 #include "model/GasestePlansa.hpp"
 

@@ -8,8 +8,8 @@
 
 #include "Comun/Json.hpp"
 #include "modelare/ajutoare/contururi/CalculeazaAriaCuSemn.hpp"
-#include "modelare/ajutoare/parametri/CitesteConturul.hpp"
-#include "modelare/ajutoare/parametri/CitestePuncte.hpp"
+#include "json/CitesteConturul.hpp"
+#include "json/CitestePuncte.hpp"
 #include "model/ExplicaRefuzul.hpp"
 #include "model/FormateazaNumar.hpp"
 #include "modelare/ajutoare/texte/NumesteFelulLaPlural.hpp"

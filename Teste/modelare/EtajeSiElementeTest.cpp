@@ -12,8 +12,8 @@
 #include "Perete.hpp"
 #include "Simulata/GuidNou.hpp"
 #include "model/SchimbaEtajulCurent.hpp"
-#include "modelare/ajutoare/parametri/CitesteEtajul.hpp"
-#include "modelare/ajutoare/parametri/CitesteListaElemente.hpp"
+#include "model/CitesteEtajul.hpp"
+#include "model/CitesteListaElemente.hpp"
 #include "modelare/noi/GasestePeretelePrinPunct.hpp"
 
 namespace {

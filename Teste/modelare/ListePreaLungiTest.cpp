@@ -10,9 +10,9 @@
 #include <utility>
 
 #include "Modifica.hpp"
-#include "modelare/ajutoare/parametri/CitesteConturul.hpp"
-#include "modelare/ajutoare/parametri/CitesteListaElemente.hpp"
-#include "modelare/ajutoare/parametri/CitestePuncte.hpp"
+#include "json/CitesteConturul.hpp"
+#include "model/CitesteListaElemente.hpp"
+#include "json/CitestePuncte.hpp"
 #include "modelare/motor/PregatesteOperatia.hpp"
 #include "modelare/teren/Teren.hpp"
 #include "setari/SectiuneaCalculZone.hpp"

@@ -4,7 +4,7 @@
 #include "citire/ListeazaElementele.hpp"
 #include "json/MembriJson.hpp"
 #include "modelare/acoperisuri/AplicaLaturile.hpp"
-#include "modelare/ajutoare/parametri/CitesteEtajul.hpp"
+#include "model/CitesteEtajul.hpp"
 
 namespace modelare {
 

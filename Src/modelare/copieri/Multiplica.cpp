@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "json/MembriJson.hpp"
-#include "modelare/ajutoare/parametri/ArataAMetri.hpp"
-#include "modelare/ajutoare/parametri/CitesteListaElemente.hpp"
+#include "json/ArataAMetri.hpp"
+#include "model/CitesteListaElemente.hpp"
 #include "model/ExplicaRefuzul.hpp"
 #include "model/FormateazaNumar.hpp"
 #include "modelare/copieri/TransformaElementele.hpp"

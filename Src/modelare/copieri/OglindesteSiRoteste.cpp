@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "json/MembriJson.hpp"
-#include "modelare/ajutoare/parametri/CitesteListaElemente.hpp"
-#include "modelare/ajutoare/parametri/ArataAMetri.hpp"
-#include "modelare/ajutoare/parametri/CitestePuncte.hpp"
+#include "model/CitesteListaElemente.hpp"
+#include "json/ArataAMetri.hpp"
+#include "json/CitestePuncte.hpp"
 #include "model/ExplicaRefuzul.hpp"
 #include "model/FormateazaNumar.hpp"
 #include "modelare/copieri/TransformaElementele.hpp"

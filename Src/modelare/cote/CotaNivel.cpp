@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "model/ExplicaRefuzul.hpp"
-#include "modelare/ajutoare/parametri/CitesteEtajul.hpp"
-#include "modelare/ajutoare/parametri/CitestePuncte.hpp"
+#include "model/CitesteEtajul.hpp"
+#include "json/CitestePuncte.hpp"
 #include "modelare/cote/PuneCote.hpp"
 #include "modelare/motor/TipOperatie.hpp"
 

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "json/MembriJson.hpp"
-#include "modelare/ajutoare/parametri/CitesteEtajul.hpp"
+#include "model/CitesteEtajul.hpp"
 #include "modelare/cote/PlanCotare.hpp"
 
 namespace modelare {

@@ -5,10 +5,10 @@
 
 #include "Api/ApelElementeDetalii.hpp"
 #include "json/MembriJson.hpp"
-#include "modelare/ajutoare/parametri/ArataAMetri.hpp"
-#include "modelare/ajutoare/parametri/CitesteEtajul.hpp"
-#include "modelare/ajutoare/parametri/CitesteListaElemente.hpp"
-#include "modelare/ajutoare/parametri/CitestePuncte.hpp"
+#include "json/ArataAMetri.hpp"
+#include "model/CitesteEtajul.hpp"
+#include "model/CitesteListaElemente.hpp"
+#include "json/CitestePuncte.hpp"
 
 namespace modelare {
 

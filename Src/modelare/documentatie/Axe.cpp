@@ -1,6 +1,6 @@
 // The table operation "axe": grid axes (and any lines and texts with them) on a story of the floor plan, inside
 // the batch's undo step.
-#include "modelare/ajutoare/parametri/CitesteEtajul.hpp"
+#include "model/CitesteEtajul.hpp"
 #include "modelare/documentatie/Desen.hpp"
 #include "modelare/motor/TipOperatie.hpp"
 

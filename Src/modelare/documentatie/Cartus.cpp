@@ -8,7 +8,7 @@
 #include "Api/ApelDocumentatie.hpp"
 #include "Api/ApelMemorie.hpp"
 #include "Api/ApelPasi.hpp"
-#include "citire/Etaje.hpp"
+#include "model/Etaje.hpp"
 #include "json/CitireOperatie.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "model/ExplicaRefuzul.hpp"

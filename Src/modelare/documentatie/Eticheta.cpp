@@ -5,7 +5,7 @@
 #include "Api/ApelModificari.hpp"
 #include "json/MembriJson.hpp"
 #include "model/BlocuriGazdei.hpp"
-#include "modelare/ajutoare/parametri/CitestePuncte.hpp"
+#include "json/CitestePuncte.hpp"
 #include "model/ExplicaRefuzul.hpp"
 #include "model/FormateazaNumar.hpp"
 #include "modelare/ajutoare/texte/NumesteFelulLaPlural.hpp"

@@ -5,7 +5,7 @@
 #include "Api/ApelDocumentatie.hpp"
 #include "Api/ApelElemente.hpp"
 #include "Api/ApelPasi.hpp"
-#include "citire/Etaje.hpp"
+#include "model/Etaje.hpp"
 #include "json/MembriJson.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "model/ExplicaRefuzul.hpp"

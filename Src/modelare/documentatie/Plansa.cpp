@@ -7,7 +7,7 @@
 
 #include "Api/ApelDocumentatie.hpp"
 #include "model/BlocuriGazdei.hpp"
-#include "citire/Etaje.hpp"
+#include "model/Etaje.hpp"
 #include "json/MembriJson.hpp"
 #include "model/ExplicaRefuzul.hpp"
 #include "model/GasesteMasterul.hpp"

@@ -5,7 +5,7 @@
 
 #include "Api/ApelModificari.hpp"
 #include "json/CitireOperatie.hpp"
-#include "modelare/ajutoare/parametri/CitesteEtajul.hpp"
+#include "model/CitesteEtajul.hpp"
 #include "model/ExplicaRefuzul.hpp"
 #include "model/FormateazaNumar.hpp"
 #include "modelare/incaperi/IncaperileEtajului.hpp"

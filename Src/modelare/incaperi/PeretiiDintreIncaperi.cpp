@@ -7,7 +7,7 @@
 #include "Api/ApelElementeDetalii.hpp"
 #include "citire/ListeazaElementele.hpp"
 #include "json/CitireOperatie.hpp"
-#include "modelare/ajutoare/parametri/CitesteEtajul.hpp"
+#include "model/CitesteEtajul.hpp"
 
 namespace modelare {
 

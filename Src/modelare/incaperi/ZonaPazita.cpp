@@ -9,7 +9,7 @@
 #include "Api/ApelElementeDetalii.hpp"
 #include "Api/ApelIndicatoriMediu.hpp"
 #include "Api/ApelModificari.hpp"
-#include "citire/Etaje.hpp"
+#include "model/Etaje.hpp"
 #include "jurnal/Jurnal.hpp"
 #include "model/SchimbaEtajulCurent.hpp"
 #include "modelare/motor/PazaDialog.hpp"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "citire/NumarDeEtaj.hpp"
+#include "json/NumarDeEtaj.hpp"
 #include "jurnal/AnuntaUtilizatorul.hpp"
 #include "json/Eroare.hpp"
 #include "jurnal/Jurnal.hpp"
@@ -16,7 +16,7 @@
 #include "serviciu/Propuneri.hpp"
 #include "json/Raspuns.hpp"
 #include "ferestre/Acord.hpp"
-#include "modelare/ajutoare/parametri/CitesteEtajul.hpp"
+#include "model/CitesteEtajul.hpp"
 #include "modelare/ajutoare/texte/TexteOperatiei.hpp"
 #include "modelare/motor/ComenziPlan.hpp"
 #include "platforma/Ceas.hpp"

@@ -6,7 +6,7 @@
 #include "jurnal/Jurnal.hpp"
 #include "json/MembriJson.hpp"
 #include "json/ParseazaJson.hpp"
-#include "citire/Etaje.hpp"
+#include "model/Etaje.hpp"
 #include "modelare/ajutoare/texte/TexteOperatiei.hpp"
 #include "modelare/motor/PazaEtajelor.hpp"
 

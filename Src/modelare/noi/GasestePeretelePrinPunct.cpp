@@ -8,8 +8,8 @@
 #include "Api/ApelMemorie.hpp"
 #include "Api/Element.hpp"
 #include "citire/ListeazaElementele.hpp"
-#include "modelare/ajutoare/parametri/CitesteEtajul.hpp"
-#include "modelare/ajutoare/parametri/CitestePuncte.hpp"
+#include "model/CitesteEtajul.hpp"
+#include "json/CitestePuncte.hpp"
 #include "model/FormateazaNumar.hpp"
 
 namespace modelare {

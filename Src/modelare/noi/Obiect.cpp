@@ -9,7 +9,7 @@
 #include "citire/ObiectulDePlasat.hpp"
 #include "modelare/ajutoare/gazda/EtajeleOperatiei.hpp"
 #include "model/BlocuriGazdei.hpp"
-#include "modelare/ajutoare/parametri/ArataAMetri.hpp"
+#include "json/ArataAMetri.hpp"
 #include "modelare/ajutoare/texte/TexteOperatiei.hpp"
 #include "modelare/noi/ParametriiPiesei.hpp"
 

@@ -4,8 +4,8 @@
 
 #include "json/CitireOperatie.hpp"
 #include "modelare/ajutoare/contururi/AriaConturului.hpp"
-#include "modelare/ajutoare/parametri/ArataAMetri.hpp"
-#include "modelare/ajutoare/parametri/CitesteConturul.hpp"
+#include "json/ArataAMetri.hpp"
+#include "json/CitesteConturul.hpp"
 #include "modelare/ajutoare/gazda/EtajeleOperatiei.hpp"
 #include "modelare/ajutoare/texte/TexteOperatiei.hpp"
 

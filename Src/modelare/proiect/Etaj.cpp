@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "citire/NumarDeEtaj.hpp"
+#include "json/NumarDeEtaj.hpp"
 #include "json/CitireOperatie.hpp"
 #include "json/MembriJson.hpp"
 #include "json/Utf8DinUniString.hpp"

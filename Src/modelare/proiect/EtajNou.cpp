@@ -1,7 +1,7 @@
 // "etaj_nou": a story inserted above or below a story.
 #include <string>
 
-#include "citire/NumarDeEtaj.hpp"
+#include "json/NumarDeEtaj.hpp"
 #include "json/CitireOperatie.hpp"
 #include "json/MembriJson.hpp"
 #include "json/Utf8DinUniString.hpp"

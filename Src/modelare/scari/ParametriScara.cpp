@@ -5,8 +5,8 @@
 
 #include "json/MembriJson.hpp"
 #include "modelare/ajutoare/contururi/LiniaSeIntoarce.hpp"
-#include "modelare/ajutoare/parametri/CitesteEtajul.hpp"
-#include "modelare/ajutoare/parametri/CitestePuncte.hpp"
+#include "model/CitesteEtajul.hpp"
+#include "json/CitestePuncte.hpp"
 
 namespace modelare {
 

@@ -12,9 +12,9 @@
 #include "json/CitireOperatie.hpp"
 #include "model/BlocuriGazdei.hpp"
 #include "modelare/ajutoare/contururi/CalculeazaAriaCuSemn.hpp"
-#include "modelare/ajutoare/parametri/CitesteEtajul.hpp"
-#include "modelare/ajutoare/parametri/ArataAMetri.hpp"
-#include "modelare/ajutoare/parametri/CitestePuncte.hpp"
+#include "model/CitesteEtajul.hpp"
+#include "json/ArataAMetri.hpp"
+#include "json/CitestePuncte.hpp"
 #include "model/ExplicaRefuzul.hpp"
 #include "model/FormateazaNumar.hpp"
 

@@ -6,7 +6,7 @@
 #include "Api/ApelExport.hpp"
 #include "Api/ApelModificari.hpp"
 #include "Api/ApelPasi.hpp"
-#include "citire/Etaje.hpp"
+#include "model/Etaje.hpp"
 #include "citire/HartileNavigatorului.hpp"
 #include "citire/ListeazaElementele.hpp"
 #include "json/MembriJson.hpp"

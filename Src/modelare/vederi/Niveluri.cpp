@@ -7,7 +7,7 @@
 #include "Api/ApelElemente.hpp"
 #include "Api/ApelElementeDetalii.hpp"
 #include "Api/ApelExport.hpp"
-#include "citire/Etaje.hpp"
+#include "model/Etaje.hpp"
 #include "citire/ListeazaElementele.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "model/BlocuriGazdei.hpp"

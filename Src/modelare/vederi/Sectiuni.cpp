@@ -13,8 +13,8 @@
 #include "model/ExplicaRefuzul.hpp"
 #include "model/FormateazaNumar.hpp"
 #include "modelare/ajutoare/gazda/PuneNumeleInCamp.hpp"
-#include "modelare/ajutoare/parametri/CitesteEtajul.hpp"
-#include "modelare/ajutoare/parametri/CitestePuncte.hpp"
+#include "model/CitesteEtajul.hpp"
+#include "json/CitestePuncte.hpp"
 #include "modelare/motor/TipOperatie.hpp"
 #include "setari/CiteazaText.hpp"
 

@@ -2,7 +2,7 @@
 #include "surse/pdf/ComandaDesenPdf.hpp"
 
 #include "Api/ApelEtaje.hpp"
-#include "citire/NumarDeEtaj.hpp"
+#include "json/NumarDeEtaj.hpp"
 #include "json/Eroare.hpp"
 #include "json/MembriJson.hpp"
 #include "json/ParseazaJson.hpp"

@@ -4,8 +4,8 @@
 
 #include "json/MembriJson.hpp"
 #include "json/Utf8DinUniString.hpp"
-#include "citire/Etaje.hpp"
-#include "citire/NumarDeEtaj.hpp"
+#include "model/Etaje.hpp"
+#include "json/NumarDeEtaj.hpp"
 
 namespace modelare {
 

@@ -1,4 +1,4 @@
-#include "citire/Etaje.hpp"
+#include "model/Etaje.hpp"
 
 #include <cstdint>
 

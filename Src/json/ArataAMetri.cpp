@@ -1,4 +1,4 @@
-#include "modelare/ajutoare/parametri/ArataAMetri.hpp"
+#include "json/ArataAMetri.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
-#include "modelare/ajutoare/parametri/CitestePuncte.hpp"
+#include "json/CitestePuncte.hpp"
 
 #include "json/CitireOperatie.hpp"
-#include "modelare/ajutoare/parametri/ArataAMetri.hpp"
+#include "json/ArataAMetri.hpp"
 
 namespace modelare {
 

@@ -1,4 +1,4 @@
-#include "modelare/ajutoare/parametri/CitesteListaElemente.hpp"
+#include "model/CitesteListaElemente.hpp"
 
 #include "Api/ApelElemente.hpp"
 #include "Api/ApelMemorie.hpp"

@@ -1,8 +1,8 @@
-#include "modelare/ajutoare/parametri/CitesteEtajul.hpp"
+#include "model/CitesteEtajul.hpp"
 
 #include "json/MembriJson.hpp"
-#include "citire/Etaje.hpp"
-#include "citire/NumarDeEtaj.hpp"
+#include "model/Etaje.hpp"
+#include "json/NumarDeEtaj.hpp"
 
 namespace modelare {
 

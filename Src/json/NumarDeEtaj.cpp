@@ -1,4 +1,4 @@
-#include "citire/NumarDeEtaj.hpp"
+#include "json/NumarDeEtaj.hpp"
 
 #include <algorithm>
 #include <limits>

@@ -1,10 +1,10 @@
-#include "modelare/ajutoare/parametri/CitesteConturul.hpp"
+#include "json/CitesteConturul.hpp"
 
 #include <cmath>
 #include <string>
 
 #include "json/CitireOperatie.hpp"
-#include "modelare/ajutoare/parametri/ArataAMetri.hpp"
+#include "json/ArataAMetri.hpp"
 
 namespace modelare {
 
