@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "json/MembriJson.hpp"
+#include "json/NumeVazut.hpp"
+#include "text/Text.hpp"
 
 namespace comenzi {
 
@@ -38,6 +40,52 @@ CitireOperatie& CitireOperatie::TextCerut(std::string_view cheie, std::string& i
         Refuza(mesaj);
         return *this;
     }
+    iesire = std::move(citit);
+    return *this;
+}
+
+CitireOperatie& CitireOperatie::NumeCerut(std::string_view cheie, std::string& iesire, std::string_view mesaj) {
+    if (!refuz_.empty()) return *this;
+    std::string citit;
+    if (!IaTextIntreg(*operatie_, cheie, citit) || citit.empty()) return Refuza(mesaj);
+    if (std::string refuz = VerificaNumeleVazut(cheie, citit); !refuz.empty()) return Refuza(refuz);
+    iesire = std::move(citit);
+    return *this;
+}
+
+CitireOperatie& CitireOperatie::NumeOptional(std::string_view cheie, std::string& iesire, std::string_view forma,
+                                             bool* dat) {
+    if (dat != nullptr) *dat = false;
+    if (!refuz_.empty() || !AreMembru(*operatie_, cheie)) return *this;
+    std::string citit;
+    if (!IaTextIntreg(*operatie_, cheie, citit)) {
+        if (!forma.empty()) Refuza(forma);
+        return *this;
+    }
+    if (std::string refuz = VerificaNumeleVazut(cheie, citit); !refuz.empty()) return Refuza(refuz);
+    iesire = std::move(citit);
+    if (dat != nullptr) *dat = true;
+    return *this;
+}
+
+CitireOperatie& CitireOperatie::NumeTaiat(std::string_view cheie, std::string& iesire, std::size_t maxim_octeti,
+                                          bool* dat) {
+    if (dat != nullptr) *dat = false;
+    std::string citit;
+    if (!refuz_.empty() || !IaTextIntreg(*operatie_, cheie, citit)) return *this;
+    if (AreCaractereAscunse(citit)) return Refuza(VerificaNumeleVazut(cheie, citit));
+    iesire = platforma::TaieUtf8(citit, maxim_octeti);
+    if (dat != nullptr) *dat = true;
+    return *this;
+}
+
+CitireOperatie& CitireOperatie::TextPeRanduriCerut(std::string_view cheie, std::string& iesire,
+                                                   std::string_view mesaj, std::size_t maxim_octeti) {
+    if (!refuz_.empty()) return *this;
+    std::string citit;
+    if (!IaTextIntreg(*operatie_, cheie, citit) || citit.empty() || citit.size() > maxim_octeti)
+        return Refuza(mesaj);
+    if (std::string refuz = VerificaTextulVazut(cheie, citit); !refuz.empty()) return Refuza(refuz);
     iesire = std::move(citit);
     return *this;
 }
@@ -128,6 +176,43 @@ CitireOperatie& CitireOperatie::Texte(std::string_view cheie, std::vector<std::s
     });
 }
 
+CitireOperatie& CitireOperatie::Nume(std::string_view cheie, std::vector<std::string>& nume,
+                                     const RegulaListei& regula) {
+    std::string refuz;
+    Elemente(cheie, regula, [&](const rapidjson::Value& intrare) {
+        if (!intrare.IsString()) return false;
+        std::string text(intrare.GetString(), intrare.GetStringLength());
+        if (refuz.empty()) refuz = VerificaNumeleVazut(cheie, text);
+        nume.push_back(std::move(text));
+        return true;
+    });
+    return refuz.empty() ? *this : Refuza(refuz);
+}
+
+CitireOperatie& CitireOperatie::PunctePlate(std::string_view cheie, std::vector<API_Coord>& puncte,
+                                            const RegulaListei& regula) {
+    if (!refuz_.empty()) return *this;
+    // The rule counts points; the list holds two numbers a point.
+    RegulaListei numere = regula;
+    constexpr std::size_t kCelMult = std::numeric_limits<std::size_t>::max();
+    numere.minim = 2 * regula.minim;
+    numere.maxim = regula.maxim >= kCelMult / 2 ? kCelMult : 2 * regula.maxim;
+    const rapidjson::Value* lista = IaLista(cheie, numere);
+    if (lista == nullptr) return *this;
+    if (lista->Size() % 2 != 0) return regula.element.empty() ? *this : Refuza(regula.element);
+    for (rapidjson::SizeType i = 0; i + 1 < lista->Size(); i += 2) {
+        const rapidjson::Value& x = (*lista)[i];
+        const rapidjson::Value& y = (*lista)[i + 1];
+        if (!x.IsNumber() || !y.IsNumber()) {
+            if (!regula.element.empty()) return Refuza(regula.element);
+            continue;
+        }
+        puncte.push_back({x.GetDouble(), y.GetDouble()});
+    }
+    VerificaMinimul(*lista, numere);
+    return *this;
+}
+
 CitireOperatie& CitireOperatie::Punct(API_Coord& punct, std::string_view mesaj, bool si_xy) {
     if (!refuz_.empty()) return *this;
     double c[2];
@@ -149,6 +234,15 @@ CitireOperatie& CitireOperatie::Text(std::string& text, std::string_view mesaj) 
     if (!refuz_.empty()) return *this;
     if (!operatie_->IsString()) return Refuza(mesaj);
     text.assign(operatie_->GetString(), operatie_->GetStringLength());
+    return *this;
+}
+
+CitireOperatie& CitireOperatie::Nume(std::string& nume, std::string_view membru, std::string_view mesaj) {
+    if (!refuz_.empty()) return *this;
+    if (!operatie_->IsString()) return Refuza(mesaj);
+    std::string text(operatie_->GetString(), operatie_->GetStringLength());
+    if (std::string refuz = VerificaNumeleVazut(membru, text); !refuz.empty()) return Refuza(refuz);
+    nume = std::move(text);
     return *this;
 }
 

@@ -59,10 +59,36 @@ public:
     CitireOperatie& TextCerut(std::string_view cheie, std::string& iesire, std::string_view mesaj,
                               std::size_t maxim_octeti = std::numeric_limits<std::size_t>::max());
 
+    // Names: a text the user reads as one line (in a consent dialog, a notice, an undo step's name) or that becomes
+    // a name in the project or on disk. Read whole, a NUL included, and, once its form passed, refused with
+    // VerificaNumeleVazut's sentence for `cheie` when it holds a control, direction or invisible character or
+    // passes the host's 255 units.
+    // Wanted: missing, null, not a text or empty is refused with `mesaj`.
+    CitireOperatie& NumeCerut(std::string_view cheie, std::string& iesire, std::string_view mesaj);
+    // Optional: missing or null keeps what the caller put in `iesire` and `dat` turns false; not a text is refused
+    // with `forma` (or left unread when it is empty); a text goes in `iesire` and `dat` turns true.
+    CitireOperatie& NumeOptional(std::string_view cheie, std::string& iesire, std::string_view forma = {},
+                                 bool* dat = nullptr);
+    // Optional, for a name the operation cuts rather than refuses when long: cut at `maxim_octeti` on a character
+    // boundary, refused only for its hidden characters. Not a text reads as not given.
+    CitireOperatie& NumeTaiat(std::string_view cheie, std::string& iesire, std::size_t maxim_octeti,
+                              bool* dat = nullptr);
+    // A wanted text that keeps its line breaks and tabs (a text element's content, a label): missing, empty or
+    // longer than `maxim_octeti` is refused with `mesaj`, other hidden characters with VerificaTextulVazut's.
+    CitireOperatie& TextPeRanduriCerut(std::string_view cheie, std::string& iesire, std::string_view mesaj,
+                                       std::size_t maxim_octeti = std::numeric_limits<std::size_t>::max());
+    // A list of names, appended to `nume`: an item that is no text is refused with the rule's `element`, one with
+    // hidden characters or too long with the name's sentence for `cheie`.
+    CitireOperatie& Nume(std::string_view cheie, std::vector<std::string>& nume, const RegulaListei& regula);
+
     // A list of 2D points, each [x, y] (numbers; entries after the second ignored), appended to `puncte`.
     CitireOperatie& Puncte(std::string_view cheie, std::vector<API_Coord>& puncte, const RegulaListei& regula);
     // A list of 3D points, each [x, y, z] (numbers; entries after the third ignored), appended to `puncte`.
     CitireOperatie& Puncte3D(std::string_view cheie, std::vector<API_Coord3D>& puncte, const RegulaListei& regula);
+    // A list of 2D points written flat, [x1, y1, x2, y2, ...], appended to `puncte`: the rule's bounds count points
+    // (the numbers counted before any is read), and a list of an odd length or with an item that is no number is
+    // refused with the rule's `element`.
+    CitireOperatie& PunctePlate(std::string_view cheie, std::vector<API_Coord>& puncte, const RegulaListei& regula);
     // A list of numbers, appended to `numere`.
     CitireOperatie& Numere(std::string_view cheie, std::vector<double>& numere, const RegulaListei& regula);
     // A list of texts, each whole (every byte of it), appended to `texte`.
@@ -96,6 +122,9 @@ public:
     bool EsteIntreg() const { return operatie_->IsInt(); }  // written without fraction, fits 32 bits
     CitireOperatie& Punct(API_Coord& punct, std::string_view mesaj, bool si_xy = false);
     CitireOperatie& Text(std::string& text, std::string_view mesaj);
+    // The read value as a name (see NumeCerut): no text is refused with `mesaj`, hidden characters or a length
+    // past the host's with the name's sentence for `membru`.
+    CitireOperatie& Nume(std::string& nume, std::string_view membru, std::string_view mesaj);
     CitireOperatie& Intreg(std::int64_t& numar, std::string_view mesaj);  // without fraction, fits 64 bits
 
     // A check of the caller's own between reads: refuses with `mesaj` unless a read before refused already.

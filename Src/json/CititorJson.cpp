@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "json/Eroare.hpp"
+#include "json/NumeVazut.hpp"
 #include "json/ScriitorJson.hpp"
 #include "text/Text.hpp"
 
@@ -105,6 +106,18 @@ std::optional<std::string> CitesteText(const Gasit& gasit, std::size_t maxim_oct
     });
 }
 
+// A text read whole, then held to a name's rule: one that fails it is thrown out with the name's sentence where the
+// read wants it or is strict, and reads as missing otherwise.
+std::optional<std::string> CitesteNume(const Gasit& gasit) {
+    std::optional<std::string> nume = CitesteText(gasit, std::numeric_limits<std::size_t>::max());
+    if (!nume) return nume;
+    if (std::string refuz = VerificaNumeleVazut(gasit.Loc(), *nume); !refuz.empty()) {
+        if (gasit.cerut || gasit.citire == Citire::Stricta) throw Eroare(refuz);
+        return std::nullopt;
+    }
+    return nume;
+}
+
 std::optional<ObiectJson> CitesteObiect(const Gasit& gasit) {
     return Citeste(gasit, [] { return "un obiect"; }, [&](const Valoare& v) {
         return v.IsObject() ? std::optional<ObiectJson>(ObiectJson(v, gasit.citire, gasit.Loc())) : std::nullopt;
@@ -152,6 +165,12 @@ std::optional<double> ObiectJson::Numar(std::string_view cheie, double minim, do
 
 std::optional<std::string> ObiectJson::Text(std::string_view cheie, std::size_t maxim_octeti) const {
     return CitesteText(Gaseste(cheie), maxim_octeti);
+}
+
+std::optional<std::string> ObiectJson::Nume(std::string_view cheie) const { return CitesteNume(Gaseste(cheie)); }
+
+std::string ObiectJson::CereNume(std::string_view cheie, std::string_view mesaj) const {
+    return *CitesteNume(Gaseste(cheie, true, mesaj));
 }
 
 std::optional<ObiectJson> ObiectJson::Obiect(std::string_view cheie) const { return CitesteObiect(Gaseste(cheie)); }

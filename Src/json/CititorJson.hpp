@@ -52,6 +52,9 @@ public:
     // A string, all its bytes; one longer than `maxim_octeti` is cut there, never inside a character.
     std::optional<std::string> Text(std::string_view cheie,
                                     std::size_t maxim_octeti = std::numeric_limits<std::size_t>::max()) const;
+    // A name, as CitireOperatie::NumeCerut reads one: a text whole, refused (in the strict reading) with
+    // VerificaNumeleVazut's sentence when it holds a hidden character or passes the host's 255 units.
+    std::optional<std::string> Nume(std::string_view cheie) const;
     std::optional<ObiectJson> Obiect(std::string_view cheie) const;
     std::optional<ListaJson> Lista(std::string_view cheie) const;
 
@@ -64,6 +67,7 @@ public:
                      double maxim = std::numeric_limits<double>::max(), std::string_view mesaj = {}) const;
     std::string CereText(std::string_view cheie, std::string_view mesaj = {},
                          std::size_t maxim_octeti = std::numeric_limits<std::size_t>::max()) const;
+    std::string CereNume(std::string_view cheie, std::string_view mesaj = {}) const;
     ObiectJson CereObiect(std::string_view cheie, std::string_view mesaj = {}) const;
     ListaJson CereLista(std::string_view cheie, std::string_view mesaj = {}) const;
 

@@ -14,9 +14,7 @@ bool EsteAscuns(std::uint32_t c) {
            c == 0xFEFF || (c >= 0xFFF9 && c <= 0xFFFB) || (c >= 0xE0000 && c <= 0xE007F);
 }
 
-}  // namespace
-
-bool AreCaractereAscunse(std::string_view text) {
+bool AreAscunse(std::string_view text, bool randuri) {
     if (!platforma::EsteUtf8Valid(text)) return true;
     const platforma::TextLat unitati = platforma::Utf16DinUtf8(text);
     for (std::size_t i = 0; i < unitati.size(); ++i) {
@@ -24,10 +22,16 @@ bool AreCaractereAscunse(std::string_view text) {
         // Well-formed UTF-8 gives whole surrogate pairs.
         if (c >= 0xD800 && c <= 0xDBFF && i + 1 < unitati.size())
             c = 0x10000 + ((c - 0xD800) << 10) + (unitati[++i] - 0xDC00);
-        if (EsteAscuns(c)) return true;
+        if (EsteAscuns(c) && !(randuri && (c == '\n' || c == '\r' || c == '\t'))) return true;
     }
     return false;
 }
+
+}  // namespace
+
+bool AreCaractereAscunse(std::string_view text) { return AreAscunse(text, false); }
+
+bool AreCaractereAscunseInRanduri(std::string_view text) { return AreAscunse(text, true); }
 
 std::string VerificaNumeleVazut(std::string_view membru, std::string_view text) {
     const std::string nume = "`" + std::string(membru) + "`";
@@ -35,6 +39,11 @@ std::string VerificaNumeleVazut(std::string_view membru, std::string_view text) 
     // A UTF-8 text has at least as many bytes as UTF-16 units: only a long one is converted to count them.
     if (text.size() > kNumeMaximGazda && platforma::Utf16DinUtf8(text).size() > kNumeMaximGazda)
         return nume + " are peste " + std::to_string(kNumeMaximGazda) + " de caractere";
+    return "";
+}
+
+std::string VerificaTextulVazut(std::string_view membru, std::string_view text) {
+    if (AreCaractereAscunseInRanduri(text)) return "`" + std::string(membru) + "` are caractere de control sau de direcție";
     return "";
 }
 

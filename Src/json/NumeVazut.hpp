@@ -24,4 +24,10 @@ bool AreCaractereAscunse(std::string_view text);
 // control sau de direcție" or "`<membru>` are peste 255 de caractere".
 std::string VerificaNumeleVazut(std::string_view membru, std::string_view text);
 
+// The same check for a text that keeps its line breaks and tabs by design (a text element's content, a label): its
+// other controls, DEL, direction marks and invisible characters are refused with the name's sentence; its length
+// is the caller's to bound.
+bool AreCaractereAscunseInRanduri(std::string_view text);
+std::string VerificaTextulVazut(std::string_view membru, std::string_view text);
+
 }  // namespace comenzi

@@ -236,3 +236,74 @@ TEST(CitireOperatie, PunctulUnuiElementCaListaSauCaObiect) {
 }
 
 }  // namespace
+
+namespace {
+
+// What one name read made of a value: the text kept and the refusal.
+struct NumeCitit {
+    std::string nume;
+    std::string refuz;
+};
+
+}  // namespace
+
+TEST(CitireOperatie, NumeleSeCitescIntregiSiRefuzaCeNuSeVedeCaAtare) {
+    const std::string lung(300, 'a');
+    const std::string refuz_ascuns = "`nume` are caractere de control sau de direcție";
+    const struct {
+        std::string json;
+        NumeCitit cerut, optional, taiat, pe_randuri;
+    } cazuri[] = {
+        {R"({"nume":"Mobilier"})", {"Mobilier", ""}, {"Mobilier", ""}, {"Mob", ""}, {"Mobilier", ""}},
+        {R"({})", {"", "nume?"}, {"v", ""}, {"v", ""}, {"", "nume?"}},
+        {R"({"nume":null})", {"", "nume?"}, {"v", ""}, {"v", ""}, {"", "nume?"}},
+        {R"({"nume":3})", {"", "nume?"}, {"v", "forma?"}, {"v", ""}, {"", "nume?"}},
+        {R"({"nume":""})", {"", "nume?"}, {"", ""}, {"", ""}, {"", "nume?"}},
+        // A zero-width space, a direction override, a NUL read whole, a line break with a forged line, DEL.
+        {R"({"nume":"Mobi\u200blier"})", {"", refuz_ascuns}, {"v", refuz_ascuns}, {"v", refuz_ascuns}, {"", refuz_ascuns}},
+        {R"({"nume":"\u202Egpj.exe"})", {"", refuz_ascuns}, {"v", refuz_ascuns}, {"v", refuz_ascuns}, {"", refuz_ascuns}},
+        {R"({"nume":"Mobi\u0000lier"})", {"", refuz_ascuns}, {"v", refuz_ascuns}, {"v", refuz_ascuns}, {"", refuz_ascuns}},
+        {R"({"nume":"A\n[jurnal] gata"})", {"", refuz_ascuns}, {"v", refuz_ascuns}, {"v", refuz_ascuns},
+         {"A\n[jurnal] gata", ""}},
+        {R"({"nume":"A\t\u007f"})", {"", refuz_ascuns}, {"v", refuz_ascuns}, {"v", refuz_ascuns}, {"", refuz_ascuns}},
+        // Past the host's 255 units a name is refused, unless the operation cuts it; a text's length is the caller's.
+        {R"({"nume":")" + lung + R"("})", {"", "`nume` are peste 255 de caractere"},
+         {"v", "`nume` are peste 255 de caractere"}, {"aaa", ""}, {lung, ""}},
+        // Cut on a character boundary: "ă" is two bytes, so three bytes hold one.
+        {R"({"nume":"ăăă"})", {"ăăă", ""}, {"ăăă", ""}, {"ă", ""}, {"ăăă", ""}},
+    };
+    for (const auto& caz : cazuri) {
+        const rapidjson::Document d = Json(caz.json.c_str());
+        NumeCitit cerut, optional{"v", ""}, taiat{"v", ""}, pe_randuri;
+        cerut.refuz = comenzi::CitireOperatie(d).NumeCerut("nume", cerut.nume, "nume?").Refuz();
+        optional.refuz = comenzi::CitireOperatie(d).NumeOptional("nume", optional.nume, "forma?").Refuz();
+        taiat.refuz = comenzi::CitireOperatie(d).NumeTaiat("nume", taiat.nume, 3).Refuz();
+        pe_randuri.refuz = comenzi::CitireOperatie(d).TextPeRanduriCerut("nume", pe_randuri.nume, "nume?").Refuz();
+        for (const auto& [citit, asteptat, cum] :
+             {std::tuple{cerut, caz.cerut, "cerut"}, std::tuple{optional, caz.optional, "optional"},
+              std::tuple{taiat, caz.taiat, "taiat"}, std::tuple{pe_randuri, caz.pe_randuri, "pe randuri"}}) {
+            EXPECT_EQ(citit.nume, asteptat.nume) << caz.json << " " << cum;
+            EXPECT_EQ(citit.refuz, asteptat.refuz) << caz.json << " " << cum;
+        }
+    }
+}
+
+TEST(CitireOperatie, ListeDeNumeSiPunctePlate) {
+    const rapidjson::Document d =
+        Json(R"({"reguli":["A","B\u200b"],"bune":["A","B"],"p":[0,1,2,3],"impar":[0,1,2],"text":[0,"1"],"multe":[0,1,2,3,4,5]})");
+    const comenzi::RegulaListei regula{.maxim = 2, .prea_multe = "prea multe", .element = "element?"};
+    std::vector<std::string> nume;
+    EXPECT_EQ(comenzi::CitireOperatie(d).Nume("bune", nume, regula).Refuz(), "");
+    EXPECT_EQ(nume, (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(comenzi::CitireOperatie(d).Nume("reguli", nume, regula).Refuz(),
+              "`reguli` are caractere de control sau de direcție");
+    std::vector<API_Coord> puncte;
+    EXPECT_EQ(comenzi::CitireOperatie(d).PunctePlate("p", puncte, regula).Refuz(), "");
+    ASSERT_EQ(puncte.size(), 2u);
+    EXPECT_EQ(puncte[1].x, 2);
+    EXPECT_EQ(puncte[1].y, 3);
+    for (const char* cheie : {"impar", "text"})
+        EXPECT_EQ(comenzi::CitireOperatie(d).PunctePlate(cheie, puncte, regula).Refuz(), "element?") << cheie;
+    // The maximum counts points: three points are six numbers, one point too many.
+    EXPECT_EQ(comenzi::CitireOperatie(d).PunctePlate("multe", puncte, regula).Refuz(), "prea multe");
+}
