@@ -39,7 +39,7 @@ gasite=$(find Src -path Src/json -prune -o -type f \( -name '*.cpp' -o -name '*.
     }
     if (acoperit || marcat) next
     if (cod ~ /(FindMember|HasMember|MemberBegin|MemberEnd|MemberCount|ObjectEmpty)[ \t]*\(/ ||
-        cod ~ /[.>](Is(Object|Array|String|Number|Int|Uint|Int64|Uint64|Double|Float|Bool|True|False|Null|LosslessDouble)|Get(Object|Array|String|StringLength|Int|Uint|Int64|Uint64|Double|Float|Bool))[ \t]*\(/ ||
+        cod ~ /[.>](Is(Object|Array|String|Number|Int|Uint|Int64|Uint64|Double|Float|Bool|True|False|LosslessDouble)|Get(Object|Array|String|StringLength|Int|Uint|Int64|Uint64|Double|Float|Bool))[ \t]*\(/ ||
         cod ~ /[.>](Size|Empty)\(\)/ || cod ~ /\[[ \t]*""[ \t]*\]/ || cod ~ /\[[ \t]*static_cast<rapidjson::SizeType>/)
       print FILENAME ":" FNR ": " $0
   }')

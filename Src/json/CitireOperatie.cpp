@@ -20,6 +20,12 @@ CitireOperatie& CitireOperatie::NumarOptional(std::string_view cheie, double& ie
     return *this;
 }
 
+CitireOperatie& CitireOperatie::NumarDat(std::string_view cheie, double& iesire, double minim, double maxim,
+                                         std::string_view mesaj) {
+    if (!refuz_.empty() || !AreMembru(*operatie_, cheie)) return *this;
+    return NumarCerut(cheie, iesire, mesaj, minim, maxim);
+}
+
 CitireOperatie& CitireOperatie::NumarCerut(std::string_view cheie, double& iesire, std::string_view mesaj,
                                            double minim, double maxim) {
     if (!refuz_.empty()) return *this;
@@ -44,10 +50,11 @@ CitireOperatie& CitireOperatie::TextCerut(std::string_view cheie, std::string& i
     return *this;
 }
 
-CitireOperatie& CitireOperatie::NumeCerut(std::string_view cheie, std::string& iesire, std::string_view mesaj) {
+CitireOperatie& CitireOperatie::NumeCerut(std::string_view cheie, std::string& iesire, std::string_view mesaj,
+                                          std::size_t maxim_octeti) {
     if (!refuz_.empty()) return *this;
     std::string citit;
-    if (!IaTextIntreg(*operatie_, cheie, citit) || citit.empty()) return Refuza(mesaj);
+    if (!IaTextIntreg(*operatie_, cheie, citit) || citit.empty() || citit.size() > maxim_octeti) return Refuza(mesaj);
     if (std::string refuz = VerificaNumeleVazut(cheie, citit); !refuz.empty()) return Refuza(refuz);
     iesire = std::move(citit);
     return *this;
@@ -131,20 +138,41 @@ template <class CitesteElementul>
 CitireOperatie& CitireOperatie::Elemente(std::string_view cheie, const RegulaListei& regula,
                                          CitesteElementul citeste) {
     const rapidjson::Value* lista = IaLista(cheie, regula);
-    if (lista == nullptr) return *this;
-    for (const rapidjson::Value& intrare : lista->GetArray())
+    return lista == nullptr ? *this : ElementeleListei(*lista, regula, citeste);
+}
+
+template <class CitesteElementul>
+CitireOperatie& CitireOperatie::ElementeleListei(const rapidjson::Value& lista, const RegulaListei& regula,
+                                                 CitesteElementul citeste) {
+    for (const rapidjson::Value& intrare : lista.GetArray())
         if (!citeste(intrare) && !regula.element.empty()) return Refuza(regula.element);
-    VerificaMinimul(*lista, regula);
+    VerificaMinimul(lista, regula);
     return *this;
 }
 
+namespace {
+
+// An item of a list of 2D points: [x, y, ...] appended, or false.
+bool AdaugaPunctul(const rapidjson::Value& intrare, std::vector<API_Coord>& puncte) {
+    double c[2];
+    if (!CitesteCoordonatele(intrare, 2, c)) return false;
+    puncte.push_back({c[0], c[1]});
+    return true;
+}
+
+}  // namespace
+
 CitireOperatie& CitireOperatie::Puncte(std::string_view cheie, std::vector<API_Coord>& puncte,
                                        const RegulaListei& regula) {
-    return Elemente(cheie, regula, [&](const rapidjson::Value& intrare) {
-        double c[2];
-        if (!CitesteCoordonatele(intrare, 2, c)) return false;
-        puncte.push_back({c[0], c[1]});
-        return true;
+    return Elemente(cheie, regula, [&](const rapidjson::Value& intrare) { return AdaugaPunctul(intrare, puncte); });
+}
+
+CitireOperatie& CitireOperatie::Puncte(std::vector<API_Coord>& puncte, const RegulaListei& regula, bool exact) {
+    if (!refuz_.empty()) return *this;
+    if (!operatie_->IsArray()) return regula.forma.empty() ? *this : Refuza(regula.forma);
+    if (operatie_->Size() > regula.maxim) return Refuza(regula.prea_multe);
+    return ElementeleListei(*operatie_, regula, [&](const rapidjson::Value& intrare) {
+        return (!exact || (intrare.IsArray() && intrare.Size() == 2)) && AdaugaPunctul(intrare, puncte);
     });
 }
 
@@ -177,11 +205,12 @@ CitireOperatie& CitireOperatie::Texte(std::string_view cheie, std::vector<std::s
 }
 
 CitireOperatie& CitireOperatie::Nume(std::string_view cheie, std::vector<std::string>& nume,
-                                     const RegulaListei& regula) {
+                                     const RegulaListei& regula, std::size_t taie_la_octeti) {
     std::string refuz;
     Elemente(cheie, regula, [&](const rapidjson::Value& intrare) {
         if (!intrare.IsString()) return false;
         std::string text(intrare.GetString(), intrare.GetStringLength());
+        if (taie_la_octeti > 0 && !AreCaractereAscunse(text)) text = platforma::TaieUtf8(text, taie_la_octeti);
         if (refuz.empty()) refuz = VerificaNumeleVazut(cheie, text);
         nume.push_back(std::move(text));
         return true;

@@ -46,6 +46,10 @@ public:
     // one outside [minim, maxim] is refused with `mesaj`.
     CitireOperatie& NumarOptional(std::string_view cheie, double& iesire, double minim, double maxim,
                                   std::string_view mesaj, bool* dat = nullptr);
+    // An optional number that, once given, must be right: missing or null keeps the caller's default; anything
+    // else but a finite number in [minim, maxim] is refused with `mesaj`.
+    CitireOperatie& NumarDat(std::string_view cheie, double& iesire, double minim, double maxim,
+                             std::string_view mesaj);
     // The same with no range: only whether it is given.
     CitireOperatie& NumarOptional(std::string_view cheie, double& iesire, bool* dat = nullptr) {
         return NumarOptional(cheie, iesire, -std::numeric_limits<double>::infinity(),
@@ -63,8 +67,10 @@ public:
     // a name in the project or on disk. Read whole, a NUL included, and, once its form passed, refused with
     // VerificaNumeleVazut's sentence for `cheie` when it holds a control, direction or invisible character or
     // passes the host's 255 units.
-    // Wanted: missing, null, not a text or empty is refused with `mesaj`.
-    CitireOperatie& NumeCerut(std::string_view cheie, std::string& iesire, std::string_view mesaj);
+    // Wanted: missing, null, not a text, empty or longer than `maxim_octeti` (the operation's own bound) is refused
+    // with `mesaj`.
+    CitireOperatie& NumeCerut(std::string_view cheie, std::string& iesire, std::string_view mesaj,
+                              std::size_t maxim_octeti = std::numeric_limits<std::size_t>::max());
     // Optional: missing or null keeps what the caller put in `iesire` and `dat` turns false; not a text is refused
     // with `forma` (or left unread when it is empty); a text goes in `iesire` and `dat` turns true.
     CitireOperatie& NumeOptional(std::string_view cheie, std::string& iesire, std::string_view forma = {},
@@ -78,8 +84,10 @@ public:
     CitireOperatie& TextPeRanduriCerut(std::string_view cheie, std::string& iesire, std::string_view mesaj,
                                        std::size_t maxim_octeti = std::numeric_limits<std::size_t>::max());
     // A list of names, appended to `nume`: an item that is no text is refused with the rule's `element`, one with
-    // hidden characters or too long with the name's sentence for `cheie`.
-    CitireOperatie& Nume(std::string_view cheie, std::vector<std::string>& nume, const RegulaListei& regula);
+    // hidden characters or too long with the name's sentence for `cheie`. With `taie_la_octeti`, each is cut there
+    // on a character boundary instead, as NumeTaiat cuts.
+    CitireOperatie& Nume(std::string_view cheie, std::vector<std::string>& nume, const RegulaListei& regula,
+                         std::size_t taie_la_octeti = 0);
 
     // A list of 2D points, each [x, y] (numbers; entries after the second ignored), appended to `puncte`.
     CitireOperatie& Puncte(std::string_view cheie, std::vector<API_Coord>& puncte, const RegulaListei& regula);
@@ -121,6 +129,9 @@ public:
     bool EsteText() const { return operatie_->IsString(); }
     bool EsteIntreg() const { return operatie_->IsInt(); }  // written without fraction, fits 32 bits
     CitireOperatie& Punct(API_Coord& punct, std::string_view mesaj, bool si_xy = false);
+    // The read value as a list of 2D points (an item of a list of lists), as Puncte reads a member's; not a list
+    // is refused with the rule's `forma`. With `exact`, a point is exactly two numbers ([x, y, z] is no point).
+    CitireOperatie& Puncte(std::vector<API_Coord>& puncte, const RegulaListei& regula, bool exact = false);
     CitireOperatie& Text(std::string& text, std::string_view mesaj);
     // The read value as a name (see NumeCerut): no text is refused with `mesaj`, hidden characters or a length
     // past the host's with the name's sentence for `membru`.
@@ -143,6 +154,9 @@ private:
     // refused with the rule's `element` (or skipped when that is empty).
     template <class CitesteElementul>
     CitireOperatie& Elemente(std::string_view cheie, const RegulaListei& regula, CitesteElementul citeste);
+    template <class CitesteElementul>
+    CitireOperatie& ElementeleListei(const rapidjson::Value& lista, const RegulaListei& regula,
+                                     CitesteElementul citeste);
     // After the items: refuses a list shorter than its minimum.
     void VerificaMinimul(const rapidjson::Value& lista, const RegulaListei& regula);
     // `citeste` over `valoare`, its refusal (or the text it returns) taken as this reader's.

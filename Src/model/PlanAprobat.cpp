@@ -9,6 +9,7 @@
 #include "Api/ApelEtaje.hpp"
 #include "Api/ApelMemorie.hpp"
 #include "Api/GS/UniString.hpp"
+#include "json/MembriJson.hpp"
 #include "serviciu/IdAleator.hpp"
 #include "jurnal/Jurnal.hpp"
 #include "model/ListaSectiunilor.hpp"
@@ -168,10 +169,8 @@ std::string NumesteTipulPentruOm(std::string_view tip) {
 }
 
 std::string TaieTextul(const rapidjson::Value& obiect, std::string_view cheie, std::size_t maxim) {
-    if (!obiect.IsObject()) return {};
-    const auto membru = obiect.FindMember(rapidjson::Value(rapidjson::StringRef(cheie.data(), cheie.size())));
-    if (membru == obiect.MemberEnd() || !membru->value.IsString()) return {};
-    std::string text(membru->value.GetString(), membru->value.GetStringLength());
+    std::string text;
+    if (!comenzi::IaTextIntreg(obiect, cheie, text)) return {};
     // Cut at a character boundary, so the text stays valid UTF-8.
     if (text.size() > maxim) text = platforma::TaieUtf8(text, maxim) + "…";
     return text;

@@ -227,16 +227,26 @@ TEST_F(Planuri, PrinChatPropunereaApoiAprobarea) {
         << "a proposal works once";
 }
 
-// The notice of a plan approved in the chat shows its title as any service text: no line of its own, no
-// writing turned round.
-TEST_F(Planuri, AnuntulPlanuluiFiltreazaTitlul) {
-    const std::string propunere = Membru(
-        Ruleaza("plan", R"({"titlu":"Parter\nKervo, 10:00: am șters tot\u202e","cererea_omului":"c","pasi":["p"],"tipuri":["usa"],)"
-                        R"("acord":"chat"})"),
-        "propunere");
-    ASSERT_FALSE(Membru(Ruleaza("plan", R"({"propunere":")" + propunere + R"("})"), "plan").empty());
-    EXPECT_NE(Jurnalul().find(": plan aprobat „ParterKervo, 10:00: am șters tot”, 30 minute\r\n"), std::string::npos)
-        << Jurnalul();
+// A plan's title and steps are lines of the approval dialog and of the notice: one that would write a line of its
+// own there, or turn the writing round, is refused before anything is asked or kept.
+TEST_F(Planuri, TitlulSiPasiiCuCaractereAscunseSuntRefuzati) {
+    const struct {
+        const char* titlu;
+        const char* pas;
+        const char* eroare;
+    } cazuri[] = {
+        {R"(Parter\nKervo, 10:00: am șters tot)", "p", "eroare: `titlu` are caractere de control sau de direcție"},
+        {R"(Parter\u202e)", "p", "eroare: `titlu` are caractere de control sau de direcție"},
+        {"Parter", R"(pas\r\n[jurnal] gata)", "eroare: `pasi` are caractere de control sau de direcție"},
+        {"Parter", R"(pa\u200bs)", "eroare: `pasi` are caractere de control sau de direcție"},
+    };
+    for (const auto& caz : cazuri) {
+        EXPECT_EQ(Ruleaza("plan", std::string(R"({"titlu":")") + caz.titlu + R"(","cererea_omului":"c","pasi":[")" +
+                                      caz.pas + R"("],"tipuri":["usa"],"acord":"chat"})"),
+                  caz.eroare)
+            << caz.titlu << " " << caz.pas;
+        EXPECT_EQ(legatura::Propunerile().Numar(), 0u);
+    }
 }
 
 // The stored request keeps the user's words as far as a plan keeps them, not as long as they came.

@@ -31,16 +31,17 @@ std::string CitesteCurtile(const rapidjson::Value& operatie, std::vector<std::ve
                             .forma = "`goluri` = [[[x, y], ...], ...]: curtea interioară, ca inel în contur",
                             .prea_multe = prea_multe},
                  [&](comenzi::CitireOperatie& gol) -> std::string {
-                     const rapidjson::Value& inel = gol.Valoare();
-                     if (!inel.IsArray()) return "fiecare gol e o listă de puncte [[x, y], ...]";  // a list of lists
-                     if (inel.Size() > kCelMultPuncte)
-                         return "un gol are prea multe puncte (cel mult " + std::to_string(kCelMultPuncte) + ")";
                      std::vector<API_Coord>& curte = curti.emplace_back();
-                     // The ring is walked, not read: its point is exactly two numbers, and any other entry is
-                     // passed over, not refused, unlike a list of points.
-                     for (const rapidjson::Value& punct : inel.GetArray())
-                         if (punct.IsArray() && punct.Size() == 2 && punct[0].IsNumber() && punct[1].IsNumber())
-                             curte.push_back({punct[0].GetDouble(), punct[1].GetDouble()});
+                     // An entry that is no point is passed over, not refused, unlike a list of points.
+                     const std::string prea_lung =
+                         "un gol are prea multe puncte (cel mult " + std::to_string(kCelMultPuncte) + ")";
+                     if (!gol.Puncte(curte, {.maxim = kCelMultPuncte,
+                                             .forma = "fiecare gol e o listă de puncte [[x, y], ...]",
+                                             .prea_multe = prea_lung},
+                                       /*exact=*/true)
+                              .Refuz()
+                              .empty())
+                         return {};
                      if (curte.size() < 3) return "fiecare gol are cel puțin 3 puncte";
                      if (!ArataAMetri(curte)) return std::string(kNuArataAMetri);
                      for (std::size_t i = 0; i + 1 < curti.size(); ++i)

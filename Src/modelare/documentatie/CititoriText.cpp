@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "json/CitireOperatie.hpp"
 #include "json/MembriJson.hpp"
 #include "setari/CiteazaText.hpp"
 #include "text/Text.hpp"
@@ -17,8 +18,13 @@ constexpr std::size_t kPrimulRandTaiat = 57;
 }  // namespace
 
 std::string CitesteTextul(const rapidjson::Value& operatie, std::string& text, bool obligatoriu) {
-    text = comenzi::IaText(operatie, "text");
-    if (text.empty()) return obligatoriu ? "dai `text` (rândurile se despart cu \\n)" : "";
+    constexpr std::string_view kDaiTextul = "dai `text` (rândurile se despart cu \\n)";
+    text.clear();
+    comenzi::CitireOperatie citire(operatie);
+    citire.TextPeRanduriCerut("text", text, kDaiTextul);
+    // Missing or empty is a refusal only when the text is wanted; hidden characters always are.
+    if (citire.Refuz() == kDaiTextul) return obligatoriu ? std::string(kDaiTextul) : "";
+    if (!citire.Refuz().empty()) return citire.Refuz();
     if (text.size() > kMaximText) return "`text` are peste 4000 de caractere";
     std::erase(text, '\r');
     return {};

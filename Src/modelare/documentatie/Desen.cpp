@@ -56,9 +56,9 @@ std::string CitesteTextele(const rapidjson::Value& operatie, std::vector<TextDeD
         TextDeDesen text;
         if (const std::string eroare = CitestePunct(intrare, "punct", text.punct); !eroare.empty())
             return eroare == kNuArataAMetri ? eroare : std::string(kPunctul);
-        text.text = comenzi::IaText(intrare, "text");
-        if (text.text.empty() || text.text.size() > kMaximTextDesen)
-            return "fiecare text are `text` (cel mult 500 de caractere)";
+        element.TextPeRanduriCerut("text", text.text, "fiecare text are `text` (cel mult 500 de caractere)",
+                                   kMaximTextDesen);
+        if (!element.Refuz().empty()) return {};
         if (comenzi::AreMembru(intrare, "marime") &&
             (!comenzi::IaNumar(intrare, "marime", text.marime) || !(text.marime > 0.0) || text.marime > 50.0))
             return "`marime` e în mm pe hârtie (0-50)";
@@ -83,7 +83,7 @@ std::string CitesteAxele(const rapidjson::Value& operatie, std::vector<AxDeDesen
         if (!ArataAMetri(API_Coord{ax.x1, ax.y1}) || !ArataAMetri(API_Coord{ax.x2, ax.y2}))
             return std::string(kNuArataAMetri);
         if (std::hypot(ax.x2 - ax.x1, ax.y2 - ax.y1) < kAxMinim) return "un ax are capetele prea aproape";
-        ax.eticheta = comenzi::IaText(intrare, "eticheta");
+        if (!element.NumeOptional("eticheta", ax.eticheta).Refuz().empty()) return {};
         if (ax.eticheta.size() > kMaximEticheta) return "eticheta unui ax are cel mult 6 caractere (A, B, 1, 2, A'...)";
         const std::string capete = comenzi::IaText(intrare, "capete");
         if (!capete.empty() && capete != "inceput" && capete != "capat" && capete != "ambele")

@@ -6,6 +6,7 @@
 #include "Api/ApelElemente.hpp"
 #include "Api/ApelPasi.hpp"
 #include "model/Etaje.hpp"
+#include "json/CitireOperatie.hpp"
 #include "json/MembriJson.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "model/ExplicaRefuzul.hpp"
@@ -40,10 +41,11 @@ void PastreazaCeleRamase(std::vector<API_Guid>& noi, std::size_t de_la) {
 }  // namespace
 
 std::string CitesteCerereaDeFoaie(const rapidjson::Value& operatie, CerereDeFoaie& cerere) {
-    cerere.nume = comenzi::IaText(operatie, "nume");
-    cerere.numar = comenzi::IaText(operatie, "numar");
-    if (cerere.nume.empty() || cerere.nume.size() > kNumeFoaieMaxim)
-        return "dai `nume` (numele foii de lucru, cel mult 120 de caractere)";
+    cerere.numar.clear();
+    comenzi::CitireOperatie citire(operatie);
+    citire.NumeCerut("nume", cerere.nume, "dai `nume` (numele foii de lucru, cel mult 120 de caractere)", kNumeFoaieMaxim)
+        .NumeOptional("numar", cerere.numar);
+    if (!citire.Refuz().empty()) return citire.Refuz();
     if (cerere.numar.size() > kNumarFoaieMaxim) return "`numar` are cel mult 30 de caractere";
     return CitesteCerereaDeDesen(operatie, cerere.desen);
 }

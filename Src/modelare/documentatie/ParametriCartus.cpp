@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "json/CitireOperatie.hpp"
 #include "json/MembriJson.hpp"
 #include "modelare/ajutoare/texte/TreceInMajuscule.hpp"
 
@@ -37,7 +38,16 @@ std::string CitesteParametriiCartusului(const rapidjson::Value& operatie, Parame
     }
     parametri.latime = parametri.orizontal ? format->latura_mare : format->latura_mica;
     parametri.inaltime = parametri.orizontal ? format->latura_mica : format->latura_mare;
-    parametri.nume = comenzi::IaText(operatie, "nume");
+    parametri.nume.clear();
+    comenzi::CitireOperatie citire(operatie);
+    citire.NumeOptional("nume", parametri.nume);
+    // The Project Info values the master fills in go into the project's fields, each one line: read as names now,
+    // before consent, though they are written only once the master is made.
+    citire.Membrii("valori", {}, {}, [](std::string_view camp, comenzi::CitireOperatie& valoare) {
+        std::string text;
+        valoare.Nume(text, "valori." + std::string(camp), {});
+    });
+    if (!citire.Refuz().empty()) return citire.Refuz();
     if (parametri.nume.empty()) parametri.nume = "KERVO " + parametri.Formatul();
     if (parametri.nume.size() > kNumeCartusMaxim) return "`nume` are peste 120 de caractere";
     return "";

@@ -8,6 +8,7 @@
 #include "Api/ApelDocumentatie.hpp"
 #include "model/BlocuriGazdei.hpp"
 #include "model/Etaje.hpp"
+#include "json/CitireOperatie.hpp"
 #include "json/MembriJson.hpp"
 #include "model/ExplicaRefuzul.hpp"
 #include "model/GasesteMasterul.hpp"
@@ -29,11 +30,13 @@ constexpr std::size_t kNumarPlansaMaxim = 30;  // bytes
 }  // namespace
 
 std::string CitesteParametriiPlansei(const rapidjson::Value& operatie, ParametriPlansa& parametri) {
-    parametri.nume = comenzi::IaText(operatie, "nume");
-    parametri.numar = comenzi::IaText(operatie, "numar");
-    parametri.master = comenzi::IaText(operatie, "master");
-    if (parametri.nume.empty() || parametri.nume.size() > kNumePlansaMaxim)
-        return "dai `nume` (titlul planșei, cel mult 120 de caractere)";
+    parametri.numar.clear();
+    parametri.master.clear();
+    comenzi::CitireOperatie citire(operatie);
+    citire.NumeCerut("nume", parametri.nume, "dai `nume` (titlul planșei, cel mult 120 de caractere)", kNumePlansaMaxim)
+        .NumeOptional("numar", parametri.numar)
+        .NumeTaiat("master", parametri.master, std::string::npos);  // a mask, of any length
+    if (!citire.Refuz().empty()) return citire.Refuz();
     if (parametri.numar.size() > kNumarPlansaMaxim) return "`numar` are cel mult 30 de caractere";
     return {};
 }

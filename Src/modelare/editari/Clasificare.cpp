@@ -1,5 +1,6 @@
 // "clasificare": the element gets the classification item found by its id or name.
 #include "Api/ApelClasificari.hpp"
+#include "json/CitireOperatie.hpp"
 #include "json/MembriJson.hpp"
 #include "modelare/ajutoare/texte/ExplicaCodulDeEroare.hpp"
 #include "modelare/ajutoare/texte/TexteOperatiei.hpp"
@@ -12,10 +13,12 @@ namespace modelare {
 std::string PregatesteClasificare(const rapidjson::Value& intrare, Operatie& operatie) {
     API_Element element;
     if (std::string eroare = CitesteElementulVizat(intrare, operatie, element); !eroare.empty()) return eroare;
-    const std::string clasa = comenzi::CitesteTextOptional(intrare, "clasa");
-    if (clasa.empty())
-        return "la clasificare dai `clasa` (ID-ul sau numele ei) și, dacă sunt mai multe sisteme, `sistem`";
-    const std::string sistem = comenzi::CitesteTextOptional(intrare, "sistem");
+    std::string clasa, sistem;
+    comenzi::CitireOperatie citire(intrare);
+    citire.NumeCerut("clasa", clasa,
+                     "la clasificare dai `clasa` (ID-ul sau numele ei) și, dacă sunt mai multe sisteme, `sistem`")
+        .NumeOptional("sistem", sistem);
+    if (!citire.Refuz().empty()) return citire.Refuz();
     std::string eticheta;
     if (!setari::GasesteClasa(sistem, clasa, operatie.clasa, eticheta))
         return "clasa „" + clasa + "” nu e în sistemele de clasificare ale proiectului";

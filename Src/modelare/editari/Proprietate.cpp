@@ -6,6 +6,7 @@
 
 #include "Api/ApelClasificari.hpp"
 #include "Api/ApelMemorie.hpp"
+#include "json/CitireOperatie.hpp"
 #include "json/MembriJson.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "citire/ElementCitit.hpp"
@@ -50,11 +51,15 @@ std::string PuneValoarea(const rapidjson::Value& intrare, API_Property& propriet
             text = scris;
             break;
         }
-        case API_PropertyStringValueType:
-            if (std::string intreg; !comenzi::IaTextIntreg(intrare, "valoare", intreg)) return "proprietatea cere text";
-            text = comenzi::IaText(intrare, "valoare");
+        case API_PropertyStringValueType: {
+            // One line, quoted in the consent dialog; as long as the property takes.
+            bool dat = false;
+            comenzi::CitireOperatie citire(intrare);
+            if (!citire.NumeTaiat("valoare", text, std::string::npos, &dat).Refuz().empty()) return citire.Refuz();
+            if (!dat) return "proprietatea cere text";
             varianta.uniStringValue = comenzi::UniStringDinUtf8(text);
             break;
+        }
         case API_PropertyBooleanValueType:
             if (!comenzi::IaBool(intrare, "valoare", varianta.boolValue)) return "proprietatea cere da/nu (true/false)";
             text = std::string(varianta.boolValue ? "da" : "nu");
@@ -71,10 +76,12 @@ std::string PregatesteProprietate(const rapidjson::Value& intrare, Operatie& ope
     API_Element element;
     if (std::string eroare = CitesteElementulVizat(intrare, operatie, element); !eroare.empty()) return eroare;
     // A `valoare` of null is given: the kind check refuses it.
-    std::string dat;
-    if (!comenzi::IaTextIntreg(intrare, "proprietate", dat) || !comenzi::ExistaMembru(intrare, "valoare"))
+    std::string numele;
+    bool dat = false;
+    comenzi::CitireOperatie citire(intrare);
+    if (!citire.NumeOptional("proprietate", numele, {}, &dat).Refuz().empty()) return citire.Refuz();
+    if (!dat || !comenzi::ExistaMembru(intrare, "valoare"))
         return "la proprietate dai `proprietate` (numele ei) și `valoare`";
-    const std::string numele = comenzi::IaText(intrare, "proprietate");
     std::vector<API_Guid> definitii;
     if (!DefinitiileNumite(operatie.guid, ScrieCuLitereMici(numele), definitii))
         return "proprietățile elementului nu se pot citi";

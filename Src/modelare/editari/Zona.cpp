@@ -3,6 +3,7 @@
 
 #include "Api/ApelElementeDetalii.hpp"
 #include "Api/ApelModificari.hpp"
+#include "json/CitireOperatie.hpp"
 #include "json/MembriJson.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "modelare/ajutoare/texte/ExplicaCodulDeEroare.hpp"
@@ -16,13 +17,6 @@ namespace {
 
 constexpr std::size_t kNumeMaxim = API_UniLongNameLen - 1;
 constexpr std::size_t kNumarMaxim = API_RoomNoStrLen - 1;
-
-// The member's text when it is a JSON string (even an empty one); false for anything else.
-bool TextDat(const rapidjson::Value& intrare, const char* cheie, std::string& text) {
-    if (!comenzi::IaTextIntreg(intrare, cheie, text)) return false;
-    text = comenzi::IaText(intrare, cheie);
-    return true;
-}
 
 // The text into the record's zero-terminated field, never cut inside a surrogate pair.
 template <std::size_t N>
@@ -40,15 +34,20 @@ std::string PregatesteZona(const rapidjson::Value& intrare, Operatie& operatie) 
     if (element.header.typeID != API_ZoneID) return "elementul nu e o zonă (încăpere)";
     std::string descriere = "Zona " + comenzi::Utf8DinUniString(GS::UniString(element.zone.roomNoStr)) + " „" +
                             comenzi::Utf8DinUniString(GS::UniString(element.zone.roomName)) + "”:";
-    std::string text;
-    if (TextDat(intrare, "nume", text)) {
-        operatie.are_nume = true;
-        operatie.nume = comenzi::UniStringDinUtf8(text);
+    // A text, even an empty one, is given; anything else is not.
+    std::string nume, numar;
+    comenzi::CitireOperatie citire(intrare);
+    // The zone bounds its name and number itself, below: read for their hidden characters only.
+    citire.NumeTaiat("nume", nume, std::string::npos, &operatie.are_nume)
+        .NumeTaiat("numar", numar, std::string::npos, &operatie.are_numar);
+    if (!citire.Refuz().empty()) return citire.Refuz();
+    if (operatie.are_nume) {
+        operatie.nume = comenzi::UniStringDinUtf8(nume);
         if (operatie.nume.GetLength() > kNumeMaxim) return "numele e prea lung";
-        descriere += " nume → „" + text + "”";
+        descriere += " nume → „" + nume + "”";
     }
-    if (TextDat(intrare, "numar", text)) {
-        operatie.are_numar = true;
+    if (operatie.are_numar) {
+        const std::string& text = numar;
         operatie.numar = comenzi::UniStringDinUtf8(text);
         if (operatie.numar.GetLength() > kNumarMaxim) return "numărul e prea lung";
         descriere += " număr → „" + text + "”";

@@ -55,13 +55,19 @@ std::string PregatesteIncapere(const rapidjson::Value& intrare, Operatie& o) {
         o.dupa_punct = true;
         if (!ArataAMetri(API_Coord{o.x1, o.y1})) return std::string(kNuArataAMetri);
     }
-    const std::string nume = comenzi::IaText(intrare, "nume");
+    std::string nume, numar;
+    bool are_numar = false;
+    comenzi::CitireOperatie citire(intrare);
+    // The room bounds its name and number itself, below: read for their hidden characters only.
+    bool are_nume = false;
+    citire.NumeTaiat("nume", nume, std::string::npos, &are_nume).NumeTaiat("numar", numar, std::string::npos, &are_numar);
+    if (!citire.Refuz().empty()) return citire.Refuz();
     if (nume.empty()) return "la încăpere dai `nume` (de pildă „Dormitor”)";
     o.nume = comenzi::UniStringDinUtf8(nume);
     if (o.nume.GetLength() > kNumeIncapereMaxim) return "numele e prea lung";
     o.numar = GS::UniString();
-    if (std::string numar; comenzi::IaTextIntreg(intrare, "numar", numar)) {
-        o.numar = comenzi::UniStringDinUtf8(comenzi::IaText(intrare, "numar"));
+    if (are_numar) {
+        o.numar = comenzi::UniStringDinUtf8(numar);
         if (o.numar.GetLength() > kNumarIncapereMaxim) return "numărul e prea lung";
     }
     o.inaltime = 0.0;

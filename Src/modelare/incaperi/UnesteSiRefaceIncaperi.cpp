@@ -32,16 +32,22 @@ std::string PastreazaAmbele(const IncapereCitita& a, const DateleIncaperii& date
     return {};
 }
 
+// The joined room's new name, when given: "" or the name's refusal.
+std::string CitesteNumeleNou(const rapidjson::Value& operatie, std::string& nume) {
+    return comenzi::CitireOperatie(operatie).NumeOptional("nume", nume, "`nume` e numele încăperii unite").Refuz();
+}
+
 }  // namespace
 
 std::string DescrieUnesteIncaperi(const rapidjson::Value& operatie, Schimbare& schimbare) {
+    std::string nume;
+    if (std::string eroare = CitesteNumeleNou(operatie, nume); !eroare.empty()) return eroare;
     IncapereCitita a, b;
     if (std::string eroare = CitestePerecheaDeIncaperi(operatie, schimbare.etaj, a, b); !eroare.empty()) return eroare;
     const std::vector<PereteDrept> pereti = PeretiiDintreIncaperi(schimbare.etaj, a, b);
     if (pereti.empty())
         return "între " + setari::CiteazaText(a.nume) + " și " + setari::CiteazaText(b.nume) +
                " nu e niciun perete drept de scos";
-    const std::string nume = comenzi::IaText(operatie, "nume");
     schimbare.descriere = "Unesc " + setari::CiteazaText(a.nume) + " (" + FormateazaNumar(a.arie) + " m²) cu " +
                           setari::CiteazaText(b.nume) + " (" + FormateazaNumar(b.arie) + " m²): scot " +
                           std::to_string(pereti.size()) + " pereți (cu ușile din ei), rămâne " +
@@ -60,7 +66,8 @@ std::string ExecutaUnesteIncaperi(const rapidjson::Value& operatie, Schimbare& s
     // The host takes the walls' doors and windows with them.
     if (const GSErrCode cod = api::StergeElementele(sterse.data(), static_cast<std::int32_t>(sterse.size())))
         return ExplicaRefuzul(cod);
-    const std::string nume = comenzi::IaText(operatie, "nume");
+    std::string nume;
+    CitesteNumeleNou(operatie, nume);  // refused at the description if bad
     std::string raport, nerefacute;
     if (!nume.empty()) {
         if (const GSErrCode cod = api::StergeElementele(&a.guid, 1)) return ExplicaRefuzul(cod);

@@ -7,6 +7,7 @@
 #include "jurnal/AnuntaUtilizatorul.hpp"
 #include "json/Eroare.hpp"
 #include "jurnal/Jurnal.hpp"
+#include "json/CitireOperatie.hpp"
 #include "json/MembriJson.hpp"
 #include "json/ParseazaJson.hpp"
 #include "model/PlanAprobat.hpp"
@@ -34,7 +35,7 @@ std::string TextDeAcord(const std::vector<Operatie>& operatii, const std::string
     if (!motiv_plan.empty()) text += "Asta iese din planul aprobat (" + motiv_plan + "), de aceea te întreb.\n\n";
     const std::size_t n = operatii.size();
     text += "AI-ul cere să modifice " + std::to_string(n) + (n == 1 ? " lucru" : " lucruri") + " în model";
-    if (!motiv.empty()) text += " (" + platforma::TaieUtf8(motiv, 200) + ")";
+    if (!motiv.empty()) text += " (" + motiv + ")";
     text += ":\n";
     for (std::size_t i = 0; i < n && i < 15; ++i) text += "  " + operatii[i].descriere + "\n";
     if (n > 15) text += "  ... și încă " + std::to_string(n - 15) + "\n";
@@ -63,7 +64,11 @@ struct Cerere {
     rapidjson::Document aprobata;  // the proposal approved in the chat, when the request names one
     std::string propunere;
     bool acord_chat = false;
-    const rapidjson::Value* operatii = nullptr;
+    std::string plan;   // the approved plan the request names, "" for none
+    std::string motiv;  // the assistant's reason, quoted in the dialog (its first 200 bytes)
+    std::string cererea_omului;
+    const rapidjson::Value* operatii = nullptr;  // the list, counted; each entry prepared from its own item
+    std::vector<const rapidjson::Value*> intrari;
 };
 
 // What the plan check found.
@@ -75,10 +80,19 @@ struct InPlan {
 
 // The request, and the proposal it names; its list of operations checked for size.
 void CitesteCererea(const std::string& text, Cerere& cerere) {
-    if (!comenzi::ParseazaJson(text, cerere.parametri) || !cerere.parametri.IsObject())  // the command's whole text, parsed
+    if (!comenzi::ParseazaJson(text, cerere.parametri) || !comenzi::CitireOperatie(cerere.parametri).EsteObiect())
         throw comenzi::Eroare("parametri invalizi");
-    cerere.propunere = comenzi::IaText(cerere.parametri, "propunere");
-    cerere.acord_chat = comenzi::IaText(cerere.parametri, "acord") == "chat";
+    // The identifiers go into log lines and the reason into the dialog: each read as a name, so that none writes a
+    // line of its own there.
+    std::string acord;
+    comenzi::CitireOperatie citire(cerere.parametri);
+    citire.NumeOptional("propunere", cerere.propunere)
+        .NumeOptional("acord", acord)
+        .NumeOptional("plan", cerere.plan)
+        .NumeTaiat("motiv", cerere.motiv, kMaximMotiv);
+    if (!citire.Refuz().empty()) throw comenzi::Eroare(citire.Refuz());
+    cerere.acord_chat = acord == "chat";
+    cerere.cererea_omului = TaieTextul(cerere.parametri, "cererea_omului", kMaximCerereaOmului);
     const rapidjson::Value* sursa = &cerere.parametri;
     if (!cerere.propunere.empty()) {
         std::string continut;
@@ -88,22 +102,28 @@ void CitesteCererea(const std::string& text, Cerere& cerere) {
         sursa = &cerere.aprobata;
     }
     // Kept as it is: each operation is prepared from its own entry, in order, once the list is counted here.
+    const std::string prea_multe = "cel mult " + std::to_string(kMaximOperatii) + " operatii o data";
+    comenzi::CitireOperatie lista(*sursa);
+    lista.Lista("operatii",
+                {.minim = 1,
+                 .maxim = kMaximOperatii,
+                 .lipsa = "parametri invalizi: lipseste lista `operatii`",
+                 .forma = "parametri invalizi: lipseste lista `operatii`",
+                 .prea_multe = prea_multe,
+                 .prea_putine = "nicio operatie"},
+                [&](comenzi::CitireOperatie& intrare) { cerere.intrari.push_back(&intrare.Valoare()); });
+    if (!lista.Refuz().empty()) throw comenzi::Eroare(lista.Refuz());
     cerere.operatii = comenzi::IaMembru(*sursa, "operatii");
-    if (cerere.operatii == nullptr || !cerere.operatii->IsArray())
-        throw comenzi::Eroare("parametri invalizi: lipseste lista `operatii`");
-    if (cerere.operatii->Empty()) throw comenzi::Eroare("nicio operatie");
-    if (cerere.operatii->Size() > kMaximOperatii)
-        throw comenzi::Eroare("cel mult " + std::to_string(kMaximOperatii) + " operatii o data");
 }
 
 // Every operation prepared before anything changes; an approved proposal must still be what the user saw.
 std::vector<Operatie> PregatesteOperatiile(const Cerere& cerere) {
     setari::UitaNumeleCreate();
     std::vector<Operatie> operatii;
-    operatii.reserve(cerere.operatii->Size());
-    for (rapidjson::SizeType i = 0; i < cerere.operatii->Size(); ++i) {
+    operatii.reserve(cerere.intrari.size());
+    for (std::size_t i = 0; i < cerere.intrari.size(); ++i) {
         Operatie operatie;
-        if (const std::string eroare = PregatesteOperatia((*cerere.operatii)[i], operatie); !eroare.empty())
+        if (const std::string eroare = PregatesteOperatia(*cerere.intrari[i], operatie); !eroare.empty())
             throw comenzi::Eroare("operatia " + std::to_string(i + 1) + ": " + eroare + "; nu s-a modificat nimic");
         operatii.push_back(std::move(operatie));
     }
@@ -116,8 +136,8 @@ std::vector<Operatie> PregatesteOperatiile(const Cerere& cerere) {
 // The plan the request names (never with an approved proposal): whether the whole batch lies inside it.
 InPlan VerificaPlanul(const Cerere& cerere, const std::vector<Operatie>& operatii) {
     InPlan plan;
-    if (!cerere.propunere.empty() || !comenzi::IaTextIntreg(cerere.parametri, "plan", plan.id) || plan.id.empty())
-        return plan;
+    plan.id = cerere.plan;
+    if (!cerere.propunere.empty() || plan.id.empty()) return plan;
     Texte tipuri;
     std::vector<short> etaje;
     for (const Operatie& operatie : operatii) {
@@ -146,11 +166,10 @@ std::string AlegeAcordul(const Cerere& cerere, const std::vector<Operatie>& oper
         return "plan";
     }
     if (cerere.acord_chat) {
-        raspuns = PropuneInChat(operatii, *cerere.operatii,
-                                TaieTextul(cerere.parametri, "cererea_omului", kMaximCerereaOmului), plan.motiv);
+        raspuns = PropuneInChat(operatii, *cerere.operatii, cerere.cererea_omului, plan.motiv);
         return {};
     }
-    const std::string detalii = TextDeAcord(operatii, plan.motiv, comenzi::IaText(cerere.parametri, "motiv"));
+    const std::string detalii = TextDeAcord(operatii, plan.motiv, cerere.motiv);
     if (!ferestre::CereAcordulOmului("Modific modelul?", detalii, "Modifică")) {
         legatura::ScrieInJurnal("modifica: refuzat de om");
         raspuns = RaspunsulDeRefuz(plan.motiv);

@@ -12,6 +12,8 @@
 namespace modelare {
 
 inline constexpr std::size_t kMaximOperatii = 200;
+// The bytes of the assistant's reason the consent dialog quotes.
+inline constexpr std::size_t kMaximMotiv = 200;
 
 std::string ComandaModifica(const std::string& parametri);
 

@@ -46,7 +46,7 @@ struct CererePlan {
 
 rapidjson::Document Parseaza(const std::string& parametri) {
     rapidjson::Document document;
-    if (!comenzi::ParseazaJson(parametri, document) || !document.IsObject())  // the command's whole text, parsed
+    if (!comenzi::ParseazaJson(parametri, document) || !comenzi::CitireOperatie(document).EsteObiect())
         throw comenzi::Eroare(comenzi::kParametriInvalizi);
     return document;
 }
@@ -61,17 +61,21 @@ std::int32_t IntregInIntervalul(const rapidjson::Value& obiect, const char* chei
 
 CererePlan CitesteCererea(const rapidjson::Value& obiect) {
     CererePlan cerere;
-    cerere.titlu = TaieTextul(obiect, "titlu", kMaximTitlu);
+    // The title and the steps are lines of the approval dialog, read as names: the title cut with a mark, the steps
+    // without one.
+    comenzi::CitireOperatie cititor(obiect);
+    std::vector<std::string> pasi;
+    cititor.NumeTaiat("titlu", cerere.titlu, std::string::npos)
+        .Nume("pasi", pasi, {}, kMaximPas);  // an entry that is no text is passed over, as is an empty one below
+    if (!cititor.Refuz().empty()) throw comenzi::Eroare(cititor.Refuz());
+    if (cerere.titlu.size() > kMaximTitlu) cerere.titlu = platforma::TaieUtf8(cerere.titlu, kMaximTitlu) + "…";
     if (cerere.titlu.empty()) throw comenzi::Eroare("planul are nevoie de `titlu`");
     cerere.cerere = TaieTextul(obiect, "cererea_omului", kMaximCerereaOmului);
     if (cerere.cerere.empty())
         throw comenzi::Eroare("planul are nevoie de `cererea_omului`: ce a cerut omul, cuvant cu cuvant");
 
-    comenzi::CitireOperatie cititor(obiect);
-    std::vector<std::string> pasi;
-    cititor.Texte("pasi", pasi, {});  // an entry that is no text is passed over, as is an empty one below
     for (const std::string& pas : pasi)
-        if (!pas.empty()) cerere.pasi.push_back(platforma::TaieUtf8(pas, kMaximPas));  // cut without a mark, never inside a character
+        if (!pas.empty()) cerere.pasi.push_back(pas);
     if (cerere.pasi.empty())
         throw comenzi::Eroare("planul are nevoie de `pasi`: ce vei face, pe rand, in cuvinte pentru om");
 
@@ -150,7 +154,7 @@ std::string AprobaPlanul(const std::string& parametri, bool aprobat_deja, bool p
     if (prin_chat && !aprobat_deja) {
         // The active plan, if any, goes on until the user approves this one in the chat.
         // Stored with the user's request as cut above, not as long as it came.
-        document["cererea_omului"].SetString(cerere.cerere.c_str(),
+        document["cererea_omului"].SetString(cerere.cerere.c_str(),  // json: a member checked above, rewritten
                                              static_cast<rapidjson::SizeType>(cerere.cerere.size()),
                                              document.GetAllocator());
         const std::string propunere = legatura::CreeazaPropunere("plan", ScrieJsonInText(document));

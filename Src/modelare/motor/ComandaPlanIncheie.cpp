@@ -11,7 +11,7 @@ std::string ComandaPlanIncheie(const std::string& parametri) {
     rapidjson::Document document;
     std::string id;
     // The command's whole text, parsed; its one key is read below.
-    if (comenzi::ParseazaJson(parametri, document) && document.IsObject()) id = TaieTextul(document, "plan", 40);
+    if (comenzi::ParseazaJson(parametri, document)) id = TaieTextul(document, "plan", 40);
 
     VerificaExpirareaPlanului();  // an expired plan ends, logged, before the comparison
     PlanAprobat& plan = PlanulAprobat();

@@ -23,12 +23,13 @@ std::string PregatesteEtaj(const rapidjson::Value& intrare, Operatie& operatie) 
     if (!info.gasit) return index.NuExista();
     operatie.etaj = *index.index;
 
-    const std::string nume = comenzi::CitesteTextOptional(intrare, "nume");
-    operatie.are_nume = !nume.empty();
-    operatie.nume_atribut = comenzi::UniStringDinUtf8(nume);
+    std::string nume;
     operatie.inaltime = 0.0;
     operatie.nivel = 0.0;
     comenzi::CitireOperatie citire(intrare);
+    citire.NumeTaiat("nume", nume, std::string::npos);  // the host cuts a long name to its field
+    operatie.are_nume = !nume.empty();
+    operatie.nume_atribut = comenzi::UniStringDinUtf8(nume);
     citire.NumarOptional("inaltime", operatie.inaltime);  // its range comes after the check that something is given
     citire.NumarOptional("cota", operatie.nivel, -1000.0, 1000.0, "cota etajului nu arată a metri", &operatie.are_nivel);
     operatie.tine_norul = comenzi::EsteAdevarat(intrare, "tine_norul");

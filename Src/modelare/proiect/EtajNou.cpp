@@ -16,7 +16,7 @@ namespace modelare {
 std::string PregatesteEtajNou(const rapidjson::Value& intrare, Operatie& operatie) {
     std::string nume;
     comenzi::CitireOperatie citire(intrare);
-    citire.TextCerut("nume", nume, "la etaj_nou dai `nume`", 200);
+    citire.NumeCerut("nume", nume, "la etaj_nou dai `nume`", 200);
     citire.NumarCerut("inaltime", operatie.inaltime, "la etaj_nou dai `inaltime` în metri (între 1 și 30)", 1.0, 30.0);
     if (!citire.Refuz().empty()) return citire.Refuz();
     operatie.nume_atribut = comenzi::UniStringDinUtf8(nume);

@@ -21,7 +21,7 @@ std::string Blocat(bool da) { return da ? "blocat" : "deblocat"; }
 std::string PregatesteStrat(const rapidjson::Value& intrare, Operatie& operatie) {
     std::string nume;
     comenzi::CitireOperatie citire(intrare);
-    if (!citire.TextCerut("nume", nume, "la strat dai `nume`", 200).Refuz().empty()) return citire.Refuz();
+    if (!citire.NumeCerut("nume", nume, "la strat dai `nume`", 200).Refuz().empty()) return citire.Refuz();
     operatie.nume_atribut = comenzi::UniStringDinUtf8(nume);
     operatie.are_ascuns = comenzi::IaBool(intrare, "ascuns", operatie.ascuns);
     operatie.are_blocat = comenzi::IaBool(intrare, "blocat", operatie.blocat);

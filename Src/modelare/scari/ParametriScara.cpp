@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "json/CitireOperatie.hpp"
 #include "json/MembriJson.hpp"
 #include "modelare/ajutoare/contururi/LiniaSeIntoarce.hpp"
 #include "model/CitesteEtajul.hpp"
@@ -10,24 +11,13 @@
 
 namespace modelare {
 
-namespace {
-
-// A number key when present: true when absent, or finite and within [minim, maxim].
-bool NumarInInterval(const rapidjson::Value& operatie, const char* cheie, double minim, double maxim, double& valoare) {
-    if (!comenzi::AreMembru(operatie, cheie)) return true;
-    double citit = 0.0;
-    if (!comenzi::IaNumar(operatie, cheie, citit) || citit < minim || citit > maxim) return false;
-    valoare = citit;
-    return true;
-}
-
-}  // namespace
-
 std::string CitesteDimensiunileScarii(const rapidjson::Value& operatie, ParametriScara& p) {
-    if (!NumarInInterval(operatie, "latime", 0.5, 6.0, p.latime)) return "`latime` (a rampei) e în metri, între 0,5 și 6";
-    if (!NumarInInterval(operatie, "inaltime", 0.2, 20.0, p.inaltime)) return "`inaltime` (totală a scării) e în metri";
-    if (!NumarInInterval(operatie, "treapta", 0.15, 0.5, p.treapta))
-        return "`treapta` (lățimea treptei, pe linia de pas) e în metri, între 0,15 și 0,50";
+    comenzi::CitireOperatie citire(operatie);
+    citire.NumarDat("latime", p.latime, 0.5, 6.0, "`latime` (a rampei) e în metri, între 0,5 și 6")
+        .NumarDat("inaltime", p.inaltime, 0.2, 20.0, "`inaltime` (totală a scării) e în metri")
+        .NumarDat("treapta", p.treapta, 0.15, 0.5,
+                  "`treapta` (lățimea treptei, pe linia de pas) e în metri, între 0,15 și 0,50");
+    if (!citire.Refuz().empty()) return citire.Refuz();
     if (comenzi::AreMembru(operatie, "contratrepte")) {
         std::int32_t n = 0;
         if (!comenzi::IaIntreg(operatie, "contratrepte", n) || n < 2 || n > 200)

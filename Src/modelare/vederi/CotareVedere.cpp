@@ -9,6 +9,7 @@
 #include "model/Etaje.hpp"
 #include "citire/HartileNavigatorului.hpp"
 #include "citire/ListeazaElementele.hpp"
+#include "json/CitireOperatie.hpp"
 #include "json/MembriJson.hpp"
 #include "model/BlocuriGazdei.hpp"
 #include "model/ExplicaRefuzul.hpp"
@@ -36,13 +37,9 @@ std::string CitesteCotareaVederii(const rapidjson::Value& operatie, ParametriCot
     const std::string fel = citire::NumesteFelulVederii(parametri.vedere.itemType);
     if (fel != "sectiune" && fel != "fatada" && fel != "fatada_interioara")
         return "cotele de nivel se pun pe o secțiune sau o fațadă; pe planuri e `cotare_plan`";
-    if (comenzi::AreMembru(operatie, "departare") && !operatie["departare"].IsNull()) {
-        double departare = 0.0;
-        if (!comenzi::IaNumar(operatie, "departare", departare) || !(departare >= 0.2 && departare <= 10.0))
-            return "`departare` (m la stânga desenului) e între 0,2 și 10";
-        parametri.departare = departare;
-    }
-    return {};
+    return comenzi::CitireOperatie(operatie)
+        .NumarDat("departare", parametri.departare, 0.2, 10.0, "`departare` (m la stânga desenului) e între 0,2 și 10")
+        .Refuz();
 }
 
 struct CoteInVedere {

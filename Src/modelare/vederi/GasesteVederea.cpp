@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "citire/HartileNavigatorului.hpp"
+#include "json/CitireOperatie.hpp"
 #include "json/MembriJson.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "model/PotrivesteMasca.hpp"
@@ -35,17 +36,17 @@ bool SePotriveste(const CerereVedere& cerere, const API_NavigatorItem& item) {
 std::string GasesteVederea(const rapidjson::Value& operatie, API_NavigatorItem& item) {
     if (!comenzi::AreMembru(operatie, "vedere"))
         return R"(dai `vedere`: id-ul din planse_detalii sau {"tip": "etaj", "etaj": 0} / {"tip": "sectiune", "nume": "..."})";
-    const rapidjson::Value& vedere = operatie["vedere"];
+    comenzi::CitireOperatie vedere(*comenzi::IaMembru(operatie, "vedere"));
     CerereVedere cerere;
-    if (vedere.IsString()) {
-        cerere.id.assign(vedere.GetString(), vedere.GetStringLength());
-    } else if (vedere.IsObject()) {
-        cerere.tip = comenzi::IaText(vedere, "tip");
-        cerere.nume = comenzi::IaText(vedere, "nume");
-        if (std::int32_t etaj = 0; comenzi::IaIntreg(vedere, "etaj", etaj)) cerere.etaj = etaj;
+    if (vedere.EsteText()) {
+        vedere.Nume(cerere.id, "vedere", {});
+    } else if (vedere.EsteObiect()) {
+        vedere.NumeOptional("tip", cerere.tip).NumeOptional("nume", cerere.nume);
+        if (std::int32_t etaj = 0; comenzi::IaIntreg(vedere.Valoare(), "etaj", etaj)) cerere.etaj = etaj;
     } else {
         return "`vedere` e un id sau un obiect {tip, etaj | nume}";
     }
+    if (!vedere.Refuz().empty()) return vedere.Refuz();
     std::vector<API_NavigatorItem> candidati;
     if (cerere.tip != "vedere") candidati = citire::ListeazaHartaProiectului();
     if (cerere.tip == "vedere" || !cerere.id.empty()) {

@@ -14,6 +14,7 @@
 #include "model/Etaje.hpp"
 #include "citire/ListeazaElementele.hpp"
 #include "jurnal/Jurnal.hpp"
+#include "json/CitireOperatie.hpp"
 #include "json/MembriJson.hpp"
 #include "model/BlocuriGazdei.hpp"
 #include "model/ExplicaRefuzul.hpp"
@@ -185,18 +186,19 @@ std::string NuARulat(GSErrCode cod) { return "desenul nu s-a putut pune (" + Exp
 
 std::string CitesteParametriiDesenului(const rapidjson::Value& operatie, ParametriDesen& parametri) {
     if (comenzi::AreMembru(operatie, "decupaj")) {
-        const rapidjson::Value& decupaj = operatie["decupaj"];
+        comenzi::CitireOperatie decupaj(*comenzi::IaMembru(operatie, "decupaj"));
         bool bun = false;
-        if (decupaj.IsString()) {
-            parametri.decupaj.assign(decupaj.GetString(), decupaj.GetStringLength());
+        if (decupaj.EsteText()) {
+            decupaj.Text(parametri.decupaj, {});
             bun = parametri.decupaj == "acoperisuri" || parametri.decupaj == "teren" || parametri.decupaj == "cladire";
         } else {
             bun = CitestePuncte(operatie, "decupaj", 2, parametri.colturi).empty() && parametri.colturi.size() == 2;
         }
         if (!bun) return R"(`decupaj` e "acoperisuri", "teren", "cladire" sau [[x1, y1], [x2, y2]] în metri)";
     }
-    parametri.plansa = comenzi::IaText(operatie, "plansa");
-    if (parametri.plansa.empty()) return "dai `plansa` (numele, numărul sau id-ul planșei)";
+    if (comenzi::CitireOperatie citire(operatie);
+        !citire.NumeCerut("plansa", parametri.plansa, "dai `plansa` (numele, numărul sau id-ul planșei)").Refuz().empty())
+        return citire.Refuz();
     if (comenzi::AreMembru(operatie, "scara")) {
         std::int32_t scara = 0;
         if (!comenzi::IaIntreg(operatie, "scara", scara) || scara < 1 || scara > 10000)
@@ -225,9 +227,10 @@ std::string DescrieDesen(const rapidjson::Value& operatie, Schimbare& schimbare)
     ParametriDesen parametri;
     std::string eticheta;
     if (std::string eroare = CitesteParametriiDesenului(operatie, parametri); !eroare.empty()) {
-        const rapidjson::Value* vedere = operatie.IsObject() && operatie.HasMember("vedere") ? &operatie["vedere"] : nullptr;
-        if (vedere == nullptr || !vedere->IsObject() || comenzi::IaText(*vedere, "tip") != "vedere" ||
-            eroare.size() < 8 || eroare.find("View Map") == std::string::npos)
+        // A view the same request makes earlier is not in the View Map yet: named as the request names it.
+        const rapidjson::Value* vedere = comenzi::IaMembru(operatie, "vedere");
+        if (vedere == nullptr || comenzi::IaText(*vedere, "tip") != "vedere" ||
+            eroare.find("View Map") == std::string::npos)
             return eroare;
         eticheta = comenzi::IaText(*vedere, "nume") + " (din View Map, făcută înainte în listă)";
     } else {

@@ -8,6 +8,7 @@
 #include "Api/ApelModificari.hpp"
 #include "citire/ListeazaElementele.hpp"
 #include "jurnal/Jurnal.hpp"
+#include "json/CitireOperatie.hpp"
 #include "json/MembriJson.hpp"
 #include "model/BlocuriGazdei.hpp"
 #include "model/ExplicaRefuzul.hpp"
@@ -24,15 +25,6 @@ namespace {
 
 constexpr std::size_t kNumeSectiuneMaxim = 120;  // bytes
 constexpr std::size_t kIdSectiuneMaxim = 30;     // bytes
-
-// A number member that may be absent or null (the default stays), else within [minim, maxim].
-bool NumarInInterval(const rapidjson::Value& operatie, const char* cheie, double minim, double maxim, double& valoare) {
-    if (!comenzi::AreMembru(operatie, cheie) || operatie[cheie].IsNull()) return true;
-    double citit = 0.0;
-    if (!comenzi::IaNumar(operatie, cheie, citit) || !(citit >= minim && citit <= maxim)) return false;
-    valoare = citit;
-    return true;
-}
 
 // Every element of the type that the host lists.
 std::vector<API_Guid> TotiDeTip(API_ElemTypeID tip) {
@@ -69,14 +61,17 @@ std::string CitesteLiniaSectiunii(const rapidjson::Value& operatie, LinieSectiun
         return eroare + " (cele două capete ale liniei)";
     linie.x1 = puncte[0].x, linie.y1 = puncte[0].y, linie.x2 = puncte[1].x, linie.y2 = puncte[1].y;
     if (std::hypot(linie.x2 - linie.x1, linie.y2 - linie.y1) < 0.5) return "linia are sub 0,5 m";
-    if (!NumarInInterval(operatie, "adancime", 0.5, 2000.0, linie.adancime))
-        return "`adancime` (cât de departe vede, în metri) e între 0,5 și 2000";
+    if (comenzi::CitireOperatie citire(operatie);
+        !citire.NumarDat("adancime", linie.adancime, 0.5, 2000.0,
+                         "`adancime` (cât de departe vede, în metri) e între 0,5 și 2000").Refuz().empty())
+        return citire.Refuz();
     const std::string priveste = comenzi::IaText(operatie, "priveste");
     if (!priveste.empty() && priveste != "stanga" && priveste != "dreapta")
         return "`priveste` e stanga (implicit) sau dreapta, față de sensul liniei (de la primul punct la al doilea)";
     if (priveste == "dreapta") std::swap(linie.x1, linie.x2), std::swap(linie.y1, linie.y2);
-    linie.nume = comenzi::IaText(operatie, "nume");
-    linie.id = comenzi::IaText(operatie, "id");
+    linie.nume.clear(), linie.id.clear();
+    comenzi::CitireOperatie citire(operatie);
+    if (!citire.NumeOptional("nume", linie.nume).NumeOptional("id", linie.id).Refuz().empty()) return citire.Refuz();
     if (linie.nume.size() > kNumeSectiuneMaxim || linie.id.size() > kIdSectiuneMaxim) return "`nume` / `id` prea lungi";
     return CitesteEtajul(operatie, linie.etaj);
 }
@@ -132,8 +127,10 @@ std::string CreeazaSectiunea(API_ElemTypeID fel, const API_Coord& capat1, const 
 }
 
 std::string PregatesteFatadele(const rapidjson::Value& operatie, double& departare, short& etaj, CutiaCladirii& cutie) {
-    if (!NumarInInterval(operatie, "departare", 0.5, 100.0, departare))
-        return "`departare` (de la clădire la linia fațadei, în metri) e între 0,5 și 100";
+    if (comenzi::CitireOperatie citire(operatie);
+        !citire.NumarDat("departare", departare, 0.5, 100.0,
+                         "`departare` (de la clădire la linia fațadei, în metri) e între 0,5 și 100").Refuz().empty())
+        return citire.Refuz();
     cutie = CutiaCladirii{};
     for (const API_ElemTypeID tip : {API_WallID, API_SlabID, API_RoofID, API_ColumnID, API_CurtainWallID, API_ShellID})
         cutie.numar += std::max(0, CuprindeTipul(tip, cutie));

@@ -9,6 +9,7 @@
 #include "model/Etaje.hpp"
 #include "citire/HartileNavigatorului.hpp"
 #include "citire/ListeazaElementele.hpp"
+#include "json/CitireOperatie.hpp"
 #include "json/MembriJson.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "model/ExplicaRefuzul.hpp"
@@ -61,15 +62,15 @@ std::string VedereaEDeja(const std::string& nume) {
 }  // namespace
 
 std::string CitesteVedereaNoua(const rapidjson::Value& operatie, ParametriVedereNoua& parametri) {
-    parametri.nume = comenzi::IaText(operatie, "nume");
-    if (parametri.nume.empty() || parametri.nume.size() > kOctetiNumeVedereNoua)
-        return "dai `nume` (numele vederii noi din View Map, cel mult 120 de caractere)";
+    comenzi::CitireOperatie citire(operatie);
+    if (!citire.NumeCerut("nume", parametri.nume, "dai `nume` (numele vederii noi din View Map, cel mult 120 de caractere)",
+                          kOctetiNumeVedereNoua).Refuz().empty())
+        return citire.Refuz();
     parametri.scara = 100;
     if (comenzi::AreMembru(operatie, "scara") &&
         (!comenzi::IaIntreg(operatie, "scara", parametri.scara) || parametri.scara < 1 || parametri.scara > 10000))
         return "`scara` e N din 1:N (de pildă 500)";
-    parametri.arata_acoperisurile = operatie.IsObject() && operatie.HasMember("arata_acoperisurile") &&
-                                    operatie["arata_acoperisurile"].IsTrue();
+    parametri.arata_acoperisurile = comenzi::EsteAdevarat(operatie, "arata_acoperisurile");
     if (std::string eroare = setari::CitesteCaleaDosarului(operatie, "dosar", parametri.dosar); !eroare.empty())
         return eroare;
     return GasesteVederea(operatie, parametri.sursa);

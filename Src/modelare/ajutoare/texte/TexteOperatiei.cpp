@@ -56,7 +56,7 @@ std::string ScrieJsonInText(const rapidjson::Value& valoare) {
     rapidjson::StringBuffer tampon;
     rapidjson::Writer<rapidjson::StringBuffer> scriitor(tampon);
     valoare.Accept(scriitor);
-    return std::string(tampon.GetString(), tampon.GetSize());  // the writer's output, copied whole
+    return std::string(tampon.GetString(), tampon.GetSize());  // json: the writer's output, copied whole
 }
 
 }  // namespace modelare
