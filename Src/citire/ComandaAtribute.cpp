@@ -1,5 +1,6 @@
 #include "citire/ComandaAtribute.hpp"
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -26,14 +27,15 @@ std::string EnumeraTipurile() {
 // non-empty array. Every name is checked before the host is asked anything.
 std::vector<const TipAtributCunoscut*> TipurileCerute(const comenzi::Parametri& parametri) {
     std::vector<const TipAtributCunoscut*> tipuri;
-    const rapidjson::Value* cerute = parametri.Membru("tipuri");
-    if (cerute == nullptr || !cerute->IsArray() || cerute->Empty()) {
+    const std::optional<comenzi::ListaJson> cerute = parametri.Lista("tipuri");
+    if (!cerute || cerute->Marime() == 0) {
         for (const auto& rand : TipuriAtribute) tipuri.push_back(&rand);
         return tipuri;
     }
-    for (const rapidjson::Value& element : cerute->GetArray()) {
-        if (!element.IsString()) continue;
-        const std::string_view cheie(element.GetString(), element.GetStringLength());
+    for (std::size_t i = 0; i < cerute->Marime(); ++i) {
+        const std::optional<std::string> text = cerute->Text(i);
+        if (!text) continue;
+        const std::string_view cheie = *text;
         const TipAtributCunoscut* gasit = nullptr;
         for (const auto& rand : TipuriAtribute)
             if (rand.cheie == cheie) gasit = &rand;
@@ -51,9 +53,8 @@ std::string ComandaAtribute(const std::string& parametri) {
     const comenzi::Parametri citite(parametri, comenzi::Citire::Ingaduitoare);
     const std::vector<const TipAtributCunoscut*> tipuri = TipurileCerute(citite);
     platforma::TextLat filtru;
-    if (const rapidjson::Value* cauta = citite.Membru("cauta"); cauta != nullptr && cauta->IsString())
-        filtru = platforma::TransformaInLitereMici(
-            GS::UniString::DinUtf8(std::string_view(cauta->GetString(), cauta->GetStringLength())).Unitati());
+    if (const std::optional<std::string> cauta = citite.Text("cauta"))
+        filtru = platforma::TransformaInLitereMici(GS::UniString::DinUtf8(*cauta).Unitati());
 
     comenzi::Raspuns raspuns;
     std::vector<std::pair<std::string_view, int>> taiate;

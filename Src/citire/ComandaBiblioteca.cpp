@@ -1,5 +1,6 @@
 #include "citire/ComandaBiblioteca.hpp"
 
+#include <optional>
 #include <algorithm>
 #include <chrono>
 #include <map>
@@ -25,8 +26,6 @@ bool OctetDeCuvant(char c) {
     const auto octet = static_cast<unsigned char>(c);
     return (octet >= 'a' && octet <= 'z') || (octet >= '0' && octet <= '9') || octet >= 0x80;
 }
-
-std::string_view Text(const rapidjson::Value& valoare) { return {valoare.GetString(), valoare.GetStringLength()}; }
 
 std::vector<ObiectBiblioteca> Cauta(std::vector<ObiectBiblioteca>& obiecte, const std::string& id,
                                     const std::vector<std::string>& cuvinte) {
@@ -84,13 +83,12 @@ void ScrieRezultatul(comenzi::Raspuns& rezultate, const ObiectBiblioteca& obiect
 }  // namespace
 
 std::vector<std::string> CuvinteleCautate(const comenzi::Parametri& parametri) {
-    std::vector<std::string_view> texte;
-    if (const rapidjson::Value* cauta = parametri.Membru("cauta")) {
-        if (cauta->IsString()) texte.push_back(Text(*cauta));
-        if (cauta->IsArray())
-            for (const rapidjson::Value& element : cauta->GetArray())
-                if (element.IsString()) texte.push_back(Text(element));
-    }
+    // One text, or a list of texts (an entry that is no text passed over).
+    std::vector<std::string> texte;
+    if (std::optional<std::string> text = parametri.Text("cauta")) texte.push_back(std::move(*text));
+    if (const std::optional<comenzi::ListaJson> lista = parametri.Lista("cauta"))
+        for (std::size_t i = 0; i < lista->Marime(); ++i)
+            if (std::optional<std::string> text = lista->Text(i)) texte.push_back(std::move(*text));
     std::vector<std::string> cuvinte;
     for (const std::string_view text : texte) {
         const std::string t = NormalizeazaPentruCautare(text) + " ";
@@ -129,15 +127,14 @@ std::string ComandaBiblioteca(const std::string& parametri) {
     const comenzi::Parametri citite(parametri, comenzi::Citire::Ingaduitoare);
     const auto inceput = platforma::CeasulCurent().AcumStabil();
     std::string tip = "toate";
-    if (const rapidjson::Value* valoare = citite.Membru("tip"); valoare != nullptr && valoare->IsString()) {
-        tip = std::string(Text(*valoare));
+    if (std::optional<std::string> valoare = citite.Text("tip")) {
+        tip = std::move(*valoare);
         if (std::find(kTipuri.begin(), kTipuri.end(), tip) == kTipuri.end())
             throw comenzi::Eroare("`tip` e obiect, lampa, usa, fereastra, luminator sau toate");
     }
     const auto maxim = static_cast<int>(CitesteMaximul(citite, kMaximImplicit, kMaximRezultate));
     std::string id;
-    if (const rapidjson::Value* valoare = citite.Membru("id"); valoare != nullptr && valoare->IsString())
-        id = std::string(Text(*valoare));
+    if (std::optional<std::string> valoare = citite.Text("id")) id = std::move(*valoare);
     const std::vector<std::string> cuvinte = CuvinteleCautate(citite);
 
     std::vector<ObiectBiblioteca> obiecte = ListeazaObiecteleBibliotecii(tip);

@@ -1,5 +1,6 @@
 #include "citire/ComandaExportIfc.hpp"
 
+#include <optional>
 #include <cstdint>
 #include <string_view>
 
@@ -12,6 +13,7 @@
 #include "fisiere/TraducatoriiProiectului.hpp"
 #include "json/Eroare.hpp"
 #include "json/MembriJson.hpp"
+#include "json/Parametri.hpp"
 #include "json/ParseazaJson.hpp"
 #include "json/Raspuns.hpp"
 #include "jurnal/AnuntaUtilizatorul.hpp"
@@ -51,9 +53,8 @@ std::string NumeleFisieruluiIfc(const std::string& nume) {
 
 std::string ComandaExportIfc(const std::string& parametri) {
     // Anything that is not a JSON object reads as an empty one.
-    rapidjson::Document document;
-    if (!comenzi::ParseazaJson(parametri, document) || !document.IsObject()) document.SetObject();
-    const std::string dorit = comenzi::IaText(document, "traducator");
+    const comenzi::Parametri document = comenzi::Parametri::OriceText(parametri);
+    const std::string dorit = document.Text("traducator").value_or("");
 
     const fisiere::TraducatoriiProiectului traducatori;
     const int ales = setari::AlegeTraducatorul(traducatori.Lista(), dorit, setari::PreferinteTraducator::Export);
@@ -66,7 +67,7 @@ std::string ComandaExportIfc(const std::string& parametri) {
     const API_IFCTranslatorIdentifier& traducator = traducatori.Lista()[static_cast<std::size_t>(ales)];
     const std::string nume_traducator = traducator.name.InUtf8();
 
-    const std::string nume = NumeleFisieruluiIfc(comenzi::IaText(document, "nume")) + ".ifc";
+    const std::string nume = NumeleFisieruluiIfc(document.Text("nume").value_or("")) + ".ifc";
     const platforma::TextLat dosar = platforma::UnesteCai(
         platforma::AflaDosarSpecial(static_cast<int>(platforma::FelDosarSpecial::Temporar)), u"KERVO-ifc");
     platforma::CreeazaDosar(dosar);

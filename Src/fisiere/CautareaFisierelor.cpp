@@ -1,5 +1,6 @@
 #include "fisiere/CautareaFisierelor.hpp"
 
+#include <optional>
 #include <algorithm>
 #include <array>
 
@@ -8,6 +9,7 @@
 #include "fisiere/RegistrulFisierelor.hpp"
 #include "json/Eroare.hpp"
 #include "json/MembriJson.hpp"
+#include "json/Parametri.hpp"
 #include "json/ParseazaJson.hpp"
 #include "json/Raspuns.hpp"
 #include "platforma/Cai.hpp"
@@ -79,19 +81,13 @@ private:
     std::vector<TextLat>& subdosare_;
 };
 
-const rapidjson::Value* TextulMembrului(const rapidjson::Value& document, std::string_view cheie) {
-    const rapidjson::Value* membru = comenzi::IaMembru(document, cheie);
-    return membru != nullptr && membru->IsString() ? membru : nullptr;
-}
-
-std::set<TextLat> ExtensiileCerute(const rapidjson::Value& document) {
+std::set<TextLat> ExtensiileCerute(const comenzi::ObiectJson& document) {
     std::set<TextLat> extensii;
-    const rapidjson::Value* lista = comenzi::IaMembru(document, "extensii");
-    if (lista != nullptr && lista->IsArray()) {
-        for (const rapidjson::Value& element : lista->GetArray()) {
-            if (!element.IsString()) continue;
-            TextLat tip = platforma::TransformaInLitereMici(
-                platforma::Utf16DinUtf8(std::string_view(element.GetString(), element.GetStringLength())));
+    if (const std::optional<comenzi::ListaJson> lista = document.Lista("extensii")) {
+        for (std::size_t i = 0; i < lista->Marime(); ++i) {
+            const std::optional<std::string> text = lista->Text(i);
+            if (!text) continue;
+            TextLat tip = platforma::TransformaInLitereMici(platforma::Utf16DinUtf8(*text));
             if (tip.starts_with(u'.')) tip.erase(0, 1);
             if (std::find(kExtensiiCunoscute.begin(), kExtensiiCunoscute.end(), tip) != kExtensiiCunoscute.end())
                 extensii.insert(std::move(tip));
@@ -148,21 +144,16 @@ TextLat CaleaDosaruluiDat(const TextLat& dat) {
 }
 
 std::string CautaFisiere(const std::string& parametri, const TextLat& cale_proiect) {
-    rapidjson::Document document;
-    if (!comenzi::ParseazaJson(parametri, document) || !document.IsObject())
-        throw comenzi::Eroare("parametri invalizi");
+    const comenzi::Parametri document(parametri, comenzi::Citire::Ingaduitoare);
 
     StareaCautarii stare;
-    if (const rapidjson::Value* cauta = TextulMembrului(document, "cauta"))
-        stare.filtru = PregatesteTextulCautat(
-            platforma::Utf16DinUtf8(std::string_view(cauta->GetString(), cauta->GetStringLength())));
+    if (const std::optional<std::string> cauta = document.Text("cauta"))
+        stare.filtru = PregatesteTextulCautat(platforma::Utf16DinUtf8(*cauta));
     stare.extensii = ExtensiileCerute(document);
 
     std::vector<LocDeCautare> radacini;
-    const rapidjson::Value* dosar = TextulMembrului(document, "dosar");
-    if (dosar != nullptr && dosar->GetStringLength() > 0) {
-        const TextLat cale = platforma::TaieSeparatoriiFinali(
-            platforma::Utf16DinUtf8(std::string_view(dosar->GetString(), dosar->GetStringLength())));
+    if (const std::string dosar = document.Text("dosar").value_or(""); !dosar.empty()) {
+        const TextLat cale = platforma::TaieSeparatoriiFinali(platforma::Utf16DinUtf8(dosar));
         if (!EsteCaleLocala(cale) || !platforma::EsteDosar(cale))
             throw comenzi::Eroare("dosarul dat nu exista pe acest calculator");
         radacini.push_back({cale, cale});

@@ -79,7 +79,7 @@ std::string ScrieRaspunsulSablonului(const std::string& cheie, bool flag,
         scriitor.Uint64(octeti);
     }
     scriitor.EndObject();
-    return std::string(tampon.GetString(), tampon.GetSize());
+    return std::string(tampon.GetString(), tampon.GetSize());  // json: the writer's output, copied whole
 }
 
 }  // namespace fisiere

@@ -7,6 +7,7 @@
 #include "Resources/Identitate.hpp"
 #include "serviciu/IdentitateaProiectului.hpp"
 #include "jurnal/Jurnal.hpp"
+#include "json/MembriJson.hpp"
 #include "json/ParseazaJson.hpp"
 #include "serviciu/StareaLegaturii.hpp"
 #include "serviciu/Protocol.hpp"
@@ -27,14 +28,6 @@ int descarcari_esuate = 0;
 // The newest of the running version and those installed, failed or turned down in this run: an offer must be newer,
 // so that an older one, validly signed, never goes over a newer one installed in this run.
 std::string cea_mai_noua = kVersiuneAddOn;
-
-// The member's text up to its first zero byte; "" when it is absent or not a text.
-std::string CitesteTextMembru(const rapidjson::Value& obiect, const char* nume) {
-    const auto membru = obiect.FindMember(nume);
-    if (membru == obiect.MemberEnd() || !membru->value.IsString()) return {};
-    const char* text = membru->value.GetString();
-    return std::string(text, ::strnlen(text, membru->value.GetStringLength()));
-}
 
 // A fingerprint as the service must give it: 64 lower-case hexadecimal digits.
 bool EsteAmprenta(const std::string& text) {
@@ -89,14 +82,13 @@ platforma::RaspunsHttp DescarcaActualizarea(platforma::ClientHttp& client, const
 void TrateazaOfertaDeActualizare(platforma::ClientHttp& client, const std::string& cheie, std::string& sesiune,
                                  const std::string& corp_salut, const std::function<std::string()>& saluta_din_nou) {
     rapidjson::Document document;
-    if (!comenzi::ParseazaJson(corp_salut, document) || !document.IsObject()) return;
-    const rapidjson::Value& salut = document;
-    const auto oferta = salut.FindMember("actualizare");
-    if (oferta == salut.MemberEnd() || !oferta->value.IsObject()) return;
-
-    const std::string versiune = CitesteTextMembru(oferta->value, "versiune");
-    const std::string sha256 = CitesteTextMembru(oferta->value, "sha256");
-    const std::string semnatura = CitesteTextMembru(oferta->value, "semnatura");
+    if (!comenzi::ParseazaJson(corp_salut, document)) return;
+    // An offer that is no object gives no version, and is passed over below; each text up to its first zero byte.
+    const rapidjson::Value* oferta = comenzi::IaMembru(document, "actualizare");
+    if (oferta == nullptr) return;
+    const std::string versiune = comenzi::IaText(*oferta, "versiune");
+    const std::string sha256 = comenzi::IaText(*oferta, "sha256");
+    const std::string semnatura = comenzi::IaText(*oferta, "semnatura");
     const int major = AflaVersiuneaArchicad();
     if (versiune.empty() || !EsteAmprenta(sha256) || major <= 0 || !VersiuneMaiMica(cea_mai_noua, versiune) ||
         versiune == ultima_versiune_oferita)

@@ -45,26 +45,24 @@ AcordulCautarii& AcordulDeCautare() {
 
 Rezultat ComandaFisiere(const std::string& parametri) {
     rapidjson::Document document;
-    const rapidjson::Value* dosar = nullptr;
-    if (comenzi::ParseazaJson(parametri, document) && document.IsObject()) {
-        dosar = comenzi::IaMembru(document, "dosar");
-        if (dosar != nullptr && (!dosar->IsString() || dosar->GetStringLength() == 0)) dosar = nullptr;
-    }
+    std::string dosar;
+    if (comenzi::ParseazaJson(parametri, document)) comenzi::IaTextIntreg(document, "dosar", dosar);
 
     std::string de_cautat = parametri;
     AcordulCautarii& acord = AcordulDeCautare();
-    if (dosar != nullptr) {
-        const platforma::TextLat dat = platforma::Utf16DinUtf8(std::string_view(dosar->GetString(), dosar->GetStringLength()));
+    if (!dosar.empty()) {
+        const platforma::TextLat dat = platforma::Utf16DinUtf8(dosar);
         // A share or a device path is refused before the user is asked about it: the search is for this
         // computer's own folders.
         const platforma::TextLat complet = fisiere::CaleaDosaruluiDat(dat);
         if (complet.empty()) return Rezultat::Esuat("dosarul dat nu e o cale valida");
         const std::string cale = platforma::Utf8DinUtf16(complet);
-        document["dosar"].SetString(cale.c_str(), static_cast<rapidjson::SizeType>(cale.size()), document.GetAllocator());
+        document["dosar"].SetString(cale.c_str(), static_cast<rapidjson::SizeType>(cale.size()),  // json: rewritten
+                                    document.GetAllocator());
         rapidjson::StringBuffer tampon;
         rapidjson::Writer<rapidjson::StringBuffer> scriitor(tampon);
         document.Accept(scriitor);
-        de_cautat.assign(tampon.GetString(), tampon.GetSize());
+        de_cautat.assign(tampon.GetString(), tampon.GetSize());  // json: the writer's output
 
         std::string cheie = CheiaDosarului(cale);
         if (!acord.dosare.contains(cheie)) {

@@ -72,14 +72,13 @@ Rezultat DirijeazaComanda(const std::string& fel, const std::string& parametri,
 
 Rezultat RezolvaFisierul(const std::string& parametri) {
     rapidjson::Document document;
-    const rapidjson::Value* fisier = nullptr;
-    if (comenzi::ParseazaJson(parametri, document)) fisier = comenzi::IaMembru(document, "fisier");
-    if (fisier == nullptr || !fisier->IsString()) {
+    std::string fisier;
+    // The whole text, NUL included: "f1\u0000x" is no identifier, not "f1".
+    if (!comenzi::ParseazaJson(parametri, document) || !comenzi::IaTextIntreg(document, "fisier", fisier)) {
         return Rezultat::Esuat("lipseste `fisier` (id-ul dat de cautarea proiectelor)");
     }
     platforma::TextLat cale;
-    // The whole text, NUL included: "f1\u0000x" is no identifier, not "f1".
-    if (!fisiere::GasesteCaleaFisierului(std::string(fisier->GetString(), fisier->GetStringLength()), cale)) {
+    if (!fisiere::GasesteCaleaFisierului(fisier, cale)) {
         return Rezultat::Esuat(
             "fisierul nu e cunoscut; cauta intii proiectele (Archicad a fost repornit sau e alt calculator)");
     }
@@ -89,18 +88,17 @@ Rezultat RezolvaFisierul(const std::string& parametri) {
     scriitor.Key("cale");
     scriitor.String(platforma::Utf8DinUtf16(cale));
     for (const char* cheie : {"x", "y", "rotire_grade"}) {
-        const rapidjson::Value* membru = comenzi::IaMembru(document, cheie);
-        if (membru == nullptr || !membru->IsNumber()) continue;
+        double numar = 0.0;
+        if (!comenzi::IaNumar(document, cheie, numar)) continue;  // a number past a double's range is none
         scriitor.Key(cheie);
-        scriitor.Double(membru->GetDouble());
+        scriitor.Double(numar);
     }
-    const rapidjson::Value* nume = comenzi::IaMembru(document, "nume");
-    if (nume != nullptr && nume->IsString()) {
+    if (std::string nume; comenzi::IaTextIntreg(document, "nume", nume)) {
         scriitor.Key("nume");
-        scriitor.String(nume->GetString(), nume->GetStringLength());
+        scriitor.String(nume);
     }
     scriitor.EndObject();
-    return Rezultat::Reusit(tampon.GetString());
+    return Rezultat::Reusit(tampon.GetString());  // json: the writer's output
 }
 
 }  // namespace legatura

@@ -7,6 +7,8 @@
 #include <cstdint>
 
 #include "jurnal/Jurnal.hpp"
+#include "json/CitireOperatie.hpp"
+#include "json/MembriJson.hpp"
 #include "json/ParseazaJson.hpp"
 #include "serviciu/Protocol.hpp"
 #include "json/ScrieCheie.hpp"
@@ -41,24 +43,25 @@ std::string Esecul(const platforma::RaspunsHttp& raspuns) {
     return "HTTP " + std::to_string(raspuns.status) + " " + CitesteTextDinRaspuns(raspuns.corp, "mesaj");
 }
 
-bool EsteAmprenta(const rapidjson::Value& valoare) {
-    if (!valoare.IsString() || valoare.GetStringLength() != 64) return false;
-    for (rapidjson::SizeType i = 0; i < 64; ++i) {
-        const char c = valoare.GetString()[i];
+bool EsteAmprentaHex(std::string_view text) {
+    if (text.size() != 64) return false;
+    for (const char c : text)
         if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
-    }
     return true;
 }
 
-const rapidjson::Value* Membru(const rapidjson::Value& obiect, const char* nume) {
-    const auto gasit = obiect.FindMember(nume);
-    return gasit == obiect.MemberEnd() ? nullptr : &gasit->value;
+// A text member whole, "" when it is absent or no text.
+std::string Text(const rapidjson::Value& obiect, std::string_view nume) {
+    std::string text;
+    comenzi::IaTextIntreg(obiect, nume, text);
+    return text;
 }
 
-std::string Text(const rapidjson::Value& obiect, const char* nume) {
-    const rapidjson::Value* v = Membru(obiect, nume);
-    return v != nullptr && v->IsString() ? std::string(v->GetString(), v->GetStringLength()) : std::string();
-}
+// A file the export on the main thread made, to send.
+struct FisierDeTrimis {
+    std::string cale;
+    std::string nume;
+};
 
 bool EsteSeparatorOrice(char16_t c) { return c == u'/' || c == u'\\'; }
 
@@ -127,13 +130,18 @@ bool EsteInDosareleDeExport(const platforma::TextLat& cale) {
 
 Rezultat TrimitePlansele(const ContextComanda& context, Rezultat releu) {
     rapidjson::Document raspuns;
-    if (!comenzi::ParseazaJson(releu.raspuns, raspuns) || !raspuns.IsObject()) return releu;
-    const rapidjson::Value* fisiere = Membru(raspuns, "fisiere");
-    if (fisiere == nullptr || !fisiere->IsArray()) return releu;
+    if (!comenzi::ParseazaJson(releu.raspuns, raspuns) || !comenzi::AreLista(raspuns, "fisiere")) return releu;
+    // The export's errors and files; an entry without both a path and a name is passed over.
     std::vector<std::string> erori;
-    if (const rapidjson::Value* ale_exportului = Membru(raspuns, "erori"); ale_exportului && ale_exportului->IsArray())
-        for (const auto& e : ale_exportului->GetArray())
-            if (e.IsString()) erori.emplace_back(e.GetString(), e.GetStringLength());
+    std::vector<FisierDeTrimis> fisiere;
+    comenzi::CitireOperatie(raspuns)
+        .Texte("erori", erori, {})
+        .Lista("fisiere", {}, [&](comenzi::CitireOperatie& intrare) {
+            FisierDeTrimis fisier;
+            if (comenzi::IaTextIntreg(intrare.Valoare(), "cale", fisier.cale) &&
+                comenzi::IaTextIntreg(intrare.Valoare(), "nume", fisier.nume))
+                fisiere.push_back(std::move(fisier));
+        });
 
     rapidjson::StringBuffer tampon;
     comenzi::Scriitor scriitor(tampon);
@@ -142,13 +150,9 @@ Rezultat TrimitePlansele(const ContextComanda& context, Rezultat releu) {
     scriitor.StartArray();
     int trimise = 0;
     const TimpulComenzii timp;
-    for (const auto& intrare : fisiere->GetArray()) {
-        if (!intrare.IsObject()) continue;
-        const rapidjson::Value* cale_json = Membru(intrare, "cale");
-        const rapidjson::Value* nume_json = Membru(intrare, "nume");
-        if (cale_json == nullptr || !cale_json->IsString() || nume_json == nullptr || !nume_json->IsString()) continue;
-        const std::string nume(nume_json->GetString(), nume_json->GetStringLength());
-        const platforma::TextLat cale = platforma::Utf16DinUtf8({cale_json->GetString(), cale_json->GetStringLength()});
+    for (const FisierDeTrimis& fisier : fisiere) {
+        const std::string& nume = fisier.nume;
+        const platforma::TextLat cale = platforma::Utf16DinUtf8(fisier.cale);
         if (!EsteInDosareleDeExport(cale)) {
             erori.push_back(nume + ": fisierul nu e in dosarul de export");
             continue;
@@ -173,14 +177,14 @@ Rezultat TrimitePlansele(const ContextComanda& context, Rezultat releu) {
             continue;
         }
         rapidjson::Document primit;
-        const rapidjson::Value* document = nullptr;
-        if (comenzi::ParseazaJson(http.corp, primit) && primit.IsObject()) document = Membru(primit, "document");
+        std::int32_t document = 0;
+        const bool are_document = comenzi::ParseazaJson(http.corp, primit) && comenzi::IaIntreg(primit, "document", document);
         scriitor.StartObject();
         scriitor.Key("nume");
         comenzi::ScrieValoareText(scriitor, nume);
         scriitor.Key("document");
-        if (document != nullptr && document->IsInt()) {
-            scriitor.Int(document->GetInt());
+        if (are_document) {
+            scriitor.Int(document);
         } else {
             scriitor.Null();
         }
@@ -195,15 +199,13 @@ Rezultat TrimitePlansele(const ContextComanda& context, Rezultat releu) {
     for (const std::string& eroare : erori) comenzi::ScrieValoareText(scriitor, eroare);
     scriitor.EndArray();
     scriitor.EndObject();
-    if (trimise > 0) return Rezultat::Reusit(std::string(tampon.GetString(), tampon.GetSize()));
+    if (trimise > 0) return Rezultat::Reusit(std::string(tampon.GetString(), tampon.GetSize()));  // json: written here
     return Rezultat::Esuat(erori.empty() ? "nicio plansa trimisa" : "nicio plansa trimisa: " + erori.front());
 }
 
 Rezultat UrcaSablonul(const ContextComanda& context, Rezultat releu) {
     rapidjson::Document raspuns;
-    if (!comenzi::ParseazaJson(releu.raspuns, raspuns) || !raspuns.IsObject()) return releu;
-    const rapidjson::Value* de_trimis = Membru(raspuns, "de_trimis");
-    if (de_trimis == nullptr || !de_trimis->IsTrue()) return releu;
+    if (!comenzi::ParseazaJson(releu.raspuns, raspuns) || !comenzi::EsteAdevarat(raspuns, "de_trimis")) return releu;
     const platforma::TextLat cale = platforma::Utf16DinUtf8(Text(raspuns, "cale"));
     const std::string nume = Text(raspuns, "nume_fisier");
     // Only a template goes, and only one within the size: both checked again right before the read, for
@@ -236,7 +238,7 @@ Rezultat UrcaSablonul(const ContextComanda& context, Rezultat releu) {
     scriitor.Key("octeti");
     scriitor.Int64(static_cast<std::int64_t>(octeti.size()));
     scriitor.EndObject();
-    return Rezultat::Reusit(std::string(tampon.GetString(), tampon.GetSize()));
+    return Rezultat::Reusit(std::string(tampon.GetString(), tampon.GetSize()));  // json: written here
 }
 
 Rezultat DescarcaSablonul(const ContextComanda& context, const std::string& parametri) {
@@ -246,8 +248,7 @@ Rezultat DescarcaSablonul(const ContextComanda& context, const std::string& para
 Rezultat DescarcaSablonul(const ContextComanda& context, const std::string& parametri, const ReleuSablon& releu) {
     rapidjson::Document document;
     // The fingerprint names the file on disk: only its 64 lower-case hex digits are taken, before anything else.
-    if (!comenzi::ParseazaJson(parametri, document) || !document.IsObject() || Membru(document, "sha256") == nullptr ||
-        !EsteAmprenta(*Membru(document, "sha256")))
+    if (!comenzi::ParseazaJson(parametri, document) || !EsteAmprentaHex(Text(document, "sha256")))
         return Rezultat::Esuat("lipseste amprenta sablonului");
     const std::string amprenta = Text(document, "sha256");
     const std::string nume = Text(document, "nume");

@@ -21,15 +21,17 @@ rapidjson::Value OperatiileDeAprobat(const rapidjson::Value& operatii_json, Aloc
     rapidjson::Value operatii(operatii_json, alocator);
     bool citita = false;
     std::vector<API_Guid> selectate;
-    for (auto& operatie : operatii.GetArray()) {  // a copy, rewritten in place, not read
+    for (auto& operatie : operatii.GetArray()) {  // json: a copy, rewritten in place, not read
         bool selectia = false;
         if (!comenzi::IaBool(operatie, "selectia", selectia) || !selectia) continue;
         if (!citita) selectate = citire::CitesteSelectia(), citita = true;
         rapidjson::Value guiduri(rapidjson::kArrayType);
         for (const API_Guid& guid : selectate) guiduri.PushBack(rapidjson::Value(guid.InText().c_str(), alocator), alocator);
         // The entries are copied whole, each as it was written: the operation reads them when it is prepared.
-        if (const rapidjson::Value* date = comenzi::IaMembru(operatie, "guiduri"); date != nullptr && date->IsArray())
-            for (const auto& guid : date->GetArray()) guiduri.PushBack(rapidjson::Value(guid, alocator), alocator);
+        const rapidjson::Value* date = comenzi::IaMembru(operatie, "guiduri");
+        if (date != nullptr && date->IsArray())  // json: copied whole, read when the operation is prepared
+            for (const auto& guid : date->GetArray())  // json: copied whole, read when the operation is prepared
+                guiduri.PushBack(rapidjson::Value(guid, alocator), alocator);
         operatie.RemoveMember("selectia");
         operatie.RemoveMember("guiduri");
         operatie.AddMember("guiduri", guiduri, alocator);
