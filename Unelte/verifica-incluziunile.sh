@@ -36,11 +36,13 @@ rezultat=$(surse "${parti[@]}" | xargs -0 -r awk '
   function exista(cale,    linie, r) {
     r = (getline linie < cale); close(cale); return r >= 0
   }
-  # The add-on folder a path from the root lies in ("" when none): Src/<folder>/..., or Resources/...
+  # The folder a path from the root lies in ("" when none): Src/<folder>/..., Resources/..., or one of the
+  # domains of the stand-in host, Gazda/Simulata/<domain>/... (its top, the core of the host, is no domain).
   function dosarul(cale,    p) {
     split(cale, p, "/")
     if (p[1] == "Src" && cale ~ /^Src\/[^\/]+\//) return p[2]
     if (p[1] == "Resources") return "Resources"
+    if (cale ~ /^Gazda\/Simulata\/[^\/]+\//) return "Simulata/" p[3]
     return ""
   }
   FNR == 1 { dosar_fisier = FILENAME; sub(/\/[^\/]*$/, "", dosar_fisier); al_cui = dosarul(FILENAME) }
@@ -52,14 +54,17 @@ rezultat=$(surse "${parti[@]}" | xargs -0 -r awk '
     if (al_cui == "") next
     langa = normalizeaza(dosar_fisier "/" cale)
     if (substr(linie, 1, 1) == "\"" && exista(langa)) tinta = dosarul(langa)
-    else {
+    else if (normalizeaza(cale) ~ /^Simulata\/[^\/]+\//) {
+      tinta = normalizeaza(cale); sub(/^Simulata\//, "", tinta); sub(/\/.*$/, "", tinta); tinta = "Simulata/" tinta
+    } else {
       tinta = normalizeaza(cale); sub(/\/.*$/, "", tinta)
       if (normalizeaza(cale) !~ /\//) tinta = ""
     }
     if (tinta != "" && tinta != al_cui) print "muchie " al_cui " " tinta
   }')
 
-dosare=$( { find Src -mindepth 1 -maxdepth 1 -type d -printf '%f\n' 2>/dev/null || true; echo Resources; } | sort)
+dosare=$( { find Src -mindepth 1 -maxdepth 1 -type d -printf '%f\n' 2>/dev/null || true; echo Resources
+  find Gazda/Simulata -mindepth 1 -maxdepth 1 -type d -printf 'Simulata/%f\n' 2>/dev/null || true; } | sort)
 perechi=$(grep '^muchie ' <<<"$rezultat" | cut -d' ' -f2- | sort -u |
   while read -r de la; do grep -qx "$la" <<<"$dosare" && echo "$de $la"; done || true)
 printf '%s\n' "$perechi"
@@ -72,7 +77,7 @@ if grep -q '^relativ ' <<<"$rezultat"; then
 fi
 # tsort takes the pairs as edges and names a loop on standard error, with a failing exit status.
 if ! printf '%s\n' "$perechi" | tsort >/dev/null; then
-  echo "incluziunile dintre dosarele din Src fac un cerc" >&2
+  echo "incluziunile dintre dosarele din Src (sau dintre domeniile gazdei simulate) fac un cerc" >&2
   esec=1
 fi
 exit $esec

@@ -14,7 +14,7 @@
 #include "Api/Operatii.hpp"
 #include "Comun/Gazda/Casa.hpp"
 #include "Comun/Json.hpp"
-#include "Simulata/Ferestre/Modelul3D.hpp"
+#include "Simulata/Modelul3D.hpp"
 #include "surse/nor/CititorNori.hpp"
 
 namespace {

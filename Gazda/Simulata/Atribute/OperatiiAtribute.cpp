@@ -1,5 +1,6 @@
 // The attributes of the open project: the list of one type, one attribute by type and index, a new one, a
 // change of one's record, and a layer combination applied to the layers.
+#include "Simulata/Fisiere.hpp"
 #include "Simulata/Atribute/OperatiiAtribute.hpp"
 
 #include <algorithm>
@@ -18,7 +19,6 @@
 #include "Simulata/Atribute/Tipuri/DescriptorAtribut.hpp"
 #include "Simulata/Elemente/GeometrieElement.hpp"
 #include "Simulata/Elemente/OperatiiElementeDetalii.hpp"
-#include "Simulata/FormatProiect/FormatProiect.hpp"
 #include "Simulata/PliereaLiterelor.hpp"
 #include "text/Text.hpp"
 
@@ -247,7 +247,7 @@ GSErrCode OperatiiAtribute::AtributeleDinFisier(API_Token, const IO::Location* f
     if (proiect.AtributeleDinFisierRefuzate(tip)) return api::kRefuzat;
     Model sursa;
     std::string eroare;
-    if (!IncarcaProiectul(fisier->cale.Unitati(), sursa, eroare)) return api::kIdGresit;
+    if (!CitesteAltProiect(fisier->cale.Unitati(), sursa, eroare)) return api::kIdGresit;
     if (sursa.proiect.versiune_archicad > kVersiuneaGazdei) return api::kVersiuneNoua;
     for (const Atribut& atribut : sursa.atribute) {
         if (atribut.tip != static_cast<TipAtribut>(tip)) continue;

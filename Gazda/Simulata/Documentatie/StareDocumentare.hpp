@@ -9,7 +9,7 @@
 #include "Api/Export.hpp"
 #include "Api/Ferestre.hpp"
 #include "Api/Tipuri.hpp"
-#include "Simulata/Ferestre/Modelul3D.hpp"
+#include "Simulata/Modelul3D.hpp"
 #include "Simulata/JurnalMarginit.hpp"
 
 namespace simulata {

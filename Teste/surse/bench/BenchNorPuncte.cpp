@@ -11,7 +11,7 @@
 
 #include "AddOnMain/PuncteDeIntrare.hpp"
 #include "Simulata/FormatProiect/FormatProiect.hpp"
-#include "Simulata/Ferestre/Modelul3D.hpp"
+#include "Simulata/Modelul3D.hpp"
 #include "Simulata/Gazda.hpp"
 #include "surse/nor/ComandaNorPuncte.hpp"
 #include "text/Text.hpp"

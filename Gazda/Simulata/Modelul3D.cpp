@@ -1,4 +1,4 @@
-#include "Simulata/Ferestre/Modelul3D.hpp"
+#include "Simulata/Modelul3D.hpp"
 
 #include <cmath>
 #include <fstream>

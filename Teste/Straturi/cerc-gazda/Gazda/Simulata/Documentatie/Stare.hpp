@@ -1,0 +1,1 @@
+#include "Simulata/Ferestre/Modelul3D.hpp"

@@ -1,0 +1,1 @@
+#include "Simulata/Documentatie/Stare.hpp"
