@@ -1,5 +1,4 @@
 // One operation of a batch drawn, as read: a line, a polyline, a circle, a hatch or a text.
-#include <cmath>
 #include <numbers>
 
 #include "Api/ApelModificari.hpp"

@@ -2,7 +2,6 @@
 // vector fill of a model.
 #include <cmath>
 #include <cstring>
-#include <numbers>
 
 #include "Api/ApelAtribute.hpp"
 #include "Api/ApelMemorie.hpp"
