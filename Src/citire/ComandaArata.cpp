@@ -1,11 +1,7 @@
-#include "Api/ApelElemente.hpp"
-#include "json/Eroare.hpp"
-#include "jurnal/Jurnal.hpp"
-#include "json/Parametri.hpp"
-#include "json/Raspuns.hpp"
 #include "citire/AduInVedere.hpp"
+#include "citire/ArataElementele.hpp"
 #include "citire/ComenziMarcaje.hpp"
-#include "citire/Marcaje.hpp"
+#include "json/Parametri.hpp"
 
 namespace citire {
 
@@ -15,39 +11,11 @@ std::string ComandaArata(const std::string& parametri) {
         citite.CereLista("elemente", "parametri invalizi: lipseste lista `elemente` (guid-uri)");
     const std::string cheie_culoare = citite.Text("culoare").value_or("verde_fosforescent");
     const std::string text_motiv = citite.Text("motiv").value_or("");
-
-    std::vector<API_Guid> gasite;
-    std::vector<std::string> chei;
-    std::int32_t negasite = 0;
-    short etaj = 0;
-    for (std::size_t i = 0; i < elemente.Marime(); ++i) {
-        if (gasite.size() >= kMaximMarcaje) break;
-        const auto guid = elemente.Text(i);
-        if (!guid) continue;
-        std::string cheie = CheieMarcaj(*guid);
-        API_Elem_Head antet;
-        antet.guid = GuidDinText(cheie);
-        if (api::AntetElement(&antet) != NoError) {
-            ++negasite;
-            continue;
-        }
-        if (gasite.empty()) etaj = antet.floorInd;
-        gasite.push_back(antet.guid);
-        chei.push_back(std::move(cheie));
-    }
-    if (gasite.empty()) throw comenzi::Eroare("niciunul dintre elemente nu mai e in model");
-
-    AdaugaMarcaje(chei, cheie_culoare, text_motiv);
-    const RezultatVedere vedere = AduInVedere(etaj, gasite);
-    legatura::ScrieInJurnal("arata: " + std::to_string(gasite.size()) + " elemente, etajul " + std::to_string(etaj) + ", etaj " +
-                  std::to_string(vedere.etaj) + ", zoom " + std::to_string(vedere.zoom));
-
-    return comenzi::Raspuns()
-        .Intreg("aratate", static_cast<std::int32_t>(gasite.size()))
-        .Intreg("negasite", negasite)
-        .Intreg("etaj", etaj)
-        .Bool("zoom", vedere.zoom == NoError)
-        .Gata();
+    // A text that is no GUID becomes the nil GUID, which the host finds nowhere: it counts as not found.
+    std::vector<API_Guid> guiduri;
+    for (std::size_t i = 0; i < elemente.Marime(); ++i)
+        if (const auto guid = elemente.Text(i)) guiduri.push_back(GuidDinText(*guid));
+    return ArataElementele(guiduri, cheie_culoare, text_motiv);
 }
 
 }  // namespace citire

@@ -5,7 +5,7 @@
 #include "json/CitireOperatie.hpp"
 #include "serviciu/Propuneri.hpp"
 #include "json/Raspuns.hpp"
-#include "citire/ComenziMarcaje.hpp"
+#include "citire/ArataElementele.hpp"
 #include "citire/Selectia.hpp"
 #include "modelare/ajutoare/texte/TexteOperatiei.hpp"
 
@@ -40,11 +40,11 @@ rapidjson::Value OperatiileDeAprobat(const rapidjson::Value& operatii_json, Aloc
 }
 
 // The elements the operations name, to highlight: each operation's target, or the wall of a new opening.
-std::vector<std::string> ElementeleNumite(const std::vector<Operatie>& operatii) {
-    std::vector<std::string> guiduri;
+std::vector<API_Guid> ElementeleNumite(const std::vector<Operatie>& operatii) {
+    std::vector<API_Guid> guiduri;
     for (const Operatie& operatie : operatii) {
         const API_Guid& guid = operatie.guid.IsNull() ? operatie.perete_gazda : operatie.guid;
-        if (!guid.IsNull()) guiduri.push_back(guid.InText());
+        if (!guid.IsNull()) guiduri.push_back(guid);
     }
     return guiduri;
 }
@@ -67,16 +67,12 @@ std::string PropuneInChat(const std::vector<Operatie>& operatii, const rapidjson
     continut.AddMember("descrieri", descrieri, alocator);
     const std::string id = legatura::CreeazaPropunere(kFelPropunere, ScrieJsonInText(continut));
 
-    const std::vector<std::string> guiduri = ElementeleNumite(operatii);
+    const std::vector<API_Guid> guiduri = ElementeleNumite(operatii);
     std::int32_t evidentiate = 0;
     if (!guiduri.empty()) {
-        const std::string cerere = comenzi::Raspuns()
-                                       .Text("culoare", "galben_fosforescent")
-                                       .Text("motiv", "propunere Kervo: se schimba doar dupa \"da\" in chat")
-                                       .Texte("elemente", guiduri)
-                                       .Gata();
         try {
-            const std::string raspuns = citire::ComandaArata(cerere);
+            const std::string raspuns = citire::ArataElementele(
+                guiduri, "galben_fosforescent", "propunere Kervo: se schimba doar dupa \"da\" in chat");
             legatura::ScrieInJurnal("propunere " + id + ": " + raspuns);
             evidentiate = static_cast<std::int32_t>(guiduri.size());
         } catch (const comenzi::Eroare& eroare) {

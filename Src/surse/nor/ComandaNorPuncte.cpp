@@ -9,11 +9,10 @@
 #include "Api/ApelFerestre.hpp"
 #include "Api/ApelModeler.hpp"
 #include "json/Eroare.hpp"
-#include "json/MembriJson.hpp"
-#include "json/ParseazaJson.hpp"
 #include "jurnal/Jurnal.hpp"
 #include "platforma/Ceas.hpp"
 #include "surse/nor/CititorNori.hpp"
+#include "surse/nor/ParametriNor.hpp"
 #include "surse/parcele/IndexulParcelelor.hpp"
 #include "surse/pdf/RefacerePdf.hpp"
 
@@ -22,21 +21,6 @@ namespace surse {
 namespace {
 
 constexpr std::uint64_t kMaximCompartimente = 20000;
-
-// A number member within [minim, maxim]; the default when it is missing or not a number.
-double CitesteNumarInInterval(const rapidjson::Value& parametri, const char* cheie, double implicit, double minim,
-                              double maxim) {
-    const rapidjson::Value* v = comenzi::IaMembru(parametri, cheie);
-    if (v == nullptr || !v->IsNumber()) return implicit;
-    const double x = v->GetDouble();
-    if (!std::isfinite(x) || x < minim || x > maxim)
-        throw comenzi::Eroare(std::string("`") + cheie + "` iese din intervalul permis");
-    return x;
-}
-
-std::uint64_t CitesteMaximPuncte(const rapidjson::Value& parametri) {
-    return static_cast<std::uint64_t>(std::trunc(CitesteNumarInInterval(parametri, "max_puncte", 150000, 1000, 400000)));
-}
 
 double LaMilimetru(double v) { return std::round(v * 1000.0) / 1000.0; }
 
@@ -60,10 +44,10 @@ std::string ListaNorilor(const ModelerAPI::Model& model, const FiltruNori& filtr
     return r.Gata();
 }
 
-std::string HistogramaCotelor(const ModelerAPI::Model& model, const FiltruNori& filtru, const rapidjson::Value& p) {
-    const double pas = CitesteNumarInInterval(p, "pas", 0.01, 0.002, 1.0);
+std::string HistogramaCotelor(const ModelerAPI::Model& model, const ParametriNor& p) {
+    const double pas = p.pas;
     Histograma histograma;
-    const std::vector<NorCitit> nori = CitesteNoriiPentruHistograma(model, filtru, histograma, pas);
+    const std::vector<NorCitit> nori = CitesteNoriiPentruHistograma(model, p.filtru, histograma, pas);
     comenzi::Raspuns r;
     ScrieNorii(r, nori);
     if (histograma.empty()) return r.Gata();
@@ -86,19 +70,11 @@ std::string HistogramaCotelor(const ModelerAPI::Model& model, const FiltruNori& 
     return r.Gata();
 }
 
-std::string FeliiOrizontale(const ModelerAPI::Model& model, const FiltruNori& filtru, const rapidjson::Value& p) {
-    std::vector<double> cote;
-    const rapidjson::Value* lista = comenzi::IaMembru(p, "cote");
-    if (lista != nullptr && lista->IsArray())
-        for (const auto& v : lista->GetArray())
-            if (v.IsNumber() && std::isfinite(v.GetDouble())) cote.push_back(v.GetDouble());
-    if (cote.empty() || cote.size() > 60)
-        throw comenzi::Eroare("`cote` = lista cotelor (m) la care se taie norul, intre 1 si 60");
-    const std::uint64_t maxim = CitesteMaximPuncte(p);
-    const double pas = CitesteNumarInInterval(p, "pas", 0.03, 0.005, 1.0);
-    const double grosime = CitesteNumarInInterval(p, "grosime", 0.04, 0.005, 1.0);
-    CeluleRarite felii(cote.size(), pas, maxim);
-    const std::vector<NorCitit> nori = CitesteNoriiPentruFelii(model, filtru, cote, grosime / 2.0, felii);
+std::string FeliiOrizontale(const ModelerAPI::Model& model, const ParametriNor& p) {
+    const std::vector<double>& cote = p.cote;
+    const double grosime = p.grosime;
+    CeluleRarite felii(cote.size(), p.pas, p.maxim_puncte);
+    const std::vector<NorCitit> nori = CitesteNoriiPentruFelii(model, p.filtru, cote, grosime / 2.0, felii);
     comenzi::Raspuns r;
     ScrieNorii(r, nori);
     r.Real("pas", felii.pas).Real("grosime", grosime).Text("unitate", "mm");
@@ -112,35 +88,11 @@ std::string FeliiOrizontale(const ModelerAPI::Model& model, const FiltruNori& fi
     return r.Gata();
 }
 
-std::string SectiuniVerticale(const ModelerAPI::Model& model, const FiltruNori& filtru, const rapidjson::Value& p) {
-    std::vector<LinieVerticala> linii;
-    const rapidjson::Value* lista = comenzi::IaMembru(p, "linii");
-    if (lista != nullptr && lista->IsArray()) {
-        for (const auto& l : lista->GetArray()) {
-            if (!l.IsArray() || l.Size() != 4 || !std::all_of(l.Begin(), l.End(), [](const rapidjson::Value& v) {
-                    return v.IsNumber() && std::isfinite(v.GetDouble());
-                }))
-                throw comenzi::Eroare("fiecare linie = [x0, y0, x1, y1], in metri");
-            const double x0 = l[0].GetDouble(), y0 = l[1].GetDouble(), x1 = l[2].GetDouble(), y1 = l[3].GetDouble();
-            const double lungime = std::hypot(x1 - x0, y1 - y0);
-            if (!(lungime >= 0.2)) throw comenzi::Eroare("o linie are sub 20 cm");
-            linii.push_back({x0, y0, (x1 - x0) / lungime, (y1 - y0) / lungime, lungime});
-        }
-    }
-    if (linii.empty() || linii.size() > 40) throw comenzi::Eroare("`linii` = intre 1 si 40 de linii [x0, y0, x1, y1]");
-    double de_la = -0.1, pana_la = 0.1;
-    const rapidjson::Value* banda = comenzi::IaMembru(p, "banda");
-    if (banda != nullptr && banda->IsArray() && banda->Size() == 2 && (*banda)[0].IsNumber() && (*banda)[1].IsNumber() &&
-        std::isfinite((*banda)[0].GetDouble()) && std::isfinite((*banda)[1].GetDouble())) {
-        de_la = std::min((*banda)[0].GetDouble(), (*banda)[1].GetDouble());
-        pana_la = std::max((*banda)[0].GetDouble(), (*banda)[1].GetDouble());
-    }
-    if (pana_la - de_la > 5.0)
-        throw comenzi::Eroare("`banda` = [de la, pina la] metri fata de linie, cel mult 5 m latime");
-    const std::uint64_t maxim = CitesteMaximPuncte(p);
-    const double pas = CitesteNumarInInterval(p, "pas", 0.05, 0.005, 1.0);
-    CeluleRarite sectiuni(linii.size(), pas, maxim);
-    const std::vector<NorCitit> nori = CitesteNoriiPentruVerticale(model, filtru, linii, de_la, pana_la, sectiuni);
+std::string SectiuniVerticale(const ModelerAPI::Model& model, const ParametriNor& p) {
+    const std::vector<LinieVerticala>& linii = p.linii;
+    const double de_la = p.de_la, pana_la = p.pana_la;
+    CeluleRarite sectiuni(linii.size(), p.pas, p.maxim_puncte);
+    const std::vector<NorCitit> nori = CitesteNoriiPentruVerticale(model, p.filtru, linii, de_la, pana_la, sectiuni);
     comenzi::Raspuns r;
     ScrieNorii(r, nori);
     r.Real("pas", sectiuni.pas);
@@ -173,25 +125,8 @@ GSErrCode ObtineModelul3D(ModelerAPI::Model& model) {
 }
 
 std::string ComandaNorPuncte(const std::string& parametri) {
-    rapidjson::Document document;
-    if (!comenzi::ParseazaJson(parametri, document) || !document.IsObject()) throw comenzi::Eroare("parametri invalizi");
-    std::string actiune = "lista";
-    if (const rapidjson::Value* v = comenzi::IaMembru(document, "actiune"); v != nullptr && v->IsString())
-        actiune = comenzi::IaText(document, "actiune");
-    FiltruNori filtru;
-    if (const rapidjson::Value* v = comenzi::IaMembru(document, "nor"); v != nullptr && v->IsString())
-        filtru.nor = comenzi::IaText(document, "nor");
-    if (const rapidjson::Value* c = comenzi::IaMembru(document, "cutie"); c != nullptr && c->IsArray() && c->Size() == 4) {
-        double v[4];
-        for (rapidjson::SizeType i = 0; i < 4; ++i) {
-            if (!(*c)[i].IsNumber() || !std::isfinite((*c)[i].GetDouble()))
-                throw comenzi::Eroare("`cutie` = [xmin, ymin, xmax, ymax], in metri");
-            v[i] = (*c)[i].GetDouble();
-        }
-        filtru.are_cutie = true;
-        filtru.xmin = std::min(v[0], v[2]), filtru.xmax = std::max(v[0], v[2]);
-        filtru.ymin = std::min(v[1], v[3]), filtru.ymax = std::max(v[1], v[3]);
-    }
+    const ParametriNor p = CitesteParametriiNorului(parametri);
+    const std::string& actiune = p.actiune;
     const auto inceput = platforma::CeasulCurent().AcumStabil();
 
     ModelerAPI::Model model;
@@ -215,13 +150,13 @@ std::string ComandaNorPuncte(const std::string& parametri) {
                               "); deschide o data fereastra 3D (F3) si reincearca");
     std::string raspuns;
     if (actiune == "lista")
-        raspuns = ListaNorilor(model, filtru);
+        raspuns = ListaNorilor(model, p.filtru);
     else if (actiune == "histograma")
-        raspuns = HistogramaCotelor(model, filtru, document);
+        raspuns = HistogramaCotelor(model, p);
     else if (actiune == "felii")
-        raspuns = FeliiOrizontale(model, filtru, document);
+        raspuns = FeliiOrizontale(model, p);
     else if (actiune == "verticale")
-        raspuns = SectiuniVerticale(model, filtru, document);
+        raspuns = SectiuniVerticale(model, p);
     else
         throw comenzi::Eroare("`actiune` = lista | histograma | felii | verticale");
     legatura::ScrieInJurnal("nor_puncte " + actiune + ": " + std::to_string(MilisecundeDeLa(inceput)) + " ms, " +

@@ -66,8 +66,8 @@ void MutaTipul(API_ElemTypeID tip, short etaj, std::int32_t ascuns, RefacerePdf&
             refuz(cod);
             continue;
         }
-        if (!intreg.header.hotlinkGuid.IsNull()) ++legate;
-        if (!intreg.header.groupGuid.IsNull()) ++grupate;
+        if (!intreg.header.hotlinkGuid.IsNull()) ++legate;  // json: a GUID's test, no JSON
+        if (!intreg.header.groupGuid.IsNull()) ++grupate;   // json: a GUID's test, no JSON
         intreg.header.layer = ascuns;
         if (const GSErrCode cod = api::SchimbaElementul(&intreg, &masca, nullptr, 0, false))
             refuz(cod);

@@ -1,11 +1,9 @@
 #include "surse/pdf/CategoriiPdf.hpp"
 
 #include "json/MembriJson.hpp"
-#include "json/NumeVazut.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "setari/ListeazaAtributele.hpp"
 #include "surse/pdf/StraturiPdf.hpp"
-#include "text/Text.hpp"
 
 namespace surse {
 
@@ -25,38 +23,48 @@ std::int32_t AlegeLiniaIntrerupta() {
     return 1;
 }
 
-std::string CitesteCategoriilePdf(const rapidjson::Value& categorii, std::map<std::int32_t, CategoriePdf>& citite,
-                                  PaletaPdf& paleta) {
+void CitesteCategoriilePdf(comenzi::CitireOperatie& lot, std::vector<CategorieCerutaPdf>& cerute, std::string& refuz) {
+    lot.Lista("categorii", {}, [&](comenzi::CitireOperatie& obiect) {
+        CategorieCerutaPdf categorie;
+        bool are_strat = false;
+        // The name becomes a layer of the project: nothing in it may show as something else. Cut on a whole
+        // character, so the layer's name is valid text.
+        obiect.NumeTaiat("strat", categorie.strat, kMaximNumeStrat, &are_strat);
+        if (!obiect.EsteObiect() || !comenzi::IaIntreg(obiect.Valoare(), "id", categorie.id) || !are_strat) {
+            if (refuz.empty()) refuz = "o categorie fără `id` sau `strat`";
+            return;
+        }
+        comenzi::IaTextIntreg(obiect.Valoare(), "culoare", categorie.culoare);
+        double grosime = 0.0;
+        bool are_grosime = false;
+        obiect.NumarOptional("grosime_mm", grosime, &are_grosime);
+        if (are_grosime) categorie.grosime_mm = grosime > 5.0 ? 5.0 : (grosime > 0.0 ? grosime : 0.0);
+        categorie.intrerupta = comenzi::EsteAdevarat(obiect.Valoare(), "intrerupta");
+        cerute.push_back(std::move(categorie));
+    });
+}
+
+std::string FaCategoriilePdf(const std::vector<CategorieCerutaPdf>& cerute, std::map<std::int32_t, CategoriePdf>& facute,
+                             PaletaPdf& paleta) {
+    if (cerute.empty()) return "";
     // Layer names to indices, the later of two equal names winning, as the host lists them.
     std::map<std::string, std::int32_t> straturi;
     for (const setari::AtributCuNume& strat : setari::ListeazaAtributele(API_LayerID))
         straturi[comenzi::Utf8DinUniString(strat.nume)] = strat.atribut.header.index;
     const std::int32_t intrerupta = AlegeLiniaIntrerupta();
-    for (const rapidjson::Value& obiect : categorii.GetArray()) {
-        std::int32_t id = 0;
-        if (!obiect.IsObject() || !comenzi::IaIntreg(obiect, "id", id) || !comenzi::IaMembru(obiect, "strat") ||
-            !comenzi::IaMembru(obiect, "strat")->IsString())
-            return "o categorie fără `id` sau `strat`";
+    for (const CategorieCerutaPdf& ceruta : cerute) {
         CategoriePdf categorie;
-        // Cut on a whole character, so the layer's name is valid text.
-        const std::string nume = platforma::TaieUtf8(comenzi::IaText(obiect, "strat"), kMaximNumeStrat);
-        // The name becomes a layer of the project: nothing in it may show as something else.
-        if (std::string eroare = comenzi::VerificaNumeleVazut("strat", nume); !eroare.empty()) return eroare;
-        if (const auto gasit = straturi.find(nume); gasit != straturi.end()) {
+        if (const auto gasit = straturi.find(ceruta.strat); gasit != straturi.end()) {
             categorie.strat = gasit->second;
         } else {
-            if (std::string eroare = CreeazaStratulPdf(nume, categorie.strat); !eroare.empty()) return eroare;
-            straturi.emplace(nume, categorie.strat);
+            if (std::string eroare = CreeazaStratulPdf(ceruta.strat, categorie.strat); !eroare.empty()) return eroare;
+            straturi.emplace(ceruta.strat, categorie.strat);
         }
-        if (const rapidjson::Value* culoare = comenzi::IaMembru(obiect, "culoare"); culoare != nullptr && culoare->IsString())
-            categorie.culoare = comenzi::IaText(obiect, "culoare");
-        if (const rapidjson::Value* g = comenzi::IaMembru(obiect, "grosime_mm"); g != nullptr && g->IsNumber()) {
-            const double grosime = g->GetDouble();
-            categorie.grosime_mm = grosime > 5.0 ? 5.0 : (grosime > 0.0 ? grosime : 0.0);
-        }
+        categorie.culoare = ceruta.culoare;
+        categorie.grosime_mm = ceruta.grosime_mm;
         categorie.creion = AlegeCreionul(paleta, categorie.culoare, categorie.grosime_mm);
-        categorie.tip_linie = comenzi::EsteAdevarat(obiect, "intrerupta") ? intrerupta : 1;
-        citite[id] = categorie;
+        categorie.tip_linie = ceruta.intrerupta ? intrerupta : 1;
+        facute[ceruta.id] = categorie;
     }
     return "";
 }

@@ -1,12 +1,13 @@
 #pragma once
 // The drawing categories of a PDF redraw: each a layer found by name or made, a pen nearest to its colour and
-// width, and the dashed line type when asked. Main thread, inside the batch's undo step.
+// width, and the dashed line type when asked. Read with the batch; made in the batch's undo step, on the main thread.
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include <rapidjson/document.h>
-
+#include "json/CitireOperatie.hpp"
 #include "surse/pdf/CreioanePdf.hpp"
 #include "surse/pdf/RefacerePdf.hpp"
 
@@ -15,11 +16,26 @@ namespace surse {
 // The most bytes of `strat` a layer's name takes, cut on a whole character.
 inline constexpr std::size_t kMaximNumeStrat = 250;
 
-// Reads every category of the array into `citite` (replacing one of the same id): "" when every one was read,
-// else the first failure's message ("o categorie fără `id` sau `strat`", or a layer the host would not make).
-// The caller keeps them only when the whole list was read.
-std::string CitesteCategoriilePdf(const rapidjson::Value& categorii, std::map<std::int32_t, CategoriePdf>& citite,
-                                  PaletaPdf& paleta);
+// One category as the batch sends it, {id, strat, culoare, grosime_mm, intrerupta}.
+struct CategorieCerutaPdf {
+    std::int32_t id = 0;
+    std::string strat;  // cut at kMaximNumeStrat bytes
+    std::string culoare = "#000000";
+    double grosime_mm = 0.0;  // held to 0..5
+    bool intrerupta = false;
+};
+
+// The categories of the batch's `categorii` (a list; anything else brings none), appended to `cerute`. A layer name
+// with a hidden character refuses the reader ("`strat` are caractere de control sau de direcție"); a category
+// without `id` or `strat` sets `refuz` to "o categorie fără `id` sau `strat`" (the first such), which the batch
+// refuses in its drawing's step.
+void CitesteCategoriilePdf(comenzi::CitireOperatie& lot, std::vector<CategorieCerutaPdf>& cerute, std::string& refuz);
+
+// Makes every category into `facute` (replacing one of the same id), its layer found by name (the later of two
+// equal names) or made: "" when every one was made, else the host's refusal of a layer. The caller keeps them
+// only when all were made.
+std::string FaCategoriilePdf(const std::vector<CategorieCerutaPdf>& cerute, std::map<std::int32_t, CategoriePdf>& facute,
+                             PaletaPdf& paleta);
 
 // The first line type whose name, lower-cased in ASCII, holds "dash" or "ntrerup"; 1 when none does.
 std::int32_t AlegeLiniaIntrerupta();

@@ -1,10 +1,12 @@
 // The command's roads, and the proposal.
 #include "surse/pdf/ComandaDesenPdf.hpp"
 
-#include "Api/ApelEtaje.hpp"
-#include "json/NumarDeEtaj.hpp"
+#include <optional>
+
+#include "json/CitireOperatie.hpp"
 #include "json/Eroare.hpp"
 #include "json/MembriJson.hpp"
+#include "json/NumarDeEtaj.hpp"
 #include "json/ParseazaJson.hpp"
 #include "json/Raspuns.hpp"
 #include "serviciu/Propuneri.hpp"
@@ -14,48 +16,72 @@
 
 namespace surse {
 
+namespace {
+
+constexpr std::string_view kPregatesteFaraCod = "`pregateste` fără `cod`";
+
+// What a proposal says, {cod, titlu, scara, elemente, straturi, etaj}: the code and the title are quoted to the
+// user as names.
+struct ParametriPregatire {
+    std::string cod;
+    std::string titlu = "planșa PDF";
+    std::int32_t scara = 0, elemente = 0;
+    std::size_t straturi = 0;  // the length of `straturi`, whatever its items
+    citire::NumarDeEtaj etaj;  // given when an integer
+};
+
+ParametriPregatire CitestePregatirea(const rapidjson::Value& pregateste) {
+    ParametriPregatire p;
+    comenzi::CitireOperatie citire(pregateste);
+    bool are_cod = false;
+    citire.NumeOptional("cod", p.cod, kPregatesteFaraCod, &are_cod);
+    if (!are_cod) citire.Refuza(kPregatesteFaraCod);
+    citire.NumeOptional("titlu", p.titlu);
+    if (!citire.Refuz().empty()) throw comenzi::Eroare(citire.Refuz());
+    comenzi::IaIntreg(pregateste, "scara", p.scara);
+    comenzi::IaIntreg(pregateste, "elemente", p.elemente);
+    citire.Lista("straturi", {}, [&](comenzi::CitireOperatie&) { ++p.straturi; });
+    p.etaj = citire::CitesteNumarDeEtaj(comenzi::IaMembru(pregateste, "etaj"));
+    return p;
+}
+
+}  // namespace
+
 std::string ComandaDesenPdf(const std::string& parametri) {
     rapidjson::Document document;
-    if (!comenzi::ParseazaJson(parametri, document) || !document.IsObject())
+    comenzi::CitireOperatie citire(document);
+    if (!comenzi::ParseazaJson(parametri, document) || !citire.EsteObiect())
         throw comenzi::Eroare("parametrii `desen_pdf` nu sunt JSON");
     if (const rapidjson::Value* pregateste = comenzi::IaMembru(document, "pregateste"))
         return PregatesteRefacereaPdf(*pregateste);
-    if (const rapidjson::Value* sterge = comenzi::IaMembru(document, "sterge"); sterge != nullptr && sterge->IsString())
-        return StergeRefacereaPdf(comenzi::IaText(document, "sterge"));
+    // The code of the redraw to delete names the deletion's undo step; its length is the deletion's to bound.
+    std::string sterge;
+    bool de_sters = false;
+    citire.NumeTaiat("sterge", sterge, std::string::npos, &de_sters);
+    if (!citire.Refuz().empty()) throw comenzi::Eroare(citire.Refuz());
+    if (de_sters) return StergeRefacereaPdf(sterge);
     return RuleazaLotulPdf(document);
 }
 
 std::string PregatesteRefacereaPdf(const rapidjson::Value& pregateste) {
-    const rapidjson::Value* cod_valoare = pregateste.IsObject() ? comenzi::IaMembru(pregateste, "cod") : nullptr;
-    if (cod_valoare == nullptr || !cod_valoare->IsString()) throw comenzi::Eroare("`pregateste` fără `cod`");
-    const std::string cod = comenzi::IaText(pregateste, "cod");
-    std::string titlu = "planșa PDF";
-    if (const rapidjson::Value* t = comenzi::IaMembru(pregateste, "titlu"); t != nullptr && t->IsString())
-        titlu = comenzi::IaText(pregateste, "titlu");
-    std::int32_t scara = 0, elemente = 0;
-    if (!comenzi::IaIntreg(pregateste, "scara", scara)) scara = 0;
-    if (!comenzi::IaIntreg(pregateste, "elemente", elemente)) elemente = 0;
-    const rapidjson::Value* straturi = comenzi::IaMembru(pregateste, "straturi");
-    const std::size_t numar_straturi = straturi != nullptr && straturi->IsArray() ? straturi->Size() : 0;
-
+    const ParametriPregatire p = CitestePregatirea(pregateste);
     short curent = 0;
     const std::vector<setari::EtajCitit> etaje = setari::EtajeleProiectului(&curent);
     short etaj = curent;
     // An integer story is checked at the width it is written in: none is narrowed into another story's index.
-    if (const rapidjson::Value* e = comenzi::IaMembru(pregateste, "etaj"); e != nullptr && (e->IsInt64() || e->IsUint64())) {
-        const citire::NumarDeEtaj numar = citire::CitesteNumarDeEtaj(e);
+    if (p.etaj.dat) {
         std::vector<short> indici;
         for (const setari::EtajCitit& citit : etaje) indici.push_back(citit.index);
-        if (!numar.index || (!indici.empty() && !numar.Refuz(indici).empty()))
-            throw comenzi::Eroare("`etaj`: " + numar.NuExista());
-        etaj = *numar.index;
+        if (!p.etaj.index || (!indici.empty() && !p.etaj.Refuz(indici).empty()))
+            throw comenzi::Eroare("`etaj`: " + p.etaj.NuExista());
+        etaj = *p.etaj.index;
     }
 
-    std::string text = "Refac din PDF desenul " + setari::CiteazaText(titlu);
-    if (scara >= 1) text += " la 1:" + std::to_string(scara);
-    text += ": " + std::to_string(elemente) + " elemente pe " + std::to_string(numar_straturi) +
-            " straturi KERVO-PDF " + cod + ", pe etajul " + std::to_string(etaj) + ".";
-    const std::string continut = comenzi::Raspuns().Text("cod", cod).Intreg("etaj", etaj).Gata();
+    std::string text = "Refac din PDF desenul " + setari::CiteazaText(p.titlu);
+    if (p.scara >= 1) text += " la 1:" + std::to_string(p.scara);
+    text += ": " + std::to_string(p.elemente) + " elemente pe " + std::to_string(p.straturi) +
+            " straturi KERVO-PDF " + p.cod + ", pe etajul " + std::to_string(etaj) + ".";
+    const std::string continut = comenzi::Raspuns().Text("cod", p.cod).Intreg("etaj", etaj).Gata();
     const std::string id = legatura::CreeazaPropunere("desen_pdf", continut);
     return comenzi::Raspuns().Text("propunere", id).Text("text_pentru_om", text).Intreg("etaj", etaj).Gata();
 }

@@ -7,21 +7,13 @@
 #include <string>
 #include <vector>
 
-#include <rapidjson/document.h>
-
 #include "Api/Element.hpp"
 #include "Api/ElementMemo.hpp"
 #include "surse/pdf/CreioanePdf.hpp"
+#include "surse/pdf/OperatiePdf.hpp"
 #include "surse/pdf/RefacerePdf.hpp"
 
 namespace surse {
-
-// The most numbers a point list may hold, and the most rings a hatch may have.
-inline constexpr std::size_t kMaximNumerePuncte = 40000;
-inline constexpr std::size_t kMaximInele = 500;
-// The most bytes of a text's words and of a fill model's name, cut on a whole character.
-inline constexpr std::size_t kMaximTextPdf = 1000;
-inline constexpr std::size_t kMaximNumeModel = 120;
 
 // What one batch's operations share: the pens chosen, the project's solid and empty fills, the fills of the
 // models met, and the tools' default elements, each asked of the host once.
@@ -33,13 +25,10 @@ struct DesenPdf {
     std::map<API_ElemTypeID, API_Element> implicite;
 };
 
-// The operation drawn: "" with the GUIDs of what it made appended to `facute`, or the message of what is wrong.
-std::string DeseneazaOperatia(const rapidjson::Value& operatie, const RefacerePdf& refacere, DesenPdf& desen,
+// The operation drawn: "" with the GUIDs of what it made appended to `facute`, or the message of what is wrong:
+// its missing `t` or `c`, a category the redraw does not have, then what its reading found.
+std::string DeseneazaOperatia(const OperatiePdf& operatie, const RefacerePdf& refacere, DesenPdf& desen,
                               std::vector<API_Guid>& facute);
-
-// An array of an even count of finite numbers, from 2 to kMaximNumerePuncte, as points, each point within 1e-9
-// of the one kept before it dropped. False, with `puncte` unspecified, for anything else.
-bool CitestePuncteleOperatiei(const rapidjson::Value& valoare, std::vector<API_Coord>& puncte);
 
 // The tool's default element of the type: asked of the host once per batch, then copied. 0, or the host's code.
 GSErrCode IaElementulImplicit(DesenPdf& desen, API_ElemTypeID tip, API_Element& element);
@@ -62,6 +51,6 @@ GSErrCode RegularizeazaHasura(API_Element& hasura, const API_ElementMemo& memo, 
 
 // The fill of a model: the project's fill of exactly that name, else a new vector fill. "" with `index` set, or
 // the message.
-std::string FaHasuraDinModel(const rapidjson::Value& model, DesenPdf& desen, std::int32_t& index);
+std::string FaHasuraDinModel(const ModelHasuraPdf& model, DesenPdf& desen, std::int32_t& index);
 
 }  // namespace surse

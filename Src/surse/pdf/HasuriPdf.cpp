@@ -2,38 +2,25 @@
 // vector fill of a model.
 #include <cmath>
 #include <cstring>
-#include <numbers>
 
 #include "Api/ApelAtribute.hpp"
 #include "Api/ApelMemorie.hpp"
 #include "Api/ApelModificari.hpp"
 #include "Api/ApelPoligoane.hpp"
-#include "json/MembriJson.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "model/BlocuriGazdei.hpp"
 #include "setari/ListeazaAtributele.hpp"
 #include "surse/pdf/DesenPdf.hpp"
-#include "text/Text.hpp"
 
 namespace surse {
 
 namespace {
-
-constexpr std::size_t kMaximLiniiModel = 64;
 
 // The fill's index of exactly that name (UTF-8, case-sensitive); none when the project has no such fill.
 std::optional<std::int32_t> HasuraNumita(const std::string& nume) {
     for (const setari::AtributCuNume& hasura : setari::ListeazaAtributele(API_FilltypeID))
         if (comenzi::Utf8DinUniString(hasura.nume) == nume) return hasura.atribut.header.index;
     return std::nullopt;
-}
-
-// A finite number member.
-bool NumarFinit(const rapidjson::Value& obiect, std::string_view cheie, double& x) {
-    const rapidjson::Value* v = comenzi::IaMembru(obiect, cheie);
-    if (v == nullptr || !v->IsNumber()) return false;
-    x = v->GetDouble();
-    return std::isfinite(x);
 }
 
 // The blocks a fill's creation is given, released on every path.
@@ -165,14 +152,8 @@ GSErrCode RegularizeazaHasura(API_Element& hasura, const API_ElementMemo& memo, 
     return refuz != NoError ? refuz : api::kPoligonGresit;
 }
 
-std::string FaHasuraDinModel(const rapidjson::Value& model, DesenPdf& desen, std::int32_t& index) {
-    const rapidjson::Value* linii = model.IsObject() ? comenzi::IaMembru(model, "linii") : nullptr;
-    const rapidjson::Value* nume_valoare = model.IsObject() ? comenzi::IaMembru(model, "nume") : nullptr;
-    if (nume_valoare == nullptr || !nume_valoare->IsString() || linii == nullptr || !linii->IsArray() ||
-        linii->Empty() || linii->Size() > kMaximLiniiModel)
-        return "model de hașură greșit";
-    // Cut on a whole character, so the fill's name is valid text.
-    const std::string nume = platforma::TaieUtf8(comenzi::IaText(model, "nume"), kMaximNumeModel);
+std::string FaHasuraDinModel(const ModelHasuraPdf& model, DesenPdf& desen, std::int32_t& index) {
+    const std::string& nume = model.nume;
     if (const auto gasit = desen.modele.find(nume); gasit != desen.modele.end()) {
         index = gasit->second;
         return "";
@@ -182,26 +163,8 @@ std::string FaHasuraDinModel(const rapidjson::Value& model, DesenPdf& desen, std
         desen.modele.emplace(nume, index);
         return "";
     }
-    std::vector<API_FillLine> familii;
-    std::vector<double> bucati;
-    for (const rapidjson::Value& linie : linii->GetArray()) {
-        double unghi = 0.0, pas = 0.0, decalaj = 0.0, x = 0.0, y = 0.0;
-        if (!linie.IsObject() || !NumarFinit(linie, "unghi", unghi) || !NumarFinit(linie, "pas", pas) ||
-            !NumarFinit(linie, "decalaj", decalaj) || !NumarFinit(linie, "x", x) || !NumarFinit(linie, "y", y) ||
-            !(pas > 0.000001 && pas <= 1000.0))
-            return "linie de model greșită";
-        double linia = 1.0, golul = 0.0;
-        if (const rapidjson::Value* b = comenzi::IaMembru(linie, "bucati");
-            b != nullptr && b->IsArray() && b->Size() == 2 && (*b)[0].IsNumber() && (*b)[1].IsNumber()) {
-            linia = (*b)[0].GetDouble(), golul = (*b)[1].GetDouble();
-            if (!std::isfinite(linia) || !std::isfinite(golul) || !(linia > 0.0) || !(golul >= 0.0))
-                return "linie de model greșită";
-        }
-        const auto parte = static_cast<std::int32_t>(2 * familii.size());
-        familii.push_back({pas, unghi * std::numbers::pi / 180.0, decalaj, {x, y}, 2, parte});
-        bucati.push_back(linia);
-        bucati.push_back(golul);
-    }
+    const std::vector<API_FillLine>& familii = model.familii;
+    const std::vector<double>& bucati = model.bucati;
     API_Attribute a;
     a.header.typeID = API_FilltypeID;
     a.header.flags = APIFill_ScaleWithPlan | APIFill_ForWalls | APIFill_ForPoly | APIFill_ForCover;

@@ -4,14 +4,15 @@
 #include "Api/ApelEtaje.hpp"
 #include "Api/ApelFerestre.hpp"
 #include "Api/ApelPasi.hpp"
+#include "json/CitireOperatie.hpp"
 #include "json/Eroare.hpp"
 #include "json/MembriJson.hpp"
-#include "json/NumeVazut.hpp"
 #include "json/ParseazaJson.hpp"
 #include "json/Raspuns.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "jurnal/AnuntaUtilizatorul.hpp"
 #include "jurnal/Jurnal.hpp"
+#include "model/ExplicaRefuzul.hpp"
 #include "modelare/motor/PazaEtajelor.hpp"
 #include "platforma/Timp.hpp"
 #include "serviciu/Propuneri.hpp"
@@ -21,14 +22,13 @@
 #include "surse/pdf/CategoriiPdf.hpp"
 #include "surse/pdf/ComandaDesenPdf.hpp"
 #include "surse/pdf/DesenPdf.hpp"
+#include "surse/pdf/ParametriLotPdf.hpp"
 
 namespace surse {
 
 namespace {
 
-constexpr std::size_t kMaximOperatii = 20000;
 constexpr std::size_t kMaximErori = 20;
-constexpr char kLotGresit[] = "lotul are nevoie de `cod`, `propunere`, `lot` și `operatii`";
 
 // The record of the code approved by this proposal: found when already approved, else taken from the proposal
 // store. A new approval of a known code starts its batches and categories afresh but keeps what the redraw
@@ -40,11 +40,11 @@ RefacerePdf& Aproba(const std::string& cod, const std::string& propunere) {
     std::string continut;
     if (!legatura::IaPropunerea(propunere, "desen_pdf", continut))
         throw comenzi::Eroare(legatura::TextPropunereExpirata(propunere));
+    // What the proposal stored, {cod, etaj}: written by PregatesteRefacereaPdf.
     rapidjson::Document payload;
+    const comenzi::CitireOperatie propusa(payload);
     const std::string nu_e_a_ei = "propunerea " + propunere + " nu e a refacerii " + cod;
-    if (!comenzi::ParseazaJson(continut, payload) || !payload.IsObject()) throw comenzi::Eroare(nu_e_a_ei);
-    const rapidjson::Value* cod_propus = comenzi::IaMembru(payload, "cod");
-    if (cod_propus == nullptr || !cod_propus->IsString() || comenzi::IaText(payload, "cod") != cod)
+    if (!comenzi::ParseazaJson(continut, payload) || !propusa.EsteObiect() || comenzi::IaText(payload, "cod") != cod)
         throw comenzi::Eroare(nu_e_a_ei);
     std::int32_t etaj = 0;
     if (!comenzi::IaIntreg(payload, "etaj", etaj)) etaj = 0;
@@ -81,7 +81,7 @@ GSErrCode CorpulAscunderii(void* date) {
 }
 
 struct LotInPas : Pas {
-    const rapidjson::Value* document = nullptr;
+    const ParametriLotPdf* parametri = nullptr;
     RefacerePdf* refacere = nullptr;
     DesenPdf desen;
     std::vector<std::string> erori;
@@ -90,29 +90,30 @@ struct LotInPas : Pas {
 
 GSErrCode DeseneazaLotulPdf(void* date) {
     auto& lot = *static_cast<LotInPas*>(date);
+    const ParametriLotPdf& parametri = *lot.parametri;
     RefacerePdf& refacere = *lot.refacere;
-    if (const rapidjson::Value* categorii = comenzi::IaMembru(*lot.document, "categorii");
-        categorii != nullptr && categorii->IsArray()) {
-        // Read apart, and kept only when every category was read: a failed batch leaves the redraw's as they were.
-        std::map<std::int32_t, CategoriePdf> citite = refacere.categorii;
-        lot.eroare = CitesteCategoriilePdf(*categorii, citite, lot.desen.paleta);
-        if (!lot.eroare.empty()) return api::kEroareGenerala;
-        refacere.categorii = std::move(citite);
+    if (!parametri.categorii_refuz.empty()) {
+        lot.eroare = parametri.categorii_refuz;
+        return api::kEroareGenerala;
     }
+    // Made apart, and kept only when every category was made: a failed batch leaves the redraw's as they were.
+    std::map<std::int32_t, CategoriePdf> facute = refacere.categorii;
+    lot.eroare = FaCategoriilePdf(parametri.categorii, facute, lot.desen.paleta);
+    if (!lot.eroare.empty()) return api::kEroareGenerala;
+    refacere.categorii = std::move(facute);
     if (refacere.categorii.empty()) {
         lot.eroare = "lipsesc categoriile (straturile): primul lot le aduce";
         return api::kEroareGenerala;
     }
-    const rapidjson::Value& operatii = *comenzi::IaMembru(*lot.document, "operatii");
-    std::vector<API_Guid> facute;
-    for (rapidjson::SizeType i = 0; i < operatii.Size(); ++i) {
-        facute.clear();
-        const std::string mesaj = DeseneazaOperatia(operatii[i], refacere, lot.desen, facute);
+    std::vector<API_Guid> facute_de_operatie;
+    for (std::size_t i = 0; i < parametri.operatii.size(); ++i) {
+        facute_de_operatie.clear();
+        const std::string mesaj = DeseneazaOperatia(parametri.operatii[i], refacere, lot.desen, facute_de_operatie);
         if (!mesaj.empty()) {
             if (lot.erori.size() < kMaximErori) lot.erori.push_back("operația " + std::to_string(i) + ": " + mesaj);
             continue;
         }
-        refacere.create.insert(refacere.create.end(), facute.begin(), facute.end());
+        refacere.create.insert(refacere.create.end(), facute_de_operatie.begin(), facute_de_operatie.end());
         ++lot.create;
     }
     return NoError;
@@ -123,31 +124,22 @@ void RuleazaPasul(const std::string& nume, APIUndoBodyProc* corp, Pas& pas) {
     const GS::UniString numele = comenzi::UniStringDinUtf8(nume);
     const GSErrCode cod = api::RuleazaPasAnulabil(&numele, corp, &pas);
     if (!pas.eroare.empty()) throw comenzi::Eroare(pas.eroare);
-    if (cod != NoError) throw comenzi::Eroare(RefuzulGazdei(cod));
+    if (cod != NoError) throw comenzi::Eroare(modelare::RefuzulGazdei(cod));
 }
 
 }  // namespace
 
 std::string RuleazaLotulPdf(const rapidjson::Value& document) {
-    const std::string cod = comenzi::IaText(document, "cod");
-    const std::string propunere = comenzi::IaText(document, "propunere");
-    std::int32_t lot = 0;
-    const rapidjson::Value* operatii = comenzi::IaMembru(document, "operatii");
-    if (cod.empty() || propunere.empty() || !comenzi::IaIntreg(document, "lot", lot) || operatii == nullptr ||
-        !operatii->IsArray() || operatii->Size() > kMaximOperatii)
-        throw comenzi::Eroare(kLotGresit);
-    RefacerePdf& refacere = Aproba(cod, propunere);
-    if (std::int32_t loturi = 0; comenzi::IaIntreg(document, "loturi", loturi)) refacere.loturi = loturi;
+    const ParametriLotPdf parametri = CitesteLotulPdf(document);
+    const std::string& cod = parametri.cod;
+    const std::int32_t lot = parametri.lot;
+    RefacerePdf& refacere = Aproba(cod, parametri.propunere);
+    if (parametri.loturi) refacere.loturi = *parametri.loturi;
 
-    if (const rapidjson::Value* ascunde = comenzi::IaMembru(document, "ascunde_etaj");
-        !refacere.etaj_ascuns && ascunde != nullptr && ascunde->IsObject() && comenzi::IaMembru(*ascunde, "strat") &&
-        comenzi::IaMembru(*ascunde, "strat")->IsString()) {
+    if (parametri.strat_ascuns && !refacere.etaj_ascuns) {
         AscundereInPas ascundere;
         ascundere.refacere = &refacere;
-        ascundere.strat = comenzi::IaText(*ascunde, "strat");
-        // The hiding's layer is made under this name: refused before anything moves when it would not show as itself.
-        if (std::string eroare = comenzi::VerificaNumeleVazut("ascunde_etaj.strat", ascundere.strat); !eroare.empty())
-            throw comenzi::Eroare(eroare);
+        ascundere.strat = *parametri.strat_ascuns;
         // The step's name is kept exactly as it always was.
         RuleazaPasul("KERVO: etajul de dimineata pe stratul ascuns (" + cod + ")", CorpulAscunderii, ascundere);
         refacere.etaj_ascuns = true;
@@ -158,7 +150,7 @@ std::string RuleazaLotulPdf(const rapidjson::Value& document) {
     if (!setari::EtajeleProiectului(&curent).empty() && curent != refacere.etaj) modelare::PornestePazaEtajelor();
 
     LotInPas pas;
-    pas.document = &document;
+    pas.parametri = &parametri;
     pas.refacere = &refacere;
     for (const setari::AtributCuNume& hasura : setari::ListeazaAtributele(API_FilltypeID)) {
         if (hasura.atribut.filltype.subType == 2 && !pas.desen.hasura_plina) pas.desen.hasura_plina = hasura.atribut.header.index;

@@ -13,6 +13,4 @@ void UitaRefacerilePdf() { RefacerilePdf().clear(); }
 
 std::string CodSemnat(GSErrCode cod) { return std::to_string(static_cast<std::int32_t>(cod)); }
 
-std::string RefuzulGazdei(GSErrCode cod) { return "Archicad a refuzat (cod " + CodSemnat(cod) + ")"; }
-
 }  // namespace surse

@@ -46,7 +46,5 @@ std::map<std::string, RefacerePdf>& RefacerilePdf();
 
 // The host's code as the messages write it: a signed decimal, so codes from 0x80000000 up are negative.
 std::string CodSemnat(GSErrCode cod);
-// "Archicad a refuzat (cod N)".
-std::string RefuzulGazdei(GSErrCode cod);
 
 }  // namespace surse

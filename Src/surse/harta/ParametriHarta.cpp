@@ -1,0 +1,68 @@
+#include "surse/harta/ParametriHarta.hpp"
+
+#include <cstddef>
+#include <string_view>
+
+#include <rapidjson/document.h>
+
+#include "json/CitireOperatie.hpp"
+#include "json/Eroare.hpp"
+#include "json/MembriJson.hpp"
+#include "json/ParseazaJson.hpp"
+#include "surse/harta/Base64.hpp"
+
+namespace surse {
+
+namespace {
+
+// The decoded picture's limit: more than the host is given to hold under a plan.
+constexpr std::size_t kMaximJpeg = std::size_t{64} << 20;
+// The map's layer is one of the add-on's own, so that a map's removal never reaches the user's pictures.
+constexpr std::string_view kPrefixStratHarta = "KERVO-";
+constexpr std::size_t kMaximStratHarta = 120;
+constexpr std::size_t kMaximNumeHarta = 200;
+
+void AruncaRefuzulHartii(const comenzi::CitireOperatie& citire) {
+    if (!citire.Refuz().empty()) throw comenzi::Eroare(citire.Refuz());
+}
+
+// The picture of "pune": the Base64 text decoded, a JPEG of at most kMaximJpeg bytes.
+void CitesteImaginea(const rapidjson::Value& document, ParametriHarta& p) {
+    std::string b64;
+    if (!comenzi::IaTextIntreg(document, "jpeg_b64", b64)) throw comenzi::Eroare("lipseste imaginea");
+    if (b64.size() / 4 * 3 > kMaximJpeg + 3) throw comenzi::Eroare("imaginea e prea mare");
+    p.jpeg = DecodeazaBase64(b64.data(), b64.size());
+    if (p.jpeg.size() < 4 || static_cast<unsigned char>(p.jpeg[0]) != 0xFF ||
+        static_cast<unsigned char>(p.jpeg[1]) != 0xD8)
+        throw comenzi::Eroare("imaginea nu e JPEG");
+    if (p.jpeg.size() > kMaximJpeg) throw comenzi::Eroare("imaginea e prea mare");
+}
+
+}  // namespace
+
+ParametriHarta CitesteParametriiHartii(const std::string& parametri) {
+    rapidjson::Document document;
+    comenzi::CitireOperatie citire(document);
+    if (!comenzi::ParseazaJson(parametri, document) || !citire.EsteObiect()) throw comenzi::Eroare("parametri invalizi");
+    ParametriHarta p;
+    comenzi::IaTextIntreg(document, "actiune", p.actiune);
+    // Both become names in the project, cut on a whole character as they always were.
+    citire.NumeTaiat("strat", p.strat, kMaximStratHarta).NumeTaiat("nume", p.nume, kMaximNumeHarta);
+    AruncaRefuzulHartii(citire);
+    if (!p.strat.starts_with(kPrefixStratHarta)) throw comenzi::Eroare("`strat` e stratul hărții: începe cu „KERVO-”");
+    if (p.actiune == "stare" || p.actiune == "scoate") return p;
+    if (p.actiune != "pune") throw comenzi::Eroare("actiune necunoscuta: " + p.actiune);
+
+    CitesteImaginea(document, p);
+    citire.NumarCerut("x", p.x, "lipseste `x`")
+        .NumarCerut("y", p.y, "lipseste `y`")
+        .NumarCerut("latime", p.latime, "lipseste `latime`")
+        .NumarCerut("inaltime", p.inaltime, "lipseste `inaltime`")
+        .NumarOptional("rotatie_rad", p.rotatie);
+    AruncaRefuzulHartii(citire);
+    const auto marime_buna = [](double v) { return v > 0.0 && v <= 5000.0; };
+    if (!marime_buna(p.latime) || !marime_buna(p.inaltime)) throw comenzi::Eroare("marimea hartii e gresita");
+    return p;
+}
+
+}  // namespace surse

@@ -1,0 +1,41 @@
+#include "surse/pdf/ParametriLotPdf.hpp"
+
+#include "json/Eroare.hpp"
+#include "json/MembriJson.hpp"
+#include "json/NumeVazut.hpp"
+
+namespace surse {
+
+namespace {
+
+constexpr std::size_t kMaximOperatiiLot = 20000;
+constexpr std::string_view kLotPdfGresit = "lotul are nevoie de `cod`, `propunere`, `lot` și `operatii`";
+
+}  // namespace
+
+ParametriLotPdf CitesteLotulPdf(const rapidjson::Value& document) {
+    ParametriLotPdf lot;
+    comenzi::CitireOperatie citire(document);
+    citire.NumeCerut("cod", lot.cod, kLotPdfGresit).NumeCerut("propunere", lot.propunere, kLotPdfGresit);
+    if (!comenzi::IaIntreg(document, "lot", lot.lot)) citire.Refuza(kLotPdfGresit);
+    const std::string_view k = kLotPdfGresit;
+    citire.Lista("operatii", {.maxim = kMaximOperatiiLot, .lipsa = k, .forma = k, .prea_multe = k},
+                 [&](comenzi::CitireOperatie& element) -> std::string {
+                     const std::size_t i = lot.operatii.size();
+                     const std::string ascuns = CitesteOperatiaPdf(element.Valoare(), lot.operatii.emplace_back());
+                     return ascuns.empty() ? "" : "operația " + std::to_string(i) + ": " + ascuns;
+                 });
+    if (std::int32_t loturi = 0; comenzi::IaIntreg(document, "loturi", loturi)) lot.loturi = loturi;
+    CitesteCategoriilePdf(citire, lot.categorii, lot.categorii_refuz);
+    citire.Obiect("ascunde_etaj", {}, {}, [&](comenzi::CitireOperatie& ascunde) -> std::string {
+        std::string strat;
+        if (!comenzi::IaTextIntreg(ascunde.Valoare(), "strat", strat)) return "";
+        // The hiding's layer is made under this name: refused before anything moves when it would not show as itself.
+        lot.strat_ascuns = strat;
+        return comenzi::VerificaNumeleVazut("ascunde_etaj.strat", strat);
+    });
+    if (!citire.Refuz().empty()) throw comenzi::Eroare(citire.Refuz());
+    return lot;
+}
+
+}  // namespace surse
