@@ -1,5 +1,6 @@
 #include "json/CitireOperatie.hpp"
 
+#include <cmath>
 #include <utility>
 
 #include "json/MembriJson.hpp"
@@ -14,7 +15,8 @@ CitireOperatie& CitireOperatie::NumarOptional(std::string_view cheie, double& ie
     double citit = 0.0;
     const bool gasit = IaNumar(*operatie_, cheie, citit);
     if (dat != nullptr) *dat = gasit;
-    if (!gasit) return *this;
+    // A number past a double's range lies outside any range given: refused, not taken for no number.
+    if (!gasit) return std::isfinite(citit) || mesaj.empty() ? *this : Refuza(mesaj);
     iesire = citit;
     if (!(citit >= minim && citit <= maxim)) Refuza(mesaj);
     return *this;
@@ -221,24 +223,33 @@ CitireOperatie& CitireOperatie::Nume(std::string_view cheie, std::vector<std::st
 CitireOperatie& CitireOperatie::PunctePlate(std::string_view cheie, std::vector<API_Coord>& puncte,
                                             const RegulaListei& regula) {
     if (!refuz_.empty()) return *this;
-    // The rule counts points; the list holds two numbers a point.
-    RegulaListei numere = regula;
+    const rapidjson::Value* lista = IaMembru(*operatie_, cheie);
+    if (lista == nullptr) return regula.lipsa.empty() ? *this : Refuza(regula.lipsa);
+    CitireOperatie valoare(*lista);
+    valoare.PunctePlate(puncte, regula);
+    return valoare.Refuz().empty() ? *this : Refuza(valoare.Refuz());
+}
+
+CitireOperatie& CitireOperatie::PunctePlate(std::vector<API_Coord>& puncte, const RegulaListei& regula) {
+    const auto refuza = [&](std::string_view mesaj) -> CitireOperatie& { return mesaj.empty() ? *this : Refuza(mesaj); };
+    if (!refuz_.empty()) return *this;
+    const rapidjson::Value& lista = *operatie_;
+    if (!lista.IsArray()) return refuza(regula.forma);
+    // The rule counts points; the list holds two numbers a point, counted before any is read.
     constexpr std::size_t kCelMult = std::numeric_limits<std::size_t>::max();
-    numere.minim = 2 * regula.minim;
-    numere.maxim = regula.maxim >= kCelMult / 2 ? kCelMult : 2 * regula.maxim;
-    const rapidjson::Value* lista = IaLista(cheie, numere);
-    if (lista == nullptr) return *this;
-    if (lista->Size() % 2 != 0) return regula.element.empty() ? *this : Refuza(regula.element);
-    for (rapidjson::SizeType i = 0; i + 1 < lista->Size(); i += 2) {
-        const rapidjson::Value& x = (*lista)[i];
-        const rapidjson::Value& y = (*lista)[i + 1];
+    const std::size_t maxim = regula.maxim >= kCelMult / 2 ? kCelMult : 2 * regula.maxim;
+    if (lista.Size() > maxim) return refuza(regula.prea_multe);
+    if (lista.Size() % 2 != 0) return refuza(regula.element);
+    for (rapidjson::SizeType i = 0; i + 1 < lista.Size(); i += 2) {
+        const rapidjson::Value& x = lista[i];
+        const rapidjson::Value& y = lista[i + 1];
         if (!x.IsNumber() || !y.IsNumber()) {
             if (!regula.element.empty()) return Refuza(regula.element);
             continue;
         }
         puncte.push_back({x.GetDouble(), y.GetDouble()});
     }
-    VerificaMinimul(*lista, numere);
+    if (lista.Size() < 2 * regula.minim) return refuza(regula.prea_putine);
     return *this;
 }
 

@@ -43,7 +43,8 @@ public:
 
     // An optional number: missing, null, of another type or not finite, `iesire` keeps what the caller put in it
     // (the default) and `dat`, when given, turns false; a finite number goes in `iesire`, `dat` turns true, and
-    // one outside [minim, maxim] is refused with `mesaj`.
+    // one outside [minim, maxim] is refused with `mesaj`, as is one past a double's range (1e400) when `mesaj` is
+    // given.
     CitireOperatie& NumarOptional(std::string_view cheie, double& iesire, double minim, double maxim,
                                   std::string_view mesaj, bool* dat = nullptr);
     // An optional number that, once given, must be right: missing or null keeps the caller's default; anything
@@ -97,6 +98,9 @@ public:
     // (the numbers counted before any is read), and a list of an odd length or with an item that is no number is
     // refused with the rule's `element`.
     CitireOperatie& PunctePlate(std::string_view cheie, std::vector<API_Coord>& puncte, const RegulaListei& regula);
+    // The read value itself as flat points (an item of a list of such lists: a hatch's rings, a cloud's section
+    // lines); no list is refused with the rule's `forma`.
+    CitireOperatie& PunctePlate(std::vector<API_Coord>& puncte, const RegulaListei& regula);
     // A list of numbers, appended to `numere`.
     CitireOperatie& Numere(std::string_view cheie, std::vector<double>& numere, const RegulaListei& regula);
     // A list of texts, each whole (every byte of it), appended to `texte`.

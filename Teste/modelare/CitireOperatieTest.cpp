@@ -9,6 +9,7 @@
 #include <rapidjson/document.h>
 
 #include "json/CitireOperatie.hpp"
+#include "json/ParseazaJson.hpp"
 
 namespace {
 
@@ -306,4 +307,17 @@ TEST(CitireOperatie, ListeDeNumeSiPunctePlate) {
         EXPECT_EQ(comenzi::CitireOperatie(d).PunctePlate(cheie, puncte, regula).Refuz(), "element?") << cheie;
     // The maximum counts points: three points are six numbers, one point too many.
     EXPECT_EQ(comenzi::CitireOperatie(d).PunctePlate("multe", puncte, regula).Refuz(), "prea multe");
+}
+
+TEST(CitireOperatie, UnNumarPesteDomeniulUnuiDoubleIeseDinOriceInterval) {
+    rapidjson::Document d;
+    ASSERT_TRUE(comenzi::ParseazaJson(R"({"pas":1e400,"fara":-1e400})", d));
+    double pas = 0.5, fara = 2;
+    bool dat = true;
+    EXPECT_EQ(comenzi::CitireOperatie(d).NumarOptional("pas", pas, 0.0, 1.0, "`pas` iese din interval").Refuz(),
+              "`pas` iese din interval");
+    // With no range it is only not given.
+    EXPECT_EQ(comenzi::CitireOperatie(d).NumarOptional("fara", fara, &dat).Refuz(), "");
+    EXPECT_FALSE(dat);
+    EXPECT_EQ(fara, 2);
 }

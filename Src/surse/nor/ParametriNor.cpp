@@ -6,7 +6,6 @@
 
 #include <rapidjson/document.h>
 
-#include "json/CitestePunctePlate.hpp"
 #include "json/CitireOperatie.hpp"
 #include "json/Eroare.hpp"
 #include "json/MembriJson.hpp"
@@ -61,8 +60,8 @@ void CitesteSectiunile(comenzi::CitireOperatie& citire, ParametriNor& p) {
     constexpr std::string_view k = "fiecare linie = [x0, y0, x1, y1], in metri";
     citire.Lista("linii", {.maxim = 40, .prea_multe = kLinii}, [&](comenzi::CitireOperatie& element) -> std::string {
         std::vector<API_Coord> capete;
-        comenzi::CitestePunctePlate(
-            element, capete, {.minim = 2, .maxim = 2, .forma = k, .prea_multe = k, .prea_putine = k, .element = k});
+        element.PunctePlate(
+            capete, {.minim = 2, .maxim = 2, .forma = k, .prea_multe = k, .prea_putine = k, .element = k});
         if (!element.Refuz().empty()) return "";
         const double x0 = capete[0].x, y0 = capete[0].y, x1 = capete[1].x, y1 = capete[1].y;
         if (!ToateFinite({x0, y0, x1, y1})) return std::string(k);

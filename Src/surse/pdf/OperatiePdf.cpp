@@ -5,7 +5,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "json/CitestePunctePlate.hpp"
 #include "json/MembriJson.hpp"
 #include "json/NumeVazut.hpp"
 #include "text/Text.hpp"
@@ -144,7 +143,7 @@ bool CitestePuncteleOperatiei(comenzi::CitireOperatie& operatie, std::string_vie
 bool CitestePuncteleOperatiei(comenzi::CitireOperatie& element, std::vector<API_Coord>& puncte,
                               std::string_view mesaj) {
     puncte.clear();
-    comenzi::CitestePunctePlate(element, puncte, RegulaPunctelor(mesaj));
+    element.PunctePlate(puncte, RegulaPunctelor(mesaj));
     if (element.Refuz().empty() && !PastreazaPunctele(puncte)) element.Refuza(mesaj);
     return element.Refuz().empty();
 }
