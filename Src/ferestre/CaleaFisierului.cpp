@@ -1,6 +1,7 @@
 #include "ferestre/CaleaFisierului.hpp"
 
 #include "json/Eroare.hpp"
+#include "platforma/Cai.hpp"
 #include "text/Text.hpp"
 
 namespace ferestre {
@@ -26,7 +27,7 @@ std::string NumeleFisierului(std::string_view cale) {
 }
 
 bool AceeasiCale(const std::string& a, const std::string& b) {
-    return platforma::ComparaFaraMajuscule(platforma::Utf16DinUtf8(a), platforma::Utf16DinUtf8(b));
+    return platforma::CheiaCaii(platforma::Utf16DinUtf8(a)) == platforma::CheiaCaii(platforma::Utf16DinUtf8(b));
 }
 
 }  // namespace ferestre

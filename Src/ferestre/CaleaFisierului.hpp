@@ -17,7 +17,8 @@ std::string ExtensiaFisierului(std::string_view cale);
 // After the path's last slash or backslash; the whole path without one.
 std::string NumeleFisierului(std::string_view cale);
 
-// The same path ignoring letter case; nothing else is normalised.
+// The same file's path as this system names files: '/' and '\\' alike, letter case ignored where the system ignores
+// it (Windows) and kept where it does not; nothing else is normalised.
 bool AceeasiCale(const std::string& a, const std::string& b);
 
 }  // namespace ferestre

@@ -44,11 +44,19 @@ TEST(CaleaFisierului, ExtensiaSiNumeleFisierului) {
     }
 }
 
-TEST(CaleaFisierului, AceeasiCaleDoarFaraMajuscule) {
+// One file named with either separator is the same file: the file search names it with the system's own, the
+// open project's location with '\\'. Letter case counts as the system counts it.
+TEST(CaleaFisierului, AceeasiCaleCaSistemul) {
+    EXPECT_TRUE(ferestre::AceeasiCale("/acasa/Proiecte/casa.pln", "\\acasa\\Proiecte\\casa.pln"));
+    EXPECT_TRUE(ferestre::AceeasiCale("C:/a.pln", "C:\\a.pln"));
+    EXPECT_FALSE(ferestre::AceeasiCale("a.pln", "C:\\a.pln"));
+    EXPECT_FALSE(ferestre::AceeasiCale("C:\\a.pln", "C:\\b.pln"));
+#ifdef _WIN32
     EXPECT_TRUE(ferestre::AceeasiCale("C:\\Proiecte\\CASA.pln", "c:\\proiecte\\casa.PLN"));
     EXPECT_TRUE(ferestre::AceeasiCale("C:\\ȘCOALĂ.pln", "c:\\școală.pln"));
-    EXPECT_FALSE(ferestre::AceeasiCale("C:/a.pln", "C:\\a.pln"));
-    EXPECT_FALSE(ferestre::AceeasiCale("a.pln", "C:\\a.pln"));
+#else
+    EXPECT_FALSE(ferestre::AceeasiCale("/acasa/CASA.pln", "/acasa/casa.pln"));
+#endif
 }
 
 }  // namespace
