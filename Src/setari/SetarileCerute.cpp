@@ -15,6 +15,7 @@
 #include "setari/FiltreleDeRenovare.hpp"
 #include "setari/ListeazaAtributele.hpp"
 #include "setari/SetarileVederii.hpp"
+#include "setari/Suprascrierile.hpp"
 #include "text/Text.hpp"
 
 namespace setari {
@@ -74,14 +75,7 @@ std::vector<std::string> ListeazaStilurileDeCote() {
 
 std::vector<std::string> ListeazaCombinatiileDeSuprascrieri() {
     std::vector<std::string> nume;
-    api::ManerGazda bloc;
-    std::int32_t numar = 0;
-    if (api::CombinatiileDeSuprascrieri(bloc.Adresa(), &numar) != NoError) return nume;
-    const std::size_t citibile = api::NumarCitibil(numar, bloc.Get(), sizeof(API_Guid));
-    if (citibile == 0) return nume;
-    const std::vector<API_Guid> guiduri(reinterpret_cast<const API_Guid*>(*bloc.Get()),
-                                        reinterpret_cast<const API_Guid*>(*bloc.Get()) + citibile);
-    for (const API_Guid& guid : guiduri) {
+    for (const API_Guid& guid : GuiduriDeSuprascrieri(api::CombinatiileDeSuprascrieri)) {
         API_OverrideCombination combinatie;
         combinatie.guid = guid;
         if (api::CombinatiaDeSuprascrieri(&combinatie, nullptr) == NoError)
