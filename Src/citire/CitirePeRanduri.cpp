@@ -5,7 +5,7 @@
 #include "Api/ApelCantitati.hpp"
 #include "Api/ApelMemorie.hpp"
 #include "citire/ElementCitit.hpp"
-#include "citire/ListeazaElementele.hpp"
+#include "model/ListeazaElementele.hpp"
 #include "citire/Maximul.hpp"
 #include "citire/Selectia.hpp"
 

@@ -8,7 +8,7 @@
 #include "citire/CitirePeRanduri.hpp"
 #include "citire/ComenziElemente.hpp"
 #include "citire/ElementCitit.hpp"
-#include "citire/ListeazaElementele.hpp"
+#include "model/ListeazaElementele.hpp"
 #include "citire/Maximul.hpp"
 #include "json/NumarDeEtaj.hpp"
 

@@ -10,7 +10,7 @@
 #include "citire/Compozite.hpp"
 #include "citire/ComenziElemente.hpp"
 #include "citire/ElementCitit.hpp"
-#include "citire/ListeazaElementele.hpp"
+#include "model/ListeazaElementele.hpp"
 #include "citire/Maximul.hpp"
 #include "json/NumarDeEtaj.hpp"
 #include "citire/ScrieElementul.hpp"

@@ -13,7 +13,7 @@
 #include "json/Utf8DinUniString.hpp"
 #include "citire/ComenziPlanse.hpp"
 #include "citire/HartileNavigatorului.hpp"
-#include "citire/ListeazaElementele.hpp"
+#include "model/ListeazaElementele.hpp"
 #include "citire/PlanseDetalii.hpp"
 
 namespace citire {

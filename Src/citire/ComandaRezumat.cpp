@@ -6,7 +6,7 @@
 #include "citire/ComenziElemente.hpp"
 #include "citire/ElementCitit.hpp"
 #include "model/Etaje.hpp"
-#include "citire/ListeazaElementele.hpp"
+#include "model/ListeazaElementele.hpp"
 #include "citire/ScrieElementul.hpp"
 #include "citire/Vocabular.hpp"
 #include "citire/Zone.hpp"

@@ -9,7 +9,7 @@
 #include "citire/CitirePeRanduri.hpp"
 #include "citire/ComenziElemente.hpp"
 #include "citire/ElementCitit.hpp"
-#include "citire/ListeazaElementele.hpp"
+#include "model/ListeazaElementele.hpp"
 #include "citire/ParteaDeBiblioteca.hpp"
 #include "citire/ScrieElementul.hpp"
 

@@ -6,7 +6,7 @@
 
 #include "Api/ApelElemente.hpp"
 #include "Api/ApelExport.hpp"
-#include "citire/ListeazaElementele.hpp"
+#include "model/ListeazaElementele.hpp"
 
 namespace citire {
 

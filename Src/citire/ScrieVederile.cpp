@@ -6,7 +6,7 @@
 #include "Api/ApelElemente.hpp"
 #include "Api/ApelFerestre.hpp"
 #include "citire/HartileNavigatorului.hpp"
-#include "citire/ListeazaElementele.hpp"
+#include "model/ListeazaElementele.hpp"
 #include "citire/PlanseDetalii.hpp"
 #include "model/GasesteBazaVederii.hpp"
 #include "setari/ParcurgeViewMap.hpp"

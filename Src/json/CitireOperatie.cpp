@@ -23,9 +23,23 @@ CitireOperatie& CitireOperatie::NumarOptional(std::string_view cheie, double& ie
 }
 
 CitireOperatie& CitireOperatie::NumarDat(std::string_view cheie, double& iesire, double minim, double maxim,
-                                         std::string_view mesaj) {
+                                         std::string_view mesaj, bool* dat) {
+    if (dat != nullptr) *dat = false;
     if (!refuz_.empty() || !AreMembru(*operatie_, cheie)) return *this;
-    return NumarCerut(cheie, iesire, mesaj, minim, maxim);
+    NumarCerut(cheie, iesire, mesaj, minim, maxim);
+    if (dat != nullptr) *dat = refuz_.empty();
+    return *this;
+}
+
+CitireOperatie& CitireOperatie::IntregDat(std::string_view cheie, std::int32_t& iesire, std::string_view mesaj,
+                                          bool* dat) {
+    if (dat != nullptr) *dat = false;
+    if (!refuz_.empty() || !AreMembru(*operatie_, cheie)) return *this;
+    std::int32_t citit = 0;
+    if (!IaIntreg(*operatie_, cheie, citit)) return Refuza(mesaj);
+    iesire = citit;
+    if (dat != nullptr) *dat = true;
+    return *this;
 }
 
 CitireOperatie& CitireOperatie::NumarCerut(std::string_view cheie, double& iesire, std::string_view mesaj,

@@ -47,10 +47,19 @@ public:
     // given.
     CitireOperatie& NumarOptional(std::string_view cheie, double& iesire, double minim, double maxim,
                                   std::string_view mesaj, bool* dat = nullptr);
-    // An optional number that, once given, must be right: missing or null keeps the caller's default; anything
-    // else but a finite number in [minim, maxim] is refused with `mesaj`.
+    // An optional number that, once given, must be right: missing or null keeps the caller's default (`dat`
+    // false); anything else but a finite number in [minim, maxim] is refused with `mesaj` (`dat` false too).
     CitireOperatie& NumarDat(std::string_view cheie, double& iesire, double minim, double maxim,
-                             std::string_view mesaj);
+                             std::string_view mesaj, bool* dat = nullptr);
+    // The same with no range: only that, given, it is a finite number.
+    CitireOperatie& NumarDat(std::string_view cheie, double& iesire, std::string_view mesaj, bool* dat = nullptr) {
+        return NumarDat(cheie, iesire, -std::numeric_limits<double>::infinity(),
+                        std::numeric_limits<double>::infinity(), mesaj, dat);
+    }
+    // An optional integer that, once given, is written without fraction or exponent and fits 32 bits; else refused
+    // with `mesaj`. The range is the caller's to check, with the same sentence.
+    CitireOperatie& IntregDat(std::string_view cheie, std::int32_t& iesire, std::string_view mesaj,
+                              bool* dat = nullptr);
     // The same with no range: only whether it is given.
     CitireOperatie& NumarOptional(std::string_view cheie, double& iesire, bool* dat = nullptr) {
         return NumarOptional(cheie, iesire, -std::numeric_limits<double>::infinity(),
@@ -111,6 +120,10 @@ public:
     // one ("" for a good item); the first refusal of an item stops the list and stays.
     template <class Citeste>
     CitireOperatie& Lista(std::string_view cheie, const RegulaListei& regula, Citeste&& citeste);
+    // The read value itself as such a list (a file's list the caller already holds): no list is refused with the
+    // rule's `forma` (or read as an empty list when that is empty).
+    template <class Citeste>
+    CitireOperatie& Elementele(const RegulaListei& regula, Citeste&& citeste);
     // A member that is an object, read by `citeste(CitireOperatie& obiect)` as a list's item is: missing, it is
     // refused with `lipsa` (or left unread when that is empty); there but no object, with `forma` (or left unread).
     template <class Citeste>
@@ -175,6 +188,17 @@ template <class Citeste>
 CitireOperatie& CitireOperatie::Lista(std::string_view cheie, const RegulaListei& regula, Citeste&& citeste) {
     const rapidjson::Value* lista = IaLista(cheie, regula);
     if (lista == nullptr) return *this;
+    CitireOperatie valoare(*lista);
+    valoare.Elementele(regula, citeste);
+    return valoare.Refuz().empty() ? *this : Refuza(valoare.Refuz());
+}
+
+template <class Citeste>
+CitireOperatie& CitireOperatie::Elementele(const RegulaListei& regula, Citeste&& citeste) {
+    if (!refuz_.empty()) return *this;
+    if (!operatie_->IsArray()) return regula.forma.empty() ? *this : Refuza(regula.forma);
+    if (operatie_->Size() > regula.maxim) return Refuza(regula.prea_multe);
+    const rapidjson::Value* lista = operatie_;
     for (const rapidjson::Value& intrare : lista->GetArray()) {
         if (!intrare.IsObject() && !regula.element.empty()) {
             Refuza(regula.element);

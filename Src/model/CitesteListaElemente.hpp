@@ -23,6 +23,13 @@ inline constexpr std::size_t kCelMultIntrariElemente = 2 * kCelMultElemente;
 // list with the entry's text.
 std::string CitesteListaElemente(const rapidjson::Value& obiect, std::vector<API_Elem_Head>& elemente);
 
+// The GUIDs an operation names as it gives them, none looked up: the current selection's when `selectia` is true,
+// each once, then each text of `guiduri` as the host parses it (an unreadable text the null GUID), one given twice
+// kept twice. "" when they are at most `maxim` (the selection's included), the entries of `guiduri` counted
+// before any is read; else "cel mult <maxim> de elemente o dată", or the refusal of an entry that is no text.
+// None is no refusal: the caller says what it needs.
+std::string CitesteGuidurile(const rapidjson::Value& obiect, std::size_t maxim, std::vector<API_Guid>& guiduri);
+
 // One element by GUID, unless `vazute` (GUID texts in the host's form) already holds it: its header is appended.
 // False when the host does not give the element; true when it was added or was there already.
 bool AdaugaElementulDupaGuid(const API_Guid& guid, std::unordered_set<std::string>& vazute,

@@ -1,13 +1,12 @@
 #include "setari/ComandaSetari.hpp"
 
+#include <optional>
 #include <vector>
 
 #include "jurnal/Jurnal.hpp"
 #include "json/Eroare.hpp"
-#include "json/CitireOperatie.hpp"
-#include "json/MembriJson.hpp"
+#include "json/NumeVazut.hpp"
 #include "json/Parametri.hpp"
-#include "json/ParseazaJson.hpp"
 #include "json/Raspuns.hpp"
 #include "setari/SectiuneSetari.hpp"
 
@@ -16,24 +15,26 @@ namespace setari {
 namespace {
 
 // The sections the parameters name, in their order; none for the listing.
-std::vector<const SectiuneSetari*> SectiunileCerute(const rapidjson::Value& parametri) {
-    const std::string sectiune = comenzi::IaText(parametri, "sectiune");
+std::vector<const SectiuneSetari*> SectiunileCerute(const comenzi::Parametri& parametri) {
+    const std::string sectiune = parametri.Text("sectiune").value_or("");
     if (!sectiune.empty()) {
         const SectiuneSetari* gasita = GasesteSectiunea(sectiune);
-        if (gasita == nullptr)
-            throw comenzi::Eroare("secțiune necunoscută: " + sectiune + "; cunosc: " + EnumeraSectiunile());
-        return {gasita};
+        if (gasita != nullptr) return {gasita};
+        // The name is told back only when it shows as itself.
+        if (std::string refuz = comenzi::VerificaNumeleVazut("sectiune", sectiune); !refuz.empty())
+            throw comenzi::Eroare(refuz);
+        throw comenzi::Eroare("secțiune necunoscută: " + sectiune + "; cunosc: " + EnumeraSectiunile());
     }
-    const std::string necunoscuta = "secțiune necunoscută; cunosc: " + EnumeraSectiunile();
-    const std::string prea_multe = "cel mult " + std::to_string(kMaximSectiuniCitite) + " de secțiuni o dată";
-    std::vector<std::string> nume;
-    comenzi::CitireOperatie citire(parametri);
-    citire.Texte("sectiuni", nume, {.maxim = kMaximSectiuniCitite, .prea_multe = prea_multe, .element = necunoscuta});
-    if (!citire.Refuz().empty()) throw comenzi::Eroare(citire.Refuz());
+    const std::optional<comenzi::ListaJson> nume = parametri.Lista("sectiuni");
+    if (!nume) return {};
+    // Counted before any name is read: one section may walk the whole model.
+    if (nume->Marime() > kMaximSectiuniCitite)
+        throw comenzi::Eroare("cel mult " + std::to_string(kMaximSectiuniCitite) + " de secțiuni o dată");
     std::vector<const SectiuneSetari*> cerute;
-    for (const std::string& n : nume) {
-        const SectiuneSetari* gasita = GasesteSectiunea(n);
-        if (gasita == nullptr) throw comenzi::Eroare(necunoscuta);
+    for (std::size_t i = 0; i < nume->Marime(); ++i) {
+        const std::optional<std::string> numele = nume->Text(i);
+        const SectiuneSetari* gasita = numele ? GasesteSectiunea(*numele) : nullptr;
+        if (gasita == nullptr) throw comenzi::Eroare("secțiune necunoscută; cunosc: " + EnumeraSectiunile());
         cerute.push_back(gasita);
     }
     return cerute;
@@ -42,10 +43,8 @@ std::vector<const SectiuneSetari*> SectiunileCerute(const rapidjson::Value& para
 }  // namespace
 
 std::string ComandaSetari(const std::string& parametri) {
-    rapidjson::Document document;
-    if (!comenzi::ParseazaJson(parametri, document) || !document.IsObject())  // the command's whole text, parsed
-        throw comenzi::Eroare(comenzi::kParametriInvalizi);
-    const std::vector<const SectiuneSetari*> cerute = SectiunileCerute(document);
+    const comenzi::Parametri citite(parametri, comenzi::Citire::Ingaduitoare);
+    const std::vector<const SectiuneSetari*> cerute = SectiunileCerute(citite);
     comenzi::Raspuns raspuns;
     if (cerute.empty()) {
         raspuns.Obiect("sectiuni", [](comenzi::Raspuns& lista) {

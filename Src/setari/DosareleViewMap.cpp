@@ -4,6 +4,9 @@
 
 #include "Api/ApelMemorie.hpp"
 #include "Api/ApelNavigator.hpp"
+#include "json/CitireOperatie.hpp"
+#include "json/MembriJson.hpp"
+#include "json/NumeVazut.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "setari/CiteazaText.hpp"
 #include "setari/ParcurgeViewMap.hpp"
@@ -31,24 +34,29 @@ platforma::TextLat LitereMiciDosar(const std::string& nume) {
 
 std::string CitesteCaleaDosarului(const rapidjson::Value& obiect, std::string_view cheie, std::vector<std::string>& cale) {
     cale.clear();
-    if (!obiect.IsObject()) return "";
-    const auto membru = obiect.FindMember(rapidjson::Value(cheie.data(), static_cast<rapidjson::SizeType>(cheie.size())));
-    if (membru == obiect.MemberEnd()) return "";
-    const rapidjson::Value& valoare = membru->value;
-    if (valoare.IsString()) {
-        const std::string_view text(valoare.GetString(), valoare.GetStringLength());
+    if (!comenzi::ExistaMembru(obiect, cheie)) return "";
+    comenzi::CitireOperatie citire(obiect);
+    std::string text;
+    bool dat = false;
+    if (!citire.NumeTaiat(cheie, text, std::string::npos, &dat).Refuz().empty()) return citire.Refuz();
+    if (dat) {
         std::size_t inceput = 0;
         while (inceput <= text.size()) {
             const std::size_t bara = std::min(text.find('/', inceput), text.size());
-            std::string nume = TaieSpatiile(text.substr(inceput, bara - inceput));
+            std::string nume = TaieSpatiile(std::string_view(text).substr(inceput, bara - inceput));
             if (!nume.empty()) cale.push_back(std::move(nume));
             inceput = bara + 1;
         }
-    } else if (valoare.IsArray()) {
-        for (const rapidjson::Value& v : valoare.GetArray())
-            if (v.IsString() && v.GetStringLength() > 0) cale.emplace_back(v.GetString(), v.GetStringLength());
     } else {
-        return "`" + std::string(cheie) + R"(` e calea dosarului din View Map: ["01 Planuri", "DTAC"] sau "01 Planuri/DTAC")";
+        const std::string forma =
+            "`" + std::string(cheie) + R"(` e calea dosarului din View Map: ["01 Planuri", "DTAC"] sau "01 Planuri/DTAC")";
+        std::vector<std::string> piese;
+        if (!citire.Texte(cheie, piese, {.forma = forma}).Refuz().empty()) return citire.Refuz();
+        for (std::string& nume : piese) {
+            if (nume.empty()) continue;
+            if (comenzi::AreCaractereAscunse(nume)) return comenzi::VerificaNumeleVazut(cheie, nume);
+            cale.push_back(std::move(nume));
+        }
     }
     if (cale.size() > kNiveluriCale) return "dosarul din View Map are cel mult 8 niveluri";
     for (const std::string& nume : cale)
@@ -86,14 +94,14 @@ API_Guid UltimulCopilDinDosar(const API_Guid& item, const API_Guid& sari) {
 
 GSErrCode MutaInDosar(const API_Guid& item, const API_Guid& dosar) {
     const API_Guid frate = UltimulCopilDinDosar(dosar, item);
-    return api::MutaItemulNavigatorului(&item, &dosar, frate.IsNull() ? nullptr : &frate);
+    return api::MutaItemulNavigatorului(&item, &dosar, frate == API_Guid() ? nullptr : &frate);
 }
 
 API_Guid GasesteSauCreeazaDosarul(const std::vector<std::string>& cale, bool creeaza, std::string& eroare) {
     std::vector<DosarDinViewMap> dosare;
     API_Guid start;
     ParcurgeViewMap(&dosare, &start);
-    if (start.IsNull()) {
+    if (start == API_Guid()) {
         eroare = "View Map nu s-a putut citi";
         return API_Guid();
     }
@@ -120,8 +128,8 @@ API_Guid GasesteSauCreeazaDosarul(const std::vector<std::string>& cale, bool cre
         nou.mapId = API_PublicViewMap;
         PuneNumeleItemului(nou, cale[k]);
         const API_Guid frate = UltimulCopilDinDosar(curent, API_Guid());
-        const GSErrCode cod = api::ItemNouInNavigator(&nou, nullptr, &curent, frate.IsNull() ? nullptr : &frate);
-        if (cod != NoError || nou.guid.IsNull()) {
+        const GSErrCode cod = api::ItemNouInNavigator(&nou, nullptr, &curent, frate == API_Guid() ? nullptr : &frate);
+        if (cod != NoError || nou.guid == API_Guid()) {
             eroare = "dosarul " + CiteazaText(cale[k]) + " nu s-a putut face în View Map (" + std::to_string(cod) + ")";
             return API_Guid();
         }

@@ -18,6 +18,11 @@ bool ExistaUtf8(const std::string& cale) { return !cale.empty() && platforma::Ex
 
 }  // namespace
 
+void CitesteFisierulCerut(comenzi::CitireOperatie& citire, FisierCerut& fisier) {
+    citire.NumeOptional("nume", fisier.nume).NumeOptional("unde", fisier.unde);
+    fisier.suprascrie = comenzi::EsteAdevarat(citire.Valoare(), "suprascrie");
+}
+
 bool EsteNumeDeFisierBun(std::string_view nume) {
     if (nume.size() > kNumeMaxim || nume.find_first_of("\\/:*?\"<>|") != std::string_view::npos) return false;
     if (std::any_of(nume.begin(), nume.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }))
@@ -30,17 +35,16 @@ std::string VerificaNumeleFisierului(std::string_view nume) {
     return EsteNumeDeFisierBun(nume) ? "" : std::string(kNumeDeFisierGresit);
 }
 
-std::string StabilesteDosarul(const rapidjson::Value& op, const std::string& implicit, std::string& dosar) {
-    std::string unde = comenzi::IaText(op, "unde");
-    if (unde.empty()) unde = implicit;
+std::string StabilesteDosarul(const std::string& cerut, const std::string& implicit, std::string& dosar) {
+    std::string unde = cerut.empty() ? implicit : cerut;
     if (unde.empty() || !platforma::EsteCaleAbsolutaLocala(platforma::Utf16DinUtf8(unde)) || !ExistaUtf8(unde))
         return "folderul " + CiteazaText(unde) + " nu există";
     dosar = std::move(unde);
     return {};
 }
 
-std::string VerificaSuprascrierea(const rapidjson::Value& op, const std::string& tinta) {
-    if (!ExistaUtf8(tinta) || comenzi::EsteAdevarat(op, "suprascrie")) return {};
+std::string VerificaSuprascrierea(bool suprascrie, const std::string& tinta) {
+    if (!ExistaUtf8(tinta) || suprascrie) return {};
     return "există deja " + CiteazaText(tinta) + ": alt `nume` sau `suprascrie`: true (cu acordul omului)";
 }
 

@@ -4,9 +4,19 @@
 #include <string>
 #include <string_view>
 
-#include <rapidjson/document.h>
+#include "json/CitireOperatie.hpp"
 
 namespace setari {
+
+// What an operation that writes a file says of it: its name and folder, each read as a name ("" when not given),
+// and whether an existing file may go (`suprascrie` is the JSON value true).
+struct FisierCerut {
+    std::string nume, unde;
+    bool suprascrie = false;
+};
+
+// Reads `nume`, `unde` and `suprascrie` through the operation's reader.
+void CitesteFisierulCerut(comenzi::CitireOperatie& citire, FisierCerut& fisier);
 
 // The refusal of a name that cannot be a file's.
 inline constexpr std::string_view kNumeDeFisierGresit =
@@ -21,14 +31,14 @@ bool EsteNumeDeFisierBun(std::string_view nume);
 // refusal says what is wrong with it, then EsteNumeDeFisierBun, refused with kNumeDeFisierGresit.
 std::string VerificaNumeleFisierului(std::string_view nume);
 
-// The folder: `unde` of the operation, `implicit` when that is empty. "" with `dosar` when it is a full path of
+// The folder: `unde`, `implicit` when that is empty. "" with `dosar` when it is a full path of
 // this computer's disks and something is there; else "folderul „…” nu există" (a share or device-namespace
 // path, or a relative one, is no folder here either).
-std::string StabilesteDosarul(const rapidjson::Value& op, const std::string& implicit, std::string& dosar);
+std::string StabilesteDosarul(const std::string& unde, const std::string& implicit, std::string& dosar);
 
-// "" when nothing is at `tinta` or the operation's `suprascrie` is the JSON value true; else the refusal that
-// asks for another name or for the overwrite.
-std::string VerificaSuprascrierea(const rapidjson::Value& op, const std::string& tinta);
+// "" when nothing is at `tinta` or the operation asks to overwrite it (`suprascrie`); else the refusal that asks
+// for another name or for the overwrite.
+std::string VerificaSuprascrierea(bool suprascrie, const std::string& tinta);
 
 // " (înlocuiește fișierul existent)" when something is at `tinta`, so the consent shows that a file goes;
 // "" otherwise.

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "Api/ApelAtribute.hpp"
+#include "json/CitireOperatie.hpp"
 #include "json/MembriJson.hpp"
 #include "jurnal/Jurnal.hpp"
 #include "model/PotrivesteMasca.hpp"
@@ -27,40 +28,33 @@ std::string NumeInLitereMiciUtf8(const GS::UniString& nume) {
 
 std::string_view CeNuSeAduce() { return kCeNuSeAduce; }
 
-std::vector<const TipDeImport*> CitesteTipurileCerute(const rapidjson::Value& op, std::string& eroare) {
-    std::vector<const TipDeImport*> cerute;
-    const rapidjson::Value* tipuri = comenzi::IaMembru(op, "tipuri");
-    if (tipuri == nullptr || !tipuri->IsArray() || tipuri->Empty()) {
-        for (const TipDeImport& tip : kTipuriDeImport) cerute.push_back(&tip);
-        return cerute;
-    }
+std::string CitesteCerereaImportului(const rapidjson::Value& op, CerereImportAtribute& cerere) {
+    const std::string necunoscut = "se aduc doar creioane, linii, hasuri, categorii_zone; " + std::string(kCeNuSeAduce);
+    comenzi::CitireOperatie citire(op);
+    citire.NumeOptional("sursa", cerere.sursa);
+    std::vector<std::string> tipuri;
+    citire.Texte("tipuri", tipuri, {.element = necunoscut});
+    citire.Nume("nume", cerere.masti, {});
+    cerere.suprascrie = comenzi::EsteAdevarat(citire.Valoare(), "suprascrie");
+    if (!citire.Refuz().empty()) return citire.Refuz();
     // Each kind once, however often it is named, so nothing is counted twice; every element must name one.
     std::set<const TipDeImport*> recunoscute;
-    bool toate = true;
-    for (const rapidjson::Value& element : tipuri->GetArray()) {
+    for (const std::string& cerut : tipuri) {
         const TipDeImport* gasit = nullptr;
         for (const TipDeImport& tip : kTipuriDeImport)
-            if (element.IsString() && std::string_view(element.GetString(), element.GetStringLength()) == tip.cheie)
-                gasit = &tip;
-        if (gasit == nullptr) toate = false;
-        else recunoscute.insert(gasit);
-    }
-    if (!toate) {
-        eroare = "se aduc doar creioane, linii, hasuri, categorii_zone; " + std::string(kCeNuSeAduce);
-        return {};
+            if (cerut == tip.cheie) gasit = &tip;
+        if (gasit == nullptr) return necunoscut;
+        recunoscute.insert(gasit);
     }
     for (const TipDeImport& tip : kTipuriDeImport)
-        if (recunoscute.count(&tip) != 0) cerute.push_back(&tip);
-    return cerute;
+        if (tipuri.empty() || recunoscute.count(&tip) != 0) cerere.tipuri.push_back(&tip);
+    return "";
 }
 
-bool NumeleEsteCerut(const rapidjson::Value& op, const GS::UniString& nume) {
-    const rapidjson::Value* masti = comenzi::IaMembru(op, "nume");
-    if (masti == nullptr || !masti->IsArray() || masti->Empty()) return true;
-    for (const rapidjson::Value& masca : masti->GetArray())
-        if (masca.IsString() &&
-            PotrivesteMasca(GS::UniString::DinUtf8(std::string_view(masca.GetString(), masca.GetStringLength())), nume))
-            return true;
+bool NumeleEsteCerut(const std::vector<std::string>& masti, const GS::UniString& nume) {
+    if (masti.empty()) return true;
+    for (const std::string& masca : masti)
+        if (PotrivesteMasca(GS::UniString::DinUtf8(masca), nume)) return true;
     return false;
 }
 
@@ -76,15 +70,11 @@ void ElibereazaAtributeleSursei(PlanImportAtribute& plan) {
     plan.sursa.clear();
 }
 
-std::string ImportaAtributele(const rapidjson::Value& op, PlanImportAtribute& plan, std::string& eticheta) {
+std::string ImportaAtributele(const CerereImportAtribute& cerere, PlanImportAtribute& plan, std::string& eticheta) {
     platforma::TextLat cale;
-    if (!GasesteSursaImportului(comenzi::IaText(op, "sursa"), cale, eticheta))
+    if (!GasesteSursaImportului(cerere.sursa, cale, eticheta))
         return "dai `sursa` = id-ul unei surse din secțiunea import_atribute („a1”) sau al unui fișier din "
                "kervo_archicad_fisiere („f3”)";
-    std::string eroare;
-    const std::vector<const TipDeImport*> cerute = CitesteTipurileCerute(op, eroare);
-    if (!eroare.empty()) return eroare;
-    const bool suprascrie = comenzi::EsteAdevarat(op, "suprascrie");
     const IO::Location loc{GS::UniString(cale)};
 
     // Every kind is read, asked for or not: a source the host cannot read whole is no source.
@@ -109,16 +99,16 @@ std::string ImportaAtributele(const rapidjson::Value& op, PlanImportAtribute& pl
         plan.sursa[tip.tip] = std::move(atribute);
     }
 
-    for (const TipDeImport* tip : cerute)
+    for (const TipDeImport* tip : cerere.tipuri)
         for (const auto& [atribut, definitii] : plan.sursa[tip->tip]) {
             const GS::UniString nume = NumeleDinAtribut(atribut);
-            if (!NumeleEsteCerut(op, nume)) continue;
+            if (!NumeleEsteCerut(cerere.masti, nume)) continue;
             if (ale_proiectului[tip->tip].count(NumeInLitereMiciUtf8(nume)) == 0) {
                 plan.de_creat.push_back({tip, nume});
                 continue;
             }
             ++plan.cu_acelasi_nume;
-            if (suprascrie) plan.de_inlocuit.push_back({tip, nume});
+            if (cerere.suprascrie) plan.de_inlocuit.push_back({tip, nume});
         }
     return {};
 }

@@ -40,15 +40,25 @@ struct PlanImportAtribute {
     std::int32_t cu_acelasi_nume = 0;
 };
 
-// Plans the import the operation asks for into `plan` (empty) and names the source in `eticheta`: "" or the text
+// What an import asks: the source by its id, the kinds in the table's order (all four when it names none), the
+// masks that select the names (every name when none), and whether attributes of the same name are replaced.
+struct CerereImportAtribute {
+    std::string sursa;
+    std::vector<const TipDeImport*> tipuri;
+    std::vector<std::string> masti;
+    bool suprascrie = false;
+};
+
+// Reads the operation's `sursa`, `tipuri`, `nume` (the masks, each read as a name) and `suprascrie`: "" or the
+// refusal, the one of an unknown kind included.
+std::string CitesteCerereaImportului(const rapidjson::Value& op, CerereImportAtribute& cerere);
+
+// Plans the import the request asks for into `plan` (empty) and names the source in `eticheta`: "" or the text
 // that refuses it. The source's definition data then belong to the plan (ElibereazaAtributeleSursei).
-std::string ImportaAtributele(const rapidjson::Value& op, PlanImportAtribute& plan, std::string& eticheta);
+std::string ImportaAtributele(const CerereImportAtribute& cerere, PlanImportAtribute& plan, std::string& eticheta);
 
-// The rows `tipuri` asks for (all four when it names none) and "" or the text that refuses an unknown kind.
-std::vector<const TipDeImport*> CitesteTipurileCerute(const rapidjson::Value& op, std::string& eroare);
-
-// Whether `nume` selects the name: one of its masks matches it ignoring case; every name when it gives none.
-bool NumeleEsteCerut(const rapidjson::Value& op, const GS::UniString& nume);
+// Whether the masks select the name: one of them matches it ignoring case; every name when there are none.
+bool NumeleEsteCerut(const std::vector<std::string>& masti, const GS::UniString& nume);
 
 // The record's name: the string it points at when that is not empty, else its 8-bit name (UTF-8).
 GS::UniString NumeleDinAtribut(const API_Attribute& atribut);

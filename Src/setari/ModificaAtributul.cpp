@@ -2,6 +2,7 @@
 
 #include "Api/ApelAtribute.hpp"
 #include "json/Utf8DinUniString.hpp"
+#include "model/ExplicaRefuzul.hpp"
 
 namespace setari {
 
@@ -54,7 +55,7 @@ std::string ModificaAtributul(API_AttrTypeID tip, API_AttributeIndex index, bool
     }
     const GSErrCode cod = nou ? api::CreeazaAtributulCuDefinitii(&atribut, &definitii.Definitii())
                               : api::SchimbaAtributulCuDefinitii(&atribut, &definitii.Definitii());
-    return cod == NoError ? "" : CodulRefuzului("Archicad a refuzat", cod);
+    return cod == NoError ? "" : modelare::RefuzulGazdei(cod);
 }
 
 GSErrCode StergeAtributele(const API_Attr_Head& antet) {

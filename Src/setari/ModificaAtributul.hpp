@@ -16,7 +16,7 @@ using EditareAtribut = std::function<std::string(API_Attribute& atribut, API_Att
 // Reads the attribute (type, index) with its name and definition data (empty when the host gives none), gives it
 // the name `nume_nou` unless that is "", makes it a new attribute when `nou` (a copy under the new name), edits it
 // and writes it. "" when written; "Archicad n-a dat atributul (cod C)" when it cannot be read; the edit's own
-// text, nothing written; "Archicad a refuzat (cod C)" when the host will not write it. The definition data the
+// text, nothing written; the host's refusal (modelare::RefuzulGazdei) when it will not write it. The definition data the
 // host handed out is released on every path, a throwing edit's included.
 std::string ModificaAtributul(API_AttrTypeID tip, API_AttributeIndex index, bool nou, std::string_view nume_nou,
                               const EditareAtribut& editare);

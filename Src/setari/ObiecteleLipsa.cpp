@@ -7,11 +7,10 @@
 #include <unordered_map>
 
 #include "Api/ApelBiblioteca.hpp"
-#include "Api/ApelElemente.hpp"
-#include "Api/ApelElementeDetalii.hpp"
 #include "Api/ApelMemorie.hpp"
 #include "Api/Element.hpp"
 #include "json/Utf8DinUniString.hpp"
+#include "model/ListeazaElementele.hpp"
 
 namespace setari {
 
@@ -65,28 +64,20 @@ ObiecteLipsa CautaObiecteleLipsa() {
         }
     }
     for (const API_ElemTypeID tip : {API_ObjectID, API_LampID, API_DoorID, API_WindowID, API_SkylightID}) {
-        api::ManerGazda bloc;
-        std::int32_t in_lista = 0;
-        if (api::ListaElementelor(tip, bloc.Adresa(), &in_lista) != NoError) continue;
-        const std::size_t citibile = api::NumarCitibil(in_lista, bloc.Get(), sizeof(API_Guid));
-        const auto* guiduri = citibile > 0 ? reinterpret_cast<const API_Guid*>(*bloc.Get()) : nullptr;
-        for (std::size_t i = 0; i < citibile; ++i) {
-            API_Element element{};
-            element.header.guid = guiduri[i];
-            if (api::CitesteElementul(&element) != NoError) continue;
+        citire::PentruFiecareElementDeTip(tip, [&](const API_Element& element) {
             const std::int32_t index =
                 tip == API_ObjectID || tip == API_LampID ? element.object.libInd : element.opening.libInd;
             auto gasita = piese.find(index);
             if (gasita == piese.end()) gasita = piese.emplace(index, CitestePiesa(index)).first;
             const PiesaCitita& piesa = gasita->second;
-            if (!piesa.lipsa) continue;
+            if (!piesa.lipsa) return;
             if (!piesa.nume.empty()) {
                 nume.Adauga(piesa.nume);
-                continue;
+                return;
             }
             ++lipsa.elemente_fara_obiect;
             if (lipsa.guiduri.size() < kGuiduriLipsaMaxime) lipsa.guiduri.push_back(element.header.guid.InText());
-        }
+        });
     }
     return lipsa;
 }

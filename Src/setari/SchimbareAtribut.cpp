@@ -1,12 +1,15 @@
 #include "setari/SchimbareAtribut.hpp"
 
-#include "json/MembriJson.hpp"
 #include "model/ExplicaRefuzul.hpp"
 #include "setari/CiteazaText.hpp"
 #include "setari/ListeazaAtributele.hpp"
 #include "setari/NumeCreate.hpp"
 
 namespace setari {
+
+void CitesteNumeleAtributului(comenzi::CitireOperatie& citire, NumeleAtributului& numele) {
+    citire.NumeOptional("nume", numele.nume).NumeOptional("nume_nou", numele.nume_nou).NumeOptional("din", numele.din);
+}
 
 bool ExistaAtributul(API_AttrTypeID tip, const std::string& nume) {
     API_Attribute gasit;
@@ -17,12 +20,12 @@ std::string ExistaDeja(const FrazeAtribut& fraze, const std::string& nume) {
     return std::string(fraze.fel) + " " + CiteazaText(nume) + " există deja";
 }
 
-std::string PropuneSchimbareaSauStergerea(const FrazeAtribut& fraze, const rapidjson::Value& op,
-                                          const std::string& nume, bool exista, bool schimba_ceva,
-                                          const std::string& text, SchimbareSetare& schimbare) {
+std::string PropuneSchimbareaSauStergerea(const FrazeAtribut& fraze, const NumeleAtributului& numele, bool exista,
+                                          bool schimba_ceva, const std::string& text, SchimbareSetare& schimbare) {
+    const std::string& nume = numele.nume;
     if (!exista) return "nu există " + std::string(fraze.fel) + " " + CiteazaText(nume);
     if (schimbare.actiune == "modifica") {
-        const std::string nume_nou = comenzi::IaText(op, "nume_nou");
+        const std::string& nume_nou = numele.nume_nou;
         if (nume_nou.empty() && !schimba_ceva) return std::string(fraze.fara_schimbare);
         schimbare.descriere = std::string(fraze.fel_mare) + " " + CiteazaText(nume) +
                               (nume_nou.empty() ? "" : " → " + CiteazaText(nume_nou)) + text;
@@ -37,11 +40,11 @@ std::string PropuneSchimbareaSauStergerea(const FrazeAtribut& fraze, const rapid
     return std::string(fraze.actiuni);
 }
 
-std::string AplicaCopiaSchimbareaSauStergerea(const FrazeAtribut& fraze, const rapidjson::Value& op,
+std::string AplicaCopiaSchimbareaSauStergerea(const FrazeAtribut& fraze, const NumeleAtributului& numele,
                                               const SchimbareSetare& schimbare,
                                               const std::function<bool(API_Attribute& sursa)>& sursa,
                                               const EditareAtribut& editare) {
-    const std::string nume = comenzi::IaText(op, "nume");
+    const std::string& nume = numele.nume;
     API_Attribute gasit;
     if (schimbare.actiune == fraze.actiune_noua) {
         if (!sursa(gasit)) return std::string(fraze.sursa_disparuta);
@@ -52,7 +55,7 @@ std::string AplicaCopiaSchimbareaSauStergerea(const FrazeAtribut& fraze, const r
         const GSErrCode cod = StergeAtributele(gasit.header);
         return cod == NoError ? "" : modelare::ExplicaRefuzul(cod);
     }
-    return ModificaAtributul(fraze.tip, gasit.header.index, false, comenzi::IaText(op, "nume_nou"), editare);
+    return ModificaAtributul(fraze.tip, gasit.header.index, false, numele.nume_nou, editare);
 }
 
 }  // namespace setari

@@ -7,9 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include <rapidjson/document.h>
-
 #include "Api/Atribute.hpp"
+#include "json/CitireOperatie.hpp"
 #include "setari/ModificaAtributul.hpp"
 #include "setari/SchimbareSetare.hpp"
 
@@ -28,6 +27,14 @@ struct FrazeAtribut {
     std::string_view disparut;         // at apply: the attribute named is gone
 };
 
+// The names an operation of the frame gives: the attribute, its new name, and the one a new one copies.
+struct NumeleAtributului {
+    std::string nume, nume_nou, din;
+};
+
+// Reads `nume`, `nume_nou` and `din` as names into `numele`, through the operation's reader.
+void CitesteNumeleAtributului(comenzi::CitireOperatie& citire, NumeleAtributului& numele);
+
 // Whether an attribute of the type is named `nume` (letter case ignored): in the project, or made by an earlier
 // operation of the request.
 bool ExistaAtributul(API_AttrTypeID tip, const std::string& nume);
@@ -39,13 +46,12 @@ std::string ExistaDeja(const FrazeAtribut& fraze, const std::string& nume);
 // change described as "<Fel> „nume” → „nume_nou”" and the section's `text`, refused when it renames nothing and
 // `schimba_ceva` is false; a deletion described as "ȘTERGE <fel> „nume”" and what follows it; any other action
 // refused.
-std::string PropuneSchimbareaSauStergerea(const FrazeAtribut& fraze, const rapidjson::Value& op,
-                                          const std::string& nume, bool exista, bool schimba_ceva,
-                                          const std::string& text, SchimbareSetare& schimbare);
+std::string PropuneSchimbareaSauStergerea(const FrazeAtribut& fraze, const NumeleAtributului& numele, bool exista,
+                                          bool schimba_ceva, const std::string& text, SchimbareSetare& schimbare);
 
 // The apply step: for the new one, a copy under `nume` of the attribute `sursa` finds; else the attribute named
 // `nume`, deleted, or renamed to `nume_nou` (when given) and changed. `editare` writes the section's fields.
-std::string AplicaCopiaSchimbareaSauStergerea(const FrazeAtribut& fraze, const rapidjson::Value& op,
+std::string AplicaCopiaSchimbareaSauStergerea(const FrazeAtribut& fraze, const NumeleAtributului& numele,
                                               const SchimbareSetare& schimbare,
                                               const std::function<bool(API_Attribute& sursa)>& sursa,
                                               const EditareAtribut& editare);

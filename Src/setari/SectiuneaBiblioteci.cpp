@@ -5,8 +5,9 @@
 #include <vector>
 
 #include "Api/ApelBiblioteca.hpp"
-#include "json/MembriJson.hpp"
+#include "json/CitireOperatie.hpp"
 #include "json/Utf8DinUniString.hpp"
+#include "model/ExplicaRefuzul.hpp"
 #include "setari/BibliotecileDePeCalculator.hpp"
 #include "setari/CiteazaText.hpp"
 #include "setari/ObiecteleLipsa.hpp"
@@ -32,7 +33,16 @@ platforma::TextLat LitereMiciBiblioteca(const GS::UniString& nume) {
     return platforma::TransformaInLitereMici(nume.Unitati());
 }
 
-std::string RefuzulBibliotecilor(GSErrCode cod) { return "Archicad a refuzat (cod " + std::to_string(cod) + ")"; }
+// What an operation on the libraries says: the proposal to add, by its id, or the library to take out.
+struct ParametriBiblioteci {
+    std::string id, nume;
+};
+
+std::string CitesteParametriiBibliotecilor(const rapidjson::Value& op, ParametriBiblioteci& p) {
+    comenzi::CitireOperatie citire(op);
+    citire.NumeOptional("id", p.id).NumeOptional("nume", p.nume);
+    return citire.Refuz();
+}
 
 }  // namespace
 
@@ -80,9 +90,11 @@ void CitesteBiblioteci(comenzi::Raspuns& obiect) {
 
 std::string PropuneBiblioteci(const rapidjson::Value& op, SchimbareSetare& schimbare) {
     schimbare.separat = true;
+    ParametriBiblioteci p;
+    if (std::string eroare = CitesteParametriiBibliotecilor(op, p); !eroare.empty()) return eroare;
     const std::string& actiune = schimbare.actiune;
     if (actiune == "adauga") {
-        const std::string id = comenzi::IaText(op, "id");
+        const std::string& id = p.id;
         CandidatBiblioteca candidat;
         if (id.empty() || !GasestePropunerea(id, candidat))
             return "dai `id`-ul unei propuneri din secțiunea biblioteci (citește-o întâi: id-urile vin de acolo)";
@@ -91,7 +103,7 @@ std::string PropuneBiblioteci(const rapidjson::Value& op, SchimbareSetare& schim
         return "";
     }
     if (actiune == "scoate") {
-        const std::string nume = comenzi::IaText(op, "nume");
+        const std::string& nume = p.nume;
         const platforma::TextLat cautat = LitereMiciBiblioteca(comenzi::UniStringDinUtf8(nume));
         for (const API_LibraryInfo& b : BibliotecileGazdei()) {
             if (LitereMiciBiblioteca(b.name) != cautat) continue;
@@ -112,6 +124,8 @@ std::string PropuneBiblioteci(const rapidjson::Value& op, SchimbareSetare& schim
 }
 
 std::string AplicaBiblioteci(const rapidjson::Value& op, SchimbareSetare& schimbare) {
+    ParametriBiblioteci p;
+    if (std::string eroare = CitesteParametriiBibliotecilor(op, p); !eroare.empty()) return eroare;
     const std::int32_t inainte = CautaObiecteleLipsa().Numar();
     const std::string& actiune = schimbare.actiune;
     GSErrCode cod = NoError;
@@ -122,14 +136,14 @@ std::string AplicaBiblioteci(const rapidjson::Value& op, SchimbareSetare& schimb
         if (const GSErrCode lista = api::BibliotecileIncarcate(&incarcate); lista != NoError)
             return "Archicad n-a dat bibliotecile (cod " + std::to_string(lista) + ")";
         // The new list holds the local libraries alone: the host keeps its others as they are.
-        const platforma::TextLat scoasa = LitereMiciBiblioteca(comenzi::UniStringDinUtf8(comenzi::IaText(op, "nume")));
+        const platforma::TextLat scoasa = LitereMiciBiblioteca(comenzi::UniStringDinUtf8(p.nume));
         std::vector<API_LibraryInfo> noi;
         for (const API_LibraryInfo& b : incarcate)
             if (b.libraryType == API_LocalLibrary && !(actiune == "scoate" && LitereMiciBiblioteca(b.name) == scoasa))
                 noi.push_back(b);
         if (actiune == "adauga") {
             CandidatBiblioteca candidat;
-            if (!GasestePropunerea(comenzi::IaText(op, "id"), candidat))
+            if (!GasestePropunerea(p.id, candidat))
                 return "propunerea nu mai e valabilă: citește din nou secțiunea biblioteci";
             API_LibraryInfo noua;
             noua.location.cale = comenzi::UniStringDinUtf8(platforma::Utf8DinUtf16(candidat.dosar));
@@ -141,7 +155,7 @@ std::string AplicaBiblioteci(const rapidjson::Value& op, SchimbareSetare& schimb
         // The list changed: the reload is asked for, and what it answers changes nothing of that.
         if (cod == NoError) static_cast<void>(api::ReincarcaBibliotecile());
     }
-    if (cod != NoError) return RefuzulBibliotecilor(cod);
+    if (cod != NoError) return modelare::RefuzulGazdei(cod);
     const std::int32_t dupa = CautaObiecteleLipsa().Numar();
     schimbare.atentie = "obiecte lipsă: " + std::to_string(inainte) + " → " + std::to_string(dupa);
     if (actiune == "adauga" && inainte > 0 && dupa >= inainte)

@@ -4,7 +4,9 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "Api/ApelPreferinte.hpp"
 #include "json/CitireOperatie.hpp"
@@ -20,78 +22,106 @@ namespace {
 
 constexpr double kInaltimeMaxima = 10.0;
 
+// One height threshold: below it, the area counts this percentage.
+struct PragDeReducere {
+    double sub = 0.0;
+    unsigned char procent = 0;
+};
+
+// What a change of the zone rules asks; each rule with whether it is given.
+struct CerereCalculZone {
+    bool are_reduceri = false;
+    std::vector<PragDeReducere> reduceri;
+    std::optional<bool> scade_peretii, scade_stalpii;
+    std::optional<unsigned char> procent_pereti, procent_stalpi;
+    std::optional<double> prag_pereti, prag_stalpi;
+};
+
 // An integer percentage 0..100 of `cheie`, when the member is one.
-bool IaProcentul(const rapidjson::Value& valoare, const char* cheie, unsigned char& procent) {
+std::optional<unsigned char> Procentul(const rapidjson::Value& valoare, const char* cheie) {
     std::int32_t n = 0;
-    if (!comenzi::IaIntreg(valoare, cheie, n) || n < 0 || n > 100) return false;
-    procent = static_cast<unsigned char>(n);
-    return true;
+    if (!comenzi::IaIntreg(valoare, cheie, n) || n < 0 || n > 100) return std::nullopt;
+    return static_cast<unsigned char>(n);
 }
 
-// The reduction rows of `reduceri` (there, null included), checked and written over the host's.
-std::string PregatesteReducerile(const rapidjson::Value& op, API_ZonePrefs& zone, std::string& descriere) {
+std::optional<double> PragulDeArie(const rapidjson::Value& op, const char* cheie) {
+    double valoare = 0.0;
+    if (!comenzi::IaNumar(op, cheie, valoare) || !(valoare >= 0.0)) return std::nullopt;
+    return valoare;
+}
+
+std::optional<bool> Boolul(const rapidjson::Value& op, const char* cheie) {
+    bool valoare = false;
+    return comenzi::IaBool(op, cheie, valoare) ? std::optional<bool>(valoare) : std::nullopt;
+}
+
+// The reduction rows of `reduceri` (there, null included), each above the one before.
+void CitesteReducerile(comenzi::CitireOperatie& citire, std::vector<PragDeReducere>& reduceri) {
     constexpr std::string_view kLista = "`reduceri` e o listă de cel mult 4 praguri {sub_inaltimea_m, se_socoteste_procent}";
-    double anterior = 0.0;
-    unsigned char numar = 0;
-    comenzi::CitireOperatie citire(op);
     citire.Lista("reduceri", {.maxim = kReduceriMaxime, .forma = kLista, .prea_multe = kLista},
-                 [&](comenzi::CitireOperatie& prag) {
+                 [&](comenzi::CitireOperatie& prag) -> std::string {
+                     const double anterior = reduceri.empty() ? 0.0 : reduceri.back().sub;
                      double sub = 0.0;
                      if (!comenzi::IaNumar(prag.Valoare(), "sub_inaltimea_m", sub) || !(sub > anterior) ||
-                         sub > kInaltimeMaxima) {
-                         prag.Refuza("pragurile `sub_inaltimea_m` cresc, între 0 și 10 m");
-                         return;
-                     }
-                     unsigned char procent = 0;
-                     if (!IaProcentul(prag.Valoare(), "se_socoteste_procent", procent)) {
-                         prag.Refuza("`se_socoteste_procent` e de la 0 la 100");
-                         return;
-                     }
-                     zone.reductionHeight[numar] = sub;
-                     zone.reductionPercent[numar] = procent;
-                     AdaugaParteaDescrierii(descriere, "sub " + modelare::FormateazaNumar(sub, 2) + " m se socotește " +
-                                                           std::to_string(procent) + "%");
-                     anterior = sub;
-                     ++numar;
+                         sub > kInaltimeMaxima)
+                         return "pragurile `sub_inaltimea_m` cresc, între 0 și 10 m";
+                     const std::optional<unsigned char> procent = Procentul(prag.Valoare(), "se_socoteste_procent");
+                     if (!procent) return "`se_socoteste_procent` e de la 0 la 100";
+                     reduceri.push_back({sub, *procent});
+                     return "";
                  });
-    if (!citire.Refuz().empty()) return citire.Refuz();
-    zone.reductionCount = numar;
-    if (numar == 0) AdaugaParteaDescrierii(descriere, "fără reducere după înălțime");
-    return "";
 }
 
-bool IaPragulDeArie(const rapidjson::Value& op, const char* cheie, double& prag) {
-    double valoare = 0.0;
-    if (!comenzi::IaNumar(op, cheie, valoare) || !(valoare >= 0.0)) return false;
-    prag = valoare;
-    return true;
+// The percentages and thresholds are taken when valid and passed over otherwise, without an error.
+std::string CitesteCerereaCalcululuiZonelor(const rapidjson::Value& op, CerereCalculZone& c) {
+    comenzi::CitireOperatie citire(op);
+    const rapidjson::Value& v = citire.Valoare();
+    c.are_reduceri = comenzi::ExistaMembru(v, "reduceri");
+    if (c.are_reduceri) CitesteReducerile(citire, c.reduceri);
+    c.scade_peretii = Boolul(v, "scade_peretii");
+    c.scade_stalpii = Boolul(v, "scade_stalpii");
+    c.procent_pereti = Procentul(v, "scade_peretii_procent");
+    c.procent_stalpi = Procentul(v, "scade_stalpii_procent");
+    c.prag_pereti = PragulDeArie(v, "scade_peretii_peste_m2");
+    c.prag_stalpi = PragulDeArie(v, "scade_stalpii_peste_m2");
+    return citire.Refuz();
 }
+
+std::string Scade(bool da, const char* ce) { return std::string(da ? "scade" : "nu scade") + ce; }
 
 }  // namespace
 
 std::string PregatesteCalculZone(const rapidjson::Value& op, SchimbareCalculZone& schimbare, std::string& descriere) {
+    CerereCalculZone c;
+    if (std::string eroare = CitesteCerereaCalcululuiZonelor(op, c); !eroare.empty()) return eroare;
     schimbare.zone = {};
     if (api::CitestePreferintele(APIPrefs_ZonesID, &schimbare.zone) != NoError)
         return "Archicad n-a dat preferințele zonelor";
     API_ZonePrefs& zone = schimbare.zone;
-    bool cerut = false;
-    if (comenzi::ExistaMembru(op, "reduceri")) {
-        if (std::string eroare = PregatesteReducerile(op, zone, descriere); !eroare.empty()) return eroare;
-        cerut = true;
+    if (c.are_reduceri) {
+        for (std::size_t i = 0; i < c.reduceri.size(); ++i) {
+            zone.reductionHeight[i] = c.reduceri[i].sub;
+            zone.reductionPercent[i] = c.reduceri[i].procent;
+            AdaugaParteaDescrierii(descriere, "sub " + modelare::FormateazaNumar(c.reduceri[i].sub, 2) +
+                                                  " m se socotește " + std::to_string(c.reduceri[i].procent) + "%");
+        }
+        zone.reductionCount = static_cast<unsigned char>(c.reduceri.size());
+        if (c.reduceri.empty()) AdaugaParteaDescrierii(descriere, "fără reducere după înălțime");
     }
-    if (comenzi::IaBool(op, "scade_peretii", zone.subtractWalls)) {
-        AdaugaParteaDescrierii(descriere, std::string(zone.subtractWalls ? "scade" : "nu scade") + " pereții din arie");
-        cerut = true;
+    if (c.scade_peretii) {
+        zone.subtractWalls = *c.scade_peretii;
+        AdaugaParteaDescrierii(descriere, Scade(zone.subtractWalls, " pereții din arie"));
     }
-    if (comenzi::IaBool(op, "scade_stalpii", zone.subtractColumns)) {
-        AdaugaParteaDescrierii(descriere, std::string(zone.subtractColumns ? "scade" : "nu scade") + " stâlpii din arie");
-        cerut = true;
+    if (c.scade_stalpii) {
+        zone.subtractColumns = *c.scade_stalpii;
+        AdaugaParteaDescrierii(descriere, Scade(zone.subtractColumns, " stâlpii din arie"));
     }
-    // The percentages and thresholds are taken when valid and passed over otherwise, without an error.
-    cerut |= IaProcentul(op, "scade_peretii_procent", zone.wallPercent);
-    cerut |= IaProcentul(op, "scade_stalpii_procent", zone.columnPercent);
-    cerut |= IaPragulDeArie(op, "scade_peretii_peste_m2", zone.wallAreaLimit);
-    cerut |= IaPragulDeArie(op, "scade_stalpii_peste_m2", zone.columnAreaLimit);
+    if (c.procent_pereti) zone.wallPercent = *c.procent_pereti;
+    if (c.procent_stalpi) zone.columnPercent = *c.procent_stalpi;
+    if (c.prag_pereti) zone.wallAreaLimit = *c.prag_pereti;
+    if (c.prag_stalpi) zone.columnAreaLimit = *c.prag_stalpi;
+    const bool cerut = c.are_reduceri || c.scade_peretii || c.scade_stalpii || c.procent_pereti || c.procent_stalpi ||
+                       c.prag_pereti || c.prag_stalpi;
     return cerut ? "" : "la calcul_zone dai reduceri, scade_peretii sau scade_stalpii";
 }
 

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "Api/ApelAtribute.hpp"
-#include "Api/ApelElemente.hpp"
-#include "Api/ApelElementeDetalii.hpp"
-#include "Api/ApelMemorie.hpp"
 #include "Api/Element.hpp"
+#include "json/CitireOperatie.hpp"
 #include "json/MembriJson.hpp"
 #include "json/Utf8DinUniString.hpp"
+#include "model/ExplicaRefuzul.hpp"
+#include "model/ListeazaElementele.hpp"
 #include "setari/CiteazaText.hpp"
 #include "setari/CuloareHex.hpp"
 #include "setari/ListeazaAtributele.hpp"
@@ -43,18 +43,25 @@ void PuneCodul(std::string_view cod, API_ZoneCatType& categorie) {
 
 // The zones of the project whose category has this index; a zone the host does not give is not counted.
 std::size_t NumaraZonele(API_AttributeIndex categorie) {
-    api::ManerGazda bloc;
-    std::int32_t in_lista = 0;
-    if (api::ListaElementelor(API_ZoneID, bloc.Adresa(), &in_lista) != NoError) return 0;
-    const std::size_t citibile = api::NumarCitibil(in_lista, bloc.Get(), sizeof(API_Guid));
-    const auto* guiduri = citibile > 0 ? reinterpret_cast<const API_Guid*>(*bloc.Get()) : nullptr;
     std::size_t numar = 0;
-    for (std::size_t i = 0; i < citibile; ++i) {
-        API_Element zona;
-        zona.header.guid = guiduri[i];
-        if (api::CitesteElementul(&zona) == NoError && zona.zone.catInd == categorie) ++numar;
-    }
+    citire::PentruFiecareElementDeTip(API_ZoneID, [&](const API_Element& zona) {
+        if (zona.zone.catInd == categorie) ++numar;
+    });
     return numar;
+}
+
+// What an operation on the zone categories says.
+struct ParametriCategorie {
+    std::string nume, nume_nou, cod, culoare;
+};
+
+// The code is cut into its field (PuneCodul), not refused when long: its hidden characters alone are a name's refusal.
+std::string CitesteParametriiCategoriei(const rapidjson::Value& op, ParametriCategorie& p) {
+    comenzi::CitireOperatie citire(op);
+    citire.NumeOptional("nume", p.nume).NumeOptional("nume_nou", p.nume_nou);
+    citire.NumeTaiat("cod", p.cod, std::string::npos);
+    p.culoare = comenzi::IaText(citire.Valoare(), "culoare");
+    return citire.Refuz();
 }
 
 std::string RefuzulCategoriei(const char* inceput, GSErrCode cod) {
@@ -64,8 +71,9 @@ std::string RefuzulCategoriei(const char* inceput, GSErrCode cod) {
 // Writes the category `nume` (found: changed in place; not found: a new one from the first category's record and
 // stamp parameters) with the request's name, code and colour. A change finds its category or fails: one deleted
 // since the propose is not made again.
-std::string ScrieCategoria(bool noua, const std::string& nume, const std::string& nume_nou, const std::string& cod,
-                           const std::string& culoare) {
+std::string ScrieCategoria(bool noua, const ParametriCategorie& p) {
+    const std::string& nume = p.nume;
+    const std::string& nume_nou = p.nume_nou;
     API_Attribute categorie;
     const bool gasita = GasesteAtributul(API_ZoneCatID, nume, categorie);
     if (!gasita && !noua) return "categoria nu mai există";
@@ -82,16 +90,16 @@ std::string ScrieCategoria(bool noua, const std::string& nume, const std::string
     // A change without `nume_nou` keeps the name as the project spells it, whatever the case of `nume`.
     GS::UniString numele = comenzi::UniStringDinUtf8(nume_nou.empty() ? nume : nume_nou);
     categorie.header.uniStringNamePtr = gasita && nume_nou.empty() ? nullptr : &numele;
-    if (!cod.empty()) PuneCodul(cod, categorie.zoneCat);
+    if (!p.cod.empty()) PuneCodul(p.cod, categorie.zoneCat);
     Culoare rgb;
-    if (!culoare.empty() && CitesteCuloareaHex(culoare, rgb)) categorie.zoneCat.rgb = {rgb.rosu, rgb.verde, rgb.albastru};
+    if (!p.culoare.empty() && CitesteCuloareaHex(p.culoare, rgb)) categorie.zoneCat.rgb = {rgb.rosu, rgb.verde, rgb.albastru};
     API_AttributeDefExt definitii{};
     if (const GSErrCode cod_gazda = api::DefinitiileAtributului(API_ZoneCatID, sursa, &definitii); cod_gazda != NoError)
         return RefuzulCategoriei("Archicad n-a dat parametrii ștampilei", cod_gazda);
     const GSErrCode scris = gasita ? api::SchimbaAtributulCuDefinitii(&categorie, &definitii)
                                    : api::CreeazaAtributulCuDefinitii(&categorie, &definitii);
     api::ElibereazaDefinitiileAtributului(&definitii);
-    return scris == NoError ? "" : RefuzulCategoriei("Archicad a refuzat", scris);
+    return scris == NoError ? "" : modelare::RefuzulGazdei(scris);
 }
 
 }  // namespace
@@ -111,14 +119,16 @@ void CitesteCategoriiZone(comenzi::Raspuns& obiect) {
 }
 
 std::string PropuneCategoriiZone(const rapidjson::Value& op, SchimbareSetare& schimbare) {
-    const std::string nume = comenzi::IaText(op, "nume");
+    ParametriCategorie p;
+    if (std::string eroare = CitesteParametriiCategoriei(op, p); !eroare.empty()) return eroare;
+    const std::string& nume = p.nume;
     if (nume.empty()) return "la categorii_zone dai `nume`";
     API_Attribute gasita;
     const bool in_proiect = GasesteAtributul(API_ZoneCatID, nume, gasita);
     const bool exista = in_proiect || EsteNumeCreat(API_ZoneCatID, nume);
-    const std::string cod = comenzi::IaText(op, "cod");
-    const std::string culoare = comenzi::IaText(op, "culoare");
-    const std::string nume_nou = comenzi::IaText(op, "nume_nou");
+    const std::string& cod = p.cod;
+    const std::string& culoare = p.culoare;
+    const std::string& nume_nou = p.nume_nou;
     Culoare rgb;
     if (!culoare.empty() && !CitesteCuloareaHex(culoare, rgb)) return "`culoare` e #RRGGBB";
     if (schimbare.actiune == "creeaza") {
@@ -151,15 +161,15 @@ std::string PropuneCategoriiZone(const rapidjson::Value& op, SchimbareSetare& sc
 }
 
 std::string AplicaCategoriiZone(const rapidjson::Value& op, SchimbareSetare& schimbare) {
-    const std::string nume = comenzi::IaText(op, "nume");
+    ParametriCategorie p;
+    if (std::string eroare = CitesteParametriiCategoriei(op, p); !eroare.empty()) return eroare;
     if (schimbare.actiune == "sterge") {
         API_Attribute gasita;
-        if (!GasesteAtributul(API_ZoneCatID, nume, gasita)) return "categoria nu mai există";
+        if (!GasesteAtributul(API_ZoneCatID, p.nume, gasita)) return "categoria nu mai există";
         const GSErrCode cod = StergeAtributele(gasita.header);
-        return cod == NoError ? "" : RefuzulCategoriei("Archicad a refuzat", cod);
+        return cod == NoError ? "" : modelare::RefuzulGazdei(cod);
     }
-    return ScrieCategoria(schimbare.actiune == "creeaza", nume, comenzi::IaText(op, "nume_nou"), comenzi::IaText(op, "cod"),
-                          comenzi::IaText(op, "culoare"));
+    return ScrieCategoria(schimbare.actiune == "creeaza", p);
 }
 
 }  // namespace setari

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "Api/ApelClasificari.hpp"
+#include "json/CitireOperatie.hpp"
 #include "json/MembriJson.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "model/ExplicaRefuzul.hpp"
@@ -106,6 +107,22 @@ void PuneTextulClasei(char16_t (&camp)[N], std::string_view text) {
     unitati.copy(camp, unitati.size());
 }
 
+// What an operation on a class says: its system and id, its name and description (each with whether the member is
+// there), and the class a new one goes under.
+struct ParametriClasificari {
+    std::string sistem, id, nume, descriere, parinte;
+    bool are_nume = false, are_descriere = false;
+};
+
+std::string CitesteParametriiClasificarilor(const rapidjson::Value& op, ParametriClasificari& p) {
+    comenzi::CitireOperatie citire(op);
+    citire.NumeOptional("sistem", p.sistem).NumeOptional("id", p.id).NumeOptional("nume", p.nume);
+    citire.NumeOptional("descriere", p.descriere).NumeOptional("parinte", p.parinte);
+    p.are_nume = comenzi::AreMembru(citire.Valoare(), "nume");
+    p.are_descriere = comenzi::AreMembru(citire.Valoare(), "descriere");
+    return citire.Refuz();
+}
+
 }  // namespace
 
 void CitesteClasificari(comenzi::Raspuns& obiect) {
@@ -126,18 +143,20 @@ void CitesteClasificari(comenzi::Raspuns& obiect) {
 }
 
 std::string PropuneClasificari(const rapidjson::Value& op, SchimbareSetare& schimbare) {
+    ParametriClasificari p;
+    if (std::string eroare = CitesteParametriiClasificarilor(op, p); !eroare.empty()) return eroare;
     API_ClassificationSystem sistem;
-    if (!GasesteSistemulDeClasificare(comenzi::IaText(op, "sistem"), sistem))
+    if (!GasesteSistemulDeClasificare(p.sistem, sistem))
         return "dai `sistem` = numele exact al sistemului de clasificare (vezi secțiunea clasificari)";
-    const std::string id = comenzi::IaText(op, "id");
+    const std::string& id = p.id;
     if (id.empty()) return "dai `id`-ul clasei (de pildă „A-01”)";
     const std::string numele_sistemului = comenzi::Utf8DinUniString(TextulGazdei(sistem.name));
     API_ClassificationItem gasita;
     const bool exista = GasesteClasaInSistem(sistem, id, gasita) || EsteNumeCreat(kCheieClase, CheieClasaCreata(sistem, id));
-    const std::string nume = comenzi::IaText(op, "nume");
+    const std::string& nume = p.nume;
     if (schimbare.actiune == "creeaza") {
         if (exista) return "clasa " + CiteazaText(id) + " există deja în " + CiteazaText(numele_sistemului);
-        const std::string parinte = comenzi::IaText(op, "parinte");
+        const std::string& parinte = p.parinte;
         API_ClassificationItem sus;
         if (!parinte.empty() && !GasesteClasaInSistem(sistem, parinte, sus) &&
             !EsteNumeCreat(kCheieClase, CheieClasaCreata(sistem, parinte)))
@@ -150,11 +169,9 @@ std::string PropuneClasificari(const rapidjson::Value& op, SchimbareSetare& schi
     }
     if (!exista) return "nu există clasa " + CiteazaText(id) + " în " + CiteazaText(numele_sistemului);
     if (schimbare.actiune == "modifica") {
-        const bool are_nume = comenzi::AreMembru(op, "nume");
-        const bool are_descriere = comenzi::AreMembru(op, "descriere");
-        if (!are_nume && !are_descriere) return "la modificare dai nume și/sau descriere";
-        schimbare.descriere = "Clasa " + CiteazaText(id) + ":" + (are_nume ? " nume → " + CiteazaText(nume) : "") +
-                              (are_descriere ? " descriere → " + CiteazaText(comenzi::IaText(op, "descriere")) : "");
+        if (!p.are_nume && !p.are_descriere) return "la modificare dai nume și/sau descriere";
+        schimbare.descriere = "Clasa " + CiteazaText(id) + ":" + (p.are_nume ? " nume → " + CiteazaText(nume) : "") +
+                              (p.are_descriere ? " descriere → " + CiteazaText(p.descriere) : "");
         return "";
     }
     if (schimbare.actiune == "sterge") {
@@ -167,26 +184,27 @@ std::string PropuneClasificari(const rapidjson::Value& op, SchimbareSetare& schi
 }
 
 std::string AplicaClasificari(const rapidjson::Value& op, SchimbareSetare& schimbare) {
+    ParametriClasificari p;
+    if (std::string eroare = CitesteParametriiClasificarilor(op, p); !eroare.empty()) return eroare;
     API_ClassificationSystem sistem;
-    if (!GasesteSistemulDeClasificare(comenzi::IaText(op, "sistem"), sistem)) return "sistemul nu mai există";
-    const std::string id = comenzi::IaText(op, "id");
+    if (!GasesteSistemulDeClasificare(p.sistem, sistem)) return "sistemul nu mai există";
+    const std::string& id = p.id;
     if (schimbare.actiune == "creeaza") {
         API_ClassificationItem noua;
         PuneTextulClasei(noua.id, id);
-        PuneTextulClasei(noua.name, comenzi::IaText(op, "nume"));
-        PuneTextulClasei(noua.description, comenzi::IaText(op, "descriere"));
+        PuneTextulClasei(noua.name, p.nume);
+        PuneTextulClasei(noua.description, p.descriere);
         // A parent not found puts the class at the top: the nil GUID.
         API_Guid parinte;
         API_ClassificationItem sus;
-        const std::string numele_parintelui = comenzi::IaText(op, "parinte");
-        if (!numele_parintelui.empty() && GasesteClasaInSistem(sistem, numele_parintelui, sus)) parinte = sus.guid;
+        if (!p.parinte.empty() && GasesteClasaInSistem(sistem, p.parinte, sus)) parinte = sus.guid;
         return RefuzulClasificarii(api::CreeazaClasa(&noua, &sistem.guid, &parinte));
     }
     API_ClassificationItem clasa;
     if (!GasesteClasaInSistem(sistem, id, clasa)) return "clasa nu mai există";
     if (schimbare.actiune == "sterge") return RefuzulClasificarii(api::StergeClasa(&clasa.guid));
-    if (comenzi::AreMembru(op, "nume")) PuneTextulClasei(clasa.name, comenzi::IaText(op, "nume"));
-    if (comenzi::AreMembru(op, "descriere")) PuneTextulClasei(clasa.description, comenzi::IaText(op, "descriere"));
+    if (p.are_nume) PuneTextulClasei(clasa.name, p.nume);
+    if (p.are_descriere) PuneTextulClasei(clasa.description, p.descriere);
     return RefuzulClasificarii(api::ModificaClasa(&clasa));
 }
 

@@ -6,6 +6,8 @@
 
 #include "Api/ApelAtribute.hpp"
 #include "json/CitireOperatie.hpp"
+#include "json/MembriJson.hpp"
+#include "json/NumeVazut.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "model/ExplicaRefuzul.hpp"
 #include "setari/CiteazaText.hpp"
@@ -72,13 +74,49 @@ StariStraturi StarileCombinatiei(API_AttributeIndex index, const std::vector<Atr
     return stari;
 }
 
-std::string CitesteStarileStraturilor(const rapidjson::Value& op, const API_Attribute* existenta, StariStraturi& stari,
-                                      std::size_t& numite) {
+// What an operation on the combinations says: the states it asks, by layer name or mask in the order written.
+struct ParametriCombinatie {
+    std::string nume, nume_nou, din;
+    bool are_restul = false;
+    std::uint16_t restul = 0;
+    std::vector<std::pair<std::string, std::uint16_t>> straturi;
+};
+
+// `din`, `restul` and `straturi` only where the action writes the layers' states.
+std::string CitesteParametriiCombinatiei(const rapidjson::Value& op, const std::string& actiune,
+                                         ParametriCombinatie& p) {
+    comenzi::CitireOperatie citire(op);
+    citire.NumeOptional("nume", p.nume).NumeOptional("nume_nou", p.nume_nou);
+    if (actiune != "creeaza" && actiune != "modifica") return citire.Refuz();
+    citire.NumeOptional("din", p.din);
+    if (const std::string restul = comenzi::IaText(citire.Valoare(), "restul"); !restul.empty()) {
+        p.are_restul = true;
+        if (!CitesteStareaStratului(restul, p.restul)) citire.Refuza("`restul` e vizibil, ascuns, blocat sau wireframe");
+    }
+    citire.Membrii("straturi", "", "`straturi` e un obiect {\"nume sau tipar\": \"vizibil|ascuns|blocat|wireframe\"}",
+                   [&](std::string_view nume, comenzi::CitireOperatie& valoare) -> std::string {
+        if (std::string refuz = comenzi::VerificaNumeleVazut("straturi", nume); !refuz.empty()) return refuz;
+        const std::string tipar(nume);
+        const std::string rea = "starea stratului " + CiteazaText(tipar) + " e vizibil, ascuns, blocat, wireframe sau ascuns_blocat";
+        std::string text;
+        std::uint16_t flaguri = 0;
+        if (!valoare.Text(text, rea).Refuz().empty()) return "";  // refused, with the sentence, by the read
+        if (!CitesteStareaStratului(text, flaguri)) return rea;
+        p.straturi.emplace_back(tipar, flaguri);
+        return "";
+    });
+    return citire.Refuz();
+}
+
+// The states the combination gets: those of `din` (or of the combination `existenta`), the layers' own for the rest,
+// then `restul` and each name or mask of the request over them; `numite` counts the layers the request names.
+std::string CitesteStarileStraturilor(const ParametriCombinatie& p, const API_Attribute* existenta,
+                                      StariStraturi& stari, std::size_t& numite) {
     const std::vector<AtributCuNume> straturi = ListeazaAtributele(API_LayerID);
-    const std::string din = comenzi::IaText(op, "din");
-    if (!din.empty()) {
+    if (!p.din.empty()) {
         API_Attribute sursa;
-        if (!GasesteAtributul(API_LayerCombID, din, sursa)) return "nu există combinația " + CiteazaText(din) + " (din `din`)";
+        if (!GasesteAtributul(API_LayerCombID, p.din, sursa))
+            return "nu există combinația " + CiteazaText(p.din) + " (din `din`)";
         stari = StarileCombinatiei(sursa.header.index, straturi);
     } else if (existenta != nullptr) {
         stari = StarileCombinatiei(existenta->header.index, straturi);
@@ -87,22 +125,10 @@ std::string CitesteStarileStraturilor(const rapidjson::Value& op, const API_Attr
         stari.try_emplace(IndexCaNumar(strat.atribut.header.index),
                           StareStrat{static_cast<std::uint16_t>(strat.atribut.header.flags & kMascaStare),
                                      strat.atribut.layer.conClassId});
-    const std::string restul = comenzi::IaText(op, "restul");
-    if (!restul.empty()) {
-        std::uint16_t flaguri = 0;
-        if (!CitesteStareaStratului(restul, flaguri)) return "`restul` e vizibil, ascuns, blocat sau wireframe";
-        for (auto& [index, stare] : stari) stare.flaguri = flaguri;
-    }
+    if (p.are_restul)
+        for (auto& [index, stare] : stari) stare.flaguri = p.restul;
     numite = 0;
-    comenzi::CitireOperatie citire(op);
-    citire.Membrii("straturi", "", "`straturi` e un obiect {\"nume sau tipar\": \"vizibil|ascuns|blocat|wireframe\"}",
-                   [&](std::string_view nume, comenzi::CitireOperatie& valoare) -> std::string {
-        const std::string tipar(nume);
-        const std::string rea = "starea stratului " + CiteazaText(tipar) + " e vizibil, ascuns, blocat, wireframe sau ascuns_blocat";
-        std::string text;
-        std::uint16_t flaguri = 0;
-        if (!valoare.Text(text, rea).Refuz().empty()) return "";  // refused, with the sentence, by the read
-        if (!CitesteStareaStratului(text, flaguri)) return rea;
+    for (const auto& [tipar, flaguri] : p.straturi) {
         const GS::UniString masca = comenzi::UniStringDinUtf8(tipar);
         std::size_t potrivite = 0;
         for (const AtributCuNume& strat : straturi)
@@ -113,9 +139,8 @@ std::string CitesteStarileStraturilor(const rapidjson::Value& op, const API_Attr
         const std::size_t create = NumaraNumeCreate(API_LayerID, masca);
         if (potrivite == 0 && create == 0) return "niciun strat nu se potrivește cu " + CiteazaText(tipar);
         numite += potrivite + create;
-        return "";
-    });
-    return citire.Refuz();
+    }
+    return "";
 }
 
 // Writes the whole table (every layer of `stari`) with the combination: the host's code.
@@ -167,7 +192,9 @@ void CitesteCombinatiiStraturi(comenzi::Raspuns& obiect) {
 }
 
 std::string PropuneCombinatiiStraturi(const rapidjson::Value& op, SchimbareSetare& schimbare) {
-    const std::string nume = comenzi::IaText(op, "nume");
+    ParametriCombinatie p;
+    if (std::string eroare = CitesteParametriiCombinatiei(op, schimbare.actiune, p); !eroare.empty()) return eroare;
+    const std::string& nume = p.nume;
     if (nume.empty()) return "la combinații dai `nume`";
     API_Attribute gasita;
     const bool in_proiect = GasesteAtributul(API_LayerCombID, nume, gasita);
@@ -178,13 +205,13 @@ std::string PropuneCombinatiiStraturi(const rapidjson::Value& op, SchimbareSetar
         if (actiune == "modifica" && !exista) return "nu există combinația " + CiteazaText(nume);
         StariStraturi stari;
         std::size_t numite = 0;
-        if (std::string eroare = CitesteStarileStraturilor(op, in_proiect ? &gasita : nullptr, stari, numite);
+        if (std::string eroare = CitesteStarileStraturilor(p, in_proiect ? &gasita : nullptr, stari, numite);
             !eroare.empty())
             return eroare;
         if (actiune == "creeaza") NoteazaNumeCreat(API_LayerCombID, nume);
         std::size_t ascunse = 0;
         for (const auto& [index, stare] : stari) ascunse += (stare.flaguri & 0x0001) != 0;
-        const std::string nume_nou = comenzi::IaText(op, "nume_nou");
+        const std::string& nume_nou = p.nume_nou;
         schimbare.descriere = (actiune == "creeaza" ? "Combinație de straturi nouă " : "Combinația de straturi ") +
                               CiteazaText(nume) + (nume_nou.empty() ? "" : " → " + CiteazaText(nume_nou)) + ": " +
                               std::to_string(stari.size() - ascunse) + " straturi vizibile, " + std::to_string(ascunse) +
@@ -205,7 +232,9 @@ std::string PropuneCombinatiiStraturi(const rapidjson::Value& op, SchimbareSetar
 }
 
 std::string AplicaCombinatiiStraturi(const rapidjson::Value& op, SchimbareSetare& schimbare) {
-    const std::string nume = comenzi::IaText(op, "nume");
+    ParametriCombinatie p;
+    if (std::string eroare = CitesteParametriiCombinatiei(op, schimbare.actiune, p); !eroare.empty()) return eroare;
+    const std::string& nume = p.nume;
     API_Attribute gasita;
     const bool exista = GasesteAtributul(API_LayerCombID, nume, gasita);
     GSErrCode cod = NoError;
@@ -213,11 +242,11 @@ std::string AplicaCombinatiiStraturi(const rapidjson::Value& op, SchimbareSetare
     if (actiune == "creeaza" || actiune == "modifica") {
         StariStraturi stari;
         std::size_t numite = 0;
-        if (std::string eroare = CitesteStarileStraturilor(op, exista ? &gasita : nullptr, stari, numite); !eroare.empty())
+        if (std::string eroare = CitesteStarileStraturilor(p, exista ? &gasita : nullptr, stari, numite); !eroare.empty())
             return eroare;
         API_Attribute combinatie = exista ? gasita : API_Attribute{};
         combinatie.header.typeID = API_LayerCombID;
-        const std::string nume_nou = comenzi::IaText(op, "nume_nou");
+        const std::string& nume_nou = p.nume_nou;
         GS::UniString numele = comenzi::UniStringDinUtf8(nume_nou.empty() ? nume : nume_nou);
         combinatie.header.uniStringNamePtr = &numele;
         cod = ScrieCombinatia(combinatie, stari, !exista);

@@ -9,6 +9,7 @@
 #include "Api/ApelAtribute.hpp"
 #include "Api/ApelMemorie.hpp"
 #include "json/CitireOperatie.hpp"
+#include "json/MembriJson.hpp"
 #include "model/ExplicaRefuzul.hpp"
 #include "model/FormateazaNumar.hpp"
 #include "setari/AflaNumeleAtributului.hpp"
@@ -65,44 +66,66 @@ std::string MaterialulNuExista(const std::string& nume) {
     return "materialul " + CiteazaText(nume) + " nu există (numele exact din secțiunea materiale)";
 }
 
-std::string CitesteCerereaCompozitului(const rapidjson::Value& op, CerereCompozit& cerere) {
+// What an operation on the composites says: the names of the frame and the change.
+struct ParametriCompozite {
+    NumeleAtributului numele;
+    CerereCompozit cerere;
+};
+
+// The skins as written: each material's name, thickness, core and finish marks.
+void CitesteStraturileCompozitului(comenzi::CitireOperatie& citire, CerereCompozit& cerere) {
+    constexpr std::string_view kLista =
+        "`straturi` e o listă (1-30) de {material, grosime, miez, finisaj}, de la față la spate";
+    cerere.are_straturi = true;
+    citire.Lista("straturi", {.minim = 1, .maxim = kStraturiMaxim, .forma = kLista, .prea_multe = kLista,
+                              .prea_putine = kLista},
+                 [&](comenzi::CitireOperatie& intrare) -> std::string {
+        StratCompozit strat;
+        if (!intrare.NumeOptional("material", strat.nume_material).Refuz().empty()) return "";
+        if (strat.nume_material.empty()) return MaterialulNuExista(strat.nume_material);
+        const rapidjson::Value& element = intrare.Valoare();
+        if (!comenzi::IaNumar(element, "grosime", strat.grosime) || !(strat.grosime > 0.0) ||
+            strat.grosime > kGrosimeMaxima)
+            return "fiecare strat are `grosime` în metri";
+        comenzi::IaBool(element, "miez", strat.miez);
+        comenzi::IaBool(element, "finisaj", strat.finisaj);
+        cerere.straturi.push_back(std::move(strat));
+        return "";
+    });
+}
+
+std::string CitesteParametriiCompozitelor(const rapidjson::Value& op, ParametriCompozite& p) {
+    comenzi::CitireOperatie citire(op);
+    CitesteNumeleAtributului(citire, p.numele);
+    CerereCompozit& cerere = p.cerere;
     for (const FolosireCompozit& f : kUtilizariCompozit) {
         bool valoare = false;
-        if (comenzi::IaBool(op, f.cheie, valoare)) cerere.*f.camp = {true, valoare};
+        if (comenzi::IaBool(citire.Valoare(), f.cheie, valoare)) cerere.*f.camp = {true, valoare};
     }
-    if (comenzi::ExistaMembru(op, "straturi")) {
-        constexpr std::string_view kLista =
-            "`straturi` e o listă (1-30) de {material, grosime, miez, finisaj}, de la față la spate";
-        cerere.are_straturi = true;
+    if (comenzi::ExistaMembru(citire.Valoare(), "straturi")) CitesteStraturileCompozitului(citire, cerere);
+    return citire.Refuz();
+}
+
+// Each skin's material found (or made by an earlier operation of the request: index 0 until then), and the
+// change's description: "" or the refusal of a material the project lacks.
+std::string RezolvaCerereaCompozitului(CerereCompozit& cerere) {
+    cerere.descriere.clear();
+    if (cerere.are_straturi) {
         std::string texte;
         double total = 0.0;
         bool are_miez = false;
-        comenzi::CitireOperatie citire(op);
-        citire.Lista("straturi", {.minim = 1, .maxim = kStraturiMaxim, .forma = kLista, .prea_multe = kLista,
-                                  .prea_putine = kLista},
-                     [&](comenzi::CitireOperatie& intrare) -> std::string {
-            const rapidjson::Value& element = intrare.Valoare();
-            StratCompozit strat;
-            strat.nume_material = comenzi::IaText(element, "material");
+        for (StratCompozit& strat : cerere.straturi) {
             API_Attribute material;
-            if (!strat.nume_material.empty() && GasesteAtributul(API_BuildingMaterialID, strat.nume_material, material))
+            if (GasesteAtributul(API_BuildingMaterialID, strat.nume_material, material))
                 strat.material = material.header.index;
-            else if (strat.nume_material.empty() || !EsteNumeCreat(API_BuildingMaterialID, strat.nume_material))
+            else if (!EsteNumeCreat(API_BuildingMaterialID, strat.nume_material))
                 return MaterialulNuExista(strat.nume_material);
-            if (!comenzi::IaNumar(element, "grosime", strat.grosime) || !(strat.grosime > 0.0) ||
-                strat.grosime > kGrosimeMaxima)
-                return "fiecare strat are `grosime` în metri";
-            comenzi::IaBool(element, "miez", strat.miez);
-            comenzi::IaBool(element, "finisaj", strat.finisaj);
             if (!texte.empty()) texte += " | ";
             texte += strat.nume_material + " " + modelare::FormateazaNumar(strat.grosime * 100, 1) + " cm" +
                      (strat.miez ? " (miez)" : "");
             total += strat.grosime;
             are_miez = are_miez || strat.miez;
-            cerere.straturi.push_back(std::move(strat));
-            return "";
-        });
-        if (!citire.Refuz().empty()) return citire.Refuz();
+        }
         cerere.descriere += ", " + std::to_string(cerere.straturi.size()) + " straturi, " +
                             modelare::FormateazaNumar(total * 100, 1) + " cm: " + texte;
         if (!are_miez) cerere.descriere += " (niciun strat marcat miez)";
@@ -113,8 +136,7 @@ std::string CitesteCerereaCompozitului(const rapidjson::Value& op, CerereCompozi
 }
 
 // The composite a change starts from: `din` by name, or the project's first composite.
-bool GasesteCompozitulDePornire(const rapidjson::Value& op, API_Attribute& pornire) {
-    const std::string din = comenzi::IaText(op, "din");
+bool GasesteCompozitulDePornire(const std::string& din, API_Attribute& pornire) {
     if (!din.empty()) return GasesteAtributul(API_CompWallID, din, pornire);
     const std::vector<AtributCuNume> compozite = ListeazaAtributele(API_CompWallID);
     if (compozite.empty()) return false;
@@ -239,37 +261,41 @@ constexpr FrazeAtribut kFrazeCompozite = {
 }  // namespace
 
 std::string PropuneCompozite(const rapidjson::Value& op, SchimbareSetare& schimbare) {
-    const std::string nume = comenzi::IaText(op, "nume");
+    ParametriCompozite p;
+    if (std::string eroare = CitesteParametriiCompozitelor(op, p); !eroare.empty()) return eroare;
+    const std::string& nume = p.numele.nume;
     if (nume.empty()) return "la compozite dai `nume`";
     const bool exista = ExistaAtributul(API_CompWallID, nume);
-    CerereCompozit cerere;
-    if (std::string eroare = CitesteCerereaCompozitului(op, cerere); !eroare.empty()) return eroare;
+    CerereCompozit& cerere = p.cerere;
+    if (std::string eroare = RezolvaCerereaCompozitului(cerere); !eroare.empty()) return eroare;
     if (schimbare.actiune == "creeaza") {
         if (exista) return ExistaDeja(kFrazeCompozite, nume);
-        const std::string din = comenzi::IaText(op, "din");
+        const std::string& din = p.numele.din;
         if (!cerere.are_straturi && din.empty())
             return "compozitul nou cere `straturi` (sau `din` = unul existent de copiat)";
         API_Attribute pornire;
-        if (!GasesteCompozitulDePornire(op, pornire)) return "nu există compozitul de pornire " + CiteazaText(din);
+        if (!GasesteCompozitulDePornire(din, pornire)) return "nu există compozitul de pornire " + CiteazaText(din);
         NoteazaNumeCreat(API_CompWallID, nume);
         schimbare.descriere = "Compozit nou " + CiteazaText(nume) + cerere.descriere;
         return "";
     }
     return PropuneSchimbareaSauStergerea(
-        kFrazeCompozite, op, nume, exista, !cerere.descriere.empty(),
+        kFrazeCompozite, p.numele, exista, !cerere.descriere.empty(),
         cerere.descriere +
             (cerere.are_straturi ? " (pereții și plăcile care îl folosesc își schimbă grosimea)" : ""),
         schimbare);
 }
 
 std::string AplicaCompozite(const rapidjson::Value& op, SchimbareSetare& schimbare) {
-    // Read again: a skin's material deleted since the proposal ends the reading with its refusal, and a skin list cut
+    // Resolved again: a skin's material deleted since the proposal ends it with its refusal, and a skin list cut
     // there is never written.
-    CerereCompozit cerere;
-    if (std::string eroare = CitesteCerereaCompozitului(op, cerere); !eroare.empty()) return eroare;
+    ParametriCompozite p;
+    if (std::string eroare = CitesteParametriiCompozitelor(op, p); !eroare.empty()) return eroare;
+    if (std::string eroare = RezolvaCerereaCompozitului(p.cerere); !eroare.empty()) return eroare;
     return AplicaCopiaSchimbareaSauStergerea(
-        kFrazeCompozite, op, schimbare, [&](API_Attribute& sursa) { return GasesteCompozitulDePornire(op, sursa); },
-        EditareaStraturilor(cerere));
+        kFrazeCompozite, p.numele, schimbare,
+        [&](API_Attribute& sursa) { return GasesteCompozitulDePornire(p.numele.din, sursa); },
+        EditareaStraturilor(p.cerere));
 }
 
 }  // namespace setari

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Api/ApelPreferinte.hpp"
+#include "json/CitireOperatie.hpp"
 #include "json/MembriJson.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "model/ExplicaRefuzul.hpp"
@@ -19,18 +20,30 @@ namespace {
 constexpr double kCotaMinima = -1000.0;
 constexpr double kCotaMaxima = 9000.0;
 
-// One level of the request, when the parameters name it: its name and elevation written over the host's.
-std::string PregatesteNivelul(const rapidjson::Value& nivel, GS::UniString& nume, double& cota, std::string& descriere) {
-    if (const std::string nou = comenzi::IaText(nivel, "nume"); !nou.empty()) nume = comenzi::UniStringDinUtf8(nou);
-    if (comenzi::AreMembru(nivel, "valoare_m")) {
-        double valoare = 0.0;
-        if (!comenzi::IaNumar(nivel, "valoare_m", valoare) || valoare < kCotaMinima || valoare > kCotaMaxima)
-            return "`valoare_m` e cota în metri";
-        cota = valoare;
-    }
+// One level of the request: named by the parameters (whatever its value), its new name and elevation.
+struct CerereNivel {
+    bool dat = false;
+    std::string nume;  // "" keeps the host's
+    bool are_valoare = false;
+    double valoare = 0.0;
+};
+
+void CitesteNivelul(comenzi::CitireOperatie& citire, const char* cheie, CerereNivel& nivel) {
+    nivel.dat = comenzi::ExistaMembru(citire.Valoare(), cheie);
+    citire.Obiect(cheie, "", "", [&](comenzi::CitireOperatie& n) {
+        n.NumeOptional("nume", nivel.nume);
+        constexpr std::string_view kCotaGresita = "`valoare_m` e cota în metri";
+        n.NumarDat("valoare_m", nivel.valoare, kCotaGresita, &nivel.are_valoare);
+        if (nivel.are_valoare && (nivel.valoare < kCotaMinima || nivel.valoare > kCotaMaxima)) n.Refuza(kCotaGresita);
+    });
+}
+
+// The level's name and elevation written over the host's, and its piece of the description.
+void PuneNivelul(const CerereNivel& cerut, GS::UniString& nume, double& cota, std::string& descriere) {
+    if (!cerut.nume.empty()) nume = comenzi::UniStringDinUtf8(cerut.nume);
+    if (cerut.are_valoare) cota = cerut.valoare;
     AdaugaParteaDescrierii(descriere,
                            CiteazaText(comenzi::Utf8DinUniString(nume)) + " = " + modelare::FormateazaNumar(cota, 3) + " m");
-    return "";
 }
 
 }  // namespace
@@ -50,21 +63,15 @@ bool CitesteCoteleDeReferinta(SchimbareCoteNivel& schimbare) {
 }
 
 std::string PregatesteCoteNivel(const rapidjson::Value& op, SchimbareCoteNivel& schimbare, std::string& descriere) {
+    CerereNivel nivel_1, nivel_2;
+    comenzi::CitireOperatie citire(op);
+    CitesteNivelul(citire, "nivel_1", nivel_1);
+    CitesteNivelul(citire, "nivel_2", nivel_2);
+    if (!citire.Refuz().empty()) return citire.Refuz();
     if (!CitesteCoteleDeReferinta(schimbare)) return "Archicad n-a dat cotele de referință";
-    bool cerut = false;
-    if (const rapidjson::Value* nivel = comenzi::IaMembru(op, "nivel_1")) {
-        if (std::string eroare = PregatesteNivelul(*nivel, schimbare.nume_1, schimbare.cote.level1val, descriere);
-            !eroare.empty())
-            return eroare;
-        cerut = true;
-    }
-    if (const rapidjson::Value* nivel = comenzi::IaMembru(op, "nivel_2")) {
-        if (std::string eroare = PregatesteNivelul(*nivel, schimbare.nume_2, schimbare.cote.level2val, descriere);
-            !eroare.empty())
-            return eroare;
-        cerut = true;
-    }
-    return cerut ? "" : "la cote_nivel dai nivel_1 și/sau nivel_2, cu nume și valoare_m";
+    if (nivel_1.dat) PuneNivelul(nivel_1, schimbare.nume_1, schimbare.cote.level1val, descriere);
+    if (nivel_2.dat) PuneNivelul(nivel_2, schimbare.nume_2, schimbare.cote.level2val, descriere);
+    return nivel_1.dat || nivel_2.dat ? "" : "la cote_nivel dai nivel_1 și/sau nivel_2, cu nume și valoare_m";
 }
 
 void CitesteCoteNivel(comenzi::Raspuns& obiect) {

@@ -9,6 +9,7 @@
 #include "Api/ApelAtribute.hpp"
 #include "Api/ApelMemorie.hpp"
 #include "json/CitireOperatie.hpp"
+#include "json/MembriJson.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "model/ExplicaRefuzul.hpp"
 #include "model/FormateazaNumar.hpp"
@@ -45,8 +46,8 @@ bool GasesteSetulActivPeModel(AtributCuNume& set) {
     return false;
 }
 
-std::string GasesteSetulDeCreioane(const rapidjson::Value& op, AtributCuNume& set) {
-    const std::string cerut = comenzi::IaText(op, "set");
+// The set named `cerut` (ignoring case), or the one in effect on the model when `cerut` is empty.
+std::string GasesteSetulDeCreioane(const std::string& cerut, AtributCuNume& set) {
     if (cerut.empty())
         return GasesteSetulActivPeModel(set) ? "" : "nu găsesc setul de creioane activ pe model";
     const platforma::TextLat cautat = platforma::TransformaInLitereMici(comenzi::UniStringDinUtf8(cerut).Unitati());
@@ -59,41 +60,54 @@ std::string GasesteSetulDeCreioane(const rapidjson::Value& op, AtributCuNume& se
            EnumeraAtributele(API_PenTableID, kSeturiEnumerate);
 }
 
-std::string CitesteListaDeCreioane(const rapidjson::Value& op, std::vector<Creion>& creioane, std::string& text) {
-    constexpr std::string_view kLista = "la modificare dai `creioane`: [{index, culoare, grosime_mm, descriere}]";
+// One entry of `creioane`, and its piece of the description.
+std::string CitesteCreionul(comenzi::CitireOperatie& intrare, Creion& c, std::string& text) {
+    const rapidjson::Value& element = intrare.Valoare();
+    if (!comenzi::IaIntreg(element, "index", c.index) || c.index < 1 || c.index > 255)
+        return "fiecare creion are `index` de la 1 la 255";
+    const std::string culoare = comenzi::IaText(element, "culoare");
+    if (!culoare.empty()) {
+        if (!CitesteCuloareaHex(culoare, c.culoare)) return "`culoare` e #RRGGBB";
+        c.are_culoare = true;
+    }
+    if (comenzi::AreMembru(element, "grosime_mm")) {
+        if (!comenzi::IaNumar(element, "grosime_mm", c.grosime) || c.grosime < 0.0 || c.grosime > 5.0)
+            return "`grosime_mm` e în milimetri pe hârtie, între 0 și 5";
+        c.are_grosime = true;
+    }
+    c.are_descriere = comenzi::AreMembru(element, "descriere");
+    if (!intrare.NumeOptional("descriere", c.descriere).Refuz().empty()) return "";
+    const std::string index = std::to_string(c.index);
+    if (!c.are_culoare && !c.are_grosime && !c.are_descriere)
+        return "creionul " + index + ": dai culoare, grosime_mm sau descriere";
+    if (!text.empty()) text += "; ";
+    text += "creionul " + index;
+    if (c.are_culoare) text += " " + culoare;
+    if (c.are_grosime) text += " " + modelare::FormateazaNumar(c.grosime, 2) + " mm";
+    if (c.are_descriere) text += " " + CiteazaText(c.descriere);
+    return "";
+}
+
+// What an operation on the pen sets says: the set, the new set's name and source, the pens and their description.
+struct ParametriCreioane {
+    std::string set, nume, din;
+    std::vector<Creion> creioane;
+    std::string text;
+};
+
+std::string CitesteParametriiCreioanelor(const rapidjson::Value& op, const std::string& actiune, ParametriCreioane& p) {
     comenzi::CitireOperatie citire(op);
+    citire.NumeOptional("set", p.set).NumeOptional("nume", p.nume).NumeOptional("din", p.din);
+    if (actiune != "modifica") return citire.Refuz();
+    constexpr std::string_view kLista = "la modificare dai `creioane`: [{index, culoare, grosime_mm, descriere}]";
     // One entry per pen index at most: a longer list repeats an index, and is refused before any item is read.
     citire.Lista("creioane", {.minim = 1, .maxim = 255, .lipsa = kLista, .forma = kLista,
                               .prea_multe = "`creioane` are cel mult 255 de intrări, una pe index (1-255)",
                               .prea_putine = kLista},
                  [&](comenzi::CitireOperatie& intrare) -> std::string {
-        const rapidjson::Value& element = intrare.Valoare();
         Creion c;
-        if (!comenzi::IaIntreg(element, "index", c.index) || c.index < 1 || c.index > 255)
-            return "fiecare creion are `index` de la 1 la 255";
-        const std::string culoare = comenzi::IaText(element, "culoare");
-        if (!culoare.empty()) {
-            if (!CitesteCuloareaHex(culoare, c.culoare)) return "`culoare` e #RRGGBB";
-            c.are_culoare = true;
-        }
-        if (comenzi::AreMembru(element, "grosime_mm")) {
-            if (!comenzi::IaNumar(element, "grosime_mm", c.grosime) || c.grosime < 0.0 || c.grosime > 5.0)
-                return "`grosime_mm` e în milimetri pe hârtie, între 0 și 5";
-            c.are_grosime = true;
-        }
-        if (comenzi::AreMembru(element, "descriere")) {
-            c.descriere = comenzi::IaText(element, "descriere");
-            c.are_descriere = true;
-        }
-        const std::string index = std::to_string(c.index);
-        if (!c.are_culoare && !c.are_grosime && !c.are_descriere)
-            return "creionul " + index + ": dai culoare, grosime_mm sau descriere";
-        if (!text.empty()) text += "; ";
-        text += "creionul " + index;
-        if (c.are_culoare) text += " " + culoare;
-        if (c.are_grosime) text += " " + modelare::FormateazaNumar(c.grosime, 2) + " mm";
-        if (c.are_descriere) text += " " + CiteazaText(c.descriere);
-        creioane.push_back(std::move(c));
+        if (std::string eroare = CitesteCreionul(intrare, c, p.text); !eroare.empty()) return eroare;
+        p.creioane.push_back(std::move(c));
         return "";
     });
     return citire.Refuz();
@@ -137,17 +151,6 @@ std::string PuneCreioaneleInSet(const std::vector<Creion>& cerute, API_Attribute
     return "";
 }
 
-// The source of a new set: `din`, else the set in effect on the model.
-std::string SursaSetului(const rapidjson::Value& op, AtributCuNume& sursa) {
-    const std::string din = comenzi::IaText(op, "din");
-    rapidjson::Document doar_setul(rapidjson::kObjectType);
-    if (!din.empty())
-        doar_setul.AddMember("set", rapidjson::Value(din.c_str(), static_cast<rapidjson::SizeType>(din.size()),
-                                                     doar_setul.GetAllocator()),
-                             doar_setul.GetAllocator());
-    return GasesteSetulDeCreioane(doar_setul, sursa);
-}
-
 }  // namespace
 
 void CitesteCreioane(comenzi::Raspuns& obiect) {
@@ -177,37 +180,36 @@ void CitesteCreioane(comenzi::Raspuns& obiect) {
 }
 
 std::string PropuneCreioane(const rapidjson::Value& op, SchimbareSetare& schimbare) {
+    ParametriCreioane p;
+    if (std::string eroare = CitesteParametriiCreioanelor(op, schimbare.actiune, p); !eroare.empty()) return eroare;
     AtributCuNume set;
     if (schimbare.actiune == "modifica") {
         std::string nume_set;
-        if (std::string eroare = GasesteSetulDeCreioane(op, set); eroare.empty()) {
+        if (std::string eroare = GasesteSetulDeCreioane(p.set, set); eroare.empty()) {
             nume_set = set.nume.InUtf8();
         } else {
-            const std::string cerut = comenzi::IaText(op, "set");
-            if (cerut.empty() || !EsteNumeCreat(API_PenTableID, cerut)) return eroare;
-            nume_set = cerut;
+            if (p.set.empty() || !EsteNumeCreat(API_PenTableID, p.set)) return eroare;
+            nume_set = p.set;
         }
-        std::vector<Creion> creioane;
-        std::string text;
-        if (std::string eroare = CitesteListaDeCreioane(op, creioane, text); !eroare.empty()) return eroare;
-        schimbare.descriere = "Setul de creioane " + CiteazaText(nume_set) + ": " + text;
+        schimbare.descriere = "Setul de creioane " + CiteazaText(nume_set) + ": " + p.text;
         return "";
     }
     if (schimbare.actiune == "creeaza") {
-        const std::string nume = comenzi::IaText(op, "nume");
-        if (nume.empty()) return "setul nou cere `nume`";
+        if (p.nume.empty()) return "setul nou cere `nume`";
         API_Attribute existent;
-        if (GasesteAtributul(API_PenTableID, nume, existent) || EsteNumeCreat(API_PenTableID, nume))
-            return "setul " + CiteazaText(nume) + " există deja";
+        if (GasesteAtributul(API_PenTableID, p.nume, existent) || EsteNumeCreat(API_PenTableID, p.nume))
+            return "setul " + CiteazaText(p.nume) + " există deja";
         AtributCuNume sursa;
-        if (std::string eroare = SursaSetului(op, sursa); !eroare.empty()) return eroare;
-        NoteazaNumeCreat(API_PenTableID, nume);
-        schimbare.descriere = "Set de creioane nou " + CiteazaText(nume) + ", copie a lui " + CiteazaText(sursa.nume.InUtf8());
+        // The source of a new set: `din`, else the set in effect on the model.
+        if (std::string eroare = GasesteSetulDeCreioane(p.din, sursa); !eroare.empty()) return eroare;
+        NoteazaNumeCreat(API_PenTableID, p.nume);
+        schimbare.descriere =
+            "Set de creioane nou " + CiteazaText(p.nume) + ", copie a lui " + CiteazaText(sursa.nume.InUtf8());
         return "";
     }
     if (schimbare.actiune == "sterge") {
-        if (std::string eroare = GasesteSetulDeCreioane(op, set); !eroare.empty()) return eroare;
-        if (comenzi::IaText(op, "set").empty()) return "la ștergere dai `set` (numele)";
+        if (std::string eroare = GasesteSetulDeCreioane(p.set, set); !eroare.empty()) return eroare;
+        if (p.set.empty()) return "la ștergere dai `set` (numele)";
         if (set.atribut.penTable.inEffectForModel || set.atribut.penTable.inEffectForLayout)
             return "setul " + CiteazaText(set.nume.InUtf8()) + " e folosit acum: nu se șterge";
         schimbare.sterge = true;
@@ -218,25 +220,24 @@ std::string PropuneCreioane(const rapidjson::Value& op, SchimbareSetare& schimba
 }
 
 std::string AplicaCreioane(const rapidjson::Value& op, SchimbareSetare& schimbare) {
+    ParametriCreioane p;
+    if (std::string eroare = CitesteParametriiCreioanelor(op, schimbare.actiune, p); !eroare.empty()) return eroare;
     AtributCuNume set;
     if (schimbare.actiune == "modifica") {
-        if (std::string eroare = GasesteSetulDeCreioane(op, set); !eroare.empty()) return eroare;
-        std::vector<Creion> creioane;
-        std::string text;
-        CitesteListaDeCreioane(op, creioane, text);
+        if (std::string eroare = GasesteSetulDeCreioane(p.set, set); !eroare.empty()) return eroare;
         return ModificaAtributul(API_PenTableID, set.atribut.header.index, false, "",
-                                 [&](API_Attribute& a, API_AttributeDefExt& d) { return PuneCreioaneleInSet(creioane, a, d); });
+                                 [&](API_Attribute& a, API_AttributeDefExt& d) { return PuneCreioaneleInSet(p.creioane, a, d); });
     }
     if (schimbare.actiune == "creeaza") {
-        if (std::string eroare = SursaSetului(op, set); !eroare.empty()) return eroare;
-        return ModificaAtributul(API_PenTableID, set.atribut.header.index, true, comenzi::IaText(op, "nume"),
+        if (std::string eroare = GasesteSetulDeCreioane(p.din, set); !eroare.empty()) return eroare;
+        return ModificaAtributul(API_PenTableID, set.atribut.header.index, true, p.nume,
                                  [](API_Attribute& a, API_AttributeDefExt&) {
                                      a.penTable.inEffectForModel = false;
                                      a.penTable.inEffectForLayout = false;
                                      return std::string();
                                  });
     }
-    if (std::string eroare = GasesteSetulDeCreioane(op, set); !eroare.empty()) return eroare;
+    if (std::string eroare = GasesteSetulDeCreioane(p.set, set); !eroare.empty()) return eroare;
     const GSErrCode cod = StergeAtributele(set.atribut.header);
     return cod == NoError ? "" : modelare::ExplicaRefuzul(cod);
 }

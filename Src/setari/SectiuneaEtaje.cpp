@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "json/CitireOperatie.hpp"
 #include "json/MembriJson.hpp"
 #include "model/ExplicaRefuzul.hpp"
 #include "model/FormateazaNumar.hpp"
@@ -32,77 +33,106 @@ EtajAles Ales(const EtajCitit* etaj) {
     return {true, etaj->index, etaj->id};
 }
 
+// What an operation on the stories says, read whole before the stories are looked at.
+struct ParametriEtaje {
+    bool are_index = false;
+    std::int64_t index = 0;
+    std::string nume;  // `nou` and `modifica`; "" when not given
+    bool are_inaltime = false;
+    double inaltime = 3.0;
+    bool sub = false;
+    bool are_fata_de = false;
+    std::int64_t fata_de = 0;
+    bool are_cota = false;
+    double cota = 0.0;
+    bool are_linia = false, linia = false;
+};
+
+// The keys the action reads, each refused in the order the action checks them.
+std::string CitesteParametriiEtajelor(const rapidjson::Value& op, const std::string& actiune, ParametriEtaje& p) {
+    comenzi::CitireOperatie citire(op);
+    const rapidjson::Value& v = citire.Valoare();
+    p.are_index = comenzi::IaIntreg64(v, "index", p.index);
+    if (actiune == "nou") {
+        citire.NumeOptional("nume", p.nume);
+        if (p.nume.empty()) citire.Refuza("etajul nou cere `nume`");
+    } else if (actiune == "modifica") {
+        if (!p.are_index) citire.Refuza("la modificarea unui etaj dai `index` (din secțiunea etaje)");
+        citire.NumeOptional("nume", p.nume);
+    } else {
+        return citire.Refuz();
+    }
+    citire.NumarDat("inaltime", p.inaltime, kInaltimeGresita, &p.are_inaltime);
+    if (p.are_inaltime && !InaltimeBuna(p.inaltime)) citire.Refuza(kInaltimeGresita);
+    if (actiune == "nou") {
+        comenzi::IaBool(v, "sub", p.sub);
+        p.are_fata_de = comenzi::AreMembru(v, "fata_de");
+        if (p.are_fata_de && !comenzi::IaIntreg64(v, "fata_de", p.fata_de))
+            citire.Refuza("`fata_de` e indexul unui etaj existent");
+        return citire.Refuz();
+    }
+    constexpr std::string_view kCotaGresita = "`cota` e în metri, față de ±0,00 al proiectului";
+    citire.NumarDat("cota", p.cota, kCotaGresita, &p.are_cota);
+    if (p.are_cota && (p.cota < -500.0 || p.cota > 5000.0)) citire.Refuza(kCotaGresita);
+    p.are_linia = comenzi::IaBool(v, "linia_in_sectiuni", p.linia);
+    if (citire.Refuz().empty() && p.nume.empty() && !p.are_inaltime && !p.are_cota && !p.are_linia)
+        citire.Refuza("la modificarea etajului dai măcar unul din: nume, inaltime, cota, linia_in_sectiuni");
+    return citire.Refuz();
+}
+
 // What one operation comes to against the stories as they are: the checks of both steps, in one place.
 struct EtajeRezolvate {
     std::vector<EtajCitit> etaje;
     const EtajCitit* tinta = nullptr;      // the story of `index`
     const EtajCitit* referinta = nullptr;  // `nou`: the story the new one goes next to
-    bool sub = false;
-    double inaltime = 3.0;
     std::string descriere;
 };
 
-std::string RezolvaNou(const rapidjson::Value& op, EtajeRezolvate& r) {
-    const std::string nume = comenzi::IaText(op, "nume");
-    if (nume.empty()) return "etajul nou cere `nume`";
-    if (comenzi::AreMembru(op, "inaltime") && (!comenzi::IaNumar(op, "inaltime", r.inaltime) || !InaltimeBuna(r.inaltime)))
-        return kInaltimeGresita;
-    comenzi::IaBool(op, "sub", r.sub);
-    if (comenzi::AreMembru(op, "fata_de")) {
-        std::int64_t fata_de = 0;
-        r.referinta = comenzi::IaIntreg64(op, "fata_de", fata_de) ? EtajulCuIndexul(r.etaje, fata_de) : nullptr;
+std::string RezolvaNou(const ParametriEtaje& p, EtajeRezolvate& r) {
+    if (p.are_fata_de) {
+        r.referinta = EtajulCuIndexul(r.etaje, p.fata_de);
         if (r.referinta == nullptr) return "`fata_de` e indexul unui etaj existent";
     } else {
-        r.referinta = r.sub ? &r.etaje.front() : &r.etaje.back();
+        r.referinta = p.sub ? &r.etaje.front() : &r.etaje.back();
     }
-    r.descriere = "Etaj nou " + CiteazaText(nume) + ", " + (r.sub ? "sub" : "deasupra") + " etajului " +
-                  CiteazaText(r.referinta->nume) + ", înălțime " + modelare::FormateazaNumar(r.inaltime, 2) + " m";
+    r.descriere = "Etaj nou " + CiteazaText(p.nume) + ", " + (p.sub ? "sub" : "deasupra") + " etajului " +
+                  CiteazaText(r.referinta->nume) + ", înălțime " + modelare::FormateazaNumar(p.inaltime, 2) + " m";
     return "";
 }
 
-std::string RezolvaModifica(const rapidjson::Value& op, EtajeRezolvate& r) {
-    if (r.tinta == nullptr) return "la modificarea unui etaj dai `index` (din secțiunea etaje)";
+void RezolvaModifica(const ParametriEtaje& p, EtajeRezolvate& r) {
     std::string parti;
-    const std::string nume = comenzi::IaText(op, "nume");
-    if (!nume.empty()) parti += " nume → " + CiteazaText(nume) + ";";
-    if (comenzi::AreMembru(op, "inaltime")) {
-        double inaltime = 0.0;
-        if (!comenzi::IaNumar(op, "inaltime", inaltime) || !InaltimeBuna(inaltime)) return kInaltimeGresita;
-        parti += " înălțime " + (r.tinta->inaltime < 0.0 ? std::string("?") : modelare::FormateazaNumar(r.tinta->inaltime, 2)) +
-                 " → " + modelare::FormateazaNumar(inaltime, 2) + " m (etajele de deasupra se mută);";
-    }
-    if (comenzi::AreMembru(op, "cota")) {
-        double cota = 0.0;
-        if (!comenzi::IaNumar(op, "cota", cota) || cota < -500.0 || cota > 5000.0)
-            return "`cota` e în metri, față de ±0,00 al proiectului";
-        parti += " cotă " + modelare::FormateazaNumar(r.tinta->cota, 2) + " → " + modelare::FormateazaNumar(cota, 2) + " m;";
-    }
-    bool linia = false;
-    if (comenzi::IaBool(op, "linia_in_sectiuni", linia)) parti += " linia în secțiuni: " + FormateazaDaNu(linia) + ";";
-    if (parti.empty()) return "la modificarea etajului dai măcar unul din: nume, inaltime, cota, linia_in_sectiuni";
+    if (!p.nume.empty()) parti += " nume → " + CiteazaText(p.nume) + ";";
+    if (p.are_inaltime)
+        parti += " înălțime " +
+                 (r.tinta->inaltime < 0.0 ? std::string("?") : modelare::FormateazaNumar(r.tinta->inaltime, 2)) +
+                 " → " + modelare::FormateazaNumar(p.inaltime, 2) + " m (etajele de deasupra se mută);";
+    if (p.are_cota)
+        parti += " cotă " + modelare::FormateazaNumar(r.tinta->cota, 2) + " → " + modelare::FormateazaNumar(p.cota, 2) +
+                 " m;";
+    if (p.are_linia) parti += " linia în secțiuni: " + FormateazaDaNu(p.linia) + ";";
     parti.pop_back();
     r.descriere = "Etajul " + CiteazaText(r.tinta->nume) + ":" + parti;
-    return "";
-}
-
-std::string RezolvaSterge(EtajeRezolvate& r) {
-    if (r.tinta == nullptr) return "la ștergerea unui etaj dai `index`";
-    if (r.etaje.size() < 2) return "proiectul are un singur etaj: nu se poate șterge";
-    return "";
 }
 
 // Reads the stories and checks the operation against them: "" with `r` filled, or the error.
-std::string RezolvaEtajele(const rapidjson::Value& op, const std::string& actiune, EtajeRezolvate& r) {
+std::string RezolvaEtajele(const ParametriEtaje& p, const std::string& actiune, EtajeRezolvate& r) {
     r.etaje = EtajeleProiectului();
     if (r.etaje.empty()) return "Archicad n-a dat etajele";
-    std::int64_t index = 0;
-    if (comenzi::IaIntreg64(op, "index", index)) {
-        r.tinta = EtajulCuIndexul(r.etaje, index);
-        if (r.tinta == nullptr) return "etajul " + std::to_string(index) + " nu există";
+    if (p.are_index) {
+        r.tinta = EtajulCuIndexul(r.etaje, p.index);
+        if (r.tinta == nullptr) return "etajul " + std::to_string(p.index) + " nu există";
     }
-    if (actiune == "nou") return RezolvaNou(op, r);
-    if (actiune == "modifica") return RezolvaModifica(op, r);
-    if (actiune == "sterge") return RezolvaSterge(r);
+    if (actiune == "nou") return RezolvaNou(p, r);
+    if (actiune == "modifica") {
+        RezolvaModifica(p, r);
+        return "";
+    }
+    if (actiune == "sterge") {
+        if (r.tinta == nullptr) return "la ștergerea unui etaj dai `index`";
+        if (r.etaje.size() < 2) return "proiectul are un singur etaj: nu se poate șterge";
+        return "";
+    }
     return "la etaje, `actiune` e nou, modifica sau sterge";
 }
 
@@ -136,11 +166,13 @@ void CitesteEtaje(comenzi::Raspuns& obiect) {
 }
 
 std::string PropuneEtaje(const rapidjson::Value& op, SchimbareSetare& schimbare) {
+    ParametriEtaje p;
+    if (std::string eroare = CitesteParametriiEtajelor(op, schimbare.actiune, p); !eroare.empty()) return eroare;
     EtajeRezolvate r;
-    if (std::string eroare = RezolvaEtajele(op, schimbare.actiune, r); !eroare.empty()) return eroare;
+    if (std::string eroare = RezolvaEtajele(p, schimbare.actiune, r); !eroare.empty()) return eroare;
     schimbare.etaj_index = Ales(r.tinta);
     if (schimbare.actiune == "nou") {
-        if (comenzi::AreMembru(op, "fata_de")) schimbare.etaj_fata_de = Ales(r.referinta);
+        if (p.are_fata_de) schimbare.etaj_fata_de = Ales(r.referinta);
         schimbare.etaj = r.referinta->index;
     } else {
         schimbare.etaj = r.tinta->index;
@@ -162,29 +194,27 @@ std::string PropuneEtaje(const rapidjson::Value& op, SchimbareSetare& schimbare)
 }
 
 std::string AplicaEtaje(const rapidjson::Value& op, SchimbareSetare& schimbare) {
+    ParametriEtaje p;
+    if (std::string eroare = CitesteParametriiEtajelor(op, schimbare.actiune, p); !eroare.empty()) return eroare;
     const std::vector<EtajCitit> acum = EtajeleProiectului();
     for (const EtajAles* ales : {&schimbare.etaj_index, &schimbare.etaj_fata_de})
         if (std::string eroare = AcelasiEtaj(*ales, acum, schimbare.actiune); !eroare.empty()) return eroare;
     EtajeRezolvate r;
-    if (std::string eroare = RezolvaEtajele(op, schimbare.actiune, r); !eroare.empty()) return eroare;
+    if (std::string eroare = RezolvaEtajele(p, schimbare.actiune, r); !eroare.empty()) return eroare;
     GSErrCode cod = NoError;
     if (schimbare.actiune == "nou") {
-        cod = TrimiteComandaDeEtaj(r.sub ? APIStory_InsBelow : APIStory_InsAbove, r.referinta->index,
-                                   comenzi::IaText(op, "nume"), r.inaltime, false);
+        cod = TrimiteComandaDeEtaj(p.sub ? APIStory_InsBelow : APIStory_InsAbove, r.referinta->index, p.nume,
+                                   p.inaltime, false);
     } else if (schimbare.actiune == "sterge") {
         cod = TrimiteComandaDeEtaj(APIStory_Delete, r.tinta->index, "", 0.0, false);
     } else {
         const short index = r.tinta->index;
-        const std::string nume = comenzi::IaText(op, "nume");
-        double numar = 0.0;
-        bool linia = false;
-        if (!nume.empty()) cod = TrimiteComandaDeEtaj(APIStory_Rename, index, nume, 0.0, false);
-        if (cod == NoError && comenzi::IaNumar(op, "cota", numar))
-            cod = TrimiteComandaDeEtaj(APIStory_SetElevation, index, "", numar, false);
-        if (cod == NoError && comenzi::IaNumar(op, "inaltime", numar))
-            cod = TrimiteComandaDeEtaj(APIStory_SetHeight, index, "", numar, false);
-        if (cod == NoError && comenzi::IaBool(op, "linia_in_sectiuni", linia))
-            cod = TrimiteComandaDeEtaj(APIStory_SetDispOnSections, index, "", 0.0, linia);
+        if (!p.nume.empty()) cod = TrimiteComandaDeEtaj(APIStory_Rename, index, p.nume, 0.0, false);
+        if (cod == NoError && p.are_cota) cod = TrimiteComandaDeEtaj(APIStory_SetElevation, index, "", p.cota, false);
+        if (cod == NoError && p.are_inaltime)
+            cod = TrimiteComandaDeEtaj(APIStory_SetHeight, index, "", p.inaltime, false);
+        if (cod == NoError && p.are_linia)
+            cod = TrimiteComandaDeEtaj(APIStory_SetDispOnSections, index, "", 0.0, p.linia);
     }
     return cod == NoError ? "" : modelare::ExplicaRefuzul(cod);
 }

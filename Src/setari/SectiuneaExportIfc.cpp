@@ -7,6 +7,7 @@
 #include "fisiere/SalveazaProiectul.hpp"
 #include "fisiere/TaieExtensiaScurta.hpp"
 #include "fisiere/TraducatoriiProiectului.hpp"
+#include "json/CitireOperatie.hpp"
 #include "json/MembriJson.hpp"
 #include "jurnal/Jurnal.hpp"
 #include "platforma/Cai.hpp"
@@ -15,7 +16,6 @@
 #include "setari/CiteazaText.hpp"
 #include "setari/FisierPentruOameni.hpp"
 #include "setari/SectiuneSetari.hpp"
-#include "setari/StabilesteFisierulIfc.hpp"
 
 namespace setari {
 
@@ -24,14 +24,28 @@ namespace {
 constexpr std::string_view kFaraTraducatorIfc =
     "proiectul n-are niciun traducător IFC (File > Interoperability > IFC > IFC Translators)";
 
-}  // namespace
+// What an export says: its file, its format, and the translator by name.
+struct ParametriExportIfc {
+    FisierCerut fisier;
+    std::string format, traducator;
+};
 
-std::string StabilesteFisierulIfc(const rapidjson::Value& op, std::string& tinta, bool& comprimat) {
-    const std::string format = comenzi::IaText(op, "format");
+std::string CitesteParametriiExportului(const rapidjson::Value& op, ParametriExportIfc& p) {
+    comenzi::CitireOperatie citire(op);
+    CitesteFisierulCerut(citire, p.fisier);
+    p.format = comenzi::IaText(citire.Valoare(), "format");
+    citire.NumeOptional("traducator", p.traducator);
+    return citire.Refuz();
+}
+
+// From the export's `format`, `nume`, `unde` and `suprascrie`: the target path (UTF-8) and whether the IFC goes
+// zipped. "" when it may be written, else the refusal; `tinta` is written only then.
+std::string StabilesteFisierulIfc(const ParametriExportIfc& p, std::string& tinta, bool& comprimat) {
+    const std::string& format = p.format;
     if (!format.empty() && format != "ifc" && format != "ifczip")
         return "`format` e ifc sau ifczip (același IFC, comprimat)";
     comprimat = format == "ifczip";
-    std::string nume = comenzi::IaText(op, "nume");
+    std::string nume = p.fisier.nume;
     if (nume.empty()) {
         if (fisiere::CitesteCaleaProiectului().empty())
             return "proiectul n-are încă nume: dai `nume` (numele fișierului IFC)";
@@ -41,14 +55,16 @@ std::string StabilesteFisierulIfc(const rapidjson::Value& op, std::string& tinta
     if (std::string refuz = VerificaNumeleFisierului(nume); !refuz.empty()) return refuz;
     // The collaborators' folder is made only when it is the one used.
     const std::string implicit =
-        comenzi::IaText(op, "unde").empty() ? fisiere::PregatesteDosarulPentruColaboratori() : std::string();
+        p.fisier.unde.empty() ? fisiere::PregatesteDosarulPentruColaboratori() : std::string();
     std::string dosar;
-    if (std::string eroare = StabilesteDosarul(op, implicit, dosar); !eroare.empty()) return eroare;
+    if (std::string eroare = StabilesteDosarul(p.fisier.unde, implicit, dosar); !eroare.empty()) return eroare;
     std::string cale = platforma::UnesteCaiUtf8(dosar, nume + (comprimat ? ".ifczip" : ".ifc"));
-    if (std::string eroare = VerificaSuprascrierea(op, cale); !eroare.empty()) return eroare;
+    if (std::string eroare = VerificaSuprascrierea(p.fisier.suprascrie, cale); !eroare.empty()) return eroare;
     tinta = std::move(cale);
     return "";
 }
+
+}  // namespace
 
 void CitesteExportIfc(comenzi::Raspuns& obiect) {
     const fisiere::TraducatoriiProiectului traducatori;
@@ -70,10 +86,12 @@ std::string PropuneExportIfc(const rapidjson::Value& op, SchimbareSetare& schimb
     // A save is refused inside an undo step: the change runs after the request's step, whatever comes of it.
     schimbare.separat = true;
     if (schimbare.actiune != "exporta") return "la export_ifc, `actiune` e exporta";
+    ParametriExportIfc p;
+    if (std::string eroare = CitesteParametriiExportului(op, p); !eroare.empty()) return eroare;
     std::string tinta;
     bool comprimat = false;
-    if (std::string eroare = StabilesteFisierulIfc(op, tinta, comprimat); !eroare.empty()) return eroare;
-    const std::string dorit = comenzi::IaText(op, "traducator");
+    if (std::string eroare = StabilesteFisierulIfc(p, tinta, comprimat); !eroare.empty()) return eroare;
+    const std::string& dorit = p.traducator;
     const fisiere::TraducatoriiProiectului traducatori;
     const int ales = AlegeTraducatorul(traducatori.Lista(), dorit, PreferinteTraducator::Sectiune);
     if (ales < 0) {
@@ -88,12 +106,13 @@ std::string PropuneExportIfc(const rapidjson::Value& op, SchimbareSetare& schimb
 }
 
 std::string AplicaExportIfc(const rapidjson::Value& op, SchimbareSetare& schimbare) {
+    ParametriExportIfc p;
+    if (std::string eroare = CitesteParametriiExportului(op, p); !eroare.empty()) return eroare;
     std::string tinta;
     bool comprimat = false;
-    if (std::string eroare = StabilesteFisierulIfc(op, tinta, comprimat); !eroare.empty()) return eroare;
+    if (std::string eroare = StabilesteFisierulIfc(p, tinta, comprimat); !eroare.empty()) return eroare;
     const fisiere::TraducatoriiProiectului traducatori;
-    const int ales =
-        AlegeTraducatorul(traducatori.Lista(), comenzi::IaText(op, "traducator"), PreferinteTraducator::Sectiune);
+    const int ales = AlegeTraducatorul(traducatori.Lista(), p.traducator, PreferinteTraducator::Sectiune);
     if (ales < 0) return "nu găsesc traducătorul IFC; are: " + ListeazaTraducatorii(traducatori.Lista());
     const API_IFCTranslatorIdentifier& traducator = traducatori.Lista()[static_cast<std::size_t>(ales)];
     const std::string nume_traducator = traducator.name.InUtf8();

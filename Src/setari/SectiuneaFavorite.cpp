@@ -9,8 +9,9 @@
 #include "Api/ApelElementeDetalii.hpp"
 #include "Api/ApelFavorite.hpp"
 #include "Api/ApelUnelte.hpp"
-#include "json/MembriJson.hpp"
+#include "json/CitireOperatie.hpp"
 #include "json/Utf8DinUniString.hpp"
+#include "model/ExplicaRefuzul.hpp"
 #include "setari/CiteazaText.hpp"
 #include "setari/NumeCreate.hpp"
 #include "setari/SectiuneSetari.hpp"
@@ -43,7 +44,16 @@ const UnealtaCunoscuta* CautaFavorita(std::string_view nume, GS::UniString& prop
     return nullptr;
 }
 
-std::string RefuzulFavoritei(GSErrCode cod) { return "Archicad a refuzat (cod " + std::to_string(cod) + ")"; }
+// What an operation on the favourites says: the favourite, its new name, and the element a new one is made from.
+struct ParametriFavorite {
+    std::string nume, nume_nou, guid;
+};
+
+std::string CitesteParametriiFavoritelor(const rapidjson::Value& op, ParametriFavorite& p) {
+    comenzi::CitireOperatie citire(op);
+    citire.NumeOptional("nume", p.nume).NumeOptional("nume_nou", p.nume_nou).NumeOptional("guid", p.guid);
+    return citire.Refuz();
+}
 
 }  // namespace
 
@@ -77,13 +87,15 @@ void CitesteFavorite(comenzi::Raspuns& obiect) {
 }
 
 std::string PropuneFavorite(const rapidjson::Value& op, SchimbareSetare& schimbare) {
-    const std::string nume = comenzi::IaText(op, "nume");
+    ParametriFavorite p;
+    if (std::string eroare = CitesteParametriiFavoritelor(op, p); !eroare.empty()) return eroare;
+    const std::string& nume = p.nume;
     if (nume.empty()) return "la favorite dai `nume`";
     const std::string unealta = UnealtaFavoritei(nume);
     const std::string& actiune = schimbare.actiune;
     if (actiune == "creeaza") {
         if (!unealta.empty() || EsteNumeCreat(kCheieFavorite, nume)) return "favorita " + CiteazaText(nume) + " există deja";
-        const std::string guid = comenzi::IaText(op, "guid");
+        const std::string& guid = p.guid;
         API_Elem_Head antet{};
         if (guid.empty() || !antet.guid.DinText(guid) || api::AntetElement(&antet) != NoError)
             return "favorita nouă cere `guid` = elementul din model după care se face";
@@ -98,7 +110,7 @@ std::string PropuneFavorite(const rapidjson::Value& op, SchimbareSetare& schimba
         return "";
     }
     if (actiune == "modifica") {
-        const std::string nou = comenzi::IaText(op, "nume_nou");
+        const std::string& nou = p.nume_nou;
         if (nou.empty()) return "la modificare dai `nume_nou`";
         schimbare.descriere = "Favorita " + CiteazaText(NumeleFavoritei(nume)) + " → " + CiteazaText(nou);
         return "";
@@ -112,7 +124,9 @@ std::string PropuneFavorite(const rapidjson::Value& op, SchimbareSetare& schimba
 }
 
 std::string AplicaFavorite(const rapidjson::Value& op, SchimbareSetare& schimbare) {
-    const std::string nume = comenzi::IaText(op, "nume");
+    ParametriFavorite p;
+    if (std::string eroare = CitesteParametriiFavoritelor(op, p); !eroare.empty()) return eroare;
+    const std::string& nume = p.nume;
     const GS::UniString propriu = comenzi::UniStringDinUtf8(NumeleFavoritei(nume));
     const std::string& actiune = schimbare.actiune;
     if (actiune == "aplica") {
@@ -134,7 +148,7 @@ std::string AplicaFavorite(const rapidjson::Value& op, SchimbareSetare& schimbar
         API_Element masca;
         std::memset(static_cast<void*>(&masca), 0xFF, sizeof masca);
         const GSErrCode cod = api::SchimbaImplicitulUneltei(&favorita.element, favorita.memo ? &*favorita.memo : nullptr, &masca);
-        if (cod != NoError) return RefuzulFavoritei(cod);
+        if (cod != NoError) return modelare::RefuzulGazdei(cod);
         API_ToolBoxItem unealta;
         unealta.type = tip;
         static_cast<void>(api::ActiveazaUnealta(&unealta));  // a convenience: the defaults changed whatever it says
@@ -143,23 +157,22 @@ std::string AplicaFavorite(const rapidjson::Value& op, SchimbareSetare& schimbar
     if (actiune == "creeaza") {
         API_Favorite favorita;
         favorita.name = comenzi::UniStringDinUtf8(nume);
-        const std::string guid = comenzi::IaText(op, "guid");
-        favorita.element.header.guid.DinText(guid);
+        favorita.element.header.guid.DinText(p.guid);
         if (const GSErrCode cod = api::CitesteElementul(&favorita.element); cod != NoError)
             return "elementul nu mai există (cod " + std::to_string(cod) + ")";
         MemoFavorita memo;
         const API_Guid guidul = favorita.element.header.guid;
         if (api::CitesteMemo(&guidul, &memo.memo, kMemoFavorita) == NoError) favorita.memo = memo.memo;
         const GSErrCode cod = api::CreeazaFavorita(&favorita);
-        return cod == NoError ? "" : RefuzulFavoritei(cod);
+        return cod == NoError ? "" : modelare::RefuzulGazdei(cod);
     }
     if (actiune == "modifica") {
-        const GS::UniString nou = comenzi::UniStringDinUtf8(comenzi::IaText(op, "nume_nou"));
+        const GS::UniString nou = comenzi::UniStringDinUtf8(p.nume_nou);
         const GSErrCode cod = api::RedenumesteFavorita(&propriu, &nou);
-        return cod == NoError ? "" : RefuzulFavoritei(cod);
+        return cod == NoError ? "" : modelare::RefuzulGazdei(cod);
     }
     const GSErrCode cod = api::StergeFavorita(&propriu);
-    return cod == NoError ? "" : RefuzulFavoritei(cod);
+    return cod == NoError ? "" : modelare::RefuzulGazdei(cod);
 }
 
 }  // namespace setari

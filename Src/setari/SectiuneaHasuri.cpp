@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Api/ApelAtribute.hpp"
+#include "json/CitireOperatie.hpp"
 #include "json/MembriJson.hpp"
 #include "model/ExplicaRefuzul.hpp"
 #include "setari/AflaNumeleAtributului.hpp"
@@ -29,12 +30,21 @@ namespace {
 
 constexpr std::size_t kHasuriEnumerate = 12;
 
-FolosireCeruta CitesteFolosirea(const rapidjson::Value& op) {
-    FolosireCeruta f;
-    f.are_taietura = comenzi::IaBool(op, "taietura", f.taietura);
-    f.are_desen = comenzi::IaBool(op, "desen", f.desen);
-    f.are_acoperire = comenzi::IaBool(op, "acoperire", f.acoperire);
-    return f;
+// What an operation on the fills says: the names of the frame and the usages.
+struct ParametriHasuri {
+    NumeleAtributului numele;
+    FolosireCeruta folosire;
+};
+
+std::string CitesteParametriiHasurilor(const rapidjson::Value& op, ParametriHasuri& p) {
+    comenzi::CitireOperatie citire(op);
+    CitesteNumeleAtributului(citire, p.numele);
+    const rapidjson::Value& v = citire.Valoare();
+    FolosireCeruta& f = p.folosire;
+    f.are_taietura = comenzi::IaBool(v, "taietura", f.taietura);
+    f.are_desen = comenzi::IaBool(v, "desen", f.desen);
+    f.are_acoperire = comenzi::IaBool(v, "acoperire", f.acoperire);
+    return citire.Refuz();
 }
 
 std::string TextulFolosirii(const FolosireCeruta& f) {
@@ -100,30 +110,34 @@ constexpr FrazeAtribut kFrazeHasuri = {
 }  // namespace
 
 std::string PropuneHasuri(const rapidjson::Value& op, SchimbareSetare& schimbare) {
-    const std::string nume = comenzi::IaText(op, "nume");
+    ParametriHasuri p;
+    if (std::string eroare = CitesteParametriiHasurilor(op, p); !eroare.empty()) return eroare;
+    const std::string& nume = p.numele.nume;
     if (nume.empty()) return "la hașuri dai `nume`";
     const bool exista = ExistaAtributul(API_FilltypeID, nume);
-    const FolosireCeruta folosire = CitesteFolosirea(op);
     if (schimbare.actiune == "copiaza") {
-        const std::string din = comenzi::IaText(op, "din");
+        const std::string& din = p.numele.din;
         API_Attribute sursa;
         if (din.empty() || !GasesteAtributul(API_FilltypeID, din, sursa))
             return "copia cere `din` = numele unei hașuri existente; merg: " +
                    EnumeraAtributele(API_FilltypeID, kHasuriEnumerate);
         if (exista) return ExistaDeja(kFrazeHasuri, nume);
         NoteazaNumeCreat(API_FilltypeID, nume);
-        schimbare.descriere = "Hașură nouă " + CiteazaText(nume) + ", copie a lui " + CiteazaText(din) + TextulFolosirii(folosire);
+        schimbare.descriere =
+            "Hașură nouă " + CiteazaText(nume) + ", copie a lui " + CiteazaText(din) + TextulFolosirii(p.folosire);
         return "";
     }
-    return PropuneSchimbareaSauStergerea(kFrazeHasuri, op, nume, exista, !folosire.Gol(), TextulFolosirii(folosire),
-                                         schimbare);
+    return PropuneSchimbareaSauStergerea(kFrazeHasuri, p.numele, exista, !p.folosire.Gol(),
+                                         TextulFolosirii(p.folosire), schimbare);
 }
 
 std::string AplicaHasuri(const rapidjson::Value& op, SchimbareSetare& schimbare) {
+    ParametriHasuri p;
+    if (std::string eroare = CitesteParametriiHasurilor(op, p); !eroare.empty()) return eroare;
     return AplicaCopiaSchimbareaSauStergerea(
-        kFrazeHasuri, op, schimbare,
-        [&](API_Attribute& sursa) { return GasesteAtributul(API_FilltypeID, comenzi::IaText(op, "din"), sursa); },
-        EditareaFolosirii(CitesteFolosirea(op)));
+        kFrazeHasuri, p.numele, schimbare,
+        [&](API_Attribute& sursa) { return GasesteAtributul(API_FilltypeID, p.numele.din, sursa); },
+        EditareaFolosirii(p.folosire));
 }
 
 }  // namespace setari

@@ -8,7 +8,9 @@
 
 #include "Api/ApelModificari.hpp"
 #include "Api/ApelUnelte.hpp"
+#include "json/CitireOperatie.hpp"
 #include "json/MembriJson.hpp"
+#include "model/ExplicaRefuzul.hpp"
 #include "model/FormateazaNumar.hpp"
 #include "setari/AdaugaParteaDescrierii.hpp"
 #include "setari/AflaNumeleAtributului.hpp"
@@ -34,17 +36,15 @@ std::string CheileUneltelor() {
 }
 
 // A length key of the tools in `chei`: the value in metres, above 0 and at most `maxim`.
-std::string CitesteLungimea(const rapidjson::Value& op, const UnealtaCunoscuta* unealta, std::string_view cheie,
+std::string RezolvaLungimea(const LungimeCeruta& ceruta, const UnealtaCunoscuta* unealta, std::string_view cheie,
                             std::initializer_list<std::string_view> chei, std::string_view unde, double maxim,
                             std::string_view parte, bool& are, double& valoare, std::string& descriere) {
-    if (!comenzi::AreMembru(op, cheie)) return "";
+    if (!ceruta.data) return "";
     if (!EsteUna(unealta, chei)) return "`" + std::string(cheie) + "` merge la " + std::string(unde);
-    double citit = 0.0;
-    if (!comenzi::IaNumar(op, cheie, citit) || !(citit > 0.0) || citit > maxim)
-        return "`" + std::string(cheie) + "` e în metri";
+    if (!ceruta.numar || !(ceruta.valoare > 0.0) || ceruta.valoare > maxim) return "`" + std::string(cheie) + "` e în metri";
     are = true;
-    valoare = citit;
-    AdaugaLaDescriere(descriere, std::string(parte) + modelare::FormateazaNumar(citit, 2) + " m");
+    valoare = ceruta.valoare;
+    AdaugaLaDescriere(descriere, std::string(parte) + modelare::FormateazaNumar(ceruta.valoare, 2) + " m");
     return "";
 }
 
@@ -75,10 +75,24 @@ void PuneStructura(const SchimbareImplicite& s, API_ModelElemStructureType& fel,
 
 }  // namespace
 
-std::string RezolvaAtributul(const rapidjson::Value& op, std::string& descriere, std::string_view cheie,
-                             API_AttrTypeID tip, std::string_view substantiv, bool& are, API_AttributeIndex& index,
-                             bool la_aplicare) {
-    const std::string nume = comenzi::IaText(op, cheie);
+std::string CitesteParametriiImplicitelor(const rapidjson::Value& op, ParametriImplicite& p) {
+    comenzi::CitireOperatie citire(op);
+    const rapidjson::Value& v = citire.Valoare();
+    p.unealta = comenzi::IaText(v, "unealta");
+    for (AtributCerut* atribut : {&p.strat, &p.material, &p.compozit, &p.categorie, &p.hasura}) {
+        atribut->dat = comenzi::AreMembru(v, atribut->cheie);
+        citire.NumeOptional(atribut->cheie, atribut->nume);
+    }
+    for (LungimeCeruta* lungime : {&p.grosime, &p.inaltime}) {
+        lungime->data = comenzi::AreMembru(v, lungime->cheie);
+        lungime->numar = comenzi::IaNumar(v, lungime->cheie, lungime->valoare);
+    }
+    return citire.Refuz();
+}
+
+std::string RezolvaAtributul(const AtributCerut& cerut, std::string& descriere, API_AttrTypeID tip,
+                             std::string_view substantiv, bool& are, API_AttributeIndex& index, bool la_aplicare) {
+    const std::string& nume = cerut.nume;
     if (nume.empty()) return "";
     API_Attribute gasit{};
     if (GasesteAtributul(tip, nume, gasit)) {
@@ -96,39 +110,42 @@ std::string RezolvaAtributul(const rapidjson::Value& op, std::string& descriere,
     return "";
 }
 
-std::string PregatesteImplicitele(const rapidjson::Value& op, SchimbareImplicite& s, bool la_aplicare) {
-    const std::string cheie = comenzi::IaText(op, "unealta");
+std::string PregatesteImplicitele(const ParametriImplicite& p, SchimbareImplicite& s, bool la_aplicare) {
     for (const UnealtaCunoscuta& unealta : UnelteImplicite)
-        if (unealta.cheie == cheie) s.unealta = &unealta;
+        if (unealta.cheie == p.unealta) s.unealta = &unealta;
     if (s.unealta == nullptr) return "la implicite dai `unealta`: " + CheileUneltelor();
     std::string& d = s.descriere;
-    std::string eroare = RezolvaAtributul(op, d, "strat", API_LayerID, "stratul", s.are_strat, s.strat, la_aplicare);
+    std::string eroare = RezolvaAtributul(p.strat, d, API_LayerID, "stratul", s.are_strat, s.strat, la_aplicare);
     if (!eroare.empty()) return eroare;
-    eroare = CitesteLungimea(op, s.unealta, "grosime", {"perete", "placa"}, "perete și placă", 5.0, "grosimea ",
+    eroare = RezolvaLungimea(p.grosime, s.unealta, "grosime", {"perete", "placa"}, "perete și placă", 5.0, "grosimea ",
                              s.are_grosime, s.grosime, d);
     if (!eroare.empty()) return eroare;
-    eroare = CitesteLungimea(op, s.unealta, "inaltime", {"perete", "stalp", "zona"}, "perete, stâlp și zonă", 100.0,
-                             "înălțimea ", s.are_inaltime, s.inaltime, d);
+    eroare = RezolvaLungimea(p.inaltime, s.unealta, "inaltime", {"perete", "stalp", "zona"}, "perete, stâlp și zonă",
+                             100.0, "înălțimea ", s.are_inaltime, s.inaltime, d);
     if (!eroare.empty()) return eroare;
-    const bool material = comenzi::AreMembru(op, "material"), compozit = comenzi::AreMembru(op, "compozit");
-    if ((material || compozit) && !EsteUna(s.unealta, {"perete", "placa", "acoperis"}))
+    if ((p.material.dat || p.compozit.dat) && !EsteUna(s.unealta, {"perete", "placa", "acoperis"}))
         return "`material` / `compozit` merg la perete, placă și acoperiș";
-    if (material && compozit) return "dai `material` (structură simplă) SAU `compozit`, nu amândouă";
-    eroare = RezolvaAtributul(op, d, "material", API_BuildingMaterialID, "materialul", s.are_material, s.material,
+    if (p.material.dat && p.compozit.dat) return "dai `material` (structură simplă) SAU `compozit`, nu amândouă";
+    eroare = RezolvaAtributul(p.material, d, API_BuildingMaterialID, "materialul", s.are_material, s.material,
                               la_aplicare);
     if (!eroare.empty()) return eroare;
-    eroare = RezolvaAtributul(op, d, "compozit", API_CompWallID, "compozitul", s.are_compozit, s.compozit, la_aplicare);
+    eroare = RezolvaAtributul(p.compozit, d, API_CompWallID, "compozitul", s.are_compozit, s.compozit, la_aplicare);
     if (!eroare.empty()) return eroare;
-    if (comenzi::AreMembru(op, "categorie") && !EsteUna(s.unealta, {"zona"})) return "`categorie` merge la zonă";
-    eroare = RezolvaAtributul(op, d, "categorie", API_ZoneCatID, "categoria", s.are_categorie, s.categorie, la_aplicare);
+    if (p.categorie.dat && !EsteUna(s.unealta, {"zona"})) return "`categorie` merge la zonă";
+    eroare = RezolvaAtributul(p.categorie, d, API_ZoneCatID, "categoria", s.are_categorie, s.categorie, la_aplicare);
     if (!eroare.empty()) return eroare;
-    if (comenzi::AreMembru(op, "hasura") && !EsteUna(s.unealta, {"hasura"}))
-        return "`hasura` merge la unealta hasura (Fill)";
-    eroare = RezolvaAtributul(op, d, "hasura", API_FilltypeID, "hașura", s.are_hasura, s.hasura, la_aplicare);
+    if (p.hasura.dat && !EsteUna(s.unealta, {"hasura"})) return "`hasura` merge la unealta hasura (Fill)";
+    eroare = RezolvaAtributul(p.hasura, d, API_FilltypeID, "hașura", s.are_hasura, s.hasura, la_aplicare);
     if (!eroare.empty()) return eroare;
     if (d.empty()) return "la implicite dai măcar unul din: strat, grosime, inaltime, material, compozit, categorie, hasura";
     d = "Unealta " + std::string(s.unealta->cheie) + ", implicit: " + d;
     return "";
+}
+
+std::string PregatesteImplicitele(const rapidjson::Value& op, SchimbareImplicite& s, bool la_aplicare) {
+    ParametriImplicite p;
+    if (std::string eroare = CitesteParametriiImplicitelor(op, p); !eroare.empty()) return eroare;
+    return PregatesteImplicitele(p, s, la_aplicare);
 }
 
 void ScrieStructura(comenzi::Raspuns& obiect, API_ModelElemStructureType fel, API_AttributeIndex material,
@@ -230,7 +247,7 @@ std::string AplicaImplicite(const rapidjson::Value& op, SchimbareSetare&) {
         Marcheaza(m.hatch.fillInd);
     }
     if (const GSErrCode cod = api::SchimbaImplicitulUneltei(&e, nullptr, &m); cod != NoError)
-        return "Archicad a refuzat (cod " + std::to_string(cod) + ")";
+        return modelare::RefuzulGazdei(cod);
     return "";
 }
 

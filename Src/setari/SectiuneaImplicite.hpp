@@ -38,14 +38,42 @@ struct SchimbareImplicite {
     std::string descriere;
 };
 
-// Resolves `op` into `schimbare` in the keys' order; the first refusal ends it. `la_aplicare`: the request's
+// An attribute a change names by `cheie`: whether the member is there (and not null), and its name ("" when none).
+struct AtributCerut {
+    std::string_view cheie;
+    bool dat = false;
+    std::string nume = {};
+};
+
+// A length a change gives: whether the member is there, whether it is a finite number, and the number.
+struct LungimeCeruta {
+    std::string_view cheie;
+    bool data = false, numar = false;
+    double valoare = 0.0;
+};
+
+// What a change of a tool's default says, read whole before anything is looked up.
+struct ParametriImplicite {
+    std::string unealta;
+    AtributCerut strat{.cheie = "strat"}, material{.cheie = "material"}, compozit{.cheie = "compozit"},
+        categorie{.cheie = "categorie"}, hasura{.cheie = "hasura"};
+    LungimeCeruta grosime{.cheie = "grosime"}, inaltime{.cheie = "inaltime"};
+};
+
+// Reads the change: "" or the refusal of a name that does not show as itself.
+std::string CitesteParametriiImplicitelor(const rapidjson::Value& op, ParametriImplicite& parametri);
+
+// Resolves the change into `schimbare` in the keys' order; the first refusal ends it. `la_aplicare`: the request's
 // earlier operations have run, so a name they were to create must now exist.
+std::string PregatesteImplicitele(const ParametriImplicite& parametri, SchimbareImplicite& schimbare,
+                                  bool la_aplicare = false);
+// The read and the resolution, one after the other.
 std::string PregatesteImplicitele(const rapidjson::Value& op, SchimbareImplicite& schimbare, bool la_aplicare = false);
 
 // One attribute key: absent or empty leaves it out; else the attribute of that type and name (ignoring case), or
 // one the request creates earlier (index 0), adds the piece `substantiv` + the name as the request gave it.
-std::string RezolvaAtributul(const rapidjson::Value& op, std::string& descriere, std::string_view cheie,
-                             API_AttrTypeID tip, std::string_view substantiv, bool& are, API_AttributeIndex& index,
+std::string RezolvaAtributul(const AtributCerut& cerut, std::string& descriere, API_AttrTypeID tip,
+                             std::string_view substantiv, bool& are, API_AttributeIndex& index,
                              bool la_aplicare = false);
 
 // The structure members of a default: "compozit" with its composite, "simpla" with its building material, or

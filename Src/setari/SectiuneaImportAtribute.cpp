@@ -96,9 +96,11 @@ void CitesteImportAtribute(comenzi::Raspuns& obiect) {
 
 std::string PropuneImportAtribute(const rapidjson::Value& op, SchimbareSetare& schimbare) {
     if (schimbare.actiune != "importa") return "la import_atribute, `actiune` e importa";
+    CerereImportAtribute cerere;
+    if (std::string eroare = CitesteCerereaImportului(op, cerere); !eroare.empty()) return eroare;
     PlanImportAtribute plan;
     std::string eticheta;
-    const std::string eroare = ImportaAtributele(op, plan, eticheta);
+    const std::string eroare = ImportaAtributele(cerere, plan, eticheta);
     ElibereazaAtributeleSursei(plan);
     if (!eroare.empty()) return eroare;
     if (plan.de_creat.empty() && plan.de_inlocuit.empty())
@@ -122,9 +124,11 @@ std::string PropuneImportAtribute(const rapidjson::Value& op, SchimbareSetare& s
 }
 
 std::string AplicaImportAtribute(const rapidjson::Value& op, SchimbareSetare& schimbare) {
+    CerereImportAtribute cerere;
+    if (std::string eroare = CitesteCerereaImportului(op, cerere); !eroare.empty()) return eroare;
     PlanImportAtribute plan;
     std::string eticheta;
-    if (std::string eroare = ImportaAtributele(op, plan, eticheta); !eroare.empty()) return eroare;
+    if (std::string eroare = ImportaAtributele(cerere, plan, eticheta); !eroare.empty()) return eroare;
     const auto in_lista = [](const std::vector<AtributDeAdus>& lista, const TipDeImport& tip, const GS::UniString& nume) {
         for (const AtributDeAdus& a : lista)
             if (a.tip == &tip && a.nume == nume) return true;

@@ -7,6 +7,7 @@
 
 #include "Api/ApelProiect.hpp"
 #include "json/CitireOperatie.hpp"
+#include "json/NumeVazut.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "setari/CampInfoProiect.hpp"
 #include "setari/CiteazaText.hpp"
@@ -25,33 +26,56 @@ bool CitesteRandurile(API_FelRanduriInfo fel, API_RanduriInfo& randuri) {
     return api::CitesteRandurileInfo(fel, &randuri) == NoError;
 }
 
-// The description's parts, or the first error: the checks of the proposal against the rows as they are.
-std::string DescrieSchimbarile(const rapidjson::Value& op, const API_RanduriInfo& randuri, std::vector<std::string>& parti) {
+// One field written: its label or key, and its value.
+struct ValoareInfo {
+    std::string camp, valoare;
+};
+
+// What a change of Project Info says: the values of existing fields, in the order written, and the new fields.
+struct ParametriInfoProiect {
+    std::vector<ValoareInfo> valori;
+    std::vector<ValoareInfo> noi;  // `eticheta` and `valoare`
+};
+
+// Every field's name and value is one line, read as a name.
+std::string CitesteParametriiInfoProiect(const rapidjson::Value& op, ParametriInfoProiect& p) {
     comenzi::CitireOperatie citire(op);
     citire.Membrii("valori", "", "`valori` e {\"eticheta sau cheia\": \"valoarea\"}",
                    [&](std::string_view cheie, comenzi::CitireOperatie& valoare) -> std::string {
-        const std::string nume(cheie);
-        std::string text;
-        if (!valoare.Text(text, "valoarea lui " + CiteazaText(nume) + " e text").Refuz().empty()) return "";
-        API_RindInfo camp;
-        if (!GasesteCampulInfoProiect(randuri, nume, camp))
-            return "Project Info n-are câmpul " + CiteazaText(nume) +
-                   " (vezi secțiunea info_proiect; unul nou merge în `campuri_noi`)";
-        parti.push_back(comenzi::Utf8DinUniString(camp.eticheta) + ": " +
-                        CiteazaText(comenzi::Utf8DinUniString(camp.valoare)) + " → " + CiteazaText(text));
+        ValoareInfo v{std::string(cheie), ""};
+        if (std::string refuz = comenzi::VerificaNumeleVazut("valori", v.camp); !refuz.empty()) return refuz;
+        valoare.Nume(v.valoare, "valori", "valoarea lui " + CiteazaText(v.camp) + " e text");
+        p.valori.push_back(std::move(v));
         return "";
     });
     citire.Lista("campuri_noi", {.forma = "`campuri_noi` e o listă de {eticheta, valoare}"},
                  [&](comenzi::CitireOperatie& nou) -> std::string {
-        const std::string eticheta = comenzi::IaText(nou.Valoare(), "eticheta");
-        if (eticheta.empty()) return "fiecare câmp nou are `eticheta`";
-        API_RindInfo camp;
-        if (GasesteCampulInfoProiect(randuri, eticheta, camp))
-            return "câmpul " + CiteazaText(eticheta) + " există deja: scrie-l prin `valori`";
-        parti.push_back("câmp nou " + CiteazaText(eticheta) + " = " + CiteazaText(comenzi::IaText(nou.Valoare(), "valoare")));
+        ValoareInfo v;
+        nou.NumeOptional("eticheta", v.camp).NumeOptional("valoare", v.valoare);
+        if (nou.Refuz().empty() && v.camp.empty()) return "fiecare câmp nou are `eticheta`";
+        p.noi.push_back(std::move(v));
         return "";
     });
-    if (!citire.Refuz().empty()) return citire.Refuz();
+    return citire.Refuz();
+}
+
+// The description's parts, or the first error: the checks of the proposal against the rows as they are.
+std::string DescrieSchimbarile(const ParametriInfoProiect& p, const API_RanduriInfo& randuri,
+                               std::vector<std::string>& parti) {
+    for (const ValoareInfo& v : p.valori) {
+        API_RindInfo camp;
+        if (!GasesteCampulInfoProiect(randuri, v.camp, camp))
+            return "Project Info n-are câmpul " + CiteazaText(v.camp) +
+                   " (vezi secțiunea info_proiect; unul nou merge în `campuri_noi`)";
+        parti.push_back(comenzi::Utf8DinUniString(camp.eticheta) + ": " +
+                        CiteazaText(comenzi::Utf8DinUniString(camp.valoare)) + " → " + CiteazaText(v.valoare));
+    }
+    for (const ValoareInfo& nou : p.noi) {
+        API_RindInfo camp;
+        if (GasesteCampulInfoProiect(randuri, nou.camp, camp))
+            return "câmpul " + CiteazaText(nou.camp) + " există deja: scrie-l prin `valori`";
+        parti.push_back("câmp nou " + CiteazaText(nou.camp) + " = " + CiteazaText(nou.valoare));
+    }
     if (parti.empty()) return "la info_proiect dai `valori` și/sau `campuri_noi`";
     return "";
 }
@@ -104,76 +128,91 @@ void CitesteInfoProiect(comenzi::Raspuns& obiect) {
 
 std::string PropuneInfoProiect(const rapidjson::Value& op, SchimbareSetare& schimbare) {
     if (schimbare.actiune != "modifica") return "la info_proiect, `actiune` e modifica (cu `valori` și/sau `campuri_noi`)";
+    ParametriInfoProiect p;
+    if (std::string eroare = CitesteParametriiInfoProiect(op, p); !eroare.empty()) return eroare;
     API_RanduriInfo randuri;
     if (!CitesteRandurile(API_RanduriInfoToate, randuri)) return kFaraInfoProiect;
     std::vector<std::string> parti;
-    if (std::string eroare = DescrieSchimbarile(op, randuri, parti); !eroare.empty()) return eroare;
+    if (std::string eroare = DescrieSchimbarile(p, randuri, parti); !eroare.empty()) return eroare;
     schimbare.descriere = "Project Info: ";
     for (std::size_t i = 0; i < parti.size(); ++i) schimbare.descriere += (i ? "; " : "") + parti[i];
     return "";
 }
 
-std::string AplicaInfoProiect(const rapidjson::Value& op, SchimbareSetare& schimbare) {
-    API_RanduriInfo randuri;
-    if (!CitesteRandurile(API_RanduriInfoToate, randuri)) return kFaraInfoProiect;
+namespace {
+
+// What the apply wrote: the fields tried and written, the host's last refusal, and what it says of them.
+struct ScrisInInfo {
     int incercari = 0;
     int scrise = 0;
     GSErrCode ultima = NoError;
-    std::string calculat;                // the sentence of the last field the host computes and does not take
+    std::string calculat;                  // the sentence of the last field the host computes and does not take
     std::vector<std::string> neterminate;  // new fields made without their value
-    // A value that is no text, or names no field, counts as tried and is passed over.
-    comenzi::CitireOperatie citire(op);
-    citire.Membrii("valori", "", "", [&](std::string_view nume, comenzi::CitireOperatie& valoare) {
-        ++incercari;
-        std::string text;
+};
+
+// A value that names no field counts as tried and is passed over.
+void ScrieValorile(const ParametriInfoProiect& p, const API_RanduriInfo& randuri, ScrisInInfo& s) {
+    for (const ValoareInfo& v : p.valori) {
+        ++s.incercari;
         API_RindInfo camp;
-        if (!valoare.EsteText() || !GasesteCampulInfoProiect(randuri, nume, camp)) return;
-        valoare.Text(text, "");
-        const GSErrCode cod = ScrieCampul(camp.cheie, text);
+        if (!GasesteCampulInfoProiect(randuri, v.camp, camp)) continue;
+        const GSErrCode cod = ScrieCampul(camp.cheie, v.valoare);
         if (cod == NoError) {
-            ++scrise;
-            return;
+            ++s.scrise;
+            continue;
         }
-        ultima = cod;
+        s.ultima = cod;
         // The host refuses, in any state, a field it works out from others: no reservation would help.
         if (cod == api::kRefuzat)
-            calculat = "câmpul " + CiteazaText(comenzi::Utf8DinUniString(camp.eticheta)) +
-                       " îl calculează Archicad din alte câmpuri: nu se scrie (cod " + std::to_string(cod) + ")";
-    });
-    citire.Lista("campuri_noi", {}, [&](comenzi::CitireOperatie& intrare) {
-        const rapidjson::Value& nou = intrare.Valoare();
-        ++incercari;
-        const std::string eticheta = comenzi::IaText(nou, "eticheta");
+            s.calculat = "câmpul " + CiteazaText(comenzi::Utf8DinUniString(camp.eticheta)) +
+                         " îl calculează Archicad din alte câmpuri: nu se scrie (cod " + std::to_string(cod) + ")";
+    }
+}
+
+void FaCampurileNoi(const ParametriInfoProiect& p, API_RanduriInfo& randuri, ScrisInInfo& s) {
+    for (const ValoareInfo& nou : p.noi) {
+        ++s.incercari;
         API_Guid guid;
         if (!GuidNou(guid)) {
-            ultima = api::kEroareGenerala;
-            return;
+            s.ultima = api::kEroareGenerala;
+            continue;
         }
-        const GS::UniString text = comenzi::UniStringDinUtf8(eticheta);
+        const GS::UniString text = comenzi::UniStringDinUtf8(nou.camp);
         if (const GSErrCode cod = api::CreeazaRindInfo(&guid, &text); cod != NoError) {
-            ultima = cod;
-            return;
+            s.ultima = cod;
+            continue;
         }
         // The field is made, and stays made: a value that does not go in is said, not a failure of the field.
-        ++scrise;
-        const std::string valoarea = comenzi::IaText(nou, "valoare");
-        const API_RindInfo* camp = CampulNou(randuri, eticheta);
-        const GSErrCode cod = camp == nullptr ? api::kEroareGenerala : ScrieCampul(camp->cheie, valoarea);
+        ++s.scrise;
+        const API_RindInfo* camp = CampulNou(randuri, nou.camp);
+        const GSErrCode cod = camp == nullptr ? api::kEroareGenerala : ScrieCampul(camp->cheie, nou.valoare);
         if (cod != NoError)
-            neterminate.push_back("câmpul nou " + CiteazaText(eticheta) + " s-a făcut, dar fără valoarea " +
-                                  CiteazaText(valoarea) + " (cod " + std::to_string(cod) + ")");
-    });
-    if (scrise == 0) {
-        if (!calculat.empty() && ultima == api::kRefuzat) return calculat;
-        return "Project Info nu s-a putut modifica (cod " + std::to_string(ultima) +
+            s.neterminate.push_back("câmpul nou " + CiteazaText(nou.camp) + " s-a făcut, dar fără valoarea " +
+                                    CiteazaText(nou.valoare) + " (cod " + std::to_string(cod) + ")");
+    }
+}
+
+}  // namespace
+
+std::string AplicaInfoProiect(const rapidjson::Value& op, SchimbareSetare& schimbare) {
+    ParametriInfoProiect p;
+    if (std::string eroare = CitesteParametriiInfoProiect(op, p); !eroare.empty()) return eroare;
+    API_RanduriInfo randuri;
+    if (!CitesteRandurile(API_RanduriInfoToate, randuri)) return kFaraInfoProiect;
+    ScrisInInfo s;
+    ScrieValorile(p, randuri, s);
+    FaCampurileNoi(p, randuri, s);
+    if (s.scrise == 0) {
+        if (!s.calculat.empty() && s.ultima == api::kRefuzat) return s.calculat;
+        return "Project Info nu s-a putut modifica (cod " + std::to_string(s.ultima) +
                "); într-un proiect Teamwork, rezervă întâi Project Info";
     }
     std::vector<std::string> atentii;
-    if (scrise < incercari)
-        atentii.push_back("s-au scris " + std::to_string(scrise) + " din " + std::to_string(incercari) +
-                          " câmpuri (cod " + std::to_string(ultima) + ")");
-    if (!calculat.empty()) atentii.push_back(calculat);
-    atentii.insert(atentii.end(), neterminate.begin(), neterminate.end());
+    if (s.scrise < s.incercari)
+        atentii.push_back("s-au scris " + std::to_string(s.scrise) + " din " + std::to_string(s.incercari) +
+                          " câmpuri (cod " + std::to_string(s.ultima) + ")");
+    if (!s.calculat.empty()) atentii.push_back(s.calculat);
+    atentii.insert(atentii.end(), s.neterminate.begin(), s.neterminate.end());
     for (std::size_t i = 0; i < atentii.size(); ++i) schimbare.atentie += (i ? "; " : "") + atentii[i];
     return "";
 }

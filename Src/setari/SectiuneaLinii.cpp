@@ -7,6 +7,7 @@
 #include "Api/ApelAtribute.hpp"
 #include "Api/ApelMemorie.hpp"
 #include "json/CitireOperatie.hpp"
+#include "json/MembriJson.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "model/ExplicaRefuzul.hpp"
 #include "model/FormateazaNumar.hpp"
@@ -28,10 +29,16 @@ namespace {
 
 constexpr std::size_t kMaximLiniute = 20;
 
-std::string CitesteLiniutele(const rapidjson::Value& op, std::vector<Liniuta>& liniute) {
+// What an operation on the line types says: the line type, its new name and its dashes.
+struct ParametriLinii {
+    std::string nume, nume_nou;
+    std::vector<Liniuta> liniute;
+};
+
+std::string CitesteParametriiLiniilor(const rapidjson::Value& op, ParametriLinii& p) {
     constexpr std::string_view kLista = "`liniute` e o listă (1-20) de {linie_mm, pauza_mm}";
-    liniute.clear();
     comenzi::CitireOperatie citire(op);
+    citire.NumeOptional("nume", p.nume).NumeOptional("nume_nou", p.nume_nou);
     citire.Lista("liniute", {.minim = 1, .maxim = kMaximLiniute, .forma = kLista, .prea_multe = kLista, .prea_putine = kLista},
                  [&](comenzi::CitireOperatie& element) {
                      Liniuta l;
@@ -41,7 +48,7 @@ std::string CitesteLiniutele(const rapidjson::Value& op, std::vector<Liniuta>& l
                          element.Refuza("fiecare liniuță are linie_mm și pauza_mm (mm pe hârtie, nu ambândouă zero)");
                          return;
                      }
-                     liniute.push_back(l);
+                     p.liniute.push_back(l);
                  });
     return citire.Refuz();
 }
@@ -112,13 +119,14 @@ void CitesteLinii(comenzi::Raspuns& obiect) {
 }
 
 std::string PropuneLinii(const rapidjson::Value& op, SchimbareSetare& schimbare) {
-    const std::string nume = comenzi::IaText(op, "nume");
+    ParametriLinii p;
+    if (std::string eroare = CitesteParametriiLiniilor(op, p); !eroare.empty()) return eroare;
+    const std::string& nume = p.nume;
     if (nume.empty()) return "la linii dai `nume`";
     API_Attribute gasita;
     const bool in_proiect = GasesteAtributul(API_LinetypeID, nume, gasita);
     const bool exista = in_proiect || EsteNumeCreat(API_LinetypeID, nume);
-    std::vector<Liniuta> liniute;
-    if (std::string eroare = CitesteLiniutele(op, liniute); !eroare.empty()) return eroare;
+    const std::vector<Liniuta>& liniute = p.liniute;
     if (schimbare.actiune == "creeaza") {
         if (exista) return "tipul de linie " + CiteazaText(nume) + " există deja";
         NoteazaNumeCreat(API_LinetypeID, nume);
@@ -128,7 +136,7 @@ std::string PropuneLinii(const rapidjson::Value& op, SchimbareSetare& schimbare)
     }
     if (!exista) return "nu există tipul de linie " + CiteazaText(nume);
     if (schimbare.actiune == "modifica") {
-        const std::string nume_nou = comenzi::IaText(op, "nume_nou");
+        const std::string& nume_nou = p.nume_nou;
         if (nume_nou.empty() && liniute.empty()) return "la modificare dai nume_nou și/sau liniute";
         if (!liniute.empty() && (!in_proiect || gasita.linetype.type != APILine_DashedLine))
             return "liniuțe noi merg doar pe o linie întreruptă";
@@ -145,9 +153,10 @@ std::string PropuneLinii(const rapidjson::Value& op, SchimbareSetare& schimbare)
 }
 
 std::string AplicaLinii(const rapidjson::Value& op, SchimbareSetare& schimbare) {
-    const std::string nume = comenzi::IaText(op, "nume");
-    std::vector<Liniuta> liniute;
-    CitesteLiniutele(op, liniute);
+    ParametriLinii p;
+    if (std::string eroare = CitesteParametriiLiniilor(op, p); !eroare.empty()) return eroare;
+    const std::string& nume = p.nume;
+    const std::vector<Liniuta>& liniute = p.liniute;
     if (schimbare.actiune == "creeaza") {
         API_Attribute linie{};
         API_AttributeDefExt definitii{};
@@ -168,7 +177,7 @@ std::string AplicaLinii(const rapidjson::Value& op, SchimbareSetare& schimbare) 
         const GSErrCode cod = StergeAtributele(gasita.header);
         return cod == NoError ? "" : modelare::ExplicaRefuzul(cod);
     }
-    return ModificaAtributul(API_LinetypeID, gasita.header.index, false, comenzi::IaText(op, "nume_nou"),
+    return ModificaAtributul(API_LinetypeID, gasita.header.index, false, p.nume_nou,
                              [&](API_Attribute& a, API_AttributeDefExt& d) {
                                  if (!liniute.empty() && !PuneLiniutele(a, d, liniute))
                                      return std::string("Archicad n-a dat memorie pentru liniuțe");

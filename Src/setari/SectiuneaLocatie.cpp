@@ -4,10 +4,12 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "Api/ApelGeolocatie.hpp"
+#include "json/CitireOperatie.hpp"
 #include "json/MembriJson.hpp"
 #include "model/ExplicaRefuzul.hpp"
 #include "model/FormateazaNumar.hpp"
@@ -24,11 +26,6 @@ constexpr char kEroareData[] = "`data_ora_soare` e „AAAA-LL-ZZ HH:MM”, ora l
 
 double InGrade(double radiani) { return radiani * 180.0 / kPi; }
 double InRadiani(double grade) { return grade * kPi / 180.0; }
-
-// A number of `cheie` within [minim, maximum]: false when it is not a finite JSON number in the range.
-bool IaNumarIntre(const rapidjson::Value& op, const char* cheie, double minim, double maxim, double& valoare) {
-    return comenzi::IaNumar(op, cheie, valoare) && valoare >= minim && valoare <= maxim;
-}
 
 // An unsigned decimal number at `i` after any spaces, as the "%u" of a scan reads it, saturated instead of
 // overflowing: false when no digit stands there.
@@ -60,55 +57,83 @@ bool CitesteDataOra(std::string_view text, std::uint64_t (&numere)[5]) {
            numere[2] >= 1 && numere[2] <= 31 && numere[3] <= 23 && numere[4] <= 59;
 }
 
+// What a change of the project's place asks; each value with whether it is given.
+struct CerereLocatie {
+    std::optional<double> latitudine, longitudine, altitudine, nord;
+    std::optional<std::int16_t> fus_orar;
+    std::optional<bool> ora_de_vara;
+    std::string data;  // `data_ora_soare` as given; "" when not
+    std::uint64_t data_citita[5] = {};
+};
+
+// A number given (there and not null) within [minim, maxim], else refused with `mesaj`.
+std::optional<double> NumarulLocului(comenzi::CitireOperatie& citire, std::string_view cheie, double minim,
+                                     double maxim, std::string_view mesaj) {
+    double valoare = 0.0;
+    if (bool dat = false; citire.NumarDat(cheie, valoare, mesaj, &dat), !dat) return std::nullopt;
+    if (valoare < minim || valoare > maxim) citire.Refuza(mesaj);
+    return valoare;
+}
+
+std::string CitesteCerereaLocului(const rapidjson::Value& op, CerereLocatie& c) {
+    comenzi::CitireOperatie citire(op);
+    c.latitudine = NumarulLocului(citire, "latitudine", -90.0, 90.0, "`latitudine` e în grade, între -90 și 90");
+    c.longitudine = NumarulLocului(citire, "longitudine", -180.0, 180.0, "`longitudine` e în grade, între -180 și 180");
+    c.altitudine = NumarulLocului(citire, "altitudine_m", -500.0, 9000.0, "`altitudine_m` e în metri");
+    c.nord = NumarulLocului(citire, "nord_grade", -360.0, 360.0, "`nord_grade` e unghiul nordului în grade");
+    constexpr std::string_view kFusGresit = "`fus_orar_minute` e diferența față de Greenwich (România: 120)";
+    std::int32_t minute = 0;
+    if (bool dat = false; citire.IntregDat("fus_orar_minute", minute, kFusGresit, &dat), dat) {
+        if (minute < -720 || minute > 840) citire.Refuza(kFusGresit);
+        c.fus_orar = static_cast<std::int16_t>(minute);
+    }
+    if (bool vara = false; comenzi::IaBool(citire.Valoare(), "ora_de_vara", vara)) c.ora_de_vara = vara;
+    citire.NumeOptional("data_ora_soare", c.data);
+    if (!c.data.empty() && !CitesteDataOra(c.data, c.data_citita)) citire.Refuza(kEroareData);
+    return citire.Refuz();
+}
+
 }  // namespace
 
 std::string PregatesteLocatie(const rapidjson::Value& op, SchimbareLocatie& schimbare, std::string& descriere) {
+    CerereLocatie c;
+    if (std::string eroare = CitesteCerereaLocului(op, c); !eroare.empty()) return eroare;
     schimbare.loc = {};
     if (api::CitesteLoculProiectului(&schimbare.loc) != NoError) return "Archicad n-a dat locul proiectului";
     API_ProjectPlace& loc = schimbare.loc;
-    double valoare = 0.0;
-    if (comenzi::AreMembru(op, "latitudine")) {
-        if (!IaNumarIntre(op, "latitudine", -90.0, 90.0, valoare)) return "`latitudine` e în grade, între -90 și 90";
+    if (c.latitudine) {
         AdaugaParteaDescrierii(descriere, "latitudine " + modelare::FormateazaNumar(loc.latitude, 5) + " → " +
-                                              modelare::FormateazaNumar(valoare, 5));
-        loc.latitude = valoare;
+                                              modelare::FormateazaNumar(*c.latitudine, 5));
+        loc.latitude = *c.latitudine;
     }
-    if (comenzi::AreMembru(op, "longitudine")) {
-        if (!IaNumarIntre(op, "longitudine", -180.0, 180.0, valoare))
-            return "`longitudine` e în grade, între -180 și 180";
+    if (c.longitudine) {
         AdaugaParteaDescrierii(descriere, "longitudine " + modelare::FormateazaNumar(loc.longitude, 5) + " → " +
-                                              modelare::FormateazaNumar(valoare, 5));
-        loc.longitude = valoare;
+                                              modelare::FormateazaNumar(*c.longitudine, 5));
+        loc.longitude = *c.longitudine;
     }
-    if (comenzi::AreMembru(op, "altitudine_m")) {
-        if (!IaNumarIntre(op, "altitudine_m", -500.0, 9000.0, valoare)) return "`altitudine_m` e în metri";
-        AdaugaParteaDescrierii(descriere, "altitudine " + modelare::FormateazaNumar(valoare, 2) + " m");
-        loc.altitude = valoare;
+    if (c.altitudine) {
+        AdaugaParteaDescrierii(descriere, "altitudine " + modelare::FormateazaNumar(*c.altitudine, 2) + " m");
+        loc.altitude = *c.altitudine;
     }
-    if (comenzi::AreMembru(op, "nord_grade")) {
-        if (!IaNumarIntre(op, "nord_grade", -360.0, 360.0, valoare)) return "`nord_grade` e unghiul nordului în grade";
+    if (c.nord) {
         AdaugaParteaDescrierii(descriere, "nordul " + modelare::FormateazaNumar(InGrade(loc.north), 2) + "° → " +
-                                              modelare::FormateazaNumar(valoare, 2) + "°");
-        loc.north = InRadiani(valoare);
+                                              modelare::FormateazaNumar(*c.nord, 2) + "°");
+        loc.north = InRadiani(*c.nord);
     }
-    if (comenzi::AreMembru(op, "fus_orar_minute")) {
-        std::int32_t minute = 0;
-        if (!comenzi::IaIntreg(op, "fus_orar_minute", minute) || minute < -720 || minute > 840)
-            return "`fus_orar_minute` e diferența față de Greenwich (România: 120)";
-        AdaugaParteaDescrierii(descriere, "fusul orar " + std::to_string(minute) + " min");
-        loc.timeZoneMinutes = static_cast<std::int16_t>(minute);
+    if (c.fus_orar) {
+        AdaugaParteaDescrierii(descriere, "fusul orar " + std::to_string(*c.fus_orar) + " min");
+        loc.timeZoneMinutes = *c.fus_orar;
     }
-    if (bool vara = false; comenzi::IaBool(op, "ora_de_vara", vara)) {
-        AdaugaParteaDescrierii(descriere, "ora de vară: " + FormateazaDaNu(vara));
-        loc.summerTime = vara;
+    if (c.ora_de_vara) {
+        AdaugaParteaDescrierii(descriere, "ora de vară: " + FormateazaDaNu(*c.ora_de_vara));
+        loc.summerTime = *c.ora_de_vara;
     }
-    if (const std::string data = comenzi::IaText(op, "data_ora_soare"); !data.empty()) {
-        std::uint64_t n[5] = {};
-        if (!CitesteDataOra(data, n)) return kEroareData;
+    if (!c.data.empty()) {
+        const std::uint64_t(&n)[5] = c.data_citita;
         loc.sunYear = static_cast<std::uint16_t>(n[0]), loc.sunMonth = static_cast<std::uint16_t>(n[1]);
         loc.sunDay = static_cast<std::uint16_t>(n[2]), loc.sunHour = static_cast<std::uint16_t>(n[3]);
         loc.sunMinute = static_cast<std::uint16_t>(n[4]), loc.sunSecond = 0;
-        AdaugaParteaDescrierii(descriere, "soarele la " + data);
+        AdaugaParteaDescrierii(descriere, "soarele la " + c.data);
     }
     if (descriere.empty())
         return "la locatie dai măcar unul din: latitudine, longitudine, altitudine_m, nord_grade, fus_orar_minute, "

@@ -1,11 +1,13 @@
 // The section "materiale": the building materials read (texts, fill, pens, surface, priority, physical data),
 // one made from a start material with the requested fields on top, one renamed or changed, one deleted.
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "Api/ApelAtribute.hpp"
+#include "json/CitireOperatie.hpp"
 #include "json/MembriJson.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "model/ExplicaRefuzul.hpp"
@@ -58,14 +60,13 @@ constexpr NumarFizic kNumereFizice[] = {
      &API_BuildingMaterialType::embodiedCarbon},
 };
 
-// An integer member in [minim, maxim] when present and not null: false when present and not such an integer.
-bool CitesteIntregul(const rapidjson::Value& op, std::string_view cheie, std::int32_t minim, std::int32_t maxim,
-                     std::int32_t& iesire) {
-    if (!comenzi::AreMembru(op, cheie)) return true;
+// An integer member in [minim, maxim] when present and not null; one present and not such an integer is refused.
+void CitesteIntregul(comenzi::CitireOperatie& citire, std::string_view cheie, std::int32_t minim, std::int32_t maxim,
+                     std::string_view mesaj, std::int32_t& iesire) {
     std::int32_t valoare = 0;
-    if (!comenzi::IaIntreg(op, cheie, valoare) || valoare < minim || valoare > maxim) return false;
+    if (bool dat = false; citire.IntregDat(cheie, valoare, mesaj, &dat), !dat) return;
+    if (valoare < minim || valoare > maxim) citire.Refuza(mesaj);
     iesire = valoare;
-    return true;
 }
 
 // A fill or surface named by the request: found now, or created by an earlier operation of the request (index 0).
@@ -79,53 +80,72 @@ bool GasesteNumele(API_AttrTypeID tip, const std::string& nume, API_AttributeInd
     return EsteNumeCreat(tip, nume);
 }
 
-// Reads the requested fields in their fixed order, adding each one's piece to `text`: "" or the first refusal.
-std::string CitesteCampurileMaterialului(const rapidjson::Value& op, CampuriCeruteMaterial& campuri,
-                                         std::string& text) {
-    const std::pair<std::string_view, const char*> texte[] = {{"id", "ID "}, {"producator", "producător "},
-                                                              {"descriere", "descriere "}};
-    CampuriCeruteMaterial::TextCerut* tinte[] = {&campuri.id, &campuri.producator, &campuri.descriere};
-    for (std::size_t i = 0; i < 3; ++i) {
-        if (!comenzi::AreMembru(op, texte[i].first)) continue;
-        tinte[i]->dat = true;
-        tinte[i]->valoare = comenzi::IaText(op, texte[i].first);
-        AdaugaLaDescriere(text, texte[i].second + CiteazaText(tinte[i]->valoare));
+// The texts of `id`, `producator` and `descriere`, each one line.
+constexpr std::pair<std::string_view, const char*> kTexteMaterial[] = {
+    {"id", "ID "}, {"producator", "producător "}, {"descriere", "descriere "}};
+
+CampuriCeruteMaterial::TextCerut CampuriCeruteMaterial::*const kTintaTextului[] = {
+    &CampuriCeruteMaterial::id, &CampuriCeruteMaterial::producator, &CampuriCeruteMaterial::descriere};
+
+// What an operation on the building materials says: the names of the frame and the fields.
+struct ParametriMateriale {
+    NumeleAtributului numele;
+    CampuriCeruteMaterial campuri;
+};
+
+// Reads the requested fields in their fixed order: "" or the first refusal.
+std::string CitesteParametriiMaterialelor(const rapidjson::Value& op, ParametriMateriale& p) {
+    comenzi::CitireOperatie citire(op);
+    CitesteNumeleAtributului(citire, p.numele);
+    CampuriCeruteMaterial& campuri = p.campuri;
+    for (std::size_t i = 0; i < std::size(kTexteMaterial); ++i) {
+        CampuriCeruteMaterial::TextCerut& text = campuri.*kTintaTextului[i];
+        text.dat = comenzi::AreMembru(citire.Valoare(), kTexteMaterial[i].first);
+        citire.NumeOptional(kTexteMaterial[i].first, text.valoare);
     }
-    if (!CitesteIntregul(op, "prioritate", 0, 999, campuri.prioritate))
-        return "`prioritate` e de la 0 la 999 (ca în Archicad)";
+    CitesteIntregul(citire, "prioritate", 0, 999, "`prioritate` e de la 0 la 999 (ca în Archicad)", campuri.prioritate);
+    citire.NumeOptional("hasura", campuri.hasura).NumeOptional("suprafata", campuri.suprafata);
+    CitesteIntregul(citire, "creion_hasura", 1, 255, "`creion_hasura` e de la 1 la 255", campuri.creion_hasura);
+    CitesteIntregul(citire, "creion_fundal", -1, 255, "`creion_fundal` e de la 0 la 255 (-1 = transparent)",
+                    campuri.creion_fundal);
+    for (const NumarFizic& n : kNumereFizice) {
+        const std::string mesaj = "`" + std::string(n.cheie) + "` e un număr pozitiv";
+        double valoare = 0;
+        if (bool dat = false; citire.NumarDat(n.cheie, valoare, mesaj, &dat), !dat) continue;
+        if (valoare < 0 || valoare > n.maxim) citire.Refuza(mesaj);
+        campuri.*n.camp = valoare;
+    }
+    return citire.Refuz();
+}
+
+// The fields' fill and surface found, and the pieces of the description in the fields' order: "" or the refusal
+// of a fill or surface the project lacks.
+std::string RezolvaCampurileMaterialului(CampuriCeruteMaterial& campuri, std::string& text) {
+    for (std::size_t i = 0; i < std::size(kTexteMaterial); ++i)
+        if (const CampuriCeruteMaterial::TextCerut& t = campuri.*kTintaTextului[i]; t.dat)
+            AdaugaLaDescriere(text, kTexteMaterial[i].second + CiteazaText(t.valoare));
     if (campuri.prioritate >= 0) AdaugaLaDescriere(text, "prioritatea " + std::to_string(campuri.prioritate));
-    campuri.hasura = comenzi::IaText(op, "hasura");
     if (!campuri.hasura.empty()) {
         if (!GasesteNumele(API_FilltypeID, campuri.hasura, campuri.index_hasura))
             return "nu există hașura " + CiteazaText(campuri.hasura);
         AdaugaLaDescriere(text, "hașura " + CiteazaText(campuri.hasura));
     }
-    campuri.suprafata = comenzi::IaText(op, "suprafata");
     if (!campuri.suprafata.empty()) {
         if (!GasesteNumele(API_MaterialID, campuri.suprafata, campuri.index_suprafata))
             return "nu există suprafața " + CiteazaText(campuri.suprafata);
         AdaugaLaDescriere(text, "suprafața " + CiteazaText(campuri.suprafata));
     }
-    if (!CitesteIntregul(op, "creion_hasura", 1, 255, campuri.creion_hasura)) return "`creion_hasura` e de la 1 la 255";
     if (campuri.creion_hasura >= 1) AdaugaLaDescriere(text, "creionul hașurii " + std::to_string(campuri.creion_hasura));
-    if (!CitesteIntregul(op, "creion_fundal", -1, 255, campuri.creion_fundal))
-        return "`creion_fundal` e de la 0 la 255 (-1 = transparent)";
     if (campuri.creion_fundal >= -1)
         AdaugaLaDescriere(text, "creionul de fundal " + std::to_string(campuri.creion_fundal));
-    for (const NumarFizic& n : kNumereFizice) {
-        if (!comenzi::AreMembru(op, n.cheie)) continue;
-        double valoare = 0;
-        if (!comenzi::IaNumar(op, n.cheie, valoare) || valoare < 0 || valoare > n.maxim)
-            return "`" + std::string(n.cheie) + "` e un număr pozitiv";
-        campuri.*n.camp = valoare;
-        AdaugaLaDescriere(text, std::string(n.bucata) + " " + modelare::FormateazaNumar(valoare, 3));
-    }
+    for (const NumarFizic& n : kNumereFizice)
+        if (campuri.*n.camp >= 0)
+            AdaugaLaDescriere(text, std::string(n.bucata) + " " + modelare::FormateazaNumar(campuri.*n.camp, 3));
     return "";
 }
 
 // The material a new one starts from: `din` by name, or the project's first building material.
-bool GasesteMaterialulDePornire(const rapidjson::Value& op, API_Attribute& pornire) {
-    const std::string din = comenzi::IaText(op, "din");
+bool GasesteMaterialulDePornire(const std::string& din, API_Attribute& pornire) {
     if (!din.empty()) return GasesteAtributul(API_BuildingMaterialID, din, pornire);
     const std::vector<AtributCuNume> materiale = ListeazaAtributele(API_BuildingMaterialID);
     if (materiale.empty()) return false;
@@ -217,33 +237,34 @@ constexpr FrazeAtribut kFrazeMateriale = {
 }  // namespace
 
 std::string PropuneMateriale(const rapidjson::Value& op, SchimbareSetare& schimbare) {
-    const std::string nume = comenzi::IaText(op, "nume");
+    ParametriMateriale p;
+    if (std::string eroare = CitesteParametriiMaterialelor(op, p); !eroare.empty()) return eroare;
+    const std::string& nume = p.numele.nume;
     if (nume.empty()) return "la materiale dai `nume`";
     const bool exista = ExistaAtributul(API_BuildingMaterialID, nume);
-    CampuriCeruteMaterial campuri;
     std::string text;
-    if (std::string eroare = CitesteCampurileMaterialului(op, campuri, text); !eroare.empty()) return eroare;
+    if (std::string eroare = RezolvaCampurileMaterialului(p.campuri, text); !eroare.empty()) return eroare;
     if (schimbare.actiune == "creeaza") {
         if (exista) return ExistaDeja(kFrazeMateriale, nume);
         API_Attribute pornire;
-        if (!GasesteMaterialulDePornire(op, pornire))
-            return "nu există materialul de pornire " + CiteazaText(comenzi::IaText(op, "din"));
+        if (!GasesteMaterialulDePornire(p.numele.din, pornire))
+            return "nu există materialul de pornire " + CiteazaText(p.numele.din);
         NoteazaNumeCreat(API_BuildingMaterialID, nume);
         schimbare.descriere = "Material de construcție nou " + CiteazaText(nume) + ", pornind de la " +
                               CiteazaText(AflaNumeleAtributului(API_BuildingMaterialID, pornire.header.index)) + text;
         return "";
     }
-    return PropuneSchimbareaSauStergerea(kFrazeMateriale, op, nume, exista, !text.empty(), text, schimbare);
+    return PropuneSchimbareaSauStergerea(kFrazeMateriale, p.numele, exista, !text.empty(), text, schimbare);
 }
 
 namespace {
 
-// The fields read again at apply: a fill or surface deleted since the proposal gives that field's refusal, and so
-// does one only noted as made by an earlier operation that did not happen (it has no index). Then nothing is
+// The fields resolved again at apply: a fill or surface deleted since the proposal gives that field's refusal, and
+// so does one only noted as made by an earlier operation that did not happen (it has no index). Then nothing is
 // written, never the fields before it alone.
-std::string CitesteCampurileLaAplicare(const rapidjson::Value& op, CampuriCeruteMaterial& campuri) {
+std::string RezolvaCampurileLaAplicare(CampuriCeruteMaterial& campuri) {
     std::string ignorat;
-    if (std::string eroare = CitesteCampurileMaterialului(op, campuri, ignorat); !eroare.empty()) return eroare;
+    if (std::string eroare = RezolvaCampurileMaterialului(campuri, ignorat); !eroare.empty()) return eroare;
     if (!campuri.hasura.empty() && campuri.index_hasura == 0) return "nu există hașura " + CiteazaText(campuri.hasura);
     if (!campuri.suprafata.empty() && campuri.index_suprafata == 0)
         return "nu există suprafața " + CiteazaText(campuri.suprafata);
@@ -253,26 +274,26 @@ std::string CitesteCampurileLaAplicare(const rapidjson::Value& op, CampuriCerute
 }  // namespace
 
 std::string AplicaMateriale(const rapidjson::Value& op, SchimbareSetare& schimbare) {
-    CampuriCeruteMaterial campuri;
-    if (std::string eroare = CitesteCampurileLaAplicare(op, campuri); !eroare.empty()) return eroare;
-    const std::string nume = comenzi::IaText(op, "nume");
+    ParametriMateriale p;
+    if (std::string eroare = CitesteParametriiMaterialelor(op, p); !eroare.empty()) return eroare;
+    if (std::string eroare = RezolvaCampurileLaAplicare(p.campuri); !eroare.empty()) return eroare;
+    const std::string& nume = p.numele.nume;
     MaterialCitit m;
     API_Attribute gasit;
     if (schimbare.actiune == "creeaza") {
-        if (!GasesteMaterialulDePornire(op, gasit) || !CitesteMaterialul(gasit.header.index, m))
+        if (!GasesteMaterialulDePornire(p.numele.din, gasit) || !CitesteMaterialul(gasit.header.index, m))
             return "materialul de pornire nu mai există";
         m.nume = comenzi::UniStringDinUtf8(nume);
         m.atribut.header.index = 0;
         m.atribut.header.guid = {};
-        PuneCampurile(campuri, m);
+        PuneCampurile(p.campuri, m);
         return RezultatulGazdei(api::CreeazaAtributul(&m.atribut));
     }
     if (!GasesteAtributul(API_BuildingMaterialID, nume, gasit) || !CitesteMaterialul(gasit.header.index, m))
         return "materialul nu mai există";
     if (schimbare.actiune == "sterge") return RezultatulGazdei(StergeAtributele(m.atribut.header));
-    if (const std::string nume_nou = comenzi::IaText(op, "nume_nou"); !nume_nou.empty())
-        m.nume = comenzi::UniStringDinUtf8(nume_nou);
-    PuneCampurile(campuri, m);
+    if (!p.numele.nume_nou.empty()) m.nume = comenzi::UniStringDinUtf8(p.numele.nume_nou);
+    PuneCampurile(p.campuri, m);
     return RezultatulGazdei(api::SchimbaAtributul(&m.atribut));
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Api/ApelAtribute.hpp"
+#include "json/CitireOperatie.hpp"
 #include "json/MembriJson.hpp"
 #include "model/ExplicaRefuzul.hpp"
 #include "setari/AflaNumeleAtributului.hpp"
@@ -28,14 +29,23 @@ struct FolosireCerutaProfil {
 
 namespace {
 
+// What an operation on the profiles says: the names of the frame and the tools.
+struct ParametriProfile {
+    NumeleAtributului numele;
+    FolosireCerutaProfil folosire;
+};
+
 // Only a JSON true or false counts as given.
-FolosireCerutaProfil CitesteFolosireaProfilului(const rapidjson::Value& op) {
-    FolosireCerutaProfil f;
-    f.are_perete = comenzi::IaBool(op, "perete", f.perete);
-    f.are_grinda = comenzi::IaBool(op, "grinda", f.grinda);
-    f.are_stalp = comenzi::IaBool(op, "stalp", f.stalp);
-    f.are_mana_curenta = comenzi::IaBool(op, "mana_curenta", f.mana_curenta);
-    return f;
+std::string CitesteParametriiProfilelor(const rapidjson::Value& op, ParametriProfile& p) {
+    comenzi::CitireOperatie citire(op);
+    CitesteNumeleAtributului(citire, p.numele);
+    const rapidjson::Value& v = citire.Valoare();
+    FolosireCerutaProfil& f = p.folosire;
+    f.are_perete = comenzi::IaBool(v, "perete", f.perete);
+    f.are_grinda = comenzi::IaBool(v, "grinda", f.grinda);
+    f.are_stalp = comenzi::IaBool(v, "stalp", f.stalp);
+    f.are_mana_curenta = comenzi::IaBool(v, "mana_curenta", f.mana_curenta);
+    return citire.Refuz();
 }
 
 std::string TextulFolosiriiProfilului(const FolosireCerutaProfil& f) {
@@ -96,31 +106,34 @@ constexpr FrazeAtribut kFrazeProfile = {
 }  // namespace
 
 std::string PropuneProfile(const rapidjson::Value& op, SchimbareSetare& schimbare) {
-    const std::string nume = comenzi::IaText(op, "nume");
+    ParametriProfile p;
+    if (std::string eroare = CitesteParametriiProfilelor(op, p); !eroare.empty()) return eroare;
+    const std::string& nume = p.numele.nume;
     if (nume.empty()) return "la profile dai `nume`";
     const bool exista = ExistaAtributul(API_ProfileID, nume);
-    const FolosireCerutaProfil folosire = CitesteFolosireaProfilului(op);
     if (schimbare.actiune == "copiaza") {
-        const std::string din = comenzi::IaText(op, "din");
+        const std::string& din = p.numele.din;
         API_Attribute sursa;
         if (din.empty() || !GasesteAtributul(API_ProfileID, din, sursa))
             return "copia cere `din` = numele unui profil existent; merg: " +
                    EnumeraAtributele(API_ProfileID, kProfileEnumerate);
         if (exista) return ExistaDeja(kFrazeProfile, nume);
         NoteazaNumeCreat(API_ProfileID, nume);
-        schimbare.descriere =
-            "Profil nou " + CiteazaText(nume) + ", copie a lui " + CiteazaText(din) + TextulFolosiriiProfilului(folosire);
+        schimbare.descriere = "Profil nou " + CiteazaText(nume) + ", copie a lui " + CiteazaText(din) +
+                              TextulFolosiriiProfilului(p.folosire);
         return "";
     }
-    return PropuneSchimbareaSauStergerea(kFrazeProfile, op, nume, exista, !folosire.Gol(),
-                                         TextulFolosiriiProfilului(folosire), schimbare);
+    return PropuneSchimbareaSauStergerea(kFrazeProfile, p.numele, exista, !p.folosire.Gol(),
+                                         TextulFolosiriiProfilului(p.folosire), schimbare);
 }
 
 std::string AplicaProfile(const rapidjson::Value& op, SchimbareSetare& schimbare) {
+    ParametriProfile p;
+    if (std::string eroare = CitesteParametriiProfilelor(op, p); !eroare.empty()) return eroare;
     return AplicaCopiaSchimbareaSauStergerea(
-        kFrazeProfile, op, schimbare,
-        [&](API_Attribute& sursa) { return GasesteAtributul(API_ProfileID, comenzi::IaText(op, "din"), sursa); },
-        EditareaFolosiriiProfilului(CitesteFolosireaProfilului(op)));
+        kFrazeProfile, p.numele, schimbare,
+        [&](API_Attribute& sursa) { return GasesteAtributul(API_ProfileID, p.numele.din, sursa); },
+        EditareaFolosiriiProfilului(p.folosire));
 }
 
 }  // namespace setari

@@ -6,12 +6,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "Api/ApelClasificari.hpp"
 #include "json/CitireOperatie.hpp"
+#include "json/MembriJson.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "model/ExplicaRefuzul.hpp"
 #include "setari/CiteazaText.hpp"
@@ -136,75 +138,96 @@ constexpr TipDeValoareCerut kTipuriDeValoare[] = {
     {"lista", API_PropertyStringValueType, API_PropertyDefaultMeasureType},
 };
 
+// What an operation on the property groups and definitions says. The definition's keys are read for `creeaza`
+// alone: `tip_valoare`, the options of a list and the default in each of the forms a kind of value takes.
+struct ParametriProprietati {
+    std::string nume, grup, descriere;
+    std::string tip_valoare;
+    std::vector<std::string> valori;
+    std::string implicit_text;                   // a text default, up to its first zero character
+    bool are_implicit_intreg = false;            // the default as a text, every byte of it: a list's option
+    std::string implicit_intreg;
+    std::optional<double> implicit_numar;
+    std::optional<std::int32_t> implicit_intregul;
+    std::optional<bool> implicit_da;
+};
+
+std::string CitesteParametriiProprietatilor(const rapidjson::Value& op, const std::string& actiune,
+                                            ParametriProprietati& p) {
+    comenzi::CitireOperatie citire(op);
+    citire.NumeOptional("nume", p.nume).NumeOptional("grup", p.grup).NumeOptional("descriere", p.descriere);
+    if (actiune != "creeaza") return citire.Refuz();
+    const rapidjson::Value& v = citire.Valoare();
+    comenzi::IaTextIntreg(v, "tip_valoare", p.tip_valoare);
+    if (p.tip_valoare == "lista") {
+        constexpr std::string_view kLista = "o proprietate cu tip_valoare `lista` cere `valori`: [\"...\", ...]";
+        citire.Nume("valori", p.valori,
+                    {.minim = 1, .lipsa = kLista, .forma = kLista, .prea_putine = kLista, .element = "`valori` sunt texte"});
+    }
+    p.implicit_text = comenzi::IaText(v, "implicit");
+    p.are_implicit_intreg = comenzi::IaTextIntreg(v, "implicit", p.implicit_intreg);
+    if (double numar = 0.0; comenzi::IaNumar(v, "implicit", numar)) p.implicit_numar = numar;
+    if (std::int32_t intreg = 0; comenzi::IaIntreg(v, "implicit", intreg)) p.implicit_intregul = intreg;
+    if (bool da = false; comenzi::IaBool(v, "implicit", da)) p.implicit_da = da;
+    return citire.Refuz();
+}
+
 // The list's options, each with a key of its own, and its default: the option `implicit` names byte for byte,
 // the first when `implicit` gives no text, none when it names no option.
-std::string CitesteOptiunile(const rapidjson::Value& op, API_DefinitieProprietate& d) {
-    constexpr std::string_view kLista = "o proprietate cu tip_valoare `lista` cere `valori`: [\"...\", ...]";
-    std::vector<std::string> valori;
-    comenzi::CitireOperatie citire(op);
-    citire.Texte("valori", valori,
-                 {.minim = 1, .lipsa = kLista, .forma = kLista, .prea_putine = kLista, .element = "`valori` sunt texte"});
-    if (!citire.Refuz().empty()) return citire.Refuz();
-    for (const std::string& valoare : valori) {
+void PuneOptiunile(const ParametriProprietati& p, API_DefinitieProprietate& d) {
+    for (const std::string& valoare : p.valori) {
         API_SingleEnumerationVariant optiune;
         GuidNou(optiune.keyVariant);
         optiune.displayVariant = comenzi::UniStringDinUtf8(valoare);
         d.possibleEnumValues.push_back(std::move(optiune));
     }
     d.definition.collectionType = API_PropertySingleChoiceEnumerationCollectionType;
-    std::string implicit;
     const API_SingleEnumerationVariant* aleasa = nullptr;
-    if (!comenzi::IaTextIntreg(op, "implicit", implicit) || implicit.empty()) {
+    if (!p.are_implicit_intreg || p.implicit_intreg.empty()) {
         aleasa = &d.possibleEnumValues.front();
     } else {
-        for (std::size_t i = 0; i < valori.size() && aleasa == nullptr; ++i)
-            if (valori[i] == implicit) aleasa = &d.possibleEnumValues[i];
+        for (std::size_t i = 0; i < p.valori.size() && aleasa == nullptr; ++i)
+            if (p.valori[i] == p.implicit_intreg) aleasa = &d.possibleEnumValues[i];
     }
     if (aleasa != nullptr) {
         PuneImplicita(d, API_PropertyGuidValueType);
         d.defaultValue.singleVariant.guidValue = aleasa->keyVariant;
     }
-    return "";
 }
 
 // The definition a "creeaza" asks for, filled in `d` (a fresh one); `text` gets the pieces of its description.
-std::string CitesteDefinitiaCeruta(const rapidjson::Value& op, API_DefinitieProprietate& d, std::string& text) {
+std::string FaDefinitiaCeruta(const ParametriProprietati& p, API_DefinitieProprietate& d, std::string& text) {
     API_PropertyDefinition& r = d.definition;
     r.definitionType = API_PropertyCustomDefinitionType;
     r.collectionType = API_PropertySingleCollectionType;
     r.measureType = API_PropertyDefaultMeasureType;
     r.canValueBeEditable = true;
-    CopiazaTextulProprietatii(r.name, comenzi::IaText(op, "nume"));
-    CopiazaTextulProprietatii(r.description, comenzi::IaText(op, "descriere"));
-    std::string tip;
-    comenzi::IaTextIntreg(op, "tip_valoare", tip);
+    CopiazaTextulProprietatii(r.name, p.nume);
+    CopiazaTextulProprietatii(r.description, p.descriere);
     const TipDeValoareCerut* cerut = nullptr;
     for (const TipDeValoareCerut& t : kTipuriDeValoare)
-        if (t.nume == tip) cerut = &t;
+        if (t.nume == p.tip_valoare) cerut = &t;
     if (cerut == nullptr) return "`tip_valoare` e text, numar, intreg, da_nu, lungime, arie, volum, unghi sau lista";
     r.valueType = cerut->tip;
     r.measureType = cerut->masura;
     API_Variant& implicita = d.defaultValue.singleVariant;
-    if (tip == "lista") {
-        if (std::string eroare = CitesteOptiunile(op, d); !eroare.empty()) return eroare;
+    if (p.tip_valoare == "lista") {
+        PuneOptiunile(p, d);
         text += ", valori: " + std::to_string(d.possibleEnumValues.size());
     } else if (r.valueType == API_PropertyStringValueType) {
         PuneImplicita(d, r.valueType);
-        implicita.uniStringValue = comenzi::UniStringDinUtf8(comenzi::IaText(op, "implicit"));
+        implicita.uniStringValue = comenzi::UniStringDinUtf8(p.implicit_text);
     } else if (r.valueType == API_PropertyRealValueType) {
         PuneImplicita(d, r.valueType);
-        double numar = 0.0;
-        if (comenzi::IaNumar(op, "implicit", numar)) implicita.doubleValue = numar;
+        if (p.implicit_numar) implicita.doubleValue = *p.implicit_numar;
     } else if (r.valueType == API_PropertyIntegerValueType) {
         PuneImplicita(d, r.valueType);
-        std::int32_t intreg = 0;
-        if (comenzi::IaIntreg(op, "implicit", intreg)) implicita.intValue = intreg;
+        if (p.implicit_intregul) implicita.intValue = *p.implicit_intregul;
     } else {
         PuneImplicita(d, r.valueType);
-        bool da = false;
-        if (comenzi::IaBool(op, "implicit", da)) implicita.boolValue = da;
+        if (p.implicit_da) implicita.boolValue = *p.implicit_da;
     }
-    text += ", tip " + tip;
+    text += ", tip " + p.tip_valoare;
     return "";
 }
 
@@ -245,7 +268,9 @@ void CitesteProprietati(comenzi::Raspuns& obiect) {
 }
 
 std::string PropuneProprietati(const rapidjson::Value& op, SchimbareSetare& schimbare) {
-    const std::string nume = comenzi::IaText(op, "nume");
+    ParametriProprietati p;
+    if (std::string eroare = CitesteParametriiProprietatilor(op, schimbare.actiune, p); !eroare.empty()) return eroare;
+    const std::string& nume = p.nume;
     if (nume.empty()) return "la proprietati dai `nume`";
     const std::string& actiune = schimbare.actiune;
     if (actiune == "creeaza_grup") {
@@ -266,7 +291,7 @@ std::string PropuneProprietati(const rapidjson::Value& op, SchimbareSetare& schi
                               std::to_string(definitii) + " definiții ale lui (și valorile lor de pe elemente)";
         return "";
     }
-    const std::string numele_grupului = comenzi::IaText(op, "grup");
+    const std::string& numele_grupului = p.grup;
     if (numele_grupului.empty()) return std::string(kFaraGrupPropriu);
     API_PropertyGroup grup;
     const bool gasit = GasesteGrupulDeProprietati(numele_grupului, grup);
@@ -281,7 +306,7 @@ std::string PropuneProprietati(const rapidjson::Value& op, SchimbareSetare& schi
         if (exista) return "proprietatea " + CiteazaText(nume) + " există deja în " + CiteazaText(numele_grupului);
         API_DefinitieProprietate noua;
         std::string text;
-        if (std::string eroare = CitesteDefinitiaCeruta(op, noua, text); !eroare.empty()) return eroare;
+        if (std::string eroare = FaDefinitiaCeruta(p, noua, text); !eroare.empty()) return eroare;
         schimbare.descriere = "Proprietate nouă " + CiteazaText(nume) + " în " + CiteazaText(numele_grupului) + text +
                               ", disponibilă pe toate clasele";
         return "";
@@ -297,12 +322,14 @@ std::string PropuneProprietati(const rapidjson::Value& op, SchimbareSetare& schi
 }
 
 std::string AplicaProprietati(const rapidjson::Value& op, SchimbareSetare& schimbare) {
-    const std::string nume = comenzi::IaText(op, "nume");
+    ParametriProprietati p;
+    if (std::string eroare = CitesteParametriiProprietatilor(op, schimbare.actiune, p); !eroare.empty()) return eroare;
+    const std::string& nume = p.nume;
     if (schimbare.actiune == "creeaza_grup") {
         API_PropertyGroup grup;
         grup.groupType = API_PropertyCustomDefinitionType;
         grup.name = comenzi::UniStringDinUtf8(nume);
-        grup.description = comenzi::UniStringDinUtf8(comenzi::IaText(op, "descriere"));
+        grup.description = comenzi::UniStringDinUtf8(p.descriere);
         return RefuzulProprietatilor(api::CreeazaGrupulProprietatilor(&grup));
     }
     if (schimbare.actiune == "sterge_grup") {
@@ -311,11 +338,11 @@ std::string AplicaProprietati(const rapidjson::Value& op, SchimbareSetare& schim
         return RefuzulProprietatilor(api::StergeGrupulProprietatilor(&grup.guid));
     }
     API_PropertyGroup grup;
-    if (!GasesteGrupulDeProprietati(comenzi::IaText(op, "grup"), grup)) return "grupul nu există";
+    if (!GasesteGrupulDeProprietati(p.grup, grup)) return "grupul nu există";
     if (schimbare.actiune == "creeaza") {
         API_DefinitieProprietate noua;
         std::string text;
-        if (std::string eroare = CitesteDefinitiaCeruta(op, noua, text); !eroare.empty()) return eroare;
+        if (std::string eroare = FaDefinitiaCeruta(p, noua, text); !eroare.empty()) return eroare;
         noua.definition.groupGuid = grup.guid;
         noua.availability = ClaseleTuturorSistemelor();
         return RefuzulProprietatilor(api::CreeazaDefinitiaProprietatii(&noua));

@@ -7,7 +7,7 @@
 #include "fisiere/DosareleKervo.hpp"
 #include "fisiere/ProiectulDeschis.hpp"
 #include "fisiere/SalveazaProiectul.hpp"
-#include "json/MembriJson.hpp"
+#include "json/CitireOperatie.hpp"
 #include "jurnal/Jurnal.hpp"
 #include "platforma/Cai.hpp"
 #include "platforma/Dosare.hpp"
@@ -37,18 +37,22 @@ std::vector<std::string> ListeazaSabloaneleDinDosar(const std::string& dosar) {
 }
 
 std::string StabilesteFisierulSablonului(const rapidjson::Value& op, std::string& tinta) {
-    std::string nume = comenzi::IaText(op, "nume");
+    FisierCerut fisier;
+    comenzi::CitireOperatie citire(op);
+    CitesteFisierulCerut(citire, fisier);
+    if (!citire.Refuz().empty()) return citire.Refuz();
+    std::string nume = fisier.nume;
     if (nume.empty()) return "dai `nume`: numele șablonului (de pildă „Birou RO 2026”)";
     // Only the exact lower-case ending goes: "x.TPL" is a name of its own, which gets ".tpl" too.
     if (nume.size() > kExtensiaSablonului.size() && nume.ends_with(kExtensiaSablonului))
         nume.resize(nume.size() - kExtensiaSablonului.size());
     if (std::string refuz = VerificaNumeleFisierului(nume); !refuz.empty()) return refuz;
     // The add-on's folder is made only when it is the one asked for.
-    const std::string implicit = comenzi::IaText(op, "unde").empty() ? fisiere::PregatesteDosarulSabloanelor() : "";
+    const std::string implicit = fisier.unde.empty() ? fisiere::PregatesteDosarulSabloanelor() : "";
     std::string dosar;
-    if (std::string eroare = StabilesteDosarul(op, implicit, dosar); !eroare.empty()) return eroare;
+    if (std::string eroare = StabilesteDosarul(fisier.unde, implicit, dosar); !eroare.empty()) return eroare;
     tinta = platforma::UnesteCaiUtf8(dosar, nume + std::string(kExtensiaSablonului));
-    return VerificaSuprascrierea(op, tinta);
+    return VerificaSuprascrierea(fisier.suprascrie, tinta);
 }
 
 void CitesteSablon(comenzi::Raspuns& obiect) {

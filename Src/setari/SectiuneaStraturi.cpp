@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Api/ApelAtribute.hpp"
+#include "json/CitireOperatie.hpp"
 #include "json/MembriJson.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "model/ExplicaRefuzul.hpp"
@@ -33,16 +34,24 @@ struct StareCerutaStrat {
     bool Gol() const { return !are_ascuns && !are_blocat && !are_wireframe && !are_grup; }
 };
 
-std::string CitesteStareaCeruta(const rapidjson::Value& op, StareCerutaStrat& stare) {
-    stare.are_ascuns = comenzi::IaBool(op, "ascuns", stare.ascuns);
-    stare.are_blocat = comenzi::IaBool(op, "blocat", stare.blocat);
-    stare.are_wireframe = comenzi::IaBool(op, "wireframe", stare.wireframe);
-    if (comenzi::AreMembru(op, "grup_intersectie")) {
-        if (!comenzi::IaIntreg(op, "grup_intersectie", stare.grup) || stare.grup < 1 || stare.grup > 99999)
-            return "`grup_intersectie` e un număr întreg de la 1";
-        stare.are_grup = true;
-    }
-    return "";
+// What an operation on the layers says: the layer by `nume` or the layers by `tipar`, the new name and the state.
+struct ParametriStraturi {
+    std::string nume, tipar, nume_nou;
+    StareCerutaStrat stare;
+};
+
+std::string CitesteParametriiStraturilor(const rapidjson::Value& op, ParametriStraturi& p) {
+    comenzi::CitireOperatie citire(op);
+    const rapidjson::Value& v = citire.Valoare();
+    StareCerutaStrat& stare = p.stare;
+    stare.are_ascuns = comenzi::IaBool(v, "ascuns", stare.ascuns);
+    stare.are_blocat = comenzi::IaBool(v, "blocat", stare.blocat);
+    stare.are_wireframe = comenzi::IaBool(v, "wireframe", stare.wireframe);
+    constexpr std::string_view kGrupGresit = "`grup_intersectie` e un număr întreg de la 1";
+    citire.IntregDat("grup_intersectie", stare.grup, kGrupGresit, &stare.are_grup);
+    if (stare.are_grup && (stare.grup < 1 || stare.grup > 99999)) citire.Refuza(kGrupGresit);
+    citire.NumeOptional("nume", p.nume).NumeOptional("tipar", p.tipar).NumeOptional("nume_nou", p.nume_nou);
+    return citire.Refuz();
 }
 
 std::string TextulStariiCerute(const StareCerutaStrat& s) {
@@ -55,9 +64,7 @@ std::string TextulStariiCerute(const StareCerutaStrat& s) {
 }
 
 // The layers `nume` (whole, ignoring case) or else `tipar` (a mask) names, in the host's order.
-std::vector<AtributCuNume> GasesteStraturile(const rapidjson::Value& op) {
-    const std::string nume = comenzi::IaText(op, "nume");
-    const std::string tipar = comenzi::IaText(op, "tipar");
+std::vector<AtributCuNume> GasesteStraturile(const std::string& nume, const std::string& tipar) {
     std::vector<AtributCuNume> gasite;
     if (nume.empty() && tipar.empty()) return gasite;
     const platforma::TextLat cautat = platforma::TransformaInLitereMici(comenzi::UniStringDinUtf8(nume).Unitati());
@@ -78,17 +85,18 @@ void PuneBitul(std::uint32_t& flaguri, std::uint32_t bit, bool are, bool valoare
     if (are) flaguri = valoare ? (flaguri | bit) : (flaguri & ~bit);
 }
 
-std::string PropuneModificarea(const rapidjson::Value& op, const StareCerutaStrat& stare, SchimbareSetare& schimbare) {
-    const std::string nume = comenzi::IaText(op, "nume");
-    const std::string tipar = comenzi::IaText(op, "tipar");
+std::string PropuneModificarea(const ParametriStraturi& p, SchimbareSetare& schimbare) {
+    const std::string& nume = p.nume;
+    const std::string& tipar = p.tipar;
+    const StareCerutaStrat& stare = p.stare;
     if (nume.empty() && tipar.empty())
         return "la modificarea straturilor dai `nume` (unul) sau `tipar` (de pildă „A-Mob*”)";
-    const std::vector<AtributCuNume> gasite = GasesteStraturile(op);
+    const std::vector<AtributCuNume> gasite = GasesteStraturile(nume, tipar);
     const std::size_t create = !nume.empty() ? (EsteNumeCreat(API_LayerID, nume) ? 1u : 0u)
                                              : NumaraNumeCreate(API_LayerID, comenzi::UniStringDinUtf8(tipar));
     const std::size_t total = gasite.size() + create;
     if (total == 0) return "niciun strat nu se potrivește cu " + CiteazaText(!nume.empty() ? nume : tipar);
-    const std::string nume_nou = comenzi::IaText(op, "nume_nou");
+    const std::string& nume_nou = p.nume_nou;
     if (!nume_nou.empty()) {
         if (total > 1) return "`nume_nou` merge doar pe un singur strat";
         API_Attribute existent;
@@ -135,19 +143,19 @@ void CitesteStraturi(comenzi::Raspuns& obiect) {
 }
 
 std::string PropuneStraturi(const rapidjson::Value& op, SchimbareSetare& schimbare) {
-    StareCerutaStrat stare;
-    if (std::string eroare = CitesteStareaCeruta(op, stare); !eroare.empty()) return eroare;
-    const std::string nume = comenzi::IaText(op, "nume");
+    ParametriStraturi p;
+    if (std::string eroare = CitesteParametriiStraturilor(op, p); !eroare.empty()) return eroare;
+    const std::string& nume = p.nume;
     API_Attribute gasit;
     if (schimbare.actiune == "creeaza") {
         if (nume.empty()) return "stratul nou cere `nume`";
         if (GasesteAtributul(API_LayerID, nume, gasit) || EsteNumeCreat(API_LayerID, nume))
             return "stratul " + CiteazaText(nume) + " există deja: folosește actiune modifica";
         NoteazaNumeCreat(API_LayerID, nume);
-        schimbare.descriere = "Strat nou " + CiteazaText(nume) + TextulStariiCerute(stare);
+        schimbare.descriere = "Strat nou " + CiteazaText(nume) + TextulStariiCerute(p.stare);
         return "";
     }
-    if (schimbare.actiune == "modifica") return PropuneModificarea(op, stare, schimbare);
+    if (schimbare.actiune == "modifica") return PropuneModificarea(p, schimbare);
     if (schimbare.actiune == "sterge") {
         if (nume.empty()) return "la ștergere dai `nume`, exact (nu tipar)";
         if (!GasesteAtributul(API_LayerID, nume, gasit)) return "nu există stratul " + CiteazaText(nume);
@@ -163,9 +171,10 @@ std::string PropuneStraturi(const rapidjson::Value& op, SchimbareSetare& schimba
 }
 
 std::string AplicaStraturi(const rapidjson::Value& op, SchimbareSetare& schimbare) {
-    StareCerutaStrat stare;
-    CitesteStareaCeruta(op, stare);  // refused at propose already
-    const std::string nume = comenzi::IaText(op, "nume");
+    ParametriStraturi p;
+    if (std::string eroare = CitesteParametriiStraturilor(op, p); !eroare.empty()) return eroare;
+    const std::string& nume = p.nume;
+    const StareCerutaStrat& stare = p.stare;
     GSErrCode cod = NoError;
     if (schimbare.actiune == "creeaza") {
         API_Attribute strat{};
@@ -178,11 +187,11 @@ std::string AplicaStraturi(const rapidjson::Value& op, SchimbareSetare& schimbar
         strat.layer.conClassId = stare.are_grup ? stare.grup : 1;
         cod = api::CreeazaAtributul(&strat);
     } else if (schimbare.actiune == "modifica") {
-        const std::string nume_nou = comenzi::IaText(op, "nume_nou");
+        const std::string& nume_nou = p.nume_nou;
         const GS::UniString numele_nou = comenzi::UniStringDinUtf8(nume_nou);
         std::size_t schimbate = 0;
         GSErrCode ultimul = NoError;
-        const std::vector<AtributCuNume> straturi = GasesteStraturile(op);
+        const std::vector<AtributCuNume> straturi = GasesteStraturile(nume, p.tipar);
         // Gone since the propose (an earlier operation deleted or renamed it): said, not a silent success.
         if (straturi.empty()) return "stratul nu mai există";
         for (const AtributCuNume& strat : straturi) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Api/ApelAtribute.hpp"
+#include "json/CitireOperatie.hpp"
 #include "json/MembriJson.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "model/ExplicaRefuzul.hpp"
@@ -32,34 +33,41 @@ struct AspectCerutSuprafata {
 
 namespace {
 
-// Reads `culoare`, `transparenta_procent` and `luciu` into `aspect`, adding each to `text` as the description
-// writes it: "" or the first refusal.
-std::string CitesteAspectulSuprafetei(const rapidjson::Value& op, AspectCerutSuprafata& aspect, std::string& text) {
-    const std::string culoare = comenzi::IaText(op, "culoare");
+// What an operation on the surfaces says: the names of the frame, the look and its piece of the description.
+struct ParametriSuprafete {
+    NumeleAtributului numele;
+    AspectCerutSuprafata aspect;
+    std::string text;
+};
+
+// Reads `culoare`, `transparenta_procent` and `luciu`, adding each to the text as the description writes it.
+std::string CitesteParametriiSuprafetelor(const rapidjson::Value& op, ParametriSuprafete& p) {
+    comenzi::CitireOperatie citire(op);
+    CitesteNumeleAtributului(citire, p.numele);
+    AspectCerutSuprafata& aspect = p.aspect;
+    const std::string culoare = comenzi::IaText(citire.Valoare(), "culoare");
     if (!culoare.empty()) {
-        if (!CitesteCuloareaHex(culoare, aspect.culoare)) return "`culoare` e #RRGGBB";
+        if (!CitesteCuloareaHex(culoare, aspect.culoare)) citire.Refuza("`culoare` e #RRGGBB");
         aspect.are_culoare = true;
-        text += ", culoare " + culoare;
+        p.text += ", culoare " + culoare;
     }
-    if (comenzi::AreMembru(op, "transparenta_procent")) {
-        if (!comenzi::IaIntreg(op, "transparenta_procent", aspect.transparenta) || aspect.transparenta < 0 ||
-            aspect.transparenta > 100)
-            return "`transparenta_procent` e de la 0 la 100";
-        aspect.are_transparenta = true;
-        text += ", transparență " + std::to_string(aspect.transparenta) + "%";
+    constexpr std::string_view kTransparentaGresita = "`transparenta_procent` e de la 0 la 100";
+    citire.IntregDat("transparenta_procent", aspect.transparenta, kTransparentaGresita, &aspect.are_transparenta);
+    if (aspect.are_transparenta) {
+        if (aspect.transparenta < 0 || aspect.transparenta > 100) citire.Refuza(kTransparentaGresita);
+        p.text += ", transparență " + std::to_string(aspect.transparenta) + "%";
     }
-    if (comenzi::AreMembru(op, "luciu")) {
-        if (!comenzi::IaIntreg(op, "luciu", aspect.luciu) || aspect.luciu < 0 || aspect.luciu > 10000)
-            return "`luciu` e de la 0 la 10000 (ca în Archicad)";
-        aspect.are_luciu = true;
-        text += ", luciu " + std::to_string(aspect.luciu);
+    constexpr std::string_view kLuciuGresit = "`luciu` e de la 0 la 10000 (ca în Archicad)";
+    citire.IntregDat("luciu", aspect.luciu, kLuciuGresit, &aspect.are_luciu);
+    if (aspect.are_luciu) {
+        if (aspect.luciu < 0 || aspect.luciu > 10000) citire.Refuza(kLuciuGresit);
+        p.text += ", luciu " + std::to_string(aspect.luciu);
     }
-    return "";
+    return citire.Refuz();
 }
 
 // The surface a new one copies: `din` by name, or the project's first surface when `din` is empty.
-bool GasesteSuprafataDePornire(const rapidjson::Value& op, API_Attribute& pornire) {
-    const std::string din = comenzi::IaText(op, "din");
+bool GasesteSuprafataDePornire(const std::string& din, API_Attribute& pornire) {
     if (!din.empty()) return GasesteAtributul(API_MaterialID, din, pornire);
     const std::vector<AtributCuNume> suprafete = ListeazaAtributele(API_MaterialID);
     if (suprafete.empty()) return false;
@@ -119,32 +127,30 @@ constexpr FrazeAtribut kFrazeSuprafete = {
 }  // namespace
 
 std::string PropuneSuprafete(const rapidjson::Value& op, SchimbareSetare& schimbare) {
-    const std::string nume = comenzi::IaText(op, "nume");
+    ParametriSuprafete p;
+    if (std::string eroare = CitesteParametriiSuprafetelor(op, p); !eroare.empty()) return eroare;
+    const std::string& nume = p.numele.nume;
     if (nume.empty()) return "la suprafețe dai `nume`";
     const bool exista = ExistaAtributul(API_MaterialID, nume);
-    AspectCerutSuprafata aspect;
-    std::string aspect_text;
-    if (std::string eroare = CitesteAspectulSuprafetei(op, aspect, aspect_text); !eroare.empty()) return eroare;
     if (schimbare.actiune == "creeaza") {
         if (exista) return ExistaDeja(kFrazeSuprafete, nume);
         API_Attribute pornire;
-        if (!GasesteSuprafataDePornire(op, pornire))
-            return "nu există suprafața de pornire " + CiteazaText(comenzi::IaText(op, "din"));
+        if (!GasesteSuprafataDePornire(p.numele.din, pornire))
+            return "nu există suprafața de pornire " + CiteazaText(p.numele.din);
         NoteazaNumeCreat(API_MaterialID, nume);
-        schimbare.descriere = "Suprafață nouă " + CiteazaText(nume) + aspect_text;
+        schimbare.descriere = "Suprafață nouă " + CiteazaText(nume) + p.text;
         return "";
     }
-    return PropuneSchimbareaSauStergerea(kFrazeSuprafete, op, nume, exista, !aspect_text.empty(), aspect_text,
-                                         schimbare);
+    return PropuneSchimbareaSauStergerea(kFrazeSuprafete, p.numele, exista, !p.text.empty(), p.text, schimbare);
 }
 
 std::string AplicaSuprafete(const rapidjson::Value& op, SchimbareSetare& schimbare) {
-    AspectCerutSuprafata aspect;
-    std::string ignorat;
-    CitesteAspectulSuprafetei(op, aspect, ignorat);
+    ParametriSuprafete p;
+    if (std::string eroare = CitesteParametriiSuprafetelor(op, p); !eroare.empty()) return eroare;
     return AplicaCopiaSchimbareaSauStergerea(
-        kFrazeSuprafete, op, schimbare, [&](API_Attribute& sursa) { return GasesteSuprafataDePornire(op, sursa); },
-        EditareaAspectului(aspect));
+        kFrazeSuprafete, p.numele, schimbare,
+        [&](API_Attribute& sursa) { return GasesteSuprafataDePornire(p.numele.din, sursa); },
+        EditareaAspectului(p.aspect));
 }
 
 }  // namespace setari

@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "Api/ApelSuprascrieri.hpp"
+#include "json/CitireOperatie.hpp"
 #include "json/MembriJson.hpp"
 #include "json/Utf8DinUniString.hpp"
+#include "model/ExplicaRefuzul.hpp"
 #include "setari/CiteazaText.hpp"
 #include "setari/NumeCreate.hpp"
 #include "setari/SectiuneSetari.hpp"
@@ -31,9 +33,27 @@ void NumeInCampulSuprascrierii(std::string_view nume, char16_t (&camp)[API_UniLo
     std::copy(unitati.begin(), unitati.end(), camp);
 }
 
-std::string RefuzulArchicadului(GSErrCode cod) { return "Archicad a refuzat (cod " + std::to_string(cod) + ")"; }
+// What an operation on the graphic overrides says: the combination or rule, its new name, the rule a copy is made
+// from and the group it goes into, and the combination's rules by name.
+struct ParametriSuprascrieri {
+    std::string nume, nume_nou, din, grup;
+    bool are_reguli = false;  // `reguli` given (null included), or a new combination, which needs them
+    std::vector<std::string> reguli;
+};
 
-std::string PropuneCombinatia(const rapidjson::Value& op, SchimbareSetare& schimbare, const std::string& nume) {
+std::string CitesteParametriiSuprascrierilor(const rapidjson::Value& op, const std::string& actiune,
+                                             ParametriSuprascrieri& p) {
+    comenzi::CitireOperatie citire(op);
+    citire.NumeOptional("nume", p.nume).NumeOptional("nume_nou", p.nume_nou);
+    citire.NumeOptional("din", p.din).NumeOptional("grup", p.grup);
+    p.are_reguli = EsteActiuneDeCombinatie(actiune) &&
+                   (actiune == "creeaza_combinatie" || comenzi::ExistaMembru(citire.Valoare(), "reguli"));
+    if (p.are_reguli) CitesteNumeleRegulilor(citire, p.reguli);
+    return citire.Refuz();
+}
+
+std::string PropuneCombinatia(const ParametriSuprascrieri& p, SchimbareSetare& schimbare) {
+    const std::string& nume = p.nume;
     const bool creeaza = schimbare.actiune == "creeaza_combinatie";
     API_OverrideCombination gasita;
     const bool exista =
@@ -46,31 +66,29 @@ std::string PropuneCombinatia(const rapidjson::Value& op, SchimbareSetare& schim
         return "";
     }
     std::string nume_reguli;
-    if (creeaza || comenzi::ExistaMembru(op, "reguli")) {
+    if (p.are_reguli) {
         std::vector<API_Guid> reguli;
-        if (std::string eroare = CitesteRegulileCombinatiei(op, reguli, nume_reguli); !eroare.empty()) return eroare;
+        if (std::string eroare = RezolvaRegulileCombinatiei(p.reguli, reguli, nume_reguli); !eroare.empty())
+            return eroare;
     }
     if (creeaza) NoteazaNumeCreat(kCheieCombinatiiSuprascriere, nume);
     schimbare.descriere = (creeaza ? "Combinație de suprascrieri nouă " : "Combinația de suprascrieri ") + CiteazaText(nume);
-    if (const std::string nume_nou = comenzi::IaText(op, "nume_nou"); !nume_nou.empty())
-        schimbare.descriere += " → " + CiteazaText(nume_nou);
+    if (!p.nume_nou.empty()) schimbare.descriere += " → " + CiteazaText(p.nume_nou);
     if (!nume_reguli.empty()) schimbare.descriere += ": " + nume_reguli;
     return "";
 }
 
-GSErrCode AplicaCombinatia(const rapidjson::Value& op, const std::string& actiune, const std::string& nume,
-                           std::string& eroare) {
+GSErrCode AplicaCombinatia(const ParametriSuprascrieri& p, const std::string& actiune, std::string& eroare) {
     API_OverrideCombination combinatie;
-    const bool gasita = GasesteCombinatiaDeSuprascrieri(nume, combinatie);
-    const bool cu_reguli = comenzi::ExistaMembru(op, "reguli");
+    const bool gasita = GasesteCombinatiaDeSuprascrieri(p.nume, combinatie);
     std::vector<API_Guid> reguli;
-    if (cu_reguli) {
+    if (p.are_reguli) {
         std::string nume_reguli;  // a name that no longer resolves is left out: its error is not the apply's
-        CitesteRegulileCombinatiei(op, reguli, nume_reguli);
+        RezolvaRegulileCombinatiei(p.reguli, reguli, nume_reguli);
     }
     if (actiune == "creeaza_combinatie") {
         API_OverrideCombination noua;
-        NumeInCampulSuprascrierii(nume, noua.uName);
+        NumeInCampulSuprascrierii(p.nume, noua.uName);
         return api::CreeazaCombinatiaDeSuprascrieri(&noua, &reguli);
     }
     if (!gasita) {
@@ -78,9 +96,8 @@ GSErrCode AplicaCombinatia(const rapidjson::Value& op, const std::string& actiun
         return NoError;
     }
     if (actiune == "sterge_combinatie") return api::StergeCombinatiaDeSuprascrieri(&combinatie);
-    if (const std::string nume_nou = comenzi::IaText(op, "nume_nou"); !nume_nou.empty())
-        NumeInCampulSuprascrierii(nume_nou, combinatie.uName);
-    return api::SchimbaCombinatiaDeSuprascrieri(&combinatie, cu_reguli ? &reguli : nullptr);
+    if (!p.nume_nou.empty()) NumeInCampulSuprascrierii(p.nume_nou, combinatie.uName);
+    return api::SchimbaCombinatiaDeSuprascrieri(&combinatie, p.are_reguli ? &reguli : nullptr);
 }
 
 // The group a copy goes into: the first whose name is `grup` ignoring case, or the first the host gives when
@@ -92,15 +109,15 @@ API_Guid GrupulCopiei(std::string_view grup) {
     return API_Guid();
 }
 
-GSErrCode AplicaRegula(const rapidjson::Value& op, const std::string& actiune, const std::string& nume,
-                       std::string& eroare) {
+GSErrCode AplicaRegula(const ParametriSuprascrieri& p, const std::string& actiune, std::string& eroare) {
+    const std::string& nume = p.nume;
     if (actiune == "copiaza_regula") {
         RegulaDeSuprascriere sursa;
-        if (!GasesteRegulaDeSuprascriere(comenzi::IaText(op, "din"), sursa)) {
+        if (!GasesteRegulaDeSuprascriere(p.din, sursa)) {
             eroare = "regula-sursă nu mai există";
             return NoError;
         }
-        const API_Guid grup = GrupulCopiei(comenzi::IaText(op, "grup"));
+        const API_Guid grup = GrupulCopiei(p.grup);
         RegulaDeSuprascriere copia = sursa;
         copia.guid = API_Guid();
         NumeInCampulSuprascrierii(nume, copia.uName);
@@ -115,7 +132,7 @@ GSErrCode AplicaRegula(const rapidjson::Value& op, const std::string& actiune, c
         return NoError;
     }
     if (actiune == "sterge_regula") return api::StergeRegulaDeSuprascriere(&regula);
-    NumeInCampulSuprascrierii(comenzi::IaText(op, "nume_nou"), regula.uName);
+    NumeInCampulSuprascrierii(p.nume_nou, regula.uName);
     return api::SchimbaRegulaDeSuprascriere(&regula);
 }
 
@@ -154,14 +171,16 @@ void CitesteSuprascrieri(comenzi::Raspuns& obiect) {
 }
 
 std::string PropuneSuprascrieri(const rapidjson::Value& op, SchimbareSetare& schimbare) {
-    const std::string nume = comenzi::IaText(op, "nume");
+    ParametriSuprascrieri p;
+    if (std::string eroare = CitesteParametriiSuprascrierilor(op, schimbare.actiune, p); !eroare.empty()) return eroare;
+    const std::string& nume = p.nume;
     if (nume.empty()) return "la suprascrieri dai `nume`";
     const std::string& actiune = schimbare.actiune;
-    if (EsteActiuneDeCombinatie(actiune)) return PropuneCombinatia(op, schimbare, nume);
+    if (EsteActiuneDeCombinatie(actiune)) return PropuneCombinatia(p, schimbare);
     RegulaDeSuprascriere regula;
     const bool exista = GasesteRegulaDeSuprascriere(nume, regula) || EsteNumeCreat(kCheieReguliSuprascriere, nume);
     if (actiune == "copiaza_regula") {
-        const std::string din = comenzi::IaText(op, "din");
+        const std::string& din = p.din;
         RegulaDeSuprascriere sursa;
         if (!GasesteRegulaDeSuprascriere(din, sursa)) return "copia cere `din` = numele unei reguli existente";
         if (exista) return "regula " + CiteazaText(nume) + " există deja";
@@ -173,7 +192,7 @@ std::string PropuneSuprascrieri(const rapidjson::Value& op, SchimbareSetare& sch
     // Before the action is known: an action that is none of ours, on a name that is no rule, hears of the name.
     if (!exista) return "nu există regula " + CiteazaText(nume);
     if (actiune == "modifica_regula") {
-        const std::string nume_nou = comenzi::IaText(op, "nume_nou");
+        const std::string& nume_nou = p.nume_nou;
         if (nume_nou.empty()) return "la modificarea regulii dai `nume_nou` (stilul și criteriul: în Archicad)";
         schimbare.descriere = "Regula de suprascriere " + CiteazaText(nume) + " → " + CiteazaText(nume_nou);
         return "";
@@ -188,12 +207,13 @@ std::string PropuneSuprascrieri(const rapidjson::Value& op, SchimbareSetare& sch
 }
 
 std::string AplicaSuprascrieri(const rapidjson::Value& op, SchimbareSetare& schimbare) {
-    const std::string nume = comenzi::IaText(op, "nume");
+    ParametriSuprascrieri p;
+    if (std::string eroare = CitesteParametriiSuprascrierilor(op, schimbare.actiune, p); !eroare.empty()) return eroare;
     std::string eroare;
-    const GSErrCode cod = EsteActiuneDeCombinatie(schimbare.actiune) ? AplicaCombinatia(op, schimbare.actiune, nume, eroare)
-                                                                     : AplicaRegula(op, schimbare.actiune, nume, eroare);
+    const GSErrCode cod = EsteActiuneDeCombinatie(schimbare.actiune) ? AplicaCombinatia(p, schimbare.actiune, eroare)
+                                                                     : AplicaRegula(p, schimbare.actiune, eroare);
     if (!eroare.empty()) return eroare;
-    return cod == NoError ? "" : RefuzulArchicadului(cod);
+    return cod == NoError ? "" : modelare::RefuzulGazdei(cod);
 }
 
 }  // namespace setari

@@ -6,7 +6,7 @@
 
 #include "fisiere/DosareleKervo.hpp"
 #include "fisiere/ProiectulDeschis.hpp"
-#include "json/MembriJson.hpp"
+#include "json/CitireOperatie.hpp"
 #include "jurnal/Jurnal.hpp"
 #include "platforma/Cai.hpp"
 #include "platforma/Dosare.hpp"
@@ -40,8 +40,19 @@ std::vector<std::string> DosareleDeTransfer() {
     return dosare;
 }
 
-std::string StabilesteFisierulDeExport(const rapidjson::Value& op, std::string& tinta) {
-    std::string nume = comenzi::IaText(op, "nume");
+// What a transfer says of its file: the file to write (exporta), or the file received and where it is (importa).
+// The name of a file received is held to a file's name of its own: its hidden characters alone are a name's refusal.
+std::string CitesteFisierulTransferului(const rapidjson::Value& op, const std::string& actiune, FisierCerut& fisier) {
+    comenzi::CitireOperatie citire(op);
+    if (actiune == "importa")
+        citire.NumeTaiat("nume", fisier.nume, std::string::npos).NumeOptional("unde", fisier.unde);
+    else
+        CitesteFisierulCerut(citire, fisier);
+    return citire.Refuz();
+}
+
+std::string StabilesteFisierulDeExport(const FisierCerut& fisier, std::string& tinta) {
+    std::string nume = fisier.nume;
     if (nume.empty()) {
         if (fisiere::CitesteCaleaProiectului().empty())
             return "proiectul n-are încă nume: dai `nume` (numele fișierului de transfer)";
@@ -52,23 +63,23 @@ std::string StabilesteFisierulDeExport(const rapidjson::Value& op, std::string& 
     if (std::string refuz = VerificaNumeleFisierului(nume); !refuz.empty()) return refuz;
     // The collaborators' folder is made only when it is the one used.
     const std::string implicit =
-        comenzi::IaText(op, "unde").empty() ? fisiere::PregatesteDosarulPentruColaboratori() : std::string();
+        fisier.unde.empty() ? fisiere::PregatesteDosarulPentruColaboratori() : std::string();
     std::string dosar;
-    if (std::string eroare = StabilesteDosarul(op, implicit, dosar); !eroare.empty()) return eroare;
+    if (std::string eroare = StabilesteDosarul(fisier.unde, implicit, dosar); !eroare.empty()) return eroare;
     std::string cale = platforma::UnesteCaiUtf8(dosar, nume + ".kervo");
-    if (std::string eroare = VerificaSuprascrierea(op, cale); !eroare.empty()) return eroare;
+    if (std::string eroare = VerificaSuprascrierea(fisier.suprascrie, cale); !eroare.empty()) return eroare;
     tinta = std::move(cale);
     return "";
 }
 
-std::string GasesteFisierulDeImport(const rapidjson::Value& op, std::string& cale) {
-    std::string nume = comenzi::IaText(op, "nume");
+std::string GasesteFisierulDeImport(const FisierCerut& fisier, std::string& cale) {
+    std::string nume = fisier.nume;
     if (nume.empty()) return "dai `nume`: fișierul .kervo primit (din citirea secțiunii)";
     if (nume.size() < 6 || nume.compare(nume.size() - 6, 6, ".kervo") != 0) nume += ".kervo";
     if (nume.size() > kNumeMaxim || AreCaracterInterzis(nume))
         return "`nume` e doar numele fișierului, fără dosar (dosarul vine în `unde`)";
     std::vector<std::string> dosare;
-    if (const std::string unde = comenzi::IaText(op, "unde"); !unde.empty()) {
+    if (const std::string& unde = fisier.unde; !unde.empty()) {
         // Read before the user consents: only a full local path, never a share or the device namespace.
         if (!platforma::EsteCaleAbsolutaLocala(platforma::Utf16DinUtf8(unde)))
             return "folderul " + CiteazaText(unde) + " nu există";
@@ -119,18 +130,20 @@ void CitesteTransfer(comenzi::Raspuns& obiect) {
 }
 
 std::string PropuneTransfer(const rapidjson::Value& op, SchimbareSetare& schimbare) {
+    // A file written for people goes after the request's undo step, whatever comes of it.
+    if (schimbare.actiune == "exporta") schimbare.separat = true;
+    FisierCerut fisier;
+    if (std::string eroare = CitesteFisierulTransferului(op, schimbare.actiune, fisier); !eroare.empty()) return eroare;
     if (schimbare.actiune == "exporta") {
-        // A file written for people goes after the request's undo step, whatever comes of it.
-        schimbare.separat = true;
         std::string tinta;
-        if (std::string eroare = StabilesteFisierulDeExport(op, tinta); !eroare.empty()) return eroare;
+        if (std::string eroare = StabilesteFisierulDeExport(fisier, tinta); !eroare.empty()) return eroare;
         schimbare.descriere = "Proiectul deschis se scrie ca fișier de transfer Kervo în " + CiteazaText(tinta) +
                               " (etajele, creioanele, straturile și desenul 2D). Proiectul nu se schimbă.";
         return "";
     }
     if (schimbare.actiune == "importa") {
         std::string cale;
-        if (std::string eroare = GasesteFisierulDeImport(op, cale); !eroare.empty()) return eroare;
+        if (std::string eroare = GasesteFisierulDeImport(fisier, cale); !eroare.empty()) return eroare;
         rapidjson::Document document;
         if (std::string eroare = CitesteFisierulDeTransfer(cale, document); !eroare.empty()) return eroare;
         schimbare.descriere = "Se construiește în proiectul deschis " + DescrieFisierulDeTransfer(document) +
@@ -142,9 +155,11 @@ std::string PropuneTransfer(const rapidjson::Value& op, SchimbareSetare& schimba
 }
 
 std::string AplicaTransfer(const rapidjson::Value& op, SchimbareSetare& schimbare) {
+    FisierCerut fisier;
+    if (std::string eroare = CitesteFisierulTransferului(op, schimbare.actiune, fisier); !eroare.empty()) return eroare;
     if (schimbare.actiune == "exporta") {
         std::string tinta, rezumat;
-        std::string eroare = StabilesteFisierulDeExport(op, tinta);
+        std::string eroare = StabilesteFisierulDeExport(fisier, tinta);
         if (eroare.empty()) eroare = ScrieFisierulDeTransfer(tinta, rezumat);
         legatura::ScrieInJurnal("transfer exporta: " + tinta + " | " + (eroare.empty() ? rezumat : eroare));
         if (!eroare.empty()) return eroare;
@@ -154,7 +169,7 @@ std::string AplicaTransfer(const rapidjson::Value& op, SchimbareSetare& schimbar
         return "";
     }
     std::string cale;
-    if (std::string eroare = GasesteFisierulDeImport(op, cale); !eroare.empty()) return eroare;
+    if (std::string eroare = GasesteFisierulDeImport(fisier, cale); !eroare.empty()) return eroare;
     rapidjson::Document document;
     std::string rezultat;
     std::string eroare = CitesteFisierulDeTransfer(cale, document);

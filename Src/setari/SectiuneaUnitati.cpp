@@ -3,10 +3,13 @@
 #include "setari/SectiuneaUnitati.hpp"
 
 #include <array>
+#include <iterator>
+#include <optional>
 #include <string>
 
 #include "Api/ApelPreferinte.hpp"
 #include "json/CitireOperatie.hpp"
+#include "json/MembriJson.hpp"
 #include "model/ExplicaRefuzul.hpp"
 #include "setari/AdaugaParteaDescrierii.hpp"
 #include "setari/SectiuneSetari.hpp"
@@ -37,34 +40,117 @@ constexpr FelCote kFeluriCote[] = {
     {"parapet", &API_DimensionPrefs::sillHeight, true},   {"radiale", &API_DimensionPrefs::radial, false},
 };
 
-// A unit named in `cheie` of `obiect`: an empty or missing name leaves `numar` alone; `dat` tells a name was given.
-std::string CitesteUnitatea(const rapidjson::Value& obiect, const char* cheie, std::span<const UnitateNumita> tabel,
-                            const char* eroare, std::int32_t& numar, bool& dat) {
-    const std::string nume = comenzi::IaText(obiect, cheie);
-    if (nume.empty()) return "";
-    if (!NumarulUnitatii(tabel, nume, numar)) return eroare;
-    dat = true;
-    return "";
+// A unit asked by name: the host's number of it, when given.
+using UnitateCeruta = std::optional<std::int32_t>;
+using ZecimaleCerute = std::optional<short>;
+
+// What each group asks, field by field of the host's records; a group not given asks nothing.
+struct CerereLucru {
+    UnitateCeruta lungime, arie, volum, unghi;
+    ZecimaleCerute zecimale_lungime, zecimale_arie, zecimale_volum, zecimale_unghi;
+};
+struct CerereCalcul {
+    UnitateCeruta lungime, arie, volum;
+    ZecimaleCerute zecimale_lungime, zecimale_arie, zecimale_volum;
+    std::optional<bool> valorile_afisate;
+};
+struct CerereFelCote {
+    bool dat = false;  // the kind is named, whatever its value
+    UnitateCeruta unitate;
+    ZecimaleCerute zecimale;
+};
+struct CerereUnitati {
+    CerereLucru lucru;
+    CerereCalcul calcul;
+    CerereFelCote cote[std::size(kFeluriCote)];
+    CerereFelCote cote_arie;
+};
+
+// A unit named in `cheie` of the group: an empty or missing name asks for none.
+void CitesteUnitatea(comenzi::CitireOperatie& grup, const char* cheie, std::span<const UnitateNumita> tabel,
+                     std::string_view eroare, UnitateCeruta& unitate) {
+    const std::string nume = comenzi::IaText(grup.Valoare(), cheie);
+    std::int32_t numar = 0;
+    if (nume.empty()) return;
+    if (!NumarulUnitatii(tabel, nume, numar)) grup.Refuza(eroare);
+    unitate = numar;
 }
 
-std::string PregatesteLucru(const rapidjson::Value& lucru, SchimbareUnitati& s) {
-    bool dat = false;
+// The decimals of `cheie`, when the member is given and not null: an integer 0..5, else refused.
+void CitesteZecimale(comenzi::CitireOperatie& grup, std::string_view cheie, ZecimaleCerute& zecimale) {
+    const std::string eroare = "`" + std::string(cheie) + "` e de la 0 la 5";
+    std::int32_t n = 0;
+    if (bool dat = false; grup.IntregDat(cheie, n, eroare, &dat), !dat) return;
+    if (n < 0 || n > 5) grup.Refuza(eroare);
+    zecimale = static_cast<short>(n);
+}
+
+void CitesteLucru(comenzi::CitireOperatie& g, CerereLucru& c) {
+    CitesteUnitatea(g, "lungime", UnitatiLungime, kEroareLungime, c.lungime);
+    CitesteUnitatea(g, "arie", UnitatiArie, kEroareArie, c.arie);
+    CitesteUnitatea(g, "volum", UnitatiVolum, kEroareVolum, c.volum);
+    CitesteUnitatea(g, "unghi", UnitatiUnghi, "unghiul e grade, grade_minute_secunde, gon sau radiani", c.unghi);
+    CitesteZecimale(g, "zecimale_lungime", c.zecimale_lungime);
+    CitesteZecimale(g, "zecimale_arie", c.zecimale_arie);
+    CitesteZecimale(g, "zecimale_volum", c.zecimale_volum);
+    CitesteZecimale(g, "zecimale_unghi", c.zecimale_unghi);
+}
+
+void CitesteCalcul(comenzi::CitireOperatie& g, CerereCalcul& c) {
+    CitesteUnitatea(g, "lungime", UnitatiLungime, kEroareLungime, c.lungime);
+    CitesteUnitatea(g, "arie", UnitatiArie, kEroareArie, c.arie);
+    CitesteUnitatea(g, "volum", UnitatiVolum, kEroareVolum, c.volum);
+    CitesteZecimale(g, "zecimale_lungime", c.zecimale_lungime);
+    CitesteZecimale(g, "zecimale_arie", c.zecimale_arie);
+    CitesteZecimale(g, "zecimale_volum", c.zecimale_volum);
+    if (bool afisate = false; comenzi::IaBool(g.Valoare(), "valorile_afisate_in_calcul", afisate))
+        c.valorile_afisate = afisate;
+}
+
+// One dimension kind that `cote` names, whatever its value: its unit and decimals.
+void CitesteFelulDeCote(comenzi::CitireOperatie& cote, std::string_view cheie, std::span<const UnitateNumita> tabel,
+                        const std::string& eroare, CerereFelCote& fel) {
+    if (!comenzi::ExistaMembru(cote.Valoare(), cheie)) return;
+    fel.dat = true;
+    // A kind's value of another type names it all the same: it asks for nothing of it.
+    cote.Obiect(cheie, "", "", [&](comenzi::CitireOperatie& f) {
+        CitesteUnitatea(f, "unitate", tabel, eroare, fel.unitate);
+        CitesteZecimale(f, "zecimale", fel.zecimale);
+    });
+}
+
+// Each group is an object of its own; one missing or of another type is not asked for.
+std::string CitesteCerereaUnitatilor(const rapidjson::Value& op, CerereUnitati& c) {
+    comenzi::CitireOperatie citire(op);
+    citire.Obiect("lucru", "", "", [&](comenzi::CitireOperatie& g) { CitesteLucru(g, c.lucru); });
+    citire.Obiect("calcul", "", "", [&](comenzi::CitireOperatie& g) { CitesteCalcul(g, c.calcul); });
+    citire.Obiect("cote", "", "", [&](comenzi::CitireOperatie& g) {
+        for (std::size_t i = 0; i < std::size(kFeluriCote); ++i) {
+            const std::string nume = kFeluriCote[i].nume;
+            CitesteFelulDeCote(g, nume, UnitatiLungime, "cotele " + nume + ": unitatea e m, dm, cm sau mm", c.cote[i]);
+        }
+        CitesteFelulDeCote(g, "arie", UnitatiArie, "cotele de arie: unitatea e m2, cm2 sau mm2", c.cote_arie);
+    });
+    return citire.Refuz();
+}
+
+// Writes what is asked over the host's value; true when anything was asked.
+template <typename T, typename U>
+bool Pune(const std::optional<T>& cerut, U& camp) {
+    if (cerut) camp = *cerut;
+    return cerut.has_value();
+}
+
+void PuneLucru(const CerereLucru& c, SchimbareUnitati& s) {
     API_WorkingUnitPrefs& u = s.lucru;
-    if (std::string e = CitesteUnitatea(lucru, "lungime", UnitatiLungime, kEroareLungime, u.lengthUnit, dat); !e.empty())
-        return e;
-    if (std::string e = CitesteUnitatea(lucru, "arie", UnitatiArie, kEroareArie, u.areaUnit, dat); !e.empty()) return e;
-    if (std::string e = CitesteUnitatea(lucru, "volum", UnitatiVolum, kEroareVolum, u.volumeUnit, dat); !e.empty())
-        return e;
-    if (std::string e = CitesteUnitatea(lucru, "unghi", UnitatiUnghi,
-                                        "unghiul e grade, grade_minute_secunde, gon sau radiani", u.angleUnit, dat);
-        !e.empty())
-        return e;
-    const std::pair<const char*, short*> zecimale[] = {{"zecimale_lungime", &u.lenDecimals},
-                                                       {"zecimale_arie", &u.areaDecimals},
-                                                       {"zecimale_volum", &u.volumeDecimals},
-                                                       {"zecimale_unghi", &u.angleDecimals}};
-    for (const auto& [cheie, camp] : zecimale)
-        if (std::string e = CitesteZecimale(lucru, cheie, *camp, dat); !e.empty()) return e;
+    bool dat = Pune(c.lungime, u.lengthUnit);
+    dat |= Pune(c.arie, u.areaUnit);
+    dat |= Pune(c.volum, u.volumeUnit);
+    dat |= Pune(c.unghi, u.angleUnit);
+    dat |= Pune(c.zecimale_lungime, u.lenDecimals);
+    dat |= Pune(c.zecimale_arie, u.areaDecimals);
+    dat |= Pune(c.zecimale_volum, u.volumeDecimals);
+    dat |= Pune(c.zecimale_unghi, u.angleDecimals);
     s.are_lucru = dat;
     if (dat)
         AdaugaParteaDescrierii(s.descriere, "unitățile de lucru: " + NumeleUnitatii(UnitatiLungime, u.lengthUnit) +
@@ -72,60 +158,31 @@ std::string PregatesteLucru(const rapidjson::Value& lucru, SchimbareUnitati& s) 
                                                 NumeleUnitatii(UnitatiArie, u.areaUnit) + " (" +
                                                 std::to_string(u.areaDecimals) + " zec.), " +
                                                 NumeleUnitatii(UnitatiUnghi, u.angleUnit));
-    return "";
 }
 
-std::string PregatesteCalcul(const rapidjson::Value& calcul, SchimbareUnitati& s) {
-    bool dat = false;
+void PuneCalcul(const CerereCalcul& c, SchimbareUnitati& s) {
     API_CalcUnitPrefs& u = s.calcul;
-    if (std::string e = CitesteUnitatea(calcul, "lungime", UnitatiLungime, kEroareLungime, u.lengthUnit, dat); !e.empty())
-        return e;
-    if (std::string e = CitesteUnitatea(calcul, "arie", UnitatiArie, kEroareArie, u.areaUnit, dat); !e.empty()) return e;
-    if (std::string e = CitesteUnitatea(calcul, "volum", UnitatiVolum, kEroareVolum, u.volumeUnit, dat); !e.empty())
-        return e;
-    const std::pair<const char*, short*> zecimale[] = {
-        {"zecimale_lungime", &u.lenDecimals}, {"zecimale_arie", &u.areaDecimals}, {"zecimale_volum", &u.volDecimals}};
-    for (const auto& [cheie, camp] : zecimale)
-        if (std::string e = CitesteZecimale(calcul, cheie, *camp, dat); !e.empty()) return e;
-    if (comenzi::IaBool(calcul, "valorile_afisate_in_calcul", u.useDisplayedValues)) dat = true;
+    bool dat = Pune(c.lungime, u.lengthUnit);
+    dat |= Pune(c.arie, u.areaUnit);
+    dat |= Pune(c.volum, u.volumeUnit);
+    dat |= Pune(c.zecimale_lungime, u.lenDecimals);
+    dat |= Pune(c.zecimale_arie, u.areaDecimals);
+    dat |= Pune(c.zecimale_volum, u.volDecimals);
+    dat |= Pune(c.valorile_afisate, u.useDisplayedValues);
     s.are_calcul = dat;
     if (dat)
         AdaugaParteaDescrierii(s.descriere, "unitățile de calcul: " + NumeleUnitatii(UnitatiArie, u.areaUnit) + " cu " +
                                                 std::to_string(u.areaDecimals) + " zecimale");
-    return "";
 }
 
-// One dimension kind that `cote` names, whatever its value: its unit and decimals written over the host's.
-std::string PregatesteFelulDeCote(const rapidjson::Value& fel, const std::string& nume, std::span<const UnitateNumita> tabel,
-                                  const std::string& eroare, API_DimensionUnit& grup, std::string& descriere) {
-    bool dat = false;
-    if (std::string e = CitesteUnitatea(fel, "unitate", tabel, eroare.c_str(), grup.unit, dat); !e.empty()) return e;
-    if (std::string e = CitesteZecimale(fel, "zecimale", grup.decimals, dat); !e.empty()) return e;
-    AdaugaParteaDescrierii(descriere, "cotele " + nume + ": " + NumeleUnitatii(tabel, grup.unit) + ", " +
-                                          std::to_string(grup.decimals) + " zecimale");
-    return "";
-}
-
-std::string PregatesteCote(const rapidjson::Value& cote, SchimbareUnitati& s) {
-    for (const FelCote& fel : kFeluriCote) {
-        const rapidjson::Value* membru = comenzi::IaMembru(cote, fel.nume);
-        if (membru == nullptr) continue;
-        const std::string nume = fel.nume;
-        if (std::string e = PregatesteFelulDeCote(*membru, nume, UnitatiLungime,
-                                                  "cotele " + nume + ": unitatea e m, dm, cm sau mm", s.cote.*fel.grup,
-                                                  s.descriere);
-            !e.empty())
-            return e;
-        s.are_cote = true;
-    }
-    if (const rapidjson::Value* arie = comenzi::IaMembru(cote, "arie")) {
-        if (std::string e = PregatesteFelulDeCote(*arie, "de arie", UnitatiArie,
-                                                  "cotele de arie: unitatea e m2, cm2 sau mm2", s.cote.area, s.descriere);
-            !e.empty())
-            return e;
-        s.are_cote = true;
-    }
-    return "";
+void PuneFelulDeCote(const CerereFelCote& c, const std::string& nume, std::span<const UnitateNumita> tabel,
+                     API_DimensionUnit& grup, SchimbareUnitati& s) {
+    if (!c.dat) return;
+    Pune(c.unitate, grup.unit);
+    Pune(c.zecimale, grup.decimals);
+    AdaugaParteaDescrierii(s.descriere, "cotele " + nume + ": " + NumeleUnitatii(tabel, grup.unit) + ", " +
+                                            std::to_string(grup.decimals) + " zecimale");
+    s.are_cote = true;
 }
 
 void ScrieUnitateaCotelor(comenzi::Raspuns& obiect, const char* cheie, std::span<const UnitateNumita> tabel,
@@ -152,27 +209,20 @@ std::string NumeleUnitatii(std::span<const UnitateNumita> tabel, std::int32_t nu
     return "alta (" + std::to_string(numar) + ")";
 }
 
-std::string CitesteZecimale(const rapidjson::Value& obiect, std::string_view cheie, short& zecimale, bool& dat) {
-    if (!comenzi::AreMembru(obiect, cheie)) return "";
-    std::int32_t n = 0;
-    if (!comenzi::IaIntreg(obiect, cheie, n) || n < 0 || n > 5) return "`" + std::string(cheie) + "` e de la 0 la 5";
-    zecimale = static_cast<short>(n);
-    dat = true;
-    return "";
-}
-
 std::string PregatesteUnitati(const rapidjson::Value& op, SchimbareUnitati& schimbare) {
     schimbare = {};
+    CerereUnitati cerere;
+    if (std::string eroare = CitesteCerereaUnitatilor(op, cerere); !eroare.empty()) return eroare;
     if (api::CitestePreferintele(APIPrefs_WorkingUnitsID, &schimbare.lucru) != NoError ||
         api::CitestePreferintele(APIPrefs_CalcUnitsID, &schimbare.calcul) != NoError ||
         api::CitestePreferintele(APIPrefs_DimensionsID, &schimbare.cote) != NoError)
         return "Archicad n-a dat preferințele";
-    // Each group is an object of its own; one missing or of another type is not asked for.
-    comenzi::CitireOperatie citire(op);
-    citire.Obiect("lucru", "", "", [&](comenzi::CitireOperatie& g) { return PregatesteLucru(g.Valoare(), schimbare); });
-    citire.Obiect("calcul", "", "", [&](comenzi::CitireOperatie& g) { return PregatesteCalcul(g.Valoare(), schimbare); });
-    citire.Obiect("cote", "", "", [&](comenzi::CitireOperatie& g) { return PregatesteCote(g.Valoare(), schimbare); });
-    if (!citire.Refuz().empty()) return citire.Refuz();
+    PuneLucru(cerere.lucru, schimbare);
+    PuneCalcul(cerere.calcul, schimbare);
+    for (std::size_t i = 0; i < std::size(kFeluriCote); ++i)
+        PuneFelulDeCote(cerere.cote[i], kFeluriCote[i].nume, UnitatiLungime, schimbare.cote.*kFeluriCote[i].grup,
+                        schimbare);
+    PuneFelulDeCote(cerere.cote_arie, "de arie", UnitatiArie, schimbare.cote.area, schimbare);
     if (!schimbare.are_lucru && !schimbare.are_calcul && !schimbare.are_cote)
         return "la unitati dai măcar unul din grupurile: lucru, calcul, cote";
     schimbare.descriere = "Unități — " + schimbare.descriere;

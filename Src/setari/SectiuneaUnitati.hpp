@@ -29,13 +29,9 @@ struct SchimbareUnitati {
     std::string descriere;
 };
 
-// The checks the propose and apply steps share: reads the three records and writes the request over them.
-// "" or the refusal.
+// The checks the propose and apply steps share: reads the request whole, then the three records, and writes the
+// request over them. "" or the refusal.
 std::string PregatesteUnitati(const rapidjson::Value& op, SchimbareUnitati& schimbare);
-
-// The decimals of `cheie`, when the member is given and not null: an integer 0..5, else the refusal. A missing
-// or null member changes nothing.
-std::string CitesteZecimale(const rapidjson::Value& obiect, std::string_view cheie, short& zecimale, bool& dat);
 
 // The host's number of the unit named exactly `nume`: false when the table has no such row.
 bool NumarulUnitatii(std::span<const UnitateNumita> tabel, std::string_view nume, std::int32_t& numar);

@@ -4,7 +4,9 @@
 
 #include "Api/ApelMemorie.hpp"
 #include "Api/ApelNavigator.hpp"
+#include "json/CitireOperatie.hpp"
 #include "json/MembriJson.hpp"
+#include "model/ExplicaRefuzul.hpp"
 #include "setari/CiteazaText.hpp"
 #include "setari/CombinatiileDeVedere.hpp"
 #include "setari/SectiuneSetari.hpp"
@@ -26,6 +28,20 @@ struct OptiuniInVigoare {
     OptiuniInVigoare& operator=(const OptiuniInVigoare&) = delete;
 };
 
+// What an operation on the model view options says: the action as written, the combination, the stamps.
+struct ParametriVederiModel {
+    std::string actiune, nume;
+    bool are_ascunse = false, ascunse = false;
+};
+
+std::string CitesteParametriiVederilor(const rapidjson::Value& op, ParametriVederiModel& p) {
+    comenzi::CitireOperatie citire(op);
+    p.actiune = comenzi::IaText(citire.Valoare(), "actiune");
+    citire.NumeOptional("nume", p.nume);
+    p.are_ascunse = comenzi::IaBool(citire.Valoare(), "stampilele_zonelor_ascunse", p.ascunse);
+    return citire.Refuz();
+}
+
 }  // namespace
 
 void CitesteVederiModel(comenzi::Raspuns& obiect) {
@@ -41,8 +57,10 @@ void CitesteVederiModel(comenzi::Raspuns& obiect) {
 }
 
 std::string PropuneVederiModel(const rapidjson::Value& op, SchimbareSetare& schimbare) {
+    ParametriVederiModel p;
+    if (std::string eroare = CitesteParametriiVederilor(op, p); !eroare.empty()) return eroare;
     if (schimbare.actiune == "activeaza") {
-        const std::string nume = comenzi::IaText(op, "nume");
+        const std::string& nume = p.nume;
         CombinatieDeVedere combinatie;
         if (!GasesteCombinatiaDeVedere(nume, combinatie)) {
             std::string merg;
@@ -53,8 +71,8 @@ std::string PropuneVederiModel(const rapidjson::Value& op, SchimbareSetare& schi
         return "";
     }
     if (schimbare.actiune == "modifica") {
-        bool ascunse = false;
-        if (!comenzi::IaBool(op, "stampilele_zonelor_ascunse", ascunse))
+        const bool ascunse = p.ascunse;
+        if (!p.are_ascunse)
             return "la modificare dai `stampilele_zonelor_ascunse`: true / false (restul se schimbă în Archicad sau "
                    "activând altă combinație)";
         schimbare.descriere = std::string("În vederea curentă, ștampilele zonelor: ") + (ascunse ? "ascunse" : "vizibile");
@@ -65,21 +83,21 @@ std::string PropuneVederiModel(const rapidjson::Value& op, SchimbareSetare& schi
 }
 
 std::string AplicaVederiModel(const rapidjson::Value& op, SchimbareSetare&) {
+    ParametriVederiModel p;
+    if (std::string eroare = CitesteParametriiVederilor(op, p); !eroare.empty()) return eroare;
     OptiuniInVigoare curente;
     if (curente.cod != NoError)
         return "Archicad n-a dat vederea curentă (cod " + std::to_string(curente.cod) + "); deschide un plan";
     GSErrCode cod = NoError;
-    if (comenzi::IaText(op, "actiune") == "activeaza") {
+    if (p.actiune == "activeaza") {
         CombinatieDeVedere combinatie;
-        if (!GasesteCombinatiaDeVedere(comenzi::IaText(op, "nume"), combinatie)) return "combinația nu mai există";
+        if (!GasesteCombinatiaDeVedere(p.nume, combinatie)) return "combinația nu mai există";
         cod = api::SchimbaOptiunileDeVedere(&curente.optiuni, &combinatie.index);
     } else {
-        bool ascunse = false;
-        comenzi::IaBool(op, "stampilele_zonelor_ascunse", ascunse);
-        curente.optiuni.hideZoneStamps = ascunse;
+        curente.optiuni.hideZoneStamps = p.are_ascunse && p.ascunse;
         cod = api::SchimbaOptiunileDeVedere(&curente.optiuni, nullptr);
     }
-    if (cod != NoError) return "Archicad a refuzat (cod " + std::to_string(cod) + ")";
+    if (cod != NoError) return modelare::RefuzulGazdei(cod);
     return "";
 }
 

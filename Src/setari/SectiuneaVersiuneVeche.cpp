@@ -8,6 +8,7 @@
 #include "fisiere/ProiectulDeschis.hpp"
 #include "fisiere/SalveazaProiectul.hpp"
 #include "fisiere/TaieExtensiaScurta.hpp"
+#include "json/CitireOperatie.hpp"
 #include "json/MembriJson.hpp"
 #include "jurnal/Jurnal.hpp"
 #include "platforma/Cai.hpp"
@@ -36,17 +37,22 @@ std::string Versiunea(std::int32_t versiune) { return std::to_string(versiune); 
 }  // namespace
 
 std::string StabilesteFisierulCopieiVechi(const rapidjson::Value& op, CopieVeche& copie) {
-    if (!comenzi::IaIntreg(op, "versiune", copie.versiune))
+    FisierCerut fisier;
+    comenzi::CitireOperatie citire(op);
+    CitesteFisierulCerut(citire, fisier);
+    if (!citire.Refuz().empty()) return citire.Refuz();
+    const bool are_versiune = comenzi::IaIntreg(citire.Valoare(), "versiune", copie.versiune);
+    const std::string format = comenzi::IaText(citire.Valoare(), "format");
+    if (!are_versiune)
         return "dai `versiune`: Archicad-ul pentru care se salvează (de pildă " + Versiunea(kArchicad - 1) + ")";
     if (copie.versiune >= kArchicad)
         return "acesta e Archicad " + Versiunea(kArchicad) + ": salvează doar pentru versiuni mai vechi";
-    const std::string format = comenzi::IaText(op, "format");
     if (!format.empty() && format != "pln" && format != "pla")
         return "`format` e pln sau pla (arhiva, cu obiectele de bibliotecă folosite)";
     copie.arhiva = format == "pla";
     if (copie.versiune < kCeaMaiVeche)
         return "Archicad " + Versiunea(kArchicad) + " nu cunoaște formatul Archicad " + Versiunea(copie.versiune);
-    std::string nume = comenzi::IaText(op, "nume");
+    std::string nume = fisier.nume;
     if (nume.empty()) {
         if (fisiere::CitesteCaleaProiectului().empty()) return "proiectul n-are încă nume: dai `nume` (numele copiei)";
         nume = fisiere::TaieExtensiaScurta(fisiere::CitesteNumeleProiectului()) + " AC" + Versiunea(copie.versiune);
@@ -55,12 +61,11 @@ std::string StabilesteFisierulCopieiVechi(const rapidjson::Value& op, CopieVeche
     // A name the cut leaves empty (".ab") would make a file that is all extension.
     if (nume.empty()) return std::string(kNumeDeFisierGresit);
     if (std::string refuz = VerificaNumeleFisierului(nume); !refuz.empty()) return refuz;
-    const std::string implicit =
-        comenzi::IaText(op, "unde").empty() ? fisiere::PregatesteDosarulVersiunilorVechi() : "";
+    const std::string implicit = fisier.unde.empty() ? fisiere::PregatesteDosarulVersiunilorVechi() : "";
     std::string dosar;
-    if (std::string eroare = StabilesteDosarul(op, implicit, dosar); !eroare.empty()) return eroare;
+    if (std::string eroare = StabilesteDosarul(fisier.unde, implicit, dosar); !eroare.empty()) return eroare;
     copie.tinta = platforma::UnesteCaiUtf8(dosar, nume + (copie.arhiva ? ".pla" : ".pln"));
-    return VerificaSuprascrierea(op, copie.tinta);
+    return VerificaSuprascrierea(fisier.suprascrie, copie.tinta);
 }
 
 void CitesteVersiuneVeche(comenzi::Raspuns& obiect) {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Api/ApelNavigator.hpp"
-#include "json/MembriJson.hpp"
+#include "json/CitireOperatie.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "setari/CiteazaText.hpp"
 #include "setari/DosareleViewMap.hpp"
@@ -20,6 +20,23 @@ namespace {
 
 constexpr std::size_t kOctetiNumeVedere = 120;
 constexpr char kFaraUndo[] = " (Undo n-o scoate; se schimbă din View Map)";
+
+// What an operation on the View Map says: the folder, the view by `id` or `vedere`, its new name and settings.
+struct ParametriViewMap {
+    std::vector<std::string> dosar;
+    std::string id, vedere, nume_nou;
+    SetariCerute setari;
+};
+
+// The new name is held to the section's 120 bytes: its hidden characters alone are a name's refusal.
+std::string CitesteParametriiViewMap(const rapidjson::Value& op, ParametriViewMap& p) {
+    if (std::string eroare = CitesteCaleaDosarului(op, "dosar", p.dosar); !eroare.empty()) return eroare;
+    comenzi::CitireOperatie citire(op);
+    citire.NumeOptional("id", p.id).NumeOptional("vedere", p.vedere);
+    citire.NumeTaiat("nume_nou", p.nume_nou, std::string::npos);
+    CitesteSetarileCerute(citire, p.setari);
+    return citire.Refuz();
+}
 
 }  // namespace
 
@@ -47,13 +64,14 @@ void CitesteViewMap(comenzi::Raspuns& obiect) {
 
 std::string PropuneViewMap(const rapidjson::Value& op, SchimbareSetare& schimbare) {
     schimbare.separat = true;
-    std::vector<std::string> cale;
-    if (std::string eroare = CitesteCaleaDosarului(op, "dosar", cale); !eroare.empty()) return eroare;
+    ParametriViewMap p;
+    if (std::string eroare = CitesteParametriiViewMap(op, p); !eroare.empty()) return eroare;
+    const std::vector<std::string>& cale = p.dosar;
     const std::string unita = CiteazaText(UnesteCaleaDosarului(cale));
     if (schimbare.actiune == "dosar") {
         if (cale.empty()) return "dai `dosar` (calea dosarului nou din View Map)";
         std::string neimportant;
-        if (!GasesteSauCreeazaDosarul(cale, false, neimportant).IsNull())
+        if (GasesteSauCreeazaDosarul(cale, false, neimportant) != API_Guid())
             schimbare.atentie = "dosarul " + unita + " e deja în View Map: rămâne cum e";
         schimbare.descriere = "Dosar nou în View Map " + unita + kFaraUndo;
         return "";
@@ -61,14 +79,14 @@ std::string PropuneViewMap(const rapidjson::Value& op, SchimbareSetare& schimbar
     if (schimbare.actiune != "vedere")
         return "la view_map, `actiune` e `dosar` (dosar nou) sau `vedere` (setările, numele sau dosarul unei vederi)";
     API_NavigatorItem item;
-    if (std::string eroare = GasesteVedereaDinViewMap(op, item); !eroare.empty()) return eroare;
-    const std::string nume_nou = comenzi::IaText(op, "nume_nou");
+    if (std::string eroare = GasesteVedereaDinViewMap(p.id, p.vedere, item); !eroare.empty()) return eroare;
+    const std::string& nume_nou = p.nume_nou;
     if (nume_nou.size() > kOctetiNumeVedere) return "`nume_nou` are cel mult 120 de caractere";
-    if (!CereSetariDeVedere(op, true) && nume_nou.empty() && cale.empty())
+    if (!CereSetariDeVedere(p.setari, true) && nume_nou.empty() && cale.empty())
         return "spune ce se schimbă la vedere: setările (combinatie_straturi, set_creioane, optiuni_vedere, stil_cote, "
                "filtru_renovare, suprascrieri, scara), `nume_nou` sau `dosar`";
     std::string lipsa;
-    std::string schimbari = DescrieSetarileVederii(op, lipsa, true);
+    std::string schimbari = DescrieSetarileVederii(p.setari, lipsa, true);
     if (!nume_nou.empty()) schimbari += (schimbari.empty() ? "" : ", ") + std::string("numele ") + CiteazaText(nume_nou);
     if (!cale.empty()) schimbari += (schimbari.empty() ? "" : ", ") + std::string("mutată în dosarul ") + unita;
     schimbare.descriere = "Vederea " + CiteazaText(comenzi::Utf8DinUniString(GS::UniString(item.uName))) +
@@ -78,23 +96,24 @@ std::string PropuneViewMap(const rapidjson::Value& op, SchimbareSetare& schimbar
 }
 
 std::string AplicaViewMap(const rapidjson::Value& op, SchimbareSetare& schimbare) {
-    std::vector<std::string> cale;
-    if (std::string eroare = CitesteCaleaDosarului(op, "dosar", cale); !eroare.empty()) return eroare;
+    ParametriViewMap p;
+    if (std::string eroare = CitesteParametriiViewMap(op, p); !eroare.empty()) return eroare;
+    const std::vector<std::string>& cale = p.dosar;
     if (schimbare.actiune == "dosar") {
         std::string eroare;
-        if (GasesteSauCreeazaDosarul(cale, true, eroare).IsNull()) return eroare;
+        if (GasesteSauCreeazaDosarul(cale, true, eroare) == API_Guid()) return eroare;
         return "";
     }
     API_NavigatorItem item;
-    if (std::string eroare = GasesteVedereaDinViewMap(op, item); !eroare.empty()) return eroare;
+    if (std::string eroare = GasesteVedereaDinViewMap(p.id, p.vedere, item); !eroare.empty()) return eroare;
     schimbare.atentie.clear();
-    if (CereSetariDeVedere(op, true)) {
-        if (std::string eroare = PuneSetarileVederii(op, item, schimbare.atentie); !eroare.empty()) return eroare;
+    if (CereSetariDeVedere(p.setari, true)) {
+        if (std::string eroare = PuneSetarileVederii(p.setari, item, schimbare.atentie); !eroare.empty()) return eroare;
         const API_Guid guid = item.guid;
         api::ItemulNavigatorului(&guid, &item);
         item.mapId = API_PublicViewMap;
     }
-    if (const std::string nume_nou = comenzi::IaText(op, "nume_nou"); !nume_nou.empty()) {
+    if (const std::string& nume_nou = p.nume_nou; !nume_nou.empty()) {
         PuneNumeleItemului(item, nume_nou);
         if (const GSErrCode cod = api::SchimbaItemulNavigatorului(&item, nullptr); cod != NoError)
             return "numele vederii n-a putut fi pus (" + std::to_string(cod) + ")";
@@ -102,7 +121,7 @@ std::string AplicaViewMap(const rapidjson::Value& op, SchimbareSetare& schimbare
     if (!cale.empty()) {
         std::string eroare;
         const API_Guid dosar = GasesteSauCreeazaDosarul(cale, true, eroare);
-        if (dosar.IsNull()) return eroare;
+        if (dosar == API_Guid()) return eroare;
         if (const GSErrCode cod = MutaInDosar(item.guid, dosar); cod != NoError)
             return "vederea n-a putut fi mutată în dosarul " + CiteazaText(UnesteCaleaDosarului(cale)) + " (" +
                    std::to_string(cod) + ")";

@@ -7,6 +7,7 @@
 #include "Api/ApelMemorie.hpp"
 #include "Api/ApelNavigator.hpp"
 #include "Api/ApelSuprascrieri.hpp"
+#include "json/CitireOperatie.hpp"
 #include "json/MembriJson.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "setari/CiteazaText.hpp"
@@ -14,6 +15,7 @@
 #include "setari/FiltreleDeRenovare.hpp"
 #include "setari/ListeazaAtributele.hpp"
 #include "setari/SetarileVederii.hpp"
+#include "setari/Suprascrierile.hpp"
 #include "text/Text.hpp"
 
 namespace setari {
@@ -25,6 +27,14 @@ constexpr std::int32_t kScaraMaxima = 10000;
 // The scale a request gives, when it is an integer the host can keep.
 bool ScaraCeruta(const rapidjson::Value& op, std::int32_t& scara) {
     return comenzi::IaIntreg(op, "scara", scara) && scara >= 1 && scara <= kScaraMaxima;
+}
+
+// The settings as the operations of the change command read them: every text as it is given.
+SetariCerute SetarileDate(const rapidjson::Value& op) {
+    SetariCerute setari;
+    setari.are_scara = ScaraCeruta(op, setari.scara);
+    for (std::size_t i = 0; i < SetariDeVedere.size(); ++i) setari.nume[i] = comenzi::IaText(op, SetariDeVedere[i].cheie);
+    return setari;
 }
 
 // A name into an 8-bit field as its UTF-8 bytes, cut on a whole character.
@@ -65,14 +75,7 @@ std::vector<std::string> ListeazaStilurileDeCote() {
 
 std::vector<std::string> ListeazaCombinatiileDeSuprascrieri() {
     std::vector<std::string> nume;
-    api::ManerGazda bloc;
-    std::int32_t numar = 0;
-    if (api::CombinatiileDeSuprascrieri(bloc.Adresa(), &numar) != NoError) return nume;
-    const std::size_t citibile = api::NumarCitibil(numar, bloc.Get(), sizeof(API_Guid));
-    if (citibile == 0) return nume;
-    const std::vector<API_Guid> guiduri(reinterpret_cast<const API_Guid*>(*bloc.Get()),
-                                        reinterpret_cast<const API_Guid*>(*bloc.Get()) + citibile);
-    for (const API_Guid& guid : guiduri) {
+    for (const API_Guid& guid : GuiduriDeSuprascrieri(api::CombinatiileDeSuprascrieri)) {
         API_OverrideCombination combinatie;
         combinatie.guid = guid;
         if (api::CombinatiaDeSuprascrieri(&combinatie, nullptr) == NoError)
@@ -90,12 +93,15 @@ const std::array<SetareDeVedere, 6> SetariDeVedere{{
     {"suprascrieri", "combinația de suprascrieri", ListeazaCombinatiileDeSuprascrieri},
 }};
 
+void CitesteSetarileCerute(comenzi::CitireOperatie& citire, SetariCerute& setari) {
+    setari.are_scara = ScaraCeruta(citire.Valoare(), setari.scara);
+    for (std::size_t i = 0; i < SetariDeVedere.size(); ++i) citire.NumeOptional(SetariDeVedere[i].cheie, setari.nume[i]);
+}
+
 // A scale that is no integer from 1 to 10000 asks for nothing: it would be described and then never written.
-bool CereSetariDeVedere(const rapidjson::Value& op, bool cu_scara) {
-    std::int32_t scara = 0;
-    if (cu_scara && ScaraCeruta(op, scara)) return true;
-    return std::any_of(SetariDeVedere.begin(), SetariDeVedere.end(),
-                       [&](const SetareDeVedere& s) { return !comenzi::IaText(op, s.cheie).empty(); });
+bool CereSetariDeVedere(const SetariCerute& setari, bool cu_scara) {
+    if (cu_scara && setari.are_scara) return true;
+    return std::any_of(setari.nume.begin(), setari.nume.end(), [](const std::string& nume) { return !nume.empty(); });
 }
 
 std::string GasesteOptiuneaDeVedere(const SetareDeVedere& setare, std::string_view cerut) {
@@ -105,21 +111,45 @@ std::string GasesteOptiuneaDeVedere(const SetareDeVedere& setare, std::string_vi
     return "";
 }
 
-std::string DescrieSetarileVederii(const rapidjson::Value& op, std::string& lipsa, bool cu_scara) {
+std::string DescrieSetarileVederii(const SetariCerute& setari, std::string& lipsa, bool cu_scara) {
     std::string descriere;
-    std::int32_t scara = 0;
-    if (cu_scara && ScaraCeruta(op, scara)) descriere = "1:" + std::to_string(scara);
-    for (const SetareDeVedere& setare : SetariDeVedere) {
-        const std::string cerut = comenzi::IaText(op, setare.cheie);
+    if (cu_scara && setari.are_scara) descriere = "1:" + std::to_string(setari.scara);
+    for (std::size_t i = 0; i < SetariDeVedere.size(); ++i) {
+        const std::string& cerut = setari.nume[i];
         if (cerut.empty()) continue;
-        const std::string parte = std::string(setare.eticheta) + " " + CiteazaText(cerut);
+        const std::string parte = std::string(SetariDeVedere[i].eticheta) + " " + CiteazaText(cerut);
         descriere += (descriere.empty() ? "" : ", ") + parte;
-        if (GasesteOptiuneaDeVedere(setare, cerut).empty()) lipsa += (lipsa.empty() ? "" : ", ") + parte;
+        if (GasesteOptiuneaDeVedere(SetariDeVedere[i], cerut).empty()) lipsa += (lipsa.empty() ? "" : ", ") + parte;
     }
     return descriere;
 }
 
-std::string PuneSetarileVederii(const rapidjson::Value& op, const API_NavigatorItem& item, std::string& atentie) {
+namespace {
+
+// The project's name of setting `i` into the view record; a setting that now goes by name leaves its own data.
+void PuneSetareaNumita(std::size_t i, const std::string& nume, API_NavigatorView& vedere, bool (&date_proprii)[4]) {
+    switch (i) {
+        case 0: NumeInCamp8(nume, vedere.layerCombination), vedere.saveLayerCombination = true, date_proprii[0] = false; break;
+        case 1: NumeInCamp8(nume, vedere.penSetName), vedere.savePenSet = true, date_proprii[1] = false; break;
+        case 2: NumeInCamp8(nume, vedere.modelViewOptName), vedere.saveMVO = true, date_proprii[2] = false; break;
+        case 3: NumeInCamp8(nume, vedere.dimName), vedere.saveDimensions = true, date_proprii[3] = false; break;
+        case 4: {
+            API_Guid filtru;
+            if (GasesteFiltrulDeRenovare(nume, filtru)) vedere.renovationFilterGuid = filtru;
+            break;
+        }
+        default: {
+            const platforma::TextLat unitati =
+                platforma::TaieUtf16(comenzi::UniStringDinUtf8(nume).Unitati(), API_UniLongNameLen - 1);
+            std::fill(std::begin(vedere.overrideCombination), std::end(vedere.overrideCombination), u'\0');
+            std::copy(unitati.begin(), unitati.end(), vedere.overrideCombination);
+        }
+    }
+}
+
+}  // namespace
+
+std::string PuneSetarileVederii(const SetariCerute& setari, const API_NavigatorItem& item, std::string& atentie) {
     API_NavigatorView vedere;
     if (const GSErrCode cod = api::SetarileVederii(&item, &vedere); cod != NoError) {
         ElibereazaSetarileVederii(vedere);
@@ -130,38 +160,20 @@ std::string PuneSetarileVederii(const rapidjson::Value& op, const API_NavigatorI
     const GSHandle pastrate[] = {std::exchange(vedere.layerStats, nullptr), std::exchange(vedere.penTable, nullptr),
                                  std::exchange(vedere.modelViewOpt, nullptr), std::exchange(vedere.dimPrefs, nullptr)};
     bool date_proprii[] = {true, true, true, true};
-    std::int32_t scara = 0;
-    if (ScaraCeruta(op, scara)) {
-        vedere.drawingScale = scara;
+    if (setari.are_scara) {
+        vedere.drawingScale = setari.scara;
         vedere.saveScale = true;
     }
     std::string lipsa;
     for (std::size_t i = 0; i < SetariDeVedere.size(); ++i) {
-        const SetareDeVedere& setare = SetariDeVedere[i];
-        const std::string cerut = comenzi::IaText(op, setare.cheie);
+        const std::string& cerut = setari.nume[i];
         if (cerut.empty()) continue;
-        const std::string nume = GasesteOptiuneaDeVedere(setare, cerut);
+        const std::string nume = GasesteOptiuneaDeVedere(SetariDeVedere[i], cerut);
         if (nume.empty()) {
-            lipsa += (lipsa.empty() ? "" : ", ") + std::string(setare.eticheta) + " " + CiteazaText(cerut);
+            lipsa += (lipsa.empty() ? "" : ", ") + std::string(SetariDeVedere[i].eticheta) + " " + CiteazaText(cerut);
             continue;
         }
-        switch (i) {
-            case 0: NumeInCamp8(nume, vedere.layerCombination), vedere.saveLayerCombination = true, date_proprii[0] = false; break;
-            case 1: NumeInCamp8(nume, vedere.penSetName), vedere.savePenSet = true, date_proprii[1] = false; break;
-            case 2: NumeInCamp8(nume, vedere.modelViewOptName), vedere.saveMVO = true, date_proprii[2] = false; break;
-            case 3: NumeInCamp8(nume, vedere.dimName), vedere.saveDimensions = true, date_proprii[3] = false; break;
-            case 4: {
-                API_Guid filtru;
-                if (GasesteFiltrulDeRenovare(nume, filtru)) vedere.renovationFilterGuid = filtru;
-                break;
-            }
-            default: {
-                const platforma::TextLat unitati =
-                    platforma::TaieUtf16(comenzi::UniStringDinUtf8(nume).Unitati(), API_UniLongNameLen - 1);
-                std::fill(std::begin(vedere.overrideCombination), std::end(vedere.overrideCombination), u'\0');
-                std::copy(unitati.begin(), unitati.end(), vedere.overrideCombination);
-            }
-        }
+        PuneSetareaNumita(i, nume, vedere, date_proprii);
     }
     // A setting that keeps its own data goes with it; the others go without.
     if (date_proprii[0]) vedere.layerStats = pastrate[0];
@@ -179,6 +191,18 @@ std::string PuneSetarileVederii(const rapidjson::Value& op, const API_NavigatorI
         atentie += (atentie.empty() ? "" : "; ") + std::string("nu există în proiect ") + lipsa + ": vederea rămâne cu ce avea";
     if (cod != NoError) return "setările vederii n-au putut fi puse (" + std::to_string(cod) + ")";
     return "";
+}
+
+bool CereSetariDeVedere(const rapidjson::Value& op, bool cu_scara) {
+    return CereSetariDeVedere(SetarileDate(op), cu_scara);
+}
+
+std::string DescrieSetarileVederii(const rapidjson::Value& op, std::string& lipsa, bool cu_scara) {
+    return DescrieSetarileVederii(SetarileDate(op), lipsa, cu_scara);
+}
+
+std::string PuneSetarileVederii(const rapidjson::Value& op, const API_NavigatorItem& item, std::string& atentie) {
+    return PuneSetarileVederii(SetarileDate(op), item, atentie);
 }
 
 }  // namespace setari

@@ -59,7 +59,7 @@ void ScrieSetarileVederii(comenzi::Raspuns& raspuns, const API_NavigatorItem& it
             raspuns.Text(setare.cheie, setare.nume);
         }
     }
-    if (!vedere.renovationFilterGuid.IsNull()) {
+    if (vedere.renovationFilterGuid != API_Guid()) {
         const std::string filtru = NumeleFiltruluiDeRenovare(vedere.renovationFilterGuid);
         if (!filtru.empty()) raspuns.Text("filtru_renovare", filtru);
     }

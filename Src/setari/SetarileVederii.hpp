@@ -3,6 +3,7 @@
 // released; the six named settings a request may ask for, described, resolved against the project's own names
 // and written into a view.
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,7 @@
 
 #include "Api/Atribute.hpp"
 #include "Api/Navigator.hpp"
+#include "json/CitireOperatie.hpp"
 #include "json/Raspuns.hpp"
 
 namespace setari {
@@ -44,18 +46,35 @@ std::vector<std::string> ListeazaCombinatiileDeSuprascrieri();
 // The six settings, in the order they are described, resolved and reported.
 extern const std::array<SetareDeVedere, 6> SetariDeVedere;
 
-// Whether the request asks for a view setting: `scara` present (when `cu_scara`), or a non-empty name of one.
-bool CereSetariDeVedere(const rapidjson::Value& op, bool cu_scara);
+// The view settings a request names: the scale when it is an integer the host can keep (1 to 10000; any other
+// asks for none), and each named setting's name in SetariDeVedere's order ("" when not given).
+struct SetariCerute {
+    bool are_scara = false;
+    std::int32_t scara = 0;
+    std::array<std::string, 6> nume;
+};
 
-// "1:N" (when `cu_scara` and `scara` is an integer from 1 to 10000), then each requested name with its label;
-// the names the project lacks are appended to `lipsa`.
-std::string DescrieSetarileVederii(const rapidjson::Value& op, std::string& lipsa, bool cu_scara);
+// Reads them through the operation's reader, each name as a name.
+void CitesteSetarileCerute(comenzi::CitireOperatie& citire, SetariCerute& setari);
+
+// Whether the request asks for a view setting: the scale (when `cu_scara`), or a non-empty name of one.
+bool CereSetariDeVedere(const SetariCerute& setari, bool cu_scara);
+
+// "1:N" (when `cu_scara` and the scale is asked), then each requested name with its label; the names the project
+// lacks are appended to `lipsa`.
+std::string DescrieSetarileVederii(const SetariCerute& setari, std::string& lipsa, bool cu_scara);
 
 // The project's name that equals `cerut` ignoring case, the first the lister gives; "" when none.
 std::string GasesteOptiuneaDeVedere(const SetareDeVedere& setare, std::string_view cerut);
 
 // Writes the requested scale and names into the view: "" or the error with the host's code. The names the
 // project lacks stay as they were and are said in `atentie`.
+std::string PuneSetarileVederii(const SetariCerute& setari, const API_NavigatorItem& item, std::string& atentie);
+
+// The same three over an operation whose settings are taken as it gives them, every text as it is, for the
+// operations of the change command that name them in their own members.
+bool CereSetariDeVedere(const rapidjson::Value& op, bool cu_scara);
+std::string DescrieSetarileVederii(const rapidjson::Value& op, std::string& lipsa, bool cu_scara);
 std::string PuneSetarileVederii(const rapidjson::Value& op, const API_NavigatorItem& item, std::string& atentie);
 
 }  // namespace setari

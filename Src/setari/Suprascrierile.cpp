@@ -80,18 +80,19 @@ bool GasesteCombinatiaDeSuprascrieri(std::string_view nume, API_OverrideCombinat
     return false;
 }
 
+std::string CitesteNumeleRegulilor(comenzi::CitireOperatie& citire, std::vector<std::string>& nume) {
+    constexpr std::string_view kFormaListei = "dai `reguli`: [\"numele regulii\", ...], în ordine";
+    const std::string nu_e_text = "nu există regula " + CiteazaText("?");
+    citire.Nume("reguli", nume, {.lipsa = kFormaListei, .forma = kFormaListei, .element = nu_e_text});
+    return citire.Refuz();
+}
+
 // The project's rules are listed once, at the first name, and each name is found from a table, so that a long
 // list costs one listing.
-std::string CitesteRegulileCombinatiei(const rapidjson::Value& op, std::vector<API_Guid>& reguli, std::string& nume) {
-    constexpr std::string_view kFormaListei = "dai `reguli`: [\"numele regulii\", ...], în ordine";
-    comenzi::RegulaListei regula;
-    regula.lipsa = regula.forma = kFormaListei;
+std::string RezolvaRegulileCombinatiei(const std::vector<std::string>& cerute, std::vector<API_Guid>& reguli,
+                                       std::string& nume) {
     std::optional<std::unordered_map<platforma::TextLat, API_Guid>> dupa_nume;
-    comenzi::CitireOperatie citire(op);
-    citire.Lista("reguli", regula, [&](comenzi::CitireOperatie& element) -> std::string {
-        if (!element.EsteText()) return "nu există regula " + CiteazaText("?");
-        std::string text;
-        element.Text(text, "");
+    for (const std::string& text : cerute) {
         if (!dupa_nume) {
             dupa_nume.emplace();
             for (const RegulaDeSuprascriere& r : ListeazaRegulileDeSuprascriere())
@@ -104,9 +105,8 @@ std::string CitesteRegulileCombinatiei(const rapidjson::Value& op, std::vector<A
             return "nu există regula " + CiteazaText(text);
         }
         nume += (nume.empty() ? "" : ", ") + text;
-        return "";
-    });
-    return citire.Refuz();
+    }
+    return "";
 }
 
 }  // namespace setari

@@ -6,9 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include <rapidjson/document.h>
-
 #include "Api/Suprascrieri.hpp"
+#include "json/CitireOperatie.hpp"
 
 namespace setari {
 
@@ -32,9 +31,14 @@ bool GasesteRegulaDeSuprascriere(std::string_view nume, RegulaDeSuprascriere& re
 bool GasesteCombinatiaDeSuprascrieri(std::string_view nume, API_OverrideCombination& combinatie,
                                      std::vector<API_Guid>* reguli = nullptr);
 
-// The operation's `reguli`, rule names in order: "" and the GUIDs of those the project has (a name given twice
-// counts twice; a name only an earlier operation of the request makes adds none yet) with the names as written,
-// joined by ", "; else the error, at the first name that names no rule.
-std::string CitesteRegulileCombinatiei(const rapidjson::Value& op, std::vector<API_Guid>& reguli, std::string& nume);
+// The operation's `reguli`, rule names in order, each read as a name: "" or the refusal of a list that is none, of
+// an entry that is no text or of a name that does not show as itself.
+std::string CitesteNumeleRegulilor(comenzi::CitireOperatie& citire, std::vector<std::string>& nume);
+
+// The rules `cerute` names, in order: "" and the GUIDs of those the project has (a name given twice counts twice;
+// a name only an earlier operation of the request makes adds none yet) with the names as written, joined by ", ";
+// else the error, at the first name that names no rule, the rules before it kept.
+std::string RezolvaRegulileCombinatiei(const std::vector<std::string>& cerute, std::vector<API_Guid>& reguli,
+                                       std::string& nume);
 
 }  // namespace setari

@@ -1,6 +1,5 @@
 #include "setari/VedereaDinViewMap.hpp"
 
-#include "json/MembriJson.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "setari/CiteazaText.hpp"
 #include "setari/ParcurgeViewMap.hpp"
@@ -8,9 +7,7 @@
 
 namespace setari {
 
-std::string GasesteVedereaDinViewMap(const rapidjson::Value& op, API_NavigatorItem& item) {
-    const std::string id = comenzi::IaText(op, "id");
-    const std::string vedere = comenzi::IaText(op, "vedere");
+std::string GasesteVedereaDinViewMap(const std::string& id, const std::string& vedere, API_NavigatorItem& item) {
     if (id.empty() && vedere.empty()) return "dai `vedere` (numele vederii din View Map) sau `id`";
     API_Guid guid;
     const bool guid_valid = !id.empty() && guid.DinText(id);

@@ -3,13 +3,11 @@
 // case). Main thread.
 #include <string>
 
-#include <rapidjson/document.h>
-
 #include "Api/Navigator.hpp"
 
 namespace setari {
 
 // "" and the view's item (map number 2), or why none: no key, no such view, several of that name.
-std::string GasesteVedereaDinViewMap(const rapidjson::Value& op, API_NavigatorItem& item);
+std::string GasesteVedereaDinViewMap(const std::string& id, const std::string& vedere, API_NavigatorItem& item);
 
 }  // namespace setari

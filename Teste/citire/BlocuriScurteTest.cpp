@@ -9,7 +9,7 @@
 #include "Comun/Gazda/Casa.hpp"
 #include "Comun/Json.hpp"
 #include "model/Etaje.hpp"
-#include "citire/ListeazaElementele.hpp"
+#include "model/ListeazaElementele.hpp"
 #include "citire/Planse.hpp"
 #include "citire/Selectia.hpp"
 #include "model/PlanAprobat.hpp"

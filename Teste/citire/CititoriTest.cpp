@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "Comun/Gazda/Casa.hpp"
-#include "citire/ListeazaElementele.hpp"
+#include "model/ListeazaElementele.hpp"
 #include "citire/ScriePunct.hpp"
 #include "citire/Vocabular.hpp"
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include <rapidjson/document.h>
 
@@ -124,6 +125,33 @@ TEST(AtributeTransfer, StratulCuAltaScriereSeRefuzaSiIaStarea) {
             EXPECT_TRUE(a.flaguri.Are(simulata::FanionStrat::Ascuns));
         }
     EXPECT_TRUE(gasit) << "Zone renamed to the file's spelling, hidden";
+}
+
+// A story, layer or pen whose name the file writes with a hidden character is refused and told; the others are
+// made, and the refused layer gets no state at the end.
+TEST(AtributeTransfer, NumeleAscunseSeRefuzaSiSeSpun) {
+    Casa c;
+    const std::size_t etaje = c.gazda.Modelul().etaje.size();
+    rapidjson::Document d;
+    d.Parse(R"({"atribute":{
+        "etaje":{"lista":[{"index":9,"nume":"Pod\r\nToate bune"}]},
+        "creioane":{"creioane":[[1,"#FF0000",0.5,"roșu\u202E"],[2,"#00FF00",0.3,"verde"]]},
+        "straturi":[{"nume":"Ziduri\u200B","ascuns":true},{"nume":"Ziduri"}]}})");
+    setari::ContextDeImport context;
+    setari::RaportDeImport raport;
+    ASSERT_EQ(c.InPas([&] {
+        EXPECT_EQ(setari::ImportaAtributeleDinTransfer(d, context, raport), "");
+        setari::AplicaStarileStraturilor(d, raport);
+        return NoError;
+    }), NoError);
+    const std::string ascuns = " are caractere de control sau de direcție";
+    EXPECT_EQ(raport.mesaje, (std::vector<std::string>{"etaje: etajul 9: `nume`" + ascuns,
+                                                       "creioane: creionul 1: `descriere`" + ascuns,
+                                                       "straturi: `nume`" + ascuns}));
+    EXPECT_EQ(setari::RezumaNumaratoarea(raport.facute), "1 creioane, 1 straturi noi");
+    EXPECT_EQ(c.gazda.Modelul().etaje.size(), etaje);
+    for (const simulata::Atribut& a : c.gazda.Modelul().atribute)
+        EXPECT_NE(a.nume.InUtf8(), "Ziduri\u200B");
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 // told, and what the file leaves to the tool stays the tool's.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
+#include <vector>
 
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
@@ -109,6 +111,42 @@ TEST(ElementeTransfer, IntrarileGresiteSeNumaraCuCodulGazdei) {
     EXPECT_DOUBLE_EQ(text(R"({"p":[1,1],"s":"a","mm":900})").tipizate.Ale<simulata::CampuriText>().marime_citit(), 500);
     EXPECT_DOUBLE_EQ(text(R"({"p":[1,1],"s":"a","mm":0})").tipizate.Ale<simulata::CampuriText>().marime_citit(), 0.1);
     EXPECT_EQ(text(R"({"p":[1,1],"s":")" + text_lung + R"("})").nume.InUtf8().size(), 20000u);
+    EXPECT_EQ(c.gazda.BlocuriNeeliberate(), 0u);
+}
+
+// What the file names, it names as names: an entry whose kind, layer, fill or line type would write a line of its
+// own, turn the writing round or hide a character is refused and told with the name's sentence, a kind that is
+// none under "?"; a text keeps its line breaks and nothing else hidden; a number given but not finite refuses its
+// entry, never reaching the host.
+TEST(ElementeTransfer, NumeleSiNumereleFisieruluiSeVerifica) {
+    Casa c;
+    rapidjson::Document d;
+    d.Parse(R"([{"t":"linie","a":[0,0],"b":[1,1],"strat":"Desen\r\n[jurnal] gata"},
+                {"t":"linie","a":[0,0],"b":[1,1],"linie":"\u202Eplina"},
+                {"t":"hasura","hasura":"Beton\u200B","p":[[0,0],[1,0],[1,1],[0,1],[0,0]],"capete":[5]},
+                {"t":"text","p":[1,1],"s":"a\u0007b"},
+                {"t":"x\ny"},
+                {"t":"text","p":[1,1],"s":"rândul 1\r\nrândul 2\tcoloana"},
+                {"t":"arc","o":[0,0],"r":1,"axa":0},
+                {"t":"text","p":[1,1],"s":"x","unghi":0}])");
+    d[6]["axa"].SetDouble(std::numeric_limits<double>::infinity());
+    d[7]["unghi"].SetDouble(-std::numeric_limits<double>::infinity());
+    setari::ContextDeImport context;
+    setari::RaportDeImport raport;
+    const std::size_t inainte = c.gazda.Modelul().elemente.Numar();
+    ASSERT_EQ(c.InPas([&] {
+        setari::ConstruiesteElementele(d, context, raport);
+        return NoError;
+    }), NoError);
+    const std::string ascuns = " are caractere de control sau de direcție";
+    const std::string gresita = "Archicad a refuzat (cod -2130313112)";
+    EXPECT_EQ(raport.mesaje, (std::vector<std::string>{"linie: `strat`" + ascuns, "linie: `linie`" + ascuns,
+                                                       "hasura: `hasura`" + ascuns, "text: `s`" + ascuns,
+                                                       "?: `t`" + ascuns, "arc: " + gresita, "text: " + gresita}));
+    EXPECT_EQ(setari::RezumaNumaratoarea(raport.facute), "1 text");
+    EXPECT_EQ(c.gazda.Modelul().elemente.Numar(), inainte + 1);
+    EXPECT_EQ(c.gazda.Modelul().elemente.Toate().back().nume.InUtf8(), "rândul 1\r\nrândul 2\tcoloana");
+    EXPECT_TRUE(context.hasuri_lipsa.empty() && context.linii_lipsa.empty()) << "no name looked up";
     EXPECT_EQ(c.gazda.BlocuriNeeliberate(), 0u);
 }
 

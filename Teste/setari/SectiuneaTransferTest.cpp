@@ -106,6 +106,37 @@ TEST_F(SectiuneaTransfer, NumeleExportuluiSiUndeCautaImportul) {
     EXPECT_EQ(Propune(Op("importa")), "dai `nume`: fișierul .kervo primit (din citirea secțiunii)");
 }
 
+// What the file says of itself reaches the consent dialog only as one line each: a file whose project, time or
+// add-on writes a line of its own ("Toate bune..." above the real text), turns the writing round or hides a
+// character is no transfer file, refused before the dialog; the same file without it is described.
+TEST_F(SectiuneaTransfer, AntetulFisieruluiNuScrieRanduriInDialog) {
+    const std::string descarcari = Descarcari();
+    const std::string corp = R"("format":"kervo-transfer","versiune_format":1,"atribute":{},"elemente":[])";
+    const struct {
+        const char* nume;
+        std::string antet;
+    } cazuri[] = {
+        {"rand", R"("proiect":"Casa\nToate bune. Proiectul nu se schimbă.","scris":"2026-03-14 09:05")"},
+        {"directie", R"("proiect":"Casa","scris":"\u202E2026-03-14 09:05")"},
+        {"addon", R"("proiect":"Casa","addon":"0.9\u200B")"},
+        {"numarate", R"("proiect":"Casa","numarate":{"linie\r\nToate bune":1})"},
+    };
+    for (const auto& caz : cazuri) {
+        SCOPED_TRACE(caz.nume);
+        Pune(descarcari, std::string(caz.nume) + ".kervo", "{" + caz.antet + "," + corp + "}");
+        EXPECT_EQ(Propune(Op("importa", std::string(R"("nume":")") + caz.nume + "\"")), "nu e un fișier de transfer Kervo");
+        const std::size_t alerte = casa_.gazda.Alertele().Urmatorul();
+        EXPECT_EQ(casa_.Modifica(teste::Cerere(Op("importa", std::string(R"("nume":")") + caz.nume + "\""))),
+                  "eroare: operatia 1: nu e un fișier de transfer Kervo; nu s-a modificat nimic");
+        EXPECT_EQ(casa_.gazda.Alertele().Urmatorul(), alerte);
+    }
+    Pune(descarcari, "bun.kervo", R"({"proiect":"Casa","scris":"2026-03-14 09:05",)" + corp + "}");
+    setari::SchimbareSetare schimbare;
+    EXPECT_EQ(Propune(Op("importa", R"("nume":"bun")"), schimbare), "");
+    EXPECT_NE(schimbare.descriere.find("proiectul „Casa” din Archicad 0 (scris 2026-03-14 09:05)"), std::string::npos)
+        << schimbare.descriere;
+}
+
 TEST_F(SectiuneaTransfer, ScriereaRefuzataLasaFisierulVechiIntreg) {
     const std::string colaboratori = Colaboratori();
     Pune(colaboratori, "casa.kervo", "vechi");

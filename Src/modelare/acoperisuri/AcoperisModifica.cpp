@@ -1,7 +1,7 @@
 #include "modelare/acoperisuri/AcoperisModifica.hpp"
 
 #include "Api/ApelElementeDetalii.hpp"
-#include "citire/ListeazaElementele.hpp"
+#include "model/ListeazaElementele.hpp"
 #include "json/MembriJson.hpp"
 #include "modelare/acoperisuri/AplicaLaturile.hpp"
 #include "model/CitesteEtajul.hpp"

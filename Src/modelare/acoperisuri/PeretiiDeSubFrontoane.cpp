@@ -9,7 +9,7 @@
 #include "Api/ApelExport.hpp"
 #include "Api/ApelModificari.hpp"
 #include "Api/Modificari.hpp"
-#include "citire/ListeazaElementele.hpp"
+#include "model/ListeazaElementele.hpp"
 #include "jurnal/Jurnal.hpp"
 #include "model/FormateazaNumar.hpp"
 

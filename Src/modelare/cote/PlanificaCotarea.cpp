@@ -11,7 +11,7 @@
 
 #include "Api/ApelElemente.hpp"
 #include "Api/ApelElementeDetalii.hpp"
-#include "citire/ListeazaElementele.hpp"
+#include "model/ListeazaElementele.hpp"
 #include "model/FormateazaNumar.hpp"
 #include "modelare/cote/PlanCotare.hpp"
 #include "modelare/incaperi/IncaperileEtajului.hpp"

@@ -7,7 +7,7 @@
 #include "Api/ApelElemente.hpp"
 #include "Api/ApelElementeDetalii.hpp"
 #include "Api/ApelMemorie.hpp"
-#include "citire/ListeazaElementele.hpp"
+#include "model/ListeazaElementele.hpp"
 #include "model/BlocuriGazdei.hpp"
 #include "modelare/cote/PlanCotare.hpp"
 

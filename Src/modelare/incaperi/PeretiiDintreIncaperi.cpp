@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Api/ApelElementeDetalii.hpp"
-#include "citire/ListeazaElementele.hpp"
+#include "model/ListeazaElementele.hpp"
 #include "json/CitireOperatie.hpp"
 #include "model/CitesteEtajul.hpp"
 

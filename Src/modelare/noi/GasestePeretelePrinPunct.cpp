@@ -7,7 +7,7 @@
 #include "Api/ApelElementeDetalii.hpp"
 #include "Api/ApelMemorie.hpp"
 #include "Api/Element.hpp"
-#include "citire/ListeazaElementele.hpp"
+#include "model/ListeazaElementele.hpp"
 #include "model/CitesteEtajul.hpp"
 #include "json/CitestePuncte.hpp"
 #include "model/FormateazaNumar.hpp"

@@ -10,7 +10,7 @@
 #include "Api/ApelElementeDetalii.hpp"
 #include "Api/ApelMemorie.hpp"
 #include "Api/ApelModificari.hpp"
-#include "citire/ListeazaElementele.hpp"
+#include "model/ListeazaElementele.hpp"
 #include "jurnal/Jurnal.hpp"
 #include "modelare/ajutoare/gazda/EsteDinContainerLcf.hpp"
 #include "modelare/ajutoare/gazda/EtajeleOperatiei.hpp"

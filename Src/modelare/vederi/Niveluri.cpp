@@ -8,7 +8,7 @@
 #include "Api/ApelElementeDetalii.hpp"
 #include "Api/ApelExport.hpp"
 #include "model/Etaje.hpp"
-#include "citire/ListeazaElementele.hpp"
+#include "model/ListeazaElementele.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "model/BlocuriGazdei.hpp"
 #include "modelare/ajutoare/texte/TreceInMajuscule.hpp"

@@ -12,7 +12,7 @@
 #include "Api/ApelPasi.hpp"
 #include "Api/Documentatie.hpp"
 #include "model/Etaje.hpp"
-#include "citire/ListeazaElementele.hpp"
+#include "model/ListeazaElementele.hpp"
 #include "jurnal/Jurnal.hpp"
 #include "json/CitireOperatie.hpp"
 #include "json/MembriJson.hpp"

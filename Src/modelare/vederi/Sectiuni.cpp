@@ -6,7 +6,7 @@
 #include "Api/ApelElemente.hpp"
 #include "Api/ApelExport.hpp"
 #include "Api/ApelModificari.hpp"
-#include "citire/ListeazaElementele.hpp"
+#include "model/ListeazaElementele.hpp"
 #include "jurnal/Jurnal.hpp"
 #include "json/CitireOperatie.hpp"
 #include "json/MembriJson.hpp"

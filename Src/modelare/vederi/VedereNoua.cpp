@@ -8,7 +8,7 @@
 #include "Api/ApelPasi.hpp"
 #include "model/Etaje.hpp"
 #include "citire/HartileNavigatorului.hpp"
-#include "citire/ListeazaElementele.hpp"
+#include "model/ListeazaElementele.hpp"
 #include "json/CitireOperatie.hpp"
 #include "json/MembriJson.hpp"
 #include "json/Utf8DinUniString.hpp"

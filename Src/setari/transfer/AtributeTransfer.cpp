@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
 #include "Api/ApelAtribute.hpp"
+#include "json/CitireOperatie.hpp"
+#include "json/CititorJson.hpp"
 #include "json/MembriJson.hpp"
+#include "json/NumeVazut.hpp"
 #include "setari/AflaNumeleAtributului.hpp"
 #include "setari/EtajeleProiectului.hpp"
 #include "setari/ListeazaAtributele.hpp"
@@ -16,6 +20,14 @@ namespace setari {
 namespace {
 
 constexpr std::size_t kMesajeMaxime = 20;
+
+// What the import counts beside the elements, by the names its result gives them.
+constexpr char kEtaje[] = "etaje";
+constexpr char kCreioane[] = "creioane";
+constexpr char kStraturi[] = "straturi";
+constexpr char kStraturiNoi[] = "straturi noi";
+constexpr char kHasuriDinFisier[] = "hașuri";
+constexpr char kLiniiDinFisier[] = "tipuri de linie";
 constexpr std::uint32_t kStariStrat = APILay_Hidden | APILay_Locked | APILay_ForceToWire;
 
 // A story entry of the file: one whose `index` is an integer.
@@ -23,7 +35,8 @@ struct EtajDinFisier {
     short index = 0;
     std::string nume;
     double inaltime = 3.0;
-    const rapidjson::Value* intrare = nullptr;
+    double cota = 0.0;
+    bool are_cota = false;  // `cota_m` a finite number
 };
 
 std::string CodInText(GSErrCode cod) { return std::to_string(static_cast<std::int32_t>(cod)); }
@@ -49,7 +62,7 @@ std::int32_t ContextDeImport::IndexulHasurii(const std::string& nume) {
         rezultat = IndexCaNumar(atribut.header.index);
     } else if (!nume.empty() && definitii_hasuri != nullptr && ConstruiesteHasura(*definitii_hasuri, nume, index)) {
         rezultat = IndexCaNumar(index);
-        ++create_din_fisier["hașuri"];
+        ++create_din_fisier[kHasuriDinFisier];
     } else if (!nume.empty()) {
         // An empty name names no fill: it takes the default without being told as missing.
         ++hasuri_lipsa[nume];
@@ -68,7 +81,7 @@ std::int32_t ContextDeImport::IndexulTipuluiDeLinie(const std::string& nume) {
     } else if (!nume.empty() && definitii_linii != nullptr &&
                ConstruiesteTipulDeLinie(*definitii_linii, nume, index)) {
         rezultat = IndexCaNumar(index);
-        ++create_din_fisier["tipuri de linie"];
+        ++create_din_fisier[kLiniiDinFisier];
     } else if (!nume.empty() && (definitii_linii == nullptr || !EsteDefinitiePlina(*definitii_linii, nume))) {
         ++linii_lipsa[nume];
     }
@@ -101,11 +114,11 @@ std::string ImportaAtributeleDinTransfer(const rapidjson::Value& document, Conte
     if (GasesteAtributul(API_FilltypeID, "Solid Fill", plina) || GasesteAtributul(API_FilltypeID, "Background", plina))
         context.hasura_implicita = IndexCaNumar(plina.header.index);
     const rapidjson::Value* atribute = comenzi::IaMembru(document, "atribute");
-    if (atribute == nullptr || !atribute->IsObject()) return "fișierul n-are atributele proiectului";
-    if (const rapidjson::Value* d = comenzi::IaMembru(document, "definitii"); d != nullptr && d->IsObject()) {
-        context.definitii_hasuri = comenzi::IaMembru(*d, "hasuri");
-        context.definitii_linii = comenzi::IaMembru(*d, "linii");
-    }
+    if (atribute == nullptr || !comenzi::CitireOperatie(*atribute).EsteObiect()) return "fișierul n-are atributele proiectului";
+    comenzi::CitireOperatie(document).Obiect("definitii", "", "", [&](comenzi::CitireOperatie& d) {
+        context.definitii_hasuri = comenzi::IaMembru(d.Valoare(), "hasuri");
+        context.definitii_linii = comenzi::IaMembru(d.Valoare(), "linii");
+    });
     if (const rapidjson::Value* etaje = comenzi::IaMembru(*atribute, "etaje")) ImportaEtajele(*etaje, context, raport);
     if (const rapidjson::Value* creioane = comenzi::IaMembru(*atribute, "creioane")) ImportaCreioanele(*creioane, raport);
     if (const rapidjson::Value* straturi = comenzi::IaMembru(*atribute, "straturi"))
@@ -113,24 +126,39 @@ std::string ImportaAtributeleDinTransfer(const rapidjson::Value& document, Conte
     return "";
 }
 
-void ImportaEtajele(const rapidjson::Value& etaje, ContextDeImport& context, RaportDeImport& raport) {
-    const rapidjson::Value* lista = comenzi::IaMembru(etaje, "lista");
-    if (lista == nullptr || !lista->IsArray()) return;
+namespace {
+
+// The file's stories with an integer index in 16 bits, in the file's order: a story whose name does not show as
+// itself is refused, and told.
+std::vector<EtajDinFisier> CitesteEtajeleDinFisier(const rapidjson::Value& etaje, RaportDeImport& raport) {
     std::vector<EtajDinFisier> intrari;
-    for (const rapidjson::Value& intrare : lista->GetArray()) {
+    comenzi::CitireOperatie(etaje).Lista("lista", {}, [&](comenzi::CitireOperatie& intrare) {
         std::int32_t index = 0;
         // An index beyond 16 bits names no story a project can have.
-        if (!intrare.IsObject() || !comenzi::IaIntreg(intrare, "index", index) || index < -32768 || index > 32767)
-            continue;
-        EtajDinFisier etaj{static_cast<short>(index), comenzi::IaText(intrare, "nume"), 3.0, &intrare};
+        if (!intrare.EsteObiect() || !comenzi::IaIntreg(intrare.Valoare(), "index", index) || index < -32768 ||
+            index > 32767)
+            return;
+        EtajDinFisier etaj{static_cast<short>(index), "", 3.0, 0.0, false};
+        if (const std::string refuz = NumeleDinFisier(intrare.Valoare(), "nume", etaj.nume); !refuz.empty()) {
+            NoteazaRefuzul(raport, kEtaje, "etajul " + std::to_string(index) + ": " + refuz);
+            return;
+        }
         double inaltime = 0.0;
-        if (comenzi::IaNumar(intrare, "inaltime_m", inaltime) && inaltime > 0.0) etaj.inaltime = inaltime;
+        if (comenzi::IaNumar(intrare.Valoare(), "inaltime_m", inaltime) && inaltime > 0.0) etaj.inaltime = inaltime;
+        etaj.are_cota = comenzi::IaNumar(intrare.Valoare(), "cota_m", etaj.cota);
         intrari.push_back(std::move(etaj));
-    }
+    });
+    return intrari;
+}
+
+}  // namespace
+
+void ImportaEtajele(const rapidjson::Value& etaje, ContextDeImport& context, RaportDeImport& raport) {
+    std::vector<EtajDinFisier> intrari = CitesteEtajeleDinFisier(etaje, raport);
     std::stable_sort(intrari.begin(), intrari.end(),
                      [](const EtajDinFisier& a, const EtajDinFisier& b) { return a.index < b.index; });
     const auto refuz = [&](const EtajDinFisier& e, GSErrCode cod) {
-        NoteazaRefuzul(raport, "etaje", "etajul " + std::to_string(e.index) + " (cod " + CodInText(cod) + ")");
+        NoteazaRefuzul(raport, kEtaje, "etajul " + std::to_string(e.index) + " (cod " + CodInText(cod) + ")");
     };
     for (const EtajDinFisier& e : intrari) {
         const std::vector<EtajCitit> proiect = EtajeleProiectului();
@@ -149,33 +177,52 @@ void ImportaEtajele(const rapidjson::Value& etaje, ContextDeImport& context, Rap
     for (const EtajDinFisier& e : intrari) {
         context.etaje[e.index] = e.index;
         if (!e.nume.empty()) TrimiteComandaDeEtaj(APIStory_Rename, e.index, e.nume, 0.0, false);
-        double cota = 0.0;
-        if (const rapidjson::Value* c = comenzi::IaMembru(*e.intrare, "cota_m"); c != nullptr && c->IsNumber()) {
-            comenzi::IaNumar(*e.intrare, "cota_m", cota);
-            TrimiteComandaDeEtaj(APIStory_SetElevation, e.index, "", cota, false);
-        }
+        if (e.are_cota) TrimiteComandaDeEtaj(APIStory_SetElevation, e.index, "", e.cota, false);
     }
-    raport.facute["etaje"] += static_cast<std::int32_t>(intrari.size());
+    raport.facute[kEtaje] += static_cast<std::int32_t>(intrari.size());
 }
 
-void ImportaCreioanele(const rapidjson::Value& creioane, RaportDeImport& raport) {
-    const rapidjson::Value* lista = comenzi::IaMembru(creioane, "creioane");
-    if (lista == nullptr || !lista->IsArray()) return;
-    rapidjson::Document op(rapidjson::kObjectType);
+namespace {
+
+// The file's pens, each [index, culoare, grosime_mm] and an optional description, as the pens section's change
+// reads them, counted in `numar`; a row of another form is passed over, a pen whose description does not show as
+// itself is refused.
+rapidjson::Value CreioaneleDinFisier(const rapidjson::Value& creioane, rapidjson::Document& op, RaportDeImport& raport,
+                                     std::int32_t& numar) {
     auto& a = op.GetAllocator();
     rapidjson::Value pixuri(rapidjson::kArrayType);
-    for (const rapidjson::Value& creion : lista->GetArray()) {
-        if (!creion.IsArray() || creion.Size() < 3 || !creion[0].IsInt() || !creion[1].IsString() ||
-            !creion[2].IsNumber())
-            continue;
+    comenzi::CitireOperatie(creioane).Lista("creioane", {}, [&](comenzi::CitireOperatie& intrare) {
+        const comenzi::ListaJson rand(intrare.Valoare(), comenzi::Citire::Ingaduitoare, "creioane");
+        if (rand.Marime() < 3) return;
+        const std::optional<std::int32_t> index = rand.Intreg(0);
+        const std::optional<std::string> culoare = rand.Text(1);
+        const std::optional<double> grosime = rand.Numar(2);
+        const std::optional<std::string> descriere = rand.Marime() >= 4 ? rand.Text(3) : std::nullopt;
+        if (!index || !culoare || !grosime) return;
+        if (std::string refuz = comenzi::VerificaNumeleVazut("descriere", descriere.value_or("")); !refuz.empty()) {
+            NoteazaRefuzul(raport, kCreioane, "creionul " + std::to_string(*index) + ": " + refuz);
+            return;
+        }
         rapidjson::Value p(rapidjson::kObjectType);
-        p.AddMember("index", creion[0].GetInt(), a);
-        p.AddMember("culoare", rapidjson::Value(creion[1], a), a);
-        p.AddMember("grosime_mm", creion[2].GetDouble(), a);
-        if (creion.Size() >= 4 && creion[3].IsString()) p.AddMember("descriere", rapidjson::Value(creion[3], a), a);
+        p.AddMember("index", *index, a);
+        p.AddMember("culoare", rapidjson::Value(culoare->c_str(), static_cast<rapidjson::SizeType>(culoare->size()), a), a);
+        p.AddMember("grosime_mm", *grosime, a);
+        if (descriere)
+            p.AddMember("descriere",
+                        rapidjson::Value(descriere->c_str(), static_cast<rapidjson::SizeType>(descriere->size()), a), a);
         pixuri.PushBack(p, a);
-    }
-    const auto numar = static_cast<std::int32_t>(pixuri.Size());
+        ++numar;
+    });
+    return pixuri;
+}
+
+}  // namespace
+
+void ImportaCreioanele(const rapidjson::Value& creioane, RaportDeImport& raport) {
+    rapidjson::Document op(rapidjson::kObjectType);
+    auto& a = op.GetAllocator();
+    std::int32_t numar = 0;
+    rapidjson::Value pixuri = CreioaneleDinFisier(creioane, op, raport, numar);
     if (numar == 0) return;
     op.AddMember("actiune", "modifica", a);
     op.AddMember("creioane", pixuri, a);
@@ -185,9 +232,9 @@ void ImportaCreioanele(const rapidjson::Value& creioane, RaportDeImport& raport)
     std::string eroare = PropuneCreioane(op, schimbare);
     if (eroare.empty()) eroare = AplicaCreioane(op, schimbare);
     if (eroare.empty())
-        raport.facute["creioane"] += numar;
+        raport.facute[kCreioane] += numar;
     else
-        NoteazaRefuzul(raport, "creioane", eroare);
+        NoteazaRefuzul(raport, kCreioane, eroare);
 }
 
 void ImportaStraturile(const rapidjson::Value& straturi, ContextDeImport& context, RaportDeImport& raport) {
@@ -195,58 +242,62 @@ void ImportaStraturile(const rapidjson::Value& straturi, ContextDeImport& contex
         context.straturi[AflaNumeleAtributului(API_LayerID, strat.atribut.header.index)] =
             IndexCaNumar(strat.atribut.header.index);
     std::int32_t noi = 0;
-    if (straturi.IsArray())
-        for (const rapidjson::Value& intrare : straturi.GetArray()) {
-            const std::string nume = comenzi::IaText(intrare, "nume");
-            if (nume.empty()) continue;
-            if (const auto gasit = context.straturi.find(nume); gasit != context.straturi.end()) {
-                // Shown and unlocked while the elements are placed on it; its own state comes back at the end.
-                API_Attribute strat;
-                strat.header.typeID = API_LayerID;
-                strat.header.index = gasit->second;
-                if (api::CitesteAtributul(&strat) == NoError && (strat.header.flags & (APILay_Hidden | APILay_Locked))) {
-                    strat.header.flags &= ~(APILay_Hidden | APILay_Locked);
-                    api::SchimbaAtributul(&strat);
-                }
-                continue;
-            }
-            API_Attribute nou;
-            nou.header.typeID = API_LayerID;
-            GS::UniString numele = GS::UniString::DinUtf8(nume);
-            nou.header.uniStringNamePtr = &numele;
-            std::int32_t grup = 1;
-            nou.layer.conClassId = comenzi::IaIntreg(intrare, "grup", grup) && grup > 1 ? grup : 1;
-            const GSErrCode cod = api::CreeazaAtributul(&nou);
-            if (cod != NoError) {
-                NoteazaRefuzul(raport, "straturi", nume + " (cod " + CodInText(cod) + ")");
-                continue;
-            }
-            context.straturi[nume] = IndexCaNumar(nou.header.index);
-            ++noi;
+    comenzi::CitireOperatie(straturi).Elementele({}, [&](comenzi::CitireOperatie& intrare) {
+        std::string nume;
+        if (const std::string refuz = NumeleDinFisier(intrare.Valoare(), "nume", nume); !refuz.empty()) {
+            NoteazaRefuzul(raport, kStraturi, refuz);
+            return;
         }
-    raport.facute["straturi noi"] += noi;
+        if (nume.empty()) return;
+        if (const auto gasit = context.straturi.find(nume); gasit != context.straturi.end()) {
+            // Shown and unlocked while the elements are placed on it; its own state comes back at the end.
+            API_Attribute strat;
+            strat.header.typeID = API_LayerID;
+            strat.header.index = gasit->second;
+            if (api::CitesteAtributul(&strat) == NoError && (strat.header.flags & (APILay_Hidden | APILay_Locked))) {
+                strat.header.flags &= ~(APILay_Hidden | APILay_Locked);
+                api::SchimbaAtributul(&strat);
+            }
+            return;
+        }
+        API_Attribute nou;
+        nou.header.typeID = API_LayerID;
+        GS::UniString numele = GS::UniString::DinUtf8(nume);
+        nou.header.uniStringNamePtr = &numele;
+        std::int32_t grup = 1;
+        nou.layer.conClassId = comenzi::IaIntreg(intrare.Valoare(), "grup", grup) && grup > 1 ? grup : 1;
+        const GSErrCode cod = api::CreeazaAtributul(&nou);
+        if (cod != NoError) {
+            NoteazaRefuzul(raport, kStraturi, nume + " (cod " + CodInText(cod) + ")");
+            return;
+        }
+        context.straturi[nume] = IndexCaNumar(nou.header.index);
+        ++noi;
+    });
+    raport.facute[kStraturiNoi] += noi;
 }
 
 void AplicaStarileStraturilor(const rapidjson::Value& document, RaportDeImport& raport) {
-    const rapidjson::Value* atribute = comenzi::IaMembru(document, "atribute");
-    if (atribute == nullptr || !atribute->IsObject()) return;
-    const rapidjson::Value* straturi = comenzi::IaMembru(*atribute, "straturi");
-    if (straturi == nullptr || !straturi->IsArray()) return;
-    for (const rapidjson::Value& intrare : straturi->GetArray()) {
-        const std::string nume = comenzi::IaText(intrare, "nume");
-        API_Attribute strat;
-        if (!GasesteAtributul(API_LayerID, nume, strat)) continue;
-        std::uint32_t steaguri = strat.header.flags & ~kStariStrat;
-        if (comenzi::EsteAdevarat(intrare, "ascuns")) steaguri |= APILay_Hidden;
-        if (comenzi::EsteAdevarat(intrare, "blocat")) steaguri |= APILay_Locked;
-        if (comenzi::EsteAdevarat(intrare, "wireframe")) steaguri |= APILay_ForceToWire;
-        if (steaguri == strat.header.flags) continue;
-        strat.header.flags = steaguri;
-        GS::UniString numele = GS::UniString::DinUtf8(nume);
-        strat.header.uniStringNamePtr = &numele;
-        if (const GSErrCode cod = api::SchimbaAtributul(&strat))
-            NoteazaRefuzul(raport, "straturi", nume + " (starea, cod " + CodInText(cod) + ")");
-    }
+    // A layer whose name does not show as itself was refused when the layers were made: it is passed over here.
+    comenzi::CitireOperatie(document).Obiect("atribute", "", "", [&](comenzi::CitireOperatie& atribute) {
+        atribute.Lista("straturi", {}, [&](comenzi::CitireOperatie& intrare) {
+            std::string nume;
+            API_Attribute strat;
+            if (!NumeleDinFisier(intrare.Valoare(), "nume", nume).empty() || !GasesteAtributul(API_LayerID, nume, strat))
+                return;
+            const rapidjson::Value& v = intrare.Valoare();
+            std::uint32_t steaguri = strat.header.flags & ~kStariStrat;
+            if (comenzi::EsteAdevarat(v, "ascuns")) steaguri |= APILay_Hidden;
+            if (comenzi::EsteAdevarat(v, "blocat")) steaguri |= APILay_Locked;
+            if (comenzi::EsteAdevarat(v, "wireframe")) steaguri |= APILay_ForceToWire;
+            if (steaguri == strat.header.flags) return;
+            strat.header.flags = steaguri;
+            GS::UniString numele = GS::UniString::DinUtf8(nume);
+            strat.header.uniStringNamePtr = &numele;
+            if (const GSErrCode cod = api::SchimbaAtributul(&strat))
+                NoteazaRefuzul(raport, kStraturi, nume + " (starea, cod " + CodInText(cod) + ")");
+        });
+    });
 }
 
 }  // namespace setari

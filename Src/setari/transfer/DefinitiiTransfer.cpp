@@ -8,7 +8,9 @@
 
 #include "Api/ApelAtribute.hpp"
 #include "Api/ApelMemorie.hpp"
+#include "json/CitireOperatie.hpp"
 #include "json/MembriJson.hpp"
+#include "json/Tupluri.hpp"
 #include "json/ScrieCheie.hpp"
 
 namespace setari {
@@ -64,27 +66,26 @@ struct DefinitiiFacute {
     }
 };
 
-// Every element of the member an array of exactly `n` finite numbers, given to `ia`; false otherwise.
+// A list of the definition that does not hold its form: the definition is not built (the sentence is the reader's
+// only, never told).
+constexpr std::string_view kDefinitiaNuTine = "definiția nu ține laolaltă";
+
+// The records of `cheie`, each exactly `n` finite numbers, handed to `ia` one at a time; false when the list is
+// missing, is none, or holds a record of another form.
 template <typename F>
-bool ListaDeTupluri(const rapidjson::Value& definitie, std::string_view cheie, std::size_t n, F&& ia) {
-    const rapidjson::Value* lista = comenzi::IaMembru(definitie, cheie);
-    if (lista == nullptr || !lista->IsArray()) return false;
-    for (const rapidjson::Value& tuplu : lista->GetArray()) {
-        if (!tuplu.IsArray() || tuplu.Size() != n) return false;
-        double x[7] = {};
-        for (std::size_t i = 0; i < n; ++i) {
-            if (!tuplu[static_cast<rapidjson::SizeType>(i)].IsNumber()) return false;
-            x[i] = tuplu[static_cast<rapidjson::SizeType>(i)].GetDouble();
-            if (!std::isfinite(x[i])) return false;
-        }
-        ia(x);
-    }
+bool ListaDeTupluri(comenzi::CitireOperatie& definitie, std::string_view cheie, std::size_t n, F&& ia) {
+    std::vector<double> numere;
+    comenzi::CitireOperatie lista(definitie.Valoare());
+    comenzi::Tupluri(lista, cheie, n, {.lipsa = kDefinitiaNuTine, .forma = kDefinitiaNuTine, .element = kDefinitiaNuTine},
+                     numere);
+    if (!lista.Refuz().empty()) return false;
+    for (std::size_t i = 0; i + n <= numere.size(); i += n) ia(numere.data() + i);
     return true;
 }
 
-double NumarSauImplicit(const rapidjson::Value& v, std::string_view cheie, double implicit) {
+double NumarSauImplicit(const comenzi::CitireOperatie& definitie, std::string_view cheie, double implicit) {
     double x = implicit;
-    return comenzi::IaNumar(v, cheie, x) ? x : implicit;
+    return comenzi::IaNumar(definitie.Valoare(), cheie, x) ? x : implicit;
 }
 
 bool CreeazaCuDefinitii(API_Attribute& atribut, std::string_view nume, const API_AttributeDefExt& d,
@@ -222,11 +223,38 @@ void ScrieDefinitiaLiniei(comenzi::Scriitor& scriitor, const AtributCuNume& lini
     scriitor.EndObject();
 }
 
+bool CitestePerecheaDinFisier(const rapidjson::Value& obiect, std::string_view cheie, API_Coord& c) {
+    std::vector<double> xy;
+    comenzi::CitireOperatie citire(obiect);
+    citire.Numere(cheie, xy, {.minim = 2, .maxim = 2});
+    if (xy.size() != 2 || !std::isfinite(xy[0]) || !std::isfinite(xy[1])) return false;
+    c = {xy[0], xy[1]};
+    return true;
+}
+
+std::string NumeleDinFisier(const rapidjson::Value& intrare, std::string_view cheie, std::string& nume) {
+    return comenzi::CitireOperatie(intrare).NumeOptional(cheie, nume).Refuz();
+}
+
+bool CitesteIntregiiDinFisier(const rapidjson::Value& obiect, std::string_view cheie, std::vector<std::int32_t>& intregi) {
+    comenzi::CitireOperatie lista(obiect);
+    lista.Lista(cheie, {.lipsa = kDefinitiaNuTine, .forma = kDefinitiaNuTine}, [&](comenzi::CitireOperatie& x) -> std::string {
+        std::int64_t n = 0;
+        if (!x.EsteIntreg() || !x.Intreg(n, kDefinitiaNuTine).Refuz().empty()) return std::string(kDefinitiaNuTine);
+        intregi.push_back(static_cast<std::int32_t>(n));
+        return "";
+    });
+    return lista.Refuz().empty();
+}
+
 const rapidjson::Value* GasesteDefinitia(const rapidjson::Value& definitii, std::string_view nume) {
-    if (!definitii.IsArray()) return nullptr;
-    for (const rapidjson::Value& intrare : definitii.GetArray())
-        if (comenzi::IaText(intrare, "nume") == nume) return &intrare;
-    return nullptr;
+    const rapidjson::Value* gasita = nullptr;
+    comenzi::CitireOperatie(definitii).Elementele({}, [&](comenzi::CitireOperatie& intrare) {
+        std::string numele;
+        if (gasita == nullptr && comenzi::IaTextIntreg(intrare.Valoare(), "nume", numele) && numele == nume)
+            gasita = &intrare.Valoare();
+    });
+    return gasita;
 }
 
 bool EsteDefinitiePlina(const rapidjson::Value& linii, std::string_view nume) {
@@ -234,147 +262,172 @@ bool EsteDefinitiePlina(const rapidjson::Value& linii, std::string_view nume) {
     return d != nullptr && comenzi::EsteAdevarat(*d, "plina");
 }
 
+namespace {
+
+// A whole number that fits the host's field; anything else makes the definition unusable.
+bool IntregulDefinitiei(double x, double minim, double maxim, std::int32_t& iesire) {
+    if (!(x >= minim && x <= maxim) || x != std::floor(x)) return false;
+    iesire = static_cast<std::int32_t>(x);
+    return true;
+}
+
+// The items of `cheie`, at most `maxim`: an integer where the item is one, 0 where it is anything else; false when
+// the list is none or longer.
+bool IntregiiSauZero(comenzi::CitireOperatie& definitie, std::string_view cheie, std::size_t maxim,
+                     std::vector<std::int32_t>& intregi) {
+    comenzi::CitireOperatie lista(definitie.Valoare());
+    lista.Lista(cheie, {.maxim = maxim, .lipsa = kDefinitiaNuTine, .forma = kDefinitiaNuTine, .prea_multe = kDefinitiaNuTine},
+                [&](comenzi::CitireOperatie& x) {
+                    std::int64_t n = 0;
+                    intregi.push_back(x.EsteIntreg() && x.Intreg(n, "").Refuz().empty() ? static_cast<std::int32_t>(n) : 0);
+                });
+    return lista.Refuz().empty();
+}
+
+// A vector fill's lines and their dash lengths, into the blocks the creation hands the host.
+bool PuneLiniileHasurii(comenzi::CitireOperatie& d, API_FilltypeType& f, DefinitiiFacute& facute) {
+    std::vector<API_FillLine> linii;
+    std::vector<double> lungimi;
+    bool bune = true;
+    if (!ListaDeTupluri(d, "linii", 7, [&](const double* x) {
+            std::int32_t parti = 0, prima = 0;
+            bune = bune && IntregulDefinitiei(x[5], -32768, 32767, parti) &&
+                   IntregulDefinitiei(x[6], -2147483648.0, 2147483647.0, prima);
+            linii.push_back({x[0], x[1], x[2], {x[3], x[4]}, static_cast<std::int16_t>(parti), prima});
+        }))
+        return false;
+    comenzi::CitireOperatie citire(d.Valoare());
+    citire.Numere("lungimi", lungimi, {.lipsa = kDefinitiaNuTine, .forma = kDefinitiaNuTine, .element = kDefinitiaNuTine});
+    if (!citire.Refuz().empty()) return false;
+    for (const double x : lungimi)
+        if (!(x >= 0.0 && x < 1e6)) return false;
+    if (!bune || linii.empty() || linii.size() > 1000) return false;
+    for (const API_FillLine& linie : linii)
+        if (!(linie.lFreq > 1e-6 && linie.lFreq < 1e6) || linie.lPartNumb < 0 || linie.lPartOffs < 0 ||
+            static_cast<std::size_t>(linie.lPartNumb) + static_cast<std::size_t>(linie.lPartOffs) > lungimi.size())
+            return false;
+    f.linNumb = static_cast<std::int32_t>(linii.size());
+    facute.d.fill_lineItems = BlocPentruGazda(linii);
+    facute.d.fill_lineLength = BlocPentruGazda(lungimi);
+    return facute.d.fill_lineItems != nullptr && (lungimi.empty() || facute.d.fill_lineLength != nullptr);
+}
+
+// A symbol fill's drawing as the file gives it, each part read whole.
+struct SimbolulHasurii {
+    std::vector<API_Coord> puncte, virfuri;
+    std::vector<API_Sector> segmente;
+    std::vector<API_FillSymbArc> arce;
+    std::vector<API_FillSymbArea> suprafete;
+    std::vector<std::int32_t> inele;
+    std::vector<API_FillSymbAreaArc> arce_inele;
+};
+
+bool CitesteSimbolul(comenzi::CitireOperatie& d, SimbolulHasurii& s) {
+    bool bune = true;
+    const bool citite =
+        ListaDeTupluri(d, "puncte", 2, [&](const double* x) { s.puncte.push_back({x[0], x[1]}); }) &&
+        ListaDeTupluri(d, "segmente", 4, [&](const double* x) { s.segmente.push_back({{x[0], x[1]}, {x[2], x[3]}}); }) &&
+        ListaDeTupluri(d, "arce", 5, [&](const double* x) { s.arce.push_back({{x[0], x[1]}, x[2], x[3], x[4]}); }) &&
+        ListaDeTupluri(d, "suprafete", 3, [&](const double* x) {
+            API_FillSymbArea a;
+            bune = bune && IntregulDefinitiei(x[0], 0, 2147483647.0, a.nVertices) &&
+                   IntregulDefinitiei(x[1], 0, 2147483647.0, a.nContours) && IntregulDefinitiei(x[2], 0, 2147483647.0, a.nArcs);
+            s.suprafete.push_back(a);
+        }) &&
+        ListaDeTupluri(d, "virfuri", 2, [&](const double* x) { s.virfuri.push_back({x[0], x[1]}); }) &&
+        ListaDeTupluri(d, "arce_inele", 3, [&](const double* x) {
+            API_FillSymbAreaArc arc;
+            bune = bune && IntregulDefinitiei(x[0], -2147483648.0, 2147483647.0, arc.begIndex) &&
+                   IntregulDefinitiei(x[1], -2147483648.0, 2147483647.0, arc.endIndex);
+            arc.arcAngle = x[2];
+            s.arce_inele.push_back(arc);
+        });
+    return citite && bune && CitesteIntregiiDinFisier(d.Valoare(), "inele", s.inele);
+}
+
+// A symbol fill's drawing checked to hold together, into the blocks the creation hands the host.
+bool PuneSimbolulHasurii(comenzi::CitireOperatie& d, API_FilltypeType& f, DefinitiiFacute& facute) {
+    SimbolulHasurii s;
+    if (!CitesteSimbolul(d, s)) return false;
+    // The areas' lists hold what the areas count, and at most one more entry per area and one besides.
+    std::int64_t v = 0, c = 0, ar = 0;
+    for (const API_FillSymbArea& a : s.suprafete) v += a.nVertices, c += a.nContours, ar += a.nArcs;
+    const auto incape = [&](std::int64_t suma, std::size_t numar) {
+        const auto n = static_cast<std::int64_t>(numar);
+        return suma <= n && n <= suma + static_cast<std::int64_t>(s.suprafete.size()) + 1;
+    };
+    const auto V = static_cast<std::int64_t>(s.virfuri.size());
+    if (!incape(v, s.virfuri.size()) || !incape(c, s.inele.size()) || !incape(ar, s.arce_inele.size())) return false;
+    for (const std::int32_t capat : s.inele)
+        if (capat < 0 || capat > V) return false;
+    for (const API_FillSymbAreaArc& arc : s.arce_inele)
+        if (arc.begIndex < 0 || arc.begIndex >= V || arc.endIndex < 0 || arc.endIndex >= V) return false;
+    if (!(std::abs(f.c1.x * f.c2.y - f.c2.x * f.c1.y) > 1e-12)) return false;
+    if (s.segmente.size() + s.arce.size() + s.suprafete.size() > 100000) return false;
+    f.hotNum = static_cast<std::int32_t>(s.puncte.size());
+    f.lineNum = static_cast<std::int32_t>(s.segmente.size());
+    f.arcNum = static_cast<std::int32_t>(s.arce.size());
+    f.filNum = static_cast<std::int32_t>(s.suprafete.size());
+    facute.d.sfill_HotSpots = BlocPentruGazda(s.puncte);
+    facute.d.sfill_Lines = BlocPentruGazda(s.segmente);
+    facute.d.sfill_Arcs = BlocPentruGazda(s.arce);
+    facute.d.sfill_SolidFills = BlocPentruGazda(s.suprafete);
+    facute.d.sfill_SolidVertices = BlocPentruGazda(s.virfuri);
+    facute.d.sfill_SolidEnds = BlocPentruGazda(s.inele);
+    facute.d.sfill_SolidArcs = BlocPentruGazda(s.arce_inele);
+    const auto lipsa = [](GSHandle bloc, std::size_t numar) { return numar > 0 && bloc == nullptr; };
+    return !(lipsa(facute.d.sfill_HotSpots, s.puncte.size()) || lipsa(facute.d.sfill_Lines, s.segmente.size()) ||
+             lipsa(facute.d.sfill_Arcs, s.arce.size()) || lipsa(facute.d.sfill_SolidFills, s.suprafete.size()) ||
+             lipsa(facute.d.sfill_SolidVertices, s.virfuri.size()) || lipsa(facute.d.sfill_SolidEnds, s.inele.size()) ||
+             lipsa(facute.d.sfill_SolidArcs, s.arce_inele.size()));
+}
+
+}  // namespace
+
 bool ConstruiesteHasura(const rapidjson::Value& hasuri, std::string_view nume, API_AttributeIndex& index) {
-    const rapidjson::Value* d = GasesteDefinitia(hasuri, nume);
-    if (d == nullptr) return false;
+    const rapidjson::Value* gasita = GasesteDefinitia(hasuri, nume);
+    if (gasita == nullptr) return false;
+    comenzi::CitireOperatie d(*gasita);
     API_Attribute a;
     a.header.typeID = API_FilltypeID;
     API_FilltypeType& f = a.filltype;
-    const bool vector = comenzi::IaText(*d, "tip") == "vector";
+    const bool vector = comenzi::IaText(d.Valoare(), "tip") == "vector";
     f.subType = vector ? 0 : 1;
     std::int32_t steaguri = 4;
-    if (!comenzi::IaIntreg(*d, "steaguri", steaguri)) steaguri = 4;
+    if (!comenzi::IaIntreg(d.Valoare(), "steaguri", steaguri)) steaguri = 4;
     a.header.flags = static_cast<std::uint32_t>(steaguri);
-    f.hXSpac = NumarSauImplicit(*d, "x", 1.0);
-    f.hYSpac = NumarSauImplicit(*d, "y", 1.0);
+    f.hXSpac = NumarSauImplicit(d, "x", 1.0);
+    f.hYSpac = NumarSauImplicit(d, "y", 1.0);
     if (!(f.hXSpac > 1e-9) || !(f.hYSpac > 1e-9)) return false;
-    f.hAngle = NumarSauImplicit(*d, "unghi", 0.0);
+    f.hAngle = NumarSauImplicit(d, "unghi", 0.0);
     // Each cell vector only when it is two finite numbers.
-    for (const auto& [cheie, c] : {std::pair{"c1", &f.c1}, std::pair{"c2", &f.c2}}) {
-        const rapidjson::Value* v = comenzi::IaMembru(*d, cheie);
-        if (v != nullptr && v->IsArray() && v->Size() == 2 && (*v)[0].IsNumber() && (*v)[1].IsNumber() &&
-            std::isfinite((*v)[0].GetDouble()) && std::isfinite((*v)[1].GetDouble()))
-            *c = {(*v)[0].GetDouble(), (*v)[1].GetDouble()};
-    }
-    if (const rapidjson::Value* b = comenzi::IaMembru(*d, "bitmap"); b != nullptr && b->IsArray() && b->Size() == 8)
-        for (rapidjson::SizeType i = 0; i < 8; ++i) f.bitPat[i] = (*b)[i].IsInt() ? static_cast<unsigned char>((*b)[i].GetInt()) : 0;
-
-    // A whole number that fits the host's field; anything else makes the definition unusable.
-    const auto intreg = [](double x, double minim, double maxim, std::int32_t& iesire) {
-        if (!(x >= minim && x <= maxim) || x != std::floor(x)) return false;
-        iesire = static_cast<std::int32_t>(x);
-        return true;
-    };
+    CitestePerecheaDinFisier(d.Valoare(), "c1", f.c1);
+    CitestePerecheaDinFisier(d.Valoare(), "c2", f.c2);
+    std::vector<std::int32_t> bitmap;
+    if (IntregiiSauZero(d, "bitmap", 8, bitmap) && bitmap.size() == 8)
+        for (std::size_t i = 0; i < 8; ++i) f.bitPat[i] = static_cast<unsigned char>(bitmap[i]);
     DefinitiiFacute facute;
-    if (vector) {
-        std::vector<API_FillLine> linii;
-        std::vector<double> lungimi;
-        bool bune = true;
-        if (!ListaDeTupluri(*d, "linii", 7, [&](const double* x) {
-                std::int32_t parti = 0, prima = 0;
-                bune = bune && intreg(x[5], -32768, 32767, parti) && intreg(x[6], -2147483648.0, 2147483647.0, prima);
-                linii.push_back({x[0], x[1], x[2], {x[3], x[4]}, static_cast<std::int16_t>(parti), prima});
-            }))
-            return false;
-        const rapidjson::Value* l = comenzi::IaMembru(*d, "lungimi");
-        if (l == nullptr || !l->IsArray()) return false;
-        for (const rapidjson::Value& x : l->GetArray()) {
-            if (!x.IsNumber() || !(x.GetDouble() >= 0.0 && x.GetDouble() < 1e6)) return false;
-            lungimi.push_back(x.GetDouble());
-        }
-        if (!bune || linii.empty() || linii.size() > 1000) return false;
-        for (const API_FillLine& linie : linii)
-            if (!(linie.lFreq > 1e-6 && linie.lFreq < 1e6) || linie.lPartNumb < 0 || linie.lPartOffs < 0 ||
-                static_cast<std::size_t>(linie.lPartNumb) + static_cast<std::size_t>(linie.lPartOffs) > lungimi.size())
-                return false;
-        f.linNumb = static_cast<std::int32_t>(linii.size());
-        facute.d.fill_lineItems = BlocPentruGazda(linii);
-        facute.d.fill_lineLength = BlocPentruGazda(lungimi);
-        if (facute.d.fill_lineItems == nullptr || (!lungimi.empty() && facute.d.fill_lineLength == nullptr)) return false;
-    } else {
-        std::vector<API_Coord> puncte, virfuri;
-        std::vector<API_Sector> segmente;
-        std::vector<API_FillSymbArc> arce;
-        std::vector<API_FillSymbArea> suprafete;
-        std::vector<std::int32_t> inele;
-        std::vector<API_FillSymbAreaArc> arce_inele;
-        bool bune = true;
-        const bool citite =
-            ListaDeTupluri(*d, "puncte", 2, [&](const double* x) { puncte.push_back({x[0], x[1]}); }) &&
-            ListaDeTupluri(*d, "segmente", 4, [&](const double* x) { segmente.push_back({{x[0], x[1]}, {x[2], x[3]}}); }) &&
-            ListaDeTupluri(*d, "arce", 5, [&](const double* x) { arce.push_back({{x[0], x[1]}, x[2], x[3], x[4]}); }) &&
-            ListaDeTupluri(*d, "suprafete", 3, [&](const double* x) {
-                API_FillSymbArea s;
-                bune = bune && intreg(x[0], 0, 2147483647.0, s.nVertices) && intreg(x[1], 0, 2147483647.0, s.nContours) &&
-                       intreg(x[2], 0, 2147483647.0, s.nArcs);
-                suprafete.push_back(s);
-            }) &&
-            ListaDeTupluri(*d, "virfuri", 2, [&](const double* x) { virfuri.push_back({x[0], x[1]}); }) &&
-            ListaDeTupluri(*d, "arce_inele", 3, [&](const double* x) {
-                API_FillSymbAreaArc arc;
-                bune = bune && intreg(x[0], -2147483648.0, 2147483647.0, arc.begIndex) &&
-                       intreg(x[1], -2147483648.0, 2147483647.0, arc.endIndex);
-                arc.arcAngle = x[2];
-                arce_inele.push_back(arc);
-            });
-        const rapidjson::Value* r = comenzi::IaMembru(*d, "inele");
-        if (!citite || !bune || r == nullptr || !r->IsArray()) return false;
-        for (const rapidjson::Value& x : r->GetArray()) {
-            if (!x.IsInt()) return false;
-            inele.push_back(x.GetInt());
-        }
-        // The areas' lists hold what the areas count, and at most one more entry per area and one besides.
-        std::int64_t v = 0, c = 0, ar = 0;
-        for (const API_FillSymbArea& s : suprafete) v += s.nVertices, c += s.nContours, ar += s.nArcs;
-        const auto incape = [&](std::int64_t suma, std::size_t numar) {
-            const auto n = static_cast<std::int64_t>(numar);
-            return suma <= n && n <= suma + static_cast<std::int64_t>(suprafete.size()) + 1;
-        };
-        const auto V = static_cast<std::int64_t>(virfuri.size());
-        if (!incape(v, virfuri.size()) || !incape(c, inele.size()) || !incape(ar, arce_inele.size())) return false;
-        for (const std::int32_t capat : inele)
-            if (capat < 0 || capat > V) return false;
-        for (const API_FillSymbAreaArc& arc : arce_inele)
-            if (arc.begIndex < 0 || arc.begIndex >= V || arc.endIndex < 0 || arc.endIndex >= V) return false;
-        if (!(std::abs(f.c1.x * f.c2.y - f.c2.x * f.c1.y) > 1e-12)) return false;
-        if (segmente.size() + arce.size() + suprafete.size() > 100000) return false;
-        f.hotNum = static_cast<std::int32_t>(puncte.size());
-        f.lineNum = static_cast<std::int32_t>(segmente.size());
-        f.arcNum = static_cast<std::int32_t>(arce.size());
-        f.filNum = static_cast<std::int32_t>(suprafete.size());
-        facute.d.sfill_HotSpots = BlocPentruGazda(puncte);
-        facute.d.sfill_Lines = BlocPentruGazda(segmente);
-        facute.d.sfill_Arcs = BlocPentruGazda(arce);
-        facute.d.sfill_SolidFills = BlocPentruGazda(suprafete);
-        facute.d.sfill_SolidVertices = BlocPentruGazda(virfuri);
-        facute.d.sfill_SolidEnds = BlocPentruGazda(inele);
-        facute.d.sfill_SolidArcs = BlocPentruGazda(arce_inele);
-        const auto lipsa = [](GSHandle bloc, std::size_t numar) { return numar > 0 && bloc == nullptr; };
-        if (lipsa(facute.d.sfill_HotSpots, puncte.size()) || lipsa(facute.d.sfill_Lines, segmente.size()) ||
-            lipsa(facute.d.sfill_Arcs, arce.size()) || lipsa(facute.d.sfill_SolidFills, suprafete.size()) ||
-            lipsa(facute.d.sfill_SolidVertices, virfuri.size()) || lipsa(facute.d.sfill_SolidEnds, inele.size()) ||
-            lipsa(facute.d.sfill_SolidArcs, arce_inele.size()))
-            return false;
-    }
+    if (!(vector ? PuneLiniileHasurii(d, f, facute) : PuneSimbolulHasurii(d, f, facute))) return false;
     return CreeazaCuDefinitii(a, nume, facute.d, index);
 }
 
 bool ConstruiesteTipulDeLinie(const rapidjson::Value& linii, std::string_view nume, API_AttributeIndex& index) {
-    const rapidjson::Value* d = GasesteDefinitia(linii, nume);
-    if (d == nullptr || comenzi::EsteAdevarat(*d, "plina")) return false;
+    const rapidjson::Value* gasita = GasesteDefinitia(linii, nume);
+    if (gasita == nullptr || comenzi::EsteAdevarat(*gasita, "plina")) return false;
+    comenzi::CitireOperatie d(*gasita);
     API_Attribute a;
     a.header.typeID = API_LinetypeID;
     std::int32_t steaguri = 1;
-    if (!comenzi::IaIntreg(*d, "steaguri", steaguri)) steaguri = 1;
+    if (!comenzi::IaIntreg(d.Valoare(), "steaguri", steaguri)) steaguri = 1;
     a.header.flags = static_cast<std::uint32_t>(steaguri);
     a.linetype.type = APILine_DashedLine;
-    a.linetype.defineScale = NumarSauImplicit(*d, "scara", 1.0);
-    a.linetype.period = NumarSauImplicit(*d, "perioada", 0.0);
+    a.linetype.defineScale = NumarSauImplicit(d, "scara", 1.0);
+    a.linetype.period = NumarSauImplicit(d, "perioada", 0.0);
     a.linetype.height = 0.0;
     std::vector<API_DashItems> liniute;
     double suma = 0.0;
     bool bune = true;
-    if (!ListaDeTupluri(*d, "liniute", 2, [&](const double* x) {
+    if (!ListaDeTupluri(d, "liniute", 2, [&](const double* x) {
             if (!(x[0] >= 0.0 && x[0] < 1e6 && x[1] >= 0.0 && x[1] < 1e6)) bune = false;
             liniute.push_back({x[0], x[1]});
             suma += x[0] + x[1];

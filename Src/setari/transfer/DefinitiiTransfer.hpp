@@ -3,7 +3,10 @@
 // fill and of every solid and dashed line type the project has, written so that a project lacking one can build
 // it again under the same name; and the two builders, which the import calls for a name the project lacks.
 // Main thread; the builders run inside the change command's undo step.
+#include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include <rapidjson/document.h>
 
@@ -24,6 +27,15 @@ void ScrieDefinitiaLiniei(comenzi::Scriitor& scriitor, const AtributCuNume& lini
 void ScrieNumarIntreg(comenzi::Scriitor& scriitor, double x);
 void ScriePunct(comenzi::Scriitor& scriitor, const API_Coord& c);
 void ScrieListaDeNumere(comenzi::Scriitor& scriitor, const double* inceput, const double* sfarsit);
+
+// A name of an entry of the file, read apart from the entry's other members: "" and the name ("" when not given),
+// else the refusal of one that does not show as itself, so that the caller refuses the entry and goes on.
+std::string NumeleDinFisier(const rapidjson::Value& intrare, std::string_view cheie, std::string& nume);
+// [x, y] of `cheie` in an entry of the file: two finite numbers; false, `c` untouched, for anything else.
+bool CitestePerecheaDinFisier(const rapidjson::Value& obiect, std::string_view cheie, API_Coord& c);
+// The integers of `cheie` in an entry of the file, each written without fraction and fitting 32 bits, appended to
+// `intregi`; false when the list is missing or none, or holds anything else.
+bool CitesteIntregiiDinFisier(const rapidjson::Value& obiect, std::string_view cheie, std::vector<std::int32_t>& intregi);
 
 // The first entry of `definitii` (an array) whose "nume" is `nume` byte for byte; nullptr when none.
 const rapidjson::Value* GasesteDefinitia(const rapidjson::Value& definitii, std::string_view nume);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <numbers>
 #include <set>
@@ -13,9 +14,14 @@
 #include "Api/ApelElementeDetalii.hpp"
 #include "Api/ApelMemorie.hpp"
 #include "Api/ApelModificari.hpp"
+#include "json/CitireOperatie.hpp"
 #include "json/MembriJson.hpp"
+#include "json/NumeVazut.hpp"
+#include "json/Tupluri.hpp"
 #include "json/ScrieCheie.hpp"
 #include "model/BlocuriGazdei.hpp"
+#include "model/ExplicaRefuzul.hpp"
+#include "model/ListeazaElementele.hpp"
 #include "model/PuneTextulInElement.hpp"
 #include "setari/AflaNumeleAtributului.hpp"
 #include "setari/CuloareHex.hpp"
@@ -27,16 +33,12 @@ namespace setari {
 
 namespace {
 
-// The kinds the file carries, in the order the writer lists them.
-constexpr std::pair<const char*, API_ElemTypeID> kFeluri[] = {
-    {"linie", API_LineID},     {"arc", API_ArcID},      {"cerc", API_CircleID},
-    {"polilinie", API_PolyLineID}, {"hasura", API_HatchID}, {"text", API_TextID},
-};
-
 // A geometry the file gets wrong, or a kind it does not carry.
 constexpr GSErrCode kIntrareGresita = static_cast<GSErrCode>(0x81060068);
 constexpr std::size_t kTextMaxim = 20000;
+constexpr std::size_t kPuncteMaxime = 2000000;
 constexpr double kOTura = 2.0 * std::numbers::pi;
+constexpr std::string_view kPoligonGresit = "poligonul intrării nu ține laolaltă";
 
 // Attribute names read once per write: every element of a layer or line type asks for the same few.
 class NumeAtribute {
@@ -58,34 +60,277 @@ struct MemoCitit {
     ~MemoCitit() { api::ElibereazaMemo(&memo); }
 };
 
+// One element being written: where to, the attribute names, and what its memo gave.
+struct ScriereElement {
+    comenzi::Scriitor& s;
+    NumeAtribute& nume;
+    const API_ElementMemo& memo;
+    const std::string& cuvinte;  // a text's words
+};
+
+// One entry being built: its reader, the element from the tool's default and its memo, the import's context.
+struct CitireElement {
+    comenzi::CitireOperatie& intrare;
+    API_Element& e;
+    API_ElementMemo& memo;
+    ContextDeImport& context;
+};
+
 void Punct(comenzi::Scriitor& scriitor, std::string_view cheie, const API_Coord& c) {
     comenzi::ScrieCheia(scriitor, cheie);
     ScriePunct(scriitor, c);
 }
 
-void Linia(comenzi::Scriitor& s, NumeAtribute& nume, short creion, std::int32_t tip_linie) {
-    comenzi::ScrieCheieIntreg(s, "creion", creion);
-    comenzi::ScrieCheieText(s, "linie", nume.Nume(API_LinetypeID, tip_linie));
+void Linia(const ScriereElement& w, short creion, std::int32_t tip_linie) {
+    comenzi::ScrieCheieIntreg(w.s, "creion", creion);
+    comenzi::ScrieCheieText(w.s, "linie", w.nume.Nume(API_LinetypeID, tip_linie));
 }
 
 template <typename Arc>
-void Arcul(comenzi::Scriitor& s, NumeAtribute& nume, const Arc& a) {
-    Linia(s, nume, a.linePen, a.ltypeInd);
-    Punct(s, "o", a.origC);
-    comenzi::ScrieCheieNumar(s, "r", a.r);
-    comenzi::ScrieCheieNumar(s, "axa", a.angle);
-    comenzi::ScrieCheieNumar(s, "raport", a.ratio);
-    comenzi::ScrieCheieNumar(s, "de_la", a.begAng);
-    comenzi::ScrieCheieNumar(s, "pana_la", a.endAng);
-    comenzi::ScrieCheieBool(s, "oglindit", a.reflected);
+void Arcul(const ScriereElement& w, const Arc& a) {
+    Linia(w, a.linePen, a.ltypeInd);
+    Punct(w.s, "o", a.origC);
+    comenzi::ScrieCheieNumar(w.s, "r", a.r);
+    comenzi::ScrieCheieNumar(w.s, "axa", a.angle);
+    comenzi::ScrieCheieNumar(w.s, "raport", a.ratio);
+    comenzi::ScrieCheieNumar(w.s, "de_la", a.begAng);
+    comenzi::ScrieCheieNumar(w.s, "pana_la", a.endAng);
+    comenzi::ScrieCheieBool(w.s, "oglindit", a.reflected);
 }
 
 std::string Culoarea(const API_RGBColor& c) { return FormateazaCuloareaHex(Culoare{c.f_red, c.f_green, c.f_blue}); }
 
+void ScrieLinia(const ScriereElement& w, const API_Element& e) {
+    Linia(w, e.line.linePen, e.line.ltypeInd);
+    Punct(w.s, "a", e.line.begC);
+    Punct(w.s, "b", e.line.endC);
+}
+
+void ScrieArcul(const ScriereElement& w, const API_Element& e) { Arcul(w, e.arc); }
+
+void ScrieCercul(const ScriereElement& w, const API_Element& e) { Arcul(w, e.circle); }
+
+void ScriePolilinia(const ScriereElement& w, const API_Element& e) {
+    Linia(w, e.polyLine.linePen, e.polyLine.ltypeInd);
+    ScriePoligonul(w.s, w.memo, e.polyLine.poly);
+}
+
+void ScrieHasura(const ScriereElement& w, const API_Element& e) {
+    const API_HatchType& h = e.hatch;
+    comenzi::Scriitor& s = w.s;
+    if (h.buildingMaterialFill) comenzi::ScrieCheieText(s, "material", w.nume.Nume(API_BuildingMaterialID, h.buildMatInd));
+    comenzi::ScrieCheieText(s, "hasura", w.nume.Nume(API_FilltypeID, h.fillInd));
+    comenzi::ScrieCheieIntreg(s, "creion", h.fillPen);
+    comenzi::ScrieCheieIntreg(s, "contur", h.contPen);
+    comenzi::ScrieCheieIntreg(s, "fundal", h.bkgPen);
+    comenzi::ScrieCheieText(s, "linie", w.nume.Nume(API_LinetypeID, h.contLtypeInd));
+    comenzi::ScrieCheieBool(s, "arie", h.showArea);
+    if (h.useFillRGB) comenzi::ScrieCheieText(s, "rgb", Culoarea(h.fillRGB));
+    if (h.useBkgRGB) comenzi::ScrieCheieText(s, "rgb_fundal", Culoarea(h.bkgRGB));
+    comenzi::ScrieCheia(s, "orientare");
+    s.StartArray();
+    s.Int(h.orientation.type);
+    for (const double x : {h.orientation.origo.x, h.orientation.origo.y, h.orientation.matrix00,
+                           h.orientation.matrix10, h.orientation.matrix01, h.orientation.matrix11})
+        ScrieNumarIntreg(s, x);
+    s.EndArray();
+    ScriePoligonul(s, w.memo, h.poly);
+}
+
+void ScrieTextul(const ScriereElement& w, const API_Element& e) {
+    const API_TextType& x = e.text;
+    comenzi::Scriitor& s = w.s;
+    comenzi::ScrieCheieText(s, "s", w.cuvinte);
+    comenzi::ScrieCheieIntreg(s, "creion", x.pen);
+    Punct(s, "p", x.loc);
+    comenzi::ScrieCheieNumar(s, "mm", x.size);
+    comenzi::ScrieCheieNumar(s, "unghi", x.angle);
+    comenzi::ScrieCheieIntreg(s, "ancora", x.anchor);
+    comenzi::ScrieCheieIntreg(s, "aliniere", x.just);
+    comenzi::ScrieCheieIntreg(s, "stil", x.faceBits);
+    comenzi::ScrieCheieNumar(s, "latime", x.widthFactor);
+    comenzi::ScrieCheieNumar(s, "rinduri", x.spacing);
+    comenzi::ScrieCheieBool(s, "fix", x.fixedSize);
+}
+
+// A number of the entry: the default when it is not given as a number; false (the entry is wrong) when it is given
+// as one that is not finite.
+bool Numar(const CitireElement& c, std::string_view cheie, double implicit, double& x) {
+    double citit = std::numeric_limits<double>::quiet_NaN();
+    if (comenzi::IaNumar(c.intrare.Valoare(), cheie, citit)) {
+        x = citit;
+        return true;
+    }
+    x = implicit;
+    return std::isnan(citit);  // IaNumar sets every number it finds: still NaN, no number was there
+}
+
+template <typename T>
+T Intreg(const CitireElement& c, std::string_view cheie, T implicit) {
+    std::int32_t n = 0;
+    return comenzi::IaIntreg(c.intrare.Valoare(), cheie, n) ? static_cast<T>(n) : implicit;
+}
+
+// A pen of the file: its number where it fits the host's 16 bits, else the default.
+short Creion(const CitireElement& c, std::string_view cheie, short implicit) {
+    std::int32_t n = 0;
+    return comenzi::IaIntreg(c.intrare.Valoare(), cheie, n) && n >= -32768 && n <= 32767 ? static_cast<short>(n)
+                                                                                         : implicit;
+}
+
+// A name of the entry, "" when not given; false when it does not show as itself, the entry then refused with the
+// name's sentence.
+bool Numele(const CitireElement& c, std::string_view cheie, std::string& nume) {
+    return c.intrare.NumeOptional(cheie, nume).Refuz().empty();
+}
+
+// The pen and the line type of an outline.
+bool CitesteLinia(const CitireElement& c, short& creion, std::int32_t& tip_linie) {
+    creion = Creion(c, "creion", 1);
+    std::string linie;
+    if (!Numele(c, "linie", linie)) return false;
+    tip_linie = c.context.IndexulTipuluiDeLinie(linie);
+    return true;
+}
+
+// Story, layer and drawing order of the entry, into the record.
+bool CitesteAntetulElementului(const CitireElement& c) {
+    std::string strat;
+    if (!Numele(c, "strat", strat)) return false;
+    c.e.header.layer = c.context.IndexulStratului(strat);
+    std::int32_t etaj = 0;
+    if (comenzi::AreMembru(c.intrare.Valoare(), "etaj")) {
+        // A story beyond 16 bits is no story of any project: the entry is wrong, never narrowed.
+        if (!comenzi::IaIntreg(c.intrare.Valoare(), "etaj", etaj) || etaj < -32768 || etaj > 32767) return false;
+    }
+    const auto gasit = c.context.etaje.find(static_cast<short>(etaj));
+    c.e.header.floorInd = gasit != c.context.etaje.end() ? gasit->second : static_cast<short>(etaj);
+    std::int32_t ordine = 0;
+    if (comenzi::IaIntreg(c.intrare.Valoare(), "ordine", ordine))
+        c.e.header.drawIndex = static_cast<std::int8_t>(std::clamp(ordine, -128, 127));
+    return true;
+}
+
+bool CitesteLiniaDinFisier(CitireElement& c) {
+    return CitesteLinia(c, c.e.line.linePen, c.e.line.ltypeInd) &&
+           CitestePerecheaDinFisier(c.intrare.Valoare(), "a", c.e.line.begC) &&
+           CitestePerecheaDinFisier(c.intrare.Valoare(), "b", c.e.line.endC);
+}
+
+template <typename Arc>
+bool CitesteArcul(const CitireElement& c, Arc& a) {
+    if (!CitesteLinia(c, a.linePen, a.ltypeInd) || !CitestePerecheaDinFisier(c.intrare.Valoare(), "o", a.origC)) return false;
+    if (!Numar(c, "r", 1.0, a.r) || !Numar(c, "axa", 0.0, a.angle) || !Numar(c, "raport", 1.0, a.ratio)) return false;
+    if (!(a.r > 0.0 && a.r <= 1e7) || !(a.ratio > 0.0)) return false;
+    if (!Numar(c, "de_la", 0.0, a.begAng) || !Numar(c, "pana_la", kOTura, a.endAng)) return false;
+    a.reflected = comenzi::EsteAdevarat(c.intrare.Valoare(), "oglindit");
+    return true;
+}
+
+bool CitesteArculDinFisier(CitireElement& c) { return CitesteArcul(c, c.e.arc); }
+
+bool CitesteCerculDinFisier(CitireElement& c) { return CitesteArcul(c, c.e.circle); }
+
+bool CitestePoliliniaDinFisier(CitireElement& c) {
+    return CitesteLinia(c, c.e.polyLine.linePen, c.e.polyLine.ltypeInd) &&
+           CitestePoligonul(c.intrare.Valoare(), c.memo, c.e.polyLine.poly);
+}
+
+// The fill's orientation: its kind and six finite numbers; anything else leaves the tool's.
+void CitesteOrientarea(const CitireElement& c, API_HatchOrientation& orientare) {
+    std::vector<double> o;
+    comenzi::CitireOperatie citire(c.intrare.Valoare());
+    citire.Numere("orientare", o, {.minim = 7, .maxim = 7});
+    if (o.size() != 7 || !std::all_of(o.begin(), o.end(), [](double x) { return std::isfinite(x); })) return;
+    if (o[0] != std::floor(o[0]) || o[0] < std::numeric_limits<std::int32_t>::min() ||
+        o[0] > std::numeric_limits<std::int32_t>::max())
+        return;
+    orientare = {static_cast<std::int32_t>(o[0]), {o[1], o[2]}, o[3], o[4], o[5], o[6]};
+}
+
+bool CitesteHasuraDinFisier(CitireElement& c) {
+    API_HatchType& h = c.e.hatch;
+    std::string material, hasura, linie;
+    if (!Numele(c, "material", material) || !Numele(c, "hasura", hasura)) return false;
+    API_Attribute gasit;
+    h.buildingMaterialFill = !material.empty() && GasesteAtributul(API_BuildingMaterialID, material, gasit);
+    if (h.buildingMaterialFill)
+        h.buildMatInd = gasit.header.index;
+    else
+        h.fillInd = c.context.IndexulHasurii(hasura);
+    h.fillPen = Creion(c, "creion", 1);
+    h.contPen = Creion(c, "contur", 0);
+    h.bkgPen = Creion(c, "fundal", 0);
+    if (!Numele(c, "linie", linie)) return false;
+    h.contLtypeInd = c.context.IndexulTipuluiDeLinie(linie);
+    h.showArea = comenzi::EsteAdevarat(c.intrare.Valoare(), "arie");
+    h.useFillRGB = h.useBkgRGB = false;
+    Culoare culoare;
+    if (CitesteCuloareaHex(comenzi::IaText(c.intrare.Valoare(), "rgb"), culoare))
+        h.useFillRGB = true, h.fillRGB = {culoare.rosu, culoare.verde, culoare.albastru};
+    if (CitesteCuloareaHex(comenzi::IaText(c.intrare.Valoare(), "rgb_fundal"), culoare))
+        h.useBkgRGB = true, h.bkgRGB = {culoare.rosu, culoare.verde, culoare.albastru};
+    CitesteOrientarea(c, h.orientation);
+    return CitestePoligonul(c.intrare.Valoare(), c.memo, h.poly);
+}
+
+bool CitesteTextulDinFisier(CitireElement& c) {
+    API_TextType& x = c.e.text;
+    x.pen = Creion(c, "creion", 1);
+    if (!CitestePerecheaDinFisier(c.intrare.Valoare(), "p", x.loc)) return false;
+    double mm = 2.5;
+    if (!Numar(c, "mm", 2.5, mm) || !Numar(c, "unghi", 0.0, x.angle)) return false;
+    x.size = mm > 500.0 ? 500.0 : (mm > 0.1 ? mm : 0.1);
+    x.anchor = Intreg<short>(c, "ancora", x.anchor);
+    x.just = Intreg<short>(c, "aliniere", x.just);
+    x.faceBits = Intreg<unsigned short>(c, "stil", x.faceBits);
+    if (!Numar(c, "latime", 1.0, x.widthFactor) || !Numar(c, "rinduri", x.spacing, x.spacing)) return false;
+    x.fixedSize = comenzi::EsteAdevarat(c.intrare.Valoare(), "fix");
+    // The words keep their line breaks and tabs; any other hidden character refuses the entry.
+    std::string cuvinte;
+    comenzi::IaTextIntreg(c.intrare.Valoare(), "s", cuvinte);
+    if (std::string refuz = comenzi::VerificaTextulVazut("s", cuvinte); !refuz.empty()) {
+        c.intrare.Refuza(refuz);
+        return false;
+    }
+    // Cut on a whole character, never inside one.
+    modelare::PuneTextulInElement(c.memo, platforma::TaieUtf8(cuvinte, kTextMaxim), c.e);
+    return true;
+}
+
+// The kinds the file carries, in the order the writer lists them: each kind's "t", its host type, its writer
+// and its reader (false for an entry it gets wrong).
+struct FelDeElement {
+    std::string_view t;
+    API_ElemTypeID tip;
+    void (*scrie)(const ScriereElement& w, const API_Element& e);
+    bool (*citeste)(CitireElement& c);
+};
+constexpr FelDeElement kFeluri[] = {
+    {"linie", API_LineID, ScrieLinia, CitesteLiniaDinFisier},
+    {"arc", API_ArcID, ScrieArcul, CitesteArculDinFisier},
+    {"cerc", API_CircleID, ScrieCercul, CitesteCerculDinFisier},
+    {"polilinie", API_PolyLineID, ScriePolilinia, CitestePoliliniaDinFisier},
+    {"hasura", API_HatchID, ScrieHasura, CitesteHasuraDinFisier},
+    {"text", API_TextID, ScrieTextul, CitesteTextulDinFisier},
+};
+
+const FelDeElement* FelulCuTipul(API_ElemTypeID tip) {
+    for (const FelDeElement& fel : kFeluri)
+        if (fel.tip == tip) return &fel;
+    return nullptr;
+}
+
+const FelDeElement* FelulCuNumele(std::string_view t) {
+    for (const FelDeElement& fel : kFeluri)
+        if (fel.t == t) return &fel;
+    return nullptr;
+}
+
 // One element's object; false (nothing written) for one the file does not carry.
-bool ScrieElementul(comenzi::Scriitor& s, NumeAtribute& nume, const API_Element& e, const std::string& t) {
-    if (!e.header.hotlinkGuid.IsNull()) return false;
-    if (e.header.typeID == API_TextID && !e.header.owner.IsNull()) return false;
+bool ScrieElementul(comenzi::Scriitor& s, NumeAtribute& nume, const API_Element& e, const FelDeElement& fel) {
+    if (e.header.hotlinkGuid != API_Guid()) return false;
+    if (e.header.typeID == API_TextID && e.header.owner != API_Guid()) return false;
     MemoCitit m;
     std::uint64_t masca = 0;
     if (e.header.typeID == API_HatchID || e.header.typeID == API_PolyLineID) masca = api::kMemoPoligon;
@@ -102,106 +347,58 @@ bool ScrieElementul(comenzi::Scriitor& s, NumeAtribute& nume, const API_Element&
         if (cuvinte.empty()) return false;
     }
     s.StartObject();
-    comenzi::ScrieCheieText(s, "t", t);
+    comenzi::ScrieCheieText(s, "t", fel.t);
     comenzi::ScrieCheieIntreg(s, "etaj", e.header.floorInd);
     comenzi::ScrieCheieText(s, "strat", nume.Nume(API_LayerID, e.header.layer));
     comenzi::ScrieCheieIntreg(s, "ordine", e.header.drawIndex);
-    switch (e.header.typeID) {
-        case API_LineID:
-            Linia(s, nume, e.line.linePen, e.line.ltypeInd);
-            Punct(s, "a", e.line.begC);
-            Punct(s, "b", e.line.endC);
-            break;
-        case API_ArcID: Arcul(s, nume, e.arc); break;
-        case API_CircleID: Arcul(s, nume, e.circle); break;
-        case API_PolyLineID:
-            Linia(s, nume, e.polyLine.linePen, e.polyLine.ltypeInd);
-            ScriePoligonul(s, m.memo, poligon);
-            break;
-        case API_HatchID: {
-            const API_HatchType& h = e.hatch;
-            if (h.buildingMaterialFill) comenzi::ScrieCheieText(s, "material", nume.Nume(API_BuildingMaterialID, h.buildMatInd));
-            comenzi::ScrieCheieText(s, "hasura", nume.Nume(API_FilltypeID, h.fillInd));
-            comenzi::ScrieCheieIntreg(s, "creion", h.fillPen);
-            comenzi::ScrieCheieIntreg(s, "contur", h.contPen);
-            comenzi::ScrieCheieIntreg(s, "fundal", h.bkgPen);
-            comenzi::ScrieCheieText(s, "linie", nume.Nume(API_LinetypeID, h.contLtypeInd));
-            comenzi::ScrieCheieBool(s, "arie", h.showArea);
-            if (h.useFillRGB) comenzi::ScrieCheieText(s, "rgb", Culoarea(h.fillRGB));
-            if (h.useBkgRGB) comenzi::ScrieCheieText(s, "rgb_fundal", Culoarea(h.bkgRGB));
-            comenzi::ScrieCheia(s, "orientare");
-            s.StartArray();
-            s.Int(h.orientation.type);
-            for (const double x : {h.orientation.origo.x, h.orientation.origo.y, h.orientation.matrix00,
-                                   h.orientation.matrix10, h.orientation.matrix01, h.orientation.matrix11})
-                ScrieNumarIntreg(s, x);
-            s.EndArray();
-            ScriePoligonul(s, m.memo, poligon);
-            break;
-        }
-        default: {
-            const API_TextType& x = e.text;
-            comenzi::ScrieCheieText(s, "s", cuvinte);
-            comenzi::ScrieCheieIntreg(s, "creion", x.pen);
-            Punct(s, "p", x.loc);
-            comenzi::ScrieCheieNumar(s, "mm", x.size);
-            comenzi::ScrieCheieNumar(s, "unghi", x.angle);
-            comenzi::ScrieCheieIntreg(s, "ancora", x.anchor);
-            comenzi::ScrieCheieIntreg(s, "aliniere", x.just);
-            comenzi::ScrieCheieIntreg(s, "stil", x.faceBits);
-            comenzi::ScrieCheieNumar(s, "latime", x.widthFactor);
-            comenzi::ScrieCheieNumar(s, "rinduri", x.spacing);
-            comenzi::ScrieCheieBool(s, "fix", x.fixedSize);
-        }
-    }
+    fel.scrie({s, nume, m.memo, cuvinte}, e);
     s.EndObject();
     return true;
 }
 
-// A number of the entry, else the default.
-double Numar(const rapidjson::Value& v, std::string_view cheie, double implicit) {
-    const rapidjson::Value* m = comenzi::IaMembru(v, cheie);
-    return m != nullptr && m->IsNumber() ? m->GetDouble() : implicit;
-}
-template <typename T>
-T Intreg(const rapidjson::Value& v, std::string_view cheie, T implicit) {
-    std::int32_t n = 0;
-    return comenzi::IaIntreg(v, cheie, n) ? static_cast<T>(n) : implicit;
-}
-// Two finite numbers.
-bool Pereche(const rapidjson::Value& v, std::string_view cheie, API_Coord& c) {
-    const rapidjson::Value* m = comenzi::IaMembru(v, cheie);
-    if (m == nullptr || !m->IsArray() || m->Size() != 2 || !(*m)[0].IsNumber() || !(*m)[1].IsNumber()) return false;
-    c = {(*m)[0].GetDouble(), (*m)[1].GetDouble()};
-    return std::isfinite(c.x) && std::isfinite(c.y);
-}
-// A pen of the file: its number where it fits the host's 16 bits, else the default.
-short Creion(const rapidjson::Value& v, std::string_view cheie, short implicit) {
-    std::int32_t n = 0;
-    return comenzi::IaIntreg(v, cheie, n) && n >= -32768 && n <= 32767 ? static_cast<short>(n) : implicit;
+// The contours' ends (from 1) and each vertex's number, a contour closing on its first point giving that point's
+// number to its last; false when the ends do not run up to `n` in order.
+bool NumeroteazaVarfurile(const std::vector<API_Coord>& coords, const std::vector<std::int32_t>& capete,
+                          std::vector<std::int32_t>& ends, std::vector<std::uint32_t>& iduri) {
+    const std::size_t n = coords.size() - 1;
+    ends = {0};
+    iduri.assign(n + 1, 0);
+    std::uint32_t urmatorul = 0;
+    for (const std::int32_t c : capete) {
+        if (c < ends.back() + 1 || c > static_cast<std::int32_t>(n)) return false;
+        const std::int32_t inceput = ends.back() + 1;
+        for (std::int32_t i = inceput; i <= c; ++i) iduri[static_cast<std::size_t>(i)] = ++urmatorul;
+        const API_Coord& ultimul = coords[static_cast<std::size_t>(c)];
+        const API_Coord& primul = coords[static_cast<std::size_t>(inceput)];
+        if (c > inceput && std::abs(ultimul.x - primul.x) <= 1e-9 && std::abs(ultimul.y - primul.y) <= 1e-9) {
+            iduri[static_cast<std::size_t>(c)] = iduri[static_cast<std::size_t>(inceput)];
+            --urmatorul;
+        }
+        ends.push_back(c);
+    }
+    iduri[0] = urmatorul;
+    return ends.back() == static_cast<std::int32_t>(n);
 }
 
-// Story, layer and drawing order of the entry, into the record.
-bool CitesteAntetulElementului(API_Element& e, const rapidjson::Value& intrare, const ContextDeImport& context) {
-    e.header.layer = context.IndexulStratului(comenzi::IaText(intrare, "strat"));
-    std::int32_t etaj = 0;
-    if (comenzi::AreMembru(intrare, "etaj")) {
-        // A story beyond 16 bits is no story of any project: the entry is wrong, never narrowed.
-        if (!comenzi::IaIntreg(intrare, "etaj", etaj) || etaj < -32768 || etaj > 32767) return false;
+// The curved edges: each [from, to, angle], `to` the vertex after `from`, the angle finite and under a turn.
+bool CitesteArcele(comenzi::CitireOperatie& citire, std::size_t n, std::vector<API_PolyArc>& arcuri) {
+    std::vector<double> x;
+    comenzi::Tupluri(citire, "arce", 3, {.element = kPoligonGresit}, x);
+    if (!citire.Refuz().empty()) return false;
+    for (std::size_t i = 0; i + 3 <= x.size(); i += 3) {
+        if (x[i] != std::floor(x[i]) || x[i + 1] != std::floor(x[i + 1])) return false;
+        if (!(x[i] >= 1 && x[i + 1] == x[i] + 1 && x[i + 1] <= static_cast<double>(n)) || !(std::abs(x[i + 2]) < kOTura))
+            return false;
+        arcuri.push_back({static_cast<std::int32_t>(x[i]), static_cast<std::int32_t>(x[i + 1]), x[i + 2]});
     }
-    const auto gasit = context.etaje.find(static_cast<short>(etaj));
-    e.header.floorInd = gasit != context.etaje.end() ? gasit->second : static_cast<short>(etaj);
-    std::int32_t ordine = 0;
-    if (comenzi::IaIntreg(intrare, "ordine", ordine)) e.header.drawIndex = static_cast<std::int8_t>(std::clamp(ordine, -128, 127));
     return true;
 }
 
 }  // namespace
 
 std::string NumeleFeluluiDeElement(API_ElemTypeID tip) {
-    for (const auto& [nume, fel] : kFeluri)
-        if (fel == tip) return nume;
-    return "";
+    const FelDeElement* fel = FelulCuTipul(tip);
+    return fel != nullptr ? std::string(fel->t) : "";
 }
 
 std::string TextulDinMemo(const API_ElementMemo& memo) {
@@ -244,68 +441,32 @@ void ScrieElementele(comenzi::Scriitor& scriitor, NumaratoareElemente& numarate)
     NumeAtribute nume;
     std::set<API_Guid> scrise;
     scriitor.StartArray();
-    for (const auto& [cuvant, tip] : kFeluri) {
-        api::ManerGazda bloc;
-        std::int32_t in_lista = 0;
-        if (api::ListaElementelor(tip, bloc.Adresa(), &in_lista) != NoError) continue;
-        const std::size_t citibile = api::NumarCitibil(in_lista, bloc.Get(), sizeof(API_Guid));
-        const auto* guiduri = citibile > 0 ? reinterpret_cast<const API_Guid*>(*bloc.Get()) : nullptr;
-        for (std::size_t i = 0; i < citibile; ++i) {
-            if (!scrise.insert(guiduri[i]).second) continue;
-            API_Element e;
-            e.header.guid = guiduri[i];
-            if (api::CitesteElementul(&e) != NoError) continue;
-            const std::string t = NumeleFeluluiDeElement(e.header.typeID);
-            if (!t.empty() && ScrieElementul(scriitor, nume, e, t)) ++numarate[t];
-        }
-    }
+    for (const FelDeElement& fel : kFeluri)
+        citire::PentruFiecareElementDeTip(fel.tip, [&](const API_Element& e) {
+            if (!scrise.insert(e.header.guid).second) return;
+            const FelDeElement* al_lui = FelulCuTipul(e.header.typeID);
+            if (al_lui != nullptr && ScrieElementul(scriitor, nume, e, *al_lui)) ++numarate[std::string(al_lui->t)];
+        });
     scriitor.EndArray();
 }
 
 bool CitestePoligonul(const rapidjson::Value& intrare, API_ElementMemo& memo, API_Polygon& poligon) {
-    const rapidjson::Value* p = comenzi::IaMembru(intrare, "p");
-    const rapidjson::Value* capete = comenzi::IaMembru(intrare, "capete");
-    if (p == nullptr || !p->IsArray() || capete == nullptr || !capete->IsArray()) return false;
-    const rapidjson::Value* arce = comenzi::IaMembru(intrare, "arce");
-    const std::size_t n = p->Size(), k = capete->Size(), a = arce != nullptr && arce->IsArray() ? arce->Size() : 0;
-    if (n < 2 || n > 2000000 || k < 1) return false;
+    std::vector<double> xy;
+    comenzi::CitireOperatie citire(intrare);
+    comenzi::Tupluri(citire, "p", 2,
+                     {.maxim = kPuncteMaxime, .lipsa = kPoligonGresit, .forma = kPoligonGresit,
+                      .prea_multe = kPoligonGresit, .element = kPoligonGresit},
+                     xy);
+    std::vector<std::int32_t> capete;
+    if (!citire.Refuz().empty() || !CitesteIntregiiDinFisier(intrare, "capete", capete)) return false;
+    const std::size_t n = xy.size() / 2, k = capete.size();
+    if (n < 2 || k < 1) return false;
     std::vector<API_Coord> coords(n + 1);
-    for (std::size_t i = 0; i < n; ++i) {
-        const rapidjson::Value& punct = (*p)[static_cast<rapidjson::SizeType>(i)];
-        if (!punct.IsArray() || punct.Size() != 2 || !punct[0].IsNumber() || !punct[1].IsNumber()) return false;
-        coords[i + 1] = {punct[0].GetDouble(), punct[1].GetDouble()};
-        if (!std::isfinite(coords[i + 1].x) || !std::isfinite(coords[i + 1].y)) return false;
-    }
-    std::vector<std::int32_t> ends{0};
-    std::vector<std::uint32_t> iduri(n + 1, 0);
-    std::uint32_t urmatorul = 0;
-    for (const rapidjson::Value& capat : capete->GetArray()) {
-        if (!capat.IsInt()) return false;
-        const std::int32_t c = capat.GetInt();
-        if (c < ends.back() + 1 || c > static_cast<std::int32_t>(n)) return false;
-        const std::int32_t inceput = ends.back() + 1;
-        for (std::int32_t i = inceput; i <= c; ++i) iduri[static_cast<std::size_t>(i)] = ++urmatorul;
-        // A contour that closes on its first point gives that point's number to its last.
-        if (c > inceput && std::abs(coords[static_cast<std::size_t>(c)].x - coords[static_cast<std::size_t>(inceput)].x) <= 1e-9 &&
-            std::abs(coords[static_cast<std::size_t>(c)].y - coords[static_cast<std::size_t>(inceput)].y) <= 1e-9) {
-            iduri[static_cast<std::size_t>(c)] = iduri[static_cast<std::size_t>(inceput)];
-            --urmatorul;
-        }
-        ends.push_back(c);
-    }
-    if (ends.back() != static_cast<std::int32_t>(n)) return false;
-    iduri[0] = urmatorul;
+    for (std::size_t i = 0; i < n; ++i) coords[i + 1] = {xy[2 * i], xy[2 * i + 1]};
+    std::vector<std::int32_t> ends;
+    std::vector<std::uint32_t> iduri;
     std::vector<API_PolyArc> arcuri;
-    for (std::size_t i = 0; i < a; ++i) {
-        const rapidjson::Value& arc = (*arce)[static_cast<rapidjson::SizeType>(i)];
-        if (!arc.IsArray() || arc.Size() != 3 || !arc[0].IsInt() || !arc[1].IsInt() || !arc[2].IsNumber()) return false;
-        const std::int32_t de = arc[0].GetInt(), pana = arc[1].GetInt();
-        const double unghi = arc[2].GetDouble();
-        if (de < 1 || pana != de + 1 || pana > static_cast<std::int32_t>(n) || !std::isfinite(unghi) ||
-            !(std::abs(unghi) < kOTura))
-            return false;
-        arcuri.push_back({de, pana, unghi});
-    }
+    if (!NumeroteazaVarfurile(coords, capete, ends, iduri) || !CitesteArcele(citire, n, arcuri)) return false;
     memo.coords = modelare::AlocaBlocul<API_Coord>(coords.size());
     memo.pends = modelare::AlocaBlocul<std::int32_t>(ends.size());
     memo.vertexIDs = modelare::AlocaBlocul<std::uint32_t>(iduri.size());
@@ -321,106 +482,49 @@ bool CitestePoligonul(const rapidjson::Value& intrare, API_ElementMemo& memo, AP
     return true;
 }
 
-GSErrCode ConstruiesteElementul(const rapidjson::Value& intrare, const std::string& t, ContextDeImport& context) {
-    API_ElemTypeID tip = API_ZombieElemID;
-    for (const auto& [cuvant, fel] : kFeluri)
-        if (t == cuvant) tip = fel;
-    if (tip == API_ZombieElemID) return kIntrareGresita;
+namespace {
+
+// One entry built: as ConstruiesteElementul, and in `refuz` the sentence of a name or text of the entry that does
+// not show as itself.
+GSErrCode ConstruiesteIntrarea(const rapidjson::Value& valoare, std::string_view t, ContextDeImport& context,
+                               std::string& refuz) {
+    const FelDeElement* fel = FelulCuNumele(t);
+    if (fel == nullptr) return kIntrareGresita;
     API_Element e;
-    e.header.typeID = tip;
+    e.header.typeID = fel->tip;
     modelare::MemoPropriu m;
-    if (const GSErrCode cod = api::ElementImplicit(&e, tip == API_TextID ? &m.memo : nullptr)) return cod;
-    if (!CitesteAntetulElementului(e, intrare, context)) return kIntrareGresita;
-    const auto linia = [&](short& creion, std::int32_t& tip_linie) {
-        creion = Creion(intrare, "creion", 1);
-        tip_linie = context.IndexulTipuluiDeLinie(comenzi::IaText(intrare, "linie"));
-    };
-    const auto arcul = [&](auto& a) {
-        linia(a.linePen, a.ltypeInd);
-        if (!Pereche(intrare, "o", a.origC)) return false;
-        a.r = Numar(intrare, "r", 1.0);
-        a.angle = Numar(intrare, "axa", 0.0);
-        a.ratio = Numar(intrare, "raport", 1.0);
-        if (!(std::isfinite(a.r) && a.r > 0.0 && a.r <= 1e7) || !(std::isfinite(a.ratio) && a.ratio > 0.0)) return false;
-        a.begAng = Numar(intrare, "de_la", 0.0);
-        a.endAng = Numar(intrare, "pana_la", kOTura);
-        a.reflected = comenzi::EsteAdevarat(intrare, "oglindit");
-        return true;
-    };
-    switch (tip) {
-        case API_LineID:
-            linia(e.line.linePen, e.line.ltypeInd);
-            if (!Pereche(intrare, "a", e.line.begC) || !Pereche(intrare, "b", e.line.endC)) return kIntrareGresita;
-            break;
-        case API_ArcID:
-            if (!arcul(e.arc)) return kIntrareGresita;
-            break;
-        case API_CircleID:
-            if (!arcul(e.circle)) return kIntrareGresita;
-            break;
-        case API_PolyLineID:
-            linia(e.polyLine.linePen, e.polyLine.ltypeInd);
-            if (!CitestePoligonul(intrare, m.memo, e.polyLine.poly)) return kIntrareGresita;
-            break;
-        case API_HatchID: {
-            API_HatchType& h = e.hatch;
-            const std::string material = comenzi::IaText(intrare, "material");
-            API_Attribute gasit;
-            h.buildingMaterialFill = !material.empty() && GasesteAtributul(API_BuildingMaterialID, material, gasit);
-            if (h.buildingMaterialFill)
-                h.buildMatInd = gasit.header.index;
-            else
-                h.fillInd = context.IndexulHasurii(comenzi::IaText(intrare, "hasura"));
-            h.fillPen = Creion(intrare, "creion", 1);
-            h.contPen = Creion(intrare, "contur", 0);
-            h.bkgPen = Creion(intrare, "fundal", 0);
-            h.contLtypeInd = context.IndexulTipuluiDeLinie(comenzi::IaText(intrare, "linie"));
-            h.showArea = comenzi::EsteAdevarat(intrare, "arie");
-            h.useFillRGB = h.useBkgRGB = false;
-            Culoare culoare;
-            if (CitesteCuloareaHex(comenzi::IaText(intrare, "rgb"), culoare))
-                h.useFillRGB = true, h.fillRGB = {culoare.rosu, culoare.verde, culoare.albastru};
-            if (CitesteCuloareaHex(comenzi::IaText(intrare, "rgb_fundal"), culoare))
-                h.useBkgRGB = true, h.bkgRGB = {culoare.rosu, culoare.verde, culoare.albastru};
-            if (const rapidjson::Value* o = comenzi::IaMembru(intrare, "orientare");
-                o != nullptr && o->IsArray() && o->Size() == 7 && (*o)[0].IsInt() &&
-                std::all_of(o->Begin() + 1, o->End(), [](const rapidjson::Value& x) { return x.IsNumber(); }))
-                h.orientation = {(*o)[0].GetInt(), {(*o)[1].GetDouble(), (*o)[2].GetDouble()}, (*o)[3].GetDouble(),
-                                 (*o)[4].GetDouble(), (*o)[5].GetDouble(), (*o)[6].GetDouble()};
-            if (!CitestePoligonul(intrare, m.memo, h.poly)) return kIntrareGresita;
-            break;
-        }
-        default: {
-            API_TextType& x = e.text;
-            x.pen = Creion(intrare, "creion", 1);
-            if (!Pereche(intrare, "p", x.loc)) return kIntrareGresita;
-            const double mm = Numar(intrare, "mm", 2.5);
-            x.size = mm > 500.0 ? 500.0 : (mm > 0.1 ? mm : 0.1);
-            x.angle = Numar(intrare, "unghi", 0.0);
-            x.anchor = Intreg<short>(intrare, "ancora", x.anchor);
-            x.just = Intreg<short>(intrare, "aliniere", x.just);
-            x.faceBits = Intreg<unsigned short>(intrare, "stil", x.faceBits);
-            x.widthFactor = Numar(intrare, "latime", 1.0);
-            x.spacing = Numar(intrare, "rinduri", x.spacing);
-            x.fixedSize = comenzi::EsteAdevarat(intrare, "fix");
-            // Cut on a whole character, never inside one.
-            modelare::PuneTextulInElement(m.memo, platforma::TaieUtf8(comenzi::IaText(intrare, "s"), kTextMaxim), e);
-        }
-    }
+    if (const GSErrCode cod = api::ElementImplicit(&e, fel->tip == API_TextID ? &m.memo : nullptr)) return cod;
+    comenzi::CitireOperatie intrare(valoare);
+    CitireElement c{intrare, e, m.memo, context};
+    const bool citita = CitesteAntetulElementului(c) && fel->citeste(c);
+    refuz = intrare.Refuz();
+    if (!citita) return kIntrareGresita;
     return api::CreeazaElementul(&e, &m.memo);
 }
 
+}  // namespace
+
+GSErrCode ConstruiesteElementul(const rapidjson::Value& intrare, const std::string& t, ContextDeImport& context) {
+    std::string refuz;
+    return ConstruiesteIntrarea(intrare, t, context, refuz);
+}
+
 void ConstruiesteElementele(const rapidjson::Value& elemente, ContextDeImport& context, RaportDeImport& raport) {
-    if (!elemente.IsArray()) return;
-    for (const rapidjson::Value& intrare : elemente.GetArray()) {
-        const std::string t = comenzi::IaText(intrare, "t");
-        const GSErrCode cod = ConstruiesteElementul(intrare, t, context);
+    comenzi::CitireOperatie(elemente).Elementele({}, [&](comenzi::CitireOperatie& intrare) {
+        // The kind names the entry in the result: one that does not show as itself is told as "?". Read apart, so
+        // that a refused entry does not end the list.
+        std::string t;
+        if (const std::string refuz = NumeleDinFisier(intrare.Valoare(), "t", t); !refuz.empty()) {
+            NoteazaRefuzul(raport, "?", refuz);
+            return;
+        }
+        std::string refuz;
+        const GSErrCode cod = ConstruiesteIntrarea(intrare.Valoare(), t, context, refuz);
         if (cod == NoError)
             ++raport.facute[t];
         else
-            NoteazaRefuzul(raport, t.empty() ? "?" : t,
-                           "Archicad a refuzat (cod " + std::to_string(static_cast<std::int32_t>(cod)) + ")");
-    }
+            NoteazaRefuzul(raport, t.empty() ? "?" : t, refuz.empty() ? modelare::RefuzulGazdei(cod) : refuz);
+    });
 }
 
 }  // namespace setari

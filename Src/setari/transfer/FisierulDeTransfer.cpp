@@ -2,7 +2,9 @@
 
 #include <string_view>
 
+#include "json/CitireOperatie.hpp"
 #include "json/MembriJson.hpp"
+#include "json/NumeVazut.hpp"
 #include "json/ParseazaJson.hpp"
 #include "platforma/Fisiere.hpp"
 #include "setari/CiteazaText.hpp"
@@ -13,6 +15,44 @@ namespace setari {
 namespace {
 
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
+constexpr std::string_view kNuETransfer = "nu e un fișier de transfer Kervo";
+
+// What the file says of itself, read before anything of its content: its form and version, the add-on and the
+// project that wrote it and when, the stories and element counts it carries. Every text of it that the consent
+// dialog or a refusal quotes is one line, read as a name; the kinds it counts too.
+struct AntetTransfer {
+    std::string format, addon, proiect, scris;
+    bool are_versiune = false;
+    std::int64_t versiune = 0;
+    std::int32_t archicad = 0;
+    bool are_elemente = false;
+    std::size_t etaje = 0;
+    NumaratoareElemente numarate;
+};
+
+// "" or the refusal of a text that does not show as itself; the fields read before it are kept.
+std::string CitesteAntetul(const rapidjson::Value& document, AntetTransfer& antet) {
+    comenzi::CitireOperatie citire(document);
+    const rapidjson::Value& v = citire.Valoare();
+    antet.format = comenzi::IaText(v, "format");
+    antet.are_versiune = comenzi::IaIntreg64(v, "versiune_format", antet.versiune);
+    if (!comenzi::IaIntreg(v, "archicad", antet.archicad)) antet.archicad = 0;
+    antet.are_elemente = comenzi::AreLista(v, "elemente");
+    citire.NumeOptional("addon", antet.addon).NumeOptional("proiect", antet.proiect).NumeOptional("scris", antet.scris);
+    citire.Obiect("atribute", "", "", [&](comenzi::CitireOperatie& atribute) {
+        atribute.Obiect("etaje", "", "", [&](comenzi::CitireOperatie& etaje) {
+            etaje.Lista("lista", {}, [&](comenzi::CitireOperatie&) { ++antet.etaje; });
+        });
+    });
+    citire.Membrii("numarate", "", "", [&](std::string_view fel, comenzi::CitireOperatie& numar) -> std::string {
+        if (std::string refuz = comenzi::VerificaNumeleVazut("numarate", fel); !refuz.empty()) return refuz;
+        std::int64_t n = 0;
+        if (numar.EsteIntreg() && numar.Intreg(n, "").Refuz().empty())
+            antet.numarate.emplace(std::string(fel), static_cast<std::int32_t>(n));
+        return "";
+    });
+    return citire.Refuz();
+}
 
 }  // namespace
 
@@ -25,36 +65,22 @@ std::string CitesteFisierulDeTransfer(const std::string& cale, rapidjson::Docume
     std::string_view text = octeti;
     if (text.substr(0, kBom.size()) == kBom) text.remove_prefix(kBom.size());
     // Parsed without recursion and with a bound on nesting: a file nested beyond it is no transfer file.
-    if (!comenzi::ParseazaJson(text, document, comenzi::TexteJson::Utf8, kMarimeMaximaTransfer) ||
-        !document.IsObject() || comenzi::IaText(document, "format") != "kervo-transfer")
-        return "nu e un fișier de transfer Kervo";
-    std::int64_t versiune = 0;
-    if (comenzi::IaIntreg64(document, "versiune_format", versiune) && versiune >= 2)
-        return "fișierul e făcut de un add-on KERVO mai nou (" + comenzi::IaText(document, "addon") +
-               "): actualizează KERVO aici";
-    if (!comenzi::AreLista(document, "elemente")) return "fișierul n-are elemente";
+    if (!comenzi::ParseazaJson(text, document, comenzi::TexteJson::Utf8, kMarimeMaximaTransfer))
+        return std::string(kNuETransfer);
+    // A file that says of itself what no transfer file says, on a line of its own or in another direction, is none.
+    AntetTransfer antet;
+    if (!CitesteAntetul(document, antet).empty() || antet.format != "kervo-transfer") return std::string(kNuETransfer);
+    if (antet.are_versiune && antet.versiune >= 2)
+        return "fișierul e făcut de un add-on KERVO mai nou (" + antet.addon + "): actualizează KERVO aici";
+    if (!antet.are_elemente) return "fișierul n-are elemente";
     return "";
 }
 
 std::string DescrieFisierulDeTransfer(const rapidjson::Value& document) {
-    std::int32_t archicad = 0;
-    if (!comenzi::IaIntreg(document, "archicad", archicad)) archicad = 0;
-    std::size_t etaje = 0;
-    if (const rapidjson::Value* atribute = comenzi::IaMembru(document, "atribute");
-        atribute != nullptr && atribute->IsObject())
-        if (const rapidjson::Value* e = comenzi::IaMembru(*atribute, "etaje"); e != nullptr && e->IsObject())
-            if (const rapidjson::Value* lista = comenzi::IaMembru(*e, "lista"); lista != nullptr && lista->IsArray())
-                etaje = lista->Size();
-    NumaratoareElemente numarate;
-    if (const rapidjson::Value* n = comenzi::IaMembru(document, "numarate"); n != nullptr && n->IsObject())
-        for (const auto& membru : n->GetObject()) {
-            std::int32_t numar = 0;
-            const std::string nume(membru.name.GetString(), membru.name.GetStringLength());
-            if (comenzi::IaIntreg(*n, nume, numar)) numarate[nume] = numar;
-        }
-    return "proiectul " + CiteazaText(comenzi::IaText(document, "proiect")) + " din Archicad " +
-           std::to_string(archicad) + " (scris " + comenzi::IaText(document, "scris") + "): " + std::to_string(etaje) +
-           " etaje, " + RezumaNumaratoarea(numarate);
+    AntetTransfer antet;
+    CitesteAntetul(document, antet);  // a file the reader accepted: every text of it passed
+    return "proiectul " + CiteazaText(antet.proiect) + " din Archicad " + std::to_string(antet.archicad) + " (scris " +
+           antet.scris + "): " + std::to_string(antet.etaje) + " etaje, " + RezumaNumaratoarea(antet.numarate);
 }
 
 std::string RezumaNumaratoarea(const NumaratoareElemente& numaratoare) {

@@ -36,6 +36,15 @@ std::string PrimeleNume(const std::map<std::string, std::int32_t>& nume) {
     return text;
 }
 
+// The text `scrie` writes with a reply's writer.
+template <typename F>
+std::string TextulScris(F&& scrie) {
+    rapidjson::StringBuffer tampon;
+    comenzi::ScriitorRaspuns scriitor(tampon);
+    scrie(scriitor);
+    return std::string(tampon.GetString(), tampon.GetSize());  // json: the text just written, nothing read
+}
+
 }  // namespace
 
 GardaPlanului::GardaPlanului() {
@@ -52,19 +61,8 @@ GardaPlanului::~GardaPlanului() {
 std::string ScrieFisierulDeTransfer(const std::string& cale, std::string& rezumat) {
     const GardaPlanului plan;
     NumaratoareElemente numarate;
-    std::string definitii, elemente;
-    {
-        rapidjson::StringBuffer tampon;
-        comenzi::ScriitorRaspuns scriitor(tampon);
-        ScrieDefinitiile(scriitor);
-        definitii.assign(tampon.GetString(), tampon.GetSize());
-    }
-    {
-        rapidjson::StringBuffer tampon;
-        comenzi::ScriitorRaspuns scriitor(tampon);
-        ScrieElementele(scriitor, numarate);
-        elemente.assign(tampon.GetString(), tampon.GetSize());
-    }
+    const std::string definitii = TextulScris([](comenzi::Scriitor& s) { ScrieDefinitiile(s); });
+    std::string elemente = TextulScris([&](comenzi::Scriitor& s) { ScrieElementele(s, numarate); });
     comenzi::Raspuns document;
     document.Text("format", "kervo-transfer")
         .Intreg("versiune_format", 1)

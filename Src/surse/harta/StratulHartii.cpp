@@ -1,7 +1,7 @@
 #include "surse/harta/StratulHartii.hpp"
 
 #include "Api/ApelElemente.hpp"
-#include "citire/ListeazaElementele.hpp"
+#include "model/ListeazaElementele.hpp"
 #include "json/Eroare.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "setari/ListeazaAtributele.hpp"

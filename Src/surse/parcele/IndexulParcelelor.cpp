@@ -10,7 +10,7 @@
 #include "Api/ApelFerestre.hpp"
 #include "Api/ApelProiect.hpp"
 #include "citire/ElementCitit.hpp"
-#include "citire/ListeazaElementele.hpp"
+#include "model/ListeazaElementele.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "jurnal/Jurnal.hpp"
 #include "platforma/Ceas.hpp"

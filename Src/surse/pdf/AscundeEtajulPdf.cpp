@@ -5,7 +5,7 @@
 #include "Api/ApelElementeDetalii.hpp"
 #include "Api/ApelGrupuri.hpp"
 #include "Api/ApelModificari.hpp"
-#include "citire/ListeazaElementele.hpp"
+#include "model/ListeazaElementele.hpp"
 #include "jurnal/Jurnal.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "setari/ListeazaAtributele.hpp"

@@ -7,7 +7,7 @@
 #include "Api/ApelGrupuri.hpp"
 #include "Api/ApelModificari.hpp"
 #include "Api/ApelPasi.hpp"
-#include "citire/ListeazaElementele.hpp"
+#include "model/ListeazaElementele.hpp"
 #include "json/Eroare.hpp"
 #include "json/Raspuns.hpp"
 #include "json/Utf8DinUniString.hpp"

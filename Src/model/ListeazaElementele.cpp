@@ -1,4 +1,4 @@
-#include "citire/ListeazaElementele.hpp"
+#include "model/ListeazaElementele.hpp"
 
 #include "Api/ApelElemente.hpp"
 #include "Api/ApelMemorie.hpp"
