@@ -112,7 +112,7 @@ std::string PuneInGhilimele(std::string_view text) {
     rapidjson::StringBuffer tampon;
     comenzi::Scriitor scriitor(tampon);
     comenzi::ScrieValoareText(scriitor, text);
-    return std::string(tampon.GetString(), tampon.GetSize());
+    return std::string(tampon.GetString(), tampon.GetSize());  // json: the writer's output
 }
 
 platforma::TextLat CodificaProcent(std::string_view text) {

@@ -56,6 +56,11 @@ TEST(Muta, VerificarileSiDescrierea) {
         {R"("dz":300.5)", departe, ""},
         {R"("rotire_grade":90,"centru_x":1)", fara_centru, ""},
         {R"("rotire_grade":90)", fara_centru, ""},
+        // A centre no building has never reaches the dialog.
+        {R"("rotire_grade":90,"centru_x":1e298,"centru_y":0)", "coordonatele nu arată a metri", ""},
+        {R"("rotire_grade":90,"centru_x":0,"centru_y":-100000.5)", "coordonatele nu arată a metri", ""},
+        {R"("rotire_grade":90,"centru_x":100000,"centru_y":-100000)", "",
+         "Mută elementul " + scurt + ", rotit 90.00° în jurul (100000.00; -100000.00)"},
         {"", nimic, ""},
         {R"("dx":"5","rotire_grade":0)", nimic, ""},  // a value that is no number counts as 0
         {R"("dx":1,"rotire_grade":90,"centru_x":0,"centru_y":0)", "",

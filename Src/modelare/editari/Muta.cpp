@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Api/ApelModificari.hpp"
+#include "json/ArataAMetri.hpp"
 #include "json/CitireOperatie.hpp"
 #include "json/MembriJson.hpp"
 #include "modelare/ajutoare/texte/ExplicaCodulDeEroare.hpp"
@@ -52,7 +53,9 @@ std::string PregatesteMuta(const rapidjson::Value& intrare, Operatie& operatie) 
         if (!comenzi::AreMembru(intrare, "centru_x") || !comenzi::AreMembru(intrare, "centru_y"))
             return "la rotire dai și centrul (centru_x, centru_y, în metri)";
         operatie.centru_x = operatie.centru_y = 0.0;
-        citire.NumarOptional("centru_x", operatie.centru_x).NumarOptional("centru_y", operatie.centru_y);
+        citire.NumarOptional("centru_x", operatie.centru_x, -kCoordonataMaxima, kCoordonataMaxima, kNuArataAMetri)
+            .NumarOptional("centru_y", operatie.centru_y, -kCoordonataMaxima, kCoordonataMaxima, kNuArataAMetri);
+        if (!citire.Refuz().empty()) return citire.Refuz();
     }
     const bool deplasare = operatie.dx != 0.0 || operatie.dy != 0.0 || operatie.dz != 0.0;
     if (!deplasare && operatie.rotire == 0.0) return "mutarea nu schimbă nimic (dx, dy, dz, rotire_grade sunt 0)";
