@@ -55,6 +55,8 @@ std::string CitesteParametriiSuprascrierilor(const rapidjson::Value& op, const s
 std::string PropuneCombinatia(const ParametriSuprascrieri& p, SchimbareSetare& schimbare) {
     const std::string& nume = p.nume;
     const bool creeaza = schimbare.actiune == "creeaza_combinatie";
+    // A new combination is named by `nume`: a second name would be described as a rename and never made.
+    if (creeaza && !p.nume_nou.empty()) return "la creeaza_combinatie numele e `nume`";
     API_OverrideCombination gasita;
     const bool exista =
         GasesteCombinatiaDeSuprascrieri(nume, gasita) || EsteNumeCreat(kCheieCombinatiiSuprascriere, nume);

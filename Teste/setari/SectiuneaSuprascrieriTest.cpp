@@ -157,6 +157,9 @@ TEST_F(SectiuneaSuprascrieri, RefuzurileDinainteDeAcord) {
     } cazuri[] = {
         {Setare("suprascrieri", "creeaza_combinatie", R"("nume":"RENOVARE","reguli":[])"), "combinația „RENOVARE” există deja"},
         {Setare("suprascrieri", "creeaza_combinatie", R"("nume":"Nouă")"), "dai `reguli`: [\"numele regulii\", ...], în ordine"},
+        // A new combination is named by `nume`: a second name would be shown as a rename and never made.
+        {Setare("suprascrieri", "creeaza_combinatie", R"("nume":"Nouă","nume_nou":"Alta","reguli":[])"),
+         "la creeaza_combinatie numele e `nume`"},
         {Setare("suprascrieri", "modifica_combinatie", R"("nume":"Renovare","reguli":"Existent gri")"),
          "dai `reguli`: [\"numele regulii\", ...], în ordine"},
         {Setare("suprascrieri", "creeaza_combinatie", R"("nume":"Nouă","reguli":[1])"), "nu există regula „?”"},

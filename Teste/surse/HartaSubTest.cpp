@@ -161,6 +161,9 @@ TEST_F(HartaSub, RefuzuriInainteDeOriceSchimbare) {
         {Pune().replace(Pune().find("\"inaltime\":150"), 14, "\"inaltime\":-1"), "marimea hartii e gresita"},
         {Pune().replace(Pune().find("\"x\":-50"), 7, "\"x\":\"-50\""), "lipseste `x`"},
         {R"({"strat":"Harta mea"})", "`strat` e stratul hărții: începe cu „KERVO-”"},
+        {R"({"strat":"KERVO-PDF R-1 - ascuns"})", "`strat` e stratul hărții: începe cu „KERVO-”, nu cu „KERVO-PDF ”"},
+        {R"({"strat":"KERVO-PDF R-1 - Cotare","actiune":"scoate"})",
+         "`strat` e stratul hărții: începe cu „KERVO-”, nu cu „KERVO-PDF ”"},
     };
     for (const Caz& c : cazuri) EXPECT_EQ(Ruleaza("harta_sub", c.parametri), "eroare: " + c.eroare) << c.parametri;
     EXPECT_TRUE(gazda.Modelul() == inainte);

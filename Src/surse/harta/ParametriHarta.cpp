@@ -19,6 +19,7 @@ namespace {
 constexpr std::size_t kMaximJpeg = std::size_t{64} << 20;
 // The map's layer is one of the add-on's own, so that a map's removal never reaches the user's pictures.
 constexpr std::string_view kPrefixStratHarta = "KERVO-";
+constexpr std::string_view kPrefixStraturiPdf = "KERVO-PDF ";
 constexpr std::size_t kMaximStratHarta = 120;
 constexpr std::size_t kMaximNumeHarta = 200;
 
@@ -50,6 +51,9 @@ ParametriHarta CitesteParametriiHartii(const std::string& parametri) {
     citire.NumeTaiat("strat", p.strat, kMaximStratHarta).NumeTaiat("nume", p.nume, kMaximNumeHarta);
     AruncaRefuzulHartii(citire);
     if (!p.strat.starts_with(kPrefixStratHarta)) throw comenzi::Eroare("`strat` e stratul hărții: începe cu „KERVO-”");
+    // The PDF redraws' layers are theirs: the map would show, unlock and empty one (a story parked there among them).
+    if (p.strat.starts_with(kPrefixStraturiPdf))
+        throw comenzi::Eroare("`strat` e stratul hărții: începe cu „KERVO-”, nu cu „KERVO-PDF ”");
     if (p.actiune == "stare" || p.actiune == "scoate") return p;
     if (p.actiune != "pune") throw comenzi::Eroare("actiune necunoscuta: " + p.actiune);
 
