@@ -109,6 +109,17 @@ TEST_F(VedereNoua, CheileGresiteSiPasulRefuzat) {
     EXPECT_EQ(EtajeleAcoperisului(), 0);
 }
 
+// The step runs but the host will not change the roof (its layer locked, say): the reply does not pass it for done.
+TEST_F(VedereNoua, AcoperisulRefuzatEstePovestit) {
+    casa_.gazda.ImpuneCodul(api::IdOperatie::SchimbaElementul, 1, api::kRefuzat);
+    const rapidjson::Document r = Ruleaza(kPlanAcoperis);
+    ASSERT_EQ(r["erori"].Size(), 0u) << CompactVedereNoua(r);
+    EXPECT_EQ(MembruVedereNoua(r["schimbari"][0], "atentie"),
+              "1 din 1 acoperișuri de dedesubt n-au putut fi arătate (cod " +
+                  std::to_string(static_cast<std::int32_t>(api::kRefuzat)) + ")");
+    EXPECT_EQ(EtajeleAcoperisului(), 0);
+}
+
 TEST_F(VedereNoua, DesenulVederiiFacuteInainteInAceeasiCerere) {
     const rapidjson::Document r = Ruleaza(
         R"({"tip":"vedere_noua","vedere":{"tip":"etaj","etaj":2},"nume":"Pod 1:50","scara":50,"combinatie_straturi":"PLAN DE ARHITECTURĂ"},)"

@@ -32,6 +32,8 @@ struct PasulAcoperisurilor {
     const std::vector<AcoperisDeAratat>* acoperisuri = nullptr;
     std::vector<API_Guid>* aratate = nullptr;
     bool a_rulat = false;
+    std::size_t schimbate = 0;
+    GSErrCode primul_refuz = NoError;  // of a roof the host would not read or change
 };
 
 GSErrCode ArataAcoperisurileDeDedesubt(void* date) {
@@ -41,13 +43,21 @@ GSErrCode ArataAcoperisurileDeDedesubt(void* date) {
         for (const AcoperisDeAratat& acoperis : *pas.acoperisuri) {
             API_Element element;
             element.header.guid = acoperis.guid;
-            if (api::CitesteElementul(&element) != NoError) continue;
-            API_Element masca;
-            for (API_StoryVisibility* v : {&element.roof.visibilityCont, &element.roof.visibilityFill})
-                v->showRelAbove = std::max(v->showRelAbove, acoperis.etaje_sus);
-            api::MarcheazaInMasca(masca.roof.visibilityCont);
-            api::MarcheazaInMasca(masca.roof.visibilityFill);
-            if (api::SchimbaElementul(&element, &masca, nullptr, 0, true) == NoError) pas.aratate->push_back(acoperis.guid);
+            GSErrCode cod = api::CitesteElementul(&element);
+            if (cod == NoError) {
+                API_Element masca;
+                for (API_StoryVisibility* v : {&element.roof.visibilityCont, &element.roof.visibilityFill})
+                    v->showRelAbove = std::max(v->showRelAbove, acoperis.etaje_sus);
+                api::MarcheazaInMasca(masca.roof.visibilityCont);
+                api::MarcheazaInMasca(masca.roof.visibilityFill);
+                cod = api::SchimbaElementul(&element, &masca, nullptr, 0, true);
+            }
+            if (cod == NoError) {
+                pas.aratate->push_back(acoperis.guid);
+                ++pas.schimbate;
+            } else if (pas.primul_refuz == NoError) {
+                pas.primul_refuz = cod;
+            }
         }
     } catch (...) {
         // Nothing may leave through the host's step: what was shown stays shown.
@@ -144,7 +154,14 @@ std::string ExecutaVedereNoua(const rapidjson::Value& operatie, Schimbare& schim
             const GS::UniString nume = comenzi::UniStringDinUtf8(kPasulAcoperisurilor);
             api::RuleazaPasAnulabil(&nume, ArataAcoperisurileDeDedesubt, &pas);
             // The description said the roofs would show: a step the host never ran must not pass for done.
-            if (!pas.a_rulat) adauga("acoperișurile de dedesubt n-au fost schimbate (Archicad n-a rulat pasul)");
+            if (!pas.a_rulat) {
+                adauga("acoperișurile de dedesubt n-au fost schimbate (Archicad n-a rulat pasul)");
+            } else if (pas.schimbate < acoperisuri.size()) {
+                // The description counted every roof below: the ones the host refused are told, not passed over.
+                adauga(std::to_string(acoperisuri.size() - pas.schimbate) + " din " + std::to_string(acoperisuri.size()) +
+                       " acoperișuri de dedesubt n-au putut fi arătate (cod " +
+                       std::to_string(static_cast<std::int32_t>(pas.primul_refuz)) + ")");
+            }
         }
     }
     if (ExistaInViewMap(p.nume)) {
