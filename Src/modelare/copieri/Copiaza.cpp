@@ -20,6 +20,9 @@ namespace modelare {
 
 namespace {
 
+// The stories one copy goes onto, counted before any is read; a building has fewer.
+constexpr std::size_t kCelMultEtaje = 200;
+
 constexpr const char* kSarite = " sărite (pereți-cortină, scări, balustrade, sau uși/ferestre fără peretele lor în copie)";
 
 bool EsteDeschidereDeCopiat(API_ElemTypeID tip) {
@@ -99,8 +102,10 @@ std::string CitesteCopiaza(const rapidjson::Value& operatie, ParametriCopiaza& p
     comenzi::IaNumar(operatie, "dy", p.dy);
     if (!ArataAMetri(API_Coord{p.dx, p.dy})) return std::string(kNuArataAMetri);
     std::optional<std::vector<short>> proiect;  // the host's stories, asked for at the first entry
+    const std::string prea_multe = "cel mult " + std::to_string(kCelMultEtaje) + " de etaje o dată";
     comenzi::CitireOperatie citire(operatie);
-    citire.Lista("etaje", {}, [&](comenzi::CitireOperatie& etaj) -> std::string {
+    citire.Lista("etaje", {.maxim = kCelMultEtaje, .prea_multe = prea_multe},
+                 [&](comenzi::CitireOperatie& etaj) -> std::string {
         std::int64_t index = 0;
         if (!etaj.Intreg(index, "`etaje` sunt indexurile etajelor").Refuz().empty()) return "";
         if (!proiect) proiect = ListeazaEtajele();

@@ -15,13 +15,13 @@ namespace modelare {
 namespace {
 
 // A list of words that switches on exactly the switches it names: "" when every item is one of `cuvinte`, else
-// `mesaj`. A member that is not a list changes nothing.
+// `mesaj`, as is a list that names the words more than twice over. A member that is not a list changes nothing.
 template <std::size_t N>
 void AprindeComutatoarele(comenzi::CitireOperatie& citire, std::string_view cheie,
                           const std::array<std::pair<std::string_view, bool*>, N>& cuvinte, std::string_view mesaj) {
     if (!comenzi::AreLista(citire.Valoare(), cheie)) return;
     std::vector<std::string> date;
-    if (!citire.Texte(cheie, date, {.element = mesaj}).Refuz().empty()) return;
+    if (!citire.Texte(cheie, date, {.maxim = 2 * N, .prea_multe = mesaj, .element = mesaj}).Refuz().empty()) return;
     for (const auto& [cuvant, comutator] : cuvinte) *comutator = false;
     for (const std::string& text : date) {
         bool gasit = false;

@@ -23,6 +23,9 @@ namespace modelare {
 namespace {
 
 constexpr std::size_t kMaximElemente = 400;
+// Each line, text or axis is one element at least, so a list longer than kMaximElemente is refused with the
+// sentence the whole drawing gets, before any of its items is read.
+constexpr std::string_view kPreaMultDesen = "prea mult desen într-o singură operație (cel mult 400 de elemente)";
 constexpr std::size_t kMaximTextDesen = 500;
 constexpr std::size_t kMaximEticheta = 6;
 constexpr double kAxMinim = 0.01;            // m
@@ -33,7 +36,11 @@ constexpr short kAncoraMijloc = 4;           // the host's anchor code for a tex
 std::string CitesteLiniile(const rapidjson::Value& operatie, std::vector<LinieDeDesen>& linii) {
     constexpr std::string_view kLinia = "fiecare linie are `puncte`: [[x, y], ...] (cel puțin 2)";
     comenzi::CitireOperatie citire(operatie);
-    citire.Lista("linii", {.forma = R"(`linii` = [{"puncte": [[x, y], ...], "inchis": false}, ...])", .element = kLinia},
+    citire.Lista("linii",
+                 {.maxim = kMaximElemente,
+                  .forma = R"(`linii` = [{"puncte": [[x, y], ...], "inchis": false}, ...])",
+                  .prea_multe = kPreaMultDesen,
+                  .element = kLinia},
                  [&](comenzi::CitireOperatie& intrare) -> std::string {
         LinieDeDesen linie;
         if (const std::string eroare = CitestePuncte(intrare.Valoare(), "puncte", 2, linie.puncte); !eroare.empty())
@@ -49,8 +56,11 @@ std::string CitesteLiniile(const rapidjson::Value& operatie, std::vector<LinieDe
 std::string CitesteTextele(const rapidjson::Value& operatie, std::vector<TextDeDesen>& texte) {
     constexpr std::string_view kPunctul = "fiecare text are `punct`: [[x, y]]";
     comenzi::CitireOperatie citire(operatie);
-    citire.Lista("texte", {.forma = R"(`texte` = [{"punct": [[x, y]], "text": "...", "marime": 2.5}, ...])",
-                           .element = kPunctul},
+    citire.Lista("texte",
+                 {.maxim = kMaximElemente,
+                  .forma = R"(`texte` = [{"punct": [[x, y]], "text": "...", "marime": 2.5}, ...])",
+                  .prea_multe = kPreaMultDesen,
+                  .element = kPunctul},
                  [&](comenzi::CitireOperatie& element) -> std::string {
         const rapidjson::Value& intrare = element.Valoare();
         TextDeDesen text;
@@ -72,7 +82,9 @@ std::string CitesteAxele(const rapidjson::Value& operatie, std::vector<AxDeDesen
     constexpr std::string_view kCapetele = "fiecare ax are `x1`, `y1`, `x2`, `y2` (metri)";
     comenzi::CitireOperatie citire(operatie);
     citire.Lista("axe",
-                 {.forma = R"(`axe` = [{"x1", "y1", "x2", "y2", "eticheta": "A", "capete": "inceput" | "capat" | "ambele"}, ...])",
+                 {.maxim = kMaximElemente,
+                  .forma = R"(`axe` = [{"x1", "y1", "x2", "y2", "eticheta": "A", "capete": "inceput" | "capat" | "ambele"}, ...])",
+                  .prea_multe = kPreaMultDesen,
                   .element = kCapetele},
                  [&](comenzi::CitireOperatie& element) -> std::string {
         const rapidjson::Value& intrare = element.Valoare();
@@ -135,7 +147,7 @@ std::string CitesteCerereaDeDesen(const rapidjson::Value& operatie, CerereDeDese
     if (cerere.linii.empty() && cerere.texte.empty() && cerere.axe.empty()) {
         if (!comenzi::ExistaMembru(operatie, "nume")) return "nimic de desenat: dai `linii`, `texte` sau `axe`";
     } else if (NumaraElementeleDesenului(cerere) > kMaximElemente) {
-        return "prea mult desen într-o singură operație (cel mult 400 de elemente)";
+        return std::string(kPreaMultDesen);
     }
     return {};
 }

@@ -1,10 +1,12 @@
 #include "modelare/documentatie/ParametriCartus.hpp"
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "json/CitireOperatie.hpp"
 #include "json/MembriJson.hpp"
+#include "json/MembriiNumarati.hpp"
 #include "modelare/ajutoare/texte/TreceInMajuscule.hpp"
 
 namespace modelare {
@@ -21,6 +23,8 @@ constexpr std::array<FormatHartie, 5> kFormateHartie{{
     {"A0", 841.0, 1189.0}, {"A1", 594.0, 841.0}, {"A2", 420.0, 594.0}, {"A3", 297.0, 420.0}, {"A4", 210.0, 297.0}}};
 
 constexpr std::size_t kNumeCartusMaxim = 120;
+// The fields `valori` may give, counted before any is read: the title block fills eleven.
+constexpr std::size_t kCelMulteValori = 50;
 
 }  // namespace
 
@@ -43,10 +47,12 @@ std::string CitesteParametriiCartusului(const rapidjson::Value& operatie, Parame
     citire.NumeOptional("nume", parametri.nume);
     // The Project Info values the master fills in go into the project's fields, each one line: read as names now,
     // before consent, though they are written only once the master is made.
-    citire.Membrii("valori", {}, {}, [](std::string_view camp, comenzi::CitireOperatie& valoare) {
-        std::string text;
-        valoare.Nume(text, "valori." + std::string(camp), {});
-    });
+    const std::string prea_multe = "cel mult " + std::to_string(kCelMulteValori) + " de câmpuri în `valori`";
+    comenzi::MembriiNumarati(citire, "valori", {.maxim = kCelMulteValori, .prea_multe = prea_multe},
+                             [](std::string_view camp, comenzi::CitireOperatie& valoare) {
+                                 std::string text;
+                                 valoare.Nume(text, "valori." + std::string(camp), {});
+                             });
     if (!citire.Refuz().empty()) return citire.Refuz();
     if (parametri.nume.empty()) parametri.nume = "KERVO " + parametri.Formatul();
     if (parametri.nume.size() > kNumeCartusMaxim) return "`nume` are peste 120 de caractere";

@@ -1,6 +1,7 @@
 // "desparte_incapere": one room split in two by a new straight wall parallel to a plan axis, and two automatic
 // rooms made on either side of it.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Api/ApelModificari.hpp"
@@ -55,9 +56,12 @@ std::string CitesteDesparteIncapere(const rapidjson::Value& operatie, ParametriD
     if (comenzi::AreMembru(operatie, "grosime") &&
         (!comenzi::IaNumar(operatie, "grosime", p.grosime) || p.grosime < 0.05 || p.grosime > 1.0))
         return "`grosime` e în metri";
-    // Read with no sentence, anything but two texts leaves fewer than two (see RegulaListei).
+    // More than two is refused; else, read with no sentence for an item, anything but two texts leaves fewer than two
+    // and the parts take the room's name (see RegulaListei).
+    constexpr std::string_view kPreaMulteNume = "`nume` are cel mult 2 nume, câte unul pentru fiecare parte";
     std::vector<std::string> nume;
-    comenzi::CitireOperatie(operatie).Texte("nume", nume, {.maxim = 2});
+    comenzi::CitireOperatie citire(operatie);
+    if (!citire.Texte("nume", nume, {.maxim = 2, .prea_multe = kPreaMulteNume}).Refuz().empty()) return citire.Refuz();
     if (nume.size() == 2) {
         p.nume1 = nume[0];
         p.nume2 = nume[1];

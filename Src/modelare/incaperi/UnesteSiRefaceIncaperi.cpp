@@ -1,12 +1,14 @@
 // "uneste_incaperi": two neighbouring rooms made one, the straight walls between them (with their doors) gone;
 // "reface_incaperi": the automatic rooms of a story made again around the walls as they are now.
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "Api/ApelModificari.hpp"
 #include "json/CitireOperatie.hpp"
 #include "model/CitesteEtajul.hpp"
+#include "model/CitesteListaElemente.hpp"
 #include "model/ExplicaRefuzul.hpp"
 #include "model/FormateazaNumar.hpp"
 #include "modelare/incaperi/PeretiiDintreIncaperi.hpp"
@@ -30,6 +32,17 @@ std::string PastreazaAmbele(const IncapereCitita& a, const DateleIncaperii& date
                         " nu se închide o încăpere: " + setari::CiteazaText(a.nume) + " și " +
                         setari::CiteazaText(b.nume) + " păstrate cu conturul vechi";
     return {};
+}
+
+// The rooms `incaperi` names, when given: "" or the list's refusal; an entry that is no text is refused with
+// `element`, or passed over when it is empty. The description counts the list, before consent; the run reads its
+// entries and looks each up, after the operations before it in the batch.
+std::string CitesteIncaperileDeRefacut(const rapidjson::Value& operatie, std::string_view element,
+                                       std::vector<std::string>& nume) {
+    const std::string prea_multe = "cel mult " + std::to_string(kCelMultElemente) + " de încăperi o dată";
+    return comenzi::CitireOperatie(operatie)
+        .Texte("incaperi", nume, {.maxim = kCelMultElemente, .prea_multe = prea_multe, .element = element})
+        .Refuz();
 }
 
 // The joined room's new name, when given: "" or the name's refusal.
@@ -87,6 +100,8 @@ std::string ExecutaUnesteIncaperi(const rapidjson::Value& operatie, Schimbare& s
 
 std::string DescrieRefaceIncaperi(const rapidjson::Value& operatie, Schimbare& schimbare) {
     if (std::string eroare = CitesteEtajul(operatie, schimbare.etaj); !eroare.empty()) return eroare;
+    std::vector<std::string> nume;
+    if (std::string eroare = CitesteIncaperileDeRefacut(operatie, {}, nume); !eroare.empty()) return eroare;
     schimbare.descriere = "Refac încăperile automate de pe etajul " + std::to_string(schimbare.etaj) +
                           " după pereții de acum (numele, numerele și categoriile rămân)";
     return {};
@@ -94,17 +109,15 @@ std::string DescrieRefaceIncaperi(const rapidjson::Value& operatie, Schimbare& s
 
 std::string ExecutaRefaceIncaperi(const rapidjson::Value& operatie, Schimbare& schimbare) {
     if (std::string eroare = CitesteEtajul(operatie, schimbare.etaj); !eroare.empty()) return eroare;
+    std::vector<std::string> nume;
+    if (std::string eroare = CitesteIncaperileDeRefacut(operatie, "`incaperi` sunt nume", nume); !eroare.empty())
+        return eroare;
     std::vector<API_Guid> filtru;
-    comenzi::CitireOperatie citire(operatie);
-    citire.Lista("incaperi", {}, [&](comenzi::CitireOperatie& intrare) -> std::string {
-        std::string nume;
-        if (!intrare.Text(nume, "`incaperi` sunt nume").Refuz().empty()) return "";
+    for (const std::string& text : nume) {
         IncapereCitita incapere;
-        if (std::string eroare = GasesteIncaperea(schimbare.etaj, nume, incapere); !eroare.empty()) return eroare;
+        if (std::string eroare = GasesteIncaperea(schimbare.etaj, text, incapere); !eroare.empty()) return eroare;
         filtru.push_back(incapere.guid);
-        return "";
-    });
-    if (!citire.Refuz().empty()) return citire.Refuz();
+    }
     std::string raport;
     const std::string nerefacute = RefaIncaperileEtajului(schimbare.etaj, filtru, &raport, &schimbare.noi);
     schimbare.atentie = raport.empty() ? "ariile n-au schimbat" : "arii: " + raport;

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Api/ApelElementeDetalii.hpp"
@@ -47,14 +48,18 @@ std::string CitesteBalustrada(const rapidjson::Value& operatie, ParametriBalustr
             return "`scara` e guid-ul scării (din `noi` la crearea ei sau din kervo_archicad_elemente)";
         }
         if (comenzi::AreLista(operatie, "laturi")) {
+            constexpr std::string_view kLaturi = "`laturi` e [\"stanga\", \"dreapta\"] (sau una din ele)";
             p.stanga = p.dreapta = false;
             std::vector<std::string> laturi;
-            comenzi::CitireOperatie(operatie).Texte("laturi", laturi, {});  // an entry that is no text is passed over
+            // Each side named twice at most; an entry that is no text is passed over.
+            comenzi::CitireOperatie citire(operatie);
+            if (!citire.Texte("laturi", laturi, {.maxim = 4, .prea_multe = kLaturi}).Refuz().empty())
+                return citire.Refuz();
             for (const std::string& text : laturi) {
                 if (text == "stanga") p.stanga = true;
                 if (text == "dreapta") p.dreapta = true;
             }
-            if (!p.stanga && !p.dreapta) return "`laturi` e [\"stanga\", \"dreapta\"] (sau una din ele)";
+            if (!p.stanga && !p.dreapta) return std::string(kLaturi);
         }
         return {};
     }
