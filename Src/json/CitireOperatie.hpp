@@ -135,6 +135,10 @@ public:
     template <class Citeste>
     CitireOperatie& Membrii(std::string_view cheie, std::string_view lipsa, std::string_view forma,
                             Citeste&& citeste);
+    // The same with the members counted first, as a list's items are: a map of more than `regula.maxim` members is
+    // refused with `regula.prea_multe` before any is read; `regula.lipsa` and `regula.forma` as above.
+    template <class Citeste>
+    CitireOperatie& Membrii(std::string_view cheie, const RegulaListei& regula, Citeste&& citeste);
 
     // The value read, for the member readers that do not refuse (IaText, IaBool, ... in MembriJson.hpp).
     const rapidjson::Value& Valoare() const { return *operatie_; }
@@ -239,6 +243,15 @@ CitireOperatie& CitireOperatie::Membrii(std::string_view cheie, std::string_view
             if (!obiect.refuz_.empty()) return;
         }
     });
+}
+
+template <class Citeste>
+CitireOperatie& CitireOperatie::Membrii(std::string_view cheie, const RegulaListei& regula, Citeste&& citeste) {
+    if (!refuz_.empty()) return *this;
+    const rapidjson::Value* obiect = IaMembru(*operatie_, cheie);
+    if (obiect != nullptr && obiect->IsObject() && obiect->MemberCount() > regula.maxim)
+        return regula.prea_multe.empty() ? *this : Refuza(regula.prea_multe);
+    return Membrii(cheie, regula.lipsa, regula.forma, std::forward<Citeste>(citeste));
 }
 
 template <class Citeste>

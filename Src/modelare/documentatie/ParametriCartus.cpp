@@ -6,7 +6,6 @@
 
 #include "json/CitireOperatie.hpp"
 #include "json/MembriJson.hpp"
-#include "json/MembriiNumarati.hpp"
 #include "modelare/ajutoare/texte/TreceInMajuscule.hpp"
 
 namespace modelare {
@@ -48,7 +47,7 @@ std::string CitesteParametriiCartusului(const rapidjson::Value& operatie, Parame
     // The Project Info values the master fills in go into the project's fields, each one line: read as names now,
     // before consent, though they are written only once the master is made.
     const std::string prea_multe = "cel mult " + std::to_string(kCelMulteValori) + " de câmpuri în `valori`";
-    comenzi::MembriiNumarati(citire, "valori", {.maxim = kCelMulteValori, .prea_multe = prea_multe},
+    citire.Membrii("valori", {.maxim = kCelMulteValori, .prea_multe = prea_multe},
                              [](std::string_view camp, comenzi::CitireOperatie& valoare) {
                                  std::string text;
                                  valoare.Nume(text, "valori." + std::string(camp), {});

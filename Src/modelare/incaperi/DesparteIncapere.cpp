@@ -61,7 +61,7 @@ std::string CitesteDesparteIncapere(const rapidjson::Value& operatie, ParametriD
     constexpr std::string_view kPreaMulteNume = "`nume` are cel mult 2 nume, câte unul pentru fiecare parte";
     std::vector<std::string> nume;
     comenzi::CitireOperatie citire(operatie);
-    if (!citire.Texte("nume", nume, {.maxim = 2, .prea_multe = kPreaMulteNume}).Refuz().empty()) return citire.Refuz();
+    if (!citire.Nume("nume", nume, {.maxim = 2, .prea_multe = kPreaMulteNume}).Refuz().empty()) return citire.Refuz();
     if (nume.size() == 2) {
         p.nume1 = nume[0];
         p.nume2 = nume[1];

@@ -74,7 +74,8 @@ std::string CitestePerecheaDeIncaperi(const rapidjson::Value& operatie, short& e
                                       IncapereCitita& b) {
     // Read with no sentence, anything but two texts leaves fewer than two (see RegulaListei).
     std::vector<std::string> nume;
-    comenzi::CitireOperatie(operatie).Texte("incaperi", nume, {.maxim = 2});
+    if (comenzi::CitireOperatie citire(operatie); !citire.Nume("incaperi", nume, {.maxim = 2}).Refuz().empty())
+        return citire.Refuz();
     if (nume.size() != 2) return "dai `incaperi`: [\"Living\", \"Bucătărie\"] (numele sau numerele lor)";
     if (std::string eroare = CitesteEtajul(operatie, etaj); !eroare.empty()) return eroare;
     const std::string& nume_a = nume[0];

@@ -41,7 +41,7 @@ std::string CitesteIncaperileDeRefacut(const rapidjson::Value& operatie, std::st
                                        std::vector<std::string>& nume) {
     const std::string prea_multe = "cel mult " + std::to_string(kCelMultElemente) + " de încăperi o dată";
     return comenzi::CitireOperatie(operatie)
-        .Texte("incaperi", nume, {.maxim = kCelMultElemente, .prea_multe = prea_multe, .element = element})
+        .Nume("incaperi", nume, {.maxim = kCelMultElemente, .prea_multe = prea_multe, .element = element})
         .Refuz();
 }
 
