@@ -127,7 +127,7 @@ TEST_F(DesenPdf, LoturileAscundEtajulDeseneazaSiStergereaDaTotInapoi) {
     EXPECT_GE(gazda.NumarApeluri(api::IdOperatie::ZoomLaElemente), 1);
 
     EXPECT_EQ(Ruleaza("desen_pdf", R"({"sterge":"R-1"})"),
-              R"({"sterse":9,"puse_inapoi_pe_straturile_lor":)" + std::to_string(de_mutat) + "}");
+              R"({"sterse":9,"puse_inapoi_pe_straturile_lor":)" + std::to_string(de_mutat) + R"(,"raman_pe_stratul_ascuns":0})");
     EXPECT_EQ(PeStrat("KERVO-PDF R-1 - ascuns"), 0u);
     EXPECT_EQ(gazda.NumelePasilor().back().InUtf8(), "KERVO: șterge desenul din PDF R-1");
     const std::vector<std::string> pasi = {"KERVO: etajul de dimineata pe stratul ascuns (R-1)",
@@ -242,11 +242,11 @@ TEST_F(DesenPdf, DupaRedeschidereStergereaIaDoarDesenulDupaStraturi) {
     simulata::Model model = gazda.Modelul();
     model.elemente.Gaseste(Guid(teste::casa::kPereteParterV))->strat = strat;
     gazda.DeschideModelul(std::move(model));
-    EXPECT_EQ(Ruleaza("desen_pdf", R"({"sterge":"R-1"})"), R"({"sterse":2,"puse_inapoi_pe_straturile_lor":0})");
+    EXPECT_EQ(Ruleaza("desen_pdf", R"({"sterge":"R-1"})"), R"({"sterse":2,"puse_inapoi_pe_straturile_lor":0,"raman_pe_stratul_ascuns":0})");
     EXPECT_EQ(PeStrat("KERVO-PDF R-1 - Linii"), 1u);
     EXPECT_EQ(PeStrat("KERVO-PDF R-10 - Linii"), 2u);
     const std::size_t pasi = gazda.NumelePasilor().size();
-    EXPECT_EQ(Ruleaza("desen_pdf", R"({"sterge":"R-7"})"), R"({"sterse":0,"puse_inapoi_pe_straturile_lor":0})");
+    EXPECT_EQ(Ruleaza("desen_pdf", R"({"sterge":"R-7"})"), R"({"sterse":0,"puse_inapoi_pe_straturile_lor":0,"raman_pe_stratul_ascuns":0})");
     EXPECT_EQ(gazda.NumelePasilor().size(), pasi) << "nothing to delete, no step";
 }
 
@@ -260,7 +260,7 @@ TEST_F(DesenPdf, StergereaLasaInPaceElementeleEtajuluiParcate) {
     const std::size_t parcate = PeStrat("KERVO-PDF R-1 - ascuns");
     ASSERT_GT(parcate, 0u);
     EXPECT_EQ(Ruleaza("desen_pdf", R"({"sterge":"R-1"})"),
-              R"({"sterse":0,"puse_inapoi_pe_straturile_lor":)" + std::to_string(parcate) + "}");
+              R"({"sterse":0,"puse_inapoi_pe_straturile_lor":)" + std::to_string(parcate) + R"(,"raman_pe_stratul_ascuns":0})");
     EXPECT_EQ(gazda.Modelul().elemente.Numar(), elemente);
 
     ASSERT_EQ(teste::Json(Lot("R-1", Propune("R-1"), 0, kOperatiiLot0,
@@ -268,7 +268,7 @@ TEST_F(DesenPdf, StergereaLasaInPaceElementeleEtajuluiParcate) {
     ASSERT_EQ(PeStrat("KERVO-PDF R-1 - ascuns"), parcate);
     simulata::Model model = gazda.Modelul();
     gazda.DeschideModelul(std::move(model));
-    EXPECT_EQ(Ruleaza("desen_pdf", R"({"sterge":"R-1"})"), R"({"sterse":5,"puse_inapoi_pe_straturile_lor":0})");
+    EXPECT_EQ(Ruleaza("desen_pdf", R"({"sterge":"R-1"})"), R"({"sterse":5,"puse_inapoi_pe_straturile_lor":0,"raman_pe_stratul_ascuns":)" + std::to_string(parcate) + "}");
     EXPECT_EQ(PeStrat("KERVO-PDF R-1 - ascuns"), parcate);
     EXPECT_EQ(gazda.Modelul().elemente.Numar(), elemente);
 }
@@ -300,7 +300,7 @@ TEST_F(DesenPdf, OAprobareNouaPastreazaCeAFacutRefacerea) {
     const int mutate = r["mutate_pe_stratul_ascuns"].GetInt();
     EXPECT_GT(mutate, 0) << "the hiding kept, not run again";
     EXPECT_EQ(Ruleaza("desen_pdf", R"({"sterge":"R-1"})"),
-              R"({"sterse":10,"puse_inapoi_pe_straturile_lor":)" + std::to_string(mutate) + "}");
+              R"({"sterse":10,"puse_inapoi_pe_straturile_lor":)" + std::to_string(mutate) + R"(,"raman_pe_stratul_ascuns":0})");
     EXPECT_EQ(PeStrat("KERVO-PDF R-1 - ascuns"), 0u);
 }
 
@@ -322,6 +322,51 @@ TEST_F(DesenPdf, ElementeleDinModulSauGrupSuntMutateUnulCateUnul) {
     EXPECT_NE(JurnalulNou().find("0 refuzate (din modul legat: 0, grupate: 0), prima eroare 0"), std::string::npos);
     EXPECT_EQ(JurnalulNou().find(", tipul 8: "), std::string::npos) << "the slabs moved at once";
     EXPECT_FALSE(gazda.GrupuriSuspendate());
+}
+
+}  // namespace
+
+namespace {
+
+// The hiding layer is a new one or the redraw's own by its one name; shown again after a reopen it still holds the
+// story's elements, which the deletion by layer leaves where they are and counts; a batch already drawn hides
+// nothing; no category takes the hiding layer's name.
+TEST_F(DesenPdf, StratulAscunsEStratNouSauAlRefaceriiSiNuSeGoleste) {
+    const std::size_t elemente = gazda.Modelul().elemente.Numar();
+    const std::string refuz = "eroare: `ascunde_etaj.strat` e un strat nou sau „KERVO-PDF R-1 - ascuns”";
+    for (const char* strat : {"Pereți - interior", "KERVO-PDF R-1 - Pereti", "KERVO-PDF R-2 - ascuns"})
+        EXPECT_EQ(Lot("R-1", Propune("R-1"), 0, kOperatiiLot0,
+                      std::string(R"(,"categorii":)") + kCategorii + R"(,"ascunde_etaj":{"strat":")" + strat + "\"}"),
+                  refuz)
+            << strat;
+    EXPECT_EQ(Lot("R-1", Propune("R-1"), 0, kOperatiiLot0,
+                  R"(,"categorii":[{"id":1,"strat":"KERVO-PDF R-1 - ascuns"}])"),
+              "eroare: o categorie nu poate lua stratul „KERVO-PDF R-1 - ascuns”: e al etajului ascuns");
+    EXPECT_EQ(gazda.Modelul().elemente.Numar(), elemente);
+    EXPECT_EQ(Strat("Pereți - interior")->flaguri.Are(simulata::FanionStrat::Ascuns), false);
+
+    // Drawn without hiding, then the same batch again with it: answered "deja", the story stays where it is.
+    const std::string id = Propune("R-1");
+    ASSERT_EQ(teste::Json(Lot("R-1", id, 0, kOperatiiLot0, std::string(R"(,"categorii":)") + kCategorii))["create"].GetInt(),
+              5);
+    EXPECT_EQ(Lot("R-1", id, 0, kOperatiiLot0, R"(,"ascunde_etaj":{"strat":"KERVO-PDF R-1 - ascuns"})"),
+              R"({"create":0,"deja":true})");
+    EXPECT_EQ(PeStrat("KERVO-PDF R-1 - ascuns"), 0u);
+
+    // A new batch hides the story; the project is opened again with the hiding layer shown.
+    ASSERT_EQ(teste::Json(Lot("R-1", id, 1, kOperatiiLot0, R"(,"ascunde_etaj":{"strat":"KERVO-PDF R-1 - ascuns"})"))
+                  ["create"].GetInt(),
+              5);
+    const std::size_t parcate = PeStrat("KERVO-PDF R-1 - ascuns");
+    ASSERT_GT(parcate, 0u);
+    simulata::Model model = gazda.Modelul();
+    for (simulata::Atribut& a : model.atribute)
+        if (a.tip == simulata::TipAtribut::Strat && a.nume.InUtf8() == "KERVO-PDF R-1 - ascuns") a.flaguri = {};
+    gazda.DeschideModelul(std::move(model));
+    EXPECT_EQ(Ruleaza("desen_pdf", R"({"sterge":"R-1"})"),
+              R"({"sterse":10,"puse_inapoi_pe_straturile_lor":0,"raman_pe_stratul_ascuns":)" + std::to_string(parcate) + "}");
+    EXPECT_EQ(PeStrat("KERVO-PDF R-1 - ascuns"), parcate);
+    EXPECT_EQ(gazda.Modelul().elemente.Numar(), elemente);
 }
 
 }  // namespace

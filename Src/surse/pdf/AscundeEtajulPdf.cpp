@@ -1,6 +1,8 @@
 // The story hiding: the story's elements moved, kind by kind, onto one hidden layer, each move remembered.
 #include "surse/pdf/AscundeEtajulPdf.hpp"
 
+#include <set>
+
 #include "Api/ApelElemente.hpp"
 #include "Api/ApelElementeDetalii.hpp"
 #include "Api/ApelGrupuri.hpp"
@@ -26,11 +28,13 @@ API_Element MascaStratului() {
     return masca;
 }
 
-// The elements of one kind on the story, moved: at once when the host takes the list, else one by one.
-void MutaTipul(API_ElemTypeID tip, short etaj, std::int32_t ascuns, RefacerePdf& refacere, StariStraturiPdf& stari) {
+// The elements of one kind on the story, moved: at once when the host takes the list, else one by one. The redraw's
+// own drawing (batches drawn before the story was hidden) stays where it is: it is what the user is to see.
+void MutaTipul(API_ElemTypeID tip, short etaj, std::int32_t ascuns, const std::set<API_Guid>& desenate,
+               RefacerePdf& refacere, StariStraturiPdf& stari) {
     std::vector<API_Guid> de_mutat;
     citire::PentruFiecareAntetDeTip(tip, [&](const API_Elem_Head& antet) {
-        if (antet.floorInd != etaj || antet.layer == ascuns) return;
+        if (antet.floorInd != etaj || antet.layer == ascuns || desenate.contains(antet.guid)) return;
         de_mutat.push_back(antet.guid);
         refacere.mutari.push_back({antet.guid, antet.layer});
         DeschideStratul(stari, antet.layer);
@@ -100,7 +104,9 @@ std::string AscundeEtajulPdf(short etaj, const std::string& strat, RefacerePdf& 
     bool suspendate = false;
     const bool stiute = api::GrupurileSuspendate(&suspendate) == NoError;
     SuspendaGrupurile(true);
-    for (const int tip : kTipuriAscunse) MutaTipul(static_cast<API_ElemTypeID>(tip), etaj, ascuns, refacere, stari);
+    const std::set<API_Guid> desenate(refacere.create.begin(), refacere.create.end());
+    for (const int tip : kTipuriAscunse)
+        MutaTipul(static_cast<API_ElemTypeID>(tip), etaj, ascuns, desenate, refacere, stari);
     RefaStarileStraturilor(stari);
     if (stiute) SuspendaGrupurile(suspendate);
     SeteazaStareaUnuiStrat(ascuns, CitesteStareaUnuiStrat(ascuns) | APILay_Hidden);

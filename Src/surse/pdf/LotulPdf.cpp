@@ -119,6 +119,16 @@ GSErrCode DeseneazaLotulPdf(void* date) {
     return NoError;
 }
 
+// The story is parked on a layer of its own: a new one (not the redraws'), or the redraw's hiding layer by its one
+// name. An existing layer would be hidden for good with the user's own elements on it, and a redraw's layer would
+// be emptied by its deletion.
+void VerificaStratulAscuns(const std::string& strat, const std::string& cod) {
+    if (strat == StratulAscunsPdf(cod)) return;
+    API_Attribute gasit;
+    if (strat.starts_with("KERVO-PDF ") || setari::CautaAtributulDupaNume(API_LayerID, strat, gasit))
+        throw comenzi::Eroare("`ascunde_etaj.strat` e un strat nou sau „" + StratulAscunsPdf(cod) + "”");
+}
+
 // Runs the step; the body's error text, else the host's refusal to run it.
 void RuleazaPasul(const std::string& nume, APIUndoBodyProc* corp, Pas& pas) {
     const GS::UniString numele = comenzi::UniStringDinUtf8(nume);
@@ -133,8 +143,13 @@ std::string RuleazaLotulPdf(const rapidjson::Value& document) {
     const ParametriLotPdf parametri = CitesteLotulPdf(document);
     const std::string& cod = parametri.cod;
     const std::int32_t lot = parametri.lot;
+    const auto existenta = RefacerilePdf().find(cod);
+    const bool de_ascuns = parametri.strat_ascuns && (existenta == RefacerilePdf().end() || !existenta->second.etaj_ascuns);
+    if (de_ascuns) VerificaStratulAscuns(*parametri.strat_ascuns, cod);
     RefacerePdf& refacere = Aproba(cod, parametri.propunere);
     if (parametri.loturi) refacere.loturi = *parametri.loturi;
+    // A batch already drawn changes nothing, the story's hiding included.
+    if (refacere.loturi_facute.contains(lot)) return comenzi::Raspuns().Intreg("create", 0).Bool("deja", true).Gata();
 
     if (parametri.strat_ascuns && !refacere.etaj_ascuns) {
         AscundereInPas ascundere;
@@ -143,8 +158,8 @@ std::string RuleazaLotulPdf(const rapidjson::Value& document) {
         // The step's name is kept exactly as it always was.
         RuleazaPasul("KERVO: etajul de dimineata pe stratul ascuns (" + cod + ")", CorpulAscunderii, ascundere);
         refacere.etaj_ascuns = true;
+        refacere.strat_ascuns = ascundere.strat;
     }
-    if (refacere.loturi_facute.contains(lot)) return comenzi::Raspuns().Intreg("create", 0).Bool("deja", true).Gata();
 
     short curent = 0;
     if (!setari::EtajeleProiectului(&curent).empty() && curent != refacere.etaj) modelare::PornestePazaEtajelor();

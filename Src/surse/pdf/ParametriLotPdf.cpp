@@ -3,6 +3,7 @@
 #include "json/Eroare.hpp"
 #include "json/MembriJson.hpp"
 #include "json/NumeVazut.hpp"
+#include "surse/pdf/RefacerePdf.hpp"
 
 namespace surse {
 
@@ -35,6 +36,11 @@ ParametriLotPdf CitesteLotulPdf(const rapidjson::Value& document) {
         return comenzi::VerificaNumeleVazut("ascunde_etaj.strat", strat);
     });
     if (!citire.Refuz().empty()) throw comenzi::Eroare(citire.Refuz());
+    // The hiding layer's name is the story's: a category drawn there would be parked with it.
+    for (const CategorieCerutaPdf& categorie : lot.categorii)
+        if (categorie.strat == StratulAscunsPdf(lot.cod))
+            throw comenzi::Eroare("o categorie nu poate lua stratul „" + StratulAscunsPdf(lot.cod) +
+                                  "”: e al etajului ascuns");
     return lot;
 }
 

@@ -36,10 +36,15 @@ struct RefacerePdf {
     std::vector<API_Guid> create;  // every element the batches made, in order
     std::string cod;
     bool etaj_ascuns = false;   // the story hiding completed
+    std::string strat_ascuns;   // the layer the story was parked on, once hidden
     std::int32_t mutate = 0;
     std::int32_t nemutate = 0;
     std::vector<MutarePdf> mutari;
 };
+
+// The one name of the redraw's hiding layer among its own: "KERVO-PDF <cod> - ascuns". A deletion by layer never
+// takes it, and no category may make it.
+inline std::string StratulAscunsPdf(const std::string& cod) { return "KERVO-PDF " + cod + " - ascuns"; }
 
 // Every redraw by its code (compared byte for byte).
 std::map<std::string, RefacerePdf>& RefacerilePdf();

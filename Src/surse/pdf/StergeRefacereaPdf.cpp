@@ -14,6 +14,7 @@
 #include "jurnal/AnuntaUtilizatorul.hpp"
 #include "jurnal/Jurnal.hpp"
 #include "setari/ListeazaAtributele.hpp"
+#include "setari/NumaraElemente.hpp"
 #include "surse/pdf/AscundeEtajulPdf.hpp"
 #include "surse/pdf/StraturiPdf.hpp"
 
@@ -26,18 +27,33 @@ constexpr std::size_t kMaximCod = 20;
 // The kinds a redraw draws, found by their layers, in this order.
 constexpr API_ElemTypeID kTipuriDesenate[] = {API_LineID, API_PolyLineID, API_CircleID, API_ArcID, API_HatchID, API_TextID};
 
-// Every element of the redraw's kinds, on any story, whose layer is one of the redraw's. The story's own elements
-// that the hiding parked are never among them, though their layer may carry the redraw's name: those it
-// remembers moving are left out by GUID; once forgotten, the hiding's layer is known as the redraw layer left
-// hidden (the drawing's own layers are made visible), and its elements are left where they are.
-std::vector<API_Guid> ElementelePeStraturi(const std::string& cod, const RefacerePdf* refacere) {
+// The redraw's layers, by what the deletion does with them. The story's own elements that the hiding parked are
+// never the redraw's, though their layer may carry its name: the hiding layer is known by its name ("KERVO-PDF <cod>
+// - ascuns", or the one the redraw remembers parking on), whatever its flags, since a reopened project may show it
+// again; and once the redraw is forgotten, a layer of its name left hidden is taken for a hiding layer of old.
+struct StraturileRefacerii {
+    std::set<std::int32_t> desenate;  // emptied by a deletion by layer
+    std::set<std::int32_t> ascunse;   // never touched: what stays parked there is told
+};
+
+StraturileRefacerii ClaseazaStraturile(const std::string& cod, const RefacerePdf* refacere) {
     const std::string prefix = "KERVO-PDF " + cod + " - ";
-    std::set<std::int32_t> straturi;
+    StraturileRefacerii straturi;
     for (const setari::AtributCuNume& s : setari::ListeazaAtributele(API_LayerID)) {
-        if (!comenzi::Utf8DinUniString(s.nume).starts_with(prefix)) continue;
-        if (refacere == nullptr && (CitesteStareaUnuiStrat(s.atribut.header.index) & 0x0001u) != 0) continue;
-        straturi.insert(s.atribut.header.index);
+        const std::string nume = comenzi::Utf8DinUniString(s.nume);
+        if (nume == StratulAscunsPdf(cod) || (refacere != nullptr && nume == refacere->strat_ascuns)) {
+            straturi.ascunse.insert(s.atribut.header.index);
+        } else if (nume.starts_with(prefix) &&
+                   (refacere != nullptr || (CitesteStareaUnuiStrat(s.atribut.header.index) & 0x0001u) == 0)) {
+            straturi.desenate.insert(s.atribut.header.index);
+        }
     }
+    return straturi;
+}
+
+// Every element of the redraw's kinds, on any story, on one of its drawn layers, but those the redraw remembers
+// moving there by the hiding.
+std::vector<API_Guid> ElementelePeStraturi(const std::set<std::int32_t>& straturi, const RefacerePdf* refacere) {
     std::vector<API_Guid> gasite;
     if (straturi.empty()) return gasite;
     std::set<API_Guid> mutate;
@@ -48,6 +64,15 @@ std::vector<API_Guid> ElementelePeStraturi(const std::string& cod, const Refacer
             if (straturi.contains(antet.layer) && !mutate.contains(antet.guid)) gasite.push_back(antet.guid);
         });
     return gasite;
+}
+
+// The elements of any kind on the hiding layers.
+std::int32_t ParcatePeStraturi(const std::set<std::int32_t>& straturi) {
+    if (straturi.empty()) return 0;
+    const auto pe_strat = [](const API_Elem_Head& antet, const void* date) {
+        return static_cast<const std::set<std::int32_t>*>(date)->contains(antet.layer);
+    };
+    return static_cast<std::int32_t>(setari::NumaraElemente(pe_strat, &straturi, setari::kLimitaNumarare));
 }
 
 struct Stergere {
@@ -109,9 +134,9 @@ std::string StergeRefacereaPdf(const std::string& cod) {
             antet.guid = guid;
             if (api::AntetElement(&antet) == NoError) stergere.guiduri.push_back(guid);
         }
-    } else {
-        stergere.guiduri = ElementelePeStraturi(cod, refacere);
     }
+    const StraturileRefacerii straturi = ClaseazaStraturile(cod, refacere);
+    if (refacere == nullptr || refacere->create.empty()) stergere.guiduri = ElementelePeStraturi(straturi.desenate, refacere);
     const bool de_pus_inapoi = refacere != nullptr && !refacere->mutari.empty();
     if (!stergere.guiduri.empty() || de_pus_inapoi) {
         const GS::UniString nume = comenzi::UniStringDinUtf8("KERVO: șterge desenul din PDF " + cod);
@@ -125,7 +150,13 @@ std::string StergeRefacereaPdf(const std::string& cod) {
     if (sterse > 0)
         legatura::AnuntaUtilizatorul("am șters desenul din PDF " + legatura::TextDinAfaraInAnunt(cod) + ": " +
                                      std::to_string(sterse) + " elemente");
-    return comenzi::Raspuns().Intreg("sterse", sterse).Intreg("puse_inapoi_pe_straturile_lor", stergere.puse_inapoi).Gata();
+    // The story's own elements still parked (those the redraw cannot give back after a reopen): told, never deleted.
+    const std::int32_t parcate = ParcatePeStraturi(straturi.ascunse);
+    return comenzi::Raspuns()
+        .Intreg("sterse", sterse)
+        .Intreg("puse_inapoi_pe_straturile_lor", stergere.puse_inapoi)
+        .Intreg("raman_pe_stratul_ascuns", parcate)
+        .Gata();
 }
 
 }  // namespace surse
