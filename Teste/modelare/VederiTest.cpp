@@ -4,6 +4,7 @@
 // call refused, which must be reported, not taken for success.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -189,6 +190,45 @@ TEST(Vederi, PasulRefuzatNuECititCaReusit) {
     ASSERT_EQ(desen["erori"].Size(), 1u);
     EXPECT_EQ(std::string(desen["erori"][0].GetString()).rfind("operatia 1: desenul nu s-a putut pune (Archicad a refuzat (cod ", 0), 0u);
     EXPECT_EQ(casa.gazda.Modelul(), inainte);
+}
+
+}  // namespace
+
+namespace {
+
+// The drawings the add-on places read back as the house's own do: a story plan at 1:50 and a section at 1:100 on
+// a new layout give their scale and their kind through planse_detalii, and two positions give two places.
+TEST(Vederi, DesenelePuseSeCitescCuScaraSiFelulLor) {
+    teste::CasaDeModificat casa;
+    casa.Raspunde(true);
+    const rapidjson::Document r = casa.ModificaJson(Cerere(
+        kCartusSiPlansa + R"(,{"tip":"desen",)" + kParter + R"(,"plansa":"A-05","scara":50,"pozitie":[[120,150]]})" +
+        R"(,{"tip":"desen",)" + kSectiuneaCasei + R"(,"plansa":"A-05","scara":100,"pozitie":[[320,150]]})"));
+    ASSERT_EQ(r["erori"].Size(), 0u);
+    const std::string plan = Schimbarea(r, 2)["noi"][0].GetString();
+    const std::string sectiune = Schimbarea(r, 3)["noi"][0].GetString();
+    const rapidjson::Document detalii = teste::Json(teste::AddOnInGazda::Ruleaza("planse_detalii", "{}"));
+    int gasite = 0;
+    for (const auto& plansa : detalii["planse"].GetArray())
+        for (const auto& desen : plansa["desene"].GetArray()) {
+            const std::string id = desen["id"].GetString();
+            if (id == plan) {
+                EXPECT_EQ(desen["scara"].GetInt(), 50);
+                EXPECT_STREQ(desen["tip"].GetString(), "etaj");
+                ++gasite;
+            } else if (id == sectiune) {
+                EXPECT_EQ(desen["scara"].GetInt(), 100);
+                EXPECT_STREQ(desen["tip"].GetString(), "sectiune");
+                ++gasite;
+            }
+        }
+    EXPECT_EQ(gasite, 2);
+    rapidjson::Document guid_plan, guid_sectiune;
+    guid_plan.SetString(plan.c_str(), guid_plan.GetAllocator());
+    guid_sectiune.SetString(sectiune.c_str(), guid_sectiune.GetAllocator());
+    const API_Box a = Intinderea(guid_plan), b = Intinderea(guid_sectiune);
+    // Two positions, two places: not one spot.
+    EXPECT_GT(std::abs((b.xMin + b.xMax) - (a.xMin + a.xMax)) / 2.0, 0.1);
 }
 
 }  // namespace

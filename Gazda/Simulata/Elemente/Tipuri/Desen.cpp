@@ -13,6 +13,40 @@ namespace {
 
 bool DesenInPlanul(const API_Coord& c) { return Finit({c.x, c.y}) && InPlan(c.x) && InPlan(c.y); }
 
+// The view type a drawing's link names for a navigator item of the project (0 for one no drawing shows): the
+// host's numbers, as a drawing read from a project file carries them.
+int TipulVederiiItemului(API_NavigatorItemTypeID tip) {
+    switch (tip) {
+        case API_StoryNavItem: return 1;
+        case API_SectionNavItem: return 2;
+        case API_DetailDrawingNavItem: return 3;
+        case API_PerspectiveNavItem: return 4;
+        case API_AxonometryNavItem: return 5;
+        case API_ListNavItem: return 6;
+        case API_ScheduleNavItem: return 7;
+        case API_TocNavItem: return 8;
+        case API_ElevationNavItem: return 11;
+        case API_InteriorElevationNavItem: return 12;
+        case API_WorksheetDrawingNavItem: return 13;
+        case API_DocumentFrom3DNavItem: return 14;
+        default: return 0;
+    }
+}
+
+// A tool's drawing as the layout shows it: its scale (the source's own, by the ratio) and its place and size on
+// the sheet, worked out from the source, kept beside the fields it was made with, as a drawing read from a file
+// has them.
+void PuneScaraSiLocul(const Model& model, Element& desen) {
+    CampuriDesen& c = desen.tipizate.Ale<CampuriDesen>();
+    GS::Guid guid;
+    if (!c.raport || !guid.DinText(c.sursa_citit())) return;
+    if (const std::optional<API_NavigatorItem> item = ItemulSursei(model, guid))
+        c.scara_pune(c.raport_citit() / ScaraSursei(model, *item));
+    const API_Box cutie = IntindereaDesenului(model, desen);
+    c.pozitie_pune({cutie.xMin * 1000.0, cutie.yMin * 1000.0});
+    c.marime_pune({(cutie.xMax - cutie.xMin) * 1000.0, (cutie.yMax - cutie.yMin) * 1000.0});
+}
+
 struct Desen : Nemapat, CuCampuri<CampuriDesen> {
     using CuCampuri<CampuriDesen>::CitesteCamp;
     using CuCampuri<CampuriDesen>::AreCampuri;
@@ -48,7 +82,7 @@ struct Desen : Nemapat, CuCampuri<CampuriDesen> {
             c.sursa_pune(d.drawingGuid.InText());
             LegaturaDesen legatura;
             legatura.fel_pune(1);
-            legatura.tip_vedere_pune(item->itemType);
+            legatura.tip_vedere_pune(TipulVederiiItemului(item->itemType));
             legatura.vedere_pune(d.drawingGuid.InText());
             legatura.nume_pune(GS::UniString(item->uName).InUtf8());
             legatura.numar_pune(item->uiId);
@@ -84,6 +118,7 @@ struct Desen : Nemapat, CuCampuri<CampuriDesen> {
             c.decupaj_pune(cadru);
         }
         if (a.nou && c.sursa_citit().empty() && !c.legatura) return api::kParametriGresiti;  // it shows something
+        PuneScaraSiLocul(a.model, tinta);
         return NoError;
     }
 
