@@ -1,6 +1,7 @@
 #include "setari/DosareleViewMap.hpp"
 
 #include <algorithm>
+#include <string_view>
 
 #include "Api/ApelMemorie.hpp"
 #include "Api/ApelNavigator.hpp"
@@ -16,7 +17,9 @@ namespace setari {
 
 namespace {
 
+// A path given as a list is counted before any of its folders is read; one written "A/B" once split.
 constexpr std::size_t kNiveluriCale = 8;
+constexpr std::string_view kPreaMulteNiveluri = "dosarul din View Map are cel mult 8 niveluri";
 constexpr std::size_t kOctetiNumeDosar = 120;
 
 std::string TaieSpatiile(std::string_view text) {
@@ -51,14 +54,17 @@ std::string CitesteCaleaDosarului(const rapidjson::Value& obiect, std::string_vi
         const std::string forma =
             "`" + std::string(cheie) + R"(` e calea dosarului din View Map: ["01 Planuri", "DTAC"] sau "01 Planuri/DTAC")";
         std::vector<std::string> piese;
-        if (!citire.Texte(cheie, piese, {.forma = forma}).Refuz().empty()) return citire.Refuz();
+        if (!citire.Texte(cheie, piese, {.maxim = kNiveluriCale, .forma = forma, .prea_multe = kPreaMulteNiveluri})
+                 .Refuz()
+                 .empty())
+            return citire.Refuz();
         for (std::string& nume : piese) {
             if (nume.empty()) continue;
             if (comenzi::AreCaractereAscunse(nume)) return comenzi::VerificaNumeleVazut(cheie, nume);
             cale.push_back(std::move(nume));
         }
     }
-    if (cale.size() > kNiveluriCale) return "dosarul din View Map are cel mult 8 niveluri";
+    if (cale.size() > kNiveluriCale) return std::string(kPreaMulteNiveluri);
     for (const std::string& nume : cale)
         if (nume.size() > kOctetiNumeDosar) return "numele unui dosar din View Map are cel mult 120 de caractere";
     return "";

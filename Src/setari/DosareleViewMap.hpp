@@ -13,8 +13,9 @@ namespace setari {
 
 // The path under `cheie`: one text with the names split at "/" and trimmed of blanks, or an array of texts
 // taken as they are; empty pieces and non-texts are skipped. "" and the path (emptied first), or the error:
-// another type, a name with a character that does not show as itself (json/NumeVazut.hpp), more than 8 levels,
-// a name over 120 bytes. A missing member is the empty path.
+// another type, a name with a character that does not show as itself (json/NumeVazut.hpp), more than 8 levels
+// (an array's items counted, the empty ones too, before any is read), a name over 120 bytes. A missing member
+// is the empty path.
 std::string CitesteCaleaDosarului(const rapidjson::Value& obiect, std::string_view cheie, std::vector<std::string>& cale);
 
 // The names joined by " / "; "" for the empty path.

@@ -1,5 +1,6 @@
 #include "setari/ImportaAtributele.hpp"
 
+#include <iterator>
 #include <set>
 
 #include "Api/ApelAtribute.hpp"
@@ -33,8 +34,14 @@ std::string CitesteCerereaImportului(const rapidjson::Value& op, CerereImportAtr
     comenzi::CitireOperatie citire(op);
     citire.NumeOptional("sursa", cerere.sursa);
     std::vector<std::string> tipuri;
-    citire.Texte("tipuri", tipuri, {.element = necunoscut});
-    citire.Nume("nume", cerere.masti, {});
+    // Each kind named twice at most, and far more names than a project's attributes: a longer list is refused
+    // before any item is read.
+    static_assert(std::size(kTipuriDeImport) == 4, "the refusals of `tipuri` name the four kinds");
+    citire.Texte("tipuri", tipuri,
+                 {.maxim = 2 * std::size(kTipuriDeImport),
+                  .prea_multe = "`tipuri` are cel mult 8 intrări (creioane, linii, hasuri, categorii_zone)",
+                  .element = necunoscut});
+    citire.Nume("nume", cerere.masti, {.maxim = 500, .prea_multe = "cel mult 500 de nume în `nume`"});
     cerere.suprascrie = comenzi::EsteAdevarat(citire.Valoare(), "suprascrie");
     if (!citire.Refuz().empty()) return citire.Refuz();
     // Each kind once, however often it is named, so nothing is counted twice; every element must name one.

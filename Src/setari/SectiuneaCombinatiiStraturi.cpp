@@ -31,6 +31,7 @@ namespace {
 
 constexpr std::uint16_t kMascaStare = 0x0013;
 constexpr std::size_t kCombinatiiCitite = 100;
+constexpr std::size_t kStraturiMaxime = 2000;
 
 bool CitesteStareaStratului(std::string_view cuvant, std::uint16_t& flaguri) {
     static constexpr std::pair<std::string_view, std::uint16_t> kCuvinte[] = {
@@ -93,7 +94,11 @@ std::string CitesteParametriiCombinatiei(const rapidjson::Value& op, const std::
         p.are_restul = true;
         if (!CitesteStareaStratului(restul, p.restul)) citire.Refuza("`restul` e vizibil, ascuns, blocat sau wireframe");
     }
-    citire.Membrii("straturi", "", "`straturi` e un obiect {\"nume sau tipar\": \"vizibil|ascuns|blocat|wireframe\"}",
+    // Far more layers than a project has: a map longer is refused before any of them is looked at.
+    citire.Membrii("straturi",
+                   {.maxim = kStraturiMaxime,
+                    .forma = "`straturi` e un obiect {\"nume sau tipar\": \"vizibil|ascuns|blocat|wireframe\"}",
+                    .prea_multe = "cel mult 2000 de straturi în `straturi`"},
                    [&](std::string_view nume, comenzi::CitireOperatie& valoare) -> std::string {
         if (std::string refuz = comenzi::VerificaNumeleVazut("straturi", nume); !refuz.empty()) return refuz;
         const std::string tipar(nume);

@@ -40,7 +40,10 @@ struct ParametriInfoProiect {
 // Every field's name and value is one line, read as a name.
 std::string CitesteParametriiInfoProiect(const rapidjson::Value& op, ParametriInfoProiect& p) {
     comenzi::CitireOperatie citire(op);
-    citire.Membrii("valori", "", "`valori` e {\"eticheta sau cheia\": \"valoarea\"}",
+    // Far more fields than a project's info has: a longer map or list is refused before any field is read.
+    citire.Membrii("valori",
+                   {.maxim = 200, .forma = "`valori` e {\"eticheta sau cheia\": \"valoarea\"}",
+                    .prea_multe = "cel mult 200 de câmpuri în `valori`"},
                    [&](std::string_view cheie, comenzi::CitireOperatie& valoare) -> std::string {
         ValoareInfo v{std::string(cheie), ""};
         if (std::string refuz = comenzi::VerificaNumeleVazut("valori", v.camp); !refuz.empty()) return refuz;
@@ -48,7 +51,9 @@ std::string CitesteParametriiInfoProiect(const rapidjson::Value& op, ParametriIn
         p.valori.push_back(std::move(v));
         return "";
     });
-    citire.Lista("campuri_noi", {.forma = "`campuri_noi` e o listă de {eticheta, valoare}"},
+    citire.Lista("campuri_noi",
+                 {.maxim = 100, .forma = "`campuri_noi` e o listă de {eticheta, valoare}",
+                  .prea_multe = "cel mult 100 de câmpuri în `campuri_noi`"},
                  [&](comenzi::CitireOperatie& nou) -> std::string {
         ValoareInfo v;
         nou.NumeOptional("eticheta", v.camp).NumeOptional("valoare", v.valoare);

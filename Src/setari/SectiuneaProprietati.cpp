@@ -162,7 +162,9 @@ std::string CitesteParametriiProprietatilor(const rapidjson::Value& op, const st
     if (p.tip_valoare == "lista") {
         constexpr std::string_view kLista = "o proprietate cu tip_valoare `lista` cere `valori`: [\"...\", ...]";
         citire.Nume("valori", p.valori,
-                    {.minim = 1, .lipsa = kLista, .forma = kLista, .prea_putine = kLista, .element = "`valori` sunt texte"});
+                    {.minim = 1, .maxim = 500, .lipsa = kLista, .forma = kLista,
+                     .prea_multe = "cel mult 500 de valori în `valori`", .prea_putine = kLista,
+                     .element = "`valori` sunt texte"});
     }
     p.implicit_text = comenzi::IaText(v, "implicit");
     p.are_implicit_intreg = comenzi::IaTextIntreg(v, "implicit", p.implicit_intreg);

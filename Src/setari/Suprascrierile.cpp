@@ -83,7 +83,9 @@ bool GasesteCombinatiaDeSuprascrieri(std::string_view nume, API_OverrideCombinat
 std::string CitesteNumeleRegulilor(comenzi::CitireOperatie& citire, std::vector<std::string>& nume) {
     constexpr std::string_view kFormaListei = "dai `reguli`: [\"numele regulii\", ...], în ordine";
     const std::string nu_e_text = "nu există regula " + CiteazaText("?");
-    citire.Nume("reguli", nume, {.lipsa = kFormaListei, .forma = kFormaListei, .element = nu_e_text});
+    citire.Nume("reguli", nume,
+                {.maxim = 500, .lipsa = kFormaListei, .forma = kFormaListei,
+                 .prea_multe = "cel mult 500 de reguli în `reguli`", .element = nu_e_text});
     return citire.Refuz();
 }
 

@@ -1,9 +1,9 @@
 // Every operation that takes a list refuses one item too many with the list's own sentence, and takes the maximum
 // itself: the list is counted before any item is read, so each item is, where the list's form lets it, one the
-// operation would refuse on its own. Each change type has a row, or is named as one that takes no list, so that a
-// new type's list cannot slip by. And every operation that reads coordinates or offsets in metres refuses, before
-// consent and with nothing changed, a finite number no building has (1e298, ±1e308), so that nothing the host
-// cannot draw reaches the model, a description or a length worked out from it.
+// operation would refuse on its own. Each change type and each settings section has a row, or is named as one that
+// takes no list, so that a new list cannot slip by. And every operation that reads coordinates or offsets in metres
+// refuses, before consent and with nothing changed, a finite number no building has (1e298, ±1e308), so that
+// nothing the host cannot draw reaches the model, a description or a length worked out from it.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -16,6 +16,7 @@
 #include "Modifica.hpp"
 #include "json/CitesteConturul.hpp"
 #include "model/CitesteListaElemente.hpp"
+#include "model/ListaSectiunilor.hpp"
 #include "json/CitestePuncte.hpp"
 #include "model/TipuriOperatii.hpp"
 #include "modelare/motor/PregatesteOperatia.hpp"
@@ -45,11 +46,13 @@ std::string Operatia(const ListaPreaLunga& caz, std::size_t numar) {
     return "{" + caz.inainte + (caz.cheie.empty() ? "" : ",\"" + caz.cheie + "\":") + lista + caz.dupa + "}";
 }
 
-// The `tip` the case's operation gives.
-std::string_view TipulCazului(const ListaPreaLunga& caz) {
-    constexpr std::string_view kTip = R"("tip":")";
+// The text the case's operation gives `membru` ("" when it gives none).
+std::string_view TextulCazului(const ListaPreaLunga& caz, std::string_view membru) {
+    const std::string cheie = "\"" + std::string(membru) + "\":\"";
     const std::string_view inainte = caz.inainte;
-    const std::size_t inceput = inainte.find(kTip) + kTip.size();
+    const std::size_t gasit = inainte.find(cheie);
+    if (gasit == std::string_view::npos) return {};
+    const std::size_t inceput = gasit + cheie.size();
     return inainte.substr(inceput, inainte.find('"', inceput) - inceput);
 }
 
@@ -140,7 +143,7 @@ const std::vector<ListaPreaLunga>& Cazurile() {
         {R"("tip":"cotare_plan")", "lanturi", 6, R"(`lanturi` = ["goluri", "pereti", "gabarit"])", R"("goluri")"},
         {R"("tip":"cotare_plan")", "laturi", 8, R"(`laturi` = ["sud", "nord", "vest", "est"] (sudul = y mic))",
          R"("sud")"},
-        // The folders of a path in the View Map, counted once read.
+        // The folders of a path in the View Map.
         {R"("tip":"vedere_noua","nume":"Vedere noua")", "dosar", 8, "dosarul din View Map are cel mult 8 niveluri",
          R"("D")"},
         // The title block's fields, an object's members.
@@ -159,6 +162,28 @@ const std::vector<ListaPreaLunga>& Cazurile() {
          "`liniute` e o listă (1-20) de {linie_mm, pauza_mm}"},
         {R"("tip":"setare","sectiune":"compozite","actiune":"creeaza","nume":"Compozit nou")", "straturi", 30,
          "`straturi` e o listă (1-30) de {material, grosime, miez, finisaj}, de la față la spate"},
+        {R"("tip":"setare","sectiune":"creioane","actiune":"modifica","set":"X")", "creioane", 255,
+         "`creioane` are cel mult 255 de intrări, una pe index (1-255)"},
+        {R"("tip":"setare","sectiune":"combinatii_straturi","actiune":"creeaza","nume":"X")", "straturi", 2000,
+         "cel mult 2000 de straturi în `straturi`", "true", "", true},
+        {R"("tip":"setare","sectiune":"info_proiect","actiune":"modifica")", "valori", 200,
+         "cel mult 200 de câmpuri în `valori`", "true", "", true},
+        {R"("tip":"setare","sectiune":"info_proiect","actiune":"modifica")", "campuri_noi", 100,
+         "cel mult 100 de câmpuri în `campuri_noi`"},
+        {R"("tip":"setare","sectiune":"proprietati","actiune":"creeaza","nume":"P","grup":"G","tip_valoare":"lista")",
+         "valori", 500, "cel mult 500 de valori în `valori`"},
+        {R"("tip":"setare","sectiune":"suprascrieri","actiune":"creeaza_combinatie","nume":"X")", "reguli", 500,
+         "cel mult 500 de reguli în `reguli`"},
+        {R"("tip":"setare","sectiune":"import_atribute","actiune":"importa")", "tipuri", 8,
+         "`tipuri` are cel mult 8 intrări (creioane, linii, hasuri, categorii_zone)", R"("linii")"},
+        {R"("tip":"setare","sectiune":"import_atribute","actiune":"importa")", "nume", 500,
+         "cel mult 500 de nume în `nume`"},
+        {R"("tip":"setare","sectiune":"view_map","actiune":"dosar")", "dosar", 8,
+         "dosarul din View Map are cel mult 8 niveluri", R"("D")"},
+        {R"("tip":"setare","sectiune":"view_map","actiune":"vedere","vedere":"Etaj 1")", "dosar", 8,
+         "dosarul din View Map are cel mult 8 niveluri", R"("D")"},
+        {R"("tip":"setare","sectiune":"renovare","actiune":"statut","statut":"nou")", "guiduri", 2000,
+         "cel mult 2000 de elemente o dată"},
     };
     return cazuri;
 }
@@ -180,7 +205,7 @@ TEST(ListePreaLungi, SeNumaraInainteDeOriceElement) {
 
 TEST(ListePreaLungi, FiecareTipDeSchimbareAreRand) {
     std::set<std::string_view> cu_rand;
-    for (const ListaPreaLunga& caz : Cazurile()) cu_rand.insert(TipulCazului(caz));
+    for (const ListaPreaLunga& caz : Cazurile()) cu_rand.insert(TextulCazului(caz, "tip"));
     // The lists with no maximum yet: the edges of a roof, which get one entry per edge at most once the roof's own
     // count of edges bounds them.
     const std::set<std::pair<std::string_view, std::string_view>> fara_maxim = {
@@ -192,17 +217,32 @@ TEST(ListePreaLungi, FiecareTipDeSchimbareAreRand) {
         "perete", "stalp", "scara", "zona", "proprietate", "muta", "dimensiuni", "etaj", "etaj_nou", "strat",
         "combinatie_straturi", "hasura_implicita", "hasura", "material", "compozit", "clasificare", "unitati",
         "grinda", "invelitoare", "georeferentiere", "obiect", "plansa", "cotare_vedere", "fatade", "sterge"};
-    // The settings sections' lists have a table of their own.
-    const std::set<std::string_view> excluse = {"setare"};
     std::vector<std::string_view> tipuri;
 #define KERVO_TIPUL(S, nume, fel, element, plan, stare, indiciu, eticheta) tipuri.push_back(nume);
     KERVO_TIPURI_OPERATII(KERVO_TIPUL)
 #undef KERVO_TIPUL
     for (const std::string_view tip : tipuri) {
-        if (excluse.count(tip) > 0) continue;
         EXPECT_TRUE(cu_rand.count(tip) + fara_liste.count(tip) == 1)
             << tip << ": a row here, or in the list of the types without lists";
     }
+}
+
+TEST(ListePreaLungi, FiecareSectiuneDeSetariAreRand) {
+    std::set<std::string_view> cu_rand;
+    for (const ListaPreaLunga& caz : Cazurile())
+        if (TextulCazului(caz, "tip") == "setare") cu_rand.insert(TextulCazului(caz, "sectiune"));
+    // The sections that take no list.
+    const std::set<std::string_view> fara_liste = {
+        "etaje", "straturi", "unitati", "cote_nivel", "locatie", "categorii_zone", "implicite", "hasuri",
+        "suprafete", "materiale", "profile", "vederi_model", "favorite", "clasificari", "biblioteci", "sablon",
+        "versiune_veche", "export_ifc", "transfer"};
+    std::vector<std::string_view> sectiuni;
+#define KERVO_SECTIUNEA(S, nume, descriere, stare, plan, eticheta) sectiuni.push_back(nume);
+    KERVO_SECTIUNI_SETARI(KERVO_SECTIUNEA)
+#undef KERVO_SECTIUNEA
+    for (const std::string_view sectiune : sectiuni)
+        EXPECT_TRUE(cu_rand.count(sectiune) + fara_liste.count(sectiune) == 1)
+            << sectiune << ": a row here, or in the list of the sections without lists";
 }
 
 TEST(Coordonate, CeleCareNuArataAMetriSuntRefuzateInainteDeAcord) {
