@@ -80,15 +80,14 @@ std::vector<CerereLatura> NumerePeInele(std::vector<CerereLatura> cereri,
 std::string CitesteAcoperisPante(const rapidjson::Value& operatie, ParametriAcoperisPante& p) {
     p = ParametriAcoperisPante{};
     if (std::string eroare = CitestePuncte(operatie, "puncte", 3, p.contur); !eroare.empty()) return eroare;
-    if (comenzi::AreMembru(operatie, "panta_grade") &&
-        (!comenzi::IaNumar(operatie, "panta_grade", p.panta) || !(p.panta > 0.0 && p.panta < 80.0)))
-        return "`panta_grade` e între 0 și 80";
-    if (comenzi::AreMembru(operatie, "streasina") &&
-        (!comenzi::IaNumar(operatie, "streasina", p.streasina) || !(p.streasina >= 0.0 && p.streasina <= 3.0)))
-        return "`streasina` e în metri, între 0 și 3";
-    p.cu_nivel = comenzi::AreMembru(operatie, "nivel");
-    if (p.cu_nivel && (!comenzi::IaNumar(operatie, "nivel", p.nivel) || !(p.nivel >= -10.0 && p.nivel <= 100.0)))
-        return "`nivel` e în metri, față de etaj (de pildă înălțimea pereților)";
+    // The slope lies strictly between 0 and 80 degrees: the closest doubles inside are its bounds.
+    comenzi::CitireOperatie citire(operatie);
+    citire.NumarDat("panta_grade", p.panta, std::nextafter(0.0, 1.0), std::nextafter(80.0, 0.0),
+                    "`panta_grade` e între 0 și 80")
+        .NumarDat("streasina", p.streasina, 0.0, 3.0, "`streasina` e în metri, între 0 și 3")
+        .NumarDat("nivel", p.nivel, -10.0, 100.0, "`nivel` e în metri, față de etaj (de pildă înălțimea pereților)",
+                  &p.cu_nivel);
+    if (!citire.Refuz().empty()) return citire.Refuz();
     if (std::abs(CalculeazaAriaCuSemn(p.contur)) < 0.5) return "conturul are sub 0,5 m²";
     if (std::string eroare = CitesteCurtile(operatie, p.curti); !eroare.empty()) return eroare;
     if (std::string eroare = CitesteLaturile(operatie, p.cereri); !eroare.empty()) return eroare;

@@ -97,9 +97,10 @@ void DeplaseazaRestul(const ParametriCopiaza& p, short etaj, const std::vector<A
 
 std::string CitesteCopiaza(const rapidjson::Value& operatie, ParametriCopiaza& p) {
     p = ParametriCopiaza{};
-    if (std::string eroare = CitesteListaElemente(operatie, p.elemente); !eroare.empty()) return eroare;
+    // The step before the list asks the host for the elements; its check comes after the list's.
     comenzi::IaNumar(operatie, "dx", p.dx);
     comenzi::IaNumar(operatie, "dy", p.dy);
+    if (std::string eroare = CitesteListaElemente(operatie, p.elemente); !eroare.empty()) return eroare;
     if (!ArataAMetri(API_Coord{p.dx, p.dy})) return std::string(kNuArataAMetri);
     std::optional<std::vector<short>> proiect;  // the host's stories, asked for at the first entry
     const std::string prea_multe = "cel mult " + std::to_string(kCelMultEtaje) + " de etaje o dată";

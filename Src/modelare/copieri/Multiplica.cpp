@@ -20,12 +20,14 @@ struct ParametriMultiplica {
 };
 
 std::string CitesteMultiplicarea(const rapidjson::Value& operatie, ParametriMultiplica& p) {
-    if (std::string eroare = CitesteListaElemente(operatie, p.elemente); !eroare.empty()) return eroare;
+    // The members before the list asks the host for the elements; their checks come after the list's.
     comenzi::IaNumar(operatie, "dx", p.dx);
     comenzi::IaNumar(operatie, "dy", p.dy);
+    const bool are_numar = comenzi::IaIntreg(operatie, "numar", p.numar);
+    if (std::string eroare = CitesteListaElemente(operatie, p.elemente); !eroare.empty()) return eroare;
     if (!ArataAMetri(API_Coord{p.dx, p.dy})) return std::string(kNuArataAMetri);
     if (p.dx == 0.0 && p.dy == 0.0) return "la multiplicare dai pasul `dx`/`dy` (metri, între copii)";
-    if (!comenzi::IaIntreg(operatie, "numar", p.numar) || p.numar < 1 || p.numar > 100)
+    if (!are_numar || p.numar < 1 || p.numar > 100)
         return "`numar` = câte copii, de la 1 la 100";
     return {};
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "json/CitireOperatie.hpp"
 #include "json/MembriJson.hpp"
 #include "model/CitesteListaElemente.hpp"
 #include "json/ArataAMetri.hpp"
@@ -28,80 +29,76 @@ std::string EditeazaLista(const std::vector<API_Elem_Head>& elemente, const API_
 
 }  // namespace
 
-std::string CitesteOglindeste(const rapidjson::Value& operatie, std::vector<API_Elem_Head>& elemente,
-                              std::vector<API_Coord>& axa, bool& copie) {
-    if (std::string eroare = CitesteListaElemente(operatie, elemente); !eroare.empty()) return eroare;
-    if (const std::string eroare = CitestePuncte(operatie, "axa", 2, axa); eroare == kNuArataAMetri)
-        return eroare;
-    else if (!eroare.empty())
+// The members are read before the list asks the host for the elements; their refusals still come after the
+// list's, in the order the keys are checked.
+std::string CitesteOglindeste(const rapidjson::Value& operatie, ParametriOglindeste& p) {
+    p = ParametriOglindeste{};
+    const std::string eroare_axa = CitestePuncte(operatie, "axa", 2, p.axa);
+    comenzi::IaBool(operatie, "copie", p.copie);
+    if (std::string eroare = CitesteListaElemente(operatie, p.elemente); !eroare.empty()) return eroare;
+    if (eroare_axa == kNuArataAMetri)
+        return eroare_axa;
+    else if (!eroare_axa.empty())
         return "dai `axa`: [[x1, y1], [x2, y2]] — două puncte ale axei de oglindire";
-    if (std::hypot(axa[1].x - axa[0].x, axa[1].y - axa[0].y) < 0.01) return "punctele axei sunt prea aproape";
-    copie = false;
-    comenzi::IaBool(operatie, "copie", copie);
+    if (std::hypot(p.axa[1].x - p.axa[0].x, p.axa[1].y - p.axa[0].y) < 0.01) return "punctele axei sunt prea aproape";
     return {};
 }
 
-std::string CitesteRoteste(const rapidjson::Value& operatie, std::vector<API_Elem_Head>& elemente, double& unghi,
-                           API_Coord& centru, bool& copie) {
-    if (std::string eroare = CitesteListaElemente(operatie, elemente); !eroare.empty()) return eroare;
-    unghi = 0.0;
-    if (!comenzi::IaNumar(operatie, "unghi", unghi) || unghi == 0.0 || std::abs(unghi) > 360.0)
-        return "dai `unghi` în grade (pozitiv = în sens trigonometric)";
+std::string CitesteRoteste(const rapidjson::Value& operatie, ParametriRoteste& p) {
+    p = ParametriRoteste{};
+    bool are_unghi = false;
+    comenzi::CitireOperatie(operatie).NumarOptional("unghi", p.unghi, &are_unghi);
     std::vector<API_Coord> puncte;
-    if (const std::string eroare = CitestePuncte(operatie, "centru", 1, puncte); eroare == kNuArataAMetri)
-        return eroare;
-    else if (!eroare.empty())
+    const std::string eroare_centru = CitestePuncte(operatie, "centru", 1, puncte);
+    comenzi::IaBool(operatie, "copie", p.copie);
+    if (std::string eroare = CitesteListaElemente(operatie, p.elemente); !eroare.empty()) return eroare;
+    if (!are_unghi || p.unghi == 0.0 || std::abs(p.unghi) > 360.0)
+        return "dai `unghi` în grade (pozitiv = în sens trigonometric)";
+    if (eroare_centru == kNuArataAMetri)
+        return eroare_centru;
+    else if (!eroare_centru.empty())
         return "dai `centru`: [[x, y]] — punctul în jurul căruia se rotește";
-    centru = puncte.front();
-    copie = false;
-    comenzi::IaBool(operatie, "copie", copie);
+    p.centru = puncte.front();
     return {};
 }
 
 std::string DescrieOglindeste(const rapidjson::Value& operatie, Schimbare& schimbare) {
-    std::vector<API_Elem_Head> elemente;
-    std::vector<API_Coord> axa;
-    bool copie = false;
-    if (std::string eroare = CitesteOglindeste(operatie, elemente, axa, copie); !eroare.empty()) return eroare;
-    schimbare.etaj = elemente.front().floorInd;
-    schimbare.descriere = std::string(copie ? "Copie în oglindă" : "Oglindire") + ": " +
-                          RezumaFelurileElementelor(elemente) + ", față de axa " + PunctulInText(axa[0]) + " → " +
-                          PunctulInText(axa[1]);
+    ParametriOglindeste p;
+    if (std::string eroare = CitesteOglindeste(operatie, p); !eroare.empty()) return eroare;
+    schimbare.etaj = p.elemente.front().floorInd;
+    schimbare.descriere = std::string(p.copie ? "Copie în oglindă" : "Oglindire") + ": " +
+                          RezumaFelurileElementelor(p.elemente) + ", față de axa " + PunctulInText(p.axa[0]) + " → " +
+                          PunctulInText(p.axa[1]);
     return {};
 }
 
 std::string DescrieRoteste(const rapidjson::Value& operatie, Schimbare& schimbare) {
-    std::vector<API_Elem_Head> elemente;
-    double unghi = 0.0;
-    API_Coord centru;
-    bool copie = false;
-    if (std::string eroare = CitesteRoteste(operatie, elemente, unghi, centru, copie); !eroare.empty()) return eroare;
-    schimbare.etaj = elemente.front().floorInd;
-    schimbare.descriere = std::string(copie ? "Copie rotită" : "Rotire") + ": " + RezumaFelurileElementelor(elemente) +
-                          ", " + FormateazaNumar(unghi) + "° în jurul " + PunctulInText(centru);
+    ParametriRoteste p;
+    if (std::string eroare = CitesteRoteste(operatie, p); !eroare.empty()) return eroare;
+    schimbare.etaj = p.elemente.front().floorInd;
+    schimbare.descriere = std::string(p.copie ? "Copie rotită" : "Rotire") + ": " +
+                          RezumaFelurileElementelor(p.elemente) + ", " + FormateazaNumar(p.unghi) + "° în jurul " +
+                          PunctulInText(p.centru);
     return {};
 }
 
 std::string ExecutaOglindeste(const rapidjson::Value& operatie, Schimbare& schimbare) {
-    std::vector<API_Elem_Head> elemente;
-    std::vector<API_Coord> axa;
-    bool copie = false;
-    if (std::string eroare = CitesteOglindeste(operatie, elemente, axa, copie); !eroare.empty()) return eroare;
-    return EditeazaLista(elemente, EditareaDin(APIEdit_Mirror, !copie, axa[0].x, axa[0].y, axa[1].x, axa[1].y), copie,
-                         schimbare);
+    ParametriOglindeste p;
+    if (std::string eroare = CitesteOglindeste(operatie, p); !eroare.empty()) return eroare;
+    const std::vector<API_Coord>& axa = p.axa;
+    return EditeazaLista(p.elemente, EditareaDin(APIEdit_Mirror, !p.copie, axa[0].x, axa[0].y, axa[1].x, axa[1].y),
+                         p.copie, schimbare);
 }
 
 std::string ExecutaRoteste(const rapidjson::Value& operatie, Schimbare& schimbare) {
-    std::vector<API_Elem_Head> elemente;
-    double unghi = 0.0;
-    API_Coord centru;
-    bool copie = false;
-    if (std::string eroare = CitesteRoteste(operatie, elemente, unghi, centru, copie); !eroare.empty()) return eroare;
-    const double a = unghi * 3.141592653589793 / 180.0;
-    API_EditPars editare = EditareaDin(APIEdit_Rotate, !copie, centru.x + 1.0, centru.y, centru.x + std::cos(a),
+    ParametriRoteste p;
+    if (std::string eroare = CitesteRoteste(operatie, p); !eroare.empty()) return eroare;
+    const double a = p.unghi * 3.141592653589793 / 180.0;
+    const API_Coord& centru = p.centru;
+    API_EditPars editare = EditareaDin(APIEdit_Rotate, !p.copie, centru.x + 1.0, centru.y, centru.x + std::cos(a),
                                        centru.y + std::sin(a));
     editare.origC.x = centru.x, editare.origC.y = centru.y;
-    return EditeazaLista(elemente, editare, copie, schimbare);
+    return EditeazaLista(p.elemente, editare, p.copie, schimbare);
 }
 
 }  // namespace modelare

@@ -12,13 +12,24 @@
 
 namespace modelare {
 
-// The list, the axis (its first two points count) and `copie`; "" when valid, else the refusal.
-std::string CitesteOglindeste(const rapidjson::Value& operatie, std::vector<API_Elem_Head>& elemente,
-                              std::vector<API_Coord>& axa, bool& copie);
+struct ParametriOglindeste {
+    std::vector<API_Elem_Head> elemente;
+    std::vector<API_Coord> axa;  // its first two points count
+    bool copie = false;
+};
 
-// The list, the angle in degrees (counter-clockwise), the centre and `copie`; "" when valid, else the refusal.
-std::string CitesteRoteste(const rapidjson::Value& operatie, std::vector<API_Elem_Head>& elemente, double& unghi,
-                           API_Coord& centru, bool& copie);
+struct ParametriRoteste {
+    std::vector<API_Elem_Head> elemente;
+    double unghi = 0.0;  // degrees, counter-clockwise
+    API_Coord centru;
+    bool copie = false;
+};
+
+// The list, the axis and `copie`; "" when valid, else the refusal.
+std::string CitesteOglindeste(const rapidjson::Value& operatie, ParametriOglindeste& p);
+
+// The list, the angle, the centre and `copie`; "" when valid, else the refusal.
+std::string CitesteRoteste(const rapidjson::Value& operatie, ParametriRoteste& p);
 
 std::string DescrieOglindeste(const rapidjson::Value& operatie, Schimbare& schimbare);
 std::string DescrieRoteste(const rapidjson::Value& operatie, Schimbare& schimbare);

@@ -17,17 +17,18 @@ namespace modelare {
 
 std::string CitesteCerereaDeEticheta(const rapidjson::Value& operatie, CerereDeEticheta& cerere) {
     cerere = CerereDeEticheta{};
+    // Every member before the host is asked for the element; the refusals keep the order the keys are checked in.
     const std::string guid = comenzi::IaText(operatie, "guid");
+    const std::string eroare_text = CitesteTextul(operatie, cerere.text, false);
+    const std::string eroare_marime = eroare_text.empty() ? CitesteMarimea(operatie, cerere.marime) : std::string();
+    cerere.cu_punct = comenzi::ExistaMembru(operatie, "punct");
+    const std::string eroare_punct = cerere.cu_punct ? CitestePunct(operatie, "punct", cerere.punct) : std::string();
     if (guid.empty()) return "dai `guid`-ul elementului etichetat";
     cerere.etichetat.guid.DinText(guid);
     if (api::AntetElement(&cerere.etichetat) != NoError) return "elementul " + guid + " nu există în model";
-    if (std::string eroare = CitesteTextul(operatie, cerere.text, false); !eroare.empty()) return eroare;
-    if (std::string eroare = CitesteMarimea(operatie, cerere.marime); !eroare.empty()) return eroare;
-    if (comenzi::ExistaMembru(operatie, "punct")) {
-        cerere.cu_punct = true;
-        if (std::string eroare = CitestePunct(operatie, "punct", cerere.punct); !eroare.empty()) return eroare;
-    }
-    return {};
+    if (!eroare_text.empty()) return eroare_text;
+    if (!eroare_marime.empty()) return eroare_marime;
+    return eroare_punct;
 }
 
 std::string DescrieEticheta(const rapidjson::Value& operatie, Schimbare& schimbare) {

@@ -3,7 +3,7 @@
 #include <numbers>
 
 #include "Api/ApelModificari.hpp"
-#include "json/MembriJson.hpp"
+#include "json/CitireOperatie.hpp"
 #include "model/BlocuriGazdei.hpp"
 #include "model/CitesteEtajul.hpp"
 #include "json/CitestePuncte.hpp"
@@ -20,8 +20,9 @@ std::string CitesteCerereaDeText(const rapidjson::Value& operatie, CerereDeText&
     if (std::string eroare = CitesteTextul(operatie, cerere.text, true); !eroare.empty()) return eroare;
     if (std::string eroare = CitestePunct(operatie, "punct", cerere.punct); !eroare.empty()) return eroare;
     if (std::string eroare = CitesteMarimea(operatie, cerere.marime); !eroare.empty()) return eroare;
-    if (comenzi::AreMembru(operatie, "unghi") && !comenzi::IaNumar(operatie, "unghi", cerere.unghi))
-        return "`unghi` e în grade";
+    if (comenzi::CitireOperatie citire(operatie);
+        !citire.NumarDat("unghi", cerere.unghi, "`unghi` e în grade").Refuz().empty())
+        return citire.Refuz();
     return CitesteEtajul(operatie, cerere.etaj);
 }
 

@@ -38,11 +38,8 @@ GSHandle IdurileVarfurilor(std::int32_t n) {
     return iduri;
 }
 
-}  // namespace
-
-std::string CitesteCerereaDeUmplere(const rapidjson::Value& operatie, CerereDeUmplere& cerere) {
-    cerere = CerereDeUmplere{};
-    if (std::string eroare = CitesteEtajul(operatie, cerere.etaj); !eroare.empty()) return eroare;
+// The outline, from `dreptunghi` or `contur`: "" or the refusal.
+std::string CitesteConturulUmplerii(const rapidjson::Value& operatie, std::vector<API_Coord>& contur) {
     if (comenzi::ExistaMembru(operatie, "dreptunghi")) {
         std::vector<API_Coord> colturi;
         const std::string eroare = CitestePuncte(operatie, "dreptunghi", 2, colturi);
@@ -52,19 +49,30 @@ std::string CitesteCerereaDeUmplere(const rapidjson::Value& operatie, CerereDeUm
         const double xmin = std::min(colturi[0].x, colturi[1].x), xmax = std::max(colturi[0].x, colturi[1].x);
         const double ymin = std::min(colturi[0].y, colturi[1].y), ymax = std::max(colturi[0].y, colturi[1].y);
         if (xmax - xmin < kLatimeMinima || ymax - ymin < kLatimeMinima) return "dreptunghiul n-are lățime sau înălțime";
-        cerere.contur = {{xmin, ymin}, {xmax, ymin}, {xmax, ymax}, {xmin, ymax}};
+        contur = {{xmin, ymin}, {xmax, ymin}, {xmax, ymax}, {xmin, ymax}};
     } else {
-        if (const std::string eroare = CitestePuncte(operatie, "contur", 3, cerere.contur); eroare == kNuArataAMetri)
+        if (const std::string eroare = CitestePuncte(operatie, "contur", 3, contur); eroare == kNuArataAMetri)
             return eroare;
         else if (!eroare.empty())
             return "dai `dreptunghi`: [[x1, y1], [x2, y2]] sau `contur`: [[x, y], ...] (cel puțin 3 puncte)";
-        const API_Coord &primul = cerere.contur.front(), &ultimul = cerere.contur.back();
-        if (cerere.contur.size() >= 4 && std::abs(primul.x - ultimul.x) <= kAcelasiPunct &&
+        const API_Coord &primul = contur.front(), &ultimul = contur.back();
+        if (contur.size() >= 4 && std::abs(primul.x - ultimul.x) <= kAcelasiPunct &&
             std::abs(primul.y - ultimul.y) <= kAcelasiPunct)
-            cerere.contur.pop_back();
+            contur.pop_back();
     }
-    if (std::abs(CalculeazaAriaCuSemn(cerere.contur)) < kAriaMinima) return "conturul n-are arie";
+    if (std::abs(CalculeazaAriaCuSemn(contur)) < kAriaMinima) return "conturul n-are arie";
+    return {};
+}
+
+}  // namespace
+
+std::string CitesteCerereaDeUmplere(const rapidjson::Value& operatie, CerereDeUmplere& cerere) {
+    cerere = CerereDeUmplere{};
+    // The members before the host is asked for the story; the outline's refusal still comes after the story's.
+    const std::string eroare_contur = CitesteConturulUmplerii(operatie, cerere.contur);
     cerere.hasura = comenzi::IaText(operatie, "hasura");
+    if (std::string eroare = CitesteEtajul(operatie, cerere.etaj); !eroare.empty()) return eroare;
+    if (!eroare_contur.empty()) return eroare_contur;
     if (!cerere.hasura.empty()) {
         API_Attribute hasura;
         if (!setari::GasesteAtributul(API_FilltypeID, cerere.hasura, hasura))

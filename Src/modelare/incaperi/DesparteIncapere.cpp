@@ -6,6 +6,7 @@
 
 #include "Api/ApelModificari.hpp"
 #include "json/CitireOperatie.hpp"
+#include "json/MembriJson.hpp"
 #include "model/CitesteEtajul.hpp"
 #include "model/ExplicaRefuzul.hpp"
 #include "model/FormateazaNumar.hpp"
@@ -25,46 +26,75 @@ struct ParametriDesparteIncapere {
     std::string nume1, nume2;
 };
 
-std::string CitesteDesparteIncapere(const rapidjson::Value& operatie, ParametriDesparteIncapere& p) {
-    if (std::string eroare = CitesteEtajul(operatie, p.etaj); !eroare.empty()) return eroare;
-    const std::string text = comenzi::IaText(operatie, "incapere");
-    if (text.empty()) return "dai `incapere` (numele sau numărul ei)";
-    if (std::string eroare = GasesteIncaperea(p.etaj, text, p.incapere); !eroare.empty()) return eroare;
-    for (const API_Coord& c : p.incapere.contur) {
-        p.xMin = std::min(p.xMin, c.x), p.yMin = std::min(p.yMin, c.y);
-        p.xMax = std::max(p.xMax, c.x), p.yMax = std::max(p.yMax, c.y);
-    }
-    const std::string perete = comenzi::IaText(operatie, "perete");
-    if (perete.empty())
-        p.vertical = p.xMax - p.xMin >= p.yMax - p.yMin;
-    else if (perete == "vertical" || perete == "orizontal")
-        p.vertical = perete == "vertical";
-    else
-        return "`perete` e vertical (paralel cu axa y) sau orizontal";
-    const double lo = p.vertical ? p.xMin : p.yMin, hi = p.vertical ? p.xMax : p.yMax;
-    if (comenzi::AreMembru(operatie, "la")) {
-        if (!comenzi::IaNumar(operatie, "la", p.la) || !(p.la > lo + 0.5 && p.la < hi - 0.5))
-            return std::string("`la` e coordonata peretelui nou (") + (p.vertical ? "x" : "y") + "), între " +
-                   FormateazaNumar(lo + 0.5) + " și " + FormateazaNumar(hi - 0.5);
-    } else {
-        double proportie = 0.5;
-        if (comenzi::AreMembru(operatie, "proportie") &&
-            (!comenzi::IaNumar(operatie, "proportie", proportie) || proportie < 0.1 || proportie > 0.9))
-            return "`proportie` e între 0,1 și 0,9";
-        p.la = lo + (hi - lo) * proportie;
-    }
-    if (comenzi::AreMembru(operatie, "grosime") &&
-        (!comenzi::IaNumar(operatie, "grosime", p.grosime) || p.grosime < 0.05 || p.grosime > 1.0))
-        return "`grosime` e în metri";
+namespace {
+
+// What the operation says, read before the host is asked for the story and the room; checked after them, in the
+// order the keys are checked (`la`'s bounds are the room's).
+struct CerereDesparteIncapere {
+    std::string incapere;
+    std::string perete;
+    bool cu_la = false, la_numar = false;  // `la` there and not null; a finite number
+    double la = 0.0;
+    bool cu_proportie = false, proportie_numar = false;
+    double proportie = 0.5;
+    bool cu_grosime = false, grosime_numar = false;
+    double grosime = 0.125;
+    std::vector<std::string> nume;
+    std::string refuz_nume;  // "" or the refusal of `nume`
+};
+
+CerereDesparteIncapere CitesteCerereaDesparte(const rapidjson::Value& operatie) {
+    CerereDesparteIncapere c;
+    c.incapere = comenzi::IaText(operatie, "incapere");
+    c.perete = comenzi::IaText(operatie, "perete");
+    c.cu_la = comenzi::AreMembru(operatie, "la");
+    c.la_numar = comenzi::IaNumar(operatie, "la", c.la);
+    c.cu_proportie = comenzi::AreMembru(operatie, "proportie");
+    c.proportie_numar = comenzi::IaNumar(operatie, "proportie", c.proportie);
+    c.cu_grosime = comenzi::AreMembru(operatie, "grosime");
+    c.grosime_numar = comenzi::IaNumar(operatie, "grosime", c.grosime);
     // More than two is refused; else, read with no sentence for an item, anything but two texts leaves fewer than two
     // and the parts take the room's name (see RegulaListei).
     constexpr std::string_view kPreaMulteNume = "`nume` are cel mult 2 nume, câte unul pentru fiecare parte";
-    std::vector<std::string> nume;
     comenzi::CitireOperatie citire(operatie);
-    if (!citire.Nume("nume", nume, {.maxim = 2, .prea_multe = kPreaMulteNume}).Refuz().empty()) return citire.Refuz();
-    if (nume.size() == 2) {
-        p.nume1 = nume[0];
-        p.nume2 = nume[1];
+    c.refuz_nume = citire.Nume("nume", c.nume, {.maxim = 2, .prea_multe = kPreaMulteNume}).Refuz();
+    return c;
+}
+
+}  // namespace
+
+std::string CitesteDesparteIncapere(const rapidjson::Value& operatie, ParametriDesparteIncapere& p) {
+    const CerereDesparteIncapere c = CitesteCerereaDesparte(operatie);
+    if (std::string eroare = CitesteEtajul(operatie, p.etaj); !eroare.empty()) return eroare;
+    if (c.incapere.empty()) return "dai `incapere` (numele sau numărul ei)";
+    if (std::string eroare = GasesteIncaperea(p.etaj, c.incapere, p.incapere); !eroare.empty()) return eroare;
+    for (const API_Coord& punct : p.incapere.contur) {
+        p.xMin = std::min(p.xMin, punct.x), p.yMin = std::min(p.yMin, punct.y);
+        p.xMax = std::max(p.xMax, punct.x), p.yMax = std::max(p.yMax, punct.y);
+    }
+    if (c.perete.empty())
+        p.vertical = p.xMax - p.xMin >= p.yMax - p.yMin;
+    else if (c.perete == "vertical" || c.perete == "orizontal")
+        p.vertical = c.perete == "vertical";
+    else
+        return "`perete` e vertical (paralel cu axa y) sau orizontal";
+    const double lo = p.vertical ? p.xMin : p.yMin, hi = p.vertical ? p.xMax : p.yMax;
+    if (c.cu_la) {
+        p.la = c.la;
+        if (!c.la_numar || !(p.la > lo + 0.5 && p.la < hi - 0.5))
+            return std::string("`la` e coordonata peretelui nou (") + (p.vertical ? "x" : "y") + "), între " +
+                   FormateazaNumar(lo + 0.5) + " și " + FormateazaNumar(hi - 0.5);
+    } else {
+        if (c.cu_proportie && (!c.proportie_numar || c.proportie < 0.1 || c.proportie > 0.9))
+            return "`proportie` e între 0,1 și 0,9";
+        p.la = lo + (hi - lo) * c.proportie;
+    }
+    p.grosime = c.grosime;
+    if (c.cu_grosime && (!c.grosime_numar || p.grosime < 0.05 || p.grosime > 1.0)) return "`grosime` e în metri";
+    if (!c.refuz_nume.empty()) return c.refuz_nume;
+    if (c.nume.size() == 2) {
+        p.nume1 = c.nume[0];
+        p.nume2 = c.nume[1];
     } else {
         p.nume1 = p.incapere.nume + " 1";
         p.nume2 = p.incapere.nume + " 2";

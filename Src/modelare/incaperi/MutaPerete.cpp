@@ -23,11 +23,15 @@ struct ParametriMutaPerete {
 };
 
 std::string CitesteMutaPerete(const rapidjson::Value& operatie, ParametriMutaPerete& p) {
-    if (!comenzi::IaNumar(operatie, "distanta", p.distanta) || std::abs(p.distanta) < 0.005 ||
-        std::abs(p.distanta) > 20.0)
+    // The members before the host is asked for the rooms and the wall.
+    const bool distanta_numar = comenzi::IaNumar(operatie, "distanta", p.distanta);
+    const bool intre_incaperi = comenzi::ExistaMembru(operatie, "incaperi");
+    const std::string spre = comenzi::IaText(operatie, "spre");
+    const std::string text = comenzi::IaText(operatie, "guid");
+    if (!distanta_numar || std::abs(p.distanta) < 0.005 || std::abs(p.distanta) > 20.0)
         return "dai `distanta` (metri, cu cât se mută peretele)";
     int parte = 0;
-    if (comenzi::ExistaMembru(operatie, "incaperi")) {
+    if (intre_incaperi) {
         IncapereCitita a, b;
         if (std::string eroare = CitestePerecheaDeIncaperi(operatie, p.etaj, a, b); !eroare.empty()) return eroare;
         std::vector<PereteDrept> intre = PeretiiDintreIncaperi(p.etaj, a, b);
@@ -37,7 +41,7 @@ std::string CitesteMutaPerete(const rapidjson::Value& operatie, ParametriMutaPer
             return intre_ele + " sunt " + std::to_string(intre.size()) + " pereți: dă `guid`-ul celui de mutat";
         p.perete = intre.front();
         IncapereCitita tinta = b;
-        if (const std::string spre = comenzi::IaText(operatie, "spre"); !spre.empty()) {
+        if (!spre.empty()) {
             IncapereCitita gasita;
             if (!GasesteIncaperea(p.etaj, spre, gasita).empty() || (gasita.guid != a.guid && gasita.guid != b.guid))
                 return "`spre` e una din cele două încăperi: peretele intră în ea (ea se micșorează)";
@@ -47,7 +51,6 @@ std::string CitesteMutaPerete(const rapidjson::Value& operatie, ParametriMutaPer
         p.eticheta = "peretele dintre " + setari::CiteazaText(a.nume) + " și " + setari::CiteazaText(b.nume) +
                      ", spre " + setari::CiteazaText(tinta.nume);
     } else {
-        const std::string text = comenzi::IaText(operatie, "guid");
         if (text.empty())
             return "dai `incaperi` (cele două dintre care e peretele) sau `guid`-ul peretelui, plus `distanta` și "
                    "`spre`";
@@ -59,7 +62,6 @@ std::string CitesteMutaPerete(const rapidjson::Value& operatie, ParametriMutaPer
         for (const PereteDrept& perete : PeretiiDreptiAiEtajului(p.etaj))
             if (perete.element.header.guid == antet.guid) p.perete = perete, gasit = true;
         if (!gasit) return "peretele e poligonal sau curb: se mută doar pereții drepți";
-        const std::string spre = comenzi::IaText(operatie, "spre");
         if (spre == "dreapta") {
             parte = -1;
         } else if (spre.empty() || spre == "stanga") {

@@ -8,7 +8,7 @@
 #include "Api/ApelModificari.hpp"
 #include "Api/ElementMemo.hpp"
 #include "jurnal/Jurnal.hpp"
-#include "json/MembriJson.hpp"
+#include "json/CitireOperatie.hpp"
 #include "model/CitesteEtajul.hpp"
 #include "json/CitestePuncte.hpp"
 #include "modelare/ajutoare/contururi/ConstruiestePoligonul.hpp"
@@ -18,16 +18,6 @@
 namespace modelare {
 
 namespace {
-
-// A size in metres within [minim, maxim] when the key is there; false when it is there and is not such a number.
-bool CitesteMarimeaCortinei(const rapidjson::Value& operatie, const char* cheie, double minim, double maxim,
-                            double& valoare) {
-    if (!comenzi::AreMembru(operatie, cheie)) return true;
-    double citit = 0.0;
-    if (!comenzi::IaNumar(operatie, cheie, citit) || !(citit >= minim && citit <= maxim)) return false;
-    valoare = citit;
-    return true;
-}
 
 double LungimeaLaturii(const API_Coord& a, const API_Coord& b) { return std::hypot(b.x - a.x, b.y - a.y); }
 
@@ -93,11 +83,11 @@ std::string CitestePereteCortina(const rapidjson::Value& operatie, ParametriPere
     for (std::size_t i = 1; i < p.puncte.size(); ++i)
         if (LungimeaLaturii(p.puncte[i - 1], p.puncte[i]) < 0.3)
             return "latura " + std::to_string(i) + " are sub 0,3 m";
-    if (!CitesteMarimeaCortinei(operatie, "inaltime", 0.5, 200.0, p.inaltime)) return "`inaltime` e în metri";
-    if (!CitesteMarimeaCortinei(operatie, "modul", 0.3, 10.0, p.modul))
-        return "`modul` (între montanți) e în metri, între 0,3 și 10";
-    if (!CitesteMarimeaCortinei(operatie, "rand", 0.3, 10.0, p.rand))
-        return "`rand` (între rigle) e în metri, între 0,3 și 10";
+    comenzi::CitireOperatie citire(operatie);
+    citire.NumarDat("inaltime", p.inaltime, 0.5, 200.0, "`inaltime` e în metri")
+        .NumarDat("modul", p.modul, 0.3, 10.0, "`modul` (între montanți) e în metri, între 0,3 și 10")
+        .NumarDat("rand", p.rand, 0.3, 10.0, "`rand` (între rigle) e în metri, între 0,3 și 10");
+    if (!citire.Refuz().empty()) return citire.Refuz();
     return CitesteEtajul(operatie, p.etaj);
 }
 

@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <cstddef>
+#include <limits>
 
 #include "Api/ApelModificari.hpp"
 #include "Api/Atribute.hpp"
+#include "json/CitireOperatie.hpp"
 #include "json/MembriJson.hpp"
 #include "modelare/ajutoare/contururi/CalculeazaAriaCuSemn.hpp"
 #include "model/CitesteEtajul.hpp"
@@ -26,15 +28,6 @@ std::size_t NumarulPeretilor(const ParametriPereti& p) {
 const API_Coord& Capatul(const ParametriPereti& p, std::size_t k) { return p.puncte[(k + 1) % p.puncte.size()]; }
 
 double Lungimea(const API_Coord& a, const API_Coord& b) { return std::hypot(b.x - a.x, b.y - a.y); }
-
-// A size in metres in (0, maxim] when the key is there; false when it is there and is not such a number.
-bool CitesteMarimea(const rapidjson::Value& operatie, const char* cheie, double maxim, double& valoare) {
-    if (!comenzi::AreMembru(operatie, cheie)) return true;
-    double citit = 0.0;
-    if (!comenzi::IaNumar(operatie, cheie, citit) || !(citit > 0.0 && citit <= maxim)) return false;
-    valoare = citit;
-    return true;
-}
 
 // An attribute the project has, or that an earlier operation of the same request creates.
 bool AtributulExista(API_AttrTypeID tip, const std::string& nume) {
@@ -76,8 +69,13 @@ std::string CitestePereti(const rapidjson::Value& operatie, ParametriPereti& p) 
         return "la contur închis, `aliniere` e interior (linia e fața interioară), exterior sau ax";
     if (!p.inchis && p.aliniere != "ax" && p.aliniere != "stanga" && p.aliniere != "dreapta")
         return "la polilinie, `aliniere` e ax, stanga sau dreapta (față de sensul desenului)";
-    if (!CitesteMarimea(operatie, "grosime", 3.0, p.grosime)) return "`grosime` e în metri";
-    if (!CitesteMarimea(operatie, "inaltime", 50.0, p.inaltime)) return "`inaltime` e în metri";
+    // A size in metres above 0: the closest double to 0 above it is its lower bound.
+    constexpr double kPesteZero = std::numeric_limits<double>::denorm_min();
+    if (comenzi::CitireOperatie citire(operatie);
+        !citire.NumarDat("grosime", p.grosime, kPesteZero, 3.0, "`grosime` e în metri")
+             .NumarDat("inaltime", p.inaltime, kPesteZero, 50.0, "`inaltime` e în metri")
+             .Refuz().empty())
+        return citire.Refuz();
     p.compozit = comenzi::IaText(operatie, "compozit");
     p.material = comenzi::IaText(operatie, "material");
     if (!p.compozit.empty() && !p.material.empty()) return "dai `compozit` SAU `material`, nu amândouă";

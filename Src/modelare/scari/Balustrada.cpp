@@ -69,11 +69,11 @@ std::string CitesteBalustrada(const rapidjson::Value& operatie, ParametriBalustr
     for (std::size_t k = 0; k + 1 < p.puncte.size(); ++k)
         if (Latura(p.puncte[k], p.puncte[k + 1]) < 0.05)
             return "două puncte consecutive sunt prea aproape (latura " + std::to_string(k + 1) + ")";
-    if (comenzi::AreMembru(operatie, "la_cota")) {
-        p.are_cota = true;
-        if (!comenzi::IaNumar(operatie, "la_cota", p.la_cota) || p.la_cota < -20.0 || p.la_cota > 100.0)
-            return "`la_cota` e în metri, față de etaj (de pildă cota feței plăcii)";
-    }
+    if (comenzi::CitireOperatie citire(operatie);
+        !citire.NumarDat("la_cota", p.la_cota, -20.0, 100.0,
+                         "`la_cota` e în metri, față de etaj (de pildă cota feței plăcii)", &p.are_cota)
+             .Refuz().empty())
+        return citire.Refuz();
     return CitesteEtajul(operatie, p.etaj);
 }
 

@@ -185,6 +185,10 @@ std::string NuARulat(GSErrCode cod) { return "desenul nu s-a putut pune (" + Exp
 }  // namespace
 
 std::string CitesteParametriiDesenului(const rapidjson::Value& operatie, ParametriDesen& parametri) {
+    comenzi::CitireOperatie(operatie).Obiect("vedere", {}, {}, [&](comenzi::CitireOperatie& vedere) {
+        if (comenzi::IaText(vedere.Valoare(), "tip") == "vedere")
+            parametri.vedere_ceruta = comenzi::IaText(vedere.Valoare(), "nume");
+    });
     if (comenzi::AreMembru(operatie, "decupaj")) {
         comenzi::CitireOperatie decupaj(*comenzi::IaMembru(operatie, "decupaj"));
         bool bun = false;
@@ -228,11 +232,8 @@ std::string DescrieDesen(const rapidjson::Value& operatie, Schimbare& schimbare)
     std::string eticheta;
     if (std::string eroare = CitesteParametriiDesenului(operatie, parametri); !eroare.empty()) {
         // A view the same request makes earlier is not in the View Map yet: named as the request names it.
-        const rapidjson::Value* vedere = comenzi::IaMembru(operatie, "vedere");
-        if (vedere == nullptr || comenzi::IaText(*vedere, "tip") != "vedere" ||
-            eroare.find("View Map") == std::string::npos)
-            return eroare;
-        eticheta = comenzi::IaText(*vedere, "nume") + " (din View Map, făcută înainte în listă)";
+        if (!parametri.vedere_ceruta || eroare.find("View Map") == std::string::npos) return eroare;
+        eticheta = *parametri.vedere_ceruta + " (din View Map, făcută înainte în listă)";
     } else {
         eticheta = ScrieNumeleVederii(parametri.vedere);
     }

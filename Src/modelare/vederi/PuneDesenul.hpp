@@ -2,6 +2,7 @@
 // The change type "desen": one view of the project placed on a layout at a scale, by default in the middle of
 // the sheet's free area above the title block, optionally cropped to the building, its roofs, its terrain or a
 // rectangle, and checked to fit above the title block. Runs after the batch's step, in steps of its own.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,9 @@ struct ParametriDesen {
     API_Coord pozitie;  // mm on paper, from the sheet's lower left corner
     std::string decupaj;  // "acoperisuri", "teren", "cladire", or empty
     std::vector<API_Coord> colturi;  // two corners in metres, or none
+    // `vedere`'s `nume` when it asks for a view of the View Map ({"tip": "vedere"}), read before the view is
+    // looked for: one the same request makes earlier is named so while it is not there yet.
+    std::optional<std::string> vedere_ceruta;
 };
 
 // x1, y1 (lower left) and x2, y2 (upper right), model metres.
