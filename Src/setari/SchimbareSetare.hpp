@@ -3,6 +3,8 @@
 // step decided and its apply step warned of. Lives as long as the operation.
 #include <string>
 
+#include "model/Anulare.hpp"
+
 namespace setari {
 
 // A story the propose step resolved from a number of the operation, kept so that the apply step acts only on
@@ -21,7 +23,7 @@ struct SchimbareSetare {
     std::string atentie;    // a warning for the user, by either step; "" when none
     bool sterge = false;    // the change deletes something: an approved plan never covers it
     short etaj = 0;         // the story it belongs to: the current one, unless the section chose another
-    bool separat = false;   // runs after the batch's undo step, in undo steps of its own
+    modelare::Anulare anulare;  // how Undo takes it back; separate ones run after the batch's undo step
     EtajAles etaj_index;    // the stories section: the story of `index`, and the one of `fata_de`
     EtajAles etaj_fata_de;
 };

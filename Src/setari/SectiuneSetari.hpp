@@ -20,7 +20,7 @@ namespace setari {
 
 // A section's three functions. The read writes the section's state as the members of the object the caller
 // opened under the section's name, and changes nothing. The propose checks the operation `op` without changing
-// the model: "" when valid (then `descriere` is written, and `sterge`, `separat`, `etaj`, `atentie` where the
+// the model: "" when valid (then `descriere` is written, and `sterge`, `anulare`, `etaj`, `atentie` where the
 // change calls for them), else one Romanian sentence. The apply repeats its checks and makes the change: "" when
 // made, else the error.
 using CitireSectiune = void (*)(comenzi::Raspuns& obiect);

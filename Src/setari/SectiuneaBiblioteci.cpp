@@ -89,7 +89,7 @@ void CitesteBiblioteci(comenzi::Raspuns& obiect) {
 }
 
 std::string PropuneBiblioteci(const rapidjson::Value& op, SchimbareSetare& schimbare) {
-    schimbare.separat = true;
+    schimbare.anulare = modelare::Anulare::Niciuna();
     ParametriBiblioteci p;
     if (std::string eroare = CitesteParametriiBibliotecilor(op, p); !eroare.empty()) return eroare;
     const std::string& actiune = schimbare.actiune;
@@ -99,7 +99,7 @@ std::string PropuneBiblioteci(const rapidjson::Value& op, SchimbareSetare& schim
         if (id.empty() || !GasestePropunerea(id, candidat))
             return "dai `id`-ul unei propuneri din secțiunea biblioteci (citește-o întâi: id-urile vin de acolo)";
         schimbare.descriere = "Biblioteca " + CiteazaText(candidat.nume) + " (" + candidat.unde +
-                              ") se adaugă în proiect și bibliotecile se reîncărcă (nu se anulează cu Undo; se scoate la fel)";
+                              ") se adaugă în proiect și bibliotecile se reîncărcă (se scoate la fel)";
         return "";
     }
     if (actiune == "scoate") {
@@ -111,7 +111,7 @@ std::string PropuneBiblioteci(const rapidjson::Value& op, SchimbareSetare& schim
                 return "doar bibliotecile locale se scot de aici (" + CiteazaText(nume) + " e " +
                        NumeleTipuluiDeBiblioteca(b.libraryType) + ")";
             schimbare.descriere = "Biblioteca " + CiteazaText(nume) +
-                                  " se scoate din proiect (obiectele din ea devin lipsă; nu se anulează cu Undo)";
+                                  " se scoate din proiect (obiectele din ea devin lipsă)";
             return "";
         }
         return "nu e încărcată biblioteca " + CiteazaText(nume);

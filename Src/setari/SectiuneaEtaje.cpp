@@ -181,7 +181,7 @@ std::string PropuneEtaje(const rapidjson::Value& op, SchimbareSetare& schimbare)
         const short etaj = r.tinta->index;
         const std::size_t elemente = NumaraElemente(&EstePeEtaj, &etaj, kLimitaNumarare);
         schimbare.sterge = true;
-        schimbare.separat = true;
+        schimbare.anulare = modelare::Anulare::Niciuna();
         r.descriere = "ȘTERGE etajul " + CiteazaText(r.tinta->nume);
         if (elemente == 0)
             r.descriere += " (e gol)";

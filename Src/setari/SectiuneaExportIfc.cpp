@@ -84,7 +84,7 @@ void CitesteExportIfc(comenzi::Raspuns& obiect) {
 
 std::string PropuneExportIfc(const rapidjson::Value& op, SchimbareSetare& schimbare) {
     // A save is refused inside an undo step: the change runs after the request's step, whatever comes of it.
-    schimbare.separat = true;
+    schimbare.anulare = modelare::Anulare::InPasi(0);  // a file written; the project does not change
     if (schimbare.actiune != "exporta") return "la export_ifc, `actiune` e exporta";
     ParametriExportIfc p;
     if (std::string eroare = CitesteParametriiExportului(op, p); !eroare.empty()) return eroare;

@@ -75,7 +75,7 @@ void CitesteSablon(comenzi::Raspuns& obiect) {
 
 std::string PropuneSablon(const rapidjson::Value& op, SchimbareSetare& schimbare) {
     // Before any check: whatever else the request holds, a save never runs inside its undo step.
-    schimbare.separat = true;
+    schimbare.anulare = modelare::Anulare::Niciuna();
     if (schimbare.actiune != "salveaza") return "la șablon, `actiune` e salveaza";
     std::string tinta;
     if (std::string eroare = StabilesteFisierulSablonului(op, tinta); !eroare.empty()) return eroare;
@@ -84,8 +84,7 @@ std::string PropuneSablon(const rapidjson::Value& op, SchimbareSetare& schimbare
         "Proiectul deschis (cu etajele, straturile, combinațiile, atributele și elementele lui) se salvează ca "
         "șablon " + CiteazaText(tinta) + NotaDeSuprascriere(tinta) +
         ". După salvare, proiectul deschis E șablonul (ca la Save As)" +
-        (proiect.empty() ? "" : "; fișierul " + CiteazaText(proiect) + " rămâne cum era la ultima salvare") +
-        ". Nu se anulează cu Undo.";
+        (proiect.empty() ? "" : "; fișierul " + CiteazaText(proiect) + " rămâne cum era la ultima salvare");
     return "";
 }
 

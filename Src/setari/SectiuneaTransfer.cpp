@@ -131,7 +131,7 @@ void CitesteTransfer(comenzi::Raspuns& obiect) {
 
 std::string PropuneTransfer(const rapidjson::Value& op, SchimbareSetare& schimbare) {
     // A file written for people goes after the request's undo step, whatever comes of it.
-    if (schimbare.actiune == "exporta") schimbare.separat = true;
+    if (schimbare.actiune == "exporta") schimbare.anulare = modelare::Anulare::InPasi(0);
     FisierCerut fisier;
     if (std::string eroare = CitesteFisierulTransferului(op, schimbare.actiune, fisier); !eroare.empty()) return eroare;
     if (schimbare.actiune == "exporta") {

@@ -85,7 +85,7 @@ void CitesteVersiuneVeche(comenzi::Raspuns& obiect) {
 
 std::string PropuneVersiuneVeche(const rapidjson::Value& op, SchimbareSetare& schimbare) {
     // Before any check: whatever else the request holds, a save never runs inside its undo step.
-    schimbare.separat = true;
+    schimbare.anulare = modelare::Anulare::Niciuna();
     if (schimbare.actiune != "salveaza") return "la versiune_veche, `actiune` e salveaza";
     CopieVeche copie;
     if (std::string eroare = StabilesteFisierulCopieiVechi(op, copie); !eroare.empty()) return eroare;
@@ -93,7 +93,7 @@ std::string PropuneVersiuneVeche(const rapidjson::Value& op, SchimbareSetare& sc
     schimbare.descriere = "Proiectul deschis se salvează pentru Archicad " + v + " ca " + CiteazaText(copie.tinta) +
                           NotaDeSuprascriere(copie.tinta) +
                           (copie.arhiva ? " (arhivă, cu obiectele de bibliotecă)" : "") + ". Ce e nou față de Archicad " +
-                          v + " se pierde sau se simplifică în copie. Nu se anulează cu Undo.";
+                          v + " se pierde sau se simplifică în copie.";
     return "";
 }
 

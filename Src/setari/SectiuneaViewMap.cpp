@@ -19,7 +19,7 @@ namespace setari {
 namespace {
 
 constexpr std::size_t kOctetiNumeVedere = 120;
-constexpr char kFaraUndo[] = " (Undo n-o scoate; se schimbă din View Map)";
+constexpr char kFaraUndo[] = " (se schimbă din View Map)";
 
 // What an operation on the View Map says: the folder, the view by `id` or `vedere`, its new name and settings.
 struct ParametriViewMap {
@@ -63,7 +63,7 @@ void CitesteViewMap(comenzi::Raspuns& obiect) {
 }
 
 std::string PropuneViewMap(const rapidjson::Value& op, SchimbareSetare& schimbare) {
-    schimbare.separat = true;
+    schimbare.anulare = modelare::Anulare::Niciuna();
     ParametriViewMap p;
     if (std::string eroare = CitesteParametriiViewMap(op, p); !eroare.empty()) return eroare;
     const std::vector<std::string>& cale = p.dosar;

@@ -116,6 +116,7 @@ TEST(CartusOperatie, CheiGresiteOpresCererea) {
 // database and window back; then the same request again, which only fills Project Info.
 TEST(CartusOperatie, MasterulCuCartusulSiDinNou) {
     teste::CasaDeModificat casa;
+    const std::string proiect_inainte = teste::ModelulSalvat(casa.gazda.Modelul());
     const simulata::IdBaza baza_inainte = casa.gazda.Vederea().BazaCurenta();
     const std::size_t in_plan = ElementeleBazei(casa.gazda.Modelul(), 1).size();
     casa.gazda.GolesteJurnalul();
@@ -171,25 +172,15 @@ TEST(CartusOperatie, MasterulCuCartusulSiDinNou) {
     EXPECT_EQ(casa.gazda.Vederea().BazaCurenta(), baza_inainte);
     EXPECT_EQ(ElementeleBazei(model, 1).size(), in_plan);
 
-    // The fields were made before the step: the last 'CAAT' comes before the step's first call.
-    const auto jurnal = casa.gazda.Jurnalul();
-    std::size_t ultima_creare = 0, primul_desen = jurnal.size();
-    for (std::size_t i = 0; i < jurnal.size(); ++i) {
-        if (jurnal[i].cod == "CAAT") ultima_creare = i;
-        if (jurnal[i].cod == "NDAT" && primul_desen == jurnal.size()) primul_desen = i;
-    }
-    EXPECT_GT(ultima_creare, 0u);
-    EXPECT_LT(ultima_creare, primul_desen);
-
-    // Undo takes the drawing and the values, not the master or the fields.
-    const std::size_t campuri = model.proiect.info.size();
+    // The master, its fields, its drawing and the values are one step: one Undo gives the project back as it was.
     ASSERT_TRUE(casa.gazda.Anuleaza());
-    EXPECT_TRUE(ElementeleBazei(casa.gazda.Modelul(), numar).empty());
-    EXPECT_NE(Masterul(casa.gazda.Modelul(), "KERVO A3 orizontal"), nullptr);
-    EXPECT_EQ(casa.gazda.Modelul().proiect.info.size(), campuri);
-    EXPECT_EQ(Valoarea(casa.gazda.Modelul(), "Faza"), "");
+    EXPECT_EQ(teste::ModelulSalvat(casa.gazda.Modelul()), proiect_inainte);
 
-    // Again, on a master that exists: nothing drawn, only Project Info, in the same step's name.
+    // Again, on a master that exists (made with its fields left blank): nothing drawn, only Project Info, in the
+    // same step's name.
+    casa.Raspunde(true);
+    ASSERT_EQ(casa.ModificaJson(Cerere(R"({"tip":"cartus"})"))["facute"].GetInt(), 1);
+    EXPECT_EQ(Valoarea(casa.gazda.Modelul(), "Faza"), " ");
     const std::size_t elemente = std::distance(casa.gazda.Modelul().elemente.begin(), casa.gazda.Modelul().elemente.end());
     casa.Raspunde(true);
     const rapidjson::Document din_nou = casa.ModificaJson(Cerere(R"({"tip":"cartus","valori":{"faza":"PT"}})"));
@@ -279,7 +270,7 @@ TEST(CartusOperatie, RefuzurileGazdei) {
     }
 }
 
-// A master the host cannot make current: nothing drawn, the operation says so.
+// A master the host cannot make current: nothing drawn, the operation says so, and no empty master is left.
 TEST(CartusOperatie, MasterulNouNuSeDeschide) {
     teste::CasaDeModificat casa;
     casa.gazda.ImpuneCodul(api::IdOperatie::SchimbaBaza, 1, api::kRefuzat);
@@ -288,9 +279,7 @@ TEST(CartusOperatie, MasterulNouNuSeDeschide) {
     const rapidjson::Document r = casa.ModificaJson(Cerere(kCartus));
     ASSERT_EQ(r["erori"].Size(), 1u);
     EXPECT_STREQ(r["erori"][0].GetString(), "operatia 1: masterul nou nu s-a putut deschide");
-    const simulata::BazaDocumentatie* master = Masterul(casa.gazda.Modelul(), "KERVO A3 orizontal");
-    ASSERT_NE(master, nullptr);
-    EXPECT_TRUE(ElementeleBazei(casa.gazda.Modelul(), master->numar).empty());
+    EXPECT_EQ(Masterul(casa.gazda.Modelul(), "KERVO A3 orizontal"), nullptr);
     EXPECT_EQ(casa.gazda.BlocuriNeeliberate(), 0u);
 }
 

@@ -44,10 +44,10 @@ TEST(Plansa, PeMasterulKervoCuNumarulEi) {
     EXPECT_EQ(plansa->inaltime_mm, 297.0);
     EXPECT_TRUE(plansa->numar_propriu);
     EXPECT_EQ(plansa->ref.InUtf8(), "A-05");
-    // Made in no undo step: Undo leaves it.
-    while (casa.gazda.Anuleaza()) {
-    }
-    ASSERT_NE(BazaNumita(casa, APIWind_LayoutID, "Fațade"), nullptr);
+    // Made in an undo step of its own: one Undo takes it back, and it is made again for what follows.
+    EXPECT_EQ(casa.gazda.NumelePasilor().back().InUtf8(), "KERVO: planșă nouă");
+    ASSERT_TRUE(casa.gazda.Anuleaza());
+    ASSERT_EQ(BazaNumita(casa, APIWind_LayoutID, "Fațade"), nullptr);
 
     // A number without its own: the book numbers the sheet. A letter the host's page lacks comes as "?".
     casa.Raspunde(true);
@@ -161,7 +161,7 @@ const std::string kFoaie =
     R"("linii":[{"puncte":[[0,0],[4,0],[4,3]],"inchis":true}],"texte":[{"punct":[[0,4]],"text":"Soclu"}],)"
     R"("axe":[{"x1":0,"y1":-1,"x2":4,"y2":-1,"eticheta":"A"}]})";
 
-TEST(FoaieLucru, DesenulInPasulLuiFoaiaRamaneDupaUndo) {
+TEST(FoaieLucru, FoaiaNouaSiDesenulEiIntrUnPas) {
     teste::CasaDeModificat casa;
     const std::string inainte = teste::ModelulSalvat(casa.gazda.Modelul());
     casa.Raspunde(true);
@@ -169,7 +169,7 @@ TEST(FoaieLucru, DesenulInPasulLuiFoaiaRamaneDupaUndo) {
     ASSERT_EQ(r["erori"].Size(), 0u);
     const auto& s = r["schimbari"][0];
     EXPECT_STREQ(s["descriere"].GetString(), "Foaie de lucru nouă „Detalii fațadă” (nr. W.03): un ax, o linie, un text (A)");
-    EXPECT_STREQ(s["atentie"].GetString(), "foaia nouă rămâne în Navigator și după Undo (Undo șterge doar desenul din ea)");
+    EXPECT_FALSE(s.HasMember("atentie"));
     ASSERT_EQ(s["noi"].Size(), 5u);
     const BazaDocumentatie* foaia = BazaNumita(casa, APIWind_WorksheetID, "Detalii fațadă");
     ASSERT_NE(foaia, nullptr);
@@ -185,11 +185,10 @@ TEST(FoaieLucru, DesenulInPasulLuiFoaiaRamaneDupaUndo) {
     EXPECT_EQ(casa.gazda.NumelePasilor().back().InUtf8(), "KERVO: desen în foaia de lucru");
     EXPECT_EQ(casa.gazda.Vederea().BazaCurenta(), simulata::IdBaza::Plan) << "the plan current again";
 
-    // Undo takes the drawing back and leaves the worksheet.
+    // One Undo takes the worksheet back with its drawing.
     ASSERT_TRUE(casa.gazda.Anuleaza());
-    for (const auto& guid : s["noi"].GetArray()) EXPECT_EQ(teste::Elementul(casa, guid), nullptr);
-    ASSERT_NE(BazaNumita(casa, APIWind_WorksheetID, "Detalii fațadă"), nullptr);
-    EXPECT_NE(teste::ModelulSalvat(casa.gazda.Modelul()), inainte);
+    EXPECT_EQ(BazaNumita(casa, APIWind_WorksheetID, "Detalii fațadă"), nullptr);
+    EXPECT_EQ(teste::ModelulSalvat(casa.gazda.Modelul()), inainte);
 }
 
 TEST(FoaieLucru, FoaiaExistentaSauDoarFoaia) {
@@ -205,15 +204,17 @@ TEST(FoaieLucru, FoaiaExistentaSauDoarFoaia) {
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(static_cast<int>(text->baza), BazaNumita(casa, APIWind_WorksheetID, "Fatada")->numar);
 
-    // Only a name: the worksheet, nothing drawn, no undo step of its own.
+    // Only a name: the worksheet, nothing drawn, in its own step.
     const std::size_t pasi = casa.gazda.NumelePasilor().size();
     casa.Raspunde(true);
     r = casa.ModificaJson(Cerere(R"({"tip":"foaie_lucru","nume":"Goală"})"));
     ASSERT_EQ(r["erori"].Size(), 0u);
     EXPECT_STREQ(r["schimbari"][0]["descriere"].GetString(), "Foaie de lucru nouă „Goală”");
     EXPECT_NE(BazaNumita(casa, APIWind_WorksheetID, "Goală"), nullptr);
-    // Nothing of it is in an undo step, so the batch opens none either: no Undo that would undo nothing.
-    EXPECT_EQ(casa.gazda.NumelePasilor().size(), pasi);
+    // The batch opens no step of its own: no Undo that would undo nothing.
+    EXPECT_EQ(casa.gazda.NumelePasilor().size(), pasi + 1);
+    ASSERT_TRUE(casa.gazda.Anuleaza());
+    EXPECT_EQ(BazaNumita(casa, APIWind_WorksheetID, "Goală"), nullptr);
 
     // The name is checked first.
     EXPECT_EQ(casa.Modifica(Cerere(R"({"tip":"foaie_lucru","linii":[{"puncte":[[0,0],[1,1]]}]})")),
@@ -223,7 +224,7 @@ TEST(FoaieLucru, FoaiaExistentaSauDoarFoaia) {
 }
 
 // A host refusal on the way: the worksheet not made, not opened, or the drawing stopped inside its step, which
-// the host takes back whole: `noi` names no element the host no longer has.
+// the host takes back whole, the new worksheet with it: `noi` names no element the host no longer has.
 TEST(FoaieLucru, RefuzurileGazdei) {
     struct Caz {
         const char* nume;
@@ -235,11 +236,11 @@ TEST(FoaieLucru, RefuzurileGazdei) {
         {"the new worksheet", {{IdOperatie::BazaNoua, 1}},
          "foaia de lucru nu s-a putut face (Archicad a refuzat (cod -2130313211))", false},
         {"the worksheet made current", {{IdOperatie::SchimbaBaza, 1}, {IdOperatie::SchimbaFereastra, 1}},
-         "foaia de lucru nu s-a putut deschide pentru desen", true},
+         "foaia de lucru nu s-a putut deschide pentru desen", false},
         {"the axis, after the line and the text", {{IdOperatie::CreeazaElementul, 3}},
-         "axul nu s-a putut desena (Archicad a refuzat (cod -2130313211))", true},
+         "axul nu s-a putut desena (Archicad a refuzat (cod -2130313211))", false},
         {"the axis label, last", {{IdOperatie::CreeazaElementul, 5}},
-         "eticheta axului nu s-a putut scrie (Archicad a refuzat (cod -2130313211))", true},
+         "eticheta axului nu s-a putut scrie (Archicad a refuzat (cod -2130313211))", false},
     };
     for (const Caz& caz : cazuri) {
         SCOPED_TRACE(caz.nume);
@@ -265,8 +266,7 @@ TEST(FoaieLucru, StratulPusInFoaie) {
         R"("linii":[{"puncte":[[0,0],[2,0]]}],"texte":[{"punct":[[0,1]],"text":"t"}]})"));
     ASSERT_EQ(r["erori"].Size(), 0u);
     const auto& s = r["schimbari"][0];
-    EXPECT_STREQ(s["atentie"].GetString(), "foaia nouă rămâne în Navigator și după Undo (Undo șterge doar desenul din ea)")
-        << "no warning that the layer could not be given";
+    EXPECT_FALSE(s.HasMember("atentie")) << "no warning that the layer could not be given";
     ASSERT_EQ(s["noi"].Size(), 2u);
     for (const auto& guid : s["noi"].GetArray()) {
         const simulata::Element* e = teste::Elementul(casa, guid);

@@ -281,7 +281,7 @@ TEST(Rulare, OperatiaSeparataRuleazaDupaPasulLotului) {
                                                      R"(,"x2":5,"y2":)" + std::to_string(-3 - 2 * int(i)) + "}");
             ASSERT_EQ(modelare::PregatesteOperatia(intrare, operatii[i]), "");
         }
-        (caz.in_setare ? operatii[1].setare.separat : operatii[1].schimbare.separat) = true;
+        (caz.in_setare ? operatii[1].setare.anulare : operatii[1].schimbare.anulare) = modelare::Anulare::InPasi(1);
         operatii[1].eroare_clic = caz.eroare_clic;
         if (caz.pas_refuzat) casa.gazda.ImpuneCodul(api::IdOperatie::RuleazaPasAnulabil, 1, api::kRefuzat);
         const modelare::LotRulat lot = modelare::RuleazaLotul(operatii);

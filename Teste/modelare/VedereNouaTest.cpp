@@ -59,8 +59,9 @@ TEST_F(VedereNoua, AcoperisulDeDedesubtSeVedeSiVedereaIntraInDosar) {
     const rapidjson::Document r = Ruleaza(kPlanAcoperis);
     ASSERT_EQ(r["erori"].Size(), 0u) << CompactVedereNoua(r);
     EXPECT_EQ(MembruVedereNoua(r["schimbari"][0], "descriere"),
-              "Vedere nouă în View Map „Plan acoperiș” din „2 Pod”, la 1:100 (Undo n-o scoate; se șterge din View Map), "
-              "în dosarul „01 Planuri / Acoperiș”; 1 acoperiș de dedesubt se văd și pe acest etaj (Show on Stories)");
+              "Vedere nouă în View Map „Plan acoperiș” din „2 Pod”, la 1:100 (se șterge din View Map), "
+              "în dosarul „01 Planuri / Acoperiș”; 1 acoperiș de dedesubt se văd și pe acest etaj (Show on Stories). "
+              "Nu se anulează cu Undo.");
     EXPECT_EQ(MembruVedereNoua(r["schimbari"][0], "atentie"), "");
     EXPECT_EQ(EtajeleAcoperisului(), 1);
     const auto* planuri = Folderul(casa_.gazda.Modelul().documentatie.view_map, "01 Planuri");
@@ -126,8 +127,8 @@ TEST_F(VedereNoua, DesenulVederiiFacuteInainteInAceeasiCerere) {
         R"({"tip":"desen","vedere":{"tip":"vedere","nume":"Pod 1:50"},"plansa":"A.01"})");
     ASSERT_EQ(r["erori"].Size(), 0u) << CompactVedereNoua(r);
     EXPECT_EQ(MembruVedereNoua(r["schimbari"][0], "descriere"),
-              "Vedere nouă în View Map „Pod 1:50” din „2 Pod”, la 1:50 (Undo n-o scoate; se șterge din View Map); "
-              "combinația de straturi „PLAN DE ARHITECTURĂ”");
+              "Vedere nouă în View Map „Pod 1:50” din „2 Pod”, la 1:50 (se șterge din View Map); "
+              "combinația de straturi „PLAN DE ARHITECTURĂ”. Nu se anulează cu Undo.");
     EXPECT_EQ(MembruVedereNoua(r["schimbari"][1], "descriere").rfind("Pe planșa „A.01”: „Pod 1:50 (din View Map, făcută înainte în listă)”", 0), 0u);
     const auto& harta = casa_.gazda.Modelul().documentatie.view_map;
     const auto& ultima = harta.back();

@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "Api/ApelElementeDetalii.hpp"
 #include "Modifica.hpp"
 #include "Simulata/Elemente/Tipuri/CampuriTipizate.hpp"
 

@@ -63,7 +63,7 @@ TEST_F(SectiuneaBiblioteci, BibliotecaDeLangaProiectAduceLipsaLaZero) {
     ASSERT_TRUE(r["modificat"].GetBool()) << TextJson(r);
     EXPECT_EQ(std::string(r["schimbari"][0]["descriere"].GetString()),
               "Biblioteca „Biblioteca suplimentară” (lângă proiect) se adaugă în proiect și bibliotecile se reîncărcă "
-              "(nu se anulează cu Undo; se scoate la fel)");
+              "(se scoate la fel). Nu se anulează cu Undo.");
     EXPECT_EQ(std::string(r["schimbari"][0]["atentie"].GetString()), "obiecte lipsă: 3 → 0");
     r = Sectiunea();
     EXPECT_EQ(TextJson(r["biblioteci"]["lipsa"]), R"({"numar":0,"obiecte":[]})");
@@ -78,10 +78,10 @@ TEST_F(SectiuneaBiblioteci, BibliotecaDeLangaProiectAduceLipsaLaZero) {
 TEST_F(SectiuneaBiblioteci, ScoateReincarcaSiRefuzurile) {
     rapidjson::Document r = Ruleaza(Biblioteca("scoate", R"("nume":"BIBLIOTECA-CASA.JSON")"));
     EXPECT_EQ(std::string(r["schimbari"][0]["descriere"].GetString()),
-              "Biblioteca „BIBLIOTECA-CASA.JSON” se scoate din proiect (obiectele din ea devin lipsă; nu se anulează cu Undo)");
+              "Biblioteca „BIBLIOTECA-CASA.JSON” se scoate din proiect (obiectele din ea devin lipsă). Nu se anulează cu Undo.");
     EXPECT_EQ(std::string(r["schimbari"][0]["atentie"].GetString()), "obiecte lipsă: 1 → 7");
     r = Ruleaza(Biblioteca("reincarca"));
-    EXPECT_EQ(std::string(r["schimbari"][0]["descriere"].GetString()), "Bibliotecile proiectului se reîncărcă (Reload Libraries)");
+    EXPECT_EQ(std::string(r["schimbari"][0]["descriere"].GetString()), "Bibliotecile proiectului se reîncărcă (Reload Libraries). Nu se anulează cu Undo.");
     EXPECT_EQ(std::string(r["schimbari"][0]["atentie"].GetString()), "obiecte lipsă: 7 → 7");
     const std::string id = "dai `id`-ul unei propuneri din secțiunea biblioteci (citește-o întâi: id-urile vin de acolo)";
     RefuzateDupaOperatieValida({
@@ -98,7 +98,7 @@ TEST_F(SectiuneaBiblioteci, ScoateReincarcaSiRefuzurile) {
     setari::SchimbareSetare schimbare;
     schimbare.actiune = "x";
     EXPECT_NE(setari::PropuneBiblioteci(op, schimbare), "");
-    EXPECT_TRUE(schimbare.separat);
+    EXPECT_TRUE(schimbare.anulare.Separat());
 }
 
 // A refused list changes nothing; a reload refused after a new list leaves the change done, with the advice.

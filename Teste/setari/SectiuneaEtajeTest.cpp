@@ -193,7 +193,7 @@ TEST_F(SectiuneaEtaje, DouaSchimbariPeAcelasiEtaj) {
 TEST_F(SectiuneaEtaje, StergereaDupaLotNuSeAnuleaza) {
     const std::size_t elemente = casa_.gazda.Modelul().elemente.Numar();
     const rapidjson::Document r = Ruleaza(SetareEtaje(R"("actiune":"sterge","index":1)"));
-    EXPECT_EQ(Descrierea(r), "ȘTERGE etajul „Etaj 1” și cele 34 elemente de pe el");
+    EXPECT_EQ(Descrierea(r), "ȘTERGE etajul „Etaj 1” și cele 34 elemente de pe el. Nu se anulează cu Undo.");
     EXPECT_EQ(r["facute"].GetInt(), 1);
     ASSERT_EQ(Etajele().size(), 1u);
     EXPECT_EQ(casa_.gazda.Modelul().elemente.Numar(), elemente - 34);

@@ -87,7 +87,7 @@ TEST_F(SectiuneaTransfer, NumeleExportuluiSiUndeCautaImportul) {
         ASSERT_EQ(Propune(Op("exporta", std::string(R"("nume":")") + n.nume + "\""), schimbare), "") << n.nume;
         EXPECT_NE(schimbare.descriere.find(platforma::UnesteCaiUtf8(colaboratori, n.fisier) + "”"), std::string::npos)
             << schimbare.descriere;
-        EXPECT_TRUE(schimbare.separat);
+        EXPECT_TRUE(schimbare.anulare.Separat());
     }
     EXPECT_EQ(Propune(Op("exporta", R"("nume":"a:b")")), "`nume` nu poate avea \\ / : * ? \" < > | (e un nume de fișier)")
         << "the save sections' own text";

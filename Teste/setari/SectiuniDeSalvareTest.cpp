@@ -136,7 +136,7 @@ TEST_F(SectiuniDeSalvare, SablonulDevineProiectulDeschis) {
     EXPECT_EQ(schimbare.descriere,
               "Proiectul deschis (cu etajele, straturile, combinațiile, atributele și elementele lui) se salvează ca "
               "șablon „" + tinta + "” (înlocuiește fișierul existent). După salvare, proiectul deschis E șablonul (ca la "
-              "Save As); fișierul „" + fisier.string() + "” rămâne cum era la ultima salvare. Nu se anulează cu Undo.");
+              "Save As); fișierul „" + fisier.string() + "” rămâne cum era la ultima salvare");
 }
 
 // The refusals the two sections share (name, folder, existing file), and each one's own, in their order.
@@ -198,7 +198,7 @@ TEST_F(SectiuniDeSalvare, RefuzurileDinainteDeSalvare) {
     for (const auto& caz : cazuri) {
         setari::SchimbareSetare schimbare;
         EXPECT_EQ(Propune(caz.operatie, schimbare), caz.eroare) << caz.operatie;
-        EXPECT_TRUE(schimbare.separat) << caz.operatie;
+        EXPECT_TRUE(schimbare.anulare.Separat()) << caz.operatie;
         EXPECT_EQ(schimbare.descriere.empty(), !caz.eroare.empty()) << caz.operatie;
     }
     EXPECT_EQ(casa_.gazda.NumarApeluri(api::IdOperatie::Salveaza), 0);

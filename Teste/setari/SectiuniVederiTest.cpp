@@ -15,7 +15,7 @@ using teste::Setare;
 using teste::TextJson;
 
 constexpr char kRefuzVederi[] = "-2130313211";  // the host's refusal, 0x81060005, as a signed number
-constexpr char kFaraUndoViewMap[] = " (Undo n-o scoate; se schimbă din View Map)";
+constexpr char kFaraUndoViewMap[] = " (se schimbă din View Map). Nu se anulează cu Undo.";
 const std::string kUsaRenovata1 = "F1DC612F-D9E4-5670-BD93-0AEC8DAA8C5C";
 const std::string kUsaRenovata2 = "D915C808-C90C-5EAE-91AD-745BA93E92A4";
 

@@ -1,6 +1,6 @@
-// The table operation "cartus": a master layout with the Romanian title block, made outside the batch's undo
-// step and drawn in a step of its own; a master of that name already there is left as it is and only Project
-// Info is filled.
+// The table operation "cartus": a master layout with the Romanian title block, made and drawn in one undo step of
+// its own after the batch's, so that one Undo takes the master back whole; a master of that name already there is
+// left as it is and only Project Info is filled.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -41,7 +41,7 @@ void CopiazaNumele(const std::string& nume, char16_t (&camp)[API_UniLongNameLen]
 
 struct CompletareProjectInfo {
     const rapidjson::Value& operatie;
-    const API_RanduriInfo& autotexte;
+    API_RanduriInfo& autotexte;
     std::string umplute, goale;
 };
 
@@ -49,18 +49,11 @@ struct CompletareProjectInfo {
 GSErrCode CorpulCompletarii(void* date) {
     auto& completare = *static_cast<CompletareProjectInfo*>(date);
     try {
+        AsiguraCampurileCartusului(completare.autotexte);
         CompleteazaProjectInfo(completare.operatie, completare.autotexte, completare.umplute, completare.goale);
     } catch (...) {
     }
     return NoError;
-}
-
-GSErrCode CorpulDesenului(void* date) {
-    try {
-        return DeseneazaCartusul(*static_cast<DesenCartus*>(date));
-    } catch (...) {
-        return api::kEroareGenerala;
-    }
 }
 
 // The new master's sheet and margins. The settings come with the layout's own fields as a block, released at
@@ -81,6 +74,31 @@ void PuneFormatul(const API_DatabaseInfo& master, const ParametriCartus& paramet
         atentie = "formatul masterului n-a putut fi pus (" + ExplicaRefuzul(cod) + ")";
 }
 
+// The new master: made, given its sheet and drawn inside one step. A refusal on the way fails the step, so the
+// host takes back the master with what was drawn on it.
+struct MasterNou {
+    API_DatabaseInfo& master;
+    API_RanduriInfo& autotexte;  // the list the drawing reads, made whole first
+    DesenCartus& desen;
+    std::string eroare;   // the master could not be made
+    std::string atentie;  // its sheet could not be set
+};
+
+GSErrCode CorpulMasteruluiNou(void* date) {
+    auto& nou = *static_cast<MasterNou*>(date);
+    try {
+        if (const GSErrCode cod = api::BazaNoua(&nou.master); cod != NoError) {
+            nou.eroare = "masterul nu s-a putut face (" + ExplicaRefuzul(cod) + ")";
+            return cod;
+        }
+        PuneFormatul(nou.master, nou.desen.parametri, nou.atentie);
+        AsiguraCampurileCartusului(nou.autotexte);
+        return DeseneazaCartusul(nou.desen);
+    } catch (...) {
+        return api::kEroareGenerala;
+    }
+}
+
 }  // namespace
 
 std::string DescrieCartus(const rapidjson::Value& operatie, Schimbare& schimbare) {
@@ -88,7 +106,7 @@ std::string DescrieCartus(const rapidjson::Value& operatie, Schimbare& schimbare
     if (std::string eroare = CitesteParametriiCartusului(operatie, parametri); !eroare.empty()) return eroare;
     std::vector<citire::Etaj> etaje;
     citire::CitesteEtajele(etaje, &schimbare.etaj);
-    schimbare.separat = true;
+    schimbare.anulare = Anulare::InPasi(1);
     if (API_DatabaseInfo master; GasesteMasterul(parametri.nume, master))
         schimbare.atentie = "masterul " + setari::CiteazaText(parametri.nume) + " există deja: rămâne cum e";
     schimbare.descriere = "Master " + setari::CiteazaText(parametri.nume) + " (" + parametri.Formatul() + ", " +
@@ -103,12 +121,12 @@ std::string DescrieCartus(const rapidjson::Value& operatie, Schimbare& schimbare
     return "";
 }
 
+
 std::string ExecutaCartus(const rapidjson::Value& operatie, Schimbare& schimbare) {
     ParametriCartus parametri;
     if (std::string eroare = CitesteParametriiCartusului(operatie, parametri); !eroare.empty()) return eroare;
-    // The custom fields come before either step, so that the block can name them.
+    // The custom fields are made first inside either step, so that the block can name them and Undo takes them back.
     API_RanduriInfo autotexte = CitesteAutotextele();
-    AsiguraCampurileCartusului(autotexte);
     const GS::UniString nume_pas(kPasulCartusului);
 
     if (API_DatabaseInfo existent; GasesteMasterul(parametri.nume, existent)) {
@@ -122,16 +140,15 @@ std::string ExecutaCartus(const rapidjson::Value& operatie, Schimbare& schimbare
     API_DatabaseInfo master;
     master.typeID = APIWind_MasterLayoutID;
     CopiazaNumele(parametri.nume, master.name);
-    if (const GSErrCode cod = api::BazaNoua(&master); cod != NoError)
-        return "masterul nu s-a putut face (" + ExplicaRefuzul(cod) + ")";
-    // A `plansa` later in the request without a master of its own goes on this one, not on an older KERVO one.
-    setari::NoteazaNumeCreat(setari::kCheieMastereCartus, parametri.nume);
-    PuneFormatul(master, parametri, schimbare.atentie);
-
     DesenCartus desen{parametri, master, operatie, autotexte, false, {}, {}, {}};
-    const GSErrCode cod = api::RuleazaPasAnulabil(&nume_pas, CorpulDesenului, &desen);
+    MasterNou nou{master, autotexte, desen, {}, {}};
+    const GSErrCode cod = api::RuleazaPasAnulabil(&nume_pas, CorpulMasteruluiNou, &nou);
+    if (!nou.eroare.empty()) return nou.eroare;
     if (!desen.deschis) return "masterul nou nu s-a putut deschide";
     if (cod != NoError) return "cartușul nu s-a putut desena (" + ExplicaRefuzul(cod) + ")";
+    // A `plansa` later in the request without a master of its own goes on this one, not on an older KERVO one.
+    setari::NoteazaNumeCreat(setari::kCheieMastereCartus, parametri.nume);
+    Adauga(schimbare.atentie, nou.atentie, "; ");
     if (!desen.fara_autotext.empty())
         Adauga(schimbare.atentie, "fără autotext în acest Archicad: " + desen.fara_autotext +
                                       " (se completează de mână pe master)", "; ");

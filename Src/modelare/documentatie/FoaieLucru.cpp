@@ -53,6 +53,15 @@ std::string CitesteCerereaDeFoaie(const rapidjson::Value& operatie, CerereDeFoai
 GSErrCode DeseneazaInFoaie(void* date) {
     DesenInFoaie& desen = *static_cast<DesenInFoaie*>(date);
     try {
+        if (desen.noua) {
+            if (const GSErrCode cod = api::BazaNoua(&desen.foaia); cod != NoError) {
+                desen.eroare = "foaia de lucru nu s-a putut face (" + ExplicaRefuzul(cod) + ")";
+                return cod;
+            }
+            // The new elements lie in the worksheet: what follows them (their layer, their status) is done there.
+            desen.schimbare.baza_noi = desen.foaia;
+        }
+        if (!AreDesen(desen.cerere.desen)) return NoError;
         const InBaza in_foaie(desen.foaia);
         if (!in_foaie.a_intrat) return api::kEroareGenerala;
         desen.a_intrat = true;
@@ -70,15 +79,15 @@ std::string DescrieFoaieLucru(const rapidjson::Value& operatie, Schimbare& schim
     if (std::string eroare = CitesteCerereaDeFoaie(operatie, cerere); !eroare.empty()) return eroare;
     std::vector<citire::Etaj> etaje;
     citire::CitesteEtajele(etaje, &schimbare.etaj);
-    schimbare.separat = true;
     API_DatabaseInfo foaia;
     const bool exista = GasesteFoaia(cerere.nume, foaia);
+    // One step: the new worksheet and its drawing go back together.
+    schimbare.anulare = Anulare::InPasi(!exista || AreDesen(cerere.desen) ? 1 : 0);
     const std::string rezumat = RezumaDesenul(cerere.desen);
     schimbare.descriere = std::string(exista ? "În foaia de lucru existentă " : "Foaie de lucru nouă ") +
                           setari::CiteazaText(cerere.nume) +
                           (!exista && !cerere.numar.empty() ? " (nr. " + cerere.numar + ")" : "") +
                           (rezumat.empty() ? "" : ": " + rezumat);
-    if (!exista) schimbare.atentie = "foaia nouă rămâne în Navigator și după Undo (Undo șterge doar desenul din ea)";
     return {};
 }
 
@@ -86,25 +95,27 @@ std::string ExecutaFoaieLucru(const rapidjson::Value& operatie, Schimbare& schim
     CerereDeFoaie cerere;
     if (std::string eroare = CitesteCerereaDeFoaie(operatie, cerere); !eroare.empty()) return eroare;
     API_DatabaseInfo foaia;
-    if (!GasesteFoaia(cerere.nume, foaia)) {
+    const bool noua = !GasesteFoaia(cerere.nume, foaia);
+    if (noua) {
         foaia = API_DatabaseInfo{};
         foaia.typeID = APIWind_WorksheetID;
         PuneNumeleInCamp(foaia.name, cerere.nume);
         PuneNumeleInCamp(foaia.ref, cerere.numar);
-        if (const GSErrCode cod = api::BazaNoua(&foaia); cod != NoError)
-            return "foaia de lucru nu s-a putut face (" + ExplicaRefuzul(cod) + ")";
+    } else if (!AreDesen(cerere.desen)) {
+        return {};
+    } else {
+        schimbare.baza_noi = foaia;
     }
-    if (!AreDesen(cerere.desen)) return {};
-    // The new elements lie in the worksheet: what follows them (their layer, their status) is done there.
-    schimbare.baza_noi = foaia;
-    DesenInFoaie desen{cerere, foaia, schimbare, false, {}, {}};
+    DesenInFoaie desen{cerere, foaia, schimbare, noua, false, {}, {}};
     const std::size_t inainte = schimbare.noi.size();
     const GS::UniString nume_pas = comenzi::UniStringDinUtf8("KERVO: desen în foaia de lucru");
     const GSErrCode cod_pas = api::RuleazaPasAnulabil(&nume_pas, DeseneazaInFoaie, &desen);
     if (cod_pas != NoError) PastreazaCeleRamase(schimbare.noi, inainte);
     if (desen.exceptie) std::rethrow_exception(desen.exceptie);
-    if (!desen.a_intrat) return "foaia de lucru nu s-a putut deschide pentru desen";
-    return desen.eroare;
+    if (!desen.eroare.empty()) return desen.eroare;
+    if (AreDesen(cerere.desen) && !desen.a_intrat) return "foaia de lucru nu s-a putut deschide pentru desen";
+    if (cod_pas != NoError) return "foaia de lucru nu s-a putut face (" + ExplicaRefuzul(cod_pas) + ")";
+    return {};
 }
 
 }  // namespace modelare

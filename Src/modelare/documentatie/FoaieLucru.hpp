@@ -23,16 +23,17 @@ std::string CitesteCerereaDeFoaie(const rapidjson::Value& operatie, CerereDeFoai
 // What the undo step's body works with and hands back.
 struct DesenInFoaie {
     const CerereDeFoaie& cerere;
-    const API_DatabaseInfo& foaia;
+    API_DatabaseInfo& foaia;
     Schimbare& schimbare;
+    bool noua = false;         // the worksheet is made first, in the same step
     bool a_intrat = false;     // the worksheet was made current: the drawing began
-    std::string eroare;        // the drawing's refusal
+    std::string eroare;        // the worksheet's or the drawing's refusal
     std::exception_ptr exceptie;  // thrown while drawing, rethrown once the host's call is over
 };
 
-// The body of the undo step "KERVO: desen în foaia de lucru" (`date` is a DesenInFoaie): draws inside the
-// worksheet, then brings the previous database and window back; 0, or the host's general error code when the
-// worksheet could not be made current or the drawing stopped.
+// The body of the undo step "KERVO: desen în foaia de lucru" (`date` is a DesenInFoaie): makes the worksheet when
+// it is new, draws inside it, then brings the previous database and window back; 0, or a host code when the
+// worksheet could not be made or made current or the drawing stopped, so the host takes the whole step back.
 GSErrCode DeseneazaInFoaie(void* date);
 
 }  // namespace modelare

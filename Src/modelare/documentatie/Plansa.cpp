@@ -1,11 +1,13 @@
 // The table operation "plansa": the sheet takes its master's size, margins and other settings, with its own
-// name and, when given, its own number.
+// name and, when given, its own number. It is made in an undo step of its own after the batch's, so that Undo
+// takes it back like the rest of the request.
 #include "modelare/documentatie/Plansa.hpp"
 
 #include <algorithm>
 #include <cstring>
 
 #include "Api/ApelDocumentatie.hpp"
+#include "Api/ApelPasi.hpp"
 #include "model/BlocuriGazdei.hpp"
 #include "model/Etaje.hpp"
 #include "json/CitireOperatie.hpp"
@@ -27,6 +29,16 @@ namespace {
 constexpr std::size_t kNumePlansaMaxim = 120;  // bytes
 constexpr std::size_t kNumarPlansaMaxim = 30;  // bytes
 
+struct PlansaNoua {
+    const API_LayoutInfo& setari;
+    const API_DatabaseInfo& master;
+};
+
+GSErrCode CorpulPlanseiNoi(void* date) {
+    const auto& noua = *static_cast<const PlansaNoua*>(date);
+    return api::PlansaNoua(&noua.setari, &noua.master.databaseUnId);
+}
+
 }  // namespace
 
 std::string CitesteParametriiPlansei(const rapidjson::Value& operatie, ParametriPlansa& parametri) {
@@ -46,7 +58,7 @@ std::string DescriePlansa(const rapidjson::Value& operatie, Schimbare& schimbare
     if (std::string eroare = CitesteParametriiPlansei(operatie, parametri); !eroare.empty()) return eroare;
     std::vector<citire::Etaj> etaje;
     citire::CitesteEtajele(etaje, &schimbare.etaj);
-    schimbare.separat = true;
+    schimbare.anulare = Anulare::InPasi(1);
     API_DatabaseInfo gasita;
     if (GasestePlansa(parametri.nume, gasita)) return "există deja planșa " + setari::CiteazaText(parametri.nume);
     API_DatabaseInfo master;
@@ -89,7 +101,9 @@ std::string ExecutaPlansa(const rapidjson::Value& operatie, Schimbare&) {
         std::memcpy(setari.customLayoutNumber, numar.data(),
                     std::min(numar.size(), sizeof setari.customLayoutNumber - 1));
     }
-    if (const GSErrCode cod = api::PlansaNoua(&setari, &master.databaseUnId); cod != NoError)
+    const GS::UniString nume_pas(u"KERVO: planșă nouă");
+    PlansaNoua noua{setari, master};
+    if (const GSErrCode cod = api::RuleazaPasAnulabil(&nume_pas, CorpulPlanseiNoi, &noua); cod != NoError)
         return "planșa nu s-a putut face (" + ExplicaRefuzul(cod) + ")";
     return {};
 }

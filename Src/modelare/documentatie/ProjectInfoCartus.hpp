@@ -25,7 +25,7 @@ std::string AutotextDupaEticheta(const API_RanduriInfo& lista, std::string_view 
 // The autotext list (Project Info with the host's other autotexts); empty when the host gives none.
 API_RanduriInfo CitesteAutotextele();
 
-// Makes, outside any undo step, the custom fields of kCampuriCartus the list lacks (none for the registration
+// Makes, inside the step that fills them, the custom fields of kCampuriCartus the list lacks (none for the registration
 // number when the host has its own key for it), then reads the list again when it made any.
 void AsiguraCampurileCartusului(API_RanduriInfo& lista);
 

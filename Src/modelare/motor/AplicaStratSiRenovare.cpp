@@ -81,7 +81,10 @@ GSErrCode CorpulPasului(void* date) {
 }  // namespace
 
 void AplicaStratSiRenovareSeparat(Operatie& operatie) {
-    if (operatie.strat.empty() && !operatie.are_renovare) return;
+    // Nothing made, no step: a step that changes nothing would be an Undo that undoes nothing.
+    if ((operatie.strat.empty() && !operatie.are_renovare) ||
+        (operatie.schimbare.noi.empty() && operatie.guid.IsNull()))
+        return;
     const GS::UniString nume = comenzi::UniStringDinUtf8("KERVO: strat și renovare");
     if (const GSErrCode cod = api::RuleazaPasAnulabil(&nume, CorpulPasului, &operatie); cod != NoError)
         AdaugaAtentie(operatie, "stratul și statutul elementelor noi nu s-au putut pune (Archicad n-a deschis pasul "

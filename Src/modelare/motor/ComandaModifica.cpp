@@ -39,14 +39,11 @@ std::string TextDeAcord(const std::vector<Operatie>& operatii, const std::string
     text += ":\n";
     for (std::size_t i = 0; i < n && i < 15; ++i) text += "  " + operatii[i].descriere + "\n";
     if (n > 15) text += "  ... și încă " + std::to_string(n - 15) + "\n";
-    // A save or a library change says so in its own line: the promise of one Undo must not cover it.
-    const bool toate = std::none_of(operatii.begin(), operatii.end(), [](const Operatie& operatie) {
-        return operatie.descriere.find("Nu se anulează cu Undo") != std::string::npos ||
-               operatie.descriere.find("nu se anulează cu Undo") != std::string::npos;
-    });
-    text += toate ? "\nToate se anulează dintr-o dată cu Undo."
-                  : "\nToate se anulează dintr-o dată cu Undo, în afară de cele marcate „Nu se anulează cu Undo.”.";
-    text += " Proiectul nu se salvează singur.";
+    // What one Undo takes back, from what each operation said of itself when it was prepared.
+    std::vector<Anulare> anulari;
+    anulari.reserve(n);
+    for (const Operatie& operatie : operatii) anulari.push_back(operatie.CumSeAnuleaza());
+    text += "\n" + CeIaInapoiUndo(anulari) + " Proiectul nu se salvează singur.";
     return text;
 }
 

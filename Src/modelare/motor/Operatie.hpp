@@ -10,6 +10,7 @@
 #include "Api/Element.hpp"
 #include "Api/Ferestre.hpp"
 #include "Api/GS/UniString.hpp"
+#include "model/Anulare.hpp"
 #include "setari/SchimbareSetare.hpp"
 
 namespace modelare {
@@ -23,7 +24,7 @@ struct Schimbare {
     std::string atentie;      // the run function's warnings
     short etaj = 0;           // the story the operation works on
     std::vector<API_Guid> noi;  // the elements it made, in the order it made them
-    bool separat = false;     // runs after the batch's undo step: it opens undo steps of its own
+    Anulare anulare;          // how Undo takes it back; separate ones run after the batch's undo step
     // The database `noi` lie in when it is not the one current after the run (a worksheet, a layout): the
     // layer and the status are given to them there. APIWind_None: the current one.
     API_DatabaseInfo baza_noi;
@@ -79,6 +80,9 @@ struct Operatie {
     setari::SchimbareSetare setare;
     std::string json_operatie;  // a table operation's own JSON, parsed again when it runs
     Schimbare schimbare;
+    // How Undo takes the operation back, as its preparation set it: a settings section's or a table operation's.
+    const Anulare& CumSeAnuleaza() const { return setare.anulare.Separat() ? setare.anulare : schimbare.anulare; }
+    Anulare& CumSeAnuleaza() { return setare.anulare.Separat() ? setare.anulare : schimbare.anulare; }
     std::string strat;  // the layer of the new elements; "" for the tool's
     bool are_renovare = false;
     std::int32_t renovare = -1;  // 1 existent, 2 nou, 3 demolat

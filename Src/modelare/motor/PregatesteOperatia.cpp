@@ -42,8 +42,10 @@ std::string PregatesteDupaTip(const rapidjson::Value& intrare, Operatie& operati
     return tip->Pregateste(intrare, operatie);
 }
 
-std::string PregatesteOperatia(const rapidjson::Value& intrare, Operatie& operatie) {
-    if (std::string eroare = PregatesteDupaTip(intrare, operatie); !eroare.empty()) return eroare;
+namespace {
+
+// `strat` and `renovare` of a new element: checked, and said at the end of the description.
+std::string PregatesteStratulSiRenovarea(const rapidjson::Value& intrare, Operatie& operatie) {
     // A null member counts as given: the assistant named the option, so it is checked. A settings section that
     // reads `strat` as its own key keeps it to itself.
     const bool strat_de_setare = operatie.tip == "setare" && setari::StratulEAlSectiunii(operatie.setare.sectiune);
@@ -71,6 +73,19 @@ std::string PregatesteOperatia(const rapidjson::Value& intrare, Operatie& operat
         sufix += renovare;
     }
     operatie.descriere += " (" + sufix + ")";
+    // The elements of an operation that runs after the batch's step get them in one step more.
+    if (operatie.CumSeAnuleaza().Separat()) ++operatie.CumSeAnuleaza().pasi_maxim;
+    return {};
+}
+
+}  // namespace
+
+std::string PregatesteOperatia(const rapidjson::Value& intrare, Operatie& operatie) {
+    if (std::string eroare = PregatesteDupaTip(intrare, operatie); !eroare.empty()) return eroare;
+    if (std::string eroare = PregatesteStratulSiRenovarea(intrare, operatie); !eroare.empty()) return eroare;
+    // One marker for what Undo leaves, set by the operation itself rather than found in its words.
+    if (operatie.CumSeAnuleaza().fel == Anulare::Fel::Nu)
+        operatie.descriere += std::string(operatie.descriere.ends_with('.') ? " " : ". ") + kNuSeAnuleaza;
     return {};
 }
 

@@ -29,7 +29,7 @@ struct Lot {
     }
 };
 
-bool Separat(const Operatie& operatie) { return operatie.setare.separat || operatie.schimbare.separat; }
+bool Separat(const Operatie& operatie) { return operatie.CumSeAnuleaza().Separat(); }
 
 // One operation run; an exception inside it fails that operation alone, so nothing unwinds through the host.
 std::string RuleazaUna(Operatie& operatie) {

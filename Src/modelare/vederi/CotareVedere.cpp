@@ -122,7 +122,7 @@ GSErrCode PuneCoteleInVedere(void* date) {
 std::string DescrieCotareVedere(const rapidjson::Value& operatie, Schimbare& schimbare) {
     ParametriCotareVedere parametri;
     if (std::string eroare = CitesteCotareaVederii(operatie, parametri); !eroare.empty()) return eroare;
-    schimbare.separat = true;
+    schimbare.anulare = Anulare::InPasi(1);
     std::vector<citire::Etaj> etaje;
     citire::CitesteEtajele(etaje, &schimbare.etaj);
     std::string lista;

@@ -118,11 +118,12 @@ std::string DescrieVedereNoua(const rapidjson::Value& operatie, Schimbare& schim
     if (std::string eroare = CitesteVedereaNoua(operatie, p); !eroare.empty()) return eroare;
     std::vector<citire::Etaj> etaje;
     citire::CitesteEtajele(etaje, &schimbare.etaj);
-    schimbare.separat = true;
+    // The View Map item stays after Undo; the roofs shown below are changed in a step of their own.
+    schimbare.anulare = Anulare::Niciuna(0);
     if (ExistaInViewMap(p.nume)) schimbare.atentie = VedereaEDeja(p.nume);
     std::string descriere = "Vedere nouă în View Map " + setari::CiteazaText(p.nume) + " din " +
                             setari::CiteazaText(ScrieNumeleVederii(p.sursa)) + ", la 1:" + std::to_string(p.scara) +
-                            " (Undo n-o scoate; se șterge din View Map)";
+                            " (se șterge din View Map)";
     if (!p.dosar.empty()) descriere += ", în dosarul " + setari::CiteazaText(setari::UnesteCaleaDosarului(p.dosar));
     if (setari::CereSetariDeVedere(operatie, false)) {
         std::string lipsa;
@@ -132,6 +133,7 @@ std::string DescrieVedereNoua(const rapidjson::Value& operatie, Schimbare& schim
     }
     if (p.arata_acoperisurile) {
         const std::size_t k = AcoperisuriDeDedesubt(p.sursa.floorNum).size();
+        if (k > 0) schimbare.anulare = Anulare::Niciuna(1);
         if (k > 0)
             descriere += "; " + std::to_string(k) + " acoperiș" + (k == 1 ? "" : "uri") +
                          " de dedesubt se văd și pe acest etaj (Show on Stories)";

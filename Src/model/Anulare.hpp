@@ -1,0 +1,34 @@
+#pragma once
+// How Undo takes back what one operation of a change request does, as the operation itself knows it when it is
+// prepared: inside the request's own undo step, in undo steps it opens itself after that step, or not at all (a
+// file written, a View Map item, a library, a deleted story). The consent dialog's last line is built from these,
+// so that the number of Undo steps it promises is the number the request opens.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace modelare {
+
+struct Anulare {
+    enum class Fel : std::uint8_t { InPasulCererii, InPasiProprii, Nu };
+    Fel fel = Fel::InPasulCererii;
+    // The undo steps of its own it opens: as few and as many as it may (a placed drawing is cropped or moved in a
+    // second step only when it has to be). A change that is not undone may still open some for a part of it.
+    std::uint8_t pasi_minim = 0, pasi_maxim = 0;
+
+    static Anulare InPasi(std::uint8_t minim, std::uint8_t maxim) { return {Fel::InPasiProprii, minim, maxim}; }
+    static Anulare InPasi(std::uint8_t pasi) { return InPasi(pasi, pasi); }
+    static Anulare Niciuna(std::uint8_t pasi = 0) { return {Fel::Nu, pasi, pasi}; }
+
+    // It runs after the request's step, since it opens steps of its own or works where no step reaches.
+    bool Separat() const { return fel != Fel::InPasulCererii; }
+};
+
+// The marker a description of a change that is not undone ends with.
+inline constexpr char kNuSeAnuleaza[] = "Nu se anulează cu Undo.";
+
+// The dialog's last line for a request whose operations are undone as these say: the plain promise when one Undo
+// takes the whole request back; else the number of steps, and that the marked ones stay.
+std::string CeIaInapoiUndo(const std::vector<Anulare>& operatii);
+
+}  // namespace modelare

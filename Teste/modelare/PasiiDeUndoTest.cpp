@@ -1,0 +1,79 @@
+// What Undo takes back of one request: the dialog's last line counts the undo steps the request opens, as each
+// operation says of itself, and undoing that many gives the project back byte for byte; a change that Undo leaves
+// is marked once and never gets the plain promise.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Modifica.hpp"
+#include "model/Anulare.hpp"
+
+namespace {
+
+using teste::Cerere;
+
+constexpr char kPlan[] = "Proiectul nu se salvează singur.";
+constexpr char kSectiune[] =
+    R"({"tip":"sectiune","puncte":[[0,4],[10,4]],"nume":"A-A","id":"S2","priveste":"dreapta"})";
+constexpr char kVedereNoua[] = R"({"tip":"vedere_noua","vedere":{"tip":"etaj","etaj":1},"nume":"Etaj 1 la 1:50","scara":50})";
+constexpr char kViewMap[] =
+    R"({"tip":"setare","sectiune":"view_map","actiune":"dosar","dosar":"01 Planuri/DTAC"})";
+
+TEST(PasiiDeUndo, UltimulRandNumaraPasiiSiUndoDaProiectulInapoi) {
+    struct Caz {
+        std::string operatii;
+        std::string sfarsit;  // the dialog's last line, before the sentence on saving
+        int pasi;             // the steps opened, and undone; -1: some change stays, the project is not checked
+    };
+    const Caz cazuri[] = {
+        {teste::kPereteNou + "," + kSectiune, "Toate se anulează dintr-o dată cu Undo.", 1},
+        {R"({"tip":"cartus"},{"tip":"fatade"})", "Se anulează cu Undo în 2 pași.", 2},
+        {R"({"tip":"plansa","nume":"Fațade","numar":"A-05"},)" + std::string(kSectiune), "Se anulează cu Undo în 2 pași.", 2},
+        {R"({"tip":"foaie_lucru","nume":"Detalii","texte":[{"punct":[[1,1]],"text":"nota"}]},)" + teste::kPereteNou,
+         "Se anulează cu Undo în 2 pași.", 2},
+        {R"({"tip":"cartus"})", "Toate se anulează dintr-o dată cu Undo.", 1},
+        {kVedereNoua, "Nu se anulează cu Undo.", -1},
+        {teste::kPereteNou + "," + kVedereNoua,
+         "Toate se anulează dintr-o dată cu Undo, în afară de cele marcate „Nu se anulează cu Undo.”.", -1},
+        {kViewMap, "Nu se anulează cu Undo.", -1},
+    };
+    for (const Caz& caz : cazuri) {
+        SCOPED_TRACE(caz.operatii);
+        teste::CasaDeModificat casa;
+        const std::string inainte = teste::ModelulSalvat(casa.gazda.Modelul());
+        const std::size_t pasi_inainte = casa.gazda.NumelePasilor().size();
+        casa.Raspunde(true);
+        const rapidjson::Document raspuns = casa.ModificaJson(Cerere(caz.operatii));
+        ASSERT_TRUE(raspuns.HasMember("erori")) << casa.Modifica(Cerere(caz.operatii));
+        EXPECT_EQ(raspuns["erori"].Size(), 0u);
+        EXPECT_TRUE(casa.UltimulDialog().ends_with("\n\n" + caz.sfarsit + " " + kPlan)) << casa.UltimulDialog();
+        if (caz.pasi < 0) continue;
+        EXPECT_EQ(casa.gazda.NumelePasilor().size(), pasi_inainte + static_cast<std::size_t>(caz.pasi));
+        for (int i = 0; i < caz.pasi; ++i) ASSERT_TRUE(casa.gazda.Anuleaza());
+        EXPECT_EQ(teste::ModelulSalvat(casa.gazda.Modelul()), inainte);
+    }
+}
+
+// Each description of a change that Undo leaves carries the marker once, whatever words it had of its own.
+TEST(PasiiDeUndo, SchimbareaCareRamaneEMarcataOData) {
+    teste::CasaDeModificat casa;
+    const rapidjson::Document raspuns = casa.ModificaJson(Cerere(std::string(kVedereNoua) + "," + kViewMap, R"("acord":"chat")"));
+    ASSERT_TRUE(raspuns.HasMember("schimbari"));
+    for (const auto& schimbare : raspuns["schimbari"].GetArray()) {
+        const std::string descriere = schimbare["descriere"].GetString();
+        EXPECT_TRUE(descriere.ends_with(std::string(". ") + modelare::kNuSeAnuleaza)) << descriere;
+        EXPECT_EQ(descriere.find("Undo"), descriere.rfind("Undo")) << descriere;
+    }
+}
+
+TEST(PasiiDeUndo, RandulDinSemne) {
+    using modelare::Anulare;
+    const Anulare lot{}, doi = Anulare::InPasi(1, 2), ramane = Anulare::Niciuna();
+    EXPECT_EQ(modelare::CeIaInapoiUndo({lot, lot}), "Toate se anulează dintr-o dată cu Undo.");
+    EXPECT_EQ(modelare::CeIaInapoiUndo({lot, doi}), "Se anulează cu Undo în 2–3 pași.");
+    EXPECT_EQ(modelare::CeIaInapoiUndo({Anulare::InPasi(0, 1)}), "Se anulează cu Undo în cel mult 1 pas.");
+    EXPECT_EQ(modelare::CeIaInapoiUndo({ramane, doi}),
+              "Se anulează cu Undo în 1–2 pași, în afară de cele marcate „Nu se anulează cu Undo.”.");
+}
+
+}  // namespace
