@@ -2,12 +2,14 @@
 
 #include "json/MembriJson.hpp"
 #include "model/Etaje.hpp"
-#include "json/NumarDeEtaj.hpp"
 
 namespace modelare {
 
 std::string CitesteEtajul(const rapidjson::Value& obiect, short& etaj) {
-    const citire::NumarDeEtaj cerut = citire::CitesteNumarDeEtaj(comenzi::IaMembru(obiect, "etaj"));
+    return CitesteEtajul(citire::CitesteNumarDeEtaj(comenzi::IaMembru(obiect, "etaj")), etaj);
+}
+
+std::string CitesteEtajul(const citire::NumarDeEtaj& cerut, short& etaj) {
     if (cerut.dat) {
         if (std::string refuz = cerut.Refuz(ListeazaEtajele()); !refuz.empty()) return refuz;
         etaj = *cerut.index;

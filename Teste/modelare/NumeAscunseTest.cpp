@@ -68,6 +68,16 @@ const std::vector<TipCuNume>& Tipurile() {
         {"text", R"("punct":[[2,-1]])", {{"text", true, true}}},
         {"uneste_incaperi", R"("incaperi":["Living","Bucătărie"])", {{"nume"}}},
         {"perete", R"("x1":0,"y1":-3,"x2":5,"y2":-3)", {{"strat", false, true}}},
+        {"combinatie_straturi", "", {{"nume", false, false, true}}},
+        {"hasura_implicita", "", {{"hasura", false, false, true}}},
+        {"hasura", R"("guid":")" + kPereteParterV + '"', {{"hasura", false, false, true}}},
+        {"material", R"("guid":")" + kPereteParterV + '"', {{"material", false, false, true}}},
+        {"compozit", R"("guid":")" + kPereteParterV + '"', {{"compozit", false, false, true}}},
+        {"unitati", "", {{"lungime", false, false, true}}},
+        {"obiect", R"("x":1,"y":-1)", {{"obiect", false, true, true}}},
+        {"usa", R"("perete":")" + kPereteParterV + R"(","pozitie":1)", {{"obiect", false, true, true}}},
+        {"fereastra", R"("perete":")" + kPereteParterV + R"(","pozitie":1)", {{"obiect", false, true, true}}},
+        {"pereti", R"("puncte":[[0,-3],[5,-3]])", {{"compozit", false, false, true}, {"material", false, false, true}}},
     };
     return tipuri;
 }
@@ -112,9 +122,8 @@ TEST(NumeAscunse, FiecareTipDeSchimbareAreRand) {
     // The types whose texts are all looked up among what the project has (a material, a fill, a GUID), or that take
     // none, and the settings sections' own table.
     const std::set<std::string_view> fara_nume = {
-        "usa", "fereastra", "stalp", "scara", "placa", "muta", "dimensiuni", "combinatie_straturi",
-        "hasura_implicita", "hasura", "material", "compozit", "unitati", "grinda", "acoperis", "invelitoare",
-        "georeferentiere", "obiect", "setare", "pereti", "gol_placa", "acoperis_pante", "copiaza", "multiplica",
+        "stalp", "scara", "placa", "muta", "dimensiuni", "grinda", "acoperis", "invelitoare",
+        "georeferentiere", "setare", "gol_placa", "acoperis_pante", "copiaza", "multiplica",
         "oglindeste", "roteste", "scara_forma", "scara_spirala", "balustrada", "cota", "cota_grosime", "cota_nivel",
         "eticheta", "fatade", "teren", "perete_cortina", "muta_perete", "desparte_incapere", "reface_incaperi", "desen",
         "cotare_plan", "cotare_vedere", "acoperis_modifica", "umplere", "axe", "sterge"};

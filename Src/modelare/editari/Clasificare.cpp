@@ -1,7 +1,8 @@
 // "clasificare": the element gets the classification item found by its id or name.
+#include <string>
+
 #include "Api/ApelClasificari.hpp"
 #include "json/CitireOperatie.hpp"
-#include "json/MembriJson.hpp"
 #include "modelare/ajutoare/texte/ExplicaCodulDeEroare.hpp"
 #include "modelare/ajutoare/texte/TexteOperatiei.hpp"
 #include "modelare/editari/DateleElementului.hpp"
@@ -10,18 +11,37 @@
 
 namespace modelare {
 
-std::string PregatesteClasificare(const rapidjson::Value& intrare, Operatie& operatie) {
-    API_Element element;
-    if (std::string eroare = CitesteElementulVizat(intrare, operatie, element); !eroare.empty()) return eroare;
-    std::string clasa, sistem;
+namespace {
+
+// What a "clasificare" operation says, read whole before the host is asked for the element.
+struct CerereDeClasificare {
+    GuidulVizat guid;
+    std::string clasa;   // its ID or its name
+    std::string sistem;  // "" when not given
+};
+
+// "" or the first refusal of the members, told after the element's own.
+std::string CitesteCerereaDeClasificare(const rapidjson::Value& intrare, CerereDeClasificare& c) {
+    c = CerereDeClasificare{};
+    c.guid = CitesteGuidulVizat(intrare);
     comenzi::CitireOperatie citire(intrare);
-    citire.NumeCerut("clasa", clasa,
+    citire.NumeCerut("clasa", c.clasa,
                      "la clasificare dai `clasa` (ID-ul sau numele ei) și, dacă sunt mai multe sisteme, `sistem`")
-        .NumeOptional("sistem", sistem);
-    if (!citire.Refuz().empty()) return citire.Refuz();
+        .NumeOptional("sistem", c.sistem);
+    return citire.Refuz();
+}
+
+}  // namespace
+
+std::string PregatesteClasificare(const rapidjson::Value& intrare, Operatie& operatie) {
+    CerereDeClasificare cerere;
+    const std::string refuz = CitesteCerereaDeClasificare(intrare, cerere);
+    API_Element element;
+    if (std::string eroare = CitesteElementulVizat(cerere.guid, operatie, element); !eroare.empty()) return eroare;
+    if (!refuz.empty()) return refuz;
     std::string eticheta;
-    if (!setari::GasesteClasa(sistem, clasa, operatie.clasa, eticheta))
-        return "clasa „" + clasa + "” nu e în sistemele de clasificare ale proiectului";
+    if (!setari::GasesteClasa(cerere.sistem, cerere.clasa, operatie.clasa, eticheta))
+        return "clasa „" + cerere.clasa + "” nu e în sistemele de clasificare ale proiectului";
     operatie.fel_element = static_cast<std::uint32_t>(element.header.typeID);
     operatie.descriere = NumesteFelulElementului(operatie.fel_element) + " " + NumesteScurtElementul(operatie.guid) +
                          ": clasificare → " + eticheta;

@@ -1,7 +1,7 @@
 // "dimensiuni": a wall's thickness and height, a column's height, a slab's thickness.
 #include "Api/ApelElementeDetalii.hpp"
 #include "Api/ApelModificari.hpp"
-#include "json/MembriJson.hpp"
+#include "json/CitireOperatie.hpp"
 #include "modelare/ajutoare/texte/ExplicaCodulDeEroare.hpp"
 #include "modelare/ajutoare/texte/TexteOperatiei.hpp"
 #include "modelare/editari/Editari.hpp"
@@ -9,14 +9,34 @@
 
 namespace modelare {
 
+namespace {
+
+// What a "dimensiuni" operation says, read whole before the host is asked for the element.
+struct CerereDeDimensiuni {
+    GuidulVizat guid;
+    bool are_grosime = false, are_inaltime = false;  // a finite number given
+    double grosime = 0.0, inaltime = 0.0;             // metres; 0 when not given
+};
+
+CerereDeDimensiuni CitesteCerereaDeDimensiuni(const rapidjson::Value& intrare) {
+    CerereDeDimensiuni c;
+    c.guid = CitesteGuidulVizat(intrare);
+    comenzi::CitireOperatie(intrare)
+        .NumarOptional("grosime", c.grosime, &c.are_grosime)
+        .NumarOptional("inaltime", c.inaltime, &c.are_inaltime);
+    return c;
+}
+
+}  // namespace
+
 std::string PregatesteDimensiuni(const rapidjson::Value& intrare, Operatie& operatie) {
+    const CerereDeDimensiuni cerere = CitesteCerereaDeDimensiuni(intrare);
     API_Element element;
-    if (std::string eroare = CitesteElementulVizat(intrare, operatie, element); !eroare.empty()) return eroare;
+    if (std::string eroare = CitesteElementulVizat(cerere.guid, operatie, element); !eroare.empty()) return eroare;
     operatie.fel_element = static_cast<std::uint32_t>(element.header.typeID);
-    const bool are_grosime = comenzi::IaNumar(intrare, "grosime", operatie.grosime);
-    const bool are_inaltime = comenzi::IaNumar(intrare, "inaltime", operatie.inaltime);
-    if (!are_grosime) operatie.grosime = 0.0;  // a value not given is kept as 0
-    if (!are_inaltime) operatie.inaltime = 0.0;
+    const bool are_grosime = cerere.are_grosime, are_inaltime = cerere.are_inaltime;
+    operatie.grosime = cerere.grosime;
+    operatie.inaltime = cerere.inaltime;
     if (!are_grosime && !are_inaltime) return "la dimensiuni dai `grosime` și/sau `inaltime` (în metri)";
     if ((are_grosime && !(operatie.grosime > 0.0 && operatie.grosime <= 5.0)) ||
         (are_inaltime && !(operatie.inaltime > 0.0 && operatie.inaltime <= 100.0)))

@@ -5,14 +5,18 @@
 
 namespace modelare {
 
-std::string CitesteElementulVizat(const rapidjson::Value& intrare, Operatie& operatie, API_Element& element) {
-    std::string text;
-    if (!comenzi::IaTextIntreg(intrare, "guid", text))
-        return "operația " + operatie.tip + " cere `guid`-ul elementului";
-    operatie.guid.DinText(text);
+GuidulVizat CitesteGuidulVizat(const rapidjson::Value& intrare) {
+    GuidulVizat guid;
+    guid.dat = comenzi::IaTextIntreg(intrare, "guid", guid.text);
+    return guid;
+}
+
+std::string CitesteElementulVizat(const GuidulVizat& guid, Operatie& operatie, API_Element& element) {
+    if (!guid.dat) return "operația " + operatie.tip + " cere `guid`-ul elementului";
+    operatie.guid.DinText(guid.text);
     element.header.guid = operatie.guid;
     if (operatie.guid.IsNull() || api::CitesteElementul(&element) != NoError)
-        return "elementul " + text + " nu mai e în model";
+        return "elementul " + guid.text + " nu mai e în model";
     operatie.etaj = element.header.floorInd;
     return {};
 }

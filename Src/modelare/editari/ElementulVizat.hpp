@@ -1,5 +1,6 @@
 #pragma once
-// The existing element an edit acts on, named by the entry's `guid`. Main thread; changes nothing.
+// The existing element an edit acts on, named by the entry's `guid`: read with the edit's other members, then
+// looked up. Main thread; changes nothing.
 #include <string>
 
 #include <rapidjson/document.h>
@@ -9,8 +10,16 @@
 
 namespace modelare {
 
+// `guid` as the entry gives it, every byte of the text; not a text is not given.
+struct GuidulVizat {
+    bool dat = false;
+    std::string text;
+};
+
+GuidulVizat CitesteGuidulVizat(const rapidjson::Value& intrare);
+
 // Reads the element from the host into `element` and keeps its GUID and story in the operation; "" when it is
 // there, else the Romanian error text.
-std::string CitesteElementulVizat(const rapidjson::Value& intrare, Operatie& operatie, API_Element& element);
+std::string CitesteElementulVizat(const GuidulVizat& guid, Operatie& operatie, API_Element& element);
 
 }  // namespace modelare

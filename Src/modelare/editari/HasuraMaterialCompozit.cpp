@@ -2,6 +2,7 @@
 // the composite of a wall, slab, roof or shell; the building material of every segment of a column or beam.
 #include "Api/ApelElementeDetalii.hpp"
 #include "Api/ApelModificari.hpp"
+#include "json/CitireOperatie.hpp"
 #include "json/MembriJson.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "model/BlocuriGazdei.hpp"
@@ -30,12 +31,29 @@ std::string Subiectul(API_ElemTypeID tip) {
     }
 }
 
-std::string DescrieHasura(API_ElemTypeID tip, const rapidjson::Value& intrare, Operatie& operatie) {
+// What a "hasura", "material" or "compozit" operation says, read whole before the host is asked for the element.
+struct CerereDeAtribut {
+    GuidulVizat guid;
+    std::string nume;  // the attribute's, under the key named as the type; "" when not given
+    std::string unde;  // a fill's: "taietura" asks for a cut fill
+};
+
+// "" or the refusal of the attribute's name, told after the element's own.
+std::string CitesteCerereaDeAtribut(const rapidjson::Value& intrare, const std::string& tip, CerereDeAtribut& c) {
+    c = CerereDeAtribut{};
+    c.guid = CitesteGuidulVizat(intrare);
+    c.unde = comenzi::IaText(intrare, "unde");
+    comenzi::CitireOperatie citire(intrare);
+    return citire.NumeOptional(tip, c.nume).Refuz();
+}
+
+std::string DescrieHasura(API_ElemTypeID tip, const CerereDeAtribut& cerere, Operatie& operatie) {
     // The fill is looked up first: a name the project lacks is the answer whatever the element.
-    if (std::string eroare = GasesteAtributulDupaNume(intrare, operatie, API_FilltypeID, "hasura", "hașura", "hasuri");
+    if (std::string eroare =
+            GasesteAtributulDupaNume(cerere.nume, operatie, API_FilltypeID, "hasura", "hașura", "hasuri");
         !eroare.empty())
         return eroare;
-    const std::string unde = comenzi::CitesteTextOptional(intrare, "unde");
+    const std::string& unde = cerere.unde;
     const std::string nume = comenzi::Utf8DinUniString(operatie.nume_atribut);
     const std::string scurt = NumesteScurtElementul(operatie.guid);
     if (tip == kHasura) {
@@ -81,18 +99,21 @@ void PuneStructura(Tip& camp, Tip& masca, bool material, std::int32_t index, boo
 
 // The three types share one preparation and one run, told apart by `tip`.
 std::string PregatesteHasuraMaterialCompozit(const rapidjson::Value& intrare, Operatie& operatie) {
+    CerereDeAtribut cerere;
+    const std::string refuz = CitesteCerereaDeAtribut(intrare, operatie.tip, cerere);
     API_Element element;
-    if (std::string eroare = CitesteElementulVizat(intrare, operatie, element); !eroare.empty()) return eroare;
+    if (std::string eroare = CitesteElementulVizat(cerere.guid, operatie, element); !eroare.empty()) return eroare;
+    if (!refuz.empty()) return refuz;
     const API_ElemTypeID tip = element.header.typeID;
     operatie.fel_element = static_cast<std::uint32_t>(tip);
-    if (operatie.tip == "hasura") return DescrieHasura(tip, intrare, operatie);
+    if (operatie.tip == "hasura") return DescrieHasura(tip, cerere, operatie);
     const std::string subiect = Subiectul(tip);
     if (subiect.empty())
         return "materialul și compozitul se schimbă la pereți, plăci, acoperișuri, învelitori, stâlpi și grinzi";
     const bool segmente = tip == API_ColumnID || tip == API_BeamID;
     const std::string scurt = NumesteScurtElementul(operatie.guid);
     if (operatie.tip == "material") {
-        if (std::string eroare = GasesteAtributulDupaNume(intrare, operatie, API_BuildingMaterialID, "material",
+        if (std::string eroare = GasesteAtributulDupaNume(cerere.nume, operatie, API_BuildingMaterialID, "material",
                                                           "materialul", "materiale");
             !eroare.empty())
             return eroare;
@@ -103,7 +124,7 @@ std::string PregatesteHasuraMaterialCompozit(const rapidjson::Value& intrare, Op
     }
     if (segmente) return "stâlpii și grinzile n-au compozit: se schimbă `material` (pe toate segmentele)";
     if (std::string eroare =
-            GasesteAtributulDupaNume(intrare, operatie, API_CompWallID, "compozit", "compozitul", "compozite");
+            GasesteAtributulDupaNume(cerere.nume, operatie, API_CompWallID, "compozit", "compozitul", "compozite");
         !eroare.empty())
         return eroare;
     operatie.descriere = subiect + scurt + ": compozit → „" + comenzi::Utf8DinUniString(operatie.nume_atribut) + "”";

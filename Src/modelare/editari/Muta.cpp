@@ -1,6 +1,7 @@
 #include "modelare/editari/Muta.hpp"
 
 #include <cmath>
+#include <string_view>
 #include <vector>
 
 #include "Api/ApelModificari.hpp"
@@ -34,29 +35,45 @@ GSErrCode Editeaza(std::vector<API_Neig>& lista, API_EditCmdID fel, API_Coord3D 
     return api::EditeazaElementele(lista.data(), static_cast<std::int32_t>(lista.size()), &editare);
 }
 
+// What a "muta" operation says, read whole before the host is asked for the element.
+struct CerereDeMutare {
+    GuidulVizat guid;
+    double dx = 0.0, dy = 0.0, dz = 0.0;  // metres
+    double rotire = 0.0;                   // degrees
+    double centru_x = 0.0, centru_y = 0.0;  // read only for a turn
+};
+
+// "" or the first refusal of the members, told after the element's own.
+std::string CitesteCerereaDeMutare(const rapidjson::Value& intrare, CerereDeMutare& c) {
+    constexpr std::string_view kDeplasarea = "deplasarea e în metri; peste 1 km e sigur o greșeală";
+    c = CerereDeMutare{};
+    c.guid = CitesteGuidulVizat(intrare);
+    comenzi::CitireOperatie citire(intrare);
+    citire.NumarOptional("dx", c.dx, -1000.0, 1000.0, kDeplasarea);
+    citire.NumarOptional("dy", c.dy, -1000.0, 1000.0, kDeplasarea);
+    citire.NumarOptional("dz", c.dz, -300.0, 300.0, kDeplasarea);
+    citire.NumarOptional("rotire_grade", c.rotire);
+    if (!citire.Refuz().empty() || c.rotire == 0.0) return citire.Refuz();
+    // The centre's members must be there; a value that is no number counts as 0.
+    if (!comenzi::AreMembru(intrare, "centru_x") || !comenzi::AreMembru(intrare, "centru_y"))
+        return "la rotire dai și centrul (centru_x, centru_y, în metri)";
+    citire.NumarOptional("centru_x", c.centru_x, -kCoordonataMaxima, kCoordonataMaxima, kNuArataAMetri)
+        .NumarOptional("centru_y", c.centru_y, -kCoordonataMaxima, kCoordonataMaxima, kNuArataAMetri);
+    return citire.Refuz();
+}
+
 }  // namespace
 
 std::string PregatesteMuta(const rapidjson::Value& intrare, Operatie& operatie) {
+    CerereDeMutare cerere;
+    const std::string refuz = CitesteCerereaDeMutare(intrare, cerere);
     API_Element element;
-    if (std::string eroare = CitesteElementulVizat(intrare, operatie, element); !eroare.empty()) return eroare;
+    if (std::string eroare = CitesteElementulVizat(cerere.guid, operatie, element); !eroare.empty()) return eroare;
+    if (!refuz.empty()) return refuz;
     operatie.antet_element = element.header;
-    constexpr std::string_view kDeplasarea = "deplasarea e în metri; peste 1 km e sigur o greșeală";
-    operatie.dx = operatie.dy = operatie.dz = operatie.rotire = 0.0;
-    comenzi::CitireOperatie citire(intrare);
-    citire.NumarOptional("dx", operatie.dx, -1000.0, 1000.0, kDeplasarea);
-    citire.NumarOptional("dy", operatie.dy, -1000.0, 1000.0, kDeplasarea);
-    citire.NumarOptional("dz", operatie.dz, -300.0, 300.0, kDeplasarea);
-    citire.NumarOptional("rotire_grade", operatie.rotire);
-    if (!citire.Refuz().empty()) return citire.Refuz();
-    // The centre's members must be there; a value that is no number counts as 0.
-    if (operatie.rotire != 0.0) {
-        if (!comenzi::AreMembru(intrare, "centru_x") || !comenzi::AreMembru(intrare, "centru_y"))
-            return "la rotire dai și centrul (centru_x, centru_y, în metri)";
-        operatie.centru_x = operatie.centru_y = 0.0;
-        citire.NumarOptional("centru_x", operatie.centru_x, -kCoordonataMaxima, kCoordonataMaxima, kNuArataAMetri)
-            .NumarOptional("centru_y", operatie.centru_y, -kCoordonataMaxima, kCoordonataMaxima, kNuArataAMetri);
-        if (!citire.Refuz().empty()) return citire.Refuz();
-    }
+    operatie.dx = cerere.dx, operatie.dy = cerere.dy, operatie.dz = cerere.dz;
+    operatie.rotire = cerere.rotire;
+    operatie.centru_x = cerere.centru_x, operatie.centru_y = cerere.centru_y;
     const bool deplasare = operatie.dx != 0.0 || operatie.dy != 0.0 || operatie.dz != 0.0;
     if (!deplasare && operatie.rotire == 0.0) return "mutarea nu schimbă nimic (dx, dy, dz, rotire_grade sunt 0)";
     operatie.descriere = "Mută elementul " + NumesteScurtElementul(operatie.guid);

@@ -35,33 +35,67 @@ bool DefinitiileNumite(const API_Guid& guid, const std::string& cautat, std::vec
     return true;
 }
 
-// `valoare` of the operation into the record's single value, of the definition's kind, and its text; an error
-// text when it does not fit that kind.
-std::string PuneValoarea(const rapidjson::Value& intrare, API_Property& proprietate, std::string& text) {
+// `valoare` in each form a property's kind may take: the kind, the host's, picks one once the property is found.
+struct ValoareaCeruta {
+    bool data = false;  // there, null included: the kind check refuses null
+    bool e_intreg = false, e_numar = false, e_text = false, e_bool = false;
+    std::int32_t intreg = 0;
+    double numar = 0.0;
+    std::string text;        // one line, quoted in the consent dialog; as long as the property takes
+    std::string refuz_text;  // a text's refusal as a name, told only for a text property
+    bool da = false;
+};
+
+// What a "proprietate" operation says, read whole before the host is asked for the element and its properties.
+struct CerereDeProprietate {
+    GuidulVizat guid;
+    bool are_nume = false;
+    std::string nume;  // the property's
+    ValoareaCeruta valoare;
+};
+
+// "" or the refusal of the property's name, told after the element's own.
+std::string CitesteCerereaDeProprietate(const rapidjson::Value& intrare, CerereDeProprietate& c) {
+    c = CerereDeProprietate{};
+    c.guid = CitesteGuidulVizat(intrare);
+    ValoareaCeruta& v = c.valoare;
+    v.data = comenzi::ExistaMembru(intrare, "valoare");
+    v.e_intreg = comenzi::IaIntreg(intrare, "valoare", v.intreg);
+    v.e_numar = comenzi::IaNumar(intrare, "valoare", v.numar);
+    v.e_bool = comenzi::IaBool(intrare, "valoare", v.da);
+    comenzi::CitireOperatie text(intrare);
+    v.refuz_text = text.NumeTaiat("valoare", v.text, std::string::npos, &v.e_text).Refuz();
+    comenzi::CitireOperatie citire(intrare);
+    return citire.NumeOptional("proprietate", c.nume, {}, &c.are_nume).Refuz();
+}
+
+// The value into the record's single value, of the definition's kind, and its text; an error text when it does
+// not fit that kind.
+std::string PuneValoarea(const ValoareaCeruta& valoare, API_Property& proprietate, std::string& text) {
     API_Variant& varianta = proprietate.value.singleVariant;
     switch (proprietate.definition.valueType) {
         case API_PropertyIntegerValueType:
-            if (!comenzi::IaIntreg(intrare, "valoare", varianta.intValue)) return "proprietatea cere un număr întreg";
+            if (!valoare.e_intreg) return "proprietatea cere un număr întreg";
+            varianta.intValue = valoare.intreg;
             text = std::to_string(varianta.intValue);
             break;
         case API_PropertyRealValueType: {
-            if (!comenzi::IaNumar(intrare, "valoare", varianta.doubleValue)) return "proprietatea cere un număr";
+            if (!valoare.e_numar) return "proprietatea cere un număr";
+            varianta.doubleValue = valoare.numar;
             char scris[512];
             std::snprintf(scris, sizeof scris, "%f", varianta.doubleValue);
             text = scris;
             break;
         }
-        case API_PropertyStringValueType: {
-            // One line, quoted in the consent dialog; as long as the property takes.
-            bool dat = false;
-            comenzi::CitireOperatie citire(intrare);
-            if (!citire.NumeTaiat("valoare", text, std::string::npos, &dat).Refuz().empty()) return citire.Refuz();
-            if (!dat) return "proprietatea cere text";
+        case API_PropertyStringValueType:
+            if (!valoare.refuz_text.empty()) return valoare.refuz_text;
+            if (!valoare.e_text) return "proprietatea cere text";
+            text = valoare.text;
             varianta.uniStringValue = comenzi::UniStringDinUtf8(text);
             break;
-        }
         case API_PropertyBooleanValueType:
-            if (!comenzi::IaBool(intrare, "valoare", varianta.boolValue)) return "proprietatea cere da/nu (true/false)";
+            if (!valoare.e_bool) return "proprietatea cere da/nu (true/false)";
+            varianta.boolValue = valoare.da;
             text = std::string(varianta.boolValue ? "da" : "nu");
             break;
         default: return "tipul proprietății nu e suportat";
@@ -73,15 +107,13 @@ std::string PuneValoarea(const rapidjson::Value& intrare, API_Property& propriet
 }  // namespace
 
 std::string PregatesteProprietate(const rapidjson::Value& intrare, Operatie& operatie) {
+    CerereDeProprietate cerere;
+    const std::string refuz = CitesteCerereaDeProprietate(intrare, cerere);
     API_Element element;
-    if (std::string eroare = CitesteElementulVizat(intrare, operatie, element); !eroare.empty()) return eroare;
-    // A `valoare` of null is given: the kind check refuses it.
-    std::string numele;
-    bool dat = false;
-    comenzi::CitireOperatie citire(intrare);
-    if (!citire.NumeOptional("proprietate", numele, {}, &dat).Refuz().empty()) return citire.Refuz();
-    if (!dat || !comenzi::ExistaMembru(intrare, "valoare"))
-        return "la proprietate dai `proprietate` (numele ei) și `valoare`";
+    if (std::string eroare = CitesteElementulVizat(cerere.guid, operatie, element); !eroare.empty()) return eroare;
+    if (!refuz.empty()) return refuz;
+    if (!cerere.are_nume || !cerere.valoare.data) return "la proprietate dai `proprietate` (numele ei) și `valoare`";
+    const std::string& numele = cerere.nume;
     std::vector<API_Guid> definitii;
     if (!DefinitiileNumite(operatie.guid, ScrieCuLitereMici(numele), definitii))
         return "proprietățile elementului nu se pot citi";
@@ -103,7 +135,7 @@ std::string PregatesteProprietate(const rapidjson::Value& intrare, Operatie& ope
             actual = comenzi::Utf8DinUniString(text);
     }
     std::string nou;
-    if (std::string eroare = PuneValoarea(intrare, proprietate, nou); !eroare.empty()) return eroare;
+    if (std::string eroare = PuneValoarea(cerere.valoare, proprietate, nou); !eroare.empty()) return eroare;
     proprietate.status = API_Property_HasValue;
     proprietate.isDefault = false;
     // A property that had no value gets one: the value written is the element's own.

@@ -11,7 +11,7 @@ namespace modelare {
 
 std::string PregatesteSterge(const rapidjson::Value& intrare, Operatie& operatie) {
     API_Element element;
-    if (std::string eroare = CitesteElementulVizat(intrare, operatie, element); !eroare.empty()) return eroare;
+    if (std::string eroare = CitesteElementulVizat(CitesteGuidulVizat(intrare), operatie, element); !eroare.empty()) return eroare;
     operatie.fel_element = static_cast<std::uint32_t>(element.header.typeID);
     operatie.descriere =
         "ȘTERGE " + NumesteFelulElementului(operatie.fel_element) + " " + NumesteScurtElementul(operatie.guid);

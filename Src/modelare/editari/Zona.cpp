@@ -4,7 +4,6 @@
 #include "Api/ApelElementeDetalii.hpp"
 #include "Api/ApelModificari.hpp"
 #include "json/CitireOperatie.hpp"
-#include "json/MembriJson.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "modelare/ajutoare/texte/ExplicaCodulDeEroare.hpp"
 #include "modelare/editari/DateleElementului.hpp"
@@ -26,31 +25,47 @@ void PuneInCamp(char16_t (&camp)[N], const GS::UniString& text) {
     std::copy(taiat.begin(), taiat.end(), camp);
 }
 
+// What a "zona" operation says, read whole before the host is asked for the zone. A text, even an empty one, is
+// given; anything else is not.
+struct CerereDeZona {
+    GuidulVizat guid;
+    bool are_nume = false, are_numar = false;
+    std::string nume, numar;
+};
+
+// "" or the first refusal of the members, told after the element's own.
+std::string CitesteCerereaDeZona(const rapidjson::Value& intrare, CerereDeZona& c) {
+    c = CerereDeZona{};
+    c.guid = CitesteGuidulVizat(intrare);
+    comenzi::CitireOperatie citire(intrare);
+    // The zone bounds its name and number itself, below: read for their hidden characters only.
+    citire.NumeTaiat("nume", c.nume, std::string::npos, &c.are_nume)
+        .NumeTaiat("numar", c.numar, std::string::npos, &c.are_numar);
+    return citire.Refuz();
+}
+
 }  // namespace
 
 std::string PregatesteZona(const rapidjson::Value& intrare, Operatie& operatie) {
+    CerereDeZona cerere;
+    const std::string refuz = CitesteCerereaDeZona(intrare, cerere);
     API_Element element;
-    if (std::string eroare = CitesteElementulVizat(intrare, operatie, element); !eroare.empty()) return eroare;
+    if (std::string eroare = CitesteElementulVizat(cerere.guid, operatie, element); !eroare.empty()) return eroare;
     if (element.header.typeID != API_ZoneID) return "elementul nu e o zonă (încăpere)";
+    if (!refuz.empty()) return refuz;
     std::string descriere = "Zona " + comenzi::Utf8DinUniString(GS::UniString(element.zone.roomNoStr)) + " „" +
                             comenzi::Utf8DinUniString(GS::UniString(element.zone.roomName)) + "”:";
-    // A text, even an empty one, is given; anything else is not.
-    std::string nume, numar;
-    comenzi::CitireOperatie citire(intrare);
-    // The zone bounds its name and number itself, below: read for their hidden characters only.
-    citire.NumeTaiat("nume", nume, std::string::npos, &operatie.are_nume)
-        .NumeTaiat("numar", numar, std::string::npos, &operatie.are_numar);
-    if (!citire.Refuz().empty()) return citire.Refuz();
+    operatie.are_nume = cerere.are_nume;
+    operatie.are_numar = cerere.are_numar;
     if (operatie.are_nume) {
-        operatie.nume = comenzi::UniStringDinUtf8(nume);
+        operatie.nume = comenzi::UniStringDinUtf8(cerere.nume);
         if (operatie.nume.GetLength() > kNumeMaxim) return "numele e prea lung";
-        descriere += " nume → „" + nume + "”";
+        descriere += " nume → „" + cerere.nume + "”";
     }
     if (operatie.are_numar) {
-        const std::string& text = numar;
-        operatie.numar = comenzi::UniStringDinUtf8(text);
+        operatie.numar = comenzi::UniStringDinUtf8(cerere.numar);
         if (operatie.numar.GetLength() > kNumarMaxim) return "numărul e prea lung";
-        descriere += " număr → „" + text + "”";
+        descriere += " număr → „" + cerere.numar + "”";
     }
     if (!operatie.are_nume && !operatie.are_numar) return "la zonă dai `nume` și/sau `numar`";
     operatie.descriere = std::move(descriere);

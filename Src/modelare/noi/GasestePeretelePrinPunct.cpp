@@ -7,6 +7,7 @@
 #include "Api/ApelElementeDetalii.hpp"
 #include "Api/ApelMemorie.hpp"
 #include "Api/Element.hpp"
+#include "json/MembriJson.hpp"
 #include "model/ListeazaElementele.hpp"
 #include "model/CitesteEtajul.hpp"
 #include "json/CitestePuncte.hpp"
@@ -23,8 +24,14 @@ constexpr double kToleranta = 0.05;  // metres beyond the wall's thickness that 
 std::string GasestePeretelePrinPunct(const rapidjson::Value& obiect, API_Guid& perete, double& distanta) {
     API_Coord p;
     if (std::string eroare = CitestePunct(obiect, "punct", p); !eroare.empty()) return eroare;
+    return GasestePeretelePrinPunct(p, citire::CitesteNumarDeEtaj(comenzi::IaMembru(obiect, "etaj")), perete,
+                                    distanta);
+}
+
+std::string GasestePeretelePrinPunct(const API_Coord& p, const citire::NumarDeEtaj& cerut, API_Guid& perete,
+                                     double& distanta) {
     short etaj = 0;
-    if (std::string eroare = CitesteEtajul(obiect, etaj); !eroare.empty()) return eroare;
+    if (std::string eroare = CitesteEtajul(cerut, etaj); !eroare.empty()) return eroare;
 
     double cea_mai_mica = 1e30;
     if (std::vector<API_Guid> guiduri; citire::ListeazaElementeleDeTip(API_WallID, false, {}, guiduri)) {

@@ -6,7 +6,9 @@
 
 #include <rapidjson/document.h>
 
+#include "Api/Element.hpp"
 #include "Api/Elemente.hpp"
+#include "json/NumarDeEtaj.hpp"
 
 namespace modelare {
 
@@ -15,5 +17,9 @@ namespace modelare {
 // nu trece prin punctul (<x>; <y>)". Of walls at the same distance the first the host lists wins. Reads every
 // wall of the project once.
 std::string GasestePeretelePrinPunct(const rapidjson::Value& obiect, API_Guid& perete, double& distanta);
+// The same for a point and a story read earlier, with the operation's other members: only the story's refusal
+// and the one of no wall.
+std::string GasestePeretelePrinPunct(const API_Coord& p, const citire::NumarDeEtaj& cerut, API_Guid& perete,
+                                     double& distanta);
 
 }  // namespace modelare

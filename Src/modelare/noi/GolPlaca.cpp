@@ -75,22 +75,25 @@ bool MemoulTineConturul(const API_ElementMemo& memo, std::size_t n, std::size_t 
 
 std::string CitesteGolPlaca(const rapidjson::Value& operatie, ParametriGolPlaca& p) {
     p = ParametriGolPlaca{};
+    p.guid = comenzi::IaText(operatie, "guid");
+    std::vector<API_Coord> punct;
+    p.are_punct = CitestePuncte(operatie, "punct_in_placa", 1, punct).empty();
+    if (p.are_punct) p.punct_in_placa = punct.front();
+    p.etaj = citire::CitesteNumarDeEtaj(comenzi::IaMembru(operatie, "etaj"));
     return CitestePuncte(operatie, "puncte", 3, p.puncte);
 }
 
-std::string GasestePlacaGolului(const rapidjson::Value& operatie, API_Guid& placa, short& etaj) {
-    if (const std::string text = comenzi::IaText(operatie, "guid"); !text.empty()) {
+std::string GasestePlacaGolului(const ParametriGolPlaca& p, API_Guid& placa, short& etaj) {
+    if (!p.guid.empty()) {
         API_Elem_Head antet;
-        if (!antet.guid.DinText(text)) antet.guid = API_Guid{};
+        if (!antet.guid.DinText(p.guid)) antet.guid = API_Guid{};
         if (api::AntetElement(&antet) != NoError || antet.typeID != API_SlabID) return "`guid` nu e o placă din model";
         placa = antet.guid;
         etaj = antet.floorInd;
         return {};
     }
-    std::vector<API_Coord> puncte;
-    if (!CitestePuncte(operatie, "punct_in_placa", 1, puncte).empty())
-        return "dai `guid`-ul plăcii sau `punct_in_placa`: [[x, y]] (un punct din placă) și `etaj`";
-    if (std::string eroare = CitesteEtajul(operatie, etaj); !eroare.empty()) return eroare;
+    if (!p.are_punct) return "dai `guid`-ul plăcii sau `punct_in_placa`: [[x, y]] (un punct din placă) și `etaj`";
+    if (std::string eroare = CitesteEtajul(p.etaj, etaj); !eroare.empty()) return eroare;
     std::vector<API_Guid> placi;
     citire::ListeazaElementeleDeTip(API_SlabID, false, {}, placi);
     for (const API_Guid& guid : placi) {
@@ -98,7 +101,7 @@ std::string GasestePlacaGolului(const rapidjson::Value& operatie, API_Guid& plac
         antet.guid = guid;
         if (api::AntetElement(&antet) != NoError || antet.floorInd != etaj) continue;
         const std::vector<API_Coord> contur = CitesteConturulExterior(guid);
-        if (contur.size() >= 3 && EstePunctulInContur(puncte.front(), contur)) {
+        if (contur.size() >= 3 && EstePunctulInContur(p.punct_in_placa, contur)) {
             placa = guid;
             return {};
         }
@@ -110,7 +113,7 @@ std::string DescrieGolPlaca(const rapidjson::Value& operatie, Schimbare& schimba
     ParametriGolPlaca p;
     if (std::string eroare = CitesteGolPlaca(operatie, p); !eroare.empty()) return eroare;
     API_Guid placa;
-    if (std::string eroare = GasestePlacaGolului(operatie, placa, schimbare.etaj); !eroare.empty()) return eroare;
+    if (std::string eroare = GasestePlacaGolului(p, placa, schimbare.etaj); !eroare.empty()) return eroare;
     const std::vector<std::vector<API_Coord>> contururi = CitesteContururileElementului(placa);
     if (contururi.empty()) return "conturul plăcii nu se poate citi";
     for (const API_Coord& punct : p.puncte)
@@ -141,7 +144,7 @@ std::string ExecutaGolPlaca(const rapidjson::Value& operatie, Schimbare& schimba
     if (p.puncte.size() < 3) return "`puncte` cere cel puțin 3 puncte";
     API_Guid guid;
     short etaj = schimbare.etaj;
-    if (std::string eroare = GasestePlacaGolului(operatie, guid, etaj); !eroare.empty()) return eroare;
+    if (std::string eroare = GasestePlacaGolului(p, guid, etaj); !eroare.empty()) return eroare;
     API_Element placa;
     placa.header.guid = guid;
     if (const GSErrCode cod = api::CitesteElementul(&placa); cod != NoError) return ExplicaRefuzul(cod);

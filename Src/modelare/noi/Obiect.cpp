@@ -1,6 +1,7 @@
 #include "modelare/noi/Obiect.hpp"
 
 #include <cmath>
+#include <string_view>
 
 #include "Api/ApelBiblioteca.hpp"
 #include "json/CitireOperatie.hpp"
@@ -31,48 +32,62 @@ API_Coord PunctulAncorei(std::string_view ancora, double latime, double adancime
     return {0.0, 0.0};
 }
 
+std::string CitesteCerereaDeObiect(const rapidjson::Value& intrare, CerereDeObiect& c) {
+    c = CerereDeObiect{};
+    // The part's lookup bounds its name itself: read for its hidden characters only.
+    comenzi::CitireOperatie nume(intrare);
+    if (!nume.NumeTaiat("obiect", c.obiect, std::string::npos).Refuz().empty()) return nume.Refuz();
+    c.clic = comenzi::EsteAdevarat(intrare, "clic");
+    c.etaj = citire::CitesteNumarDeEtaj(comenzi::IaMembru(intrare, "etaj"));
+    c.ancora = comenzi::IaText(intrare, "ancora");
+    comenzi::CitireOperatie citire(intrare);
+    if (c.ancora.empty()) c.ancora = c.clic ? "centru" : "colt";
+    if (c.ancora != "colt" && c.ancora != "centru" && c.ancora != "spate")
+        citire.Refuza("`ancora` e colt, centru sau spate");
+    if (!c.clic) {
+        constexpr std::string_view kLocul =
+            "la obiect dai x, y (în metri) sau `clic`: true (omul arată locul în Archicad după „da”)";
+        citire.NumarCerut("x", c.x, kLocul).NumarCerut("y", c.y, kLocul);
+        if (!ArataAMetri(API_Coord{c.x, c.y})) citire.Refuza(kNuArataAMetri);
+    }
+    constexpr std::string_view kMarimi = "lățimea sau adâncimea nu arată a metri";
+    citire.NumarOptional("rotire_grade", c.rotire);
+    citire.NumarOptional("latime", c.latime, 0.0, 50.0, kMarimi);
+    citire.NumarOptional("adancime", c.adancime, 0.0, 50.0, kMarimi);
+    citire.NumarOptional("nivel", c.nivel, -100.0, 100.0, "nivelul (față de etaj) nu arată a metri", &c.are_nivel);
+    c.refuz = citire.Refuz();
+    return {};
+}
+
 std::string PregatesteObiect(const rapidjson::Value& intrare, Operatie& o) {
+    CerereDeObiect cerere;
+    if (std::string eroare = CitesteCerereaDeObiect(intrare, cerere); !eroare.empty()) return eroare;
+
     // 1, 2. The part, which must be an object or a lamp.
-    const std::string cerut = comenzi::CitesteTextOptional(intrare, "obiect");
     API_LibPart piesa;
     std::string fel;
-    if (std::string eroare = citire::GasesteObiectulDePlasat(cerut, piesa, fel); !eroare.empty()) return eroare;
+    if (std::string eroare = citire::GasesteObiectulDePlasat(cerere.obiect, piesa, fel); !eroare.empty())
+        return eroare;
     if (fel != "obiect" && fel != "lampa")
-        return "„" + cerut + "” e " + fel + "; ușile și ferestrele se pun cu operația usa / fereastra, cu `obiect`";
+        return "„" + cerere.obiect + "” e " + fel +
+               "; ușile și ferestrele se pun cu operația usa / fereastra, cu `obiect`";
     o.fel_element = fel == "lampa" ? API_LampID : API_ObjectID;
     o.index_piesa = piesa.index;
     o.nume_atribut = GS::UniString(piesa.docu_UName);
 
-    // 3. Clicks only for the JSON value true.
-    o.clic = comenzi::EsteAdevarat(intrare, "clic");
-
-    // 4. The anchor: the middle when the user clicks, else the insertion point.
-    o.ancora = comenzi::CitesteTextOptional(intrare, "ancora");
-    if (o.ancora.empty()) o.ancora = o.clic ? "centru" : "colt";
-    if (o.ancora != "colt" && o.ancora != "centru" && o.ancora != "spate") return "`ancora` e colt, centru sau spate";
-
-    // 5. The place, unless the user clicks it.
-    if (!o.clic) {
-        constexpr std::string_view kLocul =
-            "la obiect dai x, y (în metri) sau `clic`: true (omul arată locul în Archicad după „da”)";
-        comenzi::CitireOperatie locul(intrare);
-        locul.NumarCerut("x", o.x1, kLocul).NumarCerut("y", o.y1, kLocul);
-        if (!locul.Refuz().empty()) return locul.Refuz();
-        if (!ArataAMetri(API_Coord{o.x1, o.y1})) return std::string(kNuArataAMetri);
-    }
-
-    // 6, 7. The angle, the sizes and the level.
-    constexpr std::string_view kMarimi = "lățimea sau adâncimea nu arată a metri";
-    o.rotire = o.latime = o.adancime = o.nivel = 0.0;
-    comenzi::CitireOperatie citire(intrare);
-    citire.NumarOptional("rotire_grade", o.rotire);
-    citire.NumarOptional("latime", o.latime, 0.0, 50.0, kMarimi);
-    citire.NumarOptional("adancime", o.adancime, 0.0, 50.0, kMarimi);
-    citire.NumarOptional("nivel", o.nivel, -100.0, 100.0, "nivelul (față de etaj) nu arată a metri", &o.are_nivel);
-    if (!citire.Refuz().empty()) return citire.Refuz();
+    // 3-7. The click, the anchor, the place, the angle, the sizes and the level, as read.
+    if (!cerere.refuz.empty()) return cerere.refuz;
+    o.clic = cerere.clic;
+    o.ancora = cerere.ancora;
+    o.x1 = cerere.x, o.y1 = cerere.y;
+    o.rotire = cerere.rotire;
+    o.latime = cerere.latime;
+    o.adancime = cerere.adancime;
+    o.are_nivel = cerere.are_nivel;
+    o.nivel = cerere.nivel;
 
     // 8. The story.
-    if (std::string eroare = CitesteEtajulOperatiei(intrare, o.etaj); !eroare.empty()) return eroare;
+    if (std::string eroare = CitesteEtajulOperatiei(cerere.etaj, o.etaj); !eroare.empty()) return eroare;
 
     // 9. The sizes shown: the given ones, else the part's own (0 when the host does not give them).
     double a = 0.0, b = 0.0;

@@ -7,9 +7,27 @@
 
 #include "Api/Element.hpp"
 #include "Api/Tipuri.hpp"
+#include "json/NumarDeEtaj.hpp"
 #include "modelare/motor/Operatie.hpp"
 
 namespace modelare {
+
+// What an "obiect" operation says, read whole before the host is asked for the part and the story.
+struct CerereDeObiect {
+    std::string obiect;  // the part's id or name; "" when not given
+    bool clic = false;   // only for the JSON value true: the user clicks the place
+    std::string ancora;  // colt, centru or spate; the middle when the user clicks, else the insertion point
+    double x = 0.0, y = 0.0;  // metres; not read when the user clicks
+    double rotire = 0.0;      // degrees
+    double latime = 0.0, adancime = 0.0;  // metres; 0 keeps the part's own
+    bool are_nivel = false;
+    double nivel = 0.0;       // above the story, metres
+    citire::NumarDeEtaj etaj;
+    std::string refuz;  // the first refusal after the part's name, told once the part is found
+};
+
+// "" or the refusal of the part's name; the other members' first refusal goes in `refuz`.
+std::string CitesteCerereaDeObiect(const rapidjson::Value& intrare, CerereDeObiect& cerere);
 
 std::string PregatesteObiect(const rapidjson::Value& intrare, Operatie& operatie);
 

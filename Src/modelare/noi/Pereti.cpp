@@ -76,8 +76,9 @@ std::string CitestePereti(const rapidjson::Value& operatie, ParametriPereti& p) 
              .NumarDat("inaltime", p.inaltime, kPesteZero, 50.0, "`inaltime` e în metri")
              .Refuz().empty())
         return citire.Refuz();
-    p.compozit = comenzi::IaText(operatie, "compozit");
-    p.material = comenzi::IaText(operatie, "material");
+    if (comenzi::CitireOperatie citire(operatie);
+        !citire.NumeOptional("compozit", p.compozit).NumeOptional("material", p.material).Refuz().empty())
+        return citire.Refuz();
     if (!p.compozit.empty() && !p.material.empty()) return "dai `compozit` SAU `material`, nu amândouă";
     if (!p.compozit.empty() && !AtributulExista(API_CompWallID, p.compozit))
         return "nu există compozitul " + setari::CiteazaText(p.compozit);

@@ -1,11 +1,14 @@
 #include "modelare/noi/UsaFereastra.hpp"
 
 #include <cmath>
+#include <string_view>
 
 #include "Api/ApelElementeDetalii.hpp"
 #include "json/CitireOperatie.hpp"
 #include "json/MembriJson.hpp"
+#include "json/NumarDeEtaj.hpp"
 #include "json/Utf8DinUniString.hpp"
+#include "json/CitestePuncte.hpp"
 #include "citire/ObiectulDePlasat.hpp"
 #include "modelare/ajutoare/texte/TexteOperatiei.hpp"
 #include "modelare/noi/GasestePeretelePrinPunct.hpp"
@@ -25,27 +28,62 @@ struct Cuvinte {
 constexpr Cuvinte kUsa{"o ușă", "la ușă", "Ușă nouă", "usa"};
 constexpr Cuvinte kFereastra{"o fereastră", "la fereastră", "Fereastră nouă", "fereastra"};
 
-bool EsteText(const rapidjson::Value& obiect, const char* cheie) {
-    std::string text;
-    return comenzi::IaTextIntreg(obiect, cheie, text);
-}
-
 std::string Marime(double x) { return x > 0.0 ? FormateazaCuPunct(x) : "?"; }
+
+// What a "usa" or "fereastra" operation says, read whole before the host is asked for the part and the wall.
+struct CerereDeGol {
+    bool are_obiect = false;
+    std::string obiect;  // the library part's id or name; not given, the tool's own part stays
+    // The wall: under `punct` on a story, or named by `perete` with the place along it.
+    bool dupa_punct = false;
+    API_Coord punct;
+    std::string refuz_punct;  // the point's refusal, told after the part's
+    citire::NumarDeEtaj etaj;
+    bool are_perete = false, are_pozitie = false;
+    std::string perete;
+    double pozitie = 0.0;
+    double latime = 0.0, inaltime = 0.0;  // metres; 0 keeps the tool's
+    bool are_parapet = false;
+    double parapet = 0.0;
+    std::string refuz_marimi;  // told after the wall's
+};
+
+// "" or the refusal of the part's name; the other refusals are kept for their turn.
+std::string CitesteCerereaDeGol(const rapidjson::Value& intrare, CerereDeGol& c) {
+    c = CerereDeGol{};
+    // The part's lookup bounds its name itself: read for its hidden characters only.
+    comenzi::CitireOperatie nume(intrare);
+    if (!nume.NumeTaiat("obiect", c.obiect, std::string::npos, &c.are_obiect).Refuz().empty()) return nume.Refuz();
+    c.dupa_punct = comenzi::ExistaMembru(intrare, "punct") && !comenzi::ExistaMembru(intrare, "perete");
+    if (c.dupa_punct) c.refuz_punct = CitestePunct(intrare, "punct", c.punct);
+    c.etaj = citire::CitesteNumarDeEtaj(comenzi::IaMembru(intrare, "etaj"));
+    c.are_perete = comenzi::IaTextIntreg(intrare, "perete", c.perete);
+    c.are_pozitie = comenzi::IaNumar(intrare, "pozitie", c.pozitie);
+    constexpr std::string_view kMarimi = "lățimea, înălțimea sau parapetul nu arată a metri";
+    comenzi::CitireOperatie citire(intrare);
+    citire.NumarOptional("latime", c.latime, 0.0, 20.0, kMarimi);
+    citire.NumarOptional("inaltime", c.inaltime, 0.0, 20.0, kMarimi);
+    citire.NumarOptional("parapet", c.parapet, 0.0, 20.0, kMarimi, &c.are_parapet);
+    c.refuz_marimi = citire.Refuz();
+    return {};
+}
 
 }  // namespace
 
 std::string PregatesteUsaFereastra(const rapidjson::Value& intrare, Operatie& o) {
     const Cuvinte& cuvinte = o.tip == "usa" ? kUsa : kFereastra;
+    CerereDeGol cerere;
+    if (std::string eroare = CitesteCerereaDeGol(intrare, cerere); !eroare.empty()) return eroare;
 
     // 1. The library part, when one is named; else the tool's own part stays.
     o.index_piesa = 0;
     o.nume_atribut = GS::UniString();
-    if (EsteText(intrare, "obiect")) {
-        const std::string cerut = comenzi::IaText(intrare, "obiect");
+    if (cerere.are_obiect) {
         API_LibPart piesa;
         std::string fel;
-        if (std::string eroare = citire::GasesteObiectulDePlasat(cerut, piesa, fel); !eroare.empty()) return eroare;
-        if (fel != cuvinte.fel) return "„" + cerut + "” nu e " + cuvinte.ce + " din bibliotecă";
+        if (std::string eroare = citire::GasesteObiectulDePlasat(cerere.obiect, piesa, fel); !eroare.empty())
+            return eroare;
+        if (fel != cuvinte.fel) return "„" + cerere.obiect + "” nu e " + cuvinte.ce + " din bibliotecă";
         o.index_piesa = piesa.index;
         o.nume_atribut = GS::UniString(piesa.docu_UName);
     }
@@ -53,17 +91,20 @@ std::string PregatesteUsaFereastra(const rapidjson::Value& intrare, Operatie& o)
     // 2. The wall: named with its place along it, or found under a point.
     API_Guid perete;
     double distanta = 0.0;
-    const bool dupa_punct = comenzi::ExistaMembru(intrare, "punct") && !comenzi::ExistaMembru(intrare, "perete");
-    if (dupa_punct) {
-        if (std::string eroare = GasestePeretelePrinPunct(intrare, perete, distanta); !eroare.empty()) return eroare;
+    if (cerere.dupa_punct) {
+        if (!cerere.refuz_punct.empty()) return cerere.refuz_punct;
+        if (std::string eroare = GasestePeretelePrinPunct(cerere.punct, cerere.etaj, perete, distanta);
+            !eroare.empty())
+            return eroare;
     } else {
-        if (!EsteText(intrare, "perete") || !comenzi::IaNumar(intrare, "pozitie", distanta))
+        if (!cerere.are_perete || !cerere.are_pozitie)
             return std::string(cuvinte.cui) +
                    " dai `perete` (guid-ul peretelui-gazdă) și `pozitie` (metri de la capătul de început al "
                    "peretelui până la mijlocul golului), sau `punct` [[x, y]] pe perete și `etaj`";
-        perete.DinText(comenzi::IaText(intrare, "perete"));  // no GUID: the null one, which no element has
+        distanta = cerere.pozitie;
+        perete.DinText(cerere.perete);  // no GUID: the null one, which no element has
     }
-    o.dupa_punct = dupa_punct;
+    o.dupa_punct = cerere.dupa_punct;
 
     // 3. The whole wall: it must still be there, be a wall, and be straight.
     API_Element e;
@@ -80,13 +121,11 @@ std::string PregatesteUsaFereastra(const rapidjson::Value& intrare, Operatie& o)
     o.etaj = e.header.floorInd;
     o.pozitie = distanta;
     // 6. Sizes that look like metres.
-    constexpr std::string_view kMarimi = "lățimea, înălțimea sau parapetul nu arată a metri";
-    o.latime = o.inaltime = o.parapet = 0.0;
-    comenzi::CitireOperatie citire(intrare);
-    citire.NumarOptional("latime", o.latime, 0.0, 20.0, kMarimi);
-    citire.NumarOptional("inaltime", o.inaltime, 0.0, 20.0, kMarimi);
-    citire.NumarOptional("parapet", o.parapet, 0.0, 20.0, kMarimi, &o.are_parapet);
-    if (!citire.Refuz().empty()) return citire.Refuz();
+    if (!cerere.refuz_marimi.empty()) return cerere.refuz_marimi;
+    o.latime = cerere.latime;
+    o.inaltime = cerere.inaltime;
+    o.are_parapet = cerere.are_parapet;
+    o.parapet = cerere.parapet;
 
     // 7. Within the wall; without a width the opening is taken as 0.6 m wide.
     const double h = o.latime > 0.0 ? o.latime / 2.0 : 0.3;

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "Api/ApelAtribute.hpp"
+#include "json/CitireOperatie.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "modelare/ajutoare/texte/ExplicaCodulDeEroare.hpp"
 #include "modelare/ajutoare/gazda/GasesteAtributulDupaNume.hpp"
@@ -10,7 +11,10 @@
 namespace modelare {
 
 std::string PregatesteCombinatieStraturi(const rapidjson::Value& intrare, Operatie& operatie) {
-    std::string eroare = GasesteAtributulDupaNume(intrare, operatie, API_LayerCombID, "nume", "combinația de straturi",
+    std::string nume;
+    comenzi::CitireOperatie citire(intrare);
+    if (!citire.NumeOptional("nume", nume).Refuz().empty()) return citire.Refuz();
+    std::string eroare = GasesteAtributulDupaNume(nume, operatie, API_LayerCombID, "nume", "combinația de straturi",
                                                   "combinatii_straturi");
     if (!eroare.empty()) return eroare;
     operatie.descriere = "Combinația de straturi activă → „" + comenzi::Utf8DinUniString(operatie.nume_atribut) + "”";

@@ -16,32 +16,53 @@
 
 namespace modelare {
 
-std::string PregatesteEtaj(const rapidjson::Value& intrare, Operatie& operatie) {
-    const citire::NumarDeEtaj index = citire::CitesteNumarDeEtaj(comenzi::IaMembru(intrare, "index"));
-    if (!index.dat) return "la etaj dai `index` (din kervo_archicad_rezumat)";
-    const InfoEtaj info = index.index ? CitesteInfoEtaj(*index.index) : InfoEtaj{};
-    if (!info.gasit) return index.NuExista();
-    operatie.etaj = *index.index;
+namespace {
 
-    std::string nume;
-    operatie.inaltime = 0.0;
-    operatie.nivel = 0.0;
+// What an "etaj" operation says, read whole before the host is asked for the story.
+struct CerereDeEtaj {
+    citire::NumarDeEtaj index;
+    std::string nume;  // "" when not given
+    double inaltime = 0.0;
+    bool are_cota = false;
+    double cota = 0.0;
+    bool tine_norul = false;
+};
+
+// "" or the first refusal of the members, told after the story's own.
+std::string CitesteCerereaDeEtaj(const rapidjson::Value& intrare, CerereDeEtaj& cerere) {
+    cerere = CerereDeEtaj{};
+    cerere.index = citire::CitesteNumarDeEtaj(comenzi::IaMembru(intrare, "index"));
     comenzi::CitireOperatie citire(intrare);
-    citire.NumeTaiat("nume", nume, std::string::npos);  // the host cuts a long name to its field
-    operatie.are_nume = !nume.empty();
-    operatie.nume_atribut = comenzi::UniStringDinUtf8(nume);
-    citire.NumarOptional("inaltime", operatie.inaltime);  // its range comes after the check that something is given
-    citire.NumarOptional("cota", operatie.nivel, -1000.0, 1000.0, "cota etajului nu arată a metri", &operatie.are_nivel);
-    operatie.tine_norul = comenzi::EsteAdevarat(intrare, "tine_norul");
+    citire.NumeTaiat("nume", cerere.nume, std::string::npos);  // the host cuts a long name to its field
+    citire.NumarOptional("inaltime", cerere.inaltime);  // its range comes after the check that something is given
+    citire.NumarOptional("cota", cerere.cota, -1000.0, 1000.0, "cota etajului nu arată a metri", &cerere.are_cota);
+    cerere.tine_norul = comenzi::EsteAdevarat(intrare, "tine_norul");
+    return citire.Refuz();
+}
 
-    if (!citire.Refuz().empty()) return citire.Refuz();
+}  // namespace
+
+std::string PregatesteEtaj(const rapidjson::Value& intrare, Operatie& operatie) {
+    CerereDeEtaj cerere;
+    const std::string refuz = CitesteCerereaDeEtaj(intrare, cerere);
+    if (!cerere.index.dat) return "la etaj dai `index` (din kervo_archicad_rezumat)";
+    const InfoEtaj info = cerere.index.index ? CitesteInfoEtaj(*cerere.index.index) : InfoEtaj{};
+    if (!info.gasit) return cerere.index.NuExista();
+    if (!refuz.empty()) return refuz;
+    operatie.etaj = *cerere.index.index;
+    operatie.are_nume = !cerere.nume.empty();
+    operatie.nume_atribut = comenzi::UniStringDinUtf8(cerere.nume);
+    operatie.inaltime = cerere.inaltime;
+    operatie.are_nivel = cerere.are_cota;
+    operatie.nivel = cerere.cota;
+    operatie.tine_norul = cerere.tine_norul;
     if (!operatie.are_nume && operatie.inaltime <= 0.0 && !operatie.are_nivel)
         return "la etaj dai `nume`, `inaltime` și/sau `cota`";
     if (operatie.inaltime != 0.0 && (operatie.inaltime < 1.0 || operatie.inaltime > 30.0))
         return "înălțimea etajului nu arată a metri (între 1 și 30)";
 
     std::string descriere = "Etajul " + std::to_string(operatie.etaj) + " („" + info.nume + "”):";
-    if (operatie.are_nume) descriere += " nume → „" + nume + "”";
+    if (operatie.are_nume) descriere += " nume → „" + cerere.nume + "”";
     if (operatie.inaltime > 0.0)
         descriere += std::string(operatie.are_nume ? "," : "") + " înălțime " +
                      (info.inaltime > 0.0 ? FormateazaCuPunct(info.inaltime) : "?") + " → " +

@@ -13,17 +13,35 @@
 
 namespace modelare {
 
-std::string PregatesteEtajNou(const rapidjson::Value& intrare, Operatie& operatie) {
-    std::string nume;
-    comenzi::CitireOperatie citire(intrare);
-    citire.NumeCerut("nume", nume, "la etaj_nou dai `nume`", 200);
-    citire.NumarCerut("inaltime", operatie.inaltime, "la etaj_nou dai `inaltime` în metri (între 1 și 30)", 1.0, 30.0);
-    if (!citire.Refuz().empty()) return citire.Refuz();
-    operatie.nume_atribut = comenzi::UniStringDinUtf8(nume);
-    operatie.sub = comenzi::EsteAdevarat(intrare, "sub");
+namespace {
 
-    // Without `fata_de`, the lowest story for a story below, else the highest.
-    citire::NumarDeEtaj referinta = citire::CitesteNumarDeEtaj(comenzi::IaMembru(intrare, "fata_de"));
+// What an "etaj_nou" operation says, read whole before the host is asked for the stories.
+struct CerereDeEtajNou {
+    std::string nume;
+    double inaltime = 0.0;
+    bool sub = false;
+    citire::NumarDeEtaj fata_de;  // not given: the lowest story for a story below, else the highest
+};
+
+std::string CitesteCerereaDeEtajNou(const rapidjson::Value& intrare, CerereDeEtajNou& cerere) {
+    cerere = CerereDeEtajNou{};
+    cerere.sub = comenzi::EsteAdevarat(intrare, "sub");
+    cerere.fata_de = citire::CitesteNumarDeEtaj(comenzi::IaMembru(intrare, "fata_de"));
+    comenzi::CitireOperatie citire(intrare);
+    citire.NumeCerut("nume", cerere.nume, "la etaj_nou dai `nume`", 200);
+    citire.NumarCerut("inaltime", cerere.inaltime, "la etaj_nou dai `inaltime` în metri (între 1 și 30)", 1.0, 30.0);
+    return citire.Refuz();
+}
+
+}  // namespace
+
+std::string PregatesteEtajNou(const rapidjson::Value& intrare, Operatie& operatie) {
+    CerereDeEtajNou cerere;
+    if (std::string eroare = CitesteCerereaDeEtajNou(intrare, cerere); !eroare.empty()) return eroare;
+    operatie.nume_atribut = comenzi::UniStringDinUtf8(cerere.nume);
+    operatie.inaltime = cerere.inaltime;
+    operatie.sub = cerere.sub;
+    citire::NumarDeEtaj referinta = cerere.fata_de;
     if (!referinta.dat) {
         const InfoEtaj proiect = CitesteInfoEtaj(0);
         referinta = citire::NumarulEtajului(operatie.sub ? proiect.primul : proiect.ultimul);
@@ -31,7 +49,7 @@ std::string PregatesteEtajNou(const rapidjson::Value& intrare, Operatie& operati
     const InfoEtaj info = referinta.index ? CitesteInfoEtaj(*referinta.index) : InfoEtaj{};
     if (!info.gasit) return referinta.NuExista();
     operatie.etaj = *referinta.index;
-    operatie.descriere = "Etaj nou „" + nume + "”, " + (operatie.sub ? "sub" : "deasupra") + " etajului " +
+    operatie.descriere = "Etaj nou „" + cerere.nume + "”, " + (operatie.sub ? "sub" : "deasupra") + " etajului " +
                          std::to_string(operatie.etaj) + " („" + info.nume + "”), înălțime " +
                          FormateazaCuPunct(operatie.inaltime) + " m";
     return {};

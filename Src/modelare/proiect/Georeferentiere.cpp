@@ -1,6 +1,7 @@
 // "georeferentiere": a model point tied to its Stereo '70 coordinates, and the model's x axis turned there.
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "Api/ApelGeolocatie.hpp"
 #include "json/CitireOperatie.hpp"
@@ -10,21 +11,42 @@
 
 namespace modelare {
 
-std::string PregatesteGeoreferentiere(const rapidjson::Value& intrare, Operatie& operatie) {
+namespace {
+
+// What a "georeferentiere" operation says, read whole before the host is asked for the project's location.
+struct CerereDeGeoreferentiere {
+    double x = 0.0, y = 0.0;       // the model's point, metres
+    double est = 0.0, nord = 0.0;  // its Stereo '70 coordinates
+    bool are_cota = false;
+    double cota = 0.0;
+    double rotatie = 0.0;  // of the model's x axis, degrees
+};
+
+std::string CitesteCerereaDeGeoreferentiere(const rapidjson::Value& intrare, CerereDeGeoreferentiere& c) {
     constexpr std::string_view kPunctele =
         "la georeferentiere dai x, y (punctul din model, în metri) și est, nord (coordonatele lui Stereo '70)";
-    double x = 0.0, y = 0.0, est = 0.0, nord = 0.0;
+    c = CerereDeGeoreferentiere{};
     comenzi::CitireOperatie citire(intrare);
-    citire.NumarCerut("x", x, kPunctele).NumarCerut("y", y, kPunctele);
-    citire.NumarCerut("est", est, kPunctele).NumarCerut("nord", nord, kPunctele);
+    citire.NumarCerut("x", c.x, kPunctele).NumarCerut("y", c.y, kPunctele);
+    citire.NumarCerut("est", c.est, kPunctele).NumarCerut("nord", c.nord, kPunctele);
     if (!citire.Refuz().empty()) return citire.Refuz();
-    if (est < 100000.0 || est > 900000.0 || nord < 200000.0 || nord > 800000.0)
+    if (c.est < 100000.0 || c.est > 900000.0 || c.nord < 200000.0 || c.nord > 800000.0)
         return "Est/Nord nu cad în România în Stereo '70 (Est 100.000–900.000, Nord 200.000–800.000); verifică ordinea: "
                "în inventarul topografic X e NORDUL, Y e ESTUL";
+    citire.NumarOptional("cota", c.cota, &c.are_cota).NumarOptional("rotatie_grade", c.rotatie);
+    return {};
+}
+
+}  // namespace
+
+std::string PregatesteGeoreferentiere(const rapidjson::Value& intrare, Operatie& operatie) {
+    CerereDeGeoreferentiere cerere;
+    if (std::string eroare = CitesteCerereaDeGeoreferentiere(intrare, cerere); !eroare.empty()) return eroare;
+    const double x = cerere.x, y = cerere.y, est = cerere.est, nord = cerere.nord;
     operatie.x1 = x, operatie.y1 = y, operatie.x2 = est, operatie.y2 = nord;
-    operatie.nivel = 0.0;
-    operatie.rotire = 0.0;
-    citire.NumarOptional("cota", operatie.nivel, &operatie.are_nivel).NumarOptional("rotatie_grade", operatie.rotire);
+    operatie.are_nivel = cerere.are_cota;
+    operatie.nivel = cerere.cota;
+    operatie.rotire = cerere.rotatie;
 
     API_GeoLocation actuala;
     if (api::CitesteGeolocatia(&actuala) != NoError) actuala = API_GeoLocation{};

@@ -3,6 +3,7 @@
 
 #include "Api/ApelModificari.hpp"
 #include "Api/ApelUnelte.hpp"
+#include "json/CitireOperatie.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "modelare/ajutoare/texte/ExplicaCodulDeEroare.hpp"
 #include "modelare/ajutoare/gazda/GasesteAtributulDupaNume.hpp"
@@ -11,7 +12,10 @@
 namespace modelare {
 
 std::string PregatesteHasuraImplicita(const rapidjson::Value& intrare, Operatie& operatie) {
-    std::string eroare = GasesteAtributulDupaNume(intrare, operatie, API_FilltypeID, "hasura", "hașura", "hasuri");
+    std::string nume;
+    comenzi::CitireOperatie citire(intrare);
+    if (!citire.NumeOptional("hasura", nume).Refuz().empty()) return citire.Refuz();
+    std::string eroare = GasesteAtributulDupaNume(nume, operatie, API_FilltypeID, "hasura", "hașura", "hasuri");
     if (!eroare.empty()) return eroare;
     operatie.descriere = "Unealta Fill: hașura implicită → „" + comenzi::Utf8DinUniString(operatie.nume_atribut) +
                          "” (unealta devine activă)";

@@ -16,15 +16,33 @@ namespace {
 std::string Ascuns(bool da) { return da ? "ascuns" : "vizibil"; }
 std::string Blocat(bool da) { return da ? "blocat" : "deblocat"; }
 
+// What a "strat" operation says, read whole before the host is asked for the layer.
+struct CerereDeStrat {
+    std::string nume;
+    bool are_ascuns = false, ascuns = false;
+    bool are_blocat = false, blocat = false;
+    bool creeaza = false;  // only for the JSON value true
+};
+
+std::string CitesteCerereaDeStrat(const rapidjson::Value& intrare, CerereDeStrat& cerere) {
+    cerere = CerereDeStrat{};
+    comenzi::CitireOperatie citire(intrare);
+    citire.NumeCerut("nume", cerere.nume, "la strat dai `nume`", 200);
+    cerere.are_ascuns = comenzi::IaBool(intrare, "ascuns", cerere.ascuns);
+    cerere.are_blocat = comenzi::IaBool(intrare, "blocat", cerere.blocat);
+    cerere.creeaza = comenzi::EsteAdevarat(intrare, "creeaza");
+    return citire.Refuz();
+}
+
 }  // namespace
 
 std::string PregatesteStrat(const rapidjson::Value& intrare, Operatie& operatie) {
-    std::string nume;
-    comenzi::CitireOperatie citire(intrare);
-    if (!citire.NumeCerut("nume", nume, "la strat dai `nume`", 200).Refuz().empty()) return citire.Refuz();
+    CerereDeStrat cerere;
+    if (std::string eroare = CitesteCerereaDeStrat(intrare, cerere); !eroare.empty()) return eroare;
+    const std::string& nume = cerere.nume;
     operatie.nume_atribut = comenzi::UniStringDinUtf8(nume);
-    operatie.are_ascuns = comenzi::IaBool(intrare, "ascuns", operatie.ascuns);
-    operatie.are_blocat = comenzi::IaBool(intrare, "blocat", operatie.blocat);
+    operatie.are_ascuns = cerere.are_ascuns, operatie.ascuns = cerere.ascuns;
+    operatie.are_blocat = cerere.are_blocat, operatie.blocat = cerere.blocat;
 
     API_Attribute strat;
     if (setari::CautaAtributulDupaNume(API_LayerID, nume, strat)) {
@@ -40,7 +58,7 @@ std::string PregatesteStrat(const rapidjson::Value& intrare, Operatie& operatie)
         operatie.descriere = std::move(descriere);
         return {};
     }
-    if (!comenzi::EsteAdevarat(intrare, "creeaza"))
+    if (!cerere.creeaza)
         return "stratul „" + nume + "” nu există; dă `creeaza`: true ca să-l fac (numele exacte: kervo_archicad_atribute)";
     operatie.creeaza = true;
     operatie.descriere = "Strat nou „" + nume + "”" + (operatie.ascuns ? ", ascuns" : "") + (operatie.blocat ? ", blocat" : "");

@@ -1,7 +1,9 @@
 // "unitati": the working length unit and the decimals of lengths.
+#include <cstdint>
 #include <string>
 
 #include "Api/ApelPreferinte.hpp"
+#include "json/CitireOperatie.hpp"
 #include "json/MembriJson.hpp"
 #include "citire/UnitatiLungime.hpp"
 #include "modelare/ajutoare/texte/ExplicaCodulDeEroare.hpp"
@@ -9,17 +11,35 @@
 
 namespace modelare {
 
+namespace {
+
+// What an "unitati" operation says, read whole before the host is asked for its units.
+struct CerereDeUnitati {
+    std::string lungime;     // "" when not given
+    std::int64_t zecimale = -1;  // any negative number counts as not given
+};
+
+std::string CitesteCerereaDeUnitati(const rapidjson::Value& intrare, CerereDeUnitati& cerere) {
+    cerere = CerereDeUnitati{};
+    comenzi::CitireOperatie citire(intrare);
+    citire.NumeOptional("lungime", cerere.lungime);
+    // Read at its full width before it becomes a 16-bit count: 65536 is not 0.
+    comenzi::IaIntreg64(intrare, "zecimale", cerere.zecimale);
+    return citire.Refuz();
+}
+
+}  // namespace
+
 std::string PregatesteUnitati(const rapidjson::Value& intrare, Operatie& operatie) {
+    CerereDeUnitati cerere;
+    if (std::string eroare = CitesteCerereaDeUnitati(intrare, cerere); !eroare.empty()) return eroare;
     API_WorkingUnitPrefs unitati;
     if (api::CitestePreferintele(APIPrefs_WorkingUnitsID, &unitati) != NoError) return "Archicad n-a dat unitățile de lucru";
-    const std::string lungime = comenzi::CitesteTextOptional(intrare, "lungime");
+    const std::string& lungime = cerere.lungime;
     operatie.are_lungime = !lungime.empty();
     if (operatie.are_lungime && !citire::RecunoasteUnitatea(lungime, operatie.unitate_lungime))
         return "la unitati, `lungime` e m, dm, cm sau mm";
-    // Checked at its full width before it becomes a 16-bit count: 65536 is not 0, and any negative number counts
-    // as not given.
-    std::int64_t z = -1;
-    comenzi::IaIntreg64(intrare, "zecimale", z);
+    const std::int64_t z = cerere.zecimale;
     operatie.zecimale = z < 0 ? short{-1} : z > 5 ? short{5} : static_cast<short>(z);
     if (!operatie.are_lungime && operatie.zecimale < 0) return "la unitati dai `lungime` și/sau `zecimale`";
     if (operatie.zecimale >= 5) return "zecimalele merg de la 0 la 4";

@@ -5,7 +5,6 @@
 #include "json/MembriJson.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "model/Etaje.hpp"
-#include "json/NumarDeEtaj.hpp"
 
 namespace modelare {
 
@@ -35,12 +34,15 @@ InfoEtaj CitesteInfoEtaj(short index) {
 }
 
 std::string CitesteEtajulOperatiei(const rapidjson::Value& operatie, short& etaj) {
+    return CitesteEtajulOperatiei(citire::CitesteNumarDeEtaj(comenzi::IaMembru(operatie, "etaj")), etaj);
+}
+
+std::string CitesteEtajulOperatiei(citire::NumarDeEtaj cerut, short& etaj) {
     std::vector<citire::Etaj> etaje;
     short curent = 0;
     citire::CitesteEtajele(etaje, &curent);
     std::vector<short> indici;
     for (const citire::Etaj& e : etaje) indici.push_back(e.index);
-    citire::NumarDeEtaj cerut = citire::CitesteNumarDeEtaj(comenzi::IaMembru(operatie, "etaj"));
     if (!cerut.dat) cerut = citire::NumarulEtajului(curent);
     if (std::string refuz = cerut.Refuz(indici); !refuz.empty()) return refuz;
     etaj = *cerut.index;

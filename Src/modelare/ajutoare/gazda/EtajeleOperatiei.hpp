@@ -6,6 +6,8 @@
 
 #include <rapidjson/document.h>
 
+#include "json/NumarDeEtaj.hpp"
+
 namespace modelare {
 
 struct InfoEtaj {
@@ -25,5 +27,7 @@ InfoEtaj CitesteInfoEtaj(short index);
 // "etajul N nu există în model". The number is checked against the stories at any width (see
 // citire::NumarDeEtaj), so 65536 is no story 0.
 std::string CitesteEtajulOperatiei(const rapidjson::Value& operatie, short& etaj);
+// The same for `etaj` read earlier, with the entry's other members, and looked up now.
+std::string CitesteEtajulOperatiei(citire::NumarDeEtaj cerut, short& etaj);
 
 }  // namespace modelare

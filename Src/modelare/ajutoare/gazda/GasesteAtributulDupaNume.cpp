@@ -1,14 +1,12 @@
 #include "modelare/ajutoare/gazda/GasesteAtributulDupaNume.hpp"
 
-#include "json/MembriJson.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "setari/ListeazaAtributele.hpp"
 
 namespace modelare {
 
-std::string GasesteAtributulDupaNume(const rapidjson::Value& intrare, Operatie& operatie, API_AttrTypeID tip,
+std::string GasesteAtributulDupaNume(const std::string& nume, Operatie& operatie, API_AttrTypeID tip,
                                      const char* cheie, const char* eticheta, const char* cheie_lista) {
-    const std::string nume = comenzi::CitesteTextOptional(intrare, cheie);
     if (nume.empty()) return std::string("dă `") + cheie + "`: numele exact din proiect";
     API_Attribute atribut;
     if (!setari::CautaAtributulDupaNume(tip, nume, atribut))

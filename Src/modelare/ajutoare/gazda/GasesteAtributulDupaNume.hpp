@@ -3,17 +3,15 @@
 // matches. Main thread.
 #include <string>
 
-#include <rapidjson/document.h>
-
 #include "Api/Atribute.hpp"
 #include "modelare/motor/Operatie.hpp"
 
 namespace modelare {
 
-// The attribute of `tip` named under `cheie` of the entry: its index goes in `index_atribut` and the name as the
-// entry wrote it in `nume_atribut`; "". Else the text that asks for the name, or that says it is missing and
-// names the list of exact names (`cheie_lista`); `eticheta` names the attribute in that text.
-std::string GasesteAtributulDupaNume(const rapidjson::Value& intrare, Operatie& operatie, API_AttrTypeID tip,
+// The attribute of `tip` named `nume`, as the entry wrote it under `cheie` (read as a name): its index goes in
+// `index_atribut` and the name in `nume_atribut`; "". Else the text that asks for the name (`nume` empty), or that
+// says it is missing and names the list of exact names (`cheie_lista`); `eticheta` names the attribute in that text.
+std::string GasesteAtributulDupaNume(const std::string& nume, Operatie& operatie, API_AttrTypeID tip,
                                      const char* cheie, const char* eticheta, const char* cheie_lista);
 
 }  // namespace modelare
