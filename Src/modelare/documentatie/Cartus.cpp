@@ -40,7 +40,7 @@ void CopiazaNumele(const std::string& nume, char16_t (&camp)[API_UniLongNameLen]
 }
 
 struct CompletareProjectInfo {
-    const rapidjson::Value& operatie;
+    const ParametriCartus& parametri;
     const API_RanduriInfo& autotexte;
     std::string umplute, goale;
 };
@@ -49,7 +49,7 @@ struct CompletareProjectInfo {
 GSErrCode CorpulCompletarii(void* date) {
     auto& completare = *static_cast<CompletareProjectInfo*>(date);
     try {
-        CompleteazaProjectInfo(completare.operatie, completare.autotexte, completare.umplute, completare.goale);
+        CompleteazaProjectInfo(completare.parametri, completare.autotexte, completare.umplute, completare.goale);
     } catch (...) {
     }
     return NoError;
@@ -94,11 +94,7 @@ std::string DescrieCartus(const rapidjson::Value& operatie, Schimbare& schimbare
     schimbare.descriere = "Master " + setari::CiteazaText(parametri.nume) + " (" + parametri.Formatul() + ", " +
                           MilimetriIntregi(parametri.latime) + " × " + MilimetriIntregi(parametri.inaltime) +
                           " mm) cu chenar și cartușul RO în dreapta jos, completat din Project Info";
-    bool valori = false;
-    comenzi::CitireOperatie(operatie).Membrii("valori", {}, {}, [&](std::string_view, comenzi::CitireOperatie&) {
-        valori = true;
-    });
-    if (valori)
+    if (!parametri.valori.empty())
         schimbare.descriere += "; câmpurile goale din Project Info se completează din dosar, cele completate rămân";
     return "";
 }
@@ -113,7 +109,7 @@ std::string ExecutaCartus(const rapidjson::Value& operatie, Schimbare& schimbare
 
     if (API_DatabaseInfo existent; GasesteMasterul(parametri.nume, existent)) {
         setari::NoteazaNumeCreat(setari::kCheieMastereCartus, parametri.nume);
-        CompletareProjectInfo completare{operatie, autotexte, {}, {}};
+        CompletareProjectInfo completare{parametri, autotexte, {}, {}};
         api::RuleazaPasAnulabil(&nume_pas, CorpulCompletarii, &completare);
         RaporteazaProjectInfo(completare.umplute, completare.goale, schimbare.atentie);
         return "";
@@ -128,7 +124,7 @@ std::string ExecutaCartus(const rapidjson::Value& operatie, Schimbare& schimbare
     setari::NoteazaNumeCreat(setari::kCheieMastereCartus, parametri.nume);
     PuneFormatul(master, parametri, schimbare.atentie);
 
-    DesenCartus desen{parametri, master, operatie, autotexte, false, {}, {}, {}};
+    DesenCartus desen{parametri, master, autotexte, false, {}, {}, {}};
     const GSErrCode cod = api::RuleazaPasAnulabil(&nume_pas, CorpulDesenului, &desen);
     if (!desen.deschis) return "masterul nou nu s-a putut deschide";
     if (cod != NoError) return "cartușul nu s-a putut desena (" + ExplicaRefuzul(cod) + ")";
