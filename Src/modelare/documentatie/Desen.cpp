@@ -137,19 +137,25 @@ std::string Refuzat(const char* ce, GSErrCode cod) { return std::string(ce) + " 
 }  // namespace
 
 std::string CitesteCerereaDeDesen(const rapidjson::Value& operatie, CerereDeDesen& cerere) {
+    if (std::string eroare = CitesteMembriiDesenului(operatie, cerere); !eroare.empty()) return eroare;
+    return VerificaCerereaDeDesen(cerere);
+}
+
+std::string CitesteMembriiDesenului(const rapidjson::Value& operatie, CerereDeDesen& cerere) {
     cerere = CerereDeDesen{};
     if (std::string eroare = CitesteLiniile(operatie, cerere.linii); !eroare.empty()) return eroare;
     if (std::string eroare = CitesteTextele(operatie, cerere.texte); !eroare.empty()) return eroare;
     if (std::string eroare = CitesteAxele(operatie, cerere.axe); !eroare.empty()) return eroare;
-    if (comenzi::CitireOperatie citire(operatie); !citire.NumeOptional("tip_linie", cerere.tip_linie).Refuz().empty())
-        return citire.Refuz();
-    // Read before the host is asked for the line type.
-    const bool are_nume = comenzi::ExistaMembru(operatie, "nume");
+    cerere.cu_nume = comenzi::ExistaMembru(operatie, "nume");
+    return comenzi::CitireOperatie(operatie).NumeOptional("tip_linie", cerere.tip_linie).Refuz();
+}
+
+std::string VerificaCerereaDeDesen(const CerereDeDesen& cerere) {
     API_Attribute tip;
     if (!cerere.tip_linie.empty() && !setari::GasesteAtributul(API_LinetypeID, cerere.tip_linie, tip))
         return "tipul de linie " + setari::CiteazaText(cerere.tip_linie) + " nu există în proiect";
     if (cerere.linii.empty() && cerere.texte.empty() && cerere.axe.empty()) {
-        if (!are_nume) return "nimic de desenat: dai `linii`, `texte` sau `axe`";
+        if (!cerere.cu_nume) return "nimic de desenat: dai `linii`, `texte` sau `axe`";
     } else if (NumaraElementeleDesenului(cerere) > kMaximElemente) {
         return std::string(kPreaMultDesen);
     }

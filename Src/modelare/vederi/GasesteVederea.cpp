@@ -44,12 +44,6 @@ std::string CitesteCerereaVederii(const rapidjson::Value& operatie, CerereVedere
     return vedere.Refuz();
 }
 
-std::string GasesteVederea(const rapidjson::Value& operatie, API_NavigatorItem& item) {
-    CerereVedere cerere;
-    if (std::string eroare = CitesteCerereaVederii(operatie, cerere); !eroare.empty()) return eroare;
-    return GasesteVederea(cerere, item);
-}
-
 std::string GasesteVederea(const CerereVedere& cerere, API_NavigatorItem& item) {
     std::vector<API_NavigatorItem> candidati;
     if (cerere.tip != "vedere") candidati = citire::ListeazaHartaProiectului();
