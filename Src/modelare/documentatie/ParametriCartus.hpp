@@ -20,8 +20,8 @@ struct ParametriCartus {
 
     // The value given for `camp`, the first of that name; "" when none.
     std::string Valoarea(std::string_view camp) const {
-        for (const auto& [nume, valoare] : valori)
-            if (nume == camp) return valoare;
+        for (const auto& [cheie, valoare] : valori)
+            if (cheie == camp) return valoare;
         return {};
     }
 
