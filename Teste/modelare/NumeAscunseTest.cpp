@@ -116,6 +116,10 @@ TEST(NumeAscunse, RefuzateInainteDeDialogLaFiecareTipDeSchimbare) {
                 const std::string raspuns = casa.Modifica(teste::Cerere(operatie));
                 EXPECT_EQ(raspuns.rfind("eroare: operatia 1: ", 0), 0u) << operatie << "\n" << raspuns;
                 EXPECT_NE(raspuns.find("`" + membru.cheie + "`"), std::string::npos) << operatie << "\n" << raspuns;
+                // One looked up would be refused as not found all the same: it must be refused as a name.
+                if (membru.cautat) {
+                    EXPECT_NE(raspuns.find("`" + membru.cheie + "` are "), std::string::npos) << operatie << "\n" << raspuns;
+                }
                 EXPECT_EQ(casa.gazda.Alertele().Urmatorul(), alerte) << operatie << ": refused before consent";
             }
         }
