@@ -63,8 +63,25 @@ const std::vector<TipCuNume>& Tipurile() {
         {"foaie_lucru", "", {{"nume"}, {"numar"}}},
         {"sectiune", R"("puncte":[[0,4],[10,4]])", {{"nume"}, {"id"}}},
         {"fatada", R"("puncte":[[0,-4],[10,-4]])", {{"nume"}, {"id"}}},
-        {"vedere_noua", R"("vedere":{"tip":"etaj","etaj":1})", {{"nume"}}},
+        {"vedere_noua", R"("vedere":{"tip":"etaj","etaj":1})",
+         {{"nume"}, {"combinatie_straturi"}, {"set_creioane"}, {"optiuni_vedere"}, {"stil_cote"}, {"filtru_renovare"},
+          {"suprascrieri"}}},
         {"cartus", R"("valori":{"faza":"DTAC"})", {{"nume"}}},
+        // A word of a short list is looked up among its words: one row each, so that the others stay unset.
+        {"cartus", "", {{"format", false, false, true}}},
+        {"cartus", "", {{"orientare", false, false, true}}},
+        {"sectiune", R"("puncte":[[0,4],[10,4]])", {{"priveste", false, false, true}}},
+        {"scara_forma", R"("puncte":[[0,0],[3,0],[3,3]])", {{"cotitura", false, false, true}}},
+        {"scara_forma", R"("puncte":[[0,0],[3,0],[3,3]])", {{"linia", false, false, true}}},
+        {"scara_spirala", R"("centru":[[0,0]],"raza":2,"unghi":90)", {{"sens", false, false, true}}},
+        {"cota", R"("pozitie":[[0,-2]],"puncte":[[0,0],[5,0]])", {{"directie", false, false, true}}},
+        {"eticheta", "", {{"guid", false, false, true}}},
+        {"acoperis_modifica", R"("panta_grade":30)", {{"guid", false, false, true}}},
+        {"balustrada", "", {{"scara", false, false, true}}},
+        {"umplere", R"("contur":[[0,0],[1,0],[1,1]])", {{"hasura", false, false, true}}},
+        {"axe", R"("axe":[{"x1":0,"y1":0,"x2":5,"y2":0}])", {{"tip_linie", false, false, true}}},
+        {"desparte_incapere", "", {{"incapere", false, false, true}}},
+        {"muta_perete", R"("distanta":0.5)", {{"spre", false, false, true}, {"guid", false, false, true}}},
         {"text", R"("punct":[[2,-1]])", {{"text", true, true}}},
         {"uneste_incaperi", R"("incaperi":["Living","Bucătărie"])", {{"nume"}}},
         {"perete", R"("x1":0,"y1":-3,"x2":5,"y2":-3)", {{"strat", false, true}}},
@@ -109,6 +126,10 @@ TEST(NumeAscunse, RefuzateInainteDeDialogLaFiecareTipDeSchimbare) {
                 const std::string raspuns = casa.Modifica(teste::Cerere(operatie));
                 EXPECT_EQ(raspuns.rfind("eroare: operatia 1: ", 0), 0u) << operatie << "\n" << raspuns;
                 EXPECT_NE(raspuns.find("`" + membru.cheie + "`"), std::string::npos) << operatie << "\n" << raspuns;
+                // One looked up would be refused as not found all the same: it must be refused as a name.
+                if (membru.cautat) {
+                    EXPECT_NE(raspuns.find("`" + membru.cheie + "` are "), std::string::npos) << operatie << "\n" << raspuns;
+                }
                 EXPECT_EQ(casa.gazda.Alertele().Urmatorul(), alerte) << operatie << ": refused before consent";
             }
         }
@@ -122,11 +143,10 @@ TEST(NumeAscunse, FiecareTipDeSchimbareAreRand) {
     // The types whose texts are all looked up among what the project has (a material, a fill, a GUID), or that take
     // none, and the settings sections' own table.
     const std::set<std::string_view> fara_nume = {
-        "stalp", "scara", "placa", "muta", "dimensiuni", "grinda", "acoperis", "invelitoare",
-        "georeferentiere", "setare", "gol_placa", "acoperis_pante", "copiaza", "multiplica",
-        "oglindeste", "roteste", "scara_forma", "scara_spirala", "balustrada", "cota", "cota_grosime", "cota_nivel",
-        "eticheta", "fatade", "teren", "perete_cortina", "muta_perete", "desparte_incapere", "reface_incaperi", "desen",
-        "cotare_plan", "cotare_vedere", "acoperis_modifica", "umplere", "axe", "sterge"};
+        "stalp", "scara", "placa", "muta", "dimensiuni", "grinda", "acoperis", "invelitoare", "georeferentiere",
+        "setare", "gol_placa", "acoperis_pante", "copiaza", "multiplica", "oglindeste", "roteste", "cota_grosime",
+        "cota_nivel", "fatade", "teren", "perete_cortina", "reface_incaperi", "desen", "cotare_plan", "cotare_vedere",
+        "sterge"};
 #define KERVO_TIP_ARE_RAND(S, nume, fel, element, plan, stare, indiciu, eticheta) \
     EXPECT_TRUE(cu_rand.count(nume) + fara_nume.count(nume) == 1) << nume << ": a row here, or in the list without names";
     KERVO_TIPURI_OPERATII(KERVO_TIP_ARE_RAND)

@@ -1,8 +1,11 @@
 #include "modelare/acoperisuri/AcoperisModifica.hpp"
 
+#include <string>
+#include <string_view>
+
 #include "Api/ApelElementeDetalii.hpp"
 #include "model/ListeazaElementele.hpp"
-#include "json/MembriJson.hpp"
+#include "json/CitireOperatie.hpp"
 #include "modelare/acoperisuri/AplicaLaturile.hpp"
 #include "model/CitesteEtajul.hpp"
 
@@ -34,10 +37,17 @@ std::string GasesteAcoperisulInApe(short etaj, API_Guid& gasit) {
 std::string CitesteAcoperisModifica(const rapidjson::Value& operatie, ParametriAcoperisModifica& p) {
     p = ParametriAcoperisModifica{};
     if (std::string eroare = CitesteLaturile(operatie, p.cereri); !eroare.empty()) return eroare;
-    if (comenzi::AreMembru(operatie, "panta_grade")) {
-        double panta = 0.0;
-        if (!comenzi::IaNumar(operatie, "panta_grade", panta) || !(panta > 0.0 && panta < 80.0))
-            return "`panta_grade` e între 0 și 80";
+    // Every member before the host is asked for the roof.
+    constexpr std::string_view kPanta = "`panta_grade` e între 0 și 80";
+    comenzi::CitireOperatie citire(operatie);
+    double panta = 0.0;
+    bool are_panta = false;
+    citire.NumarDat("panta_grade", panta, kPanta, &are_panta);
+    if (are_panta && !(panta > 0.0 && panta < 80.0)) citire.Refuza(kPanta);
+    std::string guid;
+    citire.NumeOptional("guid", guid);
+    if (!citire.Refuz().empty()) return citire.Refuz();
+    if (are_panta) {
         // Each at the front: the list starts vest, est, sud, nord, so what names an edge itself wins over them.
         for (const char* latura : {"nord", "sud", "est", "vest"}) {
             CerereLatura cerere;
@@ -48,9 +58,9 @@ std::string CitesteAcoperisModifica(const rapidjson::Value& operatie, ParametriA
         }
     }
     if (p.cereri.empty()) return "spune ce se schimbă: `laturi`, `frontoane` sau `panta_grade`";
-    if (const std::string text = comenzi::IaText(operatie, "guid"); !text.empty()) {
+    if (!guid.empty()) {
         API_Element acoperis;
-        if (!acoperis.header.guid.DinText(text) || api::CitesteElementul(&acoperis) != NoError ||
+        if (!acoperis.header.guid.DinText(guid) || api::CitesteElementul(&acoperis) != NoError ||
             acoperis.header.typeID != API_RoofID)
             return "`guid` nu e un acoperiș";
         p.acoperis = acoperis.header.guid;

@@ -28,7 +28,8 @@ bool CitesteNumeleLaturii(comenzi::CitireOperatie& valoare, CerereLatura& cerere
 }
 
 // One entry of `laturi`.
-std::string CitesteCerereaLaturii(const rapidjson::Value& intrare, CerereLatura& cerere) {
+std::string CitesteCerereaLaturii(comenzi::CitireOperatie& citire, CerereLatura& cerere) {
+    const rapidjson::Value& intrare = citire.Valoare();
     const rapidjson::Value* latura = comenzi::IaMembru(intrare, "latura");
     if (latura == nullptr)
         return "fiecare element din `laturi` are `latura`: numărul laturii (1 = de la primul punct) sau "
@@ -37,17 +38,12 @@ std::string CitesteCerereaLaturii(const rapidjson::Value& intrare, CerereLatura&
     if (!CitesteNumeleLaturii(numele, cerere))
         return "`latura` e un număr (1 = de la primul punct al conturului) sau nord / sud / est / vest";
     comenzi::IaBool(intrare, "fronton", cerere.fronton);
-    if (comenzi::AreMembru(intrare, "panta_grade")) {
-        if (!comenzi::IaNumar(intrare, "panta_grade", cerere.panta) || !(cerere.panta > 0.0 && cerere.panta < 80.0))
-            return "`panta_grade` pe latură e între 0 și 80";
-        cerere.cu_panta = true;
-    }
-    if (comenzi::AreMembru(intrare, "streasina")) {
-        if (!comenzi::IaNumar(intrare, "streasina", cerere.streasina) ||
-            !(cerere.streasina >= 0.0 && cerere.streasina <= 3.0))
-            return "`streasina` pe latură e în metri, între 0 și 3";
-        cerere.cu_streasina = true;
-    }
+    constexpr std::string_view kPanta = "`panta_grade` pe latură e între 0 și 80";
+    citire.NumarDat("panta_grade", cerere.panta, kPanta, &cerere.cu_panta);
+    if (cerere.cu_panta && !(cerere.panta > 0.0 && cerere.panta < 80.0)) citire.Refuza(kPanta);
+    citire.NumarDat("streasina", cerere.streasina, 0.0, 3.0, "`streasina` pe latură e în metri, între 0 și 3",
+                    &cerere.cu_streasina);
+    if (!citire.Refuz().empty()) return {};
     if (!cerere.fronton && !cerere.cu_panta && !cerere.cu_streasina)
         return "pe fiecare latură dai `panta_grade`, `fronton` sau `streasina`";
     return {};
@@ -62,8 +58,8 @@ std::string CitesteLaturile(const rapidjson::Value& operatie, std::vector<Cerere
                            "\"streasina\": 0.6}]"},
                  [&](comenzi::CitireOperatie& intrare) {
                      CerereLatura cerere;
-                     std::string eroare = CitesteCerereaLaturii(intrare.Valoare(), cerere);
-                     if (eroare.empty()) cereri.push_back(cerere);
+                     std::string eroare = CitesteCerereaLaturii(intrare, cerere);
+                     if (eroare.empty() && intrare.Refuz().empty()) cereri.push_back(cerere);
                      return eroare;
                  });
     constexpr std::string_view kFrontoane = "`frontoane` = [\"est\", \"vest\"] sau numerele laturilor";

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <optional>
 
@@ -22,6 +23,7 @@ namespace {
 
 // The stories one copy goes onto, counted before any is read; a building has fewer.
 constexpr std::size_t kCelMultEtaje = 200;
+constexpr double kInfinit = std::numeric_limits<double>::infinity();
 
 constexpr const char* kSarite = " sărite (pereți-cortină, scări, balustrade, sau uși/ferestre fără peretele lor în copie)";
 
@@ -97,24 +99,27 @@ void DeplaseazaRestul(const ParametriCopiaza& p, short etaj, const std::vector<A
 
 std::string CitesteCopiaza(const rapidjson::Value& operatie, ParametriCopiaza& p) {
     p = ParametriCopiaza{};
-    // The step before the list asks the host for the elements; its check comes after the list's.
-    comenzi::IaNumar(operatie, "dx", p.dx);
-    comenzi::IaNumar(operatie, "dy", p.dy);
-    if (std::string eroare = CitesteListaElemente(operatie, p.elemente); !eroare.empty()) return eroare;
-    if (!ArataAMetri(API_Coord{p.dx, p.dy})) return std::string(kNuArataAMetri);
-    std::optional<std::vector<short>> proiect;  // the host's stories, asked for at the first entry
+    // Every member before the host is asked for the elements and the stories; the step is checked after the
+    // elements, the stories after the step, each in the order given, before a malformed entry after them.
+    const std::string eroare_pas = comenzi::CitireOperatie(operatie)
+                                       .NumarOptional("dx", p.dx, -kInfinit, kInfinit, kNuArataAMetri)
+                                       .NumarOptional("dy", p.dy, -kInfinit, kInfinit, kNuArataAMetri)
+                                       .Refuz();
+    std::vector<std::int64_t> etaje;
     const std::string prea_multe = "cel mult " + std::to_string(kCelMultEtaje) + " de etaje o dată";
     comenzi::CitireOperatie citire(operatie);
-    citire.Lista("etaje", {.maxim = kCelMultEtaje, .prea_multe = prea_multe},
-                 [&](comenzi::CitireOperatie& etaj) -> std::string {
-        std::int64_t index = 0;
-        if (!etaj.Intreg(index, "`etaje` sunt indexurile etajelor").Refuz().empty()) return "";
-        if (!proiect) proiect = ListeazaEtajele();
-        if (std::find(proiect->begin(), proiect->end(), index) == proiect->end())
+    citire.Lista("etaje", {.maxim = kCelMultEtaje, .prea_multe = prea_multe}, [&](comenzi::CitireOperatie& etaj) {
+        if (std::int64_t index = 0; etaj.Intreg(index, "`etaje` sunt indexurile etajelor").Refuz().empty())
+            etaje.push_back(index);
+    });
+    if (std::string eroare = CitesteListaElemente(operatie, p.elemente); !eroare.empty()) return eroare;
+    if (!eroare_pas.empty() || !ArataAMetri(API_Coord{p.dx, p.dy})) return std::string(kNuArataAMetri);
+    const std::vector<short> proiect = etaje.empty() ? std::vector<short>() : ListeazaEtajele();
+    for (const std::int64_t index : etaje) {
+        if (std::find(proiect.begin(), proiect.end(), index) == proiect.end())
             return "etajul " + std::to_string(index) + " nu există";
         p.etaje.push_back(static_cast<short>(index));
-        return "";
-    });
+    }
     if (!citire.Refuz().empty()) return citire.Refuz();
     if (p.etaje.empty() && p.dx == 0.0 && p.dy == 0.0)
         return "la copiere dai `dx`/`dy` (în plan) sau `etaje` (pe alte etaje)";

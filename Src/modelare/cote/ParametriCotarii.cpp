@@ -35,7 +35,7 @@ void AprindeComutatoarele(comenzi::CitireOperatie& citire, std::string_view chei
 
 std::string CitesteParametriiCotarii(const rapidjson::Value& operatie, ParametriCotarePlan& p) {
     p = ParametriCotarePlan{};
-    if (std::string eroare = CitesteEtajul(operatie, p.etaj); !eroare.empty()) return eroare;
+    // Every member before the host is asked for the story, whose refusal still comes first.
     comenzi::CitireOperatie citire(operatie);
     const std::array<std::pair<std::string_view, bool*>, 3> lanturi{
         {{"goluri", &p.goluri}, {"pereti", &p.pereti}, {"gabarit", &p.gabarit}}};
@@ -43,7 +43,6 @@ std::string CitesteParametriiCotarii(const rapidjson::Value& operatie, Parametri
     const std::array<std::pair<std::string_view, bool*>, 4> laturi{
         {{"sud", &p.sud}, {"nord", &p.nord}, {"vest", &p.vest}, {"est", &p.est}}};
     AprindeComutatoarele(citire, "laturi", laturi, R"(`laturi` = ["sud", "nord", "vest", "est"] (sudul = y mic))");
-    if (!citire.Refuz().empty()) return citire.Refuz();
     comenzi::IaBool(operatie, "interioare", p.interioare);
     comenzi::IaBool(operatie, "goluri_interioare", p.goluri_interioare);
     if (p.interioare && !comenzi::ExistaMembru(operatie, "interior")) p.interior = false;
@@ -51,6 +50,7 @@ std::string CitesteParametriiCotarii(const rapidjson::Value& operatie, Parametri
     comenzi::IaBool(operatie, "nivel", p.nivel);
     citire.NumarDat("distanta", p.distanta, 0.2, 10.0, "`distanta` (m de la fațadă la primul lanț) e între 0,2 și 10")
         .NumarDat("pas", p.pas, 0.2, 5.0, "`pas` (m între lanțuri) e între 0,2 și 5");
+    if (std::string eroare = CitesteEtajul(operatie, p.etaj); !eroare.empty()) return eroare;
     return citire.Refuz();
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Api/ApelElementeDetalii.hpp"
+#include "json/CitireOperatie.hpp"
 #include "json/MembriJson.hpp"
 #include "json/ArataAMetri.hpp"
 #include "model/CitesteEtajul.hpp"
@@ -66,6 +67,10 @@ std::string CitesteParametriiLantului(const rapidjson::Value& operatie, Parametr
         return eroare;
     else if (!eroare.empty())
         return "dai `pozitie`: [[x, y]], un punct prin care trece linia de cotă (de pildă la 1,5 m în afara fațadei)";
+    // Read before the host is asked for the walls or the story; checked after them.
+    comenzi::CitireOperatie citire(operatie);
+    if (!citire.NumeOptional("directie", lant.directie).Refuz().empty()) return citire.Refuz();
+    if (lant.directie.empty()) lant.directie = "aliniat";
     // The points in the order given: an aligned line runs from the first to the last of them.
     API_Coord primul, ultimul;
     if (comenzi::ExistaMembru(operatie, "guiduri") || comenzi::ExistaMembru(operatie, "selectia")) {
@@ -84,8 +89,6 @@ std::string CitesteParametriiLantului(const rapidjson::Value& operatie, Parametr
         if (std::string eroare = CitesteEtajul(operatie, lant.etaj); !eroare.empty()) return eroare;
         primul = lant.puncte.front(), ultimul = lant.puncte.back();
     }
-    lant.directie = comenzi::IaText(operatie, "directie");
-    if (lant.directie.empty()) lant.directie = "aliniat";
     if (lant.directie == "x")
         lant.versor = {1.0, 0.0};
     else if (lant.directie == "y")

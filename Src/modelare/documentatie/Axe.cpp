@@ -6,10 +6,21 @@
 
 namespace modelare {
 
+namespace {
+
+// The drawing's keys before the host is asked for the story; their refusals after the story's.
+std::string CitesteCerereaDeAxe(const rapidjson::Value& operatie, short& etaj, CerereDeDesen& cerere) {
+    const std::string eroare_desen = CitesteMembriiDesenului(operatie, cerere);
+    if (std::string eroare = CitesteEtajul(operatie, etaj); !eroare.empty()) return eroare;
+    if (!eroare_desen.empty()) return eroare_desen;
+    return VerificaCerereaDeDesen(cerere);
+}
+
+}  // namespace
+
 std::string DescrieAxe(const rapidjson::Value& operatie, Schimbare& schimbare) {
-    if (std::string eroare = CitesteEtajul(operatie, schimbare.etaj); !eroare.empty()) return eroare;
     CerereDeDesen cerere;
-    if (std::string eroare = CitesteCerereaDeDesen(operatie, cerere); !eroare.empty()) return eroare;
+    if (std::string eroare = CitesteCerereaDeAxe(operatie, schimbare.etaj, cerere); !eroare.empty()) return eroare;
     if (cerere.axe.empty()) return R"(dai `axe`: [{"x1", "y1", "x2", "y2", "eticheta"}, ...])";
     schimbare.descriere = "Axe pe etajul " + std::to_string(schimbare.etaj) + ": " + RezumaDesenul(cerere) +
                           " (linie de ax, bulină 8 mm pe hârtie, eticheta)";
@@ -17,9 +28,8 @@ std::string DescrieAxe(const rapidjson::Value& operatie, Schimbare& schimbare) {
 }
 
 std::string ExecutaAxe(const rapidjson::Value& operatie, Schimbare& schimbare) {
-    if (std::string eroare = CitesteEtajul(operatie, schimbare.etaj); !eroare.empty()) return eroare;
     CerereDeDesen cerere;
-    if (std::string eroare = CitesteCerereaDeDesen(operatie, cerere); !eroare.empty()) return eroare;
+    if (std::string eroare = CitesteCerereaDeAxe(operatie, schimbare.etaj, cerere); !eroare.empty()) return eroare;
     return DeseneazaCererea(cerere, schimbare.etaj, schimbare);
 }
 

@@ -40,7 +40,7 @@ void CopiazaNumele(const std::string& nume, char16_t (&camp)[API_UniLongNameLen]
 }
 
 struct CompletareProjectInfo {
-    const rapidjson::Value& operatie;
+    const ParametriCartus& parametri;
     API_RanduriInfo& autotexte;
     std::string umplute, goale;
 };
@@ -50,7 +50,7 @@ GSErrCode CorpulCompletarii(void* date) {
     auto& completare = *static_cast<CompletareProjectInfo*>(date);
     try {
         AsiguraCampurileCartusului(completare.autotexte);
-        CompleteazaProjectInfo(completare.operatie, completare.autotexte, completare.umplute, completare.goale);
+        CompleteazaProjectInfo(completare.parametri, completare.autotexte, completare.umplute, completare.goale);
     } catch (...) {
     }
     return NoError;
@@ -112,11 +112,7 @@ std::string DescrieCartus(const rapidjson::Value& operatie, Schimbare& schimbare
     schimbare.descriere = "Master " + setari::CiteazaText(parametri.nume) + " (" + parametri.Formatul() + ", " +
                           MilimetriIntregi(parametri.latime) + " × " + MilimetriIntregi(parametri.inaltime) +
                           " mm) cu chenar și cartușul RO în dreapta jos, completat din Project Info";
-    bool valori = false;
-    comenzi::CitireOperatie(operatie).Membrii("valori", {}, {}, [&](std::string_view, comenzi::CitireOperatie&) {
-        valori = true;
-    });
-    if (valori)
+    if (!parametri.valori.empty())
         schimbare.descriere += "; câmpurile goale din Project Info se completează din dosar, cele completate rămân";
     return "";
 }
@@ -131,7 +127,7 @@ std::string ExecutaCartus(const rapidjson::Value& operatie, Schimbare& schimbare
 
     if (API_DatabaseInfo existent; GasesteMasterul(parametri.nume, existent)) {
         setari::NoteazaNumeCreat(setari::kCheieMastereCartus, parametri.nume);
-        CompletareProjectInfo completare{operatie, autotexte, {}, {}};
+        CompletareProjectInfo completare{parametri, autotexte, {}, {}};
         api::RuleazaPasAnulabil(&nume_pas, CorpulCompletarii, &completare);
         RaporteazaProjectInfo(completare.umplute, completare.goale, schimbare.atentie);
         return "";
@@ -140,7 +136,7 @@ std::string ExecutaCartus(const rapidjson::Value& operatie, Schimbare& schimbare
     API_DatabaseInfo master;
     master.typeID = APIWind_MasterLayoutID;
     CopiazaNumele(parametri.nume, master.name);
-    DesenCartus desen{parametri, master, operatie, autotexte, false, {}, {}, {}};
+    DesenCartus desen{parametri, master, autotexte, false, {}, {}, {}};
     MasterNou nou{master, autotexte, desen, {}, {}};
     const GSErrCode cod = api::RuleazaPasAnulabil(&nume_pas, CorpulMasteruluiNou, &nou);
     if (!nou.eroare.empty()) return nou.eroare;

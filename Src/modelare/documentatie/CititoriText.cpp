@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "json/CitireOperatie.hpp"
-#include "json/MembriJson.hpp"
 #include "setari/CiteazaText.hpp"
 #include "text/Text.hpp"
 
@@ -31,12 +30,9 @@ std::string CitesteTextul(const rapidjson::Value& operatie, std::string& text, b
 }
 
 std::string CitesteMarimea(const rapidjson::Value& operatie, double& marime) {
-    if (!comenzi::AreMembru(operatie, "marime")) return {};
-    double citit = 0.0;
-    if (!comenzi::IaNumar(operatie, "marime", citit) || citit < 0.5 || citit > 50.0)
-        return "`marime` e înălțimea literei în mm pe hârtie, între 0,5 și 50";
-    marime = citit;
-    return {};
+    return comenzi::CitireOperatie(operatie)
+        .NumarDat("marime", marime, 0.5, 50.0, "`marime` e înălțimea literei în mm pe hârtie, între 0,5 și 50")
+        .Refuz();
 }
 
 std::string RezumaTextul(const std::string& text) {

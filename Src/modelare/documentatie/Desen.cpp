@@ -68,10 +68,11 @@ std::string CitesteTextele(const rapidjson::Value& operatie, std::vector<TextDeD
             return eroare == kNuArataAMetri ? eroare : std::string(kPunctul);
         element.TextPeRanduriCerut("text", text.text, "fiecare text are `text` (cel mult 500 de caractere)",
                                    kMaximTextDesen);
+        constexpr std::string_view kMarimea = "`marime` e în mm pe hârtie (0-50)";
+        bool are_marime = false;
+        element.NumarDat("marime", text.marime, kMarimea, &are_marime);
+        if (are_marime && !(text.marime > 0.0 && text.marime <= 50.0)) element.Refuza(kMarimea);
         if (!element.Refuz().empty()) return {};
-        if (comenzi::AreMembru(intrare, "marime") &&
-            (!comenzi::IaNumar(intrare, "marime", text.marime) || !(text.marime > 0.0) || text.marime > 50.0))
-            return "`marime` e în mm pe hârtie (0-50)";
         texte.push_back(std::move(text));
         return {};
     });
@@ -87,17 +88,17 @@ std::string CitesteAxele(const rapidjson::Value& operatie, std::vector<AxDeDesen
                   .prea_multe = kPreaMultDesen,
                   .element = kCapetele},
                  [&](comenzi::CitireOperatie& element) -> std::string {
-        const rapidjson::Value& intrare = element.Valoare();
         AxDeDesen ax;
-        if (!comenzi::IaNumar(intrare, "x1", ax.x1) || !comenzi::IaNumar(intrare, "y1", ax.y1) ||
-            !comenzi::IaNumar(intrare, "x2", ax.x2) || !comenzi::IaNumar(intrare, "y2", ax.y2))
-            return std::string(kCapetele);
+        element.NumarCerut("x1", ax.x1, kCapetele).NumarCerut("y1", ax.y1, kCapetele);
+        element.NumarCerut("x2", ax.x2, kCapetele).NumarCerut("y2", ax.y2, kCapetele);
+        if (!element.Refuz().empty()) return {};
         if (!ArataAMetri(API_Coord{ax.x1, ax.y1}) || !ArataAMetri(API_Coord{ax.x2, ax.y2}))
             return std::string(kNuArataAMetri);
         if (std::hypot(ax.x2 - ax.x1, ax.y2 - ax.y1) < kAxMinim) return "un ax are capetele prea aproape";
         if (!element.NumeOptional("eticheta", ax.eticheta).Refuz().empty()) return {};
         if (ax.eticheta.size() > kMaximEticheta) return "eticheta unui ax are cel mult 6 caractere (A, B, 1, 2, A'...)";
-        const std::string capete = comenzi::IaText(intrare, "capete");
+        std::string capete;
+        if (!element.NumeOptional("capete", capete).Refuz().empty()) return {};
         if (!capete.empty() && capete != "inceput" && capete != "capat" && capete != "ambele")
             return "`capete` e inceput, capat sau ambele (unde stau bulinele)";
         ax.bulina_inceput = capete.empty() || capete == "inceput" || capete == "ambele";
@@ -136,16 +137,25 @@ std::string Refuzat(const char* ce, GSErrCode cod) { return std::string(ce) + " 
 }  // namespace
 
 std::string CitesteCerereaDeDesen(const rapidjson::Value& operatie, CerereDeDesen& cerere) {
+    if (std::string eroare = CitesteMembriiDesenului(operatie, cerere); !eroare.empty()) return eroare;
+    return VerificaCerereaDeDesen(cerere);
+}
+
+std::string CitesteMembriiDesenului(const rapidjson::Value& operatie, CerereDeDesen& cerere) {
     cerere = CerereDeDesen{};
     if (std::string eroare = CitesteLiniile(operatie, cerere.linii); !eroare.empty()) return eroare;
     if (std::string eroare = CitesteTextele(operatie, cerere.texte); !eroare.empty()) return eroare;
     if (std::string eroare = CitesteAxele(operatie, cerere.axe); !eroare.empty()) return eroare;
-    cerere.tip_linie = comenzi::IaText(operatie, "tip_linie");
+    cerere.cu_nume = comenzi::ExistaMembru(operatie, "nume");
+    return comenzi::CitireOperatie(operatie).NumeOptional("tip_linie", cerere.tip_linie).Refuz();
+}
+
+std::string VerificaCerereaDeDesen(const CerereDeDesen& cerere) {
     API_Attribute tip;
     if (!cerere.tip_linie.empty() && !setari::GasesteAtributul(API_LinetypeID, cerere.tip_linie, tip))
         return "tipul de linie " + setari::CiteazaText(cerere.tip_linie) + " nu există în proiect";
     if (cerere.linii.empty() && cerere.texte.empty() && cerere.axe.empty()) {
-        if (!comenzi::ExistaMembru(operatie, "nume")) return "nimic de desenat: dai `linii`, `texte` sau `axe`";
+        if (!cerere.cu_nume) return "nimic de desenat: dai `linii`, `texte` sau `axe`";
     } else if (NumaraElementeleDesenului(cerere) > kMaximElemente) {
         return std::string(kPreaMultDesen);
     }

@@ -37,11 +37,16 @@ struct CerereDeDesen {
     std::vector<TextDeDesen> texte;
     std::vector<AxDeDesen> axe;
     std::string tip_linie;  // the axes' line type asked for; empty: found by its name
+    bool cu_nume = false;   // the operation names something else to make (a worksheet), `nume`
 };
 
 // The drawing keys, checked in order; "" or the first refusal. Nothing to draw is refused unless the operation
 // has a `nume` (a worksheet alone).
 std::string CitesteCerereaDeDesen(const rapidjson::Value& operatie, CerereDeDesen& cerere);
+// The same in two steps: the keys read, with the refusals that need no host; then the line type sought in the
+// project and what is drawn counted.
+std::string CitesteMembriiDesenului(const rapidjson::Value& operatie, CerereDeDesen& cerere);
+std::string VerificaCerereaDeDesen(const CerereDeDesen& cerere);
 
 // One per line and text; per axis its line and a bubble and a label at each end that has a bubble.
 std::size_t NumaraElementeleDesenului(const CerereDeDesen& cerere);

@@ -95,7 +95,7 @@ GSErrCode DeseneazaCartusul(DesenCartus& desen) {
     const InBaza in_master(desen.master);
     if (!in_master.a_intrat) return api::kEroareGenerala;
     desen.deschis = true;
-    CompleteazaProjectInfo(desen.operatie, desen.autotexte, desen.umplute, desen.goale);
+    CompleteazaProjectInfo(desen.parametri, desen.autotexte, desen.umplute, desen.goale);
     const double latime = desen.parametri.latime, inaltime = desen.parametri.inaltime;
     GSErrCode primul = DeseneazaDreptunghi(kMargineStanga / kMetri, kMargineJos / kMetri,
                                            (latime - kMargineDreapta) / kMetri, (inaltime - kMargineSus) / kMetri);

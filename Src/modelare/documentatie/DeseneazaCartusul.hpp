@@ -4,8 +4,6 @@
 // whose cells show the layout's and the project's data by autotext references. Main thread.
 #include <string>
 
-#include <rapidjson/document.h>
-
 #include "Api/Ferestre.hpp"
 #include "Api/InfoProiect.hpp"
 #include "Api/Tipuri.hpp"
@@ -17,7 +15,6 @@ namespace modelare {
 struct DesenCartus {
     const ParametriCartus& parametri;
     const API_DatabaseInfo& master;
-    const rapidjson::Value& operatie;
     const API_RanduriInfo& autotexte;
     bool deschis = false;         // the master became current (its database or its window)
     std::string umplute, goale;   // Project Info labels written, with a value and blank

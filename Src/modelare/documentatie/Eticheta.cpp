@@ -3,7 +3,7 @@
 #include "Api/ApelElemente.hpp"
 #include "Api/ApelExport.hpp"
 #include "Api/ApelModificari.hpp"
-#include "json/MembriJson.hpp"
+#include "json/CitireOperatie.hpp"
 #include "model/BlocuriGazdei.hpp"
 #include "json/CitestePuncte.hpp"
 #include "model/ExplicaRefuzul.hpp"
@@ -18,11 +18,13 @@ namespace modelare {
 std::string CitesteCerereaDeEticheta(const rapidjson::Value& operatie, CerereDeEticheta& cerere) {
     cerere = CerereDeEticheta{};
     // Every member before the host is asked for the element; the refusals keep the order the keys are checked in.
-    const std::string guid = comenzi::IaText(operatie, "guid");
+    std::string guid;
+    const std::string eroare_guid = comenzi::CitireOperatie(operatie).NumeOptional("guid", guid).Refuz();
     const std::string eroare_text = CitesteTextul(operatie, cerere.text, false);
     const std::string eroare_marime = eroare_text.empty() ? CitesteMarimea(operatie, cerere.marime) : std::string();
     cerere.cu_punct = comenzi::ExistaMembru(operatie, "punct");
     const std::string eroare_punct = cerere.cu_punct ? CitestePunct(operatie, "punct", cerere.punct) : std::string();
+    if (!eroare_guid.empty()) return eroare_guid;
     if (guid.empty()) return "dai `guid`-ul elementului etichetat";
     cerere.etichetat.guid.DinText(guid);
     if (api::AntetElement(&cerere.etichetat) != NoError) return "elementul " + guid + " nu există în model";

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "Api/ApelProiect.hpp"
-#include "json/MembriJson.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "modelare/ajutoare/texte/TreceInMajuscule.hpp"
 #include "setari/GuidNou.hpp"
@@ -99,14 +98,12 @@ void AsiguraCampurileCartusului(API_RanduriInfo& lista) {
     if (facut) lista = CitesteAutotextele();
 }
 
-void CompleteazaProjectInfo(const rapidjson::Value& operatie, const API_RanduriInfo& lista, std::string& umplute,
+void CompleteazaProjectInfo(const ParametriCartus& parametri, const API_RanduriInfo& lista, std::string& umplute,
                             std::string& goale) {
-    // `valori` of another type gives no field: IaText reads nothing from it.
-    const rapidjson::Value* valori = comenzi::IaMembru(operatie, "valori");
     for (const CampProjectInfo& camp : kCampuriProjectInfo) {
         const API_RindInfo* rand = GasesteCampulProjectInfo(lista, camp);
         if (rand == nullptr || !EsteGol(rand->valoare)) continue;
-        const std::string valoare = valori != nullptr ? comenzi::IaText(*valori, camp.valoare) : std::string();
+        const std::string valoare = parametri.Valoarea(camp.valoare);
         GS::UniString cheie = rand->cheie;
         if (!camp.scrie_in.empty() && TreceInMajuscule(comenzi::Utf8DinUniString(rand->cheie)) != "CLIENTCOMPANY")
             cheie = comenzi::UniStringDinUtf8(camp.scrie_in);

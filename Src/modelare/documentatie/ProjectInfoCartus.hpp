@@ -6,9 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include <rapidjson/document.h>
-
 #include "Api/InfoProiect.hpp"
+#include "modelare/documentatie/ParametriCartus.hpp"
 
 namespace modelare {
 
@@ -31,7 +30,7 @@ void AsiguraCampurileCartusului(API_RanduriInfo& lista);
 
 // Inside an undo step: every empty field of the block (blanks and tabs count as empty) gets its text from the
 // operation's `valori`, or a blank; the labels written go to `umplute` or, written blank, to `goale`.
-void CompleteazaProjectInfo(const rapidjson::Value& operatie, const API_RanduriInfo& lista, std::string& umplute,
+void CompleteazaProjectInfo(const ParametriCartus& parametri, const API_RanduriInfo& lista, std::string& umplute,
                             std::string& goale);
 
 // The two lists of labels as warnings, after what `atentie` holds.

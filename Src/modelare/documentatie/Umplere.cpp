@@ -5,6 +5,7 @@
 
 #include "Api/ApelModificari.hpp"
 #include "Api/Atribute.hpp"
+#include "json/CitireOperatie.hpp"
 #include "json/MembriJson.hpp"
 #include "model/BlocuriGazdei.hpp"
 #include "modelare/ajutoare/contururi/CalculeazaAriaCuSemn.hpp"
@@ -70,7 +71,8 @@ std::string CitesteCerereaDeUmplere(const rapidjson::Value& operatie, CerereDeUm
     cerere = CerereDeUmplere{};
     // The members before the host is asked for the story; the outline's refusal still comes after the story's.
     const std::string eroare_contur = CitesteConturulUmplerii(operatie, cerere.contur);
-    cerere.hasura = comenzi::IaText(operatie, "hasura");
+    if (comenzi::CitireOperatie citire(operatie); !citire.NumeOptional("hasura", cerere.hasura).Refuz().empty())
+        return citire.Refuz();
     if (std::string eroare = CitesteEtajul(operatie, cerere.etaj); !eroare.empty()) return eroare;
     if (!eroare_contur.empty()) return eroare_contur;
     if (!cerere.hasura.empty()) {

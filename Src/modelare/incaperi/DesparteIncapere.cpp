@@ -32,6 +32,7 @@ namespace {
 // order the keys are checked (`la`'s bounds are the room's).
 struct CerereDesparteIncapere {
     std::string incapere;
+    std::string refuz_incapere;  // "" or the refusal of `incapere` as a name, given before any other
     std::string perete;
     bool cu_la = false, la_numar = false;  // `la` there and not null; a finite number
     double la = 0.0;
@@ -45,7 +46,7 @@ struct CerereDesparteIncapere {
 
 CerereDesparteIncapere CitesteCerereaDesparte(const rapidjson::Value& operatie) {
     CerereDesparteIncapere c;
-    c.incapere = comenzi::IaText(operatie, "incapere");
+    c.refuz_incapere = comenzi::CitireOperatie(operatie).NumeOptional("incapere", c.incapere).Refuz();
     c.perete = comenzi::IaText(operatie, "perete");
     c.cu_la = comenzi::AreMembru(operatie, "la");
     c.la_numar = comenzi::IaNumar(operatie, "la", c.la);
@@ -65,6 +66,7 @@ CerereDesparteIncapere CitesteCerereaDesparte(const rapidjson::Value& operatie) 
 
 std::string CitesteDesparteIncapere(const rapidjson::Value& operatie, ParametriDesparteIncapere& p) {
     const CerereDesparteIncapere c = CitesteCerereaDesparte(operatie);
+    if (!c.refuz_incapere.empty()) return c.refuz_incapere;
     if (std::string eroare = CitesteEtajul(operatie, p.etaj); !eroare.empty()) return eroare;
     if (c.incapere.empty()) return "dai `incapere` (numele sau numărul ei)";
     if (std::string eroare = GasesteIncaperea(p.etaj, c.incapere, p.incapere); !eroare.empty()) return eroare;

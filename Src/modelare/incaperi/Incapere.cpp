@@ -71,12 +71,10 @@ std::string PregatesteIncapere(const rapidjson::Value& intrare, Operatie& o) {
         if (o.numar.GetLength() > kNumarIncapereMaxim) return "numărul e prea lung";
     }
     o.inaltime = 0.0;
-    if (comenzi::ExistaMembru(intrare, "inaltime")) {
-        double inaltime = 0.0;
-        if (!comenzi::IaNumar(intrare, "inaltime", inaltime) || inaltime < 0.0 || inaltime > 100.0)
-            return "înălțimea nu arată a metri";
-        o.inaltime = inaltime;
-    }
+    // Named, even null, the height must be metres.
+    if (comenzi::ExistaMembru(intrare, "inaltime") &&
+        !citire.NumarCerut("inaltime", o.inaltime, "înălțimea nu arată a metri", 0.0, 100.0).Refuz().empty())
+        return citire.Refuz();
     if (std::string eroare = CitesteEtajulOperatiei(intrare, o.etaj); !eroare.empty()) return eroare;
     o.descriere = "Încăpere nouă, etajul " + std::to_string(o.etaj) + ": ";
     if (!o.numar.IsEmpty()) o.descriere += comenzi::Utf8DinUniString(o.numar) + " ";

@@ -2,9 +2,11 @@
 // the automatic rooms along it made again around the walls as they are after the move.
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "Api/ApelElemente.hpp"
 #include "Api/ApelModificari.hpp"
+#include "json/CitireOperatie.hpp"
 #include "json/MembriJson.hpp"
 #include "model/ExplicaRefuzul.hpp"
 #include "model/FormateazaNumar.hpp"
@@ -22,18 +24,43 @@ struct ParametriMutaPerete {
     std::string eticheta;
 };
 
+namespace {
+
+// What the operation says, read before the host is asked for the rooms and the wall.
+struct CerereMutaPerete {
+    bool distanta_numar = false;  // `distanta` a finite number
+    double distanta = 0.0;
+    bool intre_incaperi = false;  // `incaperi` there, null included
+    std::vector<std::string> incaperi;
+    std::string refuz_incaperi;   // "" or the refusal of `incaperi`
+    std::string spre;             // a side, or one of the rooms; "" when not given
+    std::string guid;
+};
+
+std::string CitesteCerereaMutaPerete(const rapidjson::Value& operatie, CerereMutaPerete& c) {
+    comenzi::CitireOperatie citire(operatie);
+    citire.NumarOptional("distanta", c.distanta, &c.distanta_numar).NumeOptional("spre", c.spre).NumeOptional("guid", c.guid);
+    c.intre_incaperi = comenzi::ExistaMembru(operatie, "incaperi");
+    if (c.intre_incaperi) c.refuz_incaperi = CitesteNumeleIncaperilor(operatie, c.incaperi);
+    return citire.Refuz();
+}
+
+}  // namespace
+
 std::string CitesteMutaPerete(const rapidjson::Value& operatie, ParametriMutaPerete& p) {
-    // The members before the host is asked for the rooms and the wall.
-    const bool distanta_numar = comenzi::IaNumar(operatie, "distanta", p.distanta);
-    const bool intre_incaperi = comenzi::ExistaMembru(operatie, "incaperi");
-    const std::string spre = comenzi::IaText(operatie, "spre");
-    const std::string text = comenzi::IaText(operatie, "guid");
-    if (!distanta_numar || std::abs(p.distanta) < 0.005 || std::abs(p.distanta) > 20.0)
+    CerereMutaPerete c;
+    if (std::string eroare = CitesteCerereaMutaPerete(operatie, c); !eroare.empty()) return eroare;
+    p.distanta = c.distanta;
+    if (!c.distanta_numar || std::abs(p.distanta) < 0.005 || std::abs(p.distanta) > 20.0)
         return "dai `distanta` (metri, cu cât se mută peretele)";
+    const std::string& spre = c.spre;
+    const std::string& text = c.guid;
     int parte = 0;
-    if (intre_incaperi) {
+    if (c.intre_incaperi) {
         IncapereCitita a, b;
-        if (std::string eroare = CitestePerecheaDeIncaperi(operatie, p.etaj, a, b); !eroare.empty()) return eroare;
+        if (!c.refuz_incaperi.empty()) return c.refuz_incaperi;
+        if (std::string eroare = GasestePerecheaDeIncaperi(operatie, c.incaperi, p.etaj, a, b); !eroare.empty())
+            return eroare;
         std::vector<PereteDrept> intre = PeretiiDintreIncaperi(p.etaj, a, b);
         const std::string intre_ele = "între " + setari::CiteazaText(a.nume) + " și " + setari::CiteazaText(b.nume);
         if (intre.empty()) return intre_ele + " nu e niciun perete drept";

@@ -70,18 +70,27 @@ std::vector<API_Guid> IncaperileDeLangaPereti(short etaj, const std::vector<Pere
     return gasite;
 }
 
-std::string CitestePerecheaDeIncaperi(const rapidjson::Value& operatie, short& etaj, IncapereCitita& a,
-                                      IncapereCitita& b) {
+std::string CitesteNumeleIncaperilor(const rapidjson::Value& operatie, std::vector<std::string>& nume) {
     // Read with no sentence, anything but two texts leaves fewer than two (see RegulaListei).
-    std::vector<std::string> nume;
+    nume.clear();
     if (comenzi::CitireOperatie citire(operatie); !citire.Nume("incaperi", nume, {.maxim = 2}).Refuz().empty())
         return citire.Refuz();
     if (nume.size() != 2) return "dai `incaperi`: [\"Living\", \"Bucătărie\"] (numele sau numerele lor)";
+    return {};
+}
+
+std::string GasestePerecheaDeIncaperi(const rapidjson::Value& operatie, const std::vector<std::string>& nume,
+                                      short& etaj, IncapereCitita& a, IncapereCitita& b) {
     if (std::string eroare = CitesteEtajul(operatie, etaj); !eroare.empty()) return eroare;
-    const std::string& nume_a = nume[0];
-    const std::string& nume_b = nume[1];
-    if (std::string eroare = GasesteIncaperea(etaj, nume_a, a); !eroare.empty()) return eroare;
-    return GasesteIncaperea(etaj, nume_b, b);
+    if (std::string eroare = GasesteIncaperea(etaj, nume[0], a); !eroare.empty()) return eroare;
+    return GasesteIncaperea(etaj, nume[1], b);
+}
+
+std::string CitestePerecheaDeIncaperi(const rapidjson::Value& operatie, short& etaj, IncapereCitita& a,
+                                      IncapereCitita& b) {
+    std::vector<std::string> nume;
+    if (std::string eroare = CitesteNumeleIncaperilor(operatie, nume); !eroare.empty()) return eroare;
+    return GasestePerecheaDeIncaperi(operatie, nume, etaj, a, b);
 }
 
 }  // namespace modelare

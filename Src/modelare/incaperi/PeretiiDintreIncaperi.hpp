@@ -38,5 +38,9 @@ std::vector<API_Guid> IncaperileDeLangaPereti(short etaj, const std::vector<Pere
 // `incaperi` (two names or numbers) and `etaj`: "" and both rooms, else the message.
 std::string CitestePerecheaDeIncaperi(const rapidjson::Value& operatie, short& etaj, IncapereCitita& a,
                                       IncapereCitita& b);
+// The same in two steps: the names read, then, once every other member is read, the story and the rooms.
+std::string CitesteNumeleIncaperilor(const rapidjson::Value& operatie, std::vector<std::string>& nume);
+std::string GasestePerecheaDeIncaperi(const rapidjson::Value& operatie, const std::vector<std::string>& nume,
+                                      short& etaj, IncapereCitita& a, IncapereCitita& b);
 
 }  // namespace modelare

@@ -41,11 +41,16 @@ std::vector<API_Coord> LiniaMemo(std::int32_t numar, GSHandle bloc, double dx, d
 }  // namespace
 
 std::string CitesteBalustrada(const rapidjson::Value& operatie, ParametriBalustrada& p) {
-    if (comenzi::AreMembru(operatie, "scara")) {
+    constexpr std::string_view kScara = "`scara` e guid-ul scării (din `noi` la crearea ei sau din kervo_archicad_elemente)";
+    std::string scara;
+    bool are_scara = false;
+    if (comenzi::CitireOperatie citire(operatie); !citire.NumeOptional("scara", scara, kScara, &are_scara).Refuz().empty())
+        return citire.Refuz();
+    if (are_scara) {
         p.scara = API_Guid{};
-        if (!p.scara.DinText(comenzi::IaText(operatie, "scara")) || p.scara.IsNull()) {
+        if (!p.scara.DinText(scara) || p.scara.IsNull()) {
             p.scara = API_Guid{};
-            return "`scara` e guid-ul scării (din `noi` la crearea ei sau din kervo_archicad_elemente)";
+            return std::string(kScara);
         }
         if (comenzi::AreLista(operatie, "laturi")) {
             constexpr std::string_view kLaturi = "`laturi` e [\"stanga\", \"dreapta\"] (sau una din ele)";

@@ -33,13 +33,18 @@ struct ParametriCotareVedere {
 };
 
 std::string CitesteCotareaVederii(const rapidjson::Value& operatie, ParametriCotareVedere& parametri) {
-    if (std::string eroare = GasesteVederea(operatie, parametri.vedere); !eroare.empty()) return eroare;
+    // Every member before the navigator is asked for the view; the distance is checked after the view.
+    CerereVedere vedere;
+    if (std::string eroare = CitesteCerereaVederii(operatie, vedere); !eroare.empty()) return eroare;
+    const std::string eroare_departare =
+        comenzi::CitireOperatie(operatie)
+            .NumarDat("departare", parametri.departare, 0.2, 10.0, "`departare` (m la stânga desenului) e între 0,2 și 10")
+            .Refuz();
+    if (std::string eroare = GasesteVederea(vedere, parametri.vedere); !eroare.empty()) return eroare;
     const std::string fel = citire::NumesteFelulVederii(parametri.vedere.itemType);
     if (fel != "sectiune" && fel != "fatada" && fel != "fatada_interioara")
         return "cotele de nivel se pun pe o secțiune sau o fațadă; pe planuri e `cotare_plan`";
-    return comenzi::CitireOperatie(operatie)
-        .NumarDat("departare", parametri.departare, 0.2, 10.0, "`departare` (m la stânga desenului) e între 0,2 și 10")
-        .Refuz();
+    return eroare_departare;
 }
 
 struct CoteInVedere {

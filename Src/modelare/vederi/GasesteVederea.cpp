@@ -1,6 +1,5 @@
 #include "modelare/vederi/GasesteVederea.hpp"
 
-#include <optional>
 #include <vector>
 
 #include "citire/HartileNavigatorului.hpp"
@@ -14,13 +13,6 @@ namespace modelare {
 
 namespace {
 
-struct CerereVedere {
-    std::string id;
-    std::string tip;
-    std::string nume;
-    std::optional<std::int32_t> etaj;
-};
-
 bool SePotriveste(const CerereVedere& cerere, const API_NavigatorItem& item) {
     if (!cerere.id.empty()) return item.guid.InText() == cerere.id;
     const GS::UniString masca = comenzi::UniStringDinUtf8(cerere.nume);
@@ -33,20 +25,26 @@ bool SePotriveste(const CerereVedere& cerere, const API_NavigatorItem& item) {
 
 }  // namespace
 
-std::string GasesteVederea(const rapidjson::Value& operatie, API_NavigatorItem& item) {
+std::string CitesteCerereaVederii(const rapidjson::Value& operatie, CerereVedere& cerere) {
+    cerere = CerereVedere{};
     if (!comenzi::AreMembru(operatie, "vedere"))
         return R"(dai `vedere`: id-ul din planse_detalii sau {"tip": "etaj", "etaj": 0} / {"tip": "sectiune", "nume": "..."})";
     comenzi::CitireOperatie vedere(*comenzi::IaMembru(operatie, "vedere"));
-    CerereVedere cerere;
     if (vedere.EsteText()) {
         vedere.Nume(cerere.id, "vedere", {});
     } else if (vedere.EsteObiect()) {
-        vedere.NumeOptional("tip", cerere.tip).NumeOptional("nume", cerere.nume);
-        if (std::int32_t etaj = 0; comenzi::IaIntreg(vedere.Valoare(), "etaj", etaj)) cerere.etaj = etaj;
+        // A story that is no 32-bit integer matches none.
+        std::int32_t etaj = 0;
+        bool are_etaj = false;
+        vedere.NumeOptional("tip", cerere.tip).NumeOptional("nume", cerere.nume).IntregDat("etaj", etaj, {}, &are_etaj);
+        if (are_etaj) cerere.etaj = etaj;
     } else {
         return "`vedere` e un id sau un obiect {tip, etaj | nume}";
     }
-    if (!vedere.Refuz().empty()) return vedere.Refuz();
+    return vedere.Refuz();
+}
+
+std::string GasesteVederea(const CerereVedere& cerere, API_NavigatorItem& item) {
     std::vector<API_NavigatorItem> candidati;
     if (cerere.tip != "vedere") candidati = citire::ListeazaHartaProiectului();
     if (cerere.tip == "vedere" || !cerere.id.empty()) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <string_view>
 
 #include "Api/ApelDocumentatie.hpp"
 #include "Api/ApelElemente.hpp"
@@ -185,10 +186,10 @@ std::string NuARulat(GSErrCode cod) { return "desenul nu s-a putut pune (" + Exp
 }  // namespace
 
 std::string CitesteParametriiDesenului(const rapidjson::Value& operatie, ParametriDesen& parametri) {
-    comenzi::CitireOperatie(operatie).Obiect("vedere", {}, {}, [&](comenzi::CitireOperatie& vedere) {
-        if (comenzi::IaText(vedere.Valoare(), "tip") == "vedere")
-            parametri.vedere_ceruta = comenzi::IaText(vedere.Valoare(), "nume");
-    });
+    // `vedere` is read with the other keys and refused after them; the view is looked for last.
+    CerereVedere vedere;
+    const std::string eroare_vedere = CitesteCerereaVederii(operatie, vedere);
+    if (eroare_vedere.empty() && vedere.tip == "vedere") parametri.vedere_ceruta = vedere.nume;
     if (comenzi::AreMembru(operatie, "decupaj")) {
         comenzi::CitireOperatie decupaj(*comenzi::IaMembru(operatie, "decupaj"));
         bool bun = false;
@@ -200,21 +201,22 @@ std::string CitesteParametriiDesenului(const rapidjson::Value& operatie, Paramet
         }
         if (!bun) return R"(`decupaj` e "acoperisuri", "teren", "cladire" sau [[x1, y1], [x2, y2]] în metri)";
     }
-    if (comenzi::CitireOperatie citire(operatie);
-        !citire.NumeCerut("plansa", parametri.plansa, "dai `plansa` (numele, numărul sau id-ul planșei)").Refuz().empty())
-        return citire.Refuz();
-    if (comenzi::AreMembru(operatie, "scara")) {
-        std::int32_t scara = 0;
-        if (!comenzi::IaIntreg(operatie, "scara", scara) || scara < 1 || scara > 10000)
-            return "`scara` e N din 1:N (de pildă 100)";
-        parametri.scara = scara;
-    }
+    constexpr std::string_view kScara = "`scara` e N din 1:N (de pildă 100)";
+    comenzi::CitireOperatie citire(operatie);
+    std::int32_t scara = 0;
+    bool are_scara = false;
+    citire.NumeCerut("plansa", parametri.plansa, "dai `plansa` (numele, numărul sau id-ul planșei)")
+        .IntregDat("scara", scara, kScara, &are_scara);
+    if (are_scara && (scara < 1 || scara > 10000)) citire.Refuza(kScara);
+    if (!citire.Refuz().empty()) return citire.Refuz();
+    if (are_scara) parametri.scara = scara;
     if (comenzi::AreMembru(operatie, "pozitie")) {
         if (!CitestePunct(operatie, "pozitie", parametri.pozitie).empty())
             return "`pozitie` = [[x, y]] în mm pe hârtie, de la colțul din stânga jos";
         parametri.are_pozitie = true;
     }
-    return GasesteVederea(operatie, parametri.vedere);
+    if (!eroare_vedere.empty()) return eroare_vedere;
+    return GasesteVederea(vedere, parametri.vedere);
 }
 
 bool CalculeazaDecupajul(const std::string& fel, CutieDecupaj& cutie) {

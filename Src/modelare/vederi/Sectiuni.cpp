@@ -61,17 +61,15 @@ std::string CitesteLiniaSectiunii(const rapidjson::Value& operatie, LinieSectiun
         return eroare + " (cele două capete ale liniei)";
     linie.x1 = puncte[0].x, linie.y1 = puncte[0].y, linie.x2 = puncte[1].x, linie.y2 = puncte[1].y;
     if (std::hypot(linie.x2 - linie.x1, linie.y2 - linie.y1) < 0.5) return "linia are sub 0,5 m";
-    if (comenzi::CitireOperatie citire(operatie);
-        !citire.NumarDat("adancime", linie.adancime, 0.5, 2000.0,
-                         "`adancime` (cât de departe vede, în metri) e între 0,5 și 2000").Refuz().empty())
-        return citire.Refuz();
-    const std::string priveste = comenzi::IaText(operatie, "priveste");
-    if (!priveste.empty() && priveste != "stanga" && priveste != "dreapta")
-        return "`priveste` e stanga (implicit) sau dreapta, față de sensul liniei (de la primul punct la al doilea)";
-    if (priveste == "dreapta") std::swap(linie.x1, linie.x2), std::swap(linie.y1, linie.y2);
-    linie.nume.clear(), linie.id.clear();
     comenzi::CitireOperatie citire(operatie);
+    std::string priveste;
+    citire.NumarDat("adancime", linie.adancime, 0.5, 2000.0, "`adancime` (cât de departe vede, în metri) e între 0,5 și 2000")
+        .NumeOptional("priveste", priveste);
+    if (!priveste.empty() && priveste != "stanga" && priveste != "dreapta")
+        citire.Refuza("`priveste` e stanga (implicit) sau dreapta, față de sensul liniei (de la primul punct la al doilea)");
+    linie.nume.clear(), linie.id.clear();
     if (!citire.NumeOptional("nume", linie.nume).NumeOptional("id", linie.id).Refuz().empty()) return citire.Refuz();
+    if (priveste == "dreapta") std::swap(linie.x1, linie.x2), std::swap(linie.y1, linie.y2);
     if (linie.nume.size() > kNumeSectiuneMaxim || linie.id.size() > kIdSectiuneMaxim) return "`nume` / `id` prea lungi";
     return CitesteEtajul(operatie, linie.etaj);
 }

@@ -1,6 +1,7 @@
 #include "modelare/vederi/VedereNoua.hpp"
 
 #include <algorithm>
+#include <string_view>
 
 #include "Api/ApelElementeDetalii.hpp"
 #include "Api/ApelModificari.hpp"
@@ -25,6 +26,7 @@ namespace modelare {
 namespace {
 
 constexpr std::size_t kOctetiNumeVedereNoua = 120;
+constexpr std::string_view kScaraVederii = "`scara` e N din 1:N (de pildă 500)";
 constexpr char kPasulAcoperisurilor[] = "KERVO: acoperișurile pe planul acoperișului";
 
 // The roof step's list and whether its body ran: a host that refuses the step runs nothing.
@@ -72,18 +74,22 @@ std::string VedereaEDeja(const std::string& nume) {
 }  // namespace
 
 std::string CitesteVedereaNoua(const rapidjson::Value& operatie, ParametriVedereNoua& parametri) {
+    // Every member before the host is asked for the source view.
     comenzi::CitireOperatie citire(operatie);
-    if (!citire.NumeCerut("nume", parametri.nume, "dai `nume` (numele vederii noi din View Map, cel mult 120 de caractere)",
-                          kOctetiNumeVedereNoua).Refuz().empty())
-        return citire.Refuz();
+    bool are_scara = false;
+    citire.NumeCerut("nume", parametri.nume, "dai `nume` (numele vederii noi din View Map, cel mult 120 de caractere)",
+                     kOctetiNumeVedereNoua);
     parametri.scara = 100;
-    if (comenzi::AreMembru(operatie, "scara") &&
-        (!comenzi::IaIntreg(operatie, "scara", parametri.scara) || parametri.scara < 1 || parametri.scara > 10000))
-        return "`scara` e N din 1:N (de pildă 500)";
+    citire.IntregDat("scara", parametri.scara, kScaraVederii, &are_scara);
+    if (are_scara && (parametri.scara < 1 || parametri.scara > 10000)) citire.Refuza(kScaraVederii);
+    if (!citire.Refuz().empty()) return citire.Refuz();
     parametri.arata_acoperisurile = comenzi::EsteAdevarat(operatie, "arata_acoperisurile");
     if (std::string eroare = setari::CitesteCaleaDosarului(operatie, "dosar", parametri.dosar); !eroare.empty())
         return eroare;
-    return GasesteVederea(operatie, parametri.sursa);
+    setari::CitesteSetarileCerute(citire, parametri.setari);
+    if (!citire.Refuz().empty()) return citire.Refuz();
+    if (std::string eroare = CitesteCerereaVederii(operatie, parametri.vedere); !eroare.empty()) return eroare;
+    return GasesteVederea(parametri.vedere, parametri.sursa);
 }
 
 bool ExistaInViewMap(const std::string& nume) {
@@ -125,9 +131,9 @@ std::string DescrieVedereNoua(const rapidjson::Value& operatie, Schimbare& schim
                             setari::CiteazaText(ScrieNumeleVederii(p.sursa)) + ", la 1:" + std::to_string(p.scara) +
                             " (se șterge din View Map)";
     if (!p.dosar.empty()) descriere += ", în dosarul " + setari::CiteazaText(setari::UnesteCaleaDosarului(p.dosar));
-    if (setari::CereSetariDeVedere(operatie, false)) {
+    if (setari::CereSetariDeVedere(p.setari, false)) {
         std::string lipsa;
-        descriere += "; " + setari::DescrieSetarileVederii(operatie, lipsa, false);
+        descriere += "; " + setari::DescrieSetarileVederii(p.setari, lipsa, false);
         if (!lipsa.empty())
             schimbare.atentie += (schimbare.atentie.empty() ? "" : "; ") + std::string("nu există (încă) în proiect ") + lipsa;
     }
@@ -191,9 +197,9 @@ std::string ExecutaVedereNoua(const rapidjson::Value& operatie, Schimbare& schim
     const GSErrCode cod = api::SchimbaItemulNavigatorului(&item, &vedere);
     setari::ElibereazaSetarileVederii(vedere);
     if (cod != NoError) adauga("vederea e în View Map, dar numele sau scara n-au putut fi puse (" + ExplicaRefuzul(cod) + ")");
-    if (setari::CereSetariDeVedere(operatie, false)) {
+    if (setari::CereSetariDeVedere(p.setari, false)) {
         std::string avertisment;
-        if (std::string e = setari::PuneSetarileVederii(operatie, item, avertisment); !e.empty())
+        if (std::string e = setari::PuneSetarileVederii(p.setari, item, avertisment); !e.empty())
             avertisment += (avertisment.empty() ? "" : "; ") + e;
         if (!avertisment.empty()) adauga("vederea e în View Map, dar " + avertisment);
     }
