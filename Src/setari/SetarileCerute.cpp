@@ -29,14 +29,6 @@ bool ScaraCeruta(const rapidjson::Value& op, std::int32_t& scara) {
     return comenzi::IaIntreg(op, "scara", scara) && scara >= 1 && scara <= kScaraMaxima;
 }
 
-// The settings as the operations of the change command read them: every text as it is given.
-SetariCerute SetarileDate(const rapidjson::Value& op) {
-    SetariCerute setari;
-    setari.are_scara = ScaraCeruta(op, setari.scara);
-    for (std::size_t i = 0; i < SetariDeVedere.size(); ++i) setari.nume[i] = comenzi::IaText(op, SetariDeVedere[i].cheie);
-    return setari;
-}
-
 // A name into an 8-bit field as its UTF-8 bytes, cut on a whole character.
 template <std::size_t N>
 void NumeInCamp8(const std::string& nume, char (&camp)[N]) {
@@ -191,18 +183,6 @@ std::string PuneSetarileVederii(const SetariCerute& setari, const API_NavigatorI
         atentie += (atentie.empty() ? "" : "; ") + std::string("nu există în proiect ") + lipsa + ": vederea rămâne cu ce avea";
     if (cod != NoError) return "setările vederii n-au putut fi puse (" + std::to_string(cod) + ")";
     return "";
-}
-
-bool CereSetariDeVedere(const rapidjson::Value& op, bool cu_scara) {
-    return CereSetariDeVedere(SetarileDate(op), cu_scara);
-}
-
-std::string DescrieSetarileVederii(const rapidjson::Value& op, std::string& lipsa, bool cu_scara) {
-    return DescrieSetarileVederii(SetarileDate(op), lipsa, cu_scara);
-}
-
-std::string PuneSetarileVederii(const rapidjson::Value& op, const API_NavigatorItem& item, std::string& atentie) {
-    return PuneSetarileVederii(SetarileDate(op), item, atentie);
 }
 
 }  // namespace setari

@@ -71,10 +71,4 @@ std::string GasesteOptiuneaDeVedere(const SetareDeVedere& setare, std::string_vi
 // project lacks stay as they were and are said in `atentie`.
 std::string PuneSetarileVederii(const SetariCerute& setari, const API_NavigatorItem& item, std::string& atentie);
 
-// The same three over an operation whose settings are taken as it gives them, every text as it is, for the
-// operations of the change command that name them in their own members.
-bool CereSetariDeVedere(const rapidjson::Value& op, bool cu_scara);
-std::string DescrieSetarileVederii(const rapidjson::Value& op, std::string& lipsa, bool cu_scara);
-std::string PuneSetarileVederii(const rapidjson::Value& op, const API_NavigatorItem& item, std::string& atentie);
-
 }  // namespace setari
