@@ -145,8 +145,9 @@ TEST(Balustrada, ADouaLaturaRefuzata) {
     // The left side's two tries are the next two create calls; the right side's second try is the fourth.
     casa.gazda.ImpuneCodul(api::IdOperatie::CreeazaElementul, 4, api::kRefuzat);
     casa.Raspunde(true);
+    // A wall done beside it keeps the batch's step: alone, a failed operation's step is taken back whole.
     const rapidjson::Document r = casa.ModificaJson(
-        Cerere(R"({"tip":"balustrada","scara":)" + Ghilimele(facuta["schimbari"][0]["noi"][0]) + "}"));
+        Cerere(R"({"tip":"balustrada","scara":)" + Ghilimele(facuta["schimbari"][0]["noi"][0]) + "}," + teste::kPereteNou));
     ASSERT_EQ(r["erori"].Size(), 1u);
     EXPECT_STREQ(r["erori"][0].GetString(), "operatia 1: Archicad a refuzat (cod -2130313211)");
     ASSERT_EQ(r["schimbari"][0]["noi"].Size(), 1u);

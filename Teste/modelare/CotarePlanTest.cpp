@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Modifica.hpp"
+#include "model/ExplicaRefuzul.hpp"
 #include "Simulata/GuidNou.hpp"
 
 namespace {
@@ -96,9 +97,20 @@ TEST(CotarePlan, CasaSeCoteazaOdata) {
     const rapidjson::Document a_doua = Coteaza(casa);
     EXPECT_EQ(Descrierea(a_doua), "Etajul 0: nimic nou de cotat");
     EXPECT_EQ(Atentia(a_doua), "27 cote existau deja pe etaj (aceleași puncte): nu s-au pus din nou");
-    ASSERT_TRUE(casa.gazda.Anuleaza());
+    // Nothing new changed nothing: no step in the Undo list for it, so one Undo gives the house back.
+    EXPECT_FALSE(a_doua["modificat"].GetBool());
     ASSERT_TRUE(casa.gazda.Anuleaza());
     EXPECT_EQ(teste::ModelulSalvat(casa.gazda.Modelul()), inainte);
+    EXPECT_FALSE(casa.gazda.Anuleaza());
+}
+
+// The level marks come after the 21 chains: one the host refuses is counted in the warning, as the chains are.
+TEST(CotarePlan, CotaDeNivelRefuzataESpusa) {
+    teste::CasaDeModificat casa;
+    casa.gazda.ImpuneCodul(api::IdOperatie::CreeazaElementul, 22, api::kRefuzat);
+    const rapidjson::Document r = Coteaza(casa);
+    EXPECT_EQ(r["schimbari"][0]["noi"].Size(), 25u);
+    EXPECT_EQ(Atentia(r), "cote de nivel refuzate: 1 din 5 (" + modelare::ExplicaRefuzul(api::kRefuzat) + ")");
 }
 
 TEST(CotarePlan, CheiGresiteOpresCererea) {

@@ -210,9 +210,11 @@ TEST(Muta, RefuzurileGazdei) {
         const simulata::Element inainte = Element(casa, caz.guid);
         if (caz.operatie != api::IdOperatie::Numar) casa.gazda.ImpuneCodul(caz.operatie, caz.al_catelea, caz.cod);
         casa.Raspunde(true);
-        const rapidjson::Document r = teste::Json(casa.Modifica(Cerere(Pe("muta", caz.guid, mutare_si_rotire))));
+        // A wall done beside it keeps the batch's step, and what the move did before its refusal.
+        const rapidjson::Document r =
+            teste::Json(casa.Modifica(Cerere(Pe("muta", caz.guid, mutare_si_rotire) + "," + teste::kPereteNou)));
         ASSERT_TRUE(r.IsObject());
-        EXPECT_EQ(r["facute"].GetInt(), 0);
+        EXPECT_EQ(r["facute"].GetInt(), 1);
         ASSERT_EQ(r["erori"].Size(), 1u);
         EXPECT_EQ(std::string(r["erori"][0].GetString()).rfind(caz.eroare, 0), 0u) << r["erori"][0].GetString();
         const simulata::Element& dupa = Element(casa, caz.guid);

@@ -97,12 +97,12 @@ TEST_F(Norii, FaraTineNorulNoriiUrcaCuEtajul) {
 }
 
 // The host refuses to move the second cloud: the first stays moved, the walk ends, the operation fails with
-// the host's code; the story change itself stays done inside the batch's step.
+// the host's code; the story change itself stays done inside the batch's step, kept by a wall done beside it.
 TEST_F(Norii, UnNorRefuzatOpresteMutarea) {
     casa_.gazda.ImpuneCodul(api::IdOperatie::EditeazaElementele, 2, api::kStratBlocat);
     casa_.Raspunde(true);
-    const rapidjson::Document r =
-        Json(casa_.Modifica(Cerere(R"({"tip":"etaj","index":0,"inaltime":4,"tine_norul":true})")));
+    const rapidjson::Document r = Json(
+        casa_.Modifica(Cerere(R"({"tip":"etaj","index":0,"inaltime":4,"tine_norul":true},)" + teste::kPereteNou)));
     ASSERT_TRUE(r.IsObject());
     ASSERT_EQ(r["erori"].Size(), 1u);
     EXPECT_STREQ(r["erori"][0].GetString(),

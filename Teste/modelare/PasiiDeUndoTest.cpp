@@ -66,6 +66,29 @@ TEST(PasiiDeUndo, SchimbareaCareRamaneEMarcataOData) {
     }
 }
 
+// A batch in which the host refused everything leaves no step: an Undo in the list that undoes nothing would take
+// the user's next Undo.
+TEST(PasiiDeUndo, LotulFaraNimicFacutNuLasaPas) {
+    teste::CasaDeModificat casa;
+    const std::size_t pasi = casa.gazda.NumelePasilor().size();
+    casa.gazda.ImpuneCodul(api::IdOperatie::CreeazaElementul, 1, api::kRefuzat);
+    casa.Raspunde(true);
+    const rapidjson::Document r = casa.ModificaJson(Cerere(teste::kPereteNou));
+    EXPECT_FALSE(r["modificat"].GetBool());
+    EXPECT_EQ(r["erori"].Size(), 1u);
+    EXPECT_EQ(casa.gazda.NumelePasilor().size(), pasi);
+
+    // An operation refused halfway, alone in its batch: what it did before the refusal goes back with the step.
+    const std::string inainte = teste::ModelulSalvat(casa.gazda.Modelul());
+    casa.gazda.ImpuneCodul(api::IdOperatie::ComandaEtajului, 2, api::kRefuzat);
+    casa.Raspunde(true);
+    const rapidjson::Document etaj =
+        casa.ModificaJson(Cerere(R"({"tip":"etaj","index":0,"nume":"Demisol","inaltime":4,"cota":1})"));
+    EXPECT_FALSE(etaj["modificat"].GetBool());
+    EXPECT_EQ(teste::ModelulSalvat(casa.gazda.Modelul()), inainte);
+    EXPECT_EQ(casa.gazda.NumelePasilor().size(), pasi);
+}
+
 TEST(PasiiDeUndo, RandulDinSemne) {
     using modelare::Anulare;
     const Anulare lot{}, doi = Anulare::InPasi(1, 2), ramane = Anulare::Niciuna();

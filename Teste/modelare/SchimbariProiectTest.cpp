@@ -174,10 +174,12 @@ TEST_F(SchimbareDeProiect, EtajulCuCotaLaLimita) {
     UndoRefaceOctetii();
 }
 
-// A command the host refuses ends the operation; those before it stay done inside the batch's step.
+// A command the host refuses ends the operation; those before it stay done inside the batch's step (kept by a wall
+// done beside it: a step in which nothing was done is taken back whole).
 TEST_F(SchimbareDeProiect, EtajulSeOpresteLaComandaRefuzata) {
     casa_.gazda.ImpuneCodul(api::IdOperatie::ComandaEtajului, 2, api::kRefuzat);
-    const rapidjson::Document r = Ruleaza(R"({"tip":"etaj","index":0,"nume":"Demisol","inaltime":4,"cota":1})");
+    const rapidjson::Document r =
+        Ruleaza(R"({"tip":"etaj","index":0,"nume":"Demisol","inaltime":4,"cota":1},)" + teste::kPereteNou);
     ASSERT_TRUE(r.IsObject());
     ASSERT_EQ(r["erori"].Size(), 1u);
     EXPECT_STREQ(r["erori"][0].GetString(), "operatia 1: cod -2130313211");

@@ -10,6 +10,7 @@
 
 #include "Api/ApelElementeDetalii.hpp"
 #include "Modifica.hpp"
+#include "model/ExplicaRefuzul.hpp"
 #include "Simulata/Elemente/Tipuri/CampuriTipizate.hpp"
 
 namespace {
@@ -148,6 +149,19 @@ TEST(Vederi, FatadeleCuUnaRefuzata) {
     EXPECT_EQ(Schimbarea(trei)["noi"].Size(), 3u);
     EXPECT_EQ(Text(Schimbarea(trei), "atentie").rfind("fațade nefăcute: E: Archicad a refuzat (cod ", 0), 0u);
     EXPECT_EQ(casa.gazda.BlocuriNeeliberate(), 0u);
+}
+
+// A label the host refuses leaves its mark and is counted in the warning: the description promised it.
+TEST(Vederi, EtichetaDeNivelRefuzataESpusa) {
+    teste::CasaDeModificat casa;
+    // The zero's mark, then the next mark and its label: the third creation is the first label.
+    casa.gazda.ImpuneCodul(api::IdOperatie::CreeazaElementul, 3, api::kRefuzat);
+    casa.Raspunde(true);
+    const rapidjson::Document r = casa.ModificaJson(Cerere(R"({"tip":"cotare_vedere",)" + kSectiuneaCasei + "}"));
+    ASSERT_EQ(r["erori"].Size(), 0u);
+    EXPECT_EQ(Schimbarea(r)["noi"].Size(), 4u);
+    EXPECT_EQ(Text(Schimbarea(r), "atentie"),
+              "etichete de nivel refuzate: 1 din 3 (" + modelare::ExplicaRefuzul(api::kRefuzat) + ")");
 }
 
 TEST(Vederi, CoteDeNivelPeSectiune) {

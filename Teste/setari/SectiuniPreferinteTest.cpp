@@ -351,11 +351,13 @@ TEST_F(SectiuniPreferinte, UnitatiRefuzuri) {
     EXPECT_STREQ(citit["unitati"]["lucru"]["arie"].GetString(), "alta (1)");
 }
 
-// The calculation units refused after the working units were taken: the refusal, and the working units stay.
+// The calculation units refused after the working units were taken: the refusal, and the working units stay (in
+// the batch's step, kept by a wall done beside it).
 TEST_F(SectiuniPreferinte, UnitatiScriereRefuzataLaAlDoileaGrup) {
     casa_.gazda.ImpuneCodul(api::IdOperatie::ScriePreferintele, 2, api::kRefuzat);
-    const rapidjson::Document r =
-        Ruleaza(Setare("unitati", "modifica", R"("lucru":{"lungime":"mm"},"calcul":{"arie":"cm2"},"cote":{"liniare":{"zecimale":2}})"));
+    const rapidjson::Document r = Ruleaza(
+        Setare("unitati", "modifica", R"("lucru":{"lungime":"mm"},"calcul":{"arie":"cm2"},"cote":{"liniare":{"zecimale":2}})") +
+        "," + teste::kPereteNou);
     EXPECT_EQ(std::string(r["erori"][0].GetString()), std::string("operatia 1: Archicad a refuzat (cod ") + kRefuzulGazdei + ")");
     EXPECT_EQ(Preferintele().unitate_lungime, 3);
     EXPECT_EQ(Preferintele().calcul_arie, 0);

@@ -66,7 +66,10 @@ std::string ExecutaCotarePlan(const rapidjson::Value& operatie, Schimbare& schim
     ParametriCotarePlan parametri;
     if (std::string eroare = CitesteParametriiCotarii(operatie, parametri); !eroare.empty()) return eroare;
     const PlanCotare plan = PlanificaCotarea(parametri);
-    if (plan.Gol()) return {};
+    if (plan.Gol()) {
+        schimbare.neschimbat = true;
+        return {};
+    }
     std::string erori;
     for (const LantDeCote& lant : plan.lanturi) {
         std::vector<API_Coord> puncte = lant.puncte;
@@ -78,12 +81,27 @@ std::string ExecutaCotarePlan(const rapidjson::Value& operatie, Schimbare& schim
             erori += (erori.empty() ? "" : "; ") + lant.eticheta + ": " + eroare;
         }
     }
+    // The description counted the level marks too: the ones the host refuses are told, not passed over.
+    std::size_t niveluri_refuzate = 0;
+    std::string eroare_nivel;
     for (const API_Coord& punct : plan.niveluri) {
         API_Guid guid;
-        if (PuneCotaDeNivel(punct, parametri.etaj, &guid).empty()) schimbare.noi.push_back(guid);
+        if (std::string eroare = PuneCotaDeNivel(punct, parametri.etaj, &guid); eroare.empty()) {
+            schimbare.noi.push_back(guid);
+        } else if (niveluri_refuzate++ == 0) {
+            eroare_nivel = std::move(eroare);
+        }
     }
-    if (schimbare.noi.empty()) return erori.empty() ? "nicio cotă făcută" : erori;
+    std::string niveluri;
+    if (niveluri_refuzate > 0)
+        niveluri = "cote de nivel refuzate: " + std::to_string(niveluri_refuzate) + " din " +
+                   std::to_string(plan.niveluri.size()) + " (" + eroare_nivel + ")";
+    if (schimbare.noi.empty()) {
+        if (!erori.empty() && !niveluri.empty()) return erori + "; " + niveluri;
+        return !erori.empty() ? erori : !niveluri.empty() ? niveluri : std::string("nicio cotă făcută");
+    }
     if (!erori.empty()) schimbare.atentie = "lanțuri refuzate: " + erori;
+    if (!niveluri.empty()) schimbare.atentie += (schimbare.atentie.empty() ? "" : "; ") + niveluri;
     return {};
 }
 

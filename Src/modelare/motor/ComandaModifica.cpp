@@ -204,7 +204,7 @@ void NumaraMarcheazaSiAnunta(const std::vector<Operatie>& operatii, const LotRul
 std::string ScrieRaspunsul(const std::vector<Operatie>& operatii, const LotRulat& lot, const InPlan& plan,
                            const std::string& acord) {
     comenzi::Raspuns raspuns;
-    raspuns.Bool("modificat", lot.numar_facute > 0).Intreg("facute", lot.numar_facute).Bool("in_plan", plan.da);
+    raspuns.Bool("modificat", lot.schimbat).Intreg("facute", lot.numar_facute).Bool("in_plan", plan.da);
     raspuns.Text("acord", acord);
     if (!plan.motiv.empty() && !plan.da) raspuns.Text("in_afara_planului", plan.motiv);
     raspuns.Lista("schimbari", [&](comenzi::Raspuns& l) {

@@ -24,6 +24,7 @@ struct Schimbare {
     std::string atentie;      // the run function's warnings
     short etaj = 0;           // the story the operation works on
     std::vector<API_Guid> noi;  // the elements it made, in the order it made them
+    bool neschimbat = false;    // the run succeeded with nothing to change (all there already)
     Anulare anulare;          // how Undo takes it back; separate ones run after the batch's undo step
     // The database `noi` lie in when it is not the one current after the run (a worksheet, a layout): the
     // layer and the status are given to them there. APIWind_None: the current one.

@@ -26,6 +26,7 @@ struct Lot {
     void Reusita(std::size_t i) {
         ++rulat.numar_facute;
         rulat.facute[i] = true;
+        if (!operatii[i].schimbare.neschimbat) rulat.schimbat = true;
     }
 };
 
@@ -36,8 +37,9 @@ std::string RuleazaUna(Operatie& operatie) {
     return RuleazaPazit(operatie, [&] { return ExecutaOperatia(operatie); });
 }
 
-// The body of the batch's undo step: every operation that runs inside it, in order. Always 0, so the host keeps
-// what succeeded; each failure is a line of the reply.
+// The body of the batch's undo step: every operation that runs inside it, in order. 0 when one of them changed
+// something, so the host keeps what succeeded, each failure being a line of the reply; else the host's general
+// error, so that it drops the step: an Undo in the list that undoes nothing would take the user's next Undo.
 GSErrCode ExecutaOperatiile(void* date) {
     Lot& lot = *static_cast<Lot*>(date);
     lot.pas_deschis = true;
@@ -60,7 +62,7 @@ GSErrCode ExecutaOperatiile(void* date) {
             AplicaStratSiRenovare(operatie);
         });
     }
-    return NoError;
+    return lot.rulat.schimbat ? NoError : api::kEroareGenerala;
 }
 
 // The batch's one undo step; a step the host refuses runs nothing. A batch whose every operation opens steps of
@@ -74,7 +76,14 @@ void RuleazaPasulAnulabil(Lot& lot) {
     const GS::UniString nume_pas =
         comenzi::UniStringDinUtf8("KERVO: " + std::to_string(lot.operatii.size()) + " modificări");
     const GSErrCode cod_pas = api::RuleazaPasAnulabil(&nume_pas, ExecutaOperatiile, &lot);
-    if (lot.pas_deschis) return;
+    if (lot.pas_deschis) {
+        // A step in which nothing was done is taken back whole, with what a failed operation made before it
+        // failed: the reply names no element that is gone.
+        if (!lot.rulat.schimbat)
+            for (Operatie& operatie : lot.operatii)
+                if (!Separat(operatie)) operatie.schimbare.noi.clear();
+        return;
+    }
     // The clicks came before the step: their failures stand whether it ran or not.
     for (std::size_t i = 0; i < lot.operatii.size(); ++i)
         if (!lot.operatii[i].eroare_clic.empty()) lot.Eroare(i, lot.operatii[i].eroare_clic);

@@ -15,6 +15,7 @@ struct LotRulat {
     std::vector<std::string> erori;
     std::vector<bool> facute;
     std::int32_t numar_facute = 0;
+    bool schimbat = false;  // something in the model changed: an operation done that had something to do
 };
 
 // Runs the operations, whose clicks were asked for already. A failure fails its operation alone; when the host

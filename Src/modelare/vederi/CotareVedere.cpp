@@ -53,18 +53,21 @@ struct CoteInVedere {
     Schimbare& schimbare;
     std::string rezultat;
     bool a_rulat = false;
+    // The labels the description promised with their marks: how many were asked and refused, the last code.
+    std::size_t etichete = 0, etichete_refuzate = 0;
+    GSErrCode cod_eticheta = NoError;
 };
 
-void PuneEticheta(const NivelDeCotat& nivel, double x) {
+GSErrCode PuneEticheta(const NivelDeCotat& nivel, double x) {
     API_Element text;
     text.header.typeID = API_TextID;
     MemoPropriu memo;
-    if (api::ElementImplicit(&text, &memo.memo) != NoError) return;
+    if (const GSErrCode cod = api::ElementImplicit(&text, &memo.memo); cod != NoError) return cod;
     text.text.loc = {x - (nivel.eticheta.size() <= 12 ? 2.2 : 3.9), nivel.nivel + 0.05};
     text.text.anchor = 6;
     text.text.angle = 0.0;
     PuneTextulInElement(memo.memo, nivel.eticheta, text);
-    api::CreeazaElementul(&text, &memo.memo);  // a label refused is only missing
+    return api::CreeazaElementul(&text, &memo.memo);
 }
 
 GSErrCode PuneCoteleInVedere(void* date) {
@@ -117,7 +120,10 @@ GSErrCode PuneCoteleInVedere(void* date) {
             return cod;
         }
         c.schimbare.noi.push_back(cota.header.guid);
-        if (nivel.eticheta != "±0,00") PuneEticheta(nivel, x);
+        if (nivel.eticheta == "±0,00") continue;
+        ++c.etichete;
+        // A label refused leaves its mark: the step goes on, the reply counts it.
+        if (const GSErrCode refuz = PuneEticheta(nivel, x); refuz != NoError) ++c.etichete_refuzate, c.cod_eticheta = refuz;
     }
     return NoError;
 }
@@ -154,6 +160,9 @@ std::string ExecutaCotareVedere(const rapidjson::Value& operatie, Schimbare& sch
         antet.guid = guid;
         return api::AntetElement(&antet) != NoError;
     });
+    if (cote.rezultat.empty() && cote.etichete_refuzate > 0)
+        schimbare.atentie = "etichete de nivel refuzate: " + std::to_string(cote.etichete_refuzate) + " din " +
+                            std::to_string(cote.etichete) + " (" + ExplicaRefuzul(cote.cod_eticheta) + ")";
     return cote.rezultat;
 }
 
