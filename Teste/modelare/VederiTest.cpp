@@ -58,6 +58,24 @@ TEST(Vederi, DesenulCadeLaMijlocDeasupraCartusului) {
     EXPECT_EQ(casa.gazda.BlocuriNeeliberate(), 0u);
 }
 
+// The host refuses the centred copy: the drawing stays where it was placed, and the reply says it is off centre.
+TEST(Vederi, DesenulNemutatLaMijlocESpus) {
+    teste::CasaDeModificat casa;
+    casa.Raspunde(true);
+    ASSERT_EQ(casa.ModificaJson(Cerere(kCartusSiPlansa))["erori"].Size(), 0u);
+    // The placing is the first creation, the centred copy the second.
+    casa.gazda.ImpuneCodul(api::IdOperatie::CreeazaElementul, 2, api::kRefuzat);
+    casa.Raspunde(true);
+    const rapidjson::Document r = casa.ModificaJson(Cerere(R"({"tip":"desen",)" + kParter + R"(,"plansa":"A-05"})"));
+    ASSERT_EQ(r["erori"].Size(), 0u);
+    EXPECT_EQ(Text(Schimbarea(r), "atentie")
+                  .rfind("desenul n-a putut fi mutat în mijlocul locului liber (cod " + std::to_string(api::kRefuzat) + ")", 0),
+              0u)
+        << Text(Schimbarea(r), "atentie");
+    ASSERT_EQ(Schimbarea(r)["noi"].Size(), 1u);
+    EXPECT_GT(std::abs((Intinderea(Schimbarea(r)["noi"][0]).xMin + Intinderea(Schimbarea(r)["noi"][0]).xMax) / 2.0 - 0.215), 0.002);
+}
+
 TEST(Vederi, DesenulDecupatPreaMareAreAtentie) {
     teste::CasaDeModificat casa;
     casa.Raspunde(true);

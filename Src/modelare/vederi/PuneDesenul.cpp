@@ -301,9 +301,13 @@ std::string ExecutaDesen(const rapidjson::Value& operatie, Schimbare& schimbare)
         const API_Coord d{tinta.x - (b.xMin + b.xMax) / 2.0, tinta.y - (b.yMin + b.yMax) / 2.0};
         if (std::abs(d.x) > 0.002 || std::abs(d.y) > 0.002) {
             Mutare mutare{plansa, parametri.vedere, asezat, d, {}};
-            api::RuleazaPasAnulabil(&nume_pas, MutaDesenul, &mutare);
-            // The copy replaces the drawing only when the host still gives it; else the old one stays.
-            if (API_Element copie; !mutare.nou.IsNull() && CitesteDesenulPus(mutare.nou, copie)) {
+            const GSErrCode cod_mutare = api::RuleazaPasAnulabil(&nume_pas, MutaDesenul, &mutare);
+            // The copy replaces the drawing only when the host still gives it; else the old one stays, off centre,
+            // and the reply says so.
+            if (API_Element copie; mutare.nou.IsNull() || !CitesteDesenulPus(mutare.nou, copie)) {
+                const GSErrCode cod = cod_mutare != NoError ? cod_mutare : api::kEroareGenerala;
+                schimbare.atentie = "desenul n-a putut fi mutat în mijlocul locului liber (cod " + std::to_string(cod) + ")";
+            } else {
                 schimbare.noi.back() = mutare.nou;
                 char rand[128];
                 std::snprintf(rand, sizeof rand, "desen: mutat cu (%.1f, %.1f) mm ca mijlocul sa cada in pozitie",
@@ -318,7 +322,7 @@ std::string ExecutaDesen(const rapidjson::Value& operatie, Schimbare& schimbare)
         const double w = (b.xMax - b.xMin) * 1000.0, h = (b.yMax - b.yMin) * 1000.0;
         const double U = W - L - R, V = H - T - B - kCartus;
         if (w > U + 0.5 || h > V + 0.5)
-            schimbare.atentie = "desenul are " + Intreg(w) + " × " + Intreg(h) + " mm la 1:" +
+            schimbare.atentie += std::string(schimbare.atentie.empty() ? "" : "; ") + "desenul are " + Intreg(w) + " × " + Intreg(h) + " mm la 1:" +
                                 std::to_string(parametri.scara) + " și nu încape în " + Intreg(U) + " × " + Intreg(V) +
                                 " mm deasupra cartușului: altă scară sau un format mai mare";
     }
