@@ -23,6 +23,7 @@ struct SchimbareSetare {
     std::string atentie;    // a warning for the user, by either step; "" when none
     bool sterge = false;    // the change deletes something: an approved plan never covers it
     short etaj = 0;         // the story it belongs to: the current one, unless the section chose another
+    bool neschimbat = false;    // the apply succeeded with nothing to change (all there already)
     modelare::Anulare anulare;  // how Undo takes it back; separate ones run after the batch's undo step
     EtajAles etaj_index;    // the stories section: the story of `index`, and the one of `fata_de`
     EtajAles etaj_fata_de;

@@ -165,6 +165,12 @@ std::string AplicaImportAtribute(const rapidjson::Value& op, SchimbareSetare& sc
             }
         }
     ElibereazaAtributeleSursei(plan);
+    // Brought already (an import earlier in the request, or before): nothing left to bring is no refusal.
+    if (aduse == 0 && refuzate == 0) {
+        schimbare.atentie = "nimic de adus: atributele sunt deja în proiect";
+        schimbare.neschimbat = true;
+        return {};
+    }
     if (aduse == 0) return "Archicad n-a primit niciun atribut (cod " + std::to_string(ultimul_cod) + ")";
     if (refuzate > 0)
         schimbare.atentie = std::to_string(aduse) + " aduse, " + std::to_string(refuzate) + " refuzate (cod " +

@@ -138,6 +138,7 @@ std::string PropuneTransfer(const rapidjson::Value& op, SchimbareSetare& schimba
         std::string tinta;
         if (std::string eroare = StabilesteFisierulDeExport(fisier, tinta); !eroare.empty()) return eroare;
         schimbare.descriere = "Proiectul deschis se scrie ca fișier de transfer Kervo în " + CiteazaText(tinta) +
+                              NotaDeSuprascriere(tinta) +
                               " (etajele, creioanele, straturile și desenul 2D). Proiectul nu se schimbă.";
         return "";
     }

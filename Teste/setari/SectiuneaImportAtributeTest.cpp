@@ -89,6 +89,18 @@ TEST_F(SectiuneaImportAtribute, ToateFelurileCuOCreareRefuzata) {
     UndoRefaceOctetii();
 }
 
+// The same import twice in one request: the second finds everything brought by the first, which is no refusal.
+TEST_F(SectiuneaImportAtribute, ADouaOaraNuMaiENimicDeAdus) {
+    const std::string sursa = IdulBiroului();
+    const std::string importa = Importa(R"("sursa":")" + sursa + R"(","tipuri":["hasuri"])");
+    const rapidjson::Document r = Ruleaza(importa + "," + importa);
+    ASSERT_TRUE(r["modificat"].GetBool()) << teste::TextJson(r);
+    EXPECT_EQ(r["facute"].GetInt(), 2) << teste::TextJson(r);
+    EXPECT_EQ(r["erori"].Size(), 0u);
+    EXPECT_EQ(std::string(r["schimbari"][1]["atentie"].GetString()), "nimic de adus: atributele sunt deja în proiect");
+    UndoRefaceOctetii();
+}
+
 // A file the project-file search found serves by its own id, whether or not the section was read.
 TEST_F(SectiuneaImportAtribute, FisierulGasitDeCautare) {
     const std::string id = fisiere::InregistreazaFisierul(platforma::Utf16DinUtf8(KERVO_PROIECTE "/birou.tpl"));

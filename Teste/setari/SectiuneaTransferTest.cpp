@@ -148,6 +148,9 @@ TEST_F(SectiuneaTransfer, ScriereaRefuzataLasaFisierulVechiIntreg) {
     schimbare.sectiune = "transfer";
     schimbare.actiune = "exporta";
     const rapidjson::Document op = teste::Json(Op("exporta", R"("nume":"casa","suprascrie":true)"));
+    // The proposal says the file is replaced, as the other saves do.
+    ASSERT_EQ(setari::PropuneOperatiaSetare(op, schimbare), "");
+    EXPECT_NE(schimbare.descriere.find("(înlocuiește fișierul existent)"), std::string::npos) << schimbare.descriere;
     EXPECT_EQ(setari::AplicaOperatiaSetare(op, schimbare), "nu pot scrie fișierul „" + cale + "”");
     std::string ramas;
     ASSERT_TRUE(platforma::CitesteFisier(platforma::Utf16DinUtf8(cale), ramas));

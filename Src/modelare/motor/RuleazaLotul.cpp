@@ -26,7 +26,7 @@ struct Lot {
     void Reusita(std::size_t i) {
         ++rulat.numar_facute;
         rulat.facute[i] = true;
-        if (!operatii[i].schimbare.neschimbat) rulat.schimbat = true;
+        if (!operatii[i].schimbare.neschimbat && !operatii[i].setare.neschimbat) rulat.schimbat = true;
     }
 };
 
