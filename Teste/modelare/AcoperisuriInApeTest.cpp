@@ -100,11 +100,12 @@ TEST(AcoperisPante, ParametriiGresitiOpresCererea) {
         {p + R"(,"frontoane":"est")", R"(`frontoane` = ["est", "vest"] sau numerele laturilor)"},
         {p + R"(,"frontoane":["sus"])", R"(`frontoane` = ["est", "vest"] sau numerele laturilor)"},
         {p + R"(,"etaj":7)", "etajul 7 nu există în model"},
+        {p + R"(,"laturi":[{"latura":2147483647,"fronton":true}])", "latura 2147483647 nu există: acoperișul are 4 laturi"},
     };
     for (const auto& [cheile, eroare] : cazuri)
         EXPECT_EQ(casa.Modifica(Cerere(R"({"tip":"acoperis_pante",)" + cheile + "}")), RefuzulAcoperisului(eroare)) << cheile;
     // A side is one of four words, as written; a number is a JSON integer above 0.
-    for (const char* latura : {"0", "-1", "2.0", R"("2")", R"("Nord")"})
+    for (const char* latura : {"0", "-1", "2.0", R"("2")", R"("Nord")", "4294967297"})
         EXPECT_EQ(casa.Modifica(Cerere(R"({"tip":"acoperis_pante",)" + p + R"(,"laturi":[{"latura":)" + latura +
                                        R"(,"fronton":true}]})")),
                   RefuzulAcoperisului("`latura` e un număr (1 = de la primul punct al conturului) sau nord / sud / est / vest"))

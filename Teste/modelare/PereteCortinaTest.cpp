@@ -26,6 +26,8 @@ TEST(ModificaPereteCortina, ParametriiGresitiOpresCererea) {
         {R"("puncte":[[20,0]])", "`puncte` cere cel puțin 2 puncte"},
         {R"("puncte":[[20,0],[20.29,0]])", "latura 1 are sub 0,3 m"},
         {R"("puncte":[[20,0],[25,0],[25,0.2]])", "latura 2 are sub 0,3 m"},
+        {R"("puncte":[[0,-20],[10,-20],[0,-20],[10,-20]])", "latura 2 se întoarce peste latura 1"},
+        {R"("puncte":[[0,0],[10,0],[10,5],[10,2]])", "latura 3 se întoarce peste latura 2"},
         {linie + R"(,"inaltime":0.49)", "`inaltime` e în metri"},
         {linie + R"(,"inaltime":200.5)", "`inaltime` e în metri"},
         {linie + R"(,"inaltime":"3")", "`inaltime` e în metri"},

@@ -17,8 +17,9 @@ bool CitesteNumeleLaturii(comenzi::CitireOperatie& valoare, CerereLatura& cerere
     if (valoare.EsteIntreg()) {
         std::int64_t numar = 0;
         valoare.Intreg(numar, {});
+        if (numar <= 0 || numar > INT32_MAX) return false;
         cerere.numar = static_cast<std::int32_t>(numar);
-        return cerere.numar > 0;
+        return true;
     }
     std::string text;
     if (!valoare.EsteText() || !valoare.Text(text, {}).Refuz().empty()) return false;

@@ -83,6 +83,14 @@ std::string CitestePereteCortina(const rapidjson::Value& operatie, ParametriPere
     for (std::size_t i = 1; i < p.puncte.size(); ++i)
         if (LungimeaLaturii(p.puncte[i - 1], p.puncte[i]) < 0.3)
             return "latura " + std::to_string(i) + " are sub 0,3 m";
+    // A side that turns straight back runs over the one before it: the host would make the panels twice.
+    for (std::size_t i = 2; i < p.puncte.size(); ++i) {
+        const API_Coord a{p.puncte[i - 1].x - p.puncte[i - 2].x, p.puncte[i - 1].y - p.puncte[i - 2].y};
+        const API_Coord b{p.puncte[i].x - p.puncte[i - 1].x, p.puncte[i].y - p.puncte[i - 1].y};
+        const double cross = a.x * b.y - a.y * b.x, dot = a.x * b.x + a.y * b.y;
+        if (dot < 0.0 && std::abs(cross) <= 1e-9 * std::hypot(a.x, a.y) * std::hypot(b.x, b.y))
+            return "latura " + std::to_string(i) + " se întoarce peste latura " + std::to_string(i - 1);
+    }
     comenzi::CitireOperatie citire(operatie);
     citire.NumarDat("inaltime", p.inaltime, 0.5, 200.0, "`inaltime` e în metri")
         .NumarDat("modul", p.modul, 0.3, 10.0, "`modul` (între montanți) e în metri, între 0,3 și 10")
