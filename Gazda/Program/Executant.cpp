@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "Afisare.hpp"
+#include "Simulata/Documentatie/FerestreDocumentatie.hpp"
 #include "Simulata/Elemente/CampuriElement.hpp"
 #include "Simulata/Elemente/GeometrieElement.hpp"
 #include "Ajutor.hpp"
@@ -353,10 +354,23 @@ bool Executant::Fereastra(const std::string& argumente) {
     const std::string fel = argumente.substr(0, spatiu);
     const auto gasit = std::find_if(std::begin(kFeluri), std::end(kFeluri), [&](const auto& f) { return fel == f.first; });
     if (gasit == std::end(kFeluri)) return Esec("fereastra: felul e plan, 3d, sectiune, detaliu, plansa sau foaie");
-    const std::string nume = spatiu == std::string::npos ? fel : Curatat(argumente.substr(spatiu));
-    gazda_.Vederea().DeschideFereastra(gasit->second, GS::UniString::DinUtf8(nume));
-    iesire_ << "[gazda] fereastra in fata: " << fel << "\n";
-    return true;
+    const API_WindowTypeID tip = gasit->second;
+    if (tip == APIWind_FloorPlanID || tip == APIWind_3DModelID) {
+        gazda_.Vederea().DeschideFereastra(tip, {});
+        iesire_ << "[gazda] fereastra in fata: " << fel << "\n";
+        return true;
+    }
+    // Every other window shows a database of the project, as the host's own do: the one of that kind named (by its
+    // name or its reference), or the first of that kind.
+    const std::string nume = spatiu == std::string::npos ? std::string() : Curatat(argumente.substr(spatiu));
+    for (const simulata::BazaDocumentatie& baza : gazda_.Modelul().documentatie.baze) {
+        if (baza.tip != tip || (!nume.empty() && baza.nume.InUtf8() != nume && baza.ref.InUtf8() != nume)) continue;
+        if (simulata::DeschideFereastraBazei(gazda_.Vederea(), gazda_.Modelul(), tip, baza.guid) != NoError)
+            return Esec("fereastra: " + fel + " nu s-a putut deschide");
+        iesire_ << "[gazda] fereastra in fata: " << fel << " " << baza.nume.InUtf8() << "\n";
+        return true;
+    }
+    return Esec("fereastra: proiectul n-are " + fel + (nume.empty() ? "" : " „" + nume + "”"));
 }
 
 bool Executant::Urmarire(const std::string& argumente) {

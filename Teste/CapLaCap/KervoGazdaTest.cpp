@@ -163,6 +163,16 @@ TEST(KervoGazda, RaspunsulTarziuLaAlerta) {
         << rulare.iesire;
 }
 
+// A window the user brings to the front shows one of the project's databases, as the host's own do, so that the
+// add-on can make it current again by the record it is given; a name the project lacks is refused.
+TEST(KervoGazda, FereastraAduceBazaProiectului) {
+    const auto rulare = RuleazaScenariul("fereastra sectiune\nfereastra plan\nfereastra sectiune Nimic\niesire\n",
+                                         {"--proiect", KERVO_PROIECTE "/casa.pln"});
+    EXPECT_TRUE(InOrdine(rulare.iesire, {"[gazda] fereastra in fata: sectiune Secțiune longitudinală",
+                                         "[gazda] fereastra in fata: plan", "fereastra: proiectul n-are sectiune „Nimic”"}))
+        << rulare.iesire;
+}
+
 TEST(KervoGazda, DinTerminal) {
     const auto rulare =
         teste::RuleazaProgramul({KERVO_GAZDA, "--addon", KERVO_ADDON_PROBA}, "meniu 4\nzboara\niesire\n");
