@@ -1,5 +1,8 @@
 #include "setari/CiteazaText.hpp"
 
+#include "platforma/Cai.hpp"
+#include "text/Text.hpp"
+
 namespace setari {
 
 std::string CiteazaText(std::string_view text) {
@@ -9,6 +12,10 @@ std::string CiteazaText(std::string_view text) {
     citat += text;
     citat += "\u201D";
     return citat;
+}
+
+std::string CiteazaCalea(std::string_view cale) {
+    return CiteazaText(platforma::CaleDeAfisat(platforma::Utf16DinUtf8(cale)));
 }
 
 }  // namespace setari

@@ -45,7 +45,7 @@ std::string StabilesteDosarul(const std::string& cerut, const std::string& impli
 
 std::string VerificaSuprascrierea(bool suprascrie, const std::string& tinta) {
     if (!ExistaUtf8(tinta) || suprascrie) return {};
-    return "există deja " + CiteazaText(tinta) + ": alt `nume` sau `suprascrie`: true (cu acordul omului)";
+    return "există deja " + CiteazaCalea(tinta) + ": alt `nume` sau `suprascrie`: true (cu acordul omului)";
 }
 
 std::string NotaDeSuprascriere(const std::string& tinta) {

@@ -98,7 +98,7 @@ std::string PropuneExportIfc(const rapidjson::Value& op, SchimbareSetare& schimb
         if (traducatori.Lista().empty()) return std::string(kFaraTraducatorIfc);
         return "nu găsesc traducătorul " + CiteazaText(dorit) + "; are: " + ListeazaTraducatorii(traducatori.Lista());
     }
-    schimbare.descriere = "Proiectul se exportă ca IFC în " + CiteazaText(tinta) + NotaDeSuprascriere(tinta) +
+    schimbare.descriere = "Proiectul se exportă ca IFC în " + CiteazaCalea(tinta) + NotaDeSuprascriere(tinta) +
                           ", cu traducătorul " +
                           CiteazaText(traducatori.Lista()[static_cast<std::size_t>(ales)].name.InUtf8()) +
                           ". Proiectul deschis nu se schimbă.";
@@ -122,8 +122,8 @@ std::string AplicaExportIfc(const rapidjson::Value& op, SchimbareSetare& schimba
     legatura::ScrieInJurnal("export_ifc: " + tinta + " (" + nume_traducator + "), cod " + std::to_string(cod));
     if (cod != NoError) return "Archicad n-a exportat IFC-ul (cod " + std::to_string(cod) + ")";
     if (!platforma::Exista(cale))
-        return "Archicad a spus că a exportat, dar fișierul " + CiteazaText(tinta) + " nu există";
-    schimbare.atentie = "IFC-ul e " + CiteazaText(tinta) + " (traducătorul " + CiteazaText(nume_traducator) +
+        return "Archicad a spus că a exportat, dar fișierul " + CiteazaCalea(tinta) + " nu există";
+    schimbare.atentie = "IFC-ul e " + CiteazaCalea(tinta) + " (traducătorul " + CiteazaText(nume_traducator) +
                         "); colaboratorul îl deschide cu File > Open. Planșele, cotele și textele nu sunt în el";
     return "";
 }

@@ -82,9 +82,9 @@ std::string PropuneSablon(const rapidjson::Value& op, SchimbareSetare& schimbare
     const std::string proiect = fisiere::CitesteCaleaProiectului();
     schimbare.descriere =
         "Proiectul deschis (cu etajele, straturile, combinațiile, atributele și elementele lui) se salvează ca "
-        "șablon " + CiteazaText(tinta) + NotaDeSuprascriere(tinta) +
+        "șablon " + CiteazaCalea(tinta) + NotaDeSuprascriere(tinta) +
         ". După salvare, proiectul deschis E șablonul (ca la Save As)" +
-        (proiect.empty() ? "" : "; fișierul " + CiteazaText(proiect) + " rămâne cum era la ultima salvare");
+        (proiect.empty() ? "" : "; fișierul " + CiteazaCalea(proiect) + " rămâne cum era la ultima salvare");
     return "";
 }
 
@@ -97,8 +97,8 @@ std::string AplicaSablon(const rapidjson::Value& op, SchimbareSetare& schimbare)
     fisiere::AnuntaProiectulSchimbat();
     if (cod != NoError) return "Archicad n-a salvat șablonul (cod " + std::to_string(cod) + ")";
     if (!platforma::Exista(platforma::Utf16DinUtf8(tinta)))
-        return "Archicad a spus că a salvat, dar fișierul " + CiteazaText(tinta) + " nu există";
-    schimbare.atentie = "șablonul e " + CiteazaText(tinta) +
+        return "Archicad a spus că a salvat, dar fișierul " + CiteazaCalea(tinta) + " nu există";
+    schimbare.atentie = "șablonul e " + CiteazaCalea(tinta) +
                         "; proiectul deschis e acum șablonul: ce schimbi de aici intră în el la salvare. Proiectele "
                         "noi: File > New > Use a Template > Browse";
     return "";

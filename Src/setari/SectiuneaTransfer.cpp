@@ -137,7 +137,7 @@ std::string PropuneTransfer(const rapidjson::Value& op, SchimbareSetare& schimba
     if (schimbare.actiune == "exporta") {
         std::string tinta;
         if (std::string eroare = StabilesteFisierulDeExport(fisier, tinta); !eroare.empty()) return eroare;
-        schimbare.descriere = "Proiectul deschis se scrie ca fișier de transfer Kervo în " + CiteazaText(tinta) +
+        schimbare.descriere = "Proiectul deschis se scrie ca fișier de transfer Kervo în " + CiteazaCalea(tinta) +
                               NotaDeSuprascriere(tinta) +
                               " (etajele, creioanele, straturile și desenul 2D). Proiectul nu se schimbă.";
         return "";
@@ -164,7 +164,7 @@ std::string AplicaTransfer(const rapidjson::Value& op, SchimbareSetare& schimbar
         if (eroare.empty()) eroare = ScrieFisierulDeTransfer(tinta, rezumat);
         legatura::ScrieInJurnal("transfer exporta: " + tinta + " | " + (eroare.empty() ? rezumat : eroare));
         if (!eroare.empty()) return eroare;
-        schimbare.atentie = "fișierul e " + CiteazaText(tinta) + " (" + rezumat +
+        schimbare.atentie = "fișierul e " + CiteazaCalea(tinta) + " (" + rezumat +
                             "); colaboratorul îl pune în Descărcări sau în Documente › Kervo-ai › Pentru colaboratori "
                             "și cere importul";
         return "";

@@ -90,7 +90,7 @@ std::string PropuneVersiuneVeche(const rapidjson::Value& op, SchimbareSetare& sc
     CopieVeche copie;
     if (std::string eroare = StabilesteFisierulCopieiVechi(op, copie); !eroare.empty()) return eroare;
     const std::string v = Versiunea(copie.versiune);
-    schimbare.descriere = "Proiectul deschis se salvează pentru Archicad " + v + " ca " + CiteazaText(copie.tinta) +
+    schimbare.descriere = "Proiectul deschis se salvează pentru Archicad " + v + " ca " + CiteazaCalea(copie.tinta) +
                           NotaDeSuprascriere(copie.tinta) +
                           (copie.arhiva ? " (arhivă, cu obiectele de bibliotecă)" : "") + ". Ce e nou față de Archicad " +
                           v + " se pierde sau se simplifică în copie.";
@@ -112,9 +112,9 @@ std::string AplicaVersiuneVeche(const rapidjson::Value& op, SchimbareSetare& sch
         return "Archicad n-a salvat pentru Archicad " + v + " (cod " + std::to_string(cod) +
                "); dacă e mai vechi decât versiunea dinainte, salvează pas cu pas";
     if (!platforma::Exista(platforma::Utf16DinUtf8(copie.tinta)))
-        return "Archicad a spus că a salvat, dar fișierul " + CiteazaText(copie.tinta) + " nu există";
+        return "Archicad a spus că a salvat, dar fișierul " + CiteazaCalea(copie.tinta) + " nu există";
     const std::string dupa = fisiere::CitesteCaleaProiectului();
-    schimbare.atentie = "copia pentru Archicad " + v + " e " + CiteazaText(copie.tinta) +
+    schimbare.atentie = "copia pentru Archicad " + v + " e " + CiteazaCalea(copie.tinta) +
                         (dupa != inainte ? "; proiectul deschis e acum copia veche (" + dupa + "): ce schimbi intră în ea"
                                          : "; proiectul deschis a rămas cel de dinainte");
     return "";

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <string>
 
+#include "text/Text.hpp"
+#include "platforma/Cai.hpp"
 #include "FixturaSetari.hpp"
 #include "Comun/ContinutulFisierului.hpp"
 #include "Comun/Mediu.hpp"
@@ -23,7 +25,7 @@ std::string SetareIfc(const std::string& chei) {
     return R"({"tip":"setare","sectiune":"export_ifc","actiune":"exporta")" + (chei.empty() ? "" : "," + chei) + "}";
 }
 
-std::string Citat(const std::string& cale) { return "„" + cale + "”"; }
+std::string Citat(const std::string& cale) { return "„" + platforma::CaleDeAfisat(platforma::Utf16DinUtf8(cale)) + "”"; }
 
 // A path the add-on gives (its separators '\\') as this system's.
 std::filesystem::path Nativa(std::string cale) {

@@ -85,7 +85,7 @@ TEST_F(SectiuneaTransfer, NumeleExportuluiSiUndeCautaImportul) {
     for (const auto& n : nume) {
         setari::SchimbareSetare schimbare;
         ASSERT_EQ(Propune(Op("exporta", std::string(R"("nume":")") + n.nume + "\""), schimbare), "") << n.nume;
-        EXPECT_NE(schimbare.descriere.find(platforma::UnesteCaiUtf8(colaboratori, n.fisier) + "”"), std::string::npos)
+        EXPECT_NE(schimbare.descriere.find(platforma::CaleDeAfisat(platforma::Utf16DinUtf8(platforma::UnesteCaiUtf8(colaboratori, n.fisier))) + "”"), std::string::npos)
             << schimbare.descriere;
         EXPECT_TRUE(schimbare.anulare.Separat());
     }
@@ -151,7 +151,7 @@ TEST_F(SectiuneaTransfer, ScriereaRefuzataLasaFisierulVechiIntreg) {
     // The proposal says the file is replaced, as the other saves do.
     ASSERT_EQ(setari::PropuneOperatiaSetare(op, schimbare), "");
     EXPECT_NE(schimbare.descriere.find("(înlocuiește fișierul existent)"), std::string::npos) << schimbare.descriere;
-    EXPECT_EQ(setari::AplicaOperatiaSetare(op, schimbare), "nu pot scrie fișierul „" + cale + "”");
+    EXPECT_EQ(setari::AplicaOperatiaSetare(op, schimbare), "nu pot scrie fișierul „" + platforma::CaleDeAfisat(platforma::Utf16DinUtf8(cale)) + "”");
     std::string ramas;
     ASSERT_TRUE(platforma::CitesteFisier(platforma::Utf16DinUtf8(cale), ramas));
     EXPECT_EQ(ramas, "vechi");

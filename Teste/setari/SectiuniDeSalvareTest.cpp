@@ -12,6 +12,7 @@
 #include <set>
 #include <sstream>
 
+#include "platforma/Cai.hpp"
 #include "Comun/ContinutulFisierului.hpp"
 #include "Comun/Gazda/PasAnulabil.hpp"
 #include "Comun/Mediu.hpp"
@@ -25,6 +26,9 @@
 #include "text/Text.hpp"
 
 namespace {
+
+// A path as the add-on shows it on this system.
+std::string Afisat(const std::string& cale) { return platforma::CaleDeAfisat(platforma::Utf16DinUtf8(cale)); }
 
 namespace fs = std::filesystem;
 using teste::Json;
@@ -108,10 +112,10 @@ TEST_F(SectiuniDeSalvare, SablonulDevineProiectulDeschis) {
     ASSERT_EQ(r["facute"].GetInt(), 1) << Text(r);
     EXPECT_EQ(std::string(r["schimbari"][0]["descriere"].GetString()),
               "Proiectul deschis (cu etajele, straturile, combinațiile, atributele și elementele lui) se salvează ca "
-              "șablon „" + tinta + "”. După salvare, proiectul deschis E șablonul (ca la Save As); fișierul „" +
+              "șablon „" + Afisat(tinta) + "”. După salvare, proiectul deschis E șablonul (ca la Save As); fișierul „" +
                   casa_pln_ + "” rămâne cum era la ultima salvare. Nu se anulează cu Undo.");
     EXPECT_EQ(std::string(r["schimbari"][0]["atentie"].GetString()),
-              "șablonul e „" + tinta + "”; proiectul deschis e acum șablonul: ce schimbi de aici intră în el la "
+              "șablonul e „" + Afisat(tinta) + "”; proiectul deschis e acum șablonul: ce schimbi de aici intră în el la "
               "salvare. Proiectele noi: File > New > Use a Template > Browse");
     EXPECT_NE(casa_.JurnalulNou().find("sablon: salvat " + tinta + ", cod 0"), std::string::npos);
     EXPECT_NE(casa_.JurnalulNou().find("proiect: Birou RO 2026"), std::string::npos) << "the service is told";
@@ -135,7 +139,7 @@ TEST_F(SectiuniDeSalvare, SablonulDevineProiectulDeschis) {
     EXPECT_EQ(setari::PropuneSablon(Json(Sablon(R"("nume":"Birou RO 2026","suprascrie":true)")), schimbare), "");
     EXPECT_EQ(schimbare.descriere,
               "Proiectul deschis (cu etajele, straturile, combinațiile, atributele și elementele lui) se salvează ca "
-              "șablon „" + tinta + "” (înlocuiește fișierul existent). După salvare, proiectul deschis E șablonul (ca la "
+              "șablon „" + Afisat(tinta) + "” (înlocuiește fișierul existent). După salvare, proiectul deschis E șablonul (ca la "
               "Save As); fișierul „" + fisier.string() + "” rămâne cum era la ultima salvare");
 }
 
@@ -169,11 +173,11 @@ TEST_F(SectiuniDeSalvare, RefuzurileDinainteDeSalvare) {
         {Sablon(R"("nume":"x","unde":"//server/share")"), "folderul „//server/share” nu există"},
         {Sablon(R"("nume":"x","unde":")" + dosar + R"(/lipsa")"), "folderul „" + dosar + "/lipsa” nu există"},
         // A folder of the template's name is something at the target too.
-        {Sablon(R"("nume":"Existent",)" + unde), "există deja „" + dosar + "\\Existent.tpl”: alt `nume` sau "
+        {Sablon(R"("nume":"Existent",)" + unde), "există deja „" + Afisat(dosar + "\\Existent.tpl") + "”: alt `nume` sau "
                                                  "`suprascrie`: true (cu acordul omului)"},
-        {Veche(R"("versiune":27,"suprascrie":false,)" + unde), "există deja „" + dosar + "\\casa AC27.pln”: alt "
+        {Veche(R"("versiune":27,"suprascrie":false,)" + unde), "există deja „" + Afisat(dosar + "\\casa AC27.pln") + "”: alt "
                                                                 "`nume` sau `suprascrie`: true (cu acordul omului)"},
-        {Veche(R"("versiune":27,"suprascrie":"true",)" + unde), "există deja „" + dosar + "\\casa AC27.pln”: alt "
+        {Veche(R"("versiune":27,"suprascrie":"true",)" + unde), "există deja „" + Afisat(dosar + "\\casa AC27.pln") + "”: alt "
                                                                  "`nume` sau `suprascrie`: true (cu acordul omului)"},
         {Veche(R"("versiune":27,"suprascrie":true,)" + unde), ""},
         {Veche(""), "dai `versiune`: Archicad-ul pentru care se salvează (de pildă 27)"},
@@ -257,7 +261,7 @@ TEST_F(SectiuniDeSalvare, SalvareaRefuzata) {
     EXPECT_NE(casa_.JurnalulNou().find("sablon: salvat " + tinta + ", cod " + kCodRefuzatLaSalvare), std::string::npos);
     casa_.gazda.ImpuneCodul(api::IdOperatie::Salveaza, 1, NoError);
     EXPECT_EQ(setari::AplicaSablon(op, schimbare),
-              "Archicad a spus că a salvat, dar fișierul „" + tinta + "” nu există");
+              "Archicad a spus că a salvat, dar fișierul „" + Afisat(tinta) + "” nu există");
     EXPECT_TRUE(schimbare.atentie.empty());
 
     std::string in_pas;
@@ -284,11 +288,11 @@ TEST_F(SectiuniDeSalvare, CopiaVecheCuBibliotecaEiSiProiectulCareRamane) {
     const std::string tinta = Kervo("Versiuni vechi") + "\\casa AC26.pla";
     ASSERT_EQ(r["facute"].GetInt(), 1) << Text(r);
     EXPECT_EQ(std::string(r["schimbari"][0]["descriere"].GetString()),
-              "Proiectul deschis se salvează pentru Archicad 26 ca „" + tinta +
+              "Proiectul deschis se salvează pentru Archicad 26 ca „" + Afisat(tinta) +
                   "” (arhivă, cu obiectele de bibliotecă). Ce e nou față de Archicad 26 se pierde sau se simplifică "
                   "în copie. Nu se anulează cu Undo.");
     EXPECT_EQ(std::string(r["schimbari"][0]["atentie"].GetString()),
-              "copia pentru Archicad 26 e „" + tinta + "”; proiectul deschis a rămas cel de dinainte");
+              "copia pentru Archicad 26 e „" + Afisat(tinta) + "”; proiectul deschis a rămas cel de dinainte");
     EXPECT_NE(casa_.JurnalulNou().find("versiune_veche: AC26 pla " + tinta + ", cod 0"), std::string::npos);
     EXPECT_EQ(platforma::Utf8DinUtf16(casa_.gazda.Modelul().proiect.cale), casa_pln_);
 
@@ -327,7 +331,7 @@ TEST_F(SectiuniDeSalvare, GazdeCareSalveazaAltfel) {
     const std::string deschis = (KervoNativ("Versiuni vechi") / "casa AC25.pln").string();
     ASSERT_EQ(r["facute"].GetInt(), 1) << Text(r);
     EXPECT_EQ(std::string(r["schimbari"][0]["atentie"].GetString()),
-              "copia pentru Archicad 25 e „" + tinta + "”; proiectul deschis e acum copia veche (" + deschis +
+              "copia pentru Archicad 25 e „" + Afisat(tinta) + "”; proiectul deschis e acum copia veche (" + deschis +
                   "): ce schimbi intră în ea");
     EXPECT_EQ(platforma::Utf8DinUtf16(casa_.gazda.Modelul().proiect.cale), deschis);
 

@@ -58,10 +58,10 @@ std::string CitesteAntetul(const rapidjson::Value& document, AntetTransfer& ante
 
 std::string CitesteFisierulDeTransfer(const std::string& cale, rapidjson::Document& document) {
     const platforma::TextLat lat = platforma::Utf16DinUtf8(cale);
-    if (!platforma::EsteFisier(lat)) return "fișierul " + CiteazaText(cale) + " nu există";
+    if (!platforma::EsteFisier(lat)) return "fișierul " + CiteazaCalea(cale) + " nu există";
     if (platforma::AflaMarimeaFisierului(lat) > kMarimeMaximaTransfer) return "fișierul e prea mare (peste 1 GB)";
     std::string octeti;
-    if (!platforma::CitesteFisier(lat, octeti)) return "nu pot citi fișierul " + CiteazaText(cale);
+    if (!platforma::CitesteFisier(lat, octeti)) return "nu pot citi fișierul " + CiteazaCalea(cale);
     std::string_view text = octeti;
     if (text.substr(0, kBom.size()) == kBom) text.remove_prefix(kBom.size());
     // Parsed without recursion and with a bound on nesting: a file nested beyond it is no transfer file.

@@ -78,7 +78,7 @@ std::string ScrieFisierulDeTransfer(const std::string& cale, std::string& rezuma
         });
     elemente.clear();
     if (!platforma::ScrieFisier(platforma::Utf16DinUtf8(cale), document.Gata()))
-        return "nu pot scrie fișierul " + CiteazaText(cale);
+        return "nu pot scrie fișierul " + CiteazaCalea(cale);
     rezumat = RezumaNumaratoarea(numarate);
     return "";
 }
