@@ -378,9 +378,8 @@ TEST(IncaperiRefacute, PastreazaCeAveau) {
         ASSERT_TRUE(r.IsObject()) << operatie;
         ASSERT_EQ(r["erori"].Size(), 0u) << operatie;
         const auto& schimbare = r["schimbari"][0];
-        if (schimbare.HasMember("atentie"))
-            EXPECT_EQ(std::string(schimbare["atentie"].GetString()).find("nu s-a putut pune"), std::string::npos)
-                << operatie << ": " << schimbare["atentie"].GetString();
+        const std::string atentie = schimbare.HasMember("atentie") ? schimbare["atentie"].GetString() : "";
+        EXPECT_EQ(atentie.find("nu s-a putut pune"), std::string::npos) << operatie << ": " << atentie;
         int zone = 0;
         for (const auto& guid : schimbare["noi"].GetArray()) {
             const simulata::Element* e = Elementul(casa, guid);
