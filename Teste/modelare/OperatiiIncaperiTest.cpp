@@ -5,10 +5,15 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <stdexcept>
 #include <tuple>
+#include <utility>
 #include <vector>
+
+#include "Api/ApelClasificari.hpp"
+#include "Api/ApelMemorie.hpp"
 
 #include "Modifica.hpp"
 #include "Perete.hpp"
@@ -271,55 +276,161 @@ TEST(UnesteIncaperi, NumeNouFaraContur) {
             << "the wall between went";
 }
 
-// A room made again in place of another keeps what the user gave the old one: its height, layer,
-// classification and property values, under a new GUID listed in `noi`. Every room of the flat is 3.5 m high,
-// on the "Planșee" layer, a wet space with a tiled floor; the Zone tool would give 2.8 m and a parquet floor.
+// The value of the zone's property row `nume`; none when it has no row of that name or no value of its own.
+std::optional<simulata::ValoareCamp> Valoarea(const simulata::Element& zona, const std::string& nume) {
+    for (const simulata::RandProprietate& rand : zona.tipizate.Comune().proprietati_citit())
+        if (rand.nume_citit() == nume) return rand.valoare;
+    return std::nullopt;
+}
+
+// The flat's automatic rooms, each 3.5 m high, on the "Planșee" layer, a wet space with a tiled floor; the Zone
+// tool would give 2.8 m and a parquet floor, and it carries the floor's definition itself.
+void ApartamentUmed(teste::Casa& casa) {
+    simulata::Model model = casa.gazda.Modelul();
+    std::vector<GS::Guid> automate;
+    for (const simulata::Element& e : model.elemente)
+        if (e.tip == simulata::TipElement::Zona && e.tipizate.Ale<simulata::CampuriZona>().automata_citit())
+            automate.push_back(e.guid);
+    std::string eroare;
+    for (const GS::Guid& guid : automate) {
+        simulata::Element& e = *model.elemente.Gaseste(guid);
+        e.inaltime = 3.5;
+        e.strat = 4;
+        ASSERT_TRUE(simulata::CitesteCampurileElementului(
+            R"({"clasificari":[{"sistem":"Clasificare Kervo","cod":"ZN-UMED","nume":"Spațiu umed"}],)"
+            R"("proprietati":[{"nume":"Finisaj pardoseală","valoare":"Gresie"}]})", e, eroare))
+            << eroare;
+    }
+    for (simulata::Element& e : model.implicite) {
+        if (e.tip != simulata::TipElement::Zona) continue;
+        ASSERT_TRUE(simulata::CitesteCampurileElementului(
+            R"({"proprietati":[{"nume":"Finisaj pardoseală","valoare":"Parchet"}]})", e, eroare))
+            << eroare;
+    }
+    casa.gazda.DeschideModelul(model);
+}
+
+// The house as it is, but for the Living's values: they belong to the project's group "Încăperi", whose
+// definitions are available on the Living's classification, "Spațiu de zi". The Zone tool carries none of them:
+// a room made again gets them only with the classification.
+void LivingCuGrupulIncaperilor(teste::Casa& casa) {
+    GS::Guid living;
+    ASSERT_TRUE(living.DinText(teste::casa::kZonaLiving));
+    api::ManerGazda perechi;
+    std::int32_t numar = 0;
+    ASSERT_EQ(api::ClasificarileElementului(&living, perechi.Adresa(), &numar), NoError);
+    ASSERT_EQ(numar, 1);
+    const API_Guid zi = reinterpret_cast<const API_ClassificationPair*>(*perechi.Get())->item;  // "ZN-ZI"
+    simulata::Model model = casa.gazda.Modelul();
+    simulata::GrupProprietati grup{simulata::GuidNou(), GS::UniString::DinUtf8("Încăperi"), {}, {}};
+    for (const auto& [nume, tip] : {std::pair{"Finisaj pardoseală", API_PropertyStringValueType},
+                                    std::pair{"Număr ocupanți", API_PropertyIntegerValueType},
+                                    std::pair{"Încălzire în pardoseală", API_PropertyBooleanValueType}}) {
+        simulata::DefinitieProprietate definitie;
+        definitie.guid = simulata::GuidNou();
+        definitie.nume = GS::UniString::DinUtf8(nume);
+        definitie.tip = tip;
+        definitie.disponibila = {zi};
+        grup.definitii.push_back(definitie);
+    }
+    model.grupuri_proprietati.push_back(grup);
+    std::string eroare;
+    ASSERT_TRUE(simulata::CitesteCampurileElementului(
+        R"({"proprietati":[{"nume":"Finisaj pardoseală","grup":"Încăperi","valoare":"Parchet stejar"},)"
+        R"({"nume":"Număr ocupanți","grup":"Încăperi","tip":"intreg","valoare":4},)"
+        R"({"nume":"Încălzire în pardoseală","grup":"Încăperi","tip":"da_nu"}]})",
+        *model.elemente.Gaseste(living), eroare))
+        << eroare;
+    casa.gazda.DeschideModelul(model);
+}
+
+// A room made again in place of another keeps what the user gave the old one: its height, layer, category,
+// classification and property values, under a new GUID listed in `noi`. In the flat the Zone tool carries the
+// floor's definition; the house's Living has values whose definitions come only with its classification.
 TEST(IncaperiRefacute, PastreazaCeAveau) {
-    const std::string campuri = R"({"clasificari":[{"sistem":"Clasificare Kervo","cod":"ZN-UMED",)"
-                                R"("nume":"Spațiu umed"}],"proprietati":[{"nume":"Finisaj pardoseală","valoare":"Gresie"}]})";
-    for (const std::string operatie :
-         {R"({"tip":"muta_perete","incaperi":["Stânga","Jos"],"distanta":0.5})",
-          R"({"tip":"desparte_incapere","incapere":"Jos"})",
-          R"({"tip":"uneste_incaperi","incaperi":["Jos","Sus"],"nume":"Dreapta"})",
-          R"({"tip":"uneste_incaperi","incaperi":["Jos","Sus"]})", R"({"tip":"reface_incaperi"})"}) {
+    const struct {
+        bool living;  // the house's Living, else the flat's wet rooms
+        std::string operatie;
+    } cazuri[] = {
+        {false, R"({"tip":"muta_perete","incaperi":["Stânga","Jos"],"distanta":0.5})"},
+        {false, R"({"tip":"desparte_incapere","incapere":"Jos"})"},
+        {false, R"({"tip":"uneste_incaperi","incaperi":["Jos","Sus"],"nume":"Dreapta"})"},
+        {false, R"({"tip":"uneste_incaperi","incaperi":["Jos","Sus"]})"},
+        {false, R"({"tip":"reface_incaperi"})"},
+        {true, R"({"tip":"desparte_incapere","incapere":"Living"})"},
+    };
+    for (const auto& [living, operatie] : cazuri) {
         Apartament casa;
-        simulata::Model model = casa.gazda.Modelul();
-        std::vector<GS::Guid> vechi;
-        std::string eroare;
-        for (const simulata::Element& e : model.elemente)
-            if (e.tip == simulata::TipElement::Zona && e.tipizate.Ale<simulata::CampuriZona>().automata_citit())
-                vechi.push_back(e.guid);
-        for (const GS::Guid& guid : vechi) {
-            simulata::Element& zona = *model.elemente.Gaseste(guid);
-            zona.inaltime = 3.5;
-            zona.strat = 4;
-            ASSERT_TRUE(simulata::CitesteCampurileElementului(campuri, zona, eroare)) << eroare;
-        }
-        for (simulata::Element& e : model.implicite) {
-            if (e.tip != simulata::TipElement::Zona) continue;
-            ASSERT_TRUE(simulata::CitesteCampurileElementului(
-                R"({"proprietati":[{"nume":"Finisaj pardoseală","valoare":"Parchet"}]})", e, eroare))
-                << eroare;
-        }
-        casa.gazda.DeschideModelul(model);
+        if (living)
+            LivingCuGrupulIncaperilor(casa);
+        else
+            ApartamentUmed(casa);
+        std::vector<simulata::Element> vechi;
+        for (const simulata::Element& e : casa.gazda.Modelul().elemente)
+            if (e.tip == simulata::TipElement::Zona &&
+                (living ? e.guid.InText() == teste::casa::kZonaLiving
+                        : e.tipizate.Ale<simulata::CampuriZona>().automata_citit()))
+                vechi.push_back(e);
+        ASSERT_FALSE(vechi.empty()) << operatie;
+        const simulata::Element& model_vechi = vechi.front();
         casa.Raspunde(true);
         const rapidjson::Document r = Json(casa.Modifica(Cerere(operatie)));
         ASSERT_TRUE(r.IsObject()) << operatie;
         ASSERT_EQ(r["erori"].Size(), 0u) << operatie;
+        const auto& schimbare = r["schimbari"][0];
+        const std::string atentie = schimbare.HasMember("atentie") ? schimbare["atentie"].GetString() : "";
+        EXPECT_EQ(atentie.find("nu s-a putut pune"), std::string::npos) << operatie << ": " << atentie;
         int zone = 0;
-        for (const auto& guid : r["schimbari"][0]["noi"].GetArray()) {
+        for (const auto& guid : schimbare["noi"].GetArray()) {
             const simulata::Element* e = Elementul(casa, guid);
             ASSERT_NE(e, nullptr) << operatie;
             if (e->tip != simulata::TipElement::Zona) continue;
             ++zone;
-            EXPECT_EQ(std::count(vechi.begin(), vechi.end(), e->guid), 0) << operatie << ": a new GUID";
-            EXPECT_EQ(e->inaltime, 3.5) << operatie << " " << e->nume.InUtf8();
-            EXPECT_EQ(e->strat, 4) << operatie << " " << e->nume.InUtf8();
-            const std::string scrise = simulata::ScrieCampurileElementului(*e);
-            EXPECT_NE(scrise.find("ZN-UMED"), std::string::npos) << operatie << " " << scrise;
-            EXPECT_NE(scrise.find("Gresie"), std::string::npos) << operatie << " " << scrise;
+            const std::string ce = operatie + " " + e->nume.InUtf8();
+            for (const simulata::Element& v : vechi) EXPECT_NE(v.guid, e->guid) << ce << ": a new GUID";
+            EXPECT_EQ(e->inaltime, model_vechi.inaltime) << ce;
+            EXPECT_EQ(e->strat, model_vechi.strat) << ce;
+            EXPECT_EQ(e->categorie, model_vechi.categorie) << ce;
+            EXPECT_EQ(e->tipizate.Comune().clasificari_citit(), model_vechi.tipizate.Comune().clasificari_citit()) << ce;
+            for (const simulata::RandProprietate& rand : model_vechi.tipizate.Comune().proprietati_citit())
+                EXPECT_EQ(Valoarea(*e, rand.nume_citit()), rand.valoare) << ce << ": " << rand.nume_citit();
         }
         EXPECT_GT(zone, 0) << operatie;
+    }
+}
+
+// The host refuses the k-th classification or value written onto the rooms made again: the rest is still
+// written, and the warning names what the new room lacks.
+TEST(IncaperiRefacute, RefuzulGazdeiNumit) {
+    const struct {
+        api::IdOperatie operatie;
+        int al_catelea;
+        std::string atentie;
+    } cazuri[] = {
+        {api::IdOperatie::ScrieProprietatea, 2,
+         "valoarea „Finisaj pardoseală” nu s-a putut pune pe încăperea nouă (cod -2130313211)"},
+        {api::IdOperatie::ClasificaElementul, 3,
+         "clasificarea „ZN-UMED” nu s-a putut pune pe încăperea nouă (cod -2130313211)"},
+    };
+    for (const auto& caz : cazuri) {
+        Apartament casa;
+        ApartamentUmed(casa);
+        casa.gazda.ImpuneCodul(caz.operatie, caz.al_catelea, api::kRefuzat);
+        casa.Raspunde(true);
+        const rapidjson::Document r = Json(casa.Modifica(Cerere(R"({"tip":"reface_incaperi"})")));
+        ASSERT_TRUE(r.IsObject());
+        ASSERT_EQ(r["erori"].Size(), 0u);
+        EXPECT_STREQ(r["schimbari"][0]["atentie"].GetString(), ("ariile n-au schimbat; " + caz.atentie).c_str());
+        int cu_gresie = 0, cu_clasa = 0;
+        for (const auto& guid : r["schimbari"][0]["noi"].GetArray()) {
+            const simulata::Element* e = Elementul(casa, guid);
+            ASSERT_NE(e, nullptr);
+            cu_gresie += Valoarea(*e, "Finisaj pardoseală") == simulata::ValoareCamp{std::string("Gresie")};
+            cu_clasa += !e->tipizate.Comune().clasificari_citit().empty();
+        }
+        const bool valoare = caz.operatie == api::IdOperatie::ScrieProprietatea;
+        EXPECT_EQ(cu_gresie, valoare ? 2 : 3);
+        EXPECT_EQ(cu_clasa, valoare ? 3 : 2);
     }
 }
 
@@ -361,6 +472,26 @@ TEST(RefaceIncaperi, AriileSchimbateSiIncapereaPastrata) {
     ASSERT_TRUE(guid_living.DinText(teste::casa::kZonaLiving));
     EXPECT_EQ(Din(casa, guid_living).contur.size(), 4u);
     EXPECT_FALSE(Din(casa, guid_living).tipizate.Ale<simulata::CampuriZona>().automata_citit());
+}
+
+// A wall standing free inside "Stânga", drawn by hand: its outline is the room's hole once the room is made
+// again, so the room's area as the host measures it shrinks by the wall's plan though its outline stays.
+TEST(RefaceIncaperi, PeretelLiberScadeAria) {
+    Apartament casa;
+    simulata::Model model = casa.gazda.Modelul();
+    model.elemente.Adauga(teste::Perete(31, 3, 32.5, 3, 0.2, 0, R"({"linie_referinta":1})"));
+    casa.gazda.DeschideModelul(model);
+    const double inainte = Aria(casa.Zona("Stânga"));
+    casa.Raspunde(true);
+    const rapidjson::Document r = Json(casa.Modifica(Cerere(R"({"tip":"reface_incaperi","incaperi":["Stânga"]})")));
+    ASSERT_TRUE(r.IsObject());
+    ASSERT_EQ(r["erori"].Size(), 0u);
+    const simulata::Element& stanga = casa.Zona("Stânga");
+    ASSERT_EQ(stanga.goluri.size(), 1u);
+    EXPECT_NEAR(Aria(stanga), inainte, 1e-9) << "the outline stays";
+    const std::string atentie = r["schimbari"][0]["atentie"].GetString();
+    EXPECT_EQ(atentie.rfind("arii: Stânga ", 0), 0u) << atentie;
+    EXPECT_NE(atentie.find(" → "), std::string::npos) << atentie;
 }
 
 }  // namespace

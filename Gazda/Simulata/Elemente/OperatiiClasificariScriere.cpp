@@ -1,4 +1,5 @@
-// The two changes of an element's data: its classification item of one system, and one property value. Each
+// The two changes of an element's data: its classification item of one system (with the definitions available on
+// the item, which come with it), and one property value. Each
 // runs inside an undo step, on an element the host lets change (the current database, a layer neither locked
 // nor hidden), and writes the element's "clasificari" or "proprietati" rows.
 #include <cmath>
@@ -64,8 +65,13 @@ GSErrCode OperatiiClasificari::ClasificaElementul(API_Token, const API_Guid* gui
     std::vector<Clasificare> clasificari = CuClasa(element->tipizate.Comune().clasificari_citit(),
                                                    gasita.sistem->InUtf8(), gasita.clasa->id.InUtf8(),
                                                    gasita.clasa->nume.InUtf8());
-    return proiect.Schimba(
-        Parti::Niciuna, [&](Model& m) { m.elemente.Gaseste(*guid)->tipizate.Comune().clasificari = std::move(clasificari); });
+    std::vector<RandProprietate> proprietati =
+        CuDefinitiileClasei(element->tipizate.Comune().proprietati_citit(), model, *clasa, registre);
+    return proiect.Schimba(Parti::Niciuna, [&](Model& m) {
+        CampuriComune& comune = m.elemente.Gaseste(*guid)->tipizate.Comune();
+        comune.clasificari = std::move(clasificari);
+        if (!proprietati.empty()) comune.proprietati = std::move(proprietati);
+    });
 }
 
 GSErrCode OperatiiClasificari::ScrieProprietatea(API_Token, const API_Guid* guid, const API_Property* proprietate) {

@@ -1,6 +1,7 @@
 #include "Simulata/Elemente/ProprietatiElement.hpp"
 
 #include <cmath>
+#include <algorithm>
 #include <cstdio>
 #include <limits>
 #include <optional>
@@ -195,6 +196,32 @@ std::vector<RandProprietate> CuValoarea(std::vector<RandProprietate> randuri, st
     // The element's own value now: no longer the default, undefined or waiting to be worked out.
     schimbat.implicita.reset();
     schimbat.stare.reset();
+    return randuri;
+}
+
+std::vector<RandProprietate> CuDefinitiileClasei(std::vector<RandProprietate> randuri, const Model& model,
+                                                 const GS::Guid& clasa, RegistreElemente& registre) {
+    const auto guidul = [&](const std::string& grup, const std::string& nume) {
+        return registre.Inregistreaza(grup, {"proprietate", nume, ""});
+    };
+    for (const GrupProprietati& grup : model.grupuri_proprietati) {
+        for (const DefinitieProprietate& d : grup.definitii) {
+            if (std::find(d.disponibila.begin(), d.disponibila.end(), clasa) == d.disponibila.end()) continue;
+            const GS::Guid guid = guidul(grup.nume.InUtf8(), d.nume.InUtf8());
+            if (std::any_of(randuri.begin(), randuri.end(),
+                            [&](const RandProprietate& r) { return guidul(r.grup_citit(), r.nume_citit()) == guid; }))
+                continue;
+            RandProprietate rand;
+            rand.nume_pune(d.nume.InUtf8());
+            rand.grup_pune(grup.nume.InUtf8());
+            for (const CuvantTip& t : kTipuri)
+                if (t.tip == d.tip) rand.tip_pune(std::string(t.cuvant));
+            rand.lista_pune(d.colectie == API_PropertyListCollectionType);
+            rand.calculata_pune(!d.editabila);
+            rand.valoare_implicita = d.implicita;
+            randuri.push_back(std::move(rand));
+        }
+    }
     return randuri;
 }
 

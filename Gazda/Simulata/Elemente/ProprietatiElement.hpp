@@ -32,4 +32,10 @@ std::vector<ProprietateElement> ProprietatileElementului(const Element& element,
 std::vector<RandProprietate> CuValoarea(std::vector<RandProprietate> randuri, std::size_t rand,
                                         const API_PropertyValue& valoare, short colectie);
 
+// The element's rows with a row added, without a value of its own, for each definition of the project's groups
+// that is available on the classification item `clasa` and that the element does not carry yet: the definitions
+// follow the classification.
+std::vector<RandProprietate> CuDefinitiileClasei(std::vector<RandProprietate> randuri, const Model& model,
+                                                 const GS::Guid& clasa, RegistreElemente& registre);
+
 }  // namespace simulata

@@ -5,10 +5,32 @@
 #include "Api/ApelClasificari.hpp"
 #include "Api/ApelMemorie.hpp"
 #include "citire/ElementCitit.hpp"
-#include "jurnal/Jurnal.hpp"
 #include "json/Utf8DinUniString.hpp"
 
 namespace modelare {
+
+namespace {
+
+std::string CodulClasei(const API_Guid& guid) {
+    API_ClassificationItem clasa;
+    clasa.guid = guid;
+    if (api::ElementulClasificarii(&clasa) == NoError)
+        if (std::string cod = comenzi::Utf8DinUniString(GS::UniString(clasa.id)); !cod.empty()) return cod;
+    return guid.InText();
+}
+
+// `propozitie` after what `text` holds, unless it is there already (the halves of a split room are refused alike).
+void AdaugaNepusa(std::string& text, const std::string& propozitie) {
+    if (text.find(propozitie) != std::string::npos) return;
+    text += (text.empty() ? "" : "; ") + propozitie;
+}
+
+std::string PeIncapereaNoua(const std::string& ce, const std::string& nume, GSErrCode cod) {
+    return ce + " „" + nume + "” nu s-a putut pune pe încăperea nouă (cod " +
+           std::to_string(static_cast<std::int32_t>(cod)) + ")";
+}
+
+}  // namespace
 
 DateleIncaperii CitesteDateleIncaperii(const API_Guid& incapere) {
     DateleIncaperii date;
@@ -17,7 +39,7 @@ DateleIncaperii CitesteDateleIncaperii(const API_Guid& incapere) {
     if (api::ClasificarileElementului(&incapere, perechi.Adresa(), &numar) == NoError) {
         const std::size_t n = api::NumarCitibil(numar, perechi.Get(), sizeof(API_ClassificationPair));
         const auto* lista = citire::Inregistrari<API_ClassificationPair>(perechi.Get());
-        for (std::size_t i = 0; i < n; ++i) date.clase.push_back(lista[i].item);
+        for (std::size_t i = 0; i < n; ++i) date.clase.push_back({lista[i].item, CodulClasei(lista[i].item)});
     }
     api::ManerGazda definitii;
     numar = 0;
@@ -41,15 +63,14 @@ DateleIncaperii CitesteDateleIncaperii(const API_Guid& incapere) {
     return date;
 }
 
-void PuneDateleIncaperii(const API_Guid& incapere, const DateleIncaperii& date) {
-    for (const API_Guid& clasa : date.clase)
-        if (const GSErrCode cod = api::ClasificaElementul(&incapere, &clasa))
-            legatura::ScrieInJurnal("modelare: clasificarea zonei refacute refuzata, " + std::to_string(cod));
+void PuneDateleIncaperii(const API_Guid& incapere, const DateleIncaperii& date, std::string& nepuse) {
+    for (const ClasaIncaperii& clasa : date.clase)
+        if (const GSErrCode cod = api::ClasificaElementul(&incapere, &clasa.guid))
+            AdaugaNepusa(nepuse, PeIncapereaNoua("clasificarea", clasa.cod, cod));
     for (const API_Property& proprietate : date.proprietati)
         if (const GSErrCode cod = api::ScrieProprietatea(&incapere, &proprietate))
-            legatura::ScrieInJurnal("modelare: proprietatea " +
-                                    comenzi::Utf8DinUniString(GS::UniString(proprietate.definition.name)) +
-                                    " a zonei refacute refuzata, " + std::to_string(cod));
+            AdaugaNepusa(nepuse, PeIncapereaNoua("valoarea",
+                                           comenzi::Utf8DinUniString(GS::UniString(proprietate.definition.name)), cod));
 }
 
 }  // namespace modelare

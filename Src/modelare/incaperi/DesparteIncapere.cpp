@@ -145,11 +145,11 @@ std::string ExecutaDesparteIncapere(const rapidjson::Value& operatie, Schimbare&
     const std::string nume[2] = {p.nume1, p.nume2};
     const std::string numere[2] = {p.incapere.numar.empty() ? "" : p.incapere.numar + "a",
                                    p.incapere.numar.empty() ? "" : p.incapere.numar + "b"};
-    std::string nefacute;
+    std::string nefacute, nepuse;
     int facute = 0;
     for (int i = 0; i < 2; ++i) {
         API_Guid guid;
-        if (CreeazaIncapereLaPunct(p.incapere, date, puncte[i], nume[i], numere[i], guid) == NoError) {
+        if (CreeazaIncapereLaPunct(p.incapere, date, puncte[i], nume[i], numere[i], guid, nepuse) == NoError) {
             schimbare.noi.push_back(guid);
             ++facute;
         } else {
@@ -160,11 +160,12 @@ std::string ExecutaDesparteIncapere(const rapidjson::Value& operatie, Schimbare&
     // Neither room could be made: rather than leave the space without a room, the old one comes back as it was.
     if (facute == 0) {
         API_Guid guid;
-        if (CreeazaIncapereDinContur(p.incapere, date, guid) == NoError) {
+        if (CreeazaIncapereDinContur(p.incapere, date, guid, nepuse) == NoError) {
             schimbare.noi.push_back(guid);
             schimbare.atentie += "; încăperea " + setari::CiteazaText(p.incapere.nume) + " păstrată cu conturul vechi";
         }
     }
+    if (!nepuse.empty()) schimbare.atentie += (schimbare.atentie.empty() ? "" : "; ") + nepuse;
     return {};
 }
 

@@ -52,23 +52,26 @@ std::string GasesteIncaperea(short etaj, std::string_view text, IncapereCitita& 
 
 // A room made in place of `veche`, which is deleted already: it starts from the old room's record, so it keeps
 // every setting the user gave it, and takes its classification items and property values (`date`, read before
-// the deletion); the host gives it a new GUID. 0 and that GUID in `guid`, else the host's code.
+// the deletion); the host gives it a new GUID. 0 and that GUID in `guid`, else the host's code. What of `date` the
+// host refuses is said in `nepuse` (PuneDateleIncaperii).
 //
 // An automatic room found by the host from the walls around `punct`, with this name and number; kPoligonGresit
 // when the host said no walls close around the point.
 GSErrCode CreeazaIncapereLaPunct(const IncapereCitita& veche, const DateleIncaperii& date, const API_Coord& punct,
-                                 std::string_view nume, std::string_view numar, API_Guid& guid);
+                                 std::string_view nume, std::string_view numar, API_Guid& guid, std::string& nepuse);
 
 // The old room again, drawn by hand with its old outline, name and number and placed at the mean of its corners:
 // what stands in for a room that cannot be found again at its point.
-GSErrCode CreeazaIncapereDinContur(const IncapereCitita& veche, const DateleIncaperii& date, API_Guid& guid);
+GSErrCode CreeazaIncapereDinContur(const IncapereCitita& veche, const DateleIncaperii& date, API_Guid& guid,
+                                   std::string& nepuse);
 
 // Deletes and makes again the automatic zones of the story (only those in `filtru`, when it is not empty), so
 // that the host finds them around the walls as they are now; a hand-drawn zone is never rebuilt. `raport`
-// collects the zones whose area changed by more than 0.05 m²; `noi` receives the new zones' GUIDs. "" when
-// every zone was made again, else the text for the caller's warning. Each zone made again keeps what the old one
-// had (CreeazaIncapereLaPunct); one that cannot be found again at its point is made by hand from its old outline,
-// and the warning says so.
+// collects the zones whose area, as the host measures it (holes taken out), changed by more than 0.05 m²; `noi`
+// receives the new zones' GUIDs. "" when every zone was made again with all it had, else the text for the caller's
+// warning. Each zone made again keeps what the old one had (CreeazaIncapereLaPunct), and the warning names what
+// of it the host refused; one that cannot be found again at its point is made by hand from its old outline, and
+// the warning says so.
 std::string RefaIncaperileEtajului(short etaj, const std::vector<API_Guid>& filtru, std::string* raport = nullptr,
                                    std::vector<API_Guid>* noi = nullptr);
 

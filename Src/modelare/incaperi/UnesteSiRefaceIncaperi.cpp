@@ -23,14 +23,17 @@ namespace {
 // as it was, drawn by hand with its old outline, and the walls stay removed.
 std::string PastreazaAmbele(const IncapereCitita& a, const DateleIncaperii& date_a, const IncapereCitita& b,
                             const DateleIncaperii& date_b, Schimbare& schimbare) {
+    std::string nepuse;
     for (const auto& [incapere, date] : {std::pair{&a, &date_a}, std::pair{&b, &date_b}}) {
         API_Guid guid;
-        if (const GSErrCode cod = CreeazaIncapereDinContur(*incapere, *date, guid)) return ExplicaRefuzul(cod);
+        if (const GSErrCode cod = CreeazaIncapereDinContur(*incapere, *date, guid, nepuse))
+            return ExplicaRefuzul(cod);
         schimbare.noi.push_back(guid);
     }
     schimbare.atentie = "pereții dintre încăperi s-au scos, dar în jurul punctului lui " + setari::CiteazaText(a.nume) +
                         " nu se închide o încăpere: " + setari::CiteazaText(a.nume) + " și " +
                         setari::CiteazaText(b.nume) + " păstrate cu conturul vechi";
+    if (!nepuse.empty()) schimbare.atentie += "; " + nepuse;
     return {};
 }
 
@@ -85,7 +88,7 @@ std::string ExecutaUnesteIncaperi(const rapidjson::Value& operatie, Schimbare& s
     if (!nume.empty()) {
         if (const GSErrCode cod = api::StergeElementele(&a.guid, 1)) return ExplicaRefuzul(cod);
         API_Guid guid;
-        const GSErrCode cod = CreeazaIncapereLaPunct(a, date_a, a.punct, nume, a.numar, guid);
+        const GSErrCode cod = CreeazaIncapereLaPunct(a, date_a, a.punct, nume, a.numar, guid, nerefacute);
         if (cod == api::kPoligonGresit) return PastreazaAmbele(a, date_a, b, date_b, schimbare);
         if (cod != NoError) return ExplicaRefuzul(cod);
         schimbare.noi.push_back(guid);
