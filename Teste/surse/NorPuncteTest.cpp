@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Api/Operatii.hpp"
@@ -128,6 +129,24 @@ TEST_F(NorPuncte, HistogramaFeliiSiVerticale) {
     EXPECT_EQ(r["verticale"][0]["lungime"].GetDouble(), 10.0);
     EXPECT_EQ(r["verticale"][0]["n"].GetUint64(), 77u) << "11 along, 7 up: the line's ends and the band's edges inside";
     EXPECT_EQ(D().contor_nori->cereri, D().contor_nori->eliberari);
+}
+
+// As many cells as `max_puncte` allows are kept as they are; one more doubles the cell size.
+TEST_F(NorPuncte, CeluleleCatMaximulNuSeRaresc) {
+    Construit();
+    const std::pair<int, double> cazuri[] = {{1000, 0.03}, {1001, 0.03 * 64}};
+    for (const auto& [numar, pas] : cazuri) {
+        // Points 1 m apart on the slice's height, one to a cell.
+        std::vector<PunctNor> puncte;
+        for (int i = 0; i < numar; ++i) puncte.push_back({static_cast<float>(i % 40), static_cast<float>(i / 40), 1.0f, 0});
+        D().nori_adaugati.erase(GuidNor(teste::casa::kStalp));
+        DaNor(teste::casa::kStalp, simulata::NorDinPuncte(std::move(puncte)));
+        const rapidjson::Document r = Json(Ruleaza("nor_puncte", R"({"actiune":"felii","cote":[1],"max_puncte":1000})"));
+        EXPECT_DOUBLE_EQ(r["pas"].GetDouble(), pas) << numar;
+        if (numar == 1000) {
+            EXPECT_EQ(r["felii"][0]["n"].GetUint64(), 1000u);
+        }
+    }
 }
 
 TEST_F(NorPuncte, NoriFoarteMariSeCitescDinDouaSauDinTrei) {
