@@ -51,6 +51,45 @@ const std::string kCasa = "±0,00, Etaj 1 +3,00, cornișă +5,80, coamă +6,05";
 const std::vector<double> kMutariCasa = {0, 0, 0, -6};
 const std::vector<Eticheta> kEticheteCasa = {{"Etaj 1", -2.2}, {"cornișă", -2.2}, {"coamă", -8.2}};
 
+// One variation of the house: its marks, their places and their labels.
+void Verifica(const Caz& c) {
+    SCOPED_TRACE(c.caz);
+    teste::CasaDeModificat casa;
+    if (c.schimbare) {
+        simulata::Model model = casa.gazda.Modelul();
+        c.schimbare(model);
+        casa.gazda.DeschideModelul(std::move(model));
+    }
+    casa.Raspunde(true);
+    const rapidjson::Document r = casa.ModificaJson(Cerere(kCerere));
+    ASSERT_EQ(r["erori"].Size(), 0u);
+    const rapidjson::Value& s = r["schimbari"][0];
+    EXPECT_EQ(std::string(s["descriere"].GetString()), "Cote de nivel pe „S-1 Secțiune longitudinală”: " + c.lista);
+    ASSERT_EQ(s["noi"].Size(), c.mutari.size());
+    std::vector<const simulata::Element*> cote;
+    for (const auto& guid : s["noi"].GetArray()) {
+        cote.push_back(teste::Elementul(casa, guid));
+        ASSERT_NE(cote.back(), nullptr);
+    }
+    const double x0 = cote[0]->pozitie.x;
+    for (std::size_t i = 0; i < cote.size(); ++i) EXPECT_NEAR(cote[i]->pozitie.x - x0, c.mutari[i], 1e-9) << i;
+    // Each label 5 cm above its mark's level, left of it by its length; the zero's own has none.
+    std::vector<Eticheta> etichete;
+    for (const simulata::Element& e : casa.gazda.Modelul().elemente) {
+        if (e.tip != simulata::TipElement::Text || e.baza != cote[0]->baza) continue;
+        etichete.push_back({e.nume.InUtf8(), e.pozitie.x - x0});
+        const auto cota = std::find_if(cote.begin(), cote.end(), [&](const simulata::Element* k) {
+            return std::abs(e.pozitie.y - 0.05 - k->pozitie.y) < 1e-9;
+        });
+        EXPECT_NE(cota, cote.end()) << e.nume.InUtf8() << " at " << e.pozitie.y;
+    }
+    ASSERT_EQ(etichete.size(), c.etichete.size());
+    for (std::size_t i = 0; i < etichete.size(); ++i) {
+        EXPECT_EQ(etichete[i].text, c.etichete[i].text);
+        EXPECT_NEAR(etichete[i].x, c.etichete[i].x, 1e-9) << etichete[i].text;
+    }
+}
+
 TEST(Niveluri, CeSeCoteazaCeSeUnesteSiUndeStau) {
     const auto adauga = [](simulata::Element teren) {
         return [teren](simulata::Model& m) { m.elemente.Adauga(teren); };
@@ -87,43 +126,7 @@ TEST(Niveluri, CeSeCoteazaCeSeUnesteSiUndeStau) {
          "teren natural (CTN) -0,50, " + kCasa, {0, -6, 0, 0, -6},
          {{"teren natural (CTN)", -3.9}, {"Etaj 1", -2.2}, {"cornișă", -2.2}, {"coamă", -8.2}}},
     };
-    for (const Caz& c : cazuri) {
-        SCOPED_TRACE(c.caz);
-        teste::CasaDeModificat casa;
-        if (c.schimbare) {
-            simulata::Model model = casa.gazda.Modelul();
-            c.schimbare(model);
-            casa.gazda.DeschideModelul(std::move(model));
-        }
-        casa.Raspunde(true);
-        const rapidjson::Document r = casa.ModificaJson(Cerere(kCerere));
-        ASSERT_EQ(r["erori"].Size(), 0u);
-        const rapidjson::Value& s = r["schimbari"][0];
-        EXPECT_EQ(std::string(s["descriere"].GetString()), "Cote de nivel pe „S-1 Secțiune longitudinală”: " + c.lista);
-        ASSERT_EQ(s["noi"].Size(), c.mutari.size());
-        std::vector<const simulata::Element*> cote;
-        for (const auto& guid : s["noi"].GetArray()) {
-            cote.push_back(teste::Elementul(casa, guid));
-            ASSERT_NE(cote.back(), nullptr);
-        }
-        const double x0 = cote[0]->pozitie.x;
-        for (std::size_t i = 0; i < cote.size(); ++i) EXPECT_NEAR(cote[i]->pozitie.x - x0, c.mutari[i], 1e-9) << i;
-        // Each label 5 cm above its mark's level, left of it by its length; the zero's own has none.
-        std::vector<Eticheta> etichete;
-        for (const simulata::Element& e : casa.gazda.Modelul().elemente) {
-            if (e.tip != simulata::TipElement::Text || e.baza != cote[0]->baza) continue;
-            etichete.push_back({e.nume.InUtf8(), e.pozitie.x - x0});
-            const auto cota = std::find_if(cote.begin(), cote.end(), [&](const simulata::Element* k) {
-                return std::abs(e.pozitie.y - 0.05 - k->pozitie.y) < 1e-9;
-            });
-            EXPECT_NE(cota, cote.end()) << e.nume.InUtf8() << " at " << e.pozitie.y;
-        }
-        ASSERT_EQ(etichete.size(), c.etichete.size());
-        for (std::size_t i = 0; i < etichete.size(); ++i) {
-            EXPECT_EQ(etichete[i].text, c.etichete[i].text);
-            EXPECT_NEAR(etichete[i].x, c.etichete[i].x, 1e-9) << etichete[i].text;
-        }
-    }
+    for (const Caz& c : cazuri) Verifica(c);
 }
 
 TEST(Niveluri, TextulCotei) {

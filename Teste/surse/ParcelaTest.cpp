@@ -275,7 +275,7 @@ TEST_F(Cadastru, OEtichetaMutataIaConturulLoculuiNou) {
                   NoError);
         r = Cauta(R"({"numar":"777"})");
         if (contur == nullptr) {
-            EXPECT_EQ(r["gasite"].Size(), 0u) << loc.y;
+            ASSERT_EQ(r["gasite"].Size(), 0u) << loc.y;
             EXPECT_STREQ(r["motiv"].GetString(), "eticheta exista, dar nu sta in niciun contur inchis");
         } else {
             ASSERT_EQ(r["gasite"].Size(), 1u) << loc.x;
