@@ -101,6 +101,7 @@ TEST(Vederi, DesenulIaScaraVederiiSale) {
         casa.Raspunde(true);
         const rapidjson::Document r =
             casa.ModificaJson(Cerere(R"({"tip":"desen",)" + c.vedere + R"(,"plansa":"A.01","pozitie":[[100,100]]})"));
+        ASSERT_TRUE(r.HasMember("erori")) << c.vedere;
         ASSERT_EQ(r["erori"].Size(), 0u) << c.vedere;
         EXPECT_EQ(Text(Schimbarea(r), "descriere"), "Pe planșa „A.01”: „" + c.eticheta + "” la 1:100") << c.vedere;
         API_Element desen;
