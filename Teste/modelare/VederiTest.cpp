@@ -1,7 +1,7 @@
 // Views on layouts, sections and elevations with their level dimensions, on the sample house: a drawing placed
-// and centred above the title block of a new layout, cropped and found too big; the keys and views refused;
-// markers that make views; the four elevations with one refused; level marks on a section; and the host's undo
-// call refused, which must be reported, not taken for success.
+// and centred above the title block of a new layout, cropped and found too big, placed at its view's own scale;
+// the keys and views refused; markers that make views; the four elevations with one refused; level marks on a
+// section; and the host's undo call refused, which must be reported, not taken for success.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -95,6 +95,39 @@ TEST(Vederi, DesenulDecupatPreaMareAreAtentie) {
     ASSERT_EQ(api::CitesteElementul(&pus), NoError);
     EXPECT_EQ(pus.drawing.pos.x, 0.1);  // never moved
     EXPECT_EQ(pus.drawing.pos.y, 0.15);
+}
+
+// A drawing takes its view's own scale: a View Map view's saved one over its database's, a fraction read as 1:N;
+// a section is found by its name or by its id and name.
+TEST(Vederi, DesenulIaScaraVederiiSale) {
+    teste::CasaDeModificat casa;
+    simulata::Model model = casa.gazda.Modelul();
+    for (simulata::BazaDocumentatie& baza : model.documentatie.baze)
+        if (baza.nume.InUtf8() == "Secțiune longitudinală") baza.scara = 0.02;
+    casa.gazda.DeschideModelul(std::move(model));
+    struct Caz {
+        std::string vedere, eticheta;
+        double raport;  // the view's scale over the drawing's 1:100
+    };
+    const Caz cazuri[] = {
+        {kParter, "0 Parter", 1.0},
+        {R"("vedere":{"tip":"vedere","nume":"Etaj 1"})", "2 Etaj 1", 0.5},
+        {R"("vedere":"89FC65D7-E0EC-5A0B-930F-D2A009257EA9")", "2 Etaj 1", 0.5},
+        {kSectiuneaCasei, "S-1 Secțiune longitudinală", 0.5},
+        {R"("vedere":{"tip":"sectiune","nume":"S-1 Secțiune longitudinală"})", "S-1 Secțiune longitudinală", 0.5},
+    };
+    for (const Caz& c : cazuri) {
+        casa.Raspunde(true);
+        const rapidjson::Document r =
+            casa.ModificaJson(Cerere(R"({"tip":"desen",)" + c.vedere + R"(,"plansa":"A.01","pozitie":[[100,100]]})"));
+        ASSERT_TRUE(r.HasMember("erori")) << c.vedere;
+        ASSERT_EQ(r["erori"].Size(), 0u) << c.vedere;
+        EXPECT_EQ(Text(Schimbarea(r), "descriere"), "Pe planșa „A.01”: „" + c.eticheta + "” la 1:100") << c.vedere;
+        API_Element desen;
+        desen.header.guid.DinText(Schimbarea(r)["noi"][0].GetString());
+        ASSERT_EQ(api::CitesteElementul(&desen), NoError) << c.vedere;
+        EXPECT_DOUBLE_EQ(desen.drawing.ratio, c.raport) << c.vedere;
+    }
 }
 
 TEST(Vederi, CheileSiVederileGresiteOpresCererea) {

@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Api/Atribute.hpp"
 #include "Api/Operatii.hpp"
 #include "Comun/Gazda/Casa.hpp"
+#include "Comun/Gazda/PasAnulabil.hpp"
 #include "Comun/Json.hpp"
 #include "Simulata/Model.hpp"
 #include "serviciu/Propuneri.hpp"
@@ -60,6 +63,14 @@ protected:
         return static_cast<std::size_t>(std::count_if(gazda.Modelul().elemente.begin(), gazda.Modelul().elemente.end(),
                                                        [&](const simulata::Element& e) { return e.strat == s->index; }));
     }
+    // The ground floor's elements of the kinds the hiding moves.
+    std::int32_t DeMutat() const {
+        return static_cast<std::int32_t>(std::count_if(
+            gazda.Modelul().elemente.begin(), gazda.Modelul().elemente.end(), [](const simulata::Element& e) {
+                return e.baza == simulata::IdBaza::Plan && e.etaj == 0 && kTipuriAscunse.contains(static_cast<int>(e.tip));
+            }));
+    }
+    std::uint32_t Flaguri(const std::string& nume) const { return Strat(nume)->flaguri.biti; }
     std::size_t Hasuri(const std::string& nume) const {
         return static_cast<std::size_t>(std::count_if(gazda.Modelul().atribute.begin(), gazda.Modelul().atribute.end(),
                                                       [&](const simulata::Atribut& a) {
@@ -87,9 +98,7 @@ TEST_F(DesenPdf, LoturileAscundEtajulDeseneazaSiStergereaDaTotInapoi) {
     const auto stare = [&](const char* nume) { return Strat(nume)->flaguri.biti; };
     const std::uint32_t mobilier = stare("Mobilier"), limita = stare("Limită proprietate");
     ASSERT_NE(mobilier & (APILay_Hidden | APILay_Locked), 0u) << "the house keeps a closed layer";
-    std::int32_t de_mutat = 0;
-    for (const simulata::Element& e : inainte.elemente)
-        if (e.baza == simulata::IdBaza::Plan && e.etaj == 0 && kTipuriAscunse.contains(static_cast<int>(e.tip))) ++de_mutat;
+    const std::int32_t de_mutat = DeMutat();
 
     const std::string id = Propune("R-1");
     const std::string lot0 = Lot("R-1", id, 0, kOperatiiLot0,
@@ -138,6 +147,59 @@ TEST_F(DesenPdf, LoturileAscundEtajulDeseneazaSiStergereaDaTotInapoi) {
     while (gazda.Anuleaza()) {
     }
     EXPECT_TRUE(gazda.Modelul() == inainte);
+}
+
+// The deletion opens the layers it works on, the user's closed ones among them, and closes them again.
+TEST_F(DesenPdf, StergereaInchideStraturileDeschise) {
+    const std::string ascuns = "KERVO-PDF R-1 - ascuns";
+    const std::int32_t de_mutat = DeMutat();
+    ASSERT_EQ(teste::Json(Lot("R-1", Propune("R-1"), 0, kOperatiiLot0,
+                              std::string(R"(,"categorii":)") + kCategorii + R"(,"ascunde_etaj":{"strat":")" + ascuns +
+                                  "\"}"))["create"].GetInt(),
+              5);
+    // The user closes a layer of the drawing.
+    ASSERT_EQ(teste::PasAnulabil([&] {
+                  return gazda.SchimbaModelul([](simulata::Model& m) {
+                      for (simulata::Atribut& a : m.atribute)
+                          if (a.tip == simulata::TipAtribut::Strat && a.nume.InUtf8() == "KERVO-PDF R-1 - Pereti")
+                              a.flaguri.biti |= APILay_Hidden | APILay_Locked;
+                  });
+              }),
+              NoError);
+    std::map<std::string, std::uint32_t> inainte;
+    for (const char* strat : {"Mobilier", "Limită proprietate", "KERVO-PDF R-1 - Pereti", "KERVO-PDF R-1 - ascuns"})
+        inainte[strat] = Flaguri(strat);
+    ASSERT_NE(inainte["Mobilier"] & (APILay_Hidden | APILay_Locked), 0u);
+    ASSERT_NE(inainte["Limită proprietate"] & (APILay_Hidden | APILay_Locked), 0u);
+    ASSERT_NE(inainte[ascuns] & APILay_Hidden, 0u);
+    const rapidjson::Document r = teste::Json(Ruleaza("desen_pdf", R"({"sterge":"R-1"})"));
+    EXPECT_EQ(r["sterse"].GetInt(), 5);
+    EXPECT_EQ(r["puse_inapoi_pe_straturile_lor"].GetInt(), de_mutat);
+    EXPECT_EQ(PeStrat("KERVO-PDF R-1 - Pereti"), 0u);
+    for (const auto& [strat, flaguri] : inainte) EXPECT_EQ(Flaguri(strat), flaguri) << strat;
+}
+
+// What already lies on the hiding layer stays there: neither moved again nor given back by the deletion.
+TEST_F(DesenPdf, AscundereaLasaCeEDejaPeStratulEi) {
+    const std::string ascuns = "KERVO-PDF R-1 - ascuns";
+    simulata::Model model = gazda.Modelul();
+    int index = 0;
+    for (const simulata::Atribut& a : model.atribute)
+        if (a.tip == simulata::TipAtribut::Strat) index = std::max(index, a.index);
+    model.atribute.push_back({simulata::TipAtribut::Strat, index + 1, GS::UniString::DinUtf8(ascuns), {}, {}, {}});
+    std::stable_sort(model.atribute.begin(), model.atribute.end(),
+                     [](const auto& a, const auto& b) { return std::pair(a.tip, a.index) < std::pair(b.tip, b.index); });
+    model.elemente.Gaseste(Guid(teste::casa::kPereteParterV))->strat = index + 1;
+    gazda.DeschideModelul(std::move(model));
+    const std::int32_t de_mutat = DeMutat() - 1;
+    const rapidjson::Document r = teste::Json(Lot("R-1", Propune("R-1"), 0, "[]",
+                                                  std::string(R"(,"categorii":)") + kCategorii +
+                                                      R"(,"ascunde_etaj":{"strat":")" + ascuns + "\"}"));
+    EXPECT_EQ(r["mutate_pe_stratul_ascuns"].GetInt(), de_mutat);
+    EXPECT_EQ(PeStrat(ascuns), static_cast<std::size_t>(de_mutat) + 1);
+    EXPECT_EQ(Ruleaza("desen_pdf", R"({"sterge":"R-1"})"),
+              R"({"sterse":0,"puse_inapoi_pe_straturile_lor":)" + std::to_string(de_mutat) + R"(,"raman_pe_stratul_ascuns":1})");
+    EXPECT_EQ(gazda.Modelul().elemente.Gaseste(Guid(teste::casa::kPereteParterV))->strat, index + 1);
 }
 
 TEST_F(DesenPdf, CereriGresiteSuntRefuzateInainteDeOriceSchimbare) {

@@ -130,6 +130,45 @@ TEST_F(NorPuncte, HistogramaFeliiSiVerticale) {
     EXPECT_EQ(D().contor_nori->cereri, D().contor_nori->eliberari);
 }
 
+// As many cells as `max_puncte` allows are kept as they are, whether read so or thinned down to it; one more
+// doubles the cell size until they fit.
+TEST_F(NorPuncte, CeluleleCatMaximulNuSeRaresc) {
+    Construit();
+    // `numar` points 3 m apart on the slice's height, `dx` into their 3 cm cells.
+    const auto grila = [](int numar, float dx) {
+        std::vector<PunctNor> puncte;
+        for (int i = 0; i < numar; ++i)
+            puncte.push_back({3.0f * static_cast<float>(i % 40) + dx, 3.0f * static_cast<float>(i / 40) + 0.005f, 1.0f, 0});
+        return puncte;
+    };
+    // 1000 cells, then a second point beside each: the first of them makes 1001 cells, which at 6 cm are 1000.
+    std::vector<PunctNor> perechi = grila(1000, 0.005f);
+    for (const PunctNor& p : grila(1000, 0.035f)) perechi.push_back(p);
+    struct Caz {
+        const char* caz;
+        std::vector<PunctNor> puncte;
+        double pas;
+        bool la_maxim;  // exactly `max_puncte` cells, else fewer
+    };
+    const Caz cazuri[] = {
+        {"1000", grila(1000, 0.005f), 0.03, true},
+        {"1001", grila(1001, 0.005f), 0.03 * 128, false},
+        {"1000 perechi", perechi, 0.06, true},
+    };
+    for (const Caz& c : cazuri) {
+        D().nori_adaugati.erase(GuidNor(teste::casa::kStalp));
+        DaNor(teste::casa::kStalp, simulata::NorDinPuncte(c.puncte));
+        const rapidjson::Document r = Json(Ruleaza("nor_puncte", R"({"actiune":"felii","cote":[1],"max_puncte":1000})"));
+        EXPECT_DOUBLE_EQ(r["pas"].GetDouble(), c.pas) << c.caz;
+        const std::uint64_t celule = r["felii"][0]["n"].GetUint64();
+        if (c.la_maxim) {
+            EXPECT_EQ(celule, 1000u) << c.caz;
+        } else {
+            EXPECT_LT(celule, 1000u) << c.caz;
+        }
+    }
+}
+
 TEST_F(NorPuncte, NoriFoarteMariSeCitescDinDouaSauDinTrei) {
     Construit();
     DaNor(teste::casa::kStalp, NorDeZerouri(40000000));

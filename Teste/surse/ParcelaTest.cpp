@@ -256,6 +256,35 @@ TEST_F(Cadastru, LocalitatileFiltreazaSiExplica) {
     EXPECT_EQ(r["fara_parcela"][0]["eticheta"]["x"].GetDouble(), 5000.0);
 }
 
+// A label the user moved since the index was built is looked for where it is now: the contour around its new place.
+TEST_F(Cadastru, OEtichetaMutataIaConturulLoculuiNou) {
+    API_Guid eticheta;
+    ASSERT_TRUE(eticheta.DinText("CAD00013-0000-5000-8000-000000000013"));
+    const std::string acolo = "CAD00012-0000-5000-8000-000000000012";
+    const std::pair<simulata::Punct, const char*> cazuri[] = {
+        {{1105, 105}, "CAD00010-0000-5000-8000-000000000010"},  // along x, into another parcel
+        {{2105, 150}, nullptr},                                 // along y, out of every contour
+    };
+    for (const auto& [loc, contur] : cazuri) {
+        rapidjson::Document r = Cauta(R"({"numar":"777"})");
+        ASSERT_EQ(r["gasite"].Size(), 1u);
+        ASSERT_EQ(r["gasite"][0]["id"].GetString(), acolo);
+        ASSERT_EQ(teste::PasAnulabil([&] {
+                      return gazda.SchimbaModelul([&](simulata::Model& m) { m.elemente.Gaseste(eticheta)->pozitie = loc; });
+                  }),
+                  NoError);
+        r = Cauta(R"({"numar":"777"})");
+        if (contur == nullptr) {
+            ASSERT_EQ(r["gasite"].Size(), 0u) << loc.y;
+            EXPECT_STREQ(r["motiv"].GetString(), "eticheta exista, dar nu sta in niciun contur inchis");
+        } else {
+            ASSERT_EQ(r["gasite"].Size(), 1u) << loc.x;
+            EXPECT_STREQ(r["gasite"][0]["id"].GetString(), contur);
+        }
+        ASSERT_TRUE(gazda.Anuleaza());
+    }
+}
+
 TEST_F(Cadastru, ContururiImbricateEtajeSiSectiuneaCurenta) {
     // A parcel layer's contour wins over a smaller one on another layer; of two parcels the smaller.
     rapidjson::Document r = Cauta(R"({"numar":"4242"})");
