@@ -16,13 +16,20 @@ cd "$(dirname "$0")/.."
 constructie="$PWD/build/constructie-rulare.txt"
 mkdir -p build
 echo "[rulare] construiesc add-on-ul, gazda si serviciul fals (build/debug; detalii in ${constructie#"$PWD/"})"
+# Read line by line in the shell: an awk on the pipe (mawk) would hold the lines back and show them in bursts.
 progres() {
-  tee -a "$constructie" | awk '
-    match($0, /^\[[0-9]+\/[0-9]+\]/) {
-      split(substr($0, 2, RLENGTH - 2), p, "/")
-      zecime = int(10 * p[1] / p[2])
-      if (zecime > ultima && p[2] > 20) { printf "[rulare] constructie: %d din %d pasi\n", p[1], p[2]; fflush(); ultima = zecime }
-    }' ultima=0
+  local linie ultima=0 pas total zecime
+  while IFS= read -r linie; do
+    printf '%s\n' "$linie" >>"$constructie"
+    if [[ $linie =~ ^\[([0-9]+)/([0-9]+)\] ]]; then
+      pas=${BASH_REMATCH[1]} total=${BASH_REMATCH[2]}
+      zecime=$((10 * pas / total))
+      if ((zecime > ultima && total > 20)); then
+        echo "[rulare] constructie: $pas din $total pasi"
+        ultima=$zecime
+      fi
+    fi
+  done
 }
 : >"$constructie"
 if ! {
