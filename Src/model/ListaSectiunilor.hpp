@@ -1,5 +1,5 @@
 #pragma once
-// The settings sections: the one list of the thirty. The settings subsystem derives its section table, its
+// The settings sections: the one list of them. The settings subsystem derives its section table, its
 // declarations and the stand-ins of the sections not built yet from it (setari/SectiuneSetari.hpp); the approved
 // plan, below it, derives which sections a plan never covers and how it names them.
 //

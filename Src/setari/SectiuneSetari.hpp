@@ -1,5 +1,5 @@
 #pragma once
-// The settings sections: the row each of the thirty has in the section table. A section reads itself as JSON,
+// The settings sections: the row each has in the section table. A section reads itself as JSON,
 // checks and describes a requested change, and makes that change through the host.
 //
 // One list, many derived parts: the rows of KERVO_SECTIUNI_SETARI (model/ListaSectiunilor.hpp). From the list

@@ -70,7 +70,7 @@ std::string AjutorulDinTerminal() {
         text += " " + std::string(nume);
         rand += nume.size() + 1;
     }
-    return text + "\nExemple pentru fiecare, in README (Comenzile add-on-ului).";
+    return text + "\nExemple pentru fiecare, in README (Every command, with a line to paste).";
 }
 
 }  // namespace serviciu_fals
