@@ -25,7 +25,8 @@ constexpr std::string_view kTitlu = "## Every command, with a line to paste";
 constexpr std::string_view kNuEGata = "not built yet";
 
 // One row of a table: the name in its first cell, what the second says, and the example lines (the cells in
-// backticks after the first, which therefore hold no "|"); "—" stands for a line the row has none of.
+// backticks after the first, which therefore hold no "|", several in one cell apart by "<br>"); "—" stands for a
+// line the row has none of.
 struct Rand {
     std::string nume;
     std::string ce;
@@ -62,8 +63,15 @@ std::map<std::string, std::vector<Rand>> Tabelele() {
             continue;
         }
         Rand rand{.nume = FaraGhilimele(celule[0]), .ce = celule[1], .linii = {}};
+        // A cell may hold a command's road, its lines one after another with "<br>" between them.
         for (std::size_t i = 2; i < celule.size(); ++i) {
-            if (celule[i] != "—") rand.linii.push_back(FaraGhilimele(celule[i]));
+            if (celule[i] == "—") continue;
+            std::string_view rest = celule[i];
+            for (auto loc = rest.find("<br>"); ; loc = rest.find("<br>")) {
+                rand.linii.push_back(FaraGhilimele(Taie(rest.substr(0, loc))));
+                if (loc == std::string_view::npos) break;
+                rest.remove_prefix(loc + 4);
+            }
         }
         tabele[tabel].push_back(rand);
     }
@@ -168,6 +176,31 @@ void Merge(const std::string& text, const std::string& inainte = "") {
     Raspunsul(casa.Ruleaza(linie.fel, linie.parametri));
 }
 
+// A row's lines, the road from a command's first step to its last: sent in order on one fresh sample house, each
+// change consented to, the line its row asks for first; "$propunere" stands for the proposal the last reply that
+// gave one named, as the service would send it back.
+void MergInOrdine(const std::vector<std::string>& linii, const std::string& inainte = "") {
+    if (linii.size() == 1) return Merge(linii.front(), inainte);
+    teste::CasaDeModificat casa;
+    if (!inainte.empty()) {
+        SCOPED_TRACE("first: " + inainte);
+        const Linie prima = Desparte(inainte);
+        casa.Raspunde(true);
+        Raspunsul(casa.Ruleaza(prima.fel, prima.parametri));
+    }
+    std::string propunere;
+    for (const std::string& text : linii) {
+        SCOPED_TRACE(text);
+        Linie linie = Desparte(text);
+        if (const auto loc = linie.parametri.find("\"$propunere\""); loc != std::string::npos)
+            linie.parametri.replace(loc, 12, "\"" + propunere + "\"");
+        casa.Raspunde(true);
+        const std::string raspuns = casa.Ruleaza(linie.fel, linie.parametri);
+        Raspunsul(raspuns);
+        if (const std::string id = Membru(Parseaza(raspuns), "propunere"); !id.empty()) propunere = id;
+    }
+}
+
 bool EGata(const std::map<std::string, bool>& lista, const std::string& nume) {
     const auto gasit = lista.find(nume);
     return gasit != lista.end() && gasit->second;
@@ -192,13 +225,14 @@ TEST(LiniileDinReadme, FiecareComandaAreOLinieCareMerge) {
     const std::map<std::string, bool> gata = ComenzileServiciului();
     AceleasiNume(gata, randuri);
     for (const Rand& rand : randuri) {
+        SCOPED_TRACE(rand.nume);
         for (const std::string& linie : rand.linii) {
             SCOPED_TRACE(linie);
             EXPECT_EQ(Desparte(linie).fel, rand.nume);
             Parseaza(Desparte(linie).parametri);
-            if (EGata(gata, rand.nume) && !kPrinLegatura.contains(rand.nume))
-                Merge(linie, LiniaDeDinainte(rand, randuri));
         }
+        if (EGata(gata, rand.nume) && !kPrinLegatura.contains(rand.nume) && !rand.linii.empty())
+            MergInOrdine(rand.linii, LiniaDeDinainte(rand, randuri));
     }
 }
 
