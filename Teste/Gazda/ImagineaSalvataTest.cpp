@@ -19,6 +19,7 @@
 #include "Api/ApelSelectie.hpp"
 #include "Comun/CaleLata.hpp"
 #include "Comun/Imagini/ImaginePng.hpp"
+#include "CasaProbei.hpp"
 #include "Comun/Mediu.hpp"
 #include "Proba.hpp"
 #include "Simulata/Elemente/Tipuri/CampuriTipizate.hpp"
@@ -384,6 +385,33 @@ TEST(DesenulPlanului, ImagineaFaraCairoArataCutiile) {
     EXPECT_EQ(imagine.Pixel(600, 120), contur);
     EXPECT_EQ(imagine.Pixel(600, 680), contur);
     EXPECT_EQ(imagine.Cati(contur), std::size_t{2 * 1121 + 2 * 559});
+}
+
+// A section's window shows the building its line sees, each element as its box on the view's plane and the ones
+// the line cuts filled; the same drawing stands in a layout's drawing of the section.
+TEST(ImagineaSalvata, SectiuneaArataCladirea) {
+    teste::Proba proba;
+    teste::DeschideCasa(proba.gazda);
+    const simulata::BazaDocumentatie* sectiune = nullptr;
+    for (const simulata::BazaDocumentatie& baza : proba.gazda.Modelul().documentatie.baze)
+        if (baza.tip == APIWind_SectionID && baza.nume.InUtf8() == "Secțiune longitudinală") sectiune = &baza;
+    ASSERT_NE(sectiune, nullptr);
+    API_WindowInfo fereastra;
+    fereastra.typeID = APIWind_SectionID;
+    fereastra.databaseUnId = sectiune->guid;
+    ASSERT_EQ(api::SchimbaFereastra(&fereastra), NoError);
+    const fs::path dosar = teste::DosarNou("sectiunea-salvata");
+    const IO::Location locatie{GS::UniString(teste::Lat(dosar / "s.png"))};
+    API_FileSavePars fisier;
+    fisier.fileTypeID = APIFType_PNGFile;
+    fisier.file = &locatie;
+    API_SavePars_Picture optiuni = kSimpla;
+    ASSERT_EQ(api::Salveaza(&fisier, nullptr, &optiuni, nullptr), NoError);
+    const teste::ImaginePng imagine = teste::CitestePng(dosar / "s.png");
+    ASSERT_TRUE(imagine.Citita());
+    // The cut walls and slabs in grey, and many outlines in black.
+    EXPECT_GT(imagine.Cati(teste::InOcteti(0.75, 0.75, 0.75), 2), 1000u);
+    EXPECT_GT(imagine.Cati(teste::InOcteti(0, 0, 0), 40), 2000u);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "Simulata/Documentatie/DesenPePlansa.hpp"
 #include "Simulata/Documentatie/HartaProiectului.hpp"
 #include "Simulata/Elemente/GeometrieElement.hpp"
+#include "Simulata/Elemente/Vederi/ElementeInSectiune.hpp"
 #include "Simulata/Elemente/Tipuri/DescriptorTip.hpp"
 #include "Simulata/Elemente/Tipuri/Pictor3D.hpp"
 #include "Simulata/Elemente/Tipuri/PictorPlan.hpp"
@@ -332,6 +333,47 @@ void DeseneazaPlanul(cairo_t* cr, const Model& model, const Vedere& vedere, shor
     cairo_restore(cr);
 }
 
+// A section's or elevation's drawing: what its line sees, each element as its box on the view's plane (along the
+// line, then up), the ones the line cuts filled; the view's own elements (level marks, dimensions) over them, in
+// the same frame. False for a database that is no such view.
+bool DeseneazaVederea(cairo_t* cr, const Model& model, const Vedere& vedere, const BazaDocumentatie& baza, double x,
+                      double y, double latime, double inaltime, Colorare colorare) {
+    const Element* marcaj = MarcajulBazei(model, baza.guid);
+    if (marcaj == nullptr) return false;
+    const std::vector<ElementInSectiune> vazute = ElementeleVazute(model, *marcaj);
+    const IdBaza id = static_cast<IdBaza>(baza.numar);
+    Cutie cutie = CutiaEtajului(model, 0, id);
+    for (const ElementInSectiune& v : vazute) {
+        cutie.Adauga({v.cutie.xMin, v.cutie.yMin});
+        cutie.Adauga({v.cutie.xMax, v.cutie.yMax});
+    }
+    if (cutie.Goala()) return false;
+    const double margine = std::max(cutie.x1 - cutie.x0, cutie.y1 - cutie.y0) * 0.05 + 0.5;
+    cutie.x0 -= margine, cutie.y0 -= margine, cutie.x1 += margine, cutie.y1 += margine;
+    cairo_save(cr);
+    cairo_rectangle(cr, x, y, latime, inaltime);
+    cairo_clip(cr);
+    PictorCairo pictor(cr, cutie, x, y, latime, inaltime);
+    for (const ElementInSectiune& v : vazute) {
+        const API_Box3D& c = v.cutie;  // along the line, up, and the depth from the line in z
+        const bool taiat = c.zMin <= 0.0 && c.zMax >= 0.0;
+        pictor.Poligon({{c.xMin, c.yMin}, {c.xMax, c.yMin}, {c.xMax, c.yMax}, {c.xMin, c.yMax}}, {},
+                       taiat ? std::optional<Culoare>(Culoare{0.75, 0.75, 0.75}) : std::nullopt, Culoare{0, 0, 0}, false);
+    }
+    DeseneazaElementele(cr, pictor, model, vedere, id, 0, colorare);
+    cairo_restore(cr);
+    return true;
+}
+
+// A window's drawing: a section's or elevation's as its view sees the model, any other as the plan of its database.
+void DeseneazaBaza(cairo_t* cr, const Model& model, const Vedere& vedere, IdBaza baza, double x, double y,
+                   double latime, double inaltime, Colorare colorare) {
+    const BazaDocumentatie* vazuta = baza == IdBaza::Plan ? nullptr : CautaBazaDupaNumar(model.documentatie, static_cast<int>(baza));
+    if (vazuta != nullptr && !vedere.documentare.zoom && DeseneazaVederea(cr, model, vedere, *vazuta, x, y, latime, inaltime, colorare))
+        return;
+    DeseneazaPlanul(cr, model, vedere, model.etaj_curent, baza, vedere.documentare.zoom, x, y, latime, inaltime, colorare);
+}
+
 std::string NumeleEtajului(const Model& model, short etaj) {
     const Etaj* gasit = CautaEtajul(model, etaj);
     return gasit != nullptr && !gasit->nume.IsEmpty() ? gasit->nume.InUtf8() : "etaj " + std::to_string(etaj);
@@ -364,7 +406,8 @@ void DeseneazaPlansa(cairo_t* cr, const Model& model, const Vedere& vedere, cons
             if (sursa->itemType == API_StoryNavItem) {
                 DeseneazaPlanul(cr, model, vedere, sursa->floorNum, IdBaza::Plan, std::nullopt, x, y, w, h,
                                 Colorare::Proprie);
-            } else if (const BazaDocumentatie* b = CautaBaza(model.documentatie, sursa->db.databaseUnId)) {
+            } else if (const BazaDocumentatie* b = CautaBaza(model.documentatie, sursa->db.databaseUnId);
+                       b != nullptr && !DeseneazaVederea(cr, model, vedere, *b, x, y, w, h, Colorare::Proprie)) {
                 DeseneazaPlanul(cr, model, vedere, 0, static_cast<IdBaza>(b->numar), std::nullopt, x, y, w, h,
                                 Colorare::Proprie);
             }
@@ -521,8 +564,8 @@ void DeseneazaFereastra(cairo_t* cr, const Model& model, const Vedere& vedere, d
     const bool plan = fereastra.tip == APIWind_FloorPlanID;
     const std::string titlu = plan ? "Plan " + NumeleEtajului(model, model.etaj_curent)
                                    : (baza != nullptr ? (baza->ref.InUtf8() + " " + baza->nume.InUtf8()) : "");
-    DeseneazaPlanul(cr, model, vedere, model.etaj_curent, plan ? IdBaza::Plan : fereastra.baza, vedere.documentare.zoom,
-                    margine, margine + 24, latime - 2 * margine, inaltime - 2 * margine - 24, Colorare::Evidentiere);
+    DeseneazaBaza(cr, model, vedere, plan ? IdBaza::Plan : fereastra.baza, margine, margine + 24, latime - 2 * margine,
+                  inaltime - 2 * margine - 24, Colorare::Evidentiere);
     Titlu(cr, titlu, margine, margine + 14, 14);
 }
 
@@ -596,8 +639,8 @@ bool DeseneazaPng(const std::filesystem::path& cale, const Model& model, const V
     } else {
         // The 3D window's 2D view is the floor plan it is built from.
         const bool plan = fereastra.tip == APIWind_FloorPlanID || fereastra.tip == APIWind_3DModelID;
-        DeseneazaPlanul(cr, model, vedere, model.etaj_curent, plan ? IdBaza::Plan : fereastra.baza,
-                        vedere.documentare.zoom, 10, 10, kLatime - 20, kInaltime - 20, colorare);
+        DeseneazaBaza(cr, model, vedere, plan ? IdBaza::Plan : fereastra.baza, 10, 10, kLatime - 20, kInaltime - 20,
+                      colorare);
     }
     const bool bine = Scris(cairo_status(cr));
     cairo_destroy(cr);
