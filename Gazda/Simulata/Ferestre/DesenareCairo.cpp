@@ -88,6 +88,11 @@ struct Cutie {
         x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
     }
     bool Goala() const { return x1 < x0; }
+    // Grown on each side by a twentieth of its larger side and half a metre: nothing drawn touches the frame.
+    void AdaugaMargine() {
+        const double margine = std::max(x1 - x0, y1 - y0) * 0.05 + 0.5;
+        x0 -= margine, y0 -= margine, x1 += margine, y1 += margine;
+    }
 };
 
 // The plan's extent of what a story shows: every element's outline and the points its kind adds.
@@ -322,8 +327,7 @@ void DeseneazaPlanul(cairo_t* cr, const Model& model, const Vedere& vedere, shor
     } else {
         cutie = CutiaEtajului(model, etaj, baza);
         if (cutie.Goala()) cutie = Cutie{0, 0, 10, 10};
-        const double margine = std::max(cutie.x1 - cutie.x0, cutie.y1 - cutie.y0) * 0.05 + 0.5;
-        cutie.x0 -= margine, cutie.y0 -= margine, cutie.x1 += margine, cutie.y1 += margine;
+        cutie.AdaugaMargine();
     }
     cairo_save(cr);
     cairo_rectangle(cr, x, y, latime, inaltime);
@@ -348,8 +352,7 @@ bool DeseneazaVederea(cairo_t* cr, const Model& model, const Vedere& vedere, con
         cutie.Adauga({v.cutie.xMax, v.cutie.yMax});
     }
     if (cutie.Goala()) return false;
-    const double margine = std::max(cutie.x1 - cutie.x0, cutie.y1 - cutie.y0) * 0.05 + 0.5;
-    cutie.x0 -= margine, cutie.y0 -= margine, cutie.x1 += margine, cutie.y1 += margine;
+    cutie.AdaugaMargine();
     cairo_save(cr);
     cairo_rectangle(cr, x, y, latime, inaltime);
     cairo_clip(cr);
