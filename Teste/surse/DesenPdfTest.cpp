@@ -227,6 +227,59 @@ TEST_F(DesenPdf, CereriGresiteSuntRefuzateInainteDeOriceSchimbare) {
     EXPECT_TRUE(gazda.Modelul() == inainte);
 }
 
+// A number the plan cannot hold refuses its operation alone: points and centres past 100 km, a radius or a text
+// height not above 0 or past 100 km, whatever the other operations of the batch draw.
+TEST_F(DesenPdf, CoordonateleCareNuArataAMetriRefuzaOperatia) {
+    const std::string id = Propune("R-1");
+    struct Caz {
+        std::string operatie, eroare;  // "" for one that is drawn
+    };
+    const std::vector<Caz> cazuri = {
+        {R"({"t":"l","c":1,"p":[1e308,1e308,-1e308,-1e308]})", "puncte greșite"},
+        {R"({"t":"l","c":1,"p":[0,0,1500000,0]})", "puncte greșite"},
+        {R"({"t":"p","c":1,"p":[0,0,5,0,5,-100000.001]})", "puncte greșite"},
+        {R"({"t":"o","c":2,"p":[0,0,1e308]})", "cerc greșit"},
+        {R"({"t":"o","c":2,"p":[200000,0,1]})", "cerc greșit"},
+        {R"({"t":"h","c":1,"r":[[0,0,1e308,0,1e308,1e308]]})", "inel de hașură greșit"},
+        {R"({"t":"x","c":2,"p":[0,0],"s":"a","h":1e308})", "text greșit"},
+        {R"({"t":"x","c":2,"p":[0,0],"s":"a","h":1e400})", "text greșit"},
+        {R"({"t":"x","c":2,"p":[0,0],"s":"a","h":0})", "text greșit"},
+        {R"({"t":"x","c":2,"p":[0,100001],"s":"a"})", "text greșit"},
+        {R"({"t":"l","c":1,"p":[-100000,-100000,100000,100000]})", ""},
+        {R"({"t":"o","c":2,"p":[0,0,100000]})", ""},
+        {R"({"t":"x","c":2,"p":[0,0],"s":"a","h":250})", ""},
+    };
+    std::string operatii = "[";
+    std::vector<std::string> asteptate;
+    for (std::size_t i = 0; i < cazuri.size(); ++i) {
+        operatii += (i > 0 ? "," : "") + cazuri[i].operatie;
+        if (!cazuri[i].eroare.empty()) asteptate.push_back("operația " + std::to_string(i) + ": " + cazuri[i].eroare);
+    }
+    const rapidjson::Document r =
+        teste::Json(Lot("R-1", id, 0, operatii + "]", std::string(R"(,"categorii":)") + kCategorii));
+    std::vector<std::string> erori;
+    for (const auto& e : r["erori"].GetArray()) erori.emplace_back(e.GetString());
+    EXPECT_EQ(erori, asteptate);
+    EXPECT_EQ(r["create"].GetInt(), 3);
+}
+
+// A redraw's code is 1 to 20 bytes wherever it comes, as the deletion takes it: none is drawn that could not be
+// deleted, and the code the deletion takes is taken at the proposal and in the batches.
+TEST_F(DesenPdf, CodulRefaceriiAre1La20Octeti) {
+    const simulata::Model inainte = gazda.Modelul();
+    const std::string lung(21, 'R'), cel_mai_lung(20, 'R');
+    const std::string refuz = "eroare: `cod` = codul refacerii, 1–20 octeți";
+    EXPECT_EQ(Ruleaza("desen_pdf", R"({"pregateste":{"cod":""}})"), refuz);
+    EXPECT_EQ(Ruleaza("desen_pdf", R"({"pregateste":{"cod":")" + lung + "\"}}"), refuz);
+    EXPECT_EQ(Ruleaza("desen_pdf", R"({"pregateste":{"cod":")" + std::string(100000, 'R') + "\"}}"),
+              "eroare: `cod` are peste 255 de caractere");
+    const std::string id = Propune(cel_mai_lung);
+    EXPECT_EQ(Lot(lung, id, 0, kOperatiiLot0, std::string(R"(,"categorii":)") + kCategorii), refuz);
+    EXPECT_TRUE(gazda.Modelul() == inainte);
+    EXPECT_EQ(teste::Json(Lot(cel_mai_lung, id, 0, kOperatiiLot0, std::string(R"(,"categorii":)") + kCategorii))["create"].GetInt(), 5);
+    EXPECT_EQ(teste::Json(Ruleaza("desen_pdf", R"({"sterge":")" + cel_mai_lung + "\"}"))["sterse"].GetInt(), 5);
+}
+
 TEST_F(DesenPdf, UnLotCareNuSeDeseneazaNuEFacutSiNuPastreazaCategoriile) {
     const std::string id = Propune("R-1");
     EXPECT_EQ(Lot("R-1", id, 0, kOperatiiLot0), "eroare: lipsesc categoriile (straturile): primul lot le aduce");

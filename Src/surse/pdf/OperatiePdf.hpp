@@ -53,7 +53,8 @@ struct OperatiePdf {
 std::string CitesteOperatiaPdf(const rapidjson::Value& valoare, OperatiePdf& operatie);
 
 // The flat points [x1, y1, x2, y2, ...] of the member `cheie` (CitireOperatie::PunctePlate), or of the read value
-// itself: 1 to kMaximNumerePuncte / 2 of them, each finite, each within 1e-9 of the one kept before it dropped.
+// itself: 1 to kMaximNumerePuncte / 2 of them, each within 100 km of the origin (modelare::ArataAMetri), each
+// within 1e-9 of the one kept before it dropped.
 // Anything else refuses with `mesaj`; false when the reader has refused.
 bool CitestePuncteleOperatiei(comenzi::CitireOperatie& operatie, std::string_view cheie,
                               std::vector<API_Coord>& puncte, std::string_view mesaj);

@@ -17,7 +17,9 @@ constexpr std::string_view kLotPdfGresit = "lotul are nevoie de `cod`, `propuner
 ParametriLotPdf CitesteLotulPdf(const rapidjson::Value& document) {
     ParametriLotPdf lot;
     comenzi::CitireOperatie citire(document);
-    citire.NumeCerut("cod", lot.cod, kLotPdfGresit).NumeCerut("propunere", lot.propunere, kLotPdfGresit);
+    citire.NumeCerut("cod", lot.cod, kLotPdfGresit);
+    if (lot.cod.size() > kMaximCodRefacere) citire.Refuza(kCodRefacereGresit);
+    citire.NumeCerut("propunere", lot.propunere, kLotPdfGresit);
     if (!comenzi::IaIntreg(document, "lot", lot.lot)) citire.Refuza(kLotPdfGresit);
     const std::string_view k = kLotPdfGresit;
     citire.Lista("operatii", {.maxim = kMaximOperatiiLot, .lipsa = k, .forma = k, .prea_multe = k},

@@ -24,7 +24,8 @@ struct ParametriLotPdf {
     std::vector<OperatiePdf> operatii;        // each with its own refusal, if any
 };
 
-// The batch, or comenzi::Eroare: "lotul are nevoie de `cod`, `propunere`, `lot` și `operatii`", a code, proposal or
+// The batch, or comenzi::Eroare: "lotul are nevoie de `cod`, `propunere`, `lot` și `operatii`", a code past
+// kMaximCodRefacere bytes (kCodRefacereGresit), a code, proposal or
 // layer name that would not show as itself (the name's sentence), or an operation whose words or fill name hold a
 // hidden character ("operația N: " and the name's sentence).
 ParametriLotPdf CitesteLotulPdf(const rapidjson::Value& document);
