@@ -247,7 +247,10 @@ TEST(MarimeaJpeg, CititaDinAntetulCadrului) {
     for (std::size_t i = 0; i < cazuri.size(); ++i) {
         const std::optional<surse::MarimeJpeg> m = surse::CitesteMarimeaJpeg(cazuri[i].octeti);
         ASSERT_EQ(m.has_value(), cazuri[i].marime.has_value()) << i;
-        if (m) EXPECT_EQ(std::pair<int, int>(m->latime, m->inaltime), *cazuri[i].marime) << i;
+        if (m) {
+            EXPECT_EQ(m->latime, cazuri[i].marime->first) << i;
+            EXPECT_EQ(m->inaltime, cazuri[i].marime->second) << i;
+        }
     }
     // The picture the other tests lay: 8 x 6, its frame after its tables.
     const std::optional<surse::MarimeJpeg> m = surse::CitesteMarimeaJpeg(surse::DecodeazaBase64(kJpeg, sizeof kJpeg - 1));
