@@ -18,13 +18,14 @@ surse::ConturIndexat Contur(double xmin, double ymin, double xmax, double ymax) 
 }
 
 TEST(GrilaContururilor, ContururileMariStauPeListaLor) {
-    // Three 1 m contours set the cell at 1 m.
+    // Five 1 m contours of nine, the median, set the cell at 1 m.
     const std::vector<surse::ConturIndexat> contururi = {
-        Contur(0.1, 0.1, 0.9, 0.9),          Contur(10.1, 10.1, 10.9, 10.9),  Contur(20.1, 20.1, 20.9, 20.9),
+        Contur(0.25, 0.25, 1.25, 1.25),    Contur(10.25, 10.25, 11.25, 11.25), Contur(20.25, 20.25, 21.25, 21.25),
         Contur(-1e12, -1e12, 1e12, 1e12),  // 2 x 10^12 cells a side
         Contur(-1e12, 30.1, 1e12, 30.9),   // one row of 2 x 10^12 cells
         Contur(40.1, 40.1, 43.9, 43.9),    // 4 x 4 cells
         Contur(50.1, 50.1, 66.9, 50.9),    // 17 x 1 cells
+        Contur(70.25, 70.25, 71.25, 71.25), Contur(80.25, 80.25, 81.25, 81.25),
     };
     surse::GrilaContururilor grila;
     grila.Construieste(contururi);
