@@ -18,7 +18,6 @@ constexpr std::size_t kMaximLiniiModel = 64;
 constexpr std::string_view kPunctePdfGresite = "puncte greșite";
 constexpr std::string_view kCercPdfGresit = "cerc greșit";
 constexpr std::string_view kHasuraPdfFaraInele = "hașură fără inele";
-constexpr std::string_view kInelPdfGresit = "inel de hașură greșit";
 constexpr std::string_view kModelPdfGresit = "model de hașură greșit";
 constexpr std::string_view kLiniePdfGresita = "linie de model greșită";
 constexpr std::string_view kTextPdfGresit = "text greșit";
@@ -105,10 +104,12 @@ std::string CitesteModelul(comenzi::CitireOperatie& citire, OperatiePdf& operati
 
 std::string CitesteHasura(comenzi::CitireOperatie& citire, OperatiePdf& operatie) {
     const std::string_view k = kHasuraPdfFaraInele;
+    std::size_t puncte_citite = 0;
     citire.Lista("r", {.minim = 1, .maxim = kMaximInele, .lipsa = k, .forma = k, .prea_multe = k, .prea_putine = k},
                  [&](comenzi::CitireOperatie& inel) {
                      std::vector<API_Coord>& puncte = operatie.inele.emplace_back();
-                     if (CitestePuncteleOperatiei(inel, puncte, kInelPdfGresit) && puncte.size() < 3)
+                     if (CitestePuncteleOperatiei(inel, puncte, kInelPdfGresit) &&
+                         (puncte.size() < 3 || (puncte_citite += puncte.size()) > kMaximPuncteHasura))
                          inel.Refuza(kInelPdfGresit);
                  });
     operatie.arie = comenzi::EsteAdevarat(citire.Valoare(), "arie");
