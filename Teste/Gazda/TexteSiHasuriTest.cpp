@@ -295,6 +295,51 @@ TEST(TexteSiHasuri, LiniiCuTipulLorSiScaraPlanului) {
     EXPECT_EQ(api::ScaraBazei(&scara), api::kRefuzat);
 }
 
+// What the project reader would refuse is refused at creation: a line, a polyline, a fill, a circle, an arc or a
+// text reaching past 1,000,000 m from the origin; at the edge itself each is made.
+TEST(TexteSiHasuri, NimicDincoloDeMargineaPlanului) {
+    teste::Proba proba;
+    DeschideCasa(proba.gazda);
+    constexpr double kMargine = 1e6, kDincolo = 1.5e6;
+    for (const double d : {kDincolo, kMargine}) {
+        SCOPED_TRACE(d);
+        const GSErrCode asteptat = d > kMargine ? api::kParametriGresiti : NoError;
+        const GSErrCode poligon = d > kMargine ? api::kPoligonGresit : NoError;
+        API_Element linie;
+        linie.header.typeID = API_LineID;
+        ASSERT_EQ(api::ElementImplicit(&linie, nullptr), NoError);
+        linie.line.begC = {0, 0}, linie.line.endC = {d, 0};
+        EXPECT_EQ(Creeaza(linie, nullptr), asteptat) << "line";
+        const auto cerc = [&](API_ElemTypeID tip, auto API_Element::*parte) {
+            API_Element e;
+            e.header.typeID = tip;
+            ASSERT_EQ(api::ElementImplicit(&e, nullptr), NoError);
+            (e.*parte).origC = {0, -d}, (e.*parte).r = 1;
+            EXPECT_EQ(Creeaza(e, nullptr), asteptat) << "centre " << tip;
+            (e.*parte).origC = {0, 0}, (e.*parte).r = d;
+            EXPECT_EQ(Creeaza(e, nullptr), asteptat) << "radius " << tip;
+        };
+        cerc(API_CircleID, &API_Element::circle);
+        cerc(API_ArcID, &API_Element::arc);
+        MemoTest memo_text;
+        API_Element text = ImplicitCuMemo(API_TextID, memo_text.memo);
+        memo_text.Cuvinte(u"Releveu");
+        text.text.loc = {d, d};
+        EXPECT_EQ(Creeaza(text, &memo_text.memo), asteptat) << "text";
+        const std::vector<API_Coord> patrat{{}, {0, 0}, {d, 0}, {d, 3}, {0, 3}, {0, 0}};
+        for (const API_ElemTypeID tip : {API_HatchID, API_PolyLineID}) {
+            API_Element element;
+            element.header.typeID = tip;
+            ASSERT_EQ(api::ElementImplicit(&element, nullptr), NoError);
+            MemoTest memo;
+            memo.memo.coords = MemoTest::Bloc(patrat);
+            memo.memo.pends = MemoTest::Bloc(std::vector<std::int32_t>{0, 5});
+            (tip == API_HatchID ? element.hatch.poly : element.polyLine.poly) = {5, 1, 0};
+            EXPECT_EQ(Creeaza(element, &memo.memo), poligon) << "outline " << tip;
+        }
+    }
+}
+
 // Every setting of a fill, a text and an arc the record carries comes back as given, through the project file too;
 // what the host refuses of them leaves the model as it was.
 TEST(TexteSiHasuri, InregistrarileIntregiSeIntorcCumAuFostDate) {

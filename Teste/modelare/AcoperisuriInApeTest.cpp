@@ -315,6 +315,10 @@ TEST(AcoperisModifica, ConturulInSensOrarPastreazaParteaFiecareiLaturi) {
     const simulata::Element& facut = *casa.gazda.Modelul().elemente.Gaseste(acoperis.header.guid);
     EXPECT_EQ(Frontoanele(facut), (std::vector<bool>{true, false, false, false}));
     EXPECT_DOUBLE_EQ((*Campurile(facut).muchii)[1].panta_citit(), std::numbers::pi / 4.0);
+    // Its four edges bound each list of edges, counted before any entry is read.
+    EXPECT_EQ(casa.Modifica(Cerere(R"({"tip":"acoperis_modifica","guid":")" + acoperis.header.guid.InText() +
+                                   R"(","frontoane":[1,2,3,4,"x"]})")),
+              RefuzulAcoperisului("`frontoane` are mai multe intrări decât laturi acoperișul (4)"));
 }
 
 TEST(AcoperisModifica, RefuzuriInainteSiLaRulare) {

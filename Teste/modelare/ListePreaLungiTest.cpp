@@ -87,6 +87,10 @@ const std::vector<ListaPreaLunga>& Cazurile() {
          "dai `dreptunghi`: [[x1, y1], [x2, y2]] sau `contur`: [[x, y], ...] (cel puțin 3 puncte)", punct},
         {R"("tip":"oglindeste",)" + perete, "axa", kCelMultPuncte,
          "dai `axa`: [[x1, y1], [x2, y2]] — două puncte ale axei de oglindire", punct},
+        {R"("tip":"acoperis_pante","puncte":[[0,0],[10,0],[10,10],[0,10]])", "laturi", 4,
+         "`laturi` are mai multe intrări decât laturi acoperișul (4)"},
+        {R"("tip":"acoperis_pante","puncte":[[0,0],[10,0],[10,10],[0,10]],"goluri":[[[2,2],[4,2],[4,4]]])",
+         "frontoane", 7, "`frontoane` are mai multe intrări decât laturi acoperișul (7)"},
         {R"("tip":"acoperis_pante","puncte":[[0,0],[10,0],[10,10],[0,10]],"goluri":[)", "", kCelMultPuncte,
          "un gol are prea multe puncte (cel mult " + std::to_string(kCelMultPuncte) + ")", "true", "]"},
         {R"("tip":"axe","linii":[{"inchis":false)", "puncte", kCelMultPuncte,
@@ -206,10 +210,8 @@ TEST(ListePreaLungi, SeNumaraInainteDeOriceElement) {
 TEST(ListePreaLungi, FiecareTipDeSchimbareAreRand) {
     std::set<std::string_view> cu_rand;
     for (const ListaPreaLunga& caz : Cazurile()) cu_rand.insert(TextulCazului(caz, "tip"));
-    // The lists with no maximum yet: the edges of a roof, which get one entry per edge at most once the roof's own
-    // count of edges bounds them.
+    // The lists bounded by a roof in the project, which this table has none of: the edges of a roof to change.
     const std::set<std::pair<std::string_view, std::string_view>> fara_maxim = {
-        {"acoperis_pante", "laturi"}, {"acoperis_pante", "frontoane"},
         {"acoperis_modifica", "laturi"}, {"acoperis_modifica", "frontoane"}};
     for (const auto& [tip, cheie] : fara_maxim) cu_rand.insert(tip);
     // The types that take no list.

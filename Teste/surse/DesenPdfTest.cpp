@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
+#include <numbers>
 #include <set>
 #include <string>
 #include <utility>
@@ -17,6 +19,7 @@
 #include "Simulata/Model.hpp"
 #include "serviciu/Propuneri.hpp"
 #include "surse/pdf/CreioanePdf.hpp"
+#include "surse/pdf/OperatiePdf.hpp"
 #include "text/Text.hpp"
 
 namespace {
@@ -38,6 +41,19 @@ GS::Guid Guid(const std::string& text) {
     EXPECT_TRUE(guid.DinText(text));
     return guid;
 }
+
+// A ring of `n` points on a circle of radius 10 about (cx, 0), joined `pas` apart: 1 goes round once, k > 1 draws
+// the star {n/k}, whose sides cross n(k-1) times.
+std::string InelPeCerc(int n, double cx, int pas = 1, double raza = 10.0) {
+    std::string inel = "[";
+    for (int i = 0; i < n; ++i) {
+        const double u = 2.0 * std::numbers::pi * ((i * pas) % n) / n;
+        inel += (i > 0 ? "," : "") + std::to_string(cx + raza * std::cos(u)) + "," + std::to_string(raza * std::sin(u));
+    }
+    return inel + "]";
+}
+
+std::string HasuraDinInele(const std::string& inele) { return R"({"t":"h","c":1,"r":[)" + inele + "]}"; }
 
 class DesenPdf : public ::testing::Test, public teste::Casa {
 protected:
@@ -227,6 +243,59 @@ TEST_F(DesenPdf, CereriGresiteSuntRefuzateInainteDeOriceSchimbare) {
     EXPECT_TRUE(gazda.Modelul() == inainte);
 }
 
+// A number the plan cannot hold refuses its operation alone: points and centres past 100 km, a radius or a text
+// height not above 0 or past 100 km, whatever the other operations of the batch draw.
+TEST_F(DesenPdf, CoordonateleCareNuArataAMetriRefuzaOperatia) {
+    const std::string id = Propune("R-1");
+    struct Caz {
+        std::string operatie, eroare;  // "" for one that is drawn
+    };
+    const std::vector<Caz> cazuri = {
+        {R"({"t":"l","c":1,"p":[1e308,1e308,-1e308,-1e308]})", "puncte greșite"},
+        {R"({"t":"l","c":1,"p":[0,0,1500000,0]})", "puncte greșite"},
+        {R"({"t":"p","c":1,"p":[0,0,5,0,5,-100000.001]})", "puncte greșite"},
+        {R"({"t":"o","c":2,"p":[0,0,1e308]})", "cerc greșit"},
+        {R"({"t":"o","c":2,"p":[200000,0,1]})", "cerc greșit"},
+        {R"({"t":"h","c":1,"r":[[0,0,1e308,0,1e308,1e308]]})", "inel de hașură greșit"},
+        {R"({"t":"x","c":2,"p":[0,0],"s":"a","h":1e308})", "text greșit"},
+        {R"({"t":"x","c":2,"p":[0,0],"s":"a","h":1e400})", "text greșit"},
+        {R"({"t":"x","c":2,"p":[0,0],"s":"a","h":0})", "text greșit"},
+        {R"({"t":"x","c":2,"p":[0,100001],"s":"a"})", "text greșit"},
+        {R"({"t":"l","c":1,"p":[-100000,-100000,100000,100000]})", ""},
+        {R"({"t":"o","c":2,"p":[0,0,100000]})", ""},
+        {R"({"t":"x","c":2,"p":[0,0],"s":"a","h":250})", ""},
+    };
+    std::string operatii = "[";
+    std::vector<std::string> asteptate;
+    for (std::size_t i = 0; i < cazuri.size(); ++i) {
+        operatii += (i > 0 ? "," : "") + cazuri[i].operatie;
+        if (!cazuri[i].eroare.empty()) asteptate.push_back("operația " + std::to_string(i) + ": " + cazuri[i].eroare);
+    }
+    const rapidjson::Document r =
+        teste::Json(Lot("R-1", id, 0, operatii + "]", std::string(R"(,"categorii":)") + kCategorii));
+    std::vector<std::string> erori;
+    for (const auto& e : r["erori"].GetArray()) erori.emplace_back(e.GetString());
+    EXPECT_EQ(erori, asteptate);
+    EXPECT_EQ(r["create"].GetInt(), 3);
+}
+
+// A redraw's code is 1 to 20 bytes wherever it comes, as the deletion takes it: none is drawn that could not be
+// deleted, and the code the deletion takes is taken at the proposal and in the batches.
+TEST_F(DesenPdf, CodulRefaceriiAre1La20Octeti) {
+    const simulata::Model inainte = gazda.Modelul();
+    const std::string lung(21, 'R'), cel_mai_lung(20, 'R');
+    const std::string refuz = "eroare: `cod` = codul refacerii, 1–20 octeți";
+    EXPECT_EQ(Ruleaza("desen_pdf", R"({"pregateste":{"cod":""}})"), refuz);
+    EXPECT_EQ(Ruleaza("desen_pdf", R"({"pregateste":{"cod":")" + lung + "\"}}"), refuz);
+    EXPECT_EQ(Ruleaza("desen_pdf", R"({"pregateste":{"cod":")" + std::string(100000, 'R') + "\"}}"),
+              "eroare: `cod` are peste 255 de caractere");
+    const std::string id = Propune(cel_mai_lung);
+    EXPECT_EQ(Lot(lung, id, 0, kOperatiiLot0, std::string(R"(,"categorii":)") + kCategorii), refuz);
+    EXPECT_TRUE(gazda.Modelul() == inainte);
+    EXPECT_EQ(teste::Json(Lot(cel_mai_lung, id, 0, kOperatiiLot0, std::string(R"(,"categorii":)") + kCategorii))["create"].GetInt(), 5);
+    EXPECT_EQ(teste::Json(Ruleaza("desen_pdf", R"({"sterge":")" + cel_mai_lung + "\"}"))["sterse"].GetInt(), 5);
+}
+
 TEST_F(DesenPdf, UnLotCareNuSeDeseneazaNuEFacutSiNuPastreazaCategoriile) {
     const std::string id = Propune("R-1");
     EXPECT_EQ(Lot("R-1", id, 0, kOperatiiLot0), "eroare: lipsesc categoriile (straturile): primul lot le aduce");
@@ -251,6 +320,52 @@ TEST_F(DesenPdf, OHasuraPeCareGazdaNuOPoateRegulariza) {
         teste::Json(Lot("R-1", id, 0, std::string("[") + kBowTie + "]", std::string(R"(,"categorii":)") + kCategorii));
     EXPECT_EQ(r["create"].GetInt(), 0);
     EXPECT_EQ(std::string(r["erori"][0].GetString()), "operația 0: Archicad a refuzat (cod -2130313211)");
+}
+
+// An outline that crosses itself is split by the host, a hatch a piece, while its crossings are fewer than
+// kMaximBucatiHasura; one that crosses itself more often is refused without the host being asked to split it (a
+// ring crossing itself 501 times held the host for most of a minute), and the batch goes on.
+TEST_F(DesenPdf, OHasuraCarePeSineSeTaieDePreaMulteOriNuEImpartita) {
+    const std::string id = Propune("R-1");
+    const std::string operatii = "[" + HasuraDinInele(InelPeCerc(31, 0, 2)) + "," +
+                                 HasuraDinInele(InelPeCerc(33, 50, 2)) + "," +
+                                 HasuraDinInele(InelPeCerc(501, 100, 2)) + "]";
+    const rapidjson::Document r =
+        teste::Json(Lot("R-1", id, 0, operatii, std::string(R"(,"categorii":)") + kCategorii));
+    std::vector<std::string> erori;
+    for (const auto& e : r["erori"].GetArray()) erori.emplace_back(e.GetString());
+    EXPECT_EQ(erori,
+              (std::vector<std::string>{"operația 1: inel de hașură greșit", "operația 2: inel de hașură greșit"}));
+    EXPECT_EQ(r["create"].GetInt(), 1);
+    EXPECT_EQ(gazda.NumarApeluri(api::IdOperatie::RegularizeazaPoligonul), 1);
+    EXPECT_GT(PeStrat("KERVO-PDF R-1 - Pereti"), 1u);
+    EXPECT_LE(PeStrat("KERVO-PDF R-1 - Pereti"), surse::kMaximBucatiHasura);
+}
+
+// A hatch holds at most kMaximPuncteHasura points in all its rings, and a batch's hatches kMaximPuncteHasuriLot
+// together: past either the hatch is refused on its own, and what fits is still drawn.
+TEST_F(DesenPdf, PuncteleHasurilorAuBugetPeOperatieSiPeLot) {
+    const int n = static_cast<int>(surse::kMaximPuncteHasura);
+    const int pline = static_cast<int>(surse::kMaximPuncteHasuriLot / surse::kMaximPuncteHasura);
+    std::vector<std::string> hasuri;
+    hasuri.push_back(HasuraDinInele(InelPeCerc(n, 0)));
+    // One point over, in two rings: an outline and its hole.
+    hasuri.push_back(HasuraDinInele(InelPeCerc(n / 2, 30) + "," + InelPeCerc(n / 2 + 1, 30, 1, 5.0)));
+    for (int i = 1; i + 1 < pline; ++i) hasuri.push_back(HasuraDinInele(InelPeCerc(n, 30.0 * (i + 1))));
+    // The batch's last points: its budget reached exactly.
+    const double x = 30.0 * (pline + 1);
+    hasuri.push_back(HasuraDinInele(InelPeCerc(n - 4, x) + "," + InelPeCerc(4, x, 1, 5.0)));
+    hasuri.push_back(HasuraDinInele("[0,-60,1,-60,1,-59]"));
+    hasuri.push_back(R"({"t":"l","c":1,"p":[0,-70,5,-70]})");
+    std::string operatii = "[";
+    for (std::size_t i = 0; i < hasuri.size(); ++i) operatii += (i > 0 ? "," : "") + hasuri[i];
+    const rapidjson::Document r =
+        teste::Json(Lot("R-1", Propune("R-1"), 0, operatii + "]", std::string(R"(,"categorii":)") + kCategorii));
+    std::vector<std::string> erori;
+    for (const auto& e : r["erori"].GetArray()) erori.emplace_back(e.GetString());
+    const std::string ultima = "operația " + std::to_string(hasuri.size() - 2) + ": inel de hașură greșit";
+    EXPECT_EQ(erori, (std::vector<std::string>{"operația 1: inel de hașură greșit", ultima}));
+    EXPECT_EQ(r["create"].GetInt(), static_cast<int>(hasuri.size()) - 2);
 }
 
 TEST_F(DesenPdf, CheiaSiAlegereaCreionului) {

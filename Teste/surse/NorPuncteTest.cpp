@@ -210,6 +210,8 @@ TEST_F(NorPuncte, Refuzuri) {
         {R"({"actiune":"histograma","pas":2})", "`pas` iese din intervalul permis"},
         {R"({"actiune":"verticale","linii":[[0,0,0.1,0]]})", "o linie are sub 20 cm"},
         {R"({"actiune":"verticale","linii":[[0,0,1]]})", "fiecare linie = [x0, y0, x1, y1], in metri"},
+        {R"({"actiune":"verticale","linii":[[1e308,1e308,-1e308,-1e308]]})", "fiecare linie = [x0, y0, x1, y1], in metri"},
+        {R"({"actiune":"verticale","linii":[[0,0,1,0],[-1.7e308,0,1.7e308,0]]})", "fiecare linie = [x0, y0, x1, y1], in metri"},
         {R"({"actiune":"verticale"})", "`linii` = intre 1 si 40 de linii [x0, y0, x1, y1]"},
         {R"({"actiune":"verticale","linii":[[0,0,1,0]],"banda":[-3,3]})",
          "`banda` = [de la, pina la] metri fata de linie, cel mult 5 m latime"},

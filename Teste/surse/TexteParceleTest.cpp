@@ -2,6 +2,7 @@
 // cleaned of its prefixes, and polygons with their measures and point test.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 

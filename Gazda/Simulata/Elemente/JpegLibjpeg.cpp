@@ -13,6 +13,8 @@ namespace simulata {
 
 namespace {
 
+constexpr long kMemorieDecodor = 256L << 20;
+
 struct ErorileJpeg {
     jpeg_error_mgr baza;
     std::jmp_buf salt;
@@ -44,15 +46,19 @@ bool Decodeaza(const unsigned char* octeti, unsigned long marime, int* latime, i
         jpeg_destroy_decompress(&info);
         return false;
     }
-    info.out_color_space = JCS_RGB;
-    jpeg_start_decompress(&info);
-    const std::size_t rand = static_cast<std::size_t>(info.output_width) * 3;
-    // A picture of more than 2^28 pixels is not one the host shows.
-    if (info.output_width == 0 || info.output_height == 0 ||
-        static_cast<std::size_t>(info.output_width) * info.output_height > (std::size_t{1} << 28)) {
+    // A picture of more than 2^28 pixels is not one the host shows: refused from its header, before a progressive
+    // file's whole coefficients are gathered by the start of its decompression.
+    if (info.image_width == 0 || info.image_height == 0 ||
+        static_cast<std::size_t>(info.image_width) * info.image_height > (std::size_t{1} << 28)) {
         jpeg_destroy_decompress(&info);
         return false;
     }
+    // The decoder's own memory (a progressive file's coefficients) is held to kMemorieDecodor: past it libjpeg
+    // fails, having no backing store, instead of growing.
+    info.mem->max_memory_to_use = kMemorieDecodor;
+    info.out_color_space = JCS_RGB;
+    jpeg_start_decompress(&info);
+    const std::size_t rand = static_cast<std::size_t>(info.output_width) * 3;
     *pixeli = static_cast<unsigned char*>(std::malloc(rand * info.output_height));
     if (*pixeli == nullptr) {
         jpeg_destroy_decompress(&info);

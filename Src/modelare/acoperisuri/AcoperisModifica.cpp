@@ -1,5 +1,7 @@
 #include "modelare/acoperisuri/AcoperisModifica.hpp"
 
+#include <cstddef>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -32,12 +34,33 @@ std::string GasesteAcoperisulInApe(short etaj, API_Guid& gasit) {
     return {};
 }
 
+// The edges of the roof's pivot polygon: each sub-polygon repeats its first point at its end.
+std::size_t LaturileAcoperisului(const API_Guid& guid) {
+    API_Element acoperis;
+    acoperis.header.guid = guid;
+    if (api::CitesteElementul(&acoperis) != NoError) return 0;
+    const API_Polygon& poligon = acoperis.roof.pivotPolygon;
+    return poligon.nCoords > poligon.nSubPolys ? static_cast<std::size_t>(poligon.nCoords - poligon.nSubPolys) : 0;
+}
+
+std::string GasesteAcoperisul(const rapidjson::Value& operatie, const std::string& guid, API_Guid& gasit) {
+    if (!guid.empty()) {
+        API_Element acoperis;
+        if (!acoperis.header.guid.DinText(guid) || api::CitesteElementul(&acoperis) != NoError ||
+            acoperis.header.typeID != API_RoofID)
+            return "`guid` nu e un acoperiș";
+        gasit = acoperis.header.guid;
+        return {};
+    }
+    short etaj = 0;
+    if (std::string eroare = CitesteEtajul(operatie, etaj); !eroare.empty()) return eroare;
+    return GasesteAcoperisulInApe(etaj, gasit);
+}
+
 }  // namespace
 
 std::string CitesteAcoperisModifica(const rapidjson::Value& operatie, ParametriAcoperisModifica& p) {
     p = ParametriAcoperisModifica{};
-    if (std::string eroare = CitesteLaturile(operatie, p.cereri); !eroare.empty()) return eroare;
-    // Every member before the host is asked for the roof.
     constexpr std::string_view kPanta = "`panta_grade` e între 0 și 80";
     comenzi::CitireOperatie citire(operatie);
     double panta = 0.0;
@@ -46,6 +69,14 @@ std::string CitesteAcoperisModifica(const rapidjson::Value& operatie, ParametriA
     if (are_panta && !(panta > 0.0 && panta < 80.0)) citire.Refuza(kPanta);
     std::string guid;
     citire.NumeOptional("guid", guid);
+    // The roof before its edges, its refusal given last as it always was: a multi-plane roof's edges bound the lists
+    // of edges, counted before any of their entries is read. A roof with no pivot polygon leaves them unbounded.
+    const std::string refuz_acoperis = citire.Refuz().empty() ? GasesteAcoperisul(operatie, guid, p.acoperis) : "";
+    const std::size_t laturi = refuz_acoperis.empty() ? LaturileAcoperisului(p.acoperis) : 0;
+    if (std::string eroare =
+            CitesteLaturile(operatie, laturi > 0 ? laturi : std::numeric_limits<std::size_t>::max(), p.cereri);
+        !eroare.empty())
+        return eroare;
     if (!citire.Refuz().empty()) return citire.Refuz();
     if (are_panta) {
         // Each at the front: the list starts vest, est, sud, nord, so what names an edge itself wins over them.
@@ -58,17 +89,7 @@ std::string CitesteAcoperisModifica(const rapidjson::Value& operatie, ParametriA
         }
     }
     if (p.cereri.empty()) return "spune ce se schimbă: `laturi`, `frontoane` sau `panta_grade`";
-    if (!guid.empty()) {
-        API_Element acoperis;
-        if (!acoperis.header.guid.DinText(guid) || api::CitesteElementul(&acoperis) != NoError ||
-            acoperis.header.typeID != API_RoofID)
-            return "`guid` nu e un acoperiș";
-        p.acoperis = acoperis.header.guid;
-        return {};
-    }
-    short etaj = 0;
-    if (std::string eroare = CitesteEtajul(operatie, etaj); !eroare.empty()) return eroare;
-    return GasesteAcoperisulInApe(etaj, p.acoperis);
+    return refuz_acoperis;
 }
 
 std::string DescrieAcoperisModifica(const rapidjson::Value& operatie, Schimbare& schimbare) {

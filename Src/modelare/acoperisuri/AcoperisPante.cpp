@@ -90,11 +90,11 @@ std::string CitesteAcoperisPante(const rapidjson::Value& operatie, ParametriAcop
     if (!citire.Refuz().empty()) return citire.Refuz();
     if (std::abs(CalculeazaAriaCuSemn(p.contur)) < 0.5) return "conturul are sub 0,5 m²";
     if (std::string eroare = CitesteCurtile(operatie, p.curti); !eroare.empty()) return eroare;
-    if (std::string eroare = CitesteLaturile(operatie, p.cereri); !eroare.empty()) return eroare;
     // A side is counted over the outline, then each courtyard. A number past them leaves the roof made with a
     // warning, as a side that faces nothing does; one past every roof this operation can make is refused.
     std::size_t laturi = p.contur.size();
     for (const std::vector<API_Coord>& curte : p.curti) laturi += curte.size();
+    if (std::string eroare = CitesteLaturile(operatie, laturi, p.cereri); !eroare.empty()) return eroare;
     constexpr std::size_t kCeleMaiMulteLaturi = kCelMultPuncte * (1 + kCelMulteCurti);
     for (const CerereLatura& c : p.cereri)
         if (c.numar > 0 && static_cast<std::size_t>(c.numar) > kCeleMaiMulteLaturi)

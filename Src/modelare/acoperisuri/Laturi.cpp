@@ -52,11 +52,19 @@ std::string CitesteCerereaLaturii(comenzi::CitireOperatie& citire, CerereLatura&
 
 }  // namespace
 
-std::string CitesteLaturile(const rapidjson::Value& operatie, std::vector<CerereLatura>& cereri) {
+std::string CitesteLaturile(const rapidjson::Value& operatie, std::size_t laturi_acoperis,
+                            std::vector<CerereLatura>& cereri) {
     comenzi::CitireOperatie citire(operatie);
+    const auto prea_multe = [&](std::string_view lista) {
+        return "`" + std::string(lista) + "` are mai multe intrări decât laturi acoperișul (" +
+               std::to_string(laturi_acoperis) + ")";
+    };
+    const std::string laturi_prea_multe = prea_multe("laturi"), frontoane_prea_multe = prea_multe("frontoane");
     citire.Lista("laturi",
-                 {.forma = "`laturi` = [{\"latura\": 2 | \"est\", \"panta_grade\": 45 | \"fronton\": true, "
-                           "\"streasina\": 0.6}]"},
+                 {.maxim = laturi_acoperis,
+                  .forma = "`laturi` = [{\"latura\": 2 | \"est\", \"panta_grade\": 45 | \"fronton\": true, "
+                           "\"streasina\": 0.6}]",
+                  .prea_multe = laturi_prea_multe},
                  [&](comenzi::CitireOperatie& intrare) {
                      CerereLatura cerere;
                      std::string eroare = CitesteCerereaLaturii(intrare, cerere);
@@ -64,7 +72,8 @@ std::string CitesteLaturile(const rapidjson::Value& operatie, std::vector<Cerere
                      return eroare;
                  });
     constexpr std::string_view kFrontoane = "`frontoane` = [\"est\", \"vest\"] sau numerele laturilor";
-    citire.Lista("frontoane", {.forma = kFrontoane}, [&](comenzi::CitireOperatie& intrare) -> std::string {
+    citire.Lista("frontoane", {.maxim = laturi_acoperis, .forma = kFrontoane, .prea_multe = frontoane_prea_multe},
+                 [&](comenzi::CitireOperatie& intrare) -> std::string {
         CerereLatura cerere;
         if (!CitesteNumeleLaturii(intrare, cerere)) return std::string(kFrontoane);
         cerere.fronton = true;

@@ -2,6 +2,7 @@
 // The edge requests of a multi-plane roof, as the roof operations take them (`laturi`, `frontoane`): an edge
 // named by its number along the pivot polygon or by the side it faces, made a gable or given its own slope or
 // eave. Main thread.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -21,8 +22,10 @@ struct CerereLatura {
 };
 
 // Appends the requests of `laturi`, then those of `frontoane`, each in the order given; "" when valid, else the
-// first refusal.
-std::string CitesteLaturile(const rapidjson::Value& operatie, std::vector<CerereLatura>& cereri);
+// first refusal. Each list holds at most one entry per edge of the roof (`laturi_acoperis`), counted before any
+// entry is read.
+std::string CitesteLaturile(const rapidjson::Value& operatie, std::size_t laturi_acoperis,
+                            std::vector<CerereLatura>& cereri);
 
 // "latura 2: fronton; latura de est: pantă 45,00°, streașină 0,60 m".
 std::string DescrieLaturile(const std::vector<CerereLatura>& cereri);

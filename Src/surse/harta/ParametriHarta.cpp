@@ -1,6 +1,9 @@
 #include "surse/harta/ParametriHarta.hpp"
 
 #include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <optional>
 #include <string_view>
 
 #include <rapidjson/document.h>
@@ -9,7 +12,9 @@
 #include "json/Eroare.hpp"
 #include "json/MembriJson.hpp"
 #include "json/ParseazaJson.hpp"
+#include "json/ArataAMetri.hpp"
 #include "surse/harta/Base64.hpp"
+#include "surse/harta/MarimeaJpeg.hpp"
 
 namespace surse {
 
@@ -17,17 +22,24 @@ namespace {
 
 // The decoded picture's limit: more than the host is given to hold under a plan.
 constexpr std::size_t kMaximJpeg = std::size_t{64} << 20;
+// The widest and tallest map picture, in pixels: a small file may state a far larger one, whose decoding alone
+// would hold the host for minutes and gigabytes.
+constexpr std::uint16_t kMaximPixeliHarta = 8192;
 // The map's layer is one of the add-on's own, so that a map's removal never reaches the user's pictures.
 constexpr std::string_view kPrefixStratHarta = "KERVO-";
 constexpr std::string_view kPrefixStraturiPdf = "KERVO-PDF ";
 constexpr std::size_t kMaximStratHarta = 120;
 constexpr std::size_t kMaximNumeHarta = 200;
+constexpr double kFaraMargine = std::numeric_limits<double>::infinity();
+// A turn given past a double's range (1e400) is refused rather than read as none.
+constexpr std::string_view kRotatieGresita = "rotatia hartii e gresita";
 
 void AruncaRefuzulHartii(const comenzi::CitireOperatie& citire) {
     if (!citire.Refuz().empty()) throw comenzi::Eroare(citire.Refuz());
 }
 
-// The picture of "pune": the Base64 text decoded, a JPEG of at most kMaximJpeg bytes.
+// The picture of "pune": the Base64 text decoded, a JPEG of at most kMaximJpeg bytes whose frame header states
+// at most kMaximPixeliHarta a side. Bytes with no frame header before their scan are no JPEG a host decodes.
 void CitesteImaginea(const rapidjson::Value& document, ParametriHarta& p) {
     std::string b64;
     if (!comenzi::IaTextIntreg(document, "jpeg_b64", b64)) throw comenzi::Eroare("lipseste imaginea");
@@ -37,6 +49,10 @@ void CitesteImaginea(const rapidjson::Value& document, ParametriHarta& p) {
         static_cast<unsigned char>(p.jpeg[1]) != 0xD8)
         throw comenzi::Eroare("imaginea nu e JPEG");
     if (p.jpeg.size() > kMaximJpeg) throw comenzi::Eroare("imaginea e prea mare");
+    const std::optional<MarimeJpeg> marime = CitesteMarimeaJpeg(p.jpeg);
+    if (!marime) throw comenzi::Eroare("imaginea nu e JPEG");
+    if (marime->latime > kMaximPixeliHarta || marime->inaltime > kMaximPixeliHarta)
+        throw comenzi::Eroare("imaginea e prea mare");
 }
 
 }  // namespace
@@ -62,10 +78,11 @@ ParametriHarta CitesteParametriiHartii(const std::string& parametri) {
         .NumarCerut("y", p.y, "lipseste `y`")
         .NumarCerut("latime", p.latime, "lipseste `latime`")
         .NumarCerut("inaltime", p.inaltime, "lipseste `inaltime`")
-        .NumarOptional("rotatie_rad", p.rotatie);
+        .NumarOptional("rotatie_rad", p.rotatie, -kFaraMargine, kFaraMargine, kRotatieGresita);
     AruncaRefuzulHartii(citire);
     const auto marime_buna = [](double v) { return v > 0.0 && v <= 5000.0; };
     if (!marime_buna(p.latime) || !marime_buna(p.inaltime)) throw comenzi::Eroare("marimea hartii e gresita");
+    if (!modelare::ArataAMetri(API_Coord{p.x, p.y})) throw comenzi::Eroare(std::string(modelare::kNuArataAMetri));
     return p;
 }
 

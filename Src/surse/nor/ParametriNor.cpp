@@ -65,7 +65,9 @@ void CitesteSectiunile(comenzi::CitireOperatie& citire, ParametriNor& p) {
         if (!element.Refuz().empty()) return "";
         const double x0 = capete[0].x, y0 = capete[0].y, x1 = capete[1].x, y1 = capete[1].y;
         if (!ToateFinite({x0, y0, x1, y1})) return std::string(k);
+        // Ends far apart enough (1e308 and -1e308) make a length no double holds: no line of a building's cloud.
         const double lungime = std::hypot(x1 - x0, y1 - y0);
+        if (!std::isfinite(lungime)) return std::string(k);
         if (!(lungime >= 0.2)) return "o linie are sub 20 cm";
         p.linii.push_back({x0, y0, (x1 - x0) / lungime, (y1 - y0) / lungime, lungime});
         return "";

@@ -37,7 +37,9 @@ void GrilaContururilor::Construieste(const std::vector<ConturIndexat>& contururi
     for (std::uint32_t i = 0; i < contururi.size(); ++i) {
         const ConturIndexat& c = contururi[i];
         const std::int64_t x0 = Coloana(c.xmin), x1 = Coloana(c.xmax), y0 = Coloana(c.ymin), y1 = Coloana(c.ymax);
-        if ((x1 - x0 + 1) * (y1 - y0 + 1) > kCeluleMaxime) {
+        // Each side is bounded before the product is taken: a contour across the plan spans 10^15 columns.
+        const std::int64_t coloane = x1 - x0 + 1, randuri = y1 - y0 + 1;
+        if (coloane > kCeluleMaxime || randuri > kCeluleMaxime || coloane * randuri > kCeluleMaxime) {
             mari_.push_back(i);
             continue;
         }

@@ -39,15 +39,17 @@ GSErrCode IaElementulImplicit(DesenPdf& desen, API_ElemTypeID tip, API_Element& 
 GSErrCode FaPoligonulHasurii(const std::vector<std::vector<API_Coord>>& inele, bool inchide, API_ElementMemo& memo,
                              API_Polygon& poligon);
 
-// A hatch of the rings: appends the GUIDs of what it made; 0 or the host's code. An outline the host finds
-// irregular is split by the host into valid ones, each made a hatch of its own.
-GSErrCode FaHasura(const CategoriePdf& categorie, short creion, short etaj,
-                   const std::vector<std::vector<API_Coord>>& inele, const std::string& culoare, DesenPdf& desen,
-                   std::vector<API_Guid>& facute, bool arie, bool gol, std::optional<std::int32_t> model);
+// A hatch of the rings: appends the GUIDs of what it made; "" or the host's refusal. An outline the host finds
+// irregular is split by the host into valid ones, each made a hatch of its own, unless its rings cross more than
+// kMaximBucatiHasura times (kInelPdfGresit, the host not asked).
+std::string FaHasura(const CategoriePdf& categorie, short creion, short etaj,
+                     const std::vector<std::vector<API_Coord>>& inele, const std::string& culoare, DesenPdf& desen,
+                     std::vector<API_Guid>& facute, bool arie, bool gol, std::optional<std::int32_t> model);
 
-// The hatch of `hasura` made again from each valid outline the host splits the memo's into: 0 when at least one
-// was made, else the last refusal or kPoligonGresit.
-GSErrCode RegularizeazaHasura(API_Element& hasura, const API_ElementMemo& memo, std::vector<API_Guid>& facute);
+// The hatch of `hasura` made again from each valid outline the host splits the memo's into: "" when at least one
+// was made, else the last refusal or kPoligonGresit's; kInelPdfGresit, none made, for more than
+// kMaximBucatiHasura outlines.
+std::string RegularizeazaHasura(API_Element& hasura, const API_ElementMemo& memo, std::vector<API_Guid>& facute);
 
 // The fill of a model: the project's fill of exactly that name, else a new vector fill. "" with `index` set, or
 // the message.

@@ -70,9 +70,8 @@ std::string Hasura(const OperatiePdf& operatie, const RefacerePdf& refacere, con
         model = index;
     }
     const std::string& culoare = operatie.culoare.empty() ? categorie.culoare : operatie.culoare;
-    const GSErrCode cod = FaHasura(categorie, creion, refacere.etaj, operatie.inele, culoare, desen, facute,
-                                   operatie.arie, operatie.gol, model);
-    return cod == NoError ? "" : RefuzulGazdei(cod);
+    return FaHasura(categorie, creion, refacere.etaj, operatie.inele, culoare, desen, facute, operatie.arie,
+                    operatie.gol, model);
 }
 
 std::string Textul(const OperatiePdf& operatie, const RefacerePdf& refacere, const CategoriePdf& categorie,

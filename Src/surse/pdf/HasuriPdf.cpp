@@ -9,8 +9,10 @@
 #include "Api/ApelPoligoane.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "model/BlocuriGazdei.hpp"
+#include "model/ExplicaRefuzul.hpp"
 #include "setari/ListeazaAtributele.hpp"
 #include "surse/pdf/DesenPdf.hpp"
+#include "surse/pdf/IncrucisarileHasurii.hpp"
 
 namespace surse {
 
@@ -84,11 +86,12 @@ GSErrCode FaPoligonulHasurii(const std::vector<std::vector<API_Coord>>& inele, b
     return NoError;
 }
 
-GSErrCode FaHasura(const CategoriePdf& categorie, short creion, short etaj,
-                   const std::vector<std::vector<API_Coord>>& inele, const std::string& culoare, DesenPdf& desen,
-                   std::vector<API_Guid>& facute, bool arie, bool gol, std::optional<std::int32_t> model) {
+std::string FaHasura(const CategoriePdf& categorie, short creion, short etaj,
+                     const std::vector<std::vector<API_Coord>>& inele, const std::string& culoare, DesenPdf& desen,
+                     std::vector<API_Guid>& facute, bool arie, bool gol, std::optional<std::int32_t> model) {
+    using modelare::RefuzulGazdei;
     API_Element e;
-    if (const GSErrCode cod = IaElementulImplicit(desen, API_HatchID, e)) return cod;
+    if (const GSErrCode cod = IaElementulImplicit(desen, API_HatchID, e)) return RefuzulGazdei(cod);
     e.header.layer = categorie.strat;
     e.header.floorInd = etaj;
     API_HatchType& h = e.hatch;
@@ -108,23 +111,28 @@ GSErrCode FaHasura(const CategoriePdf& categorie, short creion, short etaj,
     h.fillPen = creion;
     h.showArea = arie;
     modelare::MemoPropriu m;
-    if (const GSErrCode cod = FaPoligonulHasurii(inele, true, m.memo, h.poly)) return cod;
-    const GSErrCode cod = api::CreeazaElementul(&e, &m.memo);
-    if (cod == NoError) {
+    if (const GSErrCode cod = FaPoligonulHasurii(inele, true, m.memo, h.poly)) return RefuzulGazdei(cod);
+    if (const GSErrCode cod = api::CreeazaElementul(&e, &m.memo); cod != api::kPoligonGresit) {
+        if (cod != NoError) return RefuzulGazdei(cod);
         facute.push_back(e.header.guid);
-        return NoError;
+        return "";
     }
-    if (cod != api::kPoligonGresit) return cod;
+    // Each crossing may become a hatch of its own: an outline past the budget is not given to the host to split.
+    if (NumaraIncrucisarile(inele, kMaximBucatiHasura) >= kMaximBucatiHasura) return std::string(kInelPdfGresit);
     API_Element copie = e;
     return RegularizeazaHasura(copie, m.memo, facute);
 }
 
-GSErrCode RegularizeazaHasura(API_Element& hasura, const API_ElementMemo& memo, std::vector<API_Guid>& facute) {
+std::string RegularizeazaHasura(API_Element& hasura, const API_ElementMemo& memo, std::vector<API_Guid>& facute) {
+    using modelare::RefuzulGazdei;
     const API_RegularizedPoly intrare{memo.coords, memo.pends, memo.parcs, memo.vertexIDs};
     PoligoaneRegularizate rezultate;
-    if (const GSErrCode cod = api::RegularizeazaPoligonul(&intrare, &rezultate.numar, &rezultate.bloc)) return cod;
+    if (const GSErrCode cod = api::RegularizeazaPoligonul(&intrare, &rezultate.numar, &rezultate.bloc))
+        return RefuzulGazdei(cod);
     const std::size_t numar = api::NumarCitibil(rezultate.numar, rezultate.bloc, sizeof(API_RegularizedPoly));
-    if (numar == 0) return api::kPoligonGresit;
+    if (numar == 0) return RefuzulGazdei(api::kPoligonGresit);
+    // The host's pieces, given back unused, when they are more than one operation may make.
+    if (numar > kMaximBucatiHasura) return std::string(kInelPdfGresit);
     GSErrCode refuz = NoError;
     bool facuta = false;
     for (std::size_t i = 0; i < numar; ++i) {
@@ -148,8 +156,8 @@ GSErrCode RegularizeazaHasura(API_Element& hasura, const API_ElementMemo& memo, 
         }
         static_cast<void>(api::ElibereazaPoligonul(&bucata));
     }
-    if (facuta) return NoError;
-    return refuz != NoError ? refuz : api::kPoligonGresit;
+    if (facuta) return "";
+    return RefuzulGazdei(refuz != NoError ? refuz : api::kPoligonGresit);
 }
 
 std::string FaHasuraDinModel(const ModelHasuraPdf& model, DesenPdf& desen, std::int32_t& index) {

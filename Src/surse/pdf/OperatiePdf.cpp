@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "json/ArataAMetri.hpp"
 #include "json/MembriJson.hpp"
 #include "json/NumeVazut.hpp"
 #include "text/Text.hpp"
@@ -17,7 +18,6 @@ constexpr std::size_t kMaximLiniiModel = 64;
 constexpr std::string_view kPunctePdfGresite = "puncte greșite";
 constexpr std::string_view kCercPdfGresit = "cerc greșit";
 constexpr std::string_view kHasuraPdfFaraInele = "hașură fără inele";
-constexpr std::string_view kInelPdfGresit = "inel de hașură greșit";
 constexpr std::string_view kModelPdfGresit = "model de hașură greșit";
 constexpr std::string_view kLiniePdfGresita = "linie de model greșită";
 constexpr std::string_view kTextPdfGresit = "text greșit";
@@ -27,12 +27,12 @@ comenzi::RegulaListei RegulaPunctelor(std::string_view mesaj) {
             .prea_putine = mesaj, .element = mesaj};
 }
 
-// Coordinates from outside are finite, or no point at all; a point within 1e-9 of the one kept before it is
-// dropped. False for a point that is not finite.
+// Coordinates from outside look like metres (ArataAMetri), or are no point at all; a point within 1e-9 of the one
+// kept before it is dropped. False for a point that does not.
 bool PastreazaPunctele(std::vector<API_Coord>& puncte) {
     std::size_t pastrate = 0;
     for (const API_Coord& c : puncte) {
-        if (!std::isfinite(c.x) || !std::isfinite(c.y)) return false;
+        if (!modelare::ArataAMetri(c)) return false;
         if (pastrate > 0 && std::abs(c.x - puncte[pastrate - 1].x) < 1e-9 &&
             std::abs(c.y - puncte[pastrate - 1].y) < 1e-9)
             continue;
@@ -48,14 +48,14 @@ void CitesteLinia(comenzi::CitireOperatie& citire, OperatiePdf& operatie) {
     operatie.inchisa = comenzi::IaIntreg(citire.Valoare(), "z", z) && z == 1;
 }
 
-// `p` = [x, y, raza], the radius above 0.
+// `p` = [x, y, raza]: the centre looks like metres, the radius is above 0 and no greater than a coordinate may be.
 void CitesteCercul(comenzi::CitireOperatie& citire, OperatiePdf& operatie) {
     constexpr std::string_view k = kCercPdfGresit;
     std::vector<double> p;
     citire.Numere("p", p, {.minim = 3, .maxim = 3, .lipsa = k, .forma = k, .prea_multe = k, .prea_putine = k,
                            .element = k});
     if (!citire.Refuz().empty()) return;
-    if (!std::all_of(p.begin(), p.end(), [](double x) { return std::isfinite(x); }) || !(p[2] > 0.0)) {
+    if (!modelare::ArataAMetri(API_Coord{p[0], p[1]}) || !(p[2] > 0.0 && p[2] <= modelare::kCoordonataMaxima)) {
         citire.Refuza(k);
         return;
     }
@@ -104,10 +104,12 @@ std::string CitesteModelul(comenzi::CitireOperatie& citire, OperatiePdf& operati
 
 std::string CitesteHasura(comenzi::CitireOperatie& citire, OperatiePdf& operatie) {
     const std::string_view k = kHasuraPdfFaraInele;
+    std::size_t puncte_citite = 0;
     citire.Lista("r", {.minim = 1, .maxim = kMaximInele, .lipsa = k, .forma = k, .prea_multe = k, .prea_putine = k},
                  [&](comenzi::CitireOperatie& inel) {
                      std::vector<API_Coord>& puncte = operatie.inele.emplace_back();
-                     if (CitestePuncteleOperatiei(inel, puncte, kInelPdfGresit) && puncte.size() < 3)
+                     if (CitestePuncteleOperatiei(inel, puncte, kInelPdfGresit) &&
+                         (puncte.size() < 3 || (puncte_citite += puncte.size()) > kMaximPuncteHasura))
                          inel.Refuza(kInelPdfGresit);
                  });
     operatie.arie = comenzi::EsteAdevarat(citire.Valoare(), "arie");
@@ -115,13 +117,17 @@ std::string CitesteHasura(comenzi::CitireOperatie& citire, OperatiePdf& operatie
     return CitesteModelul(citire, operatie);
 }
 
-// The text's one point, its words and their size (0.3 to 100, 2 when not given) and angle in degrees.
+// The text's one point, its words and their size (2 when not given; given, above 0 and no greater than a
+// coordinate may be, then held to 0.3 to 100) and angle in degrees.
 std::string CitesteTextul(comenzi::CitireOperatie& citire, OperatiePdf& operatie) {
     constexpr std::string_view k = kTextPdfGresit;
     if (CitestePuncteleOperatiei(citire, "p", operatie.puncte, k) && operatie.puncte.size() != 1) citire.Refuza(k);
     std::string cuvinte;
     if (!comenzi::IaTextIntreg(citire.Valoare(), "s", cuvinte)) citire.Refuza(k);
-    citire.NumarOptional("h", operatie.marime).NumarOptional("a", operatie.unghi);
+    bool marime_data = false;
+    citire.NumarOptional("h", operatie.marime, 0.0, modelare::kCoordonataMaxima, k, &marime_data)
+        .NumarOptional("a", operatie.unghi);
+    if (marime_data && !(operatie.marime > 0.0)) citire.Refuza(k);
     operatie.marime = std::clamp(operatie.marime, 0.3, 100.0);
     // The words are drawn as they are, line breaks kept: any other hidden character refuses the batch.
     if (std::string refuz = comenzi::VerificaTextulVazut("s", cuvinte); !refuz.empty()) return refuz;

@@ -21,6 +21,14 @@ namespace surse {
 // The most numbers a point list may hold, and the most rings a hatch may have.
 inline constexpr std::size_t kMaximNumerePuncte = 40000;
 inline constexpr std::size_t kMaximInele = 500;
+// A hatch's budget: the points of all its rings, the hatch points of one batch, and the hatches one operation may
+// make once the host splits an outline that crosses itself (its crossings, counted first, fewer than that). Past
+// it the hatch is refused with kInelPdfGresit: an outline drawn over itself hundreds of times holds the host for
+// minutes.
+inline constexpr std::size_t kMaximPuncteHasura = 4000;
+inline constexpr std::size_t kMaximPuncteHasuriLot = 40000;
+inline constexpr std::size_t kMaximBucatiHasura = 32;
+inline constexpr std::string_view kInelPdfGresit = "inel de hașură greșit";
 // The most bytes of a text's words and of a fill model's name, cut on a whole character.
 inline constexpr std::size_t kMaximTextPdf = 1000;
 inline constexpr std::size_t kMaximNumeModel = 120;
@@ -53,7 +61,8 @@ struct OperatiePdf {
 std::string CitesteOperatiaPdf(const rapidjson::Value& valoare, OperatiePdf& operatie);
 
 // The flat points [x1, y1, x2, y2, ...] of the member `cheie` (CitireOperatie::PunctePlate), or of the read value
-// itself: 1 to kMaximNumerePuncte / 2 of them, each finite, each within 1e-9 of the one kept before it dropped.
+// itself: 1 to kMaximNumerePuncte / 2 of them, each within 100 km of the origin (modelare::ArataAMetri), each
+// within 1e-9 of the one kept before it dropped.
 // Anything else refuses with `mesaj`; false when the reader has refused.
 bool CitestePuncteleOperatiei(comenzi::CitireOperatie& operatie, std::string_view cheie,
                               std::vector<API_Coord>& puncte, std::string_view mesaj);

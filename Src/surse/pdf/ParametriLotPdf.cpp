@@ -12,18 +12,35 @@ namespace {
 constexpr std::size_t kMaximOperatiiLot = 20000;
 constexpr std::string_view kLotPdfGresit = "lotul are nevoie de `cod`, `propunere`, `lot` și `operatii`";
 
+// The hatch's points added to the batch's; a hatch that would take them past kMaximPuncteHasuriLot is refused and
+// adds none, so the batch's later hatches may still fit.
+void AdunaPuncteleHasurii(OperatiePdf& hasura, std::size_t& puncte_hasuri) {
+    std::size_t puncte = 0;
+    for (const std::vector<API_Coord>& inel : hasura.inele) puncte += inel.size();
+    if (puncte_hasuri + puncte > kMaximPuncteHasuriLot)
+        hasura.refuz = kInelPdfGresit;
+    else
+        puncte_hasuri += puncte;
+}
+
 }  // namespace
 
 ParametriLotPdf CitesteLotulPdf(const rapidjson::Value& document) {
     ParametriLotPdf lot;
     comenzi::CitireOperatie citire(document);
-    citire.NumeCerut("cod", lot.cod, kLotPdfGresit).NumeCerut("propunere", lot.propunere, kLotPdfGresit);
+    citire.NumeCerut("cod", lot.cod, kLotPdfGresit);
+    if (lot.cod.size() > kMaximCodRefacere) citire.Refuza(kCodRefacereGresit);
+    citire.NumeCerut("propunere", lot.propunere, kLotPdfGresit);
     if (!comenzi::IaIntreg(document, "lot", lot.lot)) citire.Refuza(kLotPdfGresit);
     const std::string_view k = kLotPdfGresit;
+    std::size_t puncte_hasuri = 0;
     citire.Lista("operatii", {.maxim = kMaximOperatiiLot, .lipsa = k, .forma = k, .prea_multe = k},
                  [&](comenzi::CitireOperatie& element) -> std::string {
                      const std::size_t i = lot.operatii.size();
-                     const std::string ascuns = CitesteOperatiaPdf(element.Valoare(), lot.operatii.emplace_back());
+                     OperatiePdf& operatie = lot.operatii.emplace_back();
+                     const std::string ascuns = CitesteOperatiaPdf(element.Valoare(), operatie);
+                     if (ascuns.empty() && operatie.tip == "h" && operatie.refuz.empty())
+                         AdunaPuncteleHasurii(operatie, puncte_hasuri);
                      return ascuns.empty() ? "" : "operația " + std::to_string(i) + ": " + ascuns;
                  });
     if (std::int32_t loturi = 0; comenzi::IaIntreg(document, "loturi", loturi)) lot.loturi = loturi;

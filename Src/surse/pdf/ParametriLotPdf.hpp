@@ -21,10 +21,12 @@ struct ParametriLotPdf {
     std::vector<CategorieCerutaPdf> categorii;
     std::string categorii_refuz;              // a category without `id` or `strat`: refused in the drawing's step
     std::optional<std::string> strat_ascuns;  // `ascunde_etaj.strat`: the story is hidden on that layer first
-    std::vector<OperatiePdf> operatii;        // each with its own refusal, if any
+    std::vector<OperatiePdf> operatii;        // each with its own refusal, if any: a hatch past the batch's
+                                              // kMaximPuncteHasuriLot points too
 };
 
-// The batch, or comenzi::Eroare: "lotul are nevoie de `cod`, `propunere`, `lot` și `operatii`", a code, proposal or
+// The batch, or comenzi::Eroare: "lotul are nevoie de `cod`, `propunere`, `lot` și `operatii`", a code past
+// kMaximCodRefacere bytes (kCodRefacereGresit), a code, proposal or
 // layer name that would not show as itself (the name's sentence), or an operation whose words or fill name hold a
 // hidden character ("operația N: " and the name's sentence).
 ParametriLotPdf CitesteLotulPdf(const rapidjson::Value& document);

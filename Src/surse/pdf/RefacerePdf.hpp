@@ -1,15 +1,22 @@
 #pragma once
 // The state of the PDF redraws: one record per redraw code, kept across the batches of a redraw and forgotten
 // when the project changes. Main thread only.
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Api/Elemente.hpp"
 
 namespace surse {
+
+// A redraw's code names its layers and undo steps and is how it is deleted: 1 to kMaximCodRefacere bytes wherever
+// it is given, so that nothing is drawn under a code the deletion would not take.
+inline constexpr std::size_t kMaximCodRefacere = 20;
+inline constexpr std::string_view kCodRefacereGresit = "`cod` = codul refacerii, 1–20 octeți";
 
 // One drawing category: the layer its elements go on, its pen and line type, and the colour and width it came
 // with. A later batch that sends the same id replaces all of it.

@@ -16,13 +16,12 @@
 #include "setari/ListeazaAtributele.hpp"
 #include "setari/NumaraElemente.hpp"
 #include "surse/pdf/AscundeEtajulPdf.hpp"
+#include "surse/pdf/RefacerePdf.hpp"
 #include "surse/pdf/StraturiPdf.hpp"
 
 namespace surse {
 
 namespace {
-
-constexpr std::size_t kMaximCod = 20;
 
 // The kinds a redraw draws, found by their layers, in this order.
 constexpr API_ElemTypeID kTipuriDesenate[] = {API_LineID, API_PolyLineID, API_CircleID, API_ArcID, API_HatchID, API_TextID};
@@ -121,7 +120,7 @@ GSErrCode StergeElementelePdf(const std::vector<API_Guid>& guiduri, const Reface
 }
 
 std::string StergeRefacereaPdf(const std::string& cod) {
-    if (cod.empty() || cod.size() > kMaximCod) throw comenzi::Eroare("`sterge` = codul refacerii (R-...)");
+    if (cod.empty() || cod.size() > kMaximCodRefacere) throw comenzi::Eroare("`sterge` = codul refacerii (R-...)");
     auto& refaceri = RefacerilePdf();
     const auto gasita = refaceri.find(cod);
     RefacerePdf* refacere = gasita != refaceri.end() ? &gasita->second : nullptr;

@@ -58,7 +58,7 @@ GSErrCode ConturDinMemo(const Blocuri& blocuri, const API_ElementMemo* memo, con
         if (std::abs(primul.x - ultimul.x) > 1e-9 || std::abs(primul.y - ultimul.y) > 1e-9) return api::kPoligonGresit;
         std::vector<Punct> puncte;
         for (std::int32_t i = inceput; i < sfarsit; ++i) {
-            if (!std::isfinite(coords[i].x) || !std::isfinite(coords[i].y)) return api::kPoligonGresit;
+            if (!CoordInPlan(coords[i])) return api::kPoligonGresit;
             puncte.push_back(PunctDin(coords[i]));
         }
         double arie = 0.0;
@@ -87,7 +87,7 @@ GSErrCode LiniaDinMemo(const Blocuri& blocuri, const API_ElementMemo* memo, cons
     const auto* coords = reinterpret_cast<const API_Coord*>(*memo->coords);
     std::vector<Punct> citite;
     for (std::int32_t i = 1; i <= n; ++i) {
-        if (!Finit({coords[i].x, coords[i].y})) return api::kPoligonGresit;
+        if (!CoordInPlan(coords[i])) return api::kPoligonGresit;
         citite.push_back(PunctDin(coords[i]));
     }
     const bool inchis = n > 2 && std::abs(citite.front().x - citite.back().x) <= 1e-9 &&
@@ -237,6 +237,8 @@ GSErrCode AplicaPiesa(const Model& model, std::int32_t index, Element& element) 
 bool Finit(std::initializer_list<double> numere) {
     return std::all_of(numere.begin(), numere.end(), [](double x) { return std::isfinite(x); });
 }
+
+bool CoordInPlan(const API_Coord& c) { return Finit({c.x, c.y}) && InPlan(c.x) && InPlan(c.y); }
 
 API_Coord Coord(const Punct& p) { return {p.x, p.y}; }
 

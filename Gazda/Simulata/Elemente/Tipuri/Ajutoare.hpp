@@ -55,6 +55,8 @@ GSErrCode AplicaParametrii(const Blocuri& blocuri, GSHandle bloc, const PiesaBib
 GSErrCode AplicaPiesa(const Model& model, std::int32_t index, Element& element);
 
 bool Finit(std::initializer_list<double> numere);
+// A point the plan holds: finite and within kMargineaPlanului on each axis, as the project reader takes it.
+bool CoordInPlan(const API_Coord& c);
 
 API_Coord Coord(const Punct& p);
 

@@ -43,8 +43,6 @@ Punct Piciorul(const Punct& referinta, const Punct& directie, const Punct& loc) 
     return {referinta.x + directie.x * t, referinta.y + directie.y * t};
 }
 
-bool CoordInPlan(const API_Coord& c) { return Finit({c.x, c.y}) && InPlan(c.x) && InPlan(c.y); }
-
 // One point of the memo into the dimension whose line is `c`'s, over what the point held before (nothing for a
 // new point). A point that follows an element names a wall of the model, by its type and GUID, and one of the
 // wall's nodes; the host puts it on the line at the foot of that node, unless its position is fixed. A point that

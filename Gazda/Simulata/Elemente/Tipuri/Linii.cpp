@@ -20,11 +20,11 @@ struct Linie : Nemapat, CuCampuri<CampuriLinie> {
         UmpleTrasa(element.tipizate.Ale<CampuriLinie>(), e.line.ltypeInd, e.line.linePen);
     }
 
-    // What the mask marks: ends that are finite, a pen and a line type of the project.
+    // What the mask marks: ends in the plan, a pen and a line type of the project.
     static GSErrCode Aplica(const Aplicare& a, Element& tinta) {
         const API_LineType& l = a.e.line;
         for (const API_Coord* capat : {&l.begC, &l.endC})
-            if (a.marcat(*capat) && !Finit({capat->x, capat->y})) return api::kParametriGresiti;
+            if (a.marcat(*capat) && !CoordInPlan(*capat)) return api::kParametriGresiti;
         if (const GSErrCode cod = AplicaTrasa(a, l.ltypeInd, l.linePen, tinta.tipizate.Ale<CampuriLinie>()))
             return cod;
         if (a.marcat(l.begC)) tinta.inceput = PunctDin(l.begC);
@@ -73,13 +73,15 @@ struct ArcDeCerc : Nemapat, CuCampuri<C> {
         UmpleTrasa(c, parte.ltypeInd, parte.linePen);
     }
 
-    // What the mask marks; a number that is not finite, or a radius or ratio of the axes not above 0, is refused.
+    // What the mask marks; a number that is not finite, a centre off the plan, a radius not above 0 or reaching past
+    // the plan's edge, or a ratio of the axes not above 0, is refused.
     static GSErrCode Aplica(const Aplicare& a, Element& tinta) {
         const auto& parte = a.e.*Parte;
         const Marcate& marcat = a.marcat;
         const auto gresit = [&](const auto& camp, bool bun) { return marcat(camp) && !bun; };
         const auto pozitiv = [](double x) { return std::isfinite(x) && x > 0.0; };
-        if (gresit(parte.origC, Finit({parte.origC.x, parte.origC.y})) || gresit(parte.r, pozitiv(parte.r)) ||
+        if (gresit(parte.origC, CoordInPlan(parte.origC)) ||
+            gresit(parte.r, pozitiv(parte.r) && parte.r <= kMargineaPlanului) ||
             gresit(parte.begAng, std::isfinite(parte.begAng)) || gresit(parte.endAng, std::isfinite(parte.endAng)) ||
             gresit(parte.ratio, pozitiv(parte.ratio)) || gresit(parte.angle, std::isfinite(parte.angle)))
             return api::kParametriGresiti;

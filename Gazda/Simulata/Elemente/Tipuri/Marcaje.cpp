@@ -11,8 +11,6 @@ namespace simulata {
 namespace tipuri {
 namespace {
 
-bool MarcajInPlanul(const API_Coord& c) { return Finit({c.x, c.y}) && InPlan(c.x) && InPlan(c.y); }
-
 // The record's part of the marker's kind.
 const API_CutPlaneType& ParteaMarcajului(const API_Element& e, TipElement tip) {
     return tip == TipElement::Fatada ? e.elevation : e.cutPlane;
@@ -24,7 +22,7 @@ API_CutPlaneType& ParteaMarcajului(API_Element& e, TipElement tip) {
 GSErrCode DouaPuncte(const Blocuri& blocuri, GSHandle bloc, Puncte& puncte) {
     if (NumarInBloc<API_Coord>(blocuri, bloc) < 2) return api::kParametriGresiti;
     const auto* coords = reinterpret_cast<const API_Coord*>(*bloc);
-    if (!MarcajInPlanul(coords[0]) || !MarcajInPlanul(coords[1])) return api::kParametriGresiti;
+    if (!CoordInPlan(coords[0]) || !CoordInPlan(coords[1])) return api::kParametriGresiti;
     puncte = {PunctDin(coords[0]), PunctDin(coords[1])};
     return NoError;
 }

@@ -90,7 +90,7 @@ void UmpleCuvintele(const Element& element, std::uint64_t masca, Blocuri& blocur
     memo.textContent = BlocCu(blocuri, unitati);
 }
 
-bool PunctBun(const API_Coord& c) { return Finit({c.x, c.y}); }
+bool PunctBun(const API_Coord& c) { return CoordInPlan(c); }
 
 struct Text : Nemapat, CuCampuri<CampuriText> {
     using CuCampuri<CampuriText>::CitesteCamp;
