@@ -9,6 +9,14 @@ bool CitesteFisier(const TextLat& cale, std::string& octeti) {
     return SistemulDeFisiereCurent().CitesteFisier(cale, octeti);
 }
 
+FisierObisnuit CitesteFisierObisnuit(const TextLat& cale, std::uint64_t maxim, std::string& octeti) {
+    return SistemulDeFisiereCurent().CitesteFisierObisnuit(cale, maxim, octeti);
+}
+
+FisierObisnuit VerificaFisierObisnuit(const TextLat& cale, std::uint64_t maxim) {
+    return SistemulDeFisiereCurent().VerificaFisierObisnuit(cale, maxim);
+}
+
 bool ScrieFisier(const TextLat& cale, std::string_view octeti) {
     return SistemulDeFisiereCurent().ScrieFisier(cale, octeti);
 }

@@ -17,6 +17,18 @@ namespace platforma {
 // or a read fails part of the way: a caller never gets half a file.
 bool CitesteFisier(const TextLat& cale, std::string& octeti);
 
+// A file someone else put on the disk, as the add-on takes it: a regular file that is not itself a link (on
+// Windows, no reparse point) and not over the size the caller allows; a device, a pipe or a link is NuEObisnuit.
+enum class FisierObisnuit { Bun, Lipseste, NuEObisnuit, PreaMare, Esuat };
+
+// Reads the whole of such a file, opened without waiting on it and without following a link. The read itself
+// stops past `maxim` bytes (PreaMare), whatever size the file told. `octeti` holds the file only when Bun.
+FisierObisnuit CitesteFisierObisnuit(const TextLat& cale, std::uint64_t maxim, std::string& octeti);
+
+// The same judgement without opening the file, for one the host reads: what the path names, its last part not
+// followed, and the size it tells.
+FisierObisnuit VerificaFisierObisnuit(const TextLat& cale, std::uint64_t maxim);
+
 // Writes the bytes to a temporary file in the same folder and renames it over `cale`: a reader sees
 // the old content or the new one, never a part, and a failed write leaves the old file whole and no
 // temporary file behind. 4 GiB or more fail, as on Windows, where one write call carries the count.

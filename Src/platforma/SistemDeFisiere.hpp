@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "platforma/Dosare.hpp"
+#include "platforma/Fisiere.hpp"
 #include "text/Text.hpp"
 
 namespace platforma {
@@ -22,6 +23,8 @@ public:
     virtual ~SistemDeFisiere() = default;
 
     virtual bool CitesteFisier(const TextLat& cale, std::string& octeti) = 0;
+    virtual FisierObisnuit CitesteFisierObisnuit(const TextLat& cale, std::uint64_t maxim, std::string& octeti) = 0;
+    virtual FisierObisnuit VerificaFisierObisnuit(const TextLat& cale, std::uint64_t maxim) = 0;
     virtual bool ScrieFisier(const TextLat& cale, std::string_view octeti) = 0;
     virtual bool StergeFisier(const TextLat& cale) = 0;
     virtual bool MutaFisier(const TextLat& sursa, const TextLat& tinta, bool inlocuieste) = 0;

@@ -39,6 +39,25 @@ bool SistemDeFisiereCuDefecte::CitesteFisier(const TextLat& cale, std::string& o
     return interior_.CitesteFisier(cale, octeti);
 }
 
+FisierObisnuit SistemDeFisiereCuDefecte::CitesteFisierObisnuit(const TextLat& cale, std::uint64_t maxim,
+                                                                 std::string& octeti) {
+    octeti.clear();
+    if (!Trece(OperatieFisier::Citire)) return FisierObisnuit::Esuat;
+    {
+        std::lock_guard blocare(mutex_);
+        if (marime_pretinsa_ && *marime_pretinsa_ > maxim) return FisierObisnuit::PreaMare;
+    }
+    return interior_.CitesteFisierObisnuit(cale, maxim, octeti);
+}
+
+FisierObisnuit SistemDeFisiereCuDefecte::VerificaFisierObisnuit(const TextLat& cale, std::uint64_t maxim) {
+    {
+        std::lock_guard blocare(mutex_);
+        if (marime_pretinsa_ && *marime_pretinsa_ > maxim) return FisierObisnuit::PreaMare;
+    }
+    return interior_.VerificaFisierObisnuit(cale, maxim);
+}
+
 bool SistemDeFisiereCuDefecte::ScrieFisier(const TextLat& cale, std::string_view octeti) {
     if (!Trece(OperatieFisier::Scriere)) return false;
     {

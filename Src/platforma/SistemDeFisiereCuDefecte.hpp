@@ -37,6 +37,8 @@ public:
     unsigned Apeluri(OperatieFisier operatie) const;
 
     bool CitesteFisier(const TextLat& cale, std::string& octeti) override;
+    FisierObisnuit CitesteFisierObisnuit(const TextLat& cale, std::uint64_t maxim, std::string& octeti) override;
+    FisierObisnuit VerificaFisierObisnuit(const TextLat& cale, std::uint64_t maxim) override;
     bool ScrieFisier(const TextLat& cale, std::string_view octeti) override;
     bool StergeFisier(const TextLat& cale) override;
     bool MutaFisier(const TextLat& sursa, const TextLat& tinta, bool inlocuieste) override;

@@ -8,6 +8,7 @@
 #include "json/MembriJson.hpp"
 #include "jurnal/Jurnal.hpp"
 #include "model/PotrivesteMasca.hpp"
+#include "platforma/Fisiere.hpp"
 #include "text/Text.hpp"
 #include "setari/CiteazaText.hpp"
 #include "setari/ListeazaAtributele.hpp"
@@ -16,6 +17,9 @@
 namespace setari {
 
 namespace {
+
+// The largest source handed to the host: 1 GiB, as for a transfer file.
+constexpr std::uint64_t kMarimeMaximaSursei = 1073741824u;
 
 constexpr std::string_view kCeNuSeAduce =
     "suprafețele, materialele, compozitele, straturile și combinațiile le aduce omul cu File > Attribute Manager "
@@ -82,6 +86,15 @@ std::string ImportaAtributele(const CerereImportAtribute& cerere, PlanImportAtri
     if (!GasesteSursaImportului(cerere.sursa, cale, eticheta))
         return "dai `sursa` = id-ul unei surse din secțiunea import_atribute („a1”) sau al unui fișier din "
                "kervo_archicad_fisiere („f3”)";
+    // The host reads the source: only a regular file of a project's size goes to it, never a link that may lead
+    // to a device or a pipe. A file that is missing or cannot be read is the host's to tell.
+    switch (platforma::VerificaFisierObisnuit(cale, kMarimeMaximaSursei)) {
+        case platforma::FisierObisnuit::NuEObisnuit:
+            return "fișierul " + CiteazaText(eticheta) +
+                   " nu e un fișier obișnuit (ci o legătură, un dispozitiv sau o conductă)";
+        case platforma::FisierObisnuit::PreaMare: return "fișierul e prea mare (peste 1 GB)";
+        default: break;
+    }
     const IO::Location loc{GS::UniString(cale)};
 
     // Every kind is read, asked for or not: a source the host cannot read whole is no source.

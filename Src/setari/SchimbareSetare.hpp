@@ -27,6 +27,7 @@ struct SchimbareSetare {
     modelare::Anulare anulare;  // how Undo takes it back; separate ones run after the batch's undo step
     EtajAles etaj_index;    // the stories section: the story of `index`, and the one of `fata_de`
     EtajAles etaj_fata_de;
+    std::string amprenta;   // a file the propose step read: its SHA-256, so that the apply step builds that very file
 };
 
 }  // namespace setari

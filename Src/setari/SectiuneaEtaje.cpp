@@ -10,6 +10,7 @@
 #include "setari/CiteazaText.hpp"
 #include "setari/EtajeleProiectului.hpp"
 #include "setari/Formateaza.hpp"
+#include "setari/LimiteEtaj.hpp"
 #include "setari/NumaraElemente.hpp"
 #include "setari/SectiuneSetari.hpp"
 
@@ -25,8 +26,6 @@ const EtajCitit* EtajulCuIndexul(const std::vector<EtajCitit>& etaje, std::int64
         if (etaj.index == index) return &etaj;
     return nullptr;
 }
-
-bool InaltimeBuna(double inaltime) { return inaltime > 0.0 && inaltime <= 50.0; }
 
 EtajAles Ales(const EtajCitit* etaj) {
     if (etaj == nullptr) return {};
@@ -63,7 +62,7 @@ std::string CitesteParametriiEtajelor(const rapidjson::Value& op, const std::str
         return citire.Refuz();
     }
     citire.NumarDat("inaltime", p.inaltime, kInaltimeGresita, &p.are_inaltime);
-    if (p.are_inaltime && !InaltimeBuna(p.inaltime)) citire.Refuza(kInaltimeGresita);
+    if (p.are_inaltime && !InaltimeaEtajuluiEBuna(p.inaltime)) citire.Refuza(kInaltimeGresita);
     if (actiune == "nou") {
         comenzi::IaBool(v, "sub", p.sub);
         p.are_fata_de = comenzi::AreMembru(v, "fata_de");
@@ -73,7 +72,7 @@ std::string CitesteParametriiEtajelor(const rapidjson::Value& op, const std::str
     }
     constexpr std::string_view kCotaGresita = "`cota` e în metri, față de ±0,00 al proiectului";
     citire.NumarDat("cota", p.cota, kCotaGresita, &p.are_cota);
-    if (p.are_cota && (p.cota < -500.0 || p.cota > 5000.0)) citire.Refuza(kCotaGresita);
+    if (p.are_cota && !CotaEtajuluiEBuna(p.cota)) citire.Refuza(kCotaGresita);
     p.are_linia = comenzi::IaBool(v, "linia_in_sectiuni", p.linia);
     if (citire.Refuz().empty() && p.nume.empty() && !p.are_inaltime && !p.are_cota && !p.are_linia)
         citire.Refuza("la modificarea etajului dai măcar unul din: nume, inaltime, cota, linia_in_sectiuni");

@@ -34,7 +34,7 @@ void AdunaSurseDinDosar(const platforma::TextLat& dosar, std::u16string_view ext
     platforma::EnumeraDosarul(dosar, [&](const platforma::Intrare& intrare) {
         if (intrare.dosar) {
             subdosare.push_back(intrare.nume);
-        } else if (surse.size() < kSurseMaxime &&
+        } else if (!intrare.reparse && surse.size() < kSurseMaxime &&
                    platforma::TransformaInLitereMici(platforma::AflaExtensia(intrare.nume)) == extensie) {
             surse.push_back({"", platforma::Utf8DinUtf16(intrare.nume), unde, platforma::UnesteCai(dosar, intrare.nume)});
         }

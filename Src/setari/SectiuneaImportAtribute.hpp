@@ -24,7 +24,8 @@ struct SursaDeImport {
 std::vector<SursaDeImport> CautaSurseleImportului();
 
 // Adds the files of the folder tree (`adancime` levels of sub-folders) whose extension is `extensie` (lower case,
-// no dot), a folder's own files before those of its sub-folders, while the list holds fewer than 60.
+// no dot), a folder's own files before those of its sub-folders, while the list holds fewer than 60. A link is no
+// source: it may lead to a device or a pipe.
 void AdunaSurseDinDosar(const platforma::TextLat& dosar, std::u16string_view extensie, const std::string& unde,
                         std::vector<SursaDeImport>& surse, int adancime);
 

@@ -16,6 +16,7 @@
 #include "setari/FisierPentruOameni.hpp"
 #include "setari/SectiuneSetari.hpp"
 #include "setari/transfer/FisierulDeTransfer.hpp"
+#include "setari/transfer/SchimbarileExistente.hpp"
 #include "text/Text.hpp"
 
 namespace setari {
@@ -28,6 +29,20 @@ constexpr std::size_t kNumeMaxim = 120;
 // The characters no file name holds, for the import's own check of `nume`.
 bool AreCaracterInterzis(const std::string& nume) {
     return nume.find_first_of("\\/:*?\"<>|") != std::string::npos;
+}
+
+// The system's own trees, its devices and its views of running programs: no folder a user keeps files in.
+constexpr std::u16string_view kDosareleSistemului[] = {u"/dev", u"/proc", u"/sys"};
+
+// A full path of this computer's disks, the device namespace and the system's own trees left out, where a folder is.
+bool EsteDosarAlUtilizatorului(const std::string& unde) {
+    const platforma::TextLat lat = platforma::Utf16DinUtf8(unde);
+    if (!platforma::EsteCaleAbsolutaLocala(lat) || !platforma::EsteDosar(lat)) return false;
+    const platforma::TextLat complet = platforma::AflaCaleaCompleta(lat);
+    for (const std::u16string_view sistem : kDosareleSistemului)
+        if (complet.starts_with(sistem) && (complet.size() == sistem.size() || complet[sistem.size()] == u'/'))
+            return false;
+    return !complet.empty();
 }
 
 // Where transfer files wait: the collaborators' folder, then Downloads; an empty one is left out.
@@ -61,6 +76,8 @@ std::string StabilesteFisierulDeExport(const FisierCerut& fisier, std::string& t
     nume = TaieExtensia(nume);
     if (nume.empty()) return std::string(kNumeDeFisierGresit);
     if (std::string refuz = VerificaNumeleFisierului(nume); !refuz.empty()) return refuz;
+    if (!fisier.unde.empty() && !EsteDosarAlUtilizatorului(fisier.unde))
+        return "folderul " + CiteazaText(fisier.unde) + " nu există";
     // The collaborators' folder is made only when it is the one used.
     const std::string implicit =
         fisier.unde.empty() ? fisiere::PregatesteDosarulPentruColaboratori() : std::string();
@@ -78,11 +95,12 @@ std::string GasesteFisierulDeImport(const FisierCerut& fisier, std::string& cale
     if (nume.size() < 6 || nume.compare(nume.size() - 6, 6, ".kervo") != 0) nume += ".kervo";
     if (nume.size() > kNumeMaxim || AreCaracterInterzis(nume))
         return "`nume` e doar numele fișierului, fără dosar (dosarul vine în `unde`)";
+    // A name the system keeps for a device ("nul", "com1") would open the device, as it would for the export.
+    if (!EsteNumeDeFisierBun(TaieExtensia(nume))) return std::string(kNumeDeFisierGresit);
     std::vector<std::string> dosare;
     if (const std::string& unde = fisier.unde; !unde.empty()) {
-        // Read before the user consents: only a full local path, never a share or the device namespace.
-        if (!platforma::EsteCaleAbsolutaLocala(platforma::Utf16DinUtf8(unde)))
-            return "folderul " + CiteazaText(unde) + " nu există";
+        // Read before the user consents: only a folder of the user's, never a share or the device namespace.
+        if (!EsteDosarAlUtilizatorului(unde)) return "folderul " + CiteazaText(unde) + " nu există";
         dosare.push_back(unde);
     } else {
         dosare = DosareleDeTransfer();
@@ -112,7 +130,9 @@ void CitesteTransfer(comenzi::Raspuns& obiect) {
             for (const std::string& dosar : DosareleDeTransfer()) {
                 if (listate >= kFisiereListate) break;
                 platforma::EnumeraDosarul(platforma::Utf16DinUtf8(dosar), [&](const platforma::Intrare& intrare) {
-                    if (intrare.dosar || platforma::AflaExtensia(intrare.nume) != u"kervo") return true;
+                    // A link may lead to a device or a pipe: only the files themselves are offered.
+                    if (intrare.dosar || intrare.reparse || platforma::AflaExtensia(intrare.nume) != u"kervo")
+                        return true;
                     lista.Obiect([&](comenzi::Raspuns& f) {
                         f.Text("nume", platforma::Utf8DinUtf16(intrare.nume))
                             .Text("unde", dosar)
@@ -146,10 +166,11 @@ std::string PropuneTransfer(const rapidjson::Value& op, SchimbareSetare& schimba
         std::string cale;
         if (std::string eroare = GasesteFisierulDeImport(fisier, cale); !eroare.empty()) return eroare;
         rapidjson::Document document;
-        if (std::string eroare = CitesteFisierulDeTransfer(cale, document); !eroare.empty()) return eroare;
+        if (std::string eroare = CitesteFisierulDeTransfer(cale, document, &schimbare.amprenta); !eroare.empty())
+            return eroare;
         schimbare.descriere = "Se construiește în proiectul deschis " + DescrieFisierulDeTransfer(document) +
-                              ". Straturile și etajele care lipsesc se adaugă, creioanele iau valorile din fișier. "
-                              "Se anulează cu Undo.";
+                              ". Straturile și etajele care lipsesc se adaugă, creioanele iau valorile din fișier." +
+                              DescrieSchimbarileExistente(document) + " Se anulează cu Undo.";
         return "";
     }
     return "la transfer, `actiune` e exporta sau importa";
@@ -173,7 +194,11 @@ std::string AplicaTransfer(const rapidjson::Value& op, SchimbareSetare& schimbar
     if (std::string eroare = GasesteFisierulDeImport(fisier, cale); !eroare.empty()) return eroare;
     rapidjson::Document document;
     std::string rezultat;
-    std::string eroare = CitesteFisierulDeTransfer(cale, document);
+    std::string amprenta;
+    std::string eroare = CitesteFisierulDeTransfer(cale, document, &amprenta);
+    // The user consented to the file described: one changed since is not built.
+    if (eroare.empty() && amprenta != schimbare.amprenta)
+        eroare = "fișierul " + CiteazaCalea(cale) + " s-a schimbat după ce ai văzut ce aduce: cere importul din nou";
     if (eroare.empty()) eroare = ConstruiesteDinTransfer(document, rezultat);
     legatura::ScrieInJurnal("transfer importa: " + cale + " | " + (eroare.empty() ? rezultat : eroare));
     if (!eroare.empty()) return eroare;

@@ -17,6 +17,13 @@ public:
     bool CitesteFisier(const platforma::TextLat& cale, std::string& octeti) override {
         return real().CitesteFisier(cale, octeti);
     }
+    platforma::FisierObisnuit CitesteFisierObisnuit(const platforma::TextLat& cale, std::uint64_t maxim,
+                                                     std::string& octeti) override {
+        return real().CitesteFisierObisnuit(cale, maxim, octeti);
+    }
+    platforma::FisierObisnuit VerificaFisierObisnuit(const platforma::TextLat& cale, std::uint64_t maxim) override {
+        return real().VerificaFisierObisnuit(cale, maxim);
+    }
     bool ScrieFisier(const platforma::TextLat& cale, std::string_view octeti) override {
         return Permis(cale) && real().ScrieFisier(cale, octeti);
     }

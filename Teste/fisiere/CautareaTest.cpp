@@ -170,6 +170,13 @@ TEST_F(Cautare, TimpulDeCautareSeMasoaraLaIntrareaInDosar) {
             return rezultat;
         }
         bool CitesteFisier(const TextLat& cale, std::string& octeti) override { return real_.CitesteFisier(cale, octeti); }
+        platforma::FisierObisnuit CitesteFisierObisnuit(const TextLat& cale, std::uint64_t maxim,
+                                                         std::string& octeti) override {
+            return real_.CitesteFisierObisnuit(cale, maxim, octeti);
+        }
+        platforma::FisierObisnuit VerificaFisierObisnuit(const TextLat& cale, std::uint64_t maxim) override {
+            return real_.VerificaFisierObisnuit(cale, maxim);
+        }
         bool ScrieFisier(const TextLat& cale, std::string_view octeti) override { return real_.ScrieFisier(cale, octeti); }
         bool StergeFisier(const TextLat& cale) override { return real_.StergeFisier(cale); }
         bool MutaFisier(const TextLat& a, const TextLat& b, bool inlocuieste) override {

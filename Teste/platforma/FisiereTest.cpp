@@ -51,6 +51,18 @@ TEST(Fisiere, CitireaEsuataNuDaJumatateDeFisier) {
     EXPECT_TRUE(octeti.empty());
 }
 
+TEST(Fisiere, CitireaObisnuitaSeOpresteLaMaxim) {
+    const auto dosar = teste::DosarNou("citire-obisnuita");
+    const TextLat cale = Lat(dosar / "zece");
+    ASSERT_TRUE(ScrieFisier(cale, "0123456789"));
+    std::string octeti = "vechi";
+    EXPECT_EQ(CitesteFisierObisnuit(cale, 10, octeti), FisierObisnuit::Bun);
+    EXPECT_EQ(octeti, "0123456789");
+    EXPECT_EQ(CitesteFisierObisnuit(cale, 9, octeti), FisierObisnuit::PreaMare);
+    EXPECT_TRUE(octeti.empty());
+    EXPECT_EQ(CitesteFisierObisnuit(Lat(dosar / "lipsa"), 10, octeti), FisierObisnuit::Lipseste);
+}
+
 TEST(Fisiere, MutaInlocuiesteDoarLaCerere) {
     const auto dosar = teste::DosarNou("muta");
     const auto a = Lat(dosar / "a"), b = Lat(dosar / "b");

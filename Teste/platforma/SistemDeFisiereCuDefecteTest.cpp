@@ -34,6 +34,15 @@ public:
         octeti = "din sistemul folosit";
         return Noteaza("CitesteFisier");
     }
+    FisierObisnuit CitesteFisierObisnuit(const TextLat&, std::uint64_t, std::string& octeti) override {
+        octeti = "obisnuit";
+        Noteaza("CitesteFisierObisnuit");
+        return FisierObisnuit::Bun;
+    }
+    FisierObisnuit VerificaFisierObisnuit(const TextLat&, std::uint64_t) override {
+        Noteaza("VerificaFisierObisnuit");
+        return FisierObisnuit::Bun;
+    }
     bool ScrieFisier(const TextLat&, std::string_view) override { return Noteaza("ScrieFisier"); }
     bool StergeFisier(const TextLat&) override { return Noteaza("StergeFisier"); }
     bool MutaFisier(const TextLat&, const TextLat&, bool) override { return Noteaza("MutaFisier"); }
@@ -69,6 +78,9 @@ TEST(SistemDeFisiere, FunctiileLibereAjungLaSistemulFolosit) {
         std::string octeti;
         EXPECT_TRUE(CitesteFisier(lipsa, octeti));
         EXPECT_EQ(octeti, "din sistemul folosit");
+        EXPECT_EQ(CitesteFisierObisnuit(lipsa, 1, octeti), FisierObisnuit::Bun);
+        EXPECT_EQ(octeti, "obisnuit");
+        EXPECT_EQ(VerificaFisierObisnuit(lipsa, 1), FisierObisnuit::Bun);
         EXPECT_TRUE(ScrieFisier(lipsa, "x"));
         EXPECT_TRUE(StergeFisier(lipsa));
         EXPECT_TRUE(MutaFisier(lipsa, lipsa, false));
@@ -82,7 +94,8 @@ TEST(SistemDeFisiere, FunctiileLibereAjungLaSistemulFolosit) {
         EXPECT_EQ(nume, std::vector<TextLat>{u"inchipuit"});
         EXPECT_EQ(DeschideJurnalul(lipsa), nullptr);
     }
-    EXPECT_EQ(notat.apeluri, (std::vector<std::string>{"CitesteFisier", "ScrieFisier", "StergeFisier", "MutaFisier",
+    EXPECT_EQ(notat.apeluri, (std::vector<std::string>{"CitesteFisier", "CitesteFisierObisnuit",
+                                                       "VerificaFisierObisnuit", "ScrieFisier", "StergeFisier", "MutaFisier",
                                                        "CreeazaDosar", "Exista", "EsteDosar", "EsteFisier",
                                                        "AflaMarimeaFisierului", "EnumeraDosarul",
                                                        "DeschideJurnalul"}));

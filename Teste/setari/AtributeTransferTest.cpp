@@ -154,4 +154,26 @@ TEST(AtributeTransfer, NumeleAscunseSeRefuzaSiSeSpun) {
         EXPECT_NE(a.nume.InUtf8(), "Ziduri\u200B");
 }
 
+// A story whose level or height no building has is refused and told, before any story changes; a height of 0 or
+// less says nothing and the default stands, as the writer leaves it for a story whose height it does not know.
+TEST(AtributeTransfer, CoteleSiInaltimileSuntAleUneiCladiri) {
+    Casa c;
+    const simulata::Model inainte = c.gazda.Modelul();
+    rapidjson::Document d;
+    d.Parse(R"({"atribute":{"etaje":{"lista":[
+        {"index":1,"nume":"Sus","cota_m":1e308},{"index":2,"nume":"Foarte sus","inaltime_m":1e308},
+        {"index":-1,"nume":"Jos","cota_m":-500.5},{"index":0,"inaltime_m":-2,"cota_m":0}]}}})");
+    setari::ContextDeImport context;
+    setari::RaportDeImport raport;
+    ASSERT_EQ(c.InPas([&] {
+        EXPECT_EQ(setari::ImportaAtributeleDinTransfer(d, context, raport), "");
+        return NoError;
+    }), NoError);
+    EXPECT_EQ(raport.mesaje, (std::vector<std::string>{"etaje: etajul 1: cota e în metri, între -500 și 5000",
+                                                       "etaje: etajul 2: înălțimea e în metri, între 0 și 50",
+                                                       "etaje: etajul -1: cota e în metri, între -500 și 5000"}));
+    EXPECT_EQ(c.gazda.Modelul().etaje.size(), inainte.etaje.size()) << "only story 0, which the house has";
+    EXPECT_EQ(setari::RezumaNumaratoarea(raport.facute), "1 etaje");
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 // The transfer file's reader: each check in its order and its text, on files written for the test; its size told
 // by the file system before a byte is read; the description and the counts' summary.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -59,6 +60,28 @@ TEST(FisierulDeTransfer, VerificarileInOrdineaLor) {
     EXPECT_EQ(Citeste(dosar), "fișierul „" + dosar.string() + "” nu există") << "a folder";
 }
 
+TEST(FisierulDeTransfer, DoarUnFisierObisnuit) {
+    const auto dosar = teste::DosarNou("transfer-obisnuit");
+    const auto bun = ScrieFisierulTestului(dosar / "bun.kervo", kBun);
+    std::filesystem::create_symlink(bun, dosar / "legatura.kervo");
+    std::filesystem::create_symlink("/dev/zero", dosar / "zero.kervo");
+    ASSERT_EQ(::mkfifo((dosar / "conducta.kervo").c_str(), 0600), 0);
+    for (const char* nume : {"legatura.kervo", "zero.kervo", "conducta.kervo"}) {
+        SCOPED_TRACE(nume);
+        EXPECT_EQ(Citeste(dosar / nume), "fișierul „" + (dosar / nume).string() +
+                                             "” nu e un fișier obișnuit (ci o legătură, un dispozitiv sau o conductă)");
+    }
+}
+
+TEST(FisierulDeTransfer, VersiuneaMaiNouaCitataScurt) {
+    const auto dosar = teste::DosarNou("transfer-versiune");
+    const std::string lunga = "1." + std::string(250, '9');
+    const auto nou = ScrieFisierulTestului(
+        dosar / "nou.kervo", R"({"format":"kervo-transfer","versiune_format":2,"addon":")" + lunga + R"(","elemente":[]})");
+    EXPECT_EQ(Citeste(nou), "fișierul e făcut de un add-on KERVO mai nou (" + lunga.substr(0, 60) +
+                                "): actualizează KERVO aici");
+}
+
 TEST(FisierulDeTransfer, MarimeaSeVerificaInainteDeCitire) {
     const auto dosar = teste::DosarNou("transfer-marime");
     const auto mare = ScrieFisierulTestului(dosar / "mare.kervo", kBun);
@@ -85,6 +108,10 @@ TEST(FisierulDeTransfer, DescriereaSiRezumatul) {
     EXPECT_EQ(setari::DescrieFisierulDeTransfer(document), "proiectul „” din Archicad 0 (scris ): 0 etaje, nimic");
     EXPECT_EQ(setari::RezumaNumaratoarea({{"text", 7}, {"arc", 3}, {"cerc", 0}}), "3 arc, 7 text");
     EXPECT_EQ(setari::RezumaNumaratoarea({}), "nimic");
+    setari::NumaratoareElemente multe;
+    for (char fel = 'a'; fel <= 'l'; ++fel) multe[std::string(1, fel)] = 1;
+    EXPECT_EQ(setari::RezumaNumaratoarea(multe), "1 a, 1 b, 1 c, 1 d, 1 e, 1 f, 1 g, 1 h, 1 i, 1 j, …")
+        << "ten kinds named, then the rest cut";
 }
 
 }  // namespace

@@ -3,9 +3,11 @@
 // one kind, a creation refused among five, and each request undone by one Undo.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "Api/Apel.hpp"
+#include "Comun/Mediu.hpp"
 #include "fisiere/RegistrulFisierelor.hpp"
 #include "FixturaSetari.hpp"
 #include "OperatiiSetare.hpp"
@@ -109,6 +111,17 @@ TEST_F(SectiuneaImportAtribute, FisierulGasitDeCautare) {
     EXPECT_EQ(std::string(r["schimbari"][0]["descriere"].GetString()), "Din „birou.tpl” se aduc: 1 categorii_zone");
     EXPECT_NE(Atributul(TipAtribut::CategorieZona, "Tehnic"), nullptr);
     UndoRefaceOctetii();
+}
+
+// A link is never handed to the host as a source, wherever it leads: it may lead to a device or a pipe.
+TEST_F(SectiuneaImportAtribute, OLegaturaNuEOSursa) {
+    const auto dosar = teste::DosarNou("import-legatura");
+    std::filesystem::create_symlink(KERVO_PROIECTE "/birou.tpl", dosar / "legat.tpl");
+    const std::string id = fisiere::InregistreazaFisierul(platforma::Utf16DinUtf8((dosar / "legat.tpl").string()));
+    EXPECT_EQ(Refuzul(Importa(R"("sursa":")" + id + R"(","tipuri":["categorii_zone"])")),
+              "eroare: operatia 1: fișierul „legat.tpl” nu e un fișier obișnuit (ci o legătură, un dispozitiv sau o "
+              "conductă); nu s-a modificat nimic");
+    EXPECT_EQ(Atributul(TipAtribut::CategorieZona, "Tehnic"), nullptr);
 }
 
 TEST_F(SectiuneaImportAtribute, RefuzateInainteDeOriceSchimbare) {

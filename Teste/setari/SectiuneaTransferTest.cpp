@@ -76,6 +76,85 @@ TEST_F(SectiuneaTransfer, CelMult50DeFisiereIntaiDinDosarulColaboratorilor) {
     EXPECT_EQ(std::string(dupa["transfer"]["fisiere"][0]["nume"].GetString()), "CASA.KERVO");
 }
 
+// A link may lead anywhere, a device or a pipe among them: it is not listed, and asked for by name it is refused
+// before a byte of what it leads to is read.
+TEST_F(SectiuneaTransfer, LegaturileNuSuntListateNiciCitite) {
+    const std::string descarcari = Descarcari();
+    Pune(descarcari, "casa.kervo");
+    fs::create_symlink("/dev/zero", fs::path(descarcari) / "zero.kervo");
+    fs::create_symlink(fs::path(descarcari) / "casa.kervo", fs::path(descarcari) / "alta.kervo");
+    const rapidjson::Document d = Citeste();
+    ASSERT_EQ(d["transfer"]["fisiere"].Size(), 1u);
+    EXPECT_EQ(std::string(d["transfer"]["fisiere"][0]["nume"].GetString()), "casa.kervo");
+    const std::string zero =
+        platforma::CaleDeAfisat(platforma::Utf16DinUtf8(platforma::UnesteCaiUtf8(descarcari, "zero.kervo")));
+    EXPECT_EQ(Propune(Op("importa", R"("nume":"zero")")),
+              "fișierul „" + zero + "” nu e un fișier obișnuit (ci o legătură, un dispozitiv sau o conductă)");
+}
+
+// The file the user saw described is the one built: a file changed between the two is refused, nothing built.
+TEST_F(SectiuneaTransfer, FisierulSchimbatDupaAcordNuSeConstruieste) {
+    const std::string descarcari = Descarcari();
+    const std::string corp = R"("format":"kervo-transfer","versiune_format":1,"elemente":[])";
+    Pune(descarcari, "casa.kervo", "{" + corp + R"(,"proiect":"Casa","atribute":{}})");
+    const rapidjson::Document op = teste::Json(Op("importa", R"("nume":"casa")"));
+    setari::SchimbareSetare schimbare;
+    schimbare.sectiune = "transfer";
+    schimbare.actiune = "importa";
+    ASSERT_EQ(setari::PropuneOperatiaSetare(op, schimbare), "");
+    Pune(descarcari, "casa.kervo",
+         "{" + corp + R"(,"proiect":"Casa","atribute":{"etaje":{"lista":[{"index":0,"nume":"Altul"},{"index":1}]}}})");
+    const std::size_t etaje = casa_.gazda.Modelul().etaje.size();
+    const std::string cale =
+        platforma::CaleDeAfisat(platforma::Utf16DinUtf8(platforma::UnesteCaiUtf8(descarcari, "casa.kervo")));
+    EXPECT_EQ(setari::AplicaOperatiaSetare(op, schimbare),
+              "fișierul „" + cale + "” s-a schimbat după ce ai văzut ce aduce: cere importul din nou");
+    EXPECT_EQ(casa_.gazda.Modelul().etaje.size(), etaje);
+}
+
+// The consent names what the file changes of what the project has: the stories it renames or moves and the
+// layers whose state it sets; a file that writes back what is there adds nothing to it.
+TEST_F(SectiuneaTransfer, AcordulSpuneCeSeSchimbaDinCeExista) {
+    const simulata::Model& model = casa_.gazda.Modelul();
+    ASSERT_GE(model.etaje.size(), 2u);
+    const simulata::Etaj &primul = model.etaje[0], &al_doilea = model.etaje[1];
+    const simulata::Atribut* strat = nullptr;
+    for (const simulata::Atribut& a : model.atribute)
+        if (a.tip == simulata::TipAtribut::Strat && a.index > 1 && strat == nullptr) strat = &a;
+    ASSERT_NE(strat, nullptr);
+    const bool ascuns = strat->flaguri.Are(simulata::FanionStrat::Ascuns);
+    const bool blocat = strat->flaguri.Are(simulata::FanionStrat::Blocat);
+    const bool wireframe = strat->flaguri.Are(simulata::FanionStrat::Wireframe);
+    const auto etaj = [](const simulata::Etaj& e, const std::string& nume, double cota) {
+        return R"({"index":)" + std::to_string(e.index) + R"(,"nume":")" + nume + R"(","cota_m":)" +
+               std::to_string(cota) + "}";
+    };
+    const auto fisier = [&](const std::string& etaje, bool ascuns_in_fisier) {
+        return R"({"format":"kervo-transfer","versiune_format":1,"elemente":[],"atribute":{"etaje":{"lista":[)" + etaje +
+               R"(]},"straturi":[{"nume":")" + strat->nume.InUtf8() + R"(","ascuns":)" +
+               (ascuns_in_fisier ? "true" : "false") + R"(,"blocat":)" + (blocat ? "true" : "false") +
+               R"(,"wireframe":)" + (wireframe ? "true" : "false") + "}]}}";
+    };
+    const std::string descarcari = Descarcari();
+    const std::string acelasi = etaj(primul, primul.nume.InUtf8(), primul.nivel) + "," +
+                                etaj(al_doilea, al_doilea.nume.InUtf8(), al_doilea.nivel);
+    Pune(descarcari, "la-fel.kervo", fisier(acelasi, ascuns));
+    setari::SchimbareSetare la_fel;
+    ASSERT_EQ(Propune(Op("importa", R"("nume":"la-fel")"), la_fel), "");
+    EXPECT_NE(la_fel.descriere.find("valorile din fișier. Se anulează cu Undo."), std::string::npos) << la_fel.descriere;
+
+    const std::string altele = etaj(primul, "Altul", primul.nivel + 1) + "," +
+                               etaj(al_doilea, "Celălalt", al_doilea.nivel);
+    Pune(descarcari, "altele.kervo", fisier(altele, !ascuns));
+    setari::SchimbareSetare altele_schimbare;
+    ASSERT_EQ(Propune(Op("importa", R"("nume":"altele")"), altele_schimbare), "");
+    EXPECT_NE(altele_schimbare.descriere.find(
+                  "valorile din fișier. Din etajele proiectului, 2 se redenumesc și 1 se mută la cota din fișier; 1 "
+                  "straturi ale proiectului iau starea din fișier (ascuns, blocat, wireframe). Se anulează cu Undo."),
+              std::string::npos)
+        << altele_schimbare.descriere;
+}
+
 TEST_F(SectiuneaTransfer, NumeleExportuluiSiUndeCautaImportul) {
     const std::string colaboratori = Colaboratori(), descarcari = Descarcari();
     const struct {
@@ -104,6 +183,27 @@ TEST_F(SectiuneaTransfer, NumeleExportuluiSiUndeCautaImportul) {
               "nu găsesc „CASA.KERVO.kervo” în Documente › Kervo-ai › Pentru colaboratori sau în Descărcări");
     EXPECT_EQ(Propune(Op("importa", R"("nume":"casa","unde":"relativ")")), "folderul „relativ” nu există");
     EXPECT_EQ(Propune(Op("importa")), "dai `nume`: fișierul .kervo primit (din citirea secțiunii)");
+}
+
+// Either way a transfer goes, `unde` is a folder of the user's: the system's devices and views of running programs
+// are none, however the path is spelled, nor is a file; the import's `nume` is no device's name.
+TEST_F(SectiuneaTransfer, UndeEUnDosarAlUtilizatoruluiSiNumeleNuEDispozitiv) {
+    Pune(acasa_.string(), "fisier.txt");
+    const std::string fisier = (acasa_ / "fisier.txt").string();
+    const std::string sus = acasa_.string() + "/../../../../../../../../../../../../dev";
+    for (const std::string& unde : {std::string("/dev"), std::string("/proc/self"), std::string("/sys"), sus, fisier}) {
+        SCOPED_TRACE(unde);
+        const std::string membri = R"("nume":"casa","unde":")" + unde + "\"";
+        EXPECT_EQ(Propune(Op("exporta", membri)), "folderul „" + unde + "” nu există");
+        EXPECT_EQ(Propune(Op("importa", membri)), "folderul „" + unde + "” nu există");
+    }
+    setari::SchimbareSetare acasa;
+    EXPECT_EQ(Propune(Op("exporta", R"("nume":"casa","unde":")" + acasa_.string() + "\""), acasa), "");
+    for (const char* nume : {"nul", "CON.kervo", "com1"}) {
+        SCOPED_TRACE(nume);
+        EXPECT_EQ(Propune(Op("importa", std::string(R"("nume":")") + nume + "\"")),
+                  "`nume` nu poate avea \\ / : * ? \" < > | (e un nume de fișier)");
+    }
 }
 
 // What the file says of itself reaches the consent dialog only as one line each: a file whose project, time or

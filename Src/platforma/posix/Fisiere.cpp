@@ -82,6 +82,60 @@ bool SistemDeFisiereReal::CitesteFisier(const TextLat& cale, std::string& octeti
     return true;
 }
 
+FisierObisnuit SistemDeFisiereReal::CitesteFisierObisnuit(const TextLat& cale, std::uint64_t maxim,
+                                                           std::string& octeti) {
+    octeti.clear();
+    // Without following a link at the end of the path, and without waiting for a writer should it be a pipe.
+    const int fd = ::open(CaleNativa(cale).c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return FisierObisnuit::Lipseste;
+        return errno == ELOOP ? FisierObisnuit::NuEObisnuit : FisierObisnuit::Esuat;
+    }
+    struct stat s {};
+    if (::fstat(fd, &s) != 0) {
+        InchideDescriptorul(fd);
+        return FisierObisnuit::Esuat;
+    }
+    if (!S_ISREG(s.st_mode)) {
+        ::close(fd);
+        return FisierObisnuit::NuEObisnuit;
+    }
+    if (static_cast<std::uint64_t>(s.st_size) > maxim) {
+        ::close(fd);
+        return FisierObisnuit::PreaMare;
+    }
+    // The file may grow while it is read: the bound holds for what is read, not for the size told above.
+    std::vector<char> bucata(kBucata);
+    for (;;) {
+        const ssize_t citite = ::read(fd, bucata.data(), bucata.size());
+        if (citite == 0) break;
+        if (citite < 0) {
+            if (errno == EINTR) continue;
+            InchideDescriptorul(fd);
+            octeti.clear();
+            octeti.shrink_to_fit();
+            return FisierObisnuit::Esuat;
+        }
+        if (octeti.size() + static_cast<std::uint64_t>(citite) > maxim) {
+            ::close(fd);
+            octeti.clear();
+            octeti.shrink_to_fit();
+            return FisierObisnuit::PreaMare;
+        }
+        octeti.append(bucata.data(), static_cast<std::size_t>(citite));
+    }
+    ::close(fd);
+    return FisierObisnuit::Bun;
+}
+
+FisierObisnuit SistemDeFisiereReal::VerificaFisierObisnuit(const TextLat& cale, std::uint64_t maxim) {
+    struct stat s {};
+    if (::lstat(CaleNativa(cale).c_str(), &s) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? FisierObisnuit::Lipseste : FisierObisnuit::Esuat;
+    if (!S_ISREG(s.st_mode)) return FisierObisnuit::NuEObisnuit;
+    return static_cast<std::uint64_t>(s.st_size) > maxim ? FisierObisnuit::PreaMare : FisierObisnuit::Bun;
+}
+
 bool SistemDeFisiereReal::ScrieFisier(const TextLat& cale, std::string_view octeti) {
     if (octeti.size() > UINT32_MAX) return false;
     const std::string tinta = CaleNativa(cale);

@@ -71,6 +71,73 @@ bool SistemDeFisiereReal::CitesteFisier(const TextLat& cale, std::string& octeti
     return true;
 }
 
+FisierObisnuit SistemDeFisiereReal::CitesteFisierObisnuit(const TextLat& cale, std::uint64_t maxim,
+                                                           std::string& octeti) {
+    octeti.clear();
+    // The reparse point itself is opened, never what it leads to; others may read the file meanwhile, not write it.
+    const HANDLE fisier = ::CreateFileW(Lat(cale), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                        FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (fisier == INVALID_HANDLE_VALUE) {
+        const DWORD eroare = ::GetLastError();
+        return eroare == ERROR_FILE_NOT_FOUND || eroare == ERROR_PATH_NOT_FOUND ? FisierObisnuit::Lipseste
+                                                                                 : FisierObisnuit::Esuat;
+    }
+    // A device or a pipe is no file on a disk; a folder or a reparse point is no regular file.
+    if (::GetFileType(fisier) != FILE_TYPE_DISK) {
+        ::CloseHandle(fisier);
+        return FisierObisnuit::NuEObisnuit;
+    }
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!::GetFileInformationByHandle(fisier, &info)) {
+        InchideManerul(fisier);
+        return FisierObisnuit::Esuat;
+    }
+    if ((info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) != 0) {
+        ::CloseHandle(fisier);
+        return FisierObisnuit::NuEObisnuit;
+    }
+    if (((static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow) > maxim) {
+        ::CloseHandle(fisier);
+        return FisierObisnuit::PreaMare;
+    }
+    // The file may grow while it is read: the bound holds for what is read, not for the size told above.
+    std::vector<char> bucata(kBucata);
+    for (;;) {
+        DWORD citite = 0;
+        if (!::ReadFile(fisier, bucata.data(), kBucata, &citite, nullptr)) {
+            InchideManerul(fisier);
+            octeti.clear();
+            octeti.shrink_to_fit();
+            return FisierObisnuit::Esuat;
+        }
+        if (citite == 0) break;
+        if (octeti.size() + static_cast<std::uint64_t>(citite) > maxim) {
+            ::CloseHandle(fisier);
+            octeti.clear();
+            octeti.shrink_to_fit();
+            return FisierObisnuit::PreaMare;
+        }
+        octeti.append(bucata.data(), citite);
+    }
+    ::CloseHandle(fisier);
+    return FisierObisnuit::Bun;
+}
+
+FisierObisnuit SistemDeFisiereReal::VerificaFisierObisnuit(const TextLat& cale, std::uint64_t maxim) {
+    // A device or a pipe has no path of a disk; the attributes are those of a reparse point itself.
+    if (!EsteCaleAbsolutaLocala(cale)) return FisierObisnuit::NuEObisnuit;
+    WIN32_FILE_ATTRIBUTE_DATA date{};
+    if (!::GetFileAttributesExW(Lat(cale), GetFileExInfoStandard, &date)) {
+        const DWORD eroare = ::GetLastError();
+        return eroare == ERROR_FILE_NOT_FOUND || eroare == ERROR_PATH_NOT_FOUND ? FisierObisnuit::Lipseste
+                                                                                 : FisierObisnuit::Esuat;
+    }
+    if ((date.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE)) != 0)
+        return FisierObisnuit::NuEObisnuit;
+    const std::uint64_t marime = (static_cast<std::uint64_t>(date.nFileSizeHigh) << 32) | date.nFileSizeLow;
+    return marime > maxim ? FisierObisnuit::PreaMare : FisierObisnuit::Bun;
+}
+
 bool SistemDeFisiereReal::ScrieFisier(const TextLat& cale, std::string_view octeti) {
     // One write call carries a 32-bit count.
     if (octeti.size() > MAXDWORD || cale.empty()) return false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <optional>
 
 #include "Api/ApelAtribute.hpp"
@@ -9,11 +10,15 @@
 #include "json/CititorJson.hpp"
 #include "json/MembriJson.hpp"
 #include "json/NumeVazut.hpp"
+#include "json/Utf8DinUniString.hpp"
 #include "setari/AflaNumeleAtributului.hpp"
 #include "setari/EtajeleProiectului.hpp"
+#include "setari/IaAtributul.hpp"
+#include "setari/LimiteEtaj.hpp"
 #include "setari/ListeazaAtributele.hpp"
 #include "setari/SectiuneSetari.hpp"
 #include "setari/transfer/DefinitiiTransfer.hpp"
+#include "text/Text.hpp"
 
 namespace setari {
 
@@ -29,15 +34,6 @@ constexpr char kStraturiNoi[] = "straturi noi";
 constexpr char kHasuriDinFisier[] = "hașuri";
 constexpr char kLiniiDinFisier[] = "tipuri de linie";
 constexpr std::uint32_t kStariStrat = APILay_Hidden | APILay_Locked | APILay_ForceToWire;
-
-// A story entry of the file: one whose `index` is an integer.
-struct EtajDinFisier {
-    short index = 0;
-    std::string nume;
-    double inaltime = 3.0;
-    double cota = 0.0;
-    bool are_cota = false;  // `cota_m` a finite number
-};
 
 std::string CodInText(GSErrCode cod) { return std::to_string(static_cast<std::int32_t>(cod)); }
 
@@ -126,8 +122,6 @@ std::string ImportaAtributeleDinTransfer(const rapidjson::Value& document, Conte
     return "";
 }
 
-namespace {
-
 // The file's stories with an integer index in 16 bits, in the file's order: a story whose name does not show as
 // itself is refused, and told.
 std::vector<EtajDinFisier> CitesteEtajeleDinFisier(const rapidjson::Value& etaje, RaportDeImport& raport) {
@@ -143,15 +137,24 @@ std::vector<EtajDinFisier> CitesteEtajeleDinFisier(const rapidjson::Value& etaje
             NoteazaRefuzul(raport, kEtaje, "etajul " + std::to_string(index) + ": " + refuz);
             return;
         }
+        // A height of 0 or less says nothing, as before: the default stands. A building's numbers or none.
         double inaltime = 0.0;
-        if (comenzi::IaNumar(intrare.Valoare(), "inaltime_m", inaltime) && inaltime > 0.0) etaj.inaltime = inaltime;
+        if (comenzi::IaNumar(intrare.Valoare(), "inaltime_m", inaltime) && inaltime > 0.0) {
+            if (!InaltimeaEtajuluiEBuna(inaltime)) {
+                NoteazaRefuzul(raport, kEtaje, "etajul " + std::to_string(index) + ": înălțimea e în metri, între 0 și 50");
+                return;
+            }
+            etaj.inaltime = inaltime;
+        }
         etaj.are_cota = comenzi::IaNumar(intrare.Valoare(), "cota_m", etaj.cota);
+        if (etaj.are_cota && !CotaEtajuluiEBuna(etaj.cota)) {
+            NoteazaRefuzul(raport, kEtaje, "etajul " + std::to_string(index) + ": cota e în metri, între -500 și 5000");
+            return;
+        }
         intrari.push_back(std::move(etaj));
     });
     return intrari;
 }
-
-}  // namespace
 
 void ImportaEtajele(const rapidjson::Value& etaje, ContextDeImport& context, RaportDeImport& raport) {
     std::vector<EtajDinFisier> intrari = CitesteEtajeleDinFisier(etaje, raport);
@@ -160,19 +163,24 @@ void ImportaEtajele(const rapidjson::Value& etaje, ContextDeImport& context, Rap
     const auto refuz = [&](const EtajDinFisier& e, GSErrCode cod) {
         NoteazaRefuzul(raport, kEtaje, "etajul " + std::to_string(e.index) + " (cod " + CodInText(cod) + ")");
     };
+    // The stories are read once: a story the host adds above the highest is the next index up, one below the
+    // lowest the next down, so the ends are followed as the stories are added.
+    const std::vector<EtajCitit> proiect = EtajeleProiectului();
+    if (proiect.empty()) return;
+    short sus = proiect.back().index, jos = proiect.front().index;
     for (const EtajDinFisier& e : intrari) {
-        const std::vector<EtajCitit> proiect = EtajeleProiectului();
-        if (proiect.empty()) return;
-        if (e.index > proiect.back().index)
-            if (const GSErrCode cod = TrimiteComandaDeEtaj(APIStory_InsAbove, proiect.back().index, e.nume, e.inaltime, false))
-                refuz(e, cod);
+        if (e.index <= sus) continue;
+        if (const GSErrCode cod = TrimiteComandaDeEtaj(APIStory_InsAbove, sus, e.nume, e.inaltime, false))
+            refuz(e, cod);
+        else
+            ++sus;
     }
     for (auto e = intrari.rbegin(); e != intrari.rend(); ++e) {
-        const std::vector<EtajCitit> proiect = EtajeleProiectului();
-        if (proiect.empty()) return;
-        if (e->index < proiect.front().index)
-            if (const GSErrCode cod = TrimiteComandaDeEtaj(APIStory_InsBelow, proiect.front().index, e->nume, e->inaltime, false))
-                refuz(*e, cod);
+        if (e->index >= jos) continue;
+        if (const GSErrCode cod = TrimiteComandaDeEtaj(APIStory_InsBelow, jos, e->nume, e->inaltime, false))
+            refuz(*e, cod);
+        else
+            --jos;
     }
     for (const EtajDinFisier& e : intrari) {
         context.etaje[e.index] = e.index;
@@ -277,19 +285,41 @@ void ImportaStraturile(const rapidjson::Value& straturi, ContextDeImport& contex
     raport.facute[kStraturiNoi] += noi;
 }
 
+platforma::TextLat CheiaStratului(std::string_view nume) {
+    return platforma::TransformaInLitereMici(comenzi::UniStringDinUtf8(nume).Unitati());
+}
+
+StraturiDupaNume StraturileDupaNume() {
+    StraturiDupaNume dupa_nume;
+    for (const AtributCuNume& strat : ListeazaAtributele(API_LayerID))
+        dupa_nume.emplace(platforma::TransformaInLitereMici(strat.nume.Unitati()), strat.atribut.header.index);
+    return dupa_nume;
+}
+
+std::uint32_t StareaDinFisier(const rapidjson::Value& intrare, std::uint32_t steaguri) {
+    steaguri &= ~kStariStrat;
+    if (comenzi::EsteAdevarat(intrare, "ascuns")) steaguri |= APILay_Hidden;
+    if (comenzi::EsteAdevarat(intrare, "blocat")) steaguri |= APILay_Locked;
+    if (comenzi::EsteAdevarat(intrare, "wireframe")) steaguri |= APILay_ForceToWire;
+    return steaguri;
+}
+
 void AplicaStarileStraturilor(const rapidjson::Value& document, RaportDeImport& raport) {
+    // Each layer is read again when its state is set, since an entry before may have set it already.
+    const StraturiDupaNume dupa_nume = StraturileDupaNume();
     // A layer whose name does not show as itself was refused when the layers were made: it is passed over here.
     comenzi::CitireOperatie(document).Obiect("atribute", "", "", [&](comenzi::CitireOperatie& atribute) {
         atribute.Lista("straturi", {}, [&](comenzi::CitireOperatie& intrare) {
             std::string nume;
-            API_Attribute strat;
-            if (!NumeleDinFisier(intrare.Valoare(), "nume", nume).empty() || !GasesteAtributul(API_LayerID, nume, strat))
-                return;
-            const rapidjson::Value& v = intrare.Valoare();
-            std::uint32_t steaguri = strat.header.flags & ~kStariStrat;
-            if (comenzi::EsteAdevarat(v, "ascuns")) steaguri |= APILay_Hidden;
-            if (comenzi::EsteAdevarat(v, "blocat")) steaguri |= APILay_Locked;
-            if (comenzi::EsteAdevarat(v, "wireframe")) steaguri |= APILay_ForceToWire;
+            if (!NumeleDinFisier(intrare.Valoare(), "nume", nume).empty()) return;
+            const auto gasit = dupa_nume.find(CheiaStratului(nume));
+            if (gasit == dupa_nume.end()) return;
+            API_Attribute strat{};
+            GS::UniString numele_stratului;
+            strat.header.typeID = API_LayerID;
+            strat.header.index = gasit->second;
+            if (!IaAtributul(strat, numele_stratului)) return;
+            const std::uint32_t steaguri = StareaDinFisier(intrare.Valoare(), strat.header.flags);
             if (steaguri == strat.header.flags) return;
             strat.header.flags = steaguri;
             GS::UniString numele = GS::UniString::DinUtf8(nume);

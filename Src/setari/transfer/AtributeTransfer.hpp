@@ -7,12 +7,15 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <rapidjson/document.h>
 
+#include "Api/Atribute.hpp"
 #include "json/Raspuns.hpp"
 #include "setari/transfer/FisierulDeTransfer.hpp"
+#include "text/Text.hpp"
 
 namespace setari {
 
@@ -64,5 +67,27 @@ void ImportaCreioanele(const rapidjson::Value& creioane, RaportDeImport& raport)
 void ImportaStraturile(const rapidjson::Value& straturi, ContextDeImport& context, RaportDeImport& raport);
 // The file's hidden, locked and wireframe states, once the elements stand on their layers.
 void AplicaStarileStraturilor(const rapidjson::Value& document, RaportDeImport& raport);
+
+// A story entry of the file: one whose `index` is an integer.
+struct EtajDinFisier {
+    short index = 0;
+    std::string nume;
+    double inaltime = 3.0;
+    double cota = 0.0;
+    bool are_cota = false;  // `cota_m` given
+};
+
+// The stories of the file's "etaje" whose index fits 16 bits, in the file's order; one whose name does not show as
+// itself, or whose level or height is no building's, is left out and told in the report.
+std::vector<EtajDinFisier> CitesteEtajeleDinFisier(const rapidjson::Value& etaje, RaportDeImport& raport);
+
+// The project's layers by their name ignoring case (CheiaStratului), the first of a name, as the search by name
+// finds it: listed once for a whole file, whatever its number of layers.
+using StraturiDupaNume = std::map<platforma::TextLat, API_AttributeIndex>;
+StraturiDupaNume StraturileDupaNume();
+platforma::TextLat CheiaStratului(std::string_view nume);
+
+// The layer flags `steaguri` with the hidden, locked and wireframe states of the file's layer entry.
+std::uint32_t StareaDinFisier(const rapidjson::Value& intrare, std::uint32_t steaguri);
 
 }  // namespace setari

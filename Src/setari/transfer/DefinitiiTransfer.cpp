@@ -8,6 +8,7 @@
 
 #include "Api/ApelAtribute.hpp"
 #include "Api/ApelMemorie.hpp"
+#include "json/ArataAMetri.hpp"
 #include "json/CitireOperatie.hpp"
 #include "json/MembriJson.hpp"
 #include "json/Tupluri.hpp"
@@ -227,7 +228,7 @@ bool CitestePerecheaDinFisier(const rapidjson::Value& obiect, std::string_view c
     std::vector<double> xy;
     comenzi::CitireOperatie citire(obiect);
     citire.Numere(cheie, xy, {.minim = 2, .maxim = 2});
-    if (xy.size() != 2 || !std::isfinite(xy[0]) || !std::isfinite(xy[1])) return false;
+    if (xy.size() != 2 || !modelare::ArataAMetri(API_Coord{xy[0], xy[1]})) return false;
     c = {xy[0], xy[1]};
     return true;
 }

@@ -31,7 +31,8 @@ void ScrieListaDeNumere(comenzi::Scriitor& scriitor, const double* inceput, cons
 // A name of an entry of the file, read apart from the entry's other members: "" and the name ("" when not given),
 // else the refusal of one that does not show as itself, so that the caller refuses the entry and goes on.
 std::string NumeleDinFisier(const rapidjson::Value& intrare, std::string_view cheie, std::string& nume);
-// [x, y] of `cheie` in an entry of the file: two finite numbers; false, `c` untouched, for anything else.
+// [x, y] of `cheie` in an entry of the file: two numbers that look like metres (ArataAMetri); false, `c`
+// untouched, for anything else.
 bool CitestePerecheaDinFisier(const rapidjson::Value& obiect, std::string_view cheie, API_Coord& c);
 // The integers of `cheie` in an entry of the file, each written without fraction and fitting 32 bits, appended to
 // `intregi`; false when the list is missing or none, or holds anything else.

@@ -14,6 +14,7 @@
 #include "Api/ApelElementeDetalii.hpp"
 #include "Api/ApelMemorie.hpp"
 #include "Api/ApelModificari.hpp"
+#include "json/ArataAMetri.hpp"
 #include "json/CitireOperatie.hpp"
 #include "json/MembriJson.hpp"
 #include "json/NumeVazut.hpp"
@@ -221,7 +222,7 @@ template <typename Arc>
 bool CitesteArcul(const CitireElement& c, Arc& a) {
     if (!CitesteLinia(c, a.linePen, a.ltypeInd) || !CitestePerecheaDinFisier(c.intrare.Valoare(), "o", a.origC)) return false;
     if (!Numar(c, "r", 1.0, a.r) || !Numar(c, "axa", 0.0, a.angle) || !Numar(c, "raport", 1.0, a.ratio)) return false;
-    if (!(a.r > 0.0 && a.r <= 1e7) || !(a.ratio > 0.0)) return false;
+    if (!(a.r > 0.0 && a.r <= modelare::kCoordonataMaxima) || !(a.ratio > 0.0)) return false;
     if (!Numar(c, "de_la", 0.0, a.begAng) || !Numar(c, "pana_la", kOTura, a.endAng)) return false;
     a.reflected = comenzi::EsteAdevarat(c.intrare.Valoare(), "oglindit");
     return true;
@@ -463,6 +464,7 @@ bool CitestePoligonul(const rapidjson::Value& intrare, API_ElementMemo& memo, AP
     if (n < 2 || k < 1) return false;
     std::vector<API_Coord> coords(n + 1);
     for (std::size_t i = 0; i < n; ++i) coords[i + 1] = {xy[2 * i], xy[2 * i + 1]};
+    if (!modelare::ArataAMetri(coords)) return false;
     std::vector<std::int32_t> ends;
     std::vector<std::uint32_t> iduri;
     std::vector<API_PolyArc> arcuri;

@@ -6,6 +6,7 @@
 #include "json/MembriJson.hpp"
 #include "json/NumeVazut.hpp"
 #include "json/ParseazaJson.hpp"
+#include "platforma/Amprenta.hpp"
 #include "platforma/Fisiere.hpp"
 #include "setari/CiteazaText.hpp"
 #include "text/Text.hpp"
@@ -16,6 +17,11 @@ namespace {
 
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
 constexpr std::string_view kNuETransfer = "nu e un fișier de transfer Kervo";
+constexpr std::string_view kPreaMare = "fișierul e prea mare (peste 1 GB)";
+// The most of the writer's version a refusal quotes: a version is a few bytes, the file may say anything there.
+constexpr std::size_t kVersiuneCitata = 60;
+// The most kinds a summary names: the file may count kinds by the thousand.
+constexpr std::size_t kFeluriRezumate = 10;
 
 // What the file says of itself, read before anything of its content: its form and version, the add-on and the
 // project that wrote it and when, the stories and element counts it carries. Every text of it that the consent
@@ -56,12 +62,21 @@ std::string CitesteAntetul(const rapidjson::Value& document, AntetTransfer& ante
 
 }  // namespace
 
-std::string CitesteFisierulDeTransfer(const std::string& cale, rapidjson::Document& document) {
+std::string CitesteFisierulDeTransfer(const std::string& cale, rapidjson::Document& document, std::string* amprenta) {
     const platforma::TextLat lat = platforma::Utf16DinUtf8(cale);
     if (!platforma::EsteFisier(lat)) return "fișierul " + CiteazaCalea(cale) + " nu există";
-    if (platforma::AflaMarimeaFisierului(lat) > kMarimeMaximaTransfer) return "fișierul e prea mare (peste 1 GB)";
+    if (platforma::AflaMarimeaFisierului(lat) > kMarimeMaximaTransfer) return std::string(kPreaMare);
     std::string octeti;
-    if (!platforma::CitesteFisier(lat, octeti)) return "nu pot citi fișierul " + CiteazaCalea(cale);
+    switch (platforma::CitesteFisierObisnuit(lat, kMarimeMaximaTransfer, octeti)) {
+        case platforma::FisierObisnuit::Bun: break;
+        case platforma::FisierObisnuit::PreaMare: return std::string(kPreaMare);
+        case platforma::FisierObisnuit::NuEObisnuit:
+            return "fișierul " + CiteazaCalea(cale) + " nu e un fișier obișnuit (ci o legătură, un dispozitiv sau o "
+                   "conductă)";
+        case platforma::FisierObisnuit::Lipseste:
+        case platforma::FisierObisnuit::Esuat: return "nu pot citi fișierul " + CiteazaCalea(cale);
+    }
+    if (amprenta != nullptr) *amprenta = platforma::CalculeazaAmprentaHex(octeti);
     std::string_view text = octeti;
     if (text.substr(0, kBom.size()) == kBom) text.remove_prefix(kBom.size());
     // Parsed without recursion and with a bound on nesting: a file nested beyond it is no transfer file.
@@ -71,7 +86,8 @@ std::string CitesteFisierulDeTransfer(const std::string& cale, rapidjson::Docume
     AntetTransfer antet;
     if (!CitesteAntetul(document, antet).empty() || antet.format != "kervo-transfer") return std::string(kNuETransfer);
     if (antet.are_versiune && antet.versiune >= 2)
-        return "fișierul e făcut de un add-on KERVO mai nou (" + antet.addon + "): actualizează KERVO aici";
+        return "fișierul e făcut de un add-on KERVO mai nou (" + platforma::TaieUtf8(antet.addon, kVersiuneCitata) +
+               "): actualizează KERVO aici";
     if (!antet.are_elemente) return "fișierul n-are elemente";
     return "";
 }
@@ -85,8 +101,13 @@ std::string DescrieFisierulDeTransfer(const rapidjson::Value& document) {
 
 std::string RezumaNumaratoarea(const NumaratoareElemente& numaratoare) {
     std::string rezumat;
+    std::size_t rezumate = 0;
     for (const auto& [nume, numar] : numaratoare) {
         if (numar <= 0) continue;
+        if (rezumate++ == kFeluriRezumate) {
+            rezumat += ", …";
+            break;
+        }
         if (!rezumat.empty()) rezumat += ", ";
         rezumat += std::to_string(numar) + " " + nume;
     }

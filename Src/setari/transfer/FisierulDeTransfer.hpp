@@ -19,9 +19,11 @@ inline constexpr std::uint64_t kMarimeMaximaTransfer = 1073741824u;
 using NumaratoareElemente = std::map<std::string, std::int32_t>;
 
 // "" when the file at `cale` (UTF-8) is a transfer file this add-on reads, `document` then holding it; else the
-// Romanian text of what is wrong, the first check that fails: not a file, over 1 GiB (told before reading it),
-// unreadable, not JSON or not a transfer file, made by a newer add-on, without its elements.
-std::string CitesteFisierulDeTransfer(const std::string& cale, rapidjson::Document& document);
+// Romanian text of what is wrong, the first check that fails: not a file, over 1 GiB (told before reading it, and
+// held while reading), a link, device or pipe, unreadable, not JSON or not a transfer file, made by a newer add-on,
+// without its elements. With `amprenta`, the SHA-256 of the bytes read is put there (64 hexadecimal digits).
+std::string CitesteFisierulDeTransfer(const std::string& cale, rapidjson::Document& document,
+                                      std::string* amprenta = nullptr);
 
 // "proiectul „…” din Archicad N (scris …): E etaje, …" of a document the reader accepted.
 std::string DescrieFisierulDeTransfer(const rapidjson::Value& document);
@@ -29,7 +31,7 @@ std::string DescrieFisierulDeTransfer(const rapidjson::Value& document);
 // The name without a short trailing extension: cut at its last dot when at most five bytes follow it.
 std::string TaieExtensia(const std::string& nume);
 
-// "3 arc, 120 linie" for the counts above 0, in order; "nimic" when none.
+// "3 arc, 120 linie" for the counts above 0, in order, the first ten and then "…"; "nimic" when none.
 std::string RezumaNumaratoarea(const NumaratoareElemente& numaratoare);
 
 // Makes the floor plan the current database while it lives, and the one that was current again when it ends,

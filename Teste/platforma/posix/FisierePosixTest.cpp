@@ -46,6 +46,33 @@ TEST(FisierePosix, RescriereaEsuataLasaFisierulVechiIntreg) {
     EXPECT_EQ(NumeleDinDosar(dosar), std::set<fs::path>{"folosit.json"}) << "no temporary file remains";
 }
 
+TEST(FisierePosix, CitireaObisnuitaNuUrmeazaLegaturiSiNuAsteapta) {
+    const auto dosar = teste::DosarNou("citire-obisnuita-posix");
+    const auto fisier = dosar / "bun.kervo";
+    ASSERT_TRUE(ScrieFisier(Lat(fisier), "{}"));
+    fs::create_symlink(fisier, dosar / "legatura.kervo");
+    fs::create_symlink("/dev/zero", dosar / "zero.kervo");
+    ASSERT_EQ(::mkfifo((dosar / "conducta.kervo").c_str(), 0600), 0);
+    // A pipe nobody writes to would hold the read for good; a folder and the devices are no file either.
+    for (const fs::path& cale : {dosar / "legatura.kervo", dosar / "zero.kervo", dosar / "conducta.kervo", dosar,
+                                 fs::path("/dev/null")}) {
+        SCOPED_TRACE(cale.string());
+        std::string octeti = "vechi";
+        EXPECT_EQ(CitesteFisierObisnuit(Lat(cale), 100, octeti), FisierObisnuit::NuEObisnuit);
+        EXPECT_TRUE(octeti.empty());
+        EXPECT_EQ(VerificaFisierObisnuit(Lat(cale), 100), FisierObisnuit::NuEObisnuit);
+    }
+    EXPECT_EQ(VerificaFisierObisnuit(Lat(fisier), 2), FisierObisnuit::Bun);
+    EXPECT_EQ(VerificaFisierObisnuit(Lat(fisier), 1), FisierObisnuit::PreaMare);
+    EXPECT_EQ(VerificaFisierObisnuit(Lat(dosar / "lipsa"), 1), FisierObisnuit::Lipseste);
+    // A file whose size reads 0 yet holds more: the bound holds for the bytes read.
+    std::string octeti;
+    EXPECT_EQ(CitesteFisierObisnuit(u"/proc/self/maps", 10, octeti), FisierObisnuit::PreaMare);
+    EXPECT_TRUE(octeti.empty());
+    EXPECT_EQ(CitesteFisierObisnuit(u"/proc/self/maps", 1 << 20, octeti), FisierObisnuit::Bun);
+    EXPECT_GT(octeti.size(), 10u);
+}
+
 TEST(FisierePosix, CaleaCompletaRezolvaPunctele) {
     EXPECT_EQ(AflaCaleaCompleta(u"/a/b/../c/./d"), u"/a/c/d");
     EXPECT_EQ(AflaCaleaCompleta(u"\\a\\..\\..\\b"), u"/b");

@@ -1,0 +1,11 @@
+#pragma once
+// The heights and elevations a story may take, in metres: those of a building, so that no number the host cannot
+// save reaches a story. The stories section and a transfer file's stories hold to the same.
+
+namespace setari {
+
+inline bool InaltimeaEtajuluiEBuna(double inaltime) { return inaltime > 0.0 && inaltime <= 50.0; }
+
+inline bool CotaEtajuluiEBuna(double cota) { return cota >= -500.0 && cota <= 5000.0; }
+
+}  // namespace setari

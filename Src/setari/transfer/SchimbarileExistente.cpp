@@ -1,0 +1,77 @@
+#include "setari/transfer/SchimbarileExistente.hpp"
+
+#include <cmath>
+#include <cstddef>
+#include <map>
+
+#include "json/CitireOperatie.hpp"
+#include "json/MembriJson.hpp"
+#include "setari/EtajeleProiectului.hpp"
+#include "setari/IaAtributul.hpp"
+#include "setari/transfer/AtributeTransfer.hpp"
+#include "setari/transfer/DefinitiiTransfer.hpp"
+
+namespace setari {
+
+namespace {
+
+// A level the file gives that differs from the story's by less than this is the story's own, written back.
+constexpr double kAcelasiNivel = 1e-6;
+
+struct Schimbari {
+    std::size_t redenumite = 0;
+    std::size_t mutate = 0;
+    std::size_t cu_alta_stare = 0;
+};
+
+// The stories the file names that the project has, by their index, as the import renames and moves them.
+void NumaraEtajele(const rapidjson::Value& etaje, Schimbari& schimbari) {
+    std::map<short, EtajCitit> proiect;
+    for (EtajCitit& etaj : EtajeleProiectului()) proiect.emplace(etaj.index, std::move(etaj));
+    RaportDeImport refuzuri;  // told when the file is built
+    for (const EtajDinFisier& e : CitesteEtajeleDinFisier(etaje, refuzuri)) {
+        const auto gasit = proiect.find(e.index);
+        if (gasit == proiect.end()) continue;
+        if (!e.nume.empty() && e.nume != gasit->second.nume) ++schimbari.redenumite;
+        if (e.are_cota && std::abs(e.cota - gasit->second.cota) > kAcelasiNivel) ++schimbari.mutate;
+    }
+}
+
+// The project's layers the file names whose state it sets to another, as the import's last step does.
+void NumaraStraturile(const rapidjson::Value& straturi, Schimbari& schimbari) {
+    const StraturiDupaNume dupa_nume = StraturileDupaNume();
+    comenzi::CitireOperatie(straturi).Elementele({}, [&](comenzi::CitireOperatie& intrare) {
+        std::string nume;
+        if (!NumeleDinFisier(intrare.Valoare(), "nume", nume).empty()) return;
+        const auto gasit = dupa_nume.find(CheiaStratului(nume));
+        if (gasit == dupa_nume.end()) return;
+        API_Attribute strat{};
+        GS::UniString numele;
+        strat.header.typeID = API_LayerID;
+        strat.header.index = gasit->second;
+        if (IaAtributul(strat, numele) && StareaDinFisier(intrare.Valoare(), strat.header.flags) != strat.header.flags)
+            ++schimbari.cu_alta_stare;
+    });
+}
+
+}  // namespace
+
+std::string DescrieSchimbarileExistente(const rapidjson::Value& document) {
+    Schimbari s;
+    if (const rapidjson::Value* atribute = comenzi::IaMembru(document, "atribute")) {
+        if (const rapidjson::Value* etaje = comenzi::IaMembru(*atribute, "etaje")) NumaraEtajele(*etaje, s);
+        if (const rapidjson::Value* straturi = comenzi::IaMembru(*atribute, "straturi")) NumaraStraturile(*straturi, s);
+    }
+    std::string etaje;
+    if (s.redenumite > 0) etaje = std::to_string(s.redenumite) + " se redenumesc";
+    if (s.mutate > 0)
+        etaje += (etaje.empty() ? "" : " și ") + std::to_string(s.mutate) + " se mută la cota din fișier";
+    std::string text;
+    if (!etaje.empty()) text = "Din etajele proiectului, " + etaje;
+    if (s.cu_alta_stare > 0)
+        text += (text.empty() ? "" : "; ") + std::to_string(s.cu_alta_stare) +
+                " straturi ale proiectului iau starea din fișier (ascuns, blocat, wireframe)";
+    return text.empty() ? "" : " " + text + ".";
+}
+
+}  // namespace setari
