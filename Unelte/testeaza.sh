@@ -12,9 +12,9 @@ etape=() rezultate=() timpi=()
 
 tabel() {
   echo
-  printf '%-36s %-9s %s\n' "Etapa" "Rezultat" "Timp"
+  printf '%-46s %-9s %s\n' "Etapa" "Rezultat" "Timp"
   for i in "${!etape[@]}"; do
-    printf '%-36s %-9s %dm%02ds\n' "${etape[$i]}" "${rezultate[$i]}" $((timpi[i] / 60)) $((timpi[i] % 60))
+    printf '%-46s %-9s %dm%02ds\n' "${etape[$i]}" "${rezultate[$i]}" $((timpi[i] / 60)) $((timpi[i] % 60))
   done
 }
 
