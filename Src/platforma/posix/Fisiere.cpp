@@ -59,27 +59,33 @@ std::string SufixTemporar() {
     return sufix + ".tmp";
 }
 
+// Reads the open file to its end into `octeti`, at most `maxim` bytes: what is read is bounded, not the size the
+// file told before. Closes `fd` on every path; nothing is kept of a read that fails.
+FisierObisnuit CitesteTot(int fd, std::uint64_t maxim, std::string& octeti) {
+    std::vector<char> bucata(kBucata);
+    for (;;) {
+        const ssize_t citite = ::read(fd, bucata.data(), bucata.size());
+        if (citite == 0) break;
+        if (citite < 0 && errno == EINTR) continue;
+        if (citite < 0 || octeti.size() + static_cast<std::uint64_t>(citite) > maxim) {
+            InchideDescriptorul(fd);
+            octeti.clear();
+            octeti.shrink_to_fit();
+            return citite < 0 ? FisierObisnuit::Esuat : FisierObisnuit::PreaMare;
+        }
+        octeti.append(bucata.data(), static_cast<std::size_t>(citite));
+    }
+    ::close(fd);
+    return FisierObisnuit::Bun;
+}
+
 }  // namespace
 
 bool SistemDeFisiereReal::CitesteFisier(const TextLat& cale, std::string& octeti) {
     octeti.clear();
     const int fd = ::open(CaleNativa(cale).c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
-    std::vector<char> bucata(kBucata);
-    for (;;) {
-        const ssize_t citite = ::read(fd, bucata.data(), bucata.size());
-        if (citite == 0) break;
-        if (citite < 0) {
-            if (errno == EINTR) continue;
-            InchideDescriptorul(fd);
-            octeti.clear();
-            octeti.shrink_to_fit();
-            return false;
-        }
-        octeti.append(bucata.data(), static_cast<std::size_t>(citite));
-    }
-    ::close(fd);
-    return true;
+    return CitesteTot(fd, UINT64_MAX, octeti) == FisierObisnuit::Bun;
 }
 
 FisierObisnuit SistemDeFisiereReal::CitesteFisierObisnuit(const TextLat& cale, std::uint64_t maxim,
@@ -105,27 +111,7 @@ FisierObisnuit SistemDeFisiereReal::CitesteFisierObisnuit(const TextLat& cale, s
         return FisierObisnuit::PreaMare;
     }
     // The file may grow while it is read: the bound holds for what is read, not for the size told above.
-    std::vector<char> bucata(kBucata);
-    for (;;) {
-        const ssize_t citite = ::read(fd, bucata.data(), bucata.size());
-        if (citite == 0) break;
-        if (citite < 0) {
-            if (errno == EINTR) continue;
-            InchideDescriptorul(fd);
-            octeti.clear();
-            octeti.shrink_to_fit();
-            return FisierObisnuit::Esuat;
-        }
-        if (octeti.size() + static_cast<std::uint64_t>(citite) > maxim) {
-            ::close(fd);
-            octeti.clear();
-            octeti.shrink_to_fit();
-            return FisierObisnuit::PreaMare;
-        }
-        octeti.append(bucata.data(), static_cast<std::size_t>(citite));
-    }
-    ::close(fd);
-    return FisierObisnuit::Bun;
+    return CitesteTot(fd, maxim, octeti);
 }
 
 FisierObisnuit SistemDeFisiereReal::VerificaFisierObisnuit(const TextLat& cale, std::uint64_t maxim) {

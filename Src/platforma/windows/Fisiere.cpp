@@ -47,6 +47,26 @@ bool Atributele(const TextLat& cale, DWORD& atribute) {
     return atribute != INVALID_FILE_ATTRIBUTES;
 }
 
+// Reads the open file to its end into `octeti`, at most `maxim` bytes: what is read is bounded, not the size the
+// file told before. Closes the handle on every path; nothing is kept of a read that fails.
+FisierObisnuit CitesteTot(HANDLE fisier, std::uint64_t maxim, std::string& octeti) {
+    std::vector<char> bucata(kBucata);
+    for (;;) {
+        DWORD citite = 0;
+        const bool citit = ::ReadFile(fisier, bucata.data(), kBucata, &citite, nullptr) != FALSE;
+        if (citit && citite == 0) break;
+        if (!citit || octeti.size() + static_cast<std::uint64_t>(citite) > maxim) {
+            InchideManerul(fisier);
+            octeti.clear();
+            octeti.shrink_to_fit();
+            return citit ? FisierObisnuit::PreaMare : FisierObisnuit::Esuat;
+        }
+        octeti.append(bucata.data(), citite);
+    }
+    ::CloseHandle(fisier);
+    return FisierObisnuit::Bun;
+}
+
 }  // namespace
 
 bool SistemDeFisiereReal::CitesteFisier(const TextLat& cale, std::string& octeti) {
@@ -55,20 +75,7 @@ bool SistemDeFisiereReal::CitesteFisier(const TextLat& cale, std::string& octeti
     const HANDLE fisier = ::CreateFileW(Lat(cale), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                                         FILE_ATTRIBUTE_NORMAL, nullptr);
     if (fisier == INVALID_HANDLE_VALUE) return false;
-    std::vector<char> bucata(kBucata);
-    for (;;) {
-        DWORD citite = 0;
-        if (!::ReadFile(fisier, bucata.data(), kBucata, &citite, nullptr)) {
-            InchideManerul(fisier);
-            octeti.clear();
-            octeti.shrink_to_fit();
-            return false;
-        }
-        if (citite == 0) break;
-        octeti.append(bucata.data(), citite);
-    }
-    ::CloseHandle(fisier);
-    return true;
+    return CitesteTot(fisier, UINT64_MAX, octeti) == FisierObisnuit::Bun;
 }
 
 FisierObisnuit SistemDeFisiereReal::CitesteFisierObisnuit(const TextLat& cale, std::uint64_t maxim,
@@ -101,26 +108,7 @@ FisierObisnuit SistemDeFisiereReal::CitesteFisierObisnuit(const TextLat& cale, s
         return FisierObisnuit::PreaMare;
     }
     // The file may grow while it is read: the bound holds for what is read, not for the size told above.
-    std::vector<char> bucata(kBucata);
-    for (;;) {
-        DWORD citite = 0;
-        if (!::ReadFile(fisier, bucata.data(), kBucata, &citite, nullptr)) {
-            InchideManerul(fisier);
-            octeti.clear();
-            octeti.shrink_to_fit();
-            return FisierObisnuit::Esuat;
-        }
-        if (citite == 0) break;
-        if (octeti.size() + static_cast<std::uint64_t>(citite) > maxim) {
-            ::CloseHandle(fisier);
-            octeti.clear();
-            octeti.shrink_to_fit();
-            return FisierObisnuit::PreaMare;
-        }
-        octeti.append(bucata.data(), citite);
-    }
-    ::CloseHandle(fisier);
-    return FisierObisnuit::Bun;
+    return CitesteTot(fisier, maxim, octeti);
 }
 
 FisierObisnuit SistemDeFisiereReal::VerificaFisierObisnuit(const TextLat& cale, std::uint64_t maxim) {

@@ -44,6 +44,24 @@ std::string Atributele(int etaje, int straturi) {
     return R"({"atribute":{"etaje":{"lista":[)" + lista + R"(]},"straturi":[)" + straturile + "]}}";
 }
 
+// The file's stories and layers imported inside one undo step, as the transfer does: "" or the first refusal.
+std::string ImportaInPas(const rapidjson::Document& document, bool cu_starile) {
+    std::string eroare;
+    const GS::UniString pas = GS::UniString::DinUtf8("KERVO: transfer");
+    std::function<GSErrCode()> functia = [&] {
+        setari::ContextDeImport context;
+        setari::RaportDeImport raport;
+        eroare = setari::ImportaAtributeleDinTransfer(document, context, raport);
+        if (!cu_starile) return NoError;
+        setari::AplicaStarileStraturilor(document, raport);
+        if (eroare.empty() && !raport.refuzate.empty()) eroare = raport.mesaje.front();
+        return NoError;
+    };
+    api::RuleazaPasAnulabil(&pas, [](void* date) { return (*static_cast<std::function<GSErrCode()>*>(date))(); },
+                            &functia);
+    return eroare;
+}
+
 void Importa(benchmark::State& stare, int etaje, int straturi) {
     simulata::Gazda gazda;
     if (!PornesteGazda(stare, gazda)) return;
@@ -51,18 +69,7 @@ void Importa(benchmark::State& stare, int etaje, int straturi) {
     rapidjson::Document document;
     document.Parse(Atributele(etaje, straturi).c_str());
     for (auto _ : stare) {
-        std::string eroare;
-        const GS::UniString pas = GS::UniString::DinUtf8("KERVO: transfer");
-        std::function<GSErrCode()> functia = [&] {
-            setari::ContextDeImport context;
-            setari::RaportDeImport raport;
-            eroare = setari::ImportaAtributeleDinTransfer(document, context, raport);
-            setari::AplicaStarileStraturilor(document, raport);
-            if (eroare.empty() && !raport.refuzate.empty()) eroare = raport.mesaje.front();
-            return NoError;
-        };
-        api::RuleazaPasAnulabil(&pas, [](void* date) { return (*static_cast<std::function<GSErrCode()>*>(date))(); },
-                                &functia);
+        const std::string eroare = ImportaInPas(document, true);
         if (!eroare.empty()) {
             stare.SkipWithError(eroare.c_str());
             return;
@@ -81,16 +88,7 @@ void Descrie(benchmark::State& stare, int etaje, int straturi) {
     gazda.DeschideModelul(generator::Desen2D(1));
     rapidjson::Document document;
     document.Parse(Atributele(etaje, straturi).c_str());
-    std::string eroare;
-    const GS::UniString pas = GS::UniString::DinUtf8("KERVO: transfer");
-    std::function<GSErrCode()> functia = [&] {
-        setari::ContextDeImport context;
-        setari::RaportDeImport raport;
-        eroare = setari::ImportaAtributeleDinTransfer(document, context, raport);
-        return NoError;
-    };
-    api::RuleazaPasAnulabil(&pas, [](void* date) { return (*static_cast<std::function<GSErrCode()>*>(date))(); },
-                            &functia);
+    ImportaInPas(document, false);
     for (auto _ : stare) benchmark::DoNotOptimize(setari::DescrieSchimbarileExistente(document));
 }
 
