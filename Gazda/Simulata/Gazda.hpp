@@ -38,7 +38,9 @@
 #include "Simulata/Model.hpp"
 #include "Simulata/Ferestre/Paletele.hpp"
 #include "Simulata/Proiectul.hpp"
+#include "Simulata/Atribute/NumeleAtributelor.hpp"
 #include "Simulata/Elemente/RegistreElemente.hpp"
+#include "Simulata/TinutLaZi.hpp"
 #include "Simulata/Documentatie/IndexSuprascrieri.hpp"
 #include "Simulata/AddOn/RegistruServicii.hpp"
 #include "Simulata/AddOn/StareaAddOnului.hpp"
@@ -353,6 +355,8 @@ private:
     ApeluriInAddOn apeluri_;  // every call from the host into the add-on goes through it
     RegistreElemente registre_elemente_;  // what the element reads work out once
     IndexSuprascrieri index_suprascrieri_;  // the graphic overrides by GUID
+    NumeleAtributelorTinute numele_atributelor_;  // what a new attribute's name is checked against
+    TinutLaZi<short> ultimul_id_etaj_;             // what a new story's id follows
     Clicuri clicuri_;
     DialoguriGazdei dialoguri_gazdei_;
 

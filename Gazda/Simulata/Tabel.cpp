@@ -82,7 +82,7 @@ OperatiiLegaturi Gazda::OperatiilePentru<OperatiiLegaturi>() {
 
 template <>
 OperatiiEtaje Gazda::OperatiilePentru<OperatiiEtaje>() {
-    return {proiect_, blocuri_};
+    return {proiect_, blocuri_, ultimul_id_etaj_};
 }
 
 template <>
@@ -175,7 +175,7 @@ OperatiiCompozite Gazda::OperatiilePentru<OperatiiCompozite>() {
 // Attributes, library, preferences, geolocation.
 template <>
 OperatiiAtribute Gazda::OperatiilePentru<OperatiiAtribute>() {
-    return {proiect_, blocuri_};
+    return {proiect_, blocuri_, numele_atributelor_};
 }
 
 template <>

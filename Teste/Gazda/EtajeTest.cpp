@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "Api/Apel.hpp"
@@ -64,6 +65,35 @@ TEST(Etaje, IdulEtajuluiRamaneCandIndexulSeMuta) {
     EXPECT_EQ(dupa[0].floorId, inainte[0].floorId) << "the old basement, one index lower";
     for (std::size_t i = 0; i < 3; ++i) EXPECT_NE(dupa[1].floorId, inainte[i].floorId);
     EXPECT_EQ(dupa[2].floorId, inainte[1].floorId);
+}
+
+// The id a new story gets follows the highest the project has, through a run of insertions in one step and
+// after Undo has taken some back.
+TEST(Etaje, IdNouDupaCelMaiMareDinProiect) {
+    teste::Proba proba;
+    auto& gazda = proba.gazda;
+    gazda.DeschideModelul(TreiEtaje());
+    const auto ultimul = [&] { return gazda.Modelul().etaje.back().id; };
+    const auto insereaza = [](short index) {
+        API_StoryCmdType comanda;
+        comanda.action = APIStory_InsAbove;
+        comanda.index = index;
+        comanda.height = 3.0;
+        return api::ComandaEtajului(&comanda);
+    };
+    short inainte = 0;
+    for (const simulata::Etaj& etaj : gazda.Modelul().etaje) inainte = std::max(inainte, etaj.id);
+    ASSERT_EQ(teste::PasAnulabil([&] {
+                  EXPECT_EQ(insereaza(1), NoError);
+                  EXPECT_EQ(ultimul(), inainte + 1);
+                  EXPECT_EQ(insereaza(2), NoError);
+                  EXPECT_EQ(ultimul(), inainte + 2);
+                  return NoError;
+              }),
+              NoError);
+    ASSERT_TRUE(gazda.Anuleaza());
+    ASSERT_EQ(teste::PasAnulabil([&] { return insereaza(1); }), NoError);
+    EXPECT_EQ(ultimul(), inainte + 1);
 }
 
 TEST(Etaje, NumeleLungTaiatLaGranitaUnuiCaracter) {

@@ -93,14 +93,10 @@ GSErrCode OperatiiAtribute::CreeazaAtributulCuDefinitii(API_Token, API_Attribute
     if (nume == nullptr) nume = &nume_din_inregistrare;
     if (nume->IsEmpty()) return api::kParametriGresiti;
     const auto tip = static_cast<TipAtribut>(atribut->header.typeID);
-    const std::u16string cautat = PliazaLiterele(nume->Unitati());
-    const std::vector<Atribut>& atribute = proiect.Modelul().atribute;
-    int ultimul = 0;
-    for (const Atribut& existent : atribute) {
-        if (existent.tip != tip) continue;
-        if (PliazaLiterele(existent.nume.Unitati()) == cautat) return api::kNumeFolosit;
-        ultimul = std::max(ultimul, existent.index);
-    }
+    std::u16string cautat = PliazaLiterele(nume->Unitati());
+    NumeleAtributelor& numele = Numele();
+    if (numele.Indexul(tip, cautat)) return api::kNumeFolosit;
+    const std::int32_t ultimul = numele.Ultimul(tip);
     if (ultimul == std::numeric_limits<int>::max()) return api::kRefuzat;  // no index left after the last
     Atribut nou;
     nou.tip = tip;
@@ -109,6 +105,7 @@ GSErrCode OperatiiAtribute::CreeazaAtributulCuDefinitii(API_Token, API_Attribute
     nou.flaguri.biti = FlaguriPastrate(atribut->header.typeID, atribut->header.flags);
     if (const GSErrCode cod = IaFelulSiDefinitiile(proiect.Modelul(), blocuri, nou, *atribut, definitii); cod != NoError)
         return cod;
+    const std::uint64_t inainte = proiect.Revizia();
     const GSErrCode cod = proiect.Schimba(Parti::Atribute, [&](Model& model) {
         // After the type's last attribute: the model stays in the host's order, by type, then index.
         const auto loc = std::upper_bound(model.atribute.begin(), model.atribute.end(), nou,
@@ -117,8 +114,11 @@ GSErrCode OperatiiAtribute::CreeazaAtributulCuDefinitii(API_Token, API_Attribute
                                           });
         model.atribute.insert(loc, nou);
     });
-    if (cod == NoError) atribut->header.index = nou.index;
-    return cod;
+    if (cod != NoError) return cod;
+    numele.Adaugat(tip, std::move(cautat), nou.index);
+    nume_tinute.Urmeaza(inainte, proiect.Revizia());
+    atribut->header.index = nou.index;
+    return NoError;
 }
 
 // The record only: the name, when one is given (still unique in its type ignoring case), and the flags.
@@ -141,19 +141,22 @@ GSErrCode OperatiiAtribute::SchimbaAtributulCuDefinitii(API_Token, API_Attribute
         cod != NoError)
         return cod;
     const GS::UniString* nume = atribut->header.uniStringNamePtr;
+    std::u16string pliat;
+    NumeleAtributelor* numele = nullptr;  // looked at only for a new name
     if (nume != nullptr) {
         if (nume->IsEmpty()) return api::kParametriGresiti;
-        for (const Atribut& altul : proiect.Modelul().atribute)
-            if (altul.tip == tip && altul.index != index &&
-                AcelasiNumeFaraMajuscule(altul.nume.Unitati(), nume->Unitati()))
-                return api::kNumeFolosit;
+        pliat = PliazaLiterele(nume->Unitati());
+        numele = &Numele();
+        if (const auto altul = numele->Indexul(tip, pliat); altul && *altul != index) return api::kNumeFolosit;
     }
     const std::uint32_t flaguri = FlaguriPastrate(atribut->header.typeID, atribut->header.flags);
     // What follows on the model (a composite's elements taking its new thickness) goes in the same step.
     Urmari urmari;
     DescriptorulAtributului(tip)->urmari_schimbare(proiect.Modelul(), *existent, schimbat, urmari);
     const Parti parti = urmari.implicite ? Parti::Atribute | Parti::Implicite : Parti::Atribute;
-    return proiect.Schimba(parti, [&](Model& model) {
+    const std::u16string vechi = nume != nullptr ? PliazaLiterele(existent->nume.Unitati()) : std::u16string();
+    const std::uint64_t inainte = proiect.Revizia();
+    const GSErrCode cod = proiect.Schimba(parti, [&](Model& model) {
         Atribut& tinta = *CautaAtributul(model, tip, index);
         tinta.tipizate = schimbat.tipizate;
         tinta.campuri = schimbat.campuri;
@@ -161,6 +164,14 @@ GSErrCode OperatiiAtribute::SchimbaAtributulCuDefinitii(API_Token, API_Attribute
         tinta.flaguri.biti = flaguri;
         if (urmari.aplica) urmari.aplica(model);
     });
+    if (cod != NoError) return cod;
+    if (numele != nullptr) numele->Redenumit(tip, vechi, std::move(pliat), index);
+    nume_tinute.Urmeaza(inainte, proiect.Revizia());
+    return NoError;
+}
+
+NumeleAtributelor& OperatiiAtribute::Numele() {
+    return nume_tinute.Pentru(proiect.Revizia(), [this] { return NumeleAtributelor::DinModel(proiect.Modelul()); });
 }
 
 // A layer combination's table applied: each layer it names takes the table's hidden, locked and wireframe bits

@@ -4,6 +4,7 @@
 #include "Api/Atribute.hpp"
 #include "Api/Legaturi.hpp"
 #include "Api/Operatii/Atribute.hpp"
+#include "Simulata/Atribute/NumeleAtributelor.hpp"
 #include "Simulata/Implementari.hpp"
 #include "Simulata/Memorie/Blocuri.hpp"
 #include "Simulata/Proiectul.hpp"
@@ -13,10 +14,12 @@ namespace simulata {
 struct OperatiiAtribute {
     Proiectul& proiect;
     Blocuri& blocuri;
+    NumeleAtributelorTinute& nume_tinute;  // the names a new or renamed attribute is checked against
 
     KERVO_OPERATIILE_DOMENIULUI(OperatiiAtribute, KERVO_OPERATII_ATRIBUTE)
 
 private:
+    NumeleAtributelor& Numele();
     GSErrCode CuDefinitiile(Atribut& atribut, const API_AttributeDefExt* definitii);
 };
 

@@ -4,6 +4,7 @@
 #include <objidl.h>
 #include <gdiplus.h>
 
+#include <cstdint>
 #include <cstring>
 
 #include "Simulata/Elemente/Jpeg.hpp"
@@ -43,8 +44,11 @@ std::optional<JpegCitit> CitesteJpeg(std::span<const unsigned char> octeti) {
     {
         G::Bitmap imagine(flux);
         GUID format{};
+        // GDI+ reads the header when the bitmap is made and decodes only when the pixels are locked: a picture of
+        // more than 2^28 pixels, which the host does not show, is refused from its header, before any decoding.
+        const auto pixeli = static_cast<std::uint64_t>(imagine.GetWidth()) * imagine.GetHeight();
         if (imagine.GetLastStatus() == G::Ok && imagine.GetRawFormat(&format) == G::Ok &&
-            IsEqualGUID(format, G::ImageFormatJPEG) && imagine.GetWidth() > 0 && imagine.GetHeight() > 0) {
+            IsEqualGUID(format, G::ImageFormatJPEG) && pixeli > 0 && pixeli <= (std::uint64_t{1} << 28)) {
             JpegCitit c;
             c.latime = static_cast<int>(imagine.GetWidth());
             c.inaltime = static_cast<int>(imagine.GetHeight());

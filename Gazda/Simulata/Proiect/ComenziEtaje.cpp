@@ -26,14 +26,16 @@ void RefaLegaturile(Model& model) {
 }
 
 void MutaEtajele(Model& model, std::size_t de_la, std::size_t pana_la, double cu) {
+    if (cu == 0.0) return;  // a level set to the one it has moves nothing
     for (std::size_t i = de_la; i < pana_la; ++i) model.etaje[i].nivel += cu;
 }
 
-// Every story index the model holds, through `noul`: the stories, the elements (with their top links, which
-// keep the story they reach), the story views and the current story.
+// Every story index the model holds, through `noul`: the stories at positions `de_la` to `pana_la` (the others
+// keep theirs: the stories are in index order, so those `noul` moves lie together), the elements (with their top
+// links, which keep the story they reach), the story views and the current story.
 template <typename Noul>
-void RenumeroteazaEtajele(Model& model, const Noul& noul) {
-    for (Etaj& etaj : model.etaje) etaj.index = noul(etaj.index);
+void RenumeroteazaEtajele(Model& model, std::size_t de_la, std::size_t pana_la, const Noul& noul) {
+    for (std::size_t i = de_la; i < pana_la; ++i) model.etaje[i].index = noul(model.etaje[i].index);
     for (const Element& citit : model.elemente) {
         const short vechi = citit.etaj;
         const short etaj = noul(vechi);
@@ -56,13 +58,15 @@ void RenumeroteazaEtajele(Model& model, const Noul& noul) {
     model.etaj_curent = noul(model.etaj_curent);
 }
 
-short IdNou(const Model& model) {
-    short maxim = 0;
-    for (const Etaj& etaj : model.etaje) maxim = std::max(maxim, etaj.id);
-    return static_cast<short>(maxim + 1);
-}
+short IdNou(const Model& model) { return static_cast<short>(UltimulIdDeEtaj(model) + 1); }
 
 }  // namespace
+
+short UltimulIdDeEtaj(const Model& model) {
+    short maxim = 0;
+    for (const Etaj& etaj : model.etaje) maxim = std::max(maxim, etaj.id);
+    return maxim;
+}
 
 void DaIdEtajelor(Model& model) {
     std::set<short> date;
@@ -92,7 +96,8 @@ void SchimbaCotaEtajului(Model& model, std::size_t pozitie, double cota) {
     RefaLegaturile(model);
 }
 
-bool InsereazaEtajul(Model& model, std::size_t pozitie, bool dedesubt, double inaltime, const GS::UniString& nume) {
+bool InsereazaEtajul(Model& model, std::size_t pozitie, bool dedesubt, double inaltime, const GS::UniString& nume,
+                     short id) {
     // The gap lies between the stories at `sub` and `sub` + 1 (positions; either may be missing).
     const std::ptrdiff_t sub = static_cast<std::ptrdiff_t>(pozitie) - (dedesubt ? 1 : 0);
     const std::ptrdiff_t numar = static_cast<std::ptrdiff_t>(model.etaje.size());
@@ -100,7 +105,7 @@ bool InsereazaEtajul(Model& model, std::size_t pozitie, bool dedesubt, double in
     const bool in_sus = sub >= 0 && (model.etaje[static_cast<std::size_t>(sub)].index >= 0 || sub + 1 == numar);
     Etaj nou;
     nou.nume = nume;
-    nou.id = IdNou(model);
+    nou.id = id != 0 ? id : IdNou(model);
     if (in_sus) {
         const Etaj& dedesubtul = model.etaje[static_cast<std::size_t>(sub)];
         if (model.etaje.back().index == std::numeric_limits<short>::max()) return false;
@@ -112,7 +117,8 @@ bool InsereazaEtajul(Model& model, std::size_t pozitie, bool dedesubt, double in
             model.etaje.back().inaltime = 0.0;  // its height is now the distance to the new story
         }
         const short prag = nou.index;
-        RenumeroteazaEtajele(model, [prag](short i) { return static_cast<short>(i >= prag ? i + 1 : i); });
+        RenumeroteazaEtajele(model, static_cast<std::size_t>(sub) + 1, model.etaje.size(),
+                             [prag](short i) { return static_cast<short>(i >= prag ? i + 1 : i); });
         MutaEtajele(model, static_cast<std::size_t>(sub) + 1, model.etaje.size(), inaltime);
         model.etaje.insert(model.etaje.begin() + sub + 1, nou);
     } else {
@@ -121,7 +127,8 @@ bool InsereazaEtajul(Model& model, std::size_t pozitie, bool dedesubt, double in
         nou.index = static_cast<short>(deasupra.index - 1);
         nou.nivel = deasupra.nivel - inaltime;
         const short prag = nou.index;
-        RenumeroteazaEtajele(model, [prag](short i) { return static_cast<short>(i <= prag ? i - 1 : i); });
+        RenumeroteazaEtajele(model, 0, static_cast<std::size_t>(sub + 1),
+                             [prag](short i) { return static_cast<short>(i <= prag ? i - 1 : i); });
         MutaEtajele(model, 0, static_cast<std::size_t>(sub + 1), -inaltime);
         model.etaje.insert(model.etaje.begin() + sub + 1, nou);
     }
@@ -166,7 +173,10 @@ void StergeEtajul(Model& model, std::size_t pozitie) {
         MutaEtajele(model, 0, pozitie, inaltime);
     }
     model.etaje.erase(model.etaje.begin() + static_cast<std::ptrdiff_t>(pozitie));
-    RenumeroteazaEtajele(model, [sters](short i) { return IndexDupaStergere(sters, i); });
+    // The stories on its far side from story 0 take the next index towards it.
+    const std::size_t de_la = sters >= 0 ? pozitie : 0;
+    const std::size_t pana_la = sters >= 0 ? model.etaje.size() : pozitie;
+    RenumeroteazaEtajele(model, de_la, pana_la, [sters](short i) { return IndexDupaStergere(sters, i); });
     RefaLegaturile(model);
 }
 

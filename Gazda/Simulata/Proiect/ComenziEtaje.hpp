@@ -30,9 +30,12 @@ double InaltimeaEtajului(const Model& model, std::size_t pozitie);
 
 void SchimbaInaltimeaEtajului(Model& model, std::size_t pozitie, double inaltime);
 void SchimbaCotaEtajului(Model& model, std::size_t pozitie, double cota);
-// A new story above (or `dedesubt`, below) the story at `pozitie`. False, with the model unchanged, when the
-// indices would leave the host's range.
-bool InsereazaEtajul(Model& model, std::size_t pozitie, bool dedesubt, double inaltime, const GS::UniString& nume);
+// A new story above (or `dedesubt`, below) the story at `pozitie`, with the id `id`, or (0) the next after the
+// highest. False, with the model unchanged, when the indices would leave the host's range.
+bool InsereazaEtajul(Model& model, std::size_t pozitie, bool dedesubt, double inaltime, const GS::UniString& nume,
+                     short id = 0);
+// The highest id of the model's stories.
+short UltimulIdDeEtaj(const Model& model);
 // Gives every story without an id (0), or with one an earlier story has, an id of its own: the next after the
 // highest. The host gives a new story an id no other story of the project has.
 void DaIdEtajelor(Model& model);

@@ -12,11 +12,6 @@ using CheieAtribut = std::pair<TipAtribut, int>;
 
 CheieAtribut Cheia(const Atribut& atribut) { return {atribut.tip, atribut.index}; }
 
-auto LoculAtributului(std::vector<Atribut>& atribute, const CheieAtribut& cheie) {
-    return std::lower_bound(atribute.begin(), atribute.end(), cheie,
-                            [](const Atribut& a, const CheieAtribut& c) { return Cheia(a) < c; });
-}
-
 template <typename T>
 void Retine(std::optional<T>& tinta, const T& valoare) {
     if (!tinta) tinta = valoare;
@@ -101,6 +96,28 @@ void JurnalPas::Incheie(const Model& model) {
     }
 }
 
+std::vector<Atribut> JurnalPas::AtributeleDinainte(std::vector<Atribut> acum) const {
+    // Both lists are ordered by type, then index: one merge puts back what the step changed or deleted and leaves
+    // out what it added, however many attributes it touched.
+    std::vector<Atribut> inainte;
+    inainte.reserve(acum.size() + atribute_schimbate_.size());
+    auto s = atribute_schimbate_.begin();
+    const auto sfarsit = atribute_schimbate_.end();
+    for (Atribut& atribut : acum) {
+        for (; s != sfarsit && s->first < Cheia(atribut); ++s)
+            if (s->second) inainte.push_back(*s->second);
+        if (s != sfarsit && s->first == Cheia(atribut)) {
+            if (s->second) inainte.push_back(*s->second);
+            ++s;
+            continue;
+        }
+        inainte.push_back(std::move(atribut));
+    }
+    for (; s != sfarsit; ++s)
+        if (s->second) inainte.push_back(*s->second);
+    return inainte;
+}
+
 void JurnalPas::Anuleaza(Model& model) const {
     for (auto s = elemente_.rbegin(); s != elemente_.rend(); ++s) {
         switch (s->fel) {
@@ -124,13 +141,7 @@ void JurnalPas::Anuleaza(Model& model) const {
         model.proiect = std::move(proiect);
     }
     if (atribute_) model.atribute = *atribute_;
-    for (const auto& [cheie, inainte] : atribute_schimbate_) {
-        const auto loc = LoculAtributului(model.atribute, cheie);
-        const bool are = loc != model.atribute.end() && Cheia(*loc) == cheie;
-        if (inainte && are) *loc = *inainte;
-        else if (inainte) model.atribute.insert(loc, *inainte);
-        else if (are) model.atribute.erase(loc);
-    }
+    if (!atribute_schimbate_.empty()) model.atribute = AtributeleDinainte(std::move(model.atribute));
     if (noduri_) model.noduri_legate = *noduri_;
     if (documentatie_) model.documentatie = *documentatie_;
     if (preferinte_) model.preferinte = *preferinte_;

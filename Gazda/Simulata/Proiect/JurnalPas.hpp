@@ -65,6 +65,9 @@ public:
     bool AtingeDocumentatia() const { return documentatie_.has_value(); }
 
 private:
+    // The attributes as they were before the step, from `acum`, as they are after it.
+    std::vector<Atribut> AtributeleDinainte(std::vector<Atribut> acum) const;
+
     enum class Fel { Adaugat, Schimbat, Sters };
     struct SchimbareElement {
         Fel fel;

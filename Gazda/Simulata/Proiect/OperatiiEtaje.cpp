@@ -53,14 +53,15 @@ GSErrCode OperatiiEtaje::ComandaEtajului(API_Token, const API_StoryCmdType* coma
     if (!proiect.Deschis()) return api::kRefuzat;
     if (actiune == APIStory_GoTo) return proiect.MergiLaEtaj(comanda->index) ? NoError : api::kIdGresit;
     const auto& etaje = proiect.Modelul().etaje;
-    const auto gasit = std::find_if(etaje.begin(), etaje.end(), [&](const Etaj& e) { return e.index == comanda->index; });
+    const auto gasit = std::lower_bound(etaje.begin(), etaje.end(), comanda->index,
+                                        [](const Etaj& e, short index) { return e.index < index; });
     if (actiune == APIStory_Delete) {
-        if (gasit == etaje.end()) return api::kIdGresit;
+        if (gasit == etaje.end() || gasit->index != comanda->index) return api::kIdGresit;
         if (etaje.size() == 1) return api::kRefuzat;  // a project keeps at least one story
         return proiect.StergeEtajul(static_cast<std::size_t>(gasit - etaje.begin()));
     }
     if (const GSErrCode cod = proiect.CerePas(); cod != NoError) return cod;
-    if (gasit == etaje.end()) return api::kIdGresit;
+    if (gasit == etaje.end() || gasit->index != comanda->index) return api::kIdGresit;
     const auto pozitie = static_cast<std::size_t>(gasit - etaje.begin());
     const double inaltime = comanda->height;
     // What a story command changes: the stories, and through their indices and levels the elements (always
@@ -87,11 +88,17 @@ GSErrCode OperatiiEtaje::ComandaEtajului(API_Token, const API_StoryCmdType* coma
         default: {
             if (!std::isfinite(inaltime) || !(inaltime > 0.0)) return api::kParametriGresiti;
             const GS::UniString nume = NumeleDin(*comanda);
+            short& ultimul = ultimul_id.Pentru(proiect.Revizia(), [&] { return UltimulIdDeEtaj(proiect.Modelul()); });
+            const auto id = static_cast<short>(ultimul + 1);
+            const std::uint64_t inainte = proiect.Revizia();
             bool inserat = false;  // false, with the model unchanged, when no index is left
             const GSErrCode cod = proiect.Schimba(parti, [&](Model& model) {
-                inserat = InsereazaEtajul(model, pozitie, actiune == APIStory_InsBelow, inaltime, nume);
+                inserat = InsereazaEtajul(model, pozitie, actiune == APIStory_InsBelow, inaltime, nume, id);
             });
-            return cod != NoError ? cod : inserat ? NoError : api::kRefuzat;
+            if (cod != NoError) return cod;
+            if (inserat) ultimul = id;
+            ultimul_id.Urmeaza(inainte, proiect.Revizia());
+            return inserat ? NoError : api::kRefuzat;
         }
     }
 }

@@ -5,12 +5,14 @@
 #include "Simulata/Memorie/Blocuri.hpp"
 #include "Simulata/Implementari.hpp"
 #include "Simulata/Proiectul.hpp"
+#include "Simulata/TinutLaZi.hpp"
 
 namespace simulata {
 
 struct OperatiiEtaje {
     Proiectul& proiect;
     Blocuri& blocuri;
+    TinutLaZi<short>& ultimul_id;  // the highest story id, the one a new story's follows
 
     KERVO_OPERATIILE_DOMENIULUI(OperatiiEtaje, KERVO_OPERATII_ETAJE)
 };

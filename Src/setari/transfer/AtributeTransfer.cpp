@@ -164,23 +164,25 @@ void ImportaEtajele(const rapidjson::Value& etaje, ContextDeImport& context, Rap
         NoteazaRefuzul(raport, kEtaje, "etajul " + std::to_string(e.index) + " (cod " + CodInText(cod) + ")");
     };
     // The stories are read once: a story the host adds above the highest is the next index up, one below the
-    // lowest the next down, so the ends are followed as the stories are added.
+    // lowest the next down, so the ends are followed as the stories are added. Those below go first, while the
+    // project has the fewest stories above them (a story put under all the others moves each of them in the
+    // host's list); the two ends do not depend on each other.
     const std::vector<EtajCitit> proiect = EtajeleProiectului();
     if (proiect.empty()) return;
     short sus = proiect.back().index, jos = proiect.front().index;
-    for (const EtajDinFisier& e : intrari) {
-        if (e.index <= sus) continue;
-        if (const GSErrCode cod = TrimiteComandaDeEtaj(APIStory_InsAbove, sus, e.nume, e.inaltime, false))
-            refuz(e, cod);
-        else
-            ++sus;
-    }
     for (auto e = intrari.rbegin(); e != intrari.rend(); ++e) {
         if (e->index >= jos) continue;
         if (const GSErrCode cod = TrimiteComandaDeEtaj(APIStory_InsBelow, jos, e->nume, e->inaltime, false))
             refuz(*e, cod);
         else
             --jos;
+    }
+    for (const EtajDinFisier& e : intrari) {
+        if (e.index <= sus) continue;
+        if (const GSErrCode cod = TrimiteComandaDeEtaj(APIStory_InsAbove, sus, e.nume, e.inaltime, false))
+            refuz(e, cod);
+        else
+            ++sus;
     }
     for (const EtajDinFisier& e : intrari) {
         context.etaje[e.index] = e.index;
