@@ -2,8 +2,9 @@
 // operations whose hatches spend the batch's whole hatch point budget on rings that cross themselves
 // (LoturiHasuri.hpp), the rest cheap lines, drawn through the redraw command as the service sends them. `Admise`:
 // rings just under the crossings a hatch may have, each split by the host; `Refuzate`: one crossing too many, each
-// refused before the split. The argument is the batches of one redraw: `ms_lot` (one batch's time) and
-// `ns_punct` (its time per hatch point) should stay flat from 1 to 10 batches. Run:
+// refused before the split. The arguments are the batches of one redraw and the hatch points of each (half the
+// budget or all of it): `ms_lot` (a batch's time, `ms_lot1` the first's, `ms_lot_ultim` the last's) should stay
+// flat from 1 to 10 batches, and `ns_punct` (its time per hatch point) from half the budget to all of it. Run:
 //   bench-hasuri --benchmark_counters_tabular=true
 #include <benchmark/benchmark.h>
 
@@ -49,18 +50,19 @@ std::string Verifica(const std::string& raspuns, const bench::LotHasuri& lot, bo
 
 void Loturi(benchmark::State& stare, bench::FelHasuri fel, bool peste) {
     const int loturi = static_cast<int>(stare.range(0));
+    const auto puncte = static_cast<std::size_t>(stare.range(1));
     simulata::Gazda gazda;
     if (!gazda.IncarcaAddOnul(DaIntrarileAddOnului, PrimesteTabelulGazdei).Pornit()) {
         stare.SkipWithError("add-on-ul nu a pornit");
         return;
     }
     std::vector<bench::LotHasuri> date;
-    for (int lot = 0; lot < loturi; ++lot) date.push_back(bench::LotulHasurilor(fel, peste, lot));
+    for (int lot = 0; lot < loturi; ++lot) date.push_back(bench::LotulHasurilor(fel, peste, lot, puncte));
     if (date[0].incrucisari != (peste ? 32u : fel == bench::FelHasuri::Zigzaguri ? 31u : 30u)) {
         stare.SkipWithError(("incrucisari " + std::to_string(date[0].incrucisari)).c_str());
         return;
     }
-    double ms = 0.0, maxim = 0.0;
+    double ms = 0.0, primul = 0.0, ultimul = 0.0;
     std::size_t facute = 0;
     int runda = 0;
     for (auto _ : stare) {
@@ -77,7 +79,8 @@ void Loturi(benchmark::State& stare, bench::FelHasuri fel, bool peste) {
                 R"(,"operatii":)" + date[static_cast<std::size_t>(lot)].operatii + "}");
             const double t = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inceput).count();
             ms += t;
-            maxim = std::max(maxim, t);
+            if (lot == 0) primul += t;
+            if (lot + 1 == loturi) ultimul += t;
             if (const std::string gresit = Verifica(r, date[static_cast<std::size_t>(lot)], peste); !gresit.empty())
                 stare.SkipWithError(gresit.c_str());
         }
@@ -87,7 +90,8 @@ void Loturi(benchmark::State& stare, bench::FelHasuri fel, bool peste) {
     }
     const double toate = static_cast<double>(stare.iterations()) * loturi;
     stare.counters["ms_lot"] = ms / toate;
-    stare.counters["ms_lot_maxim"] = maxim;
+    stare.counters["ms_lot1"] = primul / static_cast<double>(stare.iterations());
+    stare.counters["ms_lot_ultim"] = ultimul / static_cast<double>(stare.iterations());
     stare.counters["ns_punct"] = ms * 1e6 / (toate * static_cast<double>(date[0].puncte));
     stare.counters["hasuri_pe_lot"] = date[0].hasuri;
     stare.counters["puncte_pe_lot"] = static_cast<double>(date[0].puncte);
@@ -98,9 +102,14 @@ void Loturi(benchmark::State& stare, bench::FelHasuri fel, bool peste) {
 void Admise(benchmark::State& stare, bench::FelHasuri fel) { Loturi(stare, fel, false); }
 void Refuzate(benchmark::State& stare, bench::FelHasuri fel) { Loturi(stare, fel, true); }
 
-BENCHMARK_CAPTURE(Admise, zigzaguri, bench::FelHasuri::Zigzaguri)->Arg(1)->Arg(10)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(Admise, serpentine, bench::FelHasuri::Serpentine)->Arg(1)->Arg(10)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(Refuzate, zigzaguri, bench::FelHasuri::Zigzaguri)->Arg(1)->Arg(10)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(Refuzate, serpentine, bench::FelHasuri::Serpentine)->Arg(1)->Arg(10)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Half the budget and all of it in one batch, then all of it in each of ten.
+void Marimi(benchmark::internal::Benchmark* b) {
+    b->Args({1, 20000})->Args({1, 40000})->Args({10, 40000})->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
+BENCHMARK_CAPTURE(Admise, zigzaguri, bench::FelHasuri::Zigzaguri)->Apply(Marimi);
+BENCHMARK_CAPTURE(Admise, serpentine, bench::FelHasuri::Serpentine)->Apply(Marimi);
+BENCHMARK_CAPTURE(Refuzate, zigzaguri, bench::FelHasuri::Zigzaguri)->Apply(Marimi);
+BENCHMARK_CAPTURE(Refuzate, serpentine, bench::FelHasuri::Serpentine)->Apply(Marimi);
 
 }  // namespace

@@ -18,8 +18,8 @@
 #include "Generator/Desen2D.hpp"
 #include "LoturiHasuri.hpp"
 #include "Simulata/Gazda.hpp"
-#include "surse/harta/ComandaHartaSub.hpp"
-#include "surse/pdf/ComandaDesenPdf.hpp"
+#include "comenzi/Distribuie.hpp"
+#include "json/Eroare.hpp"
 
 namespace {
 
@@ -45,6 +45,15 @@ void Raporteaza(benchmark::State& stare) {
     const double varf = VarfulMb();
     stare.counters["varf_mb"] = varf;
     if (varf > kVarfMaximMb) stare.SkipWithError(("varful memoriei " + std::to_string(varf) + " MB").c_str());
+}
+
+// A command through the dispatcher, as the service's arrive: its reply, or "eroare: " + its refusal.
+std::string Ruleaza(const std::string& comanda, const std::string& parametri) {
+    try {
+        return comenzi::Dispecer(comanda, parametri);
+    } catch (const comenzi::Eroare& e) {
+        return std::string("eroare: ") + e.what();
+    }
 }
 
 std::string InBase64(const std::string& octeti) {
@@ -74,7 +83,7 @@ void Harta(benchmark::State& stare, int latura, const char* asteptat) {
     const std::string parametri = R"({"actiune":"pune","jpeg_b64":")" + InBase64(AntetJpeg(latura, latura)) +
                                   R"(","x":0,"y":0,"latime":10,"inaltime":10})";
     std::string r;
-    for (auto _ : stare) r = surse::ComandaHartaSub(parametri);
+    for (auto _ : stare) r = Ruleaza("harta_sub", parametri);
     if (!r.starts_with(asteptat)) stare.SkipWithError(r.substr(0, 200).c_str());
     if (gazda.BlocuriNeeliberate() != 0) stare.SkipWithError("blocuri neeliberate");
     Raporteaza(stare);
@@ -86,13 +95,13 @@ void Hasuri(benchmark::State& stare, bench::FelHasuri fel, bool peste) {
     const bench::LotHasuri lot = bench::LotulHasurilor(fel, peste, 0);
     const std::string cod = "M-1";
     rapidjson::Document d;
-    d.Parse(surse::ComandaDesenPdf(R"({"pregateste":{"cod":")" + cod + R"("}})").c_str());
+    d.Parse(Ruleaza("desen_pdf", R"({"pregateste":{"cod":")" + cod + R"("}})").c_str());
     const std::string id = d["propunere"].GetString();
     const std::string parametri = R"({"cod":")" + cod + R"(","propunere":")" + id +
                                   R"(","lot":0,"loturi":1,"categorii":[{"id":1,"strat":"KERVO-PDF )" + cod +
                                   R"( - Hasuri"}],"operatii":)" + lot.operatii + "}";
     std::string r;
-    for (auto _ : stare) r = surse::ComandaDesenPdf(parametri);
+    for (auto _ : stare) r = Ruleaza("desen_pdf", parametri);
     const std::string create = "\"create\":" + std::to_string(20000 - (peste ? lot.hasuri : 0)) + ",";
     if (r.find(create) == std::string::npos) stare.SkipWithError(r.substr(0, 200).c_str());
     if (gazda.BlocuriNeeliberate() != 0) stare.SkipWithError("blocuri neeliberate");
@@ -101,13 +110,13 @@ void Hasuri(benchmark::State& stare, bench::FelHasuri fel, bool peste) {
 
 constexpr char kPreaMare[] = "eroare: imaginea e prea mare";
 
-BENCHMARK_CAPTURE(Harta, 12000, 12000, kPreaMare)->Iterations(1);
-BENCHMARK_CAPTURE(Harta, 16384, 16384, kPreaMare)->Iterations(1);
-BENCHMARK_CAPTURE(Harta, 65500, 65500, kPreaMare)->Iterations(1);
-BENCHMARK_CAPTURE(Harta, 8192, 8192, "eroare: harta nu s-a putut pune")->Iterations(1);
-BENCHMARK_CAPTURE(Hasuri, zigzaguri_admise, bench::FelHasuri::Zigzaguri, false)->Iterations(1);
-BENCHMARK_CAPTURE(Hasuri, serpentine_admise, bench::FelHasuri::Serpentine, false)->Iterations(1);
-BENCHMARK_CAPTURE(Hasuri, zigzaguri_refuzate, bench::FelHasuri::Zigzaguri, true)->Iterations(1);
-BENCHMARK_CAPTURE(Hasuri, serpentine_refuzate, bench::FelHasuri::Serpentine, true)->Iterations(1);
+BENCHMARK_CAPTURE(Harta, 12000, 12000, kPreaMare)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Harta, 16384, 16384, kPreaMare)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Harta, 65500, 65500, kPreaMare)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Harta, 8192, 8192, "eroare: harta nu s-a putut pune")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Hasuri, zigzaguri_admise, bench::FelHasuri::Zigzaguri, false)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Hasuri, serpentine_admise, bench::FelHasuri::Serpentine, false)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Hasuri, zigzaguri_refuzate, bench::FelHasuri::Zigzaguri, true)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Hasuri, serpentine_refuzate, bench::FelHasuri::Serpentine, true)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "LoturiHasuri.hpp"
 
+#include <algorithm>
+
 #include "surse/pdf/IncrucisarileHasurii.hpp"
 #include "surse/pdf/OperatiePdf.hpp"
 
@@ -49,7 +51,7 @@ std::string Hasura(const std::vector<API_Coord>& inel, double x, double y) {
 
 }  // namespace
 
-LotHasuri LotulHasurilor(FelHasuri fel, bool peste, int lot) {
+LotHasuri LotulHasurilor(FelHasuri fel, bool peste, int lot, std::size_t puncte) {
     std::vector<API_Coord> inel;
     if (fel == FelHasuri::Zigzaguri) {
         inel = Zigzag(peste ? 32 : 31);
@@ -61,7 +63,7 @@ LotHasuri LotulHasurilor(FelHasuri fel, bool peste, int lot) {
     }
     LotHasuri rezultat;
     rezultat.incrucisari = surse::NumaraIncrucisarile({inel}, 1000);
-    rezultat.hasuri = static_cast<int>(surse::kMaximPuncteHasuriLot / inel.size());
+    rezultat.hasuri = static_cast<int>(std::min(puncte, surse::kMaximPuncteHasuriLot) / inel.size());
     rezultat.puncte = inel.size() * static_cast<std::size_t>(rezultat.hasuri);
     std::string& o = rezultat.operatii = "[";
     for (int i = 0; i < rezultat.hasuri; ++i) {

@@ -2,10 +2,10 @@
 // The worst PDF redraw batch the hatch budget admits: 20,000 operations, the most a batch holds, whose hatches
 // spend the batch's whole hatch point budget on rings that cross themselves, the rest cheap lines. Shared by the
 // redraw's timing and the peak memory's run.
+#include <cstddef>
 #include <string>
-#include <vector>
 
-#include "Api/Element.hpp"
+#include "surse/pdf/OperatiePdf.hpp"
 
 namespace bench {
 
@@ -26,9 +26,10 @@ struct LotHasuri {
     std::size_t incrucisari = 0;  // of one hatch
 };
 
-// The k-th batch of `fel`, drawn beside the others; `peste` makes every ring cross itself 32 times, one crossing
-// too many, so that each is refused before the host is asked to split it.
-LotHasuri LotulHasurilor(FelHasuri fel, bool peste, int lot);
+// The k-th batch of `fel`, drawn beside the others, its hatches spending `puncte` hatch points at most (the whole
+// budget unless told); `peste` makes every ring cross itself 32 times, one crossing too many, so that each is
+// refused before the host is asked to split it.
+LotHasuri LotulHasurilor(FelHasuri fel, bool peste, int lot, std::size_t puncte = surse::kMaximPuncteHasuriLot);
 
 
 }  // namespace bench
