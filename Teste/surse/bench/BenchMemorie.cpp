@@ -1,9 +1,10 @@
 // The process's peak memory after the hostile maps and hatch batches, through the add-on and the stand-in host, in
 // one process, each case once and in order: progressive JPEG headers of a few hundred bytes stating 12,000²,
 // 16,384² and 65,500² pixels (refused from the header) and 8,192² (the most the add-on passes on; the host's decoder
-// must give up within its memory limit), then the redraw batches of bench-hasuri at their hatch budget. `varf_mb`
-// is the peak resident memory of the whole process so far (getrusage), so the program must run alone and its
-// figures only grow; past 300 MB the case fails. Run:
+// must give up within its memory limit), then the redraw batches of bench-hasuri at their hatch budget, the refused
+// first and the batch that makes the most hatches last. `varf_mb` is the peak resident memory of the whole process
+// so far (getrusage), so the program must run alone and its figures only grow (one case's own peak:
+// --benchmark_filter); past 300 MB the case fails. Run:
 //   bench-memorie --benchmark_counters_tabular=true
 #include <benchmark/benchmark.h>
 
@@ -114,9 +115,9 @@ BENCHMARK_CAPTURE(Harta, 12000, 12000, kPreaMare)->Iterations(1)->Unit(benchmark
 BENCHMARK_CAPTURE(Harta, 16384, 16384, kPreaMare)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Harta, 65500, 65500, kPreaMare)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Harta, 8192, 8192, "eroare: harta nu s-a putut pune")->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Hasuri, zigzaguri_admise, bench::FelHasuri::Zigzaguri, false)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Hasuri, serpentine_admise, bench::FelHasuri::Serpentine, false)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Hasuri, zigzaguri_refuzate, bench::FelHasuri::Zigzaguri, true)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Hasuri, serpentine_refuzate, bench::FelHasuri::Serpentine, true)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Hasuri, serpentine_admise, bench::FelHasuri::Serpentine, false)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Hasuri, zigzaguri_admise, bench::FelHasuri::Zigzaguri, false)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
