@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <rapidjson/document.h>
@@ -41,10 +42,11 @@ std::string Verifica(const std::string& raspuns, const bench::LotHasuri& lot, bo
     rapidjson::Document d;
     d.Parse(raspuns.c_str());
     if (!d.IsObject() || !d.HasMember("create")) return raspuns.substr(0, 200);
-    const int asteptate = 20000 - (peste ? lot.hasuri : 0);
-    if (d["create"].GetInt() != asteptate) return "create " + std::to_string(d["create"].GetInt()) + ": " + raspuns.substr(0, 300);
+    const int asteptate = bench::kOperatiiLot - (peste ? lot.hasuri : 0);
+    if (d["create"].GetInt() != asteptate)
+        return "create " + std::to_string(d["create"].GetInt()) + ": " + raspuns.substr(0, 300);
     for (const auto& e : d["erori"].GetArray())
-        if (std::string(e.GetString()).find("inel de hașură greșit") == std::string::npos) return e.GetString();
+        if (std::string_view(e.GetString()).find(surse::kInelPdfGresit) == std::string_view::npos) return e.GetString();
     return "";
 }
 

@@ -103,7 +103,7 @@ void Hasuri(benchmark::State& stare, bench::FelHasuri fel, bool peste) {
                                   R"( - Hasuri"}],"operatii":)" + lot.operatii + "}";
     std::string r;
     for (auto _ : stare) r = Ruleaza("desen_pdf", parametri);
-    const std::string create = "\"create\":" + std::to_string(20000 - (peste ? lot.hasuri : 0)) + ",";
+    const std::string create = "\"create\":" + std::to_string(bench::kOperatiiLot - (peste ? lot.hasuri : 0)) + ",";
     if (r.find(create) == std::string::npos) stare.SkipWithError(r.substr(0, 200).c_str());
     if (gazda.BlocuriNeeliberate() != 0) stare.SkipWithError("blocuri neeliberate");
     Raporteaza(stare);
@@ -111,13 +111,16 @@ void Hasuri(benchmark::State& stare, bench::FelHasuri fel, bool peste) {
 
 constexpr char kPreaMare[] = "eroare: imaginea e prea mare";
 
-BENCHMARK_CAPTURE(Harta, 12000, 12000, kPreaMare)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Harta, 16384, 16384, kPreaMare)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Harta, 65500, 65500, kPreaMare)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Harta, 8192, 8192, "eroare: harta nu s-a putut pune")->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Hasuri, zigzaguri_refuzate, bench::FelHasuri::Zigzaguri, true)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Hasuri, serpentine_refuzate, bench::FelHasuri::Serpentine, true)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Hasuri, serpentine_admise, bench::FelHasuri::Serpentine, false)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Hasuri, zigzaguri_admise, bench::FelHasuri::Zigzaguri, false)->Iterations(1)->Unit(benchmark::kMillisecond);
+// Each case once: the peak it leaves is what it measures.
+void Odata(benchmark::internal::Benchmark* b) { b->Iterations(1)->Unit(benchmark::kMillisecond); }
+
+BENCHMARK_CAPTURE(Harta, 12000, 12000, kPreaMare)->Apply(Odata);
+BENCHMARK_CAPTURE(Harta, 16384, 16384, kPreaMare)->Apply(Odata);
+BENCHMARK_CAPTURE(Harta, 65500, 65500, kPreaMare)->Apply(Odata);
+BENCHMARK_CAPTURE(Harta, 8192, 8192, "eroare: harta nu s-a putut pune")->Apply(Odata);
+BENCHMARK_CAPTURE(Hasuri, zigzaguri_refuzate, bench::FelHasuri::Zigzaguri, true)->Apply(Odata);
+BENCHMARK_CAPTURE(Hasuri, serpentine_refuzate, bench::FelHasuri::Serpentine, true)->Apply(Odata);
+BENCHMARK_CAPTURE(Hasuri, serpentine_admise, bench::FelHasuri::Serpentine, false)->Apply(Odata);
+BENCHMARK_CAPTURE(Hasuri, zigzaguri_admise, bench::FelHasuri::Zigzaguri, false)->Apply(Odata);
 
 }  // namespace

@@ -37,7 +37,10 @@ simulata::Model Desenul(int n, bool contururi_mari) {
     if (!contururi_mari) return model;
     const simulata::Element* localitate = nullptr;
     for (const simulata::Element& e : model.elemente)
-        if (e.tip == simulata::TipElement::Polilinie && localitate == nullptr) localitate = &e;
+        if (e.tip == simulata::TipElement::Polilinie) {
+            localitate = &e;
+            break;
+        }
     const double latime = 2000.0, inaltime = (n + 99) / 100 * 15.0;
     const std::array<std::array<double, 4>, 2> cutii = {{{-5.0, -5.0, latime + 5.0, inaltime + 5.0},
                                                          {-90000.0, -90000.0, 90000.0, 90000.0}}};
@@ -126,7 +129,8 @@ void CautareaCuContururiMari(benchmark::State& stare) { Cauta(stare, true); }
 
 BENCHMARK(Construirea)->Arg(1000)->Arg(10000)->Arg(100000)->MinTime(2.0)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(Cautarea)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond)->UseRealTime();
-BENCHMARK(ConstruireaCuContururiMari)->Arg(1000)->Arg(10000)->Arg(100000)->MinTime(2.0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ConstruireaCuContururiMari)
+    ->Arg(1000)->Arg(10000)->Arg(100000)->MinTime(2.0)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(CautareaCuContururiMari)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "LoturiHasuri.hpp"
 
 #include <algorithm>
+#include <vector>
 
 #include "surse/pdf/IncrucisarileHasurii.hpp"
 #include "surse/pdf/OperatiePdf.hpp"
@@ -9,13 +10,12 @@ namespace bench {
 
 namespace {
 
-constexpr int kOperatiiLot = 20000;
-
 // A straight side from (0, 0) to (c, 0), then back from (c, 1) to (0, ±1) through points one apart, up and down in
 // turn: each of the c zig-zag sides crosses the straight one once, between two of its points.
 std::vector<API_Coord> Zigzag(int incrucisari) {
     std::vector<API_Coord> inel = {{0, 0}, {static_cast<double>(incrucisari), 0}};
-    for (int j = 0; j <= incrucisari; ++j) inel.push_back({static_cast<double>(incrucisari - j), j % 2 == 0 ? 1.0 : -1.0});
+    for (int j = 0; j <= incrucisari; ++j)
+        inel.push_back({static_cast<double>(incrucisari - j), j % 2 == 0 ? 1.0 : -1.0});
     return inel;
 }
 
@@ -77,7 +77,8 @@ LotHasuri LotulHasurilor(FelHasuri fel, bool peste, int lot, std::size_t puncte)
     for (int i = rezultat.hasuri; i < kOperatiiLot; ++i) {
         const double x = (i % 200) * 2.0, y = -1000.0 - lot * 300.0 - (i / 200) * 2.0;
         const std::string sy = std::to_string(y);
-        o += R"(,{"t":"l","c":1,"p":[)" + std::to_string(x) + ',' + sy + ',' + std::to_string(x + 1.0) + ',' + sy + "]}";
+        o += R"(,{"t":"l","c":1,"p":[)" + std::to_string(x) + ',' + sy + ',' + std::to_string(x + 1.0) + ',' + sy +
+             "]}";
     }
     o += ']';
     return rezultat;

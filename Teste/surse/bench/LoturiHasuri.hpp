@@ -9,9 +9,12 @@
 
 namespace bench {
 
+// The operations of a batch, the most it may hold.
+inline constexpr int kOperatiiLot = 20000;
+
 enum class FelHasuri {
-    // Zig-zags of a few points each across a straight side, each crossing it 31 times: the host splits each
-    // into 32 pieces, the most an operation may make.
+    // Zig-zags of 34 points across a straight side, each crossing it 31 times: the host splits each into 32
+    // pieces, the most an operation may make.
     Zigzaguri,
     // Rings of the most points a hatch may hold: a serpentine of rows the width of the ring (every side's span of
     // x overlaps every other's, the crossings' sweep at its slowest), its return dipping 15 times into it: 30
@@ -30,6 +33,5 @@ struct LotHasuri {
 // budget unless told); `peste` makes every ring cross itself 32 times, one crossing too many, so that each is
 // refused before the host is asked to split it.
 LotHasuri LotulHasurilor(FelHasuri fel, bool peste, int lot, std::size_t puncte = surse::kMaximPuncteHasuriLot);
-
 
 }  // namespace bench
