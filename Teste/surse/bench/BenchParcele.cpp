@@ -3,11 +3,16 @@
 // index built from the floor plan's lists; `per_eticheta` should stay flat. `Cautarea`: a search answered from
 // the index, apart: `verificare_us` the staleness check (the project info and two element lists, which grow
 // with the drawing), `cautare_us` the lookup of the number and its contour (which should not), and
-// `poligoane_citite`, the polyline memos read by one search (its own contour's, at most once each). Run:
+// `poligoane_citite`, the polyline memos read by one search (its own contour's, at most once each).
+// `ConstruireaCuContururiMari` and `CautareaCuContururiMari`: the same with two more contours on the parcels' layer,
+// one around the whole plan and one reaching 90 km from the origin each way; they stand on the grid's list of
+// large contours, not in its cells, so both should cost what they cost without them. Run:
 //   bench-parcele --benchmark_counters_tabular=true
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <chrono>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -25,35 +30,63 @@ using Ceas = std::chrono::steady_clock;
 
 double Microsecunde(Ceas::time_point de_la) { return std::chrono::duration<double, std::micro>(Ceas::now() - de_la).count(); }
 
-bool Porneste(simulata::Gazda& gazda, benchmark::State& stare, int n) {
+// The drawing with, when asked, a contour around its whole plan and one from -90 km to 90 km, copies of its first
+// locality's on the parcels' story 0.
+simulata::Model Desenul(int n, bool contururi_mari) {
+    simulata::Model model = generator::DesenCadastral(n);
+    if (!contururi_mari) return model;
+    const simulata::Element* localitate = nullptr;
+    for (const simulata::Element& e : model.elemente)
+        if (e.tip == simulata::TipElement::Polilinie) {
+            localitate = &e;
+            break;
+        }
+    const double latime = 2000.0, inaltime = (n + 99) / 100 * 15.0;
+    const std::array<std::array<double, 4>, 2> cutii = {{{-5.0, -5.0, latime + 5.0, inaltime + 5.0},
+                                                         {-90000.0, -90000.0, 90000.0, 90000.0}}};
+    std::vector<simulata::Element> mari;
+    for (std::uint8_t i = 0; i < cutii.size(); ++i) {
+        const auto& [x0, y0, x1, y1] = cutii[i];
+        simulata::Element e = *localitate;
+        e.guid = GS::Guid(std::array<std::uint8_t, 16>{0x4D, 0x41, 0x52, 0x45, 0x2D, 0x00, 0x40, 0x00, 0x80, i});
+        e.strat = 2;  // "Imobile"
+        e.contur = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+        mari.push_back(std::move(e));
+    }
+    for (simulata::Element& e : mari) model.elemente.Adauga(std::move(e));
+    return model;
+}
+
+bool Porneste(simulata::Gazda& gazda, benchmark::State& stare, int n, bool contururi_mari) {
     if (!gazda.IncarcaAddOnul(DaIntrarileAddOnului, PrimesteTabelulGazdei).Pornit()) {
         stare.SkipWithError("add-on-ul nu a pornit");
         return false;
     }
-    gazda.DeschideModelul(generator::DesenCadastral(n));
+    gazda.DeschideModelul(Desenul(n, contururi_mari));
     return true;
 }
 
-void Construirea(benchmark::State& stare) {
+void Construieste(benchmark::State& stare, bool contururi_mari) {
     const int n = static_cast<int>(stare.range(0));
     simulata::Gazda gazda;
-    if (!Porneste(gazda, stare, n)) return;
+    if (!Porneste(gazda, stare, n, contururi_mari)) return;
     for (auto _ : stare) {
         std::vector<API_Guid> texte, polilinii;
         const surse::AmprentaProiectului amprenta = surse::CitesteAmprentaProiectului(texte, polilinii);
         surse::ConstruiesteIndexulParcelelor(amprenta, texte, polilinii);
     }
     if (surse::IndexulParcelelor().etichete.size() != static_cast<std::size_t>(n + 2)) stare.SkipWithError("etichete lipsa");
+    stare.counters["contururi"] = static_cast<double>(surse::IndexulParcelelor().contururi.size());
     stare.counters["per_eticheta"] =
         benchmark::Counter(n, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     surse::GolesteIndexulParcelelor();
     gazda.DescarcaAddOnul();
 }
 
-void Cautarea(benchmark::State& stare) {
+void Cauta(benchmark::State& stare, bool contururi_mari) {
     const int n = static_cast<int>(stare.range(0));
     simulata::Gazda gazda;
-    if (!Porneste(gazda, stare, n)) return;
+    if (!Porneste(gazda, stare, n, contururi_mari)) return;
     surse::ComandaParcela(R"({"numar":"1","arata":false})");  // builds the index
     double verificare = 0.0, cautare = 0.0, eticheta = 0.0, memo = 0.0;
     int i = 0;
@@ -89,7 +122,15 @@ void Cautarea(benchmark::State& stare) {
     gazda.DescarcaAddOnul();
 }
 
+void Construirea(benchmark::State& stare) { Construieste(stare, false); }
+void Cautarea(benchmark::State& stare) { Cauta(stare, false); }
+void ConstruireaCuContururiMari(benchmark::State& stare) { Construieste(stare, true); }
+void CautareaCuContururiMari(benchmark::State& stare) { Cauta(stare, true); }
+
 BENCHMARK(Construirea)->Arg(1000)->Arg(10000)->Arg(100000)->MinTime(2.0)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(Cautarea)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(ConstruireaCuContururiMari)
+    ->Arg(1000)->Arg(10000)->Arg(100000)->MinTime(2.0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(CautareaCuContururiMari)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace
