@@ -13,10 +13,11 @@ namespace {
 platforma::TextLat LitereMici(const GS::UniString& nume) { return platforma::TransformaInLitereMici(nume.Unitati()); }
 
 // Walks the host's list of the type, each attribute read with its name, until `vizita` returns true.
-template <typename Vizita>
-void ParcurgeAtributele(API_AttrTypeID tip, Vizita&& vizita) {
+template <typename Vizita, typename Numar = void (*)(std::size_t)>
+void ParcurgeAtributele(API_AttrTypeID tip, Vizita&& vizita, Numar&& numar = [](std::size_t) {}) {
     API_ListaAtribute lista;
     if (api::ListaAtributelor(tip, &lista) != NoError) return;
+    numar(lista.size());
     for (const API_Attribute& listat : lista) {
         API_Attribute atribut{};
         atribut.header.typeID = tip;
@@ -31,11 +32,14 @@ void ParcurgeAtributele(API_AttrTypeID tip, Vizita&& vizita) {
 
 std::vector<AtributCuNume> ListeazaAtributele(API_AttrTypeID tip) {
     std::vector<AtributCuNume> atribute;
-    ParcurgeAtributele(tip, [&](const API_Attribute& atribut, GS::UniString& nume) {
-        if (tip == API_LayerID && EsteNumeleStratuluiGazdei(nume)) nume = GS::UniString(kNumeleStratuluiGazdei);
-        atribute.push_back({atribut, std::move(nume)});
-        return false;
-    });
+    ParcurgeAtributele(
+        tip,
+        [&](const API_Attribute& atribut, GS::UniString& nume) {
+            if (tip == API_LayerID && EsteNumeleStratuluiGazdei(nume)) nume = GS::UniString(kNumeleStratuluiGazdei);
+            atribute.push_back({atribut, std::move(nume)});
+            return false;
+        },
+        [&](std::size_t listate) { atribute.reserve(listate); });
     return atribute;
 }
 

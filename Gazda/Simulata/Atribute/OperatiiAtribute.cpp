@@ -26,6 +26,12 @@ namespace simulata {
 
 namespace {
 
+// Orders the attributes by their type alone, to find one type's among the model's.
+struct DupaTip {
+    bool operator()(const Atribut& a, TipAtribut tip) const { return a.tip < tip; }
+    bool operator()(TipAtribut tip, const Atribut& a) const { return tip < a.tip; }
+};
+
 bool TipCunoscut(API_AttrTypeID tip) { return DescriptorulAtributului(static_cast<TipAtribut>(tip)) != nullptr; }
 
 // The header flags the attribute keeps as flags: a composite's usages live with its other fields.
@@ -56,13 +62,12 @@ GSErrCode OperatiiAtribute::ListaAtributelor(API_Token, API_AttrTypeID tip, API_
     if (lista == nullptr || !TipCunoscut(tip)) return api::kParametriGresiti;
     if (!proiect.Deschis()) return api::kRefuzat;
     lista->clear();
-    // The model keeps the attributes ordered by type, then index: the host's order.
-    for (const Atribut& atribut : proiect.Modelul().atribute) {
-        if (atribut.tip != static_cast<TipAtribut>(tip)) continue;
-        API_Attribute inregistrare;
-        UmpleAntetul(atribut, inregistrare.header);
-        lista->push_back(inregistrare);
-    }
+    // The model keeps the attributes ordered by type, then index: the host's order, the type's lying together.
+    const std::vector<Atribut>& atribute = proiect.Modelul().atribute;
+    const auto [de_la, pana_la] = std::equal_range(atribute.begin(), atribute.end(), static_cast<TipAtribut>(tip),
+                                                   DupaTip{});
+    lista->reserve(static_cast<std::size_t>(pana_la - de_la));
+    for (auto atribut = de_la; atribut != pana_la; ++atribut) UmpleAntetul(*atribut, lista->emplace_back().header);
     return NoError;
 }
 

@@ -6,6 +6,7 @@
 // and refused. Main thread; the import runs inside the change command's undo step.
 #include <cstdint>
 #include <map>
+#include <unordered_map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -83,7 +84,7 @@ std::vector<EtajDinFisier> CitesteEtajeleDinFisier(const rapidjson::Value& etaje
 
 // The project's layers by their name ignoring case (CheiaStratului), the first of a name, as the search by name
 // finds it: listed once for a whole file, whatever its number of layers.
-using StraturiDupaNume = std::map<platforma::TextLat, API_AttributeIndex>;
+using StraturiDupaNume = std::unordered_map<platforma::TextLat, API_AttributeIndex>;
 StraturiDupaNume StraturileDupaNume();
 platforma::TextLat CheiaStratului(std::string_view nume);
 
