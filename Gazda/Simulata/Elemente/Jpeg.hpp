@@ -14,6 +14,8 @@ struct JpegCitit {
     std::vector<std::uint8_t> rgb;  // red, green, blue of each pixel, rows from the top
 };
 
-std::optional<JpegCitit> CitesteJpeg(std::span<const unsigned char> octeti);
+// `cu_pixeli` false: the bytes are decoded whole, as to show them, but the pixels are not kept (`rgb` stays empty):
+// the check of a picture the host is given, which then needs only its size, costs the decoder's memory alone.
+std::optional<JpegCitit> CitesteJpeg(std::span<const unsigned char> octeti, bool cu_pixeli = true);
 
 }  // namespace simulata

@@ -27,7 +27,7 @@ bool GdiplusPornit() {
 
 }  // namespace
 
-std::optional<JpegCitit> CitesteJpeg(std::span<const unsigned char> octeti) {
+std::optional<JpegCitit> CitesteJpeg(std::span<const unsigned char> octeti, bool cu_pixeli) {
     if (octeti.size() < 4 || !GdiplusPornit()) return std::nullopt;
     HGLOBAL bloc = GlobalAlloc(GMEM_MOVEABLE, octeti.size());
     if (bloc == nullptr) return std::nullopt;
@@ -52,11 +52,11 @@ std::optional<JpegCitit> CitesteJpeg(std::span<const unsigned char> octeti) {
             JpegCitit c;
             c.latime = static_cast<int>(imagine.GetWidth());
             c.inaltime = static_cast<int>(imagine.GetHeight());
-            c.rgb.resize(static_cast<std::size_t>(c.latime) * static_cast<std::size_t>(c.inaltime) * 3);
+            if (cu_pixeli) c.rgb.resize(static_cast<std::size_t>(c.latime) * static_cast<std::size_t>(c.inaltime) * 3);
             G::Rect tot(0, 0, c.latime, c.inaltime);
             G::BitmapData date{};
             if (imagine.LockBits(&tot, G::ImageLockModeRead, PixelFormat24bppRGB, &date) == G::Ok) {
-                for (int y = 0; y < c.inaltime; ++y) {
+                for (int y = 0; cu_pixeli && y < c.inaltime; ++y) {
                     const auto* rand = static_cast<const unsigned char*>(date.Scan0) + static_cast<std::ptrdiff_t>(y) * date.Stride;
                     for (int x = 0; x < c.latime; ++x) {
                         const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(c.latime) + static_cast<std::size_t>(x)) * 3;

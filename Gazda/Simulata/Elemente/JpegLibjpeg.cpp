@@ -27,7 +27,9 @@ struct ErorileJpeg {
 void FaraMesaje(j_common_ptr) {}
 
 // The pixels into `*pixeli` (malloc'd, the caller frees), false when the bytes are no JPEG libjpeg reads whole.
-bool Decodeaza(const unsigned char* octeti, unsigned long marime, int* latime, int* inaltime, unsigned char** pixeli) {
+// Without `cu_pixeli`, every row is decoded into one row's room, which `*pixeli` then holds.
+bool Decodeaza(const unsigned char* octeti, unsigned long marime, bool cu_pixeli, int* latime, int* inaltime,
+               unsigned char** pixeli) {
     jpeg_decompress_struct info;
     ErorileJpeg erori;
     info.err = jpeg_std_error(&erori.baza);
@@ -59,13 +61,13 @@ bool Decodeaza(const unsigned char* octeti, unsigned long marime, int* latime, i
     info.out_color_space = JCS_RGB;
     jpeg_start_decompress(&info);
     const std::size_t rand = static_cast<std::size_t>(info.output_width) * 3;
-    *pixeli = static_cast<unsigned char*>(std::malloc(rand * info.output_height));
+    *pixeli = static_cast<unsigned char*>(std::malloc(cu_pixeli ? rand * info.output_height : rand));
     if (*pixeli == nullptr) {
         jpeg_destroy_decompress(&info);
         return false;
     }
     while (info.output_scanline < info.output_height) {
-        JSAMPROW linie = *pixeli + rand * info.output_scanline;
+        JSAMPROW linie = *pixeli + (cu_pixeli ? rand * info.output_scanline : 0);
         jpeg_read_scanlines(&info, &linie, 1);
     }
     jpeg_finish_decompress(&info);
@@ -77,16 +79,17 @@ bool Decodeaza(const unsigned char* octeti, unsigned long marime, int* latime, i
 
 }  // namespace
 
-std::optional<JpegCitit> CitesteJpeg(std::span<const unsigned char> octeti) {
+std::optional<JpegCitit> CitesteJpeg(std::span<const unsigned char> octeti, bool cu_pixeli) {
     if (octeti.size() < 4 || octeti.size() > 0xFFFFFFFFul) return std::nullopt;
     int latime = 0, inaltime = 0;
     unsigned char* pixeli = nullptr;
-    if (!Decodeaza(octeti.data(), static_cast<unsigned long>(octeti.size()), &latime, &inaltime, &pixeli))
+    if (!Decodeaza(octeti.data(), static_cast<unsigned long>(octeti.size()), cu_pixeli, &latime, &inaltime, &pixeli))
         return std::nullopt;
     JpegCitit citit;
     citit.latime = latime;
     citit.inaltime = inaltime;
-    citit.rgb.assign(pixeli, pixeli + static_cast<std::size_t>(latime) * static_cast<std::size_t>(inaltime) * 3);
+    if (cu_pixeli)
+        citit.rgb.assign(pixeli, pixeli + static_cast<std::size_t>(latime) * static_cast<std::size_t>(inaltime) * 3);
     std::free(pixeli);
     return citit;
 }

@@ -1,7 +1,7 @@
 // The process's peak memory after the hostile maps and hatch batches, through the add-on and the stand-in host, in
 // one process, each case once and in order: progressive JPEG headers of a few hundred bytes stating 12,000²,
 // 16,384² and 65,500² pixels (refused from the header) and 8,192² (the most the add-on passes on; the host's decoder
-// must give up within its memory limit), then the redraw batches of bench-hasuri at their hatch budget, the refused
+// must give up within its memory limit) and a real baseline picture of 8,192², which is placed, then the redraw batches of bench-hasuri at their hatch budget, the refused
 // first and the batch that makes the most hatches last. `varf_mb` is the peak resident memory of the whole process
 // so far (getrusage), so the program must run alone and its figures only grow (one case's own peak:
 // --benchmark_filter); past 300 MB the case fails. Run:
@@ -17,6 +17,7 @@
 
 #include "AddOnMain/PuncteDeIntrare.hpp"
 #include "Generator/Desen2D.hpp"
+#include "JpegDeProba.hpp"
 #include "LoturiHasuri.hpp"
 #include "Simulata/Gazda.hpp"
 #include "comenzi/Distribuie.hpp"
@@ -81,7 +82,9 @@ std::string AntetJpeg(int latime, int inaltime) {
 void Harta(benchmark::State& stare, int latura, const char* asteptat) {
     simulata::Gazda gazda;
     if (!Porneste(gazda, stare)) return;
-    const std::string parametri = R"({"actiune":"pune","jpeg_b64":")" + InBase64(AntetJpeg(latura, latura)) +
+    // A header alone for the refusals, a whole picture for the one that is placed.
+    const std::string jpeg = asteptat[0] == '{' ? bench::JpegDeProba(latura) : AntetJpeg(latura, latura);
+    const std::string parametri = R"({"actiune":"pune","jpeg_b64":")" + InBase64(jpeg) +
                                   R"(","x":0,"y":0,"latime":10,"inaltime":10})";
     std::string r;
     for (auto _ : stare) r = Ruleaza("harta_sub", parametri);
@@ -118,6 +121,7 @@ BENCHMARK_CAPTURE(Harta, 12000, 12000, kPreaMare)->Apply(Odata);
 BENCHMARK_CAPTURE(Harta, 16384, 16384, kPreaMare)->Apply(Odata);
 BENCHMARK_CAPTURE(Harta, 65500, 65500, kPreaMare)->Apply(Odata);
 BENCHMARK_CAPTURE(Harta, 8192, 8192, "eroare: harta nu s-a putut pune")->Apply(Odata);
+BENCHMARK_CAPTURE(Harta, 8192_reala, 8192, "{")->Apply(Odata);
 BENCHMARK_CAPTURE(Hasuri, zigzaguri_refuzate, bench::FelHasuri::Zigzaguri, true)->Apply(Odata);
 BENCHMARK_CAPTURE(Hasuri, serpentine_refuzate, bench::FelHasuri::Serpentine, true)->Apply(Odata);
 BENCHMARK_CAPTURE(Hasuri, serpentine_admise, bench::FelHasuri::Serpentine, false)->Apply(Odata);

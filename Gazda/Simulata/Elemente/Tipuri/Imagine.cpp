@@ -109,7 +109,7 @@ struct Imagine : Nemapat, CuCampuri<CampuriImagine> {
             const std::span<const unsigned char> octeti(reinterpret_cast<const unsigned char*>(*a.memo->pictHdl),
                                                         NumarInBloc<unsigned char>(a.blocuri, a.memo->pictHdl));
             if (c.format_citit() != APIPictForm_JPEG) return api::kParametriGresiti;
-            const std::optional<JpegCitit> citit = CitesteJpeg(octeti);
+            const std::optional<JpegCitit> citit = CitesteJpeg(octeti, false);  // its size only
             if (!citit) return api::kParametriGresiti;
             c.latime_px_pune(citit->latime);
             c.inaltime_px_pune(citit->inaltime);
