@@ -43,6 +43,19 @@ std::vector<AtributCuNume> ListeazaAtributele(API_AttrTypeID tip) {
     return atribute;
 }
 
+std::vector<NumeDeAtribut> ListeazaIndiciiSiNumele(API_AttrTypeID tip) {
+    std::vector<NumeDeAtribut> nume;
+    ParcurgeAtributele(
+        tip,
+        [&](const API_Attribute& atribut, GS::UniString& numele) {
+            if (tip == API_LayerID && EsteNumeleStratuluiGazdei(numele)) numele = GS::UniString(kNumeleStratuluiGazdei);
+            nume.push_back({atribut.header.index, std::move(numele)});
+            return false;
+        },
+        [&](std::size_t listate) { nume.reserve(listate); });
+    return nume;
+}
+
 bool GasesteAtributul(API_AttrTypeID tip, std::string_view nume, API_Attribute& gasit) {
     const platforma::TextLat cautat = LitereMici(comenzi::UniStringDinUtf8(nume));
     for (const AtributCuNume& atribut : ListeazaAtributele(tip)) {

@@ -20,6 +20,14 @@ struct AtributCuNume {
 // layer under "ARCHICAD Layer". An attribute the host will not give is skipped; a refused list gives none.
 std::vector<AtributCuNume> ListeazaAtributele(API_AttrTypeID tip);
 
+// The index and name of every attribute of that list, in the same order, without keeping the host's records: what a
+// map by name over many attributes needs.
+struct NumeDeAtribut {
+    API_AttributeIndex index;
+    GS::UniString nume;
+};
+std::vector<NumeDeAtribut> ListeazaIndiciiSiNumele(API_AttrTypeID tip);
+
 // The first attribute of the list above whose name is `nume` ignoring case, copied into `gasit`; so the host's
 // own layer answers to "ARCHICAD Layer". False, `gasit` untouched, when none.
 bool GasesteAtributul(API_AttrTypeID tip, std::string_view nume, API_Attribute& gasit);

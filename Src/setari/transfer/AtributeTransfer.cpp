@@ -11,7 +11,6 @@
 #include "json/MembriJson.hpp"
 #include "json/NumeVazut.hpp"
 #include "json/Utf8DinUniString.hpp"
-#include "setari/AflaNumeleAtributului.hpp"
 #include "setari/EtajeleProiectului.hpp"
 #include "setari/IaAtributul.hpp"
 #include "setari/LimiteEtaj.hpp"
@@ -248,9 +247,9 @@ void ImportaCreioanele(const rapidjson::Value& creioane, RaportDeImport& raport)
 }
 
 void ImportaStraturile(const rapidjson::Value& straturi, ContextDeImport& context, RaportDeImport& raport) {
-    for (const AtributCuNume& strat : ListeazaAtributele(API_LayerID))
-        context.straturi[AflaNumeleAtributului(API_LayerID, strat.atribut.header.index)] =
-            IndexCaNumar(strat.atribut.header.index);
+    // The list gives each layer with its name as shown (the host's own layer's included): no layer is read again.
+    for (const NumeDeAtribut& strat : ListeazaIndiciiSiNumele(API_LayerID))
+        context.straturi[comenzi::Utf8DinUniString(strat.nume)] = IndexCaNumar(strat.index);
     std::int32_t noi = 0;
     comenzi::CitireOperatie(straturi).Elementele({}, [&](comenzi::CitireOperatie& intrare) {
         std::string nume;
@@ -293,8 +292,8 @@ platforma::TextLat CheiaStratului(std::string_view nume) {
 
 StraturiDupaNume StraturileDupaNume() {
     StraturiDupaNume dupa_nume;
-    for (const AtributCuNume& strat : ListeazaAtributele(API_LayerID))
-        dupa_nume.emplace(platforma::TransformaInLitereMici(strat.nume.Unitati()), strat.atribut.header.index);
+    for (const NumeDeAtribut& strat : ListeazaIndiciiSiNumele(API_LayerID))
+        dupa_nume.emplace(platforma::TransformaInLitereMici(strat.nume.Unitati()), strat.index);
     return dupa_nume;
 }
 
