@@ -4,10 +4,14 @@
 
 #include <map>
 #include <mutex>
+#include <set>
+#include <string>
+#include <utility>
 
 #include "Api/ApelAtribute.hpp"
 #include "fisiere/ProiectulDeschis.hpp"
 #include "fisiere/RegistrulFisierelor.hpp"
+#include "platforma/Amprenta.hpp"
 #include "platforma/Cai.hpp"
 #include "platforma/Dosare.hpp"
 #include "setari/CiteazaText.hpp"
@@ -25,6 +29,28 @@ constexpr std::size_t kSurseMaxime = 60;
 // The list of the last read: the ids "a…" the changes name refer to it.
 std::mutex mutexul_surselor;
 std::vector<SursaDeImport> sursele_importului;
+
+// The source as the user saw it described: the names of what it gave, kind by kind, whatever the project already
+// holds. The apply step reads the source again through the host and builds only from these same names: a file
+// changed or swapped in between gives others.
+std::string AmprentaSursei(const PlanImportAtribute& plan) {
+    std::string nume;
+    for (const auto& [tip, atribute] : plan.sursa)
+        for (const auto& [atribut, definitii] : atribute)
+            nume += std::to_string(tip) + '\t' + NumeleDinAtribut(atribut).InUtf8() + '\n';
+    return platforma::CalculeazaAmprentaHex(nume);
+}
+
+// The project's attributes of one kind by their lower-cased names, the first in the host's order for each, as a
+// search by name finds them: listed once for all the replacements of that kind.
+using AtributeDupaNume = std::map<platforma::TextLat, API_Attribute>;
+const AtributeDupaNume& AtributeleProiectului(API_AttrTypeID tip, std::map<API_AttrTypeID, AtributeDupaNume>& listate) {
+    const auto [loc, nou] = listate.try_emplace(tip);
+    if (nou)
+        for (const AtributCuNume& atribut : ListeazaAtributele(tip))
+            loc->second.try_emplace(platforma::TransformaInLitereMici(atribut.nume.Unitati()), atribut.atribut);
+    return loc->second;
+}
 
 }  // namespace
 
@@ -101,6 +127,7 @@ std::string PropuneImportAtribute(const rapidjson::Value& op, SchimbareSetare& s
     PlanImportAtribute plan;
     std::string eticheta;
     const std::string eroare = ImportaAtributele(cerere, plan, eticheta);
+    if (eroare.empty()) schimbare.amprenta = AmprentaSursei(plan);
     ElibereazaAtributeleSursei(plan);
     if (!eroare.empty()) return eroare;
     if (plan.de_creat.empty() && plan.de_inlocuit.empty())
@@ -129,29 +156,38 @@ std::string AplicaImportAtribute(const rapidjson::Value& op, SchimbareSetare& sc
     PlanImportAtribute plan;
     std::string eticheta;
     if (std::string eroare = ImportaAtributele(cerere, plan, eticheta); !eroare.empty()) return eroare;
-    const auto in_lista = [](const std::vector<AtributDeAdus>& lista, const TipDeImport& tip, const GS::UniString& nume) {
-        for (const AtributDeAdus& a : lista)
-            if (a.tip == &tip && a.nume == nume) return true;
-        return false;
+    if (AmprentaSursei(plan) != schimbare.amprenta) {
+        ElibereazaAtributeleSursei(plan);
+        return "sursa " + CiteazaText(eticheta) + " s-a schimbat după ce ai văzut ce aduce: cere importul din nou";
+    }
+    using Cheie = std::pair<const TipDeImport*, std::u16string>;
+    const auto chei = [](const std::vector<AtributDeAdus>& lista) {
+        std::set<Cheie> set;
+        for (const AtributDeAdus& a : lista) set.emplace(a.tip, a.nume.Unitati());
+        return set;
     };
+    const std::set<Cheie> de_creat = chei(plan.de_creat), de_inlocuit = chei(plan.de_inlocuit);
+    std::map<API_AttrTypeID, AtributeDupaNume> existente;
     int aduse = 0, refuzate = 0;
     GSErrCode ultimul_cod = NoError;
     for (const TipDeImport& tip : kTipuriDeImport)
         for (auto& [atribut, definitii] : plan.sursa[tip.tip]) {
             const GS::UniString nume = NumeleDinAtribut(atribut);
+            const Cheie cheie{&tip, nume.Unitati()};
             API_Attribute copie = atribut;
             GSErrCode cod = NoError;
-            if (in_lista(plan.de_creat, tip, nume)) {
+            if (de_creat.contains(cheie)) {
                 copie.header.index = 0;
                 copie.header.guid = GS::Guid();
                 cod = api::CreeazaAtributulCuDefinitii(&copie, &definitii);
-            } else if (in_lista(plan.de_inlocuit, tip, nume)) {
-                API_Attribute existent;
-                if (!GasesteAtributul(tip.tip, nume.InUtf8(), existent)) {
+            } else if (de_inlocuit.contains(cheie)) {
+                const AtributeDupaNume& proiect = AtributeleProiectului(tip.tip, existente);
+                const auto existent = proiect.find(platforma::TransformaInLitereMici(nume.Unitati()));
+                if (existent == proiect.end()) {
                     cod = api::kIdGresit;
                 } else {
-                    copie.header.index = existent.header.index;
-                    copie.header.guid = existent.header.guid;
+                    copie.header.index = existent->second.header.index;
+                    copie.header.guid = existent->second.header.guid;
                     cod = api::SchimbaAtributulCuDefinitii(&copie, &definitii);
                 }
             } else {

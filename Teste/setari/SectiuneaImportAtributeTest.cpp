@@ -7,8 +7,11 @@
 #include <string>
 
 #include "Api/Apel.hpp"
+#include "Comun/Json.hpp"
 #include "Comun/Mediu.hpp"
 #include "fisiere/RegistrulFisierelor.hpp"
+#include "setari/OperatiaSetare.hpp"
+#include "setari/SchimbareSetare.hpp"
 #include "FixturaSetari.hpp"
 #include "OperatiiSetare.hpp"
 
@@ -122,6 +125,25 @@ TEST_F(SectiuneaImportAtribute, OLegaturaNuEOSursa) {
               "eroare: operatia 1: fișierul „legat.tpl” nu e un fișier obișnuit (ci o legătură, un dispozitiv sau o "
               "conductă); nu s-a modificat nimic");
     EXPECT_EQ(Atributul(TipAtribut::CategorieZona, "Tehnic"), nullptr);
+}
+
+// What the user saw described is what is brought: a source swapped for another file between the two steps is
+// refused, nothing brought.
+TEST_F(SectiuneaImportAtribute, SursaSchimbataDupaAcordNuSeAduce) {
+    const auto dosar = teste::DosarNou("import-schimbat");
+    std::filesystem::copy_file(KERVO_PROIECTE "/birou.tpl", dosar / "sursa.tpl");
+    const std::string id = fisiere::InregistreazaFisierul(platforma::Utf16DinUtf8((dosar / "sursa.tpl").string()));
+    const rapidjson::Document op = teste::Json(Importa(R"("sursa":")" + id + R"(","tipuri":["hasuri"])"));
+    setari::SchimbareSetare schimbare;
+    schimbare.sectiune = "import_atribute";
+    schimbare.actiune = "importa";
+    ASSERT_EQ(setari::PropuneOperatiaSetare(op, schimbare), "");
+    std::filesystem::copy_file(KERVO_PROIECTE "/casa.pln", dosar / "sursa.tpl",
+                               std::filesystem::copy_options::overwrite_existing);
+    EXPECT_EQ(setari::AplicaOperatiaSetare(op, schimbare),
+              "sursa „sursa.tpl” s-a schimbat după ce ai văzut ce aduce: cere importul din nou");
+    EXPECT_EQ(Atributul(TipAtribut::Hasura, "Pietriș"), nullptr);
+    EXPECT_EQ(casa_.gazda.BlocuriNeeliberate(), 0u);
 }
 
 TEST_F(SectiuneaImportAtribute, RefuzateInainteDeOriceSchimbare) {
