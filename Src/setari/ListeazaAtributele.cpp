@@ -28,32 +28,34 @@ void ParcurgeAtributele(API_AttrTypeID tip, Vizita&& vizita, Numar&& numar = [](
     }
 }
 
-}  // namespace
-
-std::vector<AtributCuNume> ListeazaAtributele(API_AttrTypeID tip) {
-    std::vector<AtributCuNume> atribute;
+// Every attribute of the type the host gives, as `fa` makes it of its record and its name as shown (the host's own
+// layer under its shown name).
+template <typename T, typename Fa>
+std::vector<T> Listeaza(API_AttrTypeID tip, Fa&& fa) {
+    std::vector<T> lista;
     ParcurgeAtributele(
         tip,
         [&](const API_Attribute& atribut, GS::UniString& nume) {
             if (tip == API_LayerID && EsteNumeleStratuluiGazdei(nume)) nume = GS::UniString(kNumeleStratuluiGazdei);
-            atribute.push_back({atribut, std::move(nume)});
+            lista.push_back(fa(atribut, std::move(nume)));
             return false;
         },
-        [&](std::size_t listate) { atribute.reserve(listate); });
-    return atribute;
+        [&](std::size_t listate) { lista.reserve(listate); });
+    return lista;
+}
+
+}  // namespace
+
+std::vector<AtributCuNume> ListeazaAtributele(API_AttrTypeID tip) {
+    return Listeaza<AtributCuNume>(tip, [](const API_Attribute& atribut, GS::UniString nume) {
+        return AtributCuNume{atribut, std::move(nume)};
+    });
 }
 
 std::vector<NumeDeAtribut> ListeazaIndiciiSiNumele(API_AttrTypeID tip) {
-    std::vector<NumeDeAtribut> nume;
-    ParcurgeAtributele(
-        tip,
-        [&](const API_Attribute& atribut, GS::UniString& numele) {
-            if (tip == API_LayerID && EsteNumeleStratuluiGazdei(numele)) numele = GS::UniString(kNumeleStratuluiGazdei);
-            nume.push_back({atribut.header.index, std::move(numele)});
-            return false;
-        },
-        [&](std::size_t listate) { nume.reserve(listate); });
-    return nume;
+    return Listeaza<NumeDeAtribut>(tip, [](const API_Attribute& atribut, GS::UniString nume) {
+        return NumeDeAtribut{atribut.header.index, std::move(nume)};
+    });
 }
 
 bool GasesteAtributul(API_AttrTypeID tip, std::string_view nume, API_Attribute& gasit) {

@@ -15,6 +15,8 @@
 #include "Comun/Gazda/Casa.hpp"
 #include "Comun/Gazda/PasAnulabil.hpp"
 #include "Comun/Imagini/ImaginePng.hpp"
+#include "Comun/Imagini/AntetJpeg.hpp"
+#include "Comun/InBase64.hpp"
 #include "Comun/Json.hpp"
 #include "Simulata/Model.hpp"
 #include "surse/harta/Base64.hpp"
@@ -28,29 +30,8 @@ using teste::Json;
 // An 8 x 6 picture, made with libjpeg.
 constexpr char kJpeg[] = "/9j/4AAQSkZJRgABAQAAAQABAAD/2wBDABALDA4MChAODQ4SERATGCgaGBYWGDEjJR0oOjM9PDkzODdASFxOQERXRTc4UG1RV19iZ2hnPk1xeXBkeFxlZ2P/2wBDARESEhgVGC8aGi9jQjhCY2NjY2NjY2NjY2NjY2NjY2NjY2NjY2NjY2NjY2NjY2NjY2NjY2NjY2NjY2NjY2NjY2P/wAARCAAGAAgDASIAAhEBAxEB/8QAHwAAAQUBAQEBAQEAAAAAAAAAAAECAwQFBgcICQoL/8QAtRAAAgEDAwIEAwUFBAQAAAF9AQIDAAQRBRIhMUEGE1FhByJxFDKBkaEII0KxwRVS0fAkM2JyggkKFhcYGRolJicoKSo0NTY3ODk6Q0RFRkdISUpTVFVWV1hZWmNkZWZnaGlqc3R1dnd4eXqDhIWGh4iJipKTlJWWl5iZmqKjpKWmp6ipqrKztLW2t7i5usLDxMXGx8jJytLT1NXW19jZ2uHi4+Tl5ufo6erx8vP09fb3+Pn6/8QAHwEAAwEBAQEBAQEBAQAAAAAAAAECAwQFBgcICQoL/8QAtREAAgECBAQDBAcFBAQAAQJ3AAECAxEEBSExBhJBUQdhcRMiMoEIFEKRobHBCSMzUvAVYnLRChYkNOEl8RcYGRomJygpKjU2Nzg5OkNERUZHSElKU1RVVldYWVpjZGVmZ2hpanN0dXZ3eHl6goOEhYaHiImKkpOUlZaXmJmaoqOkpaanqKmqsrO0tba3uLm6wsPExcbHyMnK0tPU1dbX2Nna4uPk5ebn6Onq8vP09fb3+Pn6/9oADAMBAAIRAxEAPwCO1c8UUUUp1J33NsMv3aP/2Q==";
 
-std::string InBase64(const std::string& octeti) {
-    const char alfabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string text;
-    for (std::size_t i = 0; i < octeti.size(); i += 3) {
-        const std::size_t n = std::min<std::size_t>(3, octeti.size() - i);
-        std::uint32_t bloc = 0;
-        for (std::size_t k = 0; k < 3; ++k) bloc = bloc << 8 | (k < n ? static_cast<unsigned char>(octeti[i + k]) : 0u);
-        for (std::size_t k = 0; k < 4; ++k) text += k <= n ? alfabet[(bloc >> (18 - 6 * k)) & 63] : '=';
-    }
-    return text;
-}
-
-// The markers of a JPEG with nothing to decode: its start, `inainte` (segments before the frame), a frame header
-// (`cadru`: C0 baseline, C2 progressive) of `latime` x `inaltime` with three components, a scan's header, its end.
-std::string AntetJpeg(int latime, int inaltime, char cadru = '\xC2', const std::string& inainte = "") {
-    const auto doi = [](int v) { return std::string{static_cast<char>(v >> 8), static_cast<char>(v & 0xFF)}; };
-    return std::string("\xFF\xD8", 2) + inainte + "\xFF" + cadru + doi(17) + "\x08" + doi(inaltime) + doi(latime) +
-           std::string("\x03\x01\x11\x00\x02\x11\x00\x03\x11\x00", 10) +
-           std::string("\xFF\xDA\x00\x0C\x03\x01\x00\x02\x00\x03\x00\x00\x00\x00\xFF\xD9", 16);
-}
-
 std::string PuneJpeg(const std::string& octeti) {
-    return R"({"actiune":"pune","jpeg_b64":")" + InBase64(octeti) + R"(","x":0,"y":0,"latime":10,"inaltime":10})";
+    return R"({"actiune":"pune","jpeg_b64":")" + teste::InBase64(octeti) + R"(","x":0,"y":0,"latime":10,"inaltime":10})";
 }
 
 std::string Pune(const std::string& altele = "") {
@@ -236,13 +217,13 @@ TEST(MarimeaJpeg, CititaDinAntetulCadrului) {
     const std::string tabele = std::string("\xFF\xC4\x00\x02\xFF\xCC\x00\x02", 8);  // not frames: C4, CC
     const std::string sos = std::string("\xFF\xD8\xFF\xDA\x00\x02", 6);
     const std::vector<Caz> cazuri = {
-        {AntetJpeg(8, 6, '\xC0'), std::pair{8, 6}},
-        {AntetJpeg(12000, 12000), std::pair{12000, 12000}},
-        {AntetJpeg(65535, 3, '\xC2', app + "\xFF\xFF" + tabele + "xyz"), std::pair{65535, 3}},
-        {sos + AntetJpeg(9000, 9000).substr(2), std::nullopt},
-        {AntetJpeg(9000, 9000).substr(0, 8), std::nullopt},
+        {teste::AntetJpeg(8, 6, '\xC0'), std::pair{8, 6}},
+        {teste::AntetJpeg(12000, 12000), std::pair{12000, 12000}},
+        {teste::AntetJpeg(65535, 3, '\xC2', app + "\xFF\xFF" + tabele + "xyz"), std::pair{65535, 3}},
+        {sos + teste::AntetJpeg(9000, 9000).substr(2), std::nullopt},
+        {teste::AntetJpeg(9000, 9000).substr(0, 8), std::nullopt},
         {std::string("\xFF\xD8\xFF\xE0\x00", 5), std::nullopt},
-        {std::string("\xFF\xD8\xFF\xD9", 4) + AntetJpeg(9000, 9000), std::nullopt},
+        {std::string("\xFF\xD8\xFF\xD9", 4) + teste::AntetJpeg(9000, 9000), std::nullopt},
     };
     for (std::size_t i = 0; i < cazuri.size(); ++i) {
         const std::optional<surse::MarimeJpeg> m = surse::CitesteMarimeaJpeg(cazuri[i].octeti);
@@ -268,10 +249,10 @@ TEST_F(HartaSub, ImagineaPreaMareSiLoculGresitRefuzateInainteDePas) {
         std::string parametri, eroare;
     };
     const std::vector<Caz> cazuri = {
-        {PuneJpeg(AntetJpeg(12000, 12000)), "imaginea e prea mare"},
-        {PuneJpeg(AntetJpeg(65500, 65500)), "imaginea e prea mare"},
-        {PuneJpeg(AntetJpeg(8193, 1, '\xC0')), "imaginea e prea mare"},
-        {PuneJpeg(AntetJpeg(1, 8193)), "imaginea e prea mare"},
+        {PuneJpeg(teste::AntetJpeg(12000, 12000)), "imaginea e prea mare"},
+        {PuneJpeg(teste::AntetJpeg(65500, 65500)), "imaginea e prea mare"},
+        {PuneJpeg(teste::AntetJpeg(8193, 1, '\xC0')), "imaginea e prea mare"},
+        {PuneJpeg(teste::AntetJpeg(1, 8193)), "imaginea e prea mare"},
         {PuneJpeg(std::string("\xFF\xD8\xFF\xDA\x00\x02\xFF\xD9", 8)), "imaginea nu e JPEG"},
         {Pune().replace(Pune().find("\"x\":-50"), 7, "\"x\":1e308"), "coordonatele nu arată a metri"},
         {Pune().replace(Pune().find("\"y\":-50"), 7, "\"y\":-100000.5"), "coordonatele nu arată a metri"},
@@ -281,7 +262,7 @@ TEST_F(HartaSub, ImagineaPreaMareSiLoculGresitRefuzateInainteDePas) {
     EXPECT_TRUE(gazda.Modelul() == inainte);
     EXPECT_EQ(gazda.NumelePasilor().size(), pasi) << "no undo step opened";
     // 8192 a side passes on to the host, which refuses these bytes as no picture it decodes.
-    EXPECT_TRUE(Ruleaza("harta_sub", PuneJpeg(AntetJpeg(8192, 1, '\xC0'))).starts_with("eroare: harta nu s-a putut pune"));
+    EXPECT_TRUE(Ruleaza("harta_sub", PuneJpeg(teste::AntetJpeg(8192, 1, '\xC0'))).starts_with("eroare: harta nu s-a putut pune"));
     // A corner at 100 km and a turn not given as a number are taken, as before.
     EXPECT_TRUE(Json(Ruleaza("harta_sub", Pune().replace(Pune().find("\"x\":-50"), 7, "\"x\":-100000")))["pe_model"].GetBool());
     EXPECT_TRUE(Json(Ruleaza("harta_sub", Pune(R"(,"rotatie_rad":null)")))["pe_model"].GetBool());

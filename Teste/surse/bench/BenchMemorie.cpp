@@ -16,6 +16,8 @@
 #include <rapidjson/document.h>
 
 #include "AddOnMain/PuncteDeIntrare.hpp"
+#include "Comun/Imagini/AntetJpeg.hpp"
+#include "Comun/InBase64.hpp"
 #include "Generator/Desen2D.hpp"
 #include "JpegDeProba.hpp"
 #include "LoturiHasuri.hpp"
@@ -58,33 +60,12 @@ std::string Ruleaza(const std::string& comanda, const std::string& parametri) {
     }
 }
 
-std::string InBase64(const std::string& octeti) {
-    const char alfabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string text;
-    for (std::size_t i = 0; i < octeti.size(); i += 3) {
-        const std::size_t n = std::min<std::size_t>(3, octeti.size() - i);
-        std::uint32_t bloc = 0;
-        for (std::size_t k = 0; k < 3; ++k) bloc = bloc << 8 | (k < n ? static_cast<unsigned char>(octeti[i + k]) : 0u);
-        for (std::size_t k = 0; k < 4; ++k) text += k <= n ? alfabet[(bloc >> (18 - 6 * k)) & 63] : '=';
-    }
-    return text;
-}
-
-// A JPEG with nothing to decode: its start, a progressive frame of `latime` x `inaltime` with three full-size
-// components, a scan's header, its end.
-std::string AntetJpeg(int latime, int inaltime) {
-    const auto doi = [](int v) { return std::string{static_cast<char>(v >> 8), static_cast<char>(v & 0xFF)}; };
-    return std::string("\xFF\xD8\xFF\xC2", 4) + doi(17) + "\x08" + doi(inaltime) + doi(latime) +
-           std::string("\x03\x01\x11\x00\x02\x11\x00\x03\x11\x00", 10) +
-           std::string("\xFF\xDA\x00\x0C\x03\x01\x00\x02\x00\x03\x00\x00\x00\x00\xFF\xD9", 16);
-}
-
 void Harta(benchmark::State& stare, int latura, const char* asteptat) {
     simulata::Gazda gazda;
     if (!Porneste(gazda, stare)) return;
     // A header alone for the refusals, a whole picture for the one that is placed.
-    const std::string jpeg = asteptat[0] == '{' ? bench::JpegDeProba(latura) : AntetJpeg(latura, latura);
-    const std::string parametri = R"({"actiune":"pune","jpeg_b64":")" + InBase64(jpeg) +
+    const std::string jpeg = asteptat[0] == '{' ? bench::JpegDeProba(latura) : teste::AntetJpeg(latura, latura);
+    const std::string parametri = R"({"actiune":"pune","jpeg_b64":")" + teste::InBase64(jpeg) +
                                   R"(","x":0,"y":0,"latime":10,"inaltime":10})";
     std::string r;
     for (auto _ : stare) r = Ruleaza("harta_sub", parametri);
