@@ -305,29 +305,35 @@ std::uint32_t StareaDinFisier(const rapidjson::Value& intrare, std::uint32_t ste
     return steaguri;
 }
 
-void AplicaStarileStraturilor(const rapidjson::Value& document, RaportDeImport& raport) {
-    // Each layer is read again when its state is set, since an entry before may have set it already.
+void PentruStraturileCuAltaStare(const rapidjson::Value& straturi, const StratCuAltaStare& fa) {
     const StraturiDupaNume dupa_nume = StraturileDupaNume();
     // A layer whose name does not show as itself was refused when the layers were made: it is passed over here.
-    comenzi::CitireOperatie(document).Obiect("atribute", "", "", [&](comenzi::CitireOperatie& atribute) {
-        atribute.Lista("straturi", {}, [&](comenzi::CitireOperatie& intrare) {
-            std::string nume;
-            if (!NumeleDinFisier(intrare.Valoare(), "nume", nume).empty()) return;
-            const auto gasit = dupa_nume.find(CheiaStratului(nume));
-            if (gasit == dupa_nume.end()) return;
-            API_Attribute strat{};
-            GS::UniString numele_stratului;
-            strat.header.typeID = API_LayerID;
-            strat.header.index = gasit->second;
-            if (!IaAtributul(strat, numele_stratului)) return;
-            const std::uint32_t steaguri = StareaDinFisier(intrare.Valoare(), strat.header.flags);
-            if (steaguri == strat.header.flags) return;
-            strat.header.flags = steaguri;
-            GS::UniString numele = GS::UniString::DinUtf8(nume);
-            strat.header.uniStringNamePtr = &numele;
-            if (const GSErrCode cod = api::SchimbaAtributul(&strat))
-                NoteazaRefuzul(raport, kStraturi, nume + " (starea, cod " + CodInText(cod) + ")");
-        });
+    comenzi::CitireOperatie(straturi).Elementele({}, [&](comenzi::CitireOperatie& intrare) {
+        std::string nume;
+        if (!NumeleDinFisier(intrare.Valoare(), "nume", nume).empty()) return;
+        const auto gasit = dupa_nume.find(CheiaStratului(nume));
+        if (gasit == dupa_nume.end()) return;
+        // Read again for each entry, since an entry before may have set its state already.
+        API_Attribute strat{};
+        GS::UniString numele_stratului;
+        strat.header.typeID = API_LayerID;
+        strat.header.index = gasit->second;
+        if (!IaAtributul(strat, numele_stratului)) return;
+        const std::uint32_t steaguri = StareaDinFisier(intrare.Valoare(), strat.header.flags);
+        if (steaguri != strat.header.flags) fa(strat, steaguri, nume);
+    });
+}
+
+void AplicaStarileStraturilor(const rapidjson::Value& document, RaportDeImport& raport) {
+    const rapidjson::Value* atribute = comenzi::IaMembru(document, "atribute");
+    const rapidjson::Value* straturi = atribute != nullptr ? comenzi::IaMembru(*atribute, "straturi") : nullptr;
+    if (straturi == nullptr) return;
+    PentruStraturileCuAltaStare(*straturi, [&](API_Attribute& strat, std::uint32_t steaguri, const std::string& nume) {
+        strat.header.flags = steaguri;
+        GS::UniString numele = GS::UniString::DinUtf8(nume);
+        strat.header.uniStringNamePtr = &numele;
+        if (const GSErrCode cod = api::SchimbaAtributul(&strat))
+            NoteazaRefuzul(raport, kStraturi, nume + " (starea, cod " + CodInText(cod) + ")");
     });
 }
 

@@ -5,6 +5,7 @@
 // project's, building a missing fill or line type from the file's definitions; its report counts what was made
 // and refused. Main thread; the import runs inside the change command's undo step.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <unordered_map>
 #include <string>
@@ -90,5 +91,11 @@ platforma::TextLat CheiaStratului(std::string_view nume);
 
 // The layer flags `steaguri` with the hidden, locked and wireframe states of the file's layer entry.
 std::uint32_t StareaDinFisier(const rapidjson::Value& intrare, std::uint32_t steaguri);
+
+// Each entry of the file's `straturi` that names a layer of the project whose state the file sets to another:
+// `fa` gets the project's layer as read just then, the flags the file gives it and the file's name of it. What the
+// import's last step changes (AplicaStarileStraturilor) and what its consent counts walk the file alike.
+using StratCuAltaStare = std::function<void(API_Attribute& strat, std::uint32_t steaguri, const std::string& nume)>;
+void PentruStraturileCuAltaStare(const rapidjson::Value& straturi, const StratCuAltaStare& fa);
 
 }  // namespace setari

@@ -4,12 +4,9 @@
 #include <cstddef>
 #include <map>
 
-#include "json/CitireOperatie.hpp"
 #include "json/MembriJson.hpp"
 #include "setari/EtajeleProiectului.hpp"
-#include "setari/IaAtributul.hpp"
 #include "setari/transfer/AtributeTransfer.hpp"
-#include "setari/transfer/DefinitiiTransfer.hpp"
 
 namespace setari {
 
@@ -39,18 +36,8 @@ void NumaraEtajele(const rapidjson::Value& etaje, Schimbari& schimbari) {
 
 // The project's layers the file names whose state it sets to another, as the import's last step does.
 void NumaraStraturile(const rapidjson::Value& straturi, Schimbari& schimbari) {
-    const StraturiDupaNume dupa_nume = StraturileDupaNume();
-    comenzi::CitireOperatie(straturi).Elementele({}, [&](comenzi::CitireOperatie& intrare) {
-        std::string nume;
-        if (!NumeleDinFisier(intrare.Valoare(), "nume", nume).empty()) return;
-        const auto gasit = dupa_nume.find(CheiaStratului(nume));
-        if (gasit == dupa_nume.end()) return;
-        API_Attribute strat{};
-        GS::UniString numele;
-        strat.header.typeID = API_LayerID;
-        strat.header.index = gasit->second;
-        if (IaAtributul(strat, numele) && StareaDinFisier(intrare.Valoare(), strat.header.flags) != strat.header.flags)
-            ++schimbari.cu_alta_stare;
+    PentruStraturileCuAltaStare(straturi, [&](API_Attribute&, std::uint32_t, const std::string&) {
+        ++schimbari.cu_alta_stare;
     });
 }
 

@@ -8,13 +8,13 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <functional>
 #include <string>
 
 #include <rapidjson/document.h>
 
+#include "AnuleazaNecronometrat.hpp"
 #include "AddOnMain/PuncteDeIntrare.hpp"
-#include "Api/ApelPasi.hpp"
+#include "Comun/Gazda/PasAnulabil.hpp"
 #include "Simulata/FormatProiect/FormatProiect.hpp"
 #include "Simulata/Gazda.hpp"
 #include "fisiere/RegistrulFisierelor.hpp"
@@ -113,13 +113,12 @@ void Propune(benchmark::State& stare) {
 // The apply inside one undo step, as the change command runs it: "" or the refusal.
 std::string AplicaInPas(const rapidjson::Document& op, setari::SchimbareSetare& schimbare) {
     std::string eroare;
-    const GS::UniString pas = GS::UniString::DinUtf8("KERVO: import atribute");
-    std::function<GSErrCode()> functia = [&] {
-        eroare = setari::AplicaOperatiaSetare(op, schimbare);
-        return NoError;
-    };
-    api::RuleazaPasAnulabil(&pas, [](void* date) { return (*static_cast<std::function<GSErrCode()>*>(date))(); },
-                            &functia);
+    teste::PasAnulabil(
+        [&] {
+            eroare = setari::AplicaOperatiaSetare(op, schimbare);
+            return NoError;
+        },
+        "KERVO: import atribute");
     return eroare;
 }
 
@@ -139,10 +138,7 @@ void Aplica(benchmark::State& stare) {
             stare.SkipWithError((eroare + schimbare.atentie).c_str());
             return;
         }
-        stare.PauseTiming();
-        gazda.Anuleaza();
-        gazda.GolesteJurnalul();
-        stare.ResumeTiming();
+        bench::AnuleazaNecronometrat(stare, gazda);
     }
     Incheie(stare, gazda);
 }

@@ -7,13 +7,13 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <functional>
 #include <string>
 
 #include <rapidjson/document.h>
 
+#include "AnuleazaNecronometrat.hpp"
 #include "AddOnMain/PuncteDeIntrare.hpp"
-#include "Api/ApelPasi.hpp"
+#include "Comun/Gazda/PasAnulabil.hpp"
 #include "Generator/Desen2D.hpp"
 #include "Simulata/Gazda.hpp"
 #include "setari/transfer/FisierulDeTransfer.hpp"
@@ -69,25 +69,20 @@ void Importa(benchmark::State& stare) {
     gazda.DeschideModelul(generator::Desen2D(1));
     for (auto _ : stare) {
         std::string eroare;
-        const GS::UniString pas = GS::UniString::DinUtf8("KERVO: transfer");
-        const auto corp = [&] {
-            rapidjson::Document document;
-            std::string rezultat;
-            eroare = setari::CitesteFisierulDeTransfer(cale, document);
-            if (eroare.empty()) eroare = setari::ConstruiesteDinTransfer(document, rezultat);
-            return NoError;
-        };
-        std::function<GSErrCode()> functia = corp;
-        api::RuleazaPasAnulabil(&pas, [](void* date) { return (*static_cast<std::function<GSErrCode()>*>(date))(); },
-                                &functia);
+        teste::PasAnulabil(
+            [&] {
+                rapidjson::Document document;
+                std::string rezultat;
+                eroare = setari::CitesteFisierulDeTransfer(cale, document);
+                if (eroare.empty()) eroare = setari::ConstruiesteDinTransfer(document, rezultat);
+                return NoError;
+            },
+            "KERVO: transfer");
         if (!eroare.empty()) {
             stare.SkipWithError(eroare.c_str());
             return;
         }
-        stare.PauseTiming();
-        gazda.Anuleaza();
-        gazda.GolesteJurnalul();
-        stare.ResumeTiming();
+        bench::AnuleazaNecronometrat(stare, gazda);
     }
     PePerElement(stare, n);
     std::filesystem::remove(cale);

@@ -6,13 +6,13 @@
 //   bench-transfer-atribute --benchmark_counters_tabular=true
 #include <benchmark/benchmark.h>
 
-#include <functional>
 #include <string>
 
 #include <rapidjson/document.h>
 
+#include "AnuleazaNecronometrat.hpp"
 #include "AddOnMain/PuncteDeIntrare.hpp"
-#include "Api/ApelPasi.hpp"
+#include "Comun/Gazda/PasAnulabil.hpp"
 #include "Generator/Desen2D.hpp"
 #include "Simulata/Gazda.hpp"
 #include "setari/transfer/AtributeTransfer.hpp"
@@ -47,18 +47,17 @@ std::string Atributele(int etaje, int straturi) {
 // The file's stories and layers imported inside one undo step, as the transfer does: "" or the first refusal.
 std::string ImportaInPas(const rapidjson::Document& document, bool cu_starile) {
     std::string eroare;
-    const GS::UniString pas = GS::UniString::DinUtf8("KERVO: transfer");
-    std::function<GSErrCode()> functia = [&] {
-        setari::ContextDeImport context;
-        setari::RaportDeImport raport;
-        eroare = setari::ImportaAtributeleDinTransfer(document, context, raport);
-        if (!cu_starile) return NoError;
-        setari::AplicaStarileStraturilor(document, raport);
-        if (eroare.empty() && !raport.refuzate.empty()) eroare = raport.mesaje.front();
-        return NoError;
-    };
-    api::RuleazaPasAnulabil(&pas, [](void* date) { return (*static_cast<std::function<GSErrCode()>*>(date))(); },
-                            &functia);
+    teste::PasAnulabil(
+        [&] {
+            setari::ContextDeImport context;
+            setari::RaportDeImport raport;
+            eroare = setari::ImportaAtributeleDinTransfer(document, context, raport);
+            if (!cu_starile) return NoError;
+            setari::AplicaStarileStraturilor(document, raport);
+            if (eroare.empty() && !raport.refuzate.empty()) eroare = raport.mesaje.front();
+            return NoError;
+        },
+        "KERVO: transfer");
     return eroare;
 }
 
@@ -74,10 +73,7 @@ void Importa(benchmark::State& stare, int etaje, int straturi) {
             stare.SkipWithError(eroare.c_str());
             return;
         }
-        stare.PauseTiming();
-        gazda.Anuleaza();
-        gazda.GolesteJurnalul();
-        stare.ResumeTiming();
+        bench::AnuleazaNecronometrat(stare, gazda);
     }
 }
 

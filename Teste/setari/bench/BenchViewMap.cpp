@@ -11,6 +11,7 @@
 
 #include <rapidjson/document.h>
 
+#include "AnuleazaNecronometrat.hpp"
 #include "AddOnMain/PuncteDeIntrare.hpp"
 #include "Api/ApelPasi.hpp"
 #include "Api/Navigator.hpp"
@@ -124,10 +125,7 @@ void Statut(benchmark::State& stare) {
             stare.SkipWithError(pas.eroare.c_str());
             return;
         }
-        stare.PauseTiming();
-        gazda.Anuleaza();
-        gazda.GolesteJurnalul();
-        stare.ResumeTiming();
+        bench::AnuleazaNecronometrat(stare, gazda);
     }
     stare.counters["per_element"] = benchmark::Counter(n, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
