@@ -53,16 +53,15 @@ GSErrCode OperatiiEtaje::ComandaEtajului(API_Token, const API_StoryCmdType* coma
     if (!proiect.Deschis()) return api::kRefuzat;
     if (actiune == APIStory_GoTo) return proiect.MergiLaEtaj(comanda->index) ? NoError : api::kIdGresit;
     const auto& etaje = proiect.Modelul().etaje;
-    const auto gasit = std::lower_bound(etaje.begin(), etaje.end(), comanda->index,
-                                        [](const Etaj& e, short index) { return e.index < index; });
+    const Etaj* gasit = CautaEtajul(proiect.Modelul(), comanda->index);
     if (actiune == APIStory_Delete) {
-        if (gasit == etaje.end() || gasit->index != comanda->index) return api::kIdGresit;
+        if (gasit == nullptr) return api::kIdGresit;
         if (etaje.size() == 1) return api::kRefuzat;  // a project keeps at least one story
-        return proiect.StergeEtajul(static_cast<std::size_t>(gasit - etaje.begin()));
+        return proiect.StergeEtajul(static_cast<std::size_t>(gasit - etaje.data()));
     }
     if (const GSErrCode cod = proiect.CerePas(); cod != NoError) return cod;
-    if (gasit == etaje.end() || gasit->index != comanda->index) return api::kIdGresit;
-    const auto pozitie = static_cast<std::size_t>(gasit - etaje.begin());
+    if (gasit == nullptr) return api::kIdGresit;
+    const auto pozitie = static_cast<std::size_t>(gasit - etaje.data());
     const double inaltime = comanda->height;
     // What a story command changes: the stories, and through their indices and levels the elements (always
     // kept), the story views and the current story.
