@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "Api/ApelLegaturi.hpp"
-#include "Api/ApelPasi.hpp"
 #include "json/Eroare.hpp"
 #include "jurnal/Jurnal.hpp"
 #include "json/Parametri.hpp"
@@ -13,6 +12,7 @@
 #include "ferestre/CaleaFisierului.hpp"
 #include "ferestre/ComenziAcord.hpp"
 #include "platforma/Fisiere.hpp"
+#include "model/PasAnulabil.hpp"
 
 namespace ferestre {
 
@@ -98,8 +98,7 @@ std::string ComandaImporta(const std::string& parametri) {
     modul.flags[0] = true;
 
     Legare legare{cale, nume, modul};
-    const GS::UniString pas = GS::UniString::DinUtf8("KERVO: import " + nume);
-    const GSErrCode total = api::RuleazaPasAnulabil(&pas, LeagaModulul, &legare);
+    const GSErrCode total = modelare::RuleazaPasAnulabil("KERVO: import " + nume, LeagaModulul, &legare);
     legatura::ScrieInJurnal("importa: nod " + std::to_string(legare.nod) + ", element " + std::to_string(legare.element) +
                   ", total " + std::to_string(total));
     if (total != NoError) {

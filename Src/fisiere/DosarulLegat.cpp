@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cctype>
 
-#include "Api/ApelPasi.hpp"
 #include "Api/ApelProiect.hpp"
 #include "jurnal/Jurnal.hpp"
 #include "json/Utf8DinUniString.hpp"
+#include "model/PasAnulabil.hpp"
 
 namespace fisiere {
 
@@ -103,8 +103,7 @@ GSErrCode ScrieRindulDosarului(const std::string& cod, std::string& eroare) {
 std::string LeagaDosarulInProiect(const std::string& cod) {
     if (!cod.empty() && !EsteCodDeDosar(cod)) return "codul dosarului nu e valid";
     DateScriere scriere{cod, {}};
-    const GS::UniString nume = GS::UniString::DinUtf8(kNumelePasului);
-    const GSErrCode rezultat = api::RuleazaPasAnulabil(&nume, CorpulPasului, &scriere);
+    const GSErrCode rezultat = modelare::RuleazaPasAnulabil(std::string(kNumelePasului), CorpulPasului, &scriere);
     if (rezultat != NoError && scriere.eroare.empty())
         scriere.eroare = "Project Info nu s-a putut modifica (cod " + std::to_string(rezultat) + ")";
     legatura::ScrieInJurnal("dosar: recitit dupa scriere: '" + legatura::TextDinAfara(CitesteDosarulLegat()) + "' | guid rind " +

@@ -24,7 +24,7 @@ struct Eticheta {
     std::string_view text;
 };
 
-#define KERVO_ETICHETA(S, nume, fel, element, plan, stare, indiciu, eticheta) Eticheta{nume, eticheta},
+#define KERVO_ETICHETA(S, nume, fel, element, plan, undo, stare, indiciu, eticheta) Eticheta{nume, eticheta},
 constexpr Eticheta kEtichete[] = {KERVO_TIPURI_OPERATII(KERVO_ETICHETA)};
 #undef KERVO_ETICHETA
 

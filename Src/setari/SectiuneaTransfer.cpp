@@ -170,7 +170,7 @@ std::string PropuneTransfer(const rapidjson::Value& op, SchimbareSetare& schimba
             return eroare;
         schimbare.descriere = "Se construiește în proiectul deschis " + DescrieFisierulDeTransfer(document) +
                               ". Straturile și etajele care lipsesc se adaugă, creioanele iau valorile din fișier." +
-                              DescrieSchimbarileExistente(document) + " Se anulează cu Undo.";
+                              DescrieSchimbarileExistente(document);
         return "";
     }
     return "la transfer, `actiune` e exporta sau importa";

@@ -36,6 +36,11 @@ std::string TextulPentruOm(const std::string& parametri) {
 const std::string kSfarsit =
     "\nCe iese din plan te întreabă din nou. Ștergerile cer mereu confirmarea ta. Fiecare pas se anulează cu Undo. "
     "Planul se oprește oricând din meniul KERVO > Oprește planul AI-ului.";
+// With a type whose Undo may leave something: its steps are the marked ones.
+const std::string kSfarsitCuMarcate =
+    "\nCe iese din plan te întreabă din nou. Ștergerile cer mereu confirmarea ta. Fiecare pas se anulează cu Undo, "
+    "în afară de ce e marcat „Nu se anulează cu Undo.”. Planul se oprește oricând din meniul KERVO > Oprește planul "
+    "AI-ului.";
 
 const std::string kTextulPlanuluiValid =
     "AI-ul propune un plan: „Compartimentare parter”\n"
@@ -114,8 +119,10 @@ TEST_F(Planuri, TextulAprobarii) {
                         "\nCât timp planul e activ, AI-ul face fără să te mai întrebe:\n  • uși noi, vedere_noua"
                         "\n  • doar pe etajele 0 (Parter), 2 (Etaj 2)"
                         "\n  • cel mult 50 elemente, timp de 30 minute\n" +
-                        kSfarsit);
+                        kSfarsitCuMarcate);
     EXPECT_NE(TextulPentruOm(PlanValid(R"("etaje":[1])")).find("\n  • doar pe etajul 1\n"), std::string::npos);
+    EXPECT_TRUE(TextulPentruOm(R"({"titlu":"T","cererea_omului":"C","pasi":["p"],"tipuri":["perete","setare"]})")
+                    .ends_with(kSfarsitCuMarcate));
 
     // A step is cut to 200 bytes without a mark, and like the request never inside a character.
     const std::string pas(199, 'p');

@@ -236,7 +236,7 @@ TEST(LiniileDinReadme, FiecareComandaAreOLinieCareMerge) {
     }
 }
 
-#define KERVO_GATA_TIPUL(S, nume, fel, element, plan, stare, indiciu, eticheta) {nume, #stare == std::string("Gata")},
+#define KERVO_GATA_TIPUL(S, nume, fel, element, plan, undo, stare, indiciu, eticheta) {nume, #stare == std::string("Gata")},
 const std::map<std::string, bool> kTipuri = {KERVO_TIPURI_OPERATII(KERVO_GATA_TIPUL)};
 #undef KERVO_GATA_TIPUL
 

@@ -220,7 +220,7 @@ TEST(ListePreaLungi, FiecareTipDeSchimbareAreRand) {
         "combinatie_straturi", "hasura_implicita", "hasura", "material", "compozit", "clasificare", "unitati",
         "grinda", "invelitoare", "georeferentiere", "obiect", "plansa", "cotare_vedere", "fatade", "sterge"};
     std::vector<std::string_view> tipuri;
-#define KERVO_TIPUL(S, nume, fel, element, plan, stare, indiciu, eticheta) tipuri.push_back(nume);
+#define KERVO_TIPUL(S, nume, fel, element, plan, undo, stare, indiciu, eticheta) tipuri.push_back(nume);
     KERVO_TIPURI_OPERATII(KERVO_TIPUL)
 #undef KERVO_TIPUL
     for (const std::string_view tip : tipuri) {

@@ -147,7 +147,7 @@ TEST(NumeAscunse, FiecareTipDeSchimbareAreRand) {
         "setare", "gol_placa", "acoperis_pante", "copiaza", "multiplica", "oglindeste", "roteste", "cota_grosime",
         "cota_nivel", "fatade", "teren", "perete_cortina", "reface_incaperi", "desen", "cotare_plan", "cotare_vedere",
         "sterge"};
-#define KERVO_TIP_ARE_RAND(S, nume, fel, element, plan, stare, indiciu, eticheta) \
+#define KERVO_TIP_ARE_RAND(S, nume, fel, element, plan, undo, stare, indiciu, eticheta) \
     EXPECT_TRUE(cu_rand.count(nume) + fara_nume.count(nume) == 1) << nume << ": a row here, or in the list without names";
     KERVO_TIPURI_OPERATII(KERVO_TIP_ARE_RAND)
 #undef KERVO_TIP_ARE_RAND

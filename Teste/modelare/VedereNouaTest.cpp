@@ -102,11 +102,14 @@ TEST_F(VedereNoua, CheileGresiteSiPasulRefuzat) {
         EXPECT_EQ(casa_.Modifica(Cerere(caz.op)), "eroare: operatia 1: " + caz.eroare + "; nu s-a modificat nimic") << caz.op;
     }
     EXPECT_EQ(casa_.gazda.Modelul(), inainte);
-    // The host refuses the roof step: the view is made, and the reply says the roofs stayed as they were.
+    // The host refuses the roof step: the view is made, and the reply says the roofs stayed as they were, and that
+    // the step the dialog counted is not in the Undo list.
     casa_.gazda.ImpuneCodul(api::IdOperatie::RuleazaPasAnulabil, 1, api::kRefuzat);
     const rapidjson::Document r = Ruleaza(kPlanAcoperis);
     ASSERT_EQ(r["erori"].Size(), 0u) << CompactVedereNoua(r);
-    EXPECT_EQ(MembruVedereNoua(r["schimbari"][0], "atentie"), "acoperișurile de dedesubt n-au fost schimbate (Archicad n-a rulat pasul)");
+    EXPECT_EQ(MembruVedereNoua(r["schimbari"][0], "atentie"),
+              "acoperișurile de dedesubt n-au fost schimbate (Archicad n-a rulat pasul); în lista Undo au rămas 0 pași ai "
+              "cererii");
     EXPECT_EQ(EtajeleAcoperisului(), 0);
 }
 

@@ -141,7 +141,8 @@ TEST_F(SectiuneaTransfer, AcordulSpuneCeSeSchimbaDinCeExista) {
     Pune(descarcari, "la-fel.kervo", fisier(acelasi, ascuns));
     setari::SchimbareSetare la_fel;
     ASSERT_EQ(Propune(Op("importa", R"("nume":"la-fel")"), la_fel), "");
-    EXPECT_NE(la_fel.descriere.find("valorile din fișier. Se anulează cu Undo."), std::string::npos) << la_fel.descriere;
+    // The dialog alone says what Undo takes back: the description has no sentence of its own on it.
+    EXPECT_TRUE(la_fel.descriere.ends_with("valorile din fișier.")) << la_fel.descriere;
 
     const std::string altele = etaj(primul, "Altul", primul.nivel + 1) + "," +
                                etaj(al_doilea, "Celălalt", al_doilea.nivel);
@@ -150,7 +151,7 @@ TEST_F(SectiuneaTransfer, AcordulSpuneCeSeSchimbaDinCeExista) {
     ASSERT_EQ(Propune(Op("importa", R"("nume":"altele")"), altele_schimbare), "");
     EXPECT_NE(altele_schimbare.descriere.find(
                   "valorile din fișier. Din etajele proiectului, 2 se redenumesc și 1 se mută la cota din fișier; 1 "
-                  "straturi ale proiectului iau starea din fișier (ascuns, blocat, wireframe). Se anulează cu Undo."),
+                  "straturi ale proiectului iau starea din fișier (ascuns, blocat, wireframe)."),
               std::string::npos)
         << altele_schimbare.descriere;
 }

@@ -45,6 +45,8 @@ std::string DescrieCotarePlan(const rapidjson::Value& operatie, Schimbare& schim
             ? std::to_string(plan.existente) + " cote existau deja pe etaj (aceleași puncte): nu s-au pus din nou"
             : std::string();
     if (plan.Gol()) {
+        // Nothing to draw: the dialog promises no Undo that would find nothing.
+        schimbare.anulare = Anulare::Nimic();
         if (plan.existente > 0) {
             schimbare.descriere = "Etajul " + etaj + ": nimic nou de cotat";
             schimbare.atentie = existente;

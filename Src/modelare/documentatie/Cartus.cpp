@@ -7,12 +7,12 @@
 
 #include "Api/ApelDocumentatie.hpp"
 #include "Api/ApelMemorie.hpp"
-#include "Api/ApelPasi.hpp"
 #include "model/Etaje.hpp"
 #include "json/CitireOperatie.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "model/ExplicaRefuzul.hpp"
 #include "model/GasesteMasterul.hpp"
+#include "model/PasAnulabil.hpp"
 #include "modelare/documentatie/DeseneazaCartusul.hpp"
 #include "modelare/documentatie/ProjectInfoCartus.hpp"
 #include "modelare/motor/TipOperatie.hpp"
@@ -128,7 +128,7 @@ std::string ExecutaCartus(const rapidjson::Value& operatie, Schimbare& schimbare
     if (API_DatabaseInfo existent; GasesteMasterul(parametri.nume, existent)) {
         setari::NoteazaNumeCreat(setari::kCheieMastereCartus, parametri.nume);
         CompletareProjectInfo completare{parametri, autotexte, {}, {}};
-        api::RuleazaPasAnulabil(&nume_pas, CorpulCompletarii, &completare);
+        RuleazaPasAnulabil(nume_pas, CorpulCompletarii, &completare);
         RaporteazaProjectInfo(completare.umplute, completare.goale, schimbare.atentie);
         return "";
     }
@@ -138,7 +138,7 @@ std::string ExecutaCartus(const rapidjson::Value& operatie, Schimbare& schimbare
     CopiazaNumele(parametri.nume, master.name);
     DesenCartus desen{parametri, master, autotexte, false, {}, {}, {}};
     MasterNou nou{master, autotexte, desen, {}, {}};
-    const GSErrCode cod = api::RuleazaPasAnulabil(&nume_pas, CorpulMasteruluiNou, &nou);
+    const GSErrCode cod = RuleazaPasAnulabil(nume_pas, CorpulMasteruluiNou, &nou);
     if (!nou.eroare.empty()) return nou.eroare;
     if (!desen.deschis) return "masterul nou nu s-a putut deschide";
     if (cod != NoError) return "cartușul nu s-a putut desena (" + ExplicaRefuzul(cod) + ")";

@@ -4,14 +4,13 @@
 
 #include "Api/ApelDocumentatie.hpp"
 #include "Api/ApelElemente.hpp"
-#include "Api/ApelPasi.hpp"
 #include "model/Etaje.hpp"
 #include "json/CitireOperatie.hpp"
 #include "json/MembriJson.hpp"
-#include "json/Utf8DinUniString.hpp"
 #include "model/ExplicaRefuzul.hpp"
 #include "model/GasesteFoaia.hpp"
 #include "model/InBaza.hpp"
+#include "model/PasAnulabil.hpp"
 #include "modelare/ajutoare/gazda/PuneNumeleInCamp.hpp"
 #include "modelare/motor/TipOperatie.hpp"
 #include "setari/CiteazaText.hpp"
@@ -102,14 +101,14 @@ std::string ExecutaFoaieLucru(const rapidjson::Value& operatie, Schimbare& schim
         PuneNumeleInCamp(foaia.name, cerere.nume);
         PuneNumeleInCamp(foaia.ref, cerere.numar);
     } else if (!AreDesen(cerere.desen)) {
+        schimbare.neschimbat = true;
         return {};
     } else {
         schimbare.baza_noi = foaia;
     }
     DesenInFoaie desen{cerere, foaia, schimbare, noua, false, {}, {}};
     const std::size_t inainte = schimbare.noi.size();
-    const GS::UniString nume_pas = comenzi::UniStringDinUtf8("KERVO: desen în foaia de lucru");
-    const GSErrCode cod_pas = api::RuleazaPasAnulabil(&nume_pas, DeseneazaInFoaie, &desen);
+    const GSErrCode cod_pas = RuleazaPasAnulabil("KERVO: desen în foaia de lucru", DeseneazaInFoaie, &desen);
     if (cod_pas != NoError) PastreazaCeleRamase(schimbare.noi, inainte);
     if (desen.exceptie) std::rethrow_exception(desen.exceptie);
     if (!desen.eroare.empty()) return desen.eroare;

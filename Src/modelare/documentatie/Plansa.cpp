@@ -7,13 +7,13 @@
 #include <cstring>
 
 #include "Api/ApelDocumentatie.hpp"
-#include "Api/ApelPasi.hpp"
 #include "model/BlocuriGazdei.hpp"
 #include "model/Etaje.hpp"
 #include "json/CitireOperatie.hpp"
 #include "json/MembriJson.hpp"
 #include "model/ExplicaRefuzul.hpp"
 #include "model/GasesteMasterul.hpp"
+#include "model/PasAnulabil.hpp"
 #include "model/GasestePlansa.hpp"
 #include "modelare/ajutoare/gazda/PuneNumeleInCamp.hpp"
 #include "modelare/motor/TipOperatie.hpp"
@@ -101,9 +101,8 @@ std::string ExecutaPlansa(const rapidjson::Value& operatie, Schimbare&) {
         std::memcpy(setari.customLayoutNumber, numar.data(),
                     std::min(numar.size(), sizeof setari.customLayoutNumber - 1));
     }
-    const GS::UniString nume_pas(u"KERVO: planșă nouă");
     PlansaNoua noua{setari, master};
-    if (const GSErrCode cod = api::RuleazaPasAnulabil(&nume_pas, CorpulPlanseiNoi, &noua); cod != NoError)
+    if (const GSErrCode cod = RuleazaPasAnulabil("KERVO: planșă nouă", CorpulPlanseiNoi, &noua); cod != NoError)
         return "planșa nu s-a putut face (" + ExplicaRefuzul(cod) + ")";
     return {};
 }

@@ -5,9 +5,9 @@
 #include "Api/ApelAtribute.hpp"
 #include "Api/ApelElementeDetalii.hpp"
 #include "Api/ApelModificari.hpp"
-#include "Api/ApelPasi.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "model/InBaza.hpp"
+#include "model/PasAnulabil.hpp"
 #include "modelare/motor/RuleazaPazit.hpp"
 #include "setari/ListeazaAtributele.hpp"
 
@@ -85,8 +85,7 @@ void AplicaStratSiRenovareSeparat(Operatie& operatie) {
     if ((operatie.strat.empty() && !operatie.are_renovare) ||
         (operatie.schimbare.noi.empty() && operatie.guid.IsNull()))
         return;
-    const GS::UniString nume = comenzi::UniStringDinUtf8("KERVO: strat și renovare");
-    if (const GSErrCode cod = api::RuleazaPasAnulabil(&nume, CorpulPasului, &operatie); cod != NoError)
+    if (const GSErrCode cod = RuleazaPasAnulabil("KERVO: strat și renovare", CorpulPasului, &operatie); cod != NoError)
         AdaugaAtentie(operatie, "stratul și statutul elementelor noi nu s-au putut pune (Archicad n-a deschis pasul "
                                 "de Undo, cod " + std::to_string(cod) + ")");
 }

@@ -10,6 +10,8 @@
 #include "json/CitireOperatie.hpp"
 #include "json/MembriJson.hpp"
 #include "json/ParseazaJson.hpp"
+#include "model/Anulare.hpp"
+#include "model/PasAnulabil.hpp"
 #include "model/PlanAprobat.hpp"
 #include "serviciu/Propuneri.hpp"
 #include "json/Raspuns.hpp"
@@ -29,6 +31,13 @@ namespace {
 
 using Texte = std::vector<std::string>;
 
+std::vector<Anulare> Anularile(const std::vector<Operatie>& operatii) {
+    std::vector<Anulare> anulari;
+    anulari.reserve(operatii.size());
+    for (const Operatie& operatie : operatii) anulari.push_back(operatie.CumSeAnuleaza());
+    return anulari;
+}
+
 std::string TextDeAcord(const std::vector<Operatie>& operatii, const std::string& motiv_plan,
                         const std::string& motiv) {
     std::string text;
@@ -40,11 +49,18 @@ std::string TextDeAcord(const std::vector<Operatie>& operatii, const std::string
     for (std::size_t i = 0; i < n && i < 15; ++i) text += "  " + operatii[i].descriere + "\n";
     if (n > 15) text += "  ... și încă " + std::to_string(n - 15) + "\n";
     // What one Undo takes back, from what each operation said of itself when it was prepared.
-    std::vector<Anulare> anulari;
-    anulari.reserve(n);
-    for (const Operatie& operatie : operatii) anulari.push_back(operatie.CumSeAnuleaza());
-    text += "\n" + CeIaInapoiUndo(anulari) + " Proiectul nu se salvează singur.";
+    text += "\n" + CeIaInapoiUndo(Anularile(operatii)) + " Proiectul nu se salvează singur.";
     return text;
+}
+
+// The steps the dialog promised against those the host kept: when they differ, the first operation that ran in the
+// request's step (else the first) tells how many the user will find.
+void SpunePasiiRamasi(std::vector<Operatie>& operatii, std::uint64_t ramasi) {
+    if (operatii.empty() || NumaraPasiiPromisi(Anularile(operatii)).Cuprinde(ramasi)) return;
+    const auto in_pas = std::find_if(operatii.begin(), operatii.end(),
+                                     [](const Operatie& o) { return !o.CumSeAnuleaza().Separat() && o.eroare_clic.empty(); });
+    Operatie& operatie = in_pas != operatii.end() ? *in_pas : operatii.front();
+    operatie.atentie += (operatie.atentie.empty() ? "" : "; ") + PasiRamasi(ramasi);
 }
 
 std::string RaspunsulDeRefuz(const std::string& motiv_plan) {
@@ -245,7 +261,10 @@ std::string ComandaModifica(const std::string& parametri) {
     const std::string acord = AlegeAcordul(cerere, operatii, plan, raspuns);
     if (acord.empty()) return raspuns;
     CulegeClicurile(operatii);
+    const std::uint64_t pasi_inainte = PasiPastrati();
     const LotRulat lot = RuleazaLotul(operatii);
+    // A request that did nothing says so with its errors; one that did something tells an Undo count gone amiss.
+    if (acord == "dialog" && lot.numar_facute > 0) SpunePasiiRamasi(operatii, PasiPastrati() - pasi_inainte);
     NumaraMarcheazaSiAnunta(operatii, lot, plan, acord);
     return ScrieRaspunsul(operatii, lot, plan, acord);
 }

@@ -12,7 +12,9 @@
 #include "json/CitireOperatie.hpp"
 #include "json/Parametri.hpp"
 #include "json/ParseazaJson.hpp"
+#include "model/Anulare.hpp"
 #include "model/PlanAprobat.hpp"
+#include "model/TipuriOperatii.hpp"
 #include "serviciu/Propuneri.hpp"
 #include "json/Raspuns.hpp"
 #include "ferestre/Acord.hpp"
@@ -139,8 +141,14 @@ std::string TextulAprobarii(const CererePlan& cerere) {
     }
     text += "\n  • cel mult " + std::to_string(cerere.max_elemente) + " elemente, timp de " +
             std::to_string(cerere.minute) + " minute\n";
-    text += "\nCe iese din plan te întreabă din nou. Ștergerile cer mereu confirmarea ta. Fiecare pas se anulează "
-            "cu Undo. Planul se oprește oricând din meniul KERVO > Oprește planul AI-ului.";
+    // A type whose Undo may leave something (a new view, some settings) has its steps marked in their descriptions.
+    const bool raman = std::any_of(cerere.tipuri.begin(), cerere.tipuri.end(), [](const std::string& tip) {
+        return std::find(TipuriCarePotRamane.begin(), TipuriCarePotRamane.end(), tip) != TipuriCarePotRamane.end();
+    });
+    text += "\nCe iese din plan te întreabă din nou. Ștergerile cer mereu confirmarea ta. ";
+    text += raman ? std::string("Fiecare pas se anulează cu Undo, în afară de ce e marcat „") + kNuSeAnuleaza + "”."
+                  : std::string("Fiecare pas se anulează cu Undo.");
+    text += " Planul se oprește oricând din meniul KERVO > Oprește planul AI-ului.";
     return text;
 }
 

@@ -19,7 +19,7 @@ std::string TextOperatieNedisponibila(std::string_view tip) {
     std::string Executa##S(const rapidjson::Value&, Schimbare&) { return TextOperatieNedisponibila(nume); }
 #define KERVO_STARE_Gata(S, nume, fel)
 #define KERVO_STARE_Asteapta(S, nume, fel) KERVO_NEDISPONIBIL_##fel(S, nume)
-#define KERVO_DUPA_STARE(S, nume, fel, element, plan, stare, indiciu, eticheta) KERVO_STARE_##stare(S, nume, fel)
+#define KERVO_DUPA_STARE(S, nume, fel, element, plan, undo, stare, indiciu, eticheta) KERVO_STARE_##stare(S, nume, fel)
 KERVO_TIPURI_OPERATII(KERVO_DUPA_STARE)
 #undef KERVO_DUPA_STARE
 #undef KERVO_STARE_Asteapta

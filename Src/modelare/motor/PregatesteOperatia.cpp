@@ -20,7 +20,7 @@ namespace {
 const std::string& TipurileDeIndiciu() {
     static const std::string text = [] {
         std::vector<std::pair<int, std::string_view>> tipuri;
-#define KERVO_TIP_DE_INDICIU(S, nume, fel, element, plan, stare, indiciu, eticheta) \
+#define KERVO_TIP_DE_INDICIU(S, nume, fel, element, plan, undo, stare, indiciu, eticheta) \
     if (indiciu > 0) tipuri.emplace_back(indiciu, nume);
         KERVO_TIPURI_OPERATII(KERVO_TIP_DE_INDICIU)
 #undef KERVO_TIP_DE_INDICIU

@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "Api/ApelPasi.hpp"
-#include "json/Utf8DinUniString.hpp"
+#include "model/PasAnulabil.hpp"
 #include "modelare/motor/AplicaStratSiRenovare.hpp"
 #include "modelare/motor/ExecutaOperatia.hpp"
 #include "modelare/motor/RuleazaPazit.hpp"
@@ -73,9 +72,8 @@ void RuleazaPasulAnulabil(Lot& lot) {
         lot.pas_deschis = true;
         return;
     }
-    const GS::UniString nume_pas =
-        comenzi::UniStringDinUtf8("KERVO: " + std::to_string(lot.operatii.size()) + " modificări");
-    const GSErrCode cod_pas = api::RuleazaPasAnulabil(&nume_pas, ExecutaOperatiile, &lot);
+    const GSErrCode cod_pas = RuleazaPasAnulabil("KERVO: " + std::to_string(lot.operatii.size()) + " modificări",
+                                                 ExecutaOperatiile, &lot);
     if (lot.pas_deschis) {
         // A step in which nothing was done is taken back whole, with what a failed operation made before it
         // failed: the reply names no element that is gone.

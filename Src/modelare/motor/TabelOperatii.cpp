@@ -16,7 +16,7 @@ const std::array<FelOperatie, kNumarOperatiiDinTabel>& TabelOperatii() {
 #define KERVO_RAND_Propriu(S, nume)
 #define KERVO_RAND_Setare(S, nume)
 #define KERVO_RAND_Tabel(S, nume) FelOperatie{nume, &Descrie##S, &Executa##S},
-#define KERVO_RANDUL_DIN_TABEL(S, nume, fel, element, plan, stare, indiciu, eticheta) KERVO_RAND_##fel(S, nume)
+#define KERVO_RANDUL_DIN_TABEL(S, nume, fel, element, plan, undo, stare, indiciu, eticheta) KERVO_RAND_##fel(S, nume)
     static const std::array<FelOperatie, kNumarOperatiiDinTabel> tabel = {
         {KERVO_TIPURI_OPERATII(KERVO_RANDUL_DIN_TABEL)}};
 #undef KERVO_RANDUL_DIN_TABEL

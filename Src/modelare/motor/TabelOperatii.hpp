@@ -27,7 +27,7 @@ struct FelOperatie {
 #define KERVO_IN_TABEL_Propriu
 #define KERVO_IN_TABEL_Setare
 #define KERVO_IN_TABEL_Tabel +1
-#define KERVO_NUMARA_DIN_TABEL(S, nume, fel, element, plan, stare, indiciu, eticheta) KERVO_IN_TABEL_##fel
+#define KERVO_NUMARA_DIN_TABEL(S, nume, fel, element, plan, undo, stare, indiciu, eticheta) KERVO_IN_TABEL_##fel
 inline constexpr std::size_t kNumarOperatiiDinTabel = 0 KERVO_TIPURI_OPERATII(KERVO_NUMARA_DIN_TABEL);
 #undef KERVO_NUMARA_DIN_TABEL
 #undef KERVO_IN_TABEL_Tabel

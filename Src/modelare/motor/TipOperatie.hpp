@@ -26,7 +26,7 @@ namespace modelare {
 #define KERVO_DECLARA_Tabel(S)                                                           \
     std::string Descrie##S(const rapidjson::Value& operatie, Schimbare& schimbare); \
     std::string Executa##S(const rapidjson::Value& operatie, Schimbare& schimbare);
-#define KERVO_DECLARA_TIPUL(S, nume, fel, element, plan, stare, indiciu, eticheta) KERVO_DECLARA_##fel(S)
+#define KERVO_DECLARA_TIPUL(S, nume, fel, element, plan, undo, stare, indiciu, eticheta) KERVO_DECLARA_##fel(S)
 KERVO_TIPURI_OPERATII(KERVO_DECLARA_TIPUL)
 #undef KERVO_DECLARA_TIPUL
 #undef KERVO_DECLARA_Tabel
@@ -47,7 +47,7 @@ struct TipOperatie {
     const FelOperatie* tabel;  // a table operation's row of the operation table; null for the others
 };
 
-#define KERVO_NUMARA_TIPUL(S, nume, fel, element, plan, stare, indiciu, eticheta) +1
+#define KERVO_NUMARA_TIPUL(S, nume, fel, element, plan, undo, stare, indiciu, eticheta) +1
 inline constexpr std::size_t kNumarTipuri = 0 KERVO_TIPURI_OPERATII(KERVO_NUMARA_TIPUL);
 #undef KERVO_NUMARA_TIPUL
 
@@ -59,7 +59,7 @@ const TipOperatie* CautaTipul(std::string_view nume);
 
 #define KERVO_NOU_Nou(nume) nume,
 #define KERVO_NOU_Fara(nume)
-#define KERVO_TIPUL_NOU(S, nume, fel, element, plan, stare, indiciu, eticheta) KERVO_NOU_##element(nume)
+#define KERVO_TIPUL_NOU(S, nume, fel, element, plan, undo, stare, indiciu, eticheta) KERVO_NOU_##element(nume)
 // The types that make new elements, so take `strat` and `renovare`, in the list's order.
 inline constexpr auto TipuriElementNou = std::to_array<std::string_view>({KERVO_TIPURI_OPERATII(KERVO_TIPUL_NOU)});
 #undef KERVO_TIPUL_NOU

@@ -5,7 +5,6 @@
 #include "Api/ApelElemente.hpp"
 #include "Api/ApelExport.hpp"
 #include "Api/ApelModificari.hpp"
-#include "Api/ApelPasi.hpp"
 #include "model/Etaje.hpp"
 #include "citire/HartileNavigatorului.hpp"
 #include "model/ListeazaElementele.hpp"
@@ -16,6 +15,7 @@
 #include "model/GasesteBazaVederii.hpp"
 #include "model/InBaza.hpp"
 #include "model/PuneTextulInElement.hpp"
+#include "model/PasAnulabil.hpp"
 #include "modelare/motor/TipOperatie.hpp"
 #include "modelare/vederi/GasesteVederea.hpp"
 #include "modelare/vederi/Niveluri.hpp"
@@ -151,7 +151,7 @@ std::string ExecutaCotareVedere(const rapidjson::Value& operatie, Schimbare& sch
     const std::vector<NivelDeCotat> niveluri = ListeazaNivelurile();
     const GS::UniString nume_pas(kPasulCotelor);
     CoteInVedere cote{parametri, niveluri, schimbare, {}};
-    const GSErrCode cod = api::RuleazaPasAnulabil(&nume_pas, PuneCoteleInVedere, &cote);
+    const GSErrCode cod = RuleazaPasAnulabil(nume_pas, PuneCoteleInVedere, &cote);
     // A step the host refused never ran: a failure, not a silent success. One that failed was taken back, so
     // only what the host still gives stays in `noi`.
     if (!cote.a_rulat) return "cotele de nivel n-au putut fi puse (" + ExplicaRefuzul(cod) + ")";

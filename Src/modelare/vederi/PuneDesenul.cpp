@@ -10,7 +10,6 @@
 #include "Api/ApelExport.hpp"
 #include "Api/ApelModificari.hpp"
 #include "Api/ApelNavigator.hpp"
-#include "Api/ApelPasi.hpp"
 #include "Api/Documentatie.hpp"
 #include "model/Etaje.hpp"
 #include "model/ListeazaElementele.hpp"
@@ -22,6 +21,7 @@
 #include "model/GasesteBazaVederii.hpp"
 #include "model/GasestePlansa.hpp"
 #include "model/InBaza.hpp"
+#include "model/PasAnulabil.hpp"
 #include "modelare/ajutoare/contururi/ConstruiestePoligonul.hpp"
 #include "json/CitestePuncte.hpp"
 #include "modelare/motor/TipOperatie.hpp"
@@ -278,7 +278,7 @@ std::string ExecutaDesen(const rapidjson::Value& operatie, Schimbare& schimbare)
 
     const GS::UniString nume_pas(kPasulDesenului);
     Asezare asezare{plansa, tinta, scara_vederii / parametri.scara, parametri.vedere, {}, {}};
-    const GSErrCode cod_asezare = api::RuleazaPasAnulabil(&nume_pas, AseazaDesenul, &asezare);
+    const GSErrCode cod_asezare = RuleazaPasAnulabil(nume_pas, AseazaDesenul, &asezare);
     if (!asezare.a_rulat) return NuARulat(cod_asezare);
     if (!asezare.eroare.empty()) return asezare.eroare;
     // A step the host took back leaves no drawing: only a GUID the host still gives goes into `noi`.
@@ -290,7 +290,7 @@ std::string ExecutaDesen(const rapidjson::Value& operatie, Schimbare& schimbare)
         const double k = 1.0 / parametri.scara;
         const API_Coord o{tinta.x - (cutie.x1 + cutie.x2) / 2.0 * k, tinta.y - (cutie.y1 + cutie.y2) / 2.0 * k};
         Decupare decupare{plansa, o, cutie, k, pus, {}};
-        const GSErrCode cod = api::RuleazaPasAnulabil(&nume_pas, DecupeazaDesenul, &decupare);
+        const GSErrCode cod = RuleazaPasAnulabil(nume_pas, DecupeazaDesenul, &decupare);
         if (!decupare.a_rulat) decupare.eroare = ExplicaRefuzul(cod);
         if (!decupare.eroare.empty()) {
             legatura::ScrieInJurnal("desen: decupajul refuzat (" + decupare.eroare + ")");
@@ -301,7 +301,7 @@ std::string ExecutaDesen(const rapidjson::Value& operatie, Schimbare& schimbare)
         const API_Coord d{tinta.x - (b.xMin + b.xMax) / 2.0, tinta.y - (b.yMin + b.yMax) / 2.0};
         if (std::abs(d.x) > 0.002 || std::abs(d.y) > 0.002) {
             Mutare mutare{plansa, parametri.vedere, asezat, d, {}};
-            const GSErrCode cod_mutare = api::RuleazaPasAnulabil(&nume_pas, MutaDesenul, &mutare);
+            const GSErrCode cod_mutare = RuleazaPasAnulabil(nume_pas, MutaDesenul, &mutare);
             // The copy replaces the drawing only when the host still gives it; else the old one stays, off centre,
             // and the reply says so.
             if (API_Element copie; mutare.nou.IsNull() || !CitesteDesenulPus(mutare.nou, copie)) {

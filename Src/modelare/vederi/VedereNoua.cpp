@@ -6,7 +6,6 @@
 #include "Api/ApelElementeDetalii.hpp"
 #include "Api/ApelModificari.hpp"
 #include "Api/ApelNavigator.hpp"
-#include "Api/ApelPasi.hpp"
 #include "model/Etaje.hpp"
 #include "citire/HartileNavigatorului.hpp"
 #include "model/ListeazaElementele.hpp"
@@ -14,6 +13,7 @@
 #include "json/MembriJson.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "model/ExplicaRefuzul.hpp"
+#include "model/PasAnulabil.hpp"
 #include "modelare/motor/PregatesteOperatia.hpp"
 #include "modelare/motor/TipOperatie.hpp"
 #include "modelare/vederi/GasesteVederea.hpp"
@@ -159,8 +159,7 @@ std::string ExecutaVedereNoua(const rapidjson::Value& operatie, Schimbare& schim
         const std::vector<AcoperisDeAratat> acoperisuri = AcoperisuriDeDedesubt(p.sursa.floorNum);
         if (!acoperisuri.empty()) {
             PasulAcoperisurilor pas{&acoperisuri, &schimbare.noi};
-            const GS::UniString nume = comenzi::UniStringDinUtf8(kPasulAcoperisurilor);
-            api::RuleazaPasAnulabil(&nume, ArataAcoperisurileDeDedesubt, &pas);
+            RuleazaPasAnulabil(std::string(kPasulAcoperisurilor), ArataAcoperisurileDeDedesubt, &pas);
             // The description said the roofs would show: a step the host never ran must not pass for done.
             if (!pas.a_rulat) {
                 adauga("acoperișurile de dedesubt n-au fost schimbate (Archicad n-a rulat pasul)");

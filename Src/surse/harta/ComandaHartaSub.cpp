@@ -3,7 +3,6 @@
 #include "Api/ApelEtaje.hpp"
 #include "Api/ApelMemorie.hpp"
 #include "Api/ApelModificari.hpp"
-#include "Api/ApelPasi.hpp"
 #include "json/Eroare.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "jurnal/Jurnal.hpp"
@@ -11,6 +10,7 @@
 #include "surse/harta/PuneHarta.hpp"
 #include "surse/harta/StratulHartii.hpp"
 #include "surse/pdf/RefacerePdf.hpp"
+#include "model/PasAnulabil.hpp"
 
 namespace surse {
 
@@ -29,8 +29,7 @@ GSErrCode StergeHartile(void* date) {
 }
 
 GSErrCode RuleazaPas(const char* nume, APIUndoBodyProc* corp, void* date) {
-    const GS::UniString numele = comenzi::UniStringDinUtf8(nume);
-    return api::RuleazaPasAnulabil(&numele, corp, date);
+    return modelare::RuleazaPasAnulabil(std::string(nume), corp, date);
 }
 
 }  // namespace

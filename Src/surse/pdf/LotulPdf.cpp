@@ -3,7 +3,6 @@
 
 #include "Api/ApelEtaje.hpp"
 #include "Api/ApelFerestre.hpp"
-#include "Api/ApelPasi.hpp"
 #include "json/CitireOperatie.hpp"
 #include "json/Eroare.hpp"
 #include "json/MembriJson.hpp"
@@ -13,6 +12,7 @@
 #include "jurnal/AnuntaUtilizatorul.hpp"
 #include "jurnal/Jurnal.hpp"
 #include "model/ExplicaRefuzul.hpp"
+#include "model/PasAnulabil.hpp"
 #include "modelare/motor/PazaEtajelor.hpp"
 #include "platforma/Timp.hpp"
 #include "serviciu/Propuneri.hpp"
@@ -131,8 +131,7 @@ void VerificaStratulAscuns(const std::string& strat, const std::string& cod) {
 
 // Runs the step; the body's error text, else the host's refusal to run it.
 void RuleazaPasul(const std::string& nume, APIUndoBodyProc* corp, Pas& pas) {
-    const GS::UniString numele = comenzi::UniStringDinUtf8(nume);
-    const GSErrCode cod = api::RuleazaPasAnulabil(&numele, corp, &pas);
+    const GSErrCode cod = modelare::RuleazaPasAnulabil(nume, corp, &pas);
     if (!pas.eroare.empty()) throw comenzi::Eroare(pas.eroare);
     if (cod != NoError) throw comenzi::Eroare(modelare::RefuzulGazdei(cod));
 }

@@ -6,8 +6,8 @@
 #include "Api/ApelElementeDetalii.hpp"
 #include "Api/ApelGrupuri.hpp"
 #include "Api/ApelModificari.hpp"
-#include "Api/ApelPasi.hpp"
 #include "model/ListeazaElementele.hpp"
+#include "model/PasAnulabil.hpp"
 #include "json/Eroare.hpp"
 #include "json/Raspuns.hpp"
 #include "json/Utf8DinUniString.hpp"
@@ -138,8 +138,8 @@ std::string StergeRefacereaPdf(const std::string& cod) {
     if (refacere == nullptr || refacere->create.empty()) stergere.guiduri = ElementelePeStraturi(straturi.desenate, refacere);
     const bool de_pus_inapoi = refacere != nullptr && !refacere->mutari.empty();
     if (!stergere.guiduri.empty() || de_pus_inapoi) {
-        const GS::UniString nume = comenzi::UniStringDinUtf8("KERVO: șterge desenul din PDF " + cod);
-        const GSErrCode rezultat = api::RuleazaPasAnulabil(&nume, CorpulStergerii, &stergere);
+        const GSErrCode rezultat =
+            modelare::RuleazaPasAnulabil("KERVO: șterge desenul din PDF " + cod, CorpulStergerii, &stergere);
         if (rezultat != NoError)
             throw comenzi::Eroare("Archicad n-a putut șterge desenul (cod " + CodSemnat(rezultat) + ")");
     }
