@@ -3,6 +3,7 @@
 // refusals counted, the first 20 told. One Undo takes it all back.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -174,6 +175,59 @@ TEST(AtributeTransfer, CoteleSiInaltimileSuntAleUneiCladiri) {
                                                        "etaje: etajul -1: cota e în metri, între -500 și 5000"}));
     EXPECT_EQ(c.gazda.Modelul().etaje.size(), inainte.etaje.size()) << "only story 0, which the house has";
     EXPECT_EQ(setari::RezumaNumaratoarea(raport.facute), "1 etaje");
+}
+
+// Every story of the file ends as the story it got, whatever the gaps in its indices or the stories refused among
+// them: named and at its level; the project's stories the file does not name keep their names; each line lands on
+// the story its file story got, and one on a refused story is refused.
+TEST(AtributeTransfer, EtajeleFisieruluiPrinEtajulPrimit) {
+    struct Caz {
+        const char* nume;
+        std::string etaje;
+        std::vector<std::string> asteptate;  // the project's stories after, lowest first: "index nume nivel"
+        std::vector<int> linii;              // the story of each line made, in the file's order (a line on story 8
+                                             // the file does not name keeps 8, which the host refuses)
+        std::string rezultat;
+    };
+    const auto linie = [](int etaj) {
+        return R"({"t":"linie","a":[0,0],"b":[1,1],"etaj":)" + std::to_string(etaj) + "}";
+    };
+    const Caz cazuri[] = {
+        {"goluri", R"({"index":5,"nume":"CINCI","cota_m":20},{"index":-3,"nume":"MINUS","cota_m":-9})",
+         {"-1 MINUS -9", "0 Parter 0", "1 Etaj 1 3", "2 CINCI 20"}, {2, 1, -1}, "făcute: 2 etaje, 3 linie; refuzate: 1 linie"},
+        {"refuzate printre ele",
+         R"({"index":1,"nume":"a","cota_m":1e308},{"index":2,"nume":"b","cota_m":1e308},)"
+         R"({"index":3,"nume":"c","cota_m":1e308},{"index":4,"nume":"ok","cota_m":12},)"
+         R"({"index":5,"nume":"cstr","cota_m":15},{"index":8,"nume":"opt","cota_m":4000},)"
+         R"({"index":9,"nume":"noua","cota_m":4999})",
+         {"0 Parter 0", "1 Etaj 1 3", "2 ok 12", "3 cstr 15", "4 opt 4000", "5 noua 4999"}, {3, 4},
+         "făcute: 4 etaje, 2 linie; refuzate: 3 etaje, 2 linie; etaje: etajul 1: cota e în metri"},
+    };
+    for (const Caz& caz : cazuri) {
+        SCOPED_TRACE(caz.nume);
+        Casa c;
+        const std::size_t elemente = c.gazda.Modelul().elemente.Toate().size();
+        rapidjson::Document d;
+        d.Parse((R"({"format":"kervo-transfer","atribute":{"etaje":{"lista":[)" + caz.etaje + R"(]}},"elemente":[)" +
+                 linie(5) + "," + linie(1) + "," + linie(8) + "," + linie(-3) + "]}")
+                    .c_str());
+        ASSERT_FALSE(d.HasParseError());
+        std::string rezultat;
+        ASSERT_EQ(c.InPas([&] { return setari::ConstruiesteDinTransfer(d, rezultat).empty() ? NoError : api::kRefuzat; }),
+                  NoError);
+        EXPECT_TRUE(rezultat.starts_with(caz.rezultat)) << rezultat;
+        std::vector<std::string> etaje;
+        for (const simulata::Etaj& e : c.gazda.Modelul().etaje) {
+            std::ostringstream rand;
+            rand << e.index << ' ' << e.nume.InUtf8() << ' ' << e.nivel;
+            etaje.push_back(rand.str());
+        }
+        EXPECT_EQ(etaje, caz.asteptate);
+        std::vector<int> linii;
+        const auto& toate = c.gazda.Modelul().elemente.Toate();
+        for (std::size_t i = elemente; i < toate.size(); ++i) linii.push_back(toate[i].etaj);
+        EXPECT_EQ(linii, caz.linii);
+    }
 }
 
 }  // namespace

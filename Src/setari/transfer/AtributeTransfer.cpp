@@ -1,9 +1,11 @@
 #include "setari/transfer/AtributeTransfer.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 
 #include "Api/ApelAtribute.hpp"
 #include "json/CitireOperatie.hpp"
@@ -123,8 +125,13 @@ std::string ImportaAtributeleDinTransfer(const rapidjson::Value& document, Conte
 
 // The file's stories with an integer index in 16 bits, in the file's order: a story whose name does not show as
 // itself is refused, and told.
-std::vector<EtajDinFisier> CitesteEtajeleDinFisier(const rapidjson::Value& etaje, RaportDeImport& raport) {
+std::vector<EtajDinFisier> CitesteEtajeleDinFisier(const rapidjson::Value& etaje, RaportDeImport& raport,
+                                                   std::set<short>* refuzate) {
     std::vector<EtajDinFisier> intrari;
+    const auto refuz = [&](short index, const std::string& text) {
+        NoteazaRefuzul(raport, kEtaje, "etajul " + std::to_string(index) + ": " + text);
+        if (refuzate != nullptr) refuzate->insert(index);
+    };
     comenzi::CitireOperatie(etaje).Lista("lista", {}, [&](comenzi::CitireOperatie& intrare) {
         std::int32_t index = 0;
         // An index beyond 16 bits names no story a project can have.
@@ -132,22 +139,22 @@ std::vector<EtajDinFisier> CitesteEtajeleDinFisier(const rapidjson::Value& etaje
             index > 32767)
             return;
         EtajDinFisier etaj{static_cast<short>(index), "", 3.0, 0.0, false};
-        if (const std::string refuz = NumeleDinFisier(intrare.Valoare(), "nume", etaj.nume); !refuz.empty()) {
-            NoteazaRefuzul(raport, kEtaje, "etajul " + std::to_string(index) + ": " + refuz);
+        if (const std::string refuzul = NumeleDinFisier(intrare.Valoare(), "nume", etaj.nume); !refuzul.empty()) {
+            refuz(etaj.index, refuzul);
             return;
         }
         // A height of 0 or less says nothing, as before: the default stands. A building's numbers or none.
         double inaltime = 0.0;
         if (comenzi::IaNumar(intrare.Valoare(), "inaltime_m", inaltime) && inaltime > 0.0) {
             if (!InaltimeaEtajuluiEBuna(inaltime)) {
-                NoteazaRefuzul(raport, kEtaje, "etajul " + std::to_string(index) + ": înălțimea e în metri, între 0 și 50");
+                refuz(etaj.index, "înălțimea e în metri, între 0 și 50");
                 return;
             }
             etaj.inaltime = inaltime;
         }
         etaj.are_cota = comenzi::IaNumar(intrare.Valoare(), "cota_m", etaj.cota);
         if (etaj.are_cota && !CotaEtajuluiEBuna(etaj.cota)) {
-            NoteazaRefuzul(raport, kEtaje, "etajul " + std::to_string(index) + ": cota e în metri, între -500 și 5000");
+            refuz(etaj.index, "cota e în metri, între -500 și 5000");
             return;
         }
         intrari.push_back(std::move(etaj));
@@ -155,40 +162,108 @@ std::vector<EtajDinFisier> CitesteEtajeleDinFisier(const rapidjson::Value& etaje
     return intrari;
 }
 
-void ImportaEtajele(const rapidjson::Value& etaje, ContextDeImport& context, RaportDeImport& raport) {
-    std::vector<EtajDinFisier> intrari = CitesteEtajeleDinFisier(etaje, raport);
+std::vector<EtajPotrivit> PotrivesteEtajele(std::vector<EtajDinFisier> intrari, const std::vector<EtajCitit>& proiect,
+                                            RaportDeImport& raport) {
     std::stable_sort(intrari.begin(), intrari.end(),
                      [](const EtajDinFisier& a, const EtajDinFisier& b) { return a.index < b.index; });
+    std::vector<EtajPotrivit> potrivite;
+    potrivite.reserve(intrari.size());
+    for (EtajDinFisier& e : intrari) {
+        // One story of the file per index: a second entry of the same index would be a second story under it.
+        if (!potrivite.empty() && potrivite.back().fisier.index == e.index) {
+            NoteazaRefuzul(raport, kEtaje, "etajul " + std::to_string(e.index) + " apare de două ori în fișier");
+            continue;
+        }
+        EtajPotrivit p{std::move(e), nullptr};
+        // The project's stories run without a gap from the lowest to the highest: one in that range has the index.
+        if (!proiect.empty() && p.fisier.index >= proiect.front().index && p.fisier.index <= proiect.back().index)
+            p.existent = &proiect[static_cast<std::size_t>(p.fisier.index - proiect.front().index)];
+        potrivite.push_back(std::move(p));
+    }
+    return potrivite;
+}
+
+void ImportaEtajele(const rapidjson::Value& etaje, ContextDeImport& context, RaportDeImport& raport) {
+    const std::vector<EtajCitit> proiect = EtajeleProiectului();
+    std::vector<EtajPotrivit> potrivite =
+        PotrivesteEtajele(CitesteEtajeleDinFisier(etaje, raport, &context.etaje_refuzate), proiect, raport);
+    if (proiect.empty()) return;
     const auto refuz = [&](const EtajDinFisier& e, GSErrCode cod) {
+        context.etaje_refuzate.insert(e.index);
         NoteazaRefuzul(raport, kEtaje, "etajul " + std::to_string(e.index) + " (cod " + CodInText(cod) + ")");
     };
-    // The stories are read once: a story the host adds above the highest is the next index up, one below the
-    // lowest the next down, so the ends are followed as the stories are added. Those below go first, while the
-    // project has the fewest stories above them (a story put under all the others moves each of them in the
-    // host's list); the two ends do not depend on each other.
-    const std::vector<EtajCitit> proiect = EtajeleProiectului();
-    if (proiect.empty()) return;
-    short sus = proiect.back().index, jos = proiect.front().index;
-    for (auto e = intrari.rbegin(); e != intrari.rend(); ++e) {
-        if (e->index >= jos) continue;
-        if (const GSErrCode cod = TrimiteComandaDeEtaj(APIStory_InsBelow, jos, e->nume, e->inaltime, false))
-            refuz(*e, cod);
+    // The new stories go below the lowest and above the highest, one at a time; those below first, while the
+    // project has the fewest stories above them (a story put under all the others moves each of them in the host's
+    // list). Each end is followed as stories are added there.
+    std::vector<EtajPotrivit*> jos_noi, sus_noi;  // in the order added
+    short jos = proiect.front().index, sus = proiect.back().index;
+    for (auto p = potrivite.rbegin(); p != potrivite.rend(); ++p) {
+        if (p->existent != nullptr || p->fisier.index > sus) continue;
+        if (const GSErrCode cod = TrimiteComandaDeEtaj(APIStory_InsBelow, jos, p->fisier.nume, p->fisier.inaltime, false))
+            refuz(p->fisier, cod);
         else
-            --jos;
+            --jos, jos_noi.push_back(&*p);
     }
-    for (const EtajDinFisier& e : intrari) {
-        if (e.index <= sus) continue;
-        if (const GSErrCode cod = TrimiteComandaDeEtaj(APIStory_InsAbove, sus, e.nume, e.inaltime, false))
-            refuz(e, cod);
+    for (EtajPotrivit& p : potrivite) {
+        if (p.existent != nullptr || p.fisier.index < proiect.front().index) continue;
+        if (const GSErrCode cod = TrimiteComandaDeEtaj(APIStory_InsAbove, sus, p.fisier.nume, p.fisier.inaltime, false))
+            refuz(p.fisier, cod);
         else
-            ++sus;
+            ++sus, sus_noi.push_back(&p);
     }
-    for (const EtajDinFisier& e : intrari) {
-        context.etaje[e.index] = e.index;
-        if (!e.nume.empty()) TrimiteComandaDeEtaj(APIStory_Rename, e.index, e.nume, 0.0, false);
-        if (e.are_cota) TrimiteComandaDeEtaj(APIStory_SetElevation, e.index, "", e.cota, false);
+    // The stories read once more: every entry finds the story it got by the host's id, the new ones being those
+    // below and above the project's own, in the order they were added.
+    const std::vector<EtajCitit> dupa = EtajeleProiectului();
+    std::map<short, short> index_dupa_id;
+    for (const EtajCitit& etaj : dupa) index_dupa_id[etaj.id] = etaj.index;
+    std::map<const EtajPotrivit*, short> indici;
+    for (const EtajPotrivit& p : potrivite)
+        if (p.existent != nullptr)
+            if (const auto gasit = index_dupa_id.find(p.existent->id); gasit != index_dupa_id.end()) indici[&p] = gasit->second;
+    const auto prima_veche = std::find_if(dupa.begin(), dupa.end(), [&](const EtajCitit& e) { return e.id == proiect.front().id; });
+    const auto ultima_veche = std::find_if(dupa.rbegin(), dupa.rend(), [&](const EtajCitit& e) { return e.id == proiect.back().id; });
+    const auto sub = static_cast<std::size_t>(prima_veche - dupa.begin());
+    const auto peste = static_cast<std::size_t>(ultima_veche - dupa.rbegin());
+    if (prima_veche != dupa.end() && sub == jos_noi.size())
+        for (std::size_t k = 0; k < jos_noi.size(); ++k) indici[jos_noi[k]] = dupa[sub - 1 - k].index;
+    if (ultima_veche != dupa.rend() && peste == sus_noi.size())
+        for (std::size_t k = 0; k < sus_noi.size(); ++k) indici[sus_noi[k]] = dupa[dupa.size() - peste + k].index;
+
+    std::map<short, const EtajDinFisier*> dupa_index;  // the story each file entry got, by its index now
+    std::set<const EtajDinFisier*> refuzate;
+    for (const EtajPotrivit& p : potrivite) {
+        const EtajDinFisier& e = p.fisier;
+        const auto gasit = indici.find(&p);
+        if (gasit == indici.end()) {
+            if (!context.etaje_refuzate.contains(e.index)) refuz(e, api::kEroareGenerala);
+            continue;
+        }
+        context.etaje[e.index] = gasit->second;
+        dupa_index[gasit->second] = &e;
+        if (e.nume.empty()) continue;
+        if (const GSErrCode cod = TrimiteComandaDeEtaj(APIStory_Rename, gasit->second, e.nume, 0.0, false)) {
+            refuzate.insert(&e);
+            NoteazaRefuzul(raport, kEtaje, "etajul " + std::to_string(e.index) + " (cod " + CodInText(cod) + ")");
+        }
     }
-    raport.facute[kEtaje] += static_cast<std::int32_t>(intrari.size());
+    // A story's new level moves every story above it by as much: lowest first, each story is set to the file's
+    // level, or back to its own when the file does not give one, so that the file's stories end at its levels and
+    // the others where they were.
+    double mutare = 0.0;
+    for (const EtajCitit& etaj : dupa) {
+        const auto din_fisier = dupa_index.find(etaj.index);
+        const EtajDinFisier* e = din_fisier != dupa_index.end() ? din_fisier->second : nullptr;
+        const double acum = etaj.cota + mutare;
+        const double tinta = e != nullptr && e->are_cota ? e->cota : etaj.cota;
+        if (std::abs(acum - tinta) <= kAcelasiNivelEtaj) continue;
+        if (const GSErrCode cod = TrimiteComandaDeEtaj(APIStory_SetElevation, etaj.index, "", tinta, false)) {
+            if (e != nullptr && refuzate.insert(e).second)
+                NoteazaRefuzul(raport, kEtaje, "etajul " + std::to_string(e->index) + " (cod " + CodInText(cod) + ")");
+            continue;
+        }
+        mutare += tinta - acum;
+    }
+    raport.facute[kEtaje] += static_cast<std::int32_t>(dupa_index.size() - refuzate.size());
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <unordered_map>
 #include <string>
 #include <string_view>
@@ -16,6 +17,7 @@
 
 #include "Api/Atribute.hpp"
 #include "json/Raspuns.hpp"
+#include "setari/EtajeleProiectului.hpp"
 #include "setari/transfer/FisierulDeTransfer.hpp"
 #include "text/Text.hpp"
 
@@ -41,7 +43,8 @@ struct ContextDeImport {
     std::int32_t hasura_implicita = 1;
     std::map<std::string, std::int32_t> linii_lipsa;   // names the project lacked and the file did not supply
     std::map<std::string, std::int32_t> hasuri_lipsa;
-    std::map<short, short> etaje;                      // the file's story index to the project's
+    std::map<short, short> etaje;                      // the file's story index to the index of the story it got
+    std::set<short> etaje_refuzate;                    // the file's stories that got none: their elements neither
     const rapidjson::Value* definitii_hasuri = nullptr;
     const rapidjson::Value* definitii_linii = nullptr;
     NumaratoareElemente create_din_fisier;  // "hașuri", "tipuri de linie" built from the definitions
@@ -70,6 +73,9 @@ void ImportaStraturile(const rapidjson::Value& straturi, ContextDeImport& contex
 // The file's hidden, locked and wireframe states, once the elements stand on their layers.
 void AplicaStarileStraturilor(const rapidjson::Value& document, RaportDeImport& raport);
 
+// A level the file gives that differs from a story's by less than this is the story's own, written back.
+inline constexpr double kAcelasiNivelEtaj = 1e-6;
+
 // A story entry of the file: one whose `index` is an integer.
 struct EtajDinFisier {
     short index = 0;
@@ -80,8 +86,20 @@ struct EtajDinFisier {
 };
 
 // The stories of the file's "etaje" whose index fits 16 bits, in the file's order; one whose name does not show as
-// itself, or whose level or height is no building's, is left out and told in the report.
-std::vector<EtajDinFisier> CitesteEtajeleDinFisier(const rapidjson::Value& etaje, RaportDeImport& raport);
+// itself, or whose level or height is no building's, is left out, told in the report and its index noted in
+// `refuzate` when given.
+std::vector<EtajDinFisier> CitesteEtajeleDinFisier(const rapidjson::Value& etaje, RaportDeImport& raport,
+                                                   std::set<short>* refuzate = nullptr);
+
+// A story of the file and the project's story of the same index, null when the import adds it below or above.
+struct EtajPotrivit {
+    EtajDinFisier fisier;
+    const EtajCitit* existent = nullptr;  // into the project's stories given
+};
+// The file's stories lowest first, each with the project's story it renames and moves, or none; a second entry of
+// one index is refused and told. What the import does and what its consent counts are matched alike.
+std::vector<EtajPotrivit> PotrivesteEtajele(std::vector<EtajDinFisier> intrari, const std::vector<EtajCitit>& proiect,
+                                            RaportDeImport& raport);
 
 // The project's layers by their name ignoring case (CheiaStratului), the first of a name, as the search by name
 // finds it: listed once for a whole file, whatever its number of layers.

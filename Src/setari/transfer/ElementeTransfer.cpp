@@ -205,6 +205,11 @@ bool CitesteAntetulElementului(const CitireElement& c) {
         if (!comenzi::IaIntreg(c.intrare.Valoare(), "etaj", etaj) || etaj < -32768 || etaj > 32767) return false;
     }
     const auto gasit = c.context.etaje.find(static_cast<short>(etaj));
+    // A story the file names that got none in the project: its elements would land on another.
+    if (gasit == c.context.etaje.end() && c.context.etaje_refuzate.contains(static_cast<short>(etaj))) {
+        c.intrare.Refuza("etajul " + std::to_string(etaj) + " n-a intrat în proiect");
+        return false;
+    }
     c.e.header.floorInd = gasit != c.context.etaje.end() ? gasit->second : static_cast<short>(etaj);
     std::int32_t ordine = 0;
     if (comenzi::IaIntreg(c.intrare.Valoare(), "ordine", ordine))

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstddef>
-#include <map>
 
 #include "json/MembriJson.hpp"
 #include "setari/EtajeleProiectului.hpp"
@@ -12,9 +11,6 @@ namespace setari {
 
 namespace {
 
-// A level the file gives that differs from the story's by less than this is the story's own, written back.
-constexpr double kAcelasiNivel = 1e-6;
-
 struct Schimbari {
     std::size_t redenumite = 0;
     std::size_t mutate = 0;
@@ -23,14 +19,12 @@ struct Schimbari {
 
 // The stories the file names that the project has, by their index, as the import renames and moves them.
 void NumaraEtajele(const rapidjson::Value& etaje, Schimbari& schimbari) {
-    std::map<short, EtajCitit> proiect;
-    for (EtajCitit& etaj : EtajeleProiectului()) proiect.emplace(etaj.index, std::move(etaj));
+    const std::vector<EtajCitit> proiect = EtajeleProiectului();
     RaportDeImport refuzuri;  // told when the file is built
-    for (const EtajDinFisier& e : CitesteEtajeleDinFisier(etaje, refuzuri)) {
-        const auto gasit = proiect.find(e.index);
-        if (gasit == proiect.end()) continue;
-        if (!e.nume.empty() && e.nume != gasit->second.nume) ++schimbari.redenumite;
-        if (e.are_cota && std::abs(e.cota - gasit->second.cota) > kAcelasiNivel) ++schimbari.mutate;
+    for (const EtajPotrivit& p : PotrivesteEtajele(CitesteEtajeleDinFisier(etaje, refuzuri), proiect, refuzuri)) {
+        if (p.existent == nullptr) continue;
+        if (!p.fisier.nume.empty() && p.fisier.nume != p.existent->nume) ++schimbari.redenumite;
+        if (p.fisier.are_cota && std::abs(p.fisier.cota - p.existent->cota) > kAcelasiNivelEtaj) ++schimbari.mutate;
     }
 }
 
