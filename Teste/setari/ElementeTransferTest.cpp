@@ -155,4 +155,41 @@ TEST(ElementeTransfer, NumeleSiNumereleFisieruluiSeVerifica) {
     EXPECT_EQ(c.gazda.BlocuriNeeliberate(), 0u);
 }
 
+// Numbers no drawing has are refused per entry and told; the codes the host keeps in 16 bits are never narrowed.
+TEST(ElementeTransfer, NumereleFaraCladireSeRefuza) {
+    const std::string unghi = "unghiul e în radiani, între -10000 și 10000";
+    const std::string raport = "`raport` e între 0 și 1000, iar raza înmulțită cu el rămâne în plan";
+    const struct {
+        std::string intrare;
+        std::string refuz;  // "" when it is made
+    } cazuri[] = {
+        {R"({"t":"arc","o":[0,0],"r":1,"raport":1e308})", "arc: " + raport},
+        {R"({"t":"cerc","o":[0,0],"r":100000,"raport":1e308})", "cerc: " + raport},
+        {R"({"t":"cerc","o":[0,0],"r":100000,"raport":2})", "cerc: " + raport},
+        {R"({"t":"arc","o":[0,0],"r":1,"axa":1e308})", "arc: " + unghi},
+        {R"({"t":"text","p":[1,1],"s":"x","latime":1e308})",
+         "text: `latime` e factorul de lățime al textului, între 0,01 și 100"},
+        {R"({"t":"text","p":[1,1],"s":"x","latime":0.001})",
+         "text: `latime` e factorul de lățime al textului, între 0,01 și 100"},
+        {R"({"t":"text","p":[1,1],"s":"x","unghi":1e308})", "text: " + unghi},
+        {R"({"t":"text","p":[1,1],"s":"x","ancora":65537})", "text: `ancora` nu e un cod al textului"},
+        {R"({"t":"text","p":[1,1],"s":"x","stil":-1})", "text: `stil` nu e un cod al textului"},
+        {R"({"t":"cerc","o":[0,0],"r":10,"raport":1000})", ""},
+        {R"({"t":"text","p":[1,1],"s":"x","latime":100,"unghi":-10000,"ancora":6,"stil":65535})", ""},
+    };
+    for (const auto& caz : cazuri) {
+        SCOPED_TRACE(caz.intrare);
+        Casa c;
+        rapidjson::Document d;
+        d.Parse(("[" + caz.intrare + "]").c_str());
+        setari::ContextDeImport context;
+        setari::RaportDeImport r;
+        ASSERT_EQ(c.InPas([&] {
+            setari::ConstruiesteElementele(d, context, r);
+            return NoError;
+        }), NoError);
+        EXPECT_EQ(r.mesaje, caz.refuz.empty() ? std::vector<std::string>{} : std::vector<std::string>{caz.refuz});
+    }
+}
+
 }  // namespace

@@ -29,7 +29,9 @@ std::string Citeste(const std::filesystem::path& cale) {
 
 TEST(FisierulDeTransfer, VerificarileInOrdineaLor) {
     const auto dosar = teste::DosarNou("transfer-citire");
-    // A transfer file but for one member nested 100,000 deep.
+    // A transfer file but for one member nested 100,000 deep; one whose own counts name more kinds than any writer.
+    std::string numarate;
+    for (int i = 0; i < 65; ++i) numarate += (i > 0 ? ",\"" : "\"") + std::to_string(i) + "\":1";
     const std::string adanc = R"({"format":"kervo-transfer","elemente":[],"x":)" + std::string(100000, '[') +
                               std::string(100000, ']') + "}";
     const struct {
@@ -50,6 +52,8 @@ TEST(FisierulDeTransfer, VerificarileInOrdineaLor) {
         {"text-versiune.kervo", R"({"format":"kervo-transfer","versiune_format":"2","elemente":[]})", ""},
         {"obiect.kervo", R"({"format":"kervo-transfer","elemente":{}})", "fișierul n-are elemente"},
         {"fara.kervo", R"({"format":"kervo-transfer"})", "fișierul n-are elemente"},
+        {"numarate.kervo", R"({"format":"kervo-transfer","elemente":[],"numarate":{)" + numarate + "}}",
+         "nu e un fișier de transfer Kervo"},
     };
     for (const auto& caz : cazuri) {
         SCOPED_TRACE(caz.nume);
@@ -98,12 +102,17 @@ TEST(FisierulDeTransfer, MarimeaSeVerificaInainteDeCitire) {
     EXPECT_EQ(Citeste(mare), "nu pot citi fișierul „" + mare.string() + "”");
 }
 
+// The consent describes what the file holds, counted from its elements by kind, whatever the file says it counts.
 TEST(FisierulDeTransfer, DescriereaSiRezumatul) {
+    std::string texte;
+    for (int i = 0; i < 3000; ++i) texte += R"({"t":"text","p":[1,1],"s":"x"},)";
     rapidjson::Document document;
-    document.Parse(R"({"proiect":"Casa","archicad":28,"scris":"2026-03-14 09:05",)"
-                   R"("atribute":{"etaje":{"lista":[{},{},{}]}},"numarate":{"linie":120,"text":7}})");
+    document.Parse((R"({"proiect":"Casa","archicad":28,"scris":"2026-03-14 09:05",)"
+                    R"("atribute":{"etaje":{"lista":[{},{},{}]}},"numarate":{"linie":1},"elemente":[)" +
+                    texte + R"({"t":"linie"},{"t":"zid"},{"t":"x\ny"},7]})")
+                       .c_str());
     EXPECT_EQ(setari::DescrieFisierulDeTransfer(document),
-              "proiectul „Casa” din Archicad 28 (scris 2026-03-14 09:05): 3 etaje, 120 linie, 7 text");
+              "proiectul „Casa” din Archicad 28 (scris 2026-03-14 09:05): 3 etaje, 3 alte intrări, 1 linie, 3000 text");
     document.Parse(R"({"numarate":{"arc":0,"cerc":-2,"linie":1.5}})");
     EXPECT_EQ(setari::DescrieFisierulDeTransfer(document), "proiectul „” din Archicad 0 (scris ): 0 etaje, nimic");
     EXPECT_EQ(setari::RezumaNumaratoarea({{"text", 7}, {"arc", 3}, {"cerc", 0}}), "3 arc, 7 text");

@@ -40,6 +40,10 @@ constexpr std::size_t kTextMaxim = 20000;
 constexpr std::size_t kPuncteMaxime = 2000000;
 constexpr double kOTura = 2.0 * std::numbers::pi;
 constexpr std::string_view kPoligonGresit = "poligonul intrării nu ține laolaltă";
+// An angle in radians no drawing needs more of (a few turns at most); and the widest ratio of an ellipse's axes.
+constexpr double kUnghiMaxim = 1e4;
+constexpr std::string_view kUnghiGresit = "unghiul e în radiani, între -10000 și 10000";
+constexpr double kRaportMaxim = 1000.0;
 
 // Attribute names read once per write: every element of a layer or line type asks for the same few.
 class NumeAtribute {
@@ -166,10 +170,27 @@ bool Numar(const CitireElement& c, std::string_view cheie, double implicit, doub
     return std::isnan(citit);  // IaNumar sets every number it finds: still NaN, no number was there
 }
 
+// A number of the entry within [minim, maxim]: as Numar, and one outside refuses the entry with `mesaj`.
+bool NumarIntre(const CitireElement& c, std::string_view cheie, double implicit, double minim, double maxim,
+                std::string_view mesaj, double& x) {
+    if (!Numar(c, cheie, implicit, x)) return false;
+    if (x >= minim && x <= maxim) return true;
+    c.intrare.Refuza(mesaj);
+    return false;
+}
+
+// A code the host keeps in T: the default when not given as an integer; one that T does not hold refuses the
+// entry, never narrowed into another code.
 template <typename T>
-T Intreg(const CitireElement& c, std::string_view cheie, T implicit) {
+bool Intreg(const CitireElement& c, std::string_view cheie, T& x) {
     std::int32_t n = 0;
-    return comenzi::IaIntreg(c.intrare.Valoare(), cheie, n) ? static_cast<T>(n) : implicit;
+    if (!comenzi::IaIntreg(c.intrare.Valoare(), cheie, n)) return true;
+    if (n < std::numeric_limits<T>::min() || n > std::numeric_limits<T>::max()) {
+        c.intrare.Refuza("`" + std::string(cheie) + "` nu e un cod al textului");
+        return false;
+    }
+    x = static_cast<T>(n);
+    return true;
 }
 
 // A pen of the file: its number where it fits the host's 16 bits, else the default.
@@ -226,8 +247,15 @@ bool CitesteLiniaDinFisier(CitireElement& c) {
 template <typename Arc>
 bool CitesteArcul(const CitireElement& c, Arc& a) {
     if (!CitesteLinia(c, a.linePen, a.ltypeInd) || !CitestePerecheaDinFisier(c.intrare.Valoare(), "o", a.origC)) return false;
-    if (!Numar(c, "r", 1.0, a.r) || !Numar(c, "axa", 0.0, a.angle) || !Numar(c, "raport", 1.0, a.ratio)) return false;
-    if (!(a.r > 0.0 && a.r <= modelare::kCoordonataMaxima) || !(a.ratio > 0.0)) return false;
+    if (!Numar(c, "r", 1.0, a.r) || !NumarIntre(c, "axa", 0.0, -kUnghiMaxim, kUnghiMaxim, kUnghiGresit, a.angle) ||
+        !Numar(c, "raport", 1.0, a.ratio))
+        return false;
+    if (!(a.r > 0.0 && a.r <= modelare::kCoordonataMaxima)) return false;
+    // The other semi-axis is the radius times the ratio: it too lies within the plan.
+    if (!(a.ratio > 0.0 && a.ratio <= kRaportMaxim && a.r * a.ratio <= modelare::kCoordonataMaxima)) {
+        c.intrare.Refuza("`raport` e între 0 și 1000, iar raza înmulțită cu el rămâne în plan");
+        return false;
+    }
     if (!Numar(c, "de_la", 0.0, a.begAng) || !Numar(c, "pana_la", kOTura, a.endAng)) return false;
     a.reflected = comenzi::EsteAdevarat(c.intrare.Valoare(), "oglindit");
     return true;
@@ -285,12 +313,14 @@ bool CitesteTextulDinFisier(CitireElement& c) {
     x.pen = Creion(c, "creion", 1);
     if (!CitestePerecheaDinFisier(c.intrare.Valoare(), "p", x.loc)) return false;
     double mm = 2.5;
-    if (!Numar(c, "mm", 2.5, mm) || !Numar(c, "unghi", 0.0, x.angle)) return false;
+    if (!Numar(c, "mm", 2.5, mm) || !NumarIntre(c, "unghi", 0.0, -kUnghiMaxim, kUnghiMaxim, kUnghiGresit, x.angle))
+        return false;
     x.size = mm > 500.0 ? 500.0 : (mm > 0.1 ? mm : 0.1);
-    x.anchor = Intreg<short>(c, "ancora", x.anchor);
-    x.just = Intreg<short>(c, "aliniere", x.just);
-    x.faceBits = Intreg<unsigned short>(c, "stil", x.faceBits);
-    if (!Numar(c, "latime", 1.0, x.widthFactor) || !Numar(c, "rinduri", x.spacing, x.spacing)) return false;
+    if (!Intreg(c, "ancora", x.anchor) || !Intreg(c, "aliniere", x.just) || !Intreg(c, "stil", x.faceBits)) return false;
+    if (!NumarIntre(c, "latime", 1.0, 0.01, 100.0, "`latime` e factorul de lățime al textului, între 0,01 și 100",
+                    x.widthFactor) ||
+        !Numar(c, "rinduri", x.spacing, x.spacing))
+        return false;
     x.fixedSize = comenzi::EsteAdevarat(c.intrare.Valoare(), "fix");
     // The words keep their line breaks and tabs; any other hidden character refuses the entry.
     std::string cuvinte;
@@ -405,6 +435,16 @@ bool CitesteArcele(comenzi::CitireOperatie& citire, std::size_t n, std::vector<A
 std::string NumeleFeluluiDeElement(API_ElemTypeID tip) {
     const FelDeElement* fel = FelulCuTipul(tip);
     return fel != nullptr ? std::string(fel->t) : "";
+}
+
+NumaratoareElemente NumaraElementeleDinFisier(const rapidjson::Value& document) {
+    NumaratoareElemente numarate;
+    comenzi::CitireOperatie(document).Lista("elemente", {}, [&](comenzi::CitireOperatie& intrare) {
+        std::string t;
+        const FelDeElement* fel = NumeleDinFisier(intrare.Valoare(), "t", t).empty() ? FelulCuNumele(t) : nullptr;
+        ++numarate[fel != nullptr ? std::string(fel->t) : std::string("alte intrări")];
+    });
+    return numarate;
 }
 
 std::string TextulDinMemo(const API_ElementMemo& memo) {

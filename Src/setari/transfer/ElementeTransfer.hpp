@@ -28,6 +28,10 @@ void ScriePoligonul(comenzi::Scriitor& scriitor, const API_ElementMemo& memo, co
 // A text's words from its memo, in UTF-8; "" when none.
 std::string TextulDinMemo(const API_ElementMemo& memo);
 
+// What the document's `elemente` holds, counted by kind: the kinds the file carries by their "t", any other entry as
+// "alte intrări". The consent describes the file by this, never by what the file says it counts.
+NumaratoareElemente NumaraElementeleDinFisier(const rapidjson::Value& document);
+
 // Every entry of `elemente` in order, each made or counted among the refused of its kind with the host's code.
 void ConstruiesteElementele(const rapidjson::Value& elemente, ContextDeImport& context, RaportDeImport& raport);
 

@@ -9,6 +9,7 @@
 #include "platforma/Amprenta.hpp"
 #include "platforma/Fisiere.hpp"
 #include "setari/CiteazaText.hpp"
+#include "setari/transfer/ElementeTransfer.hpp"
 #include "text/Text.hpp"
 
 namespace setari {
@@ -22,10 +23,12 @@ constexpr std::string_view kPreaMare = "fișierul e prea mare (peste 1 GB)";
 constexpr std::size_t kVersiuneCitata = 60;
 // The most kinds a summary names: the file may count kinds by the thousand.
 constexpr std::size_t kFeluriRezumate = 10;
+// The most kinds a file's own counts may name: a writer counts the handful of kinds it carries.
+constexpr std::size_t kFeluriNumarate = 64;
 
 // What the file says of itself, read before anything of its content: its form and version, the add-on and the
-// project that wrote it and when, the stories and element counts it carries. Every text of it that the consent
-// dialog or a refusal quotes is one line, read as a name; the kinds it counts too.
+// project that wrote it and when, the stories it carries. Every text of it that the consent dialog or a refusal
+// quotes is one line, read as a name; the kinds it says it counts too.
 struct AntetTransfer {
     std::string format, addon, proiect, scris;
     bool are_versiune = false;
@@ -33,7 +36,6 @@ struct AntetTransfer {
     std::int32_t archicad = 0;
     bool are_elemente = false;
     std::size_t etaje = 0;
-    NumaratoareElemente numarate;
 };
 
 // "" or the refusal of a text that does not show as itself; the fields read before it are kept.
@@ -50,13 +52,9 @@ std::string CitesteAntetul(const rapidjson::Value& document, AntetTransfer& ante
             etaje.Lista("lista", {}, [&](comenzi::CitireOperatie&) { ++antet.etaje; });
         });
     });
-    citire.Membrii("numarate", "", "", [&](std::string_view fel, comenzi::CitireOperatie& numar) -> std::string {
-        if (std::string refuz = comenzi::VerificaNumeleVazut("numarate", fel); !refuz.empty()) return refuz;
-        std::int64_t n = 0;
-        if (numar.EsteIntreg() && numar.Intreg(n, "").Refuz().empty())
-            antet.numarate.emplace(std::string(fel), static_cast<std::int32_t>(n));
-        return "";
-    });
+    // What the file says it counts is checked as names and bounded, never told: the consent counts `elemente`.
+    citire.Membrii("numarate", {.maxim = kFeluriNumarate, .prea_multe = kNuETransfer},
+                   [&](std::string_view fel, comenzi::CitireOperatie&) { return comenzi::VerificaNumeleVazut("numarate", fel); });
     return citire.Refuz();
 }
 
@@ -96,7 +94,8 @@ std::string DescrieFisierulDeTransfer(const rapidjson::Value& document) {
     AntetTransfer antet;
     CitesteAntetul(document, antet);  // a file the reader accepted: every text of it passed
     return "proiectul " + CiteazaText(antet.proiect) + " din Archicad " + std::to_string(antet.archicad) + " (scris " +
-           antet.scris + "): " + std::to_string(antet.etaje) + " etaje, " + RezumaNumaratoarea(antet.numarate);
+           antet.scris + "): " + std::to_string(antet.etaje) + " etaje, " +
+           RezumaNumaratoarea(NumaraElementeleDinFisier(document));
 }
 
 std::string RezumaNumaratoarea(const NumaratoareElemente& numaratoare) {
