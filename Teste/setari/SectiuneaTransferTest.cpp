@@ -112,6 +112,26 @@ TEST_F(SectiuneaTransfer, FisierulSchimbatDupaAcordNuSeConstruieste) {
     EXPECT_EQ(casa_.gazda.Modelul().etaje.size(), etaje);
 }
 
+// Approved in the chat, the import builds the file the proposal described: one swapped in between, under the same
+// description, is refused when "da" comes.
+TEST_F(SectiuneaTransfer, FisierulSchimbatIntrePropunereSiDaNuSeConstruieste) {
+    const std::string descarcari = Descarcari();
+    const auto fisier = [](const std::string& x) {
+        return R"({"format":"kervo-transfer","versiune_format":1,"proiect":"Casa","atribute":{},)"
+               R"("elemente":[{"t":"linie","a":[0,0],"b":[)" + x + R"(,1]}]})";
+    };
+    Pune(descarcari, "casa.kervo", fisier("1"));
+    const rapidjson::Document propusa = teste::Json(casa_.Modifica(teste::Cerere(Op("importa", R"("nume":"casa")"), R"("acord":"chat")")));
+    ASSERT_TRUE(propusa.HasMember("propunere"));
+    Pune(descarcari, "casa.kervo", fisier("70"));
+    const std::size_t elemente = casa_.gazda.Modelul().elemente.Numar();
+    const rapidjson::Document r =
+        teste::Json(casa_.Modifica(std::string(R"({"propunere":")") + propusa["propunere"].GetString() + R"("})"));
+    ASSERT_EQ(r["erori"].Size(), 1u);
+    EXPECT_NE(std::string(r["erori"][0].GetString()).find("s-a schimbat după ce ai văzut ce aduce"), std::string::npos);
+    EXPECT_EQ(casa_.gazda.Modelul().elemente.Numar(), elemente);
+}
+
 // The consent names what the file changes of what the project has: the stories it renames or moves and the
 // layers whose state it sets; a file that writes back what is there adds nothing to it.
 TEST_F(SectiuneaTransfer, AcordulSpuneCeSeSchimbaDinCeExista) {

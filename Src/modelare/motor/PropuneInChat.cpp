@@ -65,6 +65,12 @@ std::string PropuneInChat(const std::vector<Operatie>& operatii, const rapidjson
                                             static_cast<rapidjson::SizeType>(operatie.descriere.size()), alocator),
                            alocator);
     continut.AddMember("descrieri", descrieri, alocator);
+    // The files and sources the operations read, by their digests then: what the user approves is what they saw,
+    // whatever lies on disk when "da" comes.
+    rapidjson::Value amprente(rapidjson::kArrayType);
+    for (const Operatie& operatie : operatii)
+        amprente.PushBack(rapidjson::Value(operatie.setare.amprenta.c_str(), alocator), alocator);
+    continut.AddMember("amprente", amprente, alocator);
     const std::string id = legatura::CreeazaPropunere(kFelPropunere, ScrieJsonInText(continut));
 
     const std::vector<API_Guid> guiduri = ElementeleNumite(operatii);
@@ -90,16 +96,20 @@ std::string PropuneInChat(const std::vector<Operatie>& operatii, const rapidjson
     return raspuns.Gata();
 }
 
-std::string VerificaPropunerea(const rapidjson::Value& continut, const std::vector<Operatie>& operatii) {
+std::string VerificaPropunerea(const rapidjson::Value& continut, std::vector<Operatie>& operatii) {
     // One text per operation, each the operation's description now; any other form does not match either.
     constexpr std::string_view kNepotrivita =
         "propunerea nu se mai potrivește cu modelul (s-a schimbat de la propunere); propune din nou";
-    std::vector<std::string> descrieri;
+    const comenzi::RegulaListei regula{.lipsa = kNepotrivita, .forma = kNepotrivita, .element = kNepotrivita};
+    std::vector<std::string> descrieri, amprente;
     comenzi::CitireOperatie citire(continut);
-    citire.Texte("descrieri", descrieri, {.lipsa = kNepotrivita, .forma = kNepotrivita, .element = kNepotrivita});
-    if (!citire.Refuz().empty() || descrieri.size() != operatii.size()) return std::string(kNepotrivita);
+    citire.Texte("descrieri", descrieri, regula).Texte("amprente", amprente, regula);
+    if (!citire.Refuz().empty() || descrieri.size() != operatii.size() || amprente.size() != operatii.size())
+        return std::string(kNepotrivita);
     for (std::size_t i = 0; i < operatii.size(); ++i)
         if (descrieri[i] != operatii[i].descriere) return std::string(kNepotrivita);
+    // Each operation builds what the user approved: a file or source changed since is refused when it runs.
+    for (std::size_t i = 0; i < operatii.size(); ++i) operatii[i].setare.amprenta = amprente[i];
     return {};
 }
 

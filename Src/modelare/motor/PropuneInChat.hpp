@@ -18,7 +18,8 @@ std::string PropuneInChat(const std::vector<Operatie>& operatii, const rapidjson
                           const std::string& cererea_omului, const std::string& motiv_plan);
 
 // What the approved proposal runs: the stored payload's checks against the operations prepared again. ""
-// when they are the ones the user saw; else the error that stops the command before anything changes.
-std::string VerificaPropunerea(const rapidjson::Value& continut, const std::vector<Operatie>& operatii);
+// when they are the ones the user saw, each operation then bound to the digest of the file or source it read
+// when proposed; else the error that stops the command before anything changes.
+std::string VerificaPropunerea(const rapidjson::Value& continut, std::vector<Operatie>& operatii);
 
 }  // namespace modelare
