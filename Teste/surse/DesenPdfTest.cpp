@@ -20,6 +20,7 @@
 #include "serviciu/Propuneri.hpp"
 #include "surse/pdf/CreioanePdf.hpp"
 #include "surse/pdf/OperatiePdf.hpp"
+#include "surse/pdf/RefacerePdf.hpp"
 #include "text/Text.hpp"
 
 namespace {
@@ -279,21 +280,30 @@ TEST_F(DesenPdf, CoordonateleCareNuArataAMetriRefuzaOperatia) {
     EXPECT_EQ(r["create"].GetInt(), 3);
 }
 
-// A redraw's code is 1 to 20 bytes wherever it comes, as the deletion takes it: none is drawn that could not be
-// deleted, and the code the deletion takes is taken at the proposal and in the batches.
-TEST_F(DesenPdf, CodulRefaceriiAre1La20Octeti) {
+// A redraw's code is 1 to 20 bytes of letters, digits, ".", "_" and "-" wherever it comes, as the deletion takes
+// it: none is drawn that could not be deleted, and no code holds " - ", which would make one code's layers begin
+// with another's prefix ("X - Y" drawing on "KERVO-PDF X - Y - ...", which a deletion of "X" would take).
+TEST_F(DesenPdf, CodulRefaceriiAre1La20OctetiDinLitereCifreSiSemneleLui) {
     const simulata::Model inainte = gazda.Modelul();
-    const std::string lung(21, 'R'), cel_mai_lung(20, 'R');
-    const std::string refuz = "eroare: `cod` = codul refacerii, 1–20 octeți";
+    const std::string refuz = "eroare: `cod` = codul refacerii, 1–20 octeți: litere, cifre, „.”, „_” și „-”";
+    const std::string refuz_sterge = "eroare: `sterge` = codul refacerii (R-...)";
+    const std::string id = Propune("R-1");
+    for (const std::string& cod : {std::string(21, 'R'), std::string("X - Y"), std::string("R 1"), std::string("R/1"),
+                                  std::string("Ș-1"), std::string("R*1"), std::string("R-1 ")}) {
+        EXPECT_EQ(Ruleaza("desen_pdf", R"({"pregateste":{"cod":")" + cod + "\"}}"), refuz) << cod;
+        EXPECT_EQ(Lot(cod, id, 0, kOperatiiLot0, std::string(R"(,"categorii":)") + kCategorii), refuz) << cod;
+        EXPECT_EQ(Ruleaza("desen_pdf", R"({"sterge":")" + cod + "\"}"), refuz_sterge) << cod;
+    }
     EXPECT_EQ(Ruleaza("desen_pdf", R"({"pregateste":{"cod":""}})"), refuz);
-    EXPECT_EQ(Ruleaza("desen_pdf", R"({"pregateste":{"cod":")" + lung + "\"}}"), refuz);
     EXPECT_EQ(Ruleaza("desen_pdf", R"({"pregateste":{"cod":")" + std::string(100000, 'R') + "\"}}"),
               "eroare: `cod` are peste 255 de caractere");
-    const std::string id = Propune(cel_mai_lung);
-    EXPECT_EQ(Lot(lung, id, 0, kOperatiiLot0, std::string(R"(,"categorii":)") + kCategorii), refuz);
     EXPECT_TRUE(gazda.Modelul() == inainte);
-    EXPECT_EQ(teste::Json(Lot(cel_mai_lung, id, 0, kOperatiiLot0, std::string(R"(,"categorii":)") + kCategorii))["create"].GetInt(), 5);
-    EXPECT_EQ(teste::Json(Ruleaza("desen_pdf", R"({"sterge":")" + cel_mai_lung + "\"}"))["sterse"].GetInt(), 5);
+    for (const std::string& cod : {std::string(20, 'R'), std::string("a.b_C-9")}) {
+        const std::string propunere = Propune(cod);
+        EXPECT_EQ(teste::Json(Lot(cod, propunere, 0, kOperatiiLot0, std::string(R"(,"categorii":)") + kCategorii))["create"].GetInt(),
+                  5) << cod;
+        EXPECT_EQ(teste::Json(Ruleaza("desen_pdf", R"({"sterge":")" + cod + "\"}"))["sterse"].GetInt(), 5) << cod;
+    }
 }
 
 TEST_F(DesenPdf, UnLotCareNuSeDeseneazaNuEFacutSiNuPastreazaCategoriile) {
@@ -510,15 +520,30 @@ namespace {
 // nothing; no category takes the hiding layer's name.
 TEST_F(DesenPdf, StratulAscunsEStratNouSauAlRefaceriiSiNuSeGoleste) {
     const std::size_t elemente = gazda.Modelul().elemente.Numar();
-    const std::string refuz = "eroare: `ascunde_etaj.strat` e un strat nou sau „KERVO-PDF R-1 - ascuns”";
-    for (const char* strat : {"Pereți - interior", "KERVO-PDF R-1 - Pereti", "KERVO-PDF R-2 - ascuns"})
+    const std::string refuz =
+        "eroare: `ascunde_etaj.strat` e „KERVO-PDF R-1 - ascuns” sau un strat nou al cărui nume nu începe cu „KERVO-”";
+    // The map's layer among them, new or not: the map would show it, and its removal delete what is parked there.
+    for (const char* strat : {"Pereți - interior", "KERVO-PDF R-1 - Pereti", "KERVO-PDF R-2 - ascuns", "KERVO-Harta",
+                              "kervo-harta veche", "Kervo-pdf R-1 - ascuns"})
         EXPECT_EQ(Lot("R-1", Propune("R-1"), 0, kOperatiiLot0,
                       std::string(R"(,"categorii":)") + kCategorii + R"(,"ascunde_etaj":{"strat":")" + strat + "\"}"),
                   refuz)
             << strat;
-    EXPECT_EQ(Lot("R-1", Propune("R-1"), 0, kOperatiiLot0,
-                  R"(,"categorii":[{"id":1,"strat":"KERVO-PDF R-1 - ascuns"}])"),
-              "eroare: o categorie nu poate lua stratul „KERVO-PDF R-1 - ascuns”: e al etajului ascuns");
+    struct Categorie {
+        const char* strat;
+        std::string refuz;
+    };
+    for (const Categorie& c :
+         {Categorie{"KERVO-PDF R-1 - ascuns", "o categorie nu poate lua stratul „KERVO-PDF R-1 - ascuns”: e al etajului ascuns"},
+          Categorie{"KERVO-PDF R-1 - Y - ascuns", "o categorie nu poate lua stratul „KERVO-PDF R-1 - Y - ascuns”: un nume "
+                                                  "care se termină în „ - ascuns” e al unui etaj ascuns"},
+          Categorie{"Pereți - ascuns",
+                    "o categorie nu poate lua stratul „Pereți - ascuns”: un nume care se termină în „ - ascuns” e al unui "
+                    "etaj ascuns"}})
+        EXPECT_EQ(Lot("R-1", Propune("R-1"), 0, kOperatiiLot0,
+                      std::string(R"(,"categorii":[{"id":1,"strat":")") + c.strat + "\"}]"),
+                  "eroare: " + c.refuz)
+            << c.strat;
     EXPECT_EQ(gazda.Modelul().elemente.Numar(), elemente);
     EXPECT_EQ(Strat("Pereți - interior")->flaguri.Are(simulata::FanionStrat::Ascuns), false);
 
@@ -544,6 +569,132 @@ TEST_F(DesenPdf, StratulAscunsEStratNouSauAlRefaceriiSiNuSeGoleste) {
               R"({"sterse":10,"puse_inapoi_pe_straturile_lor":0,"raman_pe_stratul_ascuns":)" + std::to_string(parcate) + "}");
     EXPECT_EQ(PeStrat("KERVO-PDF R-1 - ascuns"), parcate);
     EXPECT_EQ(gazda.Modelul().elemente.Numar(), elemente);
+}
+
+// The story's own elements parked on another code's hiding layer are never taken by a deletion by layer, though the
+// layer's name begins with the deleted code's prefix, whatever its flags, with or without a record of the code: a
+// name that ends " - ascuns", or the layer a live record parked its story on.
+TEST_F(DesenPdf, StergereaDupaStraturiNuIaStratulAscunsAlAltuiCod) {
+    constexpr int kDesenate[] = {15, 18, 19, 20, 21, 22};  // the kinds a deletion by layer takes
+    struct Caz {
+        std::string strat;
+        std::uint32_t flaguri;
+        bool refacere;            // "X" approved, its one batch drawing nothing
+        std::string parcat_de;    // a live record of that code remembers parking its story there
+    };
+    const std::vector<Caz> cazuri = {
+        {"KERVO-PDF X - Y - ascuns", 0, false, ""},
+        {"KERVO-PDF X - Y - ascuns", APILay_Hidden, false, ""},
+        {"KERVO-PDF X - Y - ascuns", 0, true, ""},
+        {"KERVO-PDF X - Y - ascuns", APILay_Hidden | APILay_Locked, true, ""},
+        {"KERVO-PDF X - parcare", 0, true, "Y"},
+    };
+    const simulata::Model casa = gazda.Modelul();
+    for (const Caz& caz : cazuri) {
+        // The ground floor parked there, as a hiding leaves it; the project opened again.
+        simulata::Model model = casa;
+        int index = 0;
+        for (const simulata::Atribut& a : model.atribute)
+            if (a.tip == simulata::TipAtribut::Strat) index = std::max(index, a.index);
+        model.atribute.push_back(
+            {simulata::TipAtribut::Strat, index + 1, GS::UniString::DinUtf8(caz.strat), {caz.flaguri}, {}, {}});
+        std::stable_sort(model.atribute.begin(), model.atribute.end(), [](const auto& a, const auto& b) {
+            return std::pair(a.tip, a.index) < std::pair(b.tip, b.index);
+        });
+        std::vector<GS::Guid> parter;
+        int desenate = 0;
+        for (const simulata::Element& e : model.elemente)
+            if (e.baza == simulata::IdBaza::Plan && e.etaj == 0) {
+                parter.push_back(e.guid);
+                desenate += std::ranges::count(kDesenate, static_cast<int>(e.tip));
+            }
+        ASSERT_GT(desenate, 0) << "the ground floor has elements of the kinds deleted by layer";
+        for (const GS::Guid& guid : parter) model.elemente.Gaseste(guid)->strat = index + 1;
+        gazda.DeschideModelul(std::move(model));
+        if (caz.refacere) {
+            const rapidjson::Document r = teste::Json(Lot("X", Propune("X"), 0, R"([{"t":"l","c":9,"p":[0,0,1,1]}])",
+                                                          R"(,"categorii":[{"id":1,"strat":"KERVO-PDF X - Linii"}])"));
+            ASSERT_EQ(r["create"].GetInt(), 0);
+        }
+        if (!caz.parcat_de.empty()) surse::RefacerilePdf()[caz.parcat_de].strat_ascuns = caz.strat;
+        const simulata::Model inainte = gazda.Modelul();
+        EXPECT_EQ(Ruleaza("desen_pdf", R"({"sterge":"X"})"),
+                  R"({"sterse":0,"puse_inapoi_pe_straturile_lor":0,"raman_pe_stratul_ascuns":0})")
+            << caz.strat << " " << caz.flaguri;
+        EXPECT_TRUE(gazda.Modelul() == inainte) << caz.strat << " " << caz.flaguri;
+        EXPECT_EQ(PeStrat(caz.strat), parter.size());
+    }
+}
+
+// A batch that draws nothing (no operation, every one refused, every hatch refused by the host) leaves no undo step:
+// the user's next Undo takes the change before it. The batch is answered as any other: done, its errors, `gata` and
+// the announcement when it is the last. The layers and fills its step made went with it: the categories it brought
+// are made again by the next batch's step, never drawn on by the index of a layer that is gone.
+TEST_F(DesenPdf, UnLotCareNuDeseneazaNimicNuLasaPasInUndo) {
+    const std::string id = Propune("R-1");
+    ASSERT_EQ(teste::Json(Lot("R-1", id, 0, kOperatiiLot0, std::string(R"(,"categorii":)") + kCategorii))["create"].GetInt(), 5);
+    const simulata::Model dupa_primul = gazda.Modelul();
+    const std::vector<GS::UniString> pasi = gazda.NumelePasilor();
+    const std::string categorie = R"(,"categorii":[{"id":3,"strat":"KERVO-PDF R-1 - Nou","culoare":"#FF0000"}])";
+    const std::string model = R"("model":{"nume":"Hasura R","linii":[{"unghi":45,"pas":0.2,"decalaj":0,"x":0,"y":0}]})";
+    struct Caz {
+        std::string operatii;
+        std::vector<std::string> erori;
+        bool regularizare_refuzata = false;
+    };
+    const std::vector<Caz> cazuri = {
+        {"[]", {}},
+        {R"([{"t":"l","c":9,"p":[0,0,1,1]},{"t":"l","c":3,"p":[0,0,1]}])",
+         {"operația 0: categoria 9 nu există", "operația 1: puncte greșite"}},
+        {R"([{"t":"h","c":3,"r":[[20,20,22,22,22,20,20,22]],)" + model + "}]",
+         {"operația 0: Archicad a refuzat (cod -2130313211)"},
+         true},
+    };
+    for (std::size_t i = 0; i < cazuri.size(); ++i) {
+        if (cazuri[i].regularizare_refuzata)
+            gazda.ImpuneCodul(api::IdOperatie::RegularizeazaPoligonul, 1, api::kRefuzat);
+        const std::string raspuns = Lot("R-1", id, static_cast<int>(i) + 1, cazuri[i].operatii, categorie);
+        const rapidjson::Document r = teste::Json(raspuns);
+        ASSERT_TRUE(r.HasMember("create")) << raspuns;
+        EXPECT_EQ(r["create"].GetInt(), 0) << i;
+        EXPECT_EQ(r["loturi_facute"].GetInt(), static_cast<int>(i) + 2) << i;
+        std::vector<std::string> erori;
+        for (const auto& e : r["erori"].GetArray()) erori.emplace_back(e.GetString());
+        EXPECT_EQ(erori, cazuri[i].erori) << i;
+        EXPECT_EQ(gazda.NumelePasilor(), pasi) << i;
+        EXPECT_TRUE(gazda.Modelul() == dupa_primul) << i << ": the layer and the fill went with the step";
+        EXPECT_EQ(Lot("R-1", id, static_cast<int>(i) + 1, "[]"), R"({"create":0,"deja":true})") << i;
+    }
+
+    // The user makes a layer, which takes the index the dropped layer had; the next batch draws in category 3 all
+    // the same, on its own layer made again.
+    ASSERT_EQ(teste::PasAnulabil([&] {
+                  return gazda.SchimbaModelul([](simulata::Model& m) {
+                      int index = 0;
+                      for (const simulata::Atribut& a : m.atribute)
+                          if (a.tip == simulata::TipAtribut::Strat) index = std::max(index, a.index);
+                      m.atribute.push_back(
+                          {simulata::TipAtribut::Strat, index + 1, GS::UniString::DinUtf8("Al meu"), {}, {}, {}});
+                  });
+              }),
+              NoError);
+    const std::string linie = R"([{"t":"l","c":3,"p":[0,40,5,40]}])";
+    const int urmatorul = static_cast<int>(cazuri.size()) + 1;
+    ASSERT_EQ(teste::Json(Lot("R-1", id, urmatorul, linie))["create"].GetInt(), 1);
+    EXPECT_EQ(PeStrat("KERVO-PDF R-1 - Nou"), 1u);
+    EXPECT_EQ(PeStrat("Al meu"), 0u);
+
+    // The last batch, drawing nothing: done, the redraw announced, no step; Undo takes the batch before it.
+    const std::size_t numar_pasi = gazda.NumelePasilor().size();
+    const rapidjson::Document r = teste::Json(Lot("R-1", id, urmatorul + 1, R"([{"t":"l","c":9,"p":[0,0,1,1]}])",
+                                                  R"(,"loturi":)" + std::to_string(urmatorul + 2)));
+    EXPECT_EQ(r["create"].GetInt(), 0);
+    EXPECT_TRUE(r["gata"].GetBool());
+    EXPECT_NE(JurnalulNou().find("am refăcut desenul din PDF: 6 elemente pe straturile KERVO-PDF R-1"), std::string::npos);
+    EXPECT_EQ(gazda.NumelePasilor().size(), numar_pasi);
+    ASSERT_TRUE(gazda.Anuleaza());
+    EXPECT_EQ(PeStrat("KERVO-PDF R-1 - Nou"), 0u);
+    EXPECT_NE(Strat("Al meu"), nullptr);
 }
 
 }  // namespace

@@ -175,6 +175,10 @@ TEST_F(HartaSub, RefuzuriInainteDeOriceSchimbare) {
         {R"({"strat":"KERVO-PDF R-1 - ascuns"})", "`strat` e stratul hărții: începe cu „KERVO-”, nu cu „KERVO-PDF ”"},
         {R"({"strat":"KERVO-PDF R-1 - Cotare","actiune":"scoate"})",
          "`strat` e stratul hărții: începe cu „KERVO-”, nu cu „KERVO-PDF ”"},
+        // The host's names are one ignoring case: these are the redraws' layers too.
+        {Pune(R"(,"strat":"KERVO-pdf R-1 - ascuns")"), "`strat` e stratul hărții: începe cu „KERVO-”, nu cu „KERVO-PDF ”"},
+        {R"({"strat":"KERVO-Pdf R-1 - Cotare","actiune":"scoate"})",
+         "`strat` e stratul hărții: începe cu „KERVO-”, nu cu „KERVO-PDF ”"},
     };
     for (const Caz& c : cazuri) EXPECT_EQ(Ruleaza("harta_sub", c.parametri), "eroare: " + c.eroare) << c.parametri;
     EXPECT_TRUE(gazda.Modelul() == inainte);

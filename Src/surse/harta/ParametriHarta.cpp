@@ -15,6 +15,7 @@
 #include "json/ArataAMetri.hpp"
 #include "surse/harta/Base64.hpp"
 #include "surse/harta/MarimeaJpeg.hpp"
+#include "surse/pdf/StraturiPdf.hpp"
 
 namespace surse {
 
@@ -68,7 +69,8 @@ ParametriHarta CitesteParametriiHartii(const std::string& parametri) {
     AruncaRefuzulHartii(citire);
     if (!p.strat.starts_with(kPrefixStratHarta)) throw comenzi::Eroare("`strat` e stratul hărții: începe cu „KERVO-”");
     // The PDF redraws' layers are theirs: the map would show, unlock and empty one (a story parked there among them).
-    if (p.strat.starts_with(kPrefixStraturiPdf))
+    // Any case of the prefix: the host takes such a name for the redraw's own.
+    if (IncepeStratulCu(p.strat, kPrefixStraturiPdf))
         throw comenzi::Eroare("`strat` e stratul hărții: începe cu „KERVO-”, nu cu „KERVO-PDF ”");
     if (p.actiune == "stare" || p.actiune == "scoate") return p;
     if (p.actiune != "pune") throw comenzi::Eroare("actiune necunoscuta: " + p.actiune);

@@ -16,15 +16,6 @@ namespace surse {
 // The most bytes of `strat` a layer's name takes, cut on a whole character.
 inline constexpr std::size_t kMaximNumeStrat = 250;
 
-// One category as the batch sends it, {id, strat, culoare, grosime_mm, intrerupta}.
-struct CategorieCerutaPdf {
-    std::int32_t id = 0;
-    std::string strat;  // cut at kMaximNumeStrat bytes
-    std::string culoare = "#000000";
-    double grosime_mm = 0.0;  // held to 0..5
-    bool intrerupta = false;
-};
-
 // The categories of the batch's `categorii` (a list; anything else brings none), appended to `cerute`. A layer name
 // with a hidden character refuses the reader ("`strat` are caractere de control sau de direcție"); a category
 // without `id` or `strat` sets `refuz` to "o categorie fără `id` sau `strat`" (the first such), which the batch

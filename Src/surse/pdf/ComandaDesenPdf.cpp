@@ -37,7 +37,7 @@ ParametriPregatire CitestePregatirea(const rapidjson::Value& pregateste) {
     bool are_cod = false;
     citire.NumeOptional("cod", p.cod, kPregatesteFaraCod, &are_cod);
     if (!are_cod) citire.Refuza(kPregatesteFaraCod);
-    if (are_cod && (p.cod.empty() || p.cod.size() > kMaximCodRefacere)) citire.Refuza(kCodRefacereGresit);
+    if (are_cod && !EsteCodDeRefacere(p.cod)) citire.Refuza(kCodRefacereGresit);
     citire.NumeOptional("titlu", p.titlu);
     if (!citire.Refuz().empty()) throw comenzi::Eroare(citire.Refuz());
     comenzi::IaIntreg(pregateste, "scara", p.scara);

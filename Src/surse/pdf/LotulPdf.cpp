@@ -1,5 +1,6 @@
 // One batch of an approved redraw: the approval, the story hiding once, then the batch's drawing in one undo step.
 #include <algorithm>
+#include <set>
 
 #include "Api/ApelEtaje.hpp"
 #include "Api/ApelFerestre.hpp"
@@ -23,6 +24,7 @@
 #include "surse/pdf/ComandaDesenPdf.hpp"
 #include "surse/pdf/DesenPdf.hpp"
 #include "surse/pdf/ParametriLotPdf.hpp"
+#include "surse/pdf/StraturiPdf.hpp"
 
 namespace surse {
 
@@ -67,6 +69,7 @@ RefacerePdf& Aproba(const std::string& cod, const std::string& propunere) {
 
 struct Pas {
     std::string eroare;
+    bool gol = false;  // the body made nothing and asked the host to drop the step: no failure
 };
 
 struct AscundereInPas : Pas {
@@ -97,14 +100,22 @@ GSErrCode DeseneazaLotulPdf(void* date) {
         return api::kEroareGenerala;
     }
     // Made apart, and kept only when every category was made: a failed batch leaves the redraw's as they were.
+    // Those of a batch whose step went are made again first, their layers having gone with it, unless this batch
+    // sends their ids anew.
+    std::set<std::int32_t> aduse;
+    for (const CategorieCerutaPdf& ceruta : parametri.categorii) aduse.insert(ceruta.id);
+    std::vector<CategorieCerutaPdf> cerute;
+    for (const auto& [id, amanata] : refacere.categorii_amanate)
+        if (!aduse.contains(id)) cerute.push_back(amanata);
+    cerute.insert(cerute.end(), parametri.categorii.begin(), parametri.categorii.end());
     std::map<std::int32_t, CategoriePdf> facute = refacere.categorii;
-    lot.eroare = FaCategoriilePdf(parametri.categorii, facute, lot.desen.paleta);
+    lot.eroare = FaCategoriilePdf(cerute, facute, lot.desen.paleta);
     if (!lot.eroare.empty()) return api::kEroareGenerala;
-    refacere.categorii = std::move(facute);
-    if (refacere.categorii.empty()) {
+    if (facute.empty()) {
         lot.eroare = "lipsesc categoriile (straturile): primul lot le aduce";
         return api::kEroareGenerala;
     }
+    std::swap(refacere.categorii, facute);  // `facute` now holds the redraw's categories before this batch
     std::vector<API_Guid> facute_de_operatie;
     for (std::size_t i = 0; i < parametri.operatii.size(); ++i) {
         facute_de_operatie.clear();
@@ -116,24 +127,35 @@ GSErrCode DeseneazaLotulPdf(void* date) {
         refacere.create.insert(refacere.create.end(), facute_de_operatie.begin(), facute_de_operatie.end());
         ++lot.create;
     }
-    return NoError;
+    if (lot.create > 0) {
+        refacere.categorii_amanate.clear();
+        return NoError;
+    }
+    // Nothing drawn: the host's general error drops the step, so that the user's next Undo is not spent on a step
+    // that undoes nothing. The layers and fills it made go with it: the categories are asked again of the next
+    // batch's step, never kept by the indices of layers that are gone.
+    refacere.categorii = std::move(facute);
+    for (const CategorieCerutaPdf& ceruta : cerute) refacere.categorii_amanate[ceruta.id] = ceruta;
+    lot.gol = true;
+    return api::kEroareGenerala;
 }
 
-// The story is parked on a layer of its own: a new one (not the redraws'), or the redraw's hiding layer by its one
-// name. An existing layer would be hidden for good with the user's own elements on it, and a redraw's layer would
-// be emptied by its deletion.
+// The story is parked on a layer of its own: the redraw's hiding layer by its one name, or a new one that is none
+// of the add-on's ("KERVO-..."). An existing layer would be hidden for good with the user's own elements on it, a
+// redraw's layer would be emptied by its deletion, and the map's would be shown and emptied by the map.
 void VerificaStratulAscuns(const std::string& strat, const std::string& cod) {
     if (strat == StratulAscunsPdf(cod)) return;
     API_Attribute gasit;
-    if (strat.starts_with("KERVO-PDF ") || setari::CautaAtributulDupaNume(API_LayerID, strat, gasit))
-        throw comenzi::Eroare("`ascunde_etaj.strat` e un strat nou sau „" + StratulAscunsPdf(cod) + "”");
+    if (IncepeStratulCu(strat, "KERVO-") || setari::CautaAtributulDupaNume(API_LayerID, strat, gasit))
+        throw comenzi::Eroare("`ascunde_etaj.strat` e „" + StratulAscunsPdf(cod) +
+                              "” sau un strat nou al cărui nume nu începe cu „KERVO-”");
 }
 
-// Runs the step; the body's error text, else the host's refusal to run it.
+// Runs the step; the body's error text, else the host's refusal to run it (a step the body dropped is none).
 void RuleazaPasul(const std::string& nume, APIUndoBodyProc* corp, Pas& pas) {
     const GSErrCode cod = modelare::RuleazaPasAnulabil(nume, corp, &pas);
     if (!pas.eroare.empty()) throw comenzi::Eroare(pas.eroare);
-    if (cod != NoError) throw comenzi::Eroare(modelare::RefuzulGazdei(cod));
+    if (cod != NoError && !pas.gol) throw comenzi::Eroare(modelare::RefuzulGazdei(cod));
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ ParametriLotPdf CitesteLotulPdf(const rapidjson::Value& document) {
     ParametriLotPdf lot;
     comenzi::CitireOperatie citire(document);
     citire.NumeCerut("cod", lot.cod, kLotPdfGresit);
-    if (lot.cod.size() > kMaximCodRefacere) citire.Refuza(kCodRefacereGresit);
+    if (!lot.cod.empty() && !EsteCodDeRefacere(lot.cod)) citire.Refuza(kCodRefacereGresit);
     citire.NumeCerut("propunere", lot.propunere, kLotPdfGresit);
     if (!comenzi::IaIntreg(document, "lot", lot.lot)) citire.Refuza(kLotPdfGresit);
     const std::string_view k = kLotPdfGresit;
@@ -53,11 +53,16 @@ ParametriLotPdf CitesteLotulPdf(const rapidjson::Value& document) {
         return comenzi::VerificaNumeleVazut("ascunde_etaj.strat", strat);
     });
     if (!citire.Refuz().empty()) throw comenzi::Eroare(citire.Refuz());
-    // The hiding layer's name is the story's: a category drawn there would be parked with it.
-    for (const CategorieCerutaPdf& categorie : lot.categorii)
+    // The hiding layers' names are the stories': a category drawn there would be parked with a story, and left
+    // there by the deletion by layer, which never empties such a layer.
+    for (const CategorieCerutaPdf& categorie : lot.categorii) {
         if (categorie.strat == StratulAscunsPdf(lot.cod))
             throw comenzi::Eroare("o categorie nu poate lua stratul „" + StratulAscunsPdf(lot.cod) +
                                   "”: e al etajului ascuns");
+        if (EsteNumeDeStratAscuns(categorie.strat))
+            throw comenzi::Eroare("o categorie nu poate lua stratul „" + categorie.strat +
+                                  "”: un nume care se termină în „ - ascuns” e al unui etaj ascuns");
+    }
     return lot;
 }
 

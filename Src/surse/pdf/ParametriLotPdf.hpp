@@ -25,10 +25,10 @@ struct ParametriLotPdf {
                                               // kMaximPuncteHasuriLot points too
 };
 
-// The batch, or comenzi::Eroare: "lotul are nevoie de `cod`, `propunere`, `lot` și `operatii`", a code past
-// kMaximCodRefacere bytes (kCodRefacereGresit), a code, proposal or
-// layer name that would not show as itself (the name's sentence), or an operation whose words or fill name hold a
-// hidden character ("operația N: " and the name's sentence).
+// The batch, or comenzi::Eroare: "lotul are nevoie de `cod`, `propunere`, `lot` și `operatii`", a code that is no
+// redraw's (kCodRefacereGresit), a code, proposal or layer name that would not show as itself (the name's
+// sentence), a category on a hiding layer's name, or an operation whose words or fill name hold a hidden character
+// ("operația N: " and the name's sentence).
 ParametriLotPdf CitesteLotulPdf(const rapidjson::Value& document);
 
 }  // namespace surse

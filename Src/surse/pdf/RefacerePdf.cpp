@@ -1,5 +1,7 @@
 #include "surse/pdf/RefacerePdf.hpp"
 
+#include <algorithm>
+
 #include "surse/Surse.hpp"
 
 namespace surse {
@@ -10,6 +12,14 @@ std::map<std::string, RefacerePdf>& RefacerilePdf() {
 }
 
 void UitaRefacerilePdf() { RefacerilePdf().clear(); }
+
+bool EsteCodDeRefacere(std::string_view cod) {
+    if (cod.empty() || cod.size() > kMaximCodRefacere) return false;
+    return std::all_of(cod.begin(), cod.end(), [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' || c == '_' ||
+               c == '-';
+    });
+}
 
 std::string CodSemnat(GSErrCode cod) { return std::to_string(static_cast<std::int32_t>(cod)); }
 

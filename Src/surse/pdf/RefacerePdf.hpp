@@ -13,10 +13,14 @@
 
 namespace surse {
 
-// A redraw's code names its layers and undo steps and is how it is deleted: 1 to kMaximCodRefacere bytes wherever
-// it is given, so that nothing is drawn under a code the deletion would not take.
+// A redraw's code names its layers and undo steps and is how it is deleted: 1 to kMaximCodRefacere bytes of
+// letters A-Z and a-z, digits, ".", "_" and "-" wherever it is given, so that nothing is drawn under a code the
+// deletion would not take, and, with no space in it, "KERVO-PDF <cod> - " begins one code's layers only.
 inline constexpr std::size_t kMaximCodRefacere = 20;
-inline constexpr std::string_view kCodRefacereGresit = "`cod` = codul refacerii, 1–20 octeți";
+inline constexpr std::string_view kCodRefacereGresit =
+    "`cod` = codul refacerii, 1–20 octeți: litere, cifre, „.”, „_” și „-”";
+// Whether the text is such a code.
+bool EsteCodDeRefacere(std::string_view cod);
 
 // One drawing category: the layer its elements go on, its pen and line type, and the colour and width it came
 // with. A later batch that sends the same id replaces all of it.
@@ -26,6 +30,15 @@ struct CategoriePdf {
     std::int32_t tip_linie = 1;
     std::string culoare = "#000000";
     double grosime_mm = 0.0;
+};
+
+// One category as the batch sends it, {id, strat, culoare, grosime_mm, intrerupta}.
+struct CategorieCerutaPdf {
+    std::int32_t id = 0;
+    std::string strat;  // cut at kMaximNumeStrat bytes
+    std::string culoare = "#000000";
+    double grosime_mm = 0.0;  // held to 0..5
+    bool intrerupta = false;
 };
 
 // An element the story hiding moved, with the layer it stood on before.
@@ -39,6 +52,8 @@ struct RefacerePdf {
     short etaj = 0;             // the story everything is drawn on
     std::int32_t loturi = 0;    // the batch count last given, 0 while none
     std::map<std::int32_t, CategoriePdf> categorii;
+    // Categories asked by batches whose step drew nothing and went with its layers: made with the next batch's.
+    std::map<std::int32_t, CategorieCerutaPdf> categorii_amanate;
     std::set<std::int32_t> loturi_facute;
     std::vector<API_Guid> create;  // every element the batches made, in order
     std::string cod;
@@ -52,6 +67,9 @@ struct RefacerePdf {
 // The one name of the redraw's hiding layer among its own: "KERVO-PDF <cod> - ascuns". A deletion by layer never
 // takes it, and no category may make it.
 inline std::string StratulAscunsPdf(const std::string& cod) { return "KERVO-PDF " + cod + " - ascuns"; }
+// A name that ends as the hiding layers' do, whatever code comes before: no category draws on such a layer and no
+// deletion by layer empties one, so a story parked there is never taken for a drawing.
+inline bool EsteNumeDeStratAscuns(std::string_view nume) { return nume.ends_with(" - ascuns"); }
 
 // Every redraw by its code (compared byte for byte).
 std::map<std::string, RefacerePdf>& RefacerilePdf();

@@ -30,6 +30,7 @@ constexpr API_ElemTypeID kTipuriDesenate[] = {API_LineID, API_PolyLineID, API_Ci
 // never the redraw's, though their layer may carry its name: the hiding layer is known by its name ("KERVO-PDF <cod>
 // - ascuns", or the one the redraw remembers parking on), whatever its flags, since a reopened project may show it
 // again; and once the redraw is forgotten, a layer of its name left hidden is taken for a hiding layer of old.
+// Another story's hiding layer is neither: a name ending " - ascuns", or the one any redraw remembers parking on.
 struct StraturileRefacerii {
     std::set<std::int32_t> desenate;  // emptied by a deletion by layer
     std::set<std::int32_t> ascunse;   // never touched: what stays parked there is told
@@ -37,12 +38,15 @@ struct StraturileRefacerii {
 
 StraturileRefacerii ClaseazaStraturile(const std::string& cod, const RefacerePdf* refacere) {
     const std::string prefix = "KERVO-PDF " + cod + " - ";
+    std::set<std::string> parcari;
+    for (const auto& [alt_cod, alta] : RefacerilePdf())
+        if (!alta.strat_ascuns.empty()) parcari.insert(alta.strat_ascuns);
     StraturileRefacerii straturi;
     for (const setari::AtributCuNume& s : setari::ListeazaAtributele(API_LayerID)) {
         const std::string nume = comenzi::Utf8DinUniString(s.nume);
         if (nume == StratulAscunsPdf(cod) || (refacere != nullptr && nume == refacere->strat_ascuns)) {
             straturi.ascunse.insert(s.atribut.header.index);
-        } else if (nume.starts_with(prefix) &&
+        } else if (nume.starts_with(prefix) && !EsteNumeDeStratAscuns(nume) && !parcari.contains(nume) &&
                    (refacere != nullptr || (CitesteStareaUnuiStrat(s.atribut.header.index) & 0x0001u) == 0)) {
             straturi.desenate.insert(s.atribut.header.index);
         }
@@ -120,7 +124,7 @@ GSErrCode StergeElementelePdf(const std::vector<API_Guid>& guiduri, const Reface
 }
 
 std::string StergeRefacereaPdf(const std::string& cod) {
-    if (cod.empty() || cod.size() > kMaximCodRefacere) throw comenzi::Eroare("`sterge` = codul refacerii (R-...)");
+    if (!EsteCodDeRefacere(cod)) throw comenzi::Eroare("`sterge` = codul refacerii (R-...)");
     auto& refaceri = RefacerilePdf();
     const auto gasita = refaceri.find(cod);
     RefacerePdf* refacere = gasita != refaceri.end() ? &gasita->second : nullptr;

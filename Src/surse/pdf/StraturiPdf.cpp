@@ -4,6 +4,7 @@
 #include "Api/Atribute.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "setari/CiteazaText.hpp"
+#include "surse/pdf/CategoriiPdf.hpp"
 #include "surse/pdf/RefacerePdf.hpp"
 
 namespace surse {
@@ -44,6 +45,10 @@ void DeschideStratul(StariStraturiPdf& stari, std::int32_t strat) {
 void RefaStarileStraturilor(StariStraturiPdf& stari) {
     for (const auto& [strat, stare] : stari) SeteazaStareaUnuiStrat(strat, stare);
     stari.clear();
+}
+
+bool IncepeStratulCu(std::string_view nume, std::string_view prefix) {
+    return nume.size() >= prefix.size() && InLitereMici(nume.substr(0, prefix.size())) == InLitereMici(prefix);
 }
 
 std::string CreeazaStratulPdf(const std::string& nume, std::int32_t& strat) {

@@ -100,7 +100,7 @@ void Ascunderea(benchmark::State& stare) {
         stare.ResumeTiming();
         const std::string r = surse::ComandaDesenPdf(R"({"cod":")" + cod + R"(","propunere":")" + id +
                                                      R"(","lot":0,"categorii":)" + kCategorii +
-                                                     R"(,"ascunde_etaj":{"strat":"KERVO-PDF A - ascuns"},"operatii":[]})");
+                                                     R"(,"ascunde_etaj":{"strat":"KERVO-PDF )" + cod + R"( - ascuns"},"operatii":[]})");
         if (r.find("mutate_pe_stratul_ascuns") == std::string::npos) stare.SkipWithError(r.substr(0, 200).c_str());
     }
     if (gazda.BlocuriNeeliberate() != 0) stare.SkipWithError("blocuri neeliberate");
