@@ -1,8 +1,8 @@
 #include "fisiere/CautareaFisierelor.hpp"
 
-#include <optional>
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include <rapidjson/document.h>
 
@@ -134,6 +134,8 @@ void ParcurgeDosarul(const LocDeCautare& radacina, const TextLat& dosar, const T
 }
 
 bool EsteCaleLocala(std::u16string_view cale) {
+    // A control character (a NUL above all, where the system's call would end the path) names no folder.
+    if (std::any_of(cale.begin(), cale.end(), [](char16_t c) { return c < u' ' || c == u'\x7F'; })) return false;
     return !(cale.size() >= 2 && platforma::EsteSeparator(cale[0]) && platforma::EsteSeparator(cale[1]));
 }
 

@@ -58,7 +58,8 @@ void ParcurgeDosarul(const LocDeCautare& radacina, const platforma::TextLat& dos
 std::string CautaFisiere(const std::string& parametri, const platforma::TextLat& cale_proiect);
 
 // A path the search accepts as a folder of this computer: neither a UNC share (\\server\share) nor a
-// device-namespace path (\\?\, \\.\), which would reach past the local file system's rules.
+// device-namespace path (\\?\, \\.\), which would reach past the local file system's rules, nor one with a
+// control character, which the system would read as another path.
 bool EsteCaleLocala(std::u16string_view cale);
 
 // The full path of the folder the service named in `dosar`, trailing separators cut; "" when it has no full

@@ -52,6 +52,10 @@ std::uint64_t AflaMarimeaFisierului(const TextLat& cale);
 // result would be longer than 1,022 characters.
 TextLat AflaCaleaCompleta(const TextLat& cale);
 
+// Where an existing path really leads: the absolute path with every link (symbolic link, junction) followed, as
+// the system resolves it when the path is opened; "" when it does not exist or cannot be resolved.
+TextLat AflaCaleaReala(const TextLat& cale);
+
 // Asks the system to open a file or a web address with its default program; nothing goes through a shell.
 bool DeschideCuSistemul(const TextLat& cale_sau_adresa);
 

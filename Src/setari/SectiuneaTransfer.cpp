@@ -34,11 +34,12 @@ bool AreCaracterInterzis(const std::string& nume) {
 // The system's own trees, its devices and its views of running programs: no folder a user keeps files in.
 constexpr std::u16string_view kDosareleSistemului[] = {u"/dev", u"/proc", u"/sys"};
 
-// A full path of this computer's disks, the device namespace and the system's own trees left out, where a folder is.
+// A full path of this computer's disks, the device namespace and the system's own trees left out, where a folder is:
+// the tree is told by where the path really leads, its links followed, as the system will follow them.
 bool EsteDosarAlUtilizatorului(const std::string& unde) {
     const platforma::TextLat lat = platforma::Utf16DinUtf8(unde);
     if (!platforma::EsteCaleAbsolutaLocala(lat) || !platforma::EsteDosar(lat)) return false;
-    const platforma::TextLat complet = platforma::AflaCaleaCompleta(lat);
+    const platforma::TextLat complet = platforma::AflaCaleaReala(lat);
     for (const std::u16string_view sistem : kDosareleSistemului)
         if (complet.starts_with(sistem) && (complet.size() == sistem.size() || complet[sistem.size()] == u'/'))
             return false;

@@ -123,9 +123,11 @@ TEST_F(CautareaProiectelor, UnDosarAnumeSeCereOdataInOriceScriere) {
     EXPECT_EQ(PrinServiciu("fisiere", Dosar(c.documente / "Lipsa")), "eroare: dosarul dat nu exista pe acest calculator");
     EXPECT_EQ(gazda->Alertele().size(), alerte + 1);
 
-    // Shares and device paths are no folders of this computer: refused before any dialog.
+    // Shares, device paths and a path with a NUL (which the system would end there, at the documents) are no
+    // folders of this computer: refused before any dialog.
+    const std::string cu_nul = c.documente.string() + R"(\u0000/etc)";
     for (const char* strain : {R"(\\\\?\\C:\\Proiecte)", R"(\\\\.\\C:\\Proiecte)", R"(\\\\server\\proiecte)",
-                               "//server/proiecte"}) {
+                               "//server/proiecte", cu_nul.c_str()}) {
         EXPECT_EQ(PrinServiciu("fisiere", std::string(R"({"dosar":")") + strain + R"("})"),
                   "eroare: dosarul dat nu e o cale valida")
             << strain;

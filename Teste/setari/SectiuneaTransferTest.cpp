@@ -212,7 +212,12 @@ TEST_F(SectiuneaTransfer, UndeEUnDosarAlUtilizatoruluiSiNumeleNuEDispozitiv) {
     Pune(acasa_.string(), "fisier.txt");
     const std::string fisier = (acasa_ / "fisier.txt").string();
     const std::string sus = acasa_.string() + "/../../../../../../../../../../../../dev";
-    for (const std::string& unde : {std::string("/dev"), std::string("/proc/self"), std::string("/sys"), sus, fisier}) {
+    // Links to them from the user's home lead there all the same.
+    fs::create_directory_symlink("/dev", acasa_ / "spre-dev");
+    fs::create_directory_symlink("/proc/self", acasa_ / "spre-proces");
+    const std::string spre_dev = (acasa_ / "spre-dev").string(), spre_proces = (acasa_ / "spre-proces").string();
+    for (const std::string& unde :
+         {std::string("/dev"), std::string("/proc/self"), std::string("/sys"), sus, fisier, spre_dev, spre_proces}) {
         SCOPED_TRACE(unde);
         const std::string membri = R"("nume":"casa","unde":")" + unde + "\"";
         EXPECT_EQ(Propune(Op("exporta", membri)), "folderul „" + unde + "” nu există");

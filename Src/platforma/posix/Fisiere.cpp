@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cstdlib>
 #include <cerrno>
 #include <climits>
 #include <vector>
@@ -222,6 +223,16 @@ TextLat AflaCaleaCompleta(const TextLat& cale) {
     if (nativa.back() == '/' && completa.size() > 1) completa.push_back('/');
     TextLat rezultat = CaleDinNativa(completa);
     if (rezultat.size() > 1022) return {};
+    return rezultat;
+}
+
+TextLat AflaCaleaReala(const TextLat& cale) {
+    const std::string nativa = CaleNativa(cale);
+    if (nativa.empty()) return {};
+    char* reala = ::realpath(nativa.c_str(), nullptr);
+    if (reala == nullptr) return {};
+    TextLat rezultat = CaleDinNativa(reala);
+    std::free(reala);
     return rezultat;
 }
 

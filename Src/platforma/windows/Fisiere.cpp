@@ -196,6 +196,24 @@ TextLat AflaCaleaCompleta(const TextLat& cale) {
     return DinLat(completa.data(), lungime);
 }
 
+TextLat AflaCaleaReala(const TextLat& cale) {
+    if (cale.empty()) return {};
+    // Opened for no access, as a folder may be: the handle names the object the path leads to, links followed.
+    const HANDLE h = ::CreateFileW(Lat(cale), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                   OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return {};
+    std::array<wchar_t, kMaximCaleCompleta + 8> reala{};
+    const DWORD lungime = ::GetFinalPathNameByHandleW(h, reala.data(), static_cast<DWORD>(reala.size()),
+                                                      FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+    ::CloseHandle(h);
+    if (lungime == 0 || lungime >= reala.size()) return {};
+    TextLat rezultat = DinLat(reala.data(), lungime);
+    // The system writes it in the device namespace: "\\?\C:\..." or "\\?\UNC\server\...".
+    if (rezultat.starts_with(u"\\\\?\\UNC\\")) return u"\\\\" + rezultat.substr(8);
+    if (rezultat.starts_with(u"\\\\?\\")) return rezultat.substr(4);
+    return rezultat;
+}
+
 bool DeschideCuSistemul(const TextLat& cale_sau_adresa) {
     if (cale_sau_adresa.empty()) return false;
     const HINSTANCE rezultat = ::ShellExecuteW(nullptr, L"open", Lat(cale_sau_adresa), nullptr, nullptr, SW_SHOWNORMAL);
