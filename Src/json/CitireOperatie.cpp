@@ -102,6 +102,15 @@ CitireOperatie& CitireOperatie::NumeTaiat(std::string_view cheie, std::string& i
     return *this;
 }
 
+CitireOperatie& CitireOperatie::NumeTaiatLaGazda(std::string_view cheie, std::string& iesire, bool* dat) {
+    bool citit = false;
+    NumeTaiat(cheie, iesire, std::string::npos, &citit);
+    if (citit && iesire.size() > kNumeMaximGazda)
+        iesire = platforma::Utf8DinUtf16(platforma::TaieUtf16(platforma::Utf16DinUtf8(iesire), kNumeMaximGazda));
+    if (dat != nullptr) *dat = citit;
+    return *this;
+}
+
 CitireOperatie& CitireOperatie::TextPeRanduriCerut(std::string_view cheie, std::string& iesire,
                                                    std::string_view mesaj, std::size_t maxim_octeti) {
     if (!refuz_.empty()) return *this;

@@ -89,6 +89,9 @@ public:
     // boundary, refused only for its hidden characters. Not a text reads as not given.
     CitireOperatie& NumeTaiat(std::string_view cheie, std::string& iesire, std::size_t maxim_octeti,
                               bool* dat = nullptr);
+    // The same for a name the host keeps in a field of its 255 units: cut there, as it will be stored, so that what
+    // the user is shown is the name the project gets.
+    CitireOperatie& NumeTaiatLaGazda(std::string_view cheie, std::string& iesire, bool* dat = nullptr);
     // A wanted text that keeps its line breaks and tabs (a text element's content, a label): missing, empty or
     // longer than `maxim_octeti` is refused with `mesaj`, other hidden characters with VerificaTextulVazut's.
     CitireOperatie& TextPeRanduriCerut(std::string_view cheie, std::string& iesire, std::string_view mesaj,

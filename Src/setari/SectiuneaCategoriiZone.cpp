@@ -59,7 +59,7 @@ struct ParametriCategorie {
 std::string CitesteParametriiCategoriei(const rapidjson::Value& op, ParametriCategorie& p) {
     comenzi::CitireOperatie citire(op);
     citire.NumeOptional("nume", p.nume).NumeOptional("nume_nou", p.nume_nou);
-    citire.NumeTaiat("cod", p.cod, std::string::npos);
+    citire.NumeTaiatLaGazda("cod", p.cod);
     p.culoare = comenzi::IaText(citire.Valoare(), "culoare");
     return citire.Refuz();
 }

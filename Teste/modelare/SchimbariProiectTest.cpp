@@ -159,6 +159,21 @@ TEST_F(SchimbareDeProiect, EtajulSchimbaNumeleInaltimeaSiCota) {
     UndoRefaceOctetii();
 }
 
+// A name the host keeps in its 255 units is described as it will be stored, cut on a whole character: a story's and a
+// zone category's code alike, whatever length they came with.
+TEST_F(SchimbareDeProiect, NumeleLungiSeDescriuCumSePastreaza) {
+    const std::string lung = std::string(254, 'a') + "😀" + std::string(100000, 'b');
+    const std::string pastrat(254, 'a');  // the pair of units that would pass 255 goes whole
+    EXPECT_EQ(Facuta(R"({"tip":"etaj","index":0,"nume":")" + lung + R"("})"),
+              "Etajul 0 („Parter”): nume → „" + pastrat + "”");
+    EXPECT_EQ(casa_.UltimulDialog().find("b"), std::string::npos);
+    EXPECT_EQ(Model().etaje[0].nume.InUtf8(), pastrat);
+    const std::string categorie =
+        Facuta(R"({"tip":"setare","sectiune":"categorii_zone","actiune":"creeaza","nume":"Lung","cod":")" + lung + R"("})");
+    EXPECT_NE(categorie.find(", cod " + pastrat), std::string::npos) << categorie.size();
+    EXPECT_EQ(categorie.find("😀"), std::string::npos);
+}
+
 // The top story has no next level: its height shows as "?", and the one given is kept with it.
 TEST_F(SchimbareDeProiect, EtajulDeSusIsiPastreazaInaltimeaProprie) {
     EXPECT_EQ(Facuta(R"({"tip":"etaj","index":1,"inaltime":4})"), "Etajul 1 („Etaj 1”): înălțime ? → 4.00 m");

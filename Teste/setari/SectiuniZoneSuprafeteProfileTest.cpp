@@ -195,14 +195,14 @@ TEST_F(SectiuniZoneSuprafeteProfile, OperatiiLegateInAceeasiCerere) {
     EXPECT_EQ(casa_.gazda.BlocuriNeeliberate(), 0u);
 }
 
-// A code is cut to 255 UTF-16 units, never inside a surrogate pair; the description repeats it as given.
+// A code is cut to 255 UTF-16 units, never inside a surrogate pair; the description shows it as it is stored.
 TEST_F(SectiuniZoneSuprafeteProfile, CodulTaiatLa255) {
     const std::string lung(300, 'x');
     const std::string cu_pereche = std::string(254, 'a') + "😀b";
     const rapidjson::Document r = Ruleaza(Setare("categorii_zone", "modifica", R"("nume":"Dormitor","cod":")" + lung + "\"") +
                                           "," + Setare("categorii_zone", "creeaza", R"("nume":"C","cod":")" + cu_pereche + "\""));
     ASSERT_EQ(r["facute"].GetInt(), 2) << TextJson(r);
-    EXPECT_EQ(std::string(r["schimbari"][0]["descriere"].GetString()), "Categoria „Dormitor”: cod → " + lung);
+    EXPECT_EQ(std::string(r["schimbari"][0]["descriere"].GetString()), "Categoria „Dormitor”: cod → " + std::string(255, 'x'));
     const rapidjson::Document citit = CeleTrei();
     EXPECT_EQ(std::string(citit["categorii_zone"]["lista"][1]["cod"].GetString()), std::string(255, 'x'));
     EXPECT_EQ(std::string(citit["categorii_zone"]["lista"][4]["cod"].GetString()), std::string(254, 'a'));

@@ -33,7 +33,7 @@ std::string CitesteCerereaDeEtaj(const rapidjson::Value& intrare, CerereDeEtaj& 
     cerere = CerereDeEtaj{};
     cerere.index = citire::CitesteNumarDeEtaj(comenzi::IaMembru(intrare, "index"));
     comenzi::CitireOperatie citire(intrare);
-    citire.NumeTaiat("nume", cerere.nume, std::string::npos);  // the host cuts a long name to its field
+    citire.NumeTaiatLaGazda("nume", cerere.nume);  // cut as the host's field keeps it, and described so
     citire.NumarOptional("inaltime", cerere.inaltime);  // its range comes after the check that something is given
     citire.NumarOptional("cota", cerere.cota, -1000.0, 1000.0, "cota etajului nu arată a metri", &cerere.are_cota);
     cerere.tine_norul = comenzi::EsteAdevarat(intrare, "tine_norul");
