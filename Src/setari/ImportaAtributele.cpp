@@ -6,8 +6,10 @@
 #include "Api/ApelAtribute.hpp"
 #include "json/CitireOperatie.hpp"
 #include "json/MembriJson.hpp"
+#include "json/NumeVazut.hpp"
 #include "jurnal/Jurnal.hpp"
 #include "model/PotrivesteMasca.hpp"
+#include "platforma/Amprenta.hpp"
 #include "platforma/Fisiere.hpp"
 #include "text/Text.hpp"
 #include "setari/CiteazaText.hpp"
@@ -87,13 +89,18 @@ std::string ImportaAtributele(const CerereImportAtribute& cerere, PlanImportAtri
         return "dai `sursa` = id-ul unei surse din secțiunea import_atribute („a1”) sau al unui fișier din "
                "kervo_archicad_fisiere („f3”)";
     // The host reads the source: only a regular file of a project's size goes to it, never a link that may lead
-    // to a device or a pipe. A file that is missing or cannot be read is the host's to tell.
-    switch (platforma::VerificaFisierObisnuit(cale, kMarimeMaximaSursei)) {
-        case platforma::FisierObisnuit::NuEObisnuit:
-            return "fișierul " + CiteazaText(eticheta) +
-                   " nu e un fișier obișnuit (ci o legătură, un dispozitiv sau o conductă)";
-        case platforma::FisierObisnuit::PreaMare: return "fișierul e prea mare (peste 1 GB)";
-        default: break;
+    // to a device or a pipe. A file that is missing or cannot be read is the host's to tell. Its bytes are what
+    // the user consents to: their digest binds the consent, whatever the attributes' names.
+    {
+        std::string octeti;
+        switch (platforma::CitesteFisierObisnuit(cale, kMarimeMaximaSursei, octeti)) {
+            case platforma::FisierObisnuit::NuEObisnuit:
+                return "fișierul " + CiteazaText(eticheta) +
+                       " nu e un fișier obișnuit (ci o legătură, un dispozitiv sau o conductă)";
+            case platforma::FisierObisnuit::PreaMare: return "fișierul e prea mare (peste 1 GB)";
+            case platforma::FisierObisnuit::Bun: plan.amprenta_fisierului = platforma::CalculeazaAmprentaHex(octeti); break;
+            default: break;
+        }
     }
     const IO::Location loc{GS::UniString(cale)};
 
@@ -110,12 +117,16 @@ std::string ImportaAtributele(const CerereImportAtribute& cerere, PlanImportAtri
         }
         std::set<std::string>& nume = ale_proiectului[tip.tip];
         for (const AtributCuNume& existent : ListeazaAtributele(tip.tip)) nume.insert(NumeInLitereMiciUtf8(existent.nume));
-        if (!atribute.empty())
+        // The source's names are the file's, not the user's: one is logged only once it shows as itself.
+        if (!atribute.empty()) {
+            const std::string primul = NumeleDinAtribut(atribute.front().first).InUtf8();
             legatura::ScrieInJurnal("import: sursa tip " + std::to_string(tip.tip) + ": " +
                                   std::to_string(atribute.size()) + " atribute, primul index " +
                                   std::to_string(atribute.front().first.header.index) + " " +
-                                  NumeleDinAtribut(atribute.front().first).InUtf8() + ", ultimul " +
-                                  std::to_string(atribute.back().first.header.index));
+                                  (comenzi::VerificaNumeleVazut("nume", primul).empty() ? legatura::TextDinAfara(primul)
+                                                                                         : std::string("(nume refuzat)")) +
+                                  ", ultimul " + std::to_string(atribute.back().first.header.index));
+        }
         plan.sursa[tip.tip] = std::move(atribute);
     }
 
@@ -123,6 +134,12 @@ std::string ImportaAtributele(const CerereImportAtribute& cerere, PlanImportAtri
         for (const auto& [atribut, definitii] : plan.sursa[tip->tip]) {
             const GS::UniString nume = NumeleDinAtribut(atribut);
             if (!NumeleEsteCerut(cerere.masti, nume)) continue;
+            // A name becomes one of the project's: it is read as every name is, and one that does not show as
+            // itself (a line break, a turn of the writing, a zero-width space beside a name that exists) stays out.
+            if (!comenzi::VerificaNumeleVazut("nume", nume.InUtf8()).empty()) {
+                ++plan.refuzate;
+                continue;
+            }
             if (ale_proiectului[tip->tip].count(NumeInLitereMiciUtf8(nume)) == 0) {
                 plan.de_creat.push_back({tip, nume});
                 continue;

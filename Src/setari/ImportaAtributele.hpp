@@ -38,6 +38,8 @@ struct PlanImportAtribute {
     std::vector<AtributDeAdus> de_creat;
     std::vector<AtributDeAdus> de_inlocuit;
     std::int32_t cu_acelasi_nume = 0;
+    std::int32_t refuzate = 0;  // asked for, but named with a hidden character or past the host's length: left out
+    std::string amprenta_fisierului;  // SHA-256 of the source file's bytes as read before the host read it
 };
 
 // What an import asks: the source by its id, the kinds in the table's order (all four when it names none), the

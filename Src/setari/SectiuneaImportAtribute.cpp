@@ -30,11 +30,11 @@ constexpr std::size_t kSurseMaxime = 60;
 std::mutex mutexul_surselor;
 std::vector<SursaDeImport> sursele_importului;
 
-// The source as the user saw it described: the names of what it gave, kind by kind, whatever the project already
-// holds. The apply step reads the source again through the host and builds only from these same names: a file
-// changed or swapped in between gives others.
+// The source as the user saw it described: its file's bytes, and the names of what it gave, kind by kind, whatever
+// the project already holds. The apply step reads the source again through the host and builds only from this same
+// source: a file changed or swapped in between, were its names the same, is another.
 std::string AmprentaSursei(const PlanImportAtribute& plan) {
-    std::string nume;
+    std::string nume = plan.amprenta_fisierului + '\n';
     for (const auto& [tip, atribute] : plan.sursa)
         for (const auto& [atribut, definitii] : atribute)
             nume += std::to_string(tip) + '\t' + NumeleDinAtribut(atribut).InUtf8() + '\n';
@@ -130,9 +130,15 @@ std::string PropuneImportAtribute(const rapidjson::Value& op, SchimbareSetare& s
     if (eroare.empty()) schimbare.amprenta = AmprentaSursei(plan);
     ElibereazaAtributeleSursei(plan);
     if (!eroare.empty()) return eroare;
-    if (plan.de_creat.empty() && plan.de_inlocuit.empty())
+    const std::string refuzate =
+        plan.refuzate > 0 ? "refuzate: " + std::to_string(plan.refuzate) + " (nume cu caractere ascunse sau prea lungi)"
+                          : std::string();
+    if (plan.de_creat.empty() && plan.de_inlocuit.empty()) {
+        if (plan.cu_acelasi_nume == 0 && !refuzate.empty()) return "n-am ce aduce din " + CiteazaText(eticheta) + ": " + refuzate;
         return "n-am ce aduce din " + CiteazaText(eticheta) + ": tot ce s-a cerut există deja (" +
-               std::to_string(plan.cu_acelasi_nume) + " cu același nume; `suprascrie`: true le-ar înlocui)";
+               std::to_string(plan.cu_acelasi_nume) + " cu același nume; `suprascrie`: true le-ar înlocui)" +
+               (refuzate.empty() ? "" : "; " + refuzate);
+    }
     std::map<std::string_view, int> pe_feluri;  // by key, in its alphabetical order
     for (const AtributDeAdus& a : plan.de_creat) ++pe_feluri[a.tip->cheie];
     std::string rezumat;
@@ -147,6 +153,7 @@ std::string PropuneImportAtribute(const rapidjson::Value& op, SchimbareSetare& s
         schimbare.descriere += "; rămân neatinse " +
                                std::to_string(static_cast<std::size_t>(plan.cu_acelasi_nume) - plan.de_inlocuit.size()) +
                                " cu același nume";
+    if (!refuzate.empty()) schimbare.descriere += "; " + refuzate;
     return {};
 }
 

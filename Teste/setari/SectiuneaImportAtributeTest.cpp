@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "Api/Apel.hpp"
@@ -144,6 +145,49 @@ TEST_F(SectiuneaImportAtribute, SursaSchimbataDupaAcordNuSeAduce) {
               "sursa „sursa.tpl” s-a schimbat după ce ai văzut ce aduce: cere importul din nou");
     EXPECT_EQ(Atributul(TipAtribut::Hasura, "Pietriș"), nullptr);
     EXPECT_EQ(casa_.gazda.BlocuriNeeliberate(), 0u);
+}
+
+// A source with the same names and other definitions is another source: swapped while the dialog was open, it is
+// refused, never built under the description the user saw.
+TEST_F(SectiuneaImportAtribute, AceleasiNumeAlteDefinitiiNuSeAduc) {
+    const auto dosar = teste::DosarNou("import-definitii");
+    const auto scrie = [&](const std::string& fel) {
+        std::ofstream(dosar / "sursa.tpl", std::ios::trunc)
+            << R"({"format":"kervo-pln","versiune":1,"etaje":[{"index":0,"nume":"Parter","nivel_m":0.0}],)"
+            << R"("atribute":{"linii":[{"index":1,"nume":"Linie a","campuri":)" << fel << "}]},\"fel\":\"tpl\"}";
+    };
+    scrie(R"({"fel":"plina"})");
+    const std::string id = fisiere::InregistreazaFisierul(platforma::Utf16DinUtf8((dosar / "sursa.tpl").string()));
+    const rapidjson::Document op = teste::Json(Importa(R"("sursa":")" + id + R"(","tipuri":["linii"])"));
+    setari::SchimbareSetare schimbare;
+    schimbare.sectiune = "import_atribute";
+    schimbare.actiune = "importa";
+    ASSERT_EQ(setari::PropuneOperatiaSetare(op, schimbare), "");
+    scrie(R"({"fel":"intrerupta","segmente_mm":[4.0,1.0]})");
+    EXPECT_EQ(setari::AplicaOperatiaSetare(op, schimbare),
+              "sursa „sursa.tpl” s-a schimbat după ce ai văzut ce aduce: cere importul din nou");
+    EXPECT_EQ(Atributul(TipAtribut::Linie, "Linie a"), nullptr);
+    EXPECT_EQ(casa_.gazda.BlocuriNeeliberate(), 0u);
+}
+
+// The source's names become the project's: each is read as a name, and those that do not show as themselves (a line
+// of their own, a turn of the writing, a zero-width space beside a name the project has) stay out, counted.
+TEST_F(SectiuneaImportAtribute, NumeleSurseiSeCitescCaNume) {
+    const auto dosar = teste::DosarNou("import-nume");
+    std::ofstream(dosar / "ascunse.tpl")
+        << R"({"format":"kervo-pln","versiune":1,"etaje":[{"index":0,"nume":"Parter","nivel_m":0.0}],"atribute":{)"
+        << R"("linii":[{"index":1,"nume":"x\r\n2099 [proba]","campuri":{"fel":"plina"}},)"
+        << R"({"index":2,"nume":"\u202Eanil","campuri":{"fel":"plina"}},{"index":3,"nume":"Bună","campuri":{"fel":"plina"}}],)"
+        << R"("hasuri":[{"index":1,"nume":"Beton\u200B","campuri":{"fel":"plina"}}],)"
+        << R"("categorii_zone":[{"index":1,"nume":"Z\u0007","campuri":{"cod":"Z"}}]},"fel":"tpl"})";
+    const std::string id = fisiere::InregistreazaFisierul(platforma::Utf16DinUtf8((dosar / "ascunse.tpl").string()));
+    const rapidjson::Document r = Ruleaza(Importa(R"("sursa":")" + id + "\""));
+    ASSERT_TRUE(r["modificat"].GetBool()) << teste::TextJson(r);
+    EXPECT_EQ(std::string(r["schimbari"][0]["descriere"].GetString()),
+              "Din „ascunse.tpl” se aduc: 1 linii; refuzate: 4 (nume cu caractere ascunse sau prea lungi)");
+    EXPECT_NE(Atributul(TipAtribut::Linie, "Bună"), nullptr);
+    EXPECT_EQ(Atributul(TipAtribut::Hasura, "Beton\u200B"), nullptr);
+    UndoRefaceOctetii();
 }
 
 TEST_F(SectiuneaImportAtribute, RefuzateInainteDeOriceSchimbare) {
