@@ -124,12 +124,13 @@ TEST(DateleElementului, SchimbarileSiAnularea) {
     EXPECT_EQ(teste::Campurile(El(c, perete)),
               R"({"clasificari":[{"sistem":"Clasificare Kervo","cod":"PE-INT","nume":"Perete interior"},)"
               R"({"sistem":"Uniclass","cod":"EF_25_10","nume":"Walls"}],"proprietati":[)"
-              R"({"nume":"Rezistență la foc","valoare":"REI 90"},{"nume":"Transmitanță U","valoare":"0,28 W/m²K"},)"
-              R"({"nume":"Clasă de reacție","valoare":"A2"},)"
-              R"({"nume":"Grosime izolație","tip":"real","valoare":3.0},{"nume":"Număr straturi","valoare":5},)"
-              R"({"nume":"Portant","valoare":false},)"
-              R"({"nume":"Suprafață netă","tip":"real","calculata":true,"valoare":26.4},)"
-              R"({"nume":"Materiale","valoare":["Tencuială","Zidărie cărămidă","Polistiren expandat"]}]})");
+              R"({"nume":"Rezistență la foc","grup":"Pereți","valoare":"REI 90"},)"
+              R"({"nume":"Transmitanță U","grup":"Pereți","valoare":"0,28 W/m²K"},)"
+              R"({"nume":"Clasă de reacție","grup":"Pereți","valoare":"A2"},)"
+              R"({"nume":"Grosime izolație","grup":"Pereți","tip":"real","valoare":3.0},)"
+              R"({"nume":"Număr straturi","grup":"Pereți","valoare":5},{"nume":"Portant","grup":"Pereți","valoare":false},)"
+              R"({"nume":"Suprafață netă","grup":"Pereți","tip":"real","calculata":true,"valoare":26.4},)"
+              R"({"nume":"Materiale","grup":"Pereți","valoare":["Tencuială","Zidărie cărămidă","Polistiren expandat"]}]})");
     EXPECT_EQ(El(c, kBucatarie).nume.InUtf8(), std::string(255, 'a'));
     EXPECT_EQ(El(c, kBucatarie).numar.InUtf8(), std::string(31, '1'));
     // The zone's name and number, and nothing else of it (its properties apart).
@@ -143,7 +144,7 @@ TEST(DateleElementului, SchimbarileSiAnularea) {
     const std::string campuri = teste::Campurile(zona);
     zona.tipizate = inainte_zona.tipizate;
     EXPECT_EQ(zona, inainte_zona);
-    EXPECT_NE(campuri.find(R"({"nume":"Încălzire în pardoseală","tip":"da_nu","valoare":true})"), std::string::npos);
+    EXPECT_NE(campuri.find(R"({"nume":"Încălzire în pardoseală","grup":"Încăperi","tip":"da_nu","valoare":true})"), std::string::npos);
 
     // The read command sees the new values, the one no longer the default among them.
     const std::string citit = c.Ruleaza("elemente", R"({"guiduri":[")" + perete + R"("],"proprietati":true})");

@@ -12,8 +12,6 @@
 #include <utility>
 #include <vector>
 
-#include "Api/ApelClasificari.hpp"
-#include "Api/ApelMemorie.hpp"
 
 #include "Modifica.hpp"
 #include "Perete.hpp"
@@ -310,92 +308,60 @@ void ApartamentUmed(teste::Casa& casa) {
     casa.gazda.DeschideModelul(model);
 }
 
-// The house as it is, but for the Living's values: they belong to the project's group "Încăperi", whose
-// definitions are available on the Living's classification, "Spațiu de zi". The Zone tool carries none of them:
-// a room made again gets them only with the classification.
-void LivingCuGrupulIncaperilor(teste::Casa& casa) {
-    GS::Guid living;
-    ASSERT_TRUE(living.DinText(teste::casa::kZonaLiving));
-    api::ManerGazda perechi;
-    std::int32_t numar = 0;
-    ASSERT_EQ(api::ClasificarileElementului(&living, perechi.Adresa(), &numar), NoError);
-    ASSERT_EQ(numar, 1);
-    const API_Guid zi = reinterpret_cast<const API_ClassificationPair*>(*perechi.Get())->item;  // "ZN-ZI"
-    simulata::Model model = casa.gazda.Modelul();
-    simulata::GrupProprietati grup{simulata::GuidNou(), GS::UniString::DinUtf8("Încăperi"), {}, {}};
-    for (const auto& [nume, tip] : {std::pair{"Finisaj pardoseală", API_PropertyStringValueType},
-                                    std::pair{"Număr ocupanți", API_PropertyIntegerValueType},
-                                    std::pair{"Încălzire în pardoseală", API_PropertyBooleanValueType}}) {
-        simulata::DefinitieProprietate definitie;
-        definitie.guid = simulata::GuidNou();
-        definitie.nume = GS::UniString::DinUtf8(nume);
-        definitie.tip = tip;
-        definitie.disponibila = {zi};
-        grup.definitii.push_back(definitie);
+// One room operation on `casa` that makes a room again: each room it lists in `noi` keeps what the user gave the
+// old one (the house's Living, or the first of the flat's automatic rooms).
+void PastreazaCeAvea(teste::CasaDeModificat& casa, bool living, const std::string& operatie) {
+    std::vector<simulata::Element> vechi;
+    for (const simulata::Element& e : casa.gazda.Modelul().elemente)
+        if (e.tip == simulata::TipElement::Zona &&
+            (living ? e.guid.InText() == teste::casa::kZonaLiving
+                    : e.tipizate.Ale<simulata::CampuriZona>().automata_citit()))
+            vechi.push_back(e);
+    ASSERT_FALSE(vechi.empty()) << operatie;
+    const simulata::Element& model_vechi = vechi.front();
+    casa.Raspunde(true);
+    const rapidjson::Document r = Json(casa.Modifica(Cerere(operatie)));
+    ASSERT_TRUE(r.IsObject()) << operatie;
+    ASSERT_EQ(r["erori"].Size(), 0u) << operatie;
+    const auto& schimbare = r["schimbari"][0];
+    const std::string atentie = schimbare.HasMember("atentie") ? schimbare["atentie"].GetString() : "";
+    EXPECT_EQ(atentie.find("nu s-a putut pune"), std::string::npos) << operatie << ": " << atentie;
+    int zone = 0;
+    for (const auto& guid : schimbare["noi"].GetArray()) {
+        const simulata::Element* e = Elementul(casa, guid);
+        ASSERT_NE(e, nullptr) << operatie;
+        if (e->tip != simulata::TipElement::Zona) continue;
+        ++zone;
+        const std::string ce = operatie + " " + e->nume.InUtf8();
+        for (const simulata::Element& v : vechi) EXPECT_NE(v.guid, e->guid) << ce << ": a new GUID";
+        EXPECT_EQ(e->inaltime, model_vechi.inaltime) << ce;
+        EXPECT_EQ(e->strat, model_vechi.strat) << ce;
+        EXPECT_EQ(e->categorie, model_vechi.categorie) << ce;
+        EXPECT_EQ(e->tipizate.Comune().clasificari_citit(), model_vechi.tipizate.Comune().clasificari_citit()) << ce;
+        for (const simulata::RandProprietate& rand : model_vechi.tipizate.Comune().proprietati_citit())
+            EXPECT_EQ(Valoarea(*e, rand.nume_citit()), rand.valoare) << ce << ": " << rand.nume_citit();
     }
-    model.grupuri_proprietati.push_back(grup);
-    std::string eroare;
-    ASSERT_TRUE(simulata::CitesteCampurileElementului(
-        R"({"proprietati":[{"nume":"Finisaj pardoseală","grup":"Încăperi","valoare":"Parchet stejar"},)"
-        R"({"nume":"Număr ocupanți","grup":"Încăperi","tip":"intreg","valoare":4},)"
-        R"({"nume":"Încălzire în pardoseală","grup":"Încăperi","tip":"da_nu"}]})",
-        *model.elemente.Gaseste(living), eroare))
-        << eroare;
-    casa.gazda.DeschideModelul(model);
+    EXPECT_GT(zone, 0) << operatie;
 }
 
 // A room made again in place of another keeps what the user gave the old one: its height, layer, category,
 // classification and property values, under a new GUID listed in `noi`. In the flat the Zone tool carries the
-// floor's definition; the house's Living has values whose definitions come only with its classification.
+// floor's definition; the sample house's Living, as the project holds it, has values whose definitions come only
+// with its classification.
 TEST(IncaperiRefacute, PastreazaCeAveau) {
-    const struct {
-        bool living;  // the house's Living, else the flat's wet rooms
-        std::string operatie;
-    } cazuri[] = {
-        {false, R"({"tip":"muta_perete","incaperi":["Stânga","Jos"],"distanta":0.5})"},
-        {false, R"({"tip":"desparte_incapere","incapere":"Jos"})"},
-        {false, R"({"tip":"uneste_incaperi","incaperi":["Jos","Sus"],"nume":"Dreapta"})"},
-        {false, R"({"tip":"uneste_incaperi","incaperi":["Jos","Sus"]})"},
-        {false, R"({"tip":"reface_incaperi"})"},
-        {true, R"({"tip":"desparte_incapere","incapere":"Living"})"},
-    };
-    for (const auto& [living, operatie] : cazuri) {
+    for (const std::string operatie : {R"({"tip":"muta_perete","incaperi":["Stânga","Jos"],"distanta":0.5})",
+                                       R"({"tip":"desparte_incapere","incapere":"Jos"})",
+                                       R"({"tip":"uneste_incaperi","incaperi":["Jos","Sus"],"nume":"Dreapta"})",
+                                       R"({"tip":"uneste_incaperi","incaperi":["Jos","Sus"]})",
+                                       R"({"tip":"reface_incaperi"})"}) {
         Apartament casa;
-        if (living)
-            LivingCuGrupulIncaperilor(casa);
-        else
-            ApartamentUmed(casa);
-        std::vector<simulata::Element> vechi;
-        for (const simulata::Element& e : casa.gazda.Modelul().elemente)
-            if (e.tip == simulata::TipElement::Zona &&
-                (living ? e.guid.InText() == teste::casa::kZonaLiving
-                        : e.tipizate.Ale<simulata::CampuriZona>().automata_citit()))
-                vechi.push_back(e);
-        ASSERT_FALSE(vechi.empty()) << operatie;
-        const simulata::Element& model_vechi = vechi.front();
-        casa.Raspunde(true);
-        const rapidjson::Document r = Json(casa.Modifica(Cerere(operatie)));
-        ASSERT_TRUE(r.IsObject()) << operatie;
-        ASSERT_EQ(r["erori"].Size(), 0u) << operatie;
-        const auto& schimbare = r["schimbari"][0];
-        const std::string atentie = schimbare.HasMember("atentie") ? schimbare["atentie"].GetString() : "";
-        EXPECT_EQ(atentie.find("nu s-a putut pune"), std::string::npos) << operatie << ": " << atentie;
-        int zone = 0;
-        for (const auto& guid : schimbare["noi"].GetArray()) {
-            const simulata::Element* e = Elementul(casa, guid);
-            ASSERT_NE(e, nullptr) << operatie;
-            if (e->tip != simulata::TipElement::Zona) continue;
-            ++zone;
-            const std::string ce = operatie + " " + e->nume.InUtf8();
-            for (const simulata::Element& v : vechi) EXPECT_NE(v.guid, e->guid) << ce << ": a new GUID";
-            EXPECT_EQ(e->inaltime, model_vechi.inaltime) << ce;
-            EXPECT_EQ(e->strat, model_vechi.strat) << ce;
-            EXPECT_EQ(e->categorie, model_vechi.categorie) << ce;
-            EXPECT_EQ(e->tipizate.Comune().clasificari_citit(), model_vechi.tipizate.Comune().clasificari_citit()) << ce;
-            for (const simulata::RandProprietate& rand : model_vechi.tipizate.Comune().proprietati_citit())
-                EXPECT_EQ(Valoarea(*e, rand.nume_citit()), rand.valoare) << ce << ": " << rand.nume_citit();
-        }
-        EXPECT_GT(zone, 0) << operatie;
+        ApartamentUmed(casa);
+        PastreazaCeAvea(casa, false, operatie);
+    }
+    for (const std::string operatie : {R"({"tip":"desparte_incapere","incapere":"Living","la":3})",
+                                       R"({"tip":"uneste_incaperi","incaperi":["Living","Bucătărie"],"nume":"Living"})"}) {
+        teste::CasaDeModificat casa;
+        PastreazaCeAvea(casa, true, operatie);
     }
 }
 

@@ -124,6 +124,25 @@ TEST_F(VedereNoua, AcoperisulRefuzatEstePovestit) {
     EXPECT_EQ(EtajeleAcoperisului(), 0);
 }
 
+// The roof's layer locked by the user's change before: no roof can be shown, so the roof step goes from the Undo
+// list; the reply still tells it, and the user's next Undo takes back the lock.
+TEST_F(VedereNoua, AcoperisulPeStratBlocatNuLasaPasGol) {
+    const rapidjson::Document blocat = Ruleaza(R"({"tip":"strat","nume":"Acoperiș","blocat":true})");
+    ASSERT_EQ(blocat["erori"].Size(), 0u) << CompactVedereNoua(blocat);
+    const std::vector<GS::UniString> pasi = casa_.gazda.NumelePasilor();
+    const rapidjson::Document r = Ruleaza(kPlanAcoperis);
+    ASSERT_EQ(r["erori"].Size(), 0u) << CompactVedereNoua(r);
+    EXPECT_EQ(MembruVedereNoua(r["schimbari"][0], "atentie").rfind("1 din 1 acoperișuri de dedesubt n-au putut fi arătate (cod ", 0), 0u);
+    EXPECT_EQ(casa_.gazda.NumelePasilor(), pasi) << "no step that undoes nothing";
+    ASSERT_TRUE(casa_.gazda.Anuleaza());
+    for (const simulata::Atribut& a : casa_.gazda.Modelul().atribute) {
+        if (a.tip == simulata::TipAtribut::Strat && a.nume.InUtf8() == "Acoperiș") {
+            EXPECT_FALSE(a.flaguri.Are(simulata::FanionStrat::Blocat)) << "Undo took back the lock";
+        }
+    }
+    EXPECT_EQ(EtajeleAcoperisului(), 0);
+}
+
 TEST_F(VedereNoua, DesenulVederiiFacuteInainteInAceeasiCerere) {
     const rapidjson::Document r = Ruleaza(
         R"({"tip":"vedere_noua","vedere":{"tip":"etaj","etaj":2},"nume":"Pod 1:50","scara":50,"combinatie_straturi":"PLAN DE ARHITECTURĂ"},)"

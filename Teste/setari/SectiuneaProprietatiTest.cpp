@@ -45,7 +45,13 @@ protected:
 
 TEST_F(SectiuneaProprietati, GrupurileGazdeiFaraDefinitii) {
     EXPECT_EQ(TextJson(Citeste("proprietati")["proprietati"]),
-              R"({"grupuri":[{"nume":"Generale","propriu":false},{"nume":"Zone","propriu":false}]})");
+              R"({"grupuri":[{"nume":"Generale","propriu":false},{"nume":"Zone","propriu":false},)"
+              R"({"nume":"Pereți","propriu":true,"definitii":[{"nume":"Rezistență la foc","tip":"text"},)"
+              R"({"nume":"Transmitanță U","tip":"text"},{"nume":"Clasă de reacție","tip":"text"},)"
+              R"({"nume":"Grosime izolație","tip":"lungime"},{"nume":"Număr straturi","tip":"intreg"},)"
+              R"({"nume":"Portant","tip":"da_nu"},{"nume":"Suprafață netă","tip":"arie"},{"nume":"Materiale","tip":"text"}]},)"
+              R"({"nume":"Încăperi","propriu":true,"definitii":[{"nume":"Finisaj pardoseală","tip":"text"},)"
+              R"({"nume":"Număr ocupanți","tip":"intreg"},{"nume":"Încălzire în pardoseală","tip":"da_nu"}]}]})");
     EXPECT_EQ(casa_.gazda.BlocuriNeeliberate(), 0u);
 }
 
@@ -71,7 +77,8 @@ TEST_F(SectiuneaProprietati, GrupSiDefinitiiInAceeasiCerere) {
     for (unsigned i = 0; i < std::size(descrieri); ++i)
         EXPECT_STREQ(r["schimbari"][i]["descriere"].GetString(), descrieri[i]) << i;
 
-    EXPECT_EQ(TextJson(Citeste("proprietati")["proprietati"]["grupuri"][2]),
+    // After the host's two groups and the house's own two.
+    EXPECT_EQ(TextJson(Citeste("proprietati")["proprietati"]["grupuri"][4]),
               R"({"nume":"Finisaje","propriu":true,"definitii":[{"nume":"Culoare","tip":"lista","valori":["alb","gri","alb"]},)"
               R"({"nume":"Grosime","tip":"lungime","descriere":"stratul final"},{"nume":"Straturi","tip":"intreg"},)"
               R"({"nume":"Arie","tip":"numar"}]})");

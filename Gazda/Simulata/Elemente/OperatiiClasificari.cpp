@@ -14,11 +14,8 @@ GSErrCode OperatiiClasificari::ClasificarileElementului(API_Token, const API_Gui
     const Element* element = proiect.Modelul().elemente.Gaseste(*guid);
     if (element == nullptr) return api::kIdGresit;
     std::vector<API_ClassificationPair> lista;
-    for (const Clasificare& rand : element->tipizate.Comune().clasificari_citit()) {
-        const std::string sistem = rand.sistem_citit();
-        lista.push_back({registre.Inregistreaza("", {"sistem", sistem, ""}),
-                         registre.Inregistreaza(sistem, {"element", rand.cod_citit(), rand.nume_citit()})});
-    }
+    for (const Clasificare& rand : element->tipizate.Comune().clasificari_citit())
+        lista.push_back({registre.Inregistreaza("", {"sistem", rand.sistem_citit(), ""}), registre.GuidulClasei(rand)});
     *numar = static_cast<std::int32_t>(lista.size());
     *perechi = BlocCu(blocuri, lista);
     return NoError;

@@ -59,6 +59,10 @@ GS::Guid RegistreElemente::GuidulClasei(const GS::UniString& sistem, const Clasa
     return Inregistreaza(sistem.InUtf8(), {"element", clasa.id.InUtf8(), clasa.nume.InUtf8()});
 }
 
+GS::Guid RegistreElemente::GuidulClasei(const Clasificare& rand) {
+    return Inregistreaza(rand.sistem_citit(), {"element", rand.cod_citit(), rand.nume_citit()});
+}
+
 RegistreElemente::ClasaGasita RegistreElemente::Clasa(const Model& model, std::uint64_t revizie,
                                                       const GS::Guid& guid) {
     if (!clase_gata_ || revizie != revizie_clase_) {

@@ -38,6 +38,8 @@ public:
     // classified with (registered as above).
     GS::Guid GuidulSistemului(const GS::UniString& sistem);
     GS::Guid GuidulClasei(const GS::UniString& sistem, const ClasaClasificare& clasa);
+    // The item an element's classification row names.
+    GS::Guid GuidulClasei(const Clasificare& rand);
     // The item of the model's classification trees with that GUID, and its system's name, worked out again
     // when the model changed; nulls for none.
     struct ClasaGasita {

@@ -3,6 +3,7 @@
 // left as it is and only Project Info is filled.
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Api/ApelDocumentatie.hpp"
@@ -136,7 +137,7 @@ std::string ExecutaCartus(const rapidjson::Value& operatie, Schimbare& schimbare
     API_DatabaseInfo master;
     master.typeID = APIWind_MasterLayoutID;
     CopiazaNumele(parametri.nume, master.name);
-    DesenCartus desen{parametri, master, autotexte, false, {}, {}, {}};
+    DesenCartus desen{parametri, master, autotexte, false, {}, {}, {}, {}};
     MasterNou nou{master, autotexte, desen, {}, {}};
     const GSErrCode cod = RuleazaPasAnulabil(nume_pas, CorpulMasteruluiNou, &nou);
     if (!nou.eroare.empty()) return nou.eroare;
@@ -144,6 +145,9 @@ std::string ExecutaCartus(const rapidjson::Value& operatie, Schimbare& schimbare
     if (cod != NoError) return "cartușul nu s-a putut desena (" + ExplicaRefuzul(cod) + ")";
     // A `plansa` later in the request without a master of its own goes on this one, not on an older KERVO one.
     setari::NoteazaNumeCreat(setari::kCheieMastereCartus, parametri.nume);
+    // The frame and the block lie on the master: their layer and status are given there.
+    schimbare.noi = std::move(desen.noi);
+    schimbare.baza_noi = master;
     Adauga(schimbare.atentie, nou.atentie, "; ");
     if (!desen.fara_autotext.empty())
         Adauga(schimbare.atentie, "fără autotext în acest Archicad: " + desen.fara_autotext +

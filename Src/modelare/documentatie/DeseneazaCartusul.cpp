@@ -58,7 +58,7 @@ std::string TextulCelulei(const CelulaCartus& celula) {
     return celula.eticheta + ": " + celula.valoare;
 }
 
-GSErrCode ScrieTextulCelulei(double x, double y, const std::string& text) {
+GSErrCode ScrieTextulCelulei(double x, double y, const std::string& text, std::vector<API_Guid>& noi) {
     MemoPropriu memo;  // given back on every path
     API_Element element;
     element.header.typeID = API_TextID;
@@ -69,26 +69,30 @@ GSErrCode ScrieTextulCelulei(double x, double y, const std::string& text) {
     element.text.size = kLitera;
     element.text.angle = 0.0;
     PuneTextulInElement(memo.memo, text, element);
-    return api::CreeazaElementul(&element, &memo.memo);
+    const GSErrCode cod = api::CreeazaElementul(&element, &memo.memo);
+    if (cod == NoError) noi.push_back(element.header.guid);
+    return cod;
 }
 
 }  // namespace
 
-GSErrCode DeseneazaLinie(double x1, double y1, double x2, double y2) {
+GSErrCode DeseneazaLinie(double x1, double y1, double x2, double y2, std::vector<API_Guid>& noi) {
     API_Element linie;
     linie.header.typeID = API_LineID;
     if (const GSErrCode cod = api::ElementImplicit(&linie, nullptr); cod != NoError) return cod;
     linie.header.layer = kStratulCartusului;
     linie.line.begC = {x1, y1};
     linie.line.endC = {x2, y2};
-    return api::CreeazaElementul(&linie, nullptr);
+    const GSErrCode cod = api::CreeazaElementul(&linie, nullptr);
+    if (cod == NoError) noi.push_back(linie.header.guid);
+    return cod;
 }
 
-GSErrCode DeseneazaDreptunghi(double x1, double y1, double x2, double y2) {
-    if (const GSErrCode cod = DeseneazaLinie(x1, y1, x2, y1); cod != NoError) return cod;
-    if (const GSErrCode cod = DeseneazaLinie(x2, y1, x2, y2); cod != NoError) return cod;
-    if (const GSErrCode cod = DeseneazaLinie(x2, y2, x1, y2); cod != NoError) return cod;
-    return DeseneazaLinie(x1, y2, x1, y1);
+GSErrCode DeseneazaDreptunghi(double x1, double y1, double x2, double y2, std::vector<API_Guid>& noi) {
+    if (const GSErrCode cod = DeseneazaLinie(x1, y1, x2, y1, noi); cod != NoError) return cod;
+    if (const GSErrCode cod = DeseneazaLinie(x2, y1, x2, y2, noi); cod != NoError) return cod;
+    if (const GSErrCode cod = DeseneazaLinie(x2, y2, x1, y2, noi); cod != NoError) return cod;
+    return DeseneazaLinie(x1, y2, x1, y1, noi);
 }
 
 GSErrCode DeseneazaCartusul(DesenCartus& desen) {
@@ -98,18 +102,19 @@ GSErrCode DeseneazaCartusul(DesenCartus& desen) {
     CompleteazaProjectInfo(desen.parametri, desen.autotexte, desen.umplute, desen.goale);
     const double latime = desen.parametri.latime, inaltime = desen.parametri.inaltime;
     GSErrCode primul = DeseneazaDreptunghi(kMargineStanga / kMetri, kMargineJos / kMetri,
-                                           (latime - kMargineDreapta) / kMetri, (inaltime - kMargineSus) / kMetri);
+                                           (latime - kMargineDreapta) / kMetri, (inaltime - kMargineSus) / kMetri,
+                                           desen.noi);
     double y = kMargineJos;
     for (const RandCartus& rand : RandurileCartusului(desen.autotexte)) {
         double x = latime - kMargineDreapta - kLatimeCartus;
         for (const CelulaCartus& celula : rand) {
             if (primul == NoError)
                 primul = DeseneazaDreptunghi(x / kMetri, y / kMetri, (x + celula.latime) / kMetri,
-                                             (y + kInaltimeRand) / kMetri);
+                                             (y + kInaltimeRand) / kMetri, desen.noi);
             if (rand.size() < 3 && !celula.eticheta.empty() && celula.valoare.empty())
                 Adauga(desen.fara_autotext, celula.eticheta, ", ");
             const std::string text = TextulCelulei(celula);
-            if (primul == NoError && !text.empty()) primul = ScrieTextulCelulei(x, y, text);
+            if (primul == NoError && !text.empty()) primul = ScrieTextulCelulei(x, y, text, desen.noi);
             x += celula.latime;
         }
         y += kInaltimeRand;

@@ -3,6 +3,7 @@
 // empty Project Info fields filled, the frame round the sheet and, at the lower right, the block of eleven rows
 // whose cells show the layout's and the project's data by autotext references. Main thread.
 #include <string>
+#include <vector>
 
 #include "Api/Ferestre.hpp"
 #include "Api/InfoProiect.hpp"
@@ -19,6 +20,7 @@ struct DesenCartus {
     bool deschis = false;         // the master became current (its database or its window)
     std::string umplute, goale;   // Project Info labels written, with a value and blank
     std::string fara_autotext;    // labels of cells whose value this host has no autotext for
+    std::vector<API_Guid> noi;    // the lines and texts made, in the order they were made
 };
 
 // The body: 0, or the first host code that stopped the drawing (the general error code when the master could
@@ -26,9 +28,10 @@ struct DesenCartus {
 // cell is still walked so that `fara_autotext` is whole.
 GSErrCode DeseneazaCartusul(DesenCartus& desen);
 
-// One line from the Line tool's defaults on layer 1, ends in metres on the sheet; the host's code.
-GSErrCode DeseneazaLinie(double x1, double y1, double x2, double y2);
+// One line from the Line tool's defaults on layer 1, ends in metres on the sheet; the host's code. A line made
+// joins `noi`.
+GSErrCode DeseneazaLinie(double x1, double y1, double x2, double y2, std::vector<API_Guid>& noi);
 // The outline of the rectangle as four lines, stopping at the first refusal; 0 or that code.
-GSErrCode DeseneazaDreptunghi(double x1, double y1, double x2, double y2);
+GSErrCode DeseneazaDreptunghi(double x1, double y1, double x2, double y2, std::vector<API_Guid>& noi);
 
 }  // namespace modelare

@@ -15,8 +15,9 @@ namespace modelare {
 
 namespace {
 
-// The layer named `nume`, made when the project has none of that name (ignoring case); 0 when it cannot be made.
-std::int32_t Stratul(const std::string& nume) {
+// The layer named `nume`, made when the project has none of that name (ignoring case, `facut` then true); 0 when it
+// cannot be made.
+std::int32_t Stratul(const std::string& nume, bool& facut) {
     API_Attribute strat;
     if (setari::GasesteAtributul(API_LayerID, nume, strat)) return strat.header.index;
     API_Attribute nou;
@@ -24,24 +25,27 @@ std::int32_t Stratul(const std::string& nume) {
     GS::UniString nume_gazda = comenzi::UniStringDinUtf8(nume);
     nou.header.uniStringNamePtr = &nume_gazda;
     nou.layer.conClassId = 1;
-    return api::CreeazaAtributul(&nou) == NoError ? nou.header.index : 0;
+    if (api::CreeazaAtributul(&nou) != NoError) return 0;
+    facut = true;
+    return nou.header.index;
 }
 
 }  // namespace
 
-void AplicaStratSiRenovare(Operatie& operatie) {
-    if (operatie.strat.empty() && !operatie.are_renovare) return;
+bool AplicaStratSiRenovare(Operatie& operatie) {
+    if (operatie.strat.empty() && !operatie.are_renovare) return false;
     std::vector<API_Guid> elemente = operatie.schimbare.noi;
     if (elemente.empty() && !operatie.guid.IsNull()) elemente.push_back(operatie.guid);
-    if (elemente.empty()) return;
+    if (elemente.empty()) return false;
+    bool schimbat = false;
     std::int32_t strat = 0;
     if (!operatie.strat.empty()) {
-        strat = Stratul(operatie.strat);
+        strat = Stratul(operatie.strat, schimbat);
         if (strat == 0)
             AdaugaAtentie(operatie, "stratul „" + operatie.strat +
                                         "” nu s-a putut face: elementele au rămas pe stratul uneltei");
     }
-    if (strat == 0 && !operatie.are_renovare) return;
+    if (strat == 0 && !operatie.are_renovare) return schimbat;
     // Elements of a worksheet, a layout or a view change only while their database is current.
     std::optional<InBaza> in_baza;
     if (operatie.schimbare.baza_noi.typeID != APIWind_None) in_baza.emplace(operatie.schimbare.baza_noi);
@@ -63,21 +67,39 @@ void AplicaStratSiRenovare(Operatie& operatie) {
             }
             cod = api::SchimbaElementul(&element, &masca, nullptr, 0, true);
         }
-        if (cod != NoError) ++esuate, ultimul_cod = cod;
+        if (cod != NoError)
+            ++esuate, ultimul_cod = cod;
+        else
+            schimbat = true;
     }
     if (esuate > 0)
         AdaugaAtentie(operatie, std::to_string(esuate) + " din " + std::to_string(elemente.size()) +
                                     " elemente noi n-au primit stratul / statutul (cod " +
                                     std::to_string(ultimul_cod) + ")");
+    return schimbat;
 }
 
 namespace {
-// The step's body: an exception stops here, never in the host's undo call.
+
+struct PasulStratului {
+    Operatie& operatie;
+    bool a_rulat = false;  // the host ran the body: a code it gives back then is the body's own
+};
+
+// The step's body: an exception stops here, never in the host's undo call, and what was done before it stays. A
+// step that changed nothing would be an Undo that undoes nothing and takes the user's next one: the host's general
+// error drops it.
 GSErrCode CorpulPasului(void* date) {
-    Operatie& operatie = *static_cast<Operatie*>(date);
-    RuleazaPazitDupa(operatie, [&] { AplicaStratSiRenovare(operatie); });
-    return NoError;
+    PasulStratului& pas = *static_cast<PasulStratului*>(date);
+    pas.a_rulat = true;
+    bool schimbat = false, terminat = false;
+    RuleazaPazitDupa(pas.operatie, [&] {
+        schimbat = AplicaStratSiRenovare(pas.operatie);
+        terminat = true;
+    });
+    return schimbat || !terminat ? NoError : api::kEroareGenerala;
 }
+
 }  // namespace
 
 void AplicaStratSiRenovareSeparat(Operatie& operatie) {
@@ -85,7 +107,8 @@ void AplicaStratSiRenovareSeparat(Operatie& operatie) {
     if ((operatie.strat.empty() && !operatie.are_renovare) ||
         (operatie.schimbare.noi.empty() && operatie.guid.IsNull()))
         return;
-    if (const GSErrCode cod = RuleazaPasAnulabil("KERVO: strat și renovare", CorpulPasului, &operatie); cod != NoError)
+    PasulStratului pas{operatie};
+    if (const GSErrCode cod = RuleazaPasAnulabil("KERVO: strat și renovare", CorpulPasului, &pas); !pas.a_rulat)
         AdaugaAtentie(operatie, "stratul și statutul elementelor noi nu s-au putut pune (Archicad n-a deschis pasul "
                                 "de Undo, cod " + std::to_string(cod) + ")");
 }

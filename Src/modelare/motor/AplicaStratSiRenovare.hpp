@@ -5,7 +5,8 @@ namespace modelare {
 
 // After an operation that made elements ran: gives them the layer (made when it does not exist) and the
 // renovation status the operation asked for. Never fails the operation: what cannot be done is a warning.
-void AplicaStratSiRenovare(Operatie& operatie);
+// True when it changed the model (the layer made, or one element given it).
+bool AplicaStratSiRenovare(Operatie& operatie);
 
 // The same after an operation that ran apart from the batch's undo step: in an undo step of its own, since the
 // model changes only inside one.

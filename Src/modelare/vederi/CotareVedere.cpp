@@ -83,6 +83,8 @@ GSErrCode PuneCoteleInVedere(void* date) {
         c.rezultat = "vederea nu s-a putut deschide";
         return api::kEroareGenerala;
     }
+    // The marks lie in the view's database: their layer and status are given there.
+    c.schimbare.baza_noi = baza;
     std::vector<API_Guid> taiate;
     citire::ListeazaElementeleDeTip(API_SectElemID, false, {}, taiate);
     double stanga = 1e30;

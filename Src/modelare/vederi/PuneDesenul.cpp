@@ -285,6 +285,8 @@ std::string ExecutaDesen(const rapidjson::Value& operatie, Schimbare& schimbare)
     if (API_Element citit; asezare.facut.IsNull() || !CitesteDesenulPus(asezare.facut, citit))
         return NuARulat(cod_asezare != NoError ? cod_asezare : api::kEroareGenerala);
     schimbare.noi.push_back(asezare.facut);
+    // The drawing lies on the layout, and so does the copy that may replace it: its layer and status go there.
+    schimbare.baza_noi = plansa;
 
     if (API_Element pus; decupeaza && CitesteDesenulPus(NoulDesen(schimbare), pus)) {
         const double k = 1.0 / parametri.scara;

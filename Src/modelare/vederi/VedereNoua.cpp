@@ -64,7 +64,9 @@ GSErrCode ArataAcoperisurileDeDedesubt(void* date) {
     } catch (...) {
         // Nothing may leave through the host's step: what was shown stays shown.
     }
-    return NoError;
+    // A step that showed no roof would be an Undo that undoes nothing and takes the user's next one: the host's
+    // general error drops it.
+    return pas.schimbate > 0 ? NoError : api::kEroareGenerala;
 }
 
 std::string VedereaEDeja(const std::string& nume) {
