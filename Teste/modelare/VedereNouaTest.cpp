@@ -113,14 +113,15 @@ TEST_F(VedereNoua, CheileGresiteSiPasulRefuzat) {
     EXPECT_EQ(EtajeleAcoperisului(), 0);
 }
 
-// The step runs but the host will not change the roof (its layer locked, say): the reply does not pass it for done.
+// The step runs but the host will not change the roof (its layer locked, say): the reply does not pass it for done,
+// and the step the dialog counted, gone with nothing in it, is told missing from the Undo list.
 TEST_F(VedereNoua, AcoperisulRefuzatEstePovestit) {
     casa_.gazda.ImpuneCodul(api::IdOperatie::SchimbaElementul, 1, api::kRefuzat);
     const rapidjson::Document r = Ruleaza(kPlanAcoperis);
     ASSERT_EQ(r["erori"].Size(), 0u) << CompactVedereNoua(r);
     EXPECT_EQ(MembruVedereNoua(r["schimbari"][0], "atentie"),
               "1 din 1 acoperișuri de dedesubt n-au putut fi arătate (cod " +
-                  std::to_string(static_cast<std::int32_t>(api::kRefuzat)) + ")");
+                  std::to_string(static_cast<std::int32_t>(api::kRefuzat)) + "); în lista Undo au rămas 0 pași ai cererii");
     EXPECT_EQ(EtajeleAcoperisului(), 0);
 }
 
