@@ -32,6 +32,19 @@ protected:
         return "";
     }
     std::string Importa(const std::string& rest) { return Setare("import_atribute", "importa", rest); }
+    // The import of one kind from the file proposed, the file changed by `schimba` (as while the dialog is open),
+    // then applied: the apply's answer.
+    template <class Schimba>
+    std::string AplicaDupaSchimbare(const std::filesystem::path& fisier, const std::string& tip, Schimba schimba) {
+        const std::string id = fisiere::InregistreazaFisierul(platforma::Utf16DinUtf8(fisier.string()));
+        const rapidjson::Document op = teste::Json(Importa(R"("sursa":")" + id + R"(","tipuri":[")" + tip + R"("])"));
+        setari::SchimbareSetare schimbare;
+        schimbare.sectiune = "import_atribute";
+        schimbare.actiune = "importa";
+        if (const std::string propusa = setari::PropuneOperatiaSetare(op, schimbare); !propusa.empty()) return propusa;
+        schimba();
+        return setari::AplicaOperatiaSetare(op, schimbare);
+    }
 };
 
 TEST_F(SectiuneaImportAtribute, SurseleDeLangaProiect) {
@@ -133,15 +146,11 @@ TEST_F(SectiuneaImportAtribute, OLegaturaNuEOSursa) {
 TEST_F(SectiuneaImportAtribute, SursaSchimbataDupaAcordNuSeAduce) {
     const auto dosar = teste::DosarNou("import-schimbat");
     std::filesystem::copy_file(KERVO_PROIECTE "/birou.tpl", dosar / "sursa.tpl");
-    const std::string id = fisiere::InregistreazaFisierul(platforma::Utf16DinUtf8((dosar / "sursa.tpl").string()));
-    const rapidjson::Document op = teste::Json(Importa(R"("sursa":")" + id + R"(","tipuri":["hasuri"])"));
-    setari::SchimbareSetare schimbare;
-    schimbare.sectiune = "import_atribute";
-    schimbare.actiune = "importa";
-    ASSERT_EQ(setari::PropuneOperatiaSetare(op, schimbare), "");
-    std::filesystem::copy_file(KERVO_PROIECTE "/casa.pln", dosar / "sursa.tpl",
-                               std::filesystem::copy_options::overwrite_existing);
-    EXPECT_EQ(setari::AplicaOperatiaSetare(op, schimbare),
+    EXPECT_EQ(AplicaDupaSchimbare(dosar / "sursa.tpl", "hasuri",
+                                  [&] {
+                                      std::filesystem::copy_file(KERVO_PROIECTE "/casa.pln", dosar / "sursa.tpl",
+                                                                 std::filesystem::copy_options::overwrite_existing);
+                                  }),
               "sursa „sursa.tpl” s-a schimbat după ce ai văzut ce aduce: cere importul din nou");
     EXPECT_EQ(Atributul(TipAtribut::Hasura, "Pietriș"), nullptr);
     EXPECT_EQ(casa_.gazda.BlocuriNeeliberate(), 0u);
@@ -157,14 +166,7 @@ TEST_F(SectiuneaImportAtribute, AceleasiNumeAlteDefinitiiNuSeAduc) {
             << R"("atribute":{"linii":[{"index":1,"nume":"Linie a","campuri":)" << fel << "}]},\"fel\":\"tpl\"}";
     };
     scrie(R"({"fel":"plina"})");
-    const std::string id = fisiere::InregistreazaFisierul(platforma::Utf16DinUtf8((dosar / "sursa.tpl").string()));
-    const rapidjson::Document op = teste::Json(Importa(R"("sursa":")" + id + R"(","tipuri":["linii"])"));
-    setari::SchimbareSetare schimbare;
-    schimbare.sectiune = "import_atribute";
-    schimbare.actiune = "importa";
-    ASSERT_EQ(setari::PropuneOperatiaSetare(op, schimbare), "");
-    scrie(R"({"fel":"intrerupta","segmente_mm":[4.0,1.0]})");
-    EXPECT_EQ(setari::AplicaOperatiaSetare(op, schimbare),
+    EXPECT_EQ(AplicaDupaSchimbare(dosar / "sursa.tpl", "linii", [&] { scrie(R"({"fel":"intrerupta","segmente_mm":[4.0,1.0]})"); }),
               "sursa „sursa.tpl” s-a schimbat după ce ai văzut ce aduce: cere importul din nou");
     EXPECT_EQ(Atributul(TipAtribut::Linie, "Linie a"), nullptr);
     EXPECT_EQ(casa_.gazda.BlocuriNeeliberate(), 0u);
