@@ -1,7 +1,10 @@
 #pragma once
 // The change record of one settings operation ("setare") of the change command: what its section's propose
 // step decided and its apply step warned of. Lives as long as the operation.
+#include <memory>
 #include <string>
+
+#include <rapidjson/fwd.h>
 
 #include "model/Anulare.hpp"
 
@@ -28,6 +31,11 @@ struct SchimbareSetare {
     EtajAles etaj_index;    // the stories section: the story of `index`, and the one of `fata_de`
     EtajAles etaj_fata_de;
     std::string amprenta;   // a file the propose step read: its SHA-256, so that the apply step builds that very file
+    // That file as the propose step of this request parsed it, and the SHA-256 of the bytes it was parsed from: the
+    // apply step builds it rather than reading and parsing the file again (an approval in the chat prepares
+    // afresh, and its digest is then the one the proposal kept).
+    std::shared_ptr<const rapidjson::Document> fisier_citit;
+    std::string amprenta_citita;
 };
 
 }  // namespace setari

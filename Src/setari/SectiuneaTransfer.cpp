@@ -1,6 +1,7 @@
 // The section "transfer": the open project written as a transfer file for a collaborator, after the request's undo
 // step, leaving the project as it is; and a collaborator's transfer file built into the open project inside it.
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -166,12 +167,14 @@ std::string PropuneTransfer(const rapidjson::Value& op, SchimbareSetare& schimba
     if (schimbare.actiune == "importa") {
         std::string cale;
         if (std::string eroare = GasesteFisierulDeImport(fisier, cale); !eroare.empty()) return eroare;
-        rapidjson::Document document;
-        if (std::string eroare = CitesteFisierulDeTransfer(cale, document, &schimbare.amprenta); !eroare.empty())
+        auto document = std::make_shared<rapidjson::Document>();
+        if (std::string eroare = CitesteFisierulDeTransfer(cale, *document, &schimbare.amprenta); !eroare.empty())
             return eroare;
-        schimbare.descriere = "Se construiește în proiectul deschis " + DescrieFisierulDeTransfer(document) +
+        schimbare.descriere = "Se construiește în proiectul deschis " + DescrieFisierulDeTransfer(*document) +
                               ". Straturile și etajele care lipsesc se adaugă, creioanele iau valorile din fișier." +
-                              DescrieSchimbarileExistente(document);
+                              DescrieSchimbarileExistente(*document);
+        schimbare.fisier_citit = std::move(document);
+        schimbare.amprenta_citita = schimbare.amprenta;
         return "";
     }
     return "la transfer, `actiune` e exporta sau importa";
@@ -193,14 +196,20 @@ std::string AplicaTransfer(const rapidjson::Value& op, SchimbareSetare& schimbar
     }
     std::string cale;
     if (std::string eroare = GasesteFisierulDeImport(fisier, cale); !eroare.empty()) return eroare;
-    rapidjson::Document document;
-    std::string rezultat;
-    std::string amprenta;
-    std::string eroare = CitesteFisierulDeTransfer(cale, document, &amprenta);
+    // The file as this request's propose step read it: parsed once, and built as it was described.
+    std::shared_ptr<const rapidjson::Document> document = schimbare.fisier_citit;
+    std::string amprenta = schimbare.amprenta_citita;
+    std::string eroare;
+    if (document == nullptr) {
+        auto citit = std::make_shared<rapidjson::Document>();
+        eroare = CitesteFisierulDeTransfer(cale, *citit, &amprenta);
+        document = std::move(citit);
+    }
     // The user consented to the file described: one changed since is not built.
     if (eroare.empty() && amprenta != schimbare.amprenta)
         eroare = "fișierul " + CiteazaCalea(cale) + " s-a schimbat după ce ai văzut ce aduce: cere importul din nou";
-    if (eroare.empty()) eroare = ConstruiesteDinTransfer(document, rezultat);
+    std::string rezultat;
+    if (eroare.empty()) eroare = ConstruiesteDinTransfer(*document, rezultat);
     legatura::ScrieInJurnal("transfer importa: " + cale + " | " + (eroare.empty() ? rezultat : eroare));
     if (!eroare.empty()) return eroare;
     schimbare.atentie = rezultat;

@@ -93,6 +93,8 @@ TEST_F(SectiuneaTransfer, LegaturileNuSuntListateNiciCitite) {
 }
 
 // The file the user saw described is the one built: a file changed between the two is refused, nothing built.
+// What the user consented to is what is built: the file read and parsed for the consent, never the one on disk at
+// the apply; and a file read again (no document kept) that changed since is refused.
 TEST_F(SectiuneaTransfer, FisierulSchimbatDupaAcordNuSeConstruieste) {
     const std::string descarcari = Descarcari();
     const std::string corp = R"("format":"kervo-transfer","versiune_format":1,"elemente":[])";
@@ -104,12 +106,17 @@ TEST_F(SectiuneaTransfer, FisierulSchimbatDupaAcordNuSeConstruieste) {
     ASSERT_EQ(setari::PropuneOperatiaSetare(op, schimbare), "");
     Pune(descarcari, "casa.kervo",
          "{" + corp + R"(,"proiect":"Casa","atribute":{"etaje":{"lista":[{"index":0,"nume":"Altul"},{"index":1}]}}})");
-    const std::size_t etaje = casa_.gazda.Modelul().etaje.size();
+    const simulata::Model inainte = casa_.gazda.Modelul();
+    setari::SchimbareSetare fara_document = schimbare;
+    fara_document.fisier_citit = nullptr;
     const std::string cale =
         platforma::CaleDeAfisat(platforma::Utf16DinUtf8(platforma::UnesteCaiUtf8(descarcari, "casa.kervo")));
-    EXPECT_EQ(setari::AplicaOperatiaSetare(op, schimbare),
+    EXPECT_EQ(setari::AplicaOperatiaSetare(op, fara_document),
               "fișierul „" + cale + "” s-a schimbat după ce ai văzut ce aduce: cere importul din nou");
-    EXPECT_EQ(casa_.gazda.Modelul().etaje.size(), etaje);
+    EXPECT_EQ(casa_.gazda.Modelul(), inainte);
+    ASSERT_EQ(casa_.gazda.Modelul().etaje.size(), 2u);
+    EXPECT_EQ(setari::AplicaOperatiaSetare(op, schimbare), "") << "the file as described, with nothing to build";
+    EXPECT_EQ(casa_.gazda.Modelul().etaje[0].nume.InUtf8(), "Parter");
 }
 
 // Approved in the chat, the import builds the file the proposal described: one swapped in between, under the same
