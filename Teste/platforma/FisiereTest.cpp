@@ -94,6 +94,22 @@ TEST(Fisiere, DosareSiExistenta) {
     EXPECT_EQ(AflaMarimeaFisierului(Lat(dosar / "lipsa")), 0u);
 }
 
+// Where a path really leads: the folder itself, its steps ".." resolved, a link to it followed; none for a path
+// that does not exist.
+TEST(Fisiere, CaleaRealaUrmeazaLegaturile) {
+    const auto dosar = fs::canonical(teste::DosarNou("reala"));
+    fs::create_directories(dosar / "tinta" / "sub");
+    const TextLat tinta = Lat(dosar / "tinta");
+    EXPECT_EQ(AflaCaleaReala(tinta), tinta);
+    EXPECT_EQ(AflaCaleaReala(Lat(dosar / "tinta" / "sub" / "..")), tinta);
+    EXPECT_EQ(AflaCaleaReala(Lat(dosar / "lipsa")), TextLat());
+    std::error_code eroare;
+    fs::create_directory_symlink(dosar / "tinta", dosar / "legat", eroare);
+    if (eroare) GTEST_SKIP() << "this system makes no links for the tests: " << eroare.message();
+    EXPECT_EQ(AflaCaleaReala(Lat(dosar / "legat")), tinta);
+    EXPECT_EQ(AflaCaleaReala(Lat(dosar / "legat" / "sub")), Lat(dosar / "tinta" / "sub"));
+}
+
 TEST(Dosare, EnumeraUnNivel) {
     const auto dosar = teste::DosarNou("enumera");
     int vizite = 0;
