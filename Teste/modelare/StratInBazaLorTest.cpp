@@ -4,6 +4,7 @@
 // that undoes nothing.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -28,19 +29,25 @@ const struct {
     const char* tip;
     std::string operatie;
     std::string atentie;  // the operation's own warning, with nothing about the layer after it
+    bool noi;             // its reply lists its new elements; else (the title block) every element it drew counts
 } kDeseneInAlteBaze[] = {
-    {"cotare_vedere", R"({"tip":"cotare_vedere","vedere":{"tip":"sectiune","nume":"Secțiune longitudinală"}})", ""},
-    {"desen", R"({"tip":"desen","vedere":{"tip":"etaj","etaj":0},"plansa":"A.01","scara":200,"pozitie":[[150,150]]})", ""},
+    {"cotare_vedere", R"({"tip":"cotare_vedere","vedere":{"tip":"sectiune","nume":"Secțiune longitudinală"}})", "",
+     true},
+    {"desen", R"({"tip":"desen","vedere":{"tip":"etaj","etaj":0},"plansa":"A.01","scara":200,"pozitie":[[150,150]]})",
+     "", true},
     {"cartus",
      R"({"tip":"cartus","nume":"Master nou","valori":{"nr_inmatriculare":"J40/1","faza":"DTAC",)"
      R"("sef_proiect":"A","proiectat":"B","desenat":"C","verificat":"D"}})",
      "completate din dosar în Project Info: Nr. înmatriculare elaborator, Faza, Șef proiect, Proiectat, Desenat, "
-     "Verificat"},
+     "Verificat",
+     false},
 };
 
 TEST(StratInBazaLor, ElementeleNoiIauStratulCerut) {
     for (const auto& caz : kDeseneInAlteBaze) {
         teste::CasaDeModificat casa;
+        std::set<GS::Guid> inainte;
+        for (const simulata::Element& e : casa.gazda.Modelul().elemente.Toate()) inainte.insert(e.guid);
         casa.Raspunde(true);
         const rapidjson::Document r = casa.ModificaJson(Cerere(CuStratInBaza(caz.operatie, "Documentație nouă")));
         ASSERT_EQ(r["erori"].Size(), 0u) << caz.tip << ": " << r["erori"][0].GetString();
@@ -48,14 +55,19 @@ TEST(StratInBazaLor, ElementeleNoiIauStratulCerut) {
         EXPECT_EQ(schimbare.HasMember("atentie") ? schimbare["atentie"].GetString() : "", caz.atentie) << caz.tip;
         const simulata::Atribut* strat = StratulDocumentatiei(casa.gazda.Modelul(), "Documentație nouă");
         ASSERT_NE(strat, nullptr) << caz.tip;
-        ASSERT_TRUE(schimbare.HasMember("noi")) << caz.tip;
-        ASSERT_GT(schimbare["noi"].Size(), 0u) << caz.tip;
-        for (const auto& guid : schimbare["noi"].GetArray()) {
-            const simulata::Element* e = teste::Elementul(casa, guid);
+        ASSERT_EQ(schimbare.HasMember("noi"), caz.noi) << caz.tip;
+        std::vector<const simulata::Element*> noi;
+        if (caz.noi)
+            for (const auto& guid : schimbare["noi"].GetArray()) noi.push_back(teste::Elementul(casa, guid));
+        else
+            for (const simulata::Element& e : casa.gazda.Modelul().elemente.Toate())
+                if (!inainte.contains(e.guid)) noi.push_back(&e);
+        ASSERT_FALSE(noi.empty()) << caz.tip;
+        for (const simulata::Element* e : noi) {
             ASSERT_NE(e, nullptr) << caz.tip;
             EXPECT_NE(static_cast<int>(e->baza), static_cast<int>(simulata::IdBaza::Plan)) << caz.tip;
-            EXPECT_EQ(e->strat, strat->index) << caz.tip << " " << guid.GetString();
-            EXPECT_EQ(e->renovare, simulata::Renovare::Existent) << caz.tip << " " << guid.GetString();
+            EXPECT_EQ(e->strat, strat->index) << caz.tip << " " << e->guid.InText();
+            EXPECT_EQ(e->renovare, simulata::Renovare::Existent) << caz.tip << " " << e->guid.InText();
         }
         EXPECT_EQ(casa.gazda.Vederea().BazaCurenta(), simulata::IdBaza::Plan) << caz.tip;
     }

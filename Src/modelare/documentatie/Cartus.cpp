@@ -145,8 +145,9 @@ std::string ExecutaCartus(const rapidjson::Value& operatie, Schimbare& schimbare
     if (cod != NoError) return "cartușul nu s-a putut desena (" + ExplicaRefuzul(cod) + ")";
     // A `plansa` later in the request without a master of its own goes on this one, not on an older KERVO one.
     setari::NoteazaNumeCreat(setari::kCheieMastereCartus, parametri.nume);
-    // The frame and the block lie on the master: their layer and status are given there.
-    schimbare.noi = std::move(desen.noi);
+    // The frame and the block lie on the master: their layer and status are given there. They are the master's
+    // drawing, not new elements the reply lists or marks.
+    schimbare.desenate = std::move(desen.noi);
     schimbare.baza_noi = master;
     Adauga(schimbare.atentie, nou.atentie, "; ");
     if (!desen.fara_autotext.empty())

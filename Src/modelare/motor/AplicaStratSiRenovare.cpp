@@ -35,6 +35,7 @@ std::int32_t Stratul(const std::string& nume, bool& facut) {
 bool AplicaStratSiRenovare(Operatie& operatie) {
     if (operatie.strat.empty() && !operatie.are_renovare) return false;
     std::vector<API_Guid> elemente = operatie.schimbare.noi;
+    elemente.insert(elemente.end(), operatie.schimbare.desenate.begin(), operatie.schimbare.desenate.end());
     if (elemente.empty() && !operatie.guid.IsNull()) elemente.push_back(operatie.guid);
     if (elemente.empty()) return false;
     bool schimbat = false;
@@ -105,7 +106,7 @@ GSErrCode CorpulPasului(void* date) {
 void AplicaStratSiRenovareSeparat(Operatie& operatie) {
     // Nothing made, no step: a step that changes nothing would be an Undo that undoes nothing.
     if ((operatie.strat.empty() && !operatie.are_renovare) ||
-        (operatie.schimbare.noi.empty() && operatie.guid.IsNull()))
+        (operatie.schimbare.noi.empty() && operatie.schimbare.desenate.empty() && operatie.guid.IsNull()))
         return;
     PasulStratului pas{operatie};
     if (const GSErrCode cod = RuleazaPasAnulabil("KERVO: strat și renovare", CorpulPasului, &pas); !pas.a_rulat)

@@ -24,6 +24,9 @@ struct Schimbare {
     std::string atentie;      // the run function's warnings
     short etaj = 0;           // the story the operation works on
     std::vector<API_Guid> noi;  // the elements it made, in the order it made them
+    // Elements it drew that take its layer and status but are not its new elements in the reply (a title block's
+    // lines and texts on its master).
+    std::vector<API_Guid> desenate;
     bool neschimbat = false;    // the run succeeded with nothing to change (all there already)
     Anulare anulare;          // how Undo takes it back; separate ones run after the batch's undo step
     // The database `noi` lie in when it is not the one current after the run (a worksheet, a layout): the
