@@ -72,10 +72,13 @@ struct IndexParcele {
     std::map<std::int32_t, FelStrat> feluri_straturi;
     std::uint64_t cladiri_sarite = 0;
     std::int64_t construit_ms = 0;
-    std::unordered_map<std::string, Poligon> poligoane;  // contour GUID text -> polygon, for one search
+    // Contour -> polygon, for one search; keyed by the GUID itself, as a search asks it once for every contour
+    // around every label it found.
+    std::unordered_map<API_Guid, Poligon, GS::GuidHash> poligoane;
     std::vector<std::string> ultimele_evidentiate;
     std::uint64_t neinchise = 0;
     GrilaContururilor grila;  // the contours by place, made with them
+    GrilaContururilor grila_uat;  // the locality contours by place, all on story 0: a label's is on any story
 
     std::string_view TextulEtichetei(const EtichetaIndexata& e) const {
         return std::string_view(texte_etichete).substr(e.pozitie, e.lungime);
