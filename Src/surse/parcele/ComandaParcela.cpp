@@ -160,7 +160,7 @@ void FiltreazaDupaUat(const ParametriParcela& p, CautareParcela& c) {
 void GasesteContururile(const ParametriParcela& p, CautareParcela& c) {
     IndexParcele& index = IndexulParcelelor();
     {
-        index.poligoane.clear();
+        index.poligoane.Goleste();
         const auto inceput_contururi = platforma::CeasulCurent().AcumStabil();
         InPlanulDeEtaj in_plan;
         for (PotrivireParcela& potrivire : c.potriviri) {

@@ -58,6 +58,7 @@ std::vector<std::uint32_t> GrilaContururilor::InJurulPunctului(std::int16_t etaj
     std::vector<std::uint32_t> rezultat;
     const auto gasit = celule_.find(Celula{etaj, Coloana(x), Coloana(y)});
     if (gasit == celule_.end()) return mari_;
+    rezultat.reserve(gasit->second.size() + mari_.size());
     std::merge(gasit->second.begin(), gasit->second.end(), mari_.begin(), mari_.end(), std::back_inserter(rezultat));
     return rezultat;
 }

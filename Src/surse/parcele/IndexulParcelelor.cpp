@@ -209,6 +209,7 @@ void ConstruiesteIndexulParcelelor(const AmprentaProiectului& amprenta, const st
                                    fel == FelStrat::Parcela});
     }
     index.grila.Construieste(index.contururi);
+    index.poligoane.Pregateste(index.contururi.size());
     std::vector<ConturIndexat> cutii_uat;
     cutii_uat.reserve(index.contururi_uat.size());
     for (const ConturUat& u : index.contururi_uat)
@@ -278,11 +279,12 @@ bool CautaNumarulInIndex(std::string_view numar, std::vector<PotrivireParcela>& 
 }
 
 const Poligon* PoligonulConturului(const ConturIndexat& contur) {
-    auto& cache = Global().poligoane;
-    if (const auto gasit = cache.find(contur.guid); gasit != cache.end()) return &gasit->second;
+    IndexParcele& index = Global();
+    const auto loc = static_cast<std::uint32_t>(&contur - index.contururi.data());
+    if (const Poligon* gasit = index.poligoane.Gaseste(loc)) return gasit;
     Poligon poligon;
     if (!CitestePoligonul(contur.guid, poligon)) return nullptr;
-    return &cache.emplace(contur.guid, std::move(poligon)).first->second;
+    return index.poligoane.Pune(loc, std::move(poligon));
 }
 
 void GasesteConturulParcelei(PotrivireParcela& potrivire) {

@@ -9,7 +9,6 @@
 #include <map>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -17,6 +16,7 @@
 #include "Api/Ferestre.hpp"
 #include "surse/parcele/GrilaContururilor.hpp"
 #include "surse/parcele/Poligon.hpp"
+#include "surse/parcele/PoligoaneCitite.hpp"
 
 namespace surse {
 
@@ -72,9 +72,7 @@ struct IndexParcele {
     std::map<std::int32_t, FelStrat> feluri_straturi;
     std::uint64_t cladiri_sarite = 0;
     std::int64_t construit_ms = 0;
-    // Contour -> polygon, for one search; keyed by the GUID itself, as a search asks it once for every contour
-    // around every label it found.
-    std::unordered_map<API_Guid, Poligon, GS::GuidHash> poligoane;
+    PoligoaneCitite poligoane;  // for one search
     std::vector<std::string> ultimele_evidentiate;
     std::uint64_t neinchise = 0;
     GrilaContururilor grila;  // the contours by place, made with them
@@ -110,7 +108,7 @@ bool CautaNumarulInIndex(std::string_view numar, std::vector<PotrivireParcela>& 
 // The smallest closed contour around the hit's label on its story, a parcel layer's first.
 void GasesteConturulParcelei(PotrivireParcela& potrivire);
 
-// Through the polygon cache; none when the polyline cannot be read.
+// Through the polygon cache; none when the polyline cannot be read. The contour is one of the index's.
 const Poligon* PoligonulConturului(const ConturIndexat& contur);
 
 // A text element as a label and its text; false when the host does not give it or a coordinate is not finite.

@@ -106,7 +106,7 @@ void Cauta(benchmark::State& stare, bool contururi_mari) {
         verificare += Microsecunde(inceput);
         inceput = Ceas::now();
         std::vector<surse::PotrivireParcela> gasite;
-        surse::IndexulParcelelor().poligoane.clear();
+        surse::IndexulParcelelor().poligoane.Goleste();
         if (surse::CautaNumarulInIndex(numar, gasite)) stare.SkipWithError("eticheta schimbata");
         eticheta += Microsecunde(inceput);
         for (surse::PotrivireParcela& p : gasite) surse::GasesteConturulParcelei(p);
@@ -147,7 +147,7 @@ void Suprapuse(benchmark::State& stare) {
     double contururi = 0.0, memo = 0.0;
     for (auto _ : stare) {
         std::vector<surse::PotrivireParcela> gasite;
-        surse::IndexulParcelelor().poligoane.clear();
+        surse::IndexulParcelelor().poligoane.Goleste();
         if (surse::CautaNumarulInIndex("998877", gasite)) stare.SkipWithError("eticheta schimbata");
         const int memo_inainte = gazda.NumarApeluri(api::IdOperatie::CitesteMemo);
         const auto inceput = Ceas::now();
