@@ -1,6 +1,6 @@
 // The parcel index's grid: a contour on more than 16 cells stands on the list every question walks, however far
 // it reaches (sides of 10^12 cells, whose product no integer holds), and a contour on at most 16 cells only in its
-// own cells.
+// own cells; contours without an area do not size the cells.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -14,6 +14,7 @@ namespace {
 surse::ConturIndexat Contur(double xmin, double ymin, double xmax, double ymax) {
     surse::ConturIndexat c;
     c.xmin = xmin, c.ymin = ymin, c.xmax = xmax, c.ymax = ymax;
+    c.arie = static_cast<float>((xmax - xmin) * (ymax - ymin));
     return c;
 }
 
@@ -33,6 +34,22 @@ TEST(GrilaContururilor, ContururileMariStauPeListaLor) {
     EXPECT_EQ(grila.InJurulPunctului(0, 43.5, 40.5), (std::vector<std::uint32_t>{3, 4, 5, 6}));
     EXPECT_EQ(grila.InJurulPunctului(0, 5e11, -5e11), (std::vector<std::uint32_t>{3, 4, 6}));
     EXPECT_EQ(grila.InJurulPunctului(1, 0.5, 0.5), (std::vector<std::uint32_t>{3, 4, 6})) << "another story";
+}
+
+// Contours shrunk to a point or to a line, more than the parcels: the cell still follows the parcels (1 km), so
+// each parcel stands in its own cells and a question far from it does not walk it.
+TEST(GrilaContururilor, ContururileFaraArieNuDauCelula) {
+    std::vector<surse::ConturIndexat> contururi;
+    for (int i = 0; i < 3; ++i) contururi.push_back(Contur(i * 10000.0 + 100.0, 100.0, i * 10000.0 + 1100.0, 1100.0));
+    for (int i = 0; i < 4; ++i) {
+        contururi.push_back(Contur(i * 3.0, -5000.0, i * 3.0, -5000.0));        // a point
+        contururi.push_back(Contur(i * 3.0, -4000.0, i * 3.0 + 2.0, -4000.0));  // a line
+    }
+    surse::GrilaContururilor grila;
+    grila.Construieste(contururi);
+    EXPECT_EQ(grila.InJurulPunctului(0, 500.0, 500.0), (std::vector<std::uint32_t>{0}));
+    EXPECT_EQ(grila.InJurulPunctului(0, 20500.0, 500.0), (std::vector<std::uint32_t>{2}));
+    EXPECT_EQ(grila.InJurulPunctului(0, 50000.0, 50000.0), (std::vector<std::uint32_t>{}));
 }
 
 }  // namespace

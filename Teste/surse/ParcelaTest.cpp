@@ -12,9 +12,12 @@
 
 #include "Api/ApelDocumentatie.hpp"
 #include "Api/ApelFerestre.hpp"
+#include "Api/Operatii.hpp"
 #include "Comun/Gazda/Casa.hpp"
 #include "Comun/Gazda/PasAnulabil.hpp"
 #include "Comun/Json.hpp"
+#include "Generator/ContururiSuprapuse.hpp"
+#include "Simulata/FormatProiect/FormatProiect.hpp"
 #include "citire/Marcaje.hpp"
 #include "modelare/Modifica.hpp"
 #include "text/Text.hpp"
@@ -325,6 +328,33 @@ TEST_F(Cadastru, MaximulTaieSiDouazeciSuntMarcateIarCautareaUrmatoareLeScoate) {
     std::sort(asteptate.begin(), asteptate.end());
     EXPECT_EQ(Marcate(), asteptate) << "the parcels of 888 are no longer marked";
     EXPECT_TRUE(EvidentiereaArataDepozitul());
+}
+
+// The drawing with 300 parcels of 5 km that all overlap over 30 labels of one number, and 300 contours shrunk to a
+// point among them: every label takes the first of the equal parcels, a search reads each of their polygons once
+// and never a point's, and the drawing's own parcels are found as before.
+TEST_F(Cadastru, ParceleSuprapuseSiContururiFaraArie) {
+    simulata::Model model;
+    std::string eroare;
+    ASSERT_TRUE(simulata::IncarcaProiectul(platforma::Utf16DinUtf8(KERVO_PROIECTE "/cadastru.pln"), model, eroare)) << eroare;
+    gazda.DeschideModelul(generator::ContururiSuprapuse(std::move(model), 300, 30));
+    rapidjson::Document r = Cauta(R"({"numar":"998877"})");
+    EXPECT_EQ(r["index"]["texte"].GetInt(), 44 + 30);
+    EXPECT_EQ(r["index"]["contururi"].GetInt(), 42 + 600);
+    const int memo = gazda.NumarApeluri(api::IdOperatie::CitesteMemo);
+    r = Cauta(R"({"numar":"998877"})");
+    EXPECT_TRUE(r["index"]["din_cache"].GetBool());
+    EXPECT_EQ(gazda.NumarApeluri(api::IdOperatie::CitesteMemo) - memo, 300 + 30) << "each parcel's polygon, each label";
+    ASSERT_EQ(r["gasite"].Size(), 1u) << Scrie(r);
+    EXPECT_STREQ(r["gasite"][0]["id"].GetString(), "53555052-2D00-5000-8000-000000000001");
+    EXPECT_STREQ(r["gasite"][0]["strat"].GetString(), "Parcele suprapuse");
+    EXPECT_EQ(r["gasite"][0]["arie"].GetDouble(), 25e6);
+    EXPECT_EQ(r["fara_parcela"].Size(), 0u);
+
+    r = Cauta(R"({"numar":"CF 12345"})");
+    ASSERT_EQ(r["gasite"].Size(), 2u);
+    EXPECT_EQ(r["gasite"][0]["arie"].GetDouble(), 2000.0);
+    EXPECT_EQ(r["gasite"][1]["arie"].GetDouble(), 100.0);
 }
 
 }  // namespace

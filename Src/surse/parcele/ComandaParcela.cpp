@@ -160,7 +160,7 @@ void FiltreazaDupaUat(const ParametriParcela& p, CautareParcela& c) {
 void GasesteContururile(const ParametriParcela& p, CautareParcela& c) {
     IndexParcele& index = IndexulParcelelor();
     {
-        index.poligoane.clear();
+        index.poligoane.Goleste();
         const auto inceput_contururi = platforma::CeasulCurent().AcumStabil();
         InPlanulDeEtaj in_plan;
         for (PotrivireParcela& potrivire : c.potriviri) {
@@ -173,8 +173,8 @@ void GasesteContururile(const ParametriParcela& p, CautareParcela& c) {
         if (a.exacta != b.exacta) return a.exacta;
         return a.poligon->arie < b.poligon->arie;
     });
-    std::unordered_set<std::string> vazute;
-    std::erase_if(c.gasite, [&](const PotrivireParcela& g) { return !vazute.insert(TextulGuidului(g.contur->guid)).second; });
+    std::unordered_set<API_Guid, GS::GuidHash> vazute;
+    std::erase_if(c.gasite, [&](const PotrivireParcela& g) { return !vazute.insert(g.contur->guid).second; });
     if (c.gasite.size() > static_cast<std::size_t>(p.maxim)) {
         c.atentie.push_back("am intors primele " + std::to_string(p.maxim) + " din " + std::to_string(c.gasite.size()) +
                             " parcele");

@@ -28,12 +28,18 @@ void GrilaContururilor::Construieste(const std::vector<ConturIndexat>& contururi
     celule_.clear();
     mari_.clear();
     if (contururi.empty()) return;
-    // The cell is the median contour's size, so that most contours stand in one to four cells.
+    // The cell is the median contour's size, so that most contours stand in one to four cells. Contours without
+    // an area (shrunk to a point or a line) have no say: were they half the drawing, the cell would shrink to
+    // nothing and every real contour would stand on the list that every question walks.
     std::vector<double> laturi;
     laturi.reserve(contururi.size());
-    for (const ConturIndexat& c : contururi) laturi.push_back(std::max(c.xmax - c.xmin, c.ymax - c.ymin));
-    std::nth_element(laturi.begin(), laturi.begin() + static_cast<std::ptrdiff_t>(laturi.size() / 2), laturi.end());
-    latura_ = std::max(laturi[laturi.size() / 2], 1e-3);
+    for (const ConturIndexat& c : contururi)
+        if (c.arie > 0.0f) laturi.push_back(std::max(c.xmax - c.xmin, c.ymax - c.ymin));
+    latura_ = 1.0;
+    if (!laturi.empty()) {
+        std::nth_element(laturi.begin(), laturi.begin() + static_cast<std::ptrdiff_t>(laturi.size() / 2), laturi.end());
+        latura_ = std::max(laturi[laturi.size() / 2], 1e-3);
+    }
     for (std::uint32_t i = 0; i < contururi.size(); ++i) {
         const ConturIndexat& c = contururi[i];
         const std::int64_t x0 = Coloana(c.xmin), x1 = Coloana(c.xmax), y0 = Coloana(c.ymin), y1 = Coloana(c.ymax);
@@ -52,6 +58,7 @@ std::vector<std::uint32_t> GrilaContururilor::InJurulPunctului(std::int16_t etaj
     std::vector<std::uint32_t> rezultat;
     const auto gasit = celule_.find(Celula{etaj, Coloana(x), Coloana(y)});
     if (gasit == celule_.end()) return mari_;
+    rezultat.reserve(gasit->second.size() + mari_.size());
     std::merge(gasit->second.begin(), gasit->second.end(), mari_.begin(), mari_.end(), std::back_inserter(rezultat));
     return rezultat;
 }

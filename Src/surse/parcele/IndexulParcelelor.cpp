@@ -44,10 +44,12 @@ void PeJetoane(std::string_view text, Fa&& fa) {
 
 bool InCutie(const Poligon& p, double x, double y) { return x >= p.xmin && x <= p.xmax && y >= p.ymin && y <= p.ymax; }
 
-// The named (or any) locality contour of least area that holds the point.
+// The named (or any) locality contour of least area that holds the point. The grid gives, in index order, those
+// whose box may hold it, so the first of least area is the same as over them all.
 ConturUat* UatulPunctului(IndexParcele& index, double x, double y, bool doar_cu_nume) {
     ConturUat* ales = nullptr;
-    for (ConturUat& uat : index.contururi_uat) {
+    for (const std::uint32_t i : index.grila_uat.InJurulPunctului(0, x, y)) {
+        ConturUat& uat = index.contururi_uat[i];
         if (doar_cu_nume && uat.nume.empty()) continue;
         if (!InCutie(uat.poligon, x, y) || !PunctInPoligon(uat.poligon, x, y)) continue;
         if (ales == nullptr || uat.poligon.arie < ales->poligon.arie) ales = &uat;
@@ -207,6 +209,13 @@ void ConstruiesteIndexulParcelelor(const AmprentaProiectului& amprenta, const st
                                    fel == FelStrat::Parcela});
     }
     index.grila.Construieste(index.contururi);
+    index.poligoane.Pregateste(index.contururi.size());
+    std::vector<ConturIndexat> cutii_uat;
+    cutii_uat.reserve(index.contururi_uat.size());
+    for (const ConturUat& u : index.contururi_uat)
+        cutii_uat.push_back({u.guid, u.poligon.xmin, u.poligon.ymin, u.poligon.xmax, u.poligon.ymax,
+                             static_cast<float>(u.poligon.arie), u.strat, 0, false});
+    index.grila_uat.Construieste(cutii_uat);
     const std::int64_t timp_contururi = MilisecundeDeLa(inceput_contururi);
 
     for (const std::uint32_t i : nume_de_uat) {
@@ -270,12 +279,12 @@ bool CautaNumarulInIndex(std::string_view numar, std::vector<PotrivireParcela>& 
 }
 
 const Poligon* PoligonulConturului(const ConturIndexat& contur) {
-    auto& cache = Global().poligoane;
-    std::string cheie = TextulGuidului(contur.guid);
-    if (const auto gasit = cache.find(cheie); gasit != cache.end()) return &gasit->second;
+    IndexParcele& index = Global();
+    const auto loc = static_cast<std::uint32_t>(&contur - index.contururi.data());
+    if (const Poligon* gasit = index.poligoane.Gaseste(loc)) return gasit;
     Poligon poligon;
     if (!CitestePoligonul(contur.guid, poligon)) return nullptr;
-    return &cache.emplace(std::move(cheie), std::move(poligon)).first->second;
+    return index.poligoane.Pune(loc, std::move(poligon));
 }
 
 void GasesteConturulParcelei(PotrivireParcela& potrivire) {

@@ -9,7 +9,6 @@
 #include <map>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -17,6 +16,7 @@
 #include "Api/Ferestre.hpp"
 #include "surse/parcele/GrilaContururilor.hpp"
 #include "surse/parcele/Poligon.hpp"
+#include "surse/parcele/PoligoaneCitite.hpp"
 
 namespace surse {
 
@@ -72,10 +72,11 @@ struct IndexParcele {
     std::map<std::int32_t, FelStrat> feluri_straturi;
     std::uint64_t cladiri_sarite = 0;
     std::int64_t construit_ms = 0;
-    std::unordered_map<std::string, Poligon> poligoane;  // contour GUID text -> polygon, for one search
+    PoligoaneCitite poligoane;  // for one search
     std::vector<std::string> ultimele_evidentiate;
     std::uint64_t neinchise = 0;
     GrilaContururilor grila;  // the contours by place, made with them
+    GrilaContururilor grila_uat;  // the locality contours by place, all on story 0: a label's is on any story
 
     std::string_view TextulEtichetei(const EtichetaIndexata& e) const {
         return std::string_view(texte_etichete).substr(e.pozitie, e.lungime);
@@ -107,7 +108,7 @@ bool CautaNumarulInIndex(std::string_view numar, std::vector<PotrivireParcela>& 
 // The smallest closed contour around the hit's label on its story, a parcel layer's first.
 void GasesteConturulParcelei(PotrivireParcela& potrivire);
 
-// Through the polygon cache; none when the polyline cannot be read.
+// Through the polygon cache; none when the polyline cannot be read. The contour is one of the index's.
 const Poligon* PoligonulConturului(const ConturIndexat& contur);
 
 // A text element as a label and its text; false when the host does not give it or a coordinate is not finite.

@@ -6,7 +6,10 @@
 // `poligoane_citite`, the polyline memos read by one search (its own contour's, at most once each).
 // `ConstruireaCuContururiMari` and `CautareaCuContururiMari`: the same with two more contours on the parcels' layer,
 // one around the whole plan and one reaching 90 km from the origin each way; they stand on the grid's list of
-// large contours, not in its cells, so both should cost what they cost without them. Run:
+// large contours, not in its cells, so both should cost what they cost without them. `Suprapuse`: the sample
+// cadastral drawing with N parcels of 5 km that overlap (ContururiSuprapuse.hpp: every one holds the 1,000 labels
+// "998877" asked for), N contours shrunk to a point among them, N = 10^3 and 10^4: one search finds the contour of
+// each label among the N that hold it, so `per_eticheta_us` should grow at most as N does. Run:
 //   bench-parcele --benchmark_counters_tabular=true
 #include <benchmark/benchmark.h>
 
@@ -18,11 +21,14 @@
 
 #include "AddOnMain/PuncteDeIntrare.hpp"
 #include "Api/Operatii.hpp"
+#include "Generator/ContururiSuprapuse.hpp"
 #include "Generator/DesenCadastral.hpp"
+#include "Simulata/FormatProiect/FormatProiect.hpp"
 #include "Simulata/Gazda.hpp"
 #include "surse/Surse.hpp"
 #include "surse/parcele/ComandaParcela.hpp"
 #include "surse/parcele/IndexulParcelelor.hpp"
+#include "text/Text.hpp"
 
 namespace {
 
@@ -100,7 +106,7 @@ void Cauta(benchmark::State& stare, bool contururi_mari) {
         verificare += Microsecunde(inceput);
         inceput = Ceas::now();
         std::vector<surse::PotrivireParcela> gasite;
-        surse::IndexulParcelelor().poligoane.clear();
+        surse::IndexulParcelelor().poligoane.Goleste();
         if (surse::CautaNumarulInIndex(numar, gasite)) stare.SkipWithError("eticheta schimbata");
         eticheta += Microsecunde(inceput);
         for (surse::PotrivireParcela& p : gasite) surse::GasesteConturulParcelei(p);
@@ -122,6 +128,47 @@ void Cauta(benchmark::State& stare, bool contururi_mari) {
     gazda.DescarcaAddOnul();
 }
 
+void Suprapuse(benchmark::State& stare) {
+    constexpr int kEtichete = 1000;
+    const int n = static_cast<int>(stare.range(0));
+    simulata::Gazda gazda;
+    simulata::Model cadastru;
+    std::string eroare;
+    if (!simulata::IncarcaProiectul(platforma::Utf16DinUtf8(KERVO_PROIECTE "/cadastru.pln"), cadastru, eroare)) {
+        stare.SkipWithError(eroare.c_str());
+        return;
+    }
+    if (!gazda.IncarcaAddOnul(DaIntrarileAddOnului, PrimesteTabelulGazdei).Pornit()) {
+        stare.SkipWithError("add-on-ul nu a pornit");
+        return;
+    }
+    gazda.DeschideModelul(generator::ContururiSuprapuse(std::move(cadastru), n, kEtichete));
+    surse::ComandaParcela(R"({"numar":"1","arata":false})");  // builds the index
+    double contururi = 0.0, memo = 0.0;
+    for (auto _ : stare) {
+        std::vector<surse::PotrivireParcela> gasite;
+        surse::IndexulParcelelor().poligoane.Goleste();
+        if (surse::CautaNumarulInIndex("998877", gasite)) stare.SkipWithError("eticheta schimbata");
+        const int memo_inainte = gazda.NumarApeluri(api::IdOperatie::CitesteMemo);
+        const auto inceput = Ceas::now();
+        for (surse::PotrivireParcela& p : gasite) surse::GasesteConturulParcelei(p);
+        contururi += Microsecunde(inceput);
+        memo += gazda.NumarApeluri(api::IdOperatie::CitesteMemo) - memo_inainte;
+        if (gasite.size() != kEtichete || gasite[0].contur == nullptr) stare.SkipWithError("etichete negasite");
+    }
+    const auto runde = static_cast<double>(stare.iterations());
+    stare.counters["construire_ms"] = static_cast<double>(surse::IndexulParcelelor().construit_ms);
+    stare.counters["per_eticheta_us"] = contururi / runde / kEtichete;
+    stare.counters["memo_pe_cautare"] = memo / runde;
+    // The whole command, answered from the index, without the highlight.
+    const auto inceput = Ceas::now();
+    const std::string r = surse::ComandaParcela(R"({"numar":"998877","arata":false})");
+    stare.counters["comanda_ms"] = Microsecunde(inceput) / 1000.0;
+    if (r.find("\"din_cache\":true") == std::string::npos) stare.SkipWithError(r.substr(0, 200).c_str());
+    surse::GolesteIndexulParcelelor();
+    gazda.DescarcaAddOnul();
+}
+
 void Construirea(benchmark::State& stare) { Construieste(stare, false); }
 void Cautarea(benchmark::State& stare) { Cauta(stare, false); }
 void ConstruireaCuContururiMari(benchmark::State& stare) { Construieste(stare, true); }
@@ -132,5 +179,6 @@ BENCHMARK(Cautarea)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicros
 BENCHMARK(ConstruireaCuContururiMari)
     ->Arg(1000)->Arg(10000)->Arg(100000)->MinTime(2.0)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(CautareaCuContururiMari)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(Suprapuse)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
