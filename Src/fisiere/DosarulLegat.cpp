@@ -103,7 +103,7 @@ GSErrCode ScrieRindulDosarului(const std::string& cod, std::string& eroare) {
 std::string LeagaDosarulInProiect(const std::string& cod) {
     if (!cod.empty() && !EsteCodDeDosar(cod)) return "codul dosarului nu e valid";
     DateScriere scriere{cod, {}};
-    const GSErrCode rezultat = modelare::RuleazaPasAnulabil(std::string(kNumelePasului), CorpulPasului, &scriere);
+    const GSErrCode rezultat = modelare::RuleazaPasAnulabil(kNumelePasului, CorpulPasului, &scriere);
     if (rezultat != NoError && scriere.eroare.empty())
         scriere.eroare = "Project Info nu s-a putut modifica (cod " + std::to_string(rezultat) + ")";
     legatura::ScrieInJurnal("dosar: recitit dupa scriere: '" + legatura::TextDinAfara(CitesteDosarulLegat()) + "' | guid rind " +

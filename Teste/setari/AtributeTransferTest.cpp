@@ -202,6 +202,8 @@ TEST(AtributeTransfer, EtajeleFisieruluiPrinEtajulPrimit) {
          R"({"index":9,"nume":"noua","cota_m":4999})",
          {"0 Parter 0", "1 Etaj 1 3", "2 ok 12", "3 cstr 15", "4 opt 4000", "5 noua 4999"}, {3, 4},
          "făcute: 4 etaje, 2 linie; refuzate: 3 etaje, 2 linie; etaje: etajul 1: cota e în metri"},
+        {"un index de doua ori", R"({"index":2,"nume":"A","cota_m":6},{"index":2,"nume":"B","cota_m":9})",
+         {"0 Parter 0", "1 Etaj 1 3", "2 A 6"}, {1}, "făcute: 1 etaje, 1 linie; refuzate: 1 etaje, 3 linie; etaje: etajul 2 apare de două ori în fișier"},
     };
     for (const Caz& caz : cazuri) {
         SCOPED_TRACE(caz.nume);

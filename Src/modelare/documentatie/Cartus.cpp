@@ -147,7 +147,7 @@ std::string ExecutaCartus(const rapidjson::Value& operatie, Schimbare& schimbare
     setari::NoteazaNumeCreat(setari::kCheieMastereCartus, parametri.nume);
     // The frame and the block lie on the master: their layer and status are given there. They are the master's
     // drawing, not new elements the reply lists or marks.
-    schimbare.desenate = std::move(desen.noi);
+    schimbare.desenate = std::move(desen.desenate);
     schimbare.baza_noi = master;
     Adauga(schimbare.atentie, nou.atentie, "; ");
     if (!desen.fara_autotext.empty())

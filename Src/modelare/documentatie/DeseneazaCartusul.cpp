@@ -103,18 +103,18 @@ GSErrCode DeseneazaCartusul(DesenCartus& desen) {
     const double latime = desen.parametri.latime, inaltime = desen.parametri.inaltime;
     GSErrCode primul = DeseneazaDreptunghi(kMargineStanga / kMetri, kMargineJos / kMetri,
                                            (latime - kMargineDreapta) / kMetri, (inaltime - kMargineSus) / kMetri,
-                                           desen.noi);
+                                           desen.desenate);
     double y = kMargineJos;
     for (const RandCartus& rand : RandurileCartusului(desen.autotexte)) {
         double x = latime - kMargineDreapta - kLatimeCartus;
         for (const CelulaCartus& celula : rand) {
             if (primul == NoError)
                 primul = DeseneazaDreptunghi(x / kMetri, y / kMetri, (x + celula.latime) / kMetri,
-                                             (y + kInaltimeRand) / kMetri, desen.noi);
+                                             (y + kInaltimeRand) / kMetri, desen.desenate);
             if (rand.size() < 3 && !celula.eticheta.empty() && celula.valoare.empty())
                 Adauga(desen.fara_autotext, celula.eticheta, ", ");
             const std::string text = TextulCelulei(celula);
-            if (primul == NoError && !text.empty()) primul = ScrieTextulCelulei(x, y, text, desen.noi);
+            if (primul == NoError && !text.empty()) primul = ScrieTextulCelulei(x, y, text, desen.desenate);
             x += celula.latime;
         }
         y += kInaltimeRand;

@@ -20,7 +20,7 @@ struct DesenCartus {
     bool deschis = false;         // the master became current (its database or its window)
     std::string umplute, goale;   // Project Info labels written, with a value and blank
     std::string fara_autotext;    // labels of cells whose value this host has no autotext for
-    std::vector<API_Guid> noi;    // the lines and texts made, in the order they were made
+    std::vector<API_Guid> desenate;  // the lines and texts made, in the order they were made
 };
 
 // The body: 0, or the first host code that stopped the drawing (the general error code when the master could

@@ -161,7 +161,7 @@ std::string ExecutaVedereNoua(const rapidjson::Value& operatie, Schimbare& schim
         const std::vector<AcoperisDeAratat> acoperisuri = AcoperisuriDeDedesubt(p.sursa.floorNum);
         if (!acoperisuri.empty()) {
             PasulAcoperisurilor pas{&acoperisuri, &schimbare.noi};
-            RuleazaPasAnulabil(std::string(kPasulAcoperisurilor), ArataAcoperisurileDeDedesubt, &pas);
+            RuleazaPasAnulabil(kPasulAcoperisurilor, ArataAcoperisurileDeDedesubt, &pas);
             // The description said the roofs would show: a step the host never ran must not pass for done.
             if (!pas.a_rulat) {
                 adauga("acoperișurile de dedesubt n-au fost schimbate (Archicad n-a rulat pasul)");

@@ -174,7 +174,7 @@ std::vector<EtajPotrivit> PotrivesteEtajele(std::vector<EtajDinFisier> intrari, 
             NoteazaRefuzul(raport, kEtaje, "etajul " + std::to_string(e.index) + " apare de două ori în fișier");
             continue;
         }
-        EtajPotrivit p{std::move(e), nullptr};
+        EtajPotrivit p{std::move(e), nullptr, std::nullopt};
         // The project's stories run without a gap from the lowest to the highest: one in that range has the index.
         if (!proiect.empty() && p.fisier.index >= proiect.front().index && p.fisier.index <= proiect.back().index)
             p.existent = &proiect[static_cast<std::size_t>(p.fisier.index - proiect.front().index)];
@@ -216,32 +216,31 @@ void ImportaEtajele(const rapidjson::Value& etaje, ContextDeImport& context, Rap
     const std::vector<EtajCitit> dupa = EtajeleProiectului();
     std::map<short, short> index_dupa_id;
     for (const EtajCitit& etaj : dupa) index_dupa_id[etaj.id] = etaj.index;
-    std::map<const EtajPotrivit*, short> indici;
-    for (const EtajPotrivit& p : potrivite)
+    for (EtajPotrivit& p : potrivite)
         if (p.existent != nullptr)
-            if (const auto gasit = index_dupa_id.find(p.existent->id); gasit != index_dupa_id.end()) indici[&p] = gasit->second;
-    const auto prima_veche = std::find_if(dupa.begin(), dupa.end(), [&](const EtajCitit& e) { return e.id == proiect.front().id; });
-    const auto ultima_veche = std::find_if(dupa.rbegin(), dupa.rend(), [&](const EtajCitit& e) { return e.id == proiect.back().id; });
+            if (const auto gasit = index_dupa_id.find(p.existent->id); gasit != index_dupa_id.end()) p.primit = gasit->second;
+    const auto e_vechi = [&](short id) { return [id](const EtajCitit& e) { return e.id == id; }; };
+    const auto prima_veche = std::find_if(dupa.begin(), dupa.end(), e_vechi(proiect.front().id));
+    const auto ultima_veche = std::find_if(dupa.rbegin(), dupa.rend(), e_vechi(proiect.back().id));
     const auto sub = static_cast<std::size_t>(prima_veche - dupa.begin());
     const auto peste = static_cast<std::size_t>(ultima_veche - dupa.rbegin());
     if (prima_veche != dupa.end() && sub == jos_noi.size())
-        for (std::size_t k = 0; k < jos_noi.size(); ++k) indici[jos_noi[k]] = dupa[sub - 1 - k].index;
+        for (std::size_t k = 0; k < jos_noi.size(); ++k) jos_noi[k]->primit = dupa[sub - 1 - k].index;
     if (ultima_veche != dupa.rend() && peste == sus_noi.size())
-        for (std::size_t k = 0; k < sus_noi.size(); ++k) indici[sus_noi[k]] = dupa[dupa.size() - peste + k].index;
+        for (std::size_t k = 0; k < sus_noi.size(); ++k) sus_noi[k]->primit = dupa[dupa.size() - peste + k].index;
 
     std::map<short, const EtajDinFisier*> dupa_index;  // the story each file entry got, by its index now
     std::set<const EtajDinFisier*> refuzate;
     for (const EtajPotrivit& p : potrivite) {
         const EtajDinFisier& e = p.fisier;
-        const auto gasit = indici.find(&p);
-        if (gasit == indici.end()) {
+        if (!p.primit) {
             if (!context.etaje_refuzate.contains(e.index)) refuz(e, api::kEroareGenerala);
             continue;
         }
-        context.etaje[e.index] = gasit->second;
-        dupa_index[gasit->second] = &e;
+        context.etaje[e.index] = *p.primit;
+        dupa_index[*p.primit] = &e;
         if (e.nume.empty()) continue;
-        if (const GSErrCode cod = TrimiteComandaDeEtaj(APIStory_Rename, gasit->second, e.nume, 0.0, false)) {
+        if (const GSErrCode cod = TrimiteComandaDeEtaj(APIStory_Rename, *p.primit, e.nume, 0.0, false)) {
             refuzate.insert(&e);
             NoteazaRefuzul(raport, kEtaje, "etajul " + std::to_string(e.index) + " (cod " + CodInText(cod) + ")");
         }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <unordered_map>
 #include <string>
@@ -95,6 +96,7 @@ std::vector<EtajDinFisier> CitesteEtajeleDinFisier(const rapidjson::Value& etaje
 struct EtajPotrivit {
     EtajDinFisier fisier;
     const EtajCitit* existent = nullptr;  // into the project's stories given
+    std::optional<short> primit;          // the import's: the index of the story it got, once the stories are added
 };
 // The file's stories lowest first, each with the project's story it renames and moves, or none; a second entry of
 // one index is refused and told. What the import does and what its consent counts are matched alike.

@@ -184,7 +184,9 @@ bool NumarIntre(const CitireElement& c, std::string_view cheie, double implicit,
 template <typename T>
 bool Intreg(const CitireElement& c, std::string_view cheie, T& x) {
     std::int32_t n = 0;
-    if (!comenzi::IaIntreg(c.intrare.Valoare(), cheie, n)) return true;
+    bool dat = false;
+    c.intrare.IntregDat(cheie, n, {}, &dat);  // no sentence: one not given as an integer keeps the default
+    if (!dat) return true;
     if (n < std::numeric_limits<T>::min() || n > std::numeric_limits<T>::max()) {
         c.intrare.Refuza("`" + std::string(cheie) + "` nu e un cod al textului");
         return false;

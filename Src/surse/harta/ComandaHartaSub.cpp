@@ -28,10 +28,6 @@ GSErrCode StergeHartile(void* date) {
     return api::StergeElementele(harti.data(), static_cast<std::int32_t>(harti.size()));
 }
 
-GSErrCode RuleazaPas(const char* nume, APIUndoBodyProc* corp, void* date) {
-    return modelare::RuleazaPasAnulabil(std::string(nume), corp, date);
-}
-
 }  // namespace
 
 std::string ComandaHartaSub(const std::string& parametri) {
@@ -41,7 +37,8 @@ std::string ComandaHartaSub(const std::string& parametri) {
     if (p.actiune == "stare") return ScrieStareaHartii(!vechi.empty(), 0, kFaraIndex);
     if (p.actiune == "scoate") {
         if (!vechi.empty())
-            if (const GSErrCode cod = RuleazaPas("KERVO: scoate harta de sub proiect", StergeHartile, &vechi))
+            if (const GSErrCode cod =
+                    modelare::RuleazaPasAnulabil("KERVO: scoate harta de sub proiect", StergeHartile, &vechi))
                 throw comenzi::Eroare("harta nu s-a putut scoate (cod " + CodSemnat(cod) + ")");
         legatura::ScrieInJurnal("harta_sub: scoase " + std::to_string(vechi.size()));
         return ScrieStareaHartii(false, static_cast<std::int32_t>(vechi.size()), kFaraIndex);
@@ -54,7 +51,7 @@ std::string ComandaHartaSub(const std::string& parametri) {
     h.strat = p.strat;
     h.etaj = EtajulCurent();
     h.vechi = vechi;
-    const GSErrCode cod = RuleazaPas("KERVO: harta satelit sub proiect", PuneHartaSub, &h);
+    const GSErrCode cod = modelare::RuleazaPasAnulabil("KERVO: harta satelit sub proiect", PuneHartaSub, &h);
     if (!h.eroare.empty()) throw comenzi::Eroare(h.eroare);
     if (cod != NoError) throw comenzi::Eroare("harta nu s-a putut pune (cod " + CodSemnat(cod) + ")");
     legatura::ScrieInJurnal("harta_sub: pusa pe etajul " + std::to_string(h.etaj) + ", " +
