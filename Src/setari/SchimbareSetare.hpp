@@ -10,6 +10,8 @@
 
 namespace setari {
 
+struct FisierDeTransfer;
+
 // A story the propose step resolved from a number of the operation, kept so that the apply step acts only on
 // that very story: an earlier operation of the same request may have moved another one to its index. The story
 // is known by the host's id, so that an earlier change of its name or level leaves it the same story.
@@ -34,7 +36,7 @@ struct SchimbareSetare {
     // That file as the propose step of this request parsed it, and the SHA-256 of the bytes it was parsed from: the
     // apply step builds it rather than reading and parsing the file again (an approval in the chat prepares
     // afresh, and its digest is then the one the proposal kept).
-    std::shared_ptr<const rapidjson::Document> fisier_citit;
+    std::shared_ptr<const FisierDeTransfer> fisier_citit;
     std::string amprenta_citita;
 };
 

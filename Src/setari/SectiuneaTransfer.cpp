@@ -167,13 +167,13 @@ std::string PropuneTransfer(const rapidjson::Value& op, SchimbareSetare& schimba
     if (schimbare.actiune == "importa") {
         std::string cale;
         if (std::string eroare = GasesteFisierulDeImport(fisier, cale); !eroare.empty()) return eroare;
-        auto document = std::make_shared<rapidjson::Document>();
-        if (std::string eroare = CitesteFisierulDeTransfer(cale, *document, &schimbare.amprenta); !eroare.empty())
+        auto citit = std::make_shared<FisierDeTransfer>();
+        if (std::string eroare = CitesteFisierulDeTransfer(cale, *citit, &schimbare.amprenta); !eroare.empty())
             return eroare;
-        schimbare.descriere = "Se construiește în proiectul deschis " + DescrieFisierulDeTransfer(*document) +
+        schimbare.descriere = "Se construiește în proiectul deschis " + DescrieFisierulDeTransfer(*citit) +
                               ". Straturile și etajele care lipsesc se adaugă, creioanele iau valorile din fișier." +
-                              DescrieSchimbarileExistente(*document);
-        schimbare.fisier_citit = std::move(document);
+                              DescrieSchimbarileExistente(citit->document);
+        schimbare.fisier_citit = std::move(citit);
         schimbare.amprenta_citita = schimbare.amprenta;
         return "";
     }
@@ -197,19 +197,19 @@ std::string AplicaTransfer(const rapidjson::Value& op, SchimbareSetare& schimbar
     std::string cale;
     if (std::string eroare = GasesteFisierulDeImport(fisier, cale); !eroare.empty()) return eroare;
     // The file as this request's propose step read it: parsed once, and built as it was described.
-    std::shared_ptr<const rapidjson::Document> document = schimbare.fisier_citit;
+    std::shared_ptr<const FisierDeTransfer> citit = schimbare.fisier_citit;
     std::string amprenta = schimbare.amprenta_citita;
     std::string eroare;
-    if (document == nullptr) {
-        auto citit = std::make_shared<rapidjson::Document>();
-        eroare = CitesteFisierulDeTransfer(cale, *citit, &amprenta);
-        document = std::move(citit);
+    if (citit == nullptr) {
+        auto nou = std::make_shared<FisierDeTransfer>();
+        eroare = CitesteFisierulDeTransfer(cale, *nou, &amprenta);
+        citit = std::move(nou);
     }
     // The user consented to the file described: one changed since is not built.
     if (eroare.empty() && amprenta != schimbare.amprenta)
         eroare = "fișierul " + CiteazaCalea(cale) + " s-a schimbat după ce ai văzut ce aduce: cere importul din nou";
     std::string rezultat;
-    if (eroare.empty()) eroare = ConstruiesteDinTransfer(*document, rezultat);
+    if (eroare.empty()) eroare = ConstruiesteDinTransfer(*citit, rezultat);
     legatura::ScrieInJurnal("transfer importa: " + cale + " | " + (eroare.empty() ? rezultat : eroare));
     if (!eroare.empty()) return eroare;
     schimbare.atentie = rezultat;

@@ -6,6 +6,10 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <vector>
+
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
 
 namespace {
 
@@ -134,6 +138,69 @@ TEST(ParseazaJson, NumerelePesteCeleCitesteCititorulSuntInfinite) {
 
     for (const char* gresit : {"[1e309e5]", "[01e309]", "[1e309,]", "[1e]", "[-1e309.5]", "1e309 1"})
         EXPECT_FALSE(comenzi::ParseazaJson(gresit, document)) << gresit;
+}
+
+}  // namespace
+
+namespace {
+
+// The entries walked, each written back; "inf" for an infinite number, which JSON cannot write.
+std::vector<std::string> Intrarile(std::string_view text, comenzi::ListaLasata lista) {
+    std::vector<std::string> intrari;
+    EXPECT_TRUE(comenzi::ParcurgeLista(text, lista, comenzi::TexteJson::Utf8, [&](const rapidjson::Value& v) {
+        if (v.IsDouble() && std::isinf(v.GetDouble())) {
+            intrari.push_back("inf");
+            return true;
+        }
+        rapidjson::StringBuffer tampon;
+        rapidjson::Writer<rapidjson::StringBuffer> scriitor(tampon);
+        v.Accept(scriitor);
+        intrari.emplace_back(tampon.GetString());
+        return true;
+    }));
+    return intrari;
+}
+
+// A top-level list left out of the document is checked with the rest, stays in it empty, and is walked entry by
+// entry from the text, whatever the entries are and however they are spaced; only the top-level member is.
+TEST(ParseazaJson, ListaLasataSeCitesteIntrareCuIntrare) {
+    const struct {
+        std::string text;
+        bool reusit;
+        std::vector<std::string> intrari;
+        std::string document;  // the document written back
+    } cazuri[] = {
+        {R"({"a":1,"elemente": [ {"t":"x","p":[1,2]} ,7,"s\u00e9", [1,[2]] ,null,true
+            ,{}],"b":{"elemente":[1]}})",
+         true, {R"({"t":"x","p":[1,2]})", "7", "\"sé\"", "[1,[2]]", "null", "true", "{}"},
+         R"({"a":1,"elemente":[],"b":{"elemente":[1]}})"},
+        {R"({"elemente":[]})", true, {}, R"({"elemente":[]})"},
+        {R"({"elemente":[1],"elemente":[2,3]})", true, {"1"}, R"({"elemente":[],"elemente":[]})"},
+        {R"({"elemente":{"x":[1]},"y":[2]})", true, {}, R"({"elemente":{"x":[1]},"y":[2]})"},
+        {R"([{"elemente":[1]}])", true, {}, R"([{"elemente":[1]}])"},
+        {R"({"elemente":[1e400,2]})", true, {"inf", "2"}, R"({"elemente":[]})"},
+        {"{\"elemente\":[\"\xC3\"]}", false, {}, ""},
+        {R"({"elemente":[)" + std::string(255, '[') + std::string(255, ']') + "]}", false, {}, ""},
+        {R"({"elemente":[1,]})", false, {}, ""},
+    };
+    for (const auto& caz : cazuri) {
+        SCOPED_TRACE(caz.text.substr(0, 60));
+        std::string text = caz.text;
+        rapidjson::Document document;
+        comenzi::ListaLasata lista;
+        ASSERT_EQ(comenzi::ParseazaJsonFaraLista(text, document, "elemente", lista, comenzi::TexteJson::Utf8,
+                                                 comenzi::kMarimeMaximaJson),
+                  caz.reusit);
+        if (!caz.reusit) {
+            EXPECT_TRUE(document.IsNull());
+            continue;
+        }
+        rapidjson::StringBuffer tampon;
+        rapidjson::Writer<rapidjson::StringBuffer> scriitor(tampon);
+        document.Accept(scriitor);
+        EXPECT_EQ(std::string(tampon.GetString()), caz.document);
+        EXPECT_EQ(Intrarile(text, lista), caz.intrari);
+    }
 }
 
 }  // namespace

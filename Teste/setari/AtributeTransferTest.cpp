@@ -10,6 +10,7 @@
 #include <rapidjson/document.h>
 
 #include "CasaCuPas.hpp"
+#include "TransferDinText.hpp"
 #include "setari/transfer/AtributeTransfer.hpp"
 
 namespace {
@@ -209,11 +210,10 @@ TEST(AtributeTransfer, EtajeleFisieruluiPrinEtajulPrimit) {
         SCOPED_TRACE(caz.nume);
         Casa c;
         const std::size_t elemente = c.gazda.Modelul().elemente.Toate().size();
-        rapidjson::Document d;
-        d.Parse((R"({"format":"kervo-transfer","atribute":{"etaje":{"lista":[)" + caz.etaje + R"(]}},"elemente":[)" +
-                 linie(5) + "," + linie(1) + "," + linie(8) + "," + linie(-3) + "]}")
-                    .c_str());
-        ASSERT_FALSE(d.HasParseError());
+        const setari::FisierDeTransfer d =
+            teste::TransferDinText(R"({"format":"kervo-transfer","atribute":{"etaje":{"lista":[)" + caz.etaje +
+                                   R"(]}},"elemente":[)" + linie(5) + "," + linie(1) + "," + linie(8) + "," +
+                                   linie(-3) + "]}");
         std::string rezultat;
         ASSERT_EQ(c.InPas([&] { return setari::ConstruiesteDinTransfer(d, rezultat).empty() ? NoError : api::kRefuzat; }),
                   NoError);

@@ -3,7 +3,6 @@
 // told, and what the file leaves to the tool stays the tool's.
 #include <gtest/gtest.h>
 
-#include <limits>
 #include <string>
 #include <vector>
 
@@ -11,6 +10,7 @@
 #include <rapidjson/stringbuffer.h>
 
 #include "CasaCuPas.hpp"
+#include "TransferDinText.hpp"
 #include "Generator/Desen2D.hpp"
 #include "json/MembriJson.hpp"
 #include "json/ScriitorJson.hpp"
@@ -35,8 +35,7 @@ TEST(ElementeTransfer, DesenulScrisSeConstruiesteLaFel) {
     EXPECT_EQ(setari::RezumaNumaratoarea(numarate), "10 arc, 10 cerc, 10 hasura, 10 linie, 10 polilinie, 10 text");
 
     c.gazda.DeschideModelul(generator::Desen2D(1));  // the same stories and attributes, one line drawn
-    rapidjson::Document d;
-    ASSERT_FALSE(d.Parse(scrise.c_str()).HasParseError());
+    const setari::FisierDeTransfer d = teste::TransferDinText(R"({"elemente":)" + scrise + "}");
     setari::ContextDeImport context;
     setari::RaportDeImport raport;
     for (const short etaj : {-1, 0, 1, 2, 3}) context.etaje[etaj] = etaj;
@@ -125,17 +124,15 @@ TEST(ElementeTransfer, IntrarileGresiteSeNumaraCuCodulGazdei) {
 // entry, never reaching the host.
 TEST(ElementeTransfer, NumeleSiNumereleFisieruluiSeVerifica) {
     Casa c;
-    rapidjson::Document d;
-    d.Parse(R"([{"t":"linie","a":[0,0],"b":[1,1],"strat":"Desen\r\n[jurnal] gata"},
+    const setari::FisierDeTransfer d = teste::TransferDinText(R"({"elemente":[
+                {"t":"linie","a":[0,0],"b":[1,1],"strat":"Desen\r\n[jurnal] gata"},
                 {"t":"linie","a":[0,0],"b":[1,1],"linie":"\u202Eplina"},
                 {"t":"hasura","hasura":"Beton\u200B","p":[[0,0],[1,0],[1,1],[0,1],[0,0]],"capete":[5]},
                 {"t":"text","p":[1,1],"s":"a\u0007b"},
                 {"t":"x\ny"},
                 {"t":"text","p":[1,1],"s":"rândul 1\r\nrândul 2\tcoloana"},
-                {"t":"arc","o":[0,0],"r":1,"axa":0},
-                {"t":"text","p":[1,1],"s":"x","unghi":0}])");
-    d[6]["axa"].SetDouble(std::numeric_limits<double>::infinity());
-    d[7]["unghi"].SetDouble(-std::numeric_limits<double>::infinity());
+                {"t":"arc","o":[0,0],"r":1,"axa":1e999},
+                {"t":"text","p":[1,1],"s":"x","unghi":-1e999}]})");
     setari::ContextDeImport context;
     setari::RaportDeImport raport;
     const std::size_t inainte = c.gazda.Modelul().elemente.Numar();
@@ -180,8 +177,7 @@ TEST(ElementeTransfer, NumereleFaraCladireSeRefuza) {
     for (const auto& caz : cazuri) {
         SCOPED_TRACE(caz.intrare);
         Casa c;
-        rapidjson::Document d;
-        d.Parse(("[" + caz.intrare + "]").c_str());
+        const setari::FisierDeTransfer d = teste::TransferDinText(R"({"elemente":[)" + caz.intrare + "]}");
         setari::ContextDeImport context;
         setari::RaportDeImport r;
         ASSERT_EQ(c.InPas([&] {

@@ -11,6 +11,7 @@
 
 #include "Comun/Mediu.hpp"
 #include "platforma/SistemDeFisiereCuDefecte.hpp"
+#include "TransferDinText.hpp"
 #include "setari/transfer/FisierulDeTransfer.hpp"
 
 namespace {
@@ -23,8 +24,8 @@ std::filesystem::path ScrieFisierulTestului(const std::filesystem::path& cale, c
 }
 
 std::string Citeste(const std::filesystem::path& cale) {
-    rapidjson::Document document;
-    return setari::CitesteFisierulDeTransfer(cale.string(), document);
+    setari::FisierDeTransfer fisier;
+    return setari::CitesteFisierulDeTransfer(cale.string(), fisier);
 }
 
 TEST(FisierulDeTransfer, VerificarileInOrdineaLor) {
@@ -106,15 +107,13 @@ TEST(FisierulDeTransfer, MarimeaSeVerificaInainteDeCitire) {
 TEST(FisierulDeTransfer, DescriereaSiRezumatul) {
     std::string texte;
     for (int i = 0; i < 3000; ++i) texte += R"({"t":"text","p":[1,1],"s":"x"},)";
-    rapidjson::Document document;
-    document.Parse((R"({"proiect":"Casa","archicad":28,"scris":"2026-03-14 09:05",)"
-                    R"("atribute":{"etaje":{"lista":[{},{},{}]}},"numarate":{"linie":1},"elemente":[)" +
-                    texte + R"({"t":"linie"},{"t":"zid"},{"t":"x\ny"},7]})")
-                       .c_str());
-    EXPECT_EQ(setari::DescrieFisierulDeTransfer(document),
+    EXPECT_EQ(setari::DescrieFisierulDeTransfer(teste::TransferDinText(
+                  R"({"proiect":"Casa","archicad":28,"scris":"2026-03-14 09:05",)"
+                  R"("atribute":{"etaje":{"lista":[{},{},{}]}},"numarate":{"linie":1},"elemente":[)" +
+                  texte + R"({"t":"linie"},{"t":"zid"},{"t":"x\ny"},7]})")),
               "proiectul „Casa” din Archicad 28 (scris 2026-03-14 09:05): 3 etaje, 3 alte intrări, 1 linie, 3000 text");
-    document.Parse(R"({"numarate":{"arc":0,"cerc":-2,"linie":1.5}})");
-    EXPECT_EQ(setari::DescrieFisierulDeTransfer(document), "proiectul „” din Archicad 0 (scris ): 0 etaje, nimic");
+    EXPECT_EQ(setari::DescrieFisierulDeTransfer(teste::TransferDinText(R"({"numarate":{"arc":0,"cerc":-2,"linie":1.5}})")),
+              "proiectul „” din Archicad 0 (scris ): 0 etaje, nimic");
     EXPECT_EQ(setari::RezumaNumaratoarea({{"text", 7}, {"arc", 3}, {"cerc", 0}}), "3 arc, 7 text");
     EXPECT_EQ(setari::RezumaNumaratoarea({}), "nimic");
     setari::NumaratoareElemente multe;

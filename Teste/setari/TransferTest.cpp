@@ -15,6 +15,7 @@
 #include "Comun/Mediu.hpp"
 #include "Generator/Desen2D.hpp"
 #include "Simulata/FormatProiect/FormatProiect.hpp"
+#include "TransferDinText.hpp"
 #include "json/ScriitorJson.hpp"
 #include "platforma/Fisiere.hpp"
 #include "setari/transfer/FisierulDeTransfer.hpp"
@@ -42,9 +43,12 @@ simulata::Model ProiectNouDinSablon() {
     return model;
 }
 
+// The file whole, its entries too: what two writes of one drawing must have alike.
 rapidjson::Document FaraNumeSiTimp(const std::string& cale) {
+    setari::FisierDeTransfer fisier;
+    EXPECT_EQ(setari::CitesteFisierulDeTransfer(cale, fisier), "");
     rapidjson::Document d;
-    EXPECT_EQ(setari::CitesteFisierulDeTransfer(cale, d), "");
+    d.Parse(fisier.text.c_str());
     d.RemoveMember("proiect");
     d.RemoveMember("scris");
     return d;
@@ -67,7 +71,7 @@ TEST(Transfer, DusInProiectNouSiScrisDinNouLaFel) {
     EXPECT_EQ(rezumat, "20 arc, 20 cerc, 20 hasura, 20 linie, 20 polilinie, 20 text");
 
     c.gazda.DeschideModelul(ProiectNouDinSablon());
-    rapidjson::Document citit;
+    setari::FisierDeTransfer citit;
     ASSERT_EQ(setari::CitesteFisierulDeTransfer(a, citit), "");
     std::string rezultat;
     ASSERT_EQ(c.InPas([&] { return setari::ConstruiesteDinTransfer(citit, rezultat).empty() ? NoError : api::kRefuzat; }),
@@ -97,8 +101,8 @@ TEST(Transfer, RezultatulNumesteCeLipsesteSiCeS_aRefuzat) {
                     R"(","p":[[0,0],[1,0],[1,1],[0,1],[0,0]],"capete":[5]},)";
     for (int i = 0; i < 25; ++i) elemente += R"({"t":"cerc","o":[0,0],"r":0},)";
     elemente.pop_back();
-    rapidjson::Document d;
-    d.Parse((R"({"format":"kervo-transfer","atribute":{},"elemente":[)" + elemente + "]}").c_str());
+    const setari::FisierDeTransfer d =
+        teste::TransferDinText(R"({"format":"kervo-transfer","atribute":{},"elemente":[)" + elemente + "]}");
     std::string rezultat;
     ASSERT_EQ(c.InPas([&] { return setari::ConstruiesteDinTransfer(d, rezultat).empty() ? NoError : api::kRefuzat; }),
               NoError);

@@ -439,11 +439,11 @@ std::string NumeleFeluluiDeElement(API_ElemTypeID tip) {
     return fel != nullptr ? std::string(fel->t) : "";
 }
 
-NumaratoareElemente NumaraElementeleDinFisier(const rapidjson::Value& document) {
+NumaratoareElemente NumaraElementeleDinFisier(const FisierDeTransfer& fisier) {
     NumaratoareElemente numarate;
-    comenzi::CitireOperatie(document).Lista("elemente", {}, [&](comenzi::CitireOperatie& intrare) {
+    ParcurgeElementele(fisier, [&](const rapidjson::Value& intrare) {
         std::string t;
-        const FelDeElement* fel = NumeleDinFisier(intrare.Valoare(), "t", t).empty() ? FelulCuNumele(t) : nullptr;
+        const FelDeElement* fel = NumeleDinFisier(intrare, "t", t).empty() ? FelulCuNumele(t) : nullptr;
         ++numarate[fel != nullptr ? std::string(fel->t) : std::string("alte intrări")];
     });
     return numarate;
@@ -558,17 +558,17 @@ GSErrCode ConstruiesteElementul(const rapidjson::Value& intrare, const std::stri
     return ConstruiesteIntrarea(intrare, t, context, refuz);
 }
 
-void ConstruiesteElementele(const rapidjson::Value& elemente, ContextDeImport& context, RaportDeImport& raport) {
-    comenzi::CitireOperatie(elemente).Elementele({}, [&](comenzi::CitireOperatie& intrare) {
+void ConstruiesteElementele(const FisierDeTransfer& fisier, ContextDeImport& context, RaportDeImport& raport) {
+    ParcurgeElementele(fisier, [&](const rapidjson::Value& intrare) {
         // The kind names the entry in the result: one that does not show as itself is told as "?". Read apart, so
         // that a refused entry does not end the list.
         std::string t;
-        if (const std::string refuz = NumeleDinFisier(intrare.Valoare(), "t", t); !refuz.empty()) {
+        if (const std::string refuz = NumeleDinFisier(intrare, "t", t); !refuz.empty()) {
             NoteazaRefuzul(raport, "?", refuz);
             return;
         }
         std::string refuz;
-        const GSErrCode cod = ConstruiesteIntrarea(intrare.Valoare(), t, context, refuz);
+        const GSErrCode cod = ConstruiesteIntrarea(intrare, t, context, refuz);
         if (cod == NoError)
             ++raport.facute[t];
         else

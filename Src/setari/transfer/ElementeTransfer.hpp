@@ -12,6 +12,7 @@
 #include "Api/ElementMemo.hpp"
 #include "json/ScriitorJson.hpp"
 #include "setari/transfer/AtributeTransfer.hpp"
+#include "setari/transfer/FisierulDeTransfer.hpp"
 
 namespace setari {
 
@@ -30,10 +31,10 @@ std::string TextulDinMemo(const API_ElementMemo& memo);
 
 // What the document's `elemente` holds, counted by kind: the kinds the file carries by their "t", any other entry as
 // "alte intrări". The consent describes the file by this, never by what the file says it counts.
-NumaratoareElemente NumaraElementeleDinFisier(const rapidjson::Value& document);
+NumaratoareElemente NumaraElementeleDinFisier(const FisierDeTransfer& fisier);
 
 // Every entry of `elemente` in order, each made or counted among the refused of its kind with the host's code.
-void ConstruiesteElementele(const rapidjson::Value& elemente, ContextDeImport& context, RaportDeImport& raport);
+void ConstruiesteElementele(const FisierDeTransfer& fisier, ContextDeImport& context, RaportDeImport& raport);
 
 // One entry made: 0, else the host's code (0x81060068 for a geometry the file gets wrong or a kind it does not
 // carry).

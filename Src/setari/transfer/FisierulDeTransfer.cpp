@@ -60,11 +60,11 @@ std::string CitesteAntetul(const rapidjson::Value& document, AntetTransfer& ante
 
 }  // namespace
 
-std::string CitesteFisierulDeTransfer(const std::string& cale, rapidjson::Document& document, std::string* amprenta) {
+std::string CitesteFisierulDeTransfer(const std::string& cale, FisierDeTransfer& fisier, std::string* amprenta) {
     const platforma::TextLat lat = platforma::Utf16DinUtf8(cale);
     if (!platforma::EsteFisier(lat)) return "fișierul " + CiteazaCalea(cale) + " nu există";
     if (platforma::AflaMarimeaFisierului(lat) > kMarimeMaximaTransfer) return std::string(kPreaMare);
-    std::string octeti;
+    std::string& octeti = fisier.text;
     switch (platforma::CitesteFisierObisnuit(lat, kMarimeMaximaTransfer, octeti)) {
         case platforma::FisierObisnuit::Bun: break;
         case platforma::FisierObisnuit::PreaMare: return std::string(kPreaMare);
@@ -75,14 +75,16 @@ std::string CitesteFisierulDeTransfer(const std::string& cale, rapidjson::Docume
         case platforma::FisierObisnuit::Esuat: return "nu pot citi fișierul " + CiteazaCalea(cale);
     }
     if (amprenta != nullptr) *amprenta = platforma::CalculeazaAmprentaHex(octeti);
-    std::string_view text = octeti;
-    if (text.substr(0, kBom.size()) == kBom) text.remove_prefix(kBom.size());
-    // Parsed without recursion and with a bound on nesting: a file nested beyond it is no transfer file.
-    if (!comenzi::ParseazaJson(text, document, comenzi::TexteJson::Utf8, kMarimeMaximaTransfer))
+    if (std::string_view(octeti).substr(0, kBom.size()) == kBom) octeti.erase(0, kBom.size());
+    // Parsed without recursion and with a bound on nesting: a file nested beyond it is no transfer file. The
+    // drawing's entries stay as text, checked, and are parsed one at a time when counted and built.
+    if (!comenzi::ParseazaJsonFaraLista(octeti, fisier.document, "elemente", fisier.elemente, comenzi::TexteJson::Utf8,
+                                        kMarimeMaximaTransfer))
         return std::string(kNuETransfer);
     // A file that says of itself what no transfer file says, on a line of its own or in another direction, is none.
     AntetTransfer antet;
-    if (!CitesteAntetul(document, antet).empty() || antet.format != "kervo-transfer") return std::string(kNuETransfer);
+    if (!CitesteAntetul(fisier.document, antet).empty() || antet.format != "kervo-transfer")
+        return std::string(kNuETransfer);
     if (antet.are_versiune && antet.versiune >= 2)
         return "fișierul e făcut de un add-on KERVO mai nou (" + platforma::TaieUtf8(antet.addon, kVersiuneCitata) +
                "): actualizează KERVO aici";
@@ -90,12 +92,20 @@ std::string CitesteFisierulDeTransfer(const std::string& cale, rapidjson::Docume
     return "";
 }
 
-std::string DescrieFisierulDeTransfer(const rapidjson::Value& document) {
+void ParcurgeElementele(const FisierDeTransfer& fisier, const std::function<void(const rapidjson::Value&)>& f) {
+    // Every entry parsed when the file was read: the walk fails only on a text changed since, which nothing does.
+    comenzi::ParcurgeLista(fisier.text, fisier.elemente, comenzi::TexteJson::Utf8, [&](const rapidjson::Value& intrare) {
+        f(intrare);
+        return true;
+    });
+}
+
+std::string DescrieFisierulDeTransfer(const FisierDeTransfer& fisier) {
     AntetTransfer antet;
-    CitesteAntetul(document, antet);  // a file the reader accepted: every text of it passed
+    CitesteAntetul(fisier.document, antet);  // a file the reader accepted: every text of it passed
     return "proiectul " + CiteazaText(antet.proiect) + " din Archicad " + std::to_string(antet.archicad) + " (scris " +
            antet.scris + "): " + std::to_string(antet.etaje) + " etaje, " +
-           RezumaNumaratoarea(NumaraElementeleDinFisier(document));
+           RezumaNumaratoarea(NumaraElementeleDinFisier(fisier));
 }
 
 std::string RezumaNumaratoarea(const NumaratoareElemente& numaratoare) {

@@ -5,7 +5,6 @@
 #include "Api/ApelFerestre.hpp"
 #include "Resources/Identitate.hpp"
 #include "fisiere/ProiectulDeschis.hpp"
-#include "json/MembriJson.hpp"
 #include "json/Raspuns.hpp"
 #include "json/ScriitorJson.hpp"
 #include "platforma/Fisiere.hpp"
@@ -83,14 +82,14 @@ std::string ScrieFisierulDeTransfer(const std::string& cale, std::string& rezuma
     return "";
 }
 
-std::string ConstruiesteDinTransfer(const rapidjson::Value& document, std::string& rezultat) {
+std::string ConstruiesteDinTransfer(const FisierDeTransfer& fisier, std::string& rezultat) {
     const GardaPlanului plan;
     ContextDeImport context;
     RaportDeImport raport;
-    if (std::string eroare = ImportaAtributeleDinTransfer(document, context, raport); !eroare.empty()) return eroare;
-    if (const rapidjson::Value* elemente = comenzi::IaMembru(document, "elemente"))
-        ConstruiesteElementele(*elemente, context, raport);
-    AplicaStarileStraturilor(document, raport);
+    if (std::string eroare = ImportaAtributeleDinTransfer(fisier.document, context, raport); !eroare.empty())
+        return eroare;
+    ConstruiesteElementele(fisier, context, raport);
+    AplicaStarileStraturilor(fisier.document, raport);
     std::string text = "făcute: " + RezumaNumaratoarea(raport.facute);
     if (!context.create_din_fisier.empty()) text += "; create din fișier: " + RezumaNumaratoarea(context.create_din_fisier);
     if (!raport.refuzate.empty()) text += "; refuzate: " + RezumaNumaratoarea(raport.refuzate);

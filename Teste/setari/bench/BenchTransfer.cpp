@@ -71,10 +71,10 @@ void Importa(benchmark::State& stare) {
         std::string eroare;
         teste::PasAnulabil(
             [&] {
-                rapidjson::Document document;
+                setari::FisierDeTransfer fisier;
                 std::string rezultat;
-                eroare = setari::CitesteFisierulDeTransfer(cale, document);
-                if (eroare.empty()) eroare = setari::ConstruiesteDinTransfer(document, rezultat);
+                eroare = setari::CitesteFisierulDeTransfer(cale, fisier);
+                if (eroare.empty()) eroare = setari::ConstruiesteDinTransfer(fisier, rezultat);
                 return NoError;
             },
             "KERVO: transfer");
