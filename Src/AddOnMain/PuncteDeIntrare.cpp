@@ -18,7 +18,7 @@
 #include "modelare/motor/Paznici.hpp"
 #include "paleta/AnuntInPaleta.hpp"
 #include "paleta/Paleta.hpp"
-#include "setari/PropuneriBiblioteci.hpp"
+#include "setari/biblioteci/PropuneriBiblioteci.hpp"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "jurnal/Jurnal.hpp"
 #include "json/Parametri.hpp"
 #include "json/Raspuns.hpp"
-#include "setari/IaAtributul.hpp"
-#include "setari/NumeDeAfisat.hpp"
+#include "setari/atribute/IaAtributul.hpp"
+#include "setari/atribute/NumeDeAfisat.hpp"
 #include "text/Text.hpp"
 
 namespace citire {

@@ -1,7 +1,7 @@
 #include "citire/NumeleAtributului.hpp"
 
 #include "json/Utf8DinUniString.hpp"
-#include "setari/IaAtributul.hpp"
+#include "setari/atribute/IaAtributul.hpp"
 
 namespace citire {
 

@@ -9,8 +9,8 @@
 #include "model/ListeazaElementele.hpp"
 #include "citire/PlanseDetalii.hpp"
 #include "model/GasesteBazaVederii.hpp"
-#include "setari/ParcurgeViewMap.hpp"
-#include "setari/SetarileVederii.hpp"
+#include "setari/vederi/ParcurgeViewMap.hpp"
+#include "setari/vederi/SetarileVederii.hpp"
 
 namespace citire {
 

@@ -1,7 +1,7 @@
 #include "citire/Unealta.hpp"
 
-#include "setari/SectiuneaFavorite.hpp"
-#include "setari/SectiuneaImplicite.hpp"
+#include "setari/sectiuni/SectiuneaFavorite.hpp"
+#include "setari/sectiuni/SectiuneaImplicite.hpp"
 
 #include "Api/ApelUnelte.hpp"
 #include "serviciu/ServiciulPropriu.hpp"

@@ -7,7 +7,7 @@
 #include "Comun/Gazda/Casa.hpp"
 #include "Comun/JurnalDeAcum.hpp"
 #include "citire/UnitatiLungime.hpp"
-#include "setari/IaAtributul.hpp"
+#include "setari/atribute/IaAtributul.hpp"
 
 namespace {
 

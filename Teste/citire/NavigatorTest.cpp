@@ -6,7 +6,7 @@
 #include "Comun/Gazda/Casa.hpp"
 #include "citire/HartileNavigatorului.hpp"
 #include "model/GasesteBazaVederii.hpp"
-#include "setari/ParcurgeViewMap.hpp"
+#include "setari/vederi/ParcurgeViewMap.hpp"
 
 namespace {
 

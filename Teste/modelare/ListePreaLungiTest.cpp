@@ -21,7 +21,7 @@
 #include "model/TipuriOperatii.hpp"
 #include "modelare/motor/PregatesteOperatia.hpp"
 #include "modelare/teren/Teren.hpp"
-#include "setari/SectiuneaCalculZone.hpp"
+#include "setari/sectiuni/SectiuneaCalculZone.hpp"
 
 namespace {
 

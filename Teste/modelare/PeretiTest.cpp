@@ -14,7 +14,7 @@
 #include "Simulata/FormatProiect/FormatProiect.hpp"
 #include "Simulata/Elemente/GeometrieElement.hpp"
 #include "modelare/noi/Pereti.hpp"
-#include "setari/NumeCreate.hpp"
+#include "setari/atribute/NumeCreate.hpp"
 
 namespace {
 

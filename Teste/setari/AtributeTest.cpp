@@ -7,8 +7,8 @@
 
 #include "CasaCuPas.hpp"
 #include "json/Utf8DinUniString.hpp"
-#include "setari/AflaNumeleAtributului.hpp"
-#include "setari/ListeazaAtributele.hpp"
+#include "setari/atribute/AflaNumeleAtributului.hpp"
+#include "setari/atribute/ListeazaAtributele.hpp"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include "Comun/Gazda/Casa.hpp"
 #include "Comun/Mediu.hpp"
 #include "Comun/VariabileDeMediu.hpp"
-#include "setari/BibliotecileDePeCalculator.hpp"
-#include "setari/ObiecteleLipsa.hpp"
+#include "setari/biblioteci/BibliotecileDePeCalculator.hpp"
+#include "setari/biblioteci/ObiecteleLipsa.hpp"
 #include "text/Text.hpp"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "CasaCuPas.hpp"
 #include "Generator/Desen2D.hpp"
 #include "json/ScriitorJson.hpp"
-#include "setari/ListeazaAtributele.hpp"
+#include "setari/atribute/ListeazaAtributele.hpp"
 #include "setari/transfer/DefinitiiTransfer.hpp"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "CasaCuPas.hpp"
-#include "setari/ModificaAtributul.hpp"
+#include "setari/atribute/ModificaAtributul.hpp"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include "setari/FisierPentruOameni.hpp"
 #include "setari/OperatiaSetare.hpp"
 #include "setari/SectiuneSetari.hpp"
-#include "setari/SectiuneaSablon.hpp"
+#include "setari/sectiuni/SectiuneaSablon.hpp"
 #include "text/Text.hpp"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "setari/CiteazaText.hpp"
-#include "setari/NumeCreate.hpp"
 #include "model/PotrivesteMasca.hpp"
+#include "setari/atribute/NumeCreate.hpp"
 
 namespace {
 

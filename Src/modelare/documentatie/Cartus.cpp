@@ -18,7 +18,7 @@
 #include "modelare/documentatie/ProjectInfoCartus.hpp"
 #include "modelare/motor/TipOperatie.hpp"
 #include "setari/CiteazaText.hpp"
-#include "setari/NumeCreate.hpp"
+#include "setari/atribute/NumeCreate.hpp"
 #include "text/Text.hpp"
 
 namespace modelare {

@@ -15,8 +15,8 @@
 #include "model/ExplicaRefuzul.hpp"
 #include "model/PuneTextulInElement.hpp"
 #include "setari/CiteazaText.hpp"
-#include "setari/ListeazaAtributele.hpp"
 #include "model/PotrivesteMasca.hpp"
+#include "setari/atribute/ListeazaAtributele.hpp"
 
 namespace modelare {
 

@@ -19,7 +19,7 @@
 #include "modelare/motor/TipOperatie.hpp"
 #include "platforma/Sistem.hpp"
 #include "setari/CiteazaText.hpp"
-#include "setari/NumeCreate.hpp"
+#include "setari/atribute/NumeCreate.hpp"
 #include "text/Text.hpp"
 
 namespace modelare {

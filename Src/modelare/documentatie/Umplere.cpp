@@ -17,7 +17,7 @@
 #include "model/FormateazaNumar.hpp"
 #include "modelare/motor/TipOperatie.hpp"
 #include "setari/CiteazaText.hpp"
-#include "setari/ListeazaAtributele.hpp"
+#include "setari/atribute/ListeazaAtributele.hpp"
 
 namespace modelare {
 

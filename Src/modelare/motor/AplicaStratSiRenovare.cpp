@@ -9,7 +9,7 @@
 #include "model/InBaza.hpp"
 #include "model/PasAnulabil.hpp"
 #include "modelare/motor/RuleazaPazit.hpp"
-#include "setari/ListeazaAtributele.hpp"
+#include "setari/atribute/ListeazaAtributele.hpp"
 
 namespace modelare {
 

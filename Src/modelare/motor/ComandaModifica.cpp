@@ -22,7 +22,7 @@
 #include "modelare/motor/PregatesteOperatia.hpp"
 #include "modelare/motor/PropuneInChat.hpp"
 #include "modelare/motor/RuleazaLotul.hpp"
-#include "setari/NumeCreate.hpp"
+#include "setari/atribute/NumeCreate.hpp"
 #include "text/Text.hpp"
 
 namespace modelare {

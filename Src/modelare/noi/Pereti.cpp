@@ -14,8 +14,8 @@
 #include "model/ExplicaRefuzul.hpp"
 #include "model/FormateazaNumar.hpp"
 #include "setari/CiteazaText.hpp"
-#include "setari/ListeazaAtributele.hpp"
-#include "setari/NumeCreate.hpp"
+#include "setari/atribute/ListeazaAtributele.hpp"
+#include "setari/atribute/NumeCreate.hpp"
 
 namespace modelare {
 

@@ -7,7 +7,7 @@
 #include "json/Utf8DinUniString.hpp"
 #include "modelare/ajutoare/texte/ExplicaCodulDeEroare.hpp"
 #include "modelare/proiect/SchimbariProiect.hpp"
-#include "setari/ListeazaAtributele.hpp"
+#include "setari/atribute/ListeazaAtributele.hpp"
 
 namespace modelare {
 

@@ -27,7 +27,7 @@
 #include "modelare/motor/TipOperatie.hpp"
 #include "modelare/vederi/GasesteVederea.hpp"
 #include "setari/CiteazaText.hpp"
-#include "setari/SetarileVederii.hpp"
+#include "setari/vederi/SetarileVederii.hpp"
 
 namespace modelare {
 

@@ -18,8 +18,8 @@
 #include "modelare/motor/TipOperatie.hpp"
 #include "modelare/vederi/GasesteVederea.hpp"
 #include "setari/CiteazaText.hpp"
-#include "setari/DosareleViewMap.hpp"
-#include "setari/SetarileVederii.hpp"
+#include "setari/vederi/DosareleViewMap.hpp"
+#include "setari/vederi/SetarileVederii.hpp"
 
 namespace modelare {
 

@@ -10,7 +10,7 @@
 
 #include "Api/Navigator.hpp"
 #include "modelare/vederi/GasesteVederea.hpp"
-#include "setari/SetarileVederii.hpp"
+#include "setari/vederi/SetarileVederii.hpp"
 
 namespace modelare {
 

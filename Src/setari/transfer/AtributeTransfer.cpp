@@ -14,10 +14,10 @@
 #include "json/NumeVazut.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "setari/EtajeleProiectului.hpp"
-#include "setari/IaAtributul.hpp"
 #include "setari/LimiteEtaj.hpp"
-#include "setari/ListeazaAtributele.hpp"
+#include "setari/atribute/IaAtributul.hpp"
 #include "setari/SectiuneSetari.hpp"
+#include "setari/atribute/ListeazaAtributele.hpp"
 #include "setari/transfer/DefinitiiTransfer.hpp"
 #include "text/Text.hpp"
 

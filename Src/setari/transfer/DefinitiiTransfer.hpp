@@ -12,7 +12,7 @@
 
 #include "Api/Atribute.hpp"
 #include "json/ScriitorJson.hpp"
-#include "setari/ListeazaAtributele.hpp"
+#include "setari/atribute/ListeazaAtributele.hpp"
 
 namespace setari {
 

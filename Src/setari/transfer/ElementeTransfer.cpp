@@ -24,9 +24,9 @@
 #include "model/ExplicaRefuzul.hpp"
 #include "model/ListeazaElementele.hpp"
 #include "model/PuneTextulInElement.hpp"
-#include "setari/AflaNumeleAtributului.hpp"
 #include "setari/CuloareHex.hpp"
-#include "setari/ListeazaAtributele.hpp"
+#include "setari/atribute/AflaNumeleAtributului.hpp"
+#include "setari/atribute/ListeazaAtributele.hpp"
 #include "setari/transfer/DefinitiiTransfer.hpp"
 #include "text/Text.hpp"
 

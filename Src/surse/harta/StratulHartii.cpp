@@ -4,7 +4,7 @@
 #include "model/ListeazaElementele.hpp"
 #include "json/Eroare.hpp"
 #include "json/Utf8DinUniString.hpp"
-#include "setari/ListeazaAtributele.hpp"
+#include "setari/atribute/ListeazaAtributele.hpp"
 #include "surse/pdf/StraturiPdf.hpp"
 
 namespace surse {

@@ -14,7 +14,7 @@
 #include "json/Utf8DinUniString.hpp"
 #include "jurnal/Jurnal.hpp"
 #include "platforma/Ceas.hpp"
-#include "setari/ListeazaAtributele.hpp"
+#include "setari/atribute/ListeazaAtributele.hpp"
 #include "setari/transfer/ElementeTransfer.hpp"
 #include "surse/Surse.hpp"
 #include "surse/parcele/TexteParcele.hpp"

@@ -10,7 +10,7 @@
 #include "model/ListeazaElementele.hpp"
 #include "jurnal/Jurnal.hpp"
 #include "json/Utf8DinUniString.hpp"
-#include "setari/ListeazaAtributele.hpp"
+#include "setari/atribute/ListeazaAtributele.hpp"
 #include "surse/pdf/StraturiPdf.hpp"
 
 namespace surse {

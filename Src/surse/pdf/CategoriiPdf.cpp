@@ -2,7 +2,7 @@
 
 #include "json/MembriJson.hpp"
 #include "json/Utf8DinUniString.hpp"
-#include "setari/ListeazaAtributele.hpp"
+#include "setari/atribute/ListeazaAtributele.hpp"
 #include "surse/pdf/StraturiPdf.hpp"
 
 namespace surse {

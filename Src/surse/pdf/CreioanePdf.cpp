@@ -5,7 +5,7 @@
 #include "Api/ApelAtribute.hpp"
 #include "Api/ApelMemorie.hpp"
 #include "Api/Atribute.hpp"
-#include "setari/ListeazaAtributele.hpp"
+#include "setari/atribute/ListeazaAtributele.hpp"
 
 namespace surse {
 

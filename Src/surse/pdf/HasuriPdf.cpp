@@ -10,7 +10,7 @@
 #include "json/Utf8DinUniString.hpp"
 #include "model/BlocuriGazdei.hpp"
 #include "model/ExplicaRefuzul.hpp"
-#include "setari/ListeazaAtributele.hpp"
+#include "setari/atribute/ListeazaAtributele.hpp"
 #include "surse/pdf/DesenPdf.hpp"
 #include "surse/pdf/IncrucisarileHasurii.hpp"
 

@@ -18,7 +18,7 @@
 #include "platforma/Timp.hpp"
 #include "serviciu/Propuneri.hpp"
 #include "setari/EtajeleProiectului.hpp"
-#include "setari/ListeazaAtributele.hpp"
+#include "setari/atribute/ListeazaAtributele.hpp"
 #include "surse/pdf/AscundeEtajulPdf.hpp"
 #include "surse/pdf/CategoriiPdf.hpp"
 #include "surse/pdf/ComandaDesenPdf.hpp"

@@ -12,7 +12,7 @@
 #include "citire/Marcaje.hpp"
 #include "comenzi/Distribuie.hpp"
 #include "modelare/motor/Paznici.hpp"
-#include "setari/PropuneriBiblioteci.hpp"
+#include "setari/biblioteci/PropuneriBiblioteci.hpp"
 #include "text/Text.hpp"
 
 namespace teste {

@@ -25,10 +25,10 @@
 #include "Simulata/FormatProiect/FormatProiect.hpp"
 #include "Simulata/Gazda.hpp"
 #include "json/Raspuns.hpp"
-#include "setari/NumeCreate.hpp"
 #include "PropuneInBucla.hpp"
 #include "setari/OperatiaSetare.hpp"
 #include "setari/SectiuneSetari.hpp"
+#include "setari/atribute/NumeCreate.hpp"
 
 namespace {
 

@@ -19,8 +19,8 @@
 #include "Simulata/Biblioteca/BibliotecaGenerata.hpp"
 #include "Simulata/Gazda.hpp"
 #include "json/Raspuns.hpp"
-#include "setari/BibliotecileDePeCalculator.hpp"
 #include "setari/SectiuneSetari.hpp"
+#include "setari/biblioteci/BibliotecileDePeCalculator.hpp"
 #include "text/Text.hpp"
 
 namespace {

@@ -18,9 +18,9 @@
 #include "Simulata/FormatProiect/FormatProiect.hpp"
 #include "Simulata/Gazda.hpp"
 #include "fisiere/RegistrulFisierelor.hpp"
-#include "setari/NumeCreate.hpp"
 #include "setari/OperatiaSetare.hpp"
 #include "setari/SchimbareSetare.hpp"
+#include "setari/atribute/NumeCreate.hpp"
 #include "text/Text.hpp"
 #include "PropuneInBucla.hpp"
 

@@ -15,9 +15,9 @@
 #include "Simulata/Gazda.hpp"
 #include "Simulata/GuidNou.hpp"
 #include "json/Raspuns.hpp"
-#include "setari/NumeCreate.hpp"
 #include "setari/OperatiaSetare.hpp"
 #include "setari/SectiuneSetari.hpp"
+#include "setari/atribute/NumeCreate.hpp"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "modelare/ajutoare/gazda/GasesteAtributulDupaNume.hpp"
 
 #include "json/Utf8DinUniString.hpp"
-#include "setari/ListeazaAtributele.hpp"
+#include "setari/atribute/ListeazaAtributele.hpp"
 
 namespace modelare {
 

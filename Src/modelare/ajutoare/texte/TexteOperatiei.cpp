@@ -7,7 +7,7 @@
 
 #include "Api/GS/UniString.hpp"
 #include "json/Utf8DinUniString.hpp"
-#include "setari/IaAtributul.hpp"
+#include "setari/atribute/IaAtributul.hpp"
 
 namespace modelare {
 

@@ -1,0 +1,21 @@
+#include "setari/atribute/IaAtributul.hpp"
+
+#include "Api/ApelAtribute.hpp"
+
+namespace setari {
+
+bool IaAtributul(API_Attribute& atribut, GS::UniString& nume) {
+    // A fresh record: only the type, the index and the place for the name go to the host.
+    API_Attribute cerut{};
+    cerut.header.typeID = atribut.header.typeID;
+    cerut.header.index = atribut.header.index;
+    GS::UniString citit;
+    cerut.header.uniStringNamePtr = &citit;
+    if (api::CitesteAtributul(&cerut) != NoError) return false;
+    cerut.header.uniStringNamePtr = nullptr;
+    atribut = cerut;
+    nume = std::move(citit);
+    return true;
+}
+
+}  // namespace setari

@@ -1,0 +1,175 @@
+// The section "categorii_zone": the zone categories read (name, code, colour), one made, changed or deleted. A
+// new category takes its stamp, and unless the request gives them its code and colour, from the project's first.
+#include <algorithm>
+#include <cstddef>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Api/ApelAtribute.hpp"
+#include "Api/Element.hpp"
+#include "json/CitireOperatie.hpp"
+#include "json/MembriJson.hpp"
+#include "json/Utf8DinUniString.hpp"
+#include "model/ExplicaRefuzul.hpp"
+#include "model/ListeazaElementele.hpp"
+#include "setari/CiteazaText.hpp"
+#include "setari/CuloareHex.hpp"
+#include "setari/atribute/ListeazaAtributele.hpp"
+#include "setari/atribute/ModificaAtributul.hpp"
+#include "setari/SectiuneSetari.hpp"
+#include "setari/atribute/NumeCreate.hpp"
+#include "text/Text.hpp"
+
+namespace setari {
+
+namespace {
+
+// A code field's text up to its zero, never past the field.
+GS::UniString CodulCategoriei(const API_ZoneCatType& categorie) {
+    const char16_t* inceput = categorie.catCode;
+    const char16_t* sfarsit = std::find(inceput, inceput + std::size(categorie.catCode), u'\0');
+    return GS::UniString(std::u16string(inceput, sfarsit));
+}
+
+// The code into its field: at most 255 UTF-16 units, never half a surrogate pair, then the zero.
+void PuneCodul(std::string_view cod, API_ZoneCatType& categorie) {
+    const std::u16string unitati =
+        platforma::TaieUtf16(comenzi::UniStringDinUtf8(cod).Unitati(), std::size(categorie.catCode) - 1);
+    std::fill(std::begin(categorie.catCode), std::end(categorie.catCode), u'\0');
+    std::copy(unitati.begin(), unitati.end(), categorie.catCode);
+}
+
+// The zones of the project whose category has this index; a zone the host does not give is not counted.
+std::size_t NumaraZonele(API_AttributeIndex categorie) {
+    std::size_t numar = 0;
+    citire::PentruFiecareElementDeTip(API_ZoneID, [&](const API_Element& zona) {
+        if (zona.zone.catInd == categorie) ++numar;
+    });
+    return numar;
+}
+
+// What an operation on the zone categories says.
+struct ParametriCategorie {
+    std::string nume, nume_nou, cod, culoare;
+};
+
+// The code is cut into its field (PuneCodul), not refused when long: its hidden characters alone are a name's refusal.
+std::string CitesteParametriiCategoriei(const rapidjson::Value& op, ParametriCategorie& p) {
+    comenzi::CitireOperatie citire(op);
+    citire.NumeOptional("nume", p.nume).NumeOptional("nume_nou", p.nume_nou);
+    citire.NumeTaiatLaGazda("cod", p.cod);
+    p.culoare = comenzi::IaText(citire.Valoare(), "culoare");
+    return citire.Refuz();
+}
+
+std::string RefuzulCategoriei(const char* inceput, GSErrCode cod) {
+    return std::string(inceput) + " (cod " + std::to_string(cod) + ")";
+}
+
+// Writes the category `nume` (found: changed in place; not found: a new one from the first category's record and
+// stamp parameters) with the request's name, code and colour. A change finds its category or fails: one deleted
+// since the propose is not made again.
+std::string ScrieCategoria(bool noua, const ParametriCategorie& p) {
+    const std::string& nume = p.nume;
+    const std::string& nume_nou = p.nume_nou;
+    API_Attribute categorie;
+    const bool gasita = GasesteAtributul(API_ZoneCatID, nume, categorie);
+    if (!gasita && !noua) return "categoria nu mai există";
+    if (!gasita) {
+        const std::vector<AtributCuNume> toate = ListeazaAtributele(API_ZoneCatID);
+        if (toate.empty()) return "proiectul n-are nicio categorie de la care să ia ștampila";
+        categorie = toate.front().atribut;
+    }
+    const API_AttributeIndex sursa = categorie.header.index;
+    if (!gasita) {
+        categorie.header.index = 0;
+        categorie.header.guid = {};
+    }
+    // A change without `nume_nou` keeps the name as the project spells it, whatever the case of `nume`.
+    GS::UniString numele = comenzi::UniStringDinUtf8(nume_nou.empty() ? nume : nume_nou);
+    categorie.header.uniStringNamePtr = gasita && nume_nou.empty() ? nullptr : &numele;
+    if (!p.cod.empty()) PuneCodul(p.cod, categorie.zoneCat);
+    Culoare rgb;
+    if (!p.culoare.empty() && CitesteCuloareaHex(p.culoare, rgb)) categorie.zoneCat.rgb = {rgb.rosu, rgb.verde, rgb.albastru};
+    API_AttributeDefExt definitii{};
+    if (const GSErrCode cod_gazda = api::DefinitiileAtributului(API_ZoneCatID, sursa, &definitii); cod_gazda != NoError)
+        return RefuzulCategoriei("Archicad n-a dat parametrii ștampilei", cod_gazda);
+    const GSErrCode scris = gasita ? api::SchimbaAtributulCuDefinitii(&categorie, &definitii)
+                                   : api::CreeazaAtributulCuDefinitii(&categorie, &definitii);
+    api::ElibereazaDefinitiileAtributului(&definitii);
+    return scris == NoError ? "" : modelare::RefuzulGazdei(scris);
+}
+
+}  // namespace
+
+void CitesteCategoriiZone(comenzi::Raspuns& obiect) {
+    const std::vector<AtributCuNume> categorii = ListeazaAtributele(API_ZoneCatID);
+    obiect.Lista("lista", [&](comenzi::Raspuns& lista) {
+        for (const AtributCuNume& c : categorii) {
+            const API_RGBColor& rgb = c.atribut.zoneCat.rgb;
+            lista.Obiect([&](comenzi::Raspuns& o) {
+                o.Text("nume", c.nume)
+                    .Text("cod", CodulCategoriei(c.atribut.zoneCat))
+                    .Text("culoare", FormateazaCuloareaHex({rgb.f_red, rgb.f_green, rgb.f_blue}));
+            });
+        }
+    });
+}
+
+std::string PropuneCategoriiZone(const rapidjson::Value& op, SchimbareSetare& schimbare) {
+    ParametriCategorie p;
+    if (std::string eroare = CitesteParametriiCategoriei(op, p); !eroare.empty()) return eroare;
+    const std::string& nume = p.nume;
+    if (nume.empty()) return "la categorii_zone dai `nume`";
+    API_Attribute gasita;
+    const bool in_proiect = GasesteAtributul(API_ZoneCatID, nume, gasita);
+    const bool exista = in_proiect || EsteNumeCreat(API_ZoneCatID, nume);
+    const std::string& cod = p.cod;
+    const std::string& culoare = p.culoare;
+    const std::string& nume_nou = p.nume_nou;
+    Culoare rgb;
+    if (!culoare.empty() && !CitesteCuloareaHex(culoare, rgb)) return "`culoare` e #RRGGBB";
+    if (schimbare.actiune == "creeaza") {
+        if (exista) return "categoria " + CiteazaText(nume) + " există deja";
+        if (ListeazaAtributele(API_ZoneCatID).empty())
+            return "proiectul n-are nicio categorie de zonă de la care să ia ștampila";
+        NoteazaNumeCreat(API_ZoneCatID, nume);
+        schimbare.descriere = "Categorie de zonă nouă " + CiteazaText(nume) + (cod.empty() ? "" : ", cod " + cod) +
+                              (culoare.empty() ? "" : ", culoare " + culoare);
+        return "";
+    }
+    if (!exista) return "nu există categoria " + CiteazaText(nume);
+    if (schimbare.actiune == "modifica") {
+        if (nume_nou.empty() && cod.empty() && culoare.empty()) return "la modificare dai nume_nou, cod sau culoare";
+        schimbare.descriere = "Categoria " + CiteazaText(nume) + ":" +
+                              (nume_nou.empty() ? "" : " nume → " + CiteazaText(nume_nou)) +
+                              (cod.empty() ? "" : " cod → " + cod) + (culoare.empty() ? "" : " culoare → " + culoare);
+        return "";
+    }
+    if (schimbare.actiune == "sterge") {
+        // A category only this request creates has no zones yet.
+        const std::size_t zone = in_proiect ? NumaraZonele(gasita.header.index) : 0;
+        schimbare.sterge = true;
+        schimbare.descriere = "ȘTERGE categoria de zonă " + CiteazaText(nume) +
+                              (zone > 0 ? " (" + std::to_string(zone) + " zone trec pe altă categorie)"
+                                        : " (nicio zonă nu o folosește)");
+        return "";
+    }
+    return "la categorii_zone, `actiune` e creeaza, modifica sau sterge";
+}
+
+std::string AplicaCategoriiZone(const rapidjson::Value& op, SchimbareSetare& schimbare) {
+    ParametriCategorie p;
+    if (std::string eroare = CitesteParametriiCategoriei(op, p); !eroare.empty()) return eroare;
+    if (schimbare.actiune == "sterge") {
+        API_Attribute gasita;
+        if (!GasesteAtributul(API_ZoneCatID, p.nume, gasita)) return "categoria nu mai există";
+        const GSErrCode cod = StergeAtributele(gasita.header);
+        return cod == NoError ? "" : modelare::RefuzulGazdei(cod);
+    }
+    return ScrieCategoria(schimbare.actiune == "creeaza", p);
+}
+
+}  // namespace setari

@@ -1,0 +1,139 @@
+// The section "profile": the complex profiles read with the tools they are offered for, one copied whole from
+// another, renamed, its tools chosen, deleted. A new profile is always a copy: the section never draws one.
+#include <string>
+#include <vector>
+
+#include "Api/ApelAtribute.hpp"
+#include "json/CitireOperatie.hpp"
+#include "json/MembriJson.hpp"
+#include "model/ExplicaRefuzul.hpp"
+#include "setari/CiteazaText.hpp"
+#include "setari/Formateaza.hpp"
+#include "setari/atribute/AflaNumeleAtributului.hpp"
+#include "setari/atribute/ListeazaAtributele.hpp"
+#include "setari/atribute/ModificaAtributul.hpp"
+#include "setari/atribute/NumeCreate.hpp"
+#include "setari/SectiuneSetari.hpp"
+#include "setari/atribute/SchimbareAtribut.hpp"
+
+namespace setari {
+
+// The tools a request offers a profile for, each with whether it was given; the other objects are read only.
+struct FolosireCerutaProfil {
+    bool are_perete = false, perete = false;
+    bool are_grinda = false, grinda = false;
+    bool are_stalp = false, stalp = false;
+    bool are_mana_curenta = false, mana_curenta = false;
+    bool Gol() const { return !are_perete && !are_grinda && !are_stalp && !are_mana_curenta; }
+};
+
+namespace {
+
+// What an operation on the profiles says: the names of the frame and the tools.
+struct ParametriProfile {
+    NumeleAtributului numele;
+    FolosireCerutaProfil folosire;
+};
+
+// Only a JSON true or false counts as given.
+std::string CitesteParametriiProfilelor(const rapidjson::Value& op, ParametriProfile& p) {
+    comenzi::CitireOperatie citire(op);
+    CitesteNumeleAtributului(citire, p.numele);
+    const rapidjson::Value& v = citire.Valoare();
+    FolosireCerutaProfil& f = p.folosire;
+    f.are_perete = comenzi::IaBool(v, "perete", f.perete);
+    f.are_grinda = comenzi::IaBool(v, "grinda", f.grinda);
+    f.are_stalp = comenzi::IaBool(v, "stalp", f.stalp);
+    f.are_mana_curenta = comenzi::IaBool(v, "mana_curenta", f.mana_curenta);
+    return citire.Refuz();
+}
+
+std::string TextulFolosiriiProfilului(const FolosireCerutaProfil& f) {
+    std::string text;
+    if (f.are_perete) text += ", pereți: " + FormateazaDaNu(f.perete);
+    if (f.are_grinda) text += ", grinzi: " + FormateazaDaNu(f.grinda);
+    if (f.are_stalp) text += ", stâlpi: " + FormateazaDaNu(f.stalp);
+    if (f.are_mana_curenta) text += ", mâini curente: " + FormateazaDaNu(f.mana_curenta);
+    return text;
+}
+
+constexpr std::size_t kProfileEnumerate = 12;
+
+// The given usages into the record; the other objects' flag and the profile's shape stay.
+EditareAtribut EditareaFolosiriiProfilului(const FolosireCerutaProfil& f) {
+    return [f](API_Attribute& a, API_AttributeDefExt&) {
+        if (f.are_perete) a.profile.wallType = f.perete;
+        if (f.are_grinda) a.profile.beamType = f.grinda;
+        if (f.are_stalp) a.profile.coluType = f.stalp;
+        if (f.are_mana_curenta) a.profile.handrailType = f.mana_curenta;
+        return std::string();
+    };
+}
+
+}  // namespace
+
+void CitesteProfile(comenzi::Raspuns& obiect) {
+    const std::vector<AtributCuNume> profile = ListeazaAtributele(API_ProfileID);
+    obiect.Lista("lista", [&](comenzi::Raspuns& lista) {
+        for (const AtributCuNume& p : profile) {
+            const API_ProfileAttrType& f = p.atribut.profile;
+            lista.Obiect([&](comenzi::Raspuns& o) {
+                o.Text("nume", p.nume)
+                    .Bool("perete", f.wallType)
+                    .Bool("grinda", f.beamType)
+                    .Bool("stalp", f.coluType)
+                    .Bool("mana_curenta", f.handrailType)
+                    .Bool("alte_obiecte", f.otherGDLObjectType);
+            });
+        }
+    });
+}
+
+namespace {
+
+constexpr FrazeAtribut kFrazeProfile = {
+    .tip = API_ProfileID,
+    .actiune_noua = "copiaza",
+    .fel = "profilul",
+    .fel_mare = "Profilul",
+    .fara_schimbare = "la modificare dai nume_nou, perete, grinda, stalp sau mana_curenta",
+    .urmarea_stergerii = " (elementele care îl folosesc trec pe structură simplă)",
+    .actiuni = "la profile, `actiune` e copiaza, modifica sau sterge",
+    .sursa_disparuta = "profilul-sursă nu mai există",
+    .disparut = "profilul nu mai există",
+};
+
+}  // namespace
+
+std::string PropuneProfile(const rapidjson::Value& op, SchimbareSetare& schimbare) {
+    ParametriProfile p;
+    if (std::string eroare = CitesteParametriiProfilelor(op, p); !eroare.empty()) return eroare;
+    const std::string& nume = p.numele.nume;
+    if (nume.empty()) return "la profile dai `nume`";
+    const bool exista = ExistaAtributul(API_ProfileID, nume);
+    if (schimbare.actiune == "copiaza") {
+        const std::string& din = p.numele.din;
+        API_Attribute sursa;
+        if (din.empty() || !GasesteAtributul(API_ProfileID, din, sursa))
+            return "copia cere `din` = numele unui profil existent; merg: " +
+                   EnumeraAtributele(API_ProfileID, kProfileEnumerate);
+        if (exista) return ExistaDeja(kFrazeProfile, nume);
+        NoteazaNumeCreat(API_ProfileID, nume);
+        schimbare.descriere = "Profil nou " + CiteazaText(nume) + ", copie a lui " + CiteazaText(din) +
+                              TextulFolosiriiProfilului(p.folosire);
+        return "";
+    }
+    return PropuneSchimbareaSauStergerea(kFrazeProfile, p.numele, exista, !p.folosire.Gol(),
+                                         TextulFolosiriiProfilului(p.folosire), schimbare);
+}
+
+std::string AplicaProfile(const rapidjson::Value& op, SchimbareSetare& schimbare) {
+    ParametriProfile p;
+    if (std::string eroare = CitesteParametriiProfilelor(op, p); !eroare.empty()) return eroare;
+    return AplicaCopiaSchimbareaSauStergerea(
+        kFrazeProfile, p.numele, schimbare,
+        [&](API_Attribute& sursa) { return GasesteAtributul(API_ProfileID, p.numele.din, sursa); },
+        EditareaFolosiriiProfilului(p.folosire));
+}
+
+}  // namespace setari

@@ -1,0 +1,223 @@
+// The section "straturi": the project's layers read, made, changed one by one or by a pattern, and deleted with
+// the elements on them.
+#include <string>
+#include <vector>
+
+#include "Api/ApelAtribute.hpp"
+#include "json/CitireOperatie.hpp"
+#include "json/MembriJson.hpp"
+#include "json/Utf8DinUniString.hpp"
+#include "model/ExplicaRefuzul.hpp"
+#include "setari/CiteazaText.hpp"
+#include "setari/atribute/ListeazaAtributele.hpp"
+#include "setari/NumaraElemente.hpp"
+#include "setari/atribute/ModificaAtributul.hpp"
+#include "setari/atribute/NumeCreate.hpp"
+#include "model/PotrivesteMasca.hpp"
+#include "setari/SectiuneSetari.hpp"
+#include "setari/atribute/NumeDeAfisat.hpp"
+#include "text/Text.hpp"
+
+namespace setari {
+
+namespace {
+
+constexpr std::size_t kStraturiCitite = 1000;
+
+// The state a request asks of a layer: each item with whether it was given.
+struct StareCerutaStrat {
+    bool are_ascuns = false, ascuns = false;
+    bool are_blocat = false, blocat = false;
+    bool are_wireframe = false, wireframe = false;
+    bool are_grup = false;
+    std::int32_t grup = 1;
+    bool Gol() const { return !are_ascuns && !are_blocat && !are_wireframe && !are_grup; }
+};
+
+// What an operation on the layers says: the layer by `nume` or the layers by `tipar`, the new name and the state.
+struct ParametriStraturi {
+    std::string nume, tipar, nume_nou;
+    StareCerutaStrat stare;
+};
+
+std::string CitesteParametriiStraturilor(const rapidjson::Value& op, ParametriStraturi& p) {
+    comenzi::CitireOperatie citire(op);
+    const rapidjson::Value& v = citire.Valoare();
+    StareCerutaStrat& stare = p.stare;
+    stare.are_ascuns = comenzi::IaBool(v, "ascuns", stare.ascuns);
+    stare.are_blocat = comenzi::IaBool(v, "blocat", stare.blocat);
+    stare.are_wireframe = comenzi::IaBool(v, "wireframe", stare.wireframe);
+    constexpr std::string_view kGrupGresit = "`grup_intersectie` e un număr întreg de la 1";
+    citire.IntregDat("grup_intersectie", stare.grup, kGrupGresit, &stare.are_grup);
+    if (stare.are_grup && (stare.grup < 1 || stare.grup > 99999)) citire.Refuza(kGrupGresit);
+    citire.NumeOptional("nume", p.nume).NumeOptional("tipar", p.tipar).NumeOptional("nume_nou", p.nume_nou);
+    return citire.Refuz();
+}
+
+std::string TextulStariiCerute(const StareCerutaStrat& s) {
+    std::string text;
+    if (s.are_ascuns) text += s.ascuns ? ", ascuns" : ", vizibil";
+    if (s.are_blocat) text += s.blocat ? ", blocat" : ", deblocat";
+    if (s.are_wireframe) text += s.wireframe ? ", wireframe" : ", fără wireframe";
+    if (s.are_grup) text += ", grupul de intersecție " + std::to_string(s.grup);
+    return text;
+}
+
+// The layers `nume` (whole, ignoring case) or else `tipar` (a mask) names, in the host's order.
+std::vector<AtributCuNume> GasesteStraturile(const std::string& nume, const std::string& tipar) {
+    std::vector<AtributCuNume> gasite;
+    if (nume.empty() && tipar.empty()) return gasite;
+    const platforma::TextLat cautat = platforma::TransformaInLitereMici(comenzi::UniStringDinUtf8(nume).Unitati());
+    const GS::UniString masca = comenzi::UniStringDinUtf8(tipar);
+    for (AtributCuNume& strat : ListeazaAtributele(API_LayerID)) {
+        const bool da = !nume.empty() ? platforma::TransformaInLitereMici(strat.nume.Unitati()) == cautat
+                                      : PotrivesteMasca(masca, strat.nume);
+        if (da) gasite.push_back(std::move(strat));
+    }
+    return gasite;
+}
+
+bool EstePeStrat(const API_Elem_Head& antet, const void* strat) {
+    return antet.layer == *static_cast<const API_AttributeIndex*>(strat);
+}
+
+void PuneBitul(std::uint32_t& flaguri, std::uint32_t bit, bool are, bool valoare) {
+    if (are) flaguri = valoare ? (flaguri | bit) : (flaguri & ~bit);
+}
+
+std::string PropuneModificarea(const ParametriStraturi& p, SchimbareSetare& schimbare) {
+    const std::string& nume = p.nume;
+    const std::string& tipar = p.tipar;
+    const StareCerutaStrat& stare = p.stare;
+    if (nume.empty() && tipar.empty())
+        return "la modificarea straturilor dai `nume` (unul) sau `tipar` (de pildă „A-Mob*”)";
+    const std::vector<AtributCuNume> gasite = GasesteStraturile(nume, tipar);
+    const std::size_t create = !nume.empty() ? (EsteNumeCreat(API_LayerID, nume) ? 1u : 0u)
+                                             : NumaraNumeCreate(API_LayerID, comenzi::UniStringDinUtf8(tipar));
+    const std::size_t total = gasite.size() + create;
+    if (total == 0) return "niciun strat nu se potrivește cu " + CiteazaText(!nume.empty() ? nume : tipar);
+    const std::string& nume_nou = p.nume_nou;
+    if (!nume_nou.empty()) {
+        if (total > 1) return "`nume_nou` merge doar pe un singur strat";
+        API_Attribute existent;
+        if (GasesteAtributul(API_LayerID, nume_nou, existent)) return "există deja un strat " + CiteazaText(nume_nou);
+    }
+    if (nume_nou.empty() && stare.Gol())
+        return "la modificarea straturilor dai măcar unul din: nume_nou, ascuns, blocat, wireframe, grup_intersectie";
+    std::string descriere;
+    // One layer by its own name: the one found, else the one an earlier operation makes (a pattern names it by
+    // the name that operation gives it).
+    if (total == 1)
+        descriere = "Stratul " + CiteazaText(!gasite.empty() ? NumeDeAfisat(gasite.front().nume)
+                                             : !nume.empty()  ? nume
+                                                              : PrimulNumeCreat(API_LayerID, comenzi::UniStringDinUtf8(tipar)));
+    else
+        descriere = std::to_string(total) + " straturi (" + CiteazaText(tipar) + ")";
+    const std::string stari = TextulStariiCerute(stare);
+    if (!nume_nou.empty()) descriere += ": nume → " + CiteazaText(nume_nou) + stari;
+    else descriere += ":" + stari.substr(1);
+    schimbare.descriere = std::move(descriere);
+    return "";
+}
+
+}  // namespace
+
+void CitesteStraturi(comenzi::Raspuns& obiect) {
+    const std::vector<AtributCuNume> straturi = ListeazaAtributele(API_LayerID);
+    obiect.Intreg("numar", static_cast<std::int32_t>(straturi.size()));
+    obiect.Lista("lista", [&](comenzi::Raspuns& lista) {
+        for (std::size_t i = 0; i < straturi.size() && i < kStraturiCitite; ++i) {
+            const AtributCuNume& strat = straturi[i];
+            const std::uint32_t f = strat.atribut.header.flags;
+            lista.Obiect([&](comenzi::Raspuns& s) {
+                s.Text("nume", NumeDeAfisat(strat.nume))
+                    .Bool("ascuns", (f & APILay_Hidden) != 0)
+                    .Bool("blocat", (f & APILay_Locked) != 0)
+                    .Bool("wireframe", (f & APILay_ForceToWire) != 0)
+                    .Intreg("grup_intersectie", strat.atribut.layer.conClassId);
+                if ((f & APILay_Xref) != 0) s.Bool("xref", true);
+            });
+        }
+    });
+    if (straturi.size() > kStraturiCitite) obiect.Bool("trunchiat", true);
+}
+
+std::string PropuneStraturi(const rapidjson::Value& op, SchimbareSetare& schimbare) {
+    ParametriStraturi p;
+    if (std::string eroare = CitesteParametriiStraturilor(op, p); !eroare.empty()) return eroare;
+    const std::string& nume = p.nume;
+    API_Attribute gasit;
+    if (schimbare.actiune == "creeaza") {
+        if (nume.empty()) return "stratul nou cere `nume`";
+        if (GasesteAtributul(API_LayerID, nume, gasit) || EsteNumeCreat(API_LayerID, nume))
+            return "stratul " + CiteazaText(nume) + " există deja: folosește actiune modifica";
+        NoteazaNumeCreat(API_LayerID, nume);
+        schimbare.descriere = "Strat nou " + CiteazaText(nume) + TextulStariiCerute(p.stare);
+        return "";
+    }
+    if (schimbare.actiune == "modifica") return PropuneModificarea(p, schimbare);
+    if (schimbare.actiune == "sterge") {
+        if (nume.empty()) return "la ștergere dai `nume`, exact (nu tipar)";
+        if (!GasesteAtributul(API_LayerID, nume, gasit)) return "nu există stratul " + CiteazaText(nume);
+        if (gasit.header.index == 1) return "stratul ARCHICAD Layer nu se poate șterge";
+        const API_AttributeIndex index = gasit.header.index;
+        const std::size_t numar = NumaraElemente(&EstePeStrat, &index, kLimitaNumarare);
+        schimbare.sterge = true;
+        schimbare.descriere = "ȘTERGE stratul " + CiteazaText(nume) +
+                              (numar >= 1 ? " și cele " + std::to_string(numar) + " elemente de pe el" : " (e gol)");
+        return "";
+    }
+    return "la straturi, `actiune` e creeaza, modifica sau sterge";
+}
+
+std::string AplicaStraturi(const rapidjson::Value& op, SchimbareSetare& schimbare) {
+    ParametriStraturi p;
+    if (std::string eroare = CitesteParametriiStraturilor(op, p); !eroare.empty()) return eroare;
+    const std::string& nume = p.nume;
+    const StareCerutaStrat& stare = p.stare;
+    GSErrCode cod = NoError;
+    if (schimbare.actiune == "creeaza") {
+        API_Attribute strat{};
+        strat.header.typeID = API_LayerID;
+        GS::UniString numele = comenzi::UniStringDinUtf8(nume);
+        strat.header.uniStringNamePtr = &numele;
+        if (stare.are_ascuns && stare.ascuns) strat.header.flags |= APILay_Hidden;
+        if (stare.are_blocat && stare.blocat) strat.header.flags |= APILay_Locked;
+        if (stare.are_wireframe && stare.wireframe) strat.header.flags |= APILay_ForceToWire;
+        strat.layer.conClassId = stare.are_grup ? stare.grup : 1;
+        cod = api::CreeazaAtributul(&strat);
+    } else if (schimbare.actiune == "modifica") {
+        const std::string& nume_nou = p.nume_nou;
+        const GS::UniString numele_nou = comenzi::UniStringDinUtf8(nume_nou);
+        std::size_t schimbate = 0;
+        GSErrCode ultimul = NoError;
+        const std::vector<AtributCuNume> straturi = GasesteStraturile(nume, p.tipar);
+        // Gone since the propose (an earlier operation deleted or renamed it): said, not a silent success.
+        if (straturi.empty()) return "stratul nu mai există";
+        for (const AtributCuNume& strat : straturi) {
+            API_Attribute copie = strat.atribut;
+            GS::UniString numele = nume_nou.empty() ? strat.nume : numele_nou;
+            // The host's own layer keeps the name the host stores for it.
+            copie.header.uniStringNamePtr = nume_nou.empty() ? nullptr : &numele;
+            PuneBitul(copie.header.flags, APILay_Hidden, stare.are_ascuns, stare.ascuns);
+            PuneBitul(copie.header.flags, APILay_Locked, stare.are_blocat, stare.blocat);
+            PuneBitul(copie.header.flags, APILay_ForceToWire, stare.are_wireframe, stare.wireframe);
+            if (stare.are_grup) copie.layer.conClassId = stare.grup;
+            if (const GSErrCode c = api::SchimbaAtributul(&copie); c == NoError) ++schimbate;
+            else ultimul = c;
+        }
+        if (ultimul != NoError) {
+            if (schimbate == 0) return modelare::ExplicaRefuzul(ultimul);
+            schimbare.atentie = "doar " + std::to_string(schimbate) + " straturi s-au schimbat (cod " +
+                                std::to_string(ultimul) + " la celelalte)";
+        }
+        return "";
+    } else if (schimbare.actiune == "sterge") {
+        API_Attribute gasit;
+        if (!GasesteAtributul(API_LayerID, nume, gasit)) return "stratul nu mai există";
+        cod = StergeAtributele(gasit.header);
+    }
+    return cod == NoError ? "" : modelare::ExplicaRefuzul(cod);
+}
+
+}  // namespace setari

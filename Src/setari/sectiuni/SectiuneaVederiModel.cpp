@@ -1,0 +1,104 @@
+// The section "vederi_model": the model view option combinations and the active one, another combination made
+// active, and the one option of the current model view options it changes, zone stamps hidden.
+#include <string>
+
+#include "Api/ApelMemorie.hpp"
+#include "Api/ApelNavigator.hpp"
+#include "json/CitireOperatie.hpp"
+#include "json/MembriJson.hpp"
+#include "model/ExplicaRefuzul.hpp"
+#include "setari/CiteazaText.hpp"
+#include "setari/SectiuneSetari.hpp"
+#include "setari/vederi/CombinatiileDeVedere.hpp"
+
+namespace setari {
+
+namespace {
+
+// The options in force with the host's block of the rest, released once whatever happens after.
+struct OptiuniInVigoare {
+    API_ModelViewOptions optiuni;
+    short index = 0;
+    GSErrCode cod = NoError;
+    OptiuniInVigoare() { cod = api::OptiunileDeVedere(&optiuni, &index); }
+    ~OptiuniInVigoare() {
+        if (optiuni.optiuni != nullptr) api::ElibereazaManer(optiuni.optiuni);
+    }
+    OptiuniInVigoare(const OptiuniInVigoare&) = delete;
+    OptiuniInVigoare& operator=(const OptiuniInVigoare&) = delete;
+};
+
+// What an operation on the model view options says: the action as written, the combination, the stamps.
+struct ParametriVederiModel {
+    std::string actiune, nume;
+    bool are_ascunse = false, ascunse = false;
+};
+
+std::string CitesteParametriiVederilor(const rapidjson::Value& op, ParametriVederiModel& p) {
+    comenzi::CitireOperatie citire(op);
+    p.actiune = comenzi::IaText(citire.Valoare(), "actiune");
+    citire.NumeOptional("nume", p.nume);
+    p.are_ascunse = comenzi::IaBool(citire.Valoare(), "stampilele_zonelor_ascunse", p.ascunse);
+    return citire.Refuz();
+}
+
+}  // namespace
+
+void CitesteVederiModel(comenzi::Raspuns& obiect) {
+    const OptiuniInVigoare curente;
+    const bool citite = curente.cod == NoError;
+    obiect.Lista("combinatii", [&](comenzi::Raspuns& lista) {
+        for (const CombinatieDeVedere& combinatie : CitesteCombinatiileDeVedere())
+            lista.Obiect([&](comenzi::Raspuns& c) {
+                c.Text("nume", combinatie.nume).Bool("activa", citite && combinatie.index == curente.index);
+            });
+    });
+    if (citite) obiect.Bool("stampilele_zonelor_ascunse", curente.optiuni.hideZoneStamps);
+}
+
+std::string PropuneVederiModel(const rapidjson::Value& op, SchimbareSetare& schimbare) {
+    ParametriVederiModel p;
+    if (std::string eroare = CitesteParametriiVederilor(op, p); !eroare.empty()) return eroare;
+    if (schimbare.actiune == "activeaza") {
+        const std::string& nume = p.nume;
+        CombinatieDeVedere combinatie;
+        if (!GasesteCombinatiaDeVedere(nume, combinatie)) {
+            std::string merg;
+            for (const std::string& n : ListeazaOptiunileDeVedere()) merg += (merg.empty() ? "" : ", ") + n;
+            return "nu există combinația " + CiteazaText(nume) + "; merg: " + merg;
+        }
+        schimbare.descriere = "Opțiunile de vedere a modelului → " + CiteazaText(combinatie.nume);
+        return "";
+    }
+    if (schimbare.actiune == "modifica") {
+        const bool ascunse = p.ascunse;
+        if (!p.are_ascunse)
+            return "la modificare dai `stampilele_zonelor_ascunse`: true / false (restul se schimbă în Archicad sau "
+                   "activând altă combinație)";
+        schimbare.descriere = std::string("În vederea curentă, ștampilele zonelor: ") + (ascunse ? "ascunse" : "vizibile");
+        return "";
+    }
+    return "la vederi_model, `actiune` e activeaza sau modifica (combinațiile noi se fac în Archicad: Document > "
+           "Model View > Model View Options)";
+}
+
+std::string AplicaVederiModel(const rapidjson::Value& op, SchimbareSetare&) {
+    ParametriVederiModel p;
+    if (std::string eroare = CitesteParametriiVederilor(op, p); !eroare.empty()) return eroare;
+    OptiuniInVigoare curente;
+    if (curente.cod != NoError)
+        return "Archicad n-a dat vederea curentă (cod " + std::to_string(curente.cod) + "); deschide un plan";
+    GSErrCode cod = NoError;
+    if (p.actiune == "activeaza") {
+        CombinatieDeVedere combinatie;
+        if (!GasesteCombinatiaDeVedere(p.nume, combinatie)) return "combinația nu mai există";
+        cod = api::SchimbaOptiunileDeVedere(&curente.optiuni, &combinatie.index);
+    } else {
+        curente.optiuni.hideZoneStamps = p.are_ascunse && p.ascunse;
+        cod = api::SchimbaOptiunileDeVedere(&curente.optiuni, nullptr);
+    }
+    if (cod != NoError) return modelare::RefuzulGazdei(cod);
+    return "";
+}
+
+}  // namespace setari
