@@ -3,11 +3,10 @@
 #include <optional>
 
 #include "Api/ApelAtribute.hpp"
-#include "Api/ApelElementeDetalii.hpp"
-#include "Api/ApelModificari.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "model/InBaza.hpp"
 #include "model/PasAnulabil.hpp"
+#include "model/SchimbaAntetele.hpp"
 #include "modelare/motor/RuleazaPazit.hpp"
 #include "setari/atribute/ListeazaAtributele.hpp"
 
@@ -50,34 +49,16 @@ bool AplicaStratSiRenovare(Operatie& operatie) {
     // Elements of a worksheet, a layout or a view change only while their database is current.
     std::optional<InBaza> in_baza;
     if (operatie.schimbare.baza_noi.typeID != APIWind_None) in_baza.emplace(operatie.schimbare.baza_noi);
-    std::size_t esuate = 0;
-    GSErrCode ultimul_cod = NoError;
-    for (const API_Guid& guid : elemente) {
-        API_Element element;
-        element.header.guid = guid;
-        GSErrCode cod = api::CitesteElementul(&element);
-        if (cod == NoError) {
-            API_Element masca;
-            if (strat != 0) {
-                element.header.layer = strat;
-                api::MarcheazaInMasca(masca.header.layer);
-            }
-            if (operatie.are_renovare) {
-                element.headExtra.renovationStatus = static_cast<short>(operatie.renovare);
-                api::MarcheazaInMasca(masca.headExtra.renovationStatus);
-            }
-            cod = api::SchimbaElementul(&element, &masca, nullptr, 0, true);
-        }
-        if (cod != NoError)
-            ++esuate, ultimul_cod = cod;
-        else
-            schimbat = true;
-    }
-    if (esuate > 0)
-        AdaugaAtentie(operatie, std::to_string(esuate) + " din " + std::to_string(elemente.size()) +
+    const AntetePuse puse =
+        SchimbaAntetele(elemente, strat != 0 ? std::optional<std::int32_t>(strat) : std::nullopt,
+                        operatie.are_renovare ? std::optional<short>(static_cast<short>(operatie.renovare))
+                                              : std::nullopt);
+    if (puse.schimbate < elemente.size())
+        AdaugaAtentie(operatie, std::to_string(elemente.size() - puse.schimbate) + " din " +
+                                    std::to_string(elemente.size()) +
                                     " elemente noi n-au primit stratul / statutul (cod " +
-                                    std::to_string(ultimul_cod) + ")");
-    return schimbat;
+                                    std::to_string(puse.ultimul_cod) + ")");
+    return schimbat || puse.schimbate > 0;
 }
 
 namespace {

@@ -3,13 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "Api/ApelElementeDetalii.hpp"
-#include "Api/ApelModificari.hpp"
 #include "Api/ApelNavigator.hpp"
 #include "json/CitireOperatie.hpp"
 #include "json/MembriJson.hpp"
 #include "model/CitesteListaElemente.hpp"
 #include "model/ExplicaRefuzul.hpp"
+#include "model/SchimbaAntetele.hpp"
 #include "setari/CiteazaText.hpp"
 #include "setari/SectiuneSetari.hpp"
 #include "setari/vederi/FiltreleDeRenovare.hpp"
@@ -58,24 +57,7 @@ std::string CitesteParametriiRenovarii(const rapidjson::Value& op, const std::st
 // Each element read and written again with the status, inside the change's undo step: "" when at least one took
 // it (the others said in `atentie`), else the refusal with the host's last code.
 std::string SchimbaStatutul(const std::vector<API_Guid>& elemente, short statut, std::string& atentie) {
-    std::size_t schimbate = 0;
-    GSErrCode ultimul_cod = NoError;
-    for (const API_Guid& guid : elemente) {
-        API_Element element;
-        element.header.guid = guid;
-        GSErrCode cod = api::CitesteElementul(&element);
-        if (cod == NoError) {
-            element.headExtra.renovationStatus = statut;
-            API_Element masca;
-            api::MarcheazaInMasca(masca.headExtra.renovationStatus);
-            cod = api::SchimbaElementul(&element, &masca, nullptr, 0, true);
-        }
-        if (cod == NoError) {
-            ++schimbate;
-        } else {
-            ultimul_cod = cod;
-        }
-    }
+    const auto [schimbate, ultimul_cod] = modelare::SchimbaAntetele(elemente, std::nullopt, statut);
     if (schimbate == 0) return "niciun element nu s-a schimbat (cod " + std::to_string(ultimul_cod) + ")";
     if (schimbate < elemente.size())
         atentie = std::to_string(schimbate) + " din " + std::to_string(elemente.size()) +
