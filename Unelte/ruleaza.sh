@@ -45,7 +45,8 @@ fi
 rulare="$PWD/build/rulare"
 rm -rf "$rulare"
 mkdir -p "$rulare/casa" "$rulare/tmp"
-# The run has a home of its own: the log, the pause marker and the exports land here, not in the user's.
+# The run has a home of its own, so nothing lands in the user's: after the run it holds only the add-on's log (the
+# pause marker is there only while paused; exports pass through TMPDIR and are deleted once sent).
 export HOME="$rulare/casa" XDG_DATA_HOME="$rulare/casa/.local/share" XDG_CONFIG_HOME="$rulare/casa/.config"
 export TMPDIR="$rulare/tmp"
 # The computer's drive C: is the build's copy of the stand-in's installations (Gazda/Instalare/README.md).

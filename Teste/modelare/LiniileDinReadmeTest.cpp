@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <sstream>
@@ -17,6 +18,7 @@
 #include "comenzi/TabelComenzi.hpp"
 #include "json/ParseazaJson.hpp"
 #include "model/ListaSectiunilor.hpp"
+#include "platforma/Amprenta.hpp"
 #include "model/TipuriOperatii.hpp"
 
 namespace {
@@ -234,6 +236,19 @@ TEST(LiniileDinReadme, FiecareComandaAreOLinieCareMerge) {
         if (EGata(gata, rand.nume) && !kPrinLegatura.contains(rand.nume) && !rand.linii.empty())
             MergInOrdine(rand.linii, LiniaDeDinainte(rand, randuri));
     }
+}
+
+// The template the line downloads is the one the fake service offers unless told otherwise: its digest and the
+// file's cannot drift apart.
+TEST(LiniileDinReadme, SablonulDeschisEsteCelOferitDeServiciu) {
+    std::string linie;
+    const std::vector<Rand> comenzi = Tabelele()["Commands"];
+    for (const Rand& rand : comenzi)
+        if (rand.nume == "sablon_deschide" && !rand.linii.empty()) linie = rand.linii.front();
+    std::ifstream fisier(KERVO_SABLON_IMPLICIT, std::ios::binary);
+    const std::string sablon{std::istreambuf_iterator<char>(fisier), {}};
+    ASSERT_FALSE(sablon.empty()) << KERVO_SABLON_IMPLICIT;
+    EXPECT_EQ(Membru(Parseaza(Desparte(linie).parametri), "sha256"), platforma::CalculeazaAmprentaHex(sablon));
 }
 
 #define KERVO_GATA_TIPUL(S, nume, fel, element, plan, undo, stare, indiciu, eticheta) {nume, #stare == std::string("Gata")},

@@ -231,13 +231,15 @@ int Ruleaza(const Argumente& argumente) {
         serviciu->SeteazaFisierulActualizarii(continut);
     }
 
-    // The account's template: what "sablon_deschide" downloads, and its fingerprint for the command's `sha256`.
+    // The account's template: what "sablon_deschide" downloads, and its fingerprint for the command's `sha256`;
+    // the sample office template unless another is given.
+    const std::string sablon = argumente.sablon.empty() ? std::string(KERVO_SABLON_IMPLICIT) : argumente.sablon;
     std::string amprenta_sablonului;
-    if (!argumente.sablon.empty()) {
-        std::ifstream fisier(argumente.sablon, std::ios::binary);
+    {
+        std::ifstream fisier(sablon, std::ios::binary);
         std::string continut{std::istreambuf_iterator<char>(fisier), {}};
         if (!fisier || continut.empty()) {
-            std::fprintf(stderr, "kervo-serviciu-fals: nu pot citi %s\n", argumente.sablon.c_str());
+            std::fprintf(stderr, "kervo-serviciu-fals: nu pot citi %s\n", sablon.c_str());
             return 1;
         }
         amprenta_sablonului = Sha256Hex(continut);
@@ -245,7 +247,7 @@ int Ruleaza(const Argumente& argumente) {
     }
 
     Scrie("serviciul fals asculta la " + serviciu->Adresa());
-    if (!argumente.sablon.empty()) Scrie("sablonul din cont: " + argumente.sablon + ", sha256 " + amprenta_sablonului);
+    Scrie("sablonul din cont: " + sablon + ", sha256 " + amprenta_sablonului);
     if (!argumente.actualizare.empty()) {
         Scrie("ofer actualizarea " + argumente.versiune_noua + " pentru Archicad " +
               std::to_string(argumente.archicad) + ": " + argumente.actualizare);
