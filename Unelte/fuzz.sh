@@ -14,7 +14,7 @@ secunde="${KERVO_FUZZ_SECUNDE:-20}"
 constructie=build/fuzz
 
 cmake --preset fuzz
-cmake --build --preset fuzz --parallel "$(nproc)"
+cmake --build --preset fuzz --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 
 # Undefined behaviour stops the program (it is built not to recover), with its stack.
 export UBSAN_OPTIONS="print_stacktrace=1"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need. Run as root on a fresh machine it installs
-# whatever is missing; otherwise it only checks and says what is missing.
+# whatever is missing; otherwise it only checks and says what is missing. With --lipsa it only prints the missing
+# ones, on one line (nothing when none is).
 set -euo pipefail
 
 pachete=(
@@ -36,6 +37,11 @@ for p in "${pachete[@]}"; do
   fi
 done
 
+if [ "${1:-}" = "--lipsa" ]; then
+  if [ ${#lipsa[@]} -gt 0 ]; then echo "${lipsa[*]}"; fi
+  exit 0
+fi
+
 if [ ${#lipsa[@]} -eq 0 ]; then
   exit 0
 fi
@@ -45,9 +51,30 @@ if [ "$(id -u)" -ne 0 ]; then
   exit 1
 fi
 
+# Just after a machine boots, its own package updates often hold apt's locks: each call waits for them up to five
+# minutes, saying once that it waits. The install's lock apt waits for itself; the package lists' lock, which
+# `apt-get update` takes, is waited for here (apt's locks are the system's record locks, which lslocks lists).
+readonly asteptare=300
+asteapta_lacatul() {
+  local lacat=$1 spus=0 secunde
+  for ((secunde = 0; secunde < asteptare; secunde++)); do
+    lslocks --noheadings --output PATH 2>/dev/null | grep -qxF "$lacat" || return 0
+    if [ $spus -eq 0 ]; then
+      echo "astept ca alt program sa elibereze $lacat (cel mult $((asteptare / 60)) minute)"
+      spus=1
+    fi
+    sleep 1
+  done
+}
+apt_get() {
+  asteapta_lacatul /var/lib/dpkg/lock-frontend
+  asteapta_lacatul /var/lib/apt/lists/lock
+  apt-get -o DPkg::Lock::Timeout=$asteptare "$@"
+}
+
 echo "instalez: ${lipsa[*]}"
 export DEBIAN_FRONTEND=noninteractive
-if ! apt-get install -y --no-install-recommends "${lipsa[@]}"; then
-  apt-get update
-  apt-get install -y --no-install-recommends "${lipsa[@]}"
+if ! apt_get install -y --no-install-recommends "${lipsa[@]}"; then
+  apt_get update
+  apt_get install -y --no-install-recommends "${lipsa[@]}"
 fi

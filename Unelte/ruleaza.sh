@@ -11,10 +11,22 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# The build's output goes to a file, whose end is shown when it fails; meanwhile one line says how far it got
-# at each tenth of its steps (a first build takes minutes).
-constructie="$PWD/build/constructie-rulare.txt"
 mkdir -p build
+# The packages the build needs, installed when some are missing (on a fresh machine), as a phase of its own.
+if lipsa=$(bash Unelte/instaleaza-pachete.sh --lipsa) && [ -n "$lipsa" ]; then
+  instalare="$PWD/build/instalare-rulare.txt"
+  echo "[rulare] instalez pachetele lipsa: $lipsa (detalii in ${instalare#"$PWD/"})"
+  if ! bash Unelte/instaleaza-pachete.sh >"$instalare" 2>&1; then
+    tail -n 20 "$instalare" >&2
+    echo "[rulare] instalarea pachetelor a esuat; totul in $instalare" >&2
+    exit 1
+  fi
+fi
+
+# The build's output goes to a file, whose end is shown when it fails; meanwhile one line says how far it got
+# at each tenth of its steps (a first build takes minutes). It uses CMAKE_BUILD_PARALLEL_LEVEL jobs when that is
+# set, else one per core.
+constructie="$PWD/build/constructie-rulare.txt"
 echo "[rulare] construiesc add-on-ul, gazda si serviciul fals (build/debug; detalii in ${constructie#"$PWD/"})"
 # Read line by line in the shell: an awk on the pipe (mawk) would hold the lines back and show them in bursts.
 progres() {
@@ -33,9 +45,8 @@ progres() {
 }
 : >"$constructie"
 if ! {
-  bash Unelte/instaleaza-pachete.sh >>"$constructie" 2>&1 &&
-    cmake --preset debug >>"$constructie" 2>&1 &&
-    cmake --build --preset debug --parallel "$(nproc)" --target KERVO kervo-gazda kervo-serviciu-fals 2>&1 | progres
+  cmake --preset debug >>"$constructie" 2>&1 &&
+    cmake --build --preset debug --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" --target KERVO kervo-gazda kervo-serviciu-fals 2>&1 | progres
 }; then
   tail -n 40 "$constructie" >&2
   echo "[rulare] constructia a esuat; totul in $constructie" >&2

@@ -46,10 +46,10 @@ pachete() {
 
 constructie() {
   cmake --preset debug
-  cmake --build --preset debug --parallel "$(nproc)"
+  cmake --build --preset debug --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 }
 
-teste() { ctest --preset debug --parallel "$(nproc)"; }
+teste() { ctest --preset debug --parallel "${CTEST_PARALLEL_LEVEL:-$(nproc)}"; }
 
 # The main job, as a user runs it: it ends well and plays the whole conversation (the property line's deletion
 # refused on its locked layer, the rest done), short arrays on one line and its closing summary, shown here.
@@ -76,7 +76,7 @@ fuzz() { bash Unelte/fuzz.sh; }
 windows() {
   rm -rf "$WINEPREFIX"
   cmake --preset windows
-  cmake --build --preset windows --parallel "$(nproc)"
+  cmake --build --preset windows --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
   wineboot --init >/dev/null 2>&1
   # No display here: wine's null graphics driver still makes windows, so the tests' real dialogs can be made and
   # pressed. Once the prefix is written, every test starts from the same settings.
@@ -88,14 +88,14 @@ windows() {
   # server lives.
   wineserver -p
   wineboot >/dev/null 2>&1 </dev/null
-  ctest --preset windows --parallel "$(nproc)"
+  ctest --preset windows --parallel "${CTEST_PARALLEL_LEVEL:-$(nproc)}"
   bash Unelte/capat-la-capat-windows.sh
 }
 
 # The file a user installs: the Release build, run the same way from one end to the other.
 release() {
   cmake --preset windows-release
-  cmake --build --preset windows-release --parallel "$(nproc)"
+  cmake --build --preset windows-release --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
   bash Unelte/capat-la-capat-windows.sh build/windows-release
   echo "KERVO.apx (Release, Windows): $(stat -c %s build/windows-release/Src/KERVO.apx) octeti"
 }
