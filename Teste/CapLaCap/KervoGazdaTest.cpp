@@ -225,6 +225,17 @@ TEST(KervoGazda, AjutorulListeazaCuvinteleCunoscute) {
     ASSERT_GE(cuvinte.size(), 23u);
     EXPECT_NE(std::find(cuvinte.begin(), cuvinte.end(), "ajutor"), cuvinte.end());
 
+    // The sample scenario's list in its comment names the same words, in the same order.
+    std::ifstream pornire(std::string(KERVO_PROIECTE) + "/pornire.scenariu");
+    std::vector<std::string> din_pornire;
+    bool in_lista = false;
+    for (std::string linie; std::getline(pornire, linie);) {
+        in_lista = in_lista || linie.find("Formatul scenariului") != std::string::npos;
+        if (in_lista && linie.starts_with("#   ") && linie.size() > 4 && linie[4] >= 'a' && linie[4] <= 'z')
+            din_pornire.push_back(linie.substr(4, linie.find(' ', 4) - 4));
+    }
+    EXPECT_EQ(din_pornire, cuvinte);
+
     // Each word, with an argument it may refuse (a file nowhere), from the terminal, where a failed step does not
     // end the session.
     const auto rulare = teste::RuleazaProgramul({KERVO_GAZDA, "--addon", KERVO_ADDON_PROBA}, intrare + "iesire\n");
