@@ -73,7 +73,7 @@ void AfiseazaPasul(std::ostream& iesire, const simulata::DialogInregistrat& dial
 
 }  // namespace
 
-void AfiseazaAlerta(std::ostream& iesire, const simulata::AlertaInregistrata& alerta) {
+void AfiseazaTextulAlertei(std::ostream& iesire, const simulata::AlertaInregistrata& alerta) {
     iesire << "[alerta] \"" << alerta.titlu.InUtf8() << "\"\n";
     if (!alerta.mare.IsEmpty()) iesire << "    " << Indentat(alerta.mare.InUtf8(), "    ") << "\n";
     if (!alerta.mic.IsEmpty()) iesire << "    " << Indentat(alerta.mic.InUtf8(), "    ") << "\n";
@@ -81,6 +81,10 @@ void AfiseazaAlerta(std::ostream& iesire, const simulata::AlertaInregistrata& al
     for (std::size_t i = 0; i < alerta.butoane.size(); ++i) {
         if (!alerta.butoane[i].IsEmpty()) iesire << " " << i + 1 << " \"" << alerta.butoane[i].InUtf8() << "\"";
     }
+}
+
+void AfiseazaAlerta(std::ostream& iesire, const simulata::AlertaInregistrata& alerta) {
+    AfiseazaTextulAlertei(iesire, alerta);
     iesire << "; apasat " << alerta.raspuns;
     if (alerta.raspuns_nefolosit) iesire << " (raspunsul pregatit nu e un buton al alertei)";
     iesire << "\n";

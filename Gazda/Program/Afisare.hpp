@@ -7,7 +7,10 @@
 
 namespace program {
 
+// An alert as the user answered it: its title, its texts indented line by line, its buttons and the one pressed.
 void AfiseazaAlerta(std::ostream& iesire, const simulata::AlertaInregistrata& alerta);
+// The same without the answer, nor the line's end: what the user reads before pressing a button.
+void AfiseazaTextulAlertei(std::ostream& iesire, const simulata::AlertaInregistrata& alerta);
 // A modal dialog as it opens (its items), at each action of the user (with the items it changed) and as it
 // closes. The text of a masked field is never shown, only its length.
 void AfiseazaDialogul(std::ostream& iesire, const simulata::DialogInregistrat& dialog, simulata::MomentDialog moment);

@@ -1,5 +1,7 @@
 #include "Terminal.hpp"
 
+#include "Afisare.hpp"
+
 #ifdef _WIN32
 #include <cstdio>
 #include <mutex>
@@ -95,15 +97,11 @@ private:
 // loop keeps running. The end of input presses the first button.
 short IntreabaButonul(const simulata::AlertaInregistrata& alerta, const std::function<void()>& bucla,
                       IntrareStandard& intrare, std::ostream& iesire) {
-    iesire << "[alerta] \"" << alerta.titlu.InUtf8() << "\"\n    " << alerta.mare.InUtf8() << "\n    "
-           << alerta.mic.InUtf8() << "\n   ";
-    std::size_t butoane = 0;
-    for (std::size_t i = 0; i < alerta.butoane.size(); ++i) {
-        if (alerta.butoane[i].IsEmpty()) continue;
-        iesire << " " << i + 1 << " \"" << alerta.butoane[i].InUtf8() << "\"";
-        butoane = i + 1;
-    }
+    AfiseazaTextulAlertei(iesire, alerta);
     iesire << "\n";
+    std::size_t butoane = 0;
+    for (std::size_t i = 0; i < alerta.butoane.size(); ++i)
+        if (!alerta.butoane[i].IsEmpty()) butoane = i + 1;
     for (;;) {
         iesire << "buton (1-" << butoane << ")> " << std::flush;
         while (!intrare.Gata()) {

@@ -193,6 +193,17 @@ TEST(KervoGazda, DinTerminalAlertaIntreabaButonul) {
         << rulare.iesire;
     EXPECT_EQ(rulare.iesire.find("buton (1-2)> ", rulare.iesire.find("proba: raspuns 2")), std::string::npos)
         << rulare.iesire;
+
+    // A text of several paragraphs keeps its indentation while the button is asked for, as once it is pressed.
+    const fs::path casa = teste::DosarNou("casa-alerta");
+    const auto kervo = teste::RuleazaProgramul(
+        {KERVO_GAZDA, "--addon", KERVO_APX}, "meniu 4\n1\niesire\n",
+        {"HOME=" + casa.string(), "XDG_DATA_HOME=" + (casa / ".local/share").string(),
+         "XDG_CONFIG_HOME=" + (casa / ".config").string(), "KERVO_SERVER", "KERVO_CHEIE_PROBA"});
+    const std::string alerta = "[alerta] \"KERVO\"\n    Starea legaturii\n    neconectat: lipseste cheia (meniul KERVO "
+                               "> Conectare)\n\n    Jurnal: ";
+    EXPECT_TRUE(InOrdine(kervo.iesire, {alerta, "butoane: 1 \"OK\"\nbuton (1-1)> ", alerta, "apasat 1"}))
+        << kervo.iesire;
 }
 
 // The help lists the scenario words from the table the program runs them by: every word it lists is a word the
