@@ -2,6 +2,7 @@
 // short scalars (and lists of points) on one line, longer ones a line per element.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "ServiciuFals/Program/Afisare.hpp"
@@ -45,6 +46,28 @@ TEST(ServiciuFalsAfisare, UnTablouLungAreUnPunctPeRand) {
     const std::string corp = Corpul("{\"contur\":[" + puncte + "]}");
     EXPECT_NE(corp.find("\n        [0.5, -1.25],\n        [1.5, -1.25],\n"), std::string::npos) << corp;
     EXPECT_NE(corp.find("\n        [11.5, -1.25]\n      ]\n    }"), std::string::npos) << corp;
+}
+
+// A long array of numbers wraps several to a line, no line longer than a short array's, every number kept in order.
+TEST(ServiciuFalsAfisare, NumereleUnuiTablouLungSeAseazaMaiMultePeRand) {
+    std::string numere, asteptat;
+    for (int i = 0; i < 254; ++i) numere += (i ? "," : "") + std::to_string(i * 1013 - 9000);
+    const std::string corp = Corpul("{\"felii\":[" + numere + "]}");
+    std::size_t randuri = 0;
+    std::string vazute;
+    for (std::size_t inceput = 0; inceput < corp.size();) {
+        const std::size_t sfarsit = std::min(corp.find('\n', inceput), corp.size());
+        const std::string rand = corp.substr(inceput, sfarsit - inceput);
+        EXPECT_LE(rand.size(), 4u + 100u) << rand;
+        if (rand.starts_with("        ")) vazute += rand.substr(8) + (rand.ends_with(",") ? " " : "");
+        ++randuri;
+        inceput = sfarsit + 1;
+    }
+    EXPECT_LT(randuri, 60u) << corp;
+    std::string toate;
+    for (char c : numere) toate += c == ',' ? std::string(", ") : std::string(1, c);
+    EXPECT_EQ(vazute, toate);
+    EXPECT_NE(corp.find("    {\n      \"felii\": [\n        -9000, -7987, "), std::string::npos) << corp;
 }
 
 }  // namespace

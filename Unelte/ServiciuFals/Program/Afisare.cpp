@@ -61,7 +61,30 @@ bool StaPeUnRand(const rapidjson::Value& tablou) {
     return PeUnRand(tablou).size() <= kRandScurt;
 }
 
-// Two spaces per level, a member or element a line, short arrays on one line.
+bool DoarNumere(const rapidjson::Value& tablou) {
+    for (const auto& element : tablou.GetArray())
+        if (!element.IsNumber()) return false;
+    return true;
+}
+
+// A long array of numbers (a profile's heights, a cut's coordinates): several to a line, each line as long as a
+// short array's, so that the terminal shows the whole of it rather than a number a line.
+void AseazaNumerele(const rapidjson::Value& tablou, const std::string& indent, std::string& iesire) {
+    const std::string interior = indent + "  ";
+    std::string rand;
+    iesire += "[";
+    for (const auto& element : tablou.GetArray()) {
+        const std::string numar = PeUnRand(element);
+        if (!rand.empty() && interior.size() + rand.size() + 2 + numar.size() + 1 > kRandScurt) {
+            iesire += "\n" + interior + rand + ",";
+            rand.clear();
+        }
+        rand += (rand.empty() ? "" : ", ") + numar;
+    }
+    iesire += "\n" + interior + rand + "\n" + indent + "]";
+}
+
+// Two spaces per level, a member or element a line, short arrays on one line, long arrays of numbers wrapped.
 void Aseaza(const rapidjson::Value& valoare, const std::string& indent, std::string& iesire) {
     const std::string interior = indent + "  ";
     if (valoare.IsObject() && !valoare.ObjectEmpty()) {
@@ -73,6 +96,8 @@ void Aseaza(const rapidjson::Value& valoare, const std::string& indent, std::str
             separator = ",\n";
         }
         iesire += "\n" + indent + "}";
+    } else if (valoare.IsArray() && !valoare.Empty() && !StaPeUnRand(valoare) && DoarNumere(valoare)) {
+        AseazaNumerele(valoare, indent, iesire);
     } else if (valoare.IsArray() && !valoare.Empty() && !StaPeUnRand(valoare)) {
         iesire += "[";
         const char* separator = "\n";
