@@ -49,8 +49,10 @@ for i in "${!nume[@]}"; do
   n=${nume[$i]}
   jurnal="$constructie/jurnal/$n.txt"
   if wait "${procese[$i]}"; then
+    # The edges of the code the target reached: libFuzzer's last "cov:" count.
+    muchii=$(grep -oE 'cov: [0-9]+' "$jurnal" | tail -n 1 | grep -oE '[0-9]+$' || true)
     echo "fuzz-$n: fara defecte ($(grep -m1 -oE 'stat::number_of_executed_units: *[0-9]+' "$jurnal" |
-      grep -oE '[0-9]+$') intrari in ${secunde} s)"
+      grep -oE '[0-9]+$') intrari in ${secunde} s, ${muchii:-?} muchii atinse)"
   else
     esuate+=("$n")
     echo "fuzz-$n: DEFECT; raportul in $jurnal, intrarea in $constructie/gasite/$n/:" >&2
