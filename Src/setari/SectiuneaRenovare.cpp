@@ -7,7 +7,6 @@
 #include "Api/ApelModificari.hpp"
 #include "Api/ApelNavigator.hpp"
 #include "json/CitireOperatie.hpp"
-#include "json/MembriJson.hpp"
 #include "model/CitesteListaElemente.hpp"
 #include "model/ExplicaRefuzul.hpp"
 #include "setari/CiteazaText.hpp"
@@ -45,7 +44,7 @@ std::string CitesteParametriiRenovarii(const rapidjson::Value& op, const std::st
     comenzi::CitireOperatie citire(op);
     citire.NumeOptional("filtru", p.filtru);
     if (actiune != "statut" || !citire.Refuz().empty()) return citire.Refuz();
-    const std::string cerut = comenzi::IaText(citire.Valoare(), "statut");
+    const std::string cerut = citire.TextSauGol("statut");
     for (const StatutRenovare& statut : kStatuturi)
         if (statut.text == cerut) p.statut = &statut;
     if (p.statut == nullptr) return "`statut` e existent, nou sau demolat";
