@@ -22,7 +22,6 @@
 #include <rapidjson/document.h>
 
 #include "Api/Element.hpp"
-#include "json/MembriJson.hpp"
 #include "json/NumarDeEtaj.hpp"
 
 namespace comenzi {

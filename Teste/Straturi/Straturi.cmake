@@ -80,6 +80,9 @@ set(kervo_cazuri_straturi
     "kervo_jurnal|Resources/Identitate.hpp|nu"
     "kervo_json|jurnal/Jurnal.hpp|nu"
     "kervo_json|Api/Apel.hpp|da"
+    # The lenient member helpers are the JSON reader's own: elsewhere a member is read through the reader.
+    "kervo_json|json/MembriJson.hpp|da"
+    "kervo_modelare|json/MembriJson.hpp|nu"
     "kervo_serviciu|model/PlanAprobat.hpp|nu"
     "kervo_serviciu|json/Parametri.hpp|da"
     "kervo_model|fisiere/ProiectulDeschis.hpp|nu"
@@ -134,9 +137,10 @@ foreach(caz IN LISTS kervo_cazuri_straturi)
   # Builds share the build folder's own files, so they take turns.
   set_tests_properties(Straturi.${strat}.${nume_antet} PROPERTIES RESOURCE_LOCK dosarul-de-construire)
   if(se_construieste STREQUAL "nu")
-    # Refused for the right reason: the compiler cannot see the header at all.
+    # Refused for the right reason: the compiler cannot see the header at all, or the header refuses to be built
+    # there.
     string(REPLACE "." "\\." antet_regex "${antet}")
     set_tests_properties(Straturi.${strat}.${nume_antet} PROPERTIES
-                         PASS_REGULAR_EXPRESSION "${antet_regex}: No such file or directory")
+                         PASS_REGULAR_EXPRESSION "${antet_regex}(: No such file or directory|:[0-9]+:[0-9]+: error: #error)")
   endif()
 endforeach()
