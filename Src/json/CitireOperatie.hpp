@@ -185,8 +185,8 @@ public:
     // weighs itself.
     CitireOperatie Aparte() const { return CitireOperatie(*operatie_); }
 
-    // The value read, only to hand it whole to a reader of its own (an operation kept for the change engine, a
-    // definition looked up by name and built later).
+    // The value read, only to hand it whole to a reader of its own: an operation kept for the change engine, a
+    // definition looked up by name and built later, the points or a file's pair read by their own reader, a copy.
     const rapidjson::Value& Valoare() const { return *operatie_; }
     // The read value itself, for an item's reader: whether it is an object, a text or an integer; as one point
     // [x, y] (or, with `si_xy`, {"x": .., "y": ..} as well); as a whole text; as an integer. Each read is

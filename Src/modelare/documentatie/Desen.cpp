@@ -62,9 +62,8 @@ std::string CitesteTextele(const rapidjson::Value& operatie, std::vector<TextDeD
                   .prea_multe = kPreaMultDesen,
                   .element = kPunctul},
                  [&](comenzi::CitireOperatie& element) -> std::string {
-        const rapidjson::Value& intrare = element.Valoare();
         TextDeDesen text;
-        if (const std::string eroare = CitestePunct(intrare, "punct", text.punct); !eroare.empty())
+        if (const std::string eroare = CitestePunct(element.Valoare(), "punct", text.punct); !eroare.empty())
             return eroare == kNuArataAMetri ? eroare : std::string(kPunctul);
         element.TextPeRanduriCerut("text", text.text, "fiecare text are `text` (cel mult 500 de caractere)",
                                    kMaximTextDesen);
