@@ -6,7 +6,8 @@
 # line of its own before it, "// json-functie: <why>", which covers the function up to its closing brace in the
 # first column. Only code counts: comments and the insides of strings are left out before the search.
 # A read is a member lookup (FindMember, HasMember, MemberBegin/End, MemberCount), a type test or a value taken
-# (IsObject(), GetString(), ...), Size() or Empty(), or operator[] with a key or an array index.
+# (IsObject(), GetString(), ..., the templates Is<T>() and Get<T>(), GetType()), Size() or Empty(), a walk
+# (Begin(), End()), or operator[] with a key (written, or a string's c_str()) or an array index.
 # Usage: verifica-citirile-json.sh [the tree's root, by default this repository]
 set -euo pipefail
 radacina=$(realpath "${1:-$(dirname "$0")/..}")
@@ -40,7 +41,9 @@ gasite=$(find Src -path Src/json -prune -o -type f \( -name '*.cpp' -o -name '*.
     if (acoperit || marcat) next
     if (cod ~ /(FindMember|HasMember|MemberBegin|MemberEnd|MemberCount|ObjectEmpty)[ \t]*\(/ ||
         cod ~ /[.>](Is(Object|Array|String|Number|Int|Uint|Int64|Uint64|Double|Float|Bool|True|False|LosslessDouble)|Get(Object|Array|String|StringLength|Int|Uint|Int64|Uint64|Double|Float|Bool))[ \t]*\(/ ||
-        cod ~ /[.>](Size|Empty)\(\)/ || cod ~ /\[[ \t]*""[ \t]*\]/ || cod ~ /\[[ \t]*static_cast<rapidjson::SizeType>/)
+        cod ~ /[.>](Is|Get)[ \t]*</ || cod ~ /[.>]GetType[ \t]*\(/ || cod ~ /[.>](Begin|End)[ \t]*\([ \t]*\)/ ||
+        cod ~ /[.>](Size|Empty)\(\)/ || cod ~ /\[[ \t]*""[ \t]*\]/ || cod ~ /\[[ \t]*static_cast<rapidjson::SizeType>/ ||
+        cod ~ /\[[^]]*\.c_str[ \t]*\([ \t]*\)[^]]*\]/)
       print FILENAME ":" FNR ": " $0
   }')
 if [ -n "$gasite" ]; then

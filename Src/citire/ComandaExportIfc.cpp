@@ -12,7 +12,6 @@
 #include "fisiere/TaieExtensiaScurta.hpp"
 #include "fisiere/TraducatoriiProiectului.hpp"
 #include "json/Eroare.hpp"
-#include "json/MembriJson.hpp"
 #include "json/Parametri.hpp"
 #include "json/ParseazaJson.hpp"
 #include "json/Raspuns.hpp"

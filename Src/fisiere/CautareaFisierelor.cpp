@@ -8,7 +8,6 @@
 
 #include "fisiere/RegistrulFisierelor.hpp"
 #include "json/Eroare.hpp"
-#include "json/MembriJson.hpp"
 #include "json/Parametri.hpp"
 #include "json/ParseazaJson.hpp"
 #include "json/Raspuns.hpp"

@@ -1,5 +1,6 @@
 #include "json/CitireOperatie.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -120,6 +121,69 @@ CitireOperatie& CitireOperatie::TextPeRanduriCerut(std::string_view cheie, std::
     if (std::string refuz = VerificaTextulVazut(cheie, citit); !refuz.empty()) return Refuza(refuz);
     iesire = std::move(citit);
     return *this;
+}
+
+CitireOperatie& CitireOperatie::Bool(std::string_view cheie, bool& iesire, bool* dat) {
+    if (dat != nullptr) *dat = false;
+    if (!refuz_.empty() || !IaBool(*operatie_, cheie, iesire)) return *this;
+    if (dat != nullptr) *dat = true;
+    return *this;
+}
+
+CitireOperatie& CitireOperatie::Numar(std::string_view cheie, double& iesire, bool* dat) {
+    if (dat != nullptr) *dat = false;
+    const rapidjson::Value* membru = Gaseste(cheie);
+    if (!refuz_.empty() || membru == nullptr || !membru->IsNumber()) return *this;
+    iesire = membru->GetDouble();
+    if (dat != nullptr) *dat = true;
+    return *this;
+}
+
+CitireOperatie& CitireOperatie::TextOptional(std::string_view cheie, std::string& iesire, bool* dat) {
+    if (dat != nullptr) *dat = false;
+    if (!refuz_.empty() || !IaTextIntreg(*operatie_, cheie, iesire)) return *this;
+    if (dat != nullptr) *dat = true;
+    return *this;
+}
+
+CitireOperatie& CitireOperatie::Cuvant(std::string_view cheie, std::string& iesire,
+                                       std::initializer_list<std::string_view> cuvinte, std::string_view mesaj,
+                                       bool* dat) {
+    if (dat != nullptr) *dat = false;
+    if (!refuz_.empty()) return *this;
+    std::string citit = IaText(*operatie_, cheie);
+    if (citit.empty()) return *this;
+    if (std::find(cuvinte.begin(), cuvinte.end(), citit) == cuvinte.end()) return mesaj.empty() ? *this : Refuza(mesaj);
+    iesire = std::move(citit);
+    if (dat != nullptr) *dat = true;
+    return *this;
+}
+
+CitireOperatie& CitireOperatie::Etaj(std::string_view cheie, citire::NumarDeEtaj& etaj) {
+    if (refuz_.empty()) etaj = citire::CitesteNumarDeEtaj(Gaseste(cheie));
+    return *this;
+}
+
+CitireOperatie& CitireOperatie::Etaj(citire::NumarDeEtaj& etaj) {
+    if (refuz_.empty()) etaj = citire::CitesteNumarDeEtaj(operatie_);
+    return *this;
+}
+
+bool CitireOperatie::Are(std::string_view cheie) const { return AreMembru(*operatie_, cheie); }
+
+bool CitireOperatie::AreLista(std::string_view cheie, std::size_t minim) const {
+    const rapidjson::Value* lista = Gaseste(cheie);
+    return lista != nullptr && lista->IsArray() && lista->Size() >= minim;
+}
+
+bool CitireOperatie::EsteAdevarat(std::string_view cheie) const { return comenzi::EsteAdevarat(*operatie_, cheie); }
+
+std::string CitireOperatie::TextSauGol(std::string_view cheie) const { return IaText(*operatie_, cheie); }
+
+const rapidjson::Value* CitireOperatie::Gaseste(std::string_view cheie) const { return IaMembru(*operatie_, cheie); }
+
+bool CitireOperatie::Intreg64(std::string_view cheie, std::int64_t& iesire) const {
+    return IaIntreg64(*operatie_, cheie, iesire);
 }
 
 const rapidjson::Value* CitireOperatie::IaLista(std::string_view cheie, const RegulaListei& regula) {

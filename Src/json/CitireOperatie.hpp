@@ -8,8 +8,10 @@
 // items is read, so that a list far too long is refused at once, whatever its items hold; an item is read by
 // the list's own form (a point, a text) or by the caller's reader, given a reader of its own over the item,
 // whose first refusal becomes the list's.
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -20,7 +22,7 @@
 #include <rapidjson/document.h>
 
 #include "Api/Element.hpp"
-#include "json/MembriJson.hpp"
+#include "json/NumarDeEtaj.hpp"
 
 namespace comenzi {
 
@@ -69,7 +71,7 @@ public:
     CitireOperatie& NumarCerut(std::string_view cheie, double& iesire, std::string_view mesaj,
                                double minim = -std::numeric_limits<double>::infinity(),
                                double maxim = std::numeric_limits<double>::infinity());
-    // A wanted text, as IaText reads it: missing, empty or longer than `maxim_octeti` is refused with `mesaj`.
+    // A wanted text, as TextSauGol reads it: missing, empty or longer than `maxim_octeti` is refused with `mesaj`.
     CitireOperatie& TextCerut(std::string_view cheie, std::string& iesire, std::string_view mesaj,
                               std::size_t maxim_octeti = std::numeric_limits<std::size_t>::max());
 
@@ -96,6 +98,39 @@ public:
     // longer than `maxim_octeti` is refused with `mesaj`, other hidden characters with VerificaTextulVazut's.
     CitireOperatie& TextPeRanduriCerut(std::string_view cheie, std::string& iesire, std::string_view mesaj,
                                        std::size_t maxim_octeti = std::numeric_limits<std::size_t>::max());
+
+    // Lenient reads, for options that are never refused: missing, null or of another type, the member leaves
+    // `iesire` as the caller put it (the default) and `dat`, when given, false. A member given twice counts once,
+    // the first.
+    // A flag: JSON true or false (1, "da" and the like are not).
+    CitireOperatie& Bool(std::string_view cheie, bool& iesire, bool* dat = nullptr);
+    // An integer written without fraction or exponent that T holds (one that T does not hold takes the default,
+    // never narrowed): std::int32_t, std::int64_t, short for a pen or a story.
+    template <std::integral T>
+    CitireOperatie& IntregOptional(std::string_view cheie, T& iesire, bool* dat = nullptr);
+    // Any number as the parser gave it, one past a double's range (1e400) as an infinity, which NumarOptional
+    // passes over: for a check of the caller's own that tells such a number apart from none.
+    CitireOperatie& Numar(std::string_view cheie, double& iesire, bool* dat = nullptr);
+    // A text, whole (every byte of it, a zero character included).
+    CitireOperatie& TextOptional(std::string_view cheie, std::string& iesire, bool* dat = nullptr);
+    // A word of `cuvinte`, the member's text read as TextSauGol reads it: an empty one keeps the default (`dat`
+    // false); one of `cuvinte` goes in `iesire`; any other is refused with `mesaj` (or, when that is empty, keeps
+    // the default).
+    CitireOperatie& Cuvant(std::string_view cheie, std::string& iesire, std::initializer_list<std::string_view> cuvinte,
+                           std::string_view mesaj = {}, bool* dat = nullptr);
+    // A story given by its index (NumarDeEtaj.hpp): anything but a number is not given.
+    CitireOperatie& Etaj(std::string_view cheie, citire::NumarDeEtaj& etaj);
+
+    // Questions about a member, answered whatever a read before refused: whether it is there, null included (the
+    // caller named the option); there and not null; a list of at least `minim` items; JSON true.
+    bool Exista(std::string_view cheie) const { return Gaseste(cheie) != nullptr; }
+    bool Are(std::string_view cheie) const;
+    bool AreLista(std::string_view cheie, std::size_t minim = 0) const;
+    bool EsteAdevarat(std::string_view cheie) const;
+    // A text member up to its first zero character, "" for anything else: the text as the options compared
+    // with fixed words have always been read.
+    std::string TextSauGol(std::string_view cheie) const;
+
     // A list of names, appended to `nume`: an item that is no text is refused with the rule's `element`, one with
     // hidden characters or too long with the name's sentence for `cheie`. With `taie_la_octeti`, each is cut there
     // on a character boundary instead, as NumeTaiat cuts.
@@ -142,8 +177,16 @@ public:
     // refused with `regula.prea_multe` before any is read; `regula.lipsa` and `regula.forma` as above.
     template <class Citeste>
     CitireOperatie& Membrii(std::string_view cheie, const RegulaListei& regula, Citeste&& citeste);
+    // A member of any type, null included, read by `citeste(CitireOperatie& valoare)` as a list's item is: missing,
+    // it is refused with `lipsa` (or left unread when that is empty).
+    template <class Citeste>
+    CitireOperatie& Membru(std::string_view cheie, std::string_view lipsa, Citeste&& citeste);
+    // A reader over the same value whose refusals are its own: for a part read apart, whose refusal the caller
+    // weighs itself.
+    CitireOperatie Aparte() const { return CitireOperatie(*operatie_); }
 
-    // The value read, for the member readers that do not refuse (IaText, IaBool, ... in MembriJson.hpp).
+    // The value read, only to hand it whole to a reader of its own: an operation kept for the change engine, a
+    // definition looked up by name and built later, the points or a file's pair read by their own reader, a copy.
     const rapidjson::Value& Valoare() const { return *operatie_; }
     // The read value itself, for an item's reader: whether it is an object, a text or an integer; as one point
     // [x, y] (or, with `si_xy`, {"x": .., "y": ..} as well); as a whole text; as an integer. Each read is
@@ -152,6 +195,8 @@ public:
     bool EsteObiect() const { return operatie_->IsObject(); }
     bool EsteText() const { return operatie_->IsString(); }
     bool EsteIntreg() const { return operatie_->IsInt(); }  // written without fraction, fits 32 bits
+    // The read value as a story's index, as Etaj reads a member.
+    CitireOperatie& Etaj(citire::NumarDeEtaj& etaj);
     CitireOperatie& Punct(API_Coord& punct, std::string_view mesaj, bool si_xy = false);
     // The read value as a list of 2D points (an item of a list of lists), as Puncte reads a member's; not a list
     // is refused with the rule's `forma`. With `exact`, a point is exactly two numbers ([x, y, z] is no point).
@@ -171,6 +216,10 @@ public:
     const std::string& Refuz() const { return refuz_; }
 
 private:
+    // The first member of that name, null included; nullptr when there is none or the value is no object.
+    const rapidjson::Value* Gaseste(std::string_view cheie) const;
+    // An integer written without fraction or exponent that fits 64 bits.
+    bool Intreg64(std::string_view cheie, std::int64_t& iesire) const;
     // The list of `cheie` when it is there and passes its form and its maximum; nullptr otherwise (refused
     // as the rule says, or not given).
     const rapidjson::Value* IaLista(std::string_view cheie, const RegulaListei& regula);
@@ -222,7 +271,7 @@ template <class Citeste>
 CitireOperatie& CitireOperatie::Obiect(std::string_view cheie, std::string_view lipsa, std::string_view forma,
                                        Citeste&& citeste) {
     if (!refuz_.empty()) return *this;
-    const rapidjson::Value* membru = IaMembru(*operatie_, cheie);
+    const rapidjson::Value* membru = Gaseste(cheie);
     if (membru == nullptr) {
         if (!lipsa.empty()) Refuza(lipsa);
         return *this;
@@ -251,10 +300,32 @@ CitireOperatie& CitireOperatie::Membrii(std::string_view cheie, std::string_view
 template <class Citeste>
 CitireOperatie& CitireOperatie::Membrii(std::string_view cheie, const RegulaListei& regula, Citeste&& citeste) {
     if (!refuz_.empty()) return *this;
-    const rapidjson::Value* obiect = IaMembru(*operatie_, cheie);
+    const rapidjson::Value* obiect = Gaseste(cheie);
     if (obiect != nullptr && obiect->IsObject() && obiect->MemberCount() > regula.maxim)
         return regula.prea_multe.empty() ? *this : Refuza(regula.prea_multe);
     return Membrii(cheie, regula.lipsa, regula.forma, std::forward<Citeste>(citeste));
+}
+
+template <class Citeste>
+CitireOperatie& CitireOperatie::Membru(std::string_view cheie, std::string_view lipsa, Citeste&& citeste) {
+    if (!refuz_.empty()) return *this;
+    const rapidjson::Value* membru = Gaseste(cheie);
+    if (membru == nullptr) return lipsa.empty() ? *this : Refuza(lipsa);
+    CitesteInterior(*membru, citeste);
+    return *this;
+}
+
+template <std::integral T>
+CitireOperatie& CitireOperatie::IntregOptional(std::string_view cheie, T& iesire, bool* dat) {
+    static_assert(!std::is_same_v<T, bool> && (std::is_signed_v<T> || sizeof(T) < sizeof(std::int64_t)));
+    if (dat != nullptr) *dat = false;
+    std::int64_t citit = 0;
+    if (!refuz_.empty() || !Intreg64(cheie, citit) || citit < std::numeric_limits<T>::min() ||
+        citit > std::numeric_limits<T>::max())
+        return *this;
+    iesire = static_cast<T>(citit);
+    if (dat != nullptr) *dat = true;
+    return *this;
 }
 
 template <class Citeste>

@@ -1,8 +1,14 @@
 #pragma once
-// Readers of one member of a parsed JSON object, with a fallback: the operations of the change command and
-// the settings sections read their keys through them. A value that is not an object, and a missing member,
-// read as not given; the first member of a name counts. They never throw and leave the out argument alone
-// when the member is not given as asked.
+// Readers of one member of a parsed JSON object, with a fallback: the lenient forms of the operation reader
+// (CitireOperatie.hpp) are made of them. A value that is not an object, and a missing member, read as not given;
+// the first member of a name counts. They never throw and leave the out argument alone when the member is not
+// given as asked.
+//
+// They are the reader's own: elsewhere a member is read through the reader, which names it, its type and its
+// path, so a call of them outside Src/json does not build.
+#ifndef KERVO_JSON_INTERIOR
+#error "json/MembriJson.hpp is the JSON reader's own (Src/json): read members through comenzi::CitireOperatie"
+#endif
 #include <cstdint>
 #include <string>
 #include <string_view>

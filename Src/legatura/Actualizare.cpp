@@ -7,7 +7,7 @@
 #include "Resources/Identitate.hpp"
 #include "serviciu/IdentitateaProiectului.hpp"
 #include "jurnal/Jurnal.hpp"
-#include "json/MembriJson.hpp"
+#include "json/CitireOperatie.hpp"
 #include "json/ParseazaJson.hpp"
 #include "serviciu/StareaLegaturii.hpp"
 #include "serviciu/Protocol.hpp"
@@ -84,11 +84,14 @@ void TrateazaOfertaDeActualizare(platforma::ClientHttp& client, const std::strin
     rapidjson::Document document;
     if (!comenzi::ParseazaJson(corp_salut, document)) return;
     // An offer that is no object gives no version, and is passed over below; each text up to its first zero byte.
-    const rapidjson::Value* oferta = comenzi::IaMembru(document, "actualizare");
-    if (oferta == nullptr) return;
-    const std::string versiune = comenzi::IaText(*oferta, "versiune");
-    const std::string sha256 = comenzi::IaText(*oferta, "sha256");
-    const std::string semnatura = comenzi::IaText(*oferta, "semnatura");
+    comenzi::CitireOperatie citire(document);
+    if (!citire.Exista("actualizare")) return;
+    std::string versiune, sha256, semnatura;
+    citire.Membru("actualizare", {}, [&](comenzi::CitireOperatie& oferta) {
+        versiune = oferta.TextSauGol("versiune");
+        sha256 = oferta.TextSauGol("sha256");
+        semnatura = oferta.TextSauGol("semnatura");
+    });
     const int major = AflaVersiuneaArchicad();
     if (versiune.empty() || !EsteAmprenta(sha256) || major <= 0 || !VersiuneMaiMica(cea_mai_noua, versiune) ||
         versiune == ultima_versiune_oferita)

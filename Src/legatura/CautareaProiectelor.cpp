@@ -4,7 +4,7 @@
 #include <rapidjson/writer.h>
 
 #include "fisiere/CautareaFisierelor.hpp"
-#include "json/MembriJson.hpp"
+#include "json/CitireOperatie.hpp"
 #include "json/ParseazaJson.hpp"
 #include "legatura/Releu.hpp"
 #include "platforma/Limite.hpp"
@@ -46,7 +46,7 @@ AcordulCautarii& AcordulDeCautare() {
 Rezultat ComandaFisiere(const std::string& parametri) {
     rapidjson::Document document;
     std::string dosar;
-    if (comenzi::ParseazaJson(parametri, document)) comenzi::IaTextIntreg(document, "dosar", dosar);
+    if (comenzi::ParseazaJson(parametri, document)) comenzi::CitireOperatie(document).TextOptional("dosar", dosar);
 
     std::string de_cautat = parametri;
     AcordulCautarii& acord = AcordulDeCautare();

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "json/MembriJson.hpp"
+#include "json/CitireOperatie.hpp"
 #include "json/ParseazaJson.hpp"
 #include "comenzi/TabelComenzi.hpp"
 #include "fisiere/RegistrulFisierelor.hpp"
@@ -72,9 +72,12 @@ Rezultat DirijeazaComanda(const std::string& fel, const std::string& parametri,
 
 Rezultat RezolvaFisierul(const std::string& parametri) {
     rapidjson::Document document;
+    comenzi::CitireOperatie citire(document);
     std::string fisier;
+    bool are_fisier = false;
     // The whole text, NUL included: "f1\u0000x" is no identifier, not "f1".
-    if (!comenzi::ParseazaJson(parametri, document) || !comenzi::IaTextIntreg(document, "fisier", fisier)) {
+    if (comenzi::ParseazaJson(parametri, document)) citire.TextOptional("fisier", fisier, &are_fisier);
+    if (!are_fisier) {
         return Rezultat::Esuat("lipseste `fisier` (id-ul dat de cautarea proiectelor)");
     }
     platforma::TextLat cale;
@@ -89,11 +92,16 @@ Rezultat RezolvaFisierul(const std::string& parametri) {
     scriitor.String(platforma::Utf8DinUtf16(cale));
     for (const char* cheie : {"x", "y", "rotire_grade"}) {
         double numar = 0.0;
-        if (!comenzi::IaNumar(document, cheie, numar)) continue;  // a number past a double's range is none
+        bool dat = false;
+        citire.NumarOptional(cheie, numar, &dat);
+        if (!dat) continue;  // a number past a double's range is none
         scriitor.Key(cheie);
         scriitor.Double(numar);
     }
-    if (std::string nume; comenzi::IaTextIntreg(document, "nume", nume)) {
+    std::string nume;
+    bool are_nume = false;
+    citire.TextOptional("nume", nume, &are_nume);
+    if (are_nume) {
         scriitor.Key("nume");
         scriitor.String(nume);
     }

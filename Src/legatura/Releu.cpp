@@ -9,7 +9,7 @@
 #include "Resources/Identitate.hpp"
 #include "comenzi/Distribuie.hpp"
 #include "json/Eroare.hpp"
-#include "json/MembriJson.hpp"
+#include "json/CitireOperatie.hpp"
 #include "json/ParseazaJson.hpp"
 #include "jurnal/NumeleTipului.hpp"
 #include "jurnal/Rapoarte.hpp"
@@ -114,7 +114,7 @@ void RuleazaCerereaInAsteptare() {
 
 bool EstePermis(const std::string& raspuns) {
     rapidjson::Document document;
-    return comenzi::ParseazaJson(raspuns, document) && comenzi::EsteAdevarat(document, "permis");
+    return comenzi::ParseazaJson(raspuns, document) && comenzi::CitireOperatie(document).EsteAdevarat("permis");
 }
 
 }  // namespace legatura

@@ -8,7 +8,6 @@
 
 #include "jurnal/Jurnal.hpp"
 #include "json/CitireOperatie.hpp"
-#include "json/MembriJson.hpp"
 #include "json/ParseazaJson.hpp"
 #include "serviciu/Protocol.hpp"
 #include "json/ScrieCheie.hpp"
@@ -48,13 +47,6 @@ bool EsteAmprentaHex(std::string_view text) {
     for (const char c : text)
         if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
     return true;
-}
-
-// A text member whole, "" when it is absent or no text.
-std::string Text(const rapidjson::Value& obiect, std::string_view nume) {
-    std::string text;
-    comenzi::IaTextIntreg(obiect, nume, text);
-    return text;
 }
 
 // A file the export on the main thread made, to send.
@@ -130,18 +122,17 @@ bool EsteInDosareleDeExport(const platforma::TextLat& cale) {
 
 Rezultat TrimitePlansele(const ContextComanda& context, Rezultat releu) {
     rapidjson::Document raspuns;
-    if (!comenzi::ParseazaJson(releu.raspuns, raspuns) || !comenzi::AreLista(raspuns, "fisiere")) return releu;
+    comenzi::CitireOperatie citire(raspuns);
+    if (!comenzi::ParseazaJson(releu.raspuns, raspuns) || !citire.AreLista("fisiere")) return releu;
     // The export's errors and files; an entry without both a path and a name is passed over.
     std::vector<std::string> erori;
     std::vector<FisierDeTrimis> fisiere;
-    comenzi::CitireOperatie(raspuns)
-        .Texte("erori", erori, {})
-        .Lista("fisiere", {}, [&](comenzi::CitireOperatie& intrare) {
-            FisierDeTrimis fisier;
-            if (comenzi::IaTextIntreg(intrare.Valoare(), "cale", fisier.cale) &&
-                comenzi::IaTextIntreg(intrare.Valoare(), "nume", fisier.nume))
-                fisiere.push_back(std::move(fisier));
-        });
+    citire.Texte("erori", erori, {}).Lista("fisiere", {}, [&](comenzi::CitireOperatie& intrare) {
+        FisierDeTrimis fisier;
+        bool are_cale = false, are_nume = false;
+        intrare.TextOptional("cale", fisier.cale, &are_cale).TextOptional("nume", fisier.nume, &are_nume);
+        if (are_cale && are_nume) fisiere.push_back(std::move(fisier));
+    });
 
     rapidjson::StringBuffer tampon;
     comenzi::Scriitor scriitor(tampon);
@@ -178,7 +169,9 @@ Rezultat TrimitePlansele(const ContextComanda& context, Rezultat releu) {
         }
         rapidjson::Document primit;
         std::int32_t document = 0;
-        const bool are_document = comenzi::ParseazaJson(http.corp, primit) && comenzi::IaIntreg(primit, "document", document);
+        bool are_document = false;
+        if (comenzi::ParseazaJson(http.corp, primit))
+            comenzi::CitireOperatie(primit).IntregOptional("document", document, &are_document);
         scriitor.StartObject();
         scriitor.Key("nume");
         comenzi::ScrieValoareText(scriitor, nume);
@@ -205,9 +198,11 @@ Rezultat TrimitePlansele(const ContextComanda& context, Rezultat releu) {
 
 Rezultat UrcaSablonul(const ContextComanda& context, Rezultat releu) {
     rapidjson::Document raspuns;
-    if (!comenzi::ParseazaJson(releu.raspuns, raspuns) || !comenzi::EsteAdevarat(raspuns, "de_trimis")) return releu;
-    const platforma::TextLat cale = platforma::Utf16DinUtf8(Text(raspuns, "cale"));
-    const std::string nume = Text(raspuns, "nume_fisier");
+    comenzi::CitireOperatie citire(raspuns);
+    if (!comenzi::ParseazaJson(releu.raspuns, raspuns) || !citire.EsteAdevarat("de_trimis")) return releu;
+    std::string cale_ceruta, nume;
+    citire.TextOptional("cale", cale_ceruta).TextOptional("nume_fisier", nume);
+    const platforma::TextLat cale = platforma::Utf16DinUtf8(cale_ceruta);
     // Only a template goes, and only one within the size: both checked again right before the read, for
     // this thread uploads whatever path the reply names.
     if (platforma::AflaExtensia(cale) != u"tpl")
@@ -247,11 +242,11 @@ Rezultat DescarcaSablonul(const ContextComanda& context, const std::string& para
 
 Rezultat DescarcaSablonul(const ContextComanda& context, const std::string& parametri, const ReleuSablon& releu) {
     rapidjson::Document document;
+    std::string amprenta, nume;
     // The fingerprint names the file on disk: only its 64 lower-case hex digits are taken, before anything else.
-    if (!comenzi::ParseazaJson(parametri, document) || !EsteAmprentaHex(Text(document, "sha256")))
-        return Rezultat::Esuat("lipseste amprenta sablonului");
-    const std::string amprenta = Text(document, "sha256");
-    const std::string nume = Text(document, "nume");
+    if (comenzi::ParseazaJson(parametri, document))
+        comenzi::CitireOperatie(document).TextOptional("sha256", amprenta).TextOptional("nume", nume);
+    if (!EsteAmprentaHex(amprenta)) return Rezultat::Esuat("lipseste amprenta sablonului");
     const platforma::RaspunsHttp http = context.client.TrimiteTransferul(
         u"GET", Cale(u"/archicad/sablon-tpl", context, nullptr), {}, context.cheie,
         RegulileTransferului(platforma::LimiteleCurente().liniste_sablon, TimpulComenzii().Ramas()));

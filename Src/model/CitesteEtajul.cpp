@@ -1,12 +1,14 @@
 #include "model/CitesteEtajul.hpp"
 
-#include "json/MembriJson.hpp"
+#include "json/CitireOperatie.hpp"
 #include "model/Etaje.hpp"
 
 namespace modelare {
 
 std::string CitesteEtajul(const rapidjson::Value& obiect, short& etaj) {
-    return CitesteEtajul(citire::CitesteNumarDeEtaj(comenzi::IaMembru(obiect, "etaj")), etaj);
+    citire::NumarDeEtaj cerut;
+    comenzi::CitireOperatie(obiect).Etaj("etaj", cerut);
+    return CitesteEtajul(cerut, etaj);
 }
 
 std::string CitesteEtajul(const citire::NumarDeEtaj& cerut, short& etaj) {

@@ -4,7 +4,6 @@
 #include "Api/ApelMemorie.hpp"
 #include "Api/ApelSelectie.hpp"
 #include "json/CitireOperatie.hpp"
-#include "json/MembriJson.hpp"
 
 namespace modelare {
 
@@ -15,8 +14,7 @@ std::string PreaMulte(std::size_t maxim) { return "cel mult " + std::to_string(m
 // Each selected element's GUID, in the selection's order, when `selectia` is true.
 template <typename F>
 void PentruFiecareSelectat(const rapidjson::Value& obiect, F&& f) {
-    bool selectia = false;
-    if (!comenzi::IaBool(obiect, "selectia", selectia) || !selectia) return;
+    if (!comenzi::CitireOperatie(obiect).EsteAdevarat("selectia")) return;
     API_SelectionInfo info;
     const GSErrCode cod = api::CitesteSelectia(&info, false, true);
     const api::ManerGazda neigs(info.neigs);  // released on every path, a refusal that left a block included

@@ -9,7 +9,7 @@
 #include "Api/ApelEtaje.hpp"
 #include "Api/ApelMemorie.hpp"
 #include "Api/GS/UniString.hpp"
-#include "json/MembriJson.hpp"
+#include "json/CitireOperatie.hpp"
 #include "serviciu/IdAleator.hpp"
 #include "jurnal/Jurnal.hpp"
 #include "model/ListaSectiunilor.hpp"
@@ -170,7 +170,7 @@ std::string NumesteTipulPentruOm(std::string_view tip) {
 
 std::string TaieTextul(const rapidjson::Value& obiect, std::string_view cheie, std::size_t maxim) {
     std::string text;
-    if (!comenzi::IaTextIntreg(obiect, cheie, text)) return {};
+    comenzi::CitireOperatie(obiect).TextOptional(cheie, text);
     // Cut at a character boundary, so the text stays valid UTF-8.
     if (text.size() > maxim) text = platforma::TaieUtf8(text, maxim) + "…";
     return text;

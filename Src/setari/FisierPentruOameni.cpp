@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "json/MembriJson.hpp"
+#include "json/CitireOperatie.hpp"
 #include "platforma/Cai.hpp"
 #include "platforma/Fisiere.hpp"
 #include "setari/CiteazaText.hpp"
@@ -20,7 +20,7 @@ bool ExistaUtf8(const std::string& cale) { return !cale.empty() && platforma::Ex
 
 void CitesteFisierulCerut(comenzi::CitireOperatie& citire, FisierCerut& fisier) {
     citire.NumeOptional("nume", fisier.nume).NumeOptional("unde", fisier.unde);
-    fisier.suprascrie = comenzi::EsteAdevarat(citire.Valoare(), "suprascrie");
+    fisier.suprascrie = citire.EsteAdevarat("suprascrie");
 }
 
 bool EsteNumeDeFisierBun(std::string_view nume) {

@@ -2,14 +2,15 @@
 
 #include "Api/ApelEtaje.hpp"
 #include "Api/ApelMemorie.hpp"
-#include "json/MembriJson.hpp"
+#include "json/CitireOperatie.hpp"
 #include "setari/SectiuneSetari.hpp"
 
 namespace setari {
 
 std::string PropuneOperatiaSetare(const rapidjson::Value& op, SchimbareSetare& schimbare) {
-    schimbare.sectiune = comenzi::IaText(op, "sectiune");
-    schimbare.actiune = comenzi::IaText(op, "actiune");
+    const comenzi::CitireOperatie citire(op);
+    schimbare.sectiune = citire.TextSauGol("sectiune");
+    schimbare.actiune = citire.TextSauGol("actiune");
     const SectiuneSetari* sectiune = GasesteSectiunea(schimbare.sectiune);
     if (sectiune == nullptr) return "la setare, `sectiune` e una din: " + EnumeraSectiunile();
     API_StoryInfo etaje;
@@ -20,7 +21,7 @@ std::string PropuneOperatiaSetare(const rapidjson::Value& op, SchimbareSetare& s
 }
 
 std::string AplicaOperatiaSetare(const rapidjson::Value& op, SchimbareSetare& schimbare) {
-    const SectiuneSetari* sectiune = GasesteSectiunea(comenzi::IaText(op, "sectiune"));
+    const SectiuneSetari* sectiune = GasesteSectiunea(comenzi::CitireOperatie(op).TextSauGol("sectiune"));
     if (sectiune == nullptr) return "secțiune necunoscută";
     return sectiune->aplica(op, schimbare);
 }

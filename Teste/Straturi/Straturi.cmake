@@ -35,13 +35,18 @@ endforeach()
 
 # What the service and files send is read through the one reader (Src/json): a RapidJSON read elsewhere fails the
 # build's tests unless its line (or, for a file format's own reader, its function) says why. On a small tree of its
-# own, the check names the untagged reads and passes over comments, texts, tagged lines and the reader's folder.
+# own, the check names the untagged reads, the templates, the type, a walk and a key made from a string's c_str()
+# among them, and passes over comments, texts, tagged lines, a c_str() that is no key and the reader's folder.
 add_test(NAME Straturi.CitiriJsonPrinCititor COMMAND bash ${PROJECT_SOURCE_DIR}/Unelte/verifica-citirile-json.sh)
 add_test(NAME Straturi.Refuza.citiri
          COMMAND bash -c "bash \"$0\" \"$1\" 2>&1 || echo 'arbore refuzat'"
                  ${PROJECT_SOURCE_DIR}/Unelte/verifica-citirile-json.sh ${CMAKE_CURRENT_LIST_DIR}/citiri)
+set(kervo_citiri_refuzate)
+foreach(linie 4 13 16 17 18 19 20 21)
+  string(APPEND kervo_citiri_refuzate "Src/citire/Citeste\\.cpp:${linie}: [^\n]*\n")
+endforeach()
 set_tests_properties(Straturi.Refuza.citiri PROPERTIES PASS_REGULAR_EXPRESSION
-                     "^Src/citire/Citeste\\.cpp:4: [^\n]*\nSrc/citire/Citeste\\.cpp:13: [^\n]*\n2 citiri JSON[^\n]*\narbore refuzat\n$")
+                     "^${kervo_citiri_refuzate}8 citiri JSON[^\n]*\narbore refuzat\n$")
 # The host's refusal sentence is spelled in one place, so that every subsystem says it the same way.
 add_test(NAME Straturi.RefuzulGazdeiScrisOData
          COMMAND bash -c "! grep -rnF --include='*.cpp' --include='*.hpp' 'Archicad a refuzat (cod' \"$0/Src\" | grep -vE '/Src/model/ExplicaRefuzul\\.cpp:|:[0-9]+:[[:space:]]*//'"
@@ -80,6 +85,9 @@ set(kervo_cazuri_straturi
     "kervo_jurnal|Resources/Identitate.hpp|nu"
     "kervo_json|jurnal/Jurnal.hpp|nu"
     "kervo_json|Api/Apel.hpp|da"
+    # The lenient member helpers are the JSON reader's own: elsewhere a member is read through the reader.
+    "kervo_json|json/MembriJson.hpp|da"
+    "kervo_modelare|json/MembriJson.hpp|nu"
     "kervo_serviciu|model/PlanAprobat.hpp|nu"
     "kervo_serviciu|json/Parametri.hpp|da"
     "kervo_model|fisiere/ProiectulDeschis.hpp|nu"
@@ -134,9 +142,10 @@ foreach(caz IN LISTS kervo_cazuri_straturi)
   # Builds share the build folder's own files, so they take turns.
   set_tests_properties(Straturi.${strat}.${nume_antet} PROPERTIES RESOURCE_LOCK dosarul-de-construire)
   if(se_construieste STREQUAL "nu")
-    # Refused for the right reason: the compiler cannot see the header at all.
+    # Refused for the right reason: the compiler cannot see the header at all, or the header refuses to be built
+    # there.
     string(REPLACE "." "\\." antet_regex "${antet}")
     set_tests_properties(Straturi.${strat}.${nume_antet} PROPERTIES
-                         PASS_REGULAR_EXPRESSION "${antet_regex}: No such file or directory")
+                         PASS_REGULAR_EXPRESSION "${antet_regex}(: No such file or directory|:[0-9]+:[0-9]+: error: #error)")
   endif()
 endforeach()

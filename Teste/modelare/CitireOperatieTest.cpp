@@ -2,8 +2,12 @@
 // caller's own sentence, and the first refusal that stays; lists counted before their items, nested objects.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include <rapidjson/document.h>
@@ -320,4 +324,95 @@ TEST(CitireOperatie, UnNumarPesteDomeniulUnuiDoubleIeseDinOriceInterval) {
     EXPECT_EQ(comenzi::CitireOperatie(d).NumarOptional("fara", fara, &dat).Refuz(), "");
     EXPECT_FALSE(dat);
     EXPECT_EQ(fara, 2);
+}
+
+namespace {
+
+// Every lenient form over the member `v`, from the defaults "-", 0 or false: what each made of it, in one line.
+std::string CitireIngaduitoare(const rapidjson::Document& d) {
+    comenzi::CitireOperatie c(d);
+    bool da = false, b_dat = false, i32_dat = false, i64_dat = false, i16_dat = false, n_dat = false, t_dat = false;
+    std::int32_t i32 = 0;
+    std::int64_t i64 = 0;
+    short i16 = 0;
+    double n = 0;
+    std::string t = "-", cuvant = "-";
+    c.Bool("v", da, &b_dat).IntregOptional("v", i32, &i32_dat).IntregOptional("v", i64, &i64_dat);
+    c.IntregOptional("v", i16, &i16_dat).Numar("v", n, &n_dat).TextOptional("v", t, &t_dat);
+    c.Cuvant("v", cuvant, {"ab", "verde"});
+    const auto dat = [](bool citit, const std::string& valoare) { return citit ? valoare : std::string("-"); };
+    char numar[32];
+    std::snprintf(numar, sizeof numar, "%.10g", n);
+    std::string linie = "bool=" + dat(b_dat, da ? "da" : "nu") + " i32=" + dat(i32_dat, std::to_string(i32)) +
+                        " i64=" + dat(i64_dat, std::to_string(i64)) + " i16=" + dat(i16_dat, std::to_string(i16)) +
+                        " numar=" + dat(n_dat, numar) +
+                        " text=" + dat(t_dat, std::to_string(t.size()) + ":" + t.substr(0, 2)) + " scurt=" +
+                        c.TextSauGol("v") + " cuvant=" + cuvant + " |";
+    for (const auto& [raspuns, nume] : {std::pair{c.Exista("v"), " exista"}, {c.Are("v"), " are"},
+                                        {c.AreLista("v"), " lista"}, {c.AreLista("v", 1), " nevida"},
+                                        {c.EsteAdevarat("v"), " adevarat"}})
+        if (raspuns) linie += nume;
+    EXPECT_EQ(c.Refuz(), "");
+    return linie;
+}
+
+}  // namespace
+
+// The lenient forms never refuse: a member missing, null or of another type keeps the default, and each takes
+// only its own type (an integer only where its type holds it, a text whole or up to its first zero character).
+TEST(CitireOperatie, FormeleIngaduitoarePastreazaImplicitul) {
+    const struct {
+        const char* json;
+        const char* citit;
+    } cazuri[] = {
+        {R"({})", "bool=- i32=- i64=- i16=- numar=- text=- scurt= cuvant=- |"},
+        {R"({"v":null})", "bool=- i32=- i64=- i16=- numar=- text=- scurt= cuvant=- | exista"},
+        {R"({"v":true})", "bool=da i32=- i64=- i16=- numar=- text=- scurt= cuvant=- | exista are adevarat"},
+        {R"({"v":false})", "bool=nu i32=- i64=- i16=- numar=- text=- scurt= cuvant=- | exista are"},
+        {R"({"v":-7})", "bool=- i32=-7 i64=-7 i16=-7 numar=-7 text=- scurt= cuvant=- | exista are"},
+        {R"({"v":70000})", "bool=- i32=70000 i64=70000 i16=- numar=70000 text=- scurt= cuvant=- | exista are"},
+        {R"({"v":4294967296})", "bool=- i32=- i64=4294967296 i16=- numar=4294967296 text=- scurt= cuvant=- | exista are"},
+        {R"({"v":7.5})", "bool=- i32=- i64=- i16=- numar=7.5 text=- scurt= cuvant=- | exista are"},
+        {R"({"v":1e400})", "bool=- i32=- i64=- i16=- numar=inf text=- scurt= cuvant=- | exista are"},
+        {R"({"v":"ab\u0000cd"})", "bool=- i32=- i64=- i16=- numar=- text=5:ab scurt=ab cuvant=ab | exista are"},
+        {R"({"v":""})", "bool=- i32=- i64=- i16=- numar=- text=0: scurt= cuvant=- | exista are"},
+        {R"({"v":"rosu"})", "bool=- i32=- i64=- i16=- numar=- text=4:ro scurt=rosu cuvant=- | exista are"},
+        {R"({"v":[]})", "bool=- i32=- i64=- i16=- numar=- text=- scurt= cuvant=- | exista are lista"},
+        {R"({"v":[1],"v":true})", "bool=- i32=- i64=- i16=- numar=- text=- scurt= cuvant=- | exista are lista nevida"},
+    };
+    for (const auto& caz : cazuri) {
+        rapidjson::Document d;
+        ASSERT_TRUE(comenzi::ParseazaJson(caz.json, d)) << caz.json;
+        EXPECT_EQ(CitireIngaduitoare(d), caz.citit) << caz.json;
+    }
+}
+
+TEST(CitireOperatie, CuvantulMembrulSiCititorulAparte) {
+    const rapidjson::Document d = Json(R"({"culoare":"mov","gol":"","nul":null,"o":{"h":"x"}})");
+    std::string culoare = "galben";
+    bool dat = true;
+    comenzi::CitireOperatie cuvant(d);
+    cuvant.Cuvant("gol", culoare, {"verde"}, "culoare?", &dat);
+    EXPECT_EQ(cuvant.Refuz(), "");
+    EXPECT_FALSE(dat);
+    EXPECT_EQ(cuvant.Cuvant("culoare", culoare, {"verde"}, "culoare?").Refuz(), "culoare?");
+    EXPECT_EQ(culoare, "galben");
+
+    // A member of any type, null included; missing, it is refused with `lipsa`; its reader's refusal is the member's.
+    for (const auto& [cheie, refuz] : {std::pair{"lipsa", "lipsa?"}, {"nul", "nul, nu text"}, {"o", ""}}) {
+        comenzi::CitireOperatie citire(d);
+        citire.Membru(cheie, "lipsa?", [&](comenzi::CitireOperatie& valoare) -> std::string {
+            return valoare.EsteObiect() ? "" : std::string(cheie) + ", nu text";
+        });
+        EXPECT_EQ(citire.Refuz(), refuz) << cheie;
+    }
+    // A reader apart keeps its refusal to itself; after a refusal, a lenient read changes nothing either.
+    comenzi::CitireOperatie citire(d);
+    comenzi::CitireOperatie aparte = citire.Aparte();
+    aparte.Refuza("aparte");
+    EXPECT_EQ(citire.Refuz(), "");
+    std::string text = "-";
+    EXPECT_EQ(aparte.TextOptional("culoare", text, &dat).Refuz(), "aparte");
+    EXPECT_EQ(text, "-");
+    EXPECT_FALSE(dat);
 }

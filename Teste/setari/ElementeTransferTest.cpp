@@ -12,7 +12,7 @@
 #include "CasaCuPas.hpp"
 #include "TransferDinText.hpp"
 #include "Generator/Desen2D.hpp"
-#include "json/MembriJson.hpp"
+#include "json/CitireOperatie.hpp"
 #include "json/ScriitorJson.hpp"
 #include "setari/transfer/ElementeTransfer.hpp"
 
@@ -97,7 +97,7 @@ TEST(ElementeTransfer, IntrarileGresiteSeNumaraCuCodulGazdei) {
         setari::ContextDeImport context;
         GSErrCode cod = NoError;
         ASSERT_EQ(c.InPas([&] {
-            cod = setari::ConstruiesteElementul(d, comenzi::IaText(d, "t"), context);
+            cod = setari::ConstruiesteElementul(d, comenzi::CitireOperatie(d).TextSauGol("t"), context);
             return NoError;
         }), NoError);
         EXPECT_EQ(cod, caz.asteptat);

@@ -30,15 +30,14 @@ bool CitesteNumeleLaturii(comenzi::CitireOperatie& valoare, CerereLatura& cerere
 
 // One entry of `laturi`.
 std::string CitesteCerereaLaturii(comenzi::CitireOperatie& citire, CerereLatura& cerere) {
-    const rapidjson::Value& intrare = citire.Valoare();
-    const rapidjson::Value* latura = comenzi::IaMembru(intrare, "latura");
-    if (latura == nullptr)
-        return "fiecare element din `laturi` are `latura`: numărul laturii (1 = de la primul punct) sau "
-               "nord / sud / est / vest";
-    comenzi::CitireOperatie numele(*latura);
-    if (!CitesteNumeleLaturii(numele, cerere))
-        return "`latura` e un număr (1 = de la primul punct al conturului) sau nord / sud / est / vest";
-    comenzi::IaBool(intrare, "fronton", cerere.fronton);
+    citire.Membru("latura",
+                  "fiecare element din `laturi` are `latura`: numărul laturii (1 = de la primul punct) sau "
+                  "nord / sud / est / vest",
+                  [&](comenzi::CitireOperatie& numele) -> std::string {
+                      if (CitesteNumeleLaturii(numele, cerere)) return "";
+                      return "`latura` e un număr (1 = de la primul punct al conturului) sau nord / sud / est / vest";
+                  });
+    citire.Bool("fronton", cerere.fronton);
     constexpr std::string_view kPanta = "`panta_grade` pe latură e între 0 și 80";
     citire.NumarDat("panta_grade", cerere.panta, kPanta, &cerere.cu_panta);
     if (cerere.cu_panta && !(cerere.panta > 0.0 && cerere.panta < 80.0)) citire.Refuza(kPanta);

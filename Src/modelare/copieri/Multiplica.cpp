@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "json/MembriJson.hpp"
+#include "json/CitireOperatie.hpp"
 #include "json/ArataAMetri.hpp"
 #include "model/CitesteListaElemente.hpp"
 #include "model/ExplicaRefuzul.hpp"
@@ -21,9 +21,9 @@ struct ParametriMultiplica {
 
 std::string CitesteMultiplicarea(const rapidjson::Value& operatie, ParametriMultiplica& p) {
     // The members before the list asks the host for the elements; their checks come after the list's.
-    comenzi::IaNumar(operatie, "dx", p.dx);
-    comenzi::IaNumar(operatie, "dy", p.dy);
-    const bool are_numar = comenzi::IaIntreg(operatie, "numar", p.numar);
+    // A step past a double's range is kept as it is: it does not look like metres.
+    bool are_numar = false;
+    comenzi::CitireOperatie(operatie).Numar("dx", p.dx).Numar("dy", p.dy).IntregOptional("numar", p.numar, &are_numar);
     if (std::string eroare = CitesteListaElemente(operatie, p.elemente); !eroare.empty()) return eroare;
     if (!ArataAMetri(API_Coord{p.dx, p.dy})) return std::string(kNuArataAMetri);
     if (p.dx == 0.0 && p.dy == 0.0) return "la multiplicare dai pasul `dx`/`dy` (metri, între copii)";

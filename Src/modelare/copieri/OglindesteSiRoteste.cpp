@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "json/CitireOperatie.hpp"
-#include "json/MembriJson.hpp"
 #include "model/CitesteListaElemente.hpp"
 #include "json/ArataAMetri.hpp"
 #include "json/CitestePuncte.hpp"
@@ -34,7 +33,7 @@ std::string EditeazaLista(const std::vector<API_Elem_Head>& elemente, const API_
 std::string CitesteOglindeste(const rapidjson::Value& operatie, ParametriOglindeste& p) {
     p = ParametriOglindeste{};
     const std::string eroare_axa = CitestePuncte(operatie, "axa", 2, p.axa);
-    comenzi::IaBool(operatie, "copie", p.copie);
+    comenzi::CitireOperatie(operatie).Bool("copie", p.copie);
     if (std::string eroare = CitesteListaElemente(operatie, p.elemente); !eroare.empty()) return eroare;
     if (eroare_axa == kNuArataAMetri)
         return eroare_axa;
@@ -50,7 +49,7 @@ std::string CitesteRoteste(const rapidjson::Value& operatie, ParametriRoteste& p
     comenzi::CitireOperatie(operatie).NumarOptional("unghi", p.unghi, &are_unghi);
     std::vector<API_Coord> puncte;
     const std::string eroare_centru = CitestePuncte(operatie, "centru", 1, puncte);
-    comenzi::IaBool(operatie, "copie", p.copie);
+    comenzi::CitireOperatie(operatie).Bool("copie", p.copie);
     if (std::string eroare = CitesteListaElemente(operatie, p.elemente); !eroare.empty()) return eroare;
     if (!are_unghi || p.unghi == 0.0 || std::abs(p.unghi) > 360.0)
         return "dai `unghi` în grade (pozitiv = în sens trigonometric)";

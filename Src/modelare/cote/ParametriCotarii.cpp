@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "json/CitireOperatie.hpp"
-#include "json/MembriJson.hpp"
 #include "model/CitesteEtajul.hpp"
 #include "modelare/cote/PlanCotare.hpp"
 
@@ -19,7 +18,7 @@ namespace {
 template <std::size_t N>
 void AprindeComutatoarele(comenzi::CitireOperatie& citire, std::string_view cheie,
                           const std::array<std::pair<std::string_view, bool*>, N>& cuvinte, std::string_view mesaj) {
-    if (!comenzi::AreLista(citire.Valoare(), cheie)) return;
+    if (!citire.AreLista(cheie)) return;
     std::vector<std::string> date;
     if (!citire.Texte(cheie, date, {.maxim = 2 * N, .prea_multe = mesaj, .element = mesaj}).Refuz().empty()) return;
     for (const auto& [cuvant, comutator] : cuvinte) *comutator = false;
@@ -43,11 +42,9 @@ std::string CitesteParametriiCotarii(const rapidjson::Value& operatie, Parametri
     const std::array<std::pair<std::string_view, bool*>, 4> laturi{
         {{"sud", &p.sud}, {"nord", &p.nord}, {"vest", &p.vest}, {"est", &p.est}}};
     AprindeComutatoarele(citire, "laturi", laturi, R"(`laturi` = ["sud", "nord", "vest", "est"] (sudul = y mic))");
-    comenzi::IaBool(operatie, "interioare", p.interioare);
-    comenzi::IaBool(operatie, "goluri_interioare", p.goluri_interioare);
-    if (p.interioare && !comenzi::ExistaMembru(operatie, "interior")) p.interior = false;
-    comenzi::IaBool(operatie, "interior", p.interior);
-    comenzi::IaBool(operatie, "nivel", p.nivel);
+    citire.Bool("interioare", p.interioare).Bool("goluri_interioare", p.goluri_interioare);
+    if (p.interioare && !citire.Exista("interior")) p.interior = false;
+    citire.Bool("interior", p.interior).Bool("nivel", p.nivel);
     citire.NumarDat("distanta", p.distanta, 0.2, 10.0, "`distanta` (m de la fațadă la primul lanț) e între 0,2 și 10")
         .NumarDat("pas", p.pas, 0.2, 5.0, "`pas` (m între lanțuri) e între 0,2 și 5");
     if (std::string eroare = CitesteEtajul(operatie, p.etaj); !eroare.empty()) return eroare;

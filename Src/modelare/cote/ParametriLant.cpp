@@ -5,7 +5,6 @@
 
 #include "Api/ApelElementeDetalii.hpp"
 #include "json/CitireOperatie.hpp"
-#include "json/MembriJson.hpp"
 #include "json/ArataAMetri.hpp"
 #include "model/CitesteEtajul.hpp"
 #include "model/CitesteListaElemente.hpp"
@@ -73,7 +72,7 @@ std::string CitesteParametriiLantului(const rapidjson::Value& operatie, Parametr
     if (lant.directie.empty()) lant.directie = "aliniat";
     // The points in the order given: an aligned line runs from the first to the last of them.
     API_Coord primul, ultimul;
-    if (comenzi::ExistaMembru(operatie, "guiduri") || comenzi::ExistaMembru(operatie, "selectia")) {
+    if (citire.Exista("guiduri") || citire.Exista("selectia")) {
         if (std::string eroare = CitestePeretii(operatie, lant.pereti); !eroare.empty()) return eroare;
         for (const API_Element& perete : lant.pereti) {
             AdaugaCapatul(perete.wall.begC, lant.puncte);

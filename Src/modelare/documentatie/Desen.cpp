@@ -45,7 +45,7 @@ std::string CitesteLiniile(const rapidjson::Value& operatie, std::vector<LinieDe
         LinieDeDesen linie;
         if (const std::string eroare = CitestePuncte(intrare.Valoare(), "puncte", 2, linie.puncte); !eroare.empty())
             return eroare == kNuArataAMetri ? eroare : std::string(kLinia);
-        if (!comenzi::IaBool(intrare.Valoare(), "inchis", linie.inchis)) linie.inchis = false;
+        intrare.Bool("inchis", linie.inchis);
         if (linie.inchis && linie.puncte.size() < 3) return "o linie închisă are cel puțin 3 puncte";
         linii.push_back(std::move(linie));
         return {};
@@ -62,9 +62,8 @@ std::string CitesteTextele(const rapidjson::Value& operatie, std::vector<TextDeD
                   .prea_multe = kPreaMultDesen,
                   .element = kPunctul},
                  [&](comenzi::CitireOperatie& element) -> std::string {
-        const rapidjson::Value& intrare = element.Valoare();
         TextDeDesen text;
-        if (const std::string eroare = CitestePunct(intrare, "punct", text.punct); !eroare.empty())
+        if (const std::string eroare = CitestePunct(element.Valoare(), "punct", text.punct); !eroare.empty())
             return eroare == kNuArataAMetri ? eroare : std::string(kPunctul);
         element.TextPeRanduriCerut("text", text.text, "fiecare text are `text` (cel mult 500 de caractere)",
                                    kMaximTextDesen);
@@ -146,8 +145,9 @@ std::string CitesteMembriiDesenului(const rapidjson::Value& operatie, CerereDeDe
     if (std::string eroare = CitesteLiniile(operatie, cerere.linii); !eroare.empty()) return eroare;
     if (std::string eroare = CitesteTextele(operatie, cerere.texte); !eroare.empty()) return eroare;
     if (std::string eroare = CitesteAxele(operatie, cerere.axe); !eroare.empty()) return eroare;
-    cerere.cu_nume = comenzi::ExistaMembru(operatie, "nume");
-    return comenzi::CitireOperatie(operatie).NumeOptional("tip_linie", cerere.tip_linie).Refuz();
+    comenzi::CitireOperatie citire(operatie);
+    cerere.cu_nume = citire.Exista("nume");
+    return citire.NumeOptional("tip_linie", cerere.tip_linie).Refuz();
 }
 
 std::string VerificaCerereaDeDesen(const CerereDeDesen& cerere) {

@@ -22,7 +22,7 @@ std::string CitesteCerereaDeEticheta(const rapidjson::Value& operatie, CerereDeE
     const std::string eroare_guid = comenzi::CitireOperatie(operatie).NumeOptional("guid", guid).Refuz();
     const std::string eroare_text = CitesteTextul(operatie, cerere.text, false);
     const std::string eroare_marime = eroare_text.empty() ? CitesteMarimea(operatie, cerere.marime) : std::string();
-    cerere.cu_punct = comenzi::ExistaMembru(operatie, "punct");
+    cerere.cu_punct = comenzi::CitireOperatie(operatie).Exista("punct");
     const std::string eroare_punct = cerere.cu_punct ? CitestePunct(operatie, "punct", cerere.punct) : std::string();
     if (!eroare_guid.empty()) return eroare_guid;
     if (guid.empty()) return "dai `guid`-ul elementului etichetat";

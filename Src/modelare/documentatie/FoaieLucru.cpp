@@ -6,7 +6,6 @@
 #include "Api/ApelElemente.hpp"
 #include "model/Etaje.hpp"
 #include "json/CitireOperatie.hpp"
-#include "json/MembriJson.hpp"
 #include "model/ExplicaRefuzul.hpp"
 #include "model/GasesteFoaia.hpp"
 #include "model/InBaza.hpp"

@@ -10,7 +10,6 @@
 #include "model/BlocuriGazdei.hpp"
 #include "model/Etaje.hpp"
 #include "json/CitireOperatie.hpp"
-#include "json/MembriJson.hpp"
 #include "model/ExplicaRefuzul.hpp"
 #include "model/GasesteMasterul.hpp"
 #include "model/PasAnulabil.hpp"

@@ -6,7 +6,6 @@
 #include "Api/ApelModificari.hpp"
 #include "Api/Atribute.hpp"
 #include "json/CitireOperatie.hpp"
-#include "json/MembriJson.hpp"
 #include "model/BlocuriGazdei.hpp"
 #include "modelare/ajutoare/contururi/CalculeazaAriaCuSemn.hpp"
 #include "model/CitesteEtajul.hpp"
@@ -41,7 +40,7 @@ GSHandle IdurileVarfurilor(std::int32_t n) {
 
 // The outline, from `dreptunghi` or `contur`: "" or the refusal.
 std::string CitesteConturulUmplerii(const rapidjson::Value& operatie, std::vector<API_Coord>& contur) {
-    if (comenzi::ExistaMembru(operatie, "dreptunghi")) {
+    if (comenzi::CitireOperatie(operatie).Exista("dreptunghi")) {
         std::vector<API_Coord> colturi;
         const std::string eroare = CitestePuncte(operatie, "dreptunghi", 2, colturi);
         if (eroare == kNuArataAMetri) return eroare;

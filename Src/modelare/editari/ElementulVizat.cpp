@@ -1,13 +1,13 @@
 #include "modelare/editari/ElementulVizat.hpp"
 
 #include "Api/ApelElementeDetalii.hpp"
-#include "json/MembriJson.hpp"
+#include "json/CitireOperatie.hpp"
 
 namespace modelare {
 
 GuidulVizat CitesteGuidulVizat(const rapidjson::Value& intrare) {
     GuidulVizat guid;
-    guid.dat = comenzi::IaTextIntreg(intrare, "guid", guid.text);
+    comenzi::CitireOperatie(intrare).TextOptional("guid", guid.text, &guid.dat);
     return guid;
 }
 

@@ -3,7 +3,6 @@
 #include "Api/ApelElementeDetalii.hpp"
 #include "Api/ApelModificari.hpp"
 #include "json/CitireOperatie.hpp"
-#include "json/MembriJson.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "model/BlocuriGazdei.hpp"
 #include "modelare/ajutoare/texte/ExplicaCodulDeEroare.hpp"
@@ -42,8 +41,8 @@ struct CerereDeAtribut {
 std::string CitesteCerereaDeAtribut(const rapidjson::Value& intrare, const std::string& tip, CerereDeAtribut& c) {
     c = CerereDeAtribut{};
     c.guid = CitesteGuidulVizat(intrare);
-    c.unde = comenzi::IaText(intrare, "unde");
     comenzi::CitireOperatie citire(intrare);
+    c.unde = citire.TextSauGol("unde");
     return citire.NumeOptional(tip, c.nume).Refuz();
 }
 

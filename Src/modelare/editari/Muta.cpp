@@ -7,7 +7,6 @@
 #include "Api/ApelModificari.hpp"
 #include "json/ArataAMetri.hpp"
 #include "json/CitireOperatie.hpp"
-#include "json/MembriJson.hpp"
 #include "modelare/ajutoare/texte/ExplicaCodulDeEroare.hpp"
 #include "modelare/ajutoare/texte/TexteOperatiei.hpp"
 #include "modelare/editari/ElementulPentruEditare.hpp"
@@ -55,7 +54,7 @@ std::string CitesteCerereaDeMutare(const rapidjson::Value& intrare, CerereDeMuta
     citire.NumarOptional("rotire_grade", c.rotire);
     if (!citire.Refuz().empty() || c.rotire == 0.0) return citire.Refuz();
     // The centre's members must be there; a value that is no number counts as 0.
-    if (!comenzi::AreMembru(intrare, "centru_x") || !comenzi::AreMembru(intrare, "centru_y"))
+    if (!citire.Are("centru_x") || !citire.Are("centru_y"))
         return "la rotire dai și centrul (centru_x, centru_y, în metri)";
     citire.NumarOptional("centru_x", c.centru_x, -kCoordonataMaxima, kCoordonataMaxima, kNuArataAMetri)
         .NumarOptional("centru_y", c.centru_y, -kCoordonataMaxima, kCoordonataMaxima, kNuArataAMetri);

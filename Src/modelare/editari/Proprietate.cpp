@@ -7,7 +7,6 @@
 #include "Api/ApelClasificari.hpp"
 #include "Api/ApelMemorie.hpp"
 #include "json/CitireOperatie.hpp"
-#include "json/MembriJson.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "citire/ElementCitit.hpp"
 #include "modelare/ajutoare/texte/ExplicaCodulDeEroare.hpp"
@@ -59,10 +58,10 @@ std::string CitesteCerereaDeProprietate(const rapidjson::Value& intrare, CerereD
     c = CerereDeProprietate{};
     c.guid = CitesteGuidulVizat(intrare);
     ValoareaCeruta& v = c.valoare;
-    v.data = comenzi::ExistaMembru(intrare, "valoare");
-    v.e_intreg = comenzi::IaIntreg(intrare, "valoare", v.intreg);
-    v.e_numar = comenzi::IaNumar(intrare, "valoare", v.numar);
-    v.e_bool = comenzi::IaBool(intrare, "valoare", v.da);
+    comenzi::CitireOperatie valoare(intrare);
+    v.data = valoare.Exista("valoare");
+    valoare.IntregOptional("valoare", v.intreg, &v.e_intreg).NumarOptional("valoare", v.numar, &v.e_numar);
+    valoare.Bool("valoare", v.da, &v.e_bool);
     comenzi::CitireOperatie text(intrare);
     v.refuz_text = text.NumeTaiat("valoare", v.text, std::string::npos, &v.e_text).Refuz();
     comenzi::CitireOperatie citire(intrare);

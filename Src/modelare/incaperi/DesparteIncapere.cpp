@@ -6,7 +6,6 @@
 
 #include "Api/ApelModificari.hpp"
 #include "json/CitireOperatie.hpp"
-#include "json/MembriJson.hpp"
 #include "model/CitesteEtajul.hpp"
 #include "model/ExplicaRefuzul.hpp"
 #include "model/FormateazaNumar.hpp"
@@ -47,13 +46,14 @@ struct CerereDesparteIncapere {
 CerereDesparteIncapere CitesteCerereaDesparte(const rapidjson::Value& operatie) {
     CerereDesparteIncapere c;
     c.refuz_incapere = comenzi::CitireOperatie(operatie).NumeOptional("incapere", c.incapere).Refuz();
-    c.perete = comenzi::IaText(operatie, "perete");
-    c.cu_la = comenzi::AreMembru(operatie, "la");
-    c.la_numar = comenzi::IaNumar(operatie, "la", c.la);
-    c.cu_proportie = comenzi::AreMembru(operatie, "proportie");
-    c.proportie_numar = comenzi::IaNumar(operatie, "proportie", c.proportie);
-    c.cu_grosime = comenzi::AreMembru(operatie, "grosime");
-    c.grosime_numar = comenzi::IaNumar(operatie, "grosime", c.grosime);
+    comenzi::CitireOperatie numere(operatie);
+    c.perete = numere.TextSauGol("perete");
+    c.cu_la = numere.Are("la");
+    c.cu_proportie = numere.Are("proportie");
+    c.cu_grosime = numere.Are("grosime");
+    numere.NumarOptional("la", c.la, &c.la_numar)
+        .NumarOptional("proportie", c.proportie, &c.proportie_numar)
+        .NumarOptional("grosime", c.grosime, &c.grosime_numar);
     // More than two is refused; else, read with no sentence for an item, anything but two texts leaves fewer than two
     // and the parts take the room's name (see RegulaListei).
     constexpr std::string_view kPreaMulteNume = "`nume` are cel mult 2 nume, câte unul pentru fiecare parte";

@@ -47,7 +47,8 @@ void CopiazaInCamp(char16_t (&camp)[N], const GS::UniString& text) {
 
 std::string PregatesteIncapere(const rapidjson::Value& intrare, Operatie& o) {
     double arie = 0.0;
-    if (comenzi::ExistaMembru(intrare, "puncte") || !PunctulIncaperii(intrare, o.x1, o.y1)) {
+    comenzi::CitireOperatie citire(intrare);
+    if (citire.Exista("puncte") || !PunctulIncaperii(intrare, o.x1, o.y1)) {
         if (std::string eroare = CitesteConturul(intrare, o.puncte); !eroare.empty()) return eroare;
         arie = CalculeazaAriaConturului(o.puncte);
         if (arie < 0.01) return "conturul nu are arie (colțurile sunt pe o linie?)";
@@ -57,7 +58,6 @@ std::string PregatesteIncapere(const rapidjson::Value& intrare, Operatie& o) {
     }
     std::string nume, numar;
     bool are_numar = false;
-    comenzi::CitireOperatie citire(intrare);
     // The room bounds its name and number itself, below: read for their hidden characters only.
     bool are_nume = false;
     citire.NumeTaiat("nume", nume, std::string::npos, &are_nume).NumeTaiat("numar", numar, std::string::npos, &are_numar);
@@ -72,7 +72,7 @@ std::string PregatesteIncapere(const rapidjson::Value& intrare, Operatie& o) {
     }
     o.inaltime = 0.0;
     // Named, even null, the height must be metres.
-    if (comenzi::ExistaMembru(intrare, "inaltime") &&
+    if (citire.Exista("inaltime") &&
         !citire.NumarCerut("inaltime", o.inaltime, "înălțimea nu arată a metri", 0.0, 100.0).Refuz().empty())
         return citire.Refuz();
     if (std::string eroare = CitesteEtajulOperatiei(intrare, o.etaj); !eroare.empty()) return eroare;

@@ -7,7 +7,6 @@
 #include "Api/ApelElemente.hpp"
 #include "Api/ApelModificari.hpp"
 #include "json/CitireOperatie.hpp"
-#include "json/MembriJson.hpp"
 #include "model/ExplicaRefuzul.hpp"
 #include "model/FormateazaNumar.hpp"
 #include "modelare/incaperi/PeretiiDintreIncaperi.hpp"
@@ -40,7 +39,7 @@ struct CerereMutaPerete {
 std::string CitesteCerereaMutaPerete(const rapidjson::Value& operatie, CerereMutaPerete& c) {
     comenzi::CitireOperatie citire(operatie);
     citire.NumarOptional("distanta", c.distanta, &c.distanta_numar).NumeOptional("spre", c.spre).NumeOptional("guid", c.guid);
-    c.intre_incaperi = comenzi::ExistaMembru(operatie, "incaperi");
+    c.intre_incaperi = citire.Exista("incaperi");
     if (c.intre_incaperi) c.refuz_incaperi = CitesteNumeleIncaperilor(operatie, c.incaperi);
     return citire.Refuz();
 }

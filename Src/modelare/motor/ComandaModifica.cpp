@@ -8,7 +8,6 @@
 #include "json/Eroare.hpp"
 #include "jurnal/Jurnal.hpp"
 #include "json/CitireOperatie.hpp"
-#include "json/MembriJson.hpp"
 #include "json/ParseazaJson.hpp"
 #include "model/Anulare.hpp"
 #include "model/PasAnulabil.hpp"
@@ -126,7 +125,7 @@ void CitesteCererea(const std::string& text, Cerere& cerere) {
                  .prea_putine = "nicio operatie"},
                 [&](comenzi::CitireOperatie& intrare) { cerere.intrari.push_back(&intrare.Valoare()); });
     if (!lista.Refuz().empty()) throw comenzi::Eroare(lista.Refuz());
-    cerere.operatii = comenzi::IaMembru(*sursa, "operatii");
+    lista.Membru("operatii", {}, [&](comenzi::CitireOperatie& operatii) { cerere.operatii = &operatii.Valoare(); });
 }
 
 // Every operation prepared before anything changes; an approved proposal must still be what the user saw.

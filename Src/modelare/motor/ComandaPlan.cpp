@@ -54,11 +54,12 @@ rapidjson::Document Parseaza(const std::string& parametri) {
 }
 
 // A JSON integer that fits 32 bits, clamped; anything else gives the default.
-std::int32_t IntregInIntervalul(const rapidjson::Value& obiect, const char* cheie, std::int32_t implicit,
+std::int32_t IntregInIntervalul(comenzi::CitireOperatie& citire, const char* cheie, std::int32_t implicit,
                                 std::int32_t minim, std::int32_t maxim) {
     std::int32_t valoare = implicit;
-    if (!comenzi::IaIntreg(obiect, cheie, valoare)) return implicit;
-    return std::clamp(valoare, minim, maxim);
+    bool dat = false;
+    citire.IntregOptional(cheie, valoare, &dat);
+    return dat ? std::clamp(valoare, minim, maxim) : implicit;
 }
 
 CererePlan CitesteCererea(const rapidjson::Value& obiect) {
@@ -98,14 +99,15 @@ CererePlan CitesteCererea(const rapidjson::Value& obiect) {
     if (cerere.tipuri.empty()) throw comenzi::Eroare(fara_tipuri);
 
     cititor.Lista("etaje", {}, [&](comenzi::CitireOperatie& etaj) {
-        const citire::NumarDeEtaj numar = citire::CitesteNumarDeEtaj(&etaj.Valoare());
+        citire::NumarDeEtaj numar;
+        etaj.Etaj(numar);
         if (!numar.dat) return;
         if (!numar.Refuz(ListeazaEtajele()).empty()) throw comenzi::Eroare("etajul " + numar.text + " nu exista in model");
         cerere.etaje.insert(*numar.index);
     });
 
-    cerere.max_elemente = IntregInIntervalul(obiect, "max_elemente", 50, 1, 200);
-    cerere.minute = IntregInIntervalul(obiect, "minute", 30, 1, 120);
+    cerere.max_elemente = IntregInIntervalul(cititor, "max_elemente", 50, 1, 200);
+    cerere.minute = IntregInIntervalul(cititor, "minute", 30, 1, 120);
     return cerere;
 }
 

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "json/MembriJson.hpp"
+#include "json/CitireOperatie.hpp"
 #include "modelare/motor/TipOperatie.hpp"
 #include "json/NumeVazut.hpp"
 #include "setari/OperatiaSetare.hpp"
@@ -35,7 +35,9 @@ const std::string& TipurileDeIndiciu() {
 }  // namespace
 
 std::string PregatesteDupaTip(const rapidjson::Value& intrare, Operatie& operatie) {
-    if (!comenzi::IaTextIntreg(intrare, "tip", operatie.tip)) return "operație fără `tip`";
+    bool are_tip = false;
+    comenzi::CitireOperatie(intrare).TextOptional("tip", operatie.tip, &are_tip);
+    if (!are_tip) return "operație fără `tip`";
     const TipOperatie* tip = CautaTipul(operatie.tip);
     if (tip == nullptr) return "operație necunoscută: " + operatie.tip + " (merg: " + TipurileDeIndiciu() + ")";
     operatie.rand = tip;
@@ -49,21 +51,23 @@ std::string PregatesteStratulSiRenovarea(const rapidjson::Value& intrare, Operat
     // A null member counts as given: the assistant named the option, so it is checked. A settings section that
     // reads `strat` as its own key keeps it to itself.
     const bool strat_de_setare = operatie.tip == "setare" && setari::StratulEAlSectiunii(operatie.setare.sectiune);
-    const bool are_strat = comenzi::ExistaMembru(intrare, "strat") && !strat_de_setare;
-    const bool are_renovare = comenzi::ExistaMembru(intrare, "renovare");
+    comenzi::CitireOperatie citire(intrare);
+    const bool are_strat = citire.Exista("strat") && !strat_de_setare;
+    const bool are_renovare = citire.Exista("renovare");
     if (!are_strat && !are_renovare) return {};
     if (std::find(TipuriElementNou.begin(), TipuriElementNou.end(), operatie.tip) == TipuriElementNou.end())
         return std::string(kStratDoarPeElementeNoi);
     std::string sufix;
     if (are_strat) {
-        if (!comenzi::IaTextIntreg(intrare, "strat", operatie.strat) || operatie.strat.empty() ||
-            operatie.strat.size() > 120)
+        bool text = false;
+        citire.TextOptional("strat", operatie.strat, &text);
+        if (!text || operatie.strat.empty() || operatie.strat.size() > 120)
             return "`strat` e numele stratului (cel mult 120 de caractere)";
         if (comenzi::AreCaractereAscunse(operatie.strat)) return "`strat` are caractere de control";
         sufix = "strat „" + operatie.strat + "”";
     }
     if (are_renovare) {
-        const std::string renovare = comenzi::CitesteTextOptional(intrare, "renovare");
+        const std::string renovare = citire.TextSauGol("renovare");
         static constexpr std::array<std::string_view, 3> kStatute = {"existent", "nou", "demolat"};
         const auto gasit = std::find(kStatute.begin(), kStatute.end(), renovare);
         if (gasit == kStatute.end()) return "`renovare` e existent, nou sau demolat";

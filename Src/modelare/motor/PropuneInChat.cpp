@@ -22,16 +22,15 @@ rapidjson::Value OperatiileDeAprobat(const rapidjson::Value& operatii_json, Aloc
     bool citita = false;
     std::vector<API_Guid> selectate;
     for (auto& operatie : operatii.GetArray()) {  // json: a copy, rewritten in place, not read
-        bool selectia = false;
-        if (!comenzi::IaBool(operatie, "selectia", selectia) || !selectia) continue;
+        comenzi::CitireOperatie citire(operatie);
+        if (!citire.EsteAdevarat("selectia")) continue;
         if (!citita) selectate = citire::CitesteSelectia(), citita = true;
         rapidjson::Value guiduri(rapidjson::kArrayType);
         for (const API_Guid& guid : selectate) guiduri.PushBack(rapidjson::Value(guid.InText().c_str(), alocator), alocator);
         // The entries are copied whole, each as it was written: the operation reads them when it is prepared.
-        const rapidjson::Value* date = comenzi::IaMembru(operatie, "guiduri");
-        if (date != nullptr && date->IsArray())  // json: copied whole, read when the operation is prepared
-            for (const auto& guid : date->GetArray())  // json: copied whole, read when the operation is prepared
-                guiduri.PushBack(rapidjson::Value(guid, alocator), alocator);
+        citire.Lista("guiduri", {}, [&](comenzi::CitireOperatie& guid) {
+            guiduri.PushBack(rapidjson::Value(guid.Valoare(), alocator), alocator);
+        });
         operatie.RemoveMember("selectia");
         operatie.RemoveMember("guiduri");
         operatie.AddMember("guiduri", guiduri, alocator);

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "jurnal/Jurnal.hpp"
-#include "json/MembriJson.hpp"
+#include "json/CitireOperatie.hpp"
 #include "json/ParseazaJson.hpp"
 #include "model/Etaje.hpp"
 #include "modelare/ajutoare/texte/TexteOperatiei.hpp"
@@ -35,7 +35,7 @@ const FelOperatie* CautaFelOperatie(std::string_view nume) {
 namespace {
 
 std::string Descrie(const FelOperatie& fel, const rapidjson::Value& operatie, Schimbare& schimbare) {
-    schimbare.tip = comenzi::IaText(operatie, "tip");
+    schimbare.tip = comenzi::CitireOperatie(operatie).TextSauGol("tip");
     return fel.Descrie(operatie, schimbare);
 }
 
@@ -45,7 +45,7 @@ std::string Executa(const FelOperatie& fel, const rapidjson::Value& operatie, Sc
     std::vector<citire::Etaj> etaje_proiect;
     short curent = 0;  // stays 0 when the host does not give its stories
     citire::CitesteEtajele(etaje_proiect, &curent);
-    const bool alte_etaje = comenzi::AreListaNevida(operatie, "etaje");
+    const bool alte_etaje = comenzi::CitireOperatie(operatie).AreLista("etaje", 1);
     if (alte_etaje || curent != schimbare.etaj) {
         try {
             PornestePazaEtajelor();

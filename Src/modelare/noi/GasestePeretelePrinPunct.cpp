@@ -7,7 +7,7 @@
 #include "Api/ApelElementeDetalii.hpp"
 #include "Api/ApelMemorie.hpp"
 #include "Api/Element.hpp"
-#include "json/MembriJson.hpp"
+#include "json/CitireOperatie.hpp"
 #include "model/ListeazaElementele.hpp"
 #include "model/CitesteEtajul.hpp"
 #include "json/CitestePuncte.hpp"
@@ -24,8 +24,9 @@ constexpr double kToleranta = 0.05;  // metres beyond the wall's thickness that 
 std::string GasestePeretelePrinPunct(const rapidjson::Value& obiect, API_Guid& perete, double& distanta) {
     API_Coord p;
     if (std::string eroare = CitestePunct(obiect, "punct", p); !eroare.empty()) return eroare;
-    return GasestePeretelePrinPunct(p, citire::CitesteNumarDeEtaj(comenzi::IaMembru(obiect, "etaj")), perete,
-                                    distanta);
+    citire::NumarDeEtaj etaj;
+    comenzi::CitireOperatie(obiect).Etaj("etaj", etaj);
+    return GasestePeretelePrinPunct(p, etaj, perete, distanta);
 }
 
 std::string GasestePeretelePrinPunct(const API_Coord& p, const citire::NumarDeEtaj& cerut, API_Guid& perete,

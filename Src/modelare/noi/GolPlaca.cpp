@@ -9,7 +9,7 @@
 #include "Api/ApelMemorie.hpp"
 #include "Api/ApelModificari.hpp"
 #include "model/ListeazaElementele.hpp"
-#include "json/MembriJson.hpp"
+#include "json/CitireOperatie.hpp"
 #include "model/BlocuriGazdei.hpp"
 #include "modelare/ajutoare/contururi/CalculeazaAriaCuSemn.hpp"
 #include "model/CitesteEtajul.hpp"
@@ -75,11 +75,12 @@ bool MemoulTineConturul(const API_ElementMemo& memo, std::size_t n, std::size_t 
 
 std::string CitesteGolPlaca(const rapidjson::Value& operatie, ParametriGolPlaca& p) {
     p = ParametriGolPlaca{};
-    p.guid = comenzi::IaText(operatie, "guid");
+    comenzi::CitireOperatie citire(operatie);
+    p.guid = citire.TextSauGol("guid");
     std::vector<API_Coord> punct;
     p.are_punct = CitestePuncte(operatie, "punct_in_placa", 1, punct).empty();
     if (p.are_punct) p.punct_in_placa = punct.front();
-    p.etaj = citire::CitesteNumarDeEtaj(comenzi::IaMembru(operatie, "etaj"));
+    citire.Etaj("etaj", p.etaj);
     return CitestePuncte(operatie, "puncte", 3, p.puncte);
 }
 

@@ -5,7 +5,6 @@
 
 #include "Api/ApelBiblioteca.hpp"
 #include "json/CitireOperatie.hpp"
-#include "json/MembriJson.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "citire/ObiectulDePlasat.hpp"
 #include "modelare/ajutoare/gazda/EtajeleOperatiei.hpp"
@@ -37,13 +36,10 @@ std::string CitesteCerereaDeObiect(const rapidjson::Value& intrare, CerereDeObie
     // The part's lookup bounds its name itself: read for its hidden characters only.
     comenzi::CitireOperatie nume(intrare);
     if (!nume.NumeTaiat("obiect", c.obiect, std::string::npos).Refuz().empty()) return nume.Refuz();
-    c.clic = comenzi::EsteAdevarat(intrare, "clic");
-    c.etaj = citire::CitesteNumarDeEtaj(comenzi::IaMembru(intrare, "etaj"));
-    c.ancora = comenzi::IaText(intrare, "ancora");
     comenzi::CitireOperatie citire(intrare);
-    if (c.ancora.empty()) c.ancora = c.clic ? "centru" : "colt";
-    if (c.ancora != "colt" && c.ancora != "centru" && c.ancora != "spate")
-        citire.Refuza("`ancora` e colt, centru sau spate");
+    c.clic = citire.EsteAdevarat("clic");
+    c.ancora = c.clic ? "centru" : "colt";
+    citire.Etaj("etaj", c.etaj).Cuvant("ancora", c.ancora, {"colt", "centru", "spate"}, "`ancora` e colt, centru sau spate");
     if (!c.clic) {
         constexpr std::string_view kLocul =
             "la obiect dai x, y (în metri) sau `clic`: true (omul arată locul în Archicad după „da”)";

@@ -7,7 +7,6 @@
 #include "Api/ApelModificari.hpp"
 #include "Api/Atribute.hpp"
 #include "json/CitireOperatie.hpp"
-#include "json/MembriJson.hpp"
 #include "modelare/ajutoare/contururi/CalculeazaAriaCuSemn.hpp"
 #include "model/CitesteEtajul.hpp"
 #include "json/CitestePuncte.hpp"
@@ -61,23 +60,23 @@ short LiniaDeReferinta(const ParametriPereti& p) {
 std::string CitestePereti(const rapidjson::Value& operatie, ParametriPereti& p) {
     p = ParametriPereti{};
     if (std::string eroare = CitestePuncte(operatie, "puncte", 2, p.puncte); !eroare.empty()) return eroare;
-    if (!comenzi::IaBool(operatie, "inchis", p.inchis)) p.inchis = p.puncte.size() >= 3;
+    comenzi::CitireOperatie citire(operatie);
+    bool inchis_dat = false;
+    citire.Bool("inchis", p.inchis, &inchis_dat);
+    if (!inchis_dat) p.inchis = p.puncte.size() >= 3;
     if (p.inchis && p.puncte.size() < 3) return "un contur închis cere cel puțin 3 puncte";
-    p.aliniere = comenzi::IaText(operatie, "aliniere");
-    if (p.aliniere.empty()) p.aliniere = p.inchis ? "interior" : "ax";
-    if (p.inchis && p.aliniere != "interior" && p.aliniere != "exterior" && p.aliniere != "ax")
-        return "la contur închis, `aliniere` e interior (linia e fața interioară), exterior sau ax";
-    if (!p.inchis && p.aliniere != "ax" && p.aliniere != "stanga" && p.aliniere != "dreapta")
-        return "la polilinie, `aliniere` e ax, stanga sau dreapta (față de sensul desenului)";
+    p.aliniere = p.inchis ? "interior" : "ax";
+    if (p.inchis)
+        citire.Cuvant("aliniere", p.aliniere, {"interior", "exterior", "ax"},
+                      "la contur închis, `aliniere` e interior (linia e fața interioară), exterior sau ax");
+    else
+        citire.Cuvant("aliniere", p.aliniere, {"ax", "stanga", "dreapta"},
+                      "la polilinie, `aliniere` e ax, stanga sau dreapta (față de sensul desenului)");
     // A size in metres above 0: the closest double to 0 above it is its lower bound.
     constexpr double kPesteZero = std::numeric_limits<double>::denorm_min();
-    if (comenzi::CitireOperatie citire(operatie);
-        !citire.NumarDat("grosime", p.grosime, kPesteZero, 3.0, "`grosime` e în metri")
-             .NumarDat("inaltime", p.inaltime, kPesteZero, 50.0, "`inaltime` e în metri")
-             .Refuz().empty())
-        return citire.Refuz();
-    if (comenzi::CitireOperatie citire(operatie);
-        !citire.NumeOptional("compozit", p.compozit).NumeOptional("material", p.material).Refuz().empty())
+    citire.NumarDat("grosime", p.grosime, kPesteZero, 3.0, "`grosime` e în metri")
+        .NumarDat("inaltime", p.inaltime, kPesteZero, 50.0, "`inaltime` e în metri");
+    if (!citire.NumeOptional("compozit", p.compozit).NumeOptional("material", p.material).Refuz().empty())
         return citire.Refuz();
     if (!p.compozit.empty() && !p.material.empty()) return "dai `compozit` SAU `material`, nu amândouă";
     if (!p.compozit.empty() && !AtributulExista(API_CompWallID, p.compozit))

@@ -5,7 +5,6 @@
 
 #include "Api/ApelElementeDetalii.hpp"
 #include "json/CitireOperatie.hpp"
-#include "json/MembriJson.hpp"
 #include "json/NumarDeEtaj.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "json/CitestePuncte.hpp"
@@ -54,13 +53,12 @@ std::string CitesteCerereaDeGol(const rapidjson::Value& intrare, CerereDeGol& c)
     // The part's lookup bounds its name itself: read for its hidden characters only.
     comenzi::CitireOperatie nume(intrare);
     if (!nume.NumeTaiat("obiect", c.obiect, std::string::npos, &c.are_obiect).Refuz().empty()) return nume.Refuz();
-    c.dupa_punct = comenzi::ExistaMembru(intrare, "punct") && !comenzi::ExistaMembru(intrare, "perete");
-    if (c.dupa_punct) c.refuz_punct = CitestePunct(intrare, "punct", c.punct);
-    c.etaj = citire::CitesteNumarDeEtaj(comenzi::IaMembru(intrare, "etaj"));
-    c.are_perete = comenzi::IaTextIntreg(intrare, "perete", c.perete);
-    c.are_pozitie = comenzi::IaNumar(intrare, "pozitie", c.pozitie);
-    constexpr std::string_view kMarimi = "lățimea, înălțimea sau parapetul nu arată a metri";
     comenzi::CitireOperatie citire(intrare);
+    c.dupa_punct = citire.Exista("punct") && !citire.Exista("perete");
+    if (c.dupa_punct) c.refuz_punct = CitestePunct(intrare, "punct", c.punct);
+    citire.Etaj("etaj", c.etaj).TextOptional("perete", c.perete, &c.are_perete);
+    citire.NumarOptional("pozitie", c.pozitie, &c.are_pozitie);
+    constexpr std::string_view kMarimi = "lățimea, înălțimea sau parapetul nu arată a metri";
     citire.NumarOptional("latime", c.latime, 0.0, 20.0, kMarimi);
     citire.NumarOptional("inaltime", c.inaltime, 0.0, 20.0, kMarimi);
     citire.NumarOptional("parapet", c.parapet, 0.0, 20.0, kMarimi, &c.are_parapet);

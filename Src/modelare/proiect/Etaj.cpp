@@ -5,7 +5,6 @@
 
 #include "json/NumarDeEtaj.hpp"
 #include "json/CitireOperatie.hpp"
-#include "json/MembriJson.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "modelare/ajutoare/texte/ExplicaCodulDeEroare.hpp"
 #include "modelare/ajutoare/texte/TexteOperatiei.hpp"
@@ -31,12 +30,12 @@ struct CerereDeEtaj {
 // "" or the first refusal of the members, told after the story's own.
 std::string CitesteCerereaDeEtaj(const rapidjson::Value& intrare, CerereDeEtaj& cerere) {
     cerere = CerereDeEtaj{};
-    cerere.index = citire::CitesteNumarDeEtaj(comenzi::IaMembru(intrare, "index"));
     comenzi::CitireOperatie citire(intrare);
+    citire.Etaj("index", cerere.index);
     citire.NumeTaiatLaGazda("nume", cerere.nume);  // cut as the host's field keeps it, and described so
     citire.NumarOptional("inaltime", cerere.inaltime);  // its range comes after the check that something is given
     citire.NumarOptional("cota", cerere.cota, -1000.0, 1000.0, "cota etajului nu arată a metri", &cerere.are_cota);
-    cerere.tine_norul = comenzi::EsteAdevarat(intrare, "tine_norul");
+    cerere.tine_norul = citire.EsteAdevarat("tine_norul");
     return citire.Refuz();
 }
 

@@ -3,7 +3,6 @@
 
 #include "json/NumarDeEtaj.hpp"
 #include "json/CitireOperatie.hpp"
-#include "json/MembriJson.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "modelare/ajutoare/texte/ExplicaCodulDeEroare.hpp"
 #include "modelare/ajutoare/texte/TexteOperatiei.hpp"
@@ -25,9 +24,9 @@ struct CerereDeEtajNou {
 
 std::string CitesteCerereaDeEtajNou(const rapidjson::Value& intrare, CerereDeEtajNou& cerere) {
     cerere = CerereDeEtajNou{};
-    cerere.sub = comenzi::EsteAdevarat(intrare, "sub");
-    cerere.fata_de = citire::CitesteNumarDeEtaj(comenzi::IaMembru(intrare, "fata_de"));
     comenzi::CitireOperatie citire(intrare);
+    cerere.sub = citire.EsteAdevarat("sub");
+    citire.Etaj("fata_de", cerere.fata_de);
     citire.NumeCerut("nume", cerere.nume, "la etaj_nou dai `nume`", 200);
     citire.NumarCerut("inaltime", cerere.inaltime, "la etaj_nou dai `inaltime` în metri (între 1 și 30)", 1.0, 30.0);
     return citire.Refuz();

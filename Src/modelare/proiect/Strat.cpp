@@ -3,7 +3,6 @@
 
 #include "Api/ApelAtribute.hpp"
 #include "json/CitireOperatie.hpp"
-#include "json/MembriJson.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "modelare/ajutoare/texte/ExplicaCodulDeEroare.hpp"
 #include "modelare/proiect/SchimbariProiect.hpp"
@@ -27,11 +26,10 @@ struct CerereDeStrat {
 std::string CitesteCerereaDeStrat(const rapidjson::Value& intrare, CerereDeStrat& cerere) {
     cerere = CerereDeStrat{};
     comenzi::CitireOperatie citire(intrare);
-    citire.NumeCerut("nume", cerere.nume, "la strat dai `nume`", 200);
-    cerere.are_ascuns = comenzi::IaBool(intrare, "ascuns", cerere.ascuns);
-    cerere.are_blocat = comenzi::IaBool(intrare, "blocat", cerere.blocat);
-    cerere.creeaza = comenzi::EsteAdevarat(intrare, "creeaza");
-    return citire.Refuz();
+    // The options never refuse: read before the name, whose refusal is the one told.
+    citire.Bool("ascuns", cerere.ascuns, &cerere.are_ascuns).Bool("blocat", cerere.blocat, &cerere.are_blocat);
+    cerere.creeaza = citire.EsteAdevarat("creeaza");
+    return citire.NumeCerut("nume", cerere.nume, "la strat dai `nume`", 200).Refuz();
 }
 
 }  // namespace

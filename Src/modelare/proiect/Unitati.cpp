@@ -4,7 +4,6 @@
 
 #include "Api/ApelPreferinte.hpp"
 #include "json/CitireOperatie.hpp"
-#include "json/MembriJson.hpp"
 #include "citire/UnitatiLungime.hpp"
 #include "modelare/ajutoare/texte/ExplicaCodulDeEroare.hpp"
 #include "modelare/proiect/SchimbariProiect.hpp"
@@ -24,7 +23,7 @@ std::string CitesteCerereaDeUnitati(const rapidjson::Value& intrare, CerereDeUni
     comenzi::CitireOperatie citire(intrare);
     citire.NumeOptional("lungime", cerere.lungime);
     // Read at its full width before it becomes a 16-bit count: 65536 is not 0.
-    comenzi::IaIntreg64(intrare, "zecimale", cerere.zecimale);
+    comenzi::CitireOperatie(intrare).IntregOptional("zecimale", cerere.zecimale);
     return citire.Refuz();
 }
 

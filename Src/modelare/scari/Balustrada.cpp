@@ -52,7 +52,7 @@ std::string CitesteBalustrada(const rapidjson::Value& operatie, ParametriBalustr
             p.scara = API_Guid{};
             return std::string(kScara);
         }
-        if (comenzi::AreLista(operatie, "laturi")) {
+        if (comenzi::CitireOperatie(operatie).AreLista("laturi")) {
             constexpr std::string_view kLaturi = "`laturi` e [\"stanga\", \"dreapta\"] (sau una din ele)";
             p.stanga = p.dreapta = false;
             std::vector<std::string> laturi;
@@ -69,7 +69,8 @@ std::string CitesteBalustrada(const rapidjson::Value& operatie, ParametriBalustr
         return {};
     }
     if (std::string eroare = CitestePuncte(operatie, "puncte", 2, p.puncte); !eroare.empty()) return eroare;
-    if (!comenzi::IaBool(operatie, "inchis", p.inchis)) p.inchis = false;
+    p.inchis = false;
+    comenzi::CitireOperatie(operatie).Bool("inchis", p.inchis);
     if (p.inchis && p.puncte.size() < 3) return "o balustradă închisă cere cel puțin 3 puncte";
     for (std::size_t k = 0; k + 1 < p.puncte.size(); ++k)
         if (Latura(p.puncte[k], p.puncte[k + 1]) < 0.05)

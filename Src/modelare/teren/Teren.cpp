@@ -97,7 +97,7 @@ std::string CitesteTerenul(const rapidjson::Value& operatie, ParametriTeren& p) 
     if (!std::all_of(p.puncte.begin(), p.puncte.end(), [](const API_Coord3D& c) { return ArataAMetri(c); }))
         return std::string(kNuArataAMetri);
     if (std::string eroare = PuncteInAcelasiLoc(p.puncte); !eroare.empty()) return eroare;
-    if (comenzi::ExistaMembru(operatie, "contur")) {
+    if (citire.Exista("contur")) {
         if (std::string eroare = CitestePuncte(operatie, "contur", 3, p.contur); !eroare.empty()) return eroare;
         if (std::abs(CalculeazaAriaCuSemn(p.contur)) < kAriaMinimaTeren) return "`contur` are sub 1 m²";
     }

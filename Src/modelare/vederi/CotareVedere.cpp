@@ -9,7 +9,6 @@
 #include "citire/HartileNavigatorului.hpp"
 #include "model/ListeazaElementele.hpp"
 #include "json/CitireOperatie.hpp"
-#include "json/MembriJson.hpp"
 #include "model/BlocuriGazdei.hpp"
 #include "model/ExplicaRefuzul.hpp"
 #include "model/GasesteBazaVederii.hpp"

@@ -4,7 +4,6 @@
 
 #include "citire/HartileNavigatorului.hpp"
 #include "json/CitireOperatie.hpp"
-#include "json/MembriJson.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "model/PotrivesteMasca.hpp"
 #include "setari/CiteazaText.hpp"
@@ -27,21 +26,23 @@ bool SePotriveste(const CerereVedere& cerere, const API_NavigatorItem& item) {
 
 std::string CitesteCerereaVederii(const rapidjson::Value& operatie, CerereVedere& cerere) {
     cerere = CerereVedere{};
-    if (!comenzi::AreMembru(operatie, "vedere"))
+    comenzi::CitireOperatie citire(operatie);
+    if (!citire.Are("vedere"))
         return R"(dai `vedere`: id-ul din planse_detalii sau {"tip": "etaj", "etaj": 0} / {"tip": "sectiune", "nume": "..."})";
-    comenzi::CitireOperatie vedere(*comenzi::IaMembru(operatie, "vedere"));
-    if (vedere.EsteText()) {
-        vedere.Nume(cerere.id, "vedere", {});
-    } else if (vedere.EsteObiect()) {
+    citire.Membru("vedere", {}, [&](comenzi::CitireOperatie& vedere) -> std::string {
+        if (vedere.EsteText()) {
+            vedere.Nume(cerere.id, "vedere", {});
+            return "";
+        }
+        if (!vedere.EsteObiect()) return "`vedere` e un id sau un obiect {tip, etaj | nume}";
         // A story that is no 32-bit integer matches none.
         std::int32_t etaj = 0;
         bool are_etaj = false;
         vedere.NumeOptional("tip", cerere.tip).NumeOptional("nume", cerere.nume).IntregDat("etaj", etaj, {}, &are_etaj);
         if (are_etaj) cerere.etaj = etaj;
-    } else {
-        return "`vedere` e un id sau un obiect {tip, etaj | nume}";
-    }
-    return vedere.Refuz();
+        return "";
+    });
+    return citire.Refuz();
 }
 
 std::string GasesteVederea(const CerereVedere& cerere, API_NavigatorItem& item) {

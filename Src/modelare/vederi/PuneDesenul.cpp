@@ -15,7 +15,6 @@
 #include "model/ListeazaElementele.hpp"
 #include "jurnal/Jurnal.hpp"
 #include "json/CitireOperatie.hpp"
-#include "json/MembriJson.hpp"
 #include "model/BlocuriGazdei.hpp"
 #include "model/ExplicaRefuzul.hpp"
 #include "model/GasesteBazaVederii.hpp"
@@ -190,19 +189,22 @@ std::string CitesteParametriiDesenului(const rapidjson::Value& operatie, Paramet
     CerereVedere vedere;
     const std::string eroare_vedere = CitesteCerereaVederii(operatie, vedere);
     if (eroare_vedere.empty() && vedere.tip == "vedere") parametri.vedere_ceruta = vedere.nume;
-    if (comenzi::AreMembru(operatie, "decupaj")) {
-        comenzi::CitireOperatie decupaj(*comenzi::IaMembru(operatie, "decupaj"));
+    comenzi::CitireOperatie citire(operatie);
+    if (citire.Are("decupaj")) {
         bool bun = false;
-        if (decupaj.EsteText()) {
-            decupaj.Text(parametri.decupaj, {});
-            bun = parametri.decupaj == "acoperisuri" || parametri.decupaj == "teren" || parametri.decupaj == "cladire";
-        } else {
-            bun = CitestePuncte(operatie, "decupaj", 2, parametri.colturi).empty() && parametri.colturi.size() == 2;
-        }
+        citire.Membru("decupaj", {}, [&](comenzi::CitireOperatie& decupaj) {
+            if (decupaj.EsteText()) {
+                decupaj.Text(parametri.decupaj, {});
+                bun = parametri.decupaj == "acoperisuri" || parametri.decupaj == "teren" ||
+                      parametri.decupaj == "cladire";
+            } else {
+                bun = CitestePuncte(operatie, "decupaj", 2, parametri.colturi).empty() &&
+                      parametri.colturi.size() == 2;
+            }
+        });
         if (!bun) return R"(`decupaj` e "acoperisuri", "teren", "cladire" sau [[x1, y1], [x2, y2]] în metri)";
     }
     constexpr std::string_view kScara = "`scara` e N din 1:N (de pildă 100)";
-    comenzi::CitireOperatie citire(operatie);
     std::int32_t scara = 0;
     bool are_scara = false;
     citire.NumeCerut("plansa", parametri.plansa, "dai `plansa` (numele, numărul sau id-ul planșei)")
@@ -210,7 +212,7 @@ std::string CitesteParametriiDesenului(const rapidjson::Value& operatie, Paramet
     if (are_scara && (scara < 1 || scara > 10000)) citire.Refuza(kScara);
     if (!citire.Refuz().empty()) return citire.Refuz();
     if (are_scara) parametri.scara = scara;
-    if (comenzi::AreMembru(operatie, "pozitie")) {
+    if (citire.Are("pozitie")) {
         if (!CitestePunct(operatie, "pozitie", parametri.pozitie).empty())
             return "`pozitie` = [[x, y]] în mm pe hârtie, de la colțul din stânga jos";
         parametri.are_pozitie = true;

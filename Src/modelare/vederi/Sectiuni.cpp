@@ -9,7 +9,6 @@
 #include "model/ListeazaElementele.hpp"
 #include "jurnal/Jurnal.hpp"
 #include "json/CitireOperatie.hpp"
-#include "json/MembriJson.hpp"
 #include "model/BlocuriGazdei.hpp"
 #include "model/ExplicaRefuzul.hpp"
 #include "model/FormateazaNumar.hpp"

@@ -10,7 +10,6 @@
 #include "citire/HartileNavigatorului.hpp"
 #include "model/ListeazaElementele.hpp"
 #include "json/CitireOperatie.hpp"
-#include "json/MembriJson.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "model/ExplicaRefuzul.hpp"
 #include "model/PasAnulabil.hpp"
@@ -85,7 +84,7 @@ std::string CitesteVedereaNoua(const rapidjson::Value& operatie, ParametriVedere
     citire.IntregDat("scara", parametri.scara, kScaraVederii, &are_scara);
     if (are_scara && (parametri.scara < 1 || parametri.scara > 10000)) citire.Refuza(kScaraVederii);
     if (!citire.Refuz().empty()) return citire.Refuz();
-    parametri.arata_acoperisurile = comenzi::EsteAdevarat(operatie, "arata_acoperisurile");
+    parametri.arata_acoperisurile = citire.EsteAdevarat("arata_acoperisurile");
     if (std::string eroare = setari::CitesteCaleaDosarului(operatie, "dosar", parametri.dosar); !eroare.empty())
         return eroare;
     setari::CitesteSetarileCerute(citire, parametri.setari);
@@ -120,7 +119,7 @@ std::vector<AcoperisDeAratat> AcoperisuriDeDedesubt(short etaj) {
 
 std::string DescrieVedereNoua(const rapidjson::Value& operatie, Schimbare& schimbare) {
     // The engine would give `strat` and `renovare` to the roofs this change lists: existing elements.
-    if (comenzi::ExistaMembru(operatie, "strat") || comenzi::ExistaMembru(operatie, "renovare"))
+    if (comenzi::CitireOperatie citire(operatie); citire.Exista("strat") || citire.Exista("renovare"))
         return std::string(kStratDoarPeElementeNoi);
     ParametriVedereNoua p;
     if (std::string eroare = CitesteVedereaNoua(operatie, p); !eroare.empty()) return eroare;

@@ -5,7 +5,6 @@
 
 #include "Api/ApelAtribute.hpp"
 #include "json/CitireOperatie.hpp"
-#include "json/MembriJson.hpp"
 #include "json/NumeVazut.hpp"
 #include "jurnal/Jurnal.hpp"
 #include "model/PotrivesteMasca.hpp"
@@ -48,7 +47,7 @@ std::string CitesteCerereaImportului(const rapidjson::Value& op, CerereImportAtr
                   .prea_multe = "`tipuri` are cel mult 8 intrări (creioane, linii, hasuri, categorii_zone)",
                   .element = necunoscut});
     citire.Nume("nume", cerere.masti, {.maxim = 500, .prea_multe = "cel mult 500 de nume în `nume`"});
-    cerere.suprascrie = comenzi::EsteAdevarat(citire.Valoare(), "suprascrie");
+    cerere.suprascrie = citire.EsteAdevarat("suprascrie");
     if (!citire.Refuz().empty()) return citire.Refuz();
     // Each kind once, however often it is named, so nothing is counted twice; every element must name one.
     std::set<const TipDeImport*> recunoscute;

@@ -10,7 +10,6 @@
 
 #include "Api/ApelPreferinte.hpp"
 #include "json/CitireOperatie.hpp"
-#include "json/MembriJson.hpp"
 #include "model/ExplicaRefuzul.hpp"
 #include "model/FormateazaNumar.hpp"
 #include "setari/AdaugaParteaDescrierii.hpp"
@@ -38,21 +37,26 @@ struct CerereCalculZone {
 };
 
 // An integer percentage 0..100 of `cheie`, when the member is one.
-std::optional<unsigned char> Procentul(const rapidjson::Value& valoare, const char* cheie) {
+std::optional<unsigned char> Procentul(comenzi::CitireOperatie& citire, const char* cheie) {
     std::int32_t n = 0;
-    if (!comenzi::IaIntreg(valoare, cheie, n) || n < 0 || n > 100) return std::nullopt;
+    bool dat = false;
+    citire.IntregOptional(cheie, n, &dat);
+    if (!dat || n < 0 || n > 100) return std::nullopt;
     return static_cast<unsigned char>(n);
 }
 
-std::optional<double> PragulDeArie(const rapidjson::Value& op, const char* cheie) {
+std::optional<double> PragulDeArie(comenzi::CitireOperatie& citire, const char* cheie) {
     double valoare = 0.0;
-    if (!comenzi::IaNumar(op, cheie, valoare) || !(valoare >= 0.0)) return std::nullopt;
+    bool dat = false;
+    citire.NumarOptional(cheie, valoare, &dat);
+    if (!dat || !(valoare >= 0.0)) return std::nullopt;
     return valoare;
 }
 
-std::optional<bool> Boolul(const rapidjson::Value& op, const char* cheie) {
-    bool valoare = false;
-    return comenzi::IaBool(op, cheie, valoare) ? std::optional<bool>(valoare) : std::nullopt;
+std::optional<bool> Boolul(comenzi::CitireOperatie& citire, const char* cheie) {
+    bool valoare = false, dat = false;
+    citire.Bool(cheie, valoare, &dat);
+    return dat ? std::optional<bool>(valoare) : std::nullopt;
 }
 
 // The reduction rows of `reduceri` (there, null included), each above the one before.
@@ -62,10 +66,12 @@ void CitesteReducerile(comenzi::CitireOperatie& citire, std::vector<PragDeReduce
                  [&](comenzi::CitireOperatie& prag) -> std::string {
                      const double anterior = reduceri.empty() ? 0.0 : reduceri.back().sub;
                      double sub = 0.0;
-                     if (!comenzi::IaNumar(prag.Valoare(), "sub_inaltimea_m", sub) || !(sub > anterior) ||
+                     bool are_sub = false;
+                     prag.NumarOptional("sub_inaltimea_m", sub, &are_sub);
+                     if (!are_sub || !(sub > anterior) ||
                          sub > kInaltimeMaxima)
                          return "pragurile `sub_inaltimea_m` cresc, între 0 și 10 m";
-                     const std::optional<unsigned char> procent = Procentul(prag.Valoare(), "se_socoteste_procent");
+                     const std::optional<unsigned char> procent = Procentul(prag, "se_socoteste_procent");
                      if (!procent) return "`se_socoteste_procent` e de la 0 la 100";
                      reduceri.push_back({sub, *procent});
                      return "";
@@ -75,15 +81,14 @@ void CitesteReducerile(comenzi::CitireOperatie& citire, std::vector<PragDeReduce
 // The percentages and thresholds are taken when valid and passed over otherwise, without an error.
 std::string CitesteCerereaCalcululuiZonelor(const rapidjson::Value& op, CerereCalculZone& c) {
     comenzi::CitireOperatie citire(op);
-    const rapidjson::Value& v = citire.Valoare();
-    c.are_reduceri = comenzi::ExistaMembru(v, "reduceri");
+    c.are_reduceri = citire.Exista("reduceri");
     if (c.are_reduceri) CitesteReducerile(citire, c.reduceri);
-    c.scade_peretii = Boolul(v, "scade_peretii");
-    c.scade_stalpii = Boolul(v, "scade_stalpii");
-    c.procent_pereti = Procentul(v, "scade_peretii_procent");
-    c.procent_stalpi = Procentul(v, "scade_stalpii_procent");
-    c.prag_pereti = PragulDeArie(v, "scade_peretii_peste_m2");
-    c.prag_stalpi = PragulDeArie(v, "scade_stalpii_peste_m2");
+    c.scade_peretii = Boolul(citire, "scade_peretii");
+    c.scade_stalpii = Boolul(citire, "scade_stalpii");
+    c.procent_pereti = Procentul(citire, "scade_peretii_procent");
+    c.procent_stalpi = Procentul(citire, "scade_stalpii_procent");
+    c.prag_pereti = PragulDeArie(citire, "scade_peretii_peste_m2");
+    c.prag_stalpi = PragulDeArie(citire, "scade_stalpii_peste_m2");
     return citire.Refuz();
 }
 

@@ -10,7 +10,6 @@
 #include "Api/ApelAtribute.hpp"
 #include "Api/Element.hpp"
 #include "json/CitireOperatie.hpp"
-#include "json/MembriJson.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "model/ExplicaRefuzul.hpp"
 #include "model/ListeazaElementele.hpp"
@@ -60,7 +59,7 @@ std::string CitesteParametriiCategoriei(const rapidjson::Value& op, ParametriCat
     comenzi::CitireOperatie citire(op);
     citire.NumeOptional("nume", p.nume).NumeOptional("nume_nou", p.nume_nou);
     citire.NumeTaiatLaGazda("cod", p.cod);
-    p.culoare = comenzi::IaText(citire.Valoare(), "culoare");
+    p.culoare = citire.TextSauGol("culoare");
     return citire.Refuz();
 }
 

@@ -7,7 +7,6 @@
 
 #include "Api/ApelClasificari.hpp"
 #include "json/CitireOperatie.hpp"
-#include "json/MembriJson.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "model/ExplicaRefuzul.hpp"
 #include "setari/CiteazaText.hpp"
@@ -118,8 +117,8 @@ std::string CitesteParametriiClasificarilor(const rapidjson::Value& op, Parametr
     comenzi::CitireOperatie citire(op);
     citire.NumeOptional("sistem", p.sistem).NumeOptional("id", p.id).NumeOptional("nume", p.nume);
     citire.NumeOptional("descriere", p.descriere).NumeOptional("parinte", p.parinte);
-    p.are_nume = comenzi::AreMembru(citire.Valoare(), "nume");
-    p.are_descriere = comenzi::AreMembru(citire.Valoare(), "descriere");
+    p.are_nume = citire.Are("nume");
+    p.are_descriere = citire.Are("descriere");
     return citire.Refuz();
 }
 

@@ -6,7 +6,6 @@
 
 #include "Api/ApelAtribute.hpp"
 #include "json/CitireOperatie.hpp"
-#include "json/MembriJson.hpp"
 #include "json/NumeVazut.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "model/ExplicaRefuzul.hpp"
@@ -90,7 +89,7 @@ std::string CitesteParametriiCombinatiei(const rapidjson::Value& op, const std::
     citire.NumeOptional("nume", p.nume).NumeOptional("nume_nou", p.nume_nou);
     if (actiune != "creeaza" && actiune != "modifica") return citire.Refuz();
     citire.NumeOptional("din", p.din);
-    if (const std::string restul = comenzi::IaText(citire.Valoare(), "restul"); !restul.empty()) {
+    if (const std::string restul = citire.TextSauGol("restul"); !restul.empty()) {
         p.are_restul = true;
         if (!CitesteStareaStratului(restul, p.restul)) citire.Refuza("`restul` e vizibil, ascuns, blocat sau wireframe");
     }

@@ -9,7 +9,6 @@
 #include "Api/ApelAtribute.hpp"
 #include "Api/ApelMemorie.hpp"
 #include "json/CitireOperatie.hpp"
-#include "json/MembriJson.hpp"
 #include "model/ExplicaRefuzul.hpp"
 #include "model/FormateazaNumar.hpp"
 #include "setari/CiteazaText.hpp"
@@ -83,12 +82,11 @@ void CitesteStraturileCompozitului(comenzi::CitireOperatie& citire, CerereCompoz
         StratCompozit strat;
         if (!intrare.NumeOptional("material", strat.nume_material).Refuz().empty()) return "";
         if (strat.nume_material.empty()) return MaterialulNuExista(strat.nume_material);
-        const rapidjson::Value& element = intrare.Valoare();
-        if (!comenzi::IaNumar(element, "grosime", strat.grosime) || !(strat.grosime > 0.0) ||
-            strat.grosime > kGrosimeMaxima)
+        bool are_grosime = false;
+        intrare.NumarOptional("grosime", strat.grosime, &are_grosime);
+        if (!are_grosime || !(strat.grosime > 0.0) || strat.grosime > kGrosimeMaxima)
             return "fiecare strat are `grosime` în metri";
-        comenzi::IaBool(element, "miez", strat.miez);
-        comenzi::IaBool(element, "finisaj", strat.finisaj);
+        intrare.Bool("miez", strat.miez).Bool("finisaj", strat.finisaj);
         cerere.straturi.push_back(std::move(strat));
         return "";
     });
@@ -100,9 +98,9 @@ std::string CitesteParametriiCompozitelor(const rapidjson::Value& op, ParametriC
     CerereCompozit& cerere = p.cerere;
     for (const FolosireCompozit& f : kUtilizariCompozit) {
         bool valoare = false;
-        if (comenzi::IaBool(citire.Valoare(), f.cheie, valoare)) cerere.*f.camp = {true, valoare};
+        if (bool dat = false; citire.Bool(f.cheie, valoare, &dat), dat) cerere.*f.camp = {true, valoare};
     }
-    if (comenzi::ExistaMembru(citire.Valoare(), "straturi")) CitesteStraturileCompozitului(citire, cerere);
+    if (citire.Exista("straturi")) CitesteStraturileCompozitului(citire, cerere);
     return citire.Refuz();
 }
 

@@ -5,7 +5,6 @@
 
 #include "Api/ApelPreferinte.hpp"
 #include "json/CitireOperatie.hpp"
-#include "json/MembriJson.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "model/ExplicaRefuzul.hpp"
 #include "model/FormateazaNumar.hpp"
@@ -29,7 +28,7 @@ struct CerereNivel {
 };
 
 void CitesteNivelul(comenzi::CitireOperatie& citire, const char* cheie, CerereNivel& nivel) {
-    nivel.dat = comenzi::ExistaMembru(citire.Valoare(), cheie);
+    nivel.dat = citire.Exista(cheie);
     citire.Obiect(cheie, "", "", [&](comenzi::CitireOperatie& n) {
         n.NumeOptional("nume", nivel.nume);
         constexpr std::string_view kCotaGresita = "`valoare_m` e cota în metri";

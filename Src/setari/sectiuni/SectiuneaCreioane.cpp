@@ -9,7 +9,6 @@
 #include "Api/ApelAtribute.hpp"
 #include "Api/ApelMemorie.hpp"
 #include "json/CitireOperatie.hpp"
-#include "json/MembriJson.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "model/ExplicaRefuzul.hpp"
 #include "model/FormateazaNumar.hpp"
@@ -62,20 +61,22 @@ std::string GasesteSetulDeCreioane(const std::string& cerut, AtributCuNume& set)
 
 // One entry of `creioane`, and its piece of the description.
 std::string CitesteCreionul(comenzi::CitireOperatie& intrare, Creion& c, std::string& text) {
-    const rapidjson::Value& element = intrare.Valoare();
-    if (!comenzi::IaIntreg(element, "index", c.index) || c.index < 1 || c.index > 255)
-        return "fiecare creion are `index` de la 1 la 255";
-    const std::string culoare = comenzi::IaText(element, "culoare");
+    bool are_index = false;
+    intrare.IntregOptional("index", c.index, &are_index);
+    if (!are_index || c.index < 1 || c.index > 255) return "fiecare creion are `index` de la 1 la 255";
+    const std::string culoare = intrare.TextSauGol("culoare");
     if (!culoare.empty()) {
         if (!CitesteCuloareaHex(culoare, c.culoare)) return "`culoare` e #RRGGBB";
         c.are_culoare = true;
     }
-    if (comenzi::AreMembru(element, "grosime_mm")) {
-        if (!comenzi::IaNumar(element, "grosime_mm", c.grosime) || c.grosime < 0.0 || c.grosime > 5.0)
+    if (intrare.Are("grosime_mm")) {
+        bool numar = false;
+        intrare.NumarOptional("grosime_mm", c.grosime, &numar);
+        if (!numar || c.grosime < 0.0 || c.grosime > 5.0)
             return "`grosime_mm` e în milimetri pe hârtie, între 0 și 5";
         c.are_grosime = true;
     }
-    c.are_descriere = comenzi::AreMembru(element, "descriere");
+    c.are_descriere = intrare.Are("descriere");
     if (!intrare.NumeOptional("descriere", c.descriere).Refuz().empty()) return "";
     const std::string index = std::to_string(c.index);
     if (!c.are_culoare && !c.are_grosime && !c.are_descriere)

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "json/CitireOperatie.hpp"
-#include "json/MembriJson.hpp"
 #include "model/ExplicaRefuzul.hpp"
 #include "model/FormateazaNumar.hpp"
 #include "setari/CiteazaText.hpp"
@@ -50,8 +49,7 @@ struct ParametriEtaje {
 // The keys the action reads, each refused in the order the action checks them.
 std::string CitesteParametriiEtajelor(const rapidjson::Value& op, const std::string& actiune, ParametriEtaje& p) {
     comenzi::CitireOperatie citire(op);
-    const rapidjson::Value& v = citire.Valoare();
-    p.are_index = comenzi::IaIntreg64(v, "index", p.index);
+    citire.IntregOptional("index", p.index, &p.are_index);
     if (actiune == "nou") {
         citire.NumeOptional("nume", p.nume);
         if (p.nume.empty()) citire.Refuza("etajul nou cere `nume`");
@@ -64,16 +62,17 @@ std::string CitesteParametriiEtajelor(const rapidjson::Value& op, const std::str
     citire.NumarDat("inaltime", p.inaltime, kInaltimeGresita, &p.are_inaltime);
     if (p.are_inaltime && !InaltimeaEtajuluiEBuna(p.inaltime)) citire.Refuza(kInaltimeGresita);
     if (actiune == "nou") {
-        comenzi::IaBool(v, "sub", p.sub);
-        p.are_fata_de = comenzi::AreMembru(v, "fata_de");
-        if (p.are_fata_de && !comenzi::IaIntreg64(v, "fata_de", p.fata_de))
-            citire.Refuza("`fata_de` e indexul unui etaj existent");
+        citire.Bool("sub", p.sub);
+        p.are_fata_de = citire.Are("fata_de");
+        bool fata_de = false;
+        citire.IntregOptional("fata_de", p.fata_de, &fata_de);
+        if (p.are_fata_de && !fata_de) citire.Refuza("`fata_de` e indexul unui etaj existent");
         return citire.Refuz();
     }
     constexpr std::string_view kCotaGresita = "`cota` e în metri, față de ±0,00 al proiectului";
     citire.NumarDat("cota", p.cota, kCotaGresita, &p.are_cota);
     if (p.are_cota && !CotaEtajuluiEBuna(p.cota)) citire.Refuza(kCotaGresita);
-    p.are_linia = comenzi::IaBool(v, "linia_in_sectiuni", p.linia);
+    citire.Bool("linia_in_sectiuni", p.linia, &p.are_linia);
     if (citire.Refuz().empty() && p.nume.empty() && !p.are_inaltime && !p.are_cota && !p.are_linia)
         citire.Refuza("la modificarea etajului dai măcar unul din: nume, inaltime, cota, linia_in_sectiuni");
     return citire.Refuz();

@@ -8,7 +8,6 @@
 #include "fisiere/TaieExtensiaScurta.hpp"
 #include "fisiere/TraducatoriiProiectului.hpp"
 #include "json/CitireOperatie.hpp"
-#include "json/MembriJson.hpp"
 #include "jurnal/Jurnal.hpp"
 #include "platforma/Cai.hpp"
 #include "platforma/Fisiere.hpp"
@@ -33,7 +32,7 @@ struct ParametriExportIfc {
 std::string CitesteParametriiExportului(const rapidjson::Value& op, ParametriExportIfc& p) {
     comenzi::CitireOperatie citire(op);
     CitesteFisierulCerut(citire, p.fisier);
-    p.format = comenzi::IaText(citire.Valoare(), "format");
+    p.format = citire.TextSauGol("format");
     citire.NumeOptional("traducator", p.traducator);
     return citire.Refuz();
 }

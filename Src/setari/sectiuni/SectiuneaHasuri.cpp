@@ -5,7 +5,6 @@
 
 #include "Api/ApelAtribute.hpp"
 #include "json/CitireOperatie.hpp"
-#include "json/MembriJson.hpp"
 #include "model/ExplicaRefuzul.hpp"
 #include "setari/CiteazaText.hpp"
 #include "setari/Formateaza.hpp"
@@ -39,11 +38,9 @@ struct ParametriHasuri {
 std::string CitesteParametriiHasurilor(const rapidjson::Value& op, ParametriHasuri& p) {
     comenzi::CitireOperatie citire(op);
     CitesteNumeleAtributului(citire, p.numele);
-    const rapidjson::Value& v = citire.Valoare();
     FolosireCeruta& f = p.folosire;
-    f.are_taietura = comenzi::IaBool(v, "taietura", f.taietura);
-    f.are_desen = comenzi::IaBool(v, "desen", f.desen);
-    f.are_acoperire = comenzi::IaBool(v, "acoperire", f.acoperire);
+    citire.Bool("taietura", f.taietura, &f.are_taietura).Bool("desen", f.desen, &f.are_desen);
+    citire.Bool("acoperire", f.acoperire, &f.are_acoperire);
     return citire.Refuz();
 }
 

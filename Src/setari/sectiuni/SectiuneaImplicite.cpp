@@ -9,7 +9,6 @@
 #include "Api/ApelModificari.hpp"
 #include "Api/ApelUnelte.hpp"
 #include "json/CitireOperatie.hpp"
-#include "json/MembriJson.hpp"
 #include "model/ExplicaRefuzul.hpp"
 #include "model/FormateazaNumar.hpp"
 #include "setari/AdaugaParteaDescrierii.hpp"
@@ -77,15 +76,14 @@ void PuneStructura(const SchimbareImplicite& s, API_ModelElemStructureType& fel,
 
 std::string CitesteParametriiImplicitelor(const rapidjson::Value& op, ParametriImplicite& p) {
     comenzi::CitireOperatie citire(op);
-    const rapidjson::Value& v = citire.Valoare();
-    p.unealta = comenzi::IaText(v, "unealta");
+    p.unealta = citire.TextSauGol("unealta");
     for (AtributCerut* atribut : {&p.strat, &p.material, &p.compozit, &p.categorie, &p.hasura}) {
-        atribut->dat = comenzi::AreMembru(v, atribut->cheie);
+        atribut->dat = citire.Are(atribut->cheie);
         citire.NumeOptional(atribut->cheie, atribut->nume);
     }
     for (LungimeCeruta* lungime : {&p.grosime, &p.inaltime}) {
-        lungime->data = comenzi::AreMembru(v, lungime->cheie);
-        lungime->numar = comenzi::IaNumar(v, lungime->cheie, lungime->valoare);
+        lungime->data = citire.Are(lungime->cheie);
+        citire.NumarOptional(lungime->cheie, lungime->valoare, &lungime->numar);
     }
     return citire.Refuz();
 }

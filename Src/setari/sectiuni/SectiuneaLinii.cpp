@@ -7,7 +7,6 @@
 #include "Api/ApelAtribute.hpp"
 #include "Api/ApelMemorie.hpp"
 #include "json/CitireOperatie.hpp"
-#include "json/MembriJson.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "model/ExplicaRefuzul.hpp"
 #include "model/FormateazaNumar.hpp"
@@ -42,8 +41,9 @@ std::string CitesteParametriiLiniilor(const rapidjson::Value& op, ParametriLinii
     citire.Lista("liniute", {.minim = 1, .maxim = kMaximLiniute, .forma = kLista, .prea_multe = kLista, .prea_putine = kLista},
                  [&](comenzi::CitireOperatie& element) {
                      Liniuta l;
-                     if (!comenzi::IaNumar(element.Valoare(), "linie_mm", l.linie) ||
-                         !comenzi::IaNumar(element.Valoare(), "pauza_mm", l.pauza) || l.linie < 0.0 || l.linie > 100.0 ||
+                     bool are_linie = false, are_pauza = false;
+                     element.NumarOptional("linie_mm", l.linie, &are_linie).NumarOptional("pauza_mm", l.pauza, &are_pauza);
+                     if (!are_linie || !are_pauza || l.linie < 0.0 || l.linie > 100.0 ||
                          l.pauza < 0.0 || l.pauza > 100.0 || !(l.linie + l.pauza > 0.0)) {
                          element.Refuza("fiecare liniuță are linie_mm și pauza_mm (mm pe hârtie, nu ambândouă zero)");
                          return;

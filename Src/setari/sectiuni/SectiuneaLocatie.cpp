@@ -10,7 +10,6 @@
 
 #include "Api/ApelGeolocatie.hpp"
 #include "json/CitireOperatie.hpp"
-#include "json/MembriJson.hpp"
 #include "model/ExplicaRefuzul.hpp"
 #include "model/FormateazaNumar.hpp"
 #include "setari/AdaugaParteaDescrierii.hpp"
@@ -87,7 +86,7 @@ std::string CitesteCerereaLocului(const rapidjson::Value& op, CerereLocatie& c) 
         if (minute < -720 || minute > 840) citire.Refuza(kFusGresit);
         c.fus_orar = static_cast<std::int16_t>(minute);
     }
-    if (bool vara = false; comenzi::IaBool(citire.Valoare(), "ora_de_vara", vara)) c.ora_de_vara = vara;
+    if (bool vara = false, dat = false; citire.Bool("ora_de_vara", vara, &dat), dat) c.ora_de_vara = vara;
     citire.NumeOptional("data_ora_soare", c.data);
     if (!c.data.empty() && !CitesteDataOra(c.data, c.data_citita)) citire.Refuza(kEroareData);
     return citire.Refuz();

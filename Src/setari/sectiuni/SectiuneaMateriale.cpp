@@ -8,7 +8,6 @@
 
 #include "Api/ApelAtribute.hpp"
 #include "json/CitireOperatie.hpp"
-#include "json/MembriJson.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "model/ExplicaRefuzul.hpp"
 #include "model/FormateazaNumar.hpp"
@@ -100,7 +99,7 @@ std::string CitesteParametriiMaterialelor(const rapidjson::Value& op, ParametriM
     CampuriCeruteMaterial& campuri = p.campuri;
     for (std::size_t i = 0; i < std::size(kTexteMaterial); ++i) {
         CampuriCeruteMaterial::TextCerut& text = campuri.*kTintaTextului[i];
-        text.dat = comenzi::AreMembru(citire.Valoare(), kTexteMaterial[i].first);
+        text.dat = citire.Are(kTexteMaterial[i].first);
         citire.NumeOptional(kTexteMaterial[i].first, text.valoare);
     }
     CitesteIntregul(citire, "prioritate", 0, 999, "`prioritate` e de la 0 la 999 (ca în Archicad)", campuri.prioritate);

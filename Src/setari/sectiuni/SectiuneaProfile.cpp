@@ -5,7 +5,6 @@
 
 #include "Api/ApelAtribute.hpp"
 #include "json/CitireOperatie.hpp"
-#include "json/MembriJson.hpp"
 #include "model/ExplicaRefuzul.hpp"
 #include "setari/CiteazaText.hpp"
 #include "setari/Formateaza.hpp"
@@ -39,12 +38,9 @@ struct ParametriProfile {
 std::string CitesteParametriiProfilelor(const rapidjson::Value& op, ParametriProfile& p) {
     comenzi::CitireOperatie citire(op);
     CitesteNumeleAtributului(citire, p.numele);
-    const rapidjson::Value& v = citire.Valoare();
     FolosireCerutaProfil& f = p.folosire;
-    f.are_perete = comenzi::IaBool(v, "perete", f.perete);
-    f.are_grinda = comenzi::IaBool(v, "grinda", f.grinda);
-    f.are_stalp = comenzi::IaBool(v, "stalp", f.stalp);
-    f.are_mana_curenta = comenzi::IaBool(v, "mana_curenta", f.mana_curenta);
+    citire.Bool("perete", f.perete, &f.are_perete).Bool("grinda", f.grinda, &f.are_grinda);
+    citire.Bool("stalp", f.stalp, &f.are_stalp).Bool("mana_curenta", f.mana_curenta, &f.are_mana_curenta);
     return citire.Refuz();
 }
 

@@ -13,7 +13,6 @@
 
 #include "Api/ApelClasificari.hpp"
 #include "json/CitireOperatie.hpp"
-#include "json/MembriJson.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "model/ExplicaRefuzul.hpp"
 #include "setari/CiteazaText.hpp"
@@ -157,8 +156,7 @@ std::string CitesteParametriiProprietatilor(const rapidjson::Value& op, const st
     comenzi::CitireOperatie citire(op);
     citire.NumeOptional("nume", p.nume).NumeOptional("grup", p.grup).NumeOptional("descriere", p.descriere);
     if (actiune != "creeaza") return citire.Refuz();
-    const rapidjson::Value& v = citire.Valoare();
-    comenzi::IaTextIntreg(v, "tip_valoare", p.tip_valoare);
+    citire.TextOptional("tip_valoare", p.tip_valoare);
     if (p.tip_valoare == "lista") {
         constexpr std::string_view kLista = "o proprietate cu tip_valoare `lista` cere `valori`: [\"...\", ...]";
         citire.Nume("valori", p.valori,
@@ -166,11 +164,16 @@ std::string CitesteParametriiProprietatilor(const rapidjson::Value& op, const st
                      .prea_multe = "cel mult 500 de valori în `valori`", .prea_putine = kLista,
                      .element = "`valori` sunt texte"});
     }
-    p.implicit_text = comenzi::IaText(v, "implicit");
-    p.are_implicit_intreg = comenzi::IaTextIntreg(v, "implicit", p.implicit_intreg);
-    if (double numar = 0.0; comenzi::IaNumar(v, "implicit", numar)) p.implicit_numar = numar;
-    if (std::int32_t intreg = 0; comenzi::IaIntreg(v, "implicit", intreg)) p.implicit_intregul = intreg;
-    if (bool da = false; comenzi::IaBool(v, "implicit", da)) p.implicit_da = da;
+    p.implicit_text = citire.TextSauGol("implicit");
+    citire.TextOptional("implicit", p.implicit_intreg, &p.are_implicit_intreg);
+    double numar = 0.0;
+    std::int32_t intreg = 0;
+    bool da = false, numar_dat = false, intreg_dat = false, bool_dat = false;
+    citire.NumarOptional("implicit", numar, &numar_dat).IntregOptional("implicit", intreg, &intreg_dat);
+    citire.Bool("implicit", da, &bool_dat);
+    if (numar_dat) p.implicit_numar = numar;
+    if (intreg_dat) p.implicit_intregul = intreg;
+    if (bool_dat) p.implicit_da = da;
     return citire.Refuz();
 }
 

@@ -5,7 +5,6 @@
 
 #include "Api/ApelNavigator.hpp"
 #include "json/CitireOperatie.hpp"
-#include "json/MembriJson.hpp"
 #include "model/CitesteListaElemente.hpp"
 #include "model/ExplicaRefuzul.hpp"
 #include "model/SchimbaAntetele.hpp"
@@ -44,7 +43,7 @@ std::string CitesteParametriiRenovarii(const rapidjson::Value& op, const std::st
     comenzi::CitireOperatie citire(op);
     citire.NumeOptional("filtru", p.filtru);
     if (actiune != "statut" || !citire.Refuz().empty()) return citire.Refuz();
-    const std::string cerut = comenzi::IaText(citire.Valoare(), "statut");
+    const std::string cerut = citire.TextSauGol("statut");
     for (const StatutRenovare& statut : kStatuturi)
         if (statut.text == cerut) p.statut = &statut;
     if (p.statut == nullptr) return "`statut` e existent, nou sau demolat";

@@ -5,7 +5,6 @@
 
 #include "Api/ApelAtribute.hpp"
 #include "json/CitireOperatie.hpp"
-#include "json/MembriJson.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "model/ExplicaRefuzul.hpp"
 #include "setari/CiteazaText.hpp"
@@ -42,11 +41,9 @@ struct ParametriStraturi {
 
 std::string CitesteParametriiStraturilor(const rapidjson::Value& op, ParametriStraturi& p) {
     comenzi::CitireOperatie citire(op);
-    const rapidjson::Value& v = citire.Valoare();
     StareCerutaStrat& stare = p.stare;
-    stare.are_ascuns = comenzi::IaBool(v, "ascuns", stare.ascuns);
-    stare.are_blocat = comenzi::IaBool(v, "blocat", stare.blocat);
-    stare.are_wireframe = comenzi::IaBool(v, "wireframe", stare.wireframe);
+    citire.Bool("ascuns", stare.ascuns, &stare.are_ascuns).Bool("blocat", stare.blocat, &stare.are_blocat);
+    citire.Bool("wireframe", stare.wireframe, &stare.are_wireframe);
     constexpr std::string_view kGrupGresit = "`grup_intersectie` e un număr întreg de la 1";
     citire.IntregDat("grup_intersectie", stare.grup, kGrupGresit, &stare.are_grup);
     if (stare.are_grup && (stare.grup < 1 || stare.grup > 99999)) citire.Refuza(kGrupGresit);

@@ -8,7 +8,6 @@
 
 #include "Api/ApelAtribute.hpp"
 #include "json/CitireOperatie.hpp"
-#include "json/MembriJson.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "model/ExplicaRefuzul.hpp"
 #include "setari/CiteazaText.hpp"
@@ -45,7 +44,7 @@ std::string CitesteParametriiSuprafetelor(const rapidjson::Value& op, ParametriS
     comenzi::CitireOperatie citire(op);
     CitesteNumeleAtributului(citire, p.numele);
     AspectCerutSuprafata& aspect = p.aspect;
-    const std::string culoare = comenzi::IaText(citire.Valoare(), "culoare");
+    const std::string culoare = citire.TextSauGol("culoare");
     if (!culoare.empty()) {
         if (!CitesteCuloareaHex(culoare, aspect.culoare)) citire.Refuza("`culoare` e #RRGGBB");
         aspect.are_culoare = true;

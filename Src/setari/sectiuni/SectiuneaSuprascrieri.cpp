@@ -9,7 +9,6 @@
 
 #include "Api/ApelSuprascrieri.hpp"
 #include "json/CitireOperatie.hpp"
-#include "json/MembriJson.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "model/ExplicaRefuzul.hpp"
 #include "setari/CiteazaText.hpp"
@@ -47,7 +46,7 @@ std::string CitesteParametriiSuprascrierilor(const rapidjson::Value& op, const s
     citire.NumeOptional("nume", p.nume).NumeOptional("nume_nou", p.nume_nou);
     citire.NumeOptional("din", p.din).NumeOptional("grup", p.grup);
     p.are_reguli = EsteActiuneDeCombinatie(actiune) &&
-                   (actiune == "creeaza_combinatie" || comenzi::ExistaMembru(citire.Valoare(), "reguli"));
+                   (actiune == "creeaza_combinatie" || citire.Exista("reguli"));
     if (p.are_reguli) CitesteNumeleRegulilor(citire, p.reguli);
     return citire.Refuz();
 }

@@ -9,7 +9,6 @@
 
 #include "Api/ApelPreferinte.hpp"
 #include "json/CitireOperatie.hpp"
-#include "json/MembriJson.hpp"
 #include "model/ExplicaRefuzul.hpp"
 #include "setari/AdaugaParteaDescrierii.hpp"
 #include "setari/SectiuneSetari.hpp"
@@ -69,7 +68,7 @@ struct CerereUnitati {
 // A unit named in `cheie` of the group: an empty or missing name asks for none.
 void CitesteUnitatea(comenzi::CitireOperatie& grup, const char* cheie, std::span<const UnitateNumita> tabel,
                      std::string_view eroare, UnitateCeruta& unitate) {
-    const std::string nume = comenzi::IaText(grup.Valoare(), cheie);
+    const std::string nume = grup.TextSauGol(cheie);
     std::int32_t numar = 0;
     if (nume.empty()) return;
     if (!NumarulUnitatii(tabel, nume, numar)) grup.Refuza(eroare);
@@ -103,14 +102,14 @@ void CitesteCalcul(comenzi::CitireOperatie& g, CerereCalcul& c) {
     CitesteZecimale(g, "zecimale_lungime", c.zecimale_lungime);
     CitesteZecimale(g, "zecimale_arie", c.zecimale_arie);
     CitesteZecimale(g, "zecimale_volum", c.zecimale_volum);
-    if (bool afisate = false; comenzi::IaBool(g.Valoare(), "valorile_afisate_in_calcul", afisate))
+    if (bool afisate = false, dat = false; g.Bool("valorile_afisate_in_calcul", afisate, &dat), dat)
         c.valorile_afisate = afisate;
 }
 
 // One dimension kind that `cote` names, whatever its value: its unit and decimals.
 void CitesteFelulDeCote(comenzi::CitireOperatie& cote, std::string_view cheie, std::span<const UnitateNumita> tabel,
                         const std::string& eroare, CerereFelCote& fel) {
-    if (!comenzi::ExistaMembru(cote.Valoare(), cheie)) return;
+    if (!cote.Exista(cheie)) return;
     fel.dat = true;
     // A kind's value of another type names it all the same: it asks for nothing of it.
     cote.Obiect(cheie, "", "", [&](comenzi::CitireOperatie& f) {

@@ -5,7 +5,6 @@
 #include "Api/ApelMemorie.hpp"
 #include "Api/ApelNavigator.hpp"
 #include "json/CitireOperatie.hpp"
-#include "json/MembriJson.hpp"
 #include "model/ExplicaRefuzul.hpp"
 #include "setari/CiteazaText.hpp"
 #include "setari/SectiuneSetari.hpp"
@@ -36,9 +35,8 @@ struct ParametriVederiModel {
 
 std::string CitesteParametriiVederilor(const rapidjson::Value& op, ParametriVederiModel& p) {
     comenzi::CitireOperatie citire(op);
-    p.actiune = comenzi::IaText(citire.Valoare(), "actiune");
-    citire.NumeOptional("nume", p.nume);
-    p.are_ascunse = comenzi::IaBool(citire.Valoare(), "stampilele_zonelor_ascunse", p.ascunse);
+    p.actiune = citire.TextSauGol("actiune");
+    citire.Bool("stampilele_zonelor_ascunse", p.ascunse, &p.are_ascunse).NumeOptional("nume", p.nume);
     return citire.Refuz();
 }
 

@@ -9,7 +9,6 @@
 #include "fisiere/SalveazaProiectul.hpp"
 #include "fisiere/TaieExtensiaScurta.hpp"
 #include "json/CitireOperatie.hpp"
-#include "json/MembriJson.hpp"
 #include "jurnal/Jurnal.hpp"
 #include "platforma/Cai.hpp"
 #include "platforma/Fisiere.hpp"
@@ -41,8 +40,9 @@ std::string StabilesteFisierulCopieiVechi(const rapidjson::Value& op, CopieVeche
     comenzi::CitireOperatie citire(op);
     CitesteFisierulCerut(citire, fisier);
     if (!citire.Refuz().empty()) return citire.Refuz();
-    const bool are_versiune = comenzi::IaIntreg(citire.Valoare(), "versiune", copie.versiune);
-    const std::string format = comenzi::IaText(citire.Valoare(), "format");
+    bool are_versiune = false;
+    citire.IntregOptional("versiune", copie.versiune, &are_versiune);
+    const std::string format = citire.TextSauGol("format");
     if (!are_versiune)
         return "dai `versiune`: Archicad-ul pentru care se salvează (de pildă " + Versiunea(kArchicad - 1) + ")";
     if (copie.versiune >= kArchicad)

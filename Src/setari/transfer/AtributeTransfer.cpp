@@ -10,7 +10,6 @@
 #include "Api/ApelAtribute.hpp"
 #include "json/CitireOperatie.hpp"
 #include "json/CititorJson.hpp"
-#include "json/MembriJson.hpp"
 #include "json/NumeVazut.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "setari/EtajeleProiectului.hpp"
@@ -110,16 +109,22 @@ std::string ImportaAtributeleDinTransfer(const rapidjson::Value& document, Conte
     API_Attribute plina;
     if (GasesteAtributul(API_FilltypeID, "Solid Fill", plina) || GasesteAtributul(API_FilltypeID, "Background", plina))
         context.hasura_implicita = IndexCaNumar(plina.header.index);
-    const rapidjson::Value* atribute = comenzi::IaMembru(document, "atribute");
-    if (atribute == nullptr || !comenzi::CitireOperatie(*atribute).EsteObiect()) return "fișierul n-are atributele proiectului";
-    comenzi::CitireOperatie(document).Obiect("definitii", "", "", [&](comenzi::CitireOperatie& d) {
-        context.definitii_hasuri = comenzi::IaMembru(d.Valoare(), "hasuri");
-        context.definitii_linii = comenzi::IaMembru(d.Valoare(), "linii");
+    comenzi::CitireOperatie citire(document);
+    bool are_atribute = false;
+    citire.Obiect("atribute", "", "", [&](comenzi::CitireOperatie&) { are_atribute = true; });
+    if (!are_atribute) return "fișierul n-are atributele proiectului";
+    // The definitions are kept whole, each looked up by name when an attribute needs it.
+    citire.Obiect("definitii", "", "", [&](comenzi::CitireOperatie& d) {
+        d.Membru("hasuri", "", [&](comenzi::CitireOperatie& hasuri) { context.definitii_hasuri = &hasuri.Valoare(); });
+        d.Membru("linii", "", [&](comenzi::CitireOperatie& linii) { context.definitii_linii = &linii.Valoare(); });
     });
-    if (const rapidjson::Value* etaje = comenzi::IaMembru(*atribute, "etaje")) ImportaEtajele(*etaje, context, raport);
-    if (const rapidjson::Value* creioane = comenzi::IaMembru(*atribute, "creioane")) ImportaCreioanele(*creioane, raport);
-    if (const rapidjson::Value* straturi = comenzi::IaMembru(*atribute, "straturi"))
-        ImportaStraturile(*straturi, context, raport);
+    citire.Obiect("atribute", "", "", [&](comenzi::CitireOperatie& atribute) {
+        atribute.Membru("etaje", "", [&](comenzi::CitireOperatie& etaje) { ImportaEtajele(etaje.Valoare(), context, raport); });
+        atribute.Membru("creioane", "", [&](comenzi::CitireOperatie& creioane) { ImportaCreioanele(creioane.Valoare(), raport); });
+        atribute.Membru("straturi", "", [&](comenzi::CitireOperatie& straturi) {
+            ImportaStraturile(straturi.Valoare(), context, raport);
+        });
+    });
     return "";
 }
 
@@ -134,10 +139,10 @@ std::vector<EtajDinFisier> CitesteEtajeleDinFisier(const rapidjson::Value& etaje
     };
     comenzi::CitireOperatie(etaje).Lista("lista", {}, [&](comenzi::CitireOperatie& intrare) {
         std::int32_t index = 0;
+        bool are_index = false;
+        intrare.IntregOptional("index", index, &are_index);
         // An index beyond 16 bits names no story a project can have.
-        if (!intrare.EsteObiect() || !comenzi::IaIntreg(intrare.Valoare(), "index", index) || index < -32768 ||
-            index > 32767)
-            return;
+        if (!intrare.EsteObiect() || !are_index || index < -32768 || index > 32767) return;
         EtajDinFisier etaj{static_cast<short>(index), "", 3.0, 0.0, false};
         if (const std::string refuzul = NumeleDinFisier(intrare.Valoare(), "nume", etaj.nume); !refuzul.empty()) {
             refuz(etaj.index, refuzul);
@@ -145,14 +150,15 @@ std::vector<EtajDinFisier> CitesteEtajeleDinFisier(const rapidjson::Value& etaje
         }
         // A height of 0 or less says nothing, as before: the default stands. A building's numbers or none.
         double inaltime = 0.0;
-        if (comenzi::IaNumar(intrare.Valoare(), "inaltime_m", inaltime) && inaltime > 0.0) {
+        intrare.NumarOptional("inaltime_m", inaltime);
+        if (inaltime > 0.0) {
             if (!InaltimeaEtajuluiEBuna(inaltime)) {
                 refuz(etaj.index, "înălțimea e în metri, între 0 și 50");
                 return;
             }
             etaj.inaltime = inaltime;
         }
-        etaj.are_cota = comenzi::IaNumar(intrare.Valoare(), "cota_m", etaj.cota);
+        intrare.NumarOptional("cota_m", etaj.cota, &etaj.are_cota);
         if (etaj.are_cota && !CotaEtajuluiEBuna(etaj.cota)) {
             refuz(etaj.index, "cota e în metri, între -500 și 5000");
             return;
@@ -348,7 +354,8 @@ void ImportaStraturile(const rapidjson::Value& straturi, ContextDeImport& contex
         GS::UniString numele = GS::UniString::DinUtf8(nume);
         nou.header.uniStringNamePtr = &numele;
         std::int32_t grup = 1;
-        nou.layer.conClassId = comenzi::IaIntreg(intrare.Valoare(), "grup", grup) && grup > 1 ? grup : 1;
+        intrare.IntregOptional("grup", grup);
+        nou.layer.conClassId = grup > 1 ? grup : 1;
         const GSErrCode cod = api::CreeazaAtributul(&nou);
         if (cod != NoError) {
             NoteazaRefuzul(raport, kStraturi, nume + " (cod " + CodInText(cod) + ")");
@@ -373,9 +380,10 @@ StraturiDupaNume StraturileDupaNume() {
 
 std::uint32_t StareaDinFisier(const rapidjson::Value& intrare, std::uint32_t steaguri) {
     steaguri &= ~kStariStrat;
-    if (comenzi::EsteAdevarat(intrare, "ascuns")) steaguri |= APILay_Hidden;
-    if (comenzi::EsteAdevarat(intrare, "blocat")) steaguri |= APILay_Locked;
-    if (comenzi::EsteAdevarat(intrare, "wireframe")) steaguri |= APILay_ForceToWire;
+    const comenzi::CitireOperatie stare(intrare);
+    if (stare.EsteAdevarat("ascuns")) steaguri |= APILay_Hidden;
+    if (stare.EsteAdevarat("blocat")) steaguri |= APILay_Locked;
+    if (stare.EsteAdevarat("wireframe")) steaguri |= APILay_ForceToWire;
     return steaguri;
 }
 
@@ -399,8 +407,10 @@ void PentruStraturileCuAltaStare(const rapidjson::Value& straturi, const StratCu
 }
 
 void AplicaStarileStraturilor(const rapidjson::Value& document, RaportDeImport& raport) {
-    const rapidjson::Value* atribute = comenzi::IaMembru(document, "atribute");
-    const rapidjson::Value* straturi = atribute != nullptr ? comenzi::IaMembru(*atribute, "straturi") : nullptr;
+    const rapidjson::Value* straturi = nullptr;
+    comenzi::CitireOperatie(document).Membru("atribute", "", [&](comenzi::CitireOperatie& atribute) {
+        atribute.Membru("straturi", "", [&](comenzi::CitireOperatie& lista) { straturi = &lista.Valoare(); });
+    });
     if (straturi == nullptr) return;
     PentruStraturileCuAltaStare(*straturi, [&](API_Attribute& strat, std::uint32_t steaguri, const std::string& nume) {
         strat.header.flags = steaguri;

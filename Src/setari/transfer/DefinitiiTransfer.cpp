@@ -10,7 +10,6 @@
 #include "Api/ApelMemorie.hpp"
 #include "json/ArataAMetri.hpp"
 #include "json/CitireOperatie.hpp"
-#include "json/MembriJson.hpp"
 #include "json/Tupluri.hpp"
 #include "json/ScrieCheie.hpp"
 
@@ -76,17 +75,12 @@ constexpr std::string_view kDefinitiaNuTine = "definiția nu ține laolaltă";
 template <typename F>
 bool ListaDeTupluri(comenzi::CitireOperatie& definitie, std::string_view cheie, std::size_t n, F&& ia) {
     std::vector<double> numere;
-    comenzi::CitireOperatie lista(definitie.Valoare());
+    comenzi::CitireOperatie lista = definitie.Aparte();
     comenzi::Tupluri(lista, cheie, n, {.lipsa = kDefinitiaNuTine, .forma = kDefinitiaNuTine, .element = kDefinitiaNuTine},
                      numere);
     if (!lista.Refuz().empty()) return false;
     for (std::size_t i = 0; i + n <= numere.size(); i += n) ia(numere.data() + i);
     return true;
-}
-
-double NumarSauImplicit(const comenzi::CitireOperatie& definitie, std::string_view cheie, double implicit) {
-    double x = implicit;
-    return comenzi::IaNumar(definitie.Valoare(), cheie, x) ? x : implicit;
 }
 
 bool CreeazaCuDefinitii(API_Attribute& atribut, std::string_view nume, const API_AttributeDefExt& d,
@@ -252,15 +246,16 @@ const rapidjson::Value* GasesteDefinitia(const rapidjson::Value& definitii, std:
     const rapidjson::Value* gasita = nullptr;
     comenzi::CitireOperatie(definitii).Elementele({}, [&](comenzi::CitireOperatie& intrare) {
         std::string numele;
-        if (gasita == nullptr && comenzi::IaTextIntreg(intrare.Valoare(), "nume", numele) && numele == nume)
-            gasita = &intrare.Valoare();
+        bool are_nume = false;
+        intrare.TextOptional("nume", numele, &are_nume);
+        if (gasita == nullptr && are_nume && numele == nume) gasita = &intrare.Valoare();
     });
     return gasita;
 }
 
 bool EsteDefinitiePlina(const rapidjson::Value& linii, std::string_view nume) {
     const rapidjson::Value* d = GasesteDefinitia(linii, nume);
-    return d != nullptr && comenzi::EsteAdevarat(*d, "plina");
+    return d != nullptr && comenzi::CitireOperatie(*d).EsteAdevarat("plina");
 }
 
 namespace {
@@ -276,7 +271,7 @@ bool IntregulDefinitiei(double x, double minim, double maxim, std::int32_t& iesi
 // the list is none or longer.
 bool IntregiiSauZero(comenzi::CitireOperatie& definitie, std::string_view cheie, std::size_t maxim,
                      std::vector<std::int32_t>& intregi) {
-    comenzi::CitireOperatie lista(definitie.Valoare());
+    comenzi::CitireOperatie lista = definitie.Aparte();
     lista.Lista(cheie, {.maxim = maxim, .lipsa = kDefinitiaNuTine, .forma = kDefinitiaNuTine, .prea_multe = kDefinitiaNuTine},
                 [&](comenzi::CitireOperatie& x) {
                     std::int64_t n = 0;
@@ -297,7 +292,7 @@ bool PuneLiniileHasurii(comenzi::CitireOperatie& d, API_FilltypeType& f, Definit
             linii.push_back({x[0], x[1], x[2], {x[3], x[4]}, static_cast<std::int16_t>(parti), prima});
         }))
         return false;
-    comenzi::CitireOperatie citire(d.Valoare());
+    comenzi::CitireOperatie citire = d.Aparte();
     citire.Numere("lungimi", lungimi, {.lipsa = kDefinitiaNuTine, .forma = kDefinitiaNuTine, .element = kDefinitiaNuTine});
     if (!citire.Refuz().empty()) return false;
     for (const double x : lungimi)
@@ -392,15 +387,16 @@ bool ConstruiesteHasura(const rapidjson::Value& hasuri, std::string_view nume, A
     API_Attribute a;
     a.header.typeID = API_FilltypeID;
     API_FilltypeType& f = a.filltype;
-    const bool vector = comenzi::IaText(d.Valoare(), "tip") == "vector";
+    const bool vector = d.TextSauGol("tip") == "vector";
     f.subType = vector ? 0 : 1;
     std::int32_t steaguri = 4;
-    if (!comenzi::IaIntreg(d.Valoare(), "steaguri", steaguri)) steaguri = 4;
+    d.IntregOptional("steaguri", steaguri);
     a.header.flags = static_cast<std::uint32_t>(steaguri);
-    f.hXSpac = NumarSauImplicit(d, "x", 1.0);
-    f.hYSpac = NumarSauImplicit(d, "y", 1.0);
+    f.hXSpac = f.hYSpac = 1.0;
+    d.NumarOptional("x", f.hXSpac).NumarOptional("y", f.hYSpac);
     if (!(f.hXSpac > 1e-9) || !(f.hYSpac > 1e-9)) return false;
-    f.hAngle = NumarSauImplicit(d, "unghi", 0.0);
+    f.hAngle = 0.0;
+    d.NumarOptional("unghi", f.hAngle);
     // Each cell vector only when it is two finite numbers.
     CitestePerecheaDinFisier(d.Valoare(), "c1", f.c1);
     CitestePerecheaDinFisier(d.Valoare(), "c2", f.c2);
@@ -414,16 +410,18 @@ bool ConstruiesteHasura(const rapidjson::Value& hasuri, std::string_view nume, A
 
 bool ConstruiesteTipulDeLinie(const rapidjson::Value& linii, std::string_view nume, API_AttributeIndex& index) {
     const rapidjson::Value* gasita = GasesteDefinitia(linii, nume);
-    if (gasita == nullptr || comenzi::EsteAdevarat(*gasita, "plina")) return false;
+    if (gasita == nullptr) return false;
     comenzi::CitireOperatie d(*gasita);
+    if (d.EsteAdevarat("plina")) return false;
     API_Attribute a;
     a.header.typeID = API_LinetypeID;
     std::int32_t steaguri = 1;
-    if (!comenzi::IaIntreg(d.Valoare(), "steaguri", steaguri)) steaguri = 1;
+    d.IntregOptional("steaguri", steaguri);
     a.header.flags = static_cast<std::uint32_t>(steaguri);
     a.linetype.type = APILine_DashedLine;
-    a.linetype.defineScale = NumarSauImplicit(d, "scara", 1.0);
-    a.linetype.period = NumarSauImplicit(d, "perioada", 0.0);
+    a.linetype.defineScale = 1.0;
+    a.linetype.period = 0.0;
+    d.NumarOptional("scara", a.linetype.defineScale).NumarOptional("perioada", a.linetype.period);
     a.linetype.height = 0.0;
     std::vector<API_DashItems> liniute;
     double suma = 0.0;

@@ -16,7 +16,6 @@
 #include "Api/ApelModificari.hpp"
 #include "json/ArataAMetri.hpp"
 #include "json/CitireOperatie.hpp"
-#include "json/MembriJson.hpp"
 #include "json/NumeVazut.hpp"
 #include "json/Tupluri.hpp"
 #include "json/ScrieCheie.hpp"
@@ -161,13 +160,10 @@ void ScrieTextul(const ScriereElement& w, const API_Element& e) {
 // A number of the entry: the default when it is not given as a number; false (the entry is wrong) when it is given
 // as one that is not finite.
 bool Numar(const CitireElement& c, std::string_view cheie, double implicit, double& x) {
-    double citit = std::numeric_limits<double>::quiet_NaN();
-    if (comenzi::IaNumar(c.intrare.Valoare(), cheie, citit)) {
-        x = citit;
-        return true;
-    }
     x = implicit;
-    return std::isnan(citit);  // IaNumar sets every number it finds: still NaN, no number was there
+    bool dat = false;
+    c.intrare.Numar(cheie, x, &dat);
+    return !dat || std::isfinite(x);
 }
 
 // A number of the entry within [minim, maxim]: as Numar, and one outside refuses the entry with `mesaj`.
@@ -195,22 +191,16 @@ bool Intreg(const CitireElement& c, std::string_view cheie, T& x) {
     return true;
 }
 
-// A pen of the file: its number where it fits the host's 16 bits, else the default.
-short Creion(const CitireElement& c, std::string_view cheie, short implicit) {
-    std::int32_t n = 0;
-    return comenzi::IaIntreg(c.intrare.Valoare(), cheie, n) && n >= -32768 && n <= 32767 ? static_cast<short>(n)
-                                                                                         : implicit;
-}
-
 // A name of the entry, "" when not given; false when it does not show as itself, the entry then refused with the
 // name's sentence.
 bool Numele(const CitireElement& c, std::string_view cheie, std::string& nume) {
     return c.intrare.NumeOptional(cheie, nume).Refuz().empty();
 }
 
-// The pen and the line type of an outline.
+// The pen (its number where it fits the host's 16 bits, else 1) and the line type of an outline.
 bool CitesteLinia(const CitireElement& c, short& creion, std::int32_t& tip_linie) {
-    creion = Creion(c, "creion", 1);
+    creion = 1;
+    c.intrare.IntregOptional("creion", creion);
     std::string linie;
     if (!Numele(c, "linie", linie)) return false;
     tip_linie = c.context.IndexulTipuluiDeLinie(linie);
@@ -223,9 +213,11 @@ bool CitesteAntetulElementului(const CitireElement& c) {
     if (!Numele(c, "strat", strat)) return false;
     c.e.header.layer = c.context.IndexulStratului(strat);
     std::int32_t etaj = 0;
-    if (comenzi::AreMembru(c.intrare.Valoare(), "etaj")) {
+    if (c.intrare.Are("etaj")) {
         // A story beyond 16 bits is no story of any project: the entry is wrong, never narrowed.
-        if (!comenzi::IaIntreg(c.intrare.Valoare(), "etaj", etaj) || etaj < -32768 || etaj > 32767) return false;
+        bool dat = false;
+        c.intrare.IntregOptional("etaj", etaj, &dat);
+        if (!dat || etaj < -32768 || etaj > 32767) return false;
     }
     const auto gasit = c.context.etaje.find(static_cast<short>(etaj));
     // A story the file names that got none in the project: its elements would land on another.
@@ -235,7 +227,7 @@ bool CitesteAntetulElementului(const CitireElement& c) {
     }
     c.e.header.floorInd = gasit != c.context.etaje.end() ? gasit->second : static_cast<short>(etaj);
     std::int32_t ordine = 0;
-    if (comenzi::IaIntreg(c.intrare.Valoare(), "ordine", ordine))
+    if (bool dat = false; c.intrare.IntregOptional("ordine", ordine, &dat), dat)
         c.e.header.drawIndex = static_cast<std::int8_t>(std::clamp(ordine, -128, 127));
     return true;
 }
@@ -259,7 +251,7 @@ bool CitesteArcul(const CitireElement& c, Arc& a) {
         return false;
     }
     if (!Numar(c, "de_la", 0.0, a.begAng) || !Numar(c, "pana_la", kOTura, a.endAng)) return false;
-    a.reflected = comenzi::EsteAdevarat(c.intrare.Valoare(), "oglindit");
+    a.reflected = c.intrare.EsteAdevarat("oglindit");
     return true;
 }
 
@@ -275,8 +267,7 @@ bool CitestePoliliniaDinFisier(CitireElement& c) {
 // The fill's orientation: its kind and six finite numbers; anything else leaves the tool's.
 void CitesteOrientarea(const CitireElement& c, API_HatchOrientation& orientare) {
     std::vector<double> o;
-    comenzi::CitireOperatie citire(c.intrare.Valoare());
-    citire.Numere("orientare", o, {.minim = 7, .maxim = 7});
+    c.intrare.Aparte().Numere("orientare", o, {.minim = 7, .maxim = 7});
     if (o.size() != 7 || !std::all_of(o.begin(), o.end(), [](double x) { return std::isfinite(x); })) return;
     if (o[0] != std::floor(o[0]) || o[0] < std::numeric_limits<std::int32_t>::min() ||
         o[0] > std::numeric_limits<std::int32_t>::max())
@@ -294,17 +285,16 @@ bool CitesteHasuraDinFisier(CitireElement& c) {
         h.buildMatInd = gasit.header.index;
     else
         h.fillInd = c.context.IndexulHasurii(hasura);
-    h.fillPen = Creion(c, "creion", 1);
-    h.contPen = Creion(c, "contur", 0);
-    h.bkgPen = Creion(c, "fundal", 0);
+    h.fillPen = 1, h.contPen = h.bkgPen = 0;
+    c.intrare.IntregOptional("creion", h.fillPen).IntregOptional("contur", h.contPen).IntregOptional("fundal", h.bkgPen);
     if (!Numele(c, "linie", linie)) return false;
     h.contLtypeInd = c.context.IndexulTipuluiDeLinie(linie);
-    h.showArea = comenzi::EsteAdevarat(c.intrare.Valoare(), "arie");
+    h.showArea = c.intrare.EsteAdevarat("arie");
     h.useFillRGB = h.useBkgRGB = false;
     Culoare culoare;
-    if (CitesteCuloareaHex(comenzi::IaText(c.intrare.Valoare(), "rgb"), culoare))
+    if (CitesteCuloareaHex(c.intrare.TextSauGol("rgb"), culoare))
         h.useFillRGB = true, h.fillRGB = {culoare.rosu, culoare.verde, culoare.albastru};
-    if (CitesteCuloareaHex(comenzi::IaText(c.intrare.Valoare(), "rgb_fundal"), culoare))
+    if (CitesteCuloareaHex(c.intrare.TextSauGol("rgb_fundal"), culoare))
         h.useBkgRGB = true, h.bkgRGB = {culoare.rosu, culoare.verde, culoare.albastru};
     CitesteOrientarea(c, h.orientation);
     return CitestePoligonul(c.intrare.Valoare(), c.memo, h.poly);
@@ -312,7 +302,8 @@ bool CitesteHasuraDinFisier(CitireElement& c) {
 
 bool CitesteTextulDinFisier(CitireElement& c) {
     API_TextType& x = c.e.text;
-    x.pen = Creion(c, "creion", 1);
+    x.pen = 1;
+    c.intrare.IntregOptional("creion", x.pen);
     if (!CitestePerecheaDinFisier(c.intrare.Valoare(), "p", x.loc)) return false;
     double mm = 2.5;
     if (!Numar(c, "mm", 2.5, mm) || !NumarIntre(c, "unghi", 0.0, -kUnghiMaxim, kUnghiMaxim, kUnghiGresit, x.angle))
@@ -323,10 +314,10 @@ bool CitesteTextulDinFisier(CitireElement& c) {
                     x.widthFactor) ||
         !Numar(c, "rinduri", x.spacing, x.spacing))
         return false;
-    x.fixedSize = comenzi::EsteAdevarat(c.intrare.Valoare(), "fix");
+    x.fixedSize = c.intrare.EsteAdevarat("fix");
     // The words keep their line breaks and tabs; any other hidden character refuses the entry.
     std::string cuvinte;
-    comenzi::IaTextIntreg(c.intrare.Valoare(), "s", cuvinte);
+    c.intrare.TextOptional("s", cuvinte);
     if (std::string refuz = comenzi::VerificaTextulVazut("s", cuvinte); !refuz.empty()) {
         c.intrare.Refuza(refuz);
         return false;

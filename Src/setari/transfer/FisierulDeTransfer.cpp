@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "json/CitireOperatie.hpp"
-#include "json/MembriJson.hpp"
 #include "json/NumeVazut.hpp"
 #include "json/ParseazaJson.hpp"
 #include "platforma/Amprenta.hpp"
@@ -41,11 +40,10 @@ struct AntetTransfer {
 // "" or the refusal of a text that does not show as itself; the fields read before it are kept.
 std::string CitesteAntetul(const rapidjson::Value& document, AntetTransfer& antet) {
     comenzi::CitireOperatie citire(document);
-    const rapidjson::Value& v = citire.Valoare();
-    antet.format = comenzi::IaText(v, "format");
-    antet.are_versiune = comenzi::IaIntreg64(v, "versiune_format", antet.versiune);
-    if (!comenzi::IaIntreg(v, "archicad", antet.archicad)) antet.archicad = 0;
-    antet.are_elemente = comenzi::AreLista(v, "elemente");
+    antet.format = citire.TextSauGol("format");
+    antet.archicad = 0;
+    citire.IntregOptional("versiune_format", antet.versiune, &antet.are_versiune).IntregOptional("archicad", antet.archicad);
+    antet.are_elemente = citire.AreLista("elemente");
     citire.NumeOptional("addon", antet.addon).NumeOptional("proiect", antet.proiect).NumeOptional("scris", antet.scris);
     citire.Obiect("atribute", "", "", [&](comenzi::CitireOperatie& atribute) {
         atribute.Obiect("etaje", "", "", [&](comenzi::CitireOperatie& etaje) {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstddef>
 
-#include "json/MembriJson.hpp"
+#include "json/CitireOperatie.hpp"
 #include "setari/EtajeleProiectului.hpp"
 #include "setari/transfer/AtributeTransfer.hpp"
 
@@ -39,10 +39,10 @@ void NumaraStraturile(const rapidjson::Value& straturi, Schimbari& schimbari) {
 
 std::string DescrieSchimbarileExistente(const rapidjson::Value& document) {
     Schimbari s;
-    if (const rapidjson::Value* atribute = comenzi::IaMembru(document, "atribute")) {
-        if (const rapidjson::Value* etaje = comenzi::IaMembru(*atribute, "etaje")) NumaraEtajele(*etaje, s);
-        if (const rapidjson::Value* straturi = comenzi::IaMembru(*atribute, "straturi")) NumaraStraturile(*straturi, s);
-    }
+    comenzi::CitireOperatie(document).Membru("atribute", "", [&](comenzi::CitireOperatie& atribute) {
+        atribute.Membru("etaje", "", [&](comenzi::CitireOperatie& etaje) { NumaraEtajele(etaje.Valoare(), s); });
+        atribute.Membru("straturi", "", [&](comenzi::CitireOperatie& straturi) { NumaraStraturile(straturi.Valoare(), s); });
+    });
     std::string etaje;
     if (s.redenumite > 0) etaje = std::to_string(s.redenumite) + " se redenumesc";
     if (s.mutate > 0)

@@ -6,7 +6,6 @@
 #include "Api/ApelMemorie.hpp"
 #include "Api/ApelNavigator.hpp"
 #include "json/CitireOperatie.hpp"
-#include "json/MembriJson.hpp"
 #include "json/NumeVazut.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "setari/CiteazaText.hpp"
@@ -37,8 +36,8 @@ platforma::TextLat LitereMiciDosar(const std::string& nume) {
 
 std::string CitesteCaleaDosarului(const rapidjson::Value& obiect, std::string_view cheie, std::vector<std::string>& cale) {
     cale.clear();
-    if (!comenzi::ExistaMembru(obiect, cheie)) return "";
     comenzi::CitireOperatie citire(obiect);
+    if (!citire.Exista(cheie)) return "";
     std::string text;
     bool dat = false;
     if (!citire.NumeTaiat(cheie, text, std::string::npos, &dat).Refuz().empty()) return citire.Refuz();

@@ -8,7 +8,6 @@
 #include "Api/ApelNavigator.hpp"
 #include "Api/ApelSuprascrieri.hpp"
 #include "json/CitireOperatie.hpp"
-#include "json/MembriJson.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "setari/CiteazaText.hpp"
 #include "setari/atribute/ListeazaAtributele.hpp"
@@ -25,8 +24,10 @@ namespace {
 constexpr std::int32_t kScaraMaxima = 10000;
 
 // The scale a request gives, when it is an integer the host can keep.
-bool ScaraCeruta(const rapidjson::Value& op, std::int32_t& scara) {
-    return comenzi::IaIntreg(op, "scara", scara) && scara >= 1 && scara <= kScaraMaxima;
+bool ScaraCeruta(comenzi::CitireOperatie& citire, std::int32_t& scara) {
+    bool dat = false;
+    citire.IntregOptional("scara", scara, &dat);
+    return dat && scara >= 1 && scara <= kScaraMaxima;
 }
 
 // A name into an 8-bit field as its UTF-8 bytes, cut on a whole character.
@@ -86,7 +87,7 @@ const std::array<SetareDeVedere, 6> SetariDeVedere{{
 }};
 
 void CitesteSetarileCerute(comenzi::CitireOperatie& citire, SetariCerute& setari) {
-    setari.are_scara = ScaraCeruta(citire.Valoare(), setari.scara);
+    setari.are_scara = ScaraCeruta(citire, setari.scara);
     for (std::size_t i = 0; i < SetariDeVedere.size(); ++i) citire.NumeOptional(SetariDeVedere[i].cheie, setari.nume[i]);
 }
 

@@ -10,7 +10,6 @@
 
 #include "json/CitireOperatie.hpp"
 #include "json/Eroare.hpp"
-#include "json/MembriJson.hpp"
 #include "json/ParseazaJson.hpp"
 #include "json/ArataAMetri.hpp"
 #include "surse/harta/Base64.hpp"
@@ -41,9 +40,11 @@ void AruncaRefuzulHartii(const comenzi::CitireOperatie& citire) {
 
 // The picture of "pune": the Base64 text decoded, a JPEG of at most kMaximJpeg bytes whose frame header states
 // at most kMaximPixeliHarta a side. Bytes with no frame header before their scan are no JPEG a host decodes.
-void CitesteImaginea(const rapidjson::Value& document, ParametriHarta& p) {
+void CitesteImaginea(comenzi::CitireOperatie& citire, ParametriHarta& p) {
     std::string b64;
-    if (!comenzi::IaTextIntreg(document, "jpeg_b64", b64)) throw comenzi::Eroare("lipseste imaginea");
+    bool dat = false;
+    citire.TextOptional("jpeg_b64", b64, &dat);
+    if (!dat) throw comenzi::Eroare("lipseste imaginea");
     if (b64.size() / 4 * 3 > kMaximJpeg + 3) throw comenzi::Eroare("imaginea e prea mare");
     p.jpeg = DecodeazaBase64(b64.data(), b64.size());
     if (p.jpeg.size() < 4 || static_cast<unsigned char>(p.jpeg[0]) != 0xFF ||
@@ -63,7 +64,7 @@ ParametriHarta CitesteParametriiHartii(const std::string& parametri) {
     comenzi::CitireOperatie citire(document);
     if (!comenzi::ParseazaJson(parametri, document) || !citire.EsteObiect()) throw comenzi::Eroare("parametri invalizi");
     ParametriHarta p;
-    comenzi::IaTextIntreg(document, "actiune", p.actiune);
+    citire.TextOptional("actiune", p.actiune);
     // Both become names in the project, cut on a whole character as they always were.
     citire.NumeTaiat("strat", p.strat, kMaximStratHarta).NumeTaiat("nume", p.nume, kMaximNumeHarta);
     AruncaRefuzulHartii(citire);
@@ -75,7 +76,7 @@ ParametriHarta CitesteParametriiHartii(const std::string& parametri) {
     if (p.actiune == "stare" || p.actiune == "scoate") return p;
     if (p.actiune != "pune") throw comenzi::Eroare("actiune necunoscuta: " + p.actiune);
 
-    CitesteImaginea(document, p);
+    CitesteImaginea(citire, p);
     citire.NumarCerut("x", p.x, "lipseste `x`")
         .NumarCerut("y", p.y, "lipseste `y`")
         .NumarCerut("latime", p.latime, "lipseste `latime`")

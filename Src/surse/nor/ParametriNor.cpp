@@ -8,7 +8,6 @@
 
 #include "json/CitireOperatie.hpp"
 #include "json/Eroare.hpp"
-#include "json/MembriJson.hpp"
 #include "json/ParseazaJson.hpp"
 
 namespace surse {
@@ -92,7 +91,7 @@ ParametriNor CitesteParametriiNorului(const std::string& parametri) {
     ParametriNor p;
     // The action is written into the log's lines as it is: a name.
     citire.NumeOptional("actiune", p.actiune);
-    p.filtru.nor = comenzi::IaText(document, "nor");
+    p.filtru.nor = citire.TextSauGol("nor");
     CitesteCutiaNorilor(citire, p.filtru);
     if (p.actiune == "histograma") {
         p.pas = 0.01;

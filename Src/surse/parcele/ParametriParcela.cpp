@@ -6,7 +6,6 @@
 
 #include "json/CitireOperatie.hpp"
 #include "json/Eroare.hpp"
-#include "json/MembriJson.hpp"
 #include "json/ParseazaJson.hpp"
 #include "json/ParteaIntreaga.hpp"
 
@@ -26,13 +25,11 @@ ParametriParcela CitesteParametriiParcelei(const std::string& parametri) {
     if (p.curat.numar.empty())
         throw comenzi::Eroare("lipseste numarul cadastral / topografic (`numar`), sau dupa scoaterea prefixelor (nr., "
                               "cad., IE, CF...) nu mai ramine nimic: \"" + p.cerut + "\"");
-    p.uat = NormalizeazaUat(comenzi::IaText(document, "uat"));
-    comenzi::IaBool(document, "arata", p.arata);
-    if (const std::string culoare = comenzi::IaText(document, "culoare"); culoare == "verde" || culoare == "rosu")
-        p.culoare = culoare;
-    if (!comenzi::IaIntreg(document, "max", p.maxim)) p.maxim = 20;
+    p.uat = NormalizeazaUat(citire.TextSauGol("uat"));
+    p.maxim = 20;
+    citire.Bool("arata", p.arata).Cuvant("culoare", p.culoare, {"verde", "rosu"}).IntregOptional("max", p.maxim);
     p.maxim = std::clamp(p.maxim, 1, 500);
-    p.reconstruieste = comenzi::EsteAdevarat(document, "reconstruieste");
+    p.reconstruieste = citire.EsteAdevarat("reconstruieste");
     return p;
 }
 

@@ -1,6 +1,5 @@
 #include "surse/pdf/CategoriiPdf.hpp"
 
-#include "json/MembriJson.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "setari/atribute/ListeazaAtributele.hpp"
 #include "surse/pdf/StraturiPdf.hpp"
@@ -30,16 +29,18 @@ void CitesteCategoriilePdf(comenzi::CitireOperatie& lot, std::vector<CategorieCe
         // The name becomes a layer of the project: nothing in it may show as something else. Cut on a whole
         // character, so the layer's name is valid text.
         obiect.NumeTaiat("strat", categorie.strat, kMaximNumeStrat, &are_strat);
-        if (!obiect.EsteObiect() || !comenzi::IaIntreg(obiect.Valoare(), "id", categorie.id) || !are_strat) {
+        bool are_id = false;
+        obiect.IntregOptional("id", categorie.id, &are_id);
+        if (!obiect.EsteObiect() || !are_id || !are_strat) {
             if (refuz.empty()) refuz = "o categorie fără `id` sau `strat`";
             return;
         }
-        comenzi::IaTextIntreg(obiect.Valoare(), "culoare", categorie.culoare);
+        obiect.TextOptional("culoare", categorie.culoare);
         double grosime = 0.0;
         bool are_grosime = false;
         obiect.NumarOptional("grosime_mm", grosime, &are_grosime);
         if (are_grosime) categorie.grosime_mm = grosime > 5.0 ? 5.0 : (grosime > 0.0 ? grosime : 0.0);
-        categorie.intrerupta = comenzi::EsteAdevarat(obiect.Valoare(), "intrerupta");
+        categorie.intrerupta = obiect.EsteAdevarat("intrerupta");
         cerute.push_back(std::move(categorie));
     });
 }

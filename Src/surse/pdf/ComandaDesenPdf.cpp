@@ -5,7 +5,6 @@
 
 #include "json/CitireOperatie.hpp"
 #include "json/Eroare.hpp"
-#include "json/MembriJson.hpp"
 #include "json/NumarDeEtaj.hpp"
 #include "json/ParseazaJson.hpp"
 #include "json/Raspuns.hpp"
@@ -31,19 +30,16 @@ struct ParametriPregatire {
     citire::NumarDeEtaj etaj;  // given when an integer
 };
 
-ParametriPregatire CitestePregatirea(const rapidjson::Value& pregateste) {
+ParametriPregatire CitestePregatirea(comenzi::CitireOperatie& citire) {
     ParametriPregatire p;
-    comenzi::CitireOperatie citire(pregateste);
     bool are_cod = false;
     citire.NumeOptional("cod", p.cod, kPregatesteFaraCod, &are_cod);
     if (!are_cod) citire.Refuza(kPregatesteFaraCod);
     if (are_cod && !EsteCodDeRefacere(p.cod)) citire.Refuza(kCodRefacereGresit);
     citire.NumeOptional("titlu", p.titlu);
     if (!citire.Refuz().empty()) throw comenzi::Eroare(citire.Refuz());
-    comenzi::IaIntreg(pregateste, "scara", p.scara);
-    comenzi::IaIntreg(pregateste, "elemente", p.elemente);
-    citire.Lista("straturi", {}, [&](comenzi::CitireOperatie&) { ++p.straturi; });
-    p.etaj = citire::CitesteNumarDeEtaj(comenzi::IaMembru(pregateste, "etaj"));
+    citire.IntregOptional("scara", p.scara).IntregOptional("elemente", p.elemente);
+    citire.Lista("straturi", {}, [&](comenzi::CitireOperatie&) { ++p.straturi; }).Etaj("etaj", p.etaj);
     return p;
 }
 
@@ -54,8 +50,13 @@ std::string ComandaDesenPdf(const std::string& parametri) {
     comenzi::CitireOperatie citire(document);
     if (!comenzi::ParseazaJson(parametri, document) || !citire.EsteObiect())
         throw comenzi::Eroare("parametrii `desen_pdf` nu sunt JSON");
-    if (const rapidjson::Value* pregateste = comenzi::IaMembru(document, "pregateste"))
-        return PregatesteRefacereaPdf(*pregateste);
+    if (citire.Exista("pregateste")) {
+        std::string propunere;
+        citire.Membru("pregateste", {}, [&](comenzi::CitireOperatie& pregateste) {
+            propunere = PregatesteRefacereaPdf(pregateste);
+        });
+        return propunere;
+    }
     // The code of the redraw to delete names the deletion's undo step; its length is the deletion's to bound.
     std::string sterge;
     bool de_sters = false;
@@ -65,7 +66,7 @@ std::string ComandaDesenPdf(const std::string& parametri) {
     return RuleazaLotulPdf(document);
 }
 
-std::string PregatesteRefacereaPdf(const rapidjson::Value& pregateste) {
+std::string PregatesteRefacereaPdf(comenzi::CitireOperatie& pregateste) {
     const ParametriPregatire p = CitestePregatirea(pregateste);
     short curent = 0;
     const std::vector<setari::EtajCitit> etaje = setari::EtajeleProiectului(&curent);

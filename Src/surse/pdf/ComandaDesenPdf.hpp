@@ -5,13 +5,15 @@
 
 #include <rapidjson/document.h>
 
+#include "json/CitireOperatie.hpp"
+
 namespace surse {
 
 // The parameters as JSON text; the reply as JSON text, or comenzi::Eroare.
 std::string ComandaDesenPdf(const std::string& parametri);
 
 // The proposal's reply {propunere, text_pentru_om, etaj}: nothing is drawn.
-std::string PregatesteRefacereaPdf(const rapidjson::Value& pregateste);
+std::string PregatesteRefacereaPdf(comenzi::CitireOperatie& pregateste);
 
 // One batch of an approved redraw, as one undo step.
 std::string RuleazaLotulPdf(const rapidjson::Value& document);

@@ -6,7 +6,6 @@
 #include "Api/ApelFerestre.hpp"
 #include "json/CitireOperatie.hpp"
 #include "json/Eroare.hpp"
-#include "json/MembriJson.hpp"
 #include "json/ParseazaJson.hpp"
 #include "json/Raspuns.hpp"
 #include "json/Utf8DinUniString.hpp"
@@ -44,12 +43,12 @@ RefacerePdf& Aproba(const std::string& cod, const std::string& propunere) {
         throw comenzi::Eroare(legatura::TextPropunereExpirata(propunere));
     // What the proposal stored, {cod, etaj}: written by PregatesteRefacereaPdf.
     rapidjson::Document payload;
-    const comenzi::CitireOperatie propusa(payload);
+    comenzi::CitireOperatie propusa(payload);
     const std::string nu_e_a_ei = "propunerea " + propunere + " nu e a refacerii " + cod;
-    if (!comenzi::ParseazaJson(continut, payload) || !propusa.EsteObiect() || comenzi::IaText(payload, "cod") != cod)
+    if (!comenzi::ParseazaJson(continut, payload) || !propusa.EsteObiect() || propusa.TextSauGol("cod") != cod)
         throw comenzi::Eroare(nu_e_a_ei);
     std::int32_t etaj = 0;
-    if (!comenzi::IaIntreg(payload, "etaj", etaj)) etaj = 0;
+    propusa.IntregOptional("etaj", etaj);
     RefacerePdf noua;
     if (const auto veche = refaceri.find(cod); veche != refaceri.end()) {
         RefacerePdf& v = veche->second;

@@ -6,7 +6,6 @@
 #include <numbers>
 
 #include "json/ArataAMetri.hpp"
-#include "json/MembriJson.hpp"
 #include "json/NumeVazut.hpp"
 #include "text/Text.hpp"
 
@@ -43,9 +42,10 @@ bool PastreazaPunctele(std::vector<API_Coord>& puncte) {
 }
 
 void CitesteLinia(comenzi::CitireOperatie& citire, OperatiePdf& operatie) {
-    CitestePuncteleOperatiei(citire, "p", operatie.puncte, kPunctePdfGresite);
     std::int32_t z = 0;
-    operatie.inchisa = comenzi::IaIntreg(citire.Valoare(), "z", z) && z == 1;
+    citire.IntregOptional("z", z);
+    operatie.inchisa = z == 1;
+    CitestePuncteleOperatiei(citire, "p", operatie.puncte, kPunctePdfGresite);
 }
 
 // `p` = [x, y, raza]: the centre looks like metres, the radius is above 0 and no greater than a coordinate may be.
@@ -89,7 +89,9 @@ std::string CitesteModelul(comenzi::CitireOperatie& citire, OperatiePdf& operati
     std::string nume;
     citire.Obiect("model", {}, kModelPdfGresit, [&](comenzi::CitireOperatie& model) {
         ModelHasuraPdf& citit = operatie.model.emplace();
-        if (!comenzi::IaTextIntreg(model.Valoare(), "nume", nume)) model.Refuza(kModelPdfGresit);
+        bool are_nume = false;
+        model.TextOptional("nume", nume, &are_nume);
+        if (!are_nume) model.Refuza(kModelPdfGresit);
         const std::string_view k = kModelPdfGresit;
         model.Lista("linii",
                     {.minim = 1, .maxim = kMaximLiniiModel, .lipsa = k, .forma = k, .prea_multe = k,
@@ -112,8 +114,8 @@ std::string CitesteHasura(comenzi::CitireOperatie& citire, OperatiePdf& operatie
                          (puncte.size() < 3 || (puncte_citite += puncte.size()) > kMaximPuncteHasura))
                          inel.Refuza(kInelPdfGresit);
                  });
-    operatie.arie = comenzi::EsteAdevarat(citire.Valoare(), "arie");
-    operatie.gol = comenzi::EsteAdevarat(citire.Valoare(), "gol");
+    operatie.arie = citire.EsteAdevarat("arie");
+    operatie.gol = citire.EsteAdevarat("gol");
     return CitesteModelul(citire, operatie);
 }
 
@@ -121,9 +123,12 @@ std::string CitesteHasura(comenzi::CitireOperatie& citire, OperatiePdf& operatie
 // coordinate may be, then held to 0.3 to 100) and angle in degrees.
 std::string CitesteTextul(comenzi::CitireOperatie& citire, OperatiePdf& operatie) {
     constexpr std::string_view k = kTextPdfGresit;
-    if (CitestePuncteleOperatiei(citire, "p", operatie.puncte, k) && operatie.puncte.size() != 1) citire.Refuza(k);
+    // The words first: their hidden characters refuse the batch whatever else of the text is wrong.
     std::string cuvinte;
-    if (!comenzi::IaTextIntreg(citire.Valoare(), "s", cuvinte)) citire.Refuza(k);
+    bool are_cuvinte = false;
+    citire.TextOptional("s", cuvinte, &are_cuvinte);
+    if (!are_cuvinte) citire.Refuza(k);
+    if (CitestePuncteleOperatiei(citire, "p", operatie.puncte, k) && operatie.puncte.size() != 1) citire.Refuza(k);
     bool marime_data = false;
     citire.NumarOptional("h", operatie.marime, 0.0, modelare::kCoordonataMaxima, k, &marime_data)
         .NumarOptional("a", operatie.unghi);
@@ -154,15 +159,17 @@ bool CitestePuncteleOperatiei(comenzi::CitireOperatie& element, std::vector<API_
     return element.Refuz().empty();
 }
 
-std::string CitesteOperatiaPdf(const rapidjson::Value& valoare, OperatiePdf& operatie) {
+std::string CitesteOperatiaPdf(const comenzi::CitireOperatie& element, OperatiePdf& operatie) {
+    comenzi::CitireOperatie citire = element.Aparte();
     std::int32_t c = 0;
-    if (!comenzi::IaTextIntreg(valoare, "t", operatie.tip) || !comenzi::IaIntreg(valoare, "c", c)) {
+    bool are_tip = false, are_categorie = false;
+    citire.TextOptional("t", operatie.tip, &are_tip).IntregOptional("c", c, &are_categorie);
+    if (!are_tip || !are_categorie) {
         operatie.refuz = "operație fără `t` sau `c`";
         return "";
     }
     operatie.categorie = c;
-    operatie.culoare = comenzi::IaText(valoare, "col");
-    comenzi::CitireOperatie citire(valoare);
+    operatie.culoare = citire.TextSauGol("col");
     std::string ascuns;
     if (operatie.tip == "l" || operatie.tip == "p")
         CitesteLinia(citire, operatie);

@@ -56,9 +56,10 @@ struct OperatiePdf {
     std::string refuz;  // why it is not drawn, the first thing found wrong; "" for a good one
 };
 
-// Reads the operation into `operatie` (its own refusal in `refuz`): "" when the batch may go on, else the
-// batch's refusal, "`s` are caractere de control sau de direcție" or the same for `model.nume`.
-std::string CitesteOperatiaPdf(const rapidjson::Value& valoare, OperatiePdf& operatie);
+// Reads the operation, an item of the batch, into `operatie` (its own refusal in `refuz`, the item's reader left
+// as it was): "" when the batch may go on, else the batch's refusal, "`s` are caractere de control sau de
+// direcție" or the same for `model.nume`.
+std::string CitesteOperatiaPdf(const comenzi::CitireOperatie& element, OperatiePdf& operatie);
 
 // The flat points [x1, y1, x2, y2, ...] of the member `cheie` (CitireOperatie::PunctePlate), or of the read value
 // itself: 1 to kMaximNumerePuncte / 2 of them, each within 100 km of the origin (modelare::ArataAMetri), each

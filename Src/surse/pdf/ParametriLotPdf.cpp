@@ -1,7 +1,6 @@
 #include "surse/pdf/ParametriLotPdf.hpp"
 
 #include "json/Eroare.hpp"
-#include "json/MembriJson.hpp"
 #include "json/NumeVazut.hpp"
 #include "surse/pdf/RefacerePdf.hpp"
 
@@ -31,23 +30,30 @@ ParametriLotPdf CitesteLotulPdf(const rapidjson::Value& document) {
     citire.NumeCerut("cod", lot.cod, kLotPdfGresit);
     if (!lot.cod.empty() && !EsteCodDeRefacere(lot.cod)) citire.Refuza(kCodRefacereGresit);
     citire.NumeCerut("propunere", lot.propunere, kLotPdfGresit);
-    if (!comenzi::IaIntreg(document, "lot", lot.lot)) citire.Refuza(kLotPdfGresit);
+    bool are_lot = false;
+    citire.IntregOptional("lot", lot.lot, &are_lot);
+    if (!are_lot) citire.Refuza(kLotPdfGresit);
     const std::string_view k = kLotPdfGresit;
     std::size_t puncte_hasuri = 0;
     citire.Lista("operatii", {.maxim = kMaximOperatiiLot, .lipsa = k, .forma = k, .prea_multe = k},
                  [&](comenzi::CitireOperatie& element) -> std::string {
                      const std::size_t i = lot.operatii.size();
                      OperatiePdf& operatie = lot.operatii.emplace_back();
-                     const std::string ascuns = CitesteOperatiaPdf(element.Valoare(), operatie);
+                     const std::string ascuns = CitesteOperatiaPdf(element, operatie);
                      if (ascuns.empty() && operatie.tip == "h" && operatie.refuz.empty())
                          AdunaPuncteleHasurii(operatie, puncte_hasuri);
                      return ascuns.empty() ? "" : "operația " + std::to_string(i) + ": " + ascuns;
                  });
-    if (std::int32_t loturi = 0; comenzi::IaIntreg(document, "loturi", loturi)) lot.loturi = loturi;
+    std::int32_t loturi = 0;
+    bool are_loturi = false;
+    citire.IntregOptional("loturi", loturi, &are_loturi);
+    if (are_loturi) lot.loturi = loturi;
     CitesteCategoriilePdf(citire, lot.categorii, lot.categorii_refuz);
     citire.Obiect("ascunde_etaj", {}, {}, [&](comenzi::CitireOperatie& ascunde) -> std::string {
         std::string strat;
-        if (!comenzi::IaTextIntreg(ascunde.Valoare(), "strat", strat)) return "";
+        bool dat = false;
+        ascunde.TextOptional("strat", strat, &dat);
+        if (!dat) return "";
         // The hiding's layer is made under this name: refused before anything moves when it would not show as itself.
         lot.strat_ascuns = strat;
         return comenzi::VerificaNumeleVazut("ascunde_etaj.strat", strat);

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "json/MembriJson.hpp"
+#include "json/CitireOperatie.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "model/Etaje.hpp"
 
@@ -34,7 +34,9 @@ InfoEtaj CitesteInfoEtaj(short index) {
 }
 
 std::string CitesteEtajulOperatiei(const rapidjson::Value& operatie, short& etaj) {
-    return CitesteEtajulOperatiei(citire::CitesteNumarDeEtaj(comenzi::IaMembru(operatie, "etaj")), etaj);
+    citire::NumarDeEtaj cerut;
+    comenzi::CitireOperatie(operatie).Etaj("etaj", cerut);
+    return CitesteEtajulOperatiei(cerut, etaj);
 }
 
 std::string CitesteEtajulOperatiei(citire::NumarDeEtaj cerut, short& etaj) {
