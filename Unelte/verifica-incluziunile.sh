@@ -36,13 +36,15 @@ rezultat=$(surse "${parti[@]}" | xargs -0 -r awk '
   function exista(cale,    linie, r) {
     r = (getline linie < cale); close(cale); return r >= 0
   }
-  # The folder a path from the root lies in ("" when none): Src/<folder>/..., Resources/..., or one of the
-  # domains of the stand-in host, Gazda/Simulata/<domain>/... (its top, the core of the host, is no domain).
+  # The folder a path from the root lies in ("" when none): Src/<folder>/..., Resources/..., one of the
+  # domains of the stand-in host, Gazda/Simulata/<domain>/..., or the core of the host, the files at the top
+  # of Gazda/Simulata ("Simulata").
   function dosarul(cale,    p) {
     split(cale, p, "/")
     if (p[1] == "Src" && cale ~ /^Src\/[^\/]+\//) return p[2]
     if (p[1] == "Resources") return "Resources"
     if (cale ~ /^Gazda\/Simulata\/[^\/]+\//) return "Simulata/" p[3]
+    if (cale ~ /^Gazda\/Simulata\/[^\/]+$/) return "Simulata"
     return ""
   }
   FNR == 1 { dosar_fisier = FILENAME; sub(/\/[^\/]*$/, "", dosar_fisier); al_cui = dosarul(FILENAME) }
@@ -64,6 +66,7 @@ rezultat=$(surse "${parti[@]}" | xargs -0 -r awk '
   }')
 
 dosare=$( { find Src -mindepth 1 -maxdepth 1 -type d -printf '%f\n' 2>/dev/null || true; echo Resources
+  if [ -d Gazda/Simulata ]; then echo Simulata; fi
   find Gazda/Simulata -mindepth 1 -maxdepth 1 -type d -printf 'Simulata/%f\n' 2>/dev/null || true; } | sort)
 perechi=$(grep '^muchie ' <<<"$rezultat" | cut -d' ' -f2- | sort -u |
   while read -r de la; do grep -qx "$la" <<<"$dosare" && echo "$de $la"; done || true)
