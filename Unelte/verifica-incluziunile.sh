@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Lists which folders of Src (and Resources) include which others, and fails when the includes go in a circle:
-# a folder is a subsystem, and two subsystems that need each other are one subsystem cut in two. It fails as
+# Lists which folders of Src (and Resources), and which domains of the stand-in host (Gazda/Simulata's folders,
+# and its core, the files at its top), include which others, and fails when the includes go in a circle: a
+# folder is a subsystem, and two subsystems that need each other are one subsystem cut in two. It fails as
 # well on an include that climbs with "..": the compiler looks for a quoted include beside the including file
 # first, so `#include "../legatura/Releu.hpp"` would reach a folder the layer's include paths keep out of
 # sight. Every include form counts, quoted or in angle brackets, with any spacing, and each path is normalised
@@ -80,7 +81,7 @@ if grep -q '^relativ ' <<<"$rezultat"; then
 fi
 # tsort takes the pairs as edges and names a loop on standard error, with a failing exit status.
 if ! printf '%s\n' "$perechi" | tsort >/dev/null; then
-  echo "incluziunile dintre dosarele din Src (sau dintre domeniile gazdei simulate) fac un cerc" >&2
+  echo "incluziunile dintre dosarele din Src (sau dintre domeniile si nucleul gazdei simulate) fac un cerc" >&2
   esec=1
 fi
 exit $esec
