@@ -26,7 +26,8 @@ pachete=(
   # The fuzz targets (Unelte/fuzz.sh): clang with libFuzzer and the sanitizers' runtimes (only recommended by
   # clang, so named), and llvm-symbolizer for the stacks of what they find.
   clang libclang-rt-14-dev llvm
-  # LLVM's linker: the Linux test programs link several times faster with it (cmake/Constructie.cmake).
+  # LLVM's linker: the Linux test programs and the Windows host program link many times faster with it
+  # (cmake/Constructie.cmake).
   lld
 )
 

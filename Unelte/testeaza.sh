@@ -92,10 +92,12 @@ windows() {
   bash Unelte/capat-la-capat-windows.sh
 }
 
-# The file a user installs: the Release build, run the same way from one end to the other.
+# The file a user installs: the Release build, stripped by the build (its debug information beside it), run the
+# same way from one end to the other.
 release() {
   cmake --preset windows-release
   cmake --build --preset windows-release --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
+  bash Unelte/verifica-fisierul-livrat.sh build/windows-release/Src/KERVO.apx
   bash Unelte/capat-la-capat-windows.sh build/windows-release
   echo "KERVO.apx (Release, Windows): $(stat -c %s build/windows-release/Src/KERVO.apx) octeti"
 }

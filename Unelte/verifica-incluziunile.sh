@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Lists which folders of Src (and Resources) include which others, and fails when the includes go in a circle:
-# a folder is a subsystem, and two subsystems that need each other are one subsystem cut in two. It fails as
+# Lists which folders of Src (and Resources), and which domains of the stand-in host (Gazda/Simulata's folders,
+# and its core, the files at its top), include which others, and fails when the includes go in a circle: a
+# folder is a subsystem, and two subsystems that need each other are one subsystem cut in two. It fails as
 # well on an include that climbs with "..": the compiler looks for a quoted include beside the including file
 # first, so `#include "../legatura/Releu.hpp"` would reach a folder the layer's include paths keep out of
 # sight. Every include form counts, quoted or in angle brackets, with any spacing, and each path is normalised
@@ -36,13 +37,15 @@ rezultat=$(surse "${parti[@]}" | xargs -0 -r awk '
   function exista(cale,    linie, r) {
     r = (getline linie < cale); close(cale); return r >= 0
   }
-  # The folder a path from the root lies in ("" when none): Src/<folder>/..., Resources/..., or one of the
-  # domains of the stand-in host, Gazda/Simulata/<domain>/... (its top, the core of the host, is no domain).
+  # The folder a path from the root lies in ("" when none): Src/<folder>/..., Resources/..., one of the
+  # domains of the stand-in host, Gazda/Simulata/<domain>/..., or the core of the host, the files at the top
+  # of Gazda/Simulata ("Simulata").
   function dosarul(cale,    p) {
     split(cale, p, "/")
     if (p[1] == "Src" && cale ~ /^Src\/[^\/]+\//) return p[2]
     if (p[1] == "Resources") return "Resources"
     if (cale ~ /^Gazda\/Simulata\/[^\/]+\//) return "Simulata/" p[3]
+    if (cale ~ /^Gazda\/Simulata\/[^\/]+$/) return "Simulata"
     return ""
   }
   FNR == 1 { dosar_fisier = FILENAME; sub(/\/[^\/]*$/, "", dosar_fisier); al_cui = dosarul(FILENAME) }
@@ -64,6 +67,7 @@ rezultat=$(surse "${parti[@]}" | xargs -0 -r awk '
   }')
 
 dosare=$( { find Src -mindepth 1 -maxdepth 1 -type d -printf '%f\n' 2>/dev/null || true; echo Resources
+  if [ -d Gazda/Simulata ]; then echo Simulata; fi
   find Gazda/Simulata -mindepth 1 -maxdepth 1 -type d -printf 'Simulata/%f\n' 2>/dev/null || true; } | sort)
 perechi=$(grep '^muchie ' <<<"$rezultat" | cut -d' ' -f2- | sort -u |
   while read -r de la; do grep -qx "$la" <<<"$dosare" && echo "$de $la"; done || true)
@@ -77,7 +81,7 @@ if grep -q '^relativ ' <<<"$rezultat"; then
 fi
 # tsort takes the pairs as edges and names a loop on standard error, with a failing exit status.
 if ! printf '%s\n' "$perechi" | tsort >/dev/null; then
-  echo "incluziunile dintre dosarele din Src (sau dintre domeniile gazdei simulate) fac un cerc" >&2
+  echo "incluziunile dintre dosarele din Src (sau dintre domeniile si nucleul gazdei simulate) fac un cerc" >&2
   esec=1
 fi
 exit $esec

@@ -3,7 +3,7 @@
 // the add-on's start, in Romanian.
 #include <ostream>
 
-#include "Simulata/Gazda.hpp"
+#include "Simulata/Gazda/Gazda.hpp"
 
 namespace program {
 

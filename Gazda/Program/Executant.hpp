@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "Simulata/Gazda.hpp"
+#include "Simulata/Gazda/Gazda.hpp"
 #include "UrmaritorJurnal.hpp"
 #include "UrmaritorPaleta.hpp"
 

@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-#include "Simulata/Gazda.hpp"
+#include "Simulata/Gazda/Gazda.hpp"
 
 namespace program {
 

@@ -11,7 +11,7 @@
 #include "JurnalulAddOnului.hpp"
 #include "PaginaAsistentului.hpp"
 #include "RanduriIntregi.hpp"
-#include "Simulata/Gazda.hpp"
+#include "Simulata/Gazda/Gazda.hpp"
 #include "Terminal.hpp"
 #include "UrmaritorJurnal.hpp"
 #include "VerificaFisierele.hpp"

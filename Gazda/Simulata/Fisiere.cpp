@@ -11,7 +11,6 @@
 #include <windows.h>
 #endif
 
-#include "Simulata/FormatProiect/FormatProiect.hpp"
 #include "Simulata/GuidNou.hpp"
 
 namespace simulata {
@@ -164,10 +163,6 @@ platforma::TextLat CaleaCompleta(const platforma::TextLat& cale) {
 platforma::TextLat NumeleFisierului(std::u16string_view cale) {
     const auto separator = std::find_if(cale.rbegin(), cale.rend(), EsteSeparator);
     return platforma::TextLat(separator.base(), cale.end());
-}
-
-bool CitesteAltProiect(const platforma::TextLat& cale, Model& model, std::string& eroare) {
-    return IncarcaProiectul(cale, model, eroare);
 }
 
 }  // namespace simulata

@@ -8,7 +8,6 @@
 #include <string>
 #include <string_view>
 
-#include "Simulata/Model.hpp"
 #include "text/Text.hpp"
 
 namespace simulata {
@@ -34,9 +33,5 @@ platforma::TextLat CaleaCompleta(const platforma::TextLat& cale);
 
 // The text after the last separator ('/' or '\'), the whole text when there is none.
 platforma::TextLat NumeleFisierului(std::u16string_view cale);
-
-// Another project's file read whole into `model`, as an attribute import reads its source: the project file's
-// format is reached from here, so that the domains which read one do not reach the format's domain themselves.
-bool CitesteAltProiect(const platforma::TextLat& cale, Model& model, std::string& eroare);
 
 }  // namespace simulata

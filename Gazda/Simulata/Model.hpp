@@ -17,16 +17,16 @@
 #include "Api/Elemente.hpp"
 #include "Api/GS/Guid.hpp"
 #include "Api/GS/UniString.hpp"
-#include "Simulata/Atribute/Tipuri/CampuriAtribute.hpp"
-#include "Simulata/Documentatie/ModelDocumentatie.hpp"
-#include "Simulata/Elemente/PozitiiGuid.hpp"
-#include "Simulata/Elemente/Tipuri/CampuriTipizate.hpp"
+#include "Simulata/CampuriAtribute.hpp"
+#include "Simulata/ModelDocumentatie.hpp"
+#include "Simulata/PozitiiGuid.hpp"
+#include "Simulata/CampuriTipizate.hpp"
 #include "text/Text.hpp"
 
 namespace simulata {
 
 // The bag of the members of an attribute's or an element's "campuri" that none of its typed fields takes
-// (Atribute/Tipuri/CampuriAtribute.hpp, Elemente/Tipuri/CampuriTipizate.hpp): the text of one JSON object in the
+// (CampuriAtribute.hpp, CampuriTipizate.hpp): the text of one JSON object in the
 // compact form RapidJSON's writer gives it, or "" when there are none. The host reads nothing from there; they
 // are kept only to be saved as the file gave them.
 using Campuri = std::string;
@@ -36,7 +36,7 @@ struct Etaj {
     double nivel = 0.0;  // metres above the project zero
     GS::UniString nume;
     // The top story's own height, 0 when none was set; every other story's height is the distance to the
-    // next level (Simulata/Proiect/ComenziEtaje.hpp).
+    // next level (Simulata/ComenziEtaje.hpp).
     double inaltime = 0.0;
     bool linia_in_sectiuni = false;  // its line shows in sections
     // The host's own id of the story, which stays when stories above or below come and go and the index moves;
@@ -140,7 +140,7 @@ struct Atribut {
     int index = 0;
     GS::UniString nume;
     FanioaneAtribut flaguri;
-    CampuriAtribut tipizate;  // the type's fields (Atribute/Tipuri/CampuriAtribute.hpp)
+    CampuriAtribut tipizate;  // the type's fields (CampuriAtribute.hpp)
     Campuri campuri;
     friend bool operator==(const Atribut&, const Atribut&) = default;
 };
@@ -195,7 +195,7 @@ struct Element {
     int categorie = 0;          // zones: the zone category index
     GS::UniString obiect;       // doors, windows, objects, lamps: the library part's name
     GS::Guid nod;               // hotlinked modules: the hotlink node they show
-    CampuriTipizate tipizate;   // the kind's and the common fields (Elemente/Tipuri/CampuriTipizate.hpp)
+    CampuriTipizate tipizate;   // the kind's and the common fields (CampuriTipizate.hpp)
     Campuri campuri;
     // Walls, columns: the story their top is linked to, counted from their own (0: none); a link makes the
     // height reach that story's level.
@@ -206,7 +206,7 @@ struct Element {
     friend bool operator==(const Element&, const Element&) = default;
 };
 
-// Who hears of every change of the elements before it is made (an undo step's journal, Proiect/JurnalPas.hpp).
+// Who hears of every change of the elements before it is made (an undo step's journal, JurnalPas.hpp).
 class AscultatorElemente {
 public:
     virtual void Adaugat(const GS::Guid& guid) = 0;

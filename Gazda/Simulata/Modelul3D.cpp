@@ -5,7 +5,6 @@
 #include <sstream>
 #include <string>
 
-#include "Simulata/Elemente/Tipuri/DescriptorTip.hpp"
 #include "Simulata/Fisiere.hpp"
 #include "text/Text.hpp"
 
@@ -118,10 +117,11 @@ bool CitestePuncteleNorului(const platforma::TextLat& cale, std::vector<PunctNor
     return true;
 }
 
-ModelerAPI::Model Modelul3D(const Model& model, const NoriAdaugati& adaugati, std::shared_ptr<ContorNori> contor) {
+ModelerAPI::Model Modelul3D(const Model& model, bool (*in_3d)(TipElement), const NoriAdaugati& adaugati,
+                            std::shared_ptr<ContorNori> contor) {
     std::vector<std::shared_ptr<const ModelerAPI::DateElement>> elemente;
     for (const Element& element : model.elemente) {
-        if (element.baza != IdBaza::Plan || Descriptorul(element.tip).desen) continue;
+        if (element.baza != IdBaza::Plan || !in_3d(element.tip)) continue;
         std::vector<std::shared_ptr<const ModelerAPI::DatePointCloud>> nori;
         const std::string fisier = element.tip == TipElement::Obiect ? element.tipizate.Ale<CampuriObiect>().nor_citit() : "";
         if (!fisier.empty()) {

@@ -43,7 +43,9 @@ NorGazda NorDinPuncte(std::vector<PunctNor> puncte, const PC::Matrix& matrice = 
 // The points of a point file; false when it cannot be read or a line is not "x y z" or "x y z r g b".
 bool CitestePuncteleNorului(const platforma::TextLat& cale, std::vector<PunctNor>& puncte);
 
-// The model as the modeler gives it, for the open project.
-ModelerAPI::Model Modelul3D(const Model& model, const NoriAdaugati& adaugati, std::shared_ptr<ContorNori> contor);
+// The model as the modeler gives it, for the open project: its floor plan's elements of the kinds for which
+// `in_3d` holds (the element kinds say which show in 3D).
+ModelerAPI::Model Modelul3D(const Model& model, bool (*in_3d)(TipElement), const NoriAdaugati& adaugati,
+                            std::shared_ptr<ContorNori> contor);
 
 }  // namespace simulata

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "Simulata/Proiect/ComenziEtaje.hpp"
+#include "Simulata/ComenziEtaje.hpp"
 
 namespace simulata {
 

@@ -10,7 +10,7 @@
 
 #include "Api/GS/UniString.hpp"
 #include "Simulata/Model.hpp"
-#include "Simulata/Proiect/JurnalPas.hpp"
+#include "Simulata/JurnalPas.hpp"
 #include "Api/Tipuri.hpp"
 #include "text/Text.hpp"
 

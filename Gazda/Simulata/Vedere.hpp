@@ -12,7 +12,7 @@
 #include "Api/GS/UniString.hpp"
 #include "Api/Selectie.hpp"
 #include "Simulata/Model.hpp"
-#include "Simulata/Documentatie/StareDocumentare.hpp"
+#include "Simulata/StareDocumentare.hpp"
 #include "Api/Unelte.hpp"
 
 namespace simulata {
@@ -49,7 +49,7 @@ struct Vedere {
     // How the scripted user closes a settings dialog: true for OK. Without it every dialog closes with OK.
     std::function<bool(const API_ToolBoxItem&)> inchide_setarile;
 
-    // The documentation's view state: the current database, zoom, 3D camera (Simulata/Documentatie/StareDocumentare.hpp).
+    // The documentation's view state: the current database, zoom, 3D camera (Simulata/StareDocumentare.hpp).
     StareDocumentare documentare;
 
     const FereastraDeschisa& InFata() const { return ferestre[in_fata]; }

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "Simulata/Gazda.hpp"
+#include "Simulata/Gazda/Gazda.hpp"
 #include "jurnal/Rapoarte.hpp"
 
 namespace teste {

@@ -26,7 +26,7 @@
 #include "modelare/motor/Paznici.hpp"
 #include "platforma/Credentiale.hpp"
 #include "serviciu/Propuneri.hpp"
-#include "Simulata/Gazda.hpp"
+#include "Simulata/Gazda/Gazda.hpp"
 #include "text/Text.hpp"
 
 #include <unistd.h>

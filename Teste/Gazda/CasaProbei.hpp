@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "Comun/CaleLata.hpp"
-#include "Simulata/Gazda.hpp"
+#include "Simulata/Gazda/Gazda.hpp"
 
 namespace teste {
 

@@ -22,7 +22,7 @@
 #include "CasaProbei.hpp"
 #include "Comun/Mediu.hpp"
 #include "Proba.hpp"
-#include "Simulata/Elemente/Tipuri/CampuriTipizate.hpp"
+#include "Simulata/CampuriTipizate.hpp"
 #include "Simulata/Ferestre/CutiileInPlan.hpp"
 #include "Simulata/Ferestre/ScriitorPng.hpp"
 #include "Simulata/GuidNou.hpp"

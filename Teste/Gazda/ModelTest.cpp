@@ -3,7 +3,7 @@
 #include <map>
 #include <random>
 
-#include "Simulata/Elemente/PozitiiGuid.hpp"
+#include "Simulata/PozitiiGuid.hpp"
 #include "Simulata/Model.hpp"
 
 namespace {

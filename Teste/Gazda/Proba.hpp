@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "Gazda/AddOnProba/AddOnProba.hpp"
-#include "Simulata/Gazda.hpp"
+#include "Simulata/Gazda/Gazda.hpp"
 
 namespace teste {
 

@@ -16,12 +16,13 @@ set_tests_properties(Straturi.TabelulRefuzaCeLipseste PROPERTIES
                      PASS_REGULAR_EXPRESSION "kervo_setari: the build links \\[kervo_fisiere;kervo_model\\], the table says \\[kervo_model\\].*kervo_citire is built but has no row")
 
 # The include check itself, on small trees of its own: it refuses an include that climbs with "..", in either
-# form and however the path is spelled, and includes that go in a circle, in either form, between Src's folders or
-# between the stand-in host's domains. Tree, what its refusal says.
+# form and however the path is spelled, and includes that go in a circle, in either form, between Src's folders,
+# between the stand-in host's domains, or between a domain and the host's core. Tree, what its refusal says.
 set(kervo_arbori_refuzati
     "urca|Src/citire/Urca\\.cpp:1: .*Src/paleta/Ocoleste\\.cpp:1: .*urca cu"
     "cerc|fac un cerc"
-    "cerc-gazda|Simulata/Documentatie.*fac un cerc")
+    "cerc-gazda|Simulata/Documentatie.*fac un cerc"
+    "cerc-nucleu|tsort: Simulata\n.*fac un cerc")
 foreach(caz IN LISTS kervo_arbori_refuzati)
   string(REPLACE "|" ";" parti "${caz}")
   list(GET parti 0 arbore)

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "AddOnMain/PuncteDeIntrare.hpp"
-#include "Simulata/Gazda.hpp"
+#include "Simulata/Gazda/Gazda.hpp"
 #include "fisiere/DosarulLegat.hpp"
 #include "jurnal/Jurnal.hpp"
 #include "platforma/Fisiere.hpp"

@@ -14,7 +14,7 @@
 #include "Comun/Gazda/PasAnulabil.hpp"
 #include "Modifica.hpp"
 #include "model/BlocuriGazdei.hpp"
-#include "Simulata/Elemente/Tipuri/CampuriTipizate.hpp"
+#include "Simulata/CampuriTipizate.hpp"
 
 namespace {
 

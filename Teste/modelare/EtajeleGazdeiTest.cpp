@@ -12,7 +12,7 @@
 
 #include "Modifica.hpp"
 #include "Api/Navigator.hpp"
-#include "Simulata/Proiect/ComenziEtaje.hpp"
+#include "Simulata/ComenziEtaje.hpp"
 
 namespace {
 

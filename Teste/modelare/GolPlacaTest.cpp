@@ -14,7 +14,7 @@
 #include "Api/ApelModificari.hpp"
 #include "Comun/Gazda/PasAnulabil.hpp"
 #include "Modifica.hpp"
-#include "Simulata/Elemente/Tipuri/CampuriTipizate.hpp"
+#include "Simulata/CampuriTipizate.hpp"
 #include "model/BlocuriGazdei.hpp"
 #include "modelare/ajutoare/contururi/CalculeazaAriaCuSemn.hpp"
 

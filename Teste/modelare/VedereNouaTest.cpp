@@ -10,7 +10,7 @@
 #include <rapidjson/writer.h>
 
 #include "Modifica.hpp"
-#include "Simulata/Elemente/Tipuri/CampuriTipizate.hpp"
+#include "Simulata/CampuriTipizate.hpp"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "Api/ApelElementeDetalii.hpp"
 #include "Modifica.hpp"
 #include "model/ExplicaRefuzul.hpp"
-#include "Simulata/Elemente/Tipuri/CampuriTipizate.hpp"
+#include "Simulata/CampuriTipizate.hpp"
 
 namespace {
 

@@ -5,7 +5,7 @@
 // transparency, shine and texture, a profile's usages) and the definition data in host blocks (a composite's
 // skins, a combination's table of layer states, a pen set's pens, a line type's dashes, a fill's pattern, a zone
 // category's stamp parameters). The project keeps all of it in the attribute's typed fields
-// (Atribute/Tipuri/CampuriAtribute.hpp), so the project file and the undo steps hold it. Each type's part is its descriptor's (Atribute/Tipuri/DescriptorAtribut.hpp).
+// (CampuriAtribute.hpp), so the project file and the undo steps hold it. Each type's part is its descriptor's (Atribute/Tipuri/DescriptorAtribut.hpp).
 #include "Api/Atribute.hpp"
 #include "Simulata/Memorie/Blocuri.hpp"
 #include "Simulata/Model.hpp"

@@ -1,6 +1,5 @@
 // The attributes of the open project: the list of one type, one attribute by type and index, a new one, a
 // change of one's record, and a layer combination applied to the layers.
-#include "Simulata/Fisiere.hpp"
 #include "Simulata/Atribute/OperatiiAtribute.hpp"
 
 #include <algorithm>
@@ -263,7 +262,7 @@ GSErrCode OperatiiAtribute::AtributeleDinFisier(API_Token, const IO::Location* f
     if (proiect.AtributeleDinFisierRefuzate(tip)) return api::kRefuzat;
     Model sursa;
     std::string eroare;
-    if (!CitesteAltProiect(fisier->cale.Unitati(), sursa, eroare)) return api::kIdGresit;
+    if (!citeste_proiect(fisier->cale.Unitati(), sursa, eroare)) return api::kIdGresit;
     if (sursa.proiect.versiune_archicad > kVersiuneaGazdei) return api::kVersiuneNoua;
     for (const Atribut& atribut : sursa.atribute) {
         if (atribut.tip != static_cast<TipAtribut>(tip)) continue;

@@ -6,7 +6,7 @@
 #include <unordered_map>
 
 #include "Api/GS/Guid.hpp"
-#include "Simulata/Documentatie/ModelDocumentatie.hpp"
+#include "Simulata/ModelDocumentatie.hpp"
 
 namespace simulata {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The fields of a "campuri" object as JSON text, read by key, for what holds them as text (tests check an
-// element's fields so). The host's own fields are typed (Elemente/Tipuri/CampuriTipizate.hpp,
-// Atribute/Tipuri/CampuriAtribute.hpp).
+// element's fields so). The host's own fields are typed (CampuriTipizate.hpp,
+// CampuriAtribute.hpp).
 #include <optional>
 #include <string>
 

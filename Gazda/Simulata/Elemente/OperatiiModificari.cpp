@@ -9,7 +9,7 @@
 
 #include "Simulata/Documentatie/FerestreDocumentatie.hpp"
 #include "Simulata/Documentatie/TipuriPeBaze.hpp"
-#include "Simulata/Elemente/CeApartine.hpp"
+#include "Simulata/CeApartine.hpp"
 #include "Simulata/Elemente/EditareElement.hpp"
 #include "Simulata/GuidNou.hpp"
 #include "Simulata/Elemente/Implicite.hpp"

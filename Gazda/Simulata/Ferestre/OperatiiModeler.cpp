@@ -2,11 +2,16 @@
 // before that the 3D window's model is empty and there is no sight to export through.
 #include "Simulata/Ferestre/OperatiiModeler.hpp"
 
+#include "Simulata/Elemente/Tipuri/DescriptorTip.hpp"
+
 namespace simulata {
 
 namespace {
 
 class CititorDeAtribute final : public Modeler::IAttributeReader {};
+
+// Every kind shows in 3D but the drawing's own (lines, texts, ...).
+bool ArataIn3D(TipElement tip) { return !Descriptorul(tip).desen; }
 
 }  // namespace
 
@@ -14,7 +19,7 @@ GSErrCode OperatiiModeler::Model3D(API_Token, ModelerAPI::Model* model) {
     if (model == nullptr) return api::kParametriGresiti;
     if (!proiect.Deschis()) return api::kRefuzat;
     const StareDocumentare& d = vedere.documentare;
-    *model = d.model_3d_construit ? Modelul3D(proiect.Modelul(), d.nori_adaugati, d.contor_nori) : ModelerAPI::Model{};
+    *model = d.model_3d_construit ? Modelul3D(proiect.Modelul(), ArataIn3D, d.nori_adaugati, d.contor_nori) : ModelerAPI::Model{};
     return NoError;
 }
 
@@ -44,7 +49,7 @@ GSErrCode OperatiiModeler::EXPGetModel(API_Token, const Modeler::SightPtr* sight
     if (sight == nullptr || !*sight || model == nullptr || cititor == nullptr) return api::kParametriGresiti;
     if (!proiect.Deschis()) return api::kRefuzat;
     const StareDocumentare& d = vedere.documentare;
-    *model = Modelul3D(proiect.Modelul(), d.nori_adaugati, d.contor_nori);
+    *model = Modelul3D(proiect.Modelul(), ArataIn3D, d.nori_adaugati, d.contor_nori);
     return NoError;
 }
 

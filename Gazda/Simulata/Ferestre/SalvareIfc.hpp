@@ -3,7 +3,7 @@
 // names the translator, the project, a storey per story, a proxy per element), or a zip that holds it.
 #include "Api/Export.hpp"
 #include "Api/Tipuri.hpp"
-#include "Simulata/Documentatie/StareDocumentare.hpp"
+#include "Simulata/StareDocumentare.hpp"
 #include "Simulata/Memorie/Blocuri.hpp"
 #include "Simulata/Proiectul.hpp"
 #include "text/Text.hpp"

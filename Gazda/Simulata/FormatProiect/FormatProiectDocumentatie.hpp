@@ -5,7 +5,7 @@
 
 #include <rapidjson/document.h>
 
-#include "Simulata/Documentatie/ModelDocumentatie.hpp"
+#include "Simulata/ModelDocumentatie.hpp"
 
 namespace simulata::format {
 

@@ -4,7 +4,7 @@
 #include <new>
 #include <string>
 
-#include "Simulata/Proiect/ComenziEtaje.hpp"
+#include "Simulata/ComenziEtaje.hpp"
 #include "Simulata/Proiect/OperatiiEtaje.hpp"
 #include "text/Text.hpp"
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "Comun/JurnalDeAcum.hpp"
-#include "Simulata/Gazda.hpp"
+#include "Simulata/Gazda/Gazda.hpp"
 #include "Simulata/Model.hpp"
 
 namespace teste {

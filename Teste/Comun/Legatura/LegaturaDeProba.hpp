@@ -14,7 +14,7 @@
 
 #include "Comun/VariabileDeMediu.hpp"
 #include "ServiciuFals/ServiciuFals.hpp"
-#include "Simulata/Gazda.hpp"
+#include "Simulata/Gazda/Gazda.hpp"
 
 namespace teste {
 

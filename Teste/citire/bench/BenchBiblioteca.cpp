@@ -12,7 +12,7 @@
 #include "AddOnMain/PuncteDeIntrare.hpp"
 #include "Comun/MagazinCredentialeFals.hpp"
 #include "Simulata/Biblioteca/BibliotecaGenerata.hpp"
-#include "Simulata/Gazda.hpp"
+#include "Simulata/Gazda/Gazda.hpp"
 #include "citire/ComandaBiblioteca.hpp"
 #include "citire/IndexulBibliotecii.hpp"
 #include "citire/ObiectulDePlasat.hpp"

@@ -19,7 +19,7 @@
 #include "Comun/Gazda/PasAnulabil.hpp"
 #include "Generator/ProiectMare.hpp"
 #include "Simulata/FormatProiect/FormatProiect.hpp"
-#include "Simulata/Gazda.hpp"
+#include "Simulata/Gazda/Gazda.hpp"
 #include "citire/ComenziElemente.hpp"
 #include "text/Text.hpp"
 

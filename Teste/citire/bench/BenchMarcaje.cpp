@@ -9,7 +9,7 @@
 
 #include "AddOnMain/PuncteDeIntrare.hpp"
 #include "Comun/MagazinCredentialeFals.hpp"
-#include "Simulata/Gazda.hpp"
+#include "Simulata/Gazda/Gazda.hpp"
 #include "Simulata/GuidNou.hpp"
 #include "citire/ComenziMarcaje.hpp"
 #include "citire/Marcaje.hpp"

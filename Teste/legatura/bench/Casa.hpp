@@ -3,7 +3,7 @@
 // time read a real model.
 #include <string>
 
-#include "Simulata/Gazda.hpp"
+#include "Simulata/Gazda/Gazda.hpp"
 
 namespace bench {
 

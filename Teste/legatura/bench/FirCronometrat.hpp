@@ -8,7 +8,7 @@
 #include <mutex>
 #include <thread>
 
-#include "Simulata/Gazda.hpp"
+#include "Simulata/Gazda/Gazda.hpp"
 
 namespace bench {
 

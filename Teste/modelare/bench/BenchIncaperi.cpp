@@ -13,9 +13,9 @@
 
 #include "AddOnMain/PuncteDeIntrare.hpp"
 #include "Api/ApelPasi.hpp"
-#include "Simulata/Elemente/Tipuri/CampuriTipizate.hpp"
+#include "Simulata/CampuriTipizate.hpp"
 #include "Simulata/Elemente/ZoneAutomate.hpp"
-#include "Simulata/Gazda.hpp"
+#include "Simulata/Gazda/Gazda.hpp"
 #include "Simulata/GuidNou.hpp"
 #include "modelare/incaperi/IncaperileEtajului.hpp"
 #include "modelare/motor/TipOperatie.hpp"

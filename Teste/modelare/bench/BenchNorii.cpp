@@ -8,7 +8,7 @@
 #include <map>
 
 #include "AddOnMain/PuncteDeIntrare.hpp"
-#include "Simulata/Gazda.hpp"
+#include "Simulata/Gazda/Gazda.hpp"
 #include "Simulata/GuidNou.hpp"
 #include "modelare/proiect/MutaInapoiNorii.hpp"
 

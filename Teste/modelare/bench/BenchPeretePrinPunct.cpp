@@ -8,7 +8,7 @@
 #include <rapidjson/document.h>
 
 #include "AddOnMain/PuncteDeIntrare.hpp"
-#include "Simulata/Gazda.hpp"
+#include "Simulata/Gazda/Gazda.hpp"
 #include "Simulata/GuidNou.hpp"
 #include "modelare/noi/GasestePeretelePrinPunct.hpp"
 

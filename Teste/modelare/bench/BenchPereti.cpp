@@ -17,7 +17,7 @@
 #include "AddOnMain/PuncteDeIntrare.hpp"
 #include "Api/ApelPasi.hpp"
 #include "Generator/ProiectMare.hpp"
-#include "Simulata/Gazda.hpp"
+#include "Simulata/Gazda/Gazda.hpp"
 #include "modelare/noi/Pereti.hpp"
 
 namespace {

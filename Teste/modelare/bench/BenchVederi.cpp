@@ -16,7 +16,7 @@
 #include "AddOnMain/PuncteDeIntrare.hpp"
 #include "Api/ApelPasi.hpp"
 #include "Generator/ProiectMare.hpp"
-#include "Simulata/Gazda.hpp"
+#include "Simulata/Gazda/Gazda.hpp"
 #include "modelare/motor/TipOperatie.hpp"
 
 namespace {

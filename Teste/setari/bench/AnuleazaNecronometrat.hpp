@@ -3,7 +3,7 @@
 // of calls (which would grow with every iteration) emptied, neither timed.
 #include <benchmark/benchmark.h>
 
-#include "Simulata/Gazda.hpp"
+#include "Simulata/Gazda/Gazda.hpp"
 
 namespace bench {
 

@@ -23,7 +23,7 @@
 #include "AddOnMain/PuncteDeIntrare.hpp"
 #include "Generator/ProiectMare.hpp"
 #include "Simulata/FormatProiect/FormatProiect.hpp"
-#include "Simulata/Gazda.hpp"
+#include "Simulata/Gazda/Gazda.hpp"
 #include "json/Raspuns.hpp"
 #include "PropuneInBucla.hpp"
 #include "setari/OperatiaSetare.hpp"

@@ -17,7 +17,7 @@
 #include "Comun/VariabileDeMediu.hpp"
 #include "Generator/ProiectMare.hpp"
 #include "Simulata/Biblioteca/BibliotecaGenerata.hpp"
-#include "Simulata/Gazda.hpp"
+#include "Simulata/Gazda/Gazda.hpp"
 #include "json/Raspuns.hpp"
 #include "setari/SectiuneSetari.hpp"
 #include "setari/biblioteci/BibliotecileDePeCalculator.hpp"

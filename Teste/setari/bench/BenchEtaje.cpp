@@ -14,7 +14,7 @@
 
 #include "AddOnMain/PuncteDeIntrare.hpp"
 #include "Generator/ProiectMare.hpp"
-#include "Simulata/Gazda.hpp"
+#include "Simulata/Gazda/Gazda.hpp"
 #include "PropuneInBucla.hpp"
 #include "setari/OperatiaSetare.hpp"
 

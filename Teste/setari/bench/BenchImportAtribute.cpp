@@ -16,7 +16,7 @@
 #include "AddOnMain/PuncteDeIntrare.hpp"
 #include "Comun/Gazda/PasAnulabil.hpp"
 #include "Simulata/FormatProiect/FormatProiect.hpp"
-#include "Simulata/Gazda.hpp"
+#include "Simulata/Gazda/Gazda.hpp"
 #include "fisiere/RegistrulFisierelor.hpp"
 #include "setari/OperatiaSetare.hpp"
 #include "setari/SchimbareSetare.hpp"

@@ -12,7 +12,7 @@
 
 #include "AddOnMain/PuncteDeIntrare.hpp"
 #include "Generator/ProiectMare.hpp"
-#include "Simulata/Gazda.hpp"
+#include "Simulata/Gazda/Gazda.hpp"
 #include "Simulata/GuidNou.hpp"
 #include "json/Raspuns.hpp"
 #include "setari/OperatiaSetare.hpp"

@@ -14,7 +14,7 @@
 #include "AddOnMain/PuncteDeIntrare.hpp"
 #include "Comun/Gazda/PasAnulabil.hpp"
 #include "Generator/Desen2D.hpp"
-#include "Simulata/Gazda.hpp"
+#include "Simulata/Gazda/Gazda.hpp"
 #include "setari/transfer/AtributeTransfer.hpp"
 #include "setari/transfer/SchimbarileExistente.hpp"
 

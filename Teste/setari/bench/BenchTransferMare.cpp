@@ -19,7 +19,7 @@
 #include "AnuleazaNecronometrat.hpp"
 #include "Comun/Gazda/PasAnulabil.hpp"
 #include "Generator/Desen2D.hpp"
-#include "Simulata/Gazda.hpp"
+#include "Simulata/Gazda/Gazda.hpp"
 #include "json/ParseazaJson.hpp"
 #include "setari/transfer/FisierulDeTransfer.hpp"
 #include "setari/transfer/SchimbarileExistente.hpp"

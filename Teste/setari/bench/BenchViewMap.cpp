@@ -16,7 +16,7 @@
 #include "Api/ApelPasi.hpp"
 #include "Api/Navigator.hpp"
 #include "Generator/ProiectMare.hpp"
-#include "Simulata/Gazda.hpp"
+#include "Simulata/Gazda/Gazda.hpp"
 #include "Simulata/GuidNou.hpp"
 #include "json/Raspuns.hpp"
 #include "json/Utf8DinUniString.hpp"

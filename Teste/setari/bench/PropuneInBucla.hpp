@@ -8,7 +8,7 @@
 
 #include <rapidjson/document.h>
 
-#include "Simulata/Gazda.hpp"
+#include "Simulata/Gazda/Gazda.hpp"
 #include "setari/OperatiaSetare.hpp"
 
 namespace bench {

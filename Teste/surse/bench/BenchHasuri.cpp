@@ -18,7 +18,7 @@
 #include "AddOnMain/PuncteDeIntrare.hpp"
 #include "Generator/Desen2D.hpp"
 #include "LoturiHasuri.hpp"
-#include "Simulata/Gazda.hpp"
+#include "Simulata/Gazda/Gazda.hpp"
 #include "surse/pdf/ComandaDesenPdf.hpp"
 
 namespace {

@@ -21,7 +21,7 @@
 #include "Generator/Desen2D.hpp"
 #include "JpegDeProba.hpp"
 #include "LoturiHasuri.hpp"
-#include "Simulata/Gazda.hpp"
+#include "Simulata/Gazda/Gazda.hpp"
 #include "comenzi/Distribuie.hpp"
 #include "json/Eroare.hpp"
 

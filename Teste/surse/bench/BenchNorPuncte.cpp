@@ -12,7 +12,7 @@
 #include "AddOnMain/PuncteDeIntrare.hpp"
 #include "Simulata/FormatProiect/FormatProiect.hpp"
 #include "Simulata/Modelul3D.hpp"
-#include "Simulata/Gazda.hpp"
+#include "Simulata/Gazda/Gazda.hpp"
 #include "surse/nor/ComandaNorPuncte.hpp"
 #include "text/Text.hpp"
 

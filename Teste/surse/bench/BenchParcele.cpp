@@ -24,7 +24,7 @@
 #include "Generator/ContururiSuprapuse.hpp"
 #include "Generator/DesenCadastral.hpp"
 #include "Simulata/FormatProiect/FormatProiect.hpp"
-#include "Simulata/Gazda.hpp"
+#include "Simulata/Gazda/Gazda.hpp"
 #include "surse/Surse.hpp"
 #include "surse/parcele/ComandaParcela.hpp"
 #include "surse/parcele/IndexulParcelelor.hpp"

@@ -6,7 +6,7 @@
 // gains, or a type that lacks a function, does not build. A type with no definition data says so by taking
 // `FaraDefinitii`, one that nothing holds back from deletion and nothing follows `FaraUrmari`, one whose change
 // touches nothing else `FaraUrmariLaSchimbare`; a type's typed fields come with `CuCampuri<its list>`
-// (Atribute/Tipuri/CampuriAtribute.hpp).
+// (CampuriAtribute.hpp).
 #include <functional>
 #include <set>
 #include <string_view>
@@ -59,7 +59,7 @@ consteval DescriptorAtribut DescriptorAtributDin() {
             Tip::AreCampuri,   Tip::AreCampul,      Tip::ScrieCampuri};
 }
 
-// A type's typed fields, list `C` of Atribute/Tipuri/CampuriAtribute.hpp.
+// A type's typed fields, list `C` of CampuriAtribute.hpp.
 template <typename C>
 struct CuCampuri {
     static tipuri::Citit CitesteCamp(std::string_view cheie, const rapidjson::Value& valoare, Atribut& atribut,

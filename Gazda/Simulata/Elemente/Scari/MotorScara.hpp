@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "Api/Tipuri.hpp"
-#include "Simulata/Elemente/Tipuri/CampuriTipizate.hpp"
+#include "Simulata/CampuriTipizate.hpp"
 
 namespace simulata {
 

@@ -1,4 +1,4 @@
-#include "Simulata/Elemente/CeApartine.hpp"
+#include "Simulata/CeApartine.hpp"
 
 namespace simulata {
 

@@ -1,4 +1,4 @@
-#include "Simulata/Gazda.hpp"
+#include "Simulata/Gazda/Gazda.hpp"
 
 #include <stdexcept>
 

@@ -271,7 +271,7 @@ KERVO_CAMPURI_TIPIZATE(LegaturaDesen, KERVO_CAMPURI_LEGATURA_DESEN)
     X(bool, latura_referinta, "ref_side", false)          \
     X(ListaDeTexte, zone, "zone", ListaDeTexte{})
 // Objects and lamps: their own sizes; 0 for their part's. An object may name a point file beside the project file,
-// whose points the 3D model gives as its cloud (Ferestre/Modelul3D.hpp).
+// whose points the 3D model gives as its cloud (Modelul3D.hpp).
 #define KERVO_CAMPURI_OBIECT(X)             \
     X(double, a, "a_m", 0.0)                \
     X(double, b, "b_m", 0.0)                \

@@ -3,7 +3,7 @@
 // reaches only the components given to it here.
 #include <stdexcept>
 
-#include "Simulata/Gazda.hpp"
+#include "Simulata/Gazda/Gazda.hpp"
 #include "Simulata/Ferestre/OperatiiDialoguri.hpp"
 #include "Simulata/Documentatie/OperatiiDocumentatie.hpp"
 #include "Simulata/Elemente/OperatiiElemente.hpp"
@@ -40,6 +40,7 @@
 #include "Simulata/Proiect/OperatiiPreferinte.hpp"
 // The user's clicks.
 #include "Simulata/Ferestre/OperatiiClicuri.hpp"
+#include "Simulata/FormatProiect/FormatProiect.hpp"
 
 namespace simulata {
 
@@ -175,7 +176,7 @@ OperatiiCompozite Gazda::OperatiilePentru<OperatiiCompozite>() {
 // Attributes, library, preferences, geolocation.
 template <>
 OperatiiAtribute Gazda::OperatiilePentru<OperatiiAtribute>() {
-    return {proiect_, blocuri_, numele_atributelor_};
+    return {proiect_, blocuri_, numele_atributelor_, &IncarcaProiectul};
 }
 
 template <>

@@ -1,6 +1,6 @@
 // The host's palette control and the scripted user's palettes: the close box, resizing, docking, an address typed
 // into a browser item, a page's own script; and the pages' timers, run from the host's loop.
-#include "Simulata/Gazda.hpp"
+#include "Simulata/Gazda/Gazda.hpp"
 
 namespace simulata {
 

@@ -2,7 +2,7 @@
 // events they send.
 #include "Simulata/Fisiere.hpp"
 #include "Simulata/FormatProiect/FormatProiect.hpp"
-#include "Simulata/Gazda.hpp"
+#include "Simulata/Gazda/Gazda.hpp"
 
 namespace simulata {
 

@@ -1,10 +1,10 @@
-#include "Simulata/Proiect/ComenziEtaje.hpp"
+#include "Simulata/ComenziEtaje.hpp"
 
 #include <algorithm>
 #include <limits>
 #include <set>
 
-#include "Simulata/Elemente/CeApartine.hpp"
+#include "Simulata/CeApartine.hpp"
 
 #include "Api/Navigator.hpp"
 

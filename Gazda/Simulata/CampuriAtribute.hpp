@@ -1,5 +1,5 @@
 #pragma once
-// The typed fields of the attributes, made as the element kinds' are (Elemente/Tipuri/CampuriTipizate.hpp): each
+// The typed fields of the attributes, made as the element kinds' are (CampuriTipizate.hpp): each
 // type's list names each field once, with its key in the attribute's "campuri" of the project file and the value
 // it reads as when the file has no such key, in the order the file writes them. A member of "campuri" that no
 // list names, or whose value is not of its field's type (read as the default, as the host does), stays in the
@@ -8,7 +8,7 @@
 #include <variant>
 #include <vector>
 
-#include "Simulata/Elemente/Tipuri/CampuriTipizate.hpp"
+#include "Simulata/CampuriTipizate.hpp"
 
 namespace simulata {
 namespace atribute {

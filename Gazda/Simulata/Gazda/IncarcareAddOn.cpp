@@ -4,7 +4,7 @@
 
 #include "Api/Resurse.hpp"
 #include "Simulata/AddOn/BibliotecaDinamica.hpp"
-#include "Simulata/Gazda.hpp"
+#include "Simulata/Gazda/Gazda.hpp"
 
 namespace simulata {
 

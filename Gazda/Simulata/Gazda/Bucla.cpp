@@ -1,6 +1,6 @@
 // The host's main-thread loop: runs the queued service calls, one at a time and never inside a running
 // handler.
-#include "Simulata/Gazda.hpp"
+#include "Simulata/Gazda/Gazda.hpp"
 
 namespace simulata {
 

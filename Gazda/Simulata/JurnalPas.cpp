@@ -1,8 +1,8 @@
-#include "Simulata/Proiect/JurnalPas.hpp"
+#include "Simulata/JurnalPas.hpp"
 
 #include <algorithm>
 
-#include "Simulata/Proiect/ComenziEtaje.hpp"
+#include "Simulata/ComenziEtaje.hpp"
 
 namespace simulata {
 

@@ -1,5 +1,5 @@
 // The scripted user's menu picks and the project events the host sends.
-#include "Simulata/Gazda.hpp"
+#include "Simulata/Gazda/Gazda.hpp"
 
 namespace simulata {
 

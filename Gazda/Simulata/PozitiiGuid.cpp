@@ -1,4 +1,4 @@
-#include "Simulata/Elemente/PozitiiGuid.hpp"
+#include "Simulata/PozitiiGuid.hpp"
 
 #include <algorithm>
 #include <bit>

@@ -1,5 +1,5 @@
 // The scripted user's selection: clicks, a marquee, clearing; the add-on's selection-change handler hears each.
-#include "Simulata/Gazda.hpp"
+#include "Simulata/Gazda/Gazda.hpp"
 
 namespace simulata {
 

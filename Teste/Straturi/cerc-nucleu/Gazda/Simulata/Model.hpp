@@ -1,0 +1,1 @@
+#include "Simulata/Elemente/Campuri.hpp"
