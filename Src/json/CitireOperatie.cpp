@@ -68,11 +68,12 @@ CitireOperatie& CitireOperatie::TextCerut(std::string_view cheie, std::string& i
 }
 
 CitireOperatie& CitireOperatie::NumeCerut(std::string_view cheie, std::string& iesire, std::string_view mesaj,
-                                          std::size_t maxim_octeti) {
+                                          std::size_t maxim_octeti, std::string_view ascuns) {
     if (!refuz_.empty()) return *this;
     std::string citit;
     if (!IaTextIntreg(*operatie_, cheie, citit) || citit.empty() || citit.size() > maxim_octeti) return Refuza(mesaj);
-    if (std::string refuz = VerificaNumeleVazut(cheie, citit); !refuz.empty()) return Refuza(refuz);
+    if (!ascuns.empty() && AreCaractereAscunse(citit)) return Refuza(ascuns);
+    if (std::string refuz = VerificaNumeleVazut(Loc(cheie), citit); !refuz.empty()) return Refuza(refuz);
     iesire = std::move(citit);
     return *this;
 }
@@ -86,7 +87,7 @@ CitireOperatie& CitireOperatie::NumeOptional(std::string_view cheie, std::string
         if (!forma.empty()) Refuza(forma);
         return *this;
     }
-    if (std::string refuz = VerificaNumeleVazut(cheie, citit); !refuz.empty()) return Refuza(refuz);
+    if (std::string refuz = VerificaNumeleVazut(Loc(cheie), citit); !refuz.empty()) return Refuza(refuz);
     iesire = std::move(citit);
     if (dat != nullptr) *dat = true;
     return *this;
@@ -97,7 +98,7 @@ CitireOperatie& CitireOperatie::NumeTaiat(std::string_view cheie, std::string& i
     if (dat != nullptr) *dat = false;
     std::string citit;
     if (!refuz_.empty() || !IaTextIntreg(*operatie_, cheie, citit)) return *this;
-    if (AreCaractereAscunse(citit)) return Refuza(VerificaNumeleVazut(cheie, citit));
+    if (AreCaractereAscunse(citit)) return Refuza(VerificaNumeleVazut(Loc(cheie), citit));
     iesire = platforma::TaieUtf8(citit, maxim_octeti);
     if (dat != nullptr) *dat = true;
     return *this;
@@ -118,8 +119,18 @@ CitireOperatie& CitireOperatie::TextPeRanduriCerut(std::string_view cheie, std::
     std::string citit;
     if (!IaTextIntreg(*operatie_, cheie, citit) || citit.empty() || citit.size() > maxim_octeti)
         return Refuza(mesaj);
-    if (std::string refuz = VerificaTextulVazut(cheie, citit); !refuz.empty()) return Refuza(refuz);
+    if (std::string refuz = VerificaTextulVazut(Loc(cheie), citit); !refuz.empty()) return Refuza(refuz);
     iesire = std::move(citit);
+    return *this;
+}
+
+CitireOperatie& CitireOperatie::TextPeRanduriOptional(std::string_view cheie, std::string& iesire, bool* dat) {
+    if (dat != nullptr) *dat = false;
+    std::string citit;
+    if (!refuz_.empty() || !IaTextIntreg(*operatie_, cheie, citit)) return *this;
+    if (std::string refuz = VerificaTextulVazut(Loc(cheie), citit); !refuz.empty()) return Refuza(refuz);
+    iesire = std::move(citit);
+    if (dat != nullptr) *dat = true;
     return *this;
 }
 
@@ -179,6 +190,10 @@ bool CitireOperatie::AreLista(std::string_view cheie, std::size_t minim) const {
 bool CitireOperatie::EsteAdevarat(std::string_view cheie) const { return comenzi::EsteAdevarat(*operatie_, cheie); }
 
 std::string CitireOperatie::TextSauGol(std::string_view cheie) const { return IaText(*operatie_, cheie); }
+
+std::string CitireOperatie::Loc(std::string_view cheie) const {
+    return loc_.empty() ? std::string(cheie) : loc_ + "." + std::string(cheie);
+}
 
 const rapidjson::Value* CitireOperatie::Gaseste(std::string_view cheie) const { return IaMembru(*operatie_, cheie); }
 
@@ -300,7 +315,7 @@ CitireOperatie& CitireOperatie::Nume(std::string_view cheie, std::vector<std::st
         if (!intrare.IsString()) return false;
         std::string text(intrare.GetString(), intrare.GetStringLength());
         if (taie_la_octeti > 0 && !AreCaractereAscunse(text)) text = platforma::TaieUtf8(text, taie_la_octeti);
-        if (refuz.empty()) refuz = VerificaNumeleVazut(cheie, text);
+        if (refuz.empty()) refuz = VerificaNumeleVazut(Loc(cheie), text);
         nume.push_back(std::move(text));
         return true;
     });
@@ -312,7 +327,7 @@ CitireOperatie& CitireOperatie::PunctePlate(std::string_view cheie, std::vector<
     if (!refuz_.empty()) return *this;
     const rapidjson::Value* lista = IaMembru(*operatie_, cheie);
     if (lista == nullptr) return regula.lipsa.empty() ? *this : Refuza(regula.lipsa);
-    CitireOperatie valoare(*lista);
+    CitireOperatie valoare(*lista, Loc(cheie));
     valoare.PunctePlate(puncte, regula);
     return valoare.Refuz().empty() ? *this : Refuza(valoare.Refuz());
 }

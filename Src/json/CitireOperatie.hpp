@@ -1,13 +1,14 @@
 #pragma once
-// The keys of one change operation, read one line per key through the member readers (MembriJson.hpp): each
-// read names the member, its type, its range and the exact sentence that refuses it. Reads go in the order the
-// operation checks them; the first refusal stays and the reads after it change nothing, so the caller asks
-// for it once, before a check of its own.
+// The keys of one change operation, read one line per key: each read names the member, its type, its range and
+// the exact sentence that refuses it. Reads go in the order the operation checks them; the first refusal stays
+// and the reads after it change nothing, so the caller asks for it once, before a check of its own.
 //
 // Lists and nested objects are read the same way. A list is counted against its maximum before any of its
 // items is read, so that a list far too long is refused at once, whatever its items hold; an item is read by
 // the list's own form (a point, a text) or by the caller's reader, given a reader of its own over the item,
-// whose first refusal becomes the list's.
+// whose first refusal becomes the list's. A reader over a member knows its path, as a JSON path does: the
+// reader's own sentences name a member of `ascunde_etaj` as `ascunde_etaj.strat`. An item starts a path anew,
+// its members named from the item, which the caller's sentence tells apart ("operația 3: ...").
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
@@ -23,6 +24,7 @@
 
 #include "Api/Element.hpp"
 #include "json/NumarDeEtaj.hpp"
+#include "json/NumeVazut.hpp"
 
 namespace comenzi {
 
@@ -37,7 +39,13 @@ struct RegulaListei {
     std::string_view prea_multe = {};   // more than `maxim` items, counted before any is read
     std::string_view prea_putine = {};  // fewer than `minim` items, checked after the items were read
     std::string_view element = {};      // an item not of the list's form
+    bool chei_nume = false;             // a map's member names are names, refused with the name's sentence for the map
 };
+
+// How a nested reader's own sentences name the members it reads: by their path from the whole, as a reader does
+// by itself (`ascunde_etaj.strat`), or by their own name where the operation's sentence names them so (`nume` of
+// `nivel_1`).
+enum class Calea { Intreaga, Proprie };
 
 class CitireOperatie {
 public:
@@ -80,9 +88,10 @@ public:
     // VerificaNumeleVazut's sentence for `cheie` when it holds a control, direction or invisible character or
     // passes the host's 255 units.
     // Wanted: missing, null, not a text, empty or longer than `maxim_octeti` (the operation's own bound) is refused
-    // with `mesaj`.
+    // with `mesaj`; a hidden character with `ascuns` when the operation has a sentence of its own for it.
     CitireOperatie& NumeCerut(std::string_view cheie, std::string& iesire, std::string_view mesaj,
-                              std::size_t maxim_octeti = std::numeric_limits<std::size_t>::max());
+                              std::size_t maxim_octeti = std::numeric_limits<std::size_t>::max(),
+                              std::string_view ascuns = {});
     // Optional: missing or null keeps what the caller put in `iesire` and `dat` turns false; not a text is refused
     // with `forma` (or left unread when it is empty); a text goes in `iesire` and `dat` turns true.
     CitireOperatie& NumeOptional(std::string_view cheie, std::string& iesire, std::string_view forma = {},
@@ -98,6 +107,8 @@ public:
     // longer than `maxim_octeti` is refused with `mesaj`, other hidden characters with VerificaTextulVazut's.
     CitireOperatie& TextPeRanduriCerut(std::string_view cheie, std::string& iesire, std::string_view mesaj,
                                        std::size_t maxim_octeti = std::numeric_limits<std::size_t>::max());
+    // The same, optional: missing or no text reads as not given; its length is the caller's to bound.
+    CitireOperatie& TextPeRanduriOptional(std::string_view cheie, std::string& iesire, bool* dat = nullptr);
 
     // Lenient reads, for options that are never refused: missing, null or of another type, the member leaves
     // `iesire` as the caller put it (the default) and `dat`, when given, false. A member given twice counts once,
@@ -166,7 +177,7 @@ public:
     // refused with `lipsa` (or left unread when that is empty); there but no object, with `forma` (or left unread).
     template <class Citeste>
     CitireOperatie& Obiect(std::string_view cheie, std::string_view lipsa, std::string_view forma,
-                           Citeste&& citeste);
+                           Citeste&& citeste, Calea calea = Calea::Intreaga);
 
     // A member that is an object walked as a map, member by member in the order written: each value is read by
     // `citeste(std::string_view nume, CitireOperatie& valoare)` as a list's item is; `lipsa` and `forma` as above.
@@ -174,16 +185,18 @@ public:
     CitireOperatie& Membrii(std::string_view cheie, std::string_view lipsa, std::string_view forma,
                             Citeste&& citeste);
     // The same with the members counted first, as a list's items are: a map of more than `regula.maxim` members is
-    // refused with `regula.prea_multe` before any is read; `regula.lipsa` and `regula.forma` as above.
+    // refused with `regula.prea_multe` before any is read; `regula.lipsa` and `regula.forma` as above. With
+    // `regula.chei_nume`, each member's name is read as a name (see NumeCerut) before its value.
     template <class Citeste>
     CitireOperatie& Membrii(std::string_view cheie, const RegulaListei& regula, Citeste&& citeste);
     // A member of any type, null included, read by `citeste(CitireOperatie& valoare)` as a list's item is: missing,
     // it is refused with `lipsa` (or left unread when that is empty).
     template <class Citeste>
-    CitireOperatie& Membru(std::string_view cheie, std::string_view lipsa, Citeste&& citeste);
+    CitireOperatie& Membru(std::string_view cheie, std::string_view lipsa, Citeste&& citeste,
+                           Calea calea = Calea::Intreaga);
     // A reader over the same value whose refusals are its own: for a part read apart, whose refusal the caller
     // weighs itself.
-    CitireOperatie Aparte() const { return CitireOperatie(*operatie_); }
+    CitireOperatie Aparte() const { return CitireOperatie(*operatie_, loc_); }
 
     // The value read, only to hand it whole to a reader of its own: an operation kept for the change engine, a
     // definition looked up by name and built later, the points or a file's pair read by their own reader, a copy.
@@ -203,8 +216,9 @@ public:
     CitireOperatie& Puncte(std::vector<API_Coord>& puncte, const RegulaListei& regula, bool exact = false);
     CitireOperatie& Text(std::string& text, std::string_view mesaj);
     // The read value as a name (see NumeCerut): no text is refused with `mesaj`, hidden characters or a length
-    // past the host's with the name's sentence for `membru`.
+    // past the host's with the name's sentence for `membru`, or, without one, for the value's own path.
     CitireOperatie& Nume(std::string& nume, std::string_view membru, std::string_view mesaj);
+    CitireOperatie& Nume(std::string& nume, std::string_view mesaj) { return Nume(nume, loc_, mesaj); }
     CitireOperatie& Intreg(std::int64_t& numar, std::string_view mesaj);  // without fraction, fits 64 bits
 
     // A check of the caller's own between reads: refuses with `mesaj` unless a read before refused already.
@@ -216,6 +230,9 @@ public:
     const std::string& Refuz() const { return refuz_; }
 
 private:
+    CitireOperatie(const rapidjson::Value& valoare, std::string loc) : operatie_(&valoare), loc_(std::move(loc)) {}
+    // The path of the member `cheie`, as the reader's own sentences name it.
+    std::string Loc(std::string_view cheie) const;
     // The first member of that name, null included; nullptr when there is none or the value is no object.
     const rapidjson::Value* Gaseste(std::string_view cheie) const;
     // An integer written without fraction or exponent that fits 64 bits.
@@ -232,11 +249,12 @@ private:
                                      CitesteElementul citeste);
     // After the items: refuses a list shorter than its minimum.
     void VerificaMinimul(const rapidjson::Value& lista, const RegulaListei& regula);
-    // `citeste` over `valoare`, its refusal (or the text it returns) taken as this reader's.
+    // `citeste` over `valoare`, whose path is `loc`, its refusal (or the text it returns) taken as this reader's.
     template <class Citeste>
-    void CitesteInterior(const rapidjson::Value& valoare, Citeste& citeste);
+    void CitesteInterior(const rapidjson::Value& valoare, Citeste& citeste, std::string loc);
 
     const rapidjson::Value* operatie_;
+    std::string loc_;  // the value's path from the reader made over the whole ("" there)
     std::string refuz_;
 };
 
@@ -244,7 +262,7 @@ template <class Citeste>
 CitireOperatie& CitireOperatie::Lista(std::string_view cheie, const RegulaListei& regula, Citeste&& citeste) {
     const rapidjson::Value* lista = IaLista(cheie, regula);
     if (lista == nullptr) return *this;
-    CitireOperatie valoare(*lista);
+    CitireOperatie valoare(*lista, Loc(cheie));
     valoare.Elementele(regula, citeste);
     return valoare.Refuz().empty() ? *this : Refuza(valoare.Refuz());
 }
@@ -260,7 +278,7 @@ CitireOperatie& CitireOperatie::Elementele(const RegulaListei& regula, Citeste&&
             Refuza(regula.element);
             return *this;
         }
-        CitesteInterior(intrare, citeste);
+        CitesteInterior(intrare, citeste, {});
         if (!refuz_.empty()) return *this;
     }
     VerificaMinimul(*lista, regula);
@@ -269,7 +287,7 @@ CitireOperatie& CitireOperatie::Elementele(const RegulaListei& regula, Citeste&&
 
 template <class Citeste>
 CitireOperatie& CitireOperatie::Obiect(std::string_view cheie, std::string_view lipsa, std::string_view forma,
-                                       Citeste&& citeste) {
+                                       Citeste&& citeste, Calea calea) {
     if (!refuz_.empty()) return *this;
     const rapidjson::Value* membru = Gaseste(cheie);
     if (membru == nullptr) {
@@ -280,7 +298,7 @@ CitireOperatie& CitireOperatie::Obiect(std::string_view cheie, std::string_view 
         if (!forma.empty()) Refuza(forma);
         return *this;
     }
-    CitesteInterior(*membru, citeste);
+    CitesteInterior(*membru, citeste, calea == Calea::Intreaga ? Loc(cheie) : std::string());
     return *this;
 }
 
@@ -291,7 +309,7 @@ CitireOperatie& CitireOperatie::Membrii(std::string_view cheie, std::string_view
         for (auto membru = obiect.operatie_->MemberBegin(); membru != obiect.operatie_->MemberEnd(); ++membru) {
             const std::string_view nume(membru->name.GetString(), membru->name.GetStringLength());
             auto citeste_valoarea = [&](CitireOperatie& valoare) { return citeste(nume, valoare); };
-            obiect.CitesteInterior(membru->value, citeste_valoarea);
+            obiect.CitesteInterior(membru->value, citeste_valoarea, obiect.Loc(nume));
             if (!obiect.refuz_.empty()) return;
         }
     });
@@ -303,15 +321,27 @@ CitireOperatie& CitireOperatie::Membrii(std::string_view cheie, const RegulaList
     const rapidjson::Value* obiect = Gaseste(cheie);
     if (obiect != nullptr && obiect->IsObject() && obiect->MemberCount() > regula.maxim)
         return regula.prea_multe.empty() ? *this : Refuza(regula.prea_multe);
-    return Membrii(cheie, regula.lipsa, regula.forma, std::forward<Citeste>(citeste));
+    if (!regula.chei_nume) return Membrii(cheie, regula.lipsa, regula.forma, std::forward<Citeste>(citeste));
+    const std::string harta = Loc(cheie);
+    return Membrii(cheie, regula.lipsa, regula.forma,
+                   [&](std::string_view nume, CitireOperatie& valoare) -> std::string {
+                       if (std::string refuz = VerificaNumeleVazut(harta, nume); !refuz.empty()) return refuz;
+                       if constexpr (std::is_void_v<std::invoke_result_t<Citeste&, std::string_view, CitireOperatie&>>) {
+                           citeste(nume, valoare);
+                           return "";
+                       } else {
+                           return citeste(nume, valoare);
+                       }
+                   });
 }
 
 template <class Citeste>
-CitireOperatie& CitireOperatie::Membru(std::string_view cheie, std::string_view lipsa, Citeste&& citeste) {
+CitireOperatie& CitireOperatie::Membru(std::string_view cheie, std::string_view lipsa, Citeste&& citeste,
+                                       Calea calea) {
     if (!refuz_.empty()) return *this;
     const rapidjson::Value* membru = Gaseste(cheie);
     if (membru == nullptr) return lipsa.empty() ? *this : Refuza(lipsa);
-    CitesteInterior(*membru, citeste);
+    CitesteInterior(*membru, citeste, calea == Calea::Intreaga ? Loc(cheie) : std::string());
     return *this;
 }
 
@@ -329,8 +359,8 @@ CitireOperatie& CitireOperatie::IntregOptional(std::string_view cheie, T& iesire
 }
 
 template <class Citeste>
-void CitireOperatie::CitesteInterior(const rapidjson::Value& valoare, Citeste& citeste) {
-    CitireOperatie interior(valoare);
+void CitireOperatie::CitesteInterior(const rapidjson::Value& valoare, Citeste& citeste, std::string loc) {
+    CitireOperatie interior(valoare, std::move(loc));
     if constexpr (std::is_void_v<std::invoke_result_t<Citeste&, CitireOperatie&>>) {
         citeste(interior);
     } else {

@@ -416,3 +416,48 @@ TEST(CitireOperatie, CuvantulMembrulSiCititorulAparte) {
     EXPECT_EQ(text, "-");
     EXPECT_FALSE(dat);
 }
+
+// A nested reader names the members it reads by their path, unless the operation names them alone; an item starts
+// its path anew; a map's member names are read as names when asked. A sentence the caller gives stays its own.
+TEST(CitireOperatie, CititorulImbricatNumesteCalea) {
+    const rapidjson::Document d = Json(R"({"a":{"b":{"nume":"x\u200b"},"lista":[{"nume":"x\u200b"}]},
+                                           "valori":{"Autor":"x\u200b","Ascuns\u200b":"y"},"s":"r\u0001"})");
+    const auto nume = [](comenzi::CitireOperatie& c) { std::string n; c.NumeOptional("nume", n); };
+    const auto cu_cale = [&](comenzi::Calea calea) {
+        comenzi::CitireOperatie citire(d);
+        citire.Obiect("a", "", "", [&](comenzi::CitireOperatie& a) {
+            a.Membru("b", "", nume, calea);
+        }, calea);
+        return citire.Refuz();
+    };
+    EXPECT_EQ(cu_cale(comenzi::Calea::Intreaga), "`a.b.nume` are caractere de control sau de direcție");
+    EXPECT_EQ(cu_cale(comenzi::Calea::Proprie), "`nume` are caractere de control sau de direcție");
+
+    comenzi::CitireOperatie element(d);
+    element.Obiect("a", "", "", [&](comenzi::CitireOperatie& a) { a.Lista("lista", {}, nume); });
+    EXPECT_EQ(element.Refuz(), "`nume` are caractere de control sau de direcție");
+
+    // The value of a map's member, as a name by its path; the member names themselves, by the map's.
+    comenzi::CitireOperatie valoare(d);
+    valoare.Membrii("valori", "", "", [](std::string_view, comenzi::CitireOperatie& v) {
+        std::string text;
+        v.Nume(text, "no text");
+    });
+    EXPECT_EQ(valoare.Refuz(), "`valori.Autor` are caractere de control sau de direcție");
+    comenzi::CitireOperatie chei(d);
+    chei.Membrii("valori", {.chei_nume = true}, [](std::string_view, comenzi::CitireOperatie&) {});
+    EXPECT_EQ(chei.Refuz(), "`valori` are caractere de control sau de direcție");
+
+    // The operation's own sentence for hidden characters; an optional text of lines.
+    comenzi::CitireOperatie propriu(d);
+    std::string text;
+    propriu.Obiect("a", "", "", [&](comenzi::CitireOperatie& a) {
+        a.Obiect("b", "", "", [&](comenzi::CitireOperatie& b) { b.NumeCerut("nume", text, "nume?", 120, "ascuns!"); });
+    });
+    EXPECT_EQ(propriu.Refuz(), "ascuns!");
+    bool dat = true;
+    EXPECT_EQ(comenzi::CitireOperatie(d).TextPeRanduriOptional("lipsa", text, &dat).Refuz(), "");
+    EXPECT_FALSE(dat);
+    EXPECT_EQ(comenzi::CitireOperatie(d).TextPeRanduriOptional("s", text, &dat).Refuz(),
+              "`s` are caractere de control sau de direcție");
+}

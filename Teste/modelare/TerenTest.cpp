@@ -34,9 +34,11 @@ std::string Rand(int n) {
     return Puncte(puncte);
 }
 
+// The members read, then the story looked up.
 std::string Citeste(const std::string& operatie) {
     modelare::ParametriTeren p;
-    return modelare::CitesteTerenul(teste::Json(operatie), p);
+    const std::string refuz = modelare::CitesteTerenul(teste::Json(operatie), p);
+    return refuz.empty() ? modelare::RezolvaTerenul(p) : refuz;
 }
 
 // Each refusal with its text, and the limits that pass.

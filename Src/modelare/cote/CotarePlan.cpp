@@ -36,7 +36,7 @@ std::string PartileDescrierii(const PlanCotare& plan) {
 
 std::string DescrieCotarePlan(const rapidjson::Value& operatie, Schimbare& schimbare) {
     ParametriCotarePlan parametri;
-    if (std::string eroare = CitesteParametriiCotarii(operatie, parametri); !eroare.empty()) return eroare;
+    if (std::string eroare = PregatesteCotarea(operatie, parametri); !eroare.empty()) return eroare;
     const PlanCotare plan = PlanificaCotarea(parametri);
     schimbare.etaj = parametri.etaj;
     const std::string etaj = std::to_string(parametri.etaj);
@@ -66,7 +66,7 @@ std::string DescrieCotarePlan(const rapidjson::Value& operatie, Schimbare& schim
 
 std::string ExecutaCotarePlan(const rapidjson::Value& operatie, Schimbare& schimbare) {
     ParametriCotarePlan parametri;
-    if (std::string eroare = CitesteParametriiCotarii(operatie, parametri); !eroare.empty()) return eroare;
+    if (std::string eroare = PregatesteCotarea(operatie, parametri); !eroare.empty()) return eroare;
     const PlanCotare plan = PlanificaCotarea(parametri);
     if (plan.Gol()) {
         schimbare.neschimbat = true;

@@ -34,8 +34,8 @@ void AprindeComutatoarele(comenzi::CitireOperatie& citire, std::string_view chei
 
 std::string CitesteParametriiCotarii(const rapidjson::Value& operatie, ParametriCotarePlan& p) {
     p = ParametriCotarePlan{};
-    // Every member before the host is asked for the story, whose refusal still comes first.
     comenzi::CitireOperatie citire(operatie);
+    citire.Etaj("etaj", p.etaj_cerut);
     const std::array<std::pair<std::string_view, bool*>, 3> lanturi{
         {{"goluri", &p.goluri}, {"pereti", &p.pereti}, {"gabarit", &p.gabarit}}};
     AprindeComutatoarele(citire, "lanturi", lanturi, R"(`lanturi` = ["goluri", "pereti", "gabarit"])");
@@ -47,8 +47,15 @@ std::string CitesteParametriiCotarii(const rapidjson::Value& operatie, Parametri
     citire.Bool("interior", p.interior).Bool("nivel", p.nivel);
     citire.NumarDat("distanta", p.distanta, 0.2, 10.0, "`distanta` (m de la fațadă la primul lanț) e între 0,2 și 10")
         .NumarDat("pas", p.pas, 0.2, 5.0, "`pas` (m între lanțuri) e între 0,2 și 5");
-    if (std::string eroare = CitesteEtajul(operatie, p.etaj); !eroare.empty()) return eroare;
     return citire.Refuz();
+}
+
+std::string RezolvaEtajulCotarii(ParametriCotarePlan& p) { return CitesteEtajul(p.etaj_cerut, p.etaj); }
+
+std::string PregatesteCotarea(const rapidjson::Value& operatie, ParametriCotarePlan& p) {
+    const std::string refuz = CitesteParametriiCotarii(operatie, p);
+    if (std::string eroare = RezolvaEtajulCotarii(p); !eroare.empty()) return eroare;
+    return refuz;
 }
 
 }  // namespace modelare

@@ -9,12 +9,14 @@
 #include <rapidjson/document.h>
 
 #include "Api/Element.hpp"
+#include "json/NumarDeEtaj.hpp"
 
 namespace modelare {
 
 // The operation's keys, with their defaults.
 struct ParametriCotarePlan {
-    short etaj = 0;
+    citire::NumarDeEtaj etaj_cerut;  // the story as given
+    short etaj = 0;                  // and as the project has it
     bool goluri = true, pereti = true, gabarit = true;  // the kinds of façade chain drawn
     bool sud = true, nord = true, vest = true, est = true;  // the sides façade chains are drawn on
     bool interior = true;            // two chains across every room
@@ -69,8 +71,13 @@ struct SemnaturaLant {
     std::vector<double> proiectii;
 };
 
-// The operation's keys: "" and `parametri`, else the first refusal, in the order the keys are checked.
+// The operation's keys: "" and `parametri`, else the first refusal, in the order the keys are checked. The story
+// is read whatever they say: its refusal comes first (PregatesteCotarea).
 std::string CitesteParametriiCotarii(const rapidjson::Value& operatie, ParametriCotarePlan& parametri);
+// The story looked up in the project: "" or its refusal.
+std::string RezolvaEtajulCotarii(ParametriCotarePlan& parametri);
+// Both, the story's refusal told before the keys'.
+std::string PregatesteCotarea(const rapidjson::Value& operatie, ParametriCotarePlan& parametri);
 
 // The chains and marks for the story as the model is now.
 PlanCotare PlanificaCotarea(const ParametriCotarePlan& parametri);

@@ -17,25 +17,28 @@ namespace modelare {
 
 std::string CitesteCerereaDeEticheta(const rapidjson::Value& operatie, CerereDeEticheta& cerere) {
     cerere = CerereDeEticheta{};
-    // Every member before the host is asked for the element; the refusals keep the order the keys are checked in.
-    std::string guid;
-    const std::string eroare_guid = comenzi::CitireOperatie(operatie).NumeOptional("guid", guid).Refuz();
+    // The refusals keep the order the keys are checked in, the element's own between them.
+    const std::string eroare_guid = comenzi::CitireOperatie(operatie).NumeOptional("guid", cerere.guid).Refuz();
     const std::string eroare_text = CitesteTextul(operatie, cerere.text, false);
     const std::string eroare_marime = eroare_text.empty() ? CitesteMarimea(operatie, cerere.marime) : std::string();
     cerere.cu_punct = comenzi::CitireOperatie(operatie).Exista("punct");
     const std::string eroare_punct = cerere.cu_punct ? CitestePunct(operatie, "punct", cerere.punct) : std::string();
+    cerere.refuz = !eroare_text.empty() ? eroare_text : !eroare_marime.empty() ? eroare_marime : eroare_punct;
     if (!eroare_guid.empty()) return eroare_guid;
-    if (guid.empty()) return "dai `guid`-ul elementului etichetat";
-    cerere.etichetat.guid.DinText(guid);
-    if (api::AntetElement(&cerere.etichetat) != NoError) return "elementul " + guid + " nu există în model";
-    if (!eroare_text.empty()) return eroare_text;
-    if (!eroare_marime.empty()) return eroare_marime;
-    return eroare_punct;
+    if (cerere.guid.empty()) return "dai `guid`-ul elementului etichetat";
+    return {};
+}
+
+std::string RezolvaEticheta(CerereDeEticheta& cerere) {
+    cerere.etichetat.guid.DinText(cerere.guid);
+    if (api::AntetElement(&cerere.etichetat) != NoError) return "elementul " + cerere.guid + " nu există în model";
+    return cerere.refuz;
 }
 
 std::string DescrieEticheta(const rapidjson::Value& operatie, Schimbare& schimbare) {
     CerereDeEticheta cerere;
     if (std::string eroare = CitesteCerereaDeEticheta(operatie, cerere); !eroare.empty()) return eroare;
+    if (std::string eroare = RezolvaEticheta(cerere); !eroare.empty()) return eroare;
     schimbare.etaj = cerere.etichetat.floorInd;
     const std::string loc = cerere.cu_punct ? ", textul la (" + FormateazaNumar(cerere.punct.x) + "; " +
                                                   FormateazaNumar(cerere.punct.y) + ")"
@@ -50,6 +53,7 @@ std::string DescrieEticheta(const rapidjson::Value& operatie, Schimbare& schimba
 std::string ExecutaEticheta(const rapidjson::Value& operatie, Schimbare& schimbare) {
     CerereDeEticheta cerere;
     if (std::string eroare = CitesteCerereaDeEticheta(operatie, cerere); !eroare.empty()) return eroare;
+    if (std::string eroare = RezolvaEticheta(cerere); !eroare.empty()) return eroare;
     MemoPropriu memo;  // given back on every path
     API_Element eticheta;
     eticheta.header.typeID = API_LabelID;

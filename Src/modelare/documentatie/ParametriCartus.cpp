@@ -54,7 +54,7 @@ std::string CitesteParametriiCartusului(const rapidjson::Value& operatie, Parame
     citire.Membrii("valori", {.maxim = kCelMulteValori, .prea_multe = prea_multe},
                              [&](std::string_view camp, comenzi::CitireOperatie& valoare) {
                                  std::string text;
-                                 valoare.Nume(text, "valori." + std::string(camp), {});
+                                 valoare.Nume(text, {});
                                  parametri.valori.emplace_back(camp, std::move(text));
                              });
     if (!citire.Refuz().empty()) return citire.Refuz();

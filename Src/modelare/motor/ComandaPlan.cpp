@@ -41,7 +41,8 @@ struct CererePlan {
     std::string cerere;
     std::vector<std::string> pasi;
     std::set<std::string> tipuri;
-    std::set<short> etaje;
+    std::vector<citire::NumarDeEtaj> etaje_cerute;  // the stories as given
+    std::set<short> etaje;                          // and as the project has them
     std::int32_t max_elemente = 50;
     std::int32_t minute = 30;
 };
@@ -98,17 +99,19 @@ CererePlan CitesteCererea(const rapidjson::Value& obiect) {
     // A list with no type in words would make a plan that allows nothing, shown to the user as an empty line.
     if (cerere.tipuri.empty()) throw comenzi::Eroare(fara_tipuri);
 
-    cititor.Lista("etaje", {}, [&](comenzi::CitireOperatie& etaj) {
-        citire::NumarDeEtaj numar;
-        etaj.Etaj(numar);
-        if (!numar.dat) return;
-        if (!numar.Refuz(ListeazaEtajele()).empty()) throw comenzi::Eroare("etajul " + numar.text + " nu exista in model");
-        cerere.etaje.insert(*numar.index);
-    });
-
+    cititor.Lista("etaje", {}, [&](comenzi::CitireOperatie& etaj) { etaj.Etaj(cerere.etaje_cerute.emplace_back()); });
     cerere.max_elemente = IntregInIntervalul(cititor, "max_elemente", 50, 1, 200);
     cerere.minute = IntregInIntervalul(cititor, "minute", 30, 1, 120);
     return cerere;
+}
+
+// The stories the plan names, found in the project: an entry that is no number names none.
+void RezolvaEtajele(CererePlan& cerere) {
+    for (const citire::NumarDeEtaj& numar : cerere.etaje_cerute) {
+        if (!numar.dat) continue;
+        if (!numar.Refuz(ListeazaEtajele()).empty()) throw comenzi::Eroare("etajul " + numar.text + " nu exista in model");
+        cerere.etaje.insert(*numar.index);
+    }
 }
 
 std::string Alatura(const std::vector<std::string>& texte) {
@@ -158,7 +161,8 @@ std::string TextulAprobarii(const CererePlan& cerere) {
 
 std::string AprobaPlanul(const std::string& parametri, bool aprobat_deja, bool prin_chat) {
     rapidjson::Document document = Parseaza(parametri);
-    const CererePlan cerere = CitesteCererea(document);
+    CererePlan cerere = CitesteCererea(document);
+    RezolvaEtajele(cerere);
     const std::string text = TextulAprobarii(cerere);
 
     if (prin_chat && !aprobat_deja) {

@@ -8,7 +8,6 @@
 
 #include "json/CitireOperatie.hpp"
 #include "modelare/motor/TipOperatie.hpp"
-#include "json/NumeVazut.hpp"
 #include "setari/OperatiaSetare.hpp"
 
 namespace modelare {
@@ -59,11 +58,11 @@ std::string PregatesteStratulSiRenovarea(const rapidjson::Value& intrare, Operat
         return std::string(kStratDoarPeElementeNoi);
     std::string sufix;
     if (are_strat) {
-        bool text = false;
-        citire.TextOptional("strat", operatie.strat, &text);
-        if (!text || operatie.strat.empty() || operatie.strat.size() > 120)
-            return "`strat` e numele stratului (cel mult 120 de caractere)";
-        if (comenzi::AreCaractereAscunse(operatie.strat)) return "`strat` are caractere de control";
+        if (!citire.NumeCerut("strat", operatie.strat, "`strat` e numele stratului (cel mult 120 de caractere)", 120,
+                              "`strat` are caractere de control")
+                 .Refuz()
+                 .empty())
+            return citire.Refuz();
         sufix = "strat „" + operatie.strat + "”";
     }
     if (are_renovare) {

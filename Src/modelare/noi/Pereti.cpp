@@ -76,9 +76,14 @@ std::string CitestePereti(const rapidjson::Value& operatie, ParametriPereti& p) 
     constexpr double kPesteZero = std::numeric_limits<double>::denorm_min();
     citire.NumarDat("grosime", p.grosime, kPesteZero, 3.0, "`grosime` e în metri")
         .NumarDat("inaltime", p.inaltime, kPesteZero, 50.0, "`inaltime` e în metri");
+    citire.Etaj("etaj", p.etaj_cerut);
     if (!citire.NumeOptional("compozit", p.compozit).NumeOptional("material", p.material).Refuz().empty())
         return citire.Refuz();
     if (!p.compozit.empty() && !p.material.empty()) return "dai `compozit` SAU `material`, nu amândouă";
+    return {};
+}
+
+std::string RezolvaPereti(ParametriPereti& p) {
     if (!p.compozit.empty() && !AtributulExista(API_CompWallID, p.compozit))
         return "nu există compozitul " + setari::CiteazaText(p.compozit);
     if (!p.material.empty() && !AtributulExista(API_BuildingMaterialID, p.material))
@@ -86,12 +91,13 @@ std::string CitestePereti(const rapidjson::Value& operatie, ParametriPereti& p) 
     for (std::size_t k = 0; k < NumarulPeretilor(p); ++k)
         if (Lungimea(p.puncte[k], Capatul(p, k)) < 0.01)
             return "două puncte consecutive sunt prea aproape (latura " + std::to_string(k + 1) + ")";
-    return CitesteEtajul(operatie, p.etaj);
+    return CitesteEtajul(p.etaj_cerut, p.etaj);
 }
 
 std::string DescriePereti(const rapidjson::Value& operatie, Schimbare& schimbare) {
     ParametriPereti p;
     if (std::string eroare = CitestePereti(operatie, p); !eroare.empty()) return eroare;
+    if (std::string eroare = RezolvaPereti(p); !eroare.empty()) return eroare;
     const std::size_t pereti = NumarulPeretilor(p);
     double lungime = 0.0;
     for (std::size_t k = 0; k < pereti; ++k) lungime += Lungimea(p.puncte[k], Capatul(p, k));
@@ -109,6 +115,7 @@ std::string DescriePereti(const rapidjson::Value& operatie, Schimbare& schimbare
 std::string ExecutaPereti(const rapidjson::Value& operatie, Schimbare& schimbare) {
     ParametriPereti p;
     if (std::string eroare = CitestePereti(operatie, p); !eroare.empty()) return eroare;
+    if (std::string eroare = RezolvaPereti(p); !eroare.empty()) return eroare;
     API_Element implicit;
     implicit.header.typeID = API_WallID;
     if (const GSErrCode cod = api::ElementImplicit(&implicit, nullptr); cod != NoError)

@@ -8,6 +8,7 @@
 #include <rapidjson/document.h>
 
 #include "Api/Element.hpp"
+#include "json/NumarDeEtaj.hpp"
 #include "modelare/motor/Operatie.hpp"
 
 namespace modelare {
@@ -21,11 +22,15 @@ struct ParametriPereti {
     double inaltime = 0.0;          // metres; 0 when not given
     std::string compozit;           // empty when not given
     std::string material;           // empty when not given
-    short etaj = 0;
+    citire::NumarDeEtaj etaj_cerut;  // the story as given
+    short etaj = 0;                  // and as the project has it
 };
 
-// Reads and checks every key; "" when valid, else the first refusal.
+// Reads and checks what the operation says; "" when valid, else the first refusal.
 std::string CitestePereti(const rapidjson::Value& operatie, ParametriPereti& p);
+// Looks the structure or material and the story up in the project, the sides' lengths checked between them, as
+// the operation has always told them; "" or the first refusal.
+std::string RezolvaPereti(ParametriPereti& p);
 
 // Checks the operation and writes its sentence and story; changes nothing.
 std::string DescriePereti(const rapidjson::Value& operatie, Schimbare& schimbare);

@@ -101,12 +101,16 @@ std::string CitesteTerenul(const rapidjson::Value& operatie, ParametriTeren& p) 
         if (std::string eroare = CitestePuncte(operatie, "contur", 3, p.contur); !eroare.empty()) return eroare;
         if (std::abs(CalculeazaAriaCuSemn(p.contur)) < kAriaMinimaTeren) return "`contur` are sub 1 m²";
     }
-    return CitesteEtajul(operatie, p.etaj);
+    citire.Etaj("etaj", p.etaj_cerut);
+    return {};
 }
+
+std::string RezolvaTerenul(ParametriTeren& p) { return CitesteEtajul(p.etaj_cerut, p.etaj); }
 
 std::string DescrieTeren(const rapidjson::Value& operatie, Schimbare& schimbare) {
     ParametriTeren p;
     if (std::string eroare = CitesteTerenul(operatie, p); !eroare.empty()) return eroare;
+    if (std::string eroare = RezolvaTerenul(p); !eroare.empty()) return eroare;
     const ConturTeren contur = ConturulTerenului(p);
     if (contur.colturi.size() <= 2) return kPeOLinie;
     const auto [jos, sus] = std::minmax_element(p.puncte.begin(), p.puncte.end(),
@@ -125,6 +129,7 @@ std::string DescrieTeren(const rapidjson::Value& operatie, Schimbare& schimbare)
 std::string ExecutaTeren(const rapidjson::Value& operatie, Schimbare& schimbare) {
     ParametriTeren p;
     if (std::string eroare = CitesteTerenul(operatie, p); !eroare.empty()) return eroare;
+    if (std::string eroare = RezolvaTerenul(p); !eroare.empty()) return eroare;
     ConturTeren contur = ConturulTerenului(p);
     if (contur.colturi.size() <= 2) return kPeOLinie;  // the run repeats the description's checks
     // The host's outline runs counter-clockwise: a clockwise one is turned, each height with its corner.

@@ -10,6 +10,7 @@
 #include <rapidjson/document.h>
 
 #include "Api/IntrarePunct.hpp"
+#include "json/NumarDeEtaj.hpp"
 #include "modelare/motor/Operatie.hpp"
 
 namespace modelare {
@@ -22,7 +23,8 @@ inline constexpr std::size_t kMaximPuncteTeren = 5000;
 struct ParametriTeren {
     std::vector<API_Coord3D> puncte;  // the survey, in the order given; z above the story
     std::vector<API_Coord> contur;    // the outline's corners as given; empty without `contur`
-    short etaj = 0;
+    citire::NumarDeEtaj etaj_cerut;   // the story as given
+    short etaj = 0;                   // and as the project has it
 };
 
 // The mesh's outline: its corners with their heights in outline order, and the survey points inside it, in the
@@ -32,8 +34,10 @@ struct ConturTeren {
     std::vector<API_Coord3D> interioare;
 };
 
-// Reads and checks every key; "" when valid, else the first refusal.
+// Reads and checks what the operation says; "" when valid, else the first refusal.
 std::string CitesteTerenul(const rapidjson::Value& operatie, ParametriTeren& p);
+// Looks the story up in the project: "" or its refusal.
+std::string RezolvaTerenul(ParametriTeren& p);
 
 // The outline and the interior points: the hull of the survey, or the given outline with each corner's height
 // weighted from the nearest survey points by the inverse square of their distance.

@@ -41,7 +41,7 @@ std::string CitesteCerereaVederii(const rapidjson::Value& operatie, CerereVedere
         vedere.NumeOptional("tip", cerere.tip).NumeOptional("nume", cerere.nume).IntregDat("etaj", etaj, {}, &are_etaj);
         if (are_etaj) cerere.etaj = etaj;
         return "";
-    });
+    }, comenzi::Calea::Proprie);
     return citire.Refuz();
 }
 

@@ -89,8 +89,7 @@ std::string CitesteVedereaNoua(const rapidjson::Value& operatie, ParametriVedere
         return eroare;
     setari::CitesteSetarileCerute(citire, parametri.setari);
     if (!citire.Refuz().empty()) return citire.Refuz();
-    if (std::string eroare = CitesteCerereaVederii(operatie, parametri.vedere); !eroare.empty()) return eroare;
-    return GasesteVederea(parametri.vedere, parametri.sursa);
+    return CitesteCerereaVederii(operatie, parametri.vedere);
 }
 
 bool ExistaInViewMap(const std::string& nume) {
@@ -123,6 +122,7 @@ std::string DescrieVedereNoua(const rapidjson::Value& operatie, Schimbare& schim
         return std::string(kStratDoarPeElementeNoi);
     ParametriVedereNoua p;
     if (std::string eroare = CitesteVedereaNoua(operatie, p); !eroare.empty()) return eroare;
+    if (std::string eroare = GasesteVederea(p.vedere, p.sursa); !eroare.empty()) return eroare;
     std::vector<citire::Etaj> etaje;
     citire::CitesteEtajele(etaje, &schimbare.etaj);
     // The View Map item stays after Undo; the roofs shown below are changed in a step of their own.
@@ -152,6 +152,7 @@ std::string DescrieVedereNoua(const rapidjson::Value& operatie, Schimbare& schim
 std::string ExecutaVedereNoua(const rapidjson::Value& operatie, Schimbare& schimbare) {
     ParametriVedereNoua p;
     if (std::string eroare = CitesteVedereaNoua(operatie, p); !eroare.empty()) return eroare;
+    if (std::string eroare = GasesteVederea(p.vedere, p.sursa); !eroare.empty()) return eroare;
     schimbare.atentie.clear();
     auto adauga = [&](const std::string& text) {
         schimbare.atentie += (schimbare.atentie.empty() ? "" : "; ") + text;

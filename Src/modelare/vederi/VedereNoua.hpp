@@ -30,6 +30,8 @@ struct AcoperisDeAratat {
     short etaje_sus = 0;
 };
 
+// Reads and checks what the operation says, `vedere` as it names the source view; "" or the first refusal. The view
+// itself is looked for after (GasesteVederea).
 std::string CitesteVedereaNoua(const rapidjson::Value& operatie, ParametriVedereNoua& parametri);
 
 // Whether a view of the View Map has exactly this name.

@@ -6,7 +6,6 @@
 
 #include "Api/ApelAtribute.hpp"
 #include "json/CitireOperatie.hpp"
-#include "json/NumeVazut.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "model/ExplicaRefuzul.hpp"
 #include "setari/CiteazaText.hpp"
@@ -97,9 +96,8 @@ std::string CitesteParametriiCombinatiei(const rapidjson::Value& op, const std::
     citire.Membrii("straturi",
                    {.maxim = kStraturiMaxime,
                     .forma = "`straturi` e un obiect {\"nume sau tipar\": \"vizibil|ascuns|blocat|wireframe\"}",
-                    .prea_multe = "cel mult 2000 de straturi în `straturi`"},
+                    .prea_multe = "cel mult 2000 de straturi în `straturi`", .chei_nume = true},
                    [&](std::string_view nume, comenzi::CitireOperatie& valoare) -> std::string {
-        if (std::string refuz = comenzi::VerificaNumeleVazut("straturi", nume); !refuz.empty()) return refuz;
         const std::string tipar(nume);
         const std::string rea = "starea stratului " + CiteazaText(tipar) + " e vizibil, ascuns, blocat, wireframe sau ascuns_blocat";
         std::string text;

@@ -34,7 +34,7 @@ void CitesteNivelul(comenzi::CitireOperatie& citire, const char* cheie, CerereNi
         constexpr std::string_view kCotaGresita = "`valoare_m` e cota în metri";
         n.NumarDat("valoare_m", nivel.valoare, kCotaGresita, &nivel.are_valoare);
         if (nivel.are_valoare && (nivel.valoare < kCotaMinima || nivel.valoare > kCotaMaxima)) n.Refuza(kCotaGresita);
-    });
+    }, comenzi::Calea::Proprie);  // the operation names a level's `nume` alone
 }
 
 // The level's name and elevation written over the host's, and its piece of the description.

@@ -7,7 +7,6 @@
 
 #include "Api/ApelProiect.hpp"
 #include "json/CitireOperatie.hpp"
-#include "json/NumeVazut.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "setari/CampInfoProiect.hpp"
 #include "setari/CiteazaText.hpp"
@@ -43,10 +42,9 @@ std::string CitesteParametriiInfoProiect(const rapidjson::Value& op, ParametriIn
     // Far more fields than a project's info has: a longer map or list is refused before any field is read.
     citire.Membrii("valori",
                    {.maxim = 200, .forma = "`valori` e {\"eticheta sau cheia\": \"valoarea\"}",
-                    .prea_multe = "cel mult 200 de câmpuri în `valori`"},
+                    .prea_multe = "cel mult 200 de câmpuri în `valori`", .chei_nume = true},
                    [&](std::string_view cheie, comenzi::CitireOperatie& valoare) -> std::string {
         ValoareInfo v{std::string(cheie), ""};
-        if (std::string refuz = comenzi::VerificaNumeleVazut("valori", v.camp); !refuz.empty()) return refuz;
         valoare.Nume(v.valoare, "valori", "valoarea lui " + CiteazaText(v.camp) + " e text");
         p.valori.push_back(std::move(v));
         return "";

@@ -16,7 +16,6 @@
 #include "Api/ApelModificari.hpp"
 #include "json/ArataAMetri.hpp"
 #include "json/CitireOperatie.hpp"
-#include "json/NumeVazut.hpp"
 #include "json/Tupluri.hpp"
 #include "json/ScrieCheie.hpp"
 #include "model/BlocuriGazdei.hpp"
@@ -317,11 +316,7 @@ bool CitesteTextulDinFisier(CitireElement& c) {
     x.fixedSize = c.intrare.EsteAdevarat("fix");
     // The words keep their line breaks and tabs; any other hidden character refuses the entry.
     std::string cuvinte;
-    c.intrare.TextOptional("s", cuvinte);
-    if (std::string refuz = comenzi::VerificaTextulVazut("s", cuvinte); !refuz.empty()) {
-        c.intrare.Refuza(refuz);
-        return false;
-    }
+    if (!c.intrare.TextPeRanduriOptional("s", cuvinte).Refuz().empty()) return false;
     // Cut on a whole character, never inside one.
     modelare::PuneTextulInElement(c.memo, platforma::TaieUtf8(cuvinte, kTextMaxim), c.e);
     return true;

@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "json/CitireOperatie.hpp"
-#include "json/NumeVazut.hpp"
 #include "json/ParseazaJson.hpp"
 #include "platforma/Amprenta.hpp"
 #include "platforma/Fisiere.hpp"
@@ -51,8 +50,8 @@ std::string CitesteAntetul(const rapidjson::Value& document, AntetTransfer& ante
         });
     });
     // What the file says it counts is checked as names and bounded, never told: the consent counts `elemente`.
-    citire.Membrii("numarate", {.maxim = kFeluriNumarate, .prea_multe = kNuETransfer},
-                   [&](std::string_view fel, comenzi::CitireOperatie&) { return comenzi::VerificaNumeleVazut("numarate", fel); });
+    citire.Membrii("numarate", {.maxim = kFeluriNumarate, .prea_multe = kNuETransfer, .chei_nume = true},
+                   [](std::string_view, comenzi::CitireOperatie&) {});
     return citire.Refuz();
 }
 

@@ -52,9 +52,10 @@ std::string ComandaDesenPdf(const std::string& parametri) {
         throw comenzi::Eroare("parametrii `desen_pdf` nu sunt JSON");
     if (citire.Exista("pregateste")) {
         std::string propunere;
-        citire.Membru("pregateste", {}, [&](comenzi::CitireOperatie& pregateste) {
-            propunere = PregatesteRefacereaPdf(pregateste);
-        });
+        citire.Membru(
+            "pregateste", {},
+            [&](comenzi::CitireOperatie& pregateste) { propunere = PregatesteRefacereaPdf(pregateste); },
+            comenzi::Calea::Proprie);
         return propunere;
     }
     // The code of the redraw to delete names the deletion's undo step; its length is the deletion's to bound.

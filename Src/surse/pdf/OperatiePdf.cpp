@@ -6,7 +6,6 @@
 #include <numbers>
 
 #include "json/ArataAMetri.hpp"
-#include "json/NumeVazut.hpp"
 #include "text/Text.hpp"
 
 namespace surse {
@@ -84,13 +83,16 @@ void CitesteLiniaModelului(comenzi::CitireOperatie& linie, ModelHasuraPdf& model
     model.bucati.push_back(gol);
 }
 
-// The fill model: "" or the batch's refusal, the model's name becoming a fill of the project.
+// The fill model: "" or the batch's refusal, the model's name becoming a fill of the project (cut on a whole
+// character, so that it is valid text).
 std::string CitesteModelul(comenzi::CitireOperatie& citire, OperatiePdf& operatie) {
-    std::string nume;
+    std::string ascuns;
     citire.Obiect("model", {}, kModelPdfGresit, [&](comenzi::CitireOperatie& model) {
         ModelHasuraPdf& citit = operatie.model.emplace();
+        // Its hidden characters refuse the batch, apart from the model's own refusal.
+        comenzi::CitireOperatie nume = model.Aparte();
         bool are_nume = false;
-        model.TextOptional("nume", nume, &are_nume);
+        ascuns = nume.NumeTaiat("nume", citit.nume, kMaximNumeModel, &are_nume).Refuz();
         if (!are_nume) model.Refuza(kModelPdfGresit);
         const std::string_view k = kModelPdfGresit;
         model.Lista("linii",
@@ -98,10 +100,7 @@ std::string CitesteModelul(comenzi::CitireOperatie& citire, OperatiePdf& operati
                      .prea_putine = k, .element = kLiniePdfGresita},
                     [&](comenzi::CitireOperatie& linie) { CitesteLiniaModelului(linie, citit); });
     });
-    if (comenzi::AreCaractereAscunse(nume)) return comenzi::VerificaNumeleVazut("model.nume", nume);
-    // Cut on a whole character, so the fill's name is valid text.
-    if (operatie.model) operatie.model->nume = platforma::TaieUtf8(nume, kMaximNumeModel);
-    return "";
+    return ascuns;
 }
 
 std::string CitesteHasura(comenzi::CitireOperatie& citire, OperatiePdf& operatie) {
@@ -123,10 +122,12 @@ std::string CitesteHasura(comenzi::CitireOperatie& citire, OperatiePdf& operatie
 // coordinate may be, then held to 0.3 to 100) and angle in degrees.
 std::string CitesteTextul(comenzi::CitireOperatie& citire, OperatiePdf& operatie) {
     constexpr std::string_view k = kTextPdfGresit;
-    // The words first: their hidden characters refuse the batch whatever else of the text is wrong.
+    // The words first: drawn as they are, line breaks kept, any other hidden character refuses the batch whatever
+    // else of the text is wrong.
     std::string cuvinte;
     bool are_cuvinte = false;
-    citire.TextOptional("s", cuvinte, &are_cuvinte);
+    comenzi::CitireOperatie randuri = citire.Aparte();
+    const std::string ascuns = randuri.TextPeRanduriOptional("s", cuvinte, &are_cuvinte).Refuz();
     if (!are_cuvinte) citire.Refuza(k);
     if (CitestePuncteleOperatiei(citire, "p", operatie.puncte, k) && operatie.puncte.size() != 1) citire.Refuza(k);
     bool marime_data = false;
@@ -134,8 +135,7 @@ std::string CitesteTextul(comenzi::CitireOperatie& citire, OperatiePdf& operatie
         .NumarOptional("a", operatie.unghi);
     if (marime_data && !(operatie.marime > 0.0)) citire.Refuza(k);
     operatie.marime = std::clamp(operatie.marime, 0.3, 100.0);
-    // The words are drawn as they are, line breaks kept: any other hidden character refuses the batch.
-    if (std::string refuz = comenzi::VerificaTextulVazut("s", cuvinte); !refuz.empty()) return refuz;
+    if (!ascuns.empty()) return ascuns;
     // Cut on a whole character, so the words stay valid text.
     operatie.text = platforma::TaieUtf8(cuvinte, kMaximTextPdf);
     return "";

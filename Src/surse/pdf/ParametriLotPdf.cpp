@@ -1,7 +1,6 @@
 #include "surse/pdf/ParametriLotPdf.hpp"
 
 #include "json/Eroare.hpp"
-#include "json/NumeVazut.hpp"
 #include "surse/pdf/RefacerePdf.hpp"
 
 namespace surse {
@@ -49,14 +48,12 @@ ParametriLotPdf CitesteLotulPdf(const rapidjson::Value& document) {
     citire.IntregOptional("loturi", loturi, &are_loturi);
     if (are_loturi) lot.loturi = loturi;
     CitesteCategoriilePdf(citire, lot.categorii, lot.categorii_refuz);
-    citire.Obiect("ascunde_etaj", {}, {}, [&](comenzi::CitireOperatie& ascunde) -> std::string {
+    citire.Obiect("ascunde_etaj", {}, {}, [&](comenzi::CitireOperatie& ascunde) {
+        // The hiding's layer is made under this name: refused before anything moves when it would not show as itself.
         std::string strat;
         bool dat = false;
-        ascunde.TextOptional("strat", strat, &dat);
-        if (!dat) return "";
-        // The hiding's layer is made under this name: refused before anything moves when it would not show as itself.
-        lot.strat_ascuns = strat;
-        return comenzi::VerificaNumeleVazut("ascunde_etaj.strat", strat);
+        ascunde.NumeOptional("strat", strat, {}, &dat);
+        if (dat) lot.strat_ascuns = strat;
     });
     if (!citire.Refuz().empty()) throw comenzi::Eroare(citire.Refuz());
     // The hiding layers' names are the stories': a category drawn there would be parked with a story, and left
