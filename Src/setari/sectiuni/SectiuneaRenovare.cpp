@@ -8,6 +8,7 @@
 #include "model/CitesteListaElemente.hpp"
 #include "model/ExplicaRefuzul.hpp"
 #include "model/SchimbaAntetele.hpp"
+#include "setari/ActiuniSectiunii.hpp"
 #include "setari/CiteazaText.hpp"
 #include "setari/SectiuneSetari.hpp"
 #include "setari/vederi/FiltreleDeRenovare.hpp"
@@ -64,6 +65,37 @@ std::string SchimbaStatutul(const std::vector<API_Guid>& elemente, short statut,
     return "";
 }
 
+std::string PropuneFiltrul(ParametriRenovare& p, SchimbareSetare& schimbare) {
+    API_Guid guid;
+    if (!GasesteFiltrulDeRenovare(p.filtru, guid))
+        return "nu există filtrul de renovare " + CiteazaText(p.filtru) + "; merg: " + FiltreleEnumerate();
+    schimbare.descriere = "Filtrul de renovare activ → " + CiteazaText(p.filtru);
+    return "";
+}
+
+std::string AplicaFiltrul(ParametriRenovare& p, SchimbareSetare&) {
+    API_Guid guid;
+    if (!GasesteFiltrulDeRenovare(p.filtru, guid)) return "filtrul nu mai există";
+    if (const GSErrCode cod = api::ActiveazaFiltrulDeRenovare(&guid); cod != NoError) return modelare::RefuzulGazdei(cod);
+    return "";
+}
+
+std::string PropuneStatutul(ParametriRenovare& p, SchimbareSetare& schimbare) {
+    schimbare.descriere = "Statutul de renovare → " + std::string(p.statut->text) + " pe " +
+                          std::to_string(p.elemente.size()) + " elemente";
+    return "";
+}
+
+std::string AplicaStatutul(ParametriRenovare& p, SchimbareSetare& schimbare) {
+    return SchimbaStatutul(p.elemente, p.statut->numar, schimbare.atentie);
+}
+
+constexpr ActiuneSectiune<ParametriRenovare> kActiuni[] = {
+    {"activeaza_filtrul", PropuneFiltrul, AplicaFiltrul},
+    {"statut", PropuneStatutul, AplicaStatutul},
+};
+constexpr std::string_view kAlteActiuni = "la renovare, `actiune` e activeaza_filtrul sau statut";
+
 }  // namespace
 
 void CitesteRenovare(comenzi::Raspuns& obiect) {
@@ -76,33 +108,13 @@ void CitesteRenovare(comenzi::Raspuns& obiect) {
 std::string PropuneRenovare(const rapidjson::Value& op, SchimbareSetare& schimbare) {
     ParametriRenovare p;
     if (std::string eroare = CitesteParametriiRenovarii(op, schimbare.actiune, p); !eroare.empty()) return eroare;
-    if (schimbare.actiune == "activeaza_filtrul") {
-        API_Guid guid;
-        if (!GasesteFiltrulDeRenovare(p.filtru, guid))
-            return "nu există filtrul de renovare " + CiteazaText(p.filtru) + "; merg: " + FiltreleEnumerate();
-        schimbare.descriere = "Filtrul de renovare activ → " + CiteazaText(p.filtru);
-        return "";
-    }
-    if (schimbare.actiune == "statut") {
-        schimbare.descriere = "Statutul de renovare → " + std::string(p.statut->text) + " pe " +
-                              std::to_string(p.elemente.size()) + " elemente";
-        return "";
-    }
-    return "la renovare, `actiune` e activeaza_filtrul sau statut";
+    return PropuneActiunea(kActiuni, p, schimbare, kAlteActiuni);
 }
 
 std::string AplicaRenovare(const rapidjson::Value& op, SchimbareSetare& schimbare) {
     ParametriRenovare p;
     if (std::string eroare = CitesteParametriiRenovarii(op, schimbare.actiune, p); !eroare.empty()) return eroare;
-    if (schimbare.actiune == "activeaza_filtrul") {
-        API_Guid guid;
-        if (!GasesteFiltrulDeRenovare(p.filtru, guid)) return "filtrul nu mai există";
-        if (const GSErrCode cod = api::ActiveazaFiltrulDeRenovare(&guid); cod != NoError)
-            return modelare::RefuzulGazdei(cod);
-        return "";
-    }
-    if (p.statut == nullptr) return "`statut` e existent, nou sau demolat";
-    return SchimbaStatutul(p.elemente, p.statut->numar, schimbare.atentie);
+    return AplicaActiunea(kActiuni, p, schimbare, kAlteActiuni);
 }
 
 }  // namespace setari

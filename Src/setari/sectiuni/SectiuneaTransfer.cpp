@@ -13,6 +13,7 @@
 #include "platforma/Dosare.hpp"
 #include "platforma/Fisiere.hpp"
 #include "platforma/Timp.hpp"
+#include "setari/ActiuniSectiunii.hpp"
 #include "setari/CiteazaText.hpp"
 #include "setari/FisierPentruOameni.hpp"
 #include "setari/SectiuneSetari.hpp"
@@ -117,6 +118,70 @@ std::string GasesteFisierulDeImport(const FisierCerut& fisier, std::string& cale
     return "nu găsesc " + CiteazaText(nume) + " în Documente › Kervo-ai › Pentru colaboratori sau în Descărcări";
 }
 
+std::string PropuneExportul(FisierCerut& fisier, SchimbareSetare& schimbare) {
+    std::string tinta;
+    if (std::string eroare = StabilesteFisierulDeExport(fisier, tinta); !eroare.empty()) return eroare;
+    schimbare.descriere = "Proiectul deschis se scrie ca fișier de transfer Kervo în " + CiteazaCalea(tinta) +
+                          NotaDeSuprascriere(tinta) +
+                          " (etajele, creioanele, straturile și desenul 2D). Proiectul nu se schimbă.";
+    return "";
+}
+
+std::string AplicaExportul(FisierCerut& fisier, SchimbareSetare& schimbare) {
+    std::string tinta, rezumat;
+    std::string eroare = StabilesteFisierulDeExport(fisier, tinta);
+    if (eroare.empty()) eroare = ScrieFisierulDeTransfer(tinta, rezumat);
+    legatura::ScrieInJurnal("transfer exporta: " + tinta + " | " + (eroare.empty() ? rezumat : eroare));
+    if (!eroare.empty()) return eroare;
+    schimbare.atentie = "fișierul e " + CiteazaCalea(tinta) + " (" + rezumat +
+                        "); colaboratorul îl pune în Descărcări sau în Documente › Kervo-ai › Pentru colaboratori "
+                        "și cere importul";
+    return "";
+}
+
+std::string PropuneImportul(FisierCerut& fisier, SchimbareSetare& schimbare) {
+    std::string cale;
+    if (std::string eroare = GasesteFisierulDeImport(fisier, cale); !eroare.empty()) return eroare;
+    auto citit = std::make_shared<FisierDeTransfer>();
+    if (std::string eroare = CitesteFisierulDeTransfer(cale, *citit, &schimbare.amprenta); !eroare.empty())
+        return eroare;
+    schimbare.descriere = "Se construiește în proiectul deschis " + DescrieFisierulDeTransfer(*citit) +
+                          ". Straturile și etajele care lipsesc se adaugă, creioanele iau valorile din fișier." +
+                          DescrieSchimbarileExistente(citit->document);
+    schimbare.fisier_citit = std::move(citit);
+    schimbare.amprenta_citita = schimbare.amprenta;
+    return "";
+}
+
+std::string AplicaImportul(FisierCerut& fisier, SchimbareSetare& schimbare) {
+    std::string cale;
+    if (std::string eroare = GasesteFisierulDeImport(fisier, cale); !eroare.empty()) return eroare;
+    // The file as this request's propose step read it: parsed once, and built as it was described.
+    std::shared_ptr<const FisierDeTransfer> citit = schimbare.fisier_citit;
+    std::string amprenta = schimbare.amprenta_citita;
+    std::string eroare;
+    if (citit == nullptr) {
+        auto nou = std::make_shared<FisierDeTransfer>();
+        eroare = CitesteFisierulDeTransfer(cale, *nou, &amprenta);
+        citit = std::move(nou);
+    }
+    // The user consented to the file described: one changed since is not built.
+    if (eroare.empty() && amprenta != schimbare.amprenta)
+        eroare = "fișierul " + CiteazaCalea(cale) + " s-a schimbat după ce ai văzut ce aduce: cere importul din nou";
+    std::string rezultat;
+    if (eroare.empty()) eroare = ConstruiesteDinTransfer(*citit, rezultat);
+    legatura::ScrieInJurnal("transfer importa: " + cale + " | " + (eroare.empty() ? rezultat : eroare));
+    if (!eroare.empty()) return eroare;
+    schimbare.atentie = rezultat;
+    return "";
+}
+
+constexpr ActiuneSectiune<FisierCerut> kActiuni[] = {
+    {"exporta", PropuneExportul, AplicaExportul},
+    {"importa", PropuneImportul, AplicaImportul},
+};
+constexpr std::string_view kAlteActiuni = "la transfer, `actiune` e exporta sau importa";
+
 }  // namespace
 
 std::string TaieExtensia(const std::string& nume) {
@@ -156,64 +221,13 @@ std::string PropuneTransfer(const rapidjson::Value& op, SchimbareSetare& schimba
     if (schimbare.actiune == "exporta") schimbare.anulare = modelare::Anulare::InPasi(0);
     FisierCerut fisier;
     if (std::string eroare = CitesteFisierulTransferului(op, schimbare.actiune, fisier); !eroare.empty()) return eroare;
-    if (schimbare.actiune == "exporta") {
-        std::string tinta;
-        if (std::string eroare = StabilesteFisierulDeExport(fisier, tinta); !eroare.empty()) return eroare;
-        schimbare.descriere = "Proiectul deschis se scrie ca fișier de transfer Kervo în " + CiteazaCalea(tinta) +
-                              NotaDeSuprascriere(tinta) +
-                              " (etajele, creioanele, straturile și desenul 2D). Proiectul nu se schimbă.";
-        return "";
-    }
-    if (schimbare.actiune == "importa") {
-        std::string cale;
-        if (std::string eroare = GasesteFisierulDeImport(fisier, cale); !eroare.empty()) return eroare;
-        auto citit = std::make_shared<FisierDeTransfer>();
-        if (std::string eroare = CitesteFisierulDeTransfer(cale, *citit, &schimbare.amprenta); !eroare.empty())
-            return eroare;
-        schimbare.descriere = "Se construiește în proiectul deschis " + DescrieFisierulDeTransfer(*citit) +
-                              ". Straturile și etajele care lipsesc se adaugă, creioanele iau valorile din fișier." +
-                              DescrieSchimbarileExistente(citit->document);
-        schimbare.fisier_citit = std::move(citit);
-        schimbare.amprenta_citita = schimbare.amprenta;
-        return "";
-    }
-    return "la transfer, `actiune` e exporta sau importa";
+    return PropuneActiunea(kActiuni, fisier, schimbare, kAlteActiuni);
 }
 
 std::string AplicaTransfer(const rapidjson::Value& op, SchimbareSetare& schimbare) {
     FisierCerut fisier;
     if (std::string eroare = CitesteFisierulTransferului(op, schimbare.actiune, fisier); !eroare.empty()) return eroare;
-    if (schimbare.actiune == "exporta") {
-        std::string tinta, rezumat;
-        std::string eroare = StabilesteFisierulDeExport(fisier, tinta);
-        if (eroare.empty()) eroare = ScrieFisierulDeTransfer(tinta, rezumat);
-        legatura::ScrieInJurnal("transfer exporta: " + tinta + " | " + (eroare.empty() ? rezumat : eroare));
-        if (!eroare.empty()) return eroare;
-        schimbare.atentie = "fișierul e " + CiteazaCalea(tinta) + " (" + rezumat +
-                            "); colaboratorul îl pune în Descărcări sau în Documente › Kervo-ai › Pentru colaboratori "
-                            "și cere importul";
-        return "";
-    }
-    std::string cale;
-    if (std::string eroare = GasesteFisierulDeImport(fisier, cale); !eroare.empty()) return eroare;
-    // The file as this request's propose step read it: parsed once, and built as it was described.
-    std::shared_ptr<const FisierDeTransfer> citit = schimbare.fisier_citit;
-    std::string amprenta = schimbare.amprenta_citita;
-    std::string eroare;
-    if (citit == nullptr) {
-        auto nou = std::make_shared<FisierDeTransfer>();
-        eroare = CitesteFisierulDeTransfer(cale, *nou, &amprenta);
-        citit = std::move(nou);
-    }
-    // The user consented to the file described: one changed since is not built.
-    if (eroare.empty() && amprenta != schimbare.amprenta)
-        eroare = "fișierul " + CiteazaCalea(cale) + " s-a schimbat după ce ai văzut ce aduce: cere importul din nou";
-    std::string rezultat;
-    if (eroare.empty()) eroare = ConstruiesteDinTransfer(*citit, rezultat);
-    legatura::ScrieInJurnal("transfer importa: " + cale + " | " + (eroare.empty() ? rezultat : eroare));
-    if (!eroare.empty()) return eroare;
-    schimbare.atentie = rezultat;
-    return "";
+    return AplicaActiunea(kActiuni, fisier, schimbare, kAlteActiuni);
 }
 
 }  // namespace setari
