@@ -12,6 +12,7 @@
 #include "json/Utf8DinUniString.hpp"
 #include "model/ExplicaRefuzul.hpp"
 #include "model/FormateazaNumar.hpp"
+#include "setari/ActiuniSectiunii.hpp"
 #include "setari/CiteazaText.hpp"
 #include "setari/CuloareHex.hpp"
 #include "setari/atribute/AflaNumeleAtributului.hpp"
@@ -152,6 +153,76 @@ std::string PuneCreioaneleInSet(const std::vector<Creion>& cerute, API_Attribute
     return "";
 }
 
+std::string PropuneSchimbarea(ParametriCreioane& p, SchimbareSetare& schimbare) {
+    AtributCuNume set;
+    std::string nume_set;
+    if (std::string eroare = GasesteSetulDeCreioane(p.set, set); eroare.empty()) {
+        nume_set = set.nume.InUtf8();
+    } else {
+        if (p.set.empty() || !EsteNumeCreat(API_PenTableID, p.set)) return eroare;
+        nume_set = p.set;
+    }
+    schimbare.descriere = "Setul de creioane " + CiteazaText(nume_set) + ": " + p.text;
+    return "";
+}
+
+std::string AplicaSchimbarea(ParametriCreioane& p, SchimbareSetare&) {
+    AtributCuNume set;
+    if (std::string eroare = GasesteSetulDeCreioane(p.set, set); !eroare.empty()) return eroare;
+    return ModificaAtributul(API_PenTableID, set.atribut.header.index, false, "",
+                             [&](API_Attribute& a, API_AttributeDefExt& d) { return PuneCreioaneleInSet(p.creioane, a, d); });
+}
+
+std::string PropuneSetulNou(ParametriCreioane& p, SchimbareSetare& schimbare) {
+    if (p.nume.empty()) return "setul nou cere `nume`";
+    API_Attribute existent;
+    if (GasesteAtributul(API_PenTableID, p.nume, existent) || EsteNumeCreat(API_PenTableID, p.nume))
+        return "setul " + CiteazaText(p.nume) + " există deja";
+    AtributCuNume sursa;
+    // The source of a new set: `din`, else the set in effect on the model.
+    if (std::string eroare = GasesteSetulDeCreioane(p.din, sursa); !eroare.empty()) return eroare;
+    NoteazaNumeCreat(API_PenTableID, p.nume);
+    schimbare.descriere =
+        "Set de creioane nou " + CiteazaText(p.nume) + ", copie a lui " + CiteazaText(sursa.nume.InUtf8());
+    return "";
+}
+
+std::string AplicaSetulNou(ParametriCreioane& p, SchimbareSetare&) {
+    AtributCuNume set;
+    if (std::string eroare = GasesteSetulDeCreioane(p.din, set); !eroare.empty()) return eroare;
+    return ModificaAtributul(API_PenTableID, set.atribut.header.index, true, p.nume,
+                             [](API_Attribute& a, API_AttributeDefExt&) {
+                                 a.penTable.inEffectForModel = false;
+                                 a.penTable.inEffectForLayout = false;
+                                 return std::string();
+                             });
+}
+
+std::string PropuneStergerea(ParametriCreioane& p, SchimbareSetare& schimbare) {
+    AtributCuNume set;
+    if (std::string eroare = GasesteSetulDeCreioane(p.set, set); !eroare.empty()) return eroare;
+    if (p.set.empty()) return "la ștergere dai `set` (numele)";
+    if (set.atribut.penTable.inEffectForModel || set.atribut.penTable.inEffectForLayout)
+        return "setul " + CiteazaText(set.nume.InUtf8()) + " e folosit acum: nu se șterge";
+    schimbare.sterge = true;
+    schimbare.descriere = "ȘTERGE setul de creioane " + CiteazaText(set.nume.InUtf8());
+    return "";
+}
+
+std::string AplicaStergerea(ParametriCreioane& p, SchimbareSetare&) {
+    AtributCuNume set;
+    if (std::string eroare = GasesteSetulDeCreioane(p.set, set); !eroare.empty()) return eroare;
+    const GSErrCode cod = StergeAtributele(set.atribut.header);
+    return cod == NoError ? "" : modelare::ExplicaRefuzul(cod);
+}
+
+constexpr ActiuneSectiune<ParametriCreioane> kActiuni[] = {
+    {"modifica", PropuneSchimbarea, AplicaSchimbarea},
+    {"creeaza", PropuneSetulNou, AplicaSetulNou},
+    {"sterge", PropuneStergerea, AplicaStergerea},
+};
+constexpr std::string_view kAlteActiuni = "la creioane, `actiune` e modifica, creeaza sau sterge";
+
 }  // namespace
 
 void CitesteCreioane(comenzi::Raspuns& obiect) {
@@ -183,64 +254,13 @@ void CitesteCreioane(comenzi::Raspuns& obiect) {
 std::string PropuneCreioane(const rapidjson::Value& op, SchimbareSetare& schimbare) {
     ParametriCreioane p;
     if (std::string eroare = CitesteParametriiCreioanelor(op, schimbare.actiune, p); !eroare.empty()) return eroare;
-    AtributCuNume set;
-    if (schimbare.actiune == "modifica") {
-        std::string nume_set;
-        if (std::string eroare = GasesteSetulDeCreioane(p.set, set); eroare.empty()) {
-            nume_set = set.nume.InUtf8();
-        } else {
-            if (p.set.empty() || !EsteNumeCreat(API_PenTableID, p.set)) return eroare;
-            nume_set = p.set;
-        }
-        schimbare.descriere = "Setul de creioane " + CiteazaText(nume_set) + ": " + p.text;
-        return "";
-    }
-    if (schimbare.actiune == "creeaza") {
-        if (p.nume.empty()) return "setul nou cere `nume`";
-        API_Attribute existent;
-        if (GasesteAtributul(API_PenTableID, p.nume, existent) || EsteNumeCreat(API_PenTableID, p.nume))
-            return "setul " + CiteazaText(p.nume) + " există deja";
-        AtributCuNume sursa;
-        // The source of a new set: `din`, else the set in effect on the model.
-        if (std::string eroare = GasesteSetulDeCreioane(p.din, sursa); !eroare.empty()) return eroare;
-        NoteazaNumeCreat(API_PenTableID, p.nume);
-        schimbare.descriere =
-            "Set de creioane nou " + CiteazaText(p.nume) + ", copie a lui " + CiteazaText(sursa.nume.InUtf8());
-        return "";
-    }
-    if (schimbare.actiune == "sterge") {
-        if (std::string eroare = GasesteSetulDeCreioane(p.set, set); !eroare.empty()) return eroare;
-        if (p.set.empty()) return "la ștergere dai `set` (numele)";
-        if (set.atribut.penTable.inEffectForModel || set.atribut.penTable.inEffectForLayout)
-            return "setul " + CiteazaText(set.nume.InUtf8()) + " e folosit acum: nu se șterge";
-        schimbare.sterge = true;
-        schimbare.descriere = "ȘTERGE setul de creioane " + CiteazaText(set.nume.InUtf8());
-        return "";
-    }
-    return "la creioane, `actiune` e modifica, creeaza sau sterge";
+    return PropuneActiunea(kActiuni, p, schimbare, kAlteActiuni);
 }
 
 std::string AplicaCreioane(const rapidjson::Value& op, SchimbareSetare& schimbare) {
     ParametriCreioane p;
     if (std::string eroare = CitesteParametriiCreioanelor(op, schimbare.actiune, p); !eroare.empty()) return eroare;
-    AtributCuNume set;
-    if (schimbare.actiune == "modifica") {
-        if (std::string eroare = GasesteSetulDeCreioane(p.set, set); !eroare.empty()) return eroare;
-        return ModificaAtributul(API_PenTableID, set.atribut.header.index, false, "",
-                                 [&](API_Attribute& a, API_AttributeDefExt& d) { return PuneCreioaneleInSet(p.creioane, a, d); });
-    }
-    if (schimbare.actiune == "creeaza") {
-        if (std::string eroare = GasesteSetulDeCreioane(p.din, set); !eroare.empty()) return eroare;
-        return ModificaAtributul(API_PenTableID, set.atribut.header.index, true, p.nume,
-                                 [](API_Attribute& a, API_AttributeDefExt&) {
-                                     a.penTable.inEffectForModel = false;
-                                     a.penTable.inEffectForLayout = false;
-                                     return std::string();
-                                 });
-    }
-    if (std::string eroare = GasesteSetulDeCreioane(p.set, set); !eroare.empty()) return eroare;
-    const GSErrCode cod = StergeAtributele(set.atribut.header);
-    return cod == NoError ? "" : modelare::ExplicaRefuzul(cod);
+    return AplicaActiunea(kActiuni, p, schimbare, kAlteActiuni);
 }
 
 }  // namespace setari
