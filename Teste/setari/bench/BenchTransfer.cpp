@@ -12,8 +12,8 @@
 #include <rapidjson/document.h>
 
 #include "AnuleazaNecronometrat.hpp"
+#include "ImportaTransferul.hpp"
 #include "AddOnMain/PuncteDeIntrare.hpp"
-#include "Comun/Gazda/PasAnulabil.hpp"
 #include "Generator/Desen2D.hpp"
 #include "Simulata/Gazda/Gazda.hpp"
 #include "setari/transfer/FisierulDeTransfer.hpp"
@@ -68,16 +68,7 @@ void Importa(benchmark::State& stare) {
     // The same stories and attributes, none of the drawing.
     gazda.DeschideModelul(generator::Desen2D(1));
     for (auto _ : stare) {
-        std::string eroare;
-        teste::PasAnulabil(
-            [&] {
-                setari::FisierDeTransfer fisier;
-                std::string rezultat;
-                eroare = setari::CitesteFisierulDeTransfer(cale, fisier);
-                if (eroare.empty()) eroare = setari::ConstruiesteDinTransfer(fisier, rezultat);
-                return NoError;
-            },
-            "KERVO: transfer");
+        const std::string eroare = bench::ImportaTransferul(cale);
         if (!eroare.empty()) {
             stare.SkipWithError(eroare.c_str());
             return;

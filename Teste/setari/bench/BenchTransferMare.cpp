@@ -17,7 +17,7 @@
 
 #include "AddOnMain/PuncteDeIntrare.hpp"
 #include "AnuleazaNecronometrat.hpp"
-#include "Comun/Gazda/PasAnulabil.hpp"
+#include "ImportaTransferul.hpp"
 #include "Generator/Desen2D.hpp"
 #include "Simulata/Gazda/Gazda.hpp"
 #include "json/ParseazaJson.hpp"
@@ -130,16 +130,7 @@ void Importa(benchmark::State& stare) {
     ReiaVarful();
     double varf = 0;
     for (auto _ : stare) {
-        std::string eroare;
-        teste::PasAnulabil(
-            [&] {
-                setari::FisierDeTransfer fisier;
-                std::string rezultat;
-                eroare = setari::CitesteFisierulDeTransfer(mare.cale, fisier);
-                if (eroare.empty()) eroare = setari::ConstruiesteDinTransfer(fisier, rezultat);
-                return NoError;
-            },
-            "KERVO: transfer");
+        const std::string eroare = bench::ImportaTransferul(mare.cale);
         varf = VarfulMb();
         if (!eroare.empty()) {
             stare.SkipWithError(eroare.c_str());
