@@ -13,6 +13,7 @@
 #include "json/Utf8DinUniString.hpp"
 #include "model/ExplicaRefuzul.hpp"
 #include "model/ListeazaElementele.hpp"
+#include "setari/ActiuniSectiunii.hpp"
 #include "setari/CiteazaText.hpp"
 #include "setari/CuloareHex.hpp"
 #include "setari/atribute/ListeazaAtributele.hpp"
@@ -101,6 +102,61 @@ std::string ScrieCategoria(bool noua, const ParametriCategorie& p) {
     return scris == NoError ? "" : modelare::RefuzulGazdei(scris);
 }
 
+// What the propose step found of the category the operation names.
+struct CerereCategorie {
+    ParametriCategorie p;
+    API_Attribute gasita;
+    bool in_proiect = false;
+    bool exista = false;  // in the project, or made by an earlier operation of the request
+};
+
+std::string PropuneCategoriaNoua(CerereCategorie& c, SchimbareSetare& schimbare) {
+    const ParametriCategorie& p = c.p;
+    if (c.exista) return "categoria " + CiteazaText(p.nume) + " există deja";
+    if (ListeazaAtributele(API_ZoneCatID).empty()) return "proiectul n-are nicio categorie de zonă de la care să ia ștampila";
+    NoteazaNumeCreat(API_ZoneCatID, p.nume);
+    schimbare.descriere = "Categorie de zonă nouă " + CiteazaText(p.nume) + (p.cod.empty() ? "" : ", cod " + p.cod) +
+                          (p.culoare.empty() ? "" : ", culoare " + p.culoare);
+    return "";
+}
+
+std::string PropuneSchimbarea(CerereCategorie& c, SchimbareSetare& schimbare) {
+    const ParametriCategorie& p = c.p;
+    if (p.nume_nou.empty() && p.cod.empty() && p.culoare.empty()) return "la modificare dai nume_nou, cod sau culoare";
+    schimbare.descriere = "Categoria " + CiteazaText(p.nume) + ":" +
+                          (p.nume_nou.empty() ? "" : " nume → " + CiteazaText(p.nume_nou)) +
+                          (p.cod.empty() ? "" : " cod → " + p.cod) + (p.culoare.empty() ? "" : " culoare → " + p.culoare);
+    return "";
+}
+
+std::string PropuneStergerea(CerereCategorie& c, SchimbareSetare& schimbare) {
+    // A category only this request creates has no zones yet.
+    const std::size_t zone = c.in_proiect ? NumaraZonele(c.gasita.header.index) : 0;
+    schimbare.sterge = true;
+    schimbare.descriere = "ȘTERGE categoria de zonă " + CiteazaText(c.p.nume) +
+                          (zone > 0 ? " (" + std::to_string(zone) + " zone trec pe altă categorie)"
+                                    : " (nicio zonă nu o folosește)");
+    return "";
+}
+
+std::string AplicaCategoriaNoua(CerereCategorie& c, SchimbareSetare&) { return ScrieCategoria(true, c.p); }
+
+std::string AplicaSchimbarea(CerereCategorie& c, SchimbareSetare&) { return ScrieCategoria(false, c.p); }
+
+std::string AplicaStergerea(CerereCategorie& c, SchimbareSetare&) {
+    API_Attribute gasita;
+    if (!GasesteAtributul(API_ZoneCatID, c.p.nume, gasita)) return "categoria nu mai există";
+    const GSErrCode cod = StergeAtributele(gasita.header);
+    return cod == NoError ? "" : modelare::RefuzulGazdei(cod);
+}
+
+constexpr ActiuneSectiune<CerereCategorie> kActiuni[] = {
+    {"creeaza", PropuneCategoriaNoua, AplicaCategoriaNoua},
+    {"modifica", PropuneSchimbarea, AplicaSchimbarea},
+    {"sterge", PropuneStergerea, AplicaStergerea},
+};
+constexpr std::string_view kAlteActiuni = "la categorii_zone, `actiune` e creeaza, modifica sau sterge";
+
 }  // namespace
 
 void CitesteCategoriiZone(comenzi::Raspuns& obiect) {
@@ -118,57 +174,22 @@ void CitesteCategoriiZone(comenzi::Raspuns& obiect) {
 }
 
 std::string PropuneCategoriiZone(const rapidjson::Value& op, SchimbareSetare& schimbare) {
-    ParametriCategorie p;
-    if (std::string eroare = CitesteParametriiCategoriei(op, p); !eroare.empty()) return eroare;
-    const std::string& nume = p.nume;
-    if (nume.empty()) return "la categorii_zone dai `nume`";
-    API_Attribute gasita;
-    const bool in_proiect = GasesteAtributul(API_ZoneCatID, nume, gasita);
-    const bool exista = in_proiect || EsteNumeCreat(API_ZoneCatID, nume);
-    const std::string& cod = p.cod;
-    const std::string& culoare = p.culoare;
-    const std::string& nume_nou = p.nume_nou;
+    CerereCategorie c;
+    if (std::string eroare = CitesteParametriiCategoriei(op, c.p); !eroare.empty()) return eroare;
+    if (c.p.nume.empty()) return "la categorii_zone dai `nume`";
+    c.in_proiect = GasesteAtributul(API_ZoneCatID, c.p.nume, c.gasita);
+    c.exista = c.in_proiect || EsteNumeCreat(API_ZoneCatID, c.p.nume);
     Culoare rgb;
-    if (!culoare.empty() && !CitesteCuloareaHex(culoare, rgb)) return "`culoare` e #RRGGBB";
-    if (schimbare.actiune == "creeaza") {
-        if (exista) return "categoria " + CiteazaText(nume) + " există deja";
-        if (ListeazaAtributele(API_ZoneCatID).empty())
-            return "proiectul n-are nicio categorie de zonă de la care să ia ștampila";
-        NoteazaNumeCreat(API_ZoneCatID, nume);
-        schimbare.descriere = "Categorie de zonă nouă " + CiteazaText(nume) + (cod.empty() ? "" : ", cod " + cod) +
-                              (culoare.empty() ? "" : ", culoare " + culoare);
-        return "";
-    }
-    if (!exista) return "nu există categoria " + CiteazaText(nume);
-    if (schimbare.actiune == "modifica") {
-        if (nume_nou.empty() && cod.empty() && culoare.empty()) return "la modificare dai nume_nou, cod sau culoare";
-        schimbare.descriere = "Categoria " + CiteazaText(nume) + ":" +
-                              (nume_nou.empty() ? "" : " nume → " + CiteazaText(nume_nou)) +
-                              (cod.empty() ? "" : " cod → " + cod) + (culoare.empty() ? "" : " culoare → " + culoare);
-        return "";
-    }
-    if (schimbare.actiune == "sterge") {
-        // A category only this request creates has no zones yet.
-        const std::size_t zone = in_proiect ? NumaraZonele(gasita.header.index) : 0;
-        schimbare.sterge = true;
-        schimbare.descriere = "ȘTERGE categoria de zonă " + CiteazaText(nume) +
-                              (zone > 0 ? " (" + std::to_string(zone) + " zone trec pe altă categorie)"
-                                        : " (nicio zonă nu o folosește)");
-        return "";
-    }
-    return "la categorii_zone, `actiune` e creeaza, modifica sau sterge";
+    if (!c.p.culoare.empty() && !CitesteCuloareaHex(c.p.culoare, rgb)) return "`culoare` e #RRGGBB";
+    // Only a new one may take a name the project lacks.
+    if (schimbare.actiune != "creeaza" && !c.exista) return "nu există categoria " + CiteazaText(c.p.nume);
+    return PropuneActiunea(kActiuni, c, schimbare, kAlteActiuni);
 }
 
 std::string AplicaCategoriiZone(const rapidjson::Value& op, SchimbareSetare& schimbare) {
-    ParametriCategorie p;
-    if (std::string eroare = CitesteParametriiCategoriei(op, p); !eroare.empty()) return eroare;
-    if (schimbare.actiune == "sterge") {
-        API_Attribute gasita;
-        if (!GasesteAtributul(API_ZoneCatID, p.nume, gasita)) return "categoria nu mai există";
-        const GSErrCode cod = StergeAtributele(gasita.header);
-        return cod == NoError ? "" : modelare::RefuzulGazdei(cod);
-    }
-    return ScrieCategoria(schimbare.actiune == "creeaza", p);
+    CerereCategorie c;
+    if (std::string eroare = CitesteParametriiCategoriei(op, c.p); !eroare.empty()) return eroare;
+    return AplicaActiunea(kActiuni, c, schimbare, kAlteActiuni);
 }
 
 }  // namespace setari
