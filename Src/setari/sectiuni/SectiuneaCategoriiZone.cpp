@@ -150,12 +150,12 @@ std::string AplicaStergerea(CerereCategorie& c, SchimbareSetare&) {
     return cod == NoError ? "" : modelare::RefuzulGazdei(cod);
 }
 
-constexpr ActiuneSectiune<CerereCategorie> kActiuni[] = {
+constexpr ActiuneSectiune<CerereCategorie> kActiuniCategorii[] = {
     {"creeaza", PropuneCategoriaNoua, AplicaCategoriaNoua},
     {"modifica", PropuneSchimbarea, AplicaSchimbarea},
     {"sterge", PropuneStergerea, AplicaStergerea},
 };
-constexpr std::string_view kAlteActiuni = "la categorii_zone, `actiune` e creeaza, modifica sau sterge";
+constexpr std::string_view kAlteActiuniCategorii = "la categorii_zone, `actiune` e creeaza, modifica sau sterge";
 
 }  // namespace
 
@@ -183,13 +183,13 @@ std::string PropuneCategoriiZone(const rapidjson::Value& op, SchimbareSetare& sc
     if (!c.p.culoare.empty() && !CitesteCuloareaHex(c.p.culoare, rgb)) return "`culoare` e #RRGGBB";
     // Only a new one may take a name the project lacks.
     if (schimbare.actiune != "creeaza" && !c.exista) return "nu există categoria " + CiteazaText(c.p.nume);
-    return PropuneActiunea(kActiuni, c, schimbare, kAlteActiuni);
+    return PropuneActiunea(kActiuniCategorii, c, schimbare, kAlteActiuniCategorii);
 }
 
 std::string AplicaCategoriiZone(const rapidjson::Value& op, SchimbareSetare& schimbare) {
     CerereCategorie c;
     if (std::string eroare = CitesteParametriiCategoriei(op, c.p); !eroare.empty()) return eroare;
-    return AplicaActiunea(kActiuni, c, schimbare, kAlteActiuni);
+    return AplicaActiunea(kActiuniCategorii, c, schimbare, kAlteActiuniCategorii);
 }
 
 }  // namespace setari

@@ -9,6 +9,7 @@
 #include "json/CitireOperatie.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "model/ExplicaRefuzul.hpp"
+#include "setari/ActiuniSectiunii.hpp"
 #include "setari/CiteazaText.hpp"
 #include "setari/GasesteClasa.hpp"
 #include "setari/SectiuneSetari.hpp"
@@ -122,6 +123,77 @@ std::string CitesteParametriiClasificarilor(const rapidjson::Value& op, Parametr
     return citire.Refuz();
 }
 
+// What the steps found of the system and the class the operation names.
+struct CerereClasa {
+    ParametriClasificari p;
+    API_ClassificationSystem sistem;
+    std::string numele_sistemului;
+    bool exista = false;  // in the system, or made by an earlier operation of the request
+};
+
+std::string PropuneClasaNoua(CerereClasa& c, SchimbareSetare& schimbare) {
+    const ParametriClasificari& p = c.p;
+    if (c.exista) return "clasa " + CiteazaText(p.id) + " există deja în " + CiteazaText(c.numele_sistemului);
+    API_ClassificationItem sus;
+    if (!p.parinte.empty() && !GasesteClasaInSistem(c.sistem, p.parinte, sus) &&
+        !EsteNumeCreat(kCheieClase, CheieClasaCreata(c.sistem, p.parinte)))
+        return "nu există clasa-părinte " + CiteazaText(p.parinte);
+    NoteazaNumeCreat(kCheieClase, CheieClasaCreata(c.sistem, p.id));
+    schimbare.descriere = "Clasă nouă " + CiteazaText(p.id + (p.nume.empty() ? "" : " " + p.nume)) + " în " +
+                          CiteazaText(c.numele_sistemului) +
+                          (p.parinte.empty() ? ", la rădăcină" : ", sub " + CiteazaText(p.parinte));
+    return "";
+}
+
+std::string PropuneSchimbarea(CerereClasa& c, SchimbareSetare& schimbare) {
+    const ParametriClasificari& p = c.p;
+    if (!p.are_nume && !p.are_descriere) return "la modificare dai nume și/sau descriere";
+    schimbare.descriere = "Clasa " + CiteazaText(p.id) + ":" + (p.are_nume ? " nume → " + CiteazaText(p.nume) : "") +
+                          (p.are_descriere ? " descriere → " + CiteazaText(p.descriere) : "");
+    return "";
+}
+
+std::string PropuneStergerea(CerereClasa& c, SchimbareSetare& schimbare) {
+    schimbare.sterge = true;
+    schimbare.descriere = "ȘTERGE clasa " + CiteazaText(c.p.id) + " din " + CiteazaText(c.numele_sistemului) +
+                          " și clasele de sub ea (elementele rămân neclasificate)";
+    return "";
+}
+
+std::string AplicaClasaNoua(CerereClasa& c, SchimbareSetare&) {
+    const ParametriClasificari& p = c.p;
+    API_ClassificationItem noua;
+    PuneTextulClasei(noua.id, p.id);
+    PuneTextulClasei(noua.name, p.nume);
+    PuneTextulClasei(noua.description, p.descriere);
+    // A parent not found puts the class at the top: the nil GUID.
+    API_Guid parinte;
+    API_ClassificationItem sus;
+    if (!p.parinte.empty() && GasesteClasaInSistem(c.sistem, p.parinte, sus)) parinte = sus.guid;
+    return RefuzulClasificarii(api::CreeazaClasa(&noua, &c.sistem.guid, &parinte));
+}
+
+std::string AplicaSchimbarea(CerereClasa& c, SchimbareSetare&) {
+    API_ClassificationItem clasa;
+    if (!GasesteClasaInSistem(c.sistem, c.p.id, clasa)) return "clasa nu mai există";
+    if (c.p.are_nume) PuneTextulClasei(clasa.name, c.p.nume);
+    if (c.p.are_descriere) PuneTextulClasei(clasa.description, c.p.descriere);
+    return RefuzulClasificarii(api::ModificaClasa(&clasa));
+}
+
+std::string AplicaStergerea(CerereClasa& c, SchimbareSetare&) {
+    API_ClassificationItem clasa;
+    if (!GasesteClasaInSistem(c.sistem, c.p.id, clasa)) return "clasa nu mai există";
+    return RefuzulClasificarii(api::StergeClasa(&clasa.guid));
+}
+
+constexpr ActiuneSectiune<CerereClasa> kActiuniClase[] = {
+    {"creeaza", PropuneClasaNoua, AplicaClasaNoua},
+    {"modifica", PropuneSchimbarea, AplicaSchimbarea},
+    {"sterge", PropuneStergerea, AplicaStergerea},
+};
+constexpr std::string_view kAlteActiuniClase = "la clasificari, `actiune` e creeaza, modifica sau sterge";
+
 }  // namespace
 
 void CitesteClasificari(comenzi::Raspuns& obiect) {
@@ -142,69 +214,26 @@ void CitesteClasificari(comenzi::Raspuns& obiect) {
 }
 
 std::string PropuneClasificari(const rapidjson::Value& op, SchimbareSetare& schimbare) {
-    ParametriClasificari p;
-    if (std::string eroare = CitesteParametriiClasificarilor(op, p); !eroare.empty()) return eroare;
-    API_ClassificationSystem sistem;
-    if (!GasesteSistemulDeClasificare(p.sistem, sistem))
+    CerereClasa c;
+    if (std::string eroare = CitesteParametriiClasificarilor(op, c.p); !eroare.empty()) return eroare;
+    if (!GasesteSistemulDeClasificare(c.p.sistem, c.sistem))
         return "dai `sistem` = numele exact al sistemului de clasificare (vezi secțiunea clasificari)";
-    const std::string& id = p.id;
-    if (id.empty()) return "dai `id`-ul clasei (de pildă „A-01”)";
-    const std::string numele_sistemului = comenzi::Utf8DinUniString(TextulGazdei(sistem.name));
+    if (c.p.id.empty()) return "dai `id`-ul clasei (de pildă „A-01”)";
+    c.numele_sistemului = comenzi::Utf8DinUniString(TextulGazdei(c.sistem.name));
     API_ClassificationItem gasita;
-    const bool exista = GasesteClasaInSistem(sistem, id, gasita) || EsteNumeCreat(kCheieClase, CheieClasaCreata(sistem, id));
-    const std::string& nume = p.nume;
-    if (schimbare.actiune == "creeaza") {
-        if (exista) return "clasa " + CiteazaText(id) + " există deja în " + CiteazaText(numele_sistemului);
-        const std::string& parinte = p.parinte;
-        API_ClassificationItem sus;
-        if (!parinte.empty() && !GasesteClasaInSistem(sistem, parinte, sus) &&
-            !EsteNumeCreat(kCheieClase, CheieClasaCreata(sistem, parinte)))
-            return "nu există clasa-părinte " + CiteazaText(parinte);
-        NoteazaNumeCreat(kCheieClase, CheieClasaCreata(sistem, id));
-        schimbare.descriere = "Clasă nouă " + CiteazaText(id + (nume.empty() ? "" : " " + nume)) + " în " +
-                              CiteazaText(numele_sistemului) +
-                              (parinte.empty() ? ", la rădăcină" : ", sub " + CiteazaText(parinte));
-        return "";
-    }
-    if (!exista) return "nu există clasa " + CiteazaText(id) + " în " + CiteazaText(numele_sistemului);
-    if (schimbare.actiune == "modifica") {
-        if (!p.are_nume && !p.are_descriere) return "la modificare dai nume și/sau descriere";
-        schimbare.descriere = "Clasa " + CiteazaText(id) + ":" + (p.are_nume ? " nume → " + CiteazaText(nume) : "") +
-                              (p.are_descriere ? " descriere → " + CiteazaText(p.descriere) : "");
-        return "";
-    }
-    if (schimbare.actiune == "sterge") {
-        schimbare.sterge = true;
-        schimbare.descriere = "ȘTERGE clasa " + CiteazaText(id) + " din " + CiteazaText(numele_sistemului) +
-                              " și clasele de sub ea (elementele rămân neclasificate)";
-        return "";
-    }
-    return "la clasificari, `actiune` e creeaza, modifica sau sterge";
+    c.exista = GasesteClasaInSistem(c.sistem, c.p.id, gasita) ||
+               EsteNumeCreat(kCheieClase, CheieClasaCreata(c.sistem, c.p.id));
+    // Only a new one may take an id the system lacks.
+    if (schimbare.actiune != "creeaza" && !c.exista)
+        return "nu există clasa " + CiteazaText(c.p.id) + " în " + CiteazaText(c.numele_sistemului);
+    return PropuneActiunea(kActiuniClase, c, schimbare, kAlteActiuniClase);
 }
 
 std::string AplicaClasificari(const rapidjson::Value& op, SchimbareSetare& schimbare) {
-    ParametriClasificari p;
-    if (std::string eroare = CitesteParametriiClasificarilor(op, p); !eroare.empty()) return eroare;
-    API_ClassificationSystem sistem;
-    if (!GasesteSistemulDeClasificare(p.sistem, sistem)) return "sistemul nu mai există";
-    const std::string& id = p.id;
-    if (schimbare.actiune == "creeaza") {
-        API_ClassificationItem noua;
-        PuneTextulClasei(noua.id, id);
-        PuneTextulClasei(noua.name, p.nume);
-        PuneTextulClasei(noua.description, p.descriere);
-        // A parent not found puts the class at the top: the nil GUID.
-        API_Guid parinte;
-        API_ClassificationItem sus;
-        if (!p.parinte.empty() && GasesteClasaInSistem(sistem, p.parinte, sus)) parinte = sus.guid;
-        return RefuzulClasificarii(api::CreeazaClasa(&noua, &sistem.guid, &parinte));
-    }
-    API_ClassificationItem clasa;
-    if (!GasesteClasaInSistem(sistem, id, clasa)) return "clasa nu mai există";
-    if (schimbare.actiune == "sterge") return RefuzulClasificarii(api::StergeClasa(&clasa.guid));
-    if (p.are_nume) PuneTextulClasei(clasa.name, p.nume);
-    if (p.are_descriere) PuneTextulClasei(clasa.description, p.descriere);
-    return RefuzulClasificarii(api::ModificaClasa(&clasa));
+    CerereClasa c;
+    if (std::string eroare = CitesteParametriiClasificarilor(op, c.p); !eroare.empty()) return eroare;
+    if (!GasesteSistemulDeClasificare(c.p.sistem, c.sistem)) return "sistemul nu mai există";
+    return AplicaActiunea(kActiuniClase, c, schimbare, kAlteActiuniClase);
 }
 
 }  // namespace setari

@@ -216,12 +216,12 @@ std::string AplicaStergerea(ParametriCreioane& p, SchimbareSetare&) {
     return cod == NoError ? "" : modelare::ExplicaRefuzul(cod);
 }
 
-constexpr ActiuneSectiune<ParametriCreioane> kActiuni[] = {
+constexpr ActiuneSectiune<ParametriCreioane> kActiuniCreioane[] = {
     {"modifica", PropuneSchimbarea, AplicaSchimbarea},
     {"creeaza", PropuneSetulNou, AplicaSetulNou},
     {"sterge", PropuneStergerea, AplicaStergerea},
 };
-constexpr std::string_view kAlteActiuni = "la creioane, `actiune` e modifica, creeaza sau sterge";
+constexpr std::string_view kAlteActiuniCreioane = "la creioane, `actiune` e modifica, creeaza sau sterge";
 
 }  // namespace
 
@@ -254,13 +254,13 @@ void CitesteCreioane(comenzi::Raspuns& obiect) {
 std::string PropuneCreioane(const rapidjson::Value& op, SchimbareSetare& schimbare) {
     ParametriCreioane p;
     if (std::string eroare = CitesteParametriiCreioanelor(op, schimbare.actiune, p); !eroare.empty()) return eroare;
-    return PropuneActiunea(kActiuni, p, schimbare, kAlteActiuni);
+    return PropuneActiunea(kActiuniCreioane, p, schimbare, kAlteActiuniCreioane);
 }
 
 std::string AplicaCreioane(const rapidjson::Value& op, SchimbareSetare& schimbare) {
     ParametriCreioane p;
     if (std::string eroare = CitesteParametriiCreioanelor(op, schimbare.actiune, p); !eroare.empty()) return eroare;
-    return AplicaActiunea(kActiuni, p, schimbare, kAlteActiuni);
+    return AplicaActiunea(kActiuniCreioane, p, schimbare, kAlteActiuniCreioane);
 }
 
 }  // namespace setari

@@ -90,11 +90,11 @@ std::string AplicaStatutul(ParametriRenovare& p, SchimbareSetare& schimbare) {
     return SchimbaStatutul(p.elemente, p.statut->numar, schimbare.atentie);
 }
 
-constexpr ActiuneSectiune<ParametriRenovare> kActiuni[] = {
+constexpr ActiuneSectiune<ParametriRenovare> kActiuniRenovare[] = {
     {"activeaza_filtrul", PropuneFiltrul, AplicaFiltrul},
     {"statut", PropuneStatutul, AplicaStatutul},
 };
-constexpr std::string_view kAlteActiuni = "la renovare, `actiune` e activeaza_filtrul sau statut";
+constexpr std::string_view kAlteActiuniRenovare = "la renovare, `actiune` e activeaza_filtrul sau statut";
 
 }  // namespace
 
@@ -108,13 +108,13 @@ void CitesteRenovare(comenzi::Raspuns& obiect) {
 std::string PropuneRenovare(const rapidjson::Value& op, SchimbareSetare& schimbare) {
     ParametriRenovare p;
     if (std::string eroare = CitesteParametriiRenovarii(op, schimbare.actiune, p); !eroare.empty()) return eroare;
-    return PropuneActiunea(kActiuni, p, schimbare, kAlteActiuni);
+    return PropuneActiunea(kActiuniRenovare, p, schimbare, kAlteActiuniRenovare);
 }
 
 std::string AplicaRenovare(const rapidjson::Value& op, SchimbareSetare& schimbare) {
     ParametriRenovare p;
     if (std::string eroare = CitesteParametriiRenovarii(op, schimbare.actiune, p); !eroare.empty()) return eroare;
-    return AplicaActiunea(kActiuni, p, schimbare, kAlteActiuni);
+    return AplicaActiunea(kActiuniRenovare, p, schimbare, kAlteActiuniRenovare);
 }
 
 }  // namespace setari

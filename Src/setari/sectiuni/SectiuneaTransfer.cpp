@@ -176,11 +176,11 @@ std::string AplicaImportul(FisierCerut& fisier, SchimbareSetare& schimbare) {
     return "";
 }
 
-constexpr ActiuneSectiune<FisierCerut> kActiuni[] = {
+constexpr ActiuneSectiune<FisierCerut> kActiuniTransfer[] = {
     {"exporta", PropuneExportul, AplicaExportul},
     {"importa", PropuneImportul, AplicaImportul},
 };
-constexpr std::string_view kAlteActiuni = "la transfer, `actiune` e exporta sau importa";
+constexpr std::string_view kAlteActiuniTransfer = "la transfer, `actiune` e exporta sau importa";
 
 }  // namespace
 
@@ -221,13 +221,13 @@ std::string PropuneTransfer(const rapidjson::Value& op, SchimbareSetare& schimba
     if (schimbare.actiune == "exporta") schimbare.anulare = modelare::Anulare::InPasi(0);
     FisierCerut fisier;
     if (std::string eroare = CitesteFisierulTransferului(op, schimbare.actiune, fisier); !eroare.empty()) return eroare;
-    return PropuneActiunea(kActiuni, fisier, schimbare, kAlteActiuni);
+    return PropuneActiunea(kActiuniTransfer, fisier, schimbare, kAlteActiuniTransfer);
 }
 
 std::string AplicaTransfer(const rapidjson::Value& op, SchimbareSetare& schimbare) {
     FisierCerut fisier;
     if (std::string eroare = CitesteFisierulTransferului(op, schimbare.actiune, fisier); !eroare.empty()) return eroare;
-    return AplicaActiunea(kActiuni, fisier, schimbare, kAlteActiuni);
+    return AplicaActiunea(kActiuniTransfer, fisier, schimbare, kAlteActiuniTransfer);
 }
 
 }  // namespace setari
