@@ -10,6 +10,7 @@
 #include "json/Utf8DinUniString.hpp"
 #include "model/ExplicaRefuzul.hpp"
 #include "model/FormateazaNumar.hpp"
+#include "setari/ActiuniSectiunii.hpp"
 #include "setari/CiteazaText.hpp"
 #include "setari/atribute/ListeazaAtributele.hpp"
 #include "setari/atribute/ModificaAtributul.hpp"
@@ -85,6 +86,85 @@ bool PuneLiniutele(API_Attribute& atribut, API_AttributeDefExt& definitii, const
     return true;
 }
 
+// What the steps found of the line type the operation names.
+struct CerereLinie {
+    ParametriLinii p;
+    API_Attribute gasita;
+    bool in_proiect = false;
+    bool exista = false;  // in the project, or made by an earlier operation of the request
+};
+
+std::string PropuneLiniaNoua(CerereLinie& c, SchimbareSetare& schimbare) {
+    const std::string& nume = c.p.nume;
+    const std::vector<Liniuta>& liniute = c.p.liniute;
+    if (c.exista) return "tipul de linie " + CiteazaText(nume) + " există deja";
+    NoteazaNumeCreat(API_LinetypeID, nume);
+    schimbare.descriere = "Tip de linie nou " + CiteazaText(nume) +
+                          (liniute.empty() ? ": plină" : ": întreruptă " + TextulLiniutelor(liniute));
+    return "";
+}
+
+std::string PropuneSchimbarea(CerereLinie& c, SchimbareSetare& schimbare) {
+    const std::string& nume_nou = c.p.nume_nou;
+    const std::vector<Liniuta>& liniute = c.p.liniute;
+    if (nume_nou.empty() && liniute.empty()) return "la modificare dai nume_nou și/sau liniute";
+    if (!liniute.empty() && (!c.in_proiect || c.gasita.linetype.type != APILine_DashedLine))
+        return "liniuțe noi merg doar pe o linie întreruptă";
+    schimbare.descriere = "Tipul de linie " + CiteazaText(c.p.nume) +
+                          (nume_nou.empty() ? "" : " → " + CiteazaText(nume_nou)) +
+                          (liniute.empty() ? "" : ", liniuțe " + TextulLiniutelor(liniute));
+    return "";
+}
+
+std::string PropuneStergerea(CerereLinie& c, SchimbareSetare& schimbare) {
+    schimbare.sterge = true;
+    schimbare.descriere =
+        "ȘTERGE tipul de linie " + CiteazaText(c.p.nume) + " (elementele care îl folosesc trec pe linia plină)";
+    return "";
+}
+
+std::string AplicaLiniaNoua(CerereLinie& c, SchimbareSetare&) {
+    const std::vector<Liniuta>& liniute = c.p.liniute;
+    API_Attribute linie{};
+    API_AttributeDefExt definitii{};
+    linie.header.typeID = API_LinetypeID;
+    GS::UniString numele = comenzi::UniStringDinUtf8(c.p.nume);
+    linie.header.uniStringNamePtr = &numele;
+    linie.header.flags = APILine_FixScale;
+    linie.linetype.defineScale = 1.0;
+    linie.linetype.type = APILine_SolidLine;
+    if (!liniute.empty() && !PuneLiniutele(linie, definitii, liniute)) return "Archicad n-a dat memorie pentru liniuțe";
+    const GSErrCode cod = api::CreeazaAtributulCuDefinitii(&linie, &definitii);
+    if (definitii.ltype_dashItems != nullptr) api::ElibereazaManer(definitii.ltype_dashItems);
+    return cod == NoError ? "" : modelare::ExplicaRefuzul(cod);
+}
+
+std::string AplicaSchimbarea(CerereLinie& c, SchimbareSetare&) {
+    API_Attribute gasita;
+    if (!GasesteAtributul(API_LinetypeID, c.p.nume, gasita)) return "tipul de linie nu mai există";
+    const std::vector<Liniuta>& liniute = c.p.liniute;
+    return ModificaAtributul(API_LinetypeID, gasita.header.index, false, c.p.nume_nou,
+                             [&](API_Attribute& a, API_AttributeDefExt& d) {
+                                 if (!liniute.empty() && !PuneLiniutele(a, d, liniute))
+                                     return std::string("Archicad n-a dat memorie pentru liniuțe");
+                                 return std::string();
+                             });
+}
+
+std::string AplicaStergerea(CerereLinie& c, SchimbareSetare&) {
+    API_Attribute gasita;
+    if (!GasesteAtributul(API_LinetypeID, c.p.nume, gasita)) return "tipul de linie nu mai există";
+    const GSErrCode cod = StergeAtributele(gasita.header);
+    return cod == NoError ? "" : modelare::ExplicaRefuzul(cod);
+}
+
+constexpr ActiuneSectiune<CerereLinie> kActiuniLinii[] = {
+    {"creeaza", PropuneLiniaNoua, AplicaLiniaNoua},
+    {"modifica", PropuneSchimbarea, AplicaSchimbarea},
+    {"sterge", PropuneStergerea, AplicaStergerea},
+};
+constexpr std::string_view kAlteActiuniLinii = "la linii, `actiune` e creeaza, modifica sau sterge";
+
 }  // namespace
 
 void CitesteLinii(comenzi::Raspuns& obiect) {
@@ -119,70 +199,20 @@ void CitesteLinii(comenzi::Raspuns& obiect) {
 }
 
 std::string PropuneLinii(const rapidjson::Value& op, SchimbareSetare& schimbare) {
-    ParametriLinii p;
-    if (std::string eroare = CitesteParametriiLiniilor(op, p); !eroare.empty()) return eroare;
-    const std::string& nume = p.nume;
-    if (nume.empty()) return "la linii dai `nume`";
-    API_Attribute gasita;
-    const bool in_proiect = GasesteAtributul(API_LinetypeID, nume, gasita);
-    const bool exista = in_proiect || EsteNumeCreat(API_LinetypeID, nume);
-    const std::vector<Liniuta>& liniute = p.liniute;
-    if (schimbare.actiune == "creeaza") {
-        if (exista) return "tipul de linie " + CiteazaText(nume) + " există deja";
-        NoteazaNumeCreat(API_LinetypeID, nume);
-        schimbare.descriere = "Tip de linie nou " + CiteazaText(nume) +
-                              (liniute.empty() ? ": plină" : ": întreruptă " + TextulLiniutelor(liniute));
-        return "";
-    }
-    if (!exista) return "nu există tipul de linie " + CiteazaText(nume);
-    if (schimbare.actiune == "modifica") {
-        const std::string& nume_nou = p.nume_nou;
-        if (nume_nou.empty() && liniute.empty()) return "la modificare dai nume_nou și/sau liniute";
-        if (!liniute.empty() && (!in_proiect || gasita.linetype.type != APILine_DashedLine))
-            return "liniuțe noi merg doar pe o linie întreruptă";
-        schimbare.descriere = "Tipul de linie " + CiteazaText(nume) + (nume_nou.empty() ? "" : " → " + CiteazaText(nume_nou)) +
-                              (liniute.empty() ? "" : ", liniuțe " + TextulLiniutelor(liniute));
-        return "";
-    }
-    if (schimbare.actiune == "sterge") {
-        schimbare.sterge = true;
-        schimbare.descriere = "ȘTERGE tipul de linie " + CiteazaText(nume) + " (elementele care îl folosesc trec pe linia plină)";
-        return "";
-    }
-    return "la linii, `actiune` e creeaza, modifica sau sterge";
+    CerereLinie c;
+    if (std::string eroare = CitesteParametriiLiniilor(op, c.p); !eroare.empty()) return eroare;
+    if (c.p.nume.empty()) return "la linii dai `nume`";
+    c.in_proiect = GasesteAtributul(API_LinetypeID, c.p.nume, c.gasita);
+    c.exista = c.in_proiect || EsteNumeCreat(API_LinetypeID, c.p.nume);
+    // Only a new one may take a name the project lacks.
+    if (schimbare.actiune != "creeaza" && !c.exista) return "nu există tipul de linie " + CiteazaText(c.p.nume);
+    return PropuneActiunea(kActiuniLinii, c, schimbare, kAlteActiuniLinii);
 }
 
 std::string AplicaLinii(const rapidjson::Value& op, SchimbareSetare& schimbare) {
-    ParametriLinii p;
-    if (std::string eroare = CitesteParametriiLiniilor(op, p); !eroare.empty()) return eroare;
-    const std::string& nume = p.nume;
-    const std::vector<Liniuta>& liniute = p.liniute;
-    if (schimbare.actiune == "creeaza") {
-        API_Attribute linie{};
-        API_AttributeDefExt definitii{};
-        linie.header.typeID = API_LinetypeID;
-        GS::UniString numele = comenzi::UniStringDinUtf8(nume);
-        linie.header.uniStringNamePtr = &numele;
-        linie.header.flags = APILine_FixScale;
-        linie.linetype.defineScale = 1.0;
-        linie.linetype.type = APILine_SolidLine;
-        if (!liniute.empty() && !PuneLiniutele(linie, definitii, liniute)) return "Archicad n-a dat memorie pentru liniuțe";
-        const GSErrCode cod = api::CreeazaAtributulCuDefinitii(&linie, &definitii);
-        if (definitii.ltype_dashItems != nullptr) api::ElibereazaManer(definitii.ltype_dashItems);
-        return cod == NoError ? "" : modelare::ExplicaRefuzul(cod);
-    }
-    API_Attribute gasita;
-    if (!GasesteAtributul(API_LinetypeID, nume, gasita)) return "tipul de linie nu mai există";
-    if (schimbare.actiune == "sterge") {
-        const GSErrCode cod = StergeAtributele(gasita.header);
-        return cod == NoError ? "" : modelare::ExplicaRefuzul(cod);
-    }
-    return ModificaAtributul(API_LinetypeID, gasita.header.index, false, p.nume_nou,
-                             [&](API_Attribute& a, API_AttributeDefExt& d) {
-                                 if (!liniute.empty() && !PuneLiniutele(a, d, liniute))
-                                     return std::string("Archicad n-a dat memorie pentru liniuțe");
-                                 return std::string();
-                             });
+    CerereLinie c;
+    if (std::string eroare = CitesteParametriiLiniilor(op, c.p); !eroare.empty()) return eroare;
+    return AplicaActiunea(kActiuniLinii, c, schimbare, kAlteActiuniLinii);
 }
 
 }  // namespace setari
