@@ -1,5 +1,6 @@
 // The section "favorite". A favourite made in a request is noted, so that the same name is refused a second time
 // in it; applying one gives its tool every setting the favourite holds, and makes the tool active.
+#include "setari/ActiuniSectiunii.hpp"
 #include "setari/sectiuni/SectiuneaFavorite.hpp"
 
 #include <cstdint>
@@ -55,6 +56,106 @@ std::string CitesteParametriiFavoritelor(const rapidjson::Value& op, ParametriFa
     return citire.Refuz();
 }
 
+// What the propose step found of the favourite the operation names: the tool it is a favourite of ("" when the
+// host has none of that name).
+struct CerereFavorita {
+    ParametriFavorite p;
+    std::string unealta;
+};
+
+std::string PropuneFavoritaNoua(CerereFavorita& c, SchimbareSetare& schimbare) {
+    const std::string& nume = c.p.nume;
+    if (!c.unealta.empty() || EsteNumeCreat(kCheieFavorite, nume)) return "favorita " + CiteazaText(nume) + " există deja";
+    const std::string& guid = c.p.guid;
+    API_Elem_Head antet{};
+    if (guid.empty() || !antet.guid.DinText(guid) || api::AntetElement(&antet) != NoError)
+        return "favorita nouă cere `guid` = elementul din model după care se face";
+    NoteazaNumeCreat(kCheieFavorite, nume);
+    schimbare.descriere = "Favorită nouă " + CiteazaText(nume) + " după elementul " + guid.substr(0, 8);
+    return "";
+}
+
+std::string PropuneFolosirea(CerereFavorita& c, SchimbareSetare& schimbare) {
+    schimbare.descriere = "Unealta " + c.unealta + " cu setările favoritei " + CiteazaText(NumeleFavoritei(c.p.nume)) +
+                          " (unealta devine activă)";
+    return "";
+}
+
+std::string PropuneRedenumirea(CerereFavorita& c, SchimbareSetare& schimbare) {
+    const std::string& nou = c.p.nume_nou;
+    if (nou.empty()) return "la modificare dai `nume_nou`";
+    schimbare.descriere = "Favorita " + CiteazaText(NumeleFavoritei(c.p.nume)) + " → " + CiteazaText(nou);
+    return "";
+}
+
+std::string PropuneStergerea(CerereFavorita& c, SchimbareSetare& schimbare) {
+    schimbare.sterge = true;
+    schimbare.descriere =
+        "ȘTERGE favorita " + CiteazaText(NumeleFavoritei(c.p.nume)) + " (elementele desenate cu ea rămân)";
+    return "";
+}
+
+std::string AplicaFolosirea(CerereFavorita& c, SchimbareSetare&) {
+    const GS::UniString propriu = comenzi::UniStringDinUtf8(NumeleFavoritei(c.p.nume));
+    API_ElemTypeID tip = API_ZombieElemID;
+    UnealtaFavoritei(comenzi::Utf8DinUniString(propriu), &tip);
+    API_Favorite favorita;
+    favorita.name = propriu;
+    favorita.memo.emplace();
+    // The memo the host fills goes back whatever follows, the host's refusals included.
+    struct Eliberare {
+        API_Favorite& f;
+        ~Eliberare() {
+            if (f.memo) api::ElibereazaMemo(&*f.memo);
+        }
+    } eliberare{favorita};
+    if (const GSErrCode cod = api::CitesteFavorita(&favorita); cod != NoError)
+        return "Archicad n-a dat favorita (cod " + std::to_string(cod) + ")";
+    // Every field changes: the mask with every byte set.
+    API_Element masca;
+    std::memset(static_cast<void*>(&masca), 0xFF, sizeof masca);
+    const GSErrCode cod = api::SchimbaImplicitulUneltei(&favorita.element, favorita.memo ? &*favorita.memo : nullptr, &masca);
+    if (cod != NoError) return modelare::RefuzulGazdei(cod);
+    API_ToolBoxItem unealta;
+    unealta.type = tip;
+    static_cast<void>(api::ActiveazaUnealta(&unealta));  // a convenience: the defaults changed whatever it says
+    return "";
+}
+
+std::string AplicaFavoritaNoua(CerereFavorita& c, SchimbareSetare&) {
+    API_Favorite favorita;
+    favorita.name = comenzi::UniStringDinUtf8(c.p.nume);
+    favorita.element.header.guid.DinText(c.p.guid);
+    if (const GSErrCode cod = api::CitesteElementul(&favorita.element); cod != NoError)
+        return "elementul nu mai există (cod " + std::to_string(cod) + ")";
+    MemoFavorita memo;
+    const API_Guid guidul = favorita.element.header.guid;
+    if (api::CitesteMemo(&guidul, &memo.memo, kMemoFavorita) == NoError) favorita.memo = memo.memo;
+    const GSErrCode cod = api::CreeazaFavorita(&favorita);
+    return cod == NoError ? "" : modelare::RefuzulGazdei(cod);
+}
+
+std::string AplicaRedenumirea(CerereFavorita& c, SchimbareSetare&) {
+    const GS::UniString propriu = comenzi::UniStringDinUtf8(NumeleFavoritei(c.p.nume));
+    const GS::UniString nou = comenzi::UniStringDinUtf8(c.p.nume_nou);
+    const GSErrCode cod = api::RedenumesteFavorita(&propriu, &nou);
+    return cod == NoError ? "" : modelare::RefuzulGazdei(cod);
+}
+
+std::string AplicaStergerea(CerereFavorita& c, SchimbareSetare&) {
+    const GS::UniString propriu = comenzi::UniStringDinUtf8(NumeleFavoritei(c.p.nume));
+    const GSErrCode cod = api::StergeFavorita(&propriu);
+    return cod == NoError ? "" : modelare::RefuzulGazdei(cod);
+}
+
+constexpr ActiuneSectiune<CerereFavorita> kActiuniFavorite[] = {
+    {"aplica", PropuneFolosirea, AplicaFolosirea},
+    {"creeaza", PropuneFavoritaNoua, AplicaFavoritaNoua},
+    {"modifica", PropuneRedenumirea, AplicaRedenumirea},
+    {"sterge", PropuneStergerea, AplicaStergerea},
+};
+constexpr std::string_view kAlteActiuniFavorite = "la favorite, `actiune` e aplica, creeaza, modifica sau sterge";
+
 }  // namespace
 
 std::vector<GS::UniString> ListeazaFavoritele(API_ElemTypeID tip) {
@@ -87,92 +188,20 @@ void CitesteFavorite(comenzi::Raspuns& obiect) {
 }
 
 std::string PropuneFavorite(const rapidjson::Value& op, SchimbareSetare& schimbare) {
-    ParametriFavorite p;
-    if (std::string eroare = CitesteParametriiFavoritelor(op, p); !eroare.empty()) return eroare;
-    const std::string& nume = p.nume;
-    if (nume.empty()) return "la favorite dai `nume`";
-    const std::string unealta = UnealtaFavoritei(nume);
-    const std::string& actiune = schimbare.actiune;
-    if (actiune == "creeaza") {
-        if (!unealta.empty() || EsteNumeCreat(kCheieFavorite, nume)) return "favorita " + CiteazaText(nume) + " există deja";
-        const std::string& guid = p.guid;
-        API_Elem_Head antet{};
-        if (guid.empty() || !antet.guid.DinText(guid) || api::AntetElement(&antet) != NoError)
-            return "favorita nouă cere `guid` = elementul din model după care se face";
-        NoteazaNumeCreat(kCheieFavorite, nume);
-        schimbare.descriere = "Favorită nouă " + CiteazaText(nume) + " după elementul " + guid.substr(0, 8);
-        return "";
-    }
-    if (unealta.empty()) return "nu există favorita " + CiteazaText(nume) + " (vezi secțiunea favorite)";
-    if (actiune == "aplica") {
-        schimbare.descriere = "Unealta " + unealta + " cu setările favoritei " + CiteazaText(NumeleFavoritei(nume)) +
-                              " (unealta devine activă)";
-        return "";
-    }
-    if (actiune == "modifica") {
-        const std::string& nou = p.nume_nou;
-        if (nou.empty()) return "la modificare dai `nume_nou`";
-        schimbare.descriere = "Favorita " + CiteazaText(NumeleFavoritei(nume)) + " → " + CiteazaText(nou);
-        return "";
-    }
-    if (actiune == "sterge") {
-        schimbare.sterge = true;
-        schimbare.descriere = "ȘTERGE favorita " + CiteazaText(NumeleFavoritei(nume)) + " (elementele desenate cu ea rămân)";
-        return "";
-    }
-    return "la favorite, `actiune` e aplica, creeaza, modifica sau sterge";
+    CerereFavorita c;
+    if (std::string eroare = CitesteParametriiFavoritelor(op, c.p); !eroare.empty()) return eroare;
+    if (c.p.nume.empty()) return "la favorite dai `nume`";
+    c.unealta = UnealtaFavoritei(c.p.nume);
+    // Only a new one may take a name the host has no favourite by.
+    if (schimbare.actiune != "creeaza" && c.unealta.empty())
+        return "nu există favorita " + CiteazaText(c.p.nume) + " (vezi secțiunea favorite)";
+    return PropuneActiunea(kActiuniFavorite, c, schimbare, kAlteActiuniFavorite);
 }
 
 std::string AplicaFavorite(const rapidjson::Value& op, SchimbareSetare& schimbare) {
-    ParametriFavorite p;
-    if (std::string eroare = CitesteParametriiFavoritelor(op, p); !eroare.empty()) return eroare;
-    const std::string& nume = p.nume;
-    const GS::UniString propriu = comenzi::UniStringDinUtf8(NumeleFavoritei(nume));
-    const std::string& actiune = schimbare.actiune;
-    if (actiune == "aplica") {
-        API_ElemTypeID tip = API_ZombieElemID;
-        UnealtaFavoritei(comenzi::Utf8DinUniString(propriu), &tip);
-        API_Favorite favorita;
-        favorita.name = propriu;
-        favorita.memo.emplace();
-        // The memo the host fills goes back whatever follows, the host's refusals included.
-        struct Eliberare {
-            API_Favorite& f;
-            ~Eliberare() {
-                if (f.memo) api::ElibereazaMemo(&*f.memo);
-            }
-        } eliberare{favorita};
-        if (const GSErrCode cod = api::CitesteFavorita(&favorita); cod != NoError)
-            return "Archicad n-a dat favorita (cod " + std::to_string(cod) + ")";
-        // Every field changes: the mask with every byte set.
-        API_Element masca;
-        std::memset(static_cast<void*>(&masca), 0xFF, sizeof masca);
-        const GSErrCode cod = api::SchimbaImplicitulUneltei(&favorita.element, favorita.memo ? &*favorita.memo : nullptr, &masca);
-        if (cod != NoError) return modelare::RefuzulGazdei(cod);
-        API_ToolBoxItem unealta;
-        unealta.type = tip;
-        static_cast<void>(api::ActiveazaUnealta(&unealta));  // a convenience: the defaults changed whatever it says
-        return "";
-    }
-    if (actiune == "creeaza") {
-        API_Favorite favorita;
-        favorita.name = comenzi::UniStringDinUtf8(nume);
-        favorita.element.header.guid.DinText(p.guid);
-        if (const GSErrCode cod = api::CitesteElementul(&favorita.element); cod != NoError)
-            return "elementul nu mai există (cod " + std::to_string(cod) + ")";
-        MemoFavorita memo;
-        const API_Guid guidul = favorita.element.header.guid;
-        if (api::CitesteMemo(&guidul, &memo.memo, kMemoFavorita) == NoError) favorita.memo = memo.memo;
-        const GSErrCode cod = api::CreeazaFavorita(&favorita);
-        return cod == NoError ? "" : modelare::RefuzulGazdei(cod);
-    }
-    if (actiune == "modifica") {
-        const GS::UniString nou = comenzi::UniStringDinUtf8(p.nume_nou);
-        const GSErrCode cod = api::RedenumesteFavorita(&propriu, &nou);
-        return cod == NoError ? "" : modelare::RefuzulGazdei(cod);
-    }
-    const GSErrCode cod = api::StergeFavorita(&propriu);
-    return cod == NoError ? "" : modelare::RefuzulGazdei(cod);
+    CerereFavorita c;
+    if (std::string eroare = CitesteParametriiFavoritelor(op, c.p); !eroare.empty()) return eroare;
+    return AplicaActiunea(kActiuniFavorite, c, schimbare, kAlteActiuniFavorite);
 }
 
 }  // namespace setari
