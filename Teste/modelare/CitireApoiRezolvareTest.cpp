@@ -75,6 +75,8 @@ TEST(CitireApoiRezolvare, PrimulRefuzRamaneAlOperatiei) {
         // Level dimensions in a view: the view is looked for before the distance is told.
         {R"({"tip":"cotare_vedere","vedere":"Nu este","departare":50})",
          "vederea cerută nu e în Project Map (vezi `vederi` din kervo_dosar_pac / planse_detalii)"},
+        // A drawing on a sheet: every member, then the view it shows.
+        {R"({"tip":"desen","vedere":"Nu este","plansa":"A.01","scara":0})", "`scara` e N din 1:N (de pildă 100)"},
     };
     for (const auto& caz : cazuri)
         EXPECT_EQ(casa.Modifica(teste::Cerere(caz.operatie)),
