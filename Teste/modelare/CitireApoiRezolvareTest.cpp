@@ -12,6 +12,7 @@ namespace {
 TEST(CitireApoiRezolvare, PrimulRefuzRamaneAlOperatiei) {
     teste::CasaDeModificat casa;
     const std::string linie = R"("puncte":[[20,0],[25,0]])";
+    const std::string doua_incaperi = R"(dai `incaperi`: ["Living", "Bucătărie"] (numele sau numerele lor))";
     const struct {
         std::string operatie;
         std::string refuz;
@@ -34,6 +35,48 @@ TEST(CitireApoiRezolvare, PrimulRefuzRamaneAlOperatiei) {
         // A label: the element it is on is looked for before its text's size is told.
         {R"({"tip":"eticheta","guid":"5E2A1C6A-0000-0000-0000-000000000000","text":"A","marime":500})",
          "elementul 5E2A1C6A-0000-0000-0000-000000000000 nu există în model"},
+        // A chain of dimensions: its position and direction's text, then its walls or its points and story, then
+        // the direction's word.
+        {R"({"tip":"cota","puncte":[[0]],"pozitie":[[0,-1.5]],"directie":"z","etaj":99})",
+         "fiecare punct din `puncte` e [x, y] în metri (sau `guiduri` de pereți, pentru o cotă legată de ei)"},
+        {R"({"tip":"cota","puncte":[[0,0],[6,0]],"pozitie":[[0,-1.5]],"directie":"z","etaj":99})",
+         "etajul 99 nu există în model"},
+        {R"({"tip":"cota","guiduri":["5E2A1C6A-0000-0000-0000-000000000000"],"pozitie":[[0,-1.5]],"directie":"z"})",
+         "elementul 5E2A1C6A-0000-0000-0000-000000000000 nu există în model"},
+        // Level dimensions: the points, then the story.
+        {R"({"tip":"cota_nivel","puncte":[[0]],"etaj":99})", "fiecare punct din `puncte` e [x, y] în metri"},
+        // Grid axes: the story is told before what the drawing says.
+        {R"({"tip":"axe","axe":5,"etaj":99})", "etajul 99 nu există în model"},
+        // A text: every member, then the story.
+        {R"({"tip":"text","text":"A","punct":[[1,1]],"unghi":"drept","etaj":99})", "`unghi` e în grade"},
+        // A fill: its pattern's name, then the story, then its outline, then the pattern in the project.
+        {R"({"tip":"umplere","contur":[[0,0]],"hasura":"Nu este","etaj":99})", "etajul 99 nu există în model"},
+        {R"({"tip":"umplere","contur":[[0,0]],"hasura":"Nu este"})",
+         "dai `dreptunghi`: [[x1, y1], [x2, y2]] sau `contur`: [[x, y], ...] (cel puțin 3 puncte)"},
+        // A hipped roof, a curtain wall and a railing: every member, then the story.
+        {R"({"tip":"acoperis_pante","puncte":[[0,0],[4,0],[4,4]],"panta_grade":90,"etaj":99})",
+         "`panta_grade` e între 0 și 80"},
+        {R"({"tip":"perete_cortina","puncte":[[0,0],[5,0]],"inaltime":0.1,"etaj":99})", "`inaltime` e în metri"},
+        {R"({"tip":"balustrada","puncte":[[0,0],[5,0]],"la_cota":500,"etaj":99})",
+         "`la_cota` e în metri, față de etaj (de pildă cota feței plăcii)"},
+        // Stairs: their dimensions, then the story, then a spiral's width against its radius.
+        {R"({"tip":"scara_forma","puncte":[[0,0],[5,0]],"latime":10,"etaj":99})",
+         "`latime` (a rampei) e în metri, între 0,5 și 6"},
+        {R"({"tip":"scara_spirala","centru":[[0,0]],"raza":1,"unghi":90,"latime":2,"etaj":99})",
+         "etajul 99 nu există în model"},
+        // Section markers and elevations: what they say, then the building and the story.
+        {R"({"tip":"sectiune","puncte":[[0,0],[5,0]],"adancime":0.1,"etaj":99})",
+         "`adancime` (cât de departe vede, în metri) e între 0,5 și 2000"},
+        {R"({"tip":"fatade","departare":0.1,"etaj":99})",
+         "`departare` (de la clădire la linia fațadei, în metri) e între 0,5 și 100"},
+        // Two rooms named: their names, then the story and the rooms.
+        {R"({"tip":"uneste_incaperi","incaperi":["Nu este"],"etaj":99})", doua_incaperi},
+        {R"({"tip":"muta_perete","incaperi":["Nu este"],"distanta":1,"etaj":99})", doua_incaperi},
+        // Level dimensions in a view: the view is looked for before the distance is told.
+        {R"({"tip":"cotare_vedere","vedere":"Nu este","departare":50})",
+         "vederea cerută nu e în Project Map (vezi `vederi` din kervo_dosar_pac / planse_detalii)"},
+        // A drawing on a sheet: every member, then the view it shows.
+        {R"({"tip":"desen","vedere":"Nu este","plansa":"A.01","scara":0})", "`scara` e N din 1:N (de pildă 100)"},
     };
     for (const auto& caz : cazuri)
         EXPECT_EQ(casa.Modifica(teste::Cerere(caz.operatie)),

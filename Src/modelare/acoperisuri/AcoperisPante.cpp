@@ -99,12 +99,16 @@ std::string CitesteAcoperisPante(const rapidjson::Value& operatie, ParametriAcop
     for (const CerereLatura& c : p.cereri)
         if (c.numar > 0 && static_cast<std::size_t>(c.numar) > kCeleMaiMulteLaturi)
             return "latura " + std::to_string(c.numar) + " nu există: acoperișul are " + std::to_string(laturi) + " laturi";
-    return CitesteEtajul(operatie, p.etaj);
+    comenzi::CitireOperatie(operatie).Etaj("etaj", p.etaj_cerut);
+    return {};
 }
+
+std::string RezolvaAcoperisPante(ParametriAcoperisPante& p) { return CitesteEtajul(p.etaj_cerut, p.etaj); }
 
 std::string DescrieAcoperisPante(const rapidjson::Value& operatie, Schimbare& schimbare) {
     ParametriAcoperisPante p;
     if (std::string eroare = CitesteAcoperisPante(operatie, p); !eroare.empty()) return eroare;
+    if (std::string eroare = RezolvaAcoperisPante(p); !eroare.empty()) return eroare;
     schimbare.etaj = p.etaj;
     std::string& d = schimbare.descriere;
     d = "Acoperiș în " + std::to_string(p.contur.size()) + " ape, etajul " + std::to_string(p.etaj) + ": pantă " +
@@ -119,6 +123,7 @@ std::string DescrieAcoperisPante(const rapidjson::Value& operatie, Schimbare& sc
 std::string ExecutaAcoperisPante(const rapidjson::Value& operatie, Schimbare& schimbare) {
     ParametriAcoperisPante p;
     if (std::string eroare = CitesteAcoperisPante(operatie, p); !eroare.empty()) return eroare;
+    if (std::string eroare = RezolvaAcoperisPante(p); !eroare.empty()) return eroare;
     API_Element acoperis;
     acoperis.header.typeID = API_RoofID;
     acoperis.roof.roofClass = 1;

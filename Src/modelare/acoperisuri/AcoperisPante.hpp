@@ -8,6 +8,7 @@
 #include <rapidjson/document.h>
 
 #include "Api/Element.hpp"
+#include "json/NumarDeEtaj.hpp"
 #include "modelare/acoperisuri/Laturi.hpp"
 #include "modelare/motor/Operatie.hpp"
 
@@ -21,11 +22,14 @@ struct ParametriAcoperisPante {
     double streasina = 0.5;                      // metres
     double nivel = 0.0;                          // metres above the story, when `cu_nivel`
     bool cu_nivel = false;
-    short etaj = 0;
+    citire::NumarDeEtaj etaj_cerut;  // the story as given
+    short etaj = 0;                  // and as the project has it
 };
 
-// Reads and checks every key; "" when valid, else the first refusal.
+// Reads and checks what the operation says, the story as given; "" when valid, else the first refusal.
 std::string CitesteAcoperisPante(const rapidjson::Value& operatie, ParametriAcoperisPante& p);
+// The story looked up in the project: "" or its refusal.
+std::string RezolvaAcoperisPante(ParametriAcoperisPante& p);
 
 // Checks the operation and writes its sentence and story; changes nothing.
 std::string DescrieAcoperisPante(const rapidjson::Value& operatie, Schimbare& schimbare);

@@ -38,7 +38,7 @@ std::string CuvantulDirectiei(const std::string& directie) {
 
 std::string DescrieCota(const rapidjson::Value& operatie, Schimbare& schimbare) {
     ParametriLant lant;
-    if (std::string eroare = CitesteParametriiLantului(operatie, lant); !eroare.empty()) return eroare;
+    if (std::string eroare = PregatesteLantul(operatie, lant); !eroare.empty()) return eroare;
     schimbare.etaj = lant.etaj;
     schimbare.descriere = "Lanț de cote, etajul " + std::to_string(lant.etaj) + ": " +
                           std::to_string(lant.puncte.size()) + " puncte" +
@@ -51,7 +51,7 @@ std::string DescrieCota(const rapidjson::Value& operatie, Schimbare& schimbare) 
 
 std::string ExecutaCota(const rapidjson::Value& operatie, Schimbare& schimbare) {
     ParametriLant lant;
-    if (std::string eroare = CitesteParametriiLantului(operatie, lant); !eroare.empty()) return eroare;
+    if (std::string eroare = PregatesteLantul(operatie, lant); !eroare.empty()) return eroare;
     CotaLiniara cota;
     if (const GSErrCode cod = cota.Incepe(); cod != NoError) return ExplicaRefuzul(cod);
     if (!cota.Pregateste(lant.etaj, !lant.Legat(), lant.pozitie, lant.versor, lant.puncte.size()))

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "json/CitireOperatie.hpp"
 #include "model/ExplicaRefuzul.hpp"
 #include "model/CitesteEtajul.hpp"
 #include "json/CitestePuncte.hpp"
@@ -14,16 +15,29 @@ namespace modelare {
 
 namespace {
 
-std::string CitestePunctele(const rapidjson::Value& operatie, std::vector<API_Coord>& puncte, short& etaj) {
-    if (std::string eroare = CitestePuncte(operatie, "puncte", 1, puncte); !eroare.empty()) return eroare;
-    return CitesteEtajul(operatie, etaj);
+struct CerereDeCoteNivel {
+    std::vector<API_Coord> puncte;
+    citire::NumarDeEtaj etaj_cerut;
+};
+
+// The points and the story as given; the story is looked up after (CitesteEtajul).
+std::string CitestePunctele(const rapidjson::Value& operatie, CerereDeCoteNivel& cerere) {
+    if (std::string eroare = CitestePuncte(operatie, "puncte", 1, cerere.puncte); !eroare.empty()) return eroare;
+    comenzi::CitireOperatie(operatie).Etaj("etaj", cerere.etaj_cerut);
+    return {};
+}
+
+std::string PregatestePunctele(const rapidjson::Value& operatie, CerereDeCoteNivel& cerere, short& etaj) {
+    if (std::string eroare = CitestePunctele(operatie, cerere); !eroare.empty()) return eroare;
+    return CitesteEtajul(cerere.etaj_cerut, etaj);
 }
 
 }  // namespace
 
 std::string DescrieCotaNivel(const rapidjson::Value& operatie, Schimbare& schimbare) {
-    std::vector<API_Coord> puncte;
-    if (std::string eroare = CitestePunctele(operatie, puncte, schimbare.etaj); !eroare.empty()) return eroare;
+    CerereDeCoteNivel cerere;
+    if (std::string eroare = PregatestePunctele(operatie, cerere, schimbare.etaj); !eroare.empty()) return eroare;
+    const std::vector<API_Coord>& puncte = cerere.puncte;
     schimbare.descriere = std::to_string(puncte.size()) + " cote de nivel pe etajul " + std::to_string(schimbare.etaj) +
                           " (cota o măsoară Archicad: față plăcii sau a elementului de sub punct, altfel nivelul "
                           "etajului)";
@@ -31,8 +45,9 @@ std::string DescrieCotaNivel(const rapidjson::Value& operatie, Schimbare& schimb
 }
 
 std::string ExecutaCotaNivel(const rapidjson::Value& operatie, Schimbare& schimbare) {
-    std::vector<API_Coord> puncte;
-    if (std::string eroare = CitestePunctele(operatie, puncte, schimbare.etaj); !eroare.empty()) return eroare;
+    CerereDeCoteNivel cerere;
+    if (std::string eroare = PregatestePunctele(operatie, cerere, schimbare.etaj); !eroare.empty()) return eroare;
+    const std::vector<API_Coord>& puncte = cerere.puncte;
     GSErrCode ultimul = NoError;
     for (const API_Coord& punct : puncte) {
         API_Guid guid;

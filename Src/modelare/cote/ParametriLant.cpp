@@ -66,13 +66,28 @@ std::string CitesteParametriiLantului(const rapidjson::Value& operatie, Parametr
         return eroare;
     else if (!eroare.empty())
         return "dai `pozitie`: [[x, y]], un punct prin care trece linia de cotă (de pildă la 1,5 m în afara fațadei)";
-    // Read before the host is asked for the walls or the story; checked after them.
     comenzi::CitireOperatie citire(operatie);
     if (!citire.NumeOptional("directie", lant.directie).Refuz().empty()) return citire.Refuz();
     if (lant.directie.empty()) lant.directie = "aliniat";
+    lant.pe_pereti = citire.Exista("guiduri") || citire.Exista("selectia");
+    if (!lant.pe_pereti) {
+        if (const std::string eroare = CitestePuncte(operatie, "puncte", 2, lant.puncte); eroare == kNuArataAMetri)
+            return eroare;
+        else if (!eroare.empty())
+            return eroare + " (sau `guiduri` de pereți, pentru o cotă legată de ei)";
+        citire.Etaj("etaj", lant.etaj_cerut);
+    }
+    // Told once the walls or the story are found.
+    if (lant.directie != "x" && lant.directie != "y" && lant.directie != "aliniat")
+        lant.refuz = "`directie` e x (orizontală), y (verticală) sau aliniat (de-a lungul primelor puncte / primului "
+                     "perete)";
+    return {};
+}
+
+std::string RezolvaLantul(const rapidjson::Value& operatie, ParametriLant& lant) {
     // The points in the order given: an aligned line runs from the first to the last of them.
     API_Coord primul, ultimul;
-    if (citire.Exista("guiduri") || citire.Exista("selectia")) {
+    if (lant.pe_pereti) {
         if (std::string eroare = CitestePeretii(operatie, lant.pereti); !eroare.empty()) return eroare;
         for (const API_Element& perete : lant.pereti) {
             AdaugaCapatul(perete.wall.begC, lant.puncte);
@@ -81,26 +96,25 @@ std::string CitesteParametriiLantului(const rapidjson::Value& operatie, Parametr
         lant.etaj = lant.pereti.front().header.floorInd;
         primul = lant.pereti.front().wall.begC, ultimul = lant.pereti.front().wall.endC;
     } else {
-        if (const std::string eroare = CitestePuncte(operatie, "puncte", 2, lant.puncte); eroare == kNuArataAMetri)
-            return eroare;
-        else if (!eroare.empty())
-            return eroare + " (sau `guiduri` de pereți, pentru o cotă legată de ei)";
-        if (std::string eroare = CitesteEtajul(operatie, lant.etaj); !eroare.empty()) return eroare;
+        if (std::string eroare = CitesteEtajul(lant.etaj_cerut, lant.etaj); !eroare.empty()) return eroare;
         primul = lant.puncte.front(), ultimul = lant.puncte.back();
     }
+    if (!lant.refuz.empty()) return lant.refuz;
     if (lant.directie == "x")
         lant.versor = {1.0, 0.0};
     else if (lant.directie == "y")
         lant.versor = {0.0, 1.0};
-    else if (lant.directie == "aliniat")
-        lant.versor = Versorul(ultimul.x - primul.x, ultimul.y - primul.y);
     else
-        return "`directie` e x (orizontală), y (verticală) sau aliniat (de-a lungul primelor puncte / primului "
-               "perete)";
+        lant.versor = Versorul(ultimul.x - primul.x, ultimul.y - primul.y);
     SorteazaSiContopeste(lant.puncte, lant.pozitie, lant.versor);
     if (lant.puncte.size() < 2) return "punctele cad toate în același loc pe direcția cotei: alege altă `directie`";
     if (lant.puncte.size() > kCelMultPuncteLant) return "cel mult 200 de puncte pe un lanț";
     return {};
+}
+
+std::string PregatesteLantul(const rapidjson::Value& operatie, ParametriLant& lant) {
+    if (std::string eroare = CitesteParametriiLantului(operatie, lant); !eroare.empty()) return eroare;
+    return RezolvaLantul(operatie, lant);
 }
 
 }  // namespace modelare

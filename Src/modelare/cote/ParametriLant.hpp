@@ -9,6 +9,7 @@
 #include <rapidjson/document.h>
 
 #include "Api/Element.hpp"
+#include "json/NumarDeEtaj.hpp"
 
 namespace modelare {
 
@@ -23,7 +24,10 @@ struct ParametriLant {
     API_Coord pozitie;                // a point of the dimension line
     API_Coord versor{1.0, 0.0};       // the line's direction, unit long
     std::string directie;             // `directie` as given; "aliniat" when absent or empty
-    short etaj = 0;
+    bool pe_pereti = false;           // the operation names walls (`guiduri` or `selectia`), not points
+    citire::NumarDeEtaj etaj_cerut;   // the story as given, for a static chain
+    short etaj = 0;                   // and as the project has it, or the walls' story
+    std::string refuz;                // the direction's refusal, told once the walls or the story are found
     bool Legat() const { return !pereti.empty(); }
 };
 
@@ -34,8 +38,14 @@ API_Coord Versorul(double dx, double dy);
 // element that is not a wall, or whose record the host does not give, refuses the list.
 std::string CitestePeretii(const rapidjson::Value& operatie, std::vector<API_Element>& pereti);
 
-// The chain of a `cota` operation: "" and `lant`, else the first refusal, in the order the keys are checked.
+// The chain of a `cota` operation as it says it, its walls not yet read: "" or the first refusal of its position,
+// direction, points; the direction's word is refused later, in `refuz`.
 std::string CitesteParametriiLantului(const rapidjson::Value& operatie, ParametriLant& lant);
+// The walls (CitestePeretii: their list is read and looked up entry by entry) or the story looked up, then the
+// points sorted and merged along the direction: "" and `lant`, else the first refusal.
+std::string RezolvaLantul(const rapidjson::Value& operatie, ParametriLant& lant);
+// Both, in the order the keys have always been checked.
+std::string PregatesteLantul(const rapidjson::Value& operatie, ParametriLant& lant);
 
 // Sorts the points along `directie` by their projection from `referinta` (ties keep their order) and keeps the
 // first and every one that lies more than kAcelasiLocPeCota beyond the last one kept.

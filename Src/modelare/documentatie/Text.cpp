@@ -20,15 +20,16 @@ std::string CitesteCerereaDeText(const rapidjson::Value& operatie, CerereDeText&
     if (std::string eroare = CitesteTextul(operatie, cerere.text, true); !eroare.empty()) return eroare;
     if (std::string eroare = CitestePunct(operatie, "punct", cerere.punct); !eroare.empty()) return eroare;
     if (std::string eroare = CitesteMarimea(operatie, cerere.marime); !eroare.empty()) return eroare;
-    if (comenzi::CitireOperatie citire(operatie);
-        !citire.NumarDat("unghi", cerere.unghi, "`unghi` e în grade").Refuz().empty())
-        return citire.Refuz();
-    return CitesteEtajul(operatie, cerere.etaj);
+    comenzi::CitireOperatie citire(operatie);
+    return citire.NumarDat("unghi", cerere.unghi, "`unghi` e în grade").Etaj("etaj", cerere.etaj_cerut).Refuz();
 }
+
+std::string RezolvaText(CerereDeText& cerere) { return CitesteEtajul(cerere.etaj_cerut, cerere.etaj); }
 
 std::string DescrieText(const rapidjson::Value& operatie, Schimbare& schimbare) {
     CerereDeText cerere;
     if (std::string eroare = CitesteCerereaDeText(operatie, cerere); !eroare.empty()) return eroare;
+    if (std::string eroare = RezolvaText(cerere); !eroare.empty()) return eroare;
     schimbare.etaj = cerere.etaj;
     std::string& d = schimbare.descriere;
     d = "Text " + RezumaTextul(cerere.text) + " pe etajul " + std::to_string(cerere.etaj) + ", la (" +
@@ -40,6 +41,7 @@ std::string DescrieText(const rapidjson::Value& operatie, Schimbare& schimbare) 
 std::string ExecutaText(const rapidjson::Value& operatie, Schimbare& schimbare) {
     CerereDeText cerere;
     if (std::string eroare = CitesteCerereaDeText(operatie, cerere); !eroare.empty()) return eroare;
+    if (std::string eroare = RezolvaText(cerere); !eroare.empty()) return eroare;
     MemoPropriu memo;  // given back on every path
     API_Element text;
     text.header.typeID = API_TextID;

@@ -5,6 +5,7 @@
 #include <rapidjson/document.h>
 
 #include "Api/Element.hpp"
+#include "json/NumarDeEtaj.hpp"
 
 namespace modelare {
 
@@ -13,10 +14,13 @@ struct CerereDeText {
     API_Coord punct;   // metres, the story plan's coordinates
     double marime = 0.0;  // letter height, mm on paper; 0 keeps the tool's
     double unghi = 0.0;   // degrees
-    short etaj = 0;
+    citire::NumarDeEtaj etaj_cerut;  // the story as given
+    short etaj = 0;                  // and as the project has it
 };
 
 // Every key read and checked, in order; "" or the first refusal.
 std::string CitesteCerereaDeText(const rapidjson::Value& operatie, CerereDeText& cerere);
+// The story looked up in the project: "" or its refusal.
+std::string RezolvaText(CerereDeText& cerere);
 
 }  // namespace modelare

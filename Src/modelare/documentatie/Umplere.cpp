@@ -68,12 +68,14 @@ std::string CitesteConturulUmplerii(const rapidjson::Value& operatie, std::vecto
 
 std::string CitesteCerereaDeUmplere(const rapidjson::Value& operatie, CerereDeUmplere& cerere) {
     cerere = CerereDeUmplere{};
-    // The members before the host is asked for the story; the outline's refusal still comes after the story's.
-    const std::string eroare_contur = CitesteConturulUmplerii(operatie, cerere.contur);
-    if (comenzi::CitireOperatie citire(operatie); !citire.NumeOptional("hasura", cerere.hasura).Refuz().empty())
-        return citire.Refuz();
-    if (std::string eroare = CitesteEtajul(operatie, cerere.etaj); !eroare.empty()) return eroare;
-    if (!eroare_contur.empty()) return eroare_contur;
+    cerere.refuz = CitesteConturulUmplerii(operatie, cerere.contur);
+    comenzi::CitireOperatie citire(operatie);
+    return citire.NumeOptional("hasura", cerere.hasura).Etaj("etaj", cerere.etaj_cerut).Refuz();
+}
+
+std::string RezolvaUmplerea(CerereDeUmplere& cerere) {
+    if (std::string eroare = CitesteEtajul(cerere.etaj_cerut, cerere.etaj); !eroare.empty()) return eroare;
+    if (!cerere.refuz.empty()) return cerere.refuz;
     if (!cerere.hasura.empty()) {
         API_Attribute hasura;
         if (!setari::GasesteAtributul(API_FilltypeID, cerere.hasura, hasura))
@@ -87,6 +89,7 @@ std::string CitesteCerereaDeUmplere(const rapidjson::Value& operatie, CerereDeUm
 std::string DescrieUmplere(const rapidjson::Value& operatie, Schimbare& schimbare) {
     CerereDeUmplere cerere;
     if (std::string eroare = CitesteCerereaDeUmplere(operatie, cerere); !eroare.empty()) return eroare;
+    if (std::string eroare = RezolvaUmplerea(cerere); !eroare.empty()) return eroare;
     schimbare.etaj = cerere.etaj;
     schimbare.descriere = "Suprafață hașurată (Fill) " +
                           (cerere.hasura.empty() ? std::string("cu hașura uneltei Fill")
@@ -99,6 +102,7 @@ std::string DescrieUmplere(const rapidjson::Value& operatie, Schimbare& schimbar
 std::string ExecutaUmplere(const rapidjson::Value& operatie, Schimbare& schimbare) {
     CerereDeUmplere cerere;
     if (std::string eroare = CitesteCerereaDeUmplere(operatie, cerere); !eroare.empty()) return eroare;
+    if (std::string eroare = RezolvaUmplerea(cerere); !eroare.empty()) return eroare;
     API_Element hasura;
     hasura.header.typeID = API_HatchID;
     if (const GSErrCode cod = api::ElementImplicit(&hasura, nullptr); cod != NoError) return ExplicaRefuzul(cod);

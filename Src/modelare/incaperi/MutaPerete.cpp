@@ -34,6 +34,7 @@ struct CerereMutaPerete {
     std::string refuz_incaperi;   // "" or the refusal of `incaperi`
     std::string spre;             // a side, or one of the rooms; "" when not given
     std::string guid;
+    citire::NumarDeEtaj etaj;     // the rooms' story as given
 };
 
 std::string CitesteCerereaMutaPerete(const rapidjson::Value& operatie, CerereMutaPerete& c) {
@@ -41,6 +42,7 @@ std::string CitesteCerereaMutaPerete(const rapidjson::Value& operatie, CerereMut
     citire.NumarOptional("distanta", c.distanta, &c.distanta_numar).NumeOptional("spre", c.spre).NumeOptional("guid", c.guid);
     c.intre_incaperi = citire.Exista("incaperi");
     if (c.intre_incaperi) c.refuz_incaperi = CitesteNumeleIncaperilor(operatie, c.incaperi);
+    citire.Etaj("etaj", c.etaj);
     return citire.Refuz();
 }
 
@@ -58,7 +60,7 @@ std::string CitesteMutaPerete(const rapidjson::Value& operatie, ParametriMutaPer
     if (c.intre_incaperi) {
         IncapereCitita a, b;
         if (!c.refuz_incaperi.empty()) return c.refuz_incaperi;
-        if (std::string eroare = GasestePerecheaDeIncaperi(operatie, c.incaperi, p.etaj, a, b); !eroare.empty())
+        if (std::string eroare = GasestePerecheaDeIncaperi(c.etaj, c.incaperi, p.etaj, a, b); !eroare.empty())
             return eroare;
         std::vector<PereteDrept> intre = PeretiiDintreIncaperi(p.etaj, a, b);
         const std::string intre_ele = "între " + setari::CiteazaText(a.nume) + " și " + setari::CiteazaText(b.nume);

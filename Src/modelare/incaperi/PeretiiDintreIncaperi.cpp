@@ -79,9 +79,9 @@ std::string CitesteNumeleIncaperilor(const rapidjson::Value& operatie, std::vect
     return {};
 }
 
-std::string GasestePerecheaDeIncaperi(const rapidjson::Value& operatie, const std::vector<std::string>& nume,
+std::string GasestePerecheaDeIncaperi(const citire::NumarDeEtaj& etaj_cerut, const std::vector<std::string>& nume,
                                       short& etaj, IncapereCitita& a, IncapereCitita& b) {
-    if (std::string eroare = CitesteEtajul(operatie, etaj); !eroare.empty()) return eroare;
+    if (std::string eroare = CitesteEtajul(etaj_cerut, etaj); !eroare.empty()) return eroare;
     if (std::string eroare = GasesteIncaperea(etaj, nume[0], a); !eroare.empty()) return eroare;
     return GasesteIncaperea(etaj, nume[1], b);
 }
@@ -90,7 +90,9 @@ std::string CitestePerecheaDeIncaperi(const rapidjson::Value& operatie, short& e
                                       IncapereCitita& b) {
     std::vector<std::string> nume;
     if (std::string eroare = CitesteNumeleIncaperilor(operatie, nume); !eroare.empty()) return eroare;
-    return GasestePerecheaDeIncaperi(operatie, nume, etaj, a, b);
+    citire::NumarDeEtaj etaj_cerut;
+    comenzi::CitireOperatie(operatie).Etaj("etaj", etaj_cerut);
+    return GasestePerecheaDeIncaperi(etaj_cerut, nume, etaj, a, b);
 }
 
 }  // namespace modelare

@@ -8,6 +8,7 @@
 #include <rapidjson/document.h>
 
 #include "Api/Element.hpp"
+#include "json/NumarDeEtaj.hpp"
 #include "modelare/incaperi/IncaperileEtajului.hpp"
 
 namespace modelare {
@@ -38,9 +39,10 @@ std::vector<API_Guid> IncaperileDeLangaPereti(short etaj, const std::vector<Pere
 // `incaperi` (two names or numbers) and `etaj`: "" and both rooms, else the message.
 std::string CitestePerecheaDeIncaperi(const rapidjson::Value& operatie, short& etaj, IncapereCitita& a,
                                       IncapereCitita& b);
-// The same in two steps: the names read, then, once every other member is read, the story and the rooms.
+// The same in two steps: the names read, then, once every other member is read (the story, as given, among them),
+// the story and the rooms looked up.
 std::string CitesteNumeleIncaperilor(const rapidjson::Value& operatie, std::vector<std::string>& nume);
-std::string GasestePerecheaDeIncaperi(const rapidjson::Value& operatie, const std::vector<std::string>& nume,
+std::string GasestePerecheaDeIncaperi(const citire::NumarDeEtaj& etaj_cerut, const std::vector<std::string>& nume,
                                       short& etaj, IncapereCitita& a, IncapereCitita& b);
 
 }  // namespace modelare

@@ -96,12 +96,16 @@ std::string CitestePereteCortina(const rapidjson::Value& operatie, ParametriPere
         .NumarDat("modul", p.modul, 0.3, 10.0, "`modul` (între montanți) e în metri, între 0,3 și 10")
         .NumarDat("rand", p.rand, 0.3, 10.0, "`rand` (între rigle) e în metri, între 0,3 și 10");
     if (!citire.Refuz().empty()) return citire.Refuz();
-    return CitesteEtajul(operatie, p.etaj);
+    comenzi::CitireOperatie(operatie).Etaj("etaj", p.etaj_cerut);
+    return {};
 }
+
+std::string RezolvaPereteCortina(ParametriPereteCortina& p) { return CitesteEtajul(p.etaj_cerut, p.etaj); }
 
 std::string DescriePereteCortina(const rapidjson::Value& operatie, Schimbare& schimbare) {
     ParametriPereteCortina p;
     if (std::string eroare = CitestePereteCortina(operatie, p); !eroare.empty()) return eroare;
+    if (std::string eroare = RezolvaPereteCortina(p); !eroare.empty()) return eroare;
     double lungime = 0.0;
     for (std::size_t i = 1; i < p.puncte.size(); ++i) lungime += LungimeaLaturii(p.puncte[i - 1], p.puncte[i]);
     schimbare.etaj = p.etaj;
@@ -118,6 +122,7 @@ std::string DescriePereteCortina(const rapidjson::Value& operatie, Schimbare& sc
 std::string ExecutaPereteCortina(const rapidjson::Value& operatie, Schimbare& schimbare) {
     ParametriPereteCortina p;
     if (std::string eroare = CitestePereteCortina(operatie, p); !eroare.empty()) return eroare;
+    if (std::string eroare = RezolvaPereteCortina(p); !eroare.empty()) return eroare;
     const bool grila = p.modul > 0.0 || p.rand > 0.0;
     for (int incercarea = 1; incercarea <= 2; ++incercarea) {
         API_Guid guid;

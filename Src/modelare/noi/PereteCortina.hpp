@@ -8,6 +8,7 @@
 #include <rapidjson/document.h>
 
 #include "Api/Element.hpp"
+#include "json/NumarDeEtaj.hpp"
 #include "modelare/motor/Operatie.hpp"
 
 namespace modelare {
@@ -18,11 +19,14 @@ struct ParametriPereteCortina {
     double inaltime = 0.0;
     double modul = 0.0;  // between mullions, along the wall
     double rand = 0.0;   // between transoms, up the wall
-    short etaj = 0;
+    citire::NumarDeEtaj etaj_cerut;  // the story as given
+    short etaj = 0;                  // and as the project has it
 };
 
-// Reads and checks every key; "" when valid, else the first refusal.
+// Reads and checks what the operation says, the story as given; "" when valid, else the first refusal.
 std::string CitestePereteCortina(const rapidjson::Value& operatie, ParametriPereteCortina& p);
+// The story looked up in the project: "" or its refusal.
+std::string RezolvaPereteCortina(ParametriPereteCortina& p);
 
 // Checks the operation and writes its sentence and story; changes nothing.
 std::string DescriePereteCortina(const rapidjson::Value& operatie, Schimbare& schimbare);

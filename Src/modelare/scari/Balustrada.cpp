@@ -80,7 +80,13 @@ std::string CitesteBalustrada(const rapidjson::Value& operatie, ParametriBalustr
                          "`la_cota` e în metri, față de etaj (de pildă cota feței plăcii)", &p.are_cota)
              .Refuz().empty())
         return citire.Refuz();
-    return CitesteEtajul(operatie, p.etaj);
+    comenzi::CitireOperatie(operatie).Etaj("etaj", p.etaj_cerut);
+    return {};
+}
+
+std::string RezolvaBalustrada(ParametriBalustrada& p) {
+    if (!p.scara.IsNull()) return {};  // along a stair, on the stair's story
+    return CitesteEtajul(p.etaj_cerut, p.etaj);
 }
 
 double AlegeDecalajul(double a, double b, double c, double d) {
@@ -227,6 +233,7 @@ std::string CreeazaBalustrada(const std::vector<API_Coord>& puncte, const std::v
 std::string DescrieBalustrada(const rapidjson::Value& operatie, Schimbare& schimbare) {
     ParametriBalustrada p;
     if (std::string eroare = CitesteBalustrada(operatie, p); !eroare.empty()) return eroare;
+    if (std::string eroare = RezolvaBalustrada(p); !eroare.empty()) return eroare;
     if (p.scara.IsNull()) {
         schimbare.etaj = p.etaj;
         double lungime = 0.0;
@@ -256,6 +263,7 @@ std::string DescrieBalustrada(const rapidjson::Value& operatie, Schimbare& schim
 std::string ExecutaBalustrada(const rapidjson::Value& operatie, Schimbare& schimbare) {
     ParametriBalustrada p;
     if (std::string eroare = CitesteBalustrada(operatie, p); !eroare.empty()) return eroare;
+    if (std::string eroare = RezolvaBalustrada(p); !eroare.empty()) return eroare;
     if (p.scara.IsNull()) {
         std::vector<API_Coord> linie = p.puncte;
         if (p.inchis) linie.push_back(p.puncte.front());

@@ -9,6 +9,7 @@
 #include <rapidjson/document.h>
 
 #include "Api/Element.hpp"
+#include "json/NumarDeEtaj.hpp"
 #include "modelare/motor/Operatie.hpp"
 
 namespace modelare {
@@ -18,7 +19,8 @@ struct ParametriBalustrada {
     bool inchis = false;
     double la_cota = 0.0;
     bool are_cota = false;
-    short etaj = 0;
+    citire::NumarDeEtaj etaj_cerut;  // the story as given
+    short etaj = 0;                  // and as the project has it
     API_Guid scara;  // null: along `puncte`
     bool stanga = true;
     bool dreapta = true;
@@ -31,6 +33,8 @@ struct MargineScara {
 };
 
 std::string CitesteBalustrada(const rapidjson::Value& operatie, ParametriBalustrada& p);
+// The story of a railing along `puncte` looked up in the project: "" or its refusal.
+std::string RezolvaBalustrada(ParametriBalustrada& p);
 
 // The stair's two sides (left, right, looking up), its story and its total height; "" when read.
 std::string CitesteMarginileScarii(const API_Guid& scara, MargineScara& stanga, MargineScara& dreapta, short& etaj,

@@ -29,6 +29,7 @@ const char* LoculLiniei(const std::string& linia) {
 std::string DescrieScaraForma(const rapidjson::Value& operatie, Schimbare& schimbare) {
     ParametriScara p;
     if (std::string eroare = CitesteScaraForma(operatie, p); !eroare.empty()) return eroare;
+    if (std::string eroare = RezolvaScara(p); !eroare.empty()) return eroare;
     schimbare.etaj = p.etaj;
     std::string& d = schimbare.descriere;
     d = std::string("Scară ") + FormaScarii(p.puncte.size()) + ", etajul " + std::to_string(p.etaj) + ", linia de " +
@@ -44,6 +45,7 @@ std::string DescrieScaraForma(const rapidjson::Value& operatie, Schimbare& schim
 std::string ExecutaScaraForma(const rapidjson::Value& operatie, Schimbare& schimbare) {
     ParametriScara p;
     if (std::string eroare = CitesteScaraForma(operatie, p); !eroare.empty()) return eroare;
+    if (std::string eroare = RezolvaScara(p); !eroare.empty()) return eroare;
     return PuneScaraPeLinie(p, schimbare);
 }
 
@@ -51,6 +53,7 @@ std::string DescrieScaraSpirala(const rapidjson::Value& operatie, Schimbare& sch
     ParametriScara p;
     ParametriSpirala s;
     if (std::string eroare = CitesteScaraSpirala(operatie, p, s); !eroare.empty()) return eroare;
+    if (std::string eroare = RezolvaScara(p); !eroare.empty()) return eroare;
     schimbare.etaj = p.etaj;
     std::string& d = schimbare.descriere;
     d = "Scară elicoidală, etajul " + std::to_string(p.etaj) + ": centru (" + FormateazaNumar(s.centru.x) + "; " +
@@ -65,6 +68,7 @@ std::string ExecutaScaraSpirala(const rapidjson::Value& operatie, Schimbare& sch
     ParametriScara p;
     ParametriSpirala s;
     if (std::string eroare = CitesteScaraSpirala(operatie, p, s); !eroare.empty()) return eroare;
+    if (std::string eroare = RezolvaScara(p); !eroare.empty()) return eroare;
     return PuneScaraPeLinie(p, schimbare);
 }
 

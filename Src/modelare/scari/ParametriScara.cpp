@@ -25,7 +25,13 @@ std::string CitesteDimensiunileScarii(const rapidjson::Value& operatie, Parametr
     if (are_contratrepte && (contratrepte < 2 || contratrepte > 200)) citire.Refuza(kContratrepte);
     if (!citire.Refuz().empty()) return citire.Refuz();
     if (are_contratrepte) p.contratrepte = contratrepte;
-    return CitesteEtajul(operatie, p.etaj);
+    comenzi::CitireOperatie(operatie).Etaj("etaj", p.etaj_cerut);
+    return {};
+}
+
+std::string RezolvaScara(ParametriScara& p) {
+    if (std::string eroare = CitesteEtajul(p.etaj_cerut, p.etaj); !eroare.empty()) return eroare;
+    return p.refuz;
 }
 
 std::string CitesteScaraForma(const rapidjson::Value& operatie, ParametriScara& p) {
@@ -69,8 +75,10 @@ std::string CitesteScaraSpirala(const rapidjson::Value& operatie, ParametriScara
     if (!citire.Refuz().empty()) return citire.Refuz();
     if (!sens.empty()) s.orar = sens == "orar";
     if (std::string eroare = CitesteDimensiunileScarii(operatie, p); !eroare.empty()) return eroare;
-    if (p.latime > 0.0 && p.latime * 0.5 > s.raza - 0.1)
-        return "rampa e prea lată pentru rază: marginea interioară ar trece de centru";
+    if (p.latime > 0.0 && p.latime * 0.5 > s.raza - 0.1) {
+        p.refuz = "rampa e prea lată pentru rază: marginea interioară ar trece de centru";
+        return {};
+    }
     const double c = (s.orar ? -1.0 : 1.0) * s.unghi * std::numbers::pi / 180.0;
     const double d = s.de_la * std::numbers::pi / 180.0;
     for (int i = 0; i < 2; ++i)

@@ -10,6 +10,7 @@
 #include <rapidjson/document.h>
 
 #include "Api/Element.hpp"
+#include "json/NumarDeEtaj.hpp"
 
 namespace modelare {
 
@@ -22,7 +23,9 @@ struct ParametriScara {
     std::int32_t contratrepte = 0;  // 0: not given
     std::string cotitura;           // "", "podest" or "balansat"
     std::string linia = "ax";       // where the given line lies across the flight: "ax", "stanga" or "dreapta"
-    short etaj = 0;
+    citire::NumarDeEtaj etaj_cerut;  // the story as given
+    short etaj = 0;                  // and as the project has it
+    std::string refuz;               // a fault told once the story is found: a spiral's flight too wide
 };
 
 struct ParametriSpirala {
@@ -36,10 +39,13 @@ struct ParametriSpirala {
 // `puncte`, `cotitura`, `linia`, then the dimensions.
 std::string CitesteScaraForma(const rapidjson::Value& operatie, ParametriScara& p);
 // `centru`, `raza`, `unghi` (required: a stair cannot turn a whole circle onto itself), `de_la`, `sens`, the
-// dimensions, the width against the radius; then the line: two points on the circle and one arc.
+// dimensions, the width against the radius (its refusal kept in `refuz`); then the line: two points on the circle
+// and one arc.
 std::string CitesteScaraSpirala(const rapidjson::Value& operatie, ParametriScara& p, ParametriSpirala& s);
-// `latime`, `inaltime`, `treapta`, `contratrepte`, `etaj`.
+// `latime`, `inaltime`, `treapta`, `contratrepte`, `etaj` as given.
 std::string CitesteDimensiunileScarii(const rapidjson::Value& operatie, ParametriScara& p);
+// The story looked up in the project, then `refuz`: "" or the first refusal.
+std::string RezolvaScara(ParametriScara& p);
 
 // The given line's length: chords, and arcs along their curve.
 double LungimeaLiniei(const ParametriScara& p);

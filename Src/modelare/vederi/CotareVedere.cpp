@@ -27,23 +27,29 @@ namespace {
 constexpr char16_t kPasulCotelor[] = u"KERVO: cote de nivel";
 
 struct ParametriCotareVedere {
-    API_NavigatorItem vedere;
+    CerereVedere cerere;       // the view as named
+    API_NavigatorItem vedere;  // and as the navigator has it
     double departare = 1.0;
+    std::string refuz;         // the distance's refusal, told once the view is found
 };
 
+// What the operation says: "" or the refusal of the view's naming, the distance's kept in `refuz`.
 std::string CitesteCotareaVederii(const rapidjson::Value& operatie, ParametriCotareVedere& parametri) {
-    // Every member before the navigator is asked for the view; the distance is checked after the view.
-    CerereVedere vedere;
-    if (std::string eroare = CitesteCerereaVederii(operatie, vedere); !eroare.empty()) return eroare;
-    const std::string eroare_departare =
+    if (std::string eroare = CitesteCerereaVederii(operatie, parametri.cerere); !eroare.empty()) return eroare;
+    parametri.refuz =
         comenzi::CitireOperatie(operatie)
             .NumarDat("departare", parametri.departare, 0.2, 10.0, "`departare` (m la stânga desenului) e între 0,2 și 10")
             .Refuz();
-    if (std::string eroare = GasesteVederea(vedere, parametri.vedere); !eroare.empty()) return eroare;
+    return {};
+}
+
+// The view looked for and its kind checked, then the distance's refusal.
+std::string RezolvaCotareaVederii(ParametriCotareVedere& parametri) {
+    if (std::string eroare = GasesteVederea(parametri.cerere, parametri.vedere); !eroare.empty()) return eroare;
     const std::string fel = citire::NumesteFelulVederii(parametri.vedere.itemType);
     if (fel != "sectiune" && fel != "fatada" && fel != "fatada_interioara")
         return "cotele de nivel se pun pe o secțiune sau o fațadă; pe planuri e `cotare_plan`";
-    return eroare_departare;
+    return parametri.refuz;
 }
 
 struct CoteInVedere {
@@ -134,6 +140,7 @@ GSErrCode PuneCoteleInVedere(void* date) {
 std::string DescrieCotareVedere(const rapidjson::Value& operatie, Schimbare& schimbare) {
     ParametriCotareVedere parametri;
     if (std::string eroare = CitesteCotareaVederii(operatie, parametri); !eroare.empty()) return eroare;
+    if (std::string eroare = RezolvaCotareaVederii(parametri); !eroare.empty()) return eroare;
     schimbare.anulare = Anulare::InPasi(1);
     std::vector<citire::Etaj> etaje;
     citire::CitesteEtajele(etaje, &schimbare.etaj);
@@ -149,6 +156,7 @@ std::string DescrieCotareVedere(const rapidjson::Value& operatie, Schimbare& sch
 std::string ExecutaCotareVedere(const rapidjson::Value& operatie, Schimbare& schimbare) {
     ParametriCotareVedere parametri;
     if (std::string eroare = CitesteCotareaVederii(operatie, parametri); !eroare.empty()) return eroare;
+    if (std::string eroare = RezolvaCotareaVederii(parametri); !eroare.empty()) return eroare;
     const std::vector<NivelDeCotat> niveluri = ListeazaNivelurile();
     const GS::UniString nume_pas(kPasulCotelor);
     CoteInVedere cote{parametri, niveluri, schimbare, {}};

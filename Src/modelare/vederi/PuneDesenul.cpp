@@ -185,8 +185,8 @@ std::string NuARulat(GSErrCode cod) { return "desenul nu s-a putut pune (" + Exp
 }  // namespace
 
 std::string CitesteParametriiDesenului(const rapidjson::Value& operatie, ParametriDesen& parametri) {
-    // `vedere` is read with the other keys and refused after them; the view is looked for last.
-    CerereVedere vedere;
+    // `vedere` is read with the other keys and refused after them; the view is looked for after.
+    CerereVedere& vedere = parametri.cerere_vedere;
     const std::string eroare_vedere = CitesteCerereaVederii(operatie, vedere);
     if (eroare_vedere.empty() && vedere.tip == "vedere") parametri.vedere_ceruta = vedere.nume;
     comenzi::CitireOperatie citire(operatie);
@@ -217,8 +217,11 @@ std::string CitesteParametriiDesenului(const rapidjson::Value& operatie, Paramet
             return "`pozitie` = [[x, y]] în mm pe hârtie, de la colțul din stânga jos";
         parametri.are_pozitie = true;
     }
-    if (!eroare_vedere.empty()) return eroare_vedere;
-    return GasesteVederea(vedere, parametri.vedere);
+    return eroare_vedere;
+}
+
+std::string GasesteVedereaDesenului(ParametriDesen& parametri) {
+    return GasesteVederea(parametri.cerere_vedere, parametri.vedere);
 }
 
 bool CalculeazaDecupajul(const std::string& fel, CutieDecupaj& cutie) {
@@ -234,7 +237,8 @@ bool CalculeazaDecupajul(const std::string& fel, CutieDecupaj& cutie) {
 std::string DescrieDesen(const rapidjson::Value& operatie, Schimbare& schimbare) {
     ParametriDesen parametri;
     std::string eticheta;
-    if (std::string eroare = CitesteParametriiDesenului(operatie, parametri); !eroare.empty()) {
+    if (std::string eroare = CitesteParametriiDesenului(operatie, parametri); !eroare.empty()) return eroare;
+    if (std::string eroare = GasesteVedereaDesenului(parametri); !eroare.empty()) {
         // A view the same request makes earlier is not in the View Map yet: named as the request names it.
         if (!parametri.vedere_ceruta || eroare.find("View Map") == std::string::npos) return eroare;
         eticheta = *parametri.vedere_ceruta + " (din View Map, făcută înainte în listă)";
@@ -254,6 +258,7 @@ std::string DescrieDesen(const rapidjson::Value& operatie, Schimbare& schimbare)
 std::string ExecutaDesen(const rapidjson::Value& operatie, Schimbare& schimbare) {
     ParametriDesen parametri;
     if (std::string eroare = CitesteParametriiDesenului(operatie, parametri); !eroare.empty()) return eroare;
+    if (std::string eroare = GasesteVedereaDesenului(parametri); !eroare.empty()) return eroare;
     API_DatabaseInfo plansa;
     if (!GasestePlansa(parametri.plansa, plansa)) return "planșa " + setari::CiteazaText(parametri.plansa) + " nu e în proiect";
     const double scara_vederii = ScaraVederii(parametri.vedere);

@@ -11,12 +11,14 @@
 #include "Api/Element.hpp"
 #include "Api/Navigator.hpp"
 #include "modelare/vederi/CutiePlan.hpp"
+#include "modelare/vederi/GasesteVederea.hpp"
 
 namespace modelare {
 
 struct ParametriDesen {
     std::string plansa;
-    API_NavigatorItem vedere;
+    CerereVedere cerere_vedere;  // the view as named
+    API_NavigatorItem vedere;    // and as the navigator has it
     std::int32_t scara = 100;
     bool are_pozitie = false;
     API_Coord pozitie;  // mm on paper, from the sheet's lower left corner
@@ -30,8 +32,10 @@ struct ParametriDesen {
 // x1, y1 (lower left) and x2, y2 (upper right), model metres.
 using CutieDecupaj = CutiePlan;
 
-// The keys in order, the view last; "" or the first refusal.
+// The keys in order, `vedere` as it names the view last; "" or the first refusal.
 std::string CitesteParametriiDesenului(const rapidjson::Value& operatie, ParametriDesen& parametri);
+// The view looked for in the navigator: "" or its refusal.
+std::string GasesteVedereaDesenului(ParametriDesen& parametri);
 
 // The box of every element of the kind the word names (roofs, the terrain's meshes, else walls), on every story,
 // widened by 5 m for the terrain and 2 m otherwise; false when there is none.

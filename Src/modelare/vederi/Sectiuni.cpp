@@ -35,6 +35,7 @@ std::vector<API_Guid> TotiDeTip(API_ElemTypeID tip) {
 std::string DescrieMarcaj(const rapidjson::Value& operatie, Schimbare& schimbare, const std::string& fel) {
     LinieSectiune linie;
     if (std::string eroare = CitesteLiniaSectiunii(operatie, linie); !eroare.empty()) return eroare;
+    if (std::string eroare = RezolvaLiniaSectiunii(linie); !eroare.empty()) return eroare;
     schimbare.etaj = linie.etaj;
     schimbare.descriere = DescrieLiniaSectiunii(fel, linie);
     return {};
@@ -43,6 +44,7 @@ std::string DescrieMarcaj(const rapidjson::Value& operatie, Schimbare& schimbare
 std::string ExecutaMarcaj(const rapidjson::Value& operatie, Schimbare& schimbare, API_ElemTypeID fel) {
     LinieSectiune linie;
     if (std::string eroare = CitesteLiniaSectiunii(operatie, linie); !eroare.empty()) return eroare;
+    if (std::string eroare = RezolvaLiniaSectiunii(linie); !eroare.empty()) return eroare;
     API_Guid guid;
     if (std::string eroare = CreeazaSectiunea(fel, {linie.x1, linie.y1}, {linie.x2, linie.y2}, linie.adancime,
                                               linie.nume, linie.id, linie.etaj, guid);
@@ -70,8 +72,11 @@ std::string CitesteLiniaSectiunii(const rapidjson::Value& operatie, LinieSectiun
     if (!citire.NumeOptional("nume", linie.nume).NumeOptional("id", linie.id).Refuz().empty()) return citire.Refuz();
     if (priveste == "dreapta") std::swap(linie.x1, linie.x2), std::swap(linie.y1, linie.y2);
     if (linie.nume.size() > kNumeSectiuneMaxim || linie.id.size() > kIdSectiuneMaxim) return "`nume` / `id` prea lungi";
-    return CitesteEtajul(operatie, linie.etaj);
+    comenzi::CitireOperatie(operatie).Etaj("etaj", linie.etaj_cerut);
+    return {};
 }
+
+std::string RezolvaLiniaSectiunii(LinieSectiune& linie) { return CitesteEtajul(linie.etaj_cerut, linie.etaj); }
 
 std::string DescrieLiniaSectiunii(const std::string& fel, const LinieSectiune& linie) {
     std::string text = fel;
@@ -124,15 +129,20 @@ std::string CreeazaSectiunea(API_ElemTypeID fel, const API_Coord& capat1, const 
 }
 
 std::string PregatesteFatadele(const rapidjson::Value& operatie, double& departare, short& etaj, CutiaCladirii& cutie) {
+    // Both members read before the host is asked for the building and the story.
+    citire::NumarDeEtaj etaj_cerut;
     if (comenzi::CitireOperatie citire(operatie);
         !citire.NumarDat("departare", departare, 0.5, 100.0,
-                         "`departare` (de la clădire la linia fațadei, în metri) e între 0,5 și 100").Refuz().empty())
+                         "`departare` (de la clădire la linia fațadei, în metri) e între 0,5 și 100")
+             .Etaj("etaj", etaj_cerut)
+             .Refuz()
+             .empty())
         return citire.Refuz();
     cutie = CutiaCladirii{};
     for (const API_ElemTypeID tip : {API_WallID, API_SlabID, API_RoofID, API_ColumnID, API_CurtainWallID, API_ShellID})
         cutie.numar += std::max(0, CuprindeTipul(tip, cutie));
     if (cutie.numar == 0) return "în model nu e nicio clădire (pereți, plăci, acoperișuri) din care să iasă fațadele";
-    return CitesteEtajul(operatie, etaj);
+    return CitesteEtajul(etaj_cerut, etaj);
 }
 
 std::string DescrieSectiune(const rapidjson::Value& operatie, Schimbare& schimbare) {

@@ -6,6 +6,7 @@
 #include <rapidjson/document.h>
 
 #include "Api/Element.hpp"
+#include "json/NumarDeEtaj.hpp"
 #include "modelare/vederi/CutiePlan.hpp"
 
 namespace modelare {
@@ -17,7 +18,8 @@ struct LinieSectiune {
     double adancime = 20.0;
     std::string nume;  // at most 120 bytes
     std::string id;    // at most 30 bytes
-    short etaj = 0;
+    citire::NumarDeEtaj etaj_cerut;  // the story as given
+    short etaj = 0;                  // and as the project has it
 };
 
 // The building's plan box for `fatade`, and the elements that gave it.
@@ -25,7 +27,10 @@ struct CutiaCladirii : CutiePlan {
     std::int32_t numar = 0;
 };
 
+// The line's members as given, the story among them; "" or the first refusal.
 std::string CitesteLiniaSectiunii(const rapidjson::Value& operatie, LinieSectiune& linie);
+// The story looked up in the project: "" or its refusal.
+std::string RezolvaLiniaSectiunii(LinieSectiune& linie);
 
 // "Secțiune „A-A” (S1): linia (0,00; 0,00) → (10,00; 0,00), vede 20,00 m la stânga ei; apare în Navigator".
 std::string DescrieLiniaSectiunii(const std::string& fel, const LinieSectiune& linie);
