@@ -6,6 +6,7 @@
 #include "Api/ApelNavigator.hpp"
 #include "json/CitireOperatie.hpp"
 #include "model/ExplicaRefuzul.hpp"
+#include "setari/ActiuniSectiunii.hpp"
 #include "setari/CiteazaText.hpp"
 #include "setari/SectiuneSetari.hpp"
 #include "setari/vederi/CombinatiileDeVedere.hpp"
@@ -27,18 +28,65 @@ struct OptiuniInVigoare {
     OptiuniInVigoare& operator=(const OptiuniInVigoare&) = delete;
 };
 
-// What an operation on the model view options says: the action as written, the combination, the stamps.
+// What an operation on the model view options says: the combination, the stamps.
 struct ParametriVederiModel {
-    std::string actiune, nume;
+    std::string nume;
     bool are_ascunse = false, ascunse = false;
 };
 
 std::string CitesteParametriiVederilor(const rapidjson::Value& op, ParametriVederiModel& p) {
     comenzi::CitireOperatie citire(op);
-    p.actiune = citire.TextSauGol("actiune");
     citire.Bool("stampilele_zonelor_ascunse", p.ascunse, &p.are_ascunse).NumeOptional("nume", p.nume);
     return citire.Refuz();
 }
+
+// What an operation's steps work on: its parameters and, at apply, the options in effect.
+struct CerereVederi {
+    ParametriVederiModel p;
+    OptiuniInVigoare* curente = nullptr;
+};
+
+std::string PropuneActivarea(CerereVederi& c, SchimbareSetare& schimbare) {
+    const std::string& nume = c.p.nume;
+    CombinatieDeVedere combinatie;
+    if (!GasesteCombinatiaDeVedere(nume, combinatie)) {
+        std::string merg;
+        for (const std::string& n : ListeazaOptiunileDeVedere()) merg += (merg.empty() ? "" : ", ") + n;
+        return "nu există combinația " + CiteazaText(nume) + "; merg: " + merg;
+    }
+    schimbare.descriere = "Opțiunile de vedere a modelului → " + CiteazaText(combinatie.nume);
+    return "";
+}
+
+std::string PropuneStampilele(CerereVederi& c, SchimbareSetare& schimbare) {
+    if (!c.p.are_ascunse)
+        return "la modificare dai `stampilele_zonelor_ascunse`: true / false (restul se schimbă în Archicad sau "
+               "activând altă combinație)";
+    schimbare.descriere =
+        std::string("În vederea curentă, ștampilele zonelor: ") + (c.p.ascunse ? "ascunse" : "vizibile");
+    return "";
+}
+
+std::string AplicaActivarea(CerereVederi& c, SchimbareSetare&) {
+    CombinatieDeVedere combinatie;
+    if (!GasesteCombinatiaDeVedere(c.p.nume, combinatie)) return "combinația nu mai există";
+    const GSErrCode cod = api::SchimbaOptiunileDeVedere(&c.curente->optiuni, &combinatie.index);
+    return cod == NoError ? "" : modelare::RefuzulGazdei(cod);
+}
+
+std::string AplicaStampilele(CerereVederi& c, SchimbareSetare&) {
+    c.curente->optiuni.hideZoneStamps = c.p.are_ascunse && c.p.ascunse;
+    const GSErrCode cod = api::SchimbaOptiunileDeVedere(&c.curente->optiuni, nullptr);
+    return cod == NoError ? "" : modelare::RefuzulGazdei(cod);
+}
+
+constexpr ActiuneSectiune<CerereVederi> kActiuniVederi[] = {
+    {"activeaza", PropuneActivarea, AplicaActivarea},
+    {"modifica", PropuneStampilele, AplicaStampilele},
+};
+constexpr std::string_view kAlteActiuniVederi =
+    "la vederi_model, `actiune` e activeaza sau modifica (combinațiile noi se fac în Archicad: Document > "
+    "Model View > Model View Options)";
 
 }  // namespace
 
@@ -55,48 +103,19 @@ void CitesteVederiModel(comenzi::Raspuns& obiect) {
 }
 
 std::string PropuneVederiModel(const rapidjson::Value& op, SchimbareSetare& schimbare) {
-    ParametriVederiModel p;
-    if (std::string eroare = CitesteParametriiVederilor(op, p); !eroare.empty()) return eroare;
-    if (schimbare.actiune == "activeaza") {
-        const std::string& nume = p.nume;
-        CombinatieDeVedere combinatie;
-        if (!GasesteCombinatiaDeVedere(nume, combinatie)) {
-            std::string merg;
-            for (const std::string& n : ListeazaOptiunileDeVedere()) merg += (merg.empty() ? "" : ", ") + n;
-            return "nu există combinația " + CiteazaText(nume) + "; merg: " + merg;
-        }
-        schimbare.descriere = "Opțiunile de vedere a modelului → " + CiteazaText(combinatie.nume);
-        return "";
-    }
-    if (schimbare.actiune == "modifica") {
-        const bool ascunse = p.ascunse;
-        if (!p.are_ascunse)
-            return "la modificare dai `stampilele_zonelor_ascunse`: true / false (restul se schimbă în Archicad sau "
-                   "activând altă combinație)";
-        schimbare.descriere = std::string("În vederea curentă, ștampilele zonelor: ") + (ascunse ? "ascunse" : "vizibile");
-        return "";
-    }
-    return "la vederi_model, `actiune` e activeaza sau modifica (combinațiile noi se fac în Archicad: Document > "
-           "Model View > Model View Options)";
+    CerereVederi c;
+    if (std::string eroare = CitesteParametriiVederilor(op, c.p); !eroare.empty()) return eroare;
+    return PropuneActiunea(kActiuniVederi, c, schimbare, kAlteActiuniVederi);
 }
 
-std::string AplicaVederiModel(const rapidjson::Value& op, SchimbareSetare&) {
-    ParametriVederiModel p;
-    if (std::string eroare = CitesteParametriiVederilor(op, p); !eroare.empty()) return eroare;
+std::string AplicaVederiModel(const rapidjson::Value& op, SchimbareSetare& schimbare) {
+    CerereVederi c;
+    if (std::string eroare = CitesteParametriiVederilor(op, c.p); !eroare.empty()) return eroare;
     OptiuniInVigoare curente;
     if (curente.cod != NoError)
         return "Archicad n-a dat vederea curentă (cod " + std::to_string(curente.cod) + "); deschide un plan";
-    GSErrCode cod = NoError;
-    if (p.actiune == "activeaza") {
-        CombinatieDeVedere combinatie;
-        if (!GasesteCombinatiaDeVedere(p.nume, combinatie)) return "combinația nu mai există";
-        cod = api::SchimbaOptiunileDeVedere(&curente.optiuni, &combinatie.index);
-    } else {
-        curente.optiuni.hideZoneStamps = p.are_ascunse && p.ascunse;
-        cod = api::SchimbaOptiunileDeVedere(&curente.optiuni, nullptr);
-    }
-    if (cod != NoError) return modelare::RefuzulGazdei(cod);
-    return "";
+    c.curente = &curente;
+    return AplicaActiunea(kActiuniVederi, c, schimbare, kAlteActiuniVederi);
 }
 
 }  // namespace setari
