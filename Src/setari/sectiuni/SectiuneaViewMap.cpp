@@ -7,6 +7,7 @@
 #include "Api/ApelNavigator.hpp"
 #include "json/CitireOperatie.hpp"
 #include "json/Utf8DinUniString.hpp"
+#include "setari/ActiuniSectiunii.hpp"
 #include "setari/CiteazaText.hpp"
 #include "setari/vederi/DosareleViewMap.hpp"
 #include "setari/SectiuneSetari.hpp"
@@ -38,6 +39,78 @@ std::string CitesteParametriiViewMap(const rapidjson::Value& op, ParametriViewMa
     return citire.Refuz();
 }
 
+std::string PropuneDosarul(ParametriViewMap& p, SchimbareSetare& schimbare) {
+    const std::vector<std::string>& cale = p.dosar;
+    if (cale.empty()) return "dai `dosar` (calea dosarului nou din View Map)";
+    const std::string unita = CiteazaText(UnesteCaleaDosarului(cale));
+    std::string neimportant;
+    if (GasesteSauCreeazaDosarul(cale, false, neimportant) != API_Guid())
+        schimbare.atentie = "dosarul " + unita + " e deja în View Map: rămâne cum e";
+    schimbare.descriere = "Dosar nou în View Map " + unita + kFaraUndo;
+    return "";
+}
+
+std::string AplicaDosarul(ParametriViewMap& p, SchimbareSetare&) {
+    std::string eroare;
+    if (GasesteSauCreeazaDosarul(p.dosar, true, eroare) == API_Guid()) return eroare;
+    return "";
+}
+
+std::string PropuneVederea(ParametriViewMap& p, SchimbareSetare& schimbare) {
+    const std::vector<std::string>& cale = p.dosar;
+    API_NavigatorItem item;
+    if (std::string eroare = GasesteVedereaDinViewMap(p.id, p.vedere, item); !eroare.empty()) return eroare;
+    const std::string& nume_nou = p.nume_nou;
+    if (nume_nou.size() > kOctetiNumeVedere) return "`nume_nou` are cel mult 120 de caractere";
+    if (!CereSetariDeVedere(p.setari, true) && nume_nou.empty() && cale.empty())
+        return "spune ce se schimbă la vedere: setările (combinatie_straturi, set_creioane, optiuni_vedere, stil_cote, "
+               "filtru_renovare, suprascrieri, scara), `nume_nou` sau `dosar`";
+    std::string lipsa;
+    std::string schimbari = DescrieSetarileVederii(p.setari, lipsa, true);
+    if (!nume_nou.empty()) schimbari += (schimbari.empty() ? "" : ", ") + std::string("numele ") + CiteazaText(nume_nou);
+    if (!cale.empty())
+        schimbari += (schimbari.empty() ? "" : ", ") + std::string("mutată în dosarul ") +
+                     CiteazaText(UnesteCaleaDosarului(cale));
+    schimbare.descriere = "Vederea " + CiteazaText(comenzi::Utf8DinUniString(GS::UniString(item.uName))) +
+                          " din View Map: " + schimbari + kFaraUndo;
+    if (!lipsa.empty()) schimbare.atentie = "nu există (încă) în proiect " + lipsa;
+    return "";
+}
+
+std::string AplicaVederea(ParametriViewMap& p, SchimbareSetare& schimbare) {
+    const std::vector<std::string>& cale = p.dosar;
+    API_NavigatorItem item;
+    if (std::string eroare = GasesteVedereaDinViewMap(p.id, p.vedere, item); !eroare.empty()) return eroare;
+    schimbare.atentie.clear();
+    if (CereSetariDeVedere(p.setari, true)) {
+        if (std::string eroare = PuneSetarileVederii(p.setari, item, schimbare.atentie); !eroare.empty()) return eroare;
+        const API_Guid guid = item.guid;
+        api::ItemulNavigatorului(&guid, &item);
+        item.mapId = API_PublicViewMap;
+    }
+    if (const std::string& nume_nou = p.nume_nou; !nume_nou.empty()) {
+        PuneNumeleItemului(item, nume_nou);
+        if (const GSErrCode cod = api::SchimbaItemulNavigatorului(&item, nullptr); cod != NoError)
+            return "numele vederii n-a putut fi pus (" + std::to_string(cod) + ")";
+    }
+    if (!cale.empty()) {
+        std::string eroare;
+        const API_Guid dosar = GasesteSauCreeazaDosarul(cale, true, eroare);
+        if (dosar == API_Guid()) return eroare;
+        if (const GSErrCode cod = MutaInDosar(item.guid, dosar); cod != NoError)
+            return "vederea n-a putut fi mutată în dosarul " + CiteazaText(UnesteCaleaDosarului(cale)) + " (" +
+                   std::to_string(cod) + ")";
+    }
+    return "";
+}
+
+constexpr ActiuneSectiune<ParametriViewMap> kActiuniViewMap[] = {
+    {"dosar", PropuneDosarul, AplicaDosarul},
+    {"vedere", PropuneVederea, AplicaVederea},
+};
+constexpr std::string_view kAlteActiuniViewMap =
+    "la view_map, `actiune` e `dosar` (dosar nou) sau `vedere` (setările, numele sau dosarul unei vederi)";
+
 }  // namespace
 
 void CitesteViewMap(comenzi::Raspuns& obiect) {
@@ -66,67 +139,13 @@ std::string PropuneViewMap(const rapidjson::Value& op, SchimbareSetare& schimbar
     schimbare.anulare = modelare::Anulare::Niciuna();
     ParametriViewMap p;
     if (std::string eroare = CitesteParametriiViewMap(op, p); !eroare.empty()) return eroare;
-    const std::vector<std::string>& cale = p.dosar;
-    const std::string unita = CiteazaText(UnesteCaleaDosarului(cale));
-    if (schimbare.actiune == "dosar") {
-        if (cale.empty()) return "dai `dosar` (calea dosarului nou din View Map)";
-        std::string neimportant;
-        if (GasesteSauCreeazaDosarul(cale, false, neimportant) != API_Guid())
-            schimbare.atentie = "dosarul " + unita + " e deja în View Map: rămâne cum e";
-        schimbare.descriere = "Dosar nou în View Map " + unita + kFaraUndo;
-        return "";
-    }
-    if (schimbare.actiune != "vedere")
-        return "la view_map, `actiune` e `dosar` (dosar nou) sau `vedere` (setările, numele sau dosarul unei vederi)";
-    API_NavigatorItem item;
-    if (std::string eroare = GasesteVedereaDinViewMap(p.id, p.vedere, item); !eroare.empty()) return eroare;
-    const std::string& nume_nou = p.nume_nou;
-    if (nume_nou.size() > kOctetiNumeVedere) return "`nume_nou` are cel mult 120 de caractere";
-    if (!CereSetariDeVedere(p.setari, true) && nume_nou.empty() && cale.empty())
-        return "spune ce se schimbă la vedere: setările (combinatie_straturi, set_creioane, optiuni_vedere, stil_cote, "
-               "filtru_renovare, suprascrieri, scara), `nume_nou` sau `dosar`";
-    std::string lipsa;
-    std::string schimbari = DescrieSetarileVederii(p.setari, lipsa, true);
-    if (!nume_nou.empty()) schimbari += (schimbari.empty() ? "" : ", ") + std::string("numele ") + CiteazaText(nume_nou);
-    if (!cale.empty()) schimbari += (schimbari.empty() ? "" : ", ") + std::string("mutată în dosarul ") + unita;
-    schimbare.descriere = "Vederea " + CiteazaText(comenzi::Utf8DinUniString(GS::UniString(item.uName))) +
-                          " din View Map: " + schimbari + kFaraUndo;
-    if (!lipsa.empty()) schimbare.atentie = "nu există (încă) în proiect " + lipsa;
-    return "";
+    return PropuneActiunea(kActiuniViewMap, p, schimbare, kAlteActiuniViewMap);
 }
 
 std::string AplicaViewMap(const rapidjson::Value& op, SchimbareSetare& schimbare) {
     ParametriViewMap p;
     if (std::string eroare = CitesteParametriiViewMap(op, p); !eroare.empty()) return eroare;
-    const std::vector<std::string>& cale = p.dosar;
-    if (schimbare.actiune == "dosar") {
-        std::string eroare;
-        if (GasesteSauCreeazaDosarul(cale, true, eroare) == API_Guid()) return eroare;
-        return "";
-    }
-    API_NavigatorItem item;
-    if (std::string eroare = GasesteVedereaDinViewMap(p.id, p.vedere, item); !eroare.empty()) return eroare;
-    schimbare.atentie.clear();
-    if (CereSetariDeVedere(p.setari, true)) {
-        if (std::string eroare = PuneSetarileVederii(p.setari, item, schimbare.atentie); !eroare.empty()) return eroare;
-        const API_Guid guid = item.guid;
-        api::ItemulNavigatorului(&guid, &item);
-        item.mapId = API_PublicViewMap;
-    }
-    if (const std::string& nume_nou = p.nume_nou; !nume_nou.empty()) {
-        PuneNumeleItemului(item, nume_nou);
-        if (const GSErrCode cod = api::SchimbaItemulNavigatorului(&item, nullptr); cod != NoError)
-            return "numele vederii n-a putut fi pus (" + std::to_string(cod) + ")";
-    }
-    if (!cale.empty()) {
-        std::string eroare;
-        const API_Guid dosar = GasesteSauCreeazaDosarul(cale, true, eroare);
-        if (dosar == API_Guid()) return eroare;
-        if (const GSErrCode cod = MutaInDosar(item.guid, dosar); cod != NoError)
-            return "vederea n-a putut fi mutată în dosarul " + CiteazaText(UnesteCaleaDosarului(cale)) + " (" +
-                   std::to_string(cod) + ")";
-    }
-    return "";
+    return AplicaActiunea(kActiuniViewMap, p, schimbare, kAlteActiuniViewMap);
 }
 
 }  // namespace setari
