@@ -170,8 +170,10 @@ public:
 
     // After an input's steps are undone: the house as it was opened, but for what the host makes outside undo steps
     // (masters, layouts and worksheets, Project Info fields, the file a Save As made the project's and its library
-    // paths, which the project gives relative to its folder), which no Undo takes back. When those changed, the house is opened again, so the next input starts from it.
-    void VerificaCaseiIntoarse() {
+    // paths, which the project gives relative to its folder), which no Undo takes back, and, unless
+    // `cu_etajul_curent`, the story in view (showing elements moves it). When those changed, the house is opened
+    // again, so the next input starts from it.
+    void VerificaCaseiIntoarse(bool cu_etajul_curent = true) {
         simulata::Model dupa = gazda.Modelul();
         dupa.documentatie = incarcat.documentatie;
         dupa.proiect.info = incarcat.proiect.info;
@@ -180,8 +182,13 @@ public:
         dupa.proiect.fel = incarcat.proiect.fel;
         dupa.proiect.versiune_archicad = incarcat.proiect.versiune_archicad;
         dupa.biblioteca.fisiere = incarcat.biblioteca.fisiere;
+        if (!cu_etajul_curent) dupa.etaj_curent = incarcat.etaj_curent;
         VERIFICA(dupa == incarcat);
-        if (gazda.Modelul() == incarcat) return;
+        if (gazda.Modelul() != incarcat) RedeschideCasa();
+    }
+
+    // The house opened again, as it was first.
+    void RedeschideCasa() {
         std::string eroare;
         VERIFICA(gazda.DeschideProiectul(platforma::Utf16DinUtf8(KERVO_PROIECTE "/casa.pln"), eroare));
         VERIFICA(gazda.Modelul() == incarcat);
