@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,7 @@ namespace {
 
 fuzz::CasaInGazda* casa = nullptr;
 std::filesystem::path proiectele;  // the fuzz home's copy of Gazda/Proiecte
+short butonul = 1;                 // the input's answer to every alert: 2 accepts, 1 refuses
 
 // Exports write their drawings to files and take long: they are not run here (the read commands that feed them
 // are).
@@ -67,6 +69,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     casa = new fuzz::CasaInGazda();  // kept for the whole process
     // The consent dialog runs the host's queued calls while it is open, as a modal loop does.
     casa->gazda.BuclaInAlerte(true);
+    // Every alert gets the input's answer; none is queued, so none is left over for the next input.
+    casa->gazda.IntreabaLaAlerta(
+        [](const simulata::AlertaInregistrata&, const std::function<void()>&) { return butonul; });
     proiectele = std::filesystem::path(std::getenv("HOME")) / "Proiecte";
     std::filesystem::copy(KERVO_PROIECTE, proiectele, std::filesystem::copy_options::recursive);
     return 0;
@@ -85,8 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* date, std::size_t mari
     fuzz::CasaInGazda::UitaStareaAddOnului();
     // A consent counts only while the service waits for the command.
     fuzz::CerereaAsteapta();
-    // The accepting (second) or refusing (first) button answers the next alert; one answer waits at a time.
-    if (casa->gazda.RaspunsuriNefolosite() == 0) casa->gazda.AdaugaRaspunsLaAlerta(accepta ? 2 : 1);
+    butonul = accepta ? 2 : 1;
     const std::size_t pasi = casa->gazda.NumelePasilor().size();
 
     fuzz::RuleazaComanda(nume, parametri);
