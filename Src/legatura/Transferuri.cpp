@@ -122,7 +122,12 @@ bool EsteInDosareleDeExport(const platforma::TextLat& cale) {
     }
     // Inside by its text and where it really leads: a link inside a folder may lead out of it, and the upload reads
     // and deletes what the system opens.
-    const platforma::TextLat reala = platforma::AflaCaleaReala(cale);
+    platforma::TextLat reala = platforma::AflaCaleaReala(cale);
+    // A file that is not there is judged by where its folder leads: the upload then finds nothing to read.
+    if (reala.empty())
+        if (const platforma::TextLat parinte = platforma::AflaCaleaReala(platforma::AflaDosarulParinte(cale));
+            !parinte.empty())
+            reala = platforma::UnesteCai(parinte, platforma::AflaNumeleFisierului(cale));
     for (const platforma::TextLat& dosar : DosareleDeExport())
         if (EsteSubDosar(cale, dosar) && EsteSubDosar(reala, platforma::AflaCaleaReala(dosar))) return true;
     return false;

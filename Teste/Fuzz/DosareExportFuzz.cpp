@@ -39,6 +39,13 @@ const Legatura kLegaturi[] = {
     {&dosar2, "l6", &dosar2, "f"},  {&dosar1, "d/l7", &dosar1, ""},
 };
 
+// The path the system opens for a path text: on this system a backslash separates as a '/' does.
+std::string Nativa(std::string cale) {
+    for (char& c : cale)
+        if (c == '\\') c = '/';
+    return cale;
+}
+
 std::string Reala(const fs::path& cale) {
     char tampon[PATH_MAX];
     return ::realpath(cale.c_str(), tampon) == nullptr ? std::string() : std::string(tampon);
@@ -81,8 +88,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     static fuzz::MediuDeFuzz mediu;  // the home and temporary folder of its own
     const std::vector<platforma::TextLat> dosare = legatura::DosareleDeExport();
     VERIFICA(dosare.size() == 2);
-    dosar1 = platforma::Utf8DinUtf16(dosare[0]);
-    dosar2 = platforma::Utf8DinUtf16(dosare[1]);
+    dosar1 = Nativa(platforma::Utf8DinUtf16(dosare[0]));
+    dosar2 = Nativa(platforma::Utf8DinUtf16(dosare[1]));
     afara = fs::path(std::getenv("HOME")) / "afara";
     return 0;
 }
@@ -93,7 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* date, std::size_t mari
     const std::string cale = Inlocuieste(std::string(reinterpret_cast<const char*>(date) + 1, marime - 1));
     if (cale.find('\0') != std::string::npos) return 0;
     if (!legatura::EsteInDosareleDeExport(platforma::Utf16DinUtf8(cale))) return 0;
-    const std::string reala = Reala(cale);
+    const std::string reala = Reala(Nativa(cale));
     if (reala.empty()) return 0;
     VERIFICA(EsteSub(reala, Reala(dosar1)) || EsteSub(reala, Reala(dosar2)));
     return 0;
