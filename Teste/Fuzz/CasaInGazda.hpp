@@ -44,7 +44,9 @@ public:
     MediuDeFuzz() {
         // Under the temporary folder the run names (Unelte/fuzz.sh gives each target one it removes afterwards,
         // also after a finding, when the process stops without its exit handlers).
-        std::string sablon = (std::filesystem::temp_directory_path() / "kervo-fuzz-XXXXXX").string();
+        // Absolute: the add-on takes only an absolute home, and the run may name the temporary folder relatively.
+        std::string sablon =
+            (std::filesystem::absolute(std::filesystem::temp_directory_path()) / "kervo-fuzz-XXXXXX").string();
         const char* dosar = ::mkdtemp(sablon.data());
         VERIFICA(dosar != nullptr);
         // The folder goes when the process ends; the add-on, kept loaded to the end, only writes its log there.
