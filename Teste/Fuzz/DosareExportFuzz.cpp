@@ -90,7 +90,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     VERIFICA(dosare.size() == 2);
     dosar1 = Nativa(platforma::Utf8DinUtf16(dosare[0]));
     dosar2 = Nativa(platforma::Utf8DinUtf16(dosare[1]));
-    afara = fs::path(std::getenv("HOME")) / "afara";
+    const std::string casa = std::getenv("HOME");
+    afara = fs::path(casa) / "afara";
+    // The tree is emptied at every input: only ever inside the fuzz home.
+    VERIFICA(EsteSub(dosar1.string(), casa) && EsteSub(dosar2.string(), casa));
     return 0;
 }
 
