@@ -80,6 +80,20 @@ std::string FaraTimp() {
            " min) s-a terminat";
 }
 
+// True for a path below `dosar` (both absolute), compared as the system compares names: letter case aside, any
+// separator for any.
+bool EsteSubDosar(const platforma::TextLat& cale, const platforma::TextLat& dosar) {
+    const platforma::TextLat baza = platforma::TaieSeparatoriiFinali(dosar);
+    if (baza.empty() || cale.size() <= baza.size() + 1 || !EsteSeparatorOrice(cale[baza.size()])) return false;
+    for (std::size_t i = 0; i < baza.size(); ++i) {
+        const char16_t a = cale[i], b = baza[i];
+        if (!(EsteSeparatorOrice(a) && EsteSeparatorOrice(b)) &&
+            !platforma::ComparaFaraMajuscule(std::u16string_view(&a, 1), std::u16string_view(&b, 1)))
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 platforma::TimpiiTransferului RegulileTransferului(Milisecunde liniste, Milisecunde ramas) {
@@ -106,17 +120,16 @@ bool EsteInDosareleDeExport(const platforma::TextLat& cale) {
         if (pas == u"." || pas == u"..") return false;
         inceput = i + 1;
     }
-    for (const platforma::TextLat& dosar : DosareleDeExport()) {
-        const platforma::TextLat baza = platforma::TaieSeparatoriiFinali(dosar);
-        if (cale.size() <= baza.size() + 1 || !EsteSeparatorOrice(cale[baza.size()])) continue;
-        bool la_fel = true;
-        for (std::size_t i = 0; i < baza.size() && la_fel; ++i) {
-            const char16_t a = cale[i], b = baza[i];
-            la_fel = (EsteSeparatorOrice(a) && EsteSeparatorOrice(b)) ||
-                     platforma::ComparaFaraMajuscule(std::u16string_view(&a, 1), std::u16string_view(&b, 1));
-        }
-        if (la_fel) return true;
-    }
+    // Inside by its text and where it really leads: a link inside a folder may lead out of it, and the upload reads
+    // and deletes what the system opens.
+    platforma::TextLat reala = platforma::AflaCaleaReala(cale);
+    // A file that is not there is judged by where its folder leads: the upload then finds nothing to read.
+    if (reala.empty())
+        if (const platforma::TextLat parinte = platforma::AflaCaleaReala(platforma::AflaDosarulParinte(cale));
+            !parinte.empty())
+            reala = platforma::UnesteCai(parinte, platforma::AflaNumeleFisierului(cale));
+    for (const platforma::TextLat& dosar : DosareleDeExport())
+        if (EsteSubDosar(cale, dosar) && EsteSubDosar(reala, platforma::AflaCaleaReala(dosar))) return true;
     return false;
 }
 
@@ -149,7 +162,9 @@ Rezultat TrimitePlansele(const ContextComanda& context, Rezultat releu) {
             continue;
         }
         std::string octeti;
-        const bool citit = platforma::CitesteFisier(cale, octeti);
+        // A link is not read: the export writes files, so one in its folder is none of the export's.
+        const bool citit = platforma::CitesteFisierObisnuit(cale, platforma::kMarimeMaximaCorp, octeti) ==
+                           platforma::FisierObisnuit::Bun;
         platforma::StergeFisier(cale);  // the export's files never outlive their upload
         if (!citit || octeti.empty()) {
             erori.push_back(nume + ": fisierul nu s-a putut citi");

@@ -5,11 +5,14 @@
 // inputs it forgets what the add-on keeps for the process, as a fresh load would, and after each input it checks
 // the host's rules. The process gets a home of its own under the temporary folder and a credential store that
 // holds nothing, so no key is found and the connection never starts.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <mutex>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -25,7 +28,9 @@
 #include "model/PlanAprobat.hpp"
 #include "modelare/motor/Paznici.hpp"
 #include "platforma/Credentiale.hpp"
+#include "serviciu/StareaLegaturii.hpp"
 #include "serviciu/Propuneri.hpp"
+#include "surse/Surse.hpp"
 #include "Simulata/Gazda/Gazda.hpp"
 #include "text/Text.hpp"
 
@@ -39,7 +44,9 @@ public:
     MediuDeFuzz() {
         // Under the temporary folder the run names (Unelte/fuzz.sh gives each target one it removes afterwards,
         // also after a finding, when the process stops without its exit handlers).
-        std::string sablon = (std::filesystem::temp_directory_path() / "kervo-fuzz-XXXXXX").string();
+        // Absolute: the add-on takes only an absolute home, and the run may name the temporary folder relatively.
+        std::string sablon =
+            (std::filesystem::absolute(std::filesystem::temp_directory_path()) / "kervo-fuzz-XXXXXX").string();
         const char* dosar = ::mkdtemp(sablon.data());
         VERIFICA(dosar != nullptr);
         // The folder goes when the process ends; the add-on, kept loaded to the end, only writes its log there.
@@ -89,6 +96,48 @@ inline void FaraCautareaScurgerilorDupaFiecareIntrare(int* argc, char*** argv) {
     ++*argc;
 }
 
+// The input's lines ("" gives one empty line): targets that take several commands take one a line.
+inline std::vector<std::string> Randurile(std::string_view intrare) {
+    std::vector<std::string> randuri;
+    for (std::size_t inceput = 0; inceput <= intrare.size();) {
+        const std::size_t sfarsit = std::min(intrare.find('\n', inceput), intrare.size());
+        randuri.emplace_back(intrare.substr(inceput, sfarsit - inceput));
+        inceput = sfarsit + 1;
+    }
+    return randuri;
+}
+
+// The relay record as the connection thread leaves it while it waits for the running command: a consent given
+// in the dialog counts only while the service waits for the command.
+inline void CerereaAsteapta() {
+    std::lock_guard<std::mutex> blocare(legatura::MutexulLegaturii);
+    legatura::Releul& releul = legatura::ReleulComun();
+    releul.activa = true;
+    releul.cererea.id = 7;
+    releul.preluat = releul.cererea.id;
+    releul.cererea.gata = false;
+}
+
+// Runs the command through the add-on's dispatcher. It answers a JSON object (given back) or fails with
+// comenzi::Eroare (then ""); any other exception got out of the command, which is a fault. With KERVO_FUZZ_ARATA
+// set, each answer is printed: how a seed is seen to reach its command's work.
+inline std::string RuleazaComanda(const std::string& nume, const std::string& parametri) {
+    static const bool arata = std::getenv("KERVO_FUZZ_ARATA") != nullptr;
+    try {
+        const std::string raspuns = comenzi::Dispecer(nume, parametri);
+        rapidjson::Document document;
+        VERIFICA(comenzi::ParseazaJson(raspuns, document) && document.IsObject());
+        if (arata) std::fprintf(stderr, "%s: %s\n", nume.c_str(), raspuns.c_str());
+        return raspuns;
+    } catch (const comenzi::Eroare& e) {
+        if (arata) std::fprintf(stderr, "%s: eroare: %s\n", nume.c_str(), e.what());
+        return "";
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s: exceptie in afara comenzii: %s\n", nume.c_str(), e.what());
+        std::abort();
+    }
+}
+
 class CasaInGazda {
 public:
     CasaInGazda() {
@@ -102,11 +151,14 @@ public:
     CasaInGazda(const CasaInGazda&) = delete;
     CasaInGazda& operator=(const CasaInGazda&) = delete;
 
-    // What the add-on keeps for the process outside the host (marks, proposals, the approved plan): an input
-    // starts without what the one before left.
+    // What the add-on keeps for the process outside the host (marks, proposals, the approved plan, the PDF
+    // redraws and the parcel index, as a project event forgets them): an input starts without what the one before
+    // left.
     static void UitaStareaAddOnului() {
         citire::UitaMarcajele();
         legatura::UitaPropunerile();
+        surse::UitaRefacerilePdf();
+        surse::GolesteIndexulParcelelor();
         modelare::PlanulAprobat() = {};
     }
 
@@ -119,36 +171,50 @@ public:
     }
 
     // After an input's steps are undone: the house as it was opened, but for what the host makes outside undo steps
-    // (masters, layouts and worksheets, Project Info fields), which no Undo takes back. When those changed, the
-    // house is opened again, so the next input starts from it.
-    void VerificaCaseiIntoarse() {
+    // (masters, layouts and worksheets, Project Info fields, the file a Save As made the project's and its library
+    // paths, which the project gives relative to its folder), which no Undo takes back, and, unless
+    // `cu_etajul_curent`, the story in view (showing elements moves it). When those changed, the house is opened
+    // again, so the next input starts from it.
+    void VerificaCaseiIntoarse(bool cu_etajul_curent = true) {
         simulata::Model dupa = gazda.Modelul();
         dupa.documentatie = incarcat.documentatie;
         dupa.proiect.info = incarcat.proiect.info;
+        dupa.proiect.cale = incarcat.proiect.cale;
+        dupa.proiect.nume = incarcat.proiect.nume;
+        dupa.proiect.fel = incarcat.proiect.fel;
+        dupa.proiect.versiune_archicad = incarcat.proiect.versiune_archicad;
+        dupa.biblioteca.fisiere = incarcat.biblioteca.fisiere;
+        if (!cu_etajul_curent) dupa.etaj_curent = incarcat.etaj_curent;
         VERIFICA(dupa == incarcat);
-        if (gazda.Modelul() == incarcat) return;
+        if (gazda.Modelul() != incarcat) RedeschideCasa();
+    }
+
+    // The house opened again, as it was first.
+    void RedeschideCasa() {
         std::string eroare;
         VERIFICA(gazda.DeschideProiectul(platforma::Utf16DinUtf8(KERVO_PROIECTE "/casa.pln"), eroare));
         VERIFICA(gazda.Modelul() == incarcat);
+    }
+
+    // The change command on each request in turn with the user saying yes (the host's consent dialog must run its
+    // queued calls: BuclaInAlerte), then the user's Undo of every step they made, which must bring the house back.
+    void ModificaAcceptatSiAnulat(const std::vector<std::string>& cereri) {
+        UitaStareaAddOnului();
+        const std::size_t pasi = gazda.NumelePasilor().size();
+        for (const std::string& parametri : cereri) {
+            CerereaAsteapta();
+            // The accepting button (the second) answers the next alert; one answer waits at a time.
+            if (gazda.RaspunsuriNefolosite() == 0) gazda.AdaugaRaspunsLaAlerta(2);
+            RuleazaComanda("modifica", parametri);
+            VerificaRegulileGazdei();
+        }
+        while (gazda.NumelePasilor().size() > pasi) VERIFICA(gazda.Anuleaza());
+        VerificaCaseiIntoarse();
     }
 
     MediuDeFuzz mediu;  // before the host, which loads the add-on
     simulata::Gazda gazda;
     simulata::Model incarcat;  // the house as it was opened
 };
-
-// Runs the command through the add-on's dispatcher. It answers a JSON object or fails with comenzi::Eroare;
-// any other exception got out of the command, which is a fault.
-inline void RuleazaComanda(const std::string& nume, const std::string& parametri) {
-    try {
-        const std::string raspuns = comenzi::Dispecer(nume, parametri);
-        rapidjson::Document document;
-        VERIFICA(comenzi::ParseazaJson(raspuns, document) && document.IsObject());
-    } catch (const comenzi::Eroare&) {
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s: exceptie in afara comenzii: %s\n", nume.c_str(), e.what());
-        std::abort();
-    }
-}
 
 }  // namespace fuzz

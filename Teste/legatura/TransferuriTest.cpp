@@ -2,9 +2,11 @@
 // template handlers of the main thread are doubles.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <tuple>
 
 #include "Comun/CeasFals.hpp"
 #include "Comun/Mediu.hpp"
@@ -102,6 +104,38 @@ TEST(TrimitePlansele, UrcaSiStergeDoarDinDosarulDeExport) {
     EXPECT_EQ(cereri[0].corp, "%PDF-a");
     EXPECT_EQ(cereri[0].Antet("Authorization"), "Bearer " + kCheieTransferuri);
 }
+
+#ifndef _WIN32
+// Links in the export folder: one to a folder outside lets no file of it through (the check goes by where a path
+// really leads), and one to a file, even of the folder, is not read; neither reaches what it leads to.
+TEST(TrimitePlansele, LegaturileNuScotFisiereDinDosar) {
+    ServerLocal server = Serviciu([](const CerereLocala&) { return RaspunsText(200, R"({"document":1})"); });
+    Legatura legatura(server);
+    const std::filesystem::path afara = teste::DosarNou("afara-exportului");
+    std::ofstream(afara / "G.pdf") << "secret";
+    std::string nativ = platforma::Utf8DinUtf16(platforma::TaieSeparatoriiFinali(InExport(u"")));
+    std::replace(nativ.begin(), nativ.end(), '\\', '/');  // a path text's separators, as the system has them
+    const std::filesystem::path dosar(nativ);
+    std::filesystem::create_directory_symlink(afara, dosar / "iesire");
+    std::ofstream(dosar / "I.pdf") << "%PDF-i";
+    std::filesystem::create_symlink(dosar / "I.pdf", dosar / "H.pdf");
+    const auto prin_dosar = platforma::Utf16DinUtf8((dosar / "iesire" / "G.pdf").string());
+    const auto legat = platforma::Utf16DinUtf8((dosar / "H.pdf").string());
+    EXPECT_FALSE(legatura::EsteInDosareleDeExport(prin_dosar));
+    for (const auto& [nume, cale, eroare] : {std::tuple{"G.pdf", prin_dosar, "fisierul nu e in dosarul de export"},
+                                             std::tuple{"H.pdf", legat, "fisierul nu s-a putut citi"}}) {
+        const auto r = legatura::TrimitePlansele(
+            legatura.Context(), legatura::Rezultat::Reusit(R"({"fisiere":[)" + Intrare(nume, cale) + "]}"));
+        EXPECT_FALSE(r.reusit);
+        EXPECT_EQ(r.eroare, std::string("nicio plansa trimisa: ") + nume + ": " + eroare);
+    }
+    EXPECT_TRUE(server.Cereri().empty());
+    EXPECT_TRUE(std::filesystem::exists(afara / "G.pdf"));
+    EXPECT_TRUE(std::filesystem::exists(dosar / "I.pdf"));
+    std::filesystem::remove(dosar / "iesire");
+    std::filesystem::remove(dosar / "I.pdf");
+}
+#endif
 
 // A temporary folder named with "." and ".." steps: the export's files are inside the export folder all the
 // same, so they go up and are deleted.
