@@ -7,6 +7,7 @@
 #include "json/CitireOperatie.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "model/ExplicaRefuzul.hpp"
+#include "setari/ActiuniSectiunii.hpp"
 #include "setari/CiteazaText.hpp"
 #include "setari/atribute/ListeazaAtributele.hpp"
 #include "setari/NumaraElemente.hpp"
@@ -82,7 +83,7 @@ void PuneBitul(std::uint32_t& flaguri, std::uint32_t bit, bool are, bool valoare
     if (are) flaguri = valoare ? (flaguri | bit) : (flaguri & ~bit);
 }
 
-std::string PropuneModificarea(const ParametriStraturi& p, SchimbareSetare& schimbare) {
+std::string PropuneModificarea(ParametriStraturi& p, SchimbareSetare& schimbare) {
     const std::string& nume = p.nume;
     const std::string& tipar = p.tipar;
     const StareCerutaStrat& stare = p.stare;
@@ -117,6 +118,88 @@ std::string PropuneModificarea(const ParametriStraturi& p, SchimbareSetare& schi
     return "";
 }
 
+std::string PropuneStratulNou(ParametriStraturi& p, SchimbareSetare& schimbare) {
+    const std::string& nume = p.nume;
+    if (nume.empty()) return "stratul nou cere `nume`";
+    API_Attribute gasit;
+    if (GasesteAtributul(API_LayerID, nume, gasit) || EsteNumeCreat(API_LayerID, nume))
+        return "stratul " + CiteazaText(nume) + " există deja: folosește actiune modifica";
+    NoteazaNumeCreat(API_LayerID, nume);
+    schimbare.descriere = "Strat nou " + CiteazaText(nume) + TextulStariiCerute(p.stare);
+    return "";
+}
+
+std::string PropuneStergerea(ParametriStraturi& p, SchimbareSetare& schimbare) {
+    const std::string& nume = p.nume;
+    if (nume.empty()) return "la ștergere dai `nume`, exact (nu tipar)";
+    API_Attribute gasit;
+    if (!GasesteAtributul(API_LayerID, nume, gasit)) return "nu există stratul " + CiteazaText(nume);
+    if (gasit.header.index == 1) return "stratul ARCHICAD Layer nu se poate șterge";
+    const API_AttributeIndex index = gasit.header.index;
+    const std::size_t numar = NumaraElemente(&EstePeStrat, &index, kLimitaNumarare);
+    schimbare.sterge = true;
+    schimbare.descriere = "ȘTERGE stratul " + CiteazaText(nume) +
+                          (numar >= 1 ? " și cele " + std::to_string(numar) + " elemente de pe el" : " (e gol)");
+    return "";
+}
+
+std::string AplicaStratulNou(ParametriStraturi& p, SchimbareSetare&) {
+    const StareCerutaStrat& stare = p.stare;
+    API_Attribute strat{};
+    strat.header.typeID = API_LayerID;
+    GS::UniString numele = comenzi::UniStringDinUtf8(p.nume);
+    strat.header.uniStringNamePtr = &numele;
+    if (stare.are_ascuns && stare.ascuns) strat.header.flags |= APILay_Hidden;
+    if (stare.are_blocat && stare.blocat) strat.header.flags |= APILay_Locked;
+    if (stare.are_wireframe && stare.wireframe) strat.header.flags |= APILay_ForceToWire;
+    strat.layer.conClassId = stare.are_grup ? stare.grup : 1;
+    const GSErrCode cod = api::CreeazaAtributul(&strat);
+    return cod == NoError ? "" : modelare::ExplicaRefuzul(cod);
+}
+
+std::string AplicaModificarea(ParametriStraturi& p, SchimbareSetare& schimbare) {
+    const StareCerutaStrat& stare = p.stare;
+    const std::string& nume_nou = p.nume_nou;
+    const GS::UniString numele_nou = comenzi::UniStringDinUtf8(nume_nou);
+    std::size_t schimbate = 0;
+    GSErrCode ultimul = NoError;
+    const std::vector<AtributCuNume> straturi = GasesteStraturile(p.nume, p.tipar);
+    // Gone since the propose (an earlier operation deleted or renamed it): said, not a silent success.
+    if (straturi.empty()) return "stratul nu mai există";
+    for (const AtributCuNume& strat : straturi) {
+        API_Attribute copie = strat.atribut;
+        GS::UniString numele = nume_nou.empty() ? strat.nume : numele_nou;
+        // The host's own layer keeps the name the host stores for it.
+        copie.header.uniStringNamePtr = nume_nou.empty() ? nullptr : &numele;
+        PuneBitul(copie.header.flags, APILay_Hidden, stare.are_ascuns, stare.ascuns);
+        PuneBitul(copie.header.flags, APILay_Locked, stare.are_blocat, stare.blocat);
+        PuneBitul(copie.header.flags, APILay_ForceToWire, stare.are_wireframe, stare.wireframe);
+        if (stare.are_grup) copie.layer.conClassId = stare.grup;
+        if (const GSErrCode c = api::SchimbaAtributul(&copie); c == NoError) ++schimbate;
+        else ultimul = c;
+    }
+    if (ultimul != NoError) {
+        if (schimbate == 0) return modelare::ExplicaRefuzul(ultimul);
+        schimbare.atentie = "doar " + std::to_string(schimbate) + " straturi s-au schimbat (cod " +
+                            std::to_string(ultimul) + " la celelalte)";
+    }
+    return "";
+}
+
+std::string AplicaStergerea(ParametriStraturi& p, SchimbareSetare&) {
+    API_Attribute gasit;
+    if (!GasesteAtributul(API_LayerID, p.nume, gasit)) return "stratul nu mai există";
+    const GSErrCode cod = StergeAtributele(gasit.header);
+    return cod == NoError ? "" : modelare::ExplicaRefuzul(cod);
+}
+
+constexpr ActiuneSectiune<ParametriStraturi> kActiuniStraturi[] = {
+    {"creeaza", PropuneStratulNou, AplicaStratulNou},
+    {"modifica", PropuneModificarea, AplicaModificarea},
+    {"sterge", PropuneStergerea, AplicaStergerea},
+};
+constexpr std::string_view kAlteActiuniStraturi = "la straturi, `actiune` e creeaza, modifica sau sterge";
+
 }  // namespace
 
 void CitesteStraturi(comenzi::Raspuns& obiect) {
@@ -142,79 +225,13 @@ void CitesteStraturi(comenzi::Raspuns& obiect) {
 std::string PropuneStraturi(const rapidjson::Value& op, SchimbareSetare& schimbare) {
     ParametriStraturi p;
     if (std::string eroare = CitesteParametriiStraturilor(op, p); !eroare.empty()) return eroare;
-    const std::string& nume = p.nume;
-    API_Attribute gasit;
-    if (schimbare.actiune == "creeaza") {
-        if (nume.empty()) return "stratul nou cere `nume`";
-        if (GasesteAtributul(API_LayerID, nume, gasit) || EsteNumeCreat(API_LayerID, nume))
-            return "stratul " + CiteazaText(nume) + " există deja: folosește actiune modifica";
-        NoteazaNumeCreat(API_LayerID, nume);
-        schimbare.descriere = "Strat nou " + CiteazaText(nume) + TextulStariiCerute(p.stare);
-        return "";
-    }
-    if (schimbare.actiune == "modifica") return PropuneModificarea(p, schimbare);
-    if (schimbare.actiune == "sterge") {
-        if (nume.empty()) return "la ștergere dai `nume`, exact (nu tipar)";
-        if (!GasesteAtributul(API_LayerID, nume, gasit)) return "nu există stratul " + CiteazaText(nume);
-        if (gasit.header.index == 1) return "stratul ARCHICAD Layer nu se poate șterge";
-        const API_AttributeIndex index = gasit.header.index;
-        const std::size_t numar = NumaraElemente(&EstePeStrat, &index, kLimitaNumarare);
-        schimbare.sterge = true;
-        schimbare.descriere = "ȘTERGE stratul " + CiteazaText(nume) +
-                              (numar >= 1 ? " și cele " + std::to_string(numar) + " elemente de pe el" : " (e gol)");
-        return "";
-    }
-    return "la straturi, `actiune` e creeaza, modifica sau sterge";
+    return PropuneActiunea(kActiuniStraturi, p, schimbare, kAlteActiuniStraturi);
 }
 
 std::string AplicaStraturi(const rapidjson::Value& op, SchimbareSetare& schimbare) {
     ParametriStraturi p;
     if (std::string eroare = CitesteParametriiStraturilor(op, p); !eroare.empty()) return eroare;
-    const std::string& nume = p.nume;
-    const StareCerutaStrat& stare = p.stare;
-    GSErrCode cod = NoError;
-    if (schimbare.actiune == "creeaza") {
-        API_Attribute strat{};
-        strat.header.typeID = API_LayerID;
-        GS::UniString numele = comenzi::UniStringDinUtf8(nume);
-        strat.header.uniStringNamePtr = &numele;
-        if (stare.are_ascuns && stare.ascuns) strat.header.flags |= APILay_Hidden;
-        if (stare.are_blocat && stare.blocat) strat.header.flags |= APILay_Locked;
-        if (stare.are_wireframe && stare.wireframe) strat.header.flags |= APILay_ForceToWire;
-        strat.layer.conClassId = stare.are_grup ? stare.grup : 1;
-        cod = api::CreeazaAtributul(&strat);
-    } else if (schimbare.actiune == "modifica") {
-        const std::string& nume_nou = p.nume_nou;
-        const GS::UniString numele_nou = comenzi::UniStringDinUtf8(nume_nou);
-        std::size_t schimbate = 0;
-        GSErrCode ultimul = NoError;
-        const std::vector<AtributCuNume> straturi = GasesteStraturile(nume, p.tipar);
-        // Gone since the propose (an earlier operation deleted or renamed it): said, not a silent success.
-        if (straturi.empty()) return "stratul nu mai există";
-        for (const AtributCuNume& strat : straturi) {
-            API_Attribute copie = strat.atribut;
-            GS::UniString numele = nume_nou.empty() ? strat.nume : numele_nou;
-            // The host's own layer keeps the name the host stores for it.
-            copie.header.uniStringNamePtr = nume_nou.empty() ? nullptr : &numele;
-            PuneBitul(copie.header.flags, APILay_Hidden, stare.are_ascuns, stare.ascuns);
-            PuneBitul(copie.header.flags, APILay_Locked, stare.are_blocat, stare.blocat);
-            PuneBitul(copie.header.flags, APILay_ForceToWire, stare.are_wireframe, stare.wireframe);
-            if (stare.are_grup) copie.layer.conClassId = stare.grup;
-            if (const GSErrCode c = api::SchimbaAtributul(&copie); c == NoError) ++schimbate;
-            else ultimul = c;
-        }
-        if (ultimul != NoError) {
-            if (schimbate == 0) return modelare::ExplicaRefuzul(ultimul);
-            schimbare.atentie = "doar " + std::to_string(schimbate) + " straturi s-au schimbat (cod " +
-                                std::to_string(ultimul) + " la celelalte)";
-        }
-        return "";
-    } else if (schimbare.actiune == "sterge") {
-        API_Attribute gasit;
-        if (!GasesteAtributul(API_LayerID, nume, gasit)) return "stratul nu mai există";
-        cod = StergeAtributele(gasit.header);
-    }
-    return cod == NoError ? "" : modelare::ExplicaRefuzul(cod);
+    return AplicaActiunea(kActiuniStraturi, p, schimbare, kAlteActiuniStraturi);
 }
 
 }  // namespace setari
