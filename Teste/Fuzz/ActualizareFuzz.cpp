@@ -15,13 +15,13 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <mutex>
 #include <string>
 #include <string_view>
 #include <system_error>
 
 #include "CasaInGazda.hpp"
+#include "Comun/ContinutulFisierului.hpp"
 #include "Comun/ServerLocal.hpp"
 #include "ServiciuFals/OfertaSemnata.hpp"
 #include "Verifica.hpp"
@@ -72,11 +72,6 @@ std::string RaspunsulServiciului(const teste::CerereLocala& cerere) {
 // A greeting sent to the loopback service: its answer's body.
 std::string Saluta(platforma::ClientHttp& client) {
     return client.TrimiteCererea(u"POST", u"/archicad/salut", "{}", kCheie, 10000).corp;
-}
-
-std::string Continutul(const fs::path& cale) {
-    std::ifstream intrare(cale, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(intrare), std::istreambuf_iterator<char>());
 }
 
 }  // namespace
@@ -157,7 +152,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* date, std::size_t mari
     });
     gazda->VerificaRegulileGazdei();
 
-    const std::string acum = Continutul(addon);
+    const std::string acum = teste::ContinutulFisierului(addon);
     if (std::getenv("KERVO_FUZZ_ARATA") != nullptr)
         std::fprintf(stderr, "add-on-ul %s\n", acum == kAddOnulVechi ? "neschimbat" : "inlocuit");
     if (acum != kAddOnulVechi) {

@@ -24,7 +24,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <mutex>
 #include <regex>
 #include <set>
@@ -37,6 +36,7 @@
 
 #include "ArboreDeExport.hpp"
 #include "CasaInGazda.hpp"
+#include "Comun/ContinutulFisierului.hpp"
 #include "Comun/ServerLocal.hpp"
 #include "Verifica.hpp"
 #include "comenzi/Distribuie.hpp"
@@ -83,11 +83,6 @@ std::string Raspunsul(const teste::CerereLocala& cerere) {
                               fuzz::Inlocuieste(serviciu.corp, {{"$sha", platforma::CalculeazaAmprentaHex(cerere.corp)}}));
 }
 
-std::string Continutul(const fs::path& cale) {
-    std::ifstream intrare(cale, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(intrare), std::istreambuf_iterator<char>());
-}
-
 // The digest the template download asked for, while it runs.
 std::string amprenta_ceruta;
 
@@ -99,7 +94,7 @@ std::string DispecerCuVerificare(const std::string& comanda, const std::string& 
         if (comenzi::ParseazaJson(parametri, document)) comenzi::CitireOperatie(document).TextOptional("temp", temp);
         temp = fuzz::Nativa(temp);
         VERIFICA(fuzz::EsteSub(temp, arbore->casa.string()));
-        VERIFICA(platforma::CalculeazaAmprentaHex(Continutul(temp)) == amprenta_ceruta);
+        VERIFICA(platforma::CalculeazaAmprentaHex(teste::ContinutulFisierului(temp)) == amprenta_ceruta);
     }
     return comenzi::Dispecer(comanda, parametri);
 }
@@ -114,7 +109,7 @@ std::set<std::string> Numele(const fs::path& dosar) {
 void VerificaCeENeatins() {
     for (const fs::path& dosar : {arbore->afara, paza})
         for (const fs::path& fisier : {dosar / "f", dosar / "t.tpl", dosar / "d" / "f"})
-            VERIFICA(Continutul(fisier) == fisier.string());
+            VERIFICA(teste::ContinutulFisierului(fisier) == fisier.string());
     VERIFICA(Numele(radacina) == (std::set<std::string>{"addon", "casa", "paza"}));
 }
 
