@@ -1,6 +1,7 @@
 #pragma once
 // The real add-on loaded in this process into the stand-in host, with the sample house open
-// (Gazda/Proiecte/casa.pln): the command targets' surroundings. Loading the add-on and the house takes far longer
+// (Gazda/Proiecte/casa.pln): the command targets' surroundings; or with no project open, for the targets of the
+// connection thread's steps. Loading the add-on and the house takes far longer
 // than one input, so a target makes it once (LLVMFuzzerInitialize) and keeps it for the whole process; between
 // inputs it forgets what the add-on keeps for the process, as a fresh load would, and after each input it checks
 // the host's rules. The process gets a home of its own under the temporary folder and a credential store that
@@ -185,6 +186,7 @@ public:
     simulata::Gazda gazda;
 };
 
+// The add-on in the host with the sample house open.
 class CasaInGazda : public AddOnInGazda {
 public:
     CasaInGazda() {
