@@ -14,9 +14,9 @@
 // Held after every step: a file uploaded from an export lies inside the export folders as the system resolves them
 // (each file of the tree holds its own path, so what is sent names where it was read), a template uploaded is a
 // .tpl file; nothing outside the export folders is deleted, and nothing is added outside the fuzz home; a
-// downloaded template reaches the host only with the digest asked for, and its copy is gone afterwards; a file
-// resolved and every file found lie in the fuzz home, and no search is made outside it. With KERVO_FUZZ_ARATA set,
-// each step's answer is printed.
+// downloaded template reaches the host only with the digest asked for, its copy is gone afterwards, and its bytes
+// are left only as a new project in the folder of new projects; a file resolved and every file found lie in the fuzz
+// home, and no search is made outside it. With KERVO_FUZZ_ARATA set, each step's answer is printed.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -111,6 +111,24 @@ void VerificaCeENeatins() {
         for (const fs::path& fisier : {dosar / "f", dosar / "t.tpl", dosar / "d" / "f"})
             VERIFICA(teste::ContinutulFisierului(fisier) == fisier.string());
     VERIFICA(Numele(radacina) == (std::set<std::string>{"addon", "casa", "paza"}));
+}
+
+// The served template's bytes lie in the fuzz home only as a new project, directly in the folder of new projects
+// (the tree's files and the searched project, made by this target, aside).
+void VerificaUndeESablonul(const std::string& sablon) {
+    if (sablon.empty()) return;
+    const fs::path documente = arbore->casa / "Documents";
+    const fs::path proiecte_noi = documente / "Kervo-ai" / "Proiecte noi";
+    for (auto it = fs::recursive_directory_iterator(arbore->casa); it != fs::recursive_directory_iterator(); ++it) {
+        const fs::path& cale = it->path();
+        if (cale == arbore->afara || cale == arbore->dosar1 || cale == arbore->dosar2) {
+            it.disable_recursion_pending();
+            continue;
+        }
+        if (it->is_symlink() || !it->is_regular_file() || cale == documente / "casa.pln") continue;
+        if (it->file_size() == sablon.size() && teste::ContinutulFisierului(cale) == sablon)
+            VERIFICA(cale.parent_path() == proiecte_noi);
+    }
 }
 
 // A path text in the fuzz home (or the home itself), as the system resolves it.
@@ -234,6 +252,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* date, std::size_t mari
                 // Beside the export folders, in the add-on's temporary folder.
                 const fs::path sabloane_temporare = arbore->dosar1.parent_path() / "KERVO-sabloane";
                 VERIFICA(!fs::exists(sabloane_temporare) || fs::is_empty(sabloane_temporare));
+                VerificaUndeESablonul(sablon);
                 break;
             }
             case 'r':
