@@ -1,8 +1,9 @@
 # The update signer's public key and the offer label the add-on is built with. Both are settings: the
 # service's own values by default, given to a release build with -DKERVO_CHEIA_ACTUALIZARILOR=<128 hex digits:
-# X then Y> and -DKERVO_ETICHETA_OFERTEI=<17 ASCII characters>. A build with the tests trusts a throw-away
-# pair instead, made here once per build folder with OpenSSL; its private half stays in the build folder
-# (KERVO_SEMNATAR_PROBA_PEM), where the tests and the fake service sign their offers with it.
+# X then Y> and -DKERVO_ETICHETA_OFERTEI=<17 ASCII characters>. A build with the tests or the fuzz targets trusts
+# a throw-away pair instead, made here once per build folder with OpenSSL; its private half stays in the build
+# folder (KERVO_SEMNATAR_PROBA_PEM), where the tests, the fuzz targets and the fake service sign their offers
+# with it.
 set(KERVO_ETICHETA_OFERTEI "KERVO-ACTUALIZARE" CACHE STRING "The label of signed update offers (17 ASCII characters)")
 set(KERVO_CHEIA_ACTUALIZARILOR "" CACHE STRING
     "The update signer's P-256 public key, 128 hexadecimal digits (X then Y); empty: no offer verifies")
@@ -14,7 +15,7 @@ if(NOT kervo_lungime_eticheta EQUAL 17 OR NOT KERVO_ETICHETA_OFERTEI MATCHES "^[
 endif()
 
 set(kervo_cheia_folosita "${KERVO_CHEIA_ACTUALIZARILOR}")
-if(KERVO_TESTE)
+if(KERVO_TESTE OR KERVO_FUZZ)
   set(KERVO_SEMNATAR_PROBA_PEM ${CMAKE_BINARY_DIR}/proba/semnatar-actualizari.pem CACHE INTERNAL "")
   set(kervo_cheia_proba ${CMAKE_BINARY_DIR}/proba/semnatar-actualizari.hex)
   if(NOT EXISTS ${kervo_cheia_proba})

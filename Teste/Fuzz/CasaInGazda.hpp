@@ -1,19 +1,24 @@
 #pragma once
 // The real add-on loaded in this process into the stand-in host, with the sample house open
-// (Gazda/Proiecte/casa.pln): the command targets' surroundings. Loading the add-on and the house takes far longer
+// (Gazda/Proiecte/casa.pln): the command targets' surroundings; or with no project open, for the targets of the
+// connection thread's steps. Loading the add-on and the house takes far longer
 // than one input, so a target makes it once (LLVMFuzzerInitialize) and keeps it for the whole process; between
 // inputs it forgets what the add-on keeps for the process, as a fresh load would, and after each input it checks
 // the host's rules. The process gets a home of its own under the temporary folder and a credential store that
 // holds nothing, so no key is found and the connection never starts.
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <functional>
 #include <filesystem>
 #include <mutex>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 #include <rapidjson/document.h>
@@ -96,6 +101,17 @@ inline void FaraCautareaScurgerilorDupaFiecareIntrare(int* argc, char*** argv) {
     ++*argc;
 }
 
+// A target's start when it keeps the add-on in the host for the whole process (`Mediu` is AddOnInGazda or
+// CasaInGazda): no leak search after each input, the surroundings made once, and consent dialogs that run the
+// host's queued calls while they are open, as a modal loop does.
+template <class Mediu>
+Mediu* PornesteInGazda(int* argc, char*** argv) {
+    FaraCautareaScurgerilorDupaFiecareIntrare(argc, argv);
+    Mediu* mediu = new Mediu();  // kept for the whole process
+    mediu->gazda.BuclaInAlerte(true);
+    return mediu;
+}
+
 // The input's lines ("" gives one empty line): targets that take several commands take one a line.
 inline std::vector<std::string> Randurile(std::string_view intrare) {
     std::vector<std::string> randuri;
@@ -138,10 +154,42 @@ inline std::string RuleazaComanda(const std::string& nume, const std::string& pa
     }
 }
 
-class CasaInGazda {
+// The real add-on loaded into the stand-in host, with no project open: the surroundings of the targets that run the
+// connection thread's steps, which reach the host only through relays.
+class AddOnInGazda {
+public:
+    AddOnInGazda() { VERIFICA(gazda.IncarcaAddOnul(DaIntrarileAddOnului, PrimesteTabelulGazdei).Pornit()); }
+    AddOnInGazda(const AddOnInGazda&) = delete;
+    AddOnInGazda& operator=(const AddOnInGazda&) = delete;
+
+    // The host's rules after an input: every watcher stopped, no call from a wrong thread, every host block
+    // released.
+    void VerificaRegulileGazdei() const {
+        VERIFICA(modelare::OpresteTotiPaznicii());
+        VERIFICA(gazda.IncalcarileDeFir().empty());
+        VERIFICA(gazda.BlocuriNeeliberate() == 0);
+    }
+
+    // Runs `pas` as the connection thread does, on a thread of its own, while this (the main) thread runs the host's
+    // loop, which answers the relays the step makes.
+    void PeFirulLegaturii(const std::function<void()>& pas) {
+        std::atomic<bool> gata{false};
+        std::thread fir([&] {
+            pas();
+            gata = true;
+        });
+        gazda.Pompeaza(std::chrono::minutes(10), [&] { return gata.load(); });
+        fir.join();
+    }
+
+    MediuDeFuzz mediu;  // before the host, which loads the add-on
+    simulata::Gazda gazda;
+};
+
+// The add-on in the host with the sample house open.
+class CasaInGazda : public AddOnInGazda {
 public:
     CasaInGazda() {
-        VERIFICA(gazda.IncarcaAddOnul(DaIntrarileAddOnului, PrimesteTabelulGazdei).Pornit());
         std::string eroare;
         if (!gazda.DeschideProiectul(platforma::Utf16DinUtf8(KERVO_PROIECTE "/casa.pln"), eroare))
             std::fprintf(stderr, "%s\n", eroare.c_str());
@@ -160,14 +208,6 @@ public:
         surse::UitaRefacerilePdf();
         surse::GolesteIndexulParcelelor();
         modelare::PlanulAprobat() = {};
-    }
-
-    // The host's rules after an input: every watcher stopped, no call from a wrong thread, every host block
-    // released.
-    void VerificaRegulileGazdei() const {
-        VERIFICA(modelare::OpresteTotiPaznicii());
-        VERIFICA(gazda.IncalcarileDeFir().empty());
-        VERIFICA(gazda.BlocuriNeeliberate() == 0);
     }
 
     // After an input's steps are undone: the house as it was opened, but for what the host makes outside undo steps
@@ -212,8 +252,6 @@ public:
         VerificaCaseiIntoarse();
     }
 
-    MediuDeFuzz mediu;  // before the host, which loads the add-on
-    simulata::Gazda gazda;
     simulata::Model incarcat;  // the house as it was opened
 };
 

@@ -106,9 +106,7 @@ std::string IdulPropunerii(const std::string& raspuns) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    fuzz::FaraCautareaScurgerilorDupaFiecareIntrare(argc, argv);
-    casa = new fuzz::CasaInGazda();  // kept for the whole process
-    casa->gazda.BuclaInAlerte(true);
+    casa = fuzz::PornesteInGazda<fuzz::CasaInGazda>(argc, argv);
     return 0;
 }
 

@@ -65,10 +65,7 @@ std::string CuCaiInCasa(const std::string& parametri) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    fuzz::FaraCautareaScurgerilorDupaFiecareIntrare(argc, argv);
-    casa = new fuzz::CasaInGazda();  // kept for the whole process
-    // The consent dialog runs the host's queued calls while it is open, as a modal loop does.
-    casa->gazda.BuclaInAlerte(true);
+    casa = fuzz::PornesteInGazda<fuzz::CasaInGazda>(argc, argv);
     // Every alert gets the input's answer; none is queued, so none is left over for the next input.
     casa->gazda.IntreabaLaAlerta(
         [](const simulata::AlertaInregistrata&, const std::function<void()>&) { return butonul; });

@@ -19,10 +19,7 @@ fuzz::CasaInGazda* casa = nullptr;
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    fuzz::FaraCautareaScurgerilorDupaFiecareIntrare(argc, argv);
-    casa = new fuzz::CasaInGazda();  // kept for the whole process
-    // The consent dialog runs the host's queued calls while it is open, as a modal loop does.
-    casa->gazda.BuclaInAlerte(true);
+    casa = fuzz::PornesteInGazda<fuzz::CasaInGazda>(argc, argv);
     return 0;
 }
 

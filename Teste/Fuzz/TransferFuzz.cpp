@@ -20,9 +20,7 @@ std::filesystem::path fisierul;  // Downloads/primit.kervo in the fuzz home
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    fuzz::FaraCautareaScurgerilorDupaFiecareIntrare(argc, argv);
-    casa = new fuzz::CasaInGazda();  // kept for the whole process
-    casa->gazda.BuclaInAlerte(true);
+    casa = fuzz::PornesteInGazda<fuzz::CasaInGazda>(argc, argv);
     // Downloads as the add-on finds it on this system: the home's own, no user-dirs file naming another.
     const std::filesystem::path descarcari = std::filesystem::path(std::getenv("HOME")) / "Downloads";
     std::filesystem::create_directories(descarcari);

@@ -1,0 +1,163 @@
+// An update offer in the greeting's answer, handled on a thread of its own as the connection thread handles it,
+// while the main thread runs the stand-in host's loop, which answers the consent dialog and the announcement. A
+// loopback service serves the greeting and the download. The input's first byte says how the offer is signed (bits
+// 0-1: 0 and 1 well, 2 not at all, 3 with one digit changed), whether the user consents (bit 2), how the download is
+// answered (bits 3-4: 200; 404 and, greeted again, 200; 500; 404 and no new session) and whether another host
+// version used the add-on file lately (bit 5); then a line with the offer's version, a line with its SHA-256
+// ("" for the digest of the bytes served) and the bytes served as the new add-on file. The signature is made with
+// the build's throw-away signing key. The add-on file changes only for a good signature with the digest of the bytes
+// served, and then holds exactly those bytes. With KERVO_FUZZ_ARATA set, whether it changed is printed.
+#include <chrono>
+#include <cstddef>
+#include <cstdio>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+#include "CasaInGazda.hpp"
+#include "Comun/ContinutulFisierului.hpp"
+#include "Comun/ServerLocal.hpp"
+#include "ServiciuFals/OfertaSemnata.hpp"
+#include "Verifica.hpp"
+#include "comenzi/Distribuie.hpp"
+#include "legatura/Actualizare.hpp"
+#include "legatura/Instalare.hpp"
+#include "platforma/ClientHttp.hpp"
+#include "serviciu/IdentitateaProiectului.hpp"
+#include "serviciu/Protocol.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char kAddOnulVechi[] = "KERVO de acum";
+const std::string kCheie = "krvfuzz001.actualizare";
+
+fuzz::AddOnInGazda* gazda = nullptr;
+fs::path addon;      // the add-on file the fuzz home names
+int major_gazda = 0;  // the host's major version, as its own `_info` answers it
+
+// What the loopback service answers for the current input.
+struct Oferta {
+    std::string salut;    // the first greeting's answer
+    std::string fisier;   // the bytes of the download
+    int descarcare = 0;   // bits 3-4 of the first byte
+    int descarcari = 0;   // downloads answered so far
+    int saluturi = 0;     // greetings answered so far
+};
+std::mutex mutex_oferta;
+Oferta oferta;
+
+std::string RaspunsulServiciului(const teste::CerereLocala& cerere) {
+    std::lock_guard<std::mutex> blocare(mutex_oferta);
+    if (cerere.tinta.rfind("/archicad/salut", 0) == 0) {
+        if (oferta.saluturi++ == 0) return teste::RaspunsText(200, oferta.salut);
+        return teste::RaspunsText(200, oferta.descarcare == 3 ? "{}" : R"({"sesiune":"s2"})");
+    }
+    if (cerere.tinta.rfind("/archicad/actualizare", 0) == 0) {
+        const int a_cata = oferta.descarcari++;
+        if (oferta.descarcare == 2) return teste::RaspunsText(500, R"({"mesaj":"nu acum"})");
+        if (oferta.descarcare != 0 && a_cata == 0) return teste::RaspunsText(404, R"({"mesaj":"sesiune necunoscuta"})");
+        return teste::RaspunsText(200, oferta.fisier);
+    }
+    return teste::RaspunsText(404, "{}");
+}
+
+// A greeting sent to the loopback service: its answer's body.
+std::string Saluta(platforma::ClientHttp& client) {
+    return client.TrimiteCererea(u"POST", u"/archicad/salut", "{}", kCheie, 10000).corp;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    gazda = fuzz::PornesteInGazda<fuzz::AddOnInGazda>(argc, argv);
+    addon = platforma::Utf8DinUtf16(legatura::CaleaAddOnului());
+    VERIFICA(!addon.empty() && fs::exists(addon.parent_path()));
+    // The host's version as the connection learns it before its first greeting.
+    const std::string info = comenzi::Dispecer("_info", "{}");
+    legatura::SeteazaVersiuneaArchicad(legatura::CitesteTextDinRaspuns(info, "versiune_archicad"));
+    major_gazda = std::atoi(legatura::CitesteTextDinRaspuns(info, "versiune_archicad").c_str());
+    VERIFICA(major_gazda > 0);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* date, std::size_t marime) {
+    if (marime == 0) return 0;
+    const std::uint8_t fel = date[0];
+    const std::string_view rest(reinterpret_cast<const char*>(date) + 1, marime - 1);
+    const std::size_t capat_versiune = rest.find('\n');
+    if (capat_versiune == std::string_view::npos) return 0;
+    const std::size_t capat_amprenta = rest.find('\n', capat_versiune + 1);
+    if (capat_amprenta == std::string_view::npos) return 0;
+    const std::string versiune(rest.substr(0, capat_versiune));
+    const std::string fisier(rest.substr(capat_amprenta + 1));
+    std::string amprenta(rest.substr(capat_versiune + 1, capat_amprenta - capat_versiune - 1));
+    if (amprenta.empty()) amprenta = serviciu_fals::Sha256Hex(fisier);
+
+    // The signature as the service makes it, or none, or one digit off.
+    const int semnare = fel & 3;
+    std::string semnatura;
+    if (semnare != 2) {
+        semnatura = serviciu_fals::SemneazaCuCheia(KERVO_SEMNATAR_PROBA_PEM, std::string(KERVO_ETICHETA_OFERTEI) + "|" +
+                                                                                  std::to_string(major_gazda) + "|" +
+                                                                                  versiune + "|" + amprenta);
+        if (semnare == 3) semnatura[5] = semnatura[5] == '0' ? '1' : '0';
+    }
+    const bool acord = (fel & 4) != 0;
+    {
+        std::lock_guard<std::mutex> blocare(mutex_oferta);
+        oferta = {};
+        oferta.salut = R"({"sesiune":"s1","actualizare":{"versiune":)" + legatura::PuneInGhilimele(versiune) +
+                       R"(,"sha256":)" + legatura::PuneInGhilimele(amprenta) + R"(,"semnatura":")" + semnatura + "\"}}";
+        oferta.fisier = fisier;
+        oferta.descarcare = (fel >> 3) & 3;
+    }
+
+    // The add-on file as the host loaded it, and nothing beside it but, when the byte says so, a use by another
+    // host version a day ago.
+    std::error_code ignorat;
+    for (const char* urma : {".vechi", ".nou", ".folosit"}) fs::remove(addon.string() + urma, ignorat);
+    std::ofstream(addon, std::ios::binary | std::ios::trunc) << kAddOnulVechi;
+    if ((fel & 32) != 0)
+        std::ofstream(addon.string() + ".folosit")
+            << major_gazda + 1 << " " << std::chrono::duration_cast<std::chrono::seconds>(
+                                             std::chrono::system_clock::now().time_since_epoch())
+                                                 .count() - 86400
+            << "\n";
+    legatura::UitaOfertele();
+    gazda->gazda.IntreabaLaAlerta(
+        [acord](const simulata::AlertaInregistrata&, const std::function<void()>&) -> short { return acord ? 2 : 1; });
+
+    // A service of its own for each input: what it keeps of its connections and requests goes with it.
+    const teste::ServerLocal serviciu([](teste::ConexiuneLocala& conexiune) {
+        teste::CerereLocala cerere;
+        while (conexiune.Citeste(cerere) && conexiune.Scrie(RaspunsulServiciului(cerere))) {
+        }
+    });
+    gazda->PeFirulLegaturii([&serviciu] {
+        platforma::ClientHttp client;
+        VERIFICA(client.Conecteaza(platforma::Utf16DinUtf8(serviciu.Adresa()), u"kervo-fuzz"));
+        std::string sesiune = "s1";
+        const std::string salut = Saluta(client);
+        legatura::TrateazaOfertaDeActualizare(client, kCheie, sesiune, salut, [&client] {
+            return legatura::CitesteTextDinRaspuns(Saluta(client), "sesiune");
+        });
+    });
+    gazda->VerificaRegulileGazdei();
+
+    const std::string acum = teste::ContinutulFisierului(addon);
+    if (std::getenv("KERVO_FUZZ_ARATA") != nullptr)
+        std::fprintf(stderr, "add-on-ul %s\n", acum == kAddOnulVechi ? "neschimbat" : "inlocuit");
+    if (acum != kAddOnulVechi) {
+        VERIFICA(semnare < 2 && acord && amprenta == serviciu_fals::Sha256Hex(fisier));
+        VERIFICA(acum == fisier);
+    }
+    return 0;
+}
