@@ -167,14 +167,17 @@ struct CerereCombinatie {
 
 std::string NuExistaCombinatia(const CerereCombinatie& c) { return "nu există combinația " + CiteazaText(c.p.nume); }
 
+// The states the combination gets, over those it has when the project has it (CitesteStarileStraturilor).
+std::string StarileCerute(const CerereCombinatie& c, StariStraturi& stari, std::size_t& numite) {
+    return CitesteStarileStraturilor(c.p, c.in_proiect ? &c.gasita : nullptr, stari, numite);
+}
+
 // A new or changed combination: every layer's state described, those the request names counted.
 std::string PropuneStarile(CerereCombinatie& c, SchimbareSetare& schimbare, bool noua) {
     const ParametriCombinatie& p = c.p;
     StariStraturi stari;
     std::size_t numite = 0;
-    if (std::string eroare = CitesteStarileStraturilor(p, c.in_proiect ? &c.gasita : nullptr, stari, numite);
-        !eroare.empty())
-        return eroare;
+    if (std::string eroare = StarileCerute(c, stari, numite); !eroare.empty()) return eroare;
     if (noua) NoteazaNumeCreat(API_LayerCombID, p.nume);
     std::size_t ascunse = 0;
     for (const auto& [index, stare] : stari) ascunse += (stare.flaguri & 0x0001) != 0;
@@ -215,9 +218,7 @@ std::string AplicaStarile(CerereCombinatie& c, SchimbareSetare&) {
     const ParametriCombinatie& p = c.p;
     StariStraturi stari;
     std::size_t numite = 0;
-    if (std::string eroare = CitesteStarileStraturilor(p, c.in_proiect ? &c.gasita : nullptr, stari, numite);
-        !eroare.empty())
-        return eroare;
+    if (std::string eroare = StarileCerute(c, stari, numite); !eroare.empty()) return eroare;
     API_Attribute combinatie = c.in_proiect ? c.gasita : API_Attribute{};
     combinatie.header.typeID = API_LayerCombID;
     GS::UniString numele = comenzi::UniStringDinUtf8(p.nume_nou.empty() ? p.nume : p.nume_nou);
