@@ -91,7 +91,7 @@ TEST(CitesteEtajul, GazdaCareRefuzaEtajele) {
     EXPECT_TRUE(modelare::ListeazaEtajele().empty());
 }
 
-TEST(CitesteListaElemente, SelectiaApoiGuiduriFiecareOData) {
+TEST(ElementeleNumite, SelectiaApoiGuiduriFiecareOData) {
     teste::Casa g;
     ASSERT_TRUE(g.gazda.UtilizatorulSelecteaza({Neig(kPereteParterV), Neig(teste::casa::kPereteParterN), Neig(kUsaParter)}));
 
@@ -133,7 +133,7 @@ TEST(CitesteListaElemente, SelectiaApoiGuiduriFiecareOData) {
     }
 }
 
-TEST(CitesteListaElemente, GazdaCareRefuzaSelectiaSauUnElement) {
+TEST(ElementeleNumite, GazdaCareRefuzaSelectiaSauUnElement) {
     teste::Casa g;
     ASSERT_TRUE(g.gazda.UtilizatorulSelecteaza({Neig(kPereteParterV), Neig(kUsaParter)}));
     std::vector<API_Elem_Head> elemente;
@@ -156,7 +156,7 @@ TEST(CitesteListaElemente, GazdaCareRefuzaSelectiaSauUnElement) {
     EXPECT_EQ(Guid(elemente[0].guid), kUsaParter);
 }
 
-TEST(CitesteListaElemente, CelMult500DeElemente) {
+TEST(ElementeleNumite, CelMult500DeElemente) {
     teste::AddOnInGazda g;
     simulata::Model model = simulata::ProiectNou();
     std::string guiduri;
