@@ -187,6 +187,11 @@ bool CitireOperatie::AreLista(std::string_view cheie, std::size_t minim) const {
     return lista != nullptr && lista->IsArray() && lista->Size() >= minim;
 }
 
+std::size_t CitireOperatie::Intrari(std::string_view cheie) const {
+    const rapidjson::Value* lista = Gaseste(cheie);
+    return lista != nullptr && lista->IsArray() ? lista->Size() : 0;
+}
+
 bool CitireOperatie::EsteAdevarat(std::string_view cheie) const { return comenzi::EsteAdevarat(*operatie_, cheie); }
 
 std::string CitireOperatie::TextSauGol(std::string_view cheie) const { return IaText(*operatie_, cheie); }

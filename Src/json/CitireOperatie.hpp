@@ -133,10 +133,12 @@ public:
     CitireOperatie& Etaj(std::string_view cheie, citire::NumarDeEtaj& etaj);
 
     // Questions about a member, answered whatever a read before refused: whether it is there, null included (the
-    // caller named the option); there and not null; a list of at least `minim` items; JSON true.
+    // caller named the option); there and not null; a list of at least `minim` items; the items of a list (0 for
+    // anything else); JSON true.
     bool Exista(std::string_view cheie) const { return Gaseste(cheie) != nullptr; }
     bool Are(std::string_view cheie) const;
     bool AreLista(std::string_view cheie, std::size_t minim = 0) const;
+    std::size_t Intrari(std::string_view cheie) const;
     bool EsteAdevarat(std::string_view cheie) const;
     // A text member up to its first zero character, "" for anything else: the text as the options compared
     // with fixed words have always been read.

@@ -1,15 +1,8 @@
 #include "model/CitesteEtajul.hpp"
 
-#include "json/CitireOperatie.hpp"
 #include "model/Etaje.hpp"
 
 namespace modelare {
-
-std::string CitesteEtajul(const rapidjson::Value& obiect, short& etaj) {
-    citire::NumarDeEtaj cerut;
-    comenzi::CitireOperatie(obiect).Etaj("etaj", cerut);
-    return CitesteEtajul(cerut, etaj);
-}
 
 std::string CitesteEtajul(const citire::NumarDeEtaj& cerut, short& etaj) {
     if (cerut.dat) {

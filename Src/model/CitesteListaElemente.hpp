@@ -1,6 +1,7 @@
 #pragma once
-// The elements a modelling operation acts on: the current selection when `selectia` is true, then the
-// elements of `guiduri` (GUID texts), each once, in the order first met.
+// The elements a modelling operation acts on, in two steps: what it names, read with its other members (whether it
+// asks for the current selection, and the GUID texts of `guiduri`), then the elements looked up in the project:
+// the selection's first, then those of `guiduri`, each once, in the order first met.
 #include <cstddef>
 #include <string>
 #include <unordered_set>
@@ -18,17 +19,36 @@ inline constexpr std::size_t kCelMultElemente = 500;
 // far too long is refused at once, not after the host was asked for each entry.
 inline constexpr std::size_t kCelMultIntrariElemente = 2 * kCelMultElemente;
 
-// Appends the headers to `elemente` and answers "" when it holds 1 to 500 elements (those the caller put in
-// count too), else the Romanian refusal; an element of `guiduri` that the host does not give refuses the whole
-// list with the entry's text.
-std::string CitesteListaElemente(const rapidjson::Value& obiect, std::vector<API_Elem_Head>& elemente);
+// One entry of `guiduri`: its text, and the GUID the host parses from it (the null GUID, which no element has, for
+// an unreadable text).
+struct GuidNumit {
+    std::string text;
+    API_Guid guid;
+};
 
-// The GUIDs an operation names as it gives them, none looked up: the current selection's when `selectia` is true,
-// each once, then each text of `guiduri` as the host parses it (an unreadable text the null GUID), one given twice
-// kept twice. "" when they are at most `maxim` (the selection's included), the entries of `guiduri` counted
-// before any is read; else "cel mult <maxim> de elemente o dată", or the refusal of an entry that is no text.
+// The elements an operation names, none looked up: whether it asks for the selection, and each entry of `guiduri`
+// read before the first one refused. That refusal is kept, told once the entries before it are looked up.
+struct ElementeNumite {
+    std::size_t maxim = kCelMultElemente;  // the most elements, the selection's counted
+    bool selectia = false;
+    std::vector<GuidNumit> guiduri;
+    std::string refuz;
+};
+
+// Reads `selectia` and `guiduri`, the entries counted against `maxim_intrari` before any is read ("cel mult
+// <maxim> de elemente o dată" when more); an entry that is no text is refused.
+ElementeNumite CitesteElementeleNumite(const rapidjson::Value& obiect, std::size_t maxim = kCelMultElemente,
+                                       std::size_t maxim_intrari = kCelMultIntrariElemente);
+
+// Appends the headers to `elemente`: the selected elements the host gives, then each entry's. "" when it holds 1 to
+// `maxim` elements (those the caller put in count too), else the first refusal: an entry the host does not give
+// (with the entry's text), the list's own, none at all, too many.
+std::string GasesteElementele(const ElementeNumite& numite, std::vector<API_Elem_Head>& elemente);
+
+// The GUIDs as named, none looked up: the current selection's each once, then each entry's, one given twice kept
+// twice. "" when they are at most `maxim`, else the list's own refusal or "cel mult <maxim> de elemente o dată".
 // None is no refusal: the caller says what it needs.
-std::string CitesteGuidurile(const rapidjson::Value& obiect, std::size_t maxim, std::vector<API_Guid>& guiduri);
+std::string GuiduriNumite(const ElementeNumite& numite, std::vector<API_Guid>& guiduri);
 
 // One element by GUID, unless `vazute` (GUID texts in the host's form) already holds it: its header is appended.
 // False when the host does not give the element; true when it was added or was there already.

@@ -42,7 +42,7 @@ TEST(BlocuriScurte, NumarulGazdeiNuTreceDeBloc) {
         {"selectia operatiilor", sizeof(API_Neig), 1,
          [](Casa&) {
              std::vector<API_Elem_Head> elemente;
-             EXPECT_EQ(modelare::CitesteListaElemente(Json(R"({"selectia":true})"), elemente), "");
+             EXPECT_EQ(modelare::GasesteElementele(modelare::CitesteElementeleNumite(Json(R"({"selectia":true})")), elemente), "");
              return elemente.size();
          },
          3, 1},

@@ -315,10 +315,21 @@ TEST(AcoperisModifica, ConturulInSensOrarPastreazaParteaFiecareiLaturi) {
     const simulata::Element& facut = *casa.gazda.Modelul().elemente.Gaseste(acoperis.header.guid);
     EXPECT_EQ(Frontoanele(facut), (std::vector<bool>{true, false, false, false}));
     EXPECT_DOUBLE_EQ((*Campurile(facut).muchii)[1].panta_citit(), std::numbers::pi / 4.0);
-    // Its four edges bound each list of edges, counted before any entry is read.
-    EXPECT_EQ(casa.Modifica(Cerere(R"({"tip":"acoperis_modifica","guid":")" + acoperis.header.guid.InText() +
-                                   R"(","frontoane":[1,2,3,4,"x"]})")),
-              RefuzulAcoperisului("`frontoane` are mai multe intrări decât laturi acoperișul (4)"));
+    // Its four edges bound each list of edges, counted before any entry is read; `laturi` is told whole (its count,
+    // then its entries) before `frontoane`.
+    const std::string guid = acoperis.header.guid.InText();
+    const struct {
+        std::string liste, refuz;
+    } cazuri[] = {
+        {R"("frontoane":[1,2,3,4,"x"])", "`frontoane` are mai multe intrări decât laturi acoperișul (4)"},
+        {R"("laturi":[{"latura":"x"}],"frontoane":[1,2,3,4,5])",
+         "`latura` e un număr (1 = de la primul punct al conturului) sau nord / sud / est / vest"},
+        {R"("laturi":[{},{},{},{},{}],"frontoane":["x"])", "`laturi` are mai multe intrări decât laturi acoperișul (4)"},
+    };
+    for (const auto& caz : cazuri)
+        EXPECT_EQ(casa.Modifica(Cerere(R"({"tip":"acoperis_modifica","guid":")" + guid + R"(",)" + caz.liste + "}")),
+                  RefuzulAcoperisului(caz.refuz))
+            << caz.liste;
 }
 
 TEST(AcoperisModifica, RefuzuriInainteSiLaRulare) {

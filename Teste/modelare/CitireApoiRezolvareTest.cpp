@@ -13,6 +13,8 @@ TEST(CitireApoiRezolvare, PrimulRefuzRamaneAlOperatiei) {
     teste::CasaDeModificat casa;
     const std::string linie = R"("puncte":[[20,0],[25,0]])";
     const std::string doua_incaperi = R"(dai `incaperi`: ["Living", "Bucătărie"] (numele sau numerele lor))";
+    const std::string lipsa = "5E2A1C6A-0000-0000-0000-000000000000";
+    const std::string lipseste = "elementul " + lipsa + " nu există în model";
     const struct {
         std::string operatie;
         std::string refuz;
@@ -77,6 +79,21 @@ TEST(CitireApoiRezolvare, PrimulRefuzRamaneAlOperatiei) {
          "vederea cerută nu e în Project Map (vezi `vederi` din kervo_dosar_pac / planse_detalii)"},
         // A drawing on a sheet: every member, then the view it shows.
         {R"({"tip":"desen","vedere":"Nu este","plansa":"A.01","scara":0})", "`scara` e N din 1:N (de pildă 100)"},
+        // Listed elements: each entry looked up in the list's order, before a later entry's fault and the other
+        // members' faults; the walls of a thickness dimension the same.
+        {R"({"tip":"multiplica","guiduri":[")" + lipsa + R"(",5],"numar":0})", lipseste},
+        {R"({"tip":"oglindeste","guiduri":[5,")" + lipsa + R"("],"axa":[[0,0]]})", "`guiduri` sunt texte"},
+        {R"({"tip":"roteste","guiduri":[")" + lipsa + R"("],"unghi":0})", lipseste},
+        {R"({"tip":"copiaza","guiduri":[")" + lipsa + R"("],"dx":"x","etaje":[99,"x"]})", lipseste},
+        {R"({"tip":"cota_grosime","guiduri":[")" + lipsa + R"(",5]})", lipseste},
+        // Rooms made again or split: the story is looked up before the rooms' names or the split are told.
+        {R"({"tip":"reface_incaperi","incaperi":[5],"etaj":99})", "etajul 99 nu există în model"},
+        {R"({"tip":"desparte_incapere","incapere":"Living","grosime":5,"etaj":99})", "etajul 99 nu există în model"},
+        // A multi-plane roof: its lists of edges and what it changes are told before the roof is missed.
+        {R"({"tip":"acoperis_modifica","guid":")" + lipsa + R"(","laturi":"x"})",
+         R"(`laturi` = [{"latura": 2 | "est", "panta_grade": 45 | "fronton": true, "streasina": 0.6}])"},
+        {R"({"tip":"acoperis_modifica","etaj":99})", "spune ce se schimbă: `laturi`, `frontoane` sau `panta_grade`"},
+        {R"({"tip":"acoperis_modifica","panta_grade":90,"etaj":99,"frontoane":[1]})", "`panta_grade` e între 0 și 80"},
     };
     for (const auto& caz : cazuri)
         EXPECT_EQ(casa.Modifica(teste::Cerere(caz.operatie)),

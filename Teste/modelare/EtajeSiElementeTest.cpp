@@ -11,6 +11,7 @@
 #include "Comun/Json.hpp"
 #include "Perete.hpp"
 #include "Simulata/GuidNou.hpp"
+#include "json/CitireOperatie.hpp"
 #include "model/SchimbaEtajulCurent.hpp"
 #include "model/CitesteEtajul.hpp"
 #include "model/CitesteListaElemente.hpp"
@@ -35,6 +36,18 @@ API_Neig Neig(const std::string& guid) {
 
 std::string Guid(const API_Guid& guid) { return guid.InText(); }
 
+// The story `etaj` names, read as an operation reads it, then looked up.
+std::string EtajulCerut(const rapidjson::Value& obiect, short& etaj) {
+    citire::NumarDeEtaj cerut;
+    comenzi::CitireOperatie(obiect).Etaj("etaj", cerut);
+    return modelare::CitesteEtajul(cerut, etaj);
+}
+
+// The elements `selectia` and `guiduri` name, read, then looked up.
+std::string ElementeleCerute(const rapidjson::Value& obiect, std::vector<API_Elem_Head>& elemente) {
+    return modelare::GasesteElementele(modelare::CitesteElementeleNumite(obiect), elemente);
+}
+
 TEST(CitesteEtajul, UnNumarTrebuieSaFieEtajAlProiectului) {
     teste::Casa g;  // stories 0 and 1, the current one 0
     struct Caz {
@@ -56,13 +69,13 @@ TEST(CitesteEtajul, UnNumarTrebuieSaFieEtajAlProiectului) {
     };
     for (const Caz& caz : cazuri) {
         short etaj = 7;
-        EXPECT_EQ(modelare::CitesteEtajul(Json(caz.json), etaj), caz.eroare) << caz.json;
+        EXPECT_EQ(EtajulCerut(Json(caz.json), etaj), caz.eroare) << caz.json;
         EXPECT_EQ(etaj, caz.etaj) << caz.json;
     }
     EXPECT_EQ(modelare::ListeazaEtajele(), (std::vector<short>{0, 1}));
     ASSERT_EQ(modelare::SchimbaEtajulCurent(1), NoError);
     short etaj = 0;
-    EXPECT_EQ(modelare::CitesteEtajul(Json(R"({"etaj":"0"})"), etaj), "");
+    EXPECT_EQ(EtajulCerut(Json(R"({"etaj":"0"})"), etaj), "");
     EXPECT_EQ(etaj, 1) << "the host's current story";
 }
 
@@ -70,15 +83,15 @@ TEST(CitesteEtajul, GazdaCareRefuzaEtajele) {
     teste::Casa g;
     short etaj = 7;
     g.gazda.ImpuneCodul(IdOperatie::CitesteSetarileEtajelor, 1, api::kRefuzat);
-    EXPECT_EQ(modelare::CitesteEtajul(Json("{}"), etaj), "");
+    EXPECT_EQ(EtajulCerut(Json("{}"), etaj), "");
     EXPECT_EQ(etaj, 7) << "the caller's story stays";
     g.gazda.ImpuneCodul(IdOperatie::CitesteSetarileEtajelor, 1, api::kRefuzat);
-    EXPECT_EQ(modelare::CitesteEtajul(Json(R"({"etaj":1})"), etaj), "etajul 1 nu există în model");
+    EXPECT_EQ(EtajulCerut(Json(R"({"etaj":1})"), etaj), "etajul 1 nu există în model");
     g.gazda.ImpuneCodul(IdOperatie::CitesteSetarileEtajelor, 1, api::kRefuzat);
     EXPECT_TRUE(modelare::ListeazaEtajele().empty());
 }
 
-TEST(CitesteListaElemente, SelectiaApoiGuiduriFiecareOData) {
+TEST(ElementeleNumite, SelectiaApoiGuiduriFiecareOData) {
     teste::Casa g;
     ASSERT_TRUE(g.gazda.UtilizatorulSelecteaza({Neig(kPereteParterV), Neig(teste::casa::kPereteParterN), Neig(kUsaParter)}));
 
@@ -86,7 +99,7 @@ TEST(CitesteListaElemente, SelectiaApoiGuiduriFiecareOData) {
     // The same wall again, in lower case: the host reads either case, and it is one element.
     std::string litere_mici = teste::casa::kPereteParterN;
     for (char& c : litere_mici) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    ASSERT_EQ(modelare::CitesteListaElemente(
+    ASSERT_EQ(ElementeleCerute(
                   Json(R"({"selectia":true,"guiduri":[")" + litere_mici + R"(",")" + kPereteEtajN + R"("]})"), elemente),
               "");
     ASSERT_EQ(elemente.size(), 4u);
@@ -115,35 +128,35 @@ TEST(CitesteListaElemente, SelectiaApoiGuiduriFiecareOData) {
     };
     for (const Caz& caz : cazuri) {
         std::vector<API_Elem_Head> lista;
-        EXPECT_EQ(modelare::CitesteListaElemente(Json(caz.json), lista), caz.eroare) << caz.json;
+        EXPECT_EQ(ElementeleCerute(Json(caz.json), lista), caz.eroare) << caz.json;
         EXPECT_EQ(lista.size(), caz.numar) << caz.json;
     }
 }
 
-TEST(CitesteListaElemente, GazdaCareRefuzaSelectiaSauUnElement) {
+TEST(ElementeleNumite, GazdaCareRefuzaSelectiaSauUnElement) {
     teste::Casa g;
     ASSERT_TRUE(g.gazda.UtilizatorulSelecteaza({Neig(kPereteParterV), Neig(kUsaParter)}));
     std::vector<API_Elem_Head> elemente;
     g.gazda.ImpuneCodul(IdOperatie::CitesteSelectia, 1, api::kRefuzat);
-    EXPECT_EQ(modelare::CitesteListaElemente(Json(R"({"selectia":true,"guiduri":[")" + kPereteEtajN + R"("]})"),
+    EXPECT_EQ(ElementeleCerute(Json(R"({"selectia":true,"guiduri":[")" + kPereteEtajN + R"("]})"),
                                              elemente),
               "");
     EXPECT_EQ(elemente.size(), 1u) << "a refused selection adds nothing";
 
     elemente.clear();
     g.gazda.ImpuneCodul(IdOperatie::AntetElement, 2, api::kRefuzat);
-    EXPECT_EQ(modelare::CitesteListaElemente(
+    EXPECT_EQ(ElementeleCerute(
                   Json(R"({"guiduri":[")" + kPereteEtajN + R"(",")" + kUsaParter + R"("]})"), elemente),
               "elementul " + kUsaParter + " nu există în model");
     // A selected element the host does not give is left out.
     elemente.clear();
     g.gazda.ImpuneCodul(IdOperatie::AntetElement, 1, api::kRefuzat);
-    EXPECT_EQ(modelare::CitesteListaElemente(Json(R"({"selectia":true})"), elemente), "");
+    EXPECT_EQ(ElementeleCerute(Json(R"({"selectia":true})"), elemente), "");
     ASSERT_EQ(elemente.size(), 1u);
     EXPECT_EQ(Guid(elemente[0].guid), kUsaParter);
 }
 
-TEST(CitesteListaElemente, CelMult500DeElemente) {
+TEST(ElementeleNumite, CelMult500DeElemente) {
     teste::AddOnInGazda g;
     simulata::Model model = simulata::ProiectNou();
     std::string guiduri;
@@ -154,20 +167,20 @@ TEST(CitesteListaElemente, CelMult500DeElemente) {
     }
     g.gazda.DeschideModelul(model);
     std::vector<API_Elem_Head> elemente;
-    EXPECT_EQ(modelare::CitesteListaElemente(Json("{\"guiduri\":[" + guiduri + "]}"), elemente),
+    EXPECT_EQ(ElementeleCerute(Json("{\"guiduri\":[" + guiduri + "]}"), elemente),
               "cel mult 500 de elemente o dată");
     EXPECT_EQ(elemente.size(), 501u);
     // 500, the last one listed twice: accepted.
     const std::string cinci_sute = guiduri.substr(0, guiduri.rfind(','));
     elemente.clear();
-    EXPECT_EQ(modelare::CitesteListaElemente(
+    EXPECT_EQ(ElementeleCerute(
                   Json("{\"guiduri\":[" + cinci_sute + "," + cinci_sute.substr(cinci_sute.rfind(',') + 1) + "]}"),
                   elemente),
               "");
     EXPECT_EQ(elemente.size(), 500u);
     // What the caller had in the list counts too.
     elemente.resize(1);
-    EXPECT_EQ(modelare::CitesteListaElemente(Json("{\"guiduri\":[" + cinci_sute + "]}"), elemente),
+    EXPECT_EQ(ElementeleCerute(Json("{\"guiduri\":[" + cinci_sute + "]}"), elemente),
               "cel mult 500 de elemente o dată");
 }
 

@@ -99,7 +99,9 @@ TEST(OperatiaSetare, EtajulCurentInainteaSectiunii) {
     refuzat.etaj = -3;
     EXPECT_EQ(setari::PropuneOperatiaSetare(op, refuzat), fara_nume);
     EXPECT_EQ(refuzat.etaj, -3);
-    EXPECT_EQ(setari::AplicaOperatiaSetare(op, refuzat), "regula nu mai există");
+    EXPECT_EQ(setari::AplicaOperatiaSetare(op, refuzat),
+              "la suprascrieri, `actiune` e creeaza_combinatie, modifica_combinatie, sterge_combinatie, "
+              "copiaza_regula, modifica_regula sau sterge_regula");
 }
 
 }  // namespace

@@ -43,48 +43,55 @@ std::size_t LaturileAcoperisului(const API_Guid& guid) {
     return poligon.nCoords > poligon.nSubPolys ? static_cast<std::size_t>(poligon.nCoords - poligon.nSubPolys) : 0;
 }
 
-std::string GasesteAcoperisul(const rapidjson::Value& operatie, const std::string& guid, API_Guid& gasit) {
-    if (!guid.empty()) {
+// The roof `guid` names, else the one multi-plane roof of the story `etaj` names.
+std::string GasesteAcoperisul(const CerereAcoperisModifica& c, API_Guid& gasit) {
+    if (!c.guid.empty()) {
         API_Element acoperis;
-        if (!acoperis.header.guid.DinText(guid) || api::CitesteElementul(&acoperis) != NoError ||
+        if (!acoperis.header.guid.DinText(c.guid) || api::CitesteElementul(&acoperis) != NoError ||
             acoperis.header.typeID != API_RoofID)
             return "`guid` nu e un acoperiș";
         gasit = acoperis.header.guid;
         return {};
     }
     short etaj = 0;
-    if (std::string eroare = CitesteEtajul(operatie, etaj); !eroare.empty()) return eroare;
+    if (std::string eroare = CitesteEtajul(c.etaj, etaj); !eroare.empty()) return eroare;
     return GasesteAcoperisulInApe(etaj, gasit);
 }
 
 }  // namespace
 
-std::string CitesteAcoperisModifica(const rapidjson::Value& operatie, ParametriAcoperisModifica& p) {
-    p = ParametriAcoperisModifica{};
+CerereAcoperisModifica CitesteAcoperisModifica(const rapidjson::Value& operatie) {
+    CerereAcoperisModifica c;
     constexpr std::string_view kPanta = "`panta_grade` e între 0 și 80";
     comenzi::CitireOperatie citire(operatie);
-    double panta = 0.0;
-    bool are_panta = false;
-    citire.NumarDat("panta_grade", panta, kPanta, &are_panta);
-    if (are_panta && !(panta > 0.0 && panta < 80.0)) citire.Refuza(kPanta);
-    std::string guid;
-    citire.NumeOptional("guid", guid);
-    // The roof before its edges, its refusal given last as it always was: a multi-plane roof's edges bound the lists
-    // of edges, counted before any of their entries is read. A roof with no pivot polygon leaves them unbounded.
-    const std::string refuz_acoperis = citire.Refuz().empty() ? GasesteAcoperisul(operatie, guid, p.acoperis) : "";
+    citire.NumarDat("panta_grade", c.panta, kPanta, &c.are_panta);
+    if (c.are_panta && !(c.panta > 0.0 && c.panta < 80.0)) citire.Refuza(kPanta);
+    citire.NumeOptional("guid", c.guid);
+    c.refuz = citire.Refuz();
+    comenzi::CitireOperatie(operatie).Etaj("etaj", c.etaj);
+    c.laturi = CitesteLaturileCerute(operatie);
+    return c;
+}
+
+std::string RezolvaAcoperisModifica(const CerereAcoperisModifica& c, ParametriAcoperisModifica& p) {
+    p = ParametriAcoperisModifica{};
+    // The roof is found before the lists of edges are told, its own refusal given last as it always was: a
+    // multi-plane roof's edges bound each list, counted before its entries. A roof with no pivot polygon leaves
+    // them unbounded.
+    const std::string refuz_acoperis = c.refuz.empty() ? GasesteAcoperisul(c, p.acoperis) : "";
     const std::size_t laturi = refuz_acoperis.empty() ? LaturileAcoperisului(p.acoperis) : 0;
     if (std::string eroare =
-            CitesteLaturile(operatie, laturi > 0 ? laturi : std::numeric_limits<std::size_t>::max(), p.cereri);
+            LimiteazaLaturile(c.laturi, laturi > 0 ? laturi : std::numeric_limits<std::size_t>::max(), p.cereri);
         !eroare.empty())
         return eroare;
-    if (!citire.Refuz().empty()) return citire.Refuz();
-    if (are_panta) {
+    if (!c.refuz.empty()) return c.refuz;
+    if (c.are_panta) {
         // Each at the front: the list starts vest, est, sud, nord, so what names an edge itself wins over them.
         for (const char* latura : {"nord", "sud", "est", "vest"}) {
             CerereLatura cerere;
             cerere.latura = latura;
             cerere.cu_panta = true;
-            cerere.panta = panta;
+            cerere.panta = c.panta;
             p.cereri.insert(p.cereri.begin(), cerere);
         }
     }
@@ -94,7 +101,8 @@ std::string CitesteAcoperisModifica(const rapidjson::Value& operatie, ParametriA
 
 std::string DescrieAcoperisModifica(const rapidjson::Value& operatie, Schimbare& schimbare) {
     ParametriAcoperisModifica p;
-    if (std::string eroare = CitesteAcoperisModifica(operatie, p); !eroare.empty()) return eroare;
+    if (std::string eroare = RezolvaAcoperisModifica(CitesteAcoperisModifica(operatie), p); !eroare.empty())
+        return eroare;
     API_Element acoperis;
     acoperis.header.guid = p.acoperis;
     if (api::CitesteElementul(&acoperis) == NoError) schimbare.etaj = acoperis.header.floorInd;
@@ -105,7 +113,8 @@ std::string DescrieAcoperisModifica(const rapidjson::Value& operatie, Schimbare&
 
 std::string ExecutaAcoperisModifica(const rapidjson::Value& operatie, Schimbare& schimbare) {
     ParametriAcoperisModifica p;
-    if (std::string eroare = CitesteAcoperisModifica(operatie, p); !eroare.empty()) return eroare;
+    if (std::string eroare = RezolvaAcoperisModifica(CitesteAcoperisModifica(operatie), p); !eroare.empty())
+        return eroare;
     PeretiiSubFrontoane pereti;
     if (std::string eroare = AplicaLaturile(p.acoperis, p.cereri, pereti); !eroare.empty()) return eroare;
     schimbare.noi.push_back(p.acoperis);

@@ -7,18 +7,31 @@
 #include <rapidjson/document.h>
 
 #include "Api/Element.hpp"
+#include "json/NumarDeEtaj.hpp"
 #include "modelare/acoperisuri/Laturi.hpp"
 #include "modelare/motor/Operatie.hpp"
 
 namespace modelare {
+
+// What the operation says, read before the host is asked for the roof.
+struct CerereAcoperisModifica {
+    bool are_panta = false;
+    double panta = 0.0;           // every edge's new slope, degrees
+    std::string guid;             // the roof, as named; "" for the story's one multi-plane roof
+    citire::NumarDeEtaj etaj;     // that story, as given
+    std::string refuz;            // the slope's or the name's refusal, told after the lists of edges
+    LaturiCerute laturi;
+};
 
 struct ParametriAcoperisModifica {
     API_Guid acoperis;
     std::vector<CerereLatura> cereri;  // the common slope's four sides first, then `laturi` and `frontoane`
 };
 
-// Reads and checks every key and finds the roof; "" when valid, else the first refusal.
-std::string CitesteAcoperisModifica(const rapidjson::Value& operatie, ParametriAcoperisModifica& p);
+// Reads every key, none looked up.
+CerereAcoperisModifica CitesteAcoperisModifica(const rapidjson::Value& operatie);
+// Finds the roof and checks the request against it: "" and `p` when valid, else the first refusal.
+std::string RezolvaAcoperisModifica(const CerereAcoperisModifica& cerere, ParametriAcoperisModifica& p);
 
 // Checks the operation and writes its sentence and story; changes nothing.
 std::string DescrieAcoperisModifica(const rapidjson::Value& operatie, Schimbare& schimbare);

@@ -51,35 +51,48 @@ std::string CitesteCerereaLaturii(comenzi::CitireOperatie& citire, CerereLatura&
 
 }  // namespace
 
-std::string CitesteLaturile(const rapidjson::Value& operatie, std::size_t laturi_acoperis,
-                            std::vector<CerereLatura>& cereri) {
-    comenzi::CitireOperatie citire(operatie);
-    const auto prea_multe = [&](std::string_view lista) {
-        return "`" + std::string(lista) + "` are mai multe intrări decât laturi acoperișul (" +
-               std::to_string(laturi_acoperis) + ")";
-    };
-    const std::string laturi_prea_multe = prea_multe("laturi"), frontoane_prea_multe = prea_multe("frontoane");
-    citire.Lista("laturi",
-                 {.maxim = laturi_acoperis,
-                  .forma = "`laturi` = [{\"latura\": 2 | \"est\", \"panta_grade\": 45 | \"fronton\": true, "
-                           "\"streasina\": 0.6}]",
-                  .prea_multe = laturi_prea_multe},
+LaturiCerute CitesteLaturileCerute(const rapidjson::Value& operatie) {
+    LaturiCerute cerute;
+    comenzi::CitireOperatie laturi(operatie);
+    cerute.laturi.intrari = laturi.Intrari("laturi");
+    laturi.Lista("laturi",
+                 {.forma = "`laturi` = [{\"latura\": 2 | \"est\", \"panta_grade\": 45 | \"fronton\": true, "
+                           "\"streasina\": 0.6}]"},
                  [&](comenzi::CitireOperatie& intrare) {
                      CerereLatura cerere;
                      std::string eroare = CitesteCerereaLaturii(intrare, cerere);
-                     if (eroare.empty() && intrare.Refuz().empty()) cereri.push_back(cerere);
+                     if (eroare.empty() && intrare.Refuz().empty()) cerute.cereri.push_back(cerere);
                      return eroare;
                  });
+    cerute.laturi.refuz = laturi.Refuz();
     constexpr std::string_view kFrontoane = "`frontoane` = [\"est\", \"vest\"] sau numerele laturilor";
-    citire.Lista("frontoane", {.maxim = laturi_acoperis, .forma = kFrontoane, .prea_multe = frontoane_prea_multe},
-                 [&](comenzi::CitireOperatie& intrare) -> std::string {
+    comenzi::CitireOperatie frontoane(operatie);
+    cerute.frontoane.intrari = frontoane.Intrari("frontoane");
+    frontoane.Lista("frontoane", {.forma = kFrontoane}, [&](comenzi::CitireOperatie& intrare) -> std::string {
         CerereLatura cerere;
         if (!CitesteNumeleLaturii(intrare, cerere)) return std::string(kFrontoane);
         cerere.fronton = true;
-        cereri.push_back(cerere);
+        cerute.cereri.push_back(cerere);
         return "";
     });
-    return citire.Refuz();
+    cerute.frontoane.refuz = frontoane.Refuz();
+    return cerute;
+}
+
+std::string LimiteazaLaturile(const LaturiCerute& cerute, std::size_t laturi_acoperis, std::vector<CerereLatura>& cereri) {
+    for (const auto& [nume, lista] : {std::pair{"laturi", &cerute.laturi}, std::pair{"frontoane", &cerute.frontoane}}) {
+        if (lista->intrari > laturi_acoperis)
+            return "`" + std::string(nume) + "` are mai multe intrări decât laturi acoperișul (" +
+                   std::to_string(laturi_acoperis) + ")";
+        if (!lista->refuz.empty()) return lista->refuz;
+    }
+    cereri.insert(cereri.end(), cerute.cereri.begin(), cerute.cereri.end());
+    return "";
+}
+
+std::string CitesteLaturile(const rapidjson::Value& operatie, std::size_t laturi_acoperis,
+                            std::vector<CerereLatura>& cereri) {
+    return LimiteazaLaturile(CitesteLaturileCerute(operatie), laturi_acoperis, cereri);
 }
 
 std::string DescrieLaturile(const std::vector<CerereLatura>& cereri) {

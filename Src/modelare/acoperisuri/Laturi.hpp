@@ -21,9 +21,27 @@ struct CerereLatura {
     double streasina = 0.0;  // metres
 };
 
-// Appends the requests of `laturi`, then those of `frontoane`, each in the order given; "" when valid, else the
-// first refusal. Each list holds at most one entry per edge of the roof (`laturi_acoperis`), counted before any
-// entry is read.
+// One list of edges as read, before a roof bounds it: its items counted, and the refusal of the first bad one.
+struct ListaDeLaturi {
+    std::size_t intrari = 0;
+    std::string refuz;
+};
+
+// `laturi` and `frontoane` as read, none counted against a roof: the requests of `laturi`, then those of
+// `frontoane`, each in the order given.
+struct LaturiCerute {
+    ListaDeLaturi laturi, frontoane;
+    std::vector<CerereLatura> cereri;
+};
+
+// Reads both lists whole, each with its own refusal.
+LaturiCerute CitesteLaturileCerute(const rapidjson::Value& operatie);
+
+// The requests for a roof of `laturi_acoperis` edges, appended to `cereri`: "" when valid, else the first refusal,
+// each list in turn: more entries than the roof has edges (counted before any entry), then a bad entry.
+std::string LimiteazaLaturile(const LaturiCerute& cerute, std::size_t laturi_acoperis, std::vector<CerereLatura>& cereri);
+
+// Both, for a roof whose edges are known as the operation is read.
 std::string CitesteLaturile(const rapidjson::Value& operatie, std::size_t laturi_acoperis,
                             std::vector<CerereLatura>& cereri);
 

@@ -97,30 +97,38 @@ void DeplaseazaRestul(const ParametriCopiaza& p, short etaj, const std::vector<A
 
 }  // namespace
 
-std::string CitesteCopiaza(const rapidjson::Value& operatie, ParametriCopiaza& p) {
-    p = ParametriCopiaza{};
-    // Every member before the host is asked for the elements and the stories; the step is checked after the
-    // elements, the stories after the step, each in the order given, before a malformed entry after them.
-    const std::string eroare_pas = comenzi::CitireOperatie(operatie)
-                                       .NumarOptional("dx", p.dx, -kInfinit, kInfinit, kNuArataAMetri)
-                                       .NumarOptional("dy", p.dy, -kInfinit, kInfinit, kNuArataAMetri)
-                                       .Refuz();
-    std::vector<std::int64_t> etaje;
+CerereCopiaza CitesteCopiaza(const rapidjson::Value& operatie) {
+    CerereCopiaza c;
+    const std::string refuz_pas = comenzi::CitireOperatie(operatie)
+                                      .NumarOptional("dx", c.dx, -kInfinit, kInfinit, kNuArataAMetri)
+                                      .NumarOptional("dy", c.dy, -kInfinit, kInfinit, kNuArataAMetri)
+                                      .Refuz();
+    c.pas_gresit = !refuz_pas.empty() || !ArataAMetri(API_Coord{c.dx, c.dy});
     const std::string prea_multe = "cel mult " + std::to_string(kCelMultEtaje) + " de etaje o dată";
     comenzi::CitireOperatie citire(operatie);
     citire.Lista("etaje", {.maxim = kCelMultEtaje, .prea_multe = prea_multe}, [&](comenzi::CitireOperatie& etaj) {
         if (std::int64_t index = 0; etaj.Intreg(index, "`etaje` sunt indexurile etajelor").Refuz().empty())
-            etaje.push_back(index);
+            c.etaje.push_back(index);
     });
-    if (std::string eroare = CitesteListaElemente(operatie, p.elemente); !eroare.empty()) return eroare;
-    if (!eroare_pas.empty() || !ArataAMetri(API_Coord{p.dx, p.dy})) return std::string(kNuArataAMetri);
-    const std::vector<short> proiect = etaje.empty() ? std::vector<short>() : ListeazaEtajele();
-    for (const std::int64_t index : etaje) {
+    c.refuz_etaje = citire.Refuz();
+    c.elemente = CitesteElementeleNumite(operatie);
+    return c;
+}
+
+std::string RezolvaCopiaza(const CerereCopiaza& c, ParametriCopiaza& p) {
+    p = ParametriCopiaza{};
+    // The step is told after the elements, the stories after the step, each in the order given, before a malformed
+    // entry after them.
+    if (std::string eroare = GasesteElementele(c.elemente, p.elemente); !eroare.empty()) return eroare;
+    if (c.pas_gresit) return std::string(kNuArataAMetri);
+    p.dx = c.dx, p.dy = c.dy;
+    const std::vector<short> proiect = c.etaje.empty() ? std::vector<short>() : ListeazaEtajele();
+    for (const std::int64_t index : c.etaje) {
         if (std::find(proiect.begin(), proiect.end(), index) == proiect.end())
             return "etajul " + std::to_string(index) + " nu există";
         p.etaje.push_back(static_cast<short>(index));
     }
-    if (!citire.Refuz().empty()) return citire.Refuz();
+    if (!c.refuz_etaje.empty()) return c.refuz_etaje;
     if (p.etaje.empty() && p.dx == 0.0 && p.dy == 0.0)
         return "la copiere dai `dx`/`dy` (în plan) sau `etaje` (pe alte etaje)";
     return {};
@@ -128,7 +136,7 @@ std::string CitesteCopiaza(const rapidjson::Value& operatie, ParametriCopiaza& p
 
 std::string DescrieCopiaza(const rapidjson::Value& operatie, Schimbare& schimbare) {
     ParametriCopiaza p;
-    if (std::string eroare = CitesteCopiaza(operatie, p); !eroare.empty()) return eroare;
+    if (std::string eroare = RezolvaCopiaza(CitesteCopiaza(operatie), p); !eroare.empty()) return eroare;
     schimbare.etaj = p.elemente.front().floorInd;
     std::string& d = schimbare.descriere;
     d = "Copie: " + RezumaFelurileElementelor(p.elemente);
@@ -143,7 +151,7 @@ std::string DescrieCopiaza(const rapidjson::Value& operatie, Schimbare& schimbar
 
 std::string ExecutaCopiaza(const rapidjson::Value& operatie, Schimbare& schimbare) {
     ParametriCopiaza p;
-    if (std::string eroare = CitesteCopiaza(operatie, p); !eroare.empty()) return eroare;
+    if (std::string eroare = RezolvaCopiaza(CitesteCopiaza(operatie), p); !eroare.empty()) return eroare;
     if (p.etaje.empty()) {
         const GSErrCode cod =
             TransformaElementele(p.elemente, EditareaDin(APIEdit_Drag, false, 0, 0, p.dx, p.dy), &schimbare.noi);

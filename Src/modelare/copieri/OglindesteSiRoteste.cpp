@@ -28,13 +28,11 @@ std::string EditeazaLista(const std::vector<API_Elem_Head>& elemente, const API_
 
 }  // namespace
 
-// The members are read before the list asks the host for the elements; their refusals still come after the
-// list's, in the order the keys are checked.
 std::string CitesteOglindeste(const rapidjson::Value& operatie, ParametriOglindeste& p) {
     p = ParametriOglindeste{};
     const std::string eroare_axa = CitestePuncte(operatie, "axa", 2, p.axa);
     comenzi::CitireOperatie(operatie).Bool("copie", p.copie);
-    if (std::string eroare = CitesteListaElemente(operatie, p.elemente); !eroare.empty()) return eroare;
+    p.numite = CitesteElementeleNumite(operatie);
     if (eroare_axa == kNuArataAMetri)
         return eroare_axa;
     else if (!eroare_axa.empty())
@@ -50,7 +48,7 @@ std::string CitesteRoteste(const rapidjson::Value& operatie, ParametriRoteste& p
     std::vector<API_Coord> puncte;
     const std::string eroare_centru = CitestePuncte(operatie, "centru", 1, puncte);
     comenzi::CitireOperatie(operatie).Bool("copie", p.copie);
-    if (std::string eroare = CitesteListaElemente(operatie, p.elemente); !eroare.empty()) return eroare;
+    p.numite = CitesteElementeleNumite(operatie);
     if (!are_unghi || p.unghi == 0.0 || std::abs(p.unghi) > 360.0)
         return "dai `unghi` în grade (pozitiv = în sens trigonometric)";
     if (eroare_centru == kNuArataAMetri)
@@ -61,9 +59,21 @@ std::string CitesteRoteste(const rapidjson::Value& operatie, ParametriRoteste& p
     return {};
 }
 
+std::string PregatesteOglindeste(const rapidjson::Value& operatie, ParametriOglindeste& p) {
+    const std::string refuz = CitesteOglindeste(operatie, p);
+    if (std::string eroare = GasesteElementele(p.numite, p.elemente); !eroare.empty()) return eroare;
+    return refuz;
+}
+
+std::string PregatesteRoteste(const rapidjson::Value& operatie, ParametriRoteste& p) {
+    const std::string refuz = CitesteRoteste(operatie, p);
+    if (std::string eroare = GasesteElementele(p.numite, p.elemente); !eroare.empty()) return eroare;
+    return refuz;
+}
+
 std::string DescrieOglindeste(const rapidjson::Value& operatie, Schimbare& schimbare) {
     ParametriOglindeste p;
-    if (std::string eroare = CitesteOglindeste(operatie, p); !eroare.empty()) return eroare;
+    if (std::string eroare = PregatesteOglindeste(operatie, p); !eroare.empty()) return eroare;
     schimbare.etaj = p.elemente.front().floorInd;
     schimbare.descriere = std::string(p.copie ? "Copie în oglindă" : "Oglindire") + ": " +
                           RezumaFelurileElementelor(p.elemente) + ", față de axa " + PunctulInText(p.axa[0]) + " → " +
@@ -73,7 +83,7 @@ std::string DescrieOglindeste(const rapidjson::Value& operatie, Schimbare& schim
 
 std::string DescrieRoteste(const rapidjson::Value& operatie, Schimbare& schimbare) {
     ParametriRoteste p;
-    if (std::string eroare = CitesteRoteste(operatie, p); !eroare.empty()) return eroare;
+    if (std::string eroare = PregatesteRoteste(operatie, p); !eroare.empty()) return eroare;
     schimbare.etaj = p.elemente.front().floorInd;
     schimbare.descriere = std::string(p.copie ? "Copie rotită" : "Rotire") + ": " +
                           RezumaFelurileElementelor(p.elemente) + ", " + FormateazaNumar(p.unghi) + "° în jurul " +
@@ -83,7 +93,7 @@ std::string DescrieRoteste(const rapidjson::Value& operatie, Schimbare& schimbar
 
 std::string ExecutaOglindeste(const rapidjson::Value& operatie, Schimbare& schimbare) {
     ParametriOglindeste p;
-    if (std::string eroare = CitesteOglindeste(operatie, p); !eroare.empty()) return eroare;
+    if (std::string eroare = PregatesteOglindeste(operatie, p); !eroare.empty()) return eroare;
     const std::vector<API_Coord>& axa = p.axa;
     return EditeazaLista(p.elemente, EditareaDin(APIEdit_Mirror, !p.copie, axa[0].x, axa[0].y, axa[1].x, axa[1].y),
                          p.copie, schimbare);
@@ -91,7 +101,7 @@ std::string ExecutaOglindeste(const rapidjson::Value& operatie, Schimbare& schim
 
 std::string ExecutaRoteste(const rapidjson::Value& operatie, Schimbare& schimbare) {
     ParametriRoteste p;
-    if (std::string eroare = CitesteRoteste(operatie, p); !eroare.empty()) return eroare;
+    if (std::string eroare = PregatesteRoteste(operatie, p); !eroare.empty()) return eroare;
     const double a = p.unghi * 3.141592653589793 / 180.0;
     const API_Coord& centru = p.centru;
     API_EditPars editare = EditareaDin(APIEdit_Rotate, !p.copie, centru.x + 1.0, centru.y, centru.x + std::cos(a),

@@ -34,7 +34,7 @@ GSErrCode CoteazaGrosimea(const API_Element& perete, API_Guid& guid) {
 
 std::string DescrieCotaGrosime(const rapidjson::Value& operatie, Schimbare& schimbare) {
     std::vector<API_Element> pereti;
-    if (std::string eroare = CitestePeretii(operatie, pereti); !eroare.empty()) return eroare;
+    if (std::string eroare = GasestePeretii(CitesteElementeleNumite(operatie), pereti); !eroare.empty()) return eroare;
     schimbare.etaj = pereti.front().header.floorInd;
     schimbare.descriere = "Cote pe grosimea a " + std::to_string(pereti.size()) +
                           " pereți (la mijlocul fiecăruia, legate de ei)";
@@ -43,7 +43,7 @@ std::string DescrieCotaGrosime(const rapidjson::Value& operatie, Schimbare& schi
 
 std::string ExecutaCotaGrosime(const rapidjson::Value& operatie, Schimbare& schimbare) {
     std::vector<API_Element> pereti;
-    if (std::string eroare = CitestePeretii(operatie, pereti); !eroare.empty()) return eroare;
+    if (std::string eroare = GasestePeretii(CitesteElementeleNumite(operatie), pereti); !eroare.empty()) return eroare;
     std::size_t refuzate = 0;
     GSErrCode ultimul = NoError;
     for (const API_Element& perete : pereti) {

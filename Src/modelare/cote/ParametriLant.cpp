@@ -7,7 +7,6 @@
 #include "json/CitireOperatie.hpp"
 #include "json/ArataAMetri.hpp"
 #include "model/CitesteEtajul.hpp"
-#include "model/CitesteListaElemente.hpp"
 #include "json/CitestePuncte.hpp"
 
 namespace modelare {
@@ -33,9 +32,9 @@ API_Coord Versorul(double dx, double dy) {
     return {dx / lungime, dy / lungime};
 }
 
-std::string CitestePeretii(const rapidjson::Value& operatie, std::vector<API_Element>& pereti) {
+std::string GasestePeretii(const ElementeNumite& numite, std::vector<API_Element>& pereti) {
     std::vector<API_Elem_Head> elemente;
-    if (std::string eroare = CitesteListaElemente(operatie, elemente); !eroare.empty()) return eroare;
+    if (std::string eroare = GasesteElementele(numite, elemente); !eroare.empty()) return eroare;
     pereti.clear();
     for (const API_Elem_Head& antet : elemente) {
         API_Element perete;
@@ -70,7 +69,9 @@ std::string CitesteParametriiLantului(const rapidjson::Value& operatie, Parametr
     if (!citire.NumeOptional("directie", lant.directie).Refuz().empty()) return citire.Refuz();
     if (lant.directie.empty()) lant.directie = "aliniat";
     lant.pe_pereti = citire.Exista("guiduri") || citire.Exista("selectia");
-    if (!lant.pe_pereti) {
+    if (lant.pe_pereti) {
+        lant.numite = CitesteElementeleNumite(operatie);
+    } else {
         if (const std::string eroare = CitestePuncte(operatie, "puncte", 2, lant.puncte); eroare == kNuArataAMetri)
             return eroare;
         else if (!eroare.empty())
@@ -84,11 +85,11 @@ std::string CitesteParametriiLantului(const rapidjson::Value& operatie, Parametr
     return {};
 }
 
-std::string RezolvaLantul(const rapidjson::Value& operatie, ParametriLant& lant) {
+std::string RezolvaLantul(ParametriLant& lant) {
     // The points in the order given: an aligned line runs from the first to the last of them.
     API_Coord primul, ultimul;
     if (lant.pe_pereti) {
-        if (std::string eroare = CitestePeretii(operatie, lant.pereti); !eroare.empty()) return eroare;
+        if (std::string eroare = GasestePeretii(lant.numite, lant.pereti); !eroare.empty()) return eroare;
         for (const API_Element& perete : lant.pereti) {
             AdaugaCapatul(perete.wall.begC, lant.puncte);
             AdaugaCapatul(perete.wall.endC, lant.puncte);
@@ -114,7 +115,7 @@ std::string RezolvaLantul(const rapidjson::Value& operatie, ParametriLant& lant)
 
 std::string PregatesteLantul(const rapidjson::Value& operatie, ParametriLant& lant) {
     if (std::string eroare = CitesteParametriiLantului(operatie, lant); !eroare.empty()) return eroare;
-    return RezolvaLantul(operatie, lant);
+    return RezolvaLantul(lant);
 }
 
 }  // namespace modelare

@@ -10,6 +10,7 @@
 
 #include "Api/Element.hpp"
 #include "json/NumarDeEtaj.hpp"
+#include "model/CitesteListaElemente.hpp"
 
 namespace modelare {
 
@@ -25,6 +26,7 @@ struct ParametriLant {
     API_Coord versor{1.0, 0.0};       // the line's direction, unit long
     std::string directie;             // `directie` as given; "aliniat" when absent or empty
     bool pe_pereti = false;           // the operation names walls (`guiduri` or `selectia`), not points
+    ElementeNumite numite;            // those walls as named
     citire::NumarDeEtaj etaj_cerut;   // the story as given, for a static chain
     short etaj = 0;                   // and as the project has it, or the walls' story
     std::string refuz;                // the direction's refusal, told once the walls or the story are found
@@ -34,16 +36,16 @@ struct ParametriLant {
 // (dx, dy) made unit long; (1, 0) for a difference shorter than 1e-9.
 API_Coord Versorul(double dx, double dy);
 
-// The walls of `guiduri` and the selection (CitesteListaElemente), each read whole, in the list's order; an
-// element that is not a wall, or whose record the host does not give, refuses the list.
-std::string CitestePeretii(const rapidjson::Value& operatie, std::vector<API_Element>& pereti);
+// The walls of `guiduri` and the selection as named, found (GasesteElementele) and each read whole, in the list's
+// order; an element that is not a wall, or whose record the host does not give, refuses the list.
+std::string GasestePeretii(const ElementeNumite& numite, std::vector<API_Element>& pereti);
 
-// The chain of a `cota` operation as it says it, its walls not yet read: "" or the first refusal of its position,
-// direction, points; the direction's word is refused later, in `refuz`.
+// The chain of a `cota` operation as it says it, its walls named but not yet found: "" or the first refusal of its
+// position, direction, points; the direction's word is refused later, in `refuz`.
 std::string CitesteParametriiLantului(const rapidjson::Value& operatie, ParametriLant& lant);
-// The walls (CitestePeretii: their list is read and looked up entry by entry) or the story looked up, then the
-// points sorted and merged along the direction: "" and `lant`, else the first refusal.
-std::string RezolvaLantul(const rapidjson::Value& operatie, ParametriLant& lant);
+// The walls (GasestePeretii) or the story looked up, then the points sorted and merged along the direction: "" and
+// `lant`, else the first refusal.
+std::string RezolvaLantul(ParametriLant& lant);
 // Both, in the order the keys have always been checked.
 std::string PregatesteLantul(const rapidjson::Value& operatie, ParametriLant& lant);
 

@@ -41,6 +41,7 @@ struct CerereDesparteIncapere {
     double grosime = 0.125;
     std::vector<std::string> nume;
     std::string refuz_nume;  // "" or the refusal of `nume`
+    citire::NumarDeEtaj etaj;  // the story as given
 };
 
 CerereDesparteIncapere CitesteCerereaDesparte(const rapidjson::Value& operatie) {
@@ -59,6 +60,7 @@ CerereDesparteIncapere CitesteCerereaDesparte(const rapidjson::Value& operatie) 
     constexpr std::string_view kPreaMulteNume = "`nume` are cel mult 2 nume, câte unul pentru fiecare parte";
     comenzi::CitireOperatie citire(operatie);
     c.refuz_nume = citire.Nume("nume", c.nume, {.maxim = 2, .prea_multe = kPreaMulteNume}).Refuz();
+    comenzi::CitireOperatie(operatie).Etaj("etaj", c.etaj);
     return c;
 }
 
@@ -67,7 +69,7 @@ CerereDesparteIncapere CitesteCerereaDesparte(const rapidjson::Value& operatie) 
 std::string CitesteDesparteIncapere(const rapidjson::Value& operatie, ParametriDesparteIncapere& p) {
     const CerereDesparteIncapere c = CitesteCerereaDesparte(operatie);
     if (!c.refuz_incapere.empty()) return c.refuz_incapere;
-    if (std::string eroare = CitesteEtajul(operatie, p.etaj); !eroare.empty()) return eroare;
+    if (std::string eroare = CitesteEtajul(c.etaj, p.etaj); !eroare.empty()) return eroare;
     if (c.incapere.empty()) return "dai `incapere` (numele sau numărul ei)";
     if (std::string eroare = GasesteIncaperea(p.etaj, c.incapere, p.incapere); !eroare.empty()) return eroare;
     for (const API_Coord& punct : p.incapere.contur) {

@@ -48,6 +48,17 @@ std::string CitesteIncaperileDeRefacut(const rapidjson::Value& operatie, std::st
         .Refuz();
 }
 
+// The story and the rooms "reface_incaperi" names, read before the story is looked up: "" or the story's refusal,
+// else the rooms' (CitesteIncaperileDeRefacut).
+std::string CitesteRefacerea(const rapidjson::Value& operatie, std::string_view element, short& etaj,
+                             std::vector<std::string>& nume) {
+    citire::NumarDeEtaj etaj_cerut;
+    comenzi::CitireOperatie(operatie).Etaj("etaj", etaj_cerut);
+    const std::string refuz = CitesteIncaperileDeRefacut(operatie, element, nume);
+    if (std::string eroare = CitesteEtajul(etaj_cerut, etaj); !eroare.empty()) return eroare;
+    return refuz;
+}
+
 // The joined room's new name, when given: "" or the name's refusal.
 std::string CitesteNumeleNou(const rapidjson::Value& operatie, std::string& nume) {
     return comenzi::CitireOperatie(operatie).NumeOptional("nume", nume, "`nume` e numele încăperii unite").Refuz();
@@ -102,18 +113,16 @@ std::string ExecutaUnesteIncaperi(const rapidjson::Value& operatie, Schimbare& s
 }
 
 std::string DescrieRefaceIncaperi(const rapidjson::Value& operatie, Schimbare& schimbare) {
-    if (std::string eroare = CitesteEtajul(operatie, schimbare.etaj); !eroare.empty()) return eroare;
     std::vector<std::string> nume;
-    if (std::string eroare = CitesteIncaperileDeRefacut(operatie, {}, nume); !eroare.empty()) return eroare;
+    if (std::string eroare = CitesteRefacerea(operatie, {}, schimbare.etaj, nume); !eroare.empty()) return eroare;
     schimbare.descriere = "Refac încăperile automate de pe etajul " + std::to_string(schimbare.etaj) +
                           " după pereții de acum (numele, numerele și categoriile rămân)";
     return {};
 }
 
 std::string ExecutaRefaceIncaperi(const rapidjson::Value& operatie, Schimbare& schimbare) {
-    if (std::string eroare = CitesteEtajul(operatie, schimbare.etaj); !eroare.empty()) return eroare;
     std::vector<std::string> nume;
-    if (std::string eroare = CitesteIncaperileDeRefacut(operatie, "`incaperi` sunt nume", nume); !eroare.empty())
+    if (std::string eroare = CitesteRefacerea(operatie, "`incaperi` sunt nume", schimbare.etaj, nume); !eroare.empty())
         return eroare;
     std::vector<API_Guid> filtru;
     for (const std::string& text : nume) {

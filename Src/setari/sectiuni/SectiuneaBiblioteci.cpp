@@ -8,6 +8,7 @@
 #include "json/CitireOperatie.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "model/ExplicaRefuzul.hpp"
+#include "setari/ActiuniSectiunii.hpp"
 #include "setari/CiteazaText.hpp"
 #include "setari/biblioteci/BibliotecileDePeCalculator.hpp"
 #include "setari/biblioteci/ObiecteleLipsa.hpp"
@@ -43,6 +44,85 @@ std::string CitesteParametriiBibliotecilor(const rapidjson::Value& op, Parametri
     citire.NumeOptional("id", p.id).NumeOptional("nume", p.nume);
     return citire.Refuz();
 }
+
+std::string PropuneAdaugarea(ParametriBiblioteci& p, SchimbareSetare& schimbare) {
+    CandidatBiblioteca candidat;
+    if (p.id.empty() || !GasestePropunerea(p.id, candidat))
+        return "dai `id`-ul unei propuneri din secțiunea biblioteci (citește-o întâi: id-urile vin de acolo)";
+    schimbare.descriere = "Biblioteca " + CiteazaText(candidat.nume) + " (" + candidat.unde +
+                          ") se adaugă în proiect și bibliotecile se reîncărcă (se scoate la fel)";
+    return "";
+}
+
+std::string PropuneScoaterea(ParametriBiblioteci& p, SchimbareSetare& schimbare) {
+    const std::string& nume = p.nume;
+    const platforma::TextLat cautat = LitereMiciBiblioteca(comenzi::UniStringDinUtf8(nume));
+    for (const API_LibraryInfo& b : BibliotecileGazdei()) {
+        if (LitereMiciBiblioteca(b.name) != cautat) continue;
+        if (b.libraryType != API_LocalLibrary)
+            return "doar bibliotecile locale se scot de aici (" + CiteazaText(nume) + " e " +
+                   NumeleTipuluiDeBiblioteca(b.libraryType) + ")";
+        schimbare.descriere = "Biblioteca " + CiteazaText(nume) + " se scoate din proiect (obiectele din ea devin lipsă)";
+        return "";
+    }
+    return "nu e încărcată biblioteca " + CiteazaText(nume);
+}
+
+std::string PropuneReincarcarea(ParametriBiblioteci&, SchimbareSetare& schimbare) {
+    schimbare.descriere = "Bibliotecile proiectului se reîncărcă (Reload Libraries)";
+    return "";
+}
+
+// The host's local libraries: a new list holds those alone, the host keeps its others as they are.
+std::string BibliotecileLocale(std::vector<API_LibraryInfo>& locale) {
+    std::vector<API_LibraryInfo> incarcate;
+    if (const GSErrCode lista = api::BibliotecileIncarcate(&incarcate); lista != NoError)
+        return "Archicad n-a dat bibliotecile (cod " + std::to_string(lista) + ")";
+    for (const API_LibraryInfo& b : incarcate)
+        if (b.libraryType == API_LocalLibrary) locale.push_back(b);
+    return "";
+}
+
+// The list changed: the reload is asked for, and what it answers changes nothing of that.
+std::string ScrieListaBibliotecilor(std::vector<API_LibraryInfo>& noi) {
+    const GSErrCode cod = api::SchimbaBibliotecile(&noi);
+    if (cod != NoError) return modelare::RefuzulGazdei(cod);
+    static_cast<void>(api::ReincarcaBibliotecile());
+    return "";
+}
+
+std::string AplicaAdaugarea(ParametriBiblioteci& p, SchimbareSetare&) {
+    std::vector<API_LibraryInfo> noi;
+    if (std::string eroare = BibliotecileLocale(noi); !eroare.empty()) return eroare;
+    CandidatBiblioteca candidat;
+    if (!GasestePropunerea(p.id, candidat)) return "propunerea nu mai e valabilă: citește din nou secțiunea biblioteci";
+    API_LibraryInfo noua;
+    noua.location.cale = comenzi::UniStringDinUtf8(platforma::Utf8DinUtf16(candidat.dosar));
+    noua.libraryType = API_LocalLibrary;
+    noua.name = comenzi::UniStringDinUtf8(candidat.nume);
+    noi.push_back(std::move(noua));
+    return ScrieListaBibliotecilor(noi);
+}
+
+std::string AplicaScoaterea(ParametriBiblioteci& p, SchimbareSetare&) {
+    std::vector<API_LibraryInfo> noi;
+    if (std::string eroare = BibliotecileLocale(noi); !eroare.empty()) return eroare;
+    const platforma::TextLat scoasa = LitereMiciBiblioteca(comenzi::UniStringDinUtf8(p.nume));
+    std::erase_if(noi, [&](const API_LibraryInfo& b) { return LitereMiciBiblioteca(b.name) == scoasa; });
+    return ScrieListaBibliotecilor(noi);
+}
+
+std::string AplicaReincarcarea(ParametriBiblioteci&, SchimbareSetare&) {
+    const GSErrCode cod = api::ReincarcaBibliotecile();
+    return cod == NoError ? "" : modelare::RefuzulGazdei(cod);
+}
+
+constexpr ActiuneSectiune<ParametriBiblioteci> kActiuniBiblioteci[] = {
+    {"adauga", PropuneAdaugarea, AplicaAdaugarea},
+    {"scoate", PropuneScoaterea, AplicaScoaterea},
+    {"reincarca", PropuneReincarcarea, AplicaReincarcarea},
+};
+constexpr std::string_view kAlteActiuniBiblioteci = "la biblioteci, `actiune` e adauga, scoate sau reincarca";
 
 }  // namespace
 
@@ -92,73 +172,18 @@ std::string PropuneBiblioteci(const rapidjson::Value& op, SchimbareSetare& schim
     schimbare.anulare = modelare::Anulare::Niciuna();
     ParametriBiblioteci p;
     if (std::string eroare = CitesteParametriiBibliotecilor(op, p); !eroare.empty()) return eroare;
-    const std::string& actiune = schimbare.actiune;
-    if (actiune == "adauga") {
-        const std::string& id = p.id;
-        CandidatBiblioteca candidat;
-        if (id.empty() || !GasestePropunerea(id, candidat))
-            return "dai `id`-ul unei propuneri din secțiunea biblioteci (citește-o întâi: id-urile vin de acolo)";
-        schimbare.descriere = "Biblioteca " + CiteazaText(candidat.nume) + " (" + candidat.unde +
-                              ") se adaugă în proiect și bibliotecile se reîncărcă (se scoate la fel)";
-        return "";
-    }
-    if (actiune == "scoate") {
-        const std::string& nume = p.nume;
-        const platforma::TextLat cautat = LitereMiciBiblioteca(comenzi::UniStringDinUtf8(nume));
-        for (const API_LibraryInfo& b : BibliotecileGazdei()) {
-            if (LitereMiciBiblioteca(b.name) != cautat) continue;
-            if (b.libraryType != API_LocalLibrary)
-                return "doar bibliotecile locale se scot de aici (" + CiteazaText(nume) + " e " +
-                       NumeleTipuluiDeBiblioteca(b.libraryType) + ")";
-            schimbare.descriere = "Biblioteca " + CiteazaText(nume) +
-                                  " se scoate din proiect (obiectele din ea devin lipsă)";
-            return "";
-        }
-        return "nu e încărcată biblioteca " + CiteazaText(nume);
-    }
-    if (actiune == "reincarca") {
-        schimbare.descriere = "Bibliotecile proiectului se reîncărcă (Reload Libraries)";
-        return "";
-    }
-    return "la biblioteci, `actiune` e adauga, scoate sau reincarca";
+    return PropuneActiunea(kActiuniBiblioteci, p, schimbare, kAlteActiuniBiblioteci);
 }
 
 std::string AplicaBiblioteci(const rapidjson::Value& op, SchimbareSetare& schimbare) {
     ParametriBiblioteci p;
     if (std::string eroare = CitesteParametriiBibliotecilor(op, p); !eroare.empty()) return eroare;
     const std::int32_t inainte = CautaObiecteleLipsa().Numar();
-    const std::string& actiune = schimbare.actiune;
-    GSErrCode cod = NoError;
-    if (actiune == "reincarca") {
-        cod = api::ReincarcaBibliotecile();
-    } else {
-        std::vector<API_LibraryInfo> incarcate;
-        if (const GSErrCode lista = api::BibliotecileIncarcate(&incarcate); lista != NoError)
-            return "Archicad n-a dat bibliotecile (cod " + std::to_string(lista) + ")";
-        // The new list holds the local libraries alone: the host keeps its others as they are.
-        const platforma::TextLat scoasa = LitereMiciBiblioteca(comenzi::UniStringDinUtf8(p.nume));
-        std::vector<API_LibraryInfo> noi;
-        for (const API_LibraryInfo& b : incarcate)
-            if (b.libraryType == API_LocalLibrary && !(actiune == "scoate" && LitereMiciBiblioteca(b.name) == scoasa))
-                noi.push_back(b);
-        if (actiune == "adauga") {
-            CandidatBiblioteca candidat;
-            if (!GasestePropunerea(p.id, candidat))
-                return "propunerea nu mai e valabilă: citește din nou secțiunea biblioteci";
-            API_LibraryInfo noua;
-            noua.location.cale = comenzi::UniStringDinUtf8(platforma::Utf8DinUtf16(candidat.dosar));
-            noua.libraryType = API_LocalLibrary;
-            noua.name = comenzi::UniStringDinUtf8(candidat.nume);
-            noi.push_back(std::move(noua));
-        }
-        cod = api::SchimbaBibliotecile(&noi);
-        // The list changed: the reload is asked for, and what it answers changes nothing of that.
-        if (cod == NoError) static_cast<void>(api::ReincarcaBibliotecile());
-    }
-    if (cod != NoError) return modelare::RefuzulGazdei(cod);
+    if (std::string eroare = AplicaActiunea(kActiuniBiblioteci, p, schimbare, kAlteActiuniBiblioteci); !eroare.empty())
+        return eroare;
     const std::int32_t dupa = CautaObiecteleLipsa().Numar();
     schimbare.atentie = "obiecte lipsă: " + std::to_string(inainte) + " → " + std::to_string(dupa);
-    if (actiune == "adauga" && inainte > 0 && dupa >= inainte)
+    if (schimbare.actiune == "adauga" && inainte > 0 && dupa >= inainte)
         schimbare.atentie += "; Archicad n-a încărcat încă obiectele: omul face File > Libraries and Objects > Reload "
                              "Libraries, iar dacă tot nu apar, salvează și repornește Archicad (biblioteca rămâne în proiect)";
     return "";

@@ -8,6 +8,7 @@
 #include "json/CitireOperatie.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "model/ExplicaRefuzul.hpp"
+#include "setari/ActiuniSectiunii.hpp"
 #include "setari/CiteazaText.hpp"
 #include "setari/atribute/ListeazaAtributele.hpp"
 #include "setari/atribute/ModificaAtributul.hpp"
@@ -156,6 +157,94 @@ GSErrCode ScrieCombinatia(API_Attribute& combinatie, const StariStraturi& stari,
                    : api::SchimbaAtributulCuDefinitii(&combinatie, &definitii);
 }
 
+// The combination an operation names, as the step found it.
+struct CerereCombinatie {
+    ParametriCombinatie p;
+    API_Attribute gasita;
+    bool in_proiect = false;
+    bool exista = false;  // in the project, or made by an earlier operation of the request
+};
+
+std::string NuExistaCombinatia(const CerereCombinatie& c) { return "nu există combinația " + CiteazaText(c.p.nume); }
+
+// The states the combination gets, over those it has when the project has it (CitesteStarileStraturilor).
+std::string StarileCerute(const CerereCombinatie& c, StariStraturi& stari, std::size_t& numite) {
+    return CitesteStarileStraturilor(c.p, c.in_proiect ? &c.gasita : nullptr, stari, numite);
+}
+
+// A new or changed combination: every layer's state described, those the request names counted.
+std::string PropuneStarile(CerereCombinatie& c, SchimbareSetare& schimbare, bool noua) {
+    const ParametriCombinatie& p = c.p;
+    StariStraturi stari;
+    std::size_t numite = 0;
+    if (std::string eroare = StarileCerute(c, stari, numite); !eroare.empty()) return eroare;
+    if (noua) NoteazaNumeCreat(API_LayerCombID, p.nume);
+    std::size_t ascunse = 0;
+    for (const auto& [index, stare] : stari) ascunse += (stare.flaguri & 0x0001) != 0;
+    schimbare.descriere = (noua ? "Combinație de straturi nouă " : "Combinația de straturi ") + CiteazaText(p.nume) +
+                          (p.nume_nou.empty() ? "" : " → " + CiteazaText(p.nume_nou)) + ": " +
+                          std::to_string(stari.size() - ascunse) + " straturi vizibile, " + std::to_string(ascunse) +
+                          " ascunse" + (numite >= 1 ? " (" + std::to_string(numite) + " schimbate de cerere)" : "");
+    return "";
+}
+
+std::string PropuneCombinatiaNoua(CerereCombinatie& c, SchimbareSetare& schimbare) {
+    if (c.exista) return "combinația " + CiteazaText(c.p.nume) + " există deja: folosește actiune modifica";
+    return PropuneStarile(c, schimbare, true);
+}
+
+std::string PropuneSchimbareaCombinatiei(CerereCombinatie& c, SchimbareSetare& schimbare) {
+    if (!c.exista) return NuExistaCombinatia(c);
+    return PropuneStarile(c, schimbare, false);
+}
+
+std::string PropuneActivareaCombinatiei(CerereCombinatie& c, SchimbareSetare& schimbare) {
+    if (!c.exista) return NuExistaCombinatia(c);
+    schimbare.descriere = "Combinația de straturi activă → " + CiteazaText(c.p.nume);
+    return "";
+}
+
+std::string PropuneStergereaCombinatiei(CerereCombinatie& c, SchimbareSetare& schimbare) {
+    if (!c.exista) return NuExistaCombinatia(c);
+    schimbare.sterge = true;
+    schimbare.descriere = "ȘTERGE combinația de straturi " + CiteazaText(c.p.nume) + " (straturile rămân)";
+    return "";
+}
+
+std::string RefuzulCombinatiei(GSErrCode cod) { return cod == NoError ? "" : modelare::ExplicaRefuzul(cod); }
+
+// Made when the project lacks it, else written over: the name stays unless `nume_nou` gives another.
+std::string AplicaStarile(CerereCombinatie& c, SchimbareSetare&) {
+    const ParametriCombinatie& p = c.p;
+    StariStraturi stari;
+    std::size_t numite = 0;
+    if (std::string eroare = StarileCerute(c, stari, numite); !eroare.empty()) return eroare;
+    API_Attribute combinatie = c.in_proiect ? c.gasita : API_Attribute{};
+    combinatie.header.typeID = API_LayerCombID;
+    GS::UniString numele = comenzi::UniStringDinUtf8(p.nume_nou.empty() ? p.nume : p.nume_nou);
+    combinatie.header.uniStringNamePtr = &numele;
+    return RefuzulCombinatiei(ScrieCombinatia(combinatie, stari, !c.in_proiect));
+}
+
+std::string AplicaActivareaCombinatiei(CerereCombinatie& c, SchimbareSetare&) {
+    if (!c.in_proiect) return "combinația nu mai există";
+    return RefuzulCombinatiei(api::AplicaCombinatiaDeStraturi(c.gasita.header.index));
+}
+
+std::string AplicaStergereaCombinatiei(CerereCombinatie& c, SchimbareSetare&) {
+    if (!c.in_proiect) return "combinația nu mai există";
+    return RefuzulCombinatiei(StergeAtributele(c.gasita.header));
+}
+
+constexpr ActiuneSectiune<CerereCombinatie> kActiuniCombinatiiStraturi[] = {
+    {"creeaza", PropuneCombinatiaNoua, AplicaStarile},
+    {"modifica", PropuneSchimbareaCombinatiei, AplicaStarile},
+    {"activeaza", PropuneActivareaCombinatiei, AplicaActivareaCombinatiei},
+    {"sterge", PropuneStergereaCombinatiei, AplicaStergereaCombinatiei},
+};
+constexpr std::string_view kAlteActiuniCombinatiiStraturi =
+    "la combinații, `actiune` e creeaza, modifica, activeaza sau sterge";
+
 }  // namespace
 
 void CitesteCombinatiiStraturi(comenzi::Raspuns& obiect) {
@@ -194,72 +283,19 @@ void CitesteCombinatiiStraturi(comenzi::Raspuns& obiect) {
 }
 
 std::string PropuneCombinatiiStraturi(const rapidjson::Value& op, SchimbareSetare& schimbare) {
-    ParametriCombinatie p;
-    if (std::string eroare = CitesteParametriiCombinatiei(op, schimbare.actiune, p); !eroare.empty()) return eroare;
-    const std::string& nume = p.nume;
-    if (nume.empty()) return "la combinații dai `nume`";
-    API_Attribute gasita;
-    const bool in_proiect = GasesteAtributul(API_LayerCombID, nume, gasita);
-    const bool exista = in_proiect || EsteNumeCreat(API_LayerCombID, nume);
-    const std::string& actiune = schimbare.actiune;
-    if (actiune == "creeaza" && exista) return "combinația " + CiteazaText(nume) + " există deja: folosește actiune modifica";
-    if (actiune == "creeaza" || actiune == "modifica") {
-        if (actiune == "modifica" && !exista) return "nu există combinația " + CiteazaText(nume);
-        StariStraturi stari;
-        std::size_t numite = 0;
-        if (std::string eroare = CitesteStarileStraturilor(p, in_proiect ? &gasita : nullptr, stari, numite);
-            !eroare.empty())
-            return eroare;
-        if (actiune == "creeaza") NoteazaNumeCreat(API_LayerCombID, nume);
-        std::size_t ascunse = 0;
-        for (const auto& [index, stare] : stari) ascunse += (stare.flaguri & 0x0001) != 0;
-        const std::string& nume_nou = p.nume_nou;
-        schimbare.descriere = (actiune == "creeaza" ? "Combinație de straturi nouă " : "Combinația de straturi ") +
-                              CiteazaText(nume) + (nume_nou.empty() ? "" : " → " + CiteazaText(nume_nou)) + ": " +
-                              std::to_string(stari.size() - ascunse) + " straturi vizibile, " + std::to_string(ascunse) +
-                              " ascunse" + (numite >= 1 ? " (" + std::to_string(numite) + " schimbate de cerere)" : "");
-        return "";
-    }
-    if (actiune == "activeaza" || actiune == "sterge") {
-        if (!exista) return "nu există combinația " + CiteazaText(nume);
-        if (actiune == "activeaza") {
-            schimbare.descriere = "Combinația de straturi activă → " + CiteazaText(nume);
-        } else {
-            schimbare.sterge = true;
-            schimbare.descriere = "ȘTERGE combinația de straturi " + CiteazaText(nume) + " (straturile rămân)";
-        }
-        return "";
-    }
-    return "la combinații, `actiune` e creeaza, modifica, activeaza sau sterge";
+    CerereCombinatie c;
+    if (std::string eroare = CitesteParametriiCombinatiei(op, schimbare.actiune, c.p); !eroare.empty()) return eroare;
+    if (c.p.nume.empty()) return "la combinații dai `nume`";
+    c.in_proiect = GasesteAtributul(API_LayerCombID, c.p.nume, c.gasita);
+    c.exista = c.in_proiect || EsteNumeCreat(API_LayerCombID, c.p.nume);
+    return PropuneActiunea(kActiuniCombinatiiStraturi, c, schimbare, kAlteActiuniCombinatiiStraturi);
 }
 
 std::string AplicaCombinatiiStraturi(const rapidjson::Value& op, SchimbareSetare& schimbare) {
-    ParametriCombinatie p;
-    if (std::string eroare = CitesteParametriiCombinatiei(op, schimbare.actiune, p); !eroare.empty()) return eroare;
-    const std::string& nume = p.nume;
-    API_Attribute gasita;
-    const bool exista = GasesteAtributul(API_LayerCombID, nume, gasita);
-    GSErrCode cod = NoError;
-    const std::string& actiune = schimbare.actiune;
-    if (actiune == "creeaza" || actiune == "modifica") {
-        StariStraturi stari;
-        std::size_t numite = 0;
-        if (std::string eroare = CitesteStarileStraturilor(p, exista ? &gasita : nullptr, stari, numite); !eroare.empty())
-            return eroare;
-        API_Attribute combinatie = exista ? gasita : API_Attribute{};
-        combinatie.header.typeID = API_LayerCombID;
-        const std::string& nume_nou = p.nume_nou;
-        GS::UniString numele = comenzi::UniStringDinUtf8(nume_nou.empty() ? nume : nume_nou);
-        combinatie.header.uniStringNamePtr = &numele;
-        cod = ScrieCombinatia(combinatie, stari, !exista);
-    } else if (actiune == "activeaza") {
-        if (!exista) return "combinația nu mai există";
-        cod = api::AplicaCombinatiaDeStraturi(gasita.header.index);
-    } else if (actiune == "sterge") {
-        if (!exista) return "combinația nu mai există";
-        cod = StergeAtributele(gasita.header);
-    }
-    return cod == NoError ? "" : modelare::ExplicaRefuzul(cod);
+    CerereCombinatie c;
+    if (std::string eroare = CitesteParametriiCombinatiei(op, schimbare.actiune, c.p); !eroare.empty()) return eroare;
+    c.in_proiect = c.exista = GasesteAtributul(API_LayerCombID, c.p.nume, c.gasita);
+    return AplicaActiunea(kActiuniCombinatiiStraturi, c, schimbare, kAlteActiuniCombinatiiStraturi);
 }
 
 }  // namespace setari

@@ -6,6 +6,7 @@
 #include "json/CitireOperatie.hpp"
 #include "model/ExplicaRefuzul.hpp"
 #include "model/FormateazaNumar.hpp"
+#include "setari/ActiuniSectiunii.hpp"
 #include "setari/CiteazaText.hpp"
 #include "setari/EtajeleProiectului.hpp"
 #include "setari/Formateaza.hpp"
@@ -79,60 +80,122 @@ std::string CitesteParametriiEtajelor(const rapidjson::Value& op, const std::str
 }
 
 // What one operation comes to against the stories as they are: the checks of both steps, in one place.
-struct EtajeRezolvate {
+struct CerereEtaje {
+    ParametriEtaje p;
     std::vector<EtajCitit> etaje;
     const EtajCitit* tinta = nullptr;      // the story of `index`
     const EtajCitit* referinta = nullptr;  // `nou`: the story the new one goes next to
-    std::string descriere;
 };
 
-std::string RezolvaNou(const ParametriEtaje& p, EtajeRezolvate& r) {
-    if (p.are_fata_de) {
-        r.referinta = EtajulCuIndexul(r.etaje, p.fata_de);
-        if (r.referinta == nullptr) return "`fata_de` e indexul unui etaj existent";
-    } else {
-        r.referinta = p.sub ? &r.etaje.front() : &r.etaje.back();
+// Reads the stories and finds the one `index` names, for every action.
+std::string GasesteEtajul(CerereEtaje& c) {
+    c.etaje = EtajeleProiectului();
+    if (c.etaje.empty()) return "Archicad n-a dat etajele";
+    if (c.p.are_index) {
+        c.tinta = EtajulCuIndexul(c.etaje, c.p.index);
+        if (c.tinta == nullptr) return "etajul " + std::to_string(c.p.index) + " nu există";
     }
-    r.descriere = "Etaj nou " + CiteazaText(p.nume) + ", " + (p.sub ? "sub" : "deasupra") + " etajului " +
-                  CiteazaText(r.referinta->nume) + ", înălțime " + modelare::FormateazaNumar(p.inaltime, 2) + " m";
     return "";
 }
 
-void RezolvaModifica(const ParametriEtaje& p, EtajeRezolvate& r) {
+std::string GasesteReferinta(CerereEtaje& c) {
+    if (c.p.are_fata_de) {
+        c.referinta = EtajulCuIndexul(c.etaje, c.p.fata_de);
+        if (c.referinta == nullptr) return "`fata_de` e indexul unui etaj existent";
+    } else {
+        c.referinta = c.p.sub ? &c.etaje.front() : &c.etaje.back();
+    }
+    return "";
+}
+
+std::string PoateStergeEtajul(const CerereEtaje& c) {
+    if (c.tinta == nullptr) return "la ștergerea unui etaj dai `index`";
+    if (c.etaje.size() < 2) return "proiectul are un singur etaj: nu se poate șterge";
+    return "";
+}
+
+std::string PropuneEtajulNou(CerereEtaje& c, SchimbareSetare& schimbare) {
+    if (std::string eroare = GasesteReferinta(c); !eroare.empty()) return eroare;
+    const ParametriEtaje& p = c.p;
+    schimbare.etaj_index = Ales(c.tinta);
+    if (p.are_fata_de) schimbare.etaj_fata_de = Ales(c.referinta);
+    schimbare.etaj = c.referinta->index;
+    schimbare.descriere = "Etaj nou " + CiteazaText(p.nume) + ", " + (p.sub ? "sub" : "deasupra") + " etajului " +
+                          CiteazaText(c.referinta->nume) + ", înălțime " + modelare::FormateazaNumar(p.inaltime, 2) +
+                          " m";
+    return "";
+}
+
+std::string PropuneModificareaEtajului(CerereEtaje& c, SchimbareSetare& schimbare) {
+    const ParametriEtaje& p = c.p;
+    const EtajCitit& tinta = *c.tinta;
     std::string parti;
     if (!p.nume.empty()) parti += " nume → " + CiteazaText(p.nume) + ";";
     if (p.are_inaltime)
         parti += " înălțime " +
-                 (r.tinta->inaltime < 0.0 ? std::string("?") : modelare::FormateazaNumar(r.tinta->inaltime, 2)) +
-                 " → " + modelare::FormateazaNumar(p.inaltime, 2) + " m (etajele de deasupra se mută);";
+                 (tinta.inaltime < 0.0 ? std::string("?") : modelare::FormateazaNumar(tinta.inaltime, 2)) + " → " +
+                 modelare::FormateazaNumar(p.inaltime, 2) + " m (etajele de deasupra se mută);";
     if (p.are_cota)
-        parti += " cotă " + modelare::FormateazaNumar(r.tinta->cota, 2) + " → " + modelare::FormateazaNumar(p.cota, 2) +
+        parti += " cotă " + modelare::FormateazaNumar(tinta.cota, 2) + " → " + modelare::FormateazaNumar(p.cota, 2) +
                  " m;";
     if (p.are_linia) parti += " linia în secțiuni: " + FormateazaDaNu(p.linia) + ";";
     parti.pop_back();
-    r.descriere = "Etajul " + CiteazaText(r.tinta->nume) + ":" + parti;
+    schimbare.etaj_index = Ales(c.tinta);
+    schimbare.etaj = tinta.index;
+    schimbare.descriere = "Etajul " + CiteazaText(tinta.nume) + ":" + parti;
+    return "";
 }
 
-// Reads the stories and checks the operation against them: "" with `r` filled, or the error.
-std::string RezolvaEtajele(const ParametriEtaje& p, const std::string& actiune, EtajeRezolvate& r) {
-    r.etaje = EtajeleProiectului();
-    if (r.etaje.empty()) return "Archicad n-a dat etajele";
-    if (p.are_index) {
-        r.tinta = EtajulCuIndexul(r.etaje, p.index);
-        if (r.tinta == nullptr) return "etajul " + std::to_string(p.index) + " nu există";
-    }
-    if (actiune == "nou") return RezolvaNou(p, r);
-    if (actiune == "modifica") {
-        RezolvaModifica(p, r);
-        return "";
-    }
-    if (actiune == "sterge") {
-        if (r.tinta == nullptr) return "la ștergerea unui etaj dai `index`";
-        if (r.etaje.size() < 2) return "proiectul are un singur etaj: nu se poate șterge";
-        return "";
-    }
-    return "la etaje, `actiune` e nou, modifica sau sterge";
+std::string PropuneStergereaEtajului(CerereEtaje& c, SchimbareSetare& schimbare) {
+    if (std::string eroare = PoateStergeEtajul(c); !eroare.empty()) return eroare;
+    const short etaj = c.tinta->index;
+    const std::size_t elemente = NumaraElemente(&EstePeEtaj, &etaj, kLimitaNumarare);
+    schimbare.etaj_index = Ales(c.tinta);
+    schimbare.etaj = etaj;
+    schimbare.sterge = true;
+    schimbare.anulare = modelare::Anulare::Niciuna();
+    schimbare.descriere = "ȘTERGE etajul " + CiteazaText(c.tinta->nume);
+    if (elemente == 0)
+        schimbare.descriere += " (e gol)";
+    else
+        schimbare.descriere += (elemente >= kLimitaNumarare ? " și cel puțin " : " și cele ") +
+                               std::to_string(elemente) + " elemente de pe el";
+    return "";
 }
+
+std::string RefuzulEtajelor(GSErrCode cod) { return cod == NoError ? "" : modelare::ExplicaRefuzul(cod); }
+
+std::string AplicaEtajulNou(CerereEtaje& c, SchimbareSetare&) {
+    if (std::string eroare = GasesteReferinta(c); !eroare.empty()) return eroare;
+    const ParametriEtaje& p = c.p;
+    return RefuzulEtajelor(TrimiteComandaDeEtaj(p.sub ? APIStory_InsBelow : APIStory_InsAbove, c.referinta->index,
+                                                p.nume, p.inaltime, false));
+}
+
+// Each change the operation gives, in this order, until the host refuses one.
+std::string AplicaModificareaEtajului(CerereEtaje& c, SchimbareSetare&) {
+    const ParametriEtaje& p = c.p;
+    const short index = c.tinta->index;
+    GSErrCode cod = NoError;
+    if (!p.nume.empty()) cod = TrimiteComandaDeEtaj(APIStory_Rename, index, p.nume, 0.0, false);
+    if (cod == NoError && p.are_cota) cod = TrimiteComandaDeEtaj(APIStory_SetElevation, index, "", p.cota, false);
+    if (cod == NoError && p.are_inaltime) cod = TrimiteComandaDeEtaj(APIStory_SetHeight, index, "", p.inaltime, false);
+    if (cod == NoError && p.are_linia)
+        cod = TrimiteComandaDeEtaj(APIStory_SetDispOnSections, index, "", 0.0, p.linia);
+    return RefuzulEtajelor(cod);
+}
+
+std::string AplicaStergereaEtajului(CerereEtaje& c, SchimbareSetare&) {
+    if (std::string eroare = PoateStergeEtajul(c); !eroare.empty()) return eroare;
+    return RefuzulEtajelor(TrimiteComandaDeEtaj(APIStory_Delete, c.tinta->index, "", 0.0, false));
+}
+
+constexpr ActiuneSectiune<CerereEtaje> kActiuniEtaje[] = {
+    {"nou", PropuneEtajulNou, AplicaEtajulNou},
+    {"modifica", PropuneModificareaEtajului, AplicaModificareaEtajului},
+    {"sterge", PropuneStergereaEtajului, AplicaStergereaEtajului},
+};
+constexpr std::string_view kAlteActiuniEtaje = "la etaje, `actiune` e nou, modifica sau sterge";
 
 // "" when the story the propose step chose is still at its index: the same host story, whatever an earlier
 // operation did to its name, level or height.
@@ -164,57 +227,20 @@ void CitesteEtaje(comenzi::Raspuns& obiect) {
 }
 
 std::string PropuneEtaje(const rapidjson::Value& op, SchimbareSetare& schimbare) {
-    ParametriEtaje p;
-    if (std::string eroare = CitesteParametriiEtajelor(op, schimbare.actiune, p); !eroare.empty()) return eroare;
-    EtajeRezolvate r;
-    if (std::string eroare = RezolvaEtajele(p, schimbare.actiune, r); !eroare.empty()) return eroare;
-    schimbare.etaj_index = Ales(r.tinta);
-    if (schimbare.actiune == "nou") {
-        if (p.are_fata_de) schimbare.etaj_fata_de = Ales(r.referinta);
-        schimbare.etaj = r.referinta->index;
-    } else {
-        schimbare.etaj = r.tinta->index;
-    }
-    if (schimbare.actiune == "sterge") {
-        const short etaj = r.tinta->index;
-        const std::size_t elemente = NumaraElemente(&EstePeEtaj, &etaj, kLimitaNumarare);
-        schimbare.sterge = true;
-        schimbare.anulare = modelare::Anulare::Niciuna();
-        r.descriere = "ȘTERGE etajul " + CiteazaText(r.tinta->nume);
-        if (elemente == 0)
-            r.descriere += " (e gol)";
-        else
-            r.descriere += (elemente >= kLimitaNumarare ? " și cel puțin " : " și cele ") + std::to_string(elemente) +
-                           " elemente de pe el";
-    }
-    schimbare.descriere = std::move(r.descriere);
-    return "";
+    CerereEtaje c;
+    if (std::string eroare = CitesteParametriiEtajelor(op, schimbare.actiune, c.p); !eroare.empty()) return eroare;
+    if (std::string eroare = GasesteEtajul(c); !eroare.empty()) return eroare;
+    return PropuneActiunea(kActiuniEtaje, c, schimbare, kAlteActiuniEtaje);
 }
 
 std::string AplicaEtaje(const rapidjson::Value& op, SchimbareSetare& schimbare) {
-    ParametriEtaje p;
-    if (std::string eroare = CitesteParametriiEtajelor(op, schimbare.actiune, p); !eroare.empty()) return eroare;
+    CerereEtaje c;
+    if (std::string eroare = CitesteParametriiEtajelor(op, schimbare.actiune, c.p); !eroare.empty()) return eroare;
     const std::vector<EtajCitit> acum = EtajeleProiectului();
     for (const EtajAles* ales : {&schimbare.etaj_index, &schimbare.etaj_fata_de})
         if (std::string eroare = AcelasiEtaj(*ales, acum, schimbare.actiune); !eroare.empty()) return eroare;
-    EtajeRezolvate r;
-    if (std::string eroare = RezolvaEtajele(p, schimbare.actiune, r); !eroare.empty()) return eroare;
-    GSErrCode cod = NoError;
-    if (schimbare.actiune == "nou") {
-        cod = TrimiteComandaDeEtaj(p.sub ? APIStory_InsBelow : APIStory_InsAbove, r.referinta->index, p.nume,
-                                   p.inaltime, false);
-    } else if (schimbare.actiune == "sterge") {
-        cod = TrimiteComandaDeEtaj(APIStory_Delete, r.tinta->index, "", 0.0, false);
-    } else {
-        const short index = r.tinta->index;
-        if (!p.nume.empty()) cod = TrimiteComandaDeEtaj(APIStory_Rename, index, p.nume, 0.0, false);
-        if (cod == NoError && p.are_cota) cod = TrimiteComandaDeEtaj(APIStory_SetElevation, index, "", p.cota, false);
-        if (cod == NoError && p.are_inaltime)
-            cod = TrimiteComandaDeEtaj(APIStory_SetHeight, index, "", p.inaltime, false);
-        if (cod == NoError && p.are_linia)
-            cod = TrimiteComandaDeEtaj(APIStory_SetDispOnSections, index, "", 0.0, p.linia);
-    }
-    return cod == NoError ? "" : modelare::ExplicaRefuzul(cod);
+    if (std::string eroare = GasesteEtajul(c); !eroare.empty()) return eroare;
+    return AplicaActiunea(kActiuniEtaje, c, schimbare, kAlteActiuniEtaje);
 }
 
 }  // namespace setari

@@ -15,6 +15,7 @@
 #include "json/CitireOperatie.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "model/ExplicaRefuzul.hpp"
+#include "setari/ActiuniSectiunii.hpp"
 #include "setari/CiteazaText.hpp"
 #include "setari/GasesteClasa.hpp"
 #include "setari/GuidNou.hpp"
@@ -242,6 +243,98 @@ std::string RefuzulProprietatilor(GSErrCode cod) {
 
 constexpr std::string_view kFaraGrupPropriu = "dai `grup` = un grup propriu existent (sau creat mai devreme în aceeași cerere)";
 
+// An operation on the property groups, and on a definition the group it names, as the steps found them.
+struct CerereProprietati {
+    ParametriProprietati p;
+    API_PropertyGroup grup;
+    bool exista = false;  // the definition `nume`, in the group
+};
+
+std::string PropuneGrupulNou(CerereProprietati& c, SchimbareSetare& schimbare) {
+    const std::string& nume = c.p.nume;
+    API_PropertyGroup grup;
+    if (GasesteGrupulDeProprietati(nume, grup) || EsteNumeCreat(kCheieGrupuriProprietati, nume))
+        return "grupul " + CiteazaText(nume) + " există deja";
+    NoteazaNumeCreat(kCheieGrupuriProprietati, nume);
+    schimbare.descriere = "Grup de proprietăți nou " + CiteazaText(nume);
+    return "";
+}
+
+std::string PropuneStergereaGrupului(CerereProprietati& c, SchimbareSetare& schimbare) {
+    const std::string& nume = c.p.nume;
+    API_PropertyGroup grup;
+    if (!GasesteGrupulDeProprietati(nume, grup)) return "nu există grupul " + CiteazaText(nume);
+    if (!EGrupPropriu(grup)) return "grupul " + CiteazaText(nume) + " e al lui Archicad: nu se șterge";
+    const std::size_t definitii = DefinitiileGrupuluiDeProprietati(grup).size();
+    schimbare.sterge = true;
+    schimbare.descriere = "ȘTERGE grupul de proprietăți " + CiteazaText(nume) + " cu cele " +
+                          std::to_string(definitii) + " definiții ale lui (și valorile lor de pe elemente)";
+    return "";
+}
+
+std::string AplicaGrupulNou(CerereProprietati& c, SchimbareSetare&) {
+    API_PropertyGroup grup;
+    grup.groupType = API_PropertyCustomDefinitionType;
+    grup.name = comenzi::UniStringDinUtf8(c.p.nume);
+    grup.description = comenzi::UniStringDinUtf8(c.p.descriere);
+    return RefuzulProprietatilor(api::CreeazaGrupulProprietatilor(&grup));
+}
+
+std::string AplicaStergereaGrupului(CerereProprietati& c, SchimbareSetare&) {
+    API_PropertyGroup grup;
+    if (!GasesteGrupulDeProprietati(c.p.nume, grup)) return "grupul nu mai există";
+    return RefuzulProprietatilor(api::StergeGrupulProprietatilor(&grup.guid));
+}
+
+// The actions on a group itself.
+constexpr ActiuneSectiune<CerereProprietati> kActiuniGrupuriProprietati[] = {
+    {"creeaza_grup", PropuneGrupulNou, AplicaGrupulNou},
+    {"sterge_grup", PropuneStergereaGrupului, AplicaStergereaGrupului},
+};
+
+std::string PropuneDefinitiaNoua(CerereProprietati& c, SchimbareSetare& schimbare) {
+    const ParametriProprietati& p = c.p;
+    if (c.exista) return "proprietatea " + CiteazaText(p.nume) + " există deja în " + CiteazaText(p.grup);
+    API_DefinitieProprietate noua;
+    std::string text;
+    if (std::string eroare = FaDefinitiaCeruta(p, noua, text); !eroare.empty()) return eroare;
+    schimbare.descriere = "Proprietate nouă " + CiteazaText(p.nume) + " în " + CiteazaText(p.grup) + text +
+                          ", disponibilă pe toate clasele";
+    return "";
+}
+
+std::string PropuneStergereaDefinitiei(CerereProprietati& c, SchimbareSetare& schimbare) {
+    const ParametriProprietati& p = c.p;
+    if (!c.exista) return "nu există proprietatea " + CiteazaText(p.nume) + " în " + CiteazaText(p.grup);
+    schimbare.sterge = true;
+    schimbare.descriere = "ȘTERGE proprietatea " + CiteazaText(p.nume) + " din " + CiteazaText(p.grup) +
+                          " (și valorile ei de pe elemente)";
+    return "";
+}
+
+std::string AplicaDefinitiaNoua(CerereProprietati& c, SchimbareSetare&) {
+    API_DefinitieProprietate noua;
+    std::string text;
+    if (std::string eroare = FaDefinitiaCeruta(c.p, noua, text); !eroare.empty()) return eroare;
+    noua.definition.groupGuid = c.grup.guid;
+    noua.availability = ClaseleTuturorSistemelor();
+    return RefuzulProprietatilor(api::CreeazaDefinitiaProprietatii(&noua));
+}
+
+std::string AplicaStergereaDefinitiei(CerereProprietati& c, SchimbareSetare&) {
+    API_DefinitieProprietate definitia;
+    if (!GasesteDefinitiaProprietatii(c.grup, c.p.nume, definitia)) return "proprietatea nu mai există";
+    return RefuzulProprietatilor(api::StergeDefinitiaProprietatii(&definitia.definition.guid));
+}
+
+// The actions on a definition, in the own group `grup` names.
+constexpr ActiuneSectiune<CerereProprietati> kActiuniDefinitiiProprietati[] = {
+    {"creeaza", PropuneDefinitiaNoua, AplicaDefinitiaNoua},
+    {"sterge", PropuneStergereaDefinitiei, AplicaStergereaDefinitiei},
+};
+constexpr std::string_view kAlteActiuniProprietati =
+    "la proprietati, `actiune` e creeaza_grup, creeaza, sterge sau sterge_grup";
+
 }  // namespace
 
 void CitesteProprietati(comenzi::Raspuns& obiect) {
@@ -273,88 +366,34 @@ void CitesteProprietati(comenzi::Raspuns& obiect) {
 }
 
 std::string PropuneProprietati(const rapidjson::Value& op, SchimbareSetare& schimbare) {
-    ParametriProprietati p;
-    if (std::string eroare = CitesteParametriiProprietatilor(op, schimbare.actiune, p); !eroare.empty()) return eroare;
-    const std::string& nume = p.nume;
-    if (nume.empty()) return "la proprietati dai `nume`";
-    const std::string& actiune = schimbare.actiune;
-    if (actiune == "creeaza_grup") {
-        API_PropertyGroup grup;
-        if (GasesteGrupulDeProprietati(nume, grup) || EsteNumeCreat(kCheieGrupuriProprietati, nume))
-            return "grupul " + CiteazaText(nume) + " există deja";
-        NoteazaNumeCreat(kCheieGrupuriProprietati, nume);
-        schimbare.descriere = "Grup de proprietăți nou " + CiteazaText(nume);
-        return "";
-    }
-    if (actiune == "sterge_grup") {
-        API_PropertyGroup grup;
-        if (!GasesteGrupulDeProprietati(nume, grup)) return "nu există grupul " + CiteazaText(nume);
-        if (!EGrupPropriu(grup)) return "grupul " + CiteazaText(nume) + " e al lui Archicad: nu se șterge";
-        const std::size_t definitii = DefinitiileGrupuluiDeProprietati(grup).size();
-        schimbare.sterge = true;
-        schimbare.descriere = "ȘTERGE grupul de proprietăți " + CiteazaText(nume) + " cu cele " +
-                              std::to_string(definitii) + " definiții ale lui (și valorile lor de pe elemente)";
-        return "";
-    }
-    const std::string& numele_grupului = p.grup;
+    CerereProprietati c;
+    if (std::string eroare = CitesteParametriiProprietatilor(op, schimbare.actiune, c.p); !eroare.empty())
+        return eroare;
+    if (c.p.nume.empty()) return "la proprietati dai `nume`";
+    if (const auto* grup = GasesteActiunea(kActiuniGrupuriProprietati, schimbare.actiune))
+        return grup->propune(c, schimbare);
+    // Any other action works on a definition: its group is checked before the action is.
+    const std::string& numele_grupului = c.p.grup;
     if (numele_grupului.empty()) return std::string(kFaraGrupPropriu);
-    API_PropertyGroup grup;
-    const bool gasit = GasesteGrupulDeProprietati(numele_grupului, grup);
+    const bool gasit = GasesteGrupulDeProprietati(numele_grupului, c.grup);
     const bool creat = EsteNumeCreat(kCheieGrupuriProprietati, numele_grupului);
-    if (gasit && !creat && !EGrupPropriu(grup))
+    if (gasit && !creat && !EGrupPropriu(c.grup))
         return "grupul " + CiteazaText(numele_grupului) + " e al lui Archicad: pune definiția într-un grup propriu";
     if (!gasit && !creat) return std::string(kFaraGrupPropriu);
     // A group the request makes has no definitions yet.
     API_DefinitieProprietate existenta;
-    const bool exista = !creat && GasesteDefinitiaProprietatii(grup, nume, existenta);
-    if (actiune == "creeaza") {
-        if (exista) return "proprietatea " + CiteazaText(nume) + " există deja în " + CiteazaText(numele_grupului);
-        API_DefinitieProprietate noua;
-        std::string text;
-        if (std::string eroare = FaDefinitiaCeruta(p, noua, text); !eroare.empty()) return eroare;
-        schimbare.descriere = "Proprietate nouă " + CiteazaText(nume) + " în " + CiteazaText(numele_grupului) + text +
-                              ", disponibilă pe toate clasele";
-        return "";
-    }
-    if (actiune == "sterge") {
-        if (!exista) return "nu există proprietatea " + CiteazaText(nume) + " în " + CiteazaText(numele_grupului);
-        schimbare.sterge = true;
-        schimbare.descriere = "ȘTERGE proprietatea " + CiteazaText(nume) + " din " + CiteazaText(numele_grupului) +
-                              " (și valorile ei de pe elemente)";
-        return "";
-    }
-    return "la proprietati, `actiune` e creeaza_grup, creeaza, sterge sau sterge_grup";
+    c.exista = !creat && GasesteDefinitiaProprietatii(c.grup, c.p.nume, existenta);
+    return PropuneActiunea(kActiuniDefinitiiProprietati, c, schimbare, kAlteActiuniProprietati);
 }
 
 std::string AplicaProprietati(const rapidjson::Value& op, SchimbareSetare& schimbare) {
-    ParametriProprietati p;
-    if (std::string eroare = CitesteParametriiProprietatilor(op, schimbare.actiune, p); !eroare.empty()) return eroare;
-    const std::string& nume = p.nume;
-    if (schimbare.actiune == "creeaza_grup") {
-        API_PropertyGroup grup;
-        grup.groupType = API_PropertyCustomDefinitionType;
-        grup.name = comenzi::UniStringDinUtf8(nume);
-        grup.description = comenzi::UniStringDinUtf8(p.descriere);
-        return RefuzulProprietatilor(api::CreeazaGrupulProprietatilor(&grup));
-    }
-    if (schimbare.actiune == "sterge_grup") {
-        API_PropertyGroup grup;
-        if (!GasesteGrupulDeProprietati(nume, grup)) return "grupul nu mai există";
-        return RefuzulProprietatilor(api::StergeGrupulProprietatilor(&grup.guid));
-    }
-    API_PropertyGroup grup;
-    if (!GasesteGrupulDeProprietati(p.grup, grup)) return "grupul nu există";
-    if (schimbare.actiune == "creeaza") {
-        API_DefinitieProprietate noua;
-        std::string text;
-        if (std::string eroare = FaDefinitiaCeruta(p, noua, text); !eroare.empty()) return eroare;
-        noua.definition.groupGuid = grup.guid;
-        noua.availability = ClaseleTuturorSistemelor();
-        return RefuzulProprietatilor(api::CreeazaDefinitiaProprietatii(&noua));
-    }
-    API_DefinitieProprietate definitia;
-    if (!GasesteDefinitiaProprietatii(grup, nume, definitia)) return "proprietatea nu mai există";
-    return RefuzulProprietatilor(api::StergeDefinitiaProprietatii(&definitia.definition.guid));
+    CerereProprietati c;
+    if (std::string eroare = CitesteParametriiProprietatilor(op, schimbare.actiune, c.p); !eroare.empty())
+        return eroare;
+    if (const auto* grup = GasesteActiunea(kActiuniGrupuriProprietati, schimbare.actiune))
+        return grup->aplica(c, schimbare);
+    if (!GasesteGrupulDeProprietati(c.p.grup, c.grup)) return "grupul nu există";
+    return AplicaActiunea(kActiuniDefinitiiProprietati, c, schimbare, kAlteActiuniProprietati);
 }
 
 }  // namespace setari

@@ -37,7 +37,8 @@ std::string FiltreleEnumerate() {
 struct ParametriRenovare {
     std::string filtru;
     const StatutRenovare* statut = nullptr;
-    std::vector<API_Guid> elemente;
+    modelare::ElementeNumite numite;  // the elements as named
+    std::vector<API_Guid> elemente;   // and with the selection's
 };
 
 std::string CitesteParametriiRenovarii(const rapidjson::Value& op, const std::string& actiune, ParametriRenovare& p) {
@@ -48,8 +49,13 @@ std::string CitesteParametriiRenovarii(const rapidjson::Value& op, const std::st
     for (const StatutRenovare& statut : kStatuturi)
         if (statut.text == cerut) p.statut = &statut;
     if (p.statut == nullptr) return "`statut` e existent, nou sau demolat";
-    if (std::string eroare = modelare::CitesteGuidurile(op, kElementeRenovateMaxime, p.elemente); !eroare.empty())
-        return eroare;
+    p.numite = modelare::CitesteElementeleNumite(op, kElementeRenovateMaxime, kElementeRenovateMaxime);
+    return "";
+}
+
+// The elements the status goes on, the selection's as it is now among them: "" or the list's refusal.
+std::string GasesteElementeleRenovate(ParametriRenovare& p) {
+    if (std::string eroare = modelare::GuiduriNumite(p.numite, p.elemente); !eroare.empty()) return eroare;
     if (p.elemente.empty()) return "dai `guiduri` sau `selectia`: true (și omul are ceva selectat)";
     return "";
 }
@@ -81,12 +87,14 @@ std::string AplicaFiltrul(ParametriRenovare& p, SchimbareSetare&) {
 }
 
 std::string PropuneStatutul(ParametriRenovare& p, SchimbareSetare& schimbare) {
+    if (std::string eroare = GasesteElementeleRenovate(p); !eroare.empty()) return eroare;
     schimbare.descriere = "Statutul de renovare → " + std::string(p.statut->text) + " pe " +
                           std::to_string(p.elemente.size()) + " elemente";
     return "";
 }
 
 std::string AplicaStatutul(ParametriRenovare& p, SchimbareSetare& schimbare) {
+    if (std::string eroare = GasesteElementeleRenovate(p); !eroare.empty()) return eroare;
     return SchimbaStatutul(p.elemente, p.statut->numar, schimbare.atentie);
 }
 

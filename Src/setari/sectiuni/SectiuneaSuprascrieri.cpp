@@ -11,6 +11,7 @@
 #include "json/CitireOperatie.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "model/ExplicaRefuzul.hpp"
+#include "setari/ActiuniSectiunii.hpp"
 #include "setari/CiteazaText.hpp"
 #include "setari/SectiuneSetari.hpp"
 #include "setari/atribute/NumeCreate.hpp"
@@ -51,54 +52,75 @@ std::string CitesteParametriiSuprascrierilor(const rapidjson::Value& op, const s
     return citire.Refuz();
 }
 
-std::string PropuneCombinatia(const ParametriSuprascrieri& p, SchimbareSetare& schimbare) {
-    const std::string& nume = p.nume;
-    const bool creeaza = schimbare.actiune == "creeaza_combinatie";
-    // A new combination is named by `nume`: a second name would be described as a rename and never made.
-    if (creeaza && !p.nume_nou.empty()) return "la creeaza_combinatie numele e `nume`";
+// Whether `nume` is a combination of the project or one an earlier operation makes.
+bool ExistaCombinatiaDeSuprascrieri(const std::string& nume) {
     API_OverrideCombination gasita;
-    const bool exista =
-        GasesteCombinatiaDeSuprascrieri(nume, gasita) || EsteNumeCreat(kCheieCombinatiiSuprascriere, nume);
-    if (creeaza && exista) return "combinația " + CiteazaText(nume) + " există deja";
-    if (!creeaza && !exista) return "nu există combinația " + CiteazaText(nume);
-    if (schimbare.actiune == "sterge_combinatie") {
-        schimbare.sterge = true;
-        schimbare.descriere = "ȘTERGE combinația de suprascrieri " + CiteazaText(nume) + " (regulile rămân)";
-        return "";
-    }
+    return GasesteCombinatiaDeSuprascrieri(nume, gasita) || EsteNumeCreat(kCheieCombinatiiSuprascriere, nume);
+}
+
+// A new or changed combination, with the rules it names: described by their names.
+std::string PropuneReguliCombinatiei(const ParametriSuprascrieri& p, SchimbareSetare& schimbare, bool noua) {
     std::string nume_reguli;
     if (p.are_reguli) {
         std::vector<API_Guid> reguli;
         if (std::string eroare = RezolvaRegulileCombinatiei(p.reguli, reguli, nume_reguli); !eroare.empty())
             return eroare;
     }
-    if (creeaza) NoteazaNumeCreat(kCheieCombinatiiSuprascriere, nume);
-    schimbare.descriere = (creeaza ? "Combinație de suprascrieri nouă " : "Combinația de suprascrieri ") + CiteazaText(nume);
+    if (noua) NoteazaNumeCreat(kCheieCombinatiiSuprascriere, p.nume);
+    schimbare.descriere = (noua ? "Combinație de suprascrieri nouă " : "Combinația de suprascrieri ") + CiteazaText(p.nume);
     if (!p.nume_nou.empty()) schimbare.descriere += " → " + CiteazaText(p.nume_nou);
     if (!nume_reguli.empty()) schimbare.descriere += ": " + nume_reguli;
     return "";
 }
 
-GSErrCode AplicaCombinatia(const ParametriSuprascrieri& p, const std::string& actiune, std::string& eroare) {
-    API_OverrideCombination combinatie;
-    const bool gasita = GasesteCombinatiaDeSuprascrieri(p.nume, combinatie);
+std::string PropuneCombinatiaDeSuprascrieriNoua(ParametriSuprascrieri& p, SchimbareSetare& schimbare) {
+    // A new combination is named by `nume`: a second name would be described as a rename and never made.
+    if (!p.nume_nou.empty()) return "la creeaza_combinatie numele e `nume`";
+    if (ExistaCombinatiaDeSuprascrieri(p.nume)) return "combinația " + CiteazaText(p.nume) + " există deja";
+    return PropuneReguliCombinatiei(p, schimbare, true);
+}
+
+std::string PropuneSchimbareaCombinatieiDeSuprascrieri(ParametriSuprascrieri& p, SchimbareSetare& schimbare) {
+    if (!ExistaCombinatiaDeSuprascrieri(p.nume)) return "nu există combinația " + CiteazaText(p.nume);
+    return PropuneReguliCombinatiei(p, schimbare, false);
+}
+
+std::string PropuneStergereaCombinatieiDeSuprascrieri(ParametriSuprascrieri& p, SchimbareSetare& schimbare) {
+    if (!ExistaCombinatiaDeSuprascrieri(p.nume)) return "nu există combinația " + CiteazaText(p.nume);
+    schimbare.sterge = true;
+    schimbare.descriere = "ȘTERGE combinația de suprascrieri " + CiteazaText(p.nume) + " (regulile rămân)";
+    return "";
+}
+
+std::string RefuzulSuprascrierilor(GSErrCode cod) { return cod == NoError ? "" : modelare::RefuzulGazdei(cod); }
+
+// The rules a combination gets: a name that no longer resolves is left out, its error is not the apply's.
+std::vector<API_Guid> RegulileCombinatiei(const ParametriSuprascrieri& p) {
     std::vector<API_Guid> reguli;
-    if (p.are_reguli) {
-        std::string nume_reguli;  // a name that no longer resolves is left out: its error is not the apply's
-        RezolvaRegulileCombinatiei(p.reguli, reguli, nume_reguli);
-    }
-    if (actiune == "creeaza_combinatie") {
-        API_OverrideCombination noua;
-        NumeInCampulSuprascrierii(p.nume, noua.uName);
-        return api::CreeazaCombinatiaDeSuprascrieri(&noua, &reguli);
-    }
-    if (!gasita) {
-        eroare = "combinația nu mai există";
-        return NoError;
-    }
-    if (actiune == "sterge_combinatie") return api::StergeCombinatiaDeSuprascrieri(&combinatie);
+    std::string nume_reguli;
+    if (p.are_reguli) RezolvaRegulileCombinatiei(p.reguli, reguli, nume_reguli);
+    return reguli;
+}
+
+std::string AplicaCombinatiaDeSuprascrieriNoua(ParametriSuprascrieri& p, SchimbareSetare&) {
+    std::vector<API_Guid> reguli = RegulileCombinatiei(p);
+    API_OverrideCombination noua;
+    NumeInCampulSuprascrierii(p.nume, noua.uName);
+    return RefuzulSuprascrierilor(api::CreeazaCombinatiaDeSuprascrieri(&noua, &reguli));
+}
+
+std::string AplicaSchimbareaCombinatieiDeSuprascrieri(ParametriSuprascrieri& p, SchimbareSetare&) {
+    API_OverrideCombination combinatie;
+    if (!GasesteCombinatiaDeSuprascrieri(p.nume, combinatie)) return "combinația nu mai există";
+    std::vector<API_Guid> reguli = RegulileCombinatiei(p);
     if (!p.nume_nou.empty()) NumeInCampulSuprascrierii(p.nume_nou, combinatie.uName);
-    return api::SchimbaCombinatiaDeSuprascrieri(&combinatie, p.are_reguli ? &reguli : nullptr);
+    return RefuzulSuprascrierilor(api::SchimbaCombinatiaDeSuprascrieri(&combinatie, p.are_reguli ? &reguli : nullptr));
+}
+
+std::string AplicaStergereaCombinatieiDeSuprascrieri(ParametriSuprascrieri& p, SchimbareSetare&) {
+    API_OverrideCombination combinatie;
+    if (!GasesteCombinatiaDeSuprascrieri(p.nume, combinatie)) return "combinația nu mai există";
+    return RefuzulSuprascrierilor(api::StergeCombinatiaDeSuprascrieri(&combinatie));
 }
 
 // The group a copy goes into: the first whose name is `grup` ignoring case, or the first the host gives when
@@ -110,32 +132,77 @@ API_Guid GrupulCopiei(std::string_view grup) {
     return API_Guid();
 }
 
-GSErrCode AplicaRegula(const ParametriSuprascrieri& p, const std::string& actiune, std::string& eroare) {
-    const std::string& nume = p.nume;
-    if (actiune == "copiaza_regula") {
-        RegulaDeSuprascriere sursa;
-        if (!GasesteRegulaDeSuprascriere(p.din, sursa)) {
-            eroare = "regula-sursă nu mai există";
-            return NoError;
-        }
-        const API_Guid grup = GrupulCopiei(p.grup);
-        RegulaDeSuprascriere copia = sursa;
-        copia.guid = API_Guid();
-        NumeInCampulSuprascrierii(nume, copia.uName);
-        const GSErrCode cod = api::CreeazaRegulaDeSuprascriere(&copia, &grup);
-        RegulaDeSuprascriere facuta;
-        // The host may answer with a refusal and keep the rule all the same: what counts is the rule there.
-        return cod != NoError && GasesteRegulaDeSuprascriere(nume, facuta) ? NoError : cod;
-    }
+// Whether `nume` is a rule of the project or one an earlier operation makes.
+bool ExistaRegulaDeSuprascriere(const std::string& nume) {
     RegulaDeSuprascriere regula;
-    if (!GasesteRegulaDeSuprascriere(nume, regula)) {
-        eroare = "regula nu mai există";
-        return NoError;
-    }
-    if (actiune == "sterge_regula") return api::StergeRegulaDeSuprascriere(&regula);
-    NumeInCampulSuprascrierii(p.nume_nou, regula.uName);
-    return api::SchimbaRegulaDeSuprascriere(&regula);
+    return GasesteRegulaDeSuprascriere(nume, regula) || EsteNumeCreat(kCheieReguliSuprascriere, nume);
 }
+
+std::string PropuneCopiaRegulii(ParametriSuprascrieri& p, SchimbareSetare& schimbare) {
+    const bool exista = ExistaRegulaDeSuprascriere(p.nume);
+    RegulaDeSuprascriere sursa;
+    if (!GasesteRegulaDeSuprascriere(p.din, sursa)) return "copia cere `din` = numele unei reguli existente";
+    if (exista) return "regula " + CiteazaText(p.nume) + " există deja";
+    NoteazaNumeCreat(kCheieReguliSuprascriere, p.nume);
+    schimbare.descriere = "Regulă de suprascriere nouă " + CiteazaText(p.nume) + ", copie a lui " + CiteazaText(p.din) +
+                          " (stilul și criteriul se ajustează în Archicad)";
+    return "";
+}
+
+std::string AplicaCopiaRegulii(ParametriSuprascrieri& p, SchimbareSetare&) {
+    RegulaDeSuprascriere sursa;
+    if (!GasesteRegulaDeSuprascriere(p.din, sursa)) return "regula-sursă nu mai există";
+    const API_Guid grup = GrupulCopiei(p.grup);
+    RegulaDeSuprascriere copia = sursa;
+    copia.guid = API_Guid();
+    NumeInCampulSuprascrierii(p.nume, copia.uName);
+    const GSErrCode cod = api::CreeazaRegulaDeSuprascriere(&copia, &grup);
+    RegulaDeSuprascriere facuta;
+    // The host may answer with a refusal and keep the rule all the same: what counts is the rule there.
+    return RefuzulSuprascrierilor(cod != NoError && GasesteRegulaDeSuprascriere(p.nume, facuta) ? NoError : cod);
+}
+
+// The actions told before a rule's name is checked: those on a combination, and a copy, which makes the rule.
+constexpr ActiuneSectiune<ParametriSuprascrieri> kActiuniSuprascrieri[] = {
+    {"creeaza_combinatie", PropuneCombinatiaDeSuprascrieriNoua, AplicaCombinatiaDeSuprascrieriNoua},
+    {"modifica_combinatie", PropuneSchimbareaCombinatieiDeSuprascrieri, AplicaSchimbareaCombinatieiDeSuprascrieri},
+    {"sterge_combinatie", PropuneStergereaCombinatieiDeSuprascrieri, AplicaStergereaCombinatieiDeSuprascrieri},
+    {"copiaza_regula", PropuneCopiaRegulii, AplicaCopiaRegulii},
+};
+
+std::string PropuneRedenumireaRegulii(ParametriSuprascrieri& p, SchimbareSetare& schimbare) {
+    if (p.nume_nou.empty()) return "la modificarea regulii dai `nume_nou` (stilul și criteriul: în Archicad)";
+    schimbare.descriere = "Regula de suprascriere " + CiteazaText(p.nume) + " → " + CiteazaText(p.nume_nou);
+    return "";
+}
+
+std::string PropuneStergereaRegulii(ParametriSuprascrieri& p, SchimbareSetare& schimbare) {
+    schimbare.sterge = true;
+    schimbare.descriere = "ȘTERGE regula de suprascriere " + CiteazaText(p.nume) + " (iese din toate combinațiile)";
+    return "";
+}
+
+std::string AplicaRedenumireaRegulii(ParametriSuprascrieri& p, SchimbareSetare&) {
+    RegulaDeSuprascriere regula;
+    if (!GasesteRegulaDeSuprascriere(p.nume, regula)) return "regula nu mai există";
+    NumeInCampulSuprascrierii(p.nume_nou, regula.uName);
+    return RefuzulSuprascrierilor(api::SchimbaRegulaDeSuprascriere(&regula));
+}
+
+std::string AplicaStergereaRegulii(ParametriSuprascrieri& p, SchimbareSetare&) {
+    RegulaDeSuprascriere regula;
+    if (!GasesteRegulaDeSuprascriere(p.nume, regula)) return "regula nu mai există";
+    return RefuzulSuprascrierilor(api::StergeRegulaDeSuprascriere(&regula));
+}
+
+// The actions on a rule the project has.
+constexpr ActiuneSectiune<ParametriSuprascrieri> kActiuniReguliSuprascriere[] = {
+    {"modifica_regula", PropuneRedenumireaRegulii, AplicaRedenumireaRegulii},
+    {"sterge_regula", PropuneStergereaRegulii, AplicaStergereaRegulii},
+};
+constexpr std::string_view kAlteActiuniSuprascrieri =
+    "la suprascrieri, `actiune` e creeaza_combinatie, modifica_combinatie, sterge_combinatie, copiaza_regula, "
+    "modifica_regula sau sterge_regula";
 
 }  // namespace
 
@@ -174,47 +241,18 @@ void CitesteSuprascrieri(comenzi::Raspuns& obiect) {
 std::string PropuneSuprascrieri(const rapidjson::Value& op, SchimbareSetare& schimbare) {
     ParametriSuprascrieri p;
     if (std::string eroare = CitesteParametriiSuprascrierilor(op, schimbare.actiune, p); !eroare.empty()) return eroare;
-    const std::string& nume = p.nume;
-    if (nume.empty()) return "la suprascrieri dai `nume`";
-    const std::string& actiune = schimbare.actiune;
-    if (EsteActiuneDeCombinatie(actiune)) return PropuneCombinatia(p, schimbare);
-    RegulaDeSuprascriere regula;
-    const bool exista = GasesteRegulaDeSuprascriere(nume, regula) || EsteNumeCreat(kCheieReguliSuprascriere, nume);
-    if (actiune == "copiaza_regula") {
-        const std::string& din = p.din;
-        RegulaDeSuprascriere sursa;
-        if (!GasesteRegulaDeSuprascriere(din, sursa)) return "copia cere `din` = numele unei reguli existente";
-        if (exista) return "regula " + CiteazaText(nume) + " există deja";
-        NoteazaNumeCreat(kCheieReguliSuprascriere, nume);
-        schimbare.descriere = "Regulă de suprascriere nouă " + CiteazaText(nume) + ", copie a lui " + CiteazaText(din) +
-                              " (stilul și criteriul se ajustează în Archicad)";
-        return "";
-    }
+    if (p.nume.empty()) return "la suprascrieri dai `nume`";
+    if (const auto* a = GasesteActiunea(kActiuniSuprascrieri, schimbare.actiune)) return a->propune(p, schimbare);
     // Before the action is known: an action that is none of ours, on a name that is no rule, hears of the name.
-    if (!exista) return "nu există regula " + CiteazaText(nume);
-    if (actiune == "modifica_regula") {
-        const std::string& nume_nou = p.nume_nou;
-        if (nume_nou.empty()) return "la modificarea regulii dai `nume_nou` (stilul și criteriul: în Archicad)";
-        schimbare.descriere = "Regula de suprascriere " + CiteazaText(nume) + " → " + CiteazaText(nume_nou);
-        return "";
-    }
-    if (actiune == "sterge_regula") {
-        schimbare.sterge = true;
-        schimbare.descriere = "ȘTERGE regula de suprascriere " + CiteazaText(nume) + " (iese din toate combinațiile)";
-        return "";
-    }
-    return "la suprascrieri, `actiune` e creeaza_combinatie, modifica_combinatie, sterge_combinatie, copiaza_regula, "
-           "modifica_regula sau sterge_regula";
+    if (!ExistaRegulaDeSuprascriere(p.nume)) return "nu există regula " + CiteazaText(p.nume);
+    return PropuneActiunea(kActiuniReguliSuprascriere, p, schimbare, kAlteActiuniSuprascrieri);
 }
 
 std::string AplicaSuprascrieri(const rapidjson::Value& op, SchimbareSetare& schimbare) {
     ParametriSuprascrieri p;
     if (std::string eroare = CitesteParametriiSuprascrierilor(op, schimbare.actiune, p); !eroare.empty()) return eroare;
-    std::string eroare;
-    const GSErrCode cod = EsteActiuneDeCombinatie(schimbare.actiune) ? AplicaCombinatia(p, schimbare.actiune, eroare)
-                                                                     : AplicaRegula(p, schimbare.actiune, eroare);
-    if (!eroare.empty()) return eroare;
-    return cod == NoError ? "" : modelare::RefuzulGazdei(cod);
+    if (const auto* a = GasesteActiunea(kActiuniSuprascrieri, schimbare.actiune)) return a->aplica(p, schimbare);
+    return AplicaActiunea(kActiuniReguliSuprascriere, p, schimbare, kAlteActiuniSuprascrieri);
 }
 
 }  // namespace setari
