@@ -9,6 +9,8 @@
 
 #include "CasaCuPas.hpp"
 #include "Comun/Json.hpp"
+#include "OperatiiSetare.hpp"
+#include "modelare/Modifica.hpp"
 #include "setari/OperatiaSetare.hpp"
 #include "setari/SectiuneSetari.hpp"
 
@@ -102,6 +104,43 @@ TEST(OperatiaSetare, EtajulCurentInainteaSectiunii) {
     EXPECT_EQ(setari::AplicaOperatiaSetare(op, refuzat),
               "la suprascrieri, `actiune` e creeaza_combinatie, modifica_combinatie, sterge_combinatie, "
               "copiaza_regula, modifica_regula sau sterge_regula");
+}
+
+// The attribute sections choose their action from one table. An action none of them has, on a name the project
+// lacks, hears of the name first; on one it has, the section's sentence of actions; and the apply step, run in an
+// undo step of its own, refuses it the same and writes nothing (it used to rename the attribute).
+TEST(OperatiaSetare, AtributeleRefuzaActiuneaNecunoscuta) {
+    Casa c;
+    const std::string inainte = teste::ModelulSalvat(c.gazda.Modelul());
+    const struct {
+        const char* sectiune;
+        const char* nume;
+        const char* fel;
+        const char* actiuni;
+    } cazuri[] = {
+        {"hasuri", "Beton", "hașura",
+         "la hașuri, `actiune` e copiaza, modifica sau sterge (o hașură nouă = copia uneia existente)"},
+        {"suprafete", "Gresie gri", "suprafața", "la suprafețe, `actiune` e creeaza, modifica sau sterge"},
+        {"materiale", "Tencuială", "materialul", "la materiale, `actiune` e creeaza, modifica sau sterge"},
+        {"compozite", "Planșeu 20", "compozitul", "la compozite, `actiune` e creeaza, modifica sau sterge"},
+        {"profile", "Grindă IPE 200", "profilul", "la profile, `actiune` e copiaza, modifica sau sterge"},
+    };
+    for (const auto& caz : cazuri) {
+        const auto op = [&](const std::string& nume) {
+            return Json(teste::Setare(caz.sectiune, "redenumeste", R"("nume":")" + nume + R"(","nume_nou":"Alt nume")"));
+        };
+        setari::SchimbareSetare lipsa;
+        EXPECT_EQ(setari::PropuneOperatiaSetare(op("Nu este"), lipsa), std::string("nu există ") + caz.fel + " „Nu este”");
+        setari::SchimbareSetare are;
+        EXPECT_EQ(setari::PropuneOperatiaSetare(op(caz.nume), are), caz.actiuni);
+        std::string aplicat;
+        c.InPas([&] {
+            aplicat = setari::AplicaOperatiaSetare(op(caz.nume), are);
+            return NoError;
+        });
+        EXPECT_EQ(aplicat, caz.actiuni);
+    }
+    EXPECT_EQ(teste::ModelulSalvat(c.gazda.Modelul()), inainte);
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include "setari/atribute/SchimbareAtribut.hpp"
 
+#include <cstddef>
+
 #include "model/ExplicaRefuzul.hpp"
 #include "setari/CiteazaText.hpp"
+#include "setari/atribute/AflaNumeleAtributului.hpp"
 #include "setari/atribute/ListeazaAtributele.hpp"
 #include "setari/atribute/NumeCreate.hpp"
 
@@ -20,42 +23,57 @@ std::string ExistaDeja(const FrazeAtribut& fraze, const std::string& nume) {
     return std::string(fraze.fel) + " " + CiteazaText(nume) + " există deja";
 }
 
-std::string PropuneSchimbareaSauStergerea(const FrazeAtribut& fraze, const NumeleAtributului& numele, bool exista,
-                                          bool schimba_ceva, const std::string& text, SchimbareSetare& schimbare) {
-    const std::string& nume = numele.nume;
-    if (!exista) return "nu există " + std::string(fraze.fel) + " " + CiteazaText(nume);
-    if (schimbare.actiune == "modifica") {
-        const std::string& nume_nou = numele.nume_nou;
-        if (nume_nou.empty() && !schimba_ceva) return std::string(fraze.fara_schimbare);
-        schimbare.descriere = std::string(fraze.fel_mare) + " " + CiteazaText(nume) +
-                              (nume_nou.empty() ? "" : " → " + CiteazaText(nume_nou)) + text;
-        return "";
-    }
-    if (schimbare.actiune == "sterge") {
-        schimbare.sterge = true;
-        schimbare.descriere = "ȘTERGE " + std::string(fraze.fel) + " " + CiteazaText(nume) +
-                              std::string(fraze.urmarea_stergerii);
-        return "";
-    }
-    return std::string(fraze.actiuni);
+std::string NuExistaAtributul(const OperatieAtribut& o) {
+    return "nu există " + std::string(o.fraze->fel) + " " + CiteazaText(o.numele.nume);
 }
 
-std::string AplicaCopiaSchimbareaSauStergerea(const FrazeAtribut& fraze, const NumeleAtributului& numele,
-                                              const SchimbareSetare& schimbare,
-                                              const std::function<bool(API_Attribute& sursa)>& sursa,
-                                              const EditareAtribut& editare) {
-    const std::string& nume = numele.nume;
+std::string PropuneCopiaAtributului(OperatieAtribut& o, SchimbareSetare& schimbare) {
+    // The names the project has, a dozen at most, follow the refusal of a `din` it lacks.
+    constexpr std::size_t kEnumerate = 12;
+    const NumeleAtributului& numele = o.numele;
+    API_Attribute sursa;
+    if (numele.din.empty() || !GasesteAtributul(o.fraze->tip, numele.din, sursa))
+        return std::string(o.fraze->copia_fara_sursa) + EnumeraAtributele(o.fraze->tip, kEnumerate);
+    if (o.exista) return ExistaDeja(*o.fraze, numele.nume);
+    NoteazaNumeCreat(o.fraze->tip, numele.nume);
+    schimbare.descriere = std::string(o.fraze->copia_noua) + " " + CiteazaText(numele.nume) + ", copie a lui " +
+                          CiteazaText(numele.din) + o.text;
+    return "";
+}
+
+std::string PropuneSchimbareaAtributului(OperatieAtribut& o, SchimbareSetare& schimbare) {
+    const std::string& nume_nou = o.numele.nume_nou;
+    if (nume_nou.empty() && !o.schimba_ceva) return std::string(o.fraze->fara_schimbare);
+    schimbare.descriere = std::string(o.fraze->fel_mare) + " " + CiteazaText(o.numele.nume) +
+                          (nume_nou.empty() ? "" : " → " + CiteazaText(nume_nou)) + o.text;
+    return "";
+}
+
+std::string PropuneStergereaAtributului(OperatieAtribut& o, SchimbareSetare& schimbare) {
+    schimbare.sterge = true;
+    schimbare.descriere = "ȘTERGE " + std::string(o.fraze->fel) + " " + CiteazaText(o.numele.nume) +
+                          std::string(o.fraze->urmarea_stergerii);
+    return "";
+}
+
+std::string AplicaAtributulNou(OperatieAtribut& o, SchimbareSetare&) {
+    API_Attribute sursa;
+    if (o.sursa ? !o.sursa(sursa) : !GasesteAtributul(o.fraze->tip, o.numele.din, sursa))
+        return std::string(o.fraze->sursa_disparuta);
+    return ModificaAtributul(o.fraze->tip, sursa.header.index, true, o.numele.nume, o.editare);
+}
+
+std::string AplicaSchimbareaAtributului(OperatieAtribut& o, SchimbareSetare&) {
     API_Attribute gasit;
-    if (schimbare.actiune == fraze.actiune_noua) {
-        if (!sursa(gasit)) return std::string(fraze.sursa_disparuta);
-        return ModificaAtributul(fraze.tip, gasit.header.index, true, nume, editare);
-    }
-    if (!GasesteAtributul(fraze.tip, nume, gasit)) return std::string(fraze.disparut);
-    if (schimbare.actiune == "sterge") {
-        const GSErrCode cod = StergeAtributele(gasit.header);
-        return cod == NoError ? "" : modelare::ExplicaRefuzul(cod);
-    }
-    return ModificaAtributul(fraze.tip, gasit.header.index, false, numele.nume_nou, editare);
+    if (!GasesteAtributul(o.fraze->tip, o.numele.nume, gasit)) return std::string(o.fraze->disparut);
+    return ModificaAtributul(o.fraze->tip, gasit.header.index, false, o.numele.nume_nou, o.editare);
+}
+
+std::string AplicaStergereaAtributului(OperatieAtribut& o, SchimbareSetare&) {
+    API_Attribute gasit;
+    if (!GasesteAtributul(o.fraze->tip, o.numele.nume, gasit)) return std::string(o.fraze->disparut);
+    const GSErrCode cod = StergeAtributele(gasit.header);
+    return cod == NoError ? "" : modelare::ExplicaRefuzul(cod);
 }
 
 }  // namespace setari

@@ -65,9 +65,21 @@ std::string MaterialulNuExista(const std::string& nume) {
     return "materialul " + CiteazaText(nume) + " nu există (numele exact din secțiunea materiale)";
 }
 
-// What an operation on the composites says: the names of the frame and the change.
+constexpr FrazeAtribut kFrazeCompozite = {
+    .tip = API_CompWallID,
+    .actiune_noua = "creeaza",
+    .fel = "compozitul",
+    .fel_mare = "Compozitul",
+    .fara_schimbare = "la modificare dai nume_nou, straturi sau utilizările (perete, placa, acoperis, invelitoare)",
+    .urmarea_stergerii = " (elementele care îl folosesc trec pe alt compozit)",
+    .actiuni = "la compozite, `actiune` e creeaza, modifica sau sterge",
+    .sursa_disparuta = "compozitul de pornire nu mai există",
+    .disparut = "compozitul nu mai există",
+};
+
+// What an operation on the composites says: the frame's part (its names) and the change.
 struct ParametriCompozite {
-    NumeleAtributului numele;
+    OperatieAtribut atribut{.fraze = &kFrazeCompozite};
     CerereCompozit cerere;
 };
 
@@ -94,7 +106,7 @@ void CitesteStraturileCompozitului(comenzi::CitireOperatie& citire, CerereCompoz
 
 std::string CitesteParametriiCompozitelor(const rapidjson::Value& op, ParametriCompozite& p) {
     comenzi::CitireOperatie citire(op);
-    CitesteNumeleAtributului(citire, p.numele);
+    CitesteNumeleAtributului(citire, p.atribut.numele);
     CerereCompozit& cerere = p.cerere;
     for (const FolosireCompozit& f : kUtilizariCompozit) {
         bool valoare = false;
@@ -244,16 +256,24 @@ void CitesteCompozite(comenzi::Raspuns& obiect) {
 
 namespace {
 
-constexpr FrazeAtribut kFrazeCompozite = {
-    .tip = API_CompWallID,
-    .actiune_noua = "creeaza",
-    .fel = "compozitul",
-    .fel_mare = "Compozitul",
-    .fara_schimbare = "la modificare dai nume_nou, straturi sau utilizările (perete, placa, acoperis, invelitoare)",
-    .urmarea_stergerii = " (elementele care îl folosesc trec pe alt compozit)",
-    .actiuni = "la compozite, `actiune` e creeaza, modifica sau sterge",
-    .sursa_disparuta = "compozitul de pornire nu mai există",
-    .disparut = "compozitul nu mai există",
+// A new composite `nume`: a copy of `din` (or of the first one), its skins those asked for when given.
+std::string PropuneCompozitulNou(ParametriCompozite& p, SchimbareSetare& schimbare) {
+    const NumeleAtributului& numele = p.atribut.numele;
+    if (p.atribut.exista) return ExistaDeja(kFrazeCompozite, numele.nume);
+    if (!p.cerere.are_straturi && numele.din.empty())
+        return "compozitul nou cere `straturi` (sau `din` = unul existent de copiat)";
+    API_Attribute pornire;
+    if (!GasesteCompozitulDePornire(numele.din, pornire))
+        return "nu există compozitul de pornire " + CiteazaText(numele.din);
+    NoteazaNumeCreat(API_CompWallID, numele.nume);
+    schimbare.descriere = "Compozit nou " + CiteazaText(numele.nume) + p.cerere.descriere;
+    return "";
+}
+
+constexpr ActiuneSectiune<ParametriCompozite> kActiuniCompozite[] = {
+    {kFrazeCompozite.actiune_noua, PropuneCompozitulNou, PasulCadrului<ParametriCompozite, AplicaAtributulNou>},
+    kModificaAtributul<ParametriCompozite>,
+    kStergeAtributul<ParametriCompozite>,
 };
 
 }  // namespace
@@ -261,27 +281,15 @@ constexpr FrazeAtribut kFrazeCompozite = {
 std::string PropuneCompozite(const rapidjson::Value& op, SchimbareSetare& schimbare) {
     ParametriCompozite p;
     if (std::string eroare = CitesteParametriiCompozitelor(op, p); !eroare.empty()) return eroare;
-    const std::string& nume = p.numele.nume;
-    if (nume.empty()) return "la compozite dai `nume`";
-    const bool exista = ExistaAtributul(API_CompWallID, nume);
-    CerereCompozit& cerere = p.cerere;
-    if (std::string eroare = RezolvaCerereaCompozitului(cerere); !eroare.empty()) return eroare;
-    if (schimbare.actiune == "creeaza") {
-        if (exista) return ExistaDeja(kFrazeCompozite, nume);
-        const std::string& din = p.numele.din;
-        if (!cerere.are_straturi && din.empty())
-            return "compozitul nou cere `straturi` (sau `din` = unul existent de copiat)";
-        API_Attribute pornire;
-        if (!GasesteCompozitulDePornire(din, pornire)) return "nu există compozitul de pornire " + CiteazaText(din);
-        NoteazaNumeCreat(API_CompWallID, nume);
-        schimbare.descriere = "Compozit nou " + CiteazaText(nume) + cerere.descriere;
-        return "";
-    }
-    return PropuneSchimbareaSauStergerea(
-        kFrazeCompozite, p.numele, exista, !cerere.descriere.empty(),
-        cerere.descriere +
-            (cerere.are_straturi ? " (pereții și plăcile care îl folosesc își schimbă grosimea)" : ""),
-        schimbare);
+    OperatieAtribut& o = p.atribut;
+    if (o.numele.nume.empty()) return "la compozite dai `nume`";
+    o.exista = ExistaAtributul(API_CompWallID, o.numele.nume);
+    const CerereCompozit& cerere = p.cerere;
+    if (std::string eroare = RezolvaCerereaCompozitului(p.cerere); !eroare.empty()) return eroare;
+    o.schimba_ceva = !cerere.descriere.empty();
+    o.text = cerere.descriere +
+             (cerere.are_straturi ? " (pereții și plăcile care îl folosesc își schimbă grosimea)" : "");
+    return PropuneActiuneaAtributului(kActiuniCompozite, p, schimbare);
 }
 
 std::string AplicaCompozite(const rapidjson::Value& op, SchimbareSetare& schimbare) {
@@ -290,10 +298,10 @@ std::string AplicaCompozite(const rapidjson::Value& op, SchimbareSetare& schimba
     ParametriCompozite p;
     if (std::string eroare = CitesteParametriiCompozitelor(op, p); !eroare.empty()) return eroare;
     if (std::string eroare = RezolvaCerereaCompozitului(p.cerere); !eroare.empty()) return eroare;
-    return AplicaCopiaSchimbareaSauStergerea(
-        kFrazeCompozite, p.numele, schimbare,
-        [&](API_Attribute& sursa) { return GasesteCompozitulDePornire(p.numele.din, sursa); },
-        EditareaStraturilor(p.cerere));
+    OperatieAtribut& o = p.atribut;
+    o.sursa = [&o](API_Attribute& sursa) { return GasesteCompozitulDePornire(o.numele.din, sursa); };
+    o.editare = EditareaStraturilor(p.cerere);
+    return AplicaActiuneaAtributului(kActiuniCompozite, p, schimbare);
 }
 
 }  // namespace setari

@@ -5,13 +5,9 @@
 
 #include "Api/ApelAtribute.hpp"
 #include "json/CitireOperatie.hpp"
-#include "model/ExplicaRefuzul.hpp"
-#include "setari/CiteazaText.hpp"
 #include "setari/Formateaza.hpp"
-#include "setari/atribute/AflaNumeleAtributului.hpp"
 #include "setari/atribute/ListeazaAtributele.hpp"
 #include "setari/atribute/ModificaAtributul.hpp"
-#include "setari/atribute/NumeCreate.hpp"
 #include "setari/SectiuneSetari.hpp"
 #include "setari/atribute/SchimbareAtribut.hpp"
 
@@ -27,17 +23,29 @@ struct FolosireCeruta {
 
 namespace {
 
-constexpr std::size_t kHasuriEnumerate = 12;
+constexpr FrazeAtribut kFrazeHasuri = {
+    .tip = API_FilltypeID,
+    .actiune_noua = "copiaza",
+    .fel = "hașura",
+    .fel_mare = "Hașura",
+    .fara_schimbare = "la modificare dai nume_nou, taietura, desen sau acoperire",
+    .urmarea_stergerii = " (elementele care o folosesc trec pe alta)",
+    .actiuni = "la hașuri, `actiune` e copiaza, modifica sau sterge (o hașură nouă = copia uneia existente)",
+    .sursa_disparuta = "hașura-sursă nu mai există",
+    .disparut = "hașura nu mai există",
+    .copia_fara_sursa = "copia cere `din` = numele unei hașuri existente; merg: ",
+    .copia_noua = "Hașură nouă",
+};
 
-// What an operation on the fills says: the names of the frame and the usages.
+// What an operation on the fills says: the frame's part (its names) and the usages.
 struct ParametriHasuri {
-    NumeleAtributului numele;
+    OperatieAtribut atribut{.fraze = &kFrazeHasuri};
     FolosireCeruta folosire;
 };
 
 std::string CitesteParametriiHasurilor(const rapidjson::Value& op, ParametriHasuri& p) {
     comenzi::CitireOperatie citire(op);
-    CitesteNumeleAtributului(citire, p.numele);
+    CitesteNumeleAtributului(citire, p.atribut.numele);
     FolosireCeruta& f = p.folosire;
     citire.Bool("taietura", f.taietura, &f.are_taietura).Bool("desen", f.desen, &f.are_desen);
     citire.Bool("acoperire", f.acoperire, &f.are_acoperire);
@@ -92,16 +100,10 @@ void CitesteHasuri(comenzi::Raspuns& obiect) {
 
 namespace {
 
-constexpr FrazeAtribut kFrazeHasuri = {
-    .tip = API_FilltypeID,
-    .actiune_noua = "copiaza",
-    .fel = "hașura",
-    .fel_mare = "Hașura",
-    .fara_schimbare = "la modificare dai nume_nou, taietura, desen sau acoperire",
-    .urmarea_stergerii = " (elementele care o folosesc trec pe alta)",
-    .actiuni = "la hașuri, `actiune` e copiaza, modifica sau sterge (o hașură nouă = copia uneia existente)",
-    .sursa_disparuta = "hașura-sursă nu mai există",
-    .disparut = "hașura nu mai există",
+constexpr ActiuneSectiune<ParametriHasuri> kActiuniHasuri[] = {
+    kCopiazaAtributul<ParametriHasuri>,
+    kModificaAtributul<ParametriHasuri>,
+    kStergeAtributul<ParametriHasuri>,
 };
 
 }  // namespace
@@ -109,32 +111,20 @@ constexpr FrazeAtribut kFrazeHasuri = {
 std::string PropuneHasuri(const rapidjson::Value& op, SchimbareSetare& schimbare) {
     ParametriHasuri p;
     if (std::string eroare = CitesteParametriiHasurilor(op, p); !eroare.empty()) return eroare;
-    const std::string& nume = p.numele.nume;
-    if (nume.empty()) return "la hașuri dai `nume`";
-    const bool exista = ExistaAtributul(API_FilltypeID, nume);
-    if (schimbare.actiune == "copiaza") {
-        const std::string& din = p.numele.din;
-        API_Attribute sursa;
-        if (din.empty() || !GasesteAtributul(API_FilltypeID, din, sursa))
-            return "copia cere `din` = numele unei hașuri existente; merg: " +
-                   EnumeraAtributele(API_FilltypeID, kHasuriEnumerate);
-        if (exista) return ExistaDeja(kFrazeHasuri, nume);
-        NoteazaNumeCreat(API_FilltypeID, nume);
-        schimbare.descriere =
-            "Hașură nouă " + CiteazaText(nume) + ", copie a lui " + CiteazaText(din) + TextulFolosirii(p.folosire);
-        return "";
-    }
-    return PropuneSchimbareaSauStergerea(kFrazeHasuri, p.numele, exista, !p.folosire.Gol(),
-                                         TextulFolosirii(p.folosire), schimbare);
+    OperatieAtribut& o = p.atribut;
+    if (o.numele.nume.empty()) return "la hașuri dai `nume`";
+    o.exista = ExistaAtributul(API_FilltypeID, o.numele.nume);
+    o.schimba_ceva = !p.folosire.Gol();
+    o.text = TextulFolosirii(p.folosire);
+    return PropuneActiuneaAtributului(kActiuniHasuri, p, schimbare);
 }
 
 std::string AplicaHasuri(const rapidjson::Value& op, SchimbareSetare& schimbare) {
     ParametriHasuri p;
     if (std::string eroare = CitesteParametriiHasurilor(op, p); !eroare.empty()) return eroare;
-    return AplicaCopiaSchimbareaSauStergerea(
-        kFrazeHasuri, p.numele, schimbare,
-        [&](API_Attribute& sursa) { return GasesteAtributul(API_FilltypeID, p.numele.din, sursa); },
-        EditareaFolosirii(p.folosire));
+    OperatieAtribut& o = p.atribut;
+    o.editare = EditareaFolosirii(p.folosire);
+    return AplicaActiuneaAtributului(kActiuniHasuri, p, schimbare);
 }
 
 }  // namespace setari

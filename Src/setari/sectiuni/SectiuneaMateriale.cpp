@@ -86,16 +86,28 @@ constexpr std::pair<std::string_view, const char*> kTexteMaterial[] = {
 CampuriCeruteMaterial::TextCerut CampuriCeruteMaterial::*const kTintaTextului[] = {
     &CampuriCeruteMaterial::id, &CampuriCeruteMaterial::producator, &CampuriCeruteMaterial::descriere};
 
-// What an operation on the building materials says: the names of the frame and the fields.
+constexpr FrazeAtribut kFrazeMateriale = {
+    .tip = API_BuildingMaterialID,
+    .actiune_noua = "creeaza",
+    .fel = "materialul",
+    .fel_mare = "Materialul",
+    .fara_schimbare = "la modificare dai nume_nou sau măcar un câmp (vezi secțiunea materiale)",
+    .urmarea_stergerii = " (elementele și compozitele care îl folosesc trec pe altul)",
+    .actiuni = "la materiale, `actiune` e creeaza, modifica sau sterge",
+    .sursa_disparuta = "materialul de pornire nu mai există",
+    .disparut = "materialul nu mai există",
+};
+
+// What an operation on the building materials says: the frame's part (its names) and the fields.
 struct ParametriMateriale {
-    NumeleAtributului numele;
+    OperatieAtribut atribut{.fraze = &kFrazeMateriale};
     CampuriCeruteMaterial campuri;
 };
 
 // Reads the requested fields in their fixed order: "" or the first refusal.
 std::string CitesteParametriiMaterialelor(const rapidjson::Value& op, ParametriMateriale& p) {
     comenzi::CitireOperatie citire(op);
-    CitesteNumeleAtributului(citire, p.numele);
+    CitesteNumeleAtributului(citire, p.atribut.numele);
     CampuriCeruteMaterial& campuri = p.campuri;
     for (std::size_t i = 0; i < std::size(kTexteMaterial); ++i) {
         CampuriCeruteMaterial::TextCerut& text = campuri.*kTintaTextului[i];
@@ -219,44 +231,19 @@ void CitesteMateriale(comenzi::Raspuns& obiect) {
 
 namespace {
 
-// The building materials' own apply reads and writes the whole record (MaterialCitit): only the propose step
-// stands in the common frame.
-constexpr FrazeAtribut kFrazeMateriale = {
-    .tip = API_BuildingMaterialID,
-    .actiune_noua = "creeaza",
-    .fel = "materialul",
-    .fel_mare = "Materialul",
-    .fara_schimbare = "la modificare dai nume_nou sau măcar un câmp (vezi secțiunea materiale)",
-    .urmarea_stergerii = " (elementele și compozitele care îl folosesc trec pe altul)",
-    .actiuni = "la materiale, `actiune` e creeaza, modifica sau sterge",
-    .sursa_disparuta = "materialul de pornire nu mai există",
-    .disparut = "materialul nu mai există",
-};
-
-}  // namespace
-
-std::string PropuneMateriale(const rapidjson::Value& op, SchimbareSetare& schimbare) {
-    ParametriMateriale p;
-    if (std::string eroare = CitesteParametriiMaterialelor(op, p); !eroare.empty()) return eroare;
-    const std::string& nume = p.numele.nume;
-    if (nume.empty()) return "la materiale dai `nume`";
-    const bool exista = ExistaAtributul(API_BuildingMaterialID, nume);
-    std::string text;
-    if (std::string eroare = RezolvaCampurileMaterialului(p.campuri, text); !eroare.empty()) return eroare;
-    if (schimbare.actiune == "creeaza") {
-        if (exista) return ExistaDeja(kFrazeMateriale, nume);
-        API_Attribute pornire;
-        if (!GasesteMaterialulDePornire(p.numele.din, pornire))
-            return "nu există materialul de pornire " + CiteazaText(p.numele.din);
-        NoteazaNumeCreat(API_BuildingMaterialID, nume);
-        schimbare.descriere = "Material de construcție nou " + CiteazaText(nume) + ", pornind de la " +
-                              CiteazaText(AflaNumeleAtributului(API_BuildingMaterialID, pornire.header.index)) + text;
-        return "";
-    }
-    return PropuneSchimbareaSauStergerea(kFrazeMateriale, p.numele, exista, !text.empty(), text, schimbare);
+// A new material `nume`: a copy of `din` (or of the first one) with the fields asked for.
+std::string PropuneMaterialulNou(ParametriMateriale& p, SchimbareSetare& schimbare) {
+    const NumeleAtributului& numele = p.atribut.numele;
+    if (p.atribut.exista) return ExistaDeja(kFrazeMateriale, numele.nume);
+    API_Attribute pornire;
+    if (!GasesteMaterialulDePornire(numele.din, pornire))
+        return "nu există materialul de pornire " + CiteazaText(numele.din);
+    NoteazaNumeCreat(API_BuildingMaterialID, numele.nume);
+    schimbare.descriere = "Material de construcție nou " + CiteazaText(numele.nume) + ", pornind de la " +
+                          CiteazaText(AflaNumeleAtributului(API_BuildingMaterialID, pornire.header.index)) +
+                          p.atribut.text;
+    return "";
 }
-
-namespace {
 
 // The fields resolved again at apply: a fill or surface deleted since the proposal gives that field's refusal, and
 // so does one only noted as made by an earlier operation that did not happen (it has no index). Then nothing is
@@ -270,30 +257,65 @@ std::string RezolvaCampurileLaAplicare(CampuriCeruteMaterial& campuri) {
     return "";
 }
 
+// The building materials' own apply steps read and write the whole record (MaterialCitit): only the propose steps
+// of a change and a deletion are the frame's.
+std::string AplicaMaterialulNou(ParametriMateriale& p, SchimbareSetare&) {
+    MaterialCitit m;
+    API_Attribute gasit;
+    if (!GasesteMaterialulDePornire(p.atribut.numele.din, gasit) || !CitesteMaterialul(gasit.header.index, m))
+        return std::string(kFrazeMateriale.sursa_disparuta);
+    m.nume = comenzi::UniStringDinUtf8(p.atribut.numele.nume);
+    m.atribut.header.index = 0;
+    m.atribut.header.guid = {};
+    PuneCampurile(p.campuri, m);
+    return RezultatulGazdei(api::CreeazaAtributul(&m.atribut));
+}
+
+// The material named, read whole: false when the project no longer has it.
+bool CitesteMaterialulNumit(const std::string& nume, MaterialCitit& m) {
+    API_Attribute gasit;
+    return GasesteAtributul(API_BuildingMaterialID, nume, gasit) && CitesteMaterialul(gasit.header.index, m);
+}
+
+std::string AplicaSchimbareaMaterialului(ParametriMateriale& p, SchimbareSetare&) {
+    const NumeleAtributului& numele = p.atribut.numele;
+    MaterialCitit m;
+    if (!CitesteMaterialulNumit(numele.nume, m)) return std::string(kFrazeMateriale.disparut);
+    if (!numele.nume_nou.empty()) m.nume = comenzi::UniStringDinUtf8(numele.nume_nou);
+    PuneCampurile(p.campuri, m);
+    return RezultatulGazdei(api::SchimbaAtributul(&m.atribut));
+}
+
+std::string AplicaStergereaMaterialului(ParametriMateriale& p, SchimbareSetare&) {
+    MaterialCitit m;
+    if (!CitesteMaterialulNumit(p.atribut.numele.nume, m)) return std::string(kFrazeMateriale.disparut);
+    return RezultatulGazdei(StergeAtributele(m.atribut.header));
+}
+
+constexpr ActiuneSectiune<ParametriMateriale> kActiuniMateriale[] = {
+    {kFrazeMateriale.actiune_noua, PropuneMaterialulNou, AplicaMaterialulNou},
+    {"modifica", PasulCadrului<ParametriMateriale, PropuneSchimbareaAtributului>, AplicaSchimbareaMaterialului},
+    {"sterge", PasulCadrului<ParametriMateriale, PropuneStergereaAtributului>, AplicaStergereaMaterialului},
+};
+
 }  // namespace
+
+std::string PropuneMateriale(const rapidjson::Value& op, SchimbareSetare& schimbare) {
+    ParametriMateriale p;
+    if (std::string eroare = CitesteParametriiMaterialelor(op, p); !eroare.empty()) return eroare;
+    OperatieAtribut& o = p.atribut;
+    if (o.numele.nume.empty()) return "la materiale dai `nume`";
+    o.exista = ExistaAtributul(API_BuildingMaterialID, o.numele.nume);
+    if (std::string eroare = RezolvaCampurileMaterialului(p.campuri, o.text); !eroare.empty()) return eroare;
+    o.schimba_ceva = !o.text.empty();
+    return PropuneActiuneaAtributului(kActiuniMateriale, p, schimbare);
+}
 
 std::string AplicaMateriale(const rapidjson::Value& op, SchimbareSetare& schimbare) {
     ParametriMateriale p;
     if (std::string eroare = CitesteParametriiMaterialelor(op, p); !eroare.empty()) return eroare;
     if (std::string eroare = RezolvaCampurileLaAplicare(p.campuri); !eroare.empty()) return eroare;
-    const std::string& nume = p.numele.nume;
-    MaterialCitit m;
-    API_Attribute gasit;
-    if (schimbare.actiune == "creeaza") {
-        if (!GasesteMaterialulDePornire(p.numele.din, gasit) || !CitesteMaterialul(gasit.header.index, m))
-            return "materialul de pornire nu mai există";
-        m.nume = comenzi::UniStringDinUtf8(nume);
-        m.atribut.header.index = 0;
-        m.atribut.header.guid = {};
-        PuneCampurile(p.campuri, m);
-        return RezultatulGazdei(api::CreeazaAtributul(&m.atribut));
-    }
-    if (!GasesteAtributul(API_BuildingMaterialID, nume, gasit) || !CitesteMaterialul(gasit.header.index, m))
-        return "materialul nu mai există";
-    if (schimbare.actiune == "sterge") return RezultatulGazdei(StergeAtributele(m.atribut.header));
-    if (!p.numele.nume_nou.empty()) m.nume = comenzi::UniStringDinUtf8(p.numele.nume_nou);
-    PuneCampurile(p.campuri, m);
-    return RezultatulGazdei(api::SchimbaAtributul(&m.atribut));
+    return AplicaActiuneaAtributului(kActiuniMateriale, p, schimbare);
 }
 
 }  // namespace setari

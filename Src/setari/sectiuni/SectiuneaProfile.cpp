@@ -5,13 +5,9 @@
 
 #include "Api/ApelAtribute.hpp"
 #include "json/CitireOperatie.hpp"
-#include "model/ExplicaRefuzul.hpp"
-#include "setari/CiteazaText.hpp"
 #include "setari/Formateaza.hpp"
-#include "setari/atribute/AflaNumeleAtributului.hpp"
 #include "setari/atribute/ListeazaAtributele.hpp"
 #include "setari/atribute/ModificaAtributul.hpp"
-#include "setari/atribute/NumeCreate.hpp"
 #include "setari/SectiuneSetari.hpp"
 #include "setari/atribute/SchimbareAtribut.hpp"
 
@@ -28,16 +24,30 @@ struct FolosireCerutaProfil {
 
 namespace {
 
-// What an operation on the profiles says: the names of the frame and the tools.
+constexpr FrazeAtribut kFrazeProfile = {
+    .tip = API_ProfileID,
+    .actiune_noua = "copiaza",
+    .fel = "profilul",
+    .fel_mare = "Profilul",
+    .fara_schimbare = "la modificare dai nume_nou, perete, grinda, stalp sau mana_curenta",
+    .urmarea_stergerii = " (elementele care îl folosesc trec pe structură simplă)",
+    .actiuni = "la profile, `actiune` e copiaza, modifica sau sterge",
+    .sursa_disparuta = "profilul-sursă nu mai există",
+    .disparut = "profilul nu mai există",
+    .copia_fara_sursa = "copia cere `din` = numele unui profil existent; merg: ",
+    .copia_noua = "Profil nou",
+};
+
+// What an operation on the profiles says: the frame's part (its names) and the tools.
 struct ParametriProfile {
-    NumeleAtributului numele;
+    OperatieAtribut atribut{.fraze = &kFrazeProfile};
     FolosireCerutaProfil folosire;
 };
 
 // Only a JSON true or false counts as given.
 std::string CitesteParametriiProfilelor(const rapidjson::Value& op, ParametriProfile& p) {
     comenzi::CitireOperatie citire(op);
-    CitesteNumeleAtributului(citire, p.numele);
+    CitesteNumeleAtributului(citire, p.atribut.numele);
     FolosireCerutaProfil& f = p.folosire;
     citire.Bool("perete", f.perete, &f.are_perete).Bool("grinda", f.grinda, &f.are_grinda);
     citire.Bool("stalp", f.stalp, &f.are_stalp).Bool("mana_curenta", f.mana_curenta, &f.are_mana_curenta);
@@ -52,8 +62,6 @@ std::string TextulFolosiriiProfilului(const FolosireCerutaProfil& f) {
     if (f.are_mana_curenta) text += ", mâini curente: " + FormateazaDaNu(f.mana_curenta);
     return text;
 }
-
-constexpr std::size_t kProfileEnumerate = 12;
 
 // The given usages into the record; the other objects' flag and the profile's shape stay.
 EditareAtribut EditareaFolosiriiProfilului(const FolosireCerutaProfil& f) {
@@ -87,16 +95,10 @@ void CitesteProfile(comenzi::Raspuns& obiect) {
 
 namespace {
 
-constexpr FrazeAtribut kFrazeProfile = {
-    .tip = API_ProfileID,
-    .actiune_noua = "copiaza",
-    .fel = "profilul",
-    .fel_mare = "Profilul",
-    .fara_schimbare = "la modificare dai nume_nou, perete, grinda, stalp sau mana_curenta",
-    .urmarea_stergerii = " (elementele care îl folosesc trec pe structură simplă)",
-    .actiuni = "la profile, `actiune` e copiaza, modifica sau sterge",
-    .sursa_disparuta = "profilul-sursă nu mai există",
-    .disparut = "profilul nu mai există",
+constexpr ActiuneSectiune<ParametriProfile> kActiuniProfile[] = {
+    kCopiazaAtributul<ParametriProfile>,
+    kModificaAtributul<ParametriProfile>,
+    kStergeAtributul<ParametriProfile>,
 };
 
 }  // namespace
@@ -104,32 +106,20 @@ constexpr FrazeAtribut kFrazeProfile = {
 std::string PropuneProfile(const rapidjson::Value& op, SchimbareSetare& schimbare) {
     ParametriProfile p;
     if (std::string eroare = CitesteParametriiProfilelor(op, p); !eroare.empty()) return eroare;
-    const std::string& nume = p.numele.nume;
-    if (nume.empty()) return "la profile dai `nume`";
-    const bool exista = ExistaAtributul(API_ProfileID, nume);
-    if (schimbare.actiune == "copiaza") {
-        const std::string& din = p.numele.din;
-        API_Attribute sursa;
-        if (din.empty() || !GasesteAtributul(API_ProfileID, din, sursa))
-            return "copia cere `din` = numele unui profil existent; merg: " +
-                   EnumeraAtributele(API_ProfileID, kProfileEnumerate);
-        if (exista) return ExistaDeja(kFrazeProfile, nume);
-        NoteazaNumeCreat(API_ProfileID, nume);
-        schimbare.descriere = "Profil nou " + CiteazaText(nume) + ", copie a lui " + CiteazaText(din) +
-                              TextulFolosiriiProfilului(p.folosire);
-        return "";
-    }
-    return PropuneSchimbareaSauStergerea(kFrazeProfile, p.numele, exista, !p.folosire.Gol(),
-                                         TextulFolosiriiProfilului(p.folosire), schimbare);
+    OperatieAtribut& o = p.atribut;
+    if (o.numele.nume.empty()) return "la profile dai `nume`";
+    o.exista = ExistaAtributul(API_ProfileID, o.numele.nume);
+    o.schimba_ceva = !p.folosire.Gol();
+    o.text = TextulFolosiriiProfilului(p.folosire);
+    return PropuneActiuneaAtributului(kActiuniProfile, p, schimbare);
 }
 
 std::string AplicaProfile(const rapidjson::Value& op, SchimbareSetare& schimbare) {
     ParametriProfile p;
     if (std::string eroare = CitesteParametriiProfilelor(op, p); !eroare.empty()) return eroare;
-    return AplicaCopiaSchimbareaSauStergerea(
-        kFrazeProfile, p.numele, schimbare,
-        [&](API_Attribute& sursa) { return GasesteAtributul(API_ProfileID, p.numele.din, sursa); },
-        EditareaFolosiriiProfilului(p.folosire));
+    OperatieAtribut& o = p.atribut;
+    o.editare = EditareaFolosiriiProfilului(p.folosire);
+    return AplicaActiuneaAtributului(kActiuniProfile, p, schimbare);
 }
 
 }  // namespace setari

@@ -32,35 +32,47 @@ struct AspectCerutSuprafata {
 
 namespace {
 
-// What an operation on the surfaces says: the names of the frame, the look and its piece of the description.
+constexpr FrazeAtribut kFrazeSuprafete = {
+    .tip = API_MaterialID,
+    .actiune_noua = "creeaza",
+    .fel = "suprafața",
+    .fel_mare = "Suprafața",
+    .fara_schimbare = "la modificare dai nume_nou, culoare, transparenta_procent sau luciu",
+    .urmarea_stergerii = " (elementele care o folosesc trec pe alta)",
+    .actiuni = "la suprafețe, `actiune` e creeaza, modifica sau sterge",
+    .sursa_disparuta = "suprafața de pornire nu mai există",
+    .disparut = "suprafața nu mai există",
+};
+
+// What an operation on the surfaces says: the frame's part (its names, and the look's piece of the description)
+// and the look.
 struct ParametriSuprafete {
-    NumeleAtributului numele;
+    OperatieAtribut atribut{.fraze = &kFrazeSuprafete};
     AspectCerutSuprafata aspect;
-    std::string text;
 };
 
 // Reads `culoare`, `transparenta_procent` and `luciu`, adding each to the text as the description writes it.
 std::string CitesteParametriiSuprafetelor(const rapidjson::Value& op, ParametriSuprafete& p) {
     comenzi::CitireOperatie citire(op);
-    CitesteNumeleAtributului(citire, p.numele);
+    CitesteNumeleAtributului(citire, p.atribut.numele);
     AspectCerutSuprafata& aspect = p.aspect;
     const std::string culoare = citire.TextSauGol("culoare");
     if (!culoare.empty()) {
         if (!CitesteCuloareaHex(culoare, aspect.culoare)) citire.Refuza("`culoare` e #RRGGBB");
         aspect.are_culoare = true;
-        p.text += ", culoare " + culoare;
+        p.atribut.text += ", culoare " + culoare;
     }
     constexpr std::string_view kTransparentaGresita = "`transparenta_procent` e de la 0 la 100";
     citire.IntregDat("transparenta_procent", aspect.transparenta, kTransparentaGresita, &aspect.are_transparenta);
     if (aspect.are_transparenta) {
         if (aspect.transparenta < 0 || aspect.transparenta > 100) citire.Refuza(kTransparentaGresita);
-        p.text += ", transparență " + std::to_string(aspect.transparenta) + "%";
+        p.atribut.text += ", transparență " + std::to_string(aspect.transparenta) + "%";
     }
     constexpr std::string_view kLuciuGresit = "`luciu` e de la 0 la 10000 (ca în Archicad)";
     citire.IntregDat("luciu", aspect.luciu, kLuciuGresit, &aspect.are_luciu);
     if (aspect.are_luciu) {
         if (aspect.luciu < 0 || aspect.luciu > 10000) citire.Refuza(kLuciuGresit);
-        p.text += ", luciu " + std::to_string(aspect.luciu);
+        p.atribut.text += ", luciu " + std::to_string(aspect.luciu);
     }
     return citire.Refuz();
 }
@@ -111,16 +123,22 @@ void CitesteSuprafete(comenzi::Raspuns& obiect) {
 
 namespace {
 
-constexpr FrazeAtribut kFrazeSuprafete = {
-    .tip = API_MaterialID,
-    .actiune_noua = "creeaza",
-    .fel = "suprafața",
-    .fel_mare = "Suprafața",
-    .fara_schimbare = "la modificare dai nume_nou, culoare, transparenta_procent sau luciu",
-    .urmarea_stergerii = " (elementele care o folosesc trec pe alta)",
-    .actiuni = "la suprafețe, `actiune` e creeaza, modifica sau sterge",
-    .sursa_disparuta = "suprafața de pornire nu mai există",
-    .disparut = "suprafața nu mai există",
+// A new surface `nume`, a copy of `din` (or of the first one) with the look asked for.
+std::string PropuneSuprafataNoua(ParametriSuprafete& p, SchimbareSetare& schimbare) {
+    const NumeleAtributului& numele = p.atribut.numele;
+    if (p.atribut.exista) return ExistaDeja(kFrazeSuprafete, numele.nume);
+    API_Attribute pornire;
+    if (!GasesteSuprafataDePornire(numele.din, pornire))
+        return "nu există suprafața de pornire " + CiteazaText(numele.din);
+    NoteazaNumeCreat(API_MaterialID, numele.nume);
+    schimbare.descriere = "Suprafață nouă " + CiteazaText(numele.nume) + p.atribut.text;
+    return "";
+}
+
+constexpr ActiuneSectiune<ParametriSuprafete> kActiuniSuprafete[] = {
+    {kFrazeSuprafete.actiune_noua, PropuneSuprafataNoua, PasulCadrului<ParametriSuprafete, AplicaAtributulNou>},
+    kModificaAtributul<ParametriSuprafete>,
+    kStergeAtributul<ParametriSuprafete>,
 };
 
 }  // namespace
@@ -128,28 +146,20 @@ constexpr FrazeAtribut kFrazeSuprafete = {
 std::string PropuneSuprafete(const rapidjson::Value& op, SchimbareSetare& schimbare) {
     ParametriSuprafete p;
     if (std::string eroare = CitesteParametriiSuprafetelor(op, p); !eroare.empty()) return eroare;
-    const std::string& nume = p.numele.nume;
-    if (nume.empty()) return "la suprafețe dai `nume`";
-    const bool exista = ExistaAtributul(API_MaterialID, nume);
-    if (schimbare.actiune == "creeaza") {
-        if (exista) return ExistaDeja(kFrazeSuprafete, nume);
-        API_Attribute pornire;
-        if (!GasesteSuprafataDePornire(p.numele.din, pornire))
-            return "nu există suprafața de pornire " + CiteazaText(p.numele.din);
-        NoteazaNumeCreat(API_MaterialID, nume);
-        schimbare.descriere = "Suprafață nouă " + CiteazaText(nume) + p.text;
-        return "";
-    }
-    return PropuneSchimbareaSauStergerea(kFrazeSuprafete, p.numele, exista, !p.text.empty(), p.text, schimbare);
+    OperatieAtribut& o = p.atribut;
+    if (o.numele.nume.empty()) return "la suprafețe dai `nume`";
+    o.exista = ExistaAtributul(API_MaterialID, o.numele.nume);
+    o.schimba_ceva = !o.text.empty();
+    return PropuneActiuneaAtributului(kActiuniSuprafete, p, schimbare);
 }
 
 std::string AplicaSuprafete(const rapidjson::Value& op, SchimbareSetare& schimbare) {
     ParametriSuprafete p;
     if (std::string eroare = CitesteParametriiSuprafetelor(op, p); !eroare.empty()) return eroare;
-    return AplicaCopiaSchimbareaSauStergerea(
-        kFrazeSuprafete, p.numele, schimbare,
-        [&](API_Attribute& sursa) { return GasesteSuprafataDePornire(p.numele.din, sursa); },
-        EditareaAspectului(p.aspect));
+    OperatieAtribut& o = p.atribut;
+    o.sursa = [&o](API_Attribute& sursa) { return GasesteSuprafataDePornire(o.numele.din, sursa); };
+    o.editare = EditareaAspectului(p.aspect);
+    return AplicaActiuneaAtributului(kActiuniSuprafete, p, schimbare);
 }
 
 }  // namespace setari
