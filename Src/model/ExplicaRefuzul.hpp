@@ -13,4 +13,7 @@ std::string ExplicaRefuzul(GSErrCode cod);
 // "Archicad a refuzat (cod N)" whatever the code.
 std::string RefuzulGazdei(GSErrCode cod);
 
+// What a step that is one host call answers: "" when the host did it (NoError), else RefuzulGazdei's sentence.
+std::string RefuzulApelului(GSErrCode cod);
+
 }  // namespace modelare

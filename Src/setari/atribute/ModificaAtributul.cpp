@@ -55,7 +55,7 @@ std::string ModificaAtributul(API_AttrTypeID tip, API_AttributeIndex index, bool
     }
     const GSErrCode cod = nou ? api::CreeazaAtributulCuDefinitii(&atribut, &definitii.Definitii())
                               : api::SchimbaAtributulCuDefinitii(&atribut, &definitii.Definitii());
-    return cod == NoError ? "" : modelare::RefuzulGazdei(cod);
+    return modelare::RefuzulApelului(cod);
 }
 
 GSErrCode StergeAtributele(const API_Attr_Head& antet) {

@@ -73,7 +73,7 @@ std::string AplicaStergereaAtributului(OperatieAtribut& o, SchimbareSetare&) {
     API_Attribute gasit;
     if (!GasesteAtributul(o.fraze->tip, o.numele.nume, gasit)) return std::string(o.fraze->disparut);
     const GSErrCode cod = StergeAtributele(gasit.header);
-    return cod == NoError ? "" : modelare::ExplicaRefuzul(cod);
+    return modelare::RefuzulApelului(cod);
 }
 
 }  // namespace setari

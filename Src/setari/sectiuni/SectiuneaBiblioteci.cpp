@@ -114,7 +114,7 @@ std::string AplicaScoaterea(ParametriBiblioteci& p, SchimbareSetare&) {
 
 std::string AplicaReincarcarea(ParametriBiblioteci&, SchimbareSetare&) {
     const GSErrCode cod = api::ReincarcaBibliotecile();
-    return cod == NoError ? "" : modelare::RefuzulGazdei(cod);
+    return modelare::RefuzulApelului(cod);
 }
 
 constexpr ActiuneSectiune<ParametriBiblioteci> kActiuniBiblioteci[] = {

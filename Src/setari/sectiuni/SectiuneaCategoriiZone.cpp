@@ -99,7 +99,7 @@ std::string ScrieCategoria(bool noua, const ParametriCategorie& p) {
     const GSErrCode scris = gasita ? api::SchimbaAtributulCuDefinitii(&categorie, &definitii)
                                    : api::CreeazaAtributulCuDefinitii(&categorie, &definitii);
     api::ElibereazaDefinitiileAtributului(&definitii);
-    return scris == NoError ? "" : modelare::RefuzulGazdei(scris);
+    return modelare::RefuzulApelului(scris);
 }
 
 // What the propose step found of the category the operation names.
@@ -147,7 +147,7 @@ std::string AplicaStergerea(CerereCategorie& c, SchimbareSetare&) {
     API_Attribute gasita;
     if (!GasesteAtributul(API_ZoneCatID, c.p.nume, gasita)) return "categoria nu mai există";
     const GSErrCode cod = StergeAtributele(gasita.header);
-    return cod == NoError ? "" : modelare::RefuzulGazdei(cod);
+    return modelare::RefuzulApelului(cod);
 }
 
 constexpr ActiuneSectiune<CerereCategorie> kActiuniCategorii[] = {

@@ -95,10 +95,6 @@ void ScrieClaseleCitite(comenzi::Raspuns& obiect, const API_ListaElementeClasifi
     });
 }
 
-std::string RefuzulClasificarii(GSErrCode cod) {
-    return cod == NoError ? "" : modelare::ExplicaRefuzul(cod);
-}
-
 // A text into a class's field, cut at the field's size, never inside a surrogate pair.
 template <std::size_t N>
 void PuneTextulClasei(char16_t (&camp)[N], std::string_view text) {
@@ -170,7 +166,7 @@ std::string AplicaClasaNoua(CerereClasa& c, SchimbareSetare&) {
     API_Guid parinte;
     API_ClassificationItem sus;
     if (!p.parinte.empty() && GasesteClasaInSistem(c.sistem, p.parinte, sus)) parinte = sus.guid;
-    return RefuzulClasificarii(api::CreeazaClasa(&noua, &c.sistem.guid, &parinte));
+    return modelare::RefuzulApelului(api::CreeazaClasa(&noua, &c.sistem.guid, &parinte));
 }
 
 std::string AplicaSchimbarea(CerereClasa& c, SchimbareSetare&) {
@@ -178,13 +174,13 @@ std::string AplicaSchimbarea(CerereClasa& c, SchimbareSetare&) {
     if (!GasesteClasaInSistem(c.sistem, c.p.id, clasa)) return "clasa nu mai există";
     if (c.p.are_nume) PuneTextulClasei(clasa.name, c.p.nume);
     if (c.p.are_descriere) PuneTextulClasei(clasa.description, c.p.descriere);
-    return RefuzulClasificarii(api::ModificaClasa(&clasa));
+    return modelare::RefuzulApelului(api::ModificaClasa(&clasa));
 }
 
 std::string AplicaStergerea(CerereClasa& c, SchimbareSetare&) {
     API_ClassificationItem clasa;
     if (!GasesteClasaInSistem(c.sistem, c.p.id, clasa)) return "clasa nu mai există";
-    return RefuzulClasificarii(api::StergeClasa(&clasa.guid));
+    return modelare::RefuzulApelului(api::StergeClasa(&clasa.guid));
 }
 
 constexpr ActiuneSectiune<CerereClasa> kActiuniClase[] = {

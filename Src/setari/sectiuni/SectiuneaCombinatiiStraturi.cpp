@@ -211,8 +211,6 @@ std::string PropuneStergereaCombinatiei(CerereCombinatie& c, SchimbareSetare& sc
     return "";
 }
 
-std::string RefuzulCombinatiei(GSErrCode cod) { return cod == NoError ? "" : modelare::ExplicaRefuzul(cod); }
-
 // Made when the project lacks it, else written over: the name stays unless `nume_nou` gives another.
 std::string AplicaStarile(CerereCombinatie& c, SchimbareSetare&) {
     const ParametriCombinatie& p = c.p;
@@ -223,17 +221,17 @@ std::string AplicaStarile(CerereCombinatie& c, SchimbareSetare&) {
     combinatie.header.typeID = API_LayerCombID;
     GS::UniString numele = comenzi::UniStringDinUtf8(p.nume_nou.empty() ? p.nume : p.nume_nou);
     combinatie.header.uniStringNamePtr = &numele;
-    return RefuzulCombinatiei(ScrieCombinatia(combinatie, stari, !c.in_proiect));
+    return modelare::RefuzulApelului(ScrieCombinatia(combinatie, stari, !c.in_proiect));
 }
 
 std::string AplicaActivareaCombinatiei(CerereCombinatie& c, SchimbareSetare&) {
     if (!c.in_proiect) return "combinația nu mai există";
-    return RefuzulCombinatiei(api::AplicaCombinatiaDeStraturi(c.gasita.header.index));
+    return modelare::RefuzulApelului(api::AplicaCombinatiaDeStraturi(c.gasita.header.index));
 }
 
 std::string AplicaStergereaCombinatiei(CerereCombinatie& c, SchimbareSetare&) {
     if (!c.in_proiect) return "combinația nu mai există";
-    return RefuzulCombinatiei(StergeAtributele(c.gasita.header));
+    return modelare::RefuzulApelului(StergeAtributele(c.gasita.header));
 }
 
 constexpr ActiuneSectiune<CerereCombinatie> kActiuniCombinatiiStraturi[] = {

@@ -213,7 +213,7 @@ std::string AplicaStergerea(ParametriCreioane& p, SchimbareSetare&) {
     AtributCuNume set;
     if (std::string eroare = GasesteSetulDeCreioane(p.set, set); !eroare.empty()) return eroare;
     const GSErrCode cod = StergeAtributele(set.atribut.header);
-    return cod == NoError ? "" : modelare::ExplicaRefuzul(cod);
+    return modelare::RefuzulApelului(cod);
 }
 
 constexpr ActiuneSectiune<ParametriCreioane> kActiuniCreioane[] = {

@@ -163,13 +163,11 @@ std::string PropuneStergereaEtajului(CerereEtaje& c, SchimbareSetare& schimbare)
     return "";
 }
 
-std::string RefuzulEtajelor(GSErrCode cod) { return cod == NoError ? "" : modelare::ExplicaRefuzul(cod); }
-
 std::string AplicaEtajulNou(CerereEtaje& c, SchimbareSetare&) {
     if (std::string eroare = GasesteReferinta(c); !eroare.empty()) return eroare;
     const ParametriEtaje& p = c.p;
-    return RefuzulEtajelor(TrimiteComandaDeEtaj(p.sub ? APIStory_InsBelow : APIStory_InsAbove, c.referinta->index,
-                                                p.nume, p.inaltime, false));
+    return modelare::RefuzulApelului(TrimiteComandaDeEtaj(p.sub ? APIStory_InsBelow : APIStory_InsAbove,
+                                                          c.referinta->index, p.nume, p.inaltime, false));
 }
 
 // Each change the operation gives, in this order, until the host refuses one.
@@ -182,12 +180,12 @@ std::string AplicaModificareaEtajului(CerereEtaje& c, SchimbareSetare&) {
     if (cod == NoError && p.are_inaltime) cod = TrimiteComandaDeEtaj(APIStory_SetHeight, index, "", p.inaltime, false);
     if (cod == NoError && p.are_linia)
         cod = TrimiteComandaDeEtaj(APIStory_SetDispOnSections, index, "", 0.0, p.linia);
-    return RefuzulEtajelor(cod);
+    return modelare::RefuzulApelului(cod);
 }
 
 std::string AplicaStergereaEtajului(CerereEtaje& c, SchimbareSetare&) {
     if (std::string eroare = PoateStergeEtajul(c); !eroare.empty()) return eroare;
-    return RefuzulEtajelor(TrimiteComandaDeEtaj(APIStory_Delete, c.tinta->index, "", 0.0, false));
+    return modelare::RefuzulApelului(TrimiteComandaDeEtaj(APIStory_Delete, c.tinta->index, "", 0.0, false));
 }
 
 constexpr ActiuneSectiune<CerereEtaje> kActiuniEtaje[] = {

@@ -132,20 +132,20 @@ std::string AplicaFavoritaNoua(CerereFavorita& c, SchimbareSetare&) {
     const API_Guid guidul = favorita.element.header.guid;
     if (api::CitesteMemo(&guidul, &memo.memo, kMemoFavorita) == NoError) favorita.memo = memo.memo;
     const GSErrCode cod = api::CreeazaFavorita(&favorita);
-    return cod == NoError ? "" : modelare::RefuzulGazdei(cod);
+    return modelare::RefuzulApelului(cod);
 }
 
 std::string AplicaRedenumirea(CerereFavorita& c, SchimbareSetare&) {
     const GS::UniString propriu = comenzi::UniStringDinUtf8(NumeleFavoritei(c.p.nume));
     const GS::UniString nou = comenzi::UniStringDinUtf8(c.p.nume_nou);
     const GSErrCode cod = api::RedenumesteFavorita(&propriu, &nou);
-    return cod == NoError ? "" : modelare::RefuzulGazdei(cod);
+    return modelare::RefuzulApelului(cod);
 }
 
 std::string AplicaStergerea(CerereFavorita& c, SchimbareSetare&) {
     const GS::UniString propriu = comenzi::UniStringDinUtf8(NumeleFavoritei(c.p.nume));
     const GSErrCode cod = api::StergeFavorita(&propriu);
-    return cod == NoError ? "" : modelare::RefuzulGazdei(cod);
+    return modelare::RefuzulApelului(cod);
 }
 
 constexpr ActiuneSectiune<CerereFavorita> kActiuniFavorite[] = {

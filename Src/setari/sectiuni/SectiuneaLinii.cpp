@@ -136,7 +136,7 @@ std::string AplicaLiniaNoua(CerereLinie& c, SchimbareSetare&) {
     if (!liniute.empty() && !PuneLiniutele(linie, definitii, liniute)) return "Archicad n-a dat memorie pentru liniuțe";
     const GSErrCode cod = api::CreeazaAtributulCuDefinitii(&linie, &definitii);
     if (definitii.ltype_dashItems != nullptr) api::ElibereazaManer(definitii.ltype_dashItems);
-    return cod == NoError ? "" : modelare::ExplicaRefuzul(cod);
+    return modelare::RefuzulApelului(cod);
 }
 
 std::string AplicaSchimbarea(CerereLinie& c, SchimbareSetare&) {
@@ -155,7 +155,7 @@ std::string AplicaStergerea(CerereLinie& c, SchimbareSetare&) {
     API_Attribute gasita;
     if (!GasesteAtributul(API_LinetypeID, c.p.nume, gasita)) return "tipul de linie nu mai există";
     const GSErrCode cod = StergeAtributele(gasita.header);
-    return cod == NoError ? "" : modelare::ExplicaRefuzul(cod);
+    return modelare::RefuzulApelului(cod);
 }
 
 constexpr ActiuneSectiune<CerereLinie> kActiuniLinii[] = {

@@ -196,10 +196,6 @@ void PuneCampurile(const CampuriCeruteMaterial& c, MaterialCitit& m) {
         if (c.*n.camp >= 0) b.*n.in_inregistrare = c.*n.camp;
 }
 
-std::string RezultatulGazdei(GSErrCode cod) {
-    return cod == NoError ? "" : modelare::ExplicaRefuzul(cod);
-}
-
 }  // namespace
 
 void CitesteMateriale(comenzi::Raspuns& obiect) {
@@ -268,7 +264,7 @@ std::string AplicaMaterialulNou(ParametriMateriale& p, SchimbareSetare&) {
     m.atribut.header.index = 0;
     m.atribut.header.guid = {};
     PuneCampurile(p.campuri, m);
-    return RezultatulGazdei(api::CreeazaAtributul(&m.atribut));
+    return modelare::RefuzulApelului(api::CreeazaAtributul(&m.atribut));
 }
 
 // The material named, read whole: false when the project no longer has it.
@@ -283,13 +279,13 @@ std::string AplicaSchimbareaMaterialului(ParametriMateriale& p, SchimbareSetare&
     if (!CitesteMaterialulNumit(numele.nume, m)) return std::string(kFrazeMateriale.disparut);
     if (!numele.nume_nou.empty()) m.nume = comenzi::UniStringDinUtf8(numele.nume_nou);
     PuneCampurile(p.campuri, m);
-    return RezultatulGazdei(api::SchimbaAtributul(&m.atribut));
+    return modelare::RefuzulApelului(api::SchimbaAtributul(&m.atribut));
 }
 
 std::string AplicaStergereaMaterialului(ParametriMateriale& p, SchimbareSetare&) {
     MaterialCitit m;
     if (!CitesteMaterialulNumit(p.atribut.numele.nume, m)) return std::string(kFrazeMateriale.disparut);
-    return RezultatulGazdei(StergeAtributele(m.atribut.header));
+    return modelare::RefuzulApelului(StergeAtributele(m.atribut.header));
 }
 
 constexpr ActiuneSectiune<ParametriMateriale> kActiuniMateriale[] = {

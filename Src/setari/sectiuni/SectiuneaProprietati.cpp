@@ -237,10 +237,6 @@ std::string FaDefinitiaCeruta(const ParametriProprietati& p, API_DefinitiePropri
     return "";
 }
 
-std::string RefuzulProprietatilor(GSErrCode cod) {
-    return cod == NoError ? "" : modelare::ExplicaRefuzul(cod);
-}
-
 constexpr std::string_view kFaraGrupPropriu = "dai `grup` = un grup propriu existent (sau creat mai devreme în aceeași cerere)";
 
 // An operation on the property groups, and on a definition the group it names, as the steps found them.
@@ -277,13 +273,13 @@ std::string AplicaGrupulNou(CerereProprietati& c, SchimbareSetare&) {
     grup.groupType = API_PropertyCustomDefinitionType;
     grup.name = comenzi::UniStringDinUtf8(c.p.nume);
     grup.description = comenzi::UniStringDinUtf8(c.p.descriere);
-    return RefuzulProprietatilor(api::CreeazaGrupulProprietatilor(&grup));
+    return modelare::RefuzulApelului(api::CreeazaGrupulProprietatilor(&grup));
 }
 
 std::string AplicaStergereaGrupului(CerereProprietati& c, SchimbareSetare&) {
     API_PropertyGroup grup;
     if (!GasesteGrupulDeProprietati(c.p.nume, grup)) return "grupul nu mai există";
-    return RefuzulProprietatilor(api::StergeGrupulProprietatilor(&grup.guid));
+    return modelare::RefuzulApelului(api::StergeGrupulProprietatilor(&grup.guid));
 }
 
 // The actions on a group itself.
@@ -318,13 +314,13 @@ std::string AplicaDefinitiaNoua(CerereProprietati& c, SchimbareSetare&) {
     if (std::string eroare = FaDefinitiaCeruta(c.p, noua, text); !eroare.empty()) return eroare;
     noua.definition.groupGuid = c.grup.guid;
     noua.availability = ClaseleTuturorSistemelor();
-    return RefuzulProprietatilor(api::CreeazaDefinitiaProprietatii(&noua));
+    return modelare::RefuzulApelului(api::CreeazaDefinitiaProprietatii(&noua));
 }
 
 std::string AplicaStergereaDefinitiei(CerereProprietati& c, SchimbareSetare&) {
     API_DefinitieProprietate definitia;
     if (!GasesteDefinitiaProprietatii(c.grup, c.p.nume, definitia)) return "proprietatea nu mai există";
-    return RefuzulProprietatilor(api::StergeDefinitiaProprietatii(&definitia.definition.guid));
+    return modelare::RefuzulApelului(api::StergeDefinitiaProprietatii(&definitia.definition.guid));
 }
 
 // The actions on a definition, in the own group `grup` names.

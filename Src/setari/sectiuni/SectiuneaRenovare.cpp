@@ -82,8 +82,7 @@ std::string PropuneFiltrul(ParametriRenovare& p, SchimbareSetare& schimbare) {
 std::string AplicaFiltrul(ParametriRenovare& p, SchimbareSetare&) {
     API_Guid guid;
     if (!GasesteFiltrulDeRenovare(p.filtru, guid)) return "filtrul nu mai există";
-    if (const GSErrCode cod = api::ActiveazaFiltrulDeRenovare(&guid); cod != NoError) return modelare::RefuzulGazdei(cod);
-    return "";
+    return modelare::RefuzulApelului(api::ActiveazaFiltrulDeRenovare(&guid));
 }
 
 std::string PropuneStatutul(ParametriRenovare& p, SchimbareSetare& schimbare) {

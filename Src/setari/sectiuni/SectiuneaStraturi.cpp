@@ -154,7 +154,7 @@ std::string AplicaStratulNou(ParametriStraturi& p, SchimbareSetare&) {
     if (stare.are_wireframe && stare.wireframe) strat.header.flags |= APILay_ForceToWire;
     strat.layer.conClassId = stare.are_grup ? stare.grup : 1;
     const GSErrCode cod = api::CreeazaAtributul(&strat);
-    return cod == NoError ? "" : modelare::ExplicaRefuzul(cod);
+    return modelare::RefuzulApelului(cod);
 }
 
 std::string AplicaModificarea(ParametriStraturi& p, SchimbareSetare& schimbare) {
@@ -190,7 +190,7 @@ std::string AplicaStergerea(ParametriStraturi& p, SchimbareSetare&) {
     API_Attribute gasit;
     if (!GasesteAtributul(API_LayerID, p.nume, gasit)) return "stratul nu mai există";
     const GSErrCode cod = StergeAtributele(gasit.header);
-    return cod == NoError ? "" : modelare::ExplicaRefuzul(cod);
+    return modelare::RefuzulApelului(cod);
 }
 
 constexpr ActiuneSectiune<ParametriStraturi> kActiuniStraturi[] = {

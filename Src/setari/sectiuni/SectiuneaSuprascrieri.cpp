@@ -92,8 +92,6 @@ std::string PropuneStergereaCombinatieiDeSuprascrieri(ParametriSuprascrieri& p, 
     return "";
 }
 
-std::string RefuzulSuprascrierilor(GSErrCode cod) { return cod == NoError ? "" : modelare::RefuzulGazdei(cod); }
-
 // The rules a combination gets: a name that no longer resolves is left out, its error is not the apply's.
 std::vector<API_Guid> RegulileCombinatiei(const ParametriSuprascrieri& p) {
     std::vector<API_Guid> reguli;
@@ -106,7 +104,7 @@ std::string AplicaCombinatiaDeSuprascrieriNoua(ParametriSuprascrieri& p, Schimba
     std::vector<API_Guid> reguli = RegulileCombinatiei(p);
     API_OverrideCombination noua;
     NumeInCampulSuprascrierii(p.nume, noua.uName);
-    return RefuzulSuprascrierilor(api::CreeazaCombinatiaDeSuprascrieri(&noua, &reguli));
+    return modelare::RefuzulApelului(api::CreeazaCombinatiaDeSuprascrieri(&noua, &reguli));
 }
 
 std::string AplicaSchimbareaCombinatieiDeSuprascrieri(ParametriSuprascrieri& p, SchimbareSetare&) {
@@ -114,13 +112,14 @@ std::string AplicaSchimbareaCombinatieiDeSuprascrieri(ParametriSuprascrieri& p, 
     if (!GasesteCombinatiaDeSuprascrieri(p.nume, combinatie)) return "combinația nu mai există";
     std::vector<API_Guid> reguli = RegulileCombinatiei(p);
     if (!p.nume_nou.empty()) NumeInCampulSuprascrierii(p.nume_nou, combinatie.uName);
-    return RefuzulSuprascrierilor(api::SchimbaCombinatiaDeSuprascrieri(&combinatie, p.are_reguli ? &reguli : nullptr));
+    return modelare::RefuzulApelului(
+        api::SchimbaCombinatiaDeSuprascrieri(&combinatie, p.are_reguli ? &reguli : nullptr));
 }
 
 std::string AplicaStergereaCombinatieiDeSuprascrieri(ParametriSuprascrieri& p, SchimbareSetare&) {
     API_OverrideCombination combinatie;
     if (!GasesteCombinatiaDeSuprascrieri(p.nume, combinatie)) return "combinația nu mai există";
-    return RefuzulSuprascrierilor(api::StergeCombinatiaDeSuprascrieri(&combinatie));
+    return modelare::RefuzulApelului(api::StergeCombinatiaDeSuprascrieri(&combinatie));
 }
 
 // The group a copy goes into: the first whose name is `grup` ignoring case, or the first the host gives when
@@ -159,7 +158,7 @@ std::string AplicaCopiaRegulii(ParametriSuprascrieri& p, SchimbareSetare&) {
     const GSErrCode cod = api::CreeazaRegulaDeSuprascriere(&copia, &grup);
     RegulaDeSuprascriere facuta;
     // The host may answer with a refusal and keep the rule all the same: what counts is the rule there.
-    return RefuzulSuprascrierilor(cod != NoError && GasesteRegulaDeSuprascriere(p.nume, facuta) ? NoError : cod);
+    return modelare::RefuzulApelului(cod != NoError && GasesteRegulaDeSuprascriere(p.nume, facuta) ? NoError : cod);
 }
 
 // The actions told before a rule's name is checked: those on a combination, and a copy, which makes the rule.
@@ -186,13 +185,13 @@ std::string AplicaRedenumireaRegulii(ParametriSuprascrieri& p, SchimbareSetare&)
     RegulaDeSuprascriere regula;
     if (!GasesteRegulaDeSuprascriere(p.nume, regula)) return "regula nu mai există";
     NumeInCampulSuprascrierii(p.nume_nou, regula.uName);
-    return RefuzulSuprascrierilor(api::SchimbaRegulaDeSuprascriere(&regula));
+    return modelare::RefuzulApelului(api::SchimbaRegulaDeSuprascriere(&regula));
 }
 
 std::string AplicaStergereaRegulii(ParametriSuprascrieri& p, SchimbareSetare&) {
     RegulaDeSuprascriere regula;
     if (!GasesteRegulaDeSuprascriere(p.nume, regula)) return "regula nu mai există";
-    return RefuzulSuprascrierilor(api::StergeRegulaDeSuprascriere(&regula));
+    return modelare::RefuzulApelului(api::StergeRegulaDeSuprascriere(&regula));
 }
 
 // The actions on a rule the project has.

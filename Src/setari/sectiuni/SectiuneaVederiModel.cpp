@@ -71,13 +71,13 @@ std::string AplicaActivarea(CerereVederi& c, SchimbareSetare&) {
     CombinatieDeVedere combinatie;
     if (!GasesteCombinatiaDeVedere(c.p.nume, combinatie)) return "combinația nu mai există";
     const GSErrCode cod = api::SchimbaOptiunileDeVedere(&c.curente->optiuni, &combinatie.index);
-    return cod == NoError ? "" : modelare::RefuzulGazdei(cod);
+    return modelare::RefuzulApelului(cod);
 }
 
 std::string AplicaStampilele(CerereVederi& c, SchimbareSetare&) {
     c.curente->optiuni.hideZoneStamps = c.p.are_ascunse && c.p.ascunse;
     const GSErrCode cod = api::SchimbaOptiunileDeVedere(&c.curente->optiuni, nullptr);
-    return cod == NoError ? "" : modelare::RefuzulGazdei(cod);
+    return modelare::RefuzulApelului(cod);
 }
 
 constexpr ActiuneSectiune<CerereVederi> kActiuniVederi[] = {
