@@ -126,6 +126,26 @@ TEST_F(SectiuniAtribute, OCerereCuToateSectiunile) {
     EXPECT_TRUE(teste::ModelulSalvat(casa_.gazda.Modelul()) == casa);
 }
 
+// A layer asked for the state it has (its flags, its group) is left alone: the dialog promises no Undo, the request
+// changed nothing and leaves no step in Undo that would take the user's next Undo; a layer asked for another state
+// changes in one step.
+TEST_F(SectiuniAtribute, StratulCuStareaCerutaDejaRamaneNeatins) {
+    const std::size_t pasi = casa_.gazda.NumelePasilor().size();
+    const rapidjson::Document la_fel =
+        Ruleaza(Setare("straturi", "modifica", R"("nume":"Mobilier","ascuns":true,"grup_intersectie":1)"));
+    EXPECT_FALSE(la_fel["modificat"].GetBool()) << TextJson(la_fel);
+    EXPECT_STREQ(la_fel["schimbari"][0]["descriere"].GetString(), "Stratul „Mobilier”: ascuns, grupul de intersecție 1 (așa e deja)");
+    EXPECT_FALSE(la_fel["schimbari"][0].HasMember("atentie")) << "the dialog promised no step";
+    EXPECT_NE(casa_.UltimulDialog().find("Proiectul nu se schimbă, deci n-ai ce anula cu Undo."), std::string::npos)
+        << casa_.UltimulDialog();
+    EXPECT_EQ(casa_.gazda.NumelePasilor().size(), pasi);
+    EXPECT_TRUE(teste::ModelulSalvat(casa_.gazda.Modelul()) == inainte_);
+    const rapidjson::Document altfel = Ruleaza(Setare("straturi", "modifica", R"("nume":"Mobilier","ascuns":false)"));
+    EXPECT_TRUE(altfel["modificat"].GetBool()) << TextJson(altfel);
+    EXPECT_EQ(casa_.gazda.NumelePasilor().size(), pasi + 1);
+    EXPECT_EQ(Flaguri("Mobilier"), 0u);
+}
+
 TEST_F(SectiuniAtribute, RefuzateInainteDeOriceSchimbare) {
     // Each after a valid operation: the whole request is refused, nothing changes.
     RefuzateDupaOperatieValida({
@@ -136,6 +156,8 @@ TEST_F(SectiuniAtribute, RefuzateInainteDeOriceSchimbare) {
          "la modificarea straturilor dai măcar unul din: nume_nou, ascuns, blocat, wireframe, grup_intersectie"},
         {Setare("straturi", "modifica", R"("tipar":"P*","nume_nou":"X")"), "`nume_nou` merge doar pe un singur strat"},
         {Setare("straturi", "modifica", R"("nume":"Zone","nume_nou":"ZONE")"), "există deja un strat „ZONE”"},
+        {Setare("straturi", "modifica", R"("nume":"Zone","nume_nou":"kervo-pdf R-1 - Zone")"),
+         "stratul „Zone” nu poate lua un nume care începe cu „KERVO-PDF ”: așa se numesc straturile desenelor din PDF"},
         {Setare("straturi", "creeaza", R"("nume":"mobilier")"), "stratul „mobilier” există deja: folosește actiune modifica"},
         {Setare("straturi", "modifica", R"("tipar":"??")"), "niciun strat nu se potrivește cu „??”"},
         {Setare("creioane", "sterge", R"("set":"Creioane arhitectură")"), "setul „Creioane arhitectură” e folosit acum: nu se șterge"},

@@ -423,17 +423,19 @@ TEST_F(DesenPdf, DupaRedeschidereStergereaIaDoarDesenulDupaStraturi) {
     };
     ASSERT_EQ(deseneaza("R-1"), 2);
     ASSERT_EQ(deseneaza("R-10"), 2);
-    // A wall the user put on the redraw's layer is no drawing of it.
+    // A wall on the redraw's layer: the layer is one a story was parked on under a name changed since.
     const int strat = Strat("KERVO-PDF R-1 - Linii")->index;
     // The project opened again, with the wall there: the add-on no longer remembers the redraws.
     simulata::Model model = gazda.Modelul();
     model.elemente.Gaseste(Guid(teste::casa::kPereteParterV))->strat = strat;
     gazda.DeschideModelul(std::move(model));
-    EXPECT_EQ(Ruleaza("desen_pdf", R"({"sterge":"R-1"})"), R"({"sterse":2,"puse_inapoi_pe_straturile_lor":0,"raman_pe_stratul_ascuns":0})");
-    EXPECT_EQ(PeStrat("KERVO-PDF R-1 - Linii"), 1u);
-    EXPECT_EQ(PeStrat("KERVO-PDF R-10 - Linii"), 2u);
+    EXPECT_EQ(Ruleaza("desen_pdf", R"({"sterge":"R-10"})"), R"({"sterse":2,"puse_inapoi_pe_straturile_lor":0})")
+        << "no hiding layer of the code: nothing to tell of one";
+    EXPECT_EQ(PeStrat("KERVO-PDF R-10 - Linii"), 0u);
+    EXPECT_EQ(Ruleaza("desen_pdf", R"({"sterge":"R-1"})"), R"({"sterse":0,"puse_inapoi_pe_straturile_lor":0,"raman_pe_stratul_ascuns":3})");
+    EXPECT_EQ(PeStrat("KERVO-PDF R-1 - Linii"), 3u);
     const std::size_t pasi = gazda.NumelePasilor().size();
-    EXPECT_EQ(Ruleaza("desen_pdf", R"({"sterge":"R-7"})"), R"({"sterse":0,"puse_inapoi_pe_straturile_lor":0,"raman_pe_stratul_ascuns":0})");
+    EXPECT_EQ(Ruleaza("desen_pdf", R"({"sterge":"R-7"})"), R"({"sterse":0,"puse_inapoi_pe_straturile_lor":0})");
     EXPECT_EQ(gazda.NumelePasilor().size(), pasi) << "nothing to delete, no step";
 }
 
@@ -535,6 +537,9 @@ TEST_F(DesenPdf, StratulAscunsEStratNouSauAlRefaceriiSiNuSeGoleste) {
     };
     for (const Categorie& c :
          {Categorie{"KERVO-PDF R-1 - ascuns", "o categorie nu poate lua stratul „KERVO-PDF R-1 - ascuns”: e al etajului ascuns"},
+          Categorie{"kervo-pdf R-1 - Ascuns", "o categorie nu poate lua stratul „kervo-pdf R-1 - Ascuns”: e al etajului ascuns"},
+          Categorie{"Pereți - ASCUNS", "o categorie nu poate lua stratul „Pereți - ASCUNS”: un nume care se termină în "
+                                       "„ - ascuns” e al unui etaj ascuns"},
           Categorie{"KERVO-PDF R-1 - Y - ascuns", "o categorie nu poate lua stratul „KERVO-PDF R-1 - Y - ascuns”: un nume "
                                                   "care se termină în „ - ascuns” e al unui etaj ascuns"},
           Categorie{"Pereți - ascuns",
@@ -619,7 +624,8 @@ TEST_F(DesenPdf, StergereaDupaStraturiNuIaStratulAscunsAlAltuiCod) {
         if (!caz.parcat_de.empty()) surse::RefacerilePdf()[caz.parcat_de].strat_ascuns = caz.strat;
         const simulata::Model inainte = gazda.Modelul();
         EXPECT_EQ(Ruleaza("desen_pdf", R"({"sterge":"X"})"),
-                  R"({"sterse":0,"puse_inapoi_pe_straturile_lor":0,"raman_pe_stratul_ascuns":0})")
+                  std::string(R"({"sterse":0,"puse_inapoi_pe_straturile_lor":0)") +
+                      (caz.refacere ? R"(,"raman_pe_stratul_ascuns":0})" : "}"))
             << caz.strat << " " << caz.flaguri;
         EXPECT_TRUE(gazda.Modelul() == inainte) << caz.strat << " " << caz.flaguri;
         EXPECT_EQ(PeStrat(caz.strat), parter.size());

@@ -84,9 +84,11 @@ struct Operatie {
     setari::SchimbareSetare setare;
     std::string json_operatie;  // a table operation's own JSON, parsed again when it runs
     Schimbare schimbare;
-    // How Undo takes the operation back, as its preparation set it: a settings section's or a table operation's.
-    const Anulare& CumSeAnuleaza() const { return setare.anulare.Separat() ? setare.anulare : schimbare.anulare; }
-    Anulare& CumSeAnuleaza() { return setare.anulare.Separat() ? setare.anulare : schimbare.anulare; }
+    // How Undo takes the operation back, as its preparation set it: a settings section's when it said anything but
+    // the request's own step, else a table operation's.
+    const Anulare& CumSeAnuleaza() const { return AlSetarii() ? setare.anulare : schimbare.anulare; }
+    Anulare& CumSeAnuleaza() { return AlSetarii() ? setare.anulare : schimbare.anulare; }
+    bool AlSetarii() const { return setare.anulare.fel != Anulare::Fel::InPasulCererii; }
     std::string strat;  // the layer of the new elements; "" for the tool's
     bool are_renovare = false;
     std::int32_t renovare = -1;  // 1 existent, 2 nou, 3 demolat

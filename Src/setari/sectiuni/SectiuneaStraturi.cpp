@@ -1,5 +1,6 @@
 // The section "straturi": the project's layers read, made, changed one by one or by a pattern, and deleted with
 // the elements on them.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "json/CitireOperatie.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "model/ExplicaRefuzul.hpp"
+#include "model/NumeleStraturilorPdf.hpp"
 #include "setari/ActiuniSectiunii.hpp"
 #include "setari/CiteazaText.hpp"
 #include "setari/atribute/ListeazaAtributele.hpp"
@@ -83,6 +85,31 @@ void PuneBitul(std::uint32_t& flaguri, std::uint32_t bit, bool are, bool valoare
     if (are) flaguri = valoare ? (flaguri | bit) : (flaguri & ~bit);
 }
 
+// Whether the request asks of the layer flags, a group or a name other than its own.
+bool SeSchimba(const AtributCuNume& strat, const ParametriStraturi& p) {
+    const StareCerutaStrat& stare = p.stare;
+    std::uint32_t flaguri = strat.atribut.header.flags;
+    PuneBitul(flaguri, APILay_Hidden, stare.are_ascuns, stare.ascuns);
+    PuneBitul(flaguri, APILay_Locked, stare.are_blocat, stare.blocat);
+    PuneBitul(flaguri, APILay_ForceToWire, stare.are_wireframe, stare.wireframe);
+    return flaguri != strat.atribut.header.flags || (stare.are_grup && stare.grup != strat.atribut.layer.conClassId) ||
+           (!p.nume_nou.empty() && comenzi::UniStringDinUtf8(p.nume_nou) != strat.nume);
+}
+
+// The PDF redraws know their layers by name. A layer given a redraw's name would be emptied by that redraw's
+// deletion; a layer a story is parked on, renamed, would have the story taken for a drawing. Such a layer keeps
+// every other change, and a drawn layer may still be renamed out of the prefix: that keeps the drawing.
+std::string RefuzulRedenumirii(const std::vector<AtributCuNume>& gasite, const std::string& nume_nou) {
+    const std::string numele = !gasite.empty() ? NumeDeAfisat(gasite.front().nume) : std::string();
+    if (modelare::IncepeStratulCu(nume_nou, modelare::kPrefixStraturiPdf))
+        return "stratul " + CiteazaText(numele) + " nu poate lua un nume care începe cu „KERVO-PDF ”: așa se numesc "
+               "straturile desenelor din PDF";
+    const std::string actual = !gasite.empty() ? comenzi::Utf8DinUniString(gasite.front().nume) : std::string();
+    if (modelare::IncepeStratulCu(actual, modelare::kPrefixStraturiPdf) && modelare::EsteNumeDeStratAscuns(actual))
+        return "stratul " + CiteazaText(numele) + " nu se redenumește: ține etajul ascuns de un desen din PDF";
+    return "";
+}
+
 std::string PropuneModificarea(ParametriStraturi& p, SchimbareSetare& schimbare) {
     const std::string& nume = p.nume;
     const std::string& tipar = p.tipar;
@@ -99,6 +126,7 @@ std::string PropuneModificarea(ParametriStraturi& p, SchimbareSetare& schimbare)
         if (total > 1) return "`nume_nou` merge doar pe un singur strat";
         API_Attribute existent;
         if (GasesteAtributul(API_LayerID, nume_nou, existent)) return "există deja un strat " + CiteazaText(nume_nou);
+        if (std::string refuz = RefuzulRedenumirii(gasite, nume_nou); !refuz.empty()) return refuz;
     }
     if (nume_nou.empty() && stare.Gol())
         return "la modificarea straturilor dai măcar unul din: nume_nou, ascuns, blocat, wireframe, grup_intersectie";
@@ -114,6 +142,11 @@ std::string PropuneModificarea(ParametriStraturi& p, SchimbareSetare& schimbare)
     const std::string stari = TextulStariiCerute(stare);
     if (!nume_nou.empty()) descriere += ": nume → " + CiteazaText(nume_nou) + stari;
     else descriere += ":" + stari.substr(1);
+    // Layers that have what is asked already: the dialog promises no Undo that would find nothing.
+    if (create == 0 && std::none_of(gasite.begin(), gasite.end(), [&](const AtributCuNume& s) { return SeSchimba(s, p); })) {
+        descriere += " (așa e deja)";
+        schimbare.anulare = modelare::Anulare::Nimic();
+    }
     schimbare.descriere = std::move(descriere);
     return "";
 }
@@ -166,7 +199,13 @@ std::string AplicaModificarea(ParametriStraturi& p, SchimbareSetare& schimbare) 
     const std::vector<AtributCuNume> straturi = GasesteStraturile(p.nume, p.tipar);
     // Gone since the propose (an earlier operation deleted or renamed it): said, not a silent success.
     if (straturi.empty()) return "stratul nu mai există";
+    std::size_t la_fel = 0;
     for (const AtributCuNume& strat : straturi) {
+        // A layer that has already what is asked is left alone: no change to undo.
+        if (!SeSchimba(strat, p)) {
+            ++la_fel;
+            continue;
+        }
         API_Attribute copie = strat.atribut;
         GS::UniString numele = nume_nou.empty() ? strat.nume : numele_nou;
         // The host's own layer keeps the name the host stores for it.
@@ -177,6 +216,10 @@ std::string AplicaModificarea(ParametriStraturi& p, SchimbareSetare& schimbare) 
         if (stare.are_grup) copie.layer.conClassId = stare.grup;
         if (const GSErrCode c = api::SchimbaAtributul(&copie); c == NoError) ++schimbate;
         else ultimul = c;
+    }
+    if (la_fel == straturi.size()) {
+        schimbare.neschimbat = true;
+        return "";
     }
     if (ultimul != NoError) {
         if (schimbate == 0) return modelare::ExplicaRefuzul(ultimul);

@@ -14,7 +14,7 @@
 #include "json/ArataAMetri.hpp"
 #include "surse/harta/Base64.hpp"
 #include "surse/harta/MarimeaJpeg.hpp"
-#include "surse/pdf/StraturiPdf.hpp"
+#include "model/NumeleStraturilorPdf.hpp"
 
 namespace surse {
 
@@ -27,7 +27,6 @@ constexpr std::size_t kMaximJpeg = std::size_t{64} << 20;
 constexpr std::uint16_t kMaximPixeliHarta = 8192;
 // The map's layer is one of the add-on's own, so that a map's removal never reaches the user's pictures.
 constexpr std::string_view kPrefixStratHarta = "KERVO-";
-constexpr std::string_view kPrefixStraturiPdf = "KERVO-PDF ";
 constexpr std::size_t kMaximStratHarta = 120;
 constexpr std::size_t kMaximNumeHarta = 200;
 constexpr double kFaraMargine = std::numeric_limits<double>::infinity();
@@ -71,7 +70,7 @@ ParametriHarta CitesteParametriiHartii(const std::string& parametri) {
     if (!p.strat.starts_with(kPrefixStratHarta)) throw comenzi::Eroare("`strat` e stratul hărții: începe cu „KERVO-”");
     // The PDF redraws' layers are theirs: the map would show, unlock and empty one (a story parked there among them).
     // Any case of the prefix: the host takes such a name for the redraw's own.
-    if (IncepeStratulCu(p.strat, kPrefixStraturiPdf))
+    if (modelare::IncepeStratulCu(p.strat, modelare::kPrefixStraturiPdf))
         throw comenzi::Eroare("`strat` e stratul hărții: începe cu „KERVO-”, nu cu „KERVO-PDF ”");
     if (p.actiune == "stare" || p.actiune == "scoate") return p;
     if (p.actiune != "pune") throw comenzi::Eroare("actiune necunoscuta: " + p.actiune);

@@ -17,10 +17,6 @@ namespace surse {
 
 namespace {
 
-// The kinds the hiding moves, by the host's numbers, in this order.
-constexpr int kTipuriAscunse[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16,
-                                  17, 18, 19, 20, 21, 22, 23, 24, 31, 37, 43, 44, 45, 47, 51};
-
 // A mask that takes the header's layer alone.
 API_Element MascaStratului() {
     API_Element masca;
@@ -105,7 +101,7 @@ std::string AscundeEtajulPdf(short etaj, const std::string& strat, RefacerePdf& 
     const bool stiute = api::GrupurileSuspendate(&suspendate) == NoError;
     SuspendaGrupurile(true);
     const std::set<API_Guid> desenate(refacere.create.begin(), refacere.create.end());
-    for (const int tip : kTipuriAscunse)
+    for (const int tip : kTipuriAscunsePdf)
         MutaTipul(static_cast<API_ElemTypeID>(tip), etaj, ascuns, desenate, refacere, stari);
     RefaStarileStraturilor(stari);
     if (stiute) SuspendaGrupurile(suspendate);

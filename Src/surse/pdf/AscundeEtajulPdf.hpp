@@ -10,6 +10,10 @@
 
 namespace surse {
 
+// The kinds the hiding moves, by the host's numbers, in this order.
+inline constexpr int kTipuriAscunsePdf[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16,
+                                            17, 18, 19, 20, 21, 22, 23, 24, 31, 37, 43, 44, 45, 47, 51};
+
 // Switches the host's group suspension to `dorita` when it is not so already.
 void SuspendaGrupurile(bool dorita);
 

@@ -12,6 +12,7 @@
 #include "jurnal/AnuntaUtilizatorul.hpp"
 #include "jurnal/Jurnal.hpp"
 #include "model/ExplicaRefuzul.hpp"
+#include "model/NumeleStraturilorPdf.hpp"
 #include "model/PasAnulabil.hpp"
 #include "modelare/motor/PazaEtajelor.hpp"
 #include "platforma/Timp.hpp"
@@ -145,7 +146,7 @@ GSErrCode DeseneazaLotulPdf(void* date) {
 void VerificaStratulAscuns(const std::string& strat, const std::string& cod) {
     if (strat == StratulAscunsPdf(cod)) return;
     API_Attribute gasit;
-    if (IncepeStratulCu(strat, "KERVO-") || setari::CautaAtributulDupaNume(API_LayerID, strat, gasit))
+    if (modelare::IncepeStratulCu(strat, "KERVO-") || setari::CautaAtributulDupaNume(API_LayerID, strat, gasit))
         throw comenzi::Eroare("`ascunde_etaj.strat` e „" + StratulAscunsPdf(cod) +
                               "” sau un strat nou al cărui nume nu începe cu „KERVO-”");
 }

@@ -59,10 +59,9 @@ ParametriLotPdf CitesteLotulPdf(const rapidjson::Value& document) {
     // The hiding layers' names are the stories': a category drawn there would be parked with a story, and left
     // there by the deletion by layer, which never empties such a layer.
     for (const CategorieCerutaPdf& categorie : lot.categorii) {
-        if (categorie.strat == StratulAscunsPdf(lot.cod))
-            throw comenzi::Eroare("o categorie nu poate lua stratul „" + StratulAscunsPdf(lot.cod) +
-                                  "”: e al etajului ascuns");
-        if (EsteNumeDeStratAscuns(categorie.strat))
+        if (EsteStratulAscunsAlCodului(categorie.strat, lot.cod))
+            throw comenzi::Eroare("o categorie nu poate lua stratul „" + categorie.strat + "”: e al etajului ascuns");
+        if (modelare::EsteNumeDeStratAscuns(categorie.strat))
             throw comenzi::Eroare("o categorie nu poate lua stratul „" + categorie.strat +
                                   "”: un nume care se termină în „ - ascuns” e al unui etaj ascuns");
     }

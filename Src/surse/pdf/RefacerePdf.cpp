@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "surse/Surse.hpp"
+#include "surse/pdf/CategoriiPdf.hpp"
 
 namespace surse {
 
@@ -19,6 +20,10 @@ bool EsteCodDeRefacere(std::string_view cod) {
         return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' || c == '_' ||
                c == '-';
     });
+}
+
+bool EsteStratulAscunsAlCodului(std::string_view nume, const std::string& cod) {
+    return InLitereMici(nume) == InLitereMici(StratulAscunsPdf(cod));
 }
 
 std::string CodSemnat(GSErrCode cod) { return std::to_string(static_cast<std::int32_t>(cod)); }

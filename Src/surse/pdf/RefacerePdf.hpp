@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Api/Elemente.hpp"
+#include "model/NumeleStraturilorPdf.hpp"
 
 namespace surse {
 
@@ -67,9 +68,9 @@ struct RefacerePdf {
 // The one name of the redraw's hiding layer among its own: "KERVO-PDF <cod> - ascuns". A deletion by layer never
 // takes it, and no category may make it.
 inline std::string StratulAscunsPdf(const std::string& cod) { return "KERVO-PDF " + cod + " - ascuns"; }
-// A name that ends as the hiding layers' do, whatever code comes before: no category draws on such a layer and no
-// deletion by layer empties one, so a story parked there is never taken for a drawing.
-inline bool EsteNumeDeStratAscuns(std::string_view nume) { return nume.ends_with(" - ascuns"); }
+// Whether the layer is that code's hiding layer, ASCII letters compared ignoring case: the host's layer names are one
+// name in any letter case, and a file or the user may have given the layer another case since.
+bool EsteStratulAscunsAlCodului(std::string_view nume, const std::string& cod);
 
 // Every redraw by its code (compared byte for byte).
 std::map<std::string, RefacerePdf>& RefacerilePdf();

@@ -1,5 +1,7 @@
 // The deletion of a redraw: what it made (or, forgotten, every 2D element on its layers) deleted in one step, the
 // elements the hiding moved given back their layers, the record forgotten.
+#include <algorithm>
+#include <iterator>
 #include <set>
 
 #include "Api/ApelElemente.hpp"
@@ -28,13 +30,28 @@ constexpr API_ElemTypeID kTipuriDesenate[] = {API_LineID, API_PolyLineID, API_Ci
 
 // The redraw's layers, by what the deletion does with them. The story's own elements that the hiding parked are
 // never the redraw's, though their layer may carry its name: the hiding layer is known by its name ("KERVO-PDF <cod>
-// - ascuns", or the one the redraw remembers parking on), whatever its flags, since a reopened project may show it
-// again; and once the redraw is forgotten, a layer of its name left hidden is taken for a hiding layer of old.
-// Another story's hiding layer is neither: a name ending " - ascuns", or the one any redraw remembers parking on.
+// - ascuns" in any ASCII letter case, or the one the redraw remembers parking on), whatever its flags, since a
+// reopened project may show it again. Once the redraw is forgotten, a layer of its name left hidden is taken for a
+// hiding layer of old, and a shown one that holds an element of a kind the redraw never draws (a wall, a slab, a
+// zone...) for a story parked there under a name changed since: neither is emptied. Another story's hiding layer is
+// neither: a name ending " - ascuns", or the one any redraw remembers parking on.
 struct StraturileRefacerii {
     std::set<std::int32_t> desenate;  // emptied by a deletion by layer
-    std::set<std::int32_t> ascunse;   // never touched: what stays parked there is told
+    std::set<std::int32_t> ascunse;   // hiding and parked layers of the code: never touched, what stays there is told
 };
+
+// Those of the layers that hold an element of a kind the hiding moves and the redraw never draws.
+std::set<std::int32_t> StraturiCuElementeNedesenate(const std::set<std::int32_t>& straturi) {
+    std::set<std::int32_t> gasite;
+    for (const int tip : kTipuriAscunsePdf) {
+        if (gasite.size() == straturi.size()) break;
+        if (std::find(std::begin(kTipuriDesenate), std::end(kTipuriDesenate), tip) != std::end(kTipuriDesenate)) continue;
+        citire::PentruFiecareAntetDeTip(static_cast<API_ElemTypeID>(tip), [&](const API_Elem_Head& antet) {
+            if (straturi.contains(antet.layer)) gasite.insert(antet.layer);
+        });
+    }
+    return gasite;
+}
 
 StraturileRefacerii ClaseazaStraturile(const std::string& cod, const RefacerePdf* refacere) {
     const std::string prefix = "KERVO-PDF " + cod + " - ";
@@ -44,13 +61,19 @@ StraturileRefacerii ClaseazaStraturile(const std::string& cod, const RefacerePdf
     StraturileRefacerii straturi;
     for (const setari::AtributCuNume& s : setari::ListeazaAtributele(API_LayerID)) {
         const std::string nume = comenzi::Utf8DinUniString(s.nume);
-        if (nume == StratulAscunsPdf(cod) || (refacere != nullptr && nume == refacere->strat_ascuns)) {
-            straturi.ascunse.insert(s.atribut.header.index);
-        } else if (nume.starts_with(prefix) && !EsteNumeDeStratAscuns(nume) && !parcari.contains(nume) &&
-                   (refacere != nullptr || (CitesteStareaUnuiStrat(s.atribut.header.index) & 0x0001u) == 0)) {
-            straturi.desenate.insert(s.atribut.header.index);
+        const std::int32_t index = s.atribut.header.index;
+        if (EsteStratulAscunsAlCodului(nume, cod) || (refacere != nullptr && nume == refacere->strat_ascuns)) {
+            straturi.ascunse.insert(index);
+        } else if (nume.starts_with(prefix) && !modelare::EsteNumeDeStratAscuns(nume) && !parcari.contains(nume)) {
+            const bool ascuns_de_mult = refacere == nullptr && (CitesteStareaUnuiStrat(index) & 0x0001u) != 0;
+            (ascuns_de_mult ? straturi.ascunse : straturi.desenate).insert(index);
         }
     }
+    if (refacere == nullptr)
+        for (const std::int32_t parcat : StraturiCuElementeNedesenate(straturi.desenate)) {
+            straturi.desenate.erase(parcat);
+            straturi.ascunse.insert(parcat);
+        }
     return straturi;
 }
 
@@ -147,19 +170,20 @@ std::string StergeRefacereaPdf(const std::string& cod) {
         if (rezultat != NoError)
             throw comenzi::Eroare("Archicad n-a putut șterge desenul (cod " + CodSemnat(rezultat) + ")");
     }
-    if (refacere != nullptr) refaceri.erase(gasita);
+    const bool stiuta = refacere != nullptr;
+    if (stiuta) refaceri.erase(gasita);
     const auto sterse = static_cast<std::int32_t>(stergere.guiduri.size());
     legatura::ScrieInJurnal("desen_pdf: " + cod + " sters, " + std::to_string(sterse) + " elemente");
     if (sterse > 0)
         legatura::AnuntaUtilizatorul("am șters desenul din PDF " + legatura::TextDinAfaraInAnunt(cod) + ": " +
                                      std::to_string(sterse) + " elemente");
-    // The story's own elements still parked (those the redraw cannot give back after a reopen): told, never deleted.
-    const std::int32_t parcate = ParcatePeStraturi(straturi.ascunse);
-    return comenzi::Raspuns()
-        .Intreg("sterse", sterse)
-        .Intreg("puse_inapoi_pe_straturile_lor", stergere.puse_inapoi)
-        .Intreg("raman_pe_stratul_ascuns", parcate)
-        .Gata();
+    // The story's own elements still parked (those the redraw cannot give back after a reopen): told, never deleted;
+    // after a reopen with no such layer there is nothing to tell.
+    comenzi::Raspuns raspuns;
+    raspuns.Intreg("sterse", sterse).Intreg("puse_inapoi_pe_straturile_lor", stergere.puse_inapoi);
+    if (stiuta || !straturi.ascunse.empty())
+        raspuns.Intreg("raman_pe_stratul_ascuns", ParcatePeStraturi(straturi.ascunse));
+    return raspuns.Gata();
 }
 
 }  // namespace surse

@@ -47,10 +47,6 @@ void RefaStarileStraturilor(StariStraturiPdf& stari) {
     stari.clear();
 }
 
-bool IncepeStratulCu(std::string_view nume, std::string_view prefix) {
-    return nume.size() >= prefix.size() && InLitereMici(nume.substr(0, prefix.size())) == InLitereMici(prefix);
-}
-
 std::string CreeazaStratulPdf(const std::string& nume, std::int32_t& strat) {
     API_Attribute atribut;
     atribut.header.typeID = API_LayerID;

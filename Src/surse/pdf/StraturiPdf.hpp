@@ -20,10 +20,6 @@ void DeschideStratul(StariStraturiPdf& stari, std::int32_t strat);
 // Writes every remembered layer's flags back, in the order of their indices, and forgets them.
 void RefaStarileStraturilor(StariStraturiPdf& stari);
 
-// Whether the layer's name begins with the prefix, ASCII letters compared ignoring case: the host's layer names
-// are unique ignoring case, so "kervo-pdf ..." is a name the add-on's own layers share with "KERVO-PDF ...".
-bool IncepeStratulCu(std::string_view nume, std::string_view prefix);
-
 // A new layer of that name (intersection group 1, no flags): "" with `strat` its index, else "stratul „…” nu
 // s-a putut face (cod N)".
 std::string CreeazaStratulPdf(const std::string& nume, std::int32_t& strat);
