@@ -19,6 +19,7 @@
 #include "model/ListaSectiunilor.hpp"
 #include "json/CitestePuncte.hpp"
 #include "model/TipuriOperatii.hpp"
+#include "modelare/acoperisuri/Laturi.hpp"
 #include "modelare/motor/PregatesteOperatia.hpp"
 #include "modelare/teren/Teren.hpp"
 #include "setari/sectiuni/SectiuneaCalculZone.hpp"
@@ -188,6 +189,10 @@ const std::vector<ListaPreaLunga>& Cazurile() {
          "dosarul din View Map are cel mult 8 niveluri", R"("D")"},
         {R"("tip":"setare","sectiune":"renovare","actiune":"statut","statut":"nou")", "guiduri", 2000,
          "cel mult 2000 de elemente o dată"},
+        // A roof's edges, whatever roof the project holds: the house's has one plane, which bounds none of them.
+        {R"("tip":"acoperis_modifica")", "laturi", modelare::kCelMulteLaturiCerute, "`laturi` are cel mult 2000 de intrări"},
+        {R"("tip":"acoperis_modifica")", "frontoane", modelare::kCelMulteLaturiCerute,
+         "`frontoane` are cel mult 2000 de intrări"},
     };
     return cazuri;
 }
@@ -210,10 +215,6 @@ TEST(ListePreaLungi, SeNumaraInainteDeOriceElement) {
 TEST(ListePreaLungi, FiecareTipDeSchimbareAreRand) {
     std::set<std::string_view> cu_rand;
     for (const ListaPreaLunga& caz : Cazurile()) cu_rand.insert(TextulCazului(caz, "tip"));
-    // The lists bounded by a roof in the project, which this table has none of: the edges of a roof to change.
-    const std::set<std::pair<std::string_view, std::string_view>> fara_maxim = {
-        {"acoperis_modifica", "laturi"}, {"acoperis_modifica", "frontoane"}};
-    for (const auto& [tip, cheie] : fara_maxim) cu_rand.insert(tip);
     // The types that take no list.
     const std::set<std::string_view> fara_liste = {
         "perete", "stalp", "scara", "zona", "proprietate", "muta", "dimensiuni", "etaj", "etaj_nou", "strat",

@@ -52,12 +52,17 @@ std::string CitesteCerereaLaturii(comenzi::CitireOperatie& citire, CerereLatura&
 }  // namespace
 
 LaturiCerute CitesteLaturileCerute(const rapidjson::Value& operatie) {
+    static_assert(kCelMulteLaturiCerute == 2000, "the sentences below name the bound");
+    constexpr std::string_view kPreaMulteLaturi = "`laturi` are cel mult 2000 de intrări";
+    constexpr std::string_view kPreaMulteFrontoane = "`frontoane` are cel mult 2000 de intrări";
     LaturiCerute cerute;
     comenzi::CitireOperatie laturi(operatie);
     cerute.laturi.intrari = laturi.Intrari("laturi");
     laturi.Lista("laturi",
-                 {.forma = "`laturi` = [{\"latura\": 2 | \"est\", \"panta_grade\": 45 | \"fronton\": true, "
-                           "\"streasina\": 0.6}]"},
+                 {.maxim = kCelMulteLaturiCerute,
+                  .forma = "`laturi` = [{\"latura\": 2 | \"est\", \"panta_grade\": 45 | \"fronton\": true, "
+                           "\"streasina\": 0.6}]",
+                  .prea_multe = kPreaMulteLaturi},
                  [&](comenzi::CitireOperatie& intrare) {
                      CerereLatura cerere;
                      std::string eroare = CitesteCerereaLaturii(intrare, cerere);
@@ -68,7 +73,9 @@ LaturiCerute CitesteLaturileCerute(const rapidjson::Value& operatie) {
     constexpr std::string_view kFrontoane = "`frontoane` = [\"est\", \"vest\"] sau numerele laturilor";
     comenzi::CitireOperatie frontoane(operatie);
     cerute.frontoane.intrari = frontoane.Intrari("frontoane");
-    frontoane.Lista("frontoane", {.forma = kFrontoane}, [&](comenzi::CitireOperatie& intrare) -> std::string {
+    const comenzi::RegulaListei regula_frontoanelor = {
+        .maxim = kCelMulteLaturiCerute, .forma = kFrontoane, .prea_multe = kPreaMulteFrontoane};
+    frontoane.Lista("frontoane", regula_frontoanelor, [&](comenzi::CitireOperatie& intrare) -> std::string {
         CerereLatura cerere;
         if (!CitesteNumeleLaturii(intrare, cerere)) return std::string(kFrontoane);
         cerere.fronton = true;

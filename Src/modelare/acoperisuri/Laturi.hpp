@@ -21,6 +21,10 @@ struct CerereLatura {
     double streasina = 0.0;  // metres
 };
 
+// The most entries each list may hold, counted before any is read, whatever the roof: a roof with no edges to bound
+// them (a single-plane one) still has a request's lists refused at once rather than read and described entry by entry.
+inline constexpr std::size_t kCelMulteLaturiCerute = 2000;
+
 // One list of edges as read, before a roof bounds it: its items counted, and the refusal of the first bad one.
 struct ListaDeLaturi {
     std::size_t intrari = 0;
@@ -34,7 +38,8 @@ struct LaturiCerute {
     std::vector<CerereLatura> cereri;
 };
 
-// Reads both lists whole, each with its own refusal.
+// Reads both lists whole, each with its own refusal ("`laturi` are cel mult 2000 de intrări" before any entry of a
+// longer one).
 LaturiCerute CitesteLaturileCerute(const rapidjson::Value& operatie);
 
 // The requests for a roof of `laturi_acoperis` edges, appended to `cereri`: "" when valid, else the first refusal,
