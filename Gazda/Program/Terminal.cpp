@@ -94,9 +94,10 @@ private:
 };
 
 // An alert with no answer queued (`raspuns` before it): shown, and its button asked for while the host's
-// loop keeps running. The end of input presses the first button.
+// loop keeps running. The end of input presses the first button; so does `iesire`, which also asks the host to quit
+// once the call that showed the alert has returned (quitting inside it would unload the add-on under its own call).
 short IntreabaButonul(const simulata::AlertaInregistrata& alerta, const std::function<void()>& bucla,
-                      IntrareStandard& intrare, std::ostream& iesire) {
+                      IntrareStandard& intrare, std::ostream& iesire, bool& iesire_ceruta) {
     AfiseazaTextulAlertei(iesire, alerta);
     iesire << "\n";
     std::size_t butoane = 0;
@@ -110,10 +111,14 @@ short IntreabaButonul(const simulata::AlertaInregistrata& alerta, const std::fun
         }
         std::string linie;
         if (!intrare.Linie(linie)) return 1;
+        if (linie == "iesire") {
+            iesire_ceruta = true;
+            return 1;
+        }
         char* capat = nullptr;
         const long buton = std::strtol(linie.c_str(), &capat, 10);
         if (capat != linie.c_str() && *capat == '\0' && alerta.AreButonul(buton)) return static_cast<short>(buton);
-        iesire << "[eroare] scrie numarul unui buton al alertei\n";
+        iesire << "[eroare] scrie numarul unui buton al alertei (sau iesire)\n";
     }
 }
 
@@ -121,13 +126,19 @@ short IntreabaButonul(const simulata::AlertaInregistrata& alerta, const std::fun
 
 void RuleazaDinTerminal(Executant& executant, simulata::Gazda& gazda, std::ostream& iesire) {
     IntrareStandard intrare;
+    bool iesire_ceruta = false;
     gazda.IntreabaLaAlerta([&](const simulata::AlertaInregistrata& alerta, const std::function<void()>& bucla) {
-        return IntreabaButonul(alerta, bucla, intrare, iesire);
+        return IntreabaButonul(alerta, bucla, intrare, iesire, iesire_ceruta);
     });
     while (!executant.Iesit()) {
-        iesire << "kervo-gazda> " << std::flush;
-        while (!executant.Pompeaza(std::chrono::hours(1), [&] { return intrare.Gata(); })) {
+        if (iesire_ceruta) {
+            executant.Ruleaza("iesire");
+            break;
         }
+        iesire << "kervo-gazda> " << std::flush;
+        while (!executant.Pompeaza(std::chrono::hours(1), [&] { return intrare.Gata() || iesire_ceruta; })) {
+        }
+        if (iesire_ceruta) continue;
         std::string linie;
         if (!intrare.Linie(linie)) break;
         executant.Ruleaza(linie);

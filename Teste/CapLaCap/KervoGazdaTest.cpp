@@ -194,6 +194,13 @@ TEST(KervoGazda, DinTerminalAlertaIntreabaButonul) {
     EXPECT_EQ(rulare.iesire.find("buton (1-2)> ", rulare.iesire.find("proba: raspuns 2")), std::string::npos)
         << rulare.iesire;
 
+    // `iesire` at the button's prompt presses the first button, and the host quits once the call that asked returns.
+    const auto iese = teste::RuleazaProgramul({KERVO_GAZDA, "--addon", KERVO_ADDON_PROBA}, "meniu 1\niesire\nmeniu 1\n");
+    EXPECT_EQ(iese.cod, 0) << iese.iesire;
+    EXPECT_TRUE(InOrdine(iese.iesire, {"buton (1-2)> ", "proba: raspuns 1", "[gazda] iesire"})) << iese.iesire;
+    EXPECT_EQ(iese.iesire.find("kervo-gazda> ", iese.iesire.find("proba: raspuns 1")), std::string::npos)
+        << "nothing run after it: " << iese.iesire;
+
     // A text of several paragraphs keeps its indentation while the button is asked for, as once it is pressed.
     const fs::path casa = teste::DosarNou("casa-alerta");
     const auto kervo = teste::RuleazaProgramul(

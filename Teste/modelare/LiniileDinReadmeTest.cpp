@@ -158,6 +158,8 @@ void Raspunsul(const std::string& raspuns) {
     }
     const auto erori = document.FindMember("erori");
     EXPECT_FALSE(erori != document.MemberEnd() && erori->value.IsArray() && !erori->value.Empty()) << raspuns;
+    // Nor done with a drawing that does not fit where it was put: the line would need another scale.
+    EXPECT_EQ(raspuns.find("nu încape"), std::string::npos) << raspuns;
 }
 
 // The line sent as the fake service sends it, on a fresh sample house, each change consented to; the line its
