@@ -95,6 +95,7 @@ TEST(ElementeTransfer, IntrarileGresiteSeNumaraCuCodulGazdei) {
         rapidjson::Document d;
         d.Parse(caz.intrare.c_str());
         setari::ContextDeImport context;
+        context.etaje[0] = 0;  // the house's ground floor, where an entry without `etaj` goes
         GSErrCode cod = NoError;
         ASSERT_EQ(c.InPas([&] {
             cod = setari::ConstruiesteElementul(d, comenzi::CitireOperatie(d).TextSauGol("t"), context);
@@ -109,6 +110,7 @@ TEST(ElementeTransfer, IntrarileGresiteSeNumaraCuCodulGazdei) {
         rapidjson::Document d;
         d.Parse(intrare.c_str());
         setari::ContextDeImport context;
+        context.etaje[0] = 0;
         EXPECT_EQ(c.InPas([&] { return setari::ConstruiesteElementul(d, "text", context); }), NoError);
         return c.gazda.Modelul().elemente.Toate().back();
     };
@@ -134,6 +136,7 @@ TEST(ElementeTransfer, NumeleSiNumereleFisieruluiSeVerifica) {
                 {"t":"arc","o":[0,0],"r":1,"axa":1e999},
                 {"t":"text","p":[1,1],"s":"x","unghi":-1e999}]})");
     setari::ContextDeImport context;
+    context.etaje[0] = 0;
     setari::RaportDeImport raport;
     const std::size_t inainte = c.gazda.Modelul().elemente.Numar();
     ASSERT_EQ(c.InPas([&] {
@@ -187,6 +190,7 @@ TEST(ElementeTransfer, NumereleFaraCladireSeRefuza) {
         Casa c;
         const setari::FisierDeTransfer d = teste::TransferDinText(R"({"elemente":[)" + caz.intrare + "]}");
         setari::ContextDeImport context;
+        context.etaje[0] = 0;
         setari::RaportDeImport r;
         ASSERT_EQ(c.InPas([&] {
             setari::ConstruiesteElementele(d, context, r);
@@ -205,6 +209,7 @@ TEST(ElementeTransfer, OrientareaFaraCladireRamaneAUneltei) {
             R"({"elemente":[{"t":"hasura","p":[[0,0],[1,0],[1,1],[0,1],[0,0]],"capete":[5])" +
             (orientare.empty() ? std::string() : R"(,"orientare":)" + orientare) + "}]}");
         setari::ContextDeImport context;
+        context.etaje[0] = 0;
         setari::RaportDeImport raport;
         EXPECT_EQ(c.InPas([&] {
             setari::ConstruiesteElementele(d, context, raport);

@@ -119,7 +119,11 @@ std::string ImportaAtributeleDinTransfer(const rapidjson::Value& document, Conte
         d.Membru("linii", "", [&](comenzi::CitireOperatie& linii) { context.definitii_linii = &linii.Valoare(); });
     });
     citire.Obiect("atribute", "", "", [&](comenzi::CitireOperatie& atribute) {
-        atribute.Membru("etaje", "", [&](comenzi::CitireOperatie& etaje) { ImportaEtajele(etaje.Valoare(), context, raport); });
+        // Without stories of the file the project's own are still mapped, so that its elements land only on them.
+        const rapidjson::Value fara_etaje;
+        const rapidjson::Value* etaje = &fara_etaje;
+        atribute.Membru("etaje", "", [&](comenzi::CitireOperatie& e) { etaje = &e.Valoare(); });
+        ImportaEtajele(*etaje, context, raport);
         atribute.Membru("creioane", "", [&](comenzi::CitireOperatie& creioane) { ImportaCreioanele(creioane.Valoare(), raport); });
         atribute.Membru("straturi", "", [&](comenzi::CitireOperatie& straturi) {
             ImportaStraturile(straturi.Valoare(), context, raport);
@@ -251,6 +255,12 @@ void ImportaEtajele(const rapidjson::Value& etaje, ContextDeImport& context, Rap
             NoteazaRefuzul(raport, kEtaje, "etajul " + std::to_string(e.index) + " (cod " + CodInText(cod) + ")");
         }
     }
+    // The project's stories the file does not name take their elements where they are now; an index the file names
+    // and did not get takes none.
+    for (const EtajCitit& etaj : proiect)
+        if (const auto gasit = index_dupa_id.find(etaj.id);
+            gasit != index_dupa_id.end() && !context.etaje_refuzate.contains(etaj.index))
+            context.etaje.emplace(etaj.index, gasit->second);
     // A story's new level moves every story above it by as much: lowest first, each story is set to the file's
     // level, or back to its own when the file does not give one, so that the file's stories end at its levels and
     // the others where they were.

@@ -221,12 +221,16 @@ bool CitesteAntetulElementului(const CitireElement& c) {
         if (!dat || etaj < -32768 || etaj > 32767) return false;
     }
     const auto gasit = c.context.etaje.find(static_cast<short>(etaj));
-    // A story the file names that got none in the project: its elements would land on another.
-    if (gasit == c.context.etaje.end() && c.context.etaje_refuzate.contains(static_cast<short>(etaj))) {
-        c.intrare.Refuza("etajul " + std::to_string(etaj) + " n-a intrat în proiect");
+    // A story the file names that got none in the project, or one that neither the file names nor the project had
+    // (its index may now be a story made for another entry): its elements would land on another.
+    if (gasit == c.context.etaje.end()) {
+        c.intrare.Refuza("etajul " + std::to_string(etaj) +
+                         (c.context.etaje_refuzate.contains(static_cast<short>(etaj))
+                              ? " n-a intrat în proiect"
+                              : " nu e nici între etajele fișierului, nici în proiect"));
         return false;
     }
-    c.e.header.floorInd = gasit != c.context.etaje.end() ? gasit->second : static_cast<short>(etaj);
+    c.e.header.floorInd = gasit->second;
     std::int32_t ordine = 0;
     if (bool dat = false; c.intrare.IntregOptional("ordine", ordine, &dat), dat)
         c.e.header.drawIndex = static_cast<std::int8_t>(std::clamp(ordine, -128, 127));
