@@ -179,9 +179,10 @@ TEST(AtributeTransfer, CoteleSiInaltimileSuntAleUneiCladiri) {
 }
 
 // Every story of the file ends as the story it got, whatever the gaps in its indices or the stories refused among
-// them: named and at its level; the project's stories the file does not name keep their names; each line lands on
-// the story its file story got or on the project's own story of its index, and one on a refused story, or on a
-// story neither the file nor the project had, is refused.
+// them: named and at its level, unless that level would put the stories out of order, when it keeps its own; the
+// project's stories the file does not name keep their names and levels; each line lands on the story its file
+// story got or on the project's own story of its index, and one on a refused story, or on a story neither the file
+// nor the project had, is refused.
 TEST(AtributeTransfer, EtajeleFisieruluiPrinEtajulPrimit) {
     struct Caz {
         const char* nume;
@@ -195,6 +196,7 @@ TEST(AtributeTransfer, EtajeleFisieruluiPrinEtajulPrimit) {
         return R"({"t":"linie","a":[0,0],"b":[1,1],"etaj":)" + std::to_string(etaj) + "}";
     };
     const std::string nenumit = "nu e nici între etajele fișierului, nici în proiect";
+    const std::string cota = "cota din fișier ar strica ordinea etajelor de jos în sus și nu se pune";
     const Caz cazuri[] = {
         {"goluri", R"({"index":5,"nume":"CINCI","cota_m":20},{"index":-3,"nume":"MINUS","cota_m":-9})",
          {"-1 MINUS -9", "0 Parter 0", "1 Etaj 1 3", "2 CINCI 20"}, {2, 1, -1}, "făcute: 2 etaje, 3 linie; refuzate: 1 linie"},
@@ -213,6 +215,14 @@ TEST(AtributeTransfer, EtajeleFisieruluiPrinEtajulPrimit) {
          "făcute: 2 etaje, 3 linie; refuzate: 3 linie; linie: etajul 2 " + nenumit + "; linie: etajul -1 " + nenumit +
              "; linie: etajul 8 " + nenumit,
          {2, -1, 1, 5, -3, 8}},
+        {"cota care ar muta etajele de deasupra", R"({"index":0,"nume":"Parter mutat","cota_m":10})",
+         {"0 Parter mutat 0", "1 Etaj 1 3"}, {0, 1}, "făcute: 2 linie; refuzate: 1 etaje; etaje: etajul 0: " + cota,
+         {0, 1}},
+        {"una din doua cote", R"({"index":0,"nume":"P","cota_m":1},{"index":1,"nume":"E","cota_m":0.5})",
+         {"0 P 1", "1 E 3"}, {}, "făcute: 1 etaje; refuzate: 1 etaje; etaje: etajul 1: " + cota, {}},
+        {"etaj nou sub cel de dedesubt", R"({"index":2,"nume":"Sus","cota_m":2},{"index":3,"nume":"Pod","cota_m":9})",
+         {"0 Parter 0", "1 Etaj 1 3", "2 Sus 6", "3 Pod 9"}, {}, "făcute: 1 etaje; refuzate: 1 etaje; etaje: etajul 2: " + cota,
+         {}},
     };
     for (const Caz& caz : cazuri) {
         SCOPED_TRACE(caz.nume);

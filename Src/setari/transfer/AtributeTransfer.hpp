@@ -100,9 +100,12 @@ struct EtajPotrivit {
     EtajDinFisier fisier;
     const EtajCitit* existent = nullptr;  // into the project's stories given
     std::optional<short> primit;          // the import's: the index of the story it got, once the stories are added
+    bool cota_refuzata = false;           // its level in the file is not set (`fisier.are_cota` then false), told
 };
 // The file's stories lowest first, each with the project's story it renames and moves, or none; a second entry of
-// one index is refused and told. What the import does and what its consent counts are matched alike.
+// one index is refused and told, and so is a level of the file that would leave the levels not rising with the
+// index, the others' levels being their own: that story keeps the level it has or gets. What the import does and
+// what its consent counts are matched alike.
 std::vector<EtajPotrivit> PotrivesteEtajele(std::vector<EtajDinFisier> intrari, const std::vector<EtajCitit>& proiect,
                                             RaportDeImport& raport);
 
