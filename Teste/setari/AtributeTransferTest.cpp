@@ -179,20 +179,24 @@ TEST(AtributeTransfer, CoteleSiInaltimileSuntAleUneiCladiri) {
 }
 
 // Every story of the file ends as the story it got, whatever the gaps in its indices or the stories refused among
-// them: named and at its level; the project's stories the file does not name keep their names; each line lands on
-// the story its file story got, and one on a refused story is refused.
+// them: named and at its level, unless that level would put the stories out of order, when it keeps its own; the
+// project's stories the file does not name keep their names and levels; each line lands on the story its file
+// story got or on the project's own story of its index, and one on a refused story, or on a story neither the file
+// nor the project had, is refused.
 TEST(AtributeTransfer, EtajeleFisieruluiPrinEtajulPrimit) {
     struct Caz {
         const char* nume;
         std::string etaje;
         std::vector<std::string> asteptate;  // the project's stories after, lowest first: "index nume nivel"
-        std::vector<int> linii;              // the story of each line made, in the file's order (a line on story 8
-                                             // the file does not name keeps 8, which the host refuses)
+        std::vector<int> linii;              // the story of each line made, in the file's order
         std::string rezultat;
+        std::vector<int> pe = {5, 1, 8, -3};  // the file's story of each line
     };
     const auto linie = [](int etaj) {
         return R"({"t":"linie","a":[0,0],"b":[1,1],"etaj":)" + std::to_string(etaj) + "}";
     };
+    const std::string nenumit = "nu e nici între etajele fișierului, nici în proiect";
+    const std::string cota = "cota din fișier ar strica ordinea etajelor de jos în sus și nu se pune";
     const Caz cazuri[] = {
         {"goluri", R"({"index":5,"nume":"CINCI","cota_m":20},{"index":-3,"nume":"MINUS","cota_m":-9})",
          {"-1 MINUS -9", "0 Parter 0", "1 Etaj 1 3", "2 CINCI 20"}, {2, 1, -1}, "făcute: 2 etaje, 3 linie; refuzate: 1 linie"},
@@ -205,15 +209,30 @@ TEST(AtributeTransfer, EtajeleFisieruluiPrinEtajulPrimit) {
          "făcute: 4 etaje, 2 linie; refuzate: 3 etaje, 2 linie; etaje: etajul 1: cota e în metri"},
         {"un index de doua ori", R"({"index":2,"nume":"A","cota_m":6},{"index":2,"nume":"B","cota_m":9})",
          {"0 Parter 0", "1 Etaj 1 3", "2 A 6"}, {1}, "făcute: 1 etaje, 1 linie; refuzate: 1 etaje, 3 linie; etaje: etajul 2 apare de două ori în fișier"},
+        {"etaje pe care fisierul nu le numeste",
+         R"({"index":5,"nume":"CINCI","cota_m":20},{"index":-3,"nume":"MINUS3","cota_m":-9})",
+         {"-1 MINUS3 -9", "0 Parter 0", "1 Etaj 1 3", "2 CINCI 20"}, {1, 2, -1},
+         "făcute: 2 etaje, 3 linie; refuzate: 3 linie; linie: etajul 2 " + nenumit + "; linie: etajul -1 " + nenumit +
+             "; linie: etajul 8 " + nenumit,
+         {2, -1, 1, 5, -3, 8}},
+        {"cota care ar muta etajele de deasupra", R"({"index":0,"nume":"Parter mutat","cota_m":10})",
+         {"0 Parter mutat 0", "1 Etaj 1 3"}, {0, 1}, "făcute: 2 linie; refuzate: 1 etaje; etaje: etajul 0: " + cota,
+         {0, 1}},
+        {"una din doua cote", R"({"index":0,"nume":"P","cota_m":1},{"index":1,"nume":"E","cota_m":0.5})",
+         {"0 P 1", "1 E 3"}, {}, "făcute: 1 etaje; refuzate: 1 etaje; etaje: etajul 1: " + cota, {}},
+        {"etaj nou sub cel de dedesubt", R"({"index":2,"nume":"Sus","cota_m":2},{"index":3,"nume":"Pod","cota_m":9})",
+         {"0 Parter 0", "1 Etaj 1 3", "2 Sus 6", "3 Pod 9"}, {}, "făcute: 1 etaje; refuzate: 1 etaje; etaje: etajul 2: " + cota,
+         {}},
     };
     for (const Caz& caz : cazuri) {
         SCOPED_TRACE(caz.nume);
+        std::string intrari;
+        for (const int etaj : caz.pe) intrari += (intrari.empty() ? "" : ",") + linie(etaj);
         Casa c;
         const std::size_t elemente = c.gazda.Modelul().elemente.Toate().size();
         const setari::FisierDeTransfer d =
             teste::TransferDinText(R"({"format":"kervo-transfer","atribute":{"etaje":{"lista":[)" + caz.etaje +
-                                   R"(]}},"elemente":[)" + linie(5) + "," + linie(1) + "," + linie(8) + "," +
-                                   linie(-3) + "]}");
+                                   R"(]}},"elemente":[)" + intrari + "]}");
         std::string rezultat;
         ASSERT_EQ(c.InPas([&] { return setari::ConstruiesteDinTransfer(d, rezultat).empty() ? NoError : api::kRefuzat; }),
                   NoError);

@@ -95,6 +95,7 @@ TEST(ElementeTransfer, IntrarileGresiteSeNumaraCuCodulGazdei) {
         rapidjson::Document d;
         d.Parse(caz.intrare.c_str());
         setari::ContextDeImport context;
+        context.etaje[0] = 0;  // the house's ground floor, where an entry without `etaj` goes
         GSErrCode cod = NoError;
         ASSERT_EQ(c.InPas([&] {
             cod = setari::ConstruiesteElementul(d, comenzi::CitireOperatie(d).TextSauGol("t"), context);
@@ -109,6 +110,7 @@ TEST(ElementeTransfer, IntrarileGresiteSeNumaraCuCodulGazdei) {
         rapidjson::Document d;
         d.Parse(intrare.c_str());
         setari::ContextDeImport context;
+        context.etaje[0] = 0;
         EXPECT_EQ(c.InPas([&] { return setari::ConstruiesteElementul(d, "text", context); }), NoError);
         return c.gazda.Modelul().elemente.Toate().back();
     };
@@ -134,6 +136,7 @@ TEST(ElementeTransfer, NumeleSiNumereleFisieruluiSeVerifica) {
                 {"t":"arc","o":[0,0],"r":1,"axa":1e999},
                 {"t":"text","p":[1,1],"s":"x","unghi":-1e999}]})");
     setari::ContextDeImport context;
+    context.etaje[0] = 0;
     setari::RaportDeImport raport;
     const std::size_t inainte = c.gazda.Modelul().elemente.Numar();
     ASSERT_EQ(c.InPas([&] {
@@ -156,6 +159,7 @@ TEST(ElementeTransfer, NumeleSiNumereleFisieruluiSeVerifica) {
 TEST(ElementeTransfer, NumereleFaraCladireSeRefuza) {
     const std::string unghi = "unghiul e în radiani, între -10000 și 10000";
     const std::string raport = "`raport` e între 0 și 1000, iar raza înmulțită cu el rămâne în plan";
+    const std::string rinduri = "`rinduri` e spațierea rândurilor textului, între -10000 și 10000";
     const struct {
         std::string intrare;
         std::string refuz;  // "" when it is made
@@ -171,20 +175,67 @@ TEST(ElementeTransfer, NumereleFaraCladireSeRefuza) {
         {R"({"t":"text","p":[1,1],"s":"x","unghi":1e308})", "text: " + unghi},
         {R"({"t":"text","p":[1,1],"s":"x","ancora":65537})", "text: `ancora` nu e un cod al textului"},
         {R"({"t":"text","p":[1,1],"s":"x","stil":-1})", "text: `stil` nu e un cod al textului"},
+        {R"({"t":"arc","o":[0,0],"r":1,"de_la":1e308})", "arc: " + unghi},
+        {R"({"t":"cerc","o":[0,0],"r":1,"pana_la":-1e308})", "cerc: " + unghi},
+        {R"({"t":"arc","o":[0,0],"r":1,"pana_la":10000.5})", "arc: " + unghi},
+        {R"({"t":"text","p":[1,1],"s":"x","rinduri":1e308})", "text: " + rinduri},
+        {R"({"t":"text","p":[1,1],"s":"x","rinduri":-10001})", "text: " + rinduri},
         {R"({"t":"cerc","o":[0,0],"r":10,"raport":1000})", ""},
+        {R"({"t":"arc","o":[0,0],"r":1,"de_la":-10000,"pana_la":10000})", ""},
         {R"({"t":"text","p":[1,1],"s":"x","latime":100,"unghi":-10000,"ancora":6,"stil":65535})", ""},
+        {R"({"t":"text","p":[1,1],"s":"x","rinduri":10000})", ""},
     };
     for (const auto& caz : cazuri) {
         SCOPED_TRACE(caz.intrare);
         Casa c;
         const setari::FisierDeTransfer d = teste::TransferDinText(R"({"elemente":[)" + caz.intrare + "]}");
         setari::ContextDeImport context;
+        context.etaje[0] = 0;
         setari::RaportDeImport r;
         ASSERT_EQ(c.InPas([&] {
             setari::ConstruiesteElementele(d, context, r);
             return NoError;
         }), NoError);
         EXPECT_EQ(r.mesaje, caz.refuz.empty() ? std::vector<std::string>{} : std::vector<std::string>{caz.refuz});
+    }
+}
+
+// A fill's orientation whose origin lies off the plan or whose pattern is stretched past any drawing keeps the tool's,
+// as one of the wrong form does; one within the plan is the fill's.
+TEST(ElementeTransfer, OrientareaFaraCladireRamaneAUneltei) {
+    const auto orientarea = [](const std::string& orientare) {
+        Casa c;
+        const setari::FisierDeTransfer d = teste::TransferDinText(
+            R"({"elemente":[{"t":"hasura","p":[[0,0],[1,0],[1,1],[0,1],[0,0]],"capete":[5])" +
+            (orientare.empty() ? std::string() : R"(,"orientare":)" + orientare) + "}]}");
+        setari::ContextDeImport context;
+        context.etaje[0] = 0;
+        setari::RaportDeImport raport;
+        EXPECT_EQ(c.InPas([&] {
+            setari::ConstruiesteElementele(d, context, raport);
+            return NoError;
+        }), NoError);
+        EXPECT_EQ(setari::RezumaNumaratoarea(raport.facute), "1 hasura") << orientare;
+        return c.gazda.Modelul().elemente.Toate().back().tipizate.Ale<simulata::CampuriHasura>().orientare_citit();
+    };
+    const simulata::Numere a_uneltei = orientarea("");
+    const struct {
+        std::string orientare;
+        simulata::Numere asteptata;  // empty: the tool's
+    } cazuri[] = {
+        {"[1,5,-5,2,0,0,2]", {1, 5, -5, 2, 0, 0, 2}},
+        {"[1,100000,-100000,10000,-10000,10000,-10000]", {1, 100000, -100000, 10000, -10000, 10000, -10000}},
+        {"[1,1e308,0,1,0,0,1]", {}},
+        {"[1,0,-100001,1,0,0,1]", {}},
+        {"[1,0,0,1e308,0,0,1]", {}},
+        {"[1,0,0,1,-1e308,0,1]", {}},
+        {"[1,0,0,1,0,10000.5,1]", {}},
+        {"[1,0,0,1,0,0,-1e308]", {}},
+        {"[1,0,0,1,0,0]", {}},
+    };
+    for (const auto& caz : cazuri) {
+        SCOPED_TRACE(caz.orientare);
+        EXPECT_EQ(orientarea(caz.orientare), caz.asteptata.empty() ? a_uneltei : caz.asteptata);
     }
 }
 

@@ -140,7 +140,7 @@ TEST_F(SectiuneaTransfer, FisierulSchimbatIntrePropunereSiDaNuSeConstruieste) {
 }
 
 // The consent names what the file changes of what the project has: the stories it renames or moves and the
-// layers whose state it sets; a file that writes back what is there adds nothing to it.
+// layers whose state it sets; a file that writes back what is there adds nothing to it, nor a level that is not set.
 TEST_F(SectiuneaTransfer, AcordulSpuneCeSeSchimbaDinCeExista) {
     const simulata::Model& model = casa_.gazda.Modelul();
     ASSERT_GE(model.etaje.size(), 2u);
@@ -181,6 +181,13 @@ TEST_F(SectiuneaTransfer, AcordulSpuneCeSeSchimbaDinCeExista) {
                   "straturi ale proiectului iau starea din fișier (ascuns, blocat, wireframe)."),
               std::string::npos)
         << altele_schimbare.descriere;
+
+    // A level that would put the ground floor above the floor over it is not set: the consent counts only the name.
+    Pune(descarcari, "mutat.kervo", fisier(etaj(primul, "Parter mutat", al_doilea.nivel + 7), ascuns));
+    setari::SchimbareSetare mutat;
+    ASSERT_EQ(Propune(Op("importa", R"("nume":"mutat")"), mutat), "");
+    EXPECT_TRUE(mutat.descriere.ends_with("valorile din fișier. Din etajele proiectului, 1 se redenumesc."))
+        << mutat.descriere;
 }
 
 TEST_F(SectiuneaTransfer, NumeleExportuluiSiUndeCautaImportul) {

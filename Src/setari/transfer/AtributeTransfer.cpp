@@ -119,7 +119,11 @@ std::string ImportaAtributeleDinTransfer(const rapidjson::Value& document, Conte
         d.Membru("linii", "", [&](comenzi::CitireOperatie& linii) { context.definitii_linii = &linii.Valoare(); });
     });
     citire.Obiect("atribute", "", "", [&](comenzi::CitireOperatie& atribute) {
-        atribute.Membru("etaje", "", [&](comenzi::CitireOperatie& etaje) { ImportaEtajele(etaje.Valoare(), context, raport); });
+        // Without stories of the file the project's own are still mapped, so that its elements land only on them.
+        const rapidjson::Value fara_etaje;
+        const rapidjson::Value* etaje = &fara_etaje;
+        atribute.Membru("etaje", "", [&](comenzi::CitireOperatie& e) { etaje = &e.Valoare(); });
+        ImportaEtajele(*etaje, context, raport);
         atribute.Membru("creioane", "", [&](comenzi::CitireOperatie& creioane) { ImportaCreioanele(creioane.Valoare(), raport); });
         atribute.Membru("straturi", "", [&](comenzi::CitireOperatie& straturi) {
             ImportaStraturile(straturi.Valoare(), context, raport);
@@ -168,6 +172,63 @@ std::vector<EtajDinFisier> CitesteEtajeleDinFisier(const rapidjson::Value& etaje
     return intrari;
 }
 
+namespace {
+
+// A level of the stories in index order: the file's, for a story it names with one, else the project's own.
+struct NivelDeEtaj {
+    double cota = 0.0;
+    EtajPotrivit* din_fisier = nullptr;  // the story whose level in the file this is; null for one that stays
+};
+
+// The file's levels that would leave the levels not rising with the index are refused and told, lowest first: of
+// two out of order the upper is refused when it is the file's, else the lower. A story of the project so refused
+// keeps its own level, which is checked in turn; a new one goes where the host puts it, not known before, and so is
+// not compared, as a new story without a level in the file is not.
+void RefuzaCoteleFaraOrdine(std::vector<EtajPotrivit>& potrivite, const std::vector<EtajCitit>& proiect,
+                            RaportDeImport& raport) {
+    std::vector<EtajPotrivit*> ale_proiectului(proiect.size(), nullptr);
+    std::vector<NivelDeEtaj> niveluri;
+    const auto din_fisier = [&](EtajPotrivit& p) {
+        if (p.fisier.are_cota) niveluri.push_back({p.fisier.cota, &p});
+    };
+    for (EtajPotrivit& p : potrivite)
+        if (p.existent != nullptr)
+            ale_proiectului[static_cast<std::size_t>(p.existent - proiect.data())] = &p;
+        else if (p.fisier.index < proiect.front().index)
+            din_fisier(p);
+    for (std::size_t i = 0; i < proiect.size(); ++i)
+        if (ale_proiectului[i] != nullptr && ale_proiectului[i]->fisier.are_cota)
+            din_fisier(*ale_proiectului[i]);
+        else
+            niveluri.push_back({proiect[i].cota, nullptr});
+    for (EtajPotrivit& p : potrivite)
+        if (p.existent == nullptr && p.fisier.index > proiect.back().index) din_fisier(p);
+
+    std::vector<NivelDeEtaj> puse;                                         // the levels that stand, lowest first
+    std::vector<NivelDeEtaj> de_pus(niveluri.rbegin(), niveluri.rend());  // the next one last
+    while (!de_pus.empty()) {
+        const NivelDeEtaj n = de_pus.back();
+        // Two levels of the project's own out of order are the host's affair: neither is the file's to refuse.
+        if (puse.empty() || puse.back().cota < n.cota || (n.din_fisier == nullptr && puse.back().din_fisier == nullptr)) {
+            puse.push_back(n);
+            de_pus.pop_back();
+            continue;
+        }
+        EtajPotrivit& refuzat = n.din_fisier != nullptr ? *n.din_fisier : *puse.back().din_fisier;
+        if (n.din_fisier != nullptr)
+            de_pus.pop_back();
+        else
+            puse.pop_back();
+        refuzat.fisier.are_cota = false;
+        refuzat.cota_refuzata = true;
+        NoteazaRefuzul(raport, kEtaje, "etajul " + std::to_string(refuzat.fisier.index) +
+                                           ": cota din fișier ar strica ordinea etajelor de jos în sus și nu se pune");
+        if (refuzat.existent != nullptr) de_pus.push_back({refuzat.existent->cota, nullptr});
+    }
+}
+
+}  // namespace
+
 std::vector<EtajPotrivit> PotrivesteEtajele(std::vector<EtajDinFisier> intrari, const std::vector<EtajCitit>& proiect,
                                             RaportDeImport& raport) {
     std::stable_sort(intrari.begin(), intrari.end(),
@@ -180,12 +241,13 @@ std::vector<EtajPotrivit> PotrivesteEtajele(std::vector<EtajDinFisier> intrari, 
             NoteazaRefuzul(raport, kEtaje, "etajul " + std::to_string(e.index) + " apare de două ori în fișier");
             continue;
         }
-        EtajPotrivit p{std::move(e), nullptr, std::nullopt};
+        EtajPotrivit p{std::move(e), nullptr, std::nullopt, false};
         // The project's stories run without a gap from the lowest to the highest: one in that range has the index.
         if (!proiect.empty() && p.fisier.index >= proiect.front().index && p.fisier.index <= proiect.back().index)
             p.existent = &proiect[static_cast<std::size_t>(p.fisier.index - proiect.front().index)];
         potrivite.push_back(std::move(p));
     }
+    if (!proiect.empty()) RefuzaCoteleFaraOrdine(potrivite, proiect, raport);
     return potrivite;
 }
 
@@ -245,15 +307,23 @@ void ImportaEtajele(const rapidjson::Value& etaje, ContextDeImport& context, Rap
         }
         context.etaje[e.index] = *p.primit;
         dupa_index[*p.primit] = &e;
+        if (p.cota_refuzata) refuzate.insert(&e);  // told already
         if (e.nume.empty()) continue;
         if (const GSErrCode cod = TrimiteComandaDeEtaj(APIStory_Rename, *p.primit, e.nume, 0.0, false)) {
             refuzate.insert(&e);
             NoteazaRefuzul(raport, kEtaje, "etajul " + std::to_string(e.index) + " (cod " + CodInText(cod) + ")");
         }
     }
+    // The project's stories the file does not name take their elements where they are now; an index the file names
+    // and did not get takes none.
+    for (const EtajCitit& etaj : proiect)
+        if (const auto gasit = index_dupa_id.find(etaj.id);
+            gasit != index_dupa_id.end() && !context.etaje_refuzate.contains(etaj.index))
+            context.etaje.emplace(etaj.index, gasit->second);
     // A story's new level moves every story above it by as much: lowest first, each story is set to the file's
-    // level, or back to its own when the file does not give one, so that the file's stories end at its levels and
-    // the others where they were.
+    // level, or back to its own when the file does not give one or its level was refused, so that the file's stories
+    // end at its levels and the others where they were. A level the host refuses leaves that story where it was
+    // moved: told, the file's story by its index in the file, another by its own.
     double mutare = 0.0;
     for (const EtajCitit& etaj : dupa) {
         const auto din_fisier = dupa_index.find(etaj.index);
@@ -262,8 +332,9 @@ void ImportaEtajele(const rapidjson::Value& etaje, ContextDeImport& context, Rap
         const double tinta = e != nullptr && e->are_cota ? e->cota : etaj.cota;
         if (std::abs(acum - tinta) <= kAcelasiNivelEtaj) continue;
         if (const GSErrCode cod = TrimiteComandaDeEtaj(APIStory_SetElevation, etaj.index, "", tinta, false)) {
-            if (e != nullptr && refuzate.insert(e).second)
-                NoteazaRefuzul(raport, kEtaje, "etajul " + std::to_string(e->index) + " (cod " + CodInText(cod) + ")");
+            if (e == nullptr || refuzate.insert(e).second)
+                NoteazaRefuzul(raport, kEtaje, "etajul " + std::to_string(e != nullptr ? e->index : etaj.index) +
+                                                   " (cod " + CodInText(cod) + ")");
             continue;
         }
         mutare += tinta - acum;

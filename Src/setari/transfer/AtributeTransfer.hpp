@@ -44,7 +44,9 @@ struct ContextDeImport {
     std::int32_t hasura_implicita = 1;
     std::map<std::string, std::int32_t> linii_lipsa;   // names the project lacked and the file did not supply
     std::map<std::string, std::int32_t> hasuri_lipsa;
-    std::map<short, short> etaje;                      // the file's story index to the index of the story it got
+    // A story index of the file to the story its elements go on: the one a story of the file got, else the project's
+    // own story of that index from before the import; any other index takes no element.
+    std::map<short, short> etaje;
     std::set<short> etaje_refuzate;                    // the file's stories that got none: their elements neither
     const rapidjson::Value* definitii_hasuri = nullptr;
     const rapidjson::Value* definitii_linii = nullptr;
@@ -64,8 +66,9 @@ void ScrieAtributele(comenzi::Raspuns& obiect);
 // The layers, each {nume, ascuns, blocat, wireframe, grup}, into the array the caller opened.
 void ScrieStraturile(comenzi::Raspuns& lista);
 
-// The default fill, the definitions, then the stories, the pens and the layers of `document`. "" when it ran
-// (refusals are in the report), else "fișierul n-are atributele proiectului", before anything changes.
+// The default fill, the definitions, then the stories (the project's own mapped also when the file has none), the
+// pens and the layers of `document`. "" when it ran (refusals are in the report), else "fișierul n-are atributele
+// proiectului", before anything changes.
 std::string ImportaAtributeleDinTransfer(const rapidjson::Value& document, ContextDeImport& context,
                                          RaportDeImport& raport);
 void ImportaEtajele(const rapidjson::Value& etaje, ContextDeImport& context, RaportDeImport& raport);
@@ -97,9 +100,12 @@ struct EtajPotrivit {
     EtajDinFisier fisier;
     const EtajCitit* existent = nullptr;  // into the project's stories given
     std::optional<short> primit;          // the import's: the index of the story it got, once the stories are added
+    bool cota_refuzata = false;           // its level in the file is not set (`fisier.are_cota` then false), told
 };
 // The file's stories lowest first, each with the project's story it renames and moves, or none; a second entry of
-// one index is refused and told. What the import does and what its consent counts are matched alike.
+// one index is refused and told, and so is a level of the file that would leave the levels not rising with the
+// index, the others' levels being their own: that story keeps the level it has or gets. What the import does and
+// what its consent counts are matched alike.
 std::vector<EtajPotrivit> PotrivesteEtajele(std::vector<EtajDinFisier> intrari, const std::vector<EtajCitit>& proiect,
                                             RaportDeImport& raport);
 

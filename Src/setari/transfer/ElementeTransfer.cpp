@@ -42,6 +42,8 @@ constexpr std::string_view kPoligonGresit = "poligonul intrării nu ține laolal
 constexpr double kUnghiMaxim = 1e4;
 constexpr std::string_view kUnghiGresit = "unghiul e în radiani, între -10000 și 10000";
 constexpr double kRaportMaxim = 1000.0;
+// The line spacing of a text, and the scale and slant of a fill's pattern, that no drawing goes past either way.
+constexpr double kFactorMaxim = 1e4;
 
 // Attribute names read once per write: every element of a layer or line type asks for the same few.
 class NumeAtribute {
@@ -219,12 +221,16 @@ bool CitesteAntetulElementului(const CitireElement& c) {
         if (!dat || etaj < -32768 || etaj > 32767) return false;
     }
     const auto gasit = c.context.etaje.find(static_cast<short>(etaj));
-    // A story the file names that got none in the project: its elements would land on another.
-    if (gasit == c.context.etaje.end() && c.context.etaje_refuzate.contains(static_cast<short>(etaj))) {
-        c.intrare.Refuza("etajul " + std::to_string(etaj) + " n-a intrat în proiect");
+    // A story the file names that got none in the project, or one that neither the file names nor the project had
+    // (its index may now be a story made for another entry): its elements would land on another.
+    if (gasit == c.context.etaje.end()) {
+        c.intrare.Refuza("etajul " + std::to_string(etaj) +
+                         (c.context.etaje_refuzate.contains(static_cast<short>(etaj))
+                              ? " n-a intrat în proiect"
+                              : " nu e nici între etajele fișierului, nici în proiect"));
         return false;
     }
-    c.e.header.floorInd = gasit != c.context.etaje.end() ? gasit->second : static_cast<short>(etaj);
+    c.e.header.floorInd = gasit->second;
     std::int32_t ordine = 0;
     if (bool dat = false; c.intrare.IntregOptional("ordine", ordine, &dat), dat)
         c.e.header.drawIndex = static_cast<std::int8_t>(std::clamp(ordine, -128, 127));
@@ -249,7 +255,9 @@ bool CitesteArcul(const CitireElement& c, Arc& a) {
         c.intrare.Refuza("`raport` e între 0 și 1000, iar raza înmulțită cu el rămâne în plan");
         return false;
     }
-    if (!Numar(c, "de_la", 0.0, a.begAng) || !Numar(c, "pana_la", kOTura, a.endAng)) return false;
+    if (!NumarIntre(c, "de_la", 0.0, -kUnghiMaxim, kUnghiMaxim, kUnghiGresit, a.begAng) ||
+        !NumarIntre(c, "pana_la", kOTura, -kUnghiMaxim, kUnghiMaxim, kUnghiGresit, a.endAng))
+        return false;
     a.reflected = c.intrare.EsteAdevarat("oglindit");
     return true;
 }
@@ -263,11 +271,15 @@ bool CitestePoliliniaDinFisier(CitireElement& c) {
            CitestePoligonul(c.intrare.Valoare(), c.memo, c.e.polyLine.poly);
 }
 
-// The fill's orientation: its kind and six finite numbers; anything else leaves the tool's.
+// The fill's orientation: its kind, its origin within the plan and four factors no pattern goes past; anything else
+// leaves the tool's.
 void CitesteOrientarea(const CitireElement& c, API_HatchOrientation& orientare) {
     std::vector<double> o;
     c.intrare.Aparte().Numere("orientare", o, {.minim = 7, .maxim = 7});
     if (o.size() != 7 || !std::all_of(o.begin(), o.end(), [](double x) { return std::isfinite(x); })) return;
+    if (!modelare::ArataAMetri(API_Coord{o[1], o[2]}) ||
+        !std::all_of(o.begin() + 3, o.end(), [](double x) { return std::abs(x) <= kFactorMaxim; }))
+        return;
     if (o[0] != std::floor(o[0]) || o[0] < std::numeric_limits<std::int32_t>::min() ||
         o[0] > std::numeric_limits<std::int32_t>::max())
         return;
@@ -311,7 +323,8 @@ bool CitesteTextulDinFisier(CitireElement& c) {
     if (!Intreg(c, "ancora", x.anchor) || !Intreg(c, "aliniere", x.just) || !Intreg(c, "stil", x.faceBits)) return false;
     if (!NumarIntre(c, "latime", 1.0, 0.01, 100.0, "`latime` e factorul de lățime al textului, între 0,01 și 100",
                     x.widthFactor) ||
-        !Numar(c, "rinduri", x.spacing, x.spacing))
+        !NumarIntre(c, "rinduri", x.spacing, -kFactorMaxim, kFactorMaxim,
+                    "`rinduri` e spațierea rândurilor textului, între -10000 și 10000", x.spacing))
         return false;
     x.fixedSize = c.intrare.EsteAdevarat("fix");
     // The words keep their line breaks and tabs; any other hidden character refuses the entry.
