@@ -2,11 +2,13 @@
 // while the main thread runs the stand-in host's loop, which answers the consent dialog and the announcement. A
 // loopback service serves the greeting and the download. The input's first byte says how the offer is signed (bits
 // 0-1: 0 and 1 well, 2 not at all, 3 with one digit changed), whether the user consents (bit 2), how the download is
-// answered (bits 3-4: 200; 404 and, greeted again, 200; 500; 404 and no new session) and whether another host
-// version used the add-on file lately (bit 5); then a line with the offer's version, a line with its SHA-256
-// ("" for the digest of the bytes served) and the bytes served as the new add-on file. The signature is made with
-// the build's throw-away signing key. The add-on file changes only for a good signature with the digest of the bytes
-// served, and then holds exactly those bytes. With KERVO_FUZZ_ARATA set, whether it changed is printed.
+// answered (bits 3-4: 200; 404 and, greeted again, 200; 500; 404 and no new session), whether another host
+// version used the add-on file lately (bit 5) and whether the offer is signed for another major version of the host
+// (bit 6); then a line with the offer's version, a line with its SHA-256 ("" for the digest of the bytes served) and
+// the bytes served as the new add-on file. The signature is made with the build's throw-away signing key. The add-on
+// file changes only for a good signature, for this host's major version, of a version newer than the running one,
+// with the digest of the bytes served, the user consenting and no other host version having used the file lately;
+// and then it holds exactly those bytes. With KERVO_FUZZ_ARATA set, whether it changed is printed.
 #include <chrono>
 #include <cstddef>
 #include <cstdio>
@@ -21,6 +23,7 @@
 #include <system_error>
 
 #include "CasaInGazda.hpp"
+#include "Resources/Identitate.hpp"
 #include "Comun/ContinutulFisierului.hpp"
 #include "Comun/ServerLocal.hpp"
 #include "ServiciuFals/OfertaSemnata.hpp"
@@ -69,6 +72,31 @@ std::string RaspunsulServiciului(const teste::CerereLocala& cerere) {
     return teste::RaspunsText(404, "{}");
 }
 
+// One component of a dotted version as a number written without leading zeros ("" for 0): a character that is not a
+// digit is worth 0, and a value past 64 bits is the largest one.
+std::string Componenta(std::string_view text) {
+    std::string cifre;
+    for (const char c : text) {
+        const char cifra = c >= '0' && c <= '9' ? c : '0';
+        if (!cifre.empty() || cifra != '0') cifre += cifra;
+    }
+    constexpr std::string_view kMaxim64 = "18446744073709551615";
+    if (cifre.size() > kMaxim64.size() || (cifre.size() == kMaxim64.size() && cifre > kMaxim64)) cifre = kMaxim64;
+    return cifre;
+}
+
+// Whether version `a` is newer than `b`, component by component, a missing component being 0.
+bool MaiNoua(std::string_view a, std::string_view b) {
+    while (!a.empty() || !b.empty()) {
+        const std::size_t pa = a.find('.'), pb = b.find('.');
+        const std::string x = Componenta(a.substr(0, pa)), y = Componenta(b.substr(0, pb));
+        if (x != y) return x.size() != y.size() ? x.size() > y.size() : x > y;
+        a = pa == std::string_view::npos ? std::string_view() : a.substr(pa + 1);
+        b = pb == std::string_view::npos ? std::string_view() : b.substr(pb + 1);
+    }
+    return false;
+}
+
 // A greeting sent to the loopback service: its answer's body.
 std::string Saluta(platforma::ClientHttp& client) {
     return client.TrimiteCererea(u"POST", u"/archicad/salut", "{}", kCheie, 10000).corp;
@@ -101,13 +129,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* date, std::size_t mari
     std::string amprenta(rest.substr(capat_versiune + 1, capat_amprenta - capat_versiune - 1));
     if (amprenta.empty()) amprenta = serviciu_fals::Sha256Hex(fisier);
 
-    // The signature as the service makes it, or none, or one digit off.
+    // The signature as the service makes it, or none, or one digit off; for this host's major version or the next.
     const int semnare = fel & 3;
+    const bool alt_major = (fel & 64) != 0;
     std::string semnatura;
     if (semnare != 2) {
-        semnatura = serviciu_fals::SemneazaCuCheia(KERVO_SEMNATAR_PROBA_PEM, std::string(KERVO_ETICHETA_OFERTEI) + "|" +
-                                                                                  std::to_string(major_gazda) + "|" +
-                                                                                  versiune + "|" + amprenta);
+        semnatura = serviciu_fals::SemneazaCuCheia(KERVO_SEMNATAR_PROBA_PEM,
+                                                   std::string(KERVO_ETICHETA_OFERTEI) + "|" +
+                                                       std::to_string(major_gazda + (alt_major ? 1 : 0)) + "|" +
+                                                       versiune + "|" + amprenta);
         if (semnare == 3) semnatura[5] = semnatura[5] == '0' ? '1' : '0';
     }
     const bool acord = (fel & 4) != 0;
@@ -125,7 +155,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* date, std::size_t mari
     std::error_code ignorat;
     for (const char* urma : {".vechi", ".nou", ".folosit"}) fs::remove(addon.string() + urma, ignorat);
     std::ofstream(addon, std::ios::binary | std::ios::trunc) << kAddOnulVechi;
-    if ((fel & 32) != 0)
+    const bool folosit_de_alta = (fel & 32) != 0;
+    if (folosit_de_alta)
         std::ofstream(addon.string() + ".folosit")
             << major_gazda + 1 << " " << std::chrono::duration_cast<std::chrono::seconds>(
                                              std::chrono::system_clock::now().time_since_epoch())
@@ -156,7 +187,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* date, std::size_t mari
     if (std::getenv("KERVO_FUZZ_ARATA") != nullptr)
         std::fprintf(stderr, "add-on-ul %s\n", acum == kAddOnulVechi ? "neschimbat" : "inlocuit");
     if (acum != kAddOnulVechi) {
-        VERIFICA(semnare < 2 && acord && amprenta == serviciu_fals::Sha256Hex(fisier));
+        VERIFICA(semnare < 2 && !alt_major && acord && amprenta == serviciu_fals::Sha256Hex(fisier));
+        VERIFICA(!folosit_de_alta);
+        VERIFICA(MaiNoua(versiune, kVersiuneAddOn));
         VERIFICA(acum == fisier);
     }
     return 0;
