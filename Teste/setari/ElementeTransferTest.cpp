@@ -27,6 +27,18 @@ std::string Elementele(setari::NumaratoareElemente& numarate) {
     return tampon.GetString();
 }
 
+// The file's elements built in one undo step of the house, their stories the house's ground floor: what was told.
+setari::RaportDeImport ConstruiesteInCasa(Casa& c, const setari::FisierDeTransfer& d) {
+    setari::ContextDeImport context;
+    context.etaje[0] = 0;
+    setari::RaportDeImport raport;
+    EXPECT_EQ(c.InPas([&] {
+        setari::ConstruiesteElementele(d, context, raport);
+        return NoError;
+    }), NoError);
+    return raport;
+}
+
 TEST(ElementeTransfer, DesenulScrisSeConstruiesteLaFel) {
     Casa c;
     c.gazda.DeschideModelul(generator::Desen2D(60));
@@ -189,13 +201,7 @@ TEST(ElementeTransfer, NumereleFaraCladireSeRefuza) {
         SCOPED_TRACE(caz.intrare);
         Casa c;
         const setari::FisierDeTransfer d = teste::TransferDinText(R"({"elemente":[)" + caz.intrare + "]}");
-        setari::ContextDeImport context;
-        context.etaje[0] = 0;
-        setari::RaportDeImport r;
-        ASSERT_EQ(c.InPas([&] {
-            setari::ConstruiesteElementele(d, context, r);
-            return NoError;
-        }), NoError);
+        const setari::RaportDeImport r = ConstruiesteInCasa(c, d);
         EXPECT_EQ(r.mesaje, caz.refuz.empty() ? std::vector<std::string>{} : std::vector<std::string>{caz.refuz});
     }
 }
@@ -208,14 +214,7 @@ TEST(ElementeTransfer, OrientareaFaraCladireRamaneAUneltei) {
         const setari::FisierDeTransfer d = teste::TransferDinText(
             R"({"elemente":[{"t":"hasura","p":[[0,0],[1,0],[1,1],[0,1],[0,0]],"capete":[5])" +
             (orientare.empty() ? std::string() : R"(,"orientare":)" + orientare) + "}]}");
-        setari::ContextDeImport context;
-        context.etaje[0] = 0;
-        setari::RaportDeImport raport;
-        EXPECT_EQ(c.InPas([&] {
-            setari::ConstruiesteElementele(d, context, raport);
-            return NoError;
-        }), NoError);
-        EXPECT_EQ(setari::RezumaNumaratoarea(raport.facute), "1 hasura") << orientare;
+        EXPECT_EQ(setari::RezumaNumaratoarea(ConstruiesteInCasa(c, d).facute), "1 hasura") << orientare;
         return c.gazda.Modelul().elemente.Toate().back().tipizate.Ale<simulata::CampuriHasura>().orientare_citit();
     };
     const simulata::Numere a_uneltei = orientarea("");
