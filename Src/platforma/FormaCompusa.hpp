@@ -8,7 +8,7 @@
 
 namespace platforma {
 
-// The text in Normalization Form C; a text the system cannot normalise (an unpaired surrogate) comes back as it is.
+// The text in Normalization Form C; a text the system will not normalise comes back as it is.
 TextLat FormaCompusa(std::u16string_view text);
 
 }  // namespace platforma

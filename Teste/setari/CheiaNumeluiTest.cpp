@@ -15,9 +15,9 @@ TEST(CheiaNumelui, AcelasiNumeCumIlVedeOmul) {
         std::string a, b;
         bool acelasi;
     } cazuri[] = {
-        {"Pereți - exterior", "Pereti\u0326 - exterior", true},  // ț written as t and a comma below
+        {"Pereți - exterior", "Peret\u0326i - exterior", true},  // ț written as t and a comma below
         {"Pereți - exterior", "PEREȚI - EXTERIOR", true},
-        {"Pereți - exterior", "PERETI\u0326 - EXTERIOR ", true},
+        {"Pereți - exterior", "PERET\u0326I - EXTERIOR ", true},
         {"Mobilier", "Mobilier ", true},
         {"Mobilier", " Mobilier", true},
         {"Mobilier", "Mobilier\u00A0", true},

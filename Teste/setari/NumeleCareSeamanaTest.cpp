@@ -19,7 +19,7 @@ using teste::Setare;
 class NumeleCareSeamana : public teste::FixturaSetari {};
 
 // "Pereți - exterior" with its ț written as a t and a comma below.
-const std::string kPeretiDescompus = "Pereti\u0326 - exterior";
+const std::string kPeretiDescompus = "Peret\u0326i - exterior";
 
 TEST_F(NumeleCareSeamana, NumeleDateNuIncepSiNuSeTerminaCuSpatiu) {
     const std::string capete = " începe sau se termină cu spațiu";
@@ -62,14 +62,14 @@ TEST_F(NumeleCareSeamana, GemeniiUnuiNumeExistentSuntRefuzati) {
     RefuzateDupaOperatieValida({
         {Setare("straturi", "creeaza", R"("nume":")" + kPeretiDescompus + "\""),
          "stratul „" + kPeretiDescompus + "” există deja: folosește actiune modifica"},
-        {Setare("straturi", "creeaza", R"("nume":"PERETI\u0326 - EXTERIOR")"),
-         "stratul „PERETI\u0326 - EXTERIOR” există deja: folosește actiune modifica"},
+        {Setare("straturi", "creeaza", R"("nume":"PERET\u0326I - EXTERIOR")"),
+         "stratul „PERET\u0326I - EXTERIOR” există deja: folosește actiune modifica"},
         {Setare("straturi", "modifica", R"("nume":"Zone","nume_nou":")" + kPeretiDescompus + "\""),
          "există deja un strat „" + kPeretiDescompus + "”"},
         {Setare("linii", "creeaza", R"("nume":"Linie continua\u0306")"), "tipul de linie „Linie continua\u0306” există deja"},
         {Setare("hasuri", "copiaza", R"("nume":"Ca\u0306ra\u0306mida\u0306","din":"Beton")"),
          "hașura „Ca\u0306ra\u0306mida\u0306” există deja"},
-        {Setare("categorii_zone", "creeaza", R"("nume":"Circulati\u0326e")"), "categoria „Circulati\u0326e” există deja"},
+        {Setare("categorii_zone", "creeaza", R"("nume":"Circulat\u0326ie")"), "categoria „Circulat\u0326ie” există deja"},
         {Setare("creioane", "creeaza", R"("nume":"CREIOANE ARHITECTURA\u0306")"),
          "setul „CREIOANE ARHITECTURA\u0306” există deja"},
     });
@@ -83,7 +83,7 @@ TEST_F(NumeleCareSeamana, GemeniiUnuiNumeExistentSuntRefuzati) {
 // under its own name, and no twin is made.
 TEST_F(NumeleCareSeamana, UnNumeCareSeamanaGasesteAtributulExistent) {
     const std::size_t atribute = casa_.gazda.Modelul().atribute.size();
-    rapidjson::Document r = Ruleaza(Setare("straturi", "modifica", R"("nume":"PERETI\u0326 - EXTERIOR","ascuns":true)"));
+    rapidjson::Document r = Ruleaza(Setare("straturi", "modifica", R"("nume":"PERET\u0326I - EXTERIOR","ascuns":true)"));
     ASSERT_TRUE(r.HasMember("modificat") && r["modificat"].GetBool()) << teste::TextJson(r);
     EXPECT_EQ(std::string(r["schimbari"][0]["descriere"].GetString()), "Stratul „Pereți - exterior”: ascuns");
     ASSERT_NE(Atributul(TipAtribut::Strat, "Pereți - exterior"), nullptr);

@@ -527,7 +527,7 @@ TEST_F(DesenPdf, StratulAscunsNuSeamanaCuUnStratAlOmului) {
     const struct {
         std::string strat, refuz;
     } cazuri[] = {
-        {R"(Pereti\u0326 - exterior)", existent}, {R"(PERETI\u0326 - EXTERIOR)", existent},
+        {R"(Peret\u0326i - exterior)", existent}, {R"(PERET\u0326I - EXTERIOR)", existent},
         {"Pereți - exterior ", capete},         {R"(\u00A0Pereți - exterior)", capete},
         {"KERVO-PDF R-1 - ascuns ", capete},    {R"(Pereți - exterior\u034F)", ascuns},
         {R"(Pereți - exterior\u3164)", ascuns},
