@@ -21,6 +21,7 @@ add_executable(teste-platforma ${CMAKE_CURRENT_SOURCE_DIR}/platforma/CaiTest.cpp
                                ${CMAKE_CURRENT_SOURCE_DIR}/platforma/ClientHttpTest.cpp
                                ${CMAKE_CURRENT_SOURCE_DIR}/platforma/CredentialeRealeTest.cpp
                                ${CMAKE_CURRENT_SOURCE_DIR}/platforma/GeometriaBulineiTest.cpp
+                               ${CMAKE_CURRENT_SOURCE_DIR}/platforma/FormaCompusaTest.cpp
                                ${kervo_teste_platforma_windows})
 target_compile_options(teste-platforma PRIVATE -include ${kervo_posix_pe_windows})
 target_link_libraries(teste-platforma PRIVATE kervo kervo_teste_comun GTest::gtest GTest::gmock)

@@ -93,6 +93,16 @@ CitireOperatie& CitireOperatie::NumeOptional(std::string_view cheie, std::string
     return *this;
 }
 
+CitireOperatie& CitireOperatie::NumeDat(std::string_view cheie, std::string& iesire, std::string_view forma,
+                                        bool* dat) {
+    bool citit = false;
+    NumeOptional(cheie, iesire, forma, &citit);
+    if (citit)
+        if (std::string refuz = VerificaNumeleDat(Loc(cheie), iesire); !refuz.empty()) Refuza(refuz);
+    if (dat != nullptr) *dat = citit && refuz_.empty();
+    return *this;
+}
+
 CitireOperatie& CitireOperatie::NumeTaiat(std::string_view cheie, std::string& iesire, std::size_t maxim_octeti,
                                           bool* dat) {
     if (dat != nullptr) *dat = false;

@@ -96,6 +96,11 @@ public:
     // with `forma` (or left unread when it is empty); a text goes in `iesire` and `dat` turns true.
     CitireOperatie& NumeOptional(std::string_view cheie, std::string& iesire, std::string_view forma = {},
                                  bool* dat = nullptr);
+    // Optional, for a name given to what the operation makes or renames (`nume_nou`, a new story's name): read as
+    // NumeOptional reads, and refused as well, with VerificaNumeleDat's sentence, when it begins or ends with
+    // white space.
+    CitireOperatie& NumeDat(std::string_view cheie, std::string& iesire, std::string_view forma = {},
+                            bool* dat = nullptr);
     // Optional, for a name the operation cuts rather than refuses when long: cut at `maxim_octeti` on a character
     // boundary, refused only for its hidden characters. Not a text reads as not given.
     CitireOperatie& NumeTaiat(std::string_view cheie, std::string& iesire, std::size_t maxim_octeti,

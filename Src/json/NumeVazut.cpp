@@ -11,7 +11,18 @@ namespace {
 bool EsteAscuns(std::uint32_t c) {
     return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x00AD || c == 0x061C || c == 0x180E ||
            (c >= 0x200B && c <= 0x200F) || (c >= 0x2028 && c <= 0x202E) || (c >= 0x2060 && c <= 0x206F) ||
-           c == 0xFEFF || (c >= 0xFFF9 && c <= 0xFFFB) || (c >= 0xE0000 && c <= 0xE007F);
+           c == 0xFEFF || (c >= 0xFFF9 && c <= 0xFFFB) || (c >= 0xE0000 && c <= 0xE007F) ||
+           // Shown as nothing, or as a blank that is no space: the combining grapheme joiner, the Hangul fillers,
+           // the Braille blank and the variation selectors.
+           c == 0x034F || c == 0x115F || c == 0x1160 || c == 0x3164 || c == 0xFFA0 || c == 0x2800 ||
+           (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0xE0100 && c <= 0xE01EF);
+}
+
+// The white space a name may hold inside but never show at its ends: the space, the no-break spaces and the
+// other spaces of Unicode that are not already hidden characters.
+bool EsteSpatiu(char16_t c) {
+    return c == 0x20 || c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x202F || c == 0x205F ||
+           c == 0x3000;
 }
 
 bool AreAscunse(std::string_view text, bool randuri) {
@@ -39,6 +50,20 @@ std::string VerificaNumeleVazut(std::string_view membru, std::string_view text) 
     // A UTF-8 text has at least as many bytes as UTF-16 units: only a long one is converted to count them.
     if (text.size() > kNumeMaximGazda && platforma::Utf16DinUtf8(text).size() > kNumeMaximGazda)
         return nume + " are peste " + std::to_string(kNumeMaximGazda) + " de caractere";
+    return "";
+}
+
+std::u16string_view FaraSpatiiLaCapete(std::u16string_view nume) {
+    while (!nume.empty() && EsteSpatiu(nume.front())) nume.remove_prefix(1);
+    while (!nume.empty() && EsteSpatiu(nume.back())) nume.remove_suffix(1);
+    return nume;
+}
+
+std::string VerificaNumeleDat(std::string_view membru, std::string_view text) {
+    if (std::string refuz = VerificaNumeleVazut(membru, text); !refuz.empty()) return refuz;
+    const platforma::TextLat unitati = platforma::Utf16DinUtf8(text);
+    if (FaraSpatiiLaCapete(unitati).size() != unitati.size())
+        return "`" + std::string(membru) + "` începe sau se termină cu spațiu";
     return "";
 }
 

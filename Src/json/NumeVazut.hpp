@@ -16,13 +16,22 @@ inline constexpr std::size_t kNumeMaximGazda = 255;
 
 // True when the text is not well-formed UTF-8 or holds a character that is not shown as itself: C0 and C1
 // controls and DEL, the line and paragraph separators, the direction marks, embeddings, overrides and isolates,
-// and the invisible format characters (soft hyphen, zero-width spaces and joiners, word joiner, byte-order mark,
-// tags).
+// the invisible format characters (soft hyphen, zero-width spaces and joiners, word joiner, byte-order mark,
+// tags), and the characters shown as nothing or as a blank (combining grapheme joiner, Hangul fillers, Braille
+// blank, variation selectors).
 bool AreCaractereAscunse(std::string_view text);
 
 // "" when the text can be such a name, else the refusal that names the member: "`<membru>` are caractere de
 // control sau de direcție" or "`<membru>` are peste 255 de caractere".
 std::string VerificaNumeleVazut(std::string_view membru, std::string_view text);
+
+// The name without the white space at its ends (spaces, no-break spaces): what the user sees of it.
+std::u16string_view FaraSpatiiLaCapete(std::u16string_view nume);
+
+// The check of a name the add-on is asked to give something it makes or renames: VerificaNumeleVazut's, and
+// "`<membru>` începe sau se termină cu spațiu", since "Mobilier " shows in every list as "Mobilier". A name that
+// finds what exists, or that a file brings, is not held to its ends: real projects hold names such as "Layer 1 ".
+std::string VerificaNumeleDat(std::string_view membru, std::string_view text);
 
 // The same check for a text that keeps its line breaks and tabs by design (a text element's content, a label): its
 // other controls, DEL, direction marks and invisible characters are refused with the name's sentence; its length

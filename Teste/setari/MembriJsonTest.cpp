@@ -160,9 +160,32 @@ TEST(MembriJson, NumeleVazutDeOm) {
         {std::string("a\0b", 3), ascuns}, {"a\tb", ascuns}, {"a\x7F", ascuns}, {"a\u0085", ascuns},
         {"a\u00AD", ascuns}, {"a\u200B", ascuns}, {"a\u200F", ascuns}, {"a\u2028", ascuns}, {"\u202Egpj.exe", ascuns},
         {"a\u2066", ascuns}, {"a\uFEFF", ascuns}, {"a\U000E0041", ascuns}, {"a\xC3", ascuns},
+        // Shown as nothing or as a blank that is no space: a name made of a visible one and one of these looks
+        // exactly like it.
+        {"Mobilier\u034F", ascuns}, {"\u115FMobilier", ascuns}, {"Mobilier\u1160", ascuns}, {"Mobilier\u3164", ascuns},
+        {"Mobilier\uFFA0", ascuns}, {"Mobilier\u2800", ascuns}, {"Mobilier\uFE00", ascuns}, {"Mobilier\uFE0F", ascuns},
+        {"Mobilier\U000E0100", ascuns}, {"Mobilier\U000E01EF", ascuns},
+        // Their neighbours show as themselves.
+        {"a\uFE10", ""}, {"a\u2801", ""}, {"\u1100\u1161", ""},
         {a255 + "a", lung}, {emoji128, lung},
     };
     for (const auto& caz : cazuri) EXPECT_EQ(VerificaNumeleVazut("nume", caz.text), caz.refuz) << caz.text;
+}
+
+// A name given to what is made or renamed shows no white space at its ends: "Mobilier " and "Mobilier\u00A0" look
+// like "Mobilier" in every list. Inside a name white space is the name's own; hidden characters keep their sentence.
+TEST(MembriJson, NumeleDatFaraSpatiiLaCapete) {
+    const std::string capete = "`nume_nou` începe sau se termină cu spațiu";
+    const struct {
+        std::string text, refuz;
+    } cazuri[] = {
+        {"Pereți - exterior", ""}, {"Etaj\u00A01", ""}, {"", ""},
+        {"Mobilier ", capete}, {" Mobilier", capete}, {"Mobilier\u00A0", capete}, {"\u00A0Mobilier", capete},
+        {"Mobilier\u202F", capete}, {"Mobilier\u3000", capete}, {"Mobilier\u2007", capete}, {" ", capete},
+        {"Mobilier\u200B", "`nume_nou` are caractere de control sau de direcție"},
+        {"Mobilier\t", "`nume_nou` are caractere de control sau de direcție"},
+    };
+    for (const auto& caz : cazuri) EXPECT_EQ(VerificaNumeleDat("nume_nou", caz.text), caz.refuz) << caz.text;
 }
 
 }  // namespace

@@ -192,6 +192,50 @@ TEST_F(SectiuneaImportAtribute, NumeleSurseiSeCitescCaNume) {
     UndoRefaceOctetii();
 }
 
+// A source name that only looks other than one of the project's (written decomposed, with a space or a no-break
+// space at its end, in capitals) is that name: counted as same-named, never brought as its twin; replaced, the
+// attribute keeps the project's name and index. A file's name is not refused for its ends.
+TEST_F(SectiuneaImportAtribute, NumeleCareSeamanaSuntAleProiectului) {
+    const auto dosar = teste::DosarNou("import-gemeni");
+    std::ofstream(dosar / "gemeni.tpl")
+        << R"({"format":"kervo-pln","versiune":1,"etaje":[{"index":0,"nume":"Parter","nivel_m":0.0}],"atribute":{)"
+        << R"("linii":[{"index":1,"nume":"Linie continuă ","campuri":{"fel":"plina"}},)"
+        << R"({"index":2,"nume":"Linie ax\u034F","campuri":{"fel":"plina"}},{"index":3,"nume":"Bună","campuri":{"fel":"plina"}}],)"
+        << R"("hasuri":[{"index":1,"nume":"Ca\u0306ra\u0306mida\u0306","campuri":{"fel":"plina"}}],)"
+        << R"("categorii_zone":[{"index":1,"nume":"DORMITOR\u00A0","campuri":{"cod":"Z"}}]},"fel":"tpl"})";
+    const std::string id = fisiere::InregistreazaFisierul(platforma::Utf16DinUtf8((dosar / "gemeni.tpl").string()));
+    ASSERT_NE(Atributul(TipAtribut::Hasura, "Cărămidă"), nullptr);
+    ASSERT_NE(Atributul(TipAtribut::CategorieZona, "Dormitor"), nullptr);
+    const simulata::Atribut caramida = *Atributul(TipAtribut::Hasura, "Cărămidă");
+    const simulata::Atribut dormitor = *Atributul(TipAtribut::CategorieZona, "Dormitor");
+    const std::string refuzate = "refuzate: 1 (nume cu caractere ascunse sau prea lungi)";
+
+    rapidjson::Document r = Ruleaza(Importa(R"("sursa":")" + id + "\""));
+    ASSERT_TRUE(r["modificat"].GetBool()) << teste::TextJson(r);
+    EXPECT_EQ(std::string(r["schimbari"][0]["descriere"].GetString()),
+              "Din „gemeni.tpl” se aduc: 1 linii; rămân neatinse 3 cu același nume; " + refuzate);
+    EXPECT_NE(Atributul(TipAtribut::Linie, "Bună"), nullptr);
+    EXPECT_EQ(Atributul(TipAtribut::Linie, "Linie continuă "), nullptr);
+    EXPECT_EQ(Atributul(TipAtribut::Hasura, "Ca\u0306ra\u0306mida\u0306"), nullptr);
+    EXPECT_EQ(Atributul(TipAtribut::CategorieZona, "DORMITOR\u00A0"), nullptr);
+    UndoRefaceOctetii();
+
+    r = Ruleaza(Importa(R"("sursa":")" + id + R"(","suprascrie":true)"));
+    ASSERT_TRUE(r["modificat"].GetBool()) << teste::TextJson(r);
+    EXPECT_EQ(std::string(r["schimbari"][0]["descriere"].GetString()),
+              "Din „gemeni.tpl” se aduc: 1 linii; se înlocuiesc 3 existente; " + refuzate);
+    const simulata::Atribut* inlocuita = Atributul(TipAtribut::Hasura, "Cărămidă");
+    ASSERT_NE(inlocuita, nullptr) << "the project's name stays";
+    EXPECT_EQ(inlocuita->index, caramida.index);
+    EXPECT_EQ(Atributul(TipAtribut::Hasura, "Ca\u0306ra\u0306mida\u0306"), nullptr);
+    const simulata::Atribut* categoria = Atributul(TipAtribut::CategorieZona, "Dormitor");
+    ASSERT_NE(categoria, nullptr);
+    EXPECT_EQ(categoria->index, dormitor.index);
+    EXPECT_NE(Atributul(TipAtribut::Linie, "Linie continuă"), nullptr);
+    EXPECT_EQ(Atributul(TipAtribut::Linie, "Linie continuă "), nullptr);
+    UndoRefaceOctetii();
+}
+
 TEST_F(SectiuneaImportAtribute, RefuzateInainteDeOriceSchimbare) {
     const std::string sursa = IdulBiroului();
     const std::string tipuri = "se aduc doar creioane, linii, hasuri, categorii_zone; suprafețele, materialele, "

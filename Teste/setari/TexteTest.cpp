@@ -74,7 +74,9 @@ TEST(NumeCreate, PeCheieFaraMajusculePanaLaUitare) {
     setari::NoteazaNumeCreat(setari::kCheieFavorite, "Perete 30");
     EXPECT_TRUE(setari::EsteNumeCreat(1, "strat nou"));
     EXPECT_TRUE(setari::EsteNumeCreat(1, "STRAT NOU"));
-    EXPECT_FALSE(setari::EsteNumeCreat(1, "strat nou "));
+    // As a person sees it: white space at the ends and a letter written decomposed are the same name.
+    EXPECT_TRUE(setari::EsteNumeCreat(1, "strat nou "));
+    EXPECT_FALSE(setari::EsteNumeCreat(1, "strat  nou"));
     EXPECT_FALSE(setari::EsteNumeCreat(3, "strat nou"));
     EXPECT_FALSE(setari::EsteNumeCreat(1, "Perete 30"));
     EXPECT_TRUE(setari::EsteNumeCreat(setari::kCheieFavorite, "perete 30"));

@@ -517,6 +517,32 @@ TEST_F(DesenPdf, ElementeleDinModulSauGrupSuntMutateUnulCateUnul) {
 
 namespace {
 
+// A hiding layer named like one of the user's, but for how it is written (decomposed, capitals, a blank at an end,
+// a character shown as nothing), would park the story on a layer the user cannot tell from their own: refused
+// before anything moves.
+TEST_F(DesenPdf, StratulAscunsNuSeamanaCuUnStratAlOmului) {
+    const std::size_t elemente = gazda.Modelul().elemente.Numar(), atribute = gazda.Modelul().atribute.size();
+    const std::string existent =
+        "eroare: `ascunde_etaj.strat` e „KERVO-PDF R-1 - ascuns” sau un strat nou al cărui nume nu începe cu „KERVO-”";
+    const std::string capete = "eroare: `ascunde_etaj.strat` începe sau se termină cu spațiu";
+    const std::string ascuns = "eroare: `ascunde_etaj.strat` are caractere de control sau de direcție";
+    const struct {
+        std::string strat, refuz;
+    } cazuri[] = {
+        {R"(Peret\u0326i - exterior)", existent}, {R"(PERET\u0326I - EXTERIOR)", existent},
+        {"Pereți - exterior ", capete},         {R"(\u00A0Pereți - exterior)", capete},
+        {"KERVO-PDF R-1 - ascuns ", capete},    {R"(Pereți - exterior\u034F)", ascuns},
+        {R"(Pereți - exterior\u3164)", ascuns},
+    };
+    for (const auto& caz : cazuri)
+        EXPECT_EQ(Lot("R-1", Propune("R-1"), 0, kOperatiiLot0,
+                      std::string(R"(,"categorii":)") + kCategorii + R"(,"ascunde_etaj":{"strat":")" + caz.strat + "\"}"),
+                  caz.refuz)
+            << caz.strat;
+    EXPECT_EQ(gazda.Modelul().elemente.Numar(), elemente);
+    EXPECT_EQ(gazda.Modelul().atribute.size(), atribute);
+}
+
 // The hiding layer is a new one or the redraw's own by its one name; shown again after a reopen it still holds the
 // story's elements, which the deletion by layer leaves where they are and counts; a batch already drawn hides
 // nothing; no category takes the hiding layer's name.

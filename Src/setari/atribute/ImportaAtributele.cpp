@@ -7,6 +7,7 @@
 #include "json/CitireOperatie.hpp"
 #include "json/NumeVazut.hpp"
 #include "jurnal/Jurnal.hpp"
+#include "model/CheiaNumelui.hpp"
 #include "model/PotrivesteMasca.hpp"
 #include "platforma/Amprenta.hpp"
 #include "platforma/Fisiere.hpp"
@@ -25,10 +26,6 @@ constexpr std::uint64_t kMarimeMaximaSursei = 1073741824u;
 constexpr std::string_view kCeNuSeAduce =
     "suprafețele, materialele, compozitele, straturile și combinațiile le aduce omul cu File > Attribute Manager "
     "(API-ul nu dă din sursă materialele și straturile la care trimit)";
-
-std::string NumeInLitereMiciUtf8(const GS::UniString& nume) {
-    return platforma::Utf8DinUtf16(platforma::TransformaInLitereMici(nume.Unitati()));
-}
 
 }  // namespace
 
@@ -104,7 +101,8 @@ std::string ImportaAtributele(const CerereImportAtribute& cerere, PlanImportAtri
     const IO::Location loc{GS::UniString(cale)};
 
     // Every kind is read, asked for or not: a source the host cannot read whole is no source.
-    std::map<API_AttrTypeID, std::set<std::string>> ale_proiectului;
+    // The project's names as a person sees them (CheiaNumelui): a source name that only looks other is the same.
+    std::map<API_AttrTypeID, std::set<platforma::TextLat>> ale_proiectului;
     for (const TipDeImport& tip : kTipuriDeImport) {
         API_AtributeDinFisier atribute;
         const GSErrCode cod = api::AtributeleDinFisier(&loc, tip.tip, &atribute);
@@ -114,8 +112,8 @@ std::string ImportaAtributele(const CerereImportAtribute& cerere, PlanImportAtri
             return "Archicad n-a putut citi atributele din " + CiteazaText(eticheta) + " (cod " +
                    std::to_string(cod) + ")";
         }
-        std::set<std::string>& nume = ale_proiectului[tip.tip];
-        for (const AtributCuNume& existent : ListeazaAtributele(tip.tip)) nume.insert(NumeInLitereMiciUtf8(existent.nume));
+        std::set<platforma::TextLat>& nume = ale_proiectului[tip.tip];
+        for (const AtributCuNume& existent : ListeazaAtributele(tip.tip)) nume.insert(CheiaNumelui(existent.nume));
         // The source's names are the file's, not the user's: one is logged only once it shows as itself.
         if (!atribute.empty()) {
             const std::string primul = NumeleDinAtribut(atribute.front().first).InUtf8();
@@ -139,7 +137,7 @@ std::string ImportaAtributele(const CerereImportAtribute& cerere, PlanImportAtri
                 ++plan.refuzate;
                 continue;
             }
-            if (ale_proiectului[tip->tip].count(NumeInLitereMiciUtf8(nume)) == 0) {
+            if (ale_proiectului[tip->tip].count(CheiaNumelui(nume)) == 0) {
                 plan.de_creat.push_back({tip, nume});
                 continue;
             }

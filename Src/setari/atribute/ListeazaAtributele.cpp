@@ -2,6 +2,7 @@
 
 #include "Api/ApelAtribute.hpp"
 #include "json/Utf8DinUniString.hpp"
+#include "model/CheiaNumelui.hpp"
 #include "setari/atribute/IaAtributul.hpp"
 #include "setari/atribute/NumeDeAfisat.hpp"
 #include "text/Text.hpp"
@@ -9,8 +10,6 @@
 namespace setari {
 
 namespace {
-
-platforma::TextLat LitereMici(const GS::UniString& nume) { return platforma::TransformaInLitereMici(nume.Unitati()); }
 
 // Walks the host's list of the type, each attribute read with its name, until `vizita` returns true.
 template <typename Vizita, typename Numar = void (*)(std::size_t)>
@@ -58,21 +57,22 @@ std::vector<NumeDeAtribut> ListeazaIndiciiSiNumele(API_AttrTypeID tip) {
     });
 }
 
-bool GasesteAtributul(API_AttrTypeID tip, std::string_view nume, API_Attribute& gasit) {
-    const platforma::TextLat cautat = LitereMici(comenzi::UniStringDinUtf8(nume));
+bool GasesteAtributul(API_AttrTypeID tip, std::string_view nume, API_Attribute& gasit, GS::UniString* numele) {
+    const platforma::TextLat cautat = CheiaNumeluiUtf8(nume);
     for (const AtributCuNume& atribut : ListeazaAtributele(tip)) {
-        if (LitereMici(atribut.nume) != cautat) continue;
+        if (CheiaNumelui(atribut.nume) != cautat) continue;
         gasit = atribut.atribut;
+        if (numele != nullptr) *numele = atribut.nume;
         return true;
     }
     return false;
 }
 
 bool CautaAtributulDupaNume(API_AttrTypeID tip, std::string_view nume, API_Attribute& gasit) {
-    const platforma::TextLat cautat = LitereMici(comenzi::UniStringDinUtf8(nume));
+    const platforma::TextLat cautat = CheiaNumeluiUtf8(nume);
     bool are = false;
     ParcurgeAtributele(tip, [&](const API_Attribute& atribut, const GS::UniString& numele) {
-        if (LitereMici(numele) != cautat) return false;
+        if (CheiaNumelui(numele) != cautat) return false;
         gasit = atribut;
         are = true;
         return true;

@@ -28,12 +28,13 @@ struct NumeDeAtribut {
 };
 std::vector<NumeDeAtribut> ListeazaIndiciiSiNumele(API_AttrTypeID tip);
 
-// The first attribute of the list above whose name is `nume` ignoring case, copied into `gasit`; so the host's
-// own layer answers to "ARCHICAD Layer". False, `gasit` untouched, when none.
-bool GasesteAtributul(API_AttrTypeID tip, std::string_view nume, API_Attribute& gasit);
+// The first attribute of the list above whose name is `nume` as a person sees it (CheiaNumelui: composed, without
+// white space at its ends, ignoring case), copied into `gasit`, with its own name, as listed, into `numele` when
+// given; so the host's own layer answers to "ARCHICAD Layer". False, `gasit` untouched, when none.
+bool GasesteAtributul(API_AttrTypeID tip, std::string_view nume, API_Attribute& gasit, GS::UniString* numele = nullptr);
 
-// The same search straight over the host's list, stopping at the first match: names as the host stores them, so
-// the host's own layer is not found by a name.
+// The same search (the same key) straight over the host's list, stopping at the first match: names as the host
+// stores them, so the host's own layer is not found by a name.
 bool CautaAtributulDupaNume(API_AttrTypeID tip, std::string_view nume, API_Attribute& gasit);
 
 // The index as a plain signed 32-bit number, for maps and comparisons.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "json/Utf8DinUniString.hpp"
+#include "model/CheiaNumelui.hpp"
 #include "model/PotrivesteMasca.hpp"
 #include "text/Text.hpp"
 
@@ -11,10 +12,10 @@ namespace setari {
 
 namespace {
 
-// The noted names by key, in the order noted, each kept lower-cased beside its own form.
+// The noted names by key, in the order noted, each kept with its key (CheiaNumelui) beside its own form.
 struct NumeNotat {
     GS::UniString nume;
-    platforma::TextLat litere_mici;
+    platforma::TextLat cheie;
 };
 
 std::unordered_map<std::int32_t, std::vector<NumeNotat>>& NumeCreateInCerere() {
@@ -33,16 +34,16 @@ void UitaNumeleCreate() { NumeCreateInCerere().clear(); }
 
 void NoteazaNumeCreat(std::int32_t cheie, std::string_view nume) {
     GS::UniString text = comenzi::UniStringDinUtf8(nume);
-    platforma::TextLat litere_mici = platforma::TransformaInLitereMici(text.Unitati());
-    NumeCreateInCerere()[cheie].push_back({std::move(text), std::move(litere_mici)});
+    platforma::TextLat cheia_numelui = CheiaNumelui(text);
+    NumeCreateInCerere()[cheie].push_back({std::move(text), std::move(cheia_numelui)});
 }
 
 bool EsteNumeCreat(std::int32_t cheie, std::string_view nume) {
     const std::vector<NumeNotat>* notate = Notate(cheie);
     if (notate == nullptr) return false;
-    const platforma::TextLat cautat = platforma::TransformaInLitereMici(comenzi::UniStringDinUtf8(nume).Unitati());
+    const platforma::TextLat cautat = CheiaNumeluiUtf8(nume);
     for (const NumeNotat& notat : *notate)
-        if (notat.litere_mici == cautat) return true;
+        if (notat.cheie == cautat) return true;
     return false;
 }
 

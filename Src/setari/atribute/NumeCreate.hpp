@@ -29,7 +29,8 @@ void UitaNumeleCreate();
 // Notes that the request creates `nume` (UTF-8; its case kept) under `cheie`. A name noted twice is kept twice.
 void NoteazaNumeCreat(std::int32_t cheie, std::string_view nume);
 
-// True when a name noted under `cheie` is `nume`, whole, ignoring case.
+// True when a name noted under `cheie` is `nume` as a person sees it (CheiaNumelui: composed, without white space
+// at its ends, ignoring case).
 bool EsteNumeCreat(std::int32_t cheie, std::string_view nume);
 
 // How many names noted under `cheie` match the mask, ignoring case (PotrivesteMasca).

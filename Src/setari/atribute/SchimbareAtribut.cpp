@@ -11,7 +11,7 @@
 namespace setari {
 
 void CitesteNumeleAtributului(comenzi::CitireOperatie& citire, NumeleAtributului& numele) {
-    citire.NumeOptional("nume", numele.nume).NumeOptional("nume_nou", numele.nume_nou).NumeOptional("din", numele.din);
+    citire.NumeOptional("nume", numele.nume).NumeDat("nume_nou", numele.nume_nou).NumeOptional("din", numele.din);
 }
 
 bool ExistaAtributul(API_AttrTypeID tip, const std::string& nume) {

@@ -11,6 +11,7 @@
 
 #include "Api/Atribute.hpp"
 #include "json/CitireOperatie.hpp"
+#include "json/NumeVazut.hpp"
 #include "setari/ActiuniSectiunii.hpp"
 #include "setari/SchimbareSetare.hpp"
 #include "setari/atribute/ModificaAtributul.hpp"
@@ -52,7 +53,8 @@ struct OperatieAtribut {
     EditareAtribut editare{};
 };
 
-// Reads `nume`, `nume_nou` and `din` as names into `numele`, through the operation's reader.
+// Reads `nume`, `nume_nou` and `din` as names into `numele`, through the operation's reader (`nume_nou` as a name
+// given: NumeDat).
 void CitesteNumeleAtributului(comenzi::CitireOperatie& citire, NumeleAtributului& numele);
 
 // Whether an attribute of the type is named `nume` (letter case ignored): in the project, or made by an earlier
@@ -95,12 +97,14 @@ inline constexpr ActiuneSectiune<P> kStergeAtributul = {
 // "nu există <fel> „nume”": the refusal of any action but the new one on an attribute the project lacks.
 std::string NuExistaAtributul(const OperatieAtribut& o);
 
-// The propose step of a section in the frame: any action but the new one, the section's table's or not, on an
-// attribute the project lacks hears of the name first; then the action's row, or the section's sentence of
-// actions.
+// The propose step of a section in the frame: the new one's name is refused when it begins or ends with white
+// space; any action but the new one, the section's table's or not, on an attribute the project lacks hears of the
+// name first; then the action's row, or the section's sentence of actions.
 template <class P, std::size_t N>
 std::string PropuneActiuneaAtributului(const ActiuneSectiune<P> (&actiuni)[N], P& p, SchimbareSetare& schimbare) {
     const OperatieAtribut& o = p.atribut;
+    if (schimbare.actiune == o.fraze->actiune_noua)
+        if (std::string refuz = comenzi::VerificaNumeleDat("nume", o.numele.nume); !refuz.empty()) return refuz;
     if (schimbare.actiune != o.fraze->actiune_noua && !o.exista) return NuExistaAtributul(o);
     return PropuneActiunea(actiuni, p, schimbare, o.fraze->actiuni);
 }

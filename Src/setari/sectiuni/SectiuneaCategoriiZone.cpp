@@ -10,6 +10,7 @@
 #include "Api/ApelAtribute.hpp"
 #include "Api/Element.hpp"
 #include "json/CitireOperatie.hpp"
+#include "json/NumeVazut.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "model/ExplicaRefuzul.hpp"
 #include "model/ListeazaElementele.hpp"
@@ -58,7 +59,7 @@ struct ParametriCategorie {
 // The code is cut into its field (PuneCodul), not refused when long: its hidden characters alone are a name's refusal.
 std::string CitesteParametriiCategoriei(const rapidjson::Value& op, ParametriCategorie& p) {
     comenzi::CitireOperatie citire(op);
-    citire.NumeOptional("nume", p.nume).NumeOptional("nume_nou", p.nume_nou);
+    citire.NumeOptional("nume", p.nume).NumeDat("nume_nou", p.nume_nou);
     citire.NumeTaiatLaGazda("cod", p.cod);
     p.culoare = citire.TextSauGol("culoare");
     return citire.Refuz();
@@ -112,6 +113,7 @@ struct CerereCategorie {
 
 std::string PropuneCategoriaNoua(CerereCategorie& c, SchimbareSetare& schimbare) {
     const ParametriCategorie& p = c.p;
+    if (std::string refuz = comenzi::VerificaNumeleDat("nume", p.nume); !refuz.empty()) return refuz;
     if (c.exista) return "categoria " + CiteazaText(p.nume) + " există deja";
     if (ListeazaAtributele(API_ZoneCatID).empty()) return "proiectul n-are nicio categorie de zonă de la care să ia ștampila";
     NoteazaNumeCreat(API_ZoneCatID, p.nume);

@@ -6,6 +6,7 @@
 
 #include "Api/ApelAtribute.hpp"
 #include "json/CitireOperatie.hpp"
+#include "json/NumeVazut.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "model/ExplicaRefuzul.hpp"
 #include "setari/ActiuniSectiunii.hpp"
@@ -86,7 +87,7 @@ struct ParametriCombinatie {
 std::string CitesteParametriiCombinatiei(const rapidjson::Value& op, const std::string& actiune,
                                          ParametriCombinatie& p) {
     comenzi::CitireOperatie citire(op);
-    citire.NumeOptional("nume", p.nume).NumeOptional("nume_nou", p.nume_nou);
+    citire.NumeOptional("nume", p.nume).NumeDat("nume_nou", p.nume_nou);
     if (actiune != "creeaza" && actiune != "modifica") return citire.Refuz();
     citire.NumeOptional("din", p.din);
     if (const std::string restul = citire.TextSauGol("restul"); !restul.empty()) {
@@ -189,6 +190,7 @@ std::string PropuneStarile(CerereCombinatie& c, SchimbareSetare& schimbare, bool
 }
 
 std::string PropuneCombinatiaNoua(CerereCombinatie& c, SchimbareSetare& schimbare) {
+    if (std::string refuz = comenzi::VerificaNumeleDat("nume", c.p.nume); !refuz.empty()) return refuz;
     if (c.exista) return "combinația " + CiteazaText(c.p.nume) + " există deja: folosește actiune modifica";
     return PropuneStarile(c, schimbare, true);
 }

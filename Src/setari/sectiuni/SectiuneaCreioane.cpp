@@ -9,7 +9,9 @@
 #include "Api/ApelAtribute.hpp"
 #include "Api/ApelMemorie.hpp"
 #include "json/CitireOperatie.hpp"
+#include "json/NumeVazut.hpp"
 #include "json/Utf8DinUniString.hpp"
+#include "model/CheiaNumelui.hpp"
 #include "model/ExplicaRefuzul.hpp"
 #include "model/FormateazaNumar.hpp"
 #include "setari/ActiuniSectiunii.hpp"
@@ -46,13 +48,13 @@ bool GasesteSetulActivPeModel(AtributCuNume& set) {
     return false;
 }
 
-// The set named `cerut` (ignoring case), or the one in effect on the model when `cerut` is empty.
+// The set named `cerut` (as a person sees the name: CheiaNumelui), or the one in effect on the model when `cerut` is empty.
 std::string GasesteSetulDeCreioane(const std::string& cerut, AtributCuNume& set) {
     if (cerut.empty())
         return GasesteSetulActivPeModel(set) ? "" : "nu găsesc setul de creioane activ pe model";
-    const platforma::TextLat cautat = platforma::TransformaInLitereMici(comenzi::UniStringDinUtf8(cerut).Unitati());
+    const platforma::TextLat cautat = CheiaNumeluiUtf8(cerut);
     for (AtributCuNume& s : ListeazaAtributele(API_PenTableID))
-        if (platforma::TransformaInLitereMici(s.nume.Unitati()) == cautat) {
+        if (CheiaNumelui(s.nume) == cautat) {
             set = std::move(s);
             return "";
         }
@@ -175,6 +177,7 @@ std::string AplicaSchimbarea(ParametriCreioane& p, SchimbareSetare&) {
 
 std::string PropuneSetulNou(ParametriCreioane& p, SchimbareSetare& schimbare) {
     if (p.nume.empty()) return "setul nou cere `nume`";
+    if (std::string refuz = comenzi::VerificaNumeleDat("nume", p.nume); !refuz.empty()) return refuz;
     API_Attribute existent;
     if (GasesteAtributul(API_PenTableID, p.nume, existent) || EsteNumeCreat(API_PenTableID, p.nume))
         return "setul " + CiteazaText(p.nume) + " există deja";

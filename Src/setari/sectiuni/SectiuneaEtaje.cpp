@@ -52,11 +52,11 @@ std::string CitesteParametriiEtajelor(const rapidjson::Value& op, const std::str
     comenzi::CitireOperatie citire(op);
     citire.IntregOptional("index", p.index, &p.are_index);
     if (actiune == "nou") {
-        citire.NumeOptional("nume", p.nume);
+        citire.NumeDat("nume", p.nume);
         if (p.nume.empty()) citire.Refuza("etajul nou cere `nume`");
     } else if (actiune == "modifica") {
         if (!p.are_index) citire.Refuza("la modificarea unui etaj dai `index` (din secțiunea etaje)");
-        citire.NumeOptional("nume", p.nume);
+        citire.NumeDat("nume", p.nume);
     } else {
         return citire.Refuz();
     }

@@ -11,6 +11,7 @@
 #include "Api/ApelAtribute.hpp"
 #include "fisiere/ProiectulDeschis.hpp"
 #include "fisiere/RegistrulFisierelor.hpp"
+#include "model/CheiaNumelui.hpp"
 #include "platforma/Amprenta.hpp"
 #include "platforma/Cai.hpp"
 #include "platforma/Dosare.hpp"
@@ -41,14 +42,14 @@ std::string AmprentaSursei(const PlanImportAtribute& plan) {
     return platforma::CalculeazaAmprentaHex(nume);
 }
 
-// The project's attributes of one kind by their lower-cased names, the first in the host's order for each, as a
-// search by name finds them: listed once for all the replacements of that kind.
-using AtributeDupaNume = std::map<platforma::TextLat, API_Attribute>;
+// The project's attributes of one kind, with their own names, by their names as a person sees them (CheiaNumelui),
+// the first in the host's order for each, as a search by name finds them: listed once for all the replacements of
+// that kind.
+using AtributeDupaNume = std::map<platforma::TextLat, AtributCuNume>;
 const AtributeDupaNume& AtributeleProiectului(API_AttrTypeID tip, std::map<API_AttrTypeID, AtributeDupaNume>& listate) {
     const auto [loc, nou] = listate.try_emplace(tip);
     if (nou)
-        for (const AtributCuNume& atribut : ListeazaAtributele(tip))
-            loc->second.try_emplace(platforma::TransformaInLitereMici(atribut.nume.Unitati()), atribut.atribut);
+        for (AtributCuNume& atribut : ListeazaAtributele(tip)) loc->second.try_emplace(CheiaNumelui(atribut.nume), atribut);
     return loc->second;
 }
 
@@ -189,12 +190,16 @@ std::string AplicaImportAtribute(const rapidjson::Value& op, SchimbareSetare& sc
                 cod = api::CreeazaAtributulCuDefinitii(&copie, &definitii);
             } else if (de_inlocuit.contains(cheie)) {
                 const AtributeDupaNume& proiect = AtributeleProiectului(tip.tip, existente);
-                const auto existent = proiect.find(platforma::TransformaInLitereMici(nume.Unitati()));
+                const auto existent = proiect.find(CheiaNumelui(nume));
                 if (existent == proiect.end()) {
                     cod = api::kIdGresit;
                 } else {
-                    copie.header.index = existent->second.header.index;
-                    copie.header.guid = existent->second.header.guid;
+                    // The project's attribute, under its own name: the source's spelling of it is not brought.
+                    const API_Attribute& al_proiectului = existent->second.atribut;
+                    GS::UniString numele_proiectului = existent->second.nume;
+                    copie.header.index = al_proiectului.header.index;
+                    copie.header.guid = al_proiectului.header.guid;
+                    copie.header.uniStringNamePtr = &numele_proiectului;
                     cod = api::SchimbaAtributulCuDefinitii(&copie, &definitii);
                 }
             } else {

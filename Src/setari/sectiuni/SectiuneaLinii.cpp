@@ -7,6 +7,7 @@
 #include "Api/ApelAtribute.hpp"
 #include "Api/ApelMemorie.hpp"
 #include "json/CitireOperatie.hpp"
+#include "json/NumeVazut.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "model/ExplicaRefuzul.hpp"
 #include "model/FormateazaNumar.hpp"
@@ -38,7 +39,7 @@ struct ParametriLinii {
 std::string CitesteParametriiLiniilor(const rapidjson::Value& op, ParametriLinii& p) {
     constexpr std::string_view kLista = "`liniute` e o listă (1-20) de {linie_mm, pauza_mm}";
     comenzi::CitireOperatie citire(op);
-    citire.NumeOptional("nume", p.nume).NumeOptional("nume_nou", p.nume_nou);
+    citire.NumeOptional("nume", p.nume).NumeDat("nume_nou", p.nume_nou);
     citire.Lista("liniute", {.minim = 1, .maxim = kMaximLiniute, .forma = kLista, .prea_multe = kLista, .prea_putine = kLista},
                  [&](comenzi::CitireOperatie& element) {
                      Liniuta l;
@@ -97,6 +98,7 @@ struct CerereLinie {
 std::string PropuneLiniaNoua(CerereLinie& c, SchimbareSetare& schimbare) {
     const std::string& nume = c.p.nume;
     const std::vector<Liniuta>& liniute = c.p.liniute;
+    if (std::string refuz = comenzi::VerificaNumeleDat("nume", nume); !refuz.empty()) return refuz;
     if (c.exista) return "tipul de linie " + CiteazaText(nume) + " există deja";
     NoteazaNumeCreat(API_LinetypeID, nume);
     schimbare.descriere = "Tip de linie nou " + CiteazaText(nume) +

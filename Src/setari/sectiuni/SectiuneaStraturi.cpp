@@ -6,6 +6,7 @@
 
 #include "Api/ApelAtribute.hpp"
 #include "json/CitireOperatie.hpp"
+#include "json/NumeVazut.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "model/ExplicaRefuzul.hpp"
 #include "model/NumeleStraturilorPdf.hpp"
@@ -15,6 +16,7 @@
 #include "setari/NumaraElemente.hpp"
 #include "setari/atribute/ModificaAtributul.hpp"
 #include "setari/atribute/NumeCreate.hpp"
+#include "model/CheiaNumelui.hpp"
 #include "model/PotrivesteMasca.hpp"
 #include "setari/SectiuneSetari.hpp"
 #include "setari/atribute/NumeDeAfisat.hpp"
@@ -50,7 +52,7 @@ std::string CitesteParametriiStraturilor(const rapidjson::Value& op, ParametriSt
     constexpr std::string_view kGrupGresit = "`grup_intersectie` e un număr întreg de la 1";
     citire.IntregDat("grup_intersectie", stare.grup, kGrupGresit, &stare.are_grup);
     if (stare.are_grup && (stare.grup < 1 || stare.grup > 99999)) citire.Refuza(kGrupGresit);
-    citire.NumeOptional("nume", p.nume).NumeOptional("tipar", p.tipar).NumeOptional("nume_nou", p.nume_nou);
+    citire.NumeOptional("nume", p.nume).NumeOptional("tipar", p.tipar).NumeDat("nume_nou", p.nume_nou);
     return citire.Refuz();
 }
 
@@ -63,14 +65,14 @@ std::string TextulStariiCerute(const StareCerutaStrat& s) {
     return text;
 }
 
-// The layers `nume` (whole, ignoring case) or else `tipar` (a mask) names, in the host's order.
+// The layers `nume` (whole, as a person sees it) or else `tipar` (a mask) names, in the host's order.
 std::vector<AtributCuNume> GasesteStraturile(const std::string& nume, const std::string& tipar) {
     std::vector<AtributCuNume> gasite;
     if (nume.empty() && tipar.empty()) return gasite;
-    const platforma::TextLat cautat = platforma::TransformaInLitereMici(comenzi::UniStringDinUtf8(nume).Unitati());
+    const platforma::TextLat cautat = CheiaNumeluiUtf8(nume);
     const GS::UniString masca = comenzi::UniStringDinUtf8(tipar);
     for (AtributCuNume& strat : ListeazaAtributele(API_LayerID)) {
-        const bool da = !nume.empty() ? platforma::TransformaInLitereMici(strat.nume.Unitati()) == cautat
+        const bool da = !nume.empty() ? CheiaNumelui(strat.nume) == cautat
                                       : PotrivesteMasca(masca, strat.nume);
         if (da) gasite.push_back(std::move(strat));
     }
@@ -154,6 +156,7 @@ std::string PropuneModificarea(ParametriStraturi& p, SchimbareSetare& schimbare)
 std::string PropuneStratulNou(ParametriStraturi& p, SchimbareSetare& schimbare) {
     const std::string& nume = p.nume;
     if (nume.empty()) return "stratul nou cere `nume`";
+    if (std::string refuz = comenzi::VerificaNumeleDat("nume", nume); !refuz.empty()) return refuz;
     API_Attribute gasit;
     if (GasesteAtributul(API_LayerID, nume, gasit) || EsteNumeCreat(API_LayerID, nume))
         return "stratul " + CiteazaText(nume) + " există deja: folosește actiune modifica";
@@ -166,12 +169,13 @@ std::string PropuneStergerea(ParametriStraturi& p, SchimbareSetare& schimbare) {
     const std::string& nume = p.nume;
     if (nume.empty()) return "la ștergere dai `nume`, exact (nu tipar)";
     API_Attribute gasit;
-    if (!GasesteAtributul(API_LayerID, nume, gasit)) return "nu există stratul " + CiteazaText(nume);
+    GS::UniString numele;
+    if (!GasesteAtributul(API_LayerID, nume, gasit, &numele)) return "nu există stratul " + CiteazaText(nume);
     if (gasit.header.index == 1) return "stratul ARCHICAD Layer nu se poate șterge";
     const API_AttributeIndex index = gasit.header.index;
     const std::size_t numar = NumaraElemente(&EstePeStrat, &index, kLimitaNumarare);
     schimbare.sterge = true;
-    schimbare.descriere = "ȘTERGE stratul " + CiteazaText(nume) +
+    schimbare.descriere = "ȘTERGE stratul " + CiteazaText(NumeDeAfisat(numele)) +
                           (numar >= 1 ? " și cele " + std::to_string(numar) + " elemente de pe el" : " (e gol)");
     return "";
 }

@@ -49,10 +49,11 @@ ParametriLotPdf CitesteLotulPdf(const rapidjson::Value& document) {
     if (are_loturi) lot.loturi = loturi;
     CitesteCategoriilePdf(citire, lot.categorii, lot.categorii_refuz);
     citire.Obiect("ascunde_etaj", {}, {}, [&](comenzi::CitireOperatie& ascunde) {
-        // The hiding's layer is made under this name: refused before anything moves when it would not show as itself.
+        // The hiding's layer is made under this name: refused before anything moves when it would not show as itself
+        // or would look like another layer ("Mobilier " beside "Mobilier").
         std::string strat;
         bool dat = false;
-        ascunde.NumeOptional("strat", strat, {}, &dat);
+        ascunde.NumeDat("strat", strat, {}, &dat);
         if (dat) lot.strat_ascuns = strat;
     });
     if (!citire.Refuz().empty()) throw comenzi::Eroare(citire.Refuz());
