@@ -51,10 +51,11 @@ TEST_F(NumeleCareSeamana, NumeleDateNuIncepSiNuSeTerminaCuSpatiu) {
 
 // A name that looks an existing one up is the project's, whatever its ends: it is not refused for them.
 TEST_F(NumeleCareSeamana, UnNumeCareCautaNuERefuzatPentruCapete) {
-    const rapidjson::Document r = Ruleaza(Setare("straturi", "modifica", R"("nume":"Mobilier\u00A0","ascuns":true)"));
+    // The house's "Mobilier" is hidden: shown, so that the change is one.
+    const rapidjson::Document r = Ruleaza(Setare("straturi", "modifica", R"("nume":"Mobilier\u00A0","ascuns":false)"));
     ASSERT_TRUE(r.HasMember("modificat") && r["modificat"].GetBool());
     ASSERT_NE(Atributul(TipAtribut::Strat, "Mobilier"), nullptr);
-    EXPECT_TRUE(Atributul(TipAtribut::Strat, "Mobilier")->flaguri.Are(simulata::FanionStrat::Ascuns));
+    EXPECT_FALSE(Atributul(TipAtribut::Strat, "Mobilier")->flaguri.Are(simulata::FanionStrat::Ascuns));
 }
 
 // Made under a name that looks like the project's: refused as existing.
