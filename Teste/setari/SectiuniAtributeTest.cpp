@@ -188,6 +188,11 @@ TEST_F(SectiuniAtribute, RefuzateInainteDeOriceSchimbare) {
         {Setare("combinatii_straturi", "creeaza", R"("nume":"plan de ARHITECTURĂ")"),
          "combinația „plan de ARHITECTURĂ” există deja: folosește actiune modifica"},
     });
+    // A layer an earlier operation makes is named by that name in the refusal of its rename.
+    EXPECT_EQ(Refuzul(Setare("straturi", "creeaza", R"("nume":"Nou")") + "," +
+                      Setare("straturi", "modifica", R"("nume":"Nou","nume_nou":"KERVO-PDF R-1 - Nou")")),
+              "eroare: operatia 2: stratul „Nou” nu poate lua un nume care începe cu „KERVO-PDF ”: așa se numesc "
+              "straturile desenelor din PDF; nu s-a modificat nimic");
     EXPECT_EQ(casa_.gazda.BlocuriNeeliberate(), 0u);
 }
 

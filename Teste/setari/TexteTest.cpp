@@ -74,7 +74,7 @@ TEST(NumeCreate, PeCheieFaraMajusculePanaLaUitare) {
     setari::NoteazaNumeCreat(setari::kCheieFavorite, "Perete 30");
     EXPECT_TRUE(setari::EsteNumeCreat(1, "strat nou"));
     EXPECT_TRUE(setari::EsteNumeCreat(1, "STRAT NOU"));
-    // As a person sees it: white space at the ends and a letter written decomposed are the same name.
+    // As a person sees it: white space at the ends is no part of the name; inside, it is.
     EXPECT_TRUE(setari::EsteNumeCreat(1, "strat nou "));
     EXPECT_FALSE(setari::EsteNumeCreat(1, "strat  nou"));
     EXPECT_FALSE(setari::EsteNumeCreat(3, "strat nou"));

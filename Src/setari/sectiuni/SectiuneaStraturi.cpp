@@ -101,13 +101,11 @@ bool SeSchimba(const AtributCuNume& strat, const ParametriStraturi& p) {
 // The PDF redraws know their layers by name. A layer given a redraw's name would be emptied by that redraw's
 // deletion; a layer a story is parked on, renamed, would have the story taken for a drawing. Such a layer keeps
 // every other change, and a drawn layer may still be renamed out of the prefix: that keeps the drawing.
-std::string RefuzulRedenumirii(const std::vector<AtributCuNume>& gasite, const std::string& nume_nou) {
-    const std::string numele = !gasite.empty() ? NumeDeAfisat(gasite.front().nume) : std::string();
+std::string RefuzulRedenumirii(const std::string& numele, const std::string& nume_nou) {
     if (modelare::IncepeStratulCu(nume_nou, modelare::kPrefixStraturiPdf))
         return "stratul " + CiteazaText(numele) + " nu poate lua un nume care începe cu „KERVO-PDF ”: așa se numesc "
                "straturile desenelor din PDF";
-    const std::string actual = !gasite.empty() ? comenzi::Utf8DinUniString(gasite.front().nume) : std::string();
-    if (modelare::IncepeStratulCu(actual, modelare::kPrefixStraturiPdf) && modelare::EsteNumeDeStratAscuns(actual))
+    if (modelare::IncepeStratulCu(numele, modelare::kPrefixStraturiPdf) && modelare::EsteNumeDeStratAscuns(numele))
         return "stratul " + CiteazaText(numele) + " nu se redenumește: ține etajul ascuns de un desen din PDF";
     return "";
 }
@@ -123,24 +121,23 @@ std::string PropuneModificarea(ParametriStraturi& p, SchimbareSetare& schimbare)
                                              : NumaraNumeCreate(API_LayerID, comenzi::UniStringDinUtf8(tipar));
     const std::size_t total = gasite.size() + create;
     if (total == 0) return "niciun strat nu se potrivește cu " + CiteazaText(!nume.empty() ? nume : tipar);
+    // One layer by its own name: the one found, else the one an earlier operation makes (a pattern names it by
+    // the name that operation gives it).
+    const std::string unul = total != 1         ? std::string()
+                             : !gasite.empty() ? NumeDeAfisat(gasite.front().nume)
+                             : !nume.empty()   ? nume
+                                               : PrimulNumeCreat(API_LayerID, comenzi::UniStringDinUtf8(tipar));
     const std::string& nume_nou = p.nume_nou;
     if (!nume_nou.empty()) {
         if (total > 1) return "`nume_nou` merge doar pe un singur strat";
         API_Attribute existent;
         if (GasesteAtributul(API_LayerID, nume_nou, existent)) return "există deja un strat " + CiteazaText(nume_nou);
-        if (std::string refuz = RefuzulRedenumirii(gasite, nume_nou); !refuz.empty()) return refuz;
+        if (std::string refuz = RefuzulRedenumirii(unul, nume_nou); !refuz.empty()) return refuz;
     }
     if (nume_nou.empty() && stare.Gol())
         return "la modificarea straturilor dai măcar unul din: nume_nou, ascuns, blocat, wireframe, grup_intersectie";
-    std::string descriere;
-    // One layer by its own name: the one found, else the one an earlier operation makes (a pattern names it by
-    // the name that operation gives it).
-    if (total == 1)
-        descriere = "Stratul " + CiteazaText(!gasite.empty() ? NumeDeAfisat(gasite.front().nume)
-                                             : !nume.empty()  ? nume
-                                                              : PrimulNumeCreat(API_LayerID, comenzi::UniStringDinUtf8(tipar)));
-    else
-        descriere = std::to_string(total) + " straturi (" + CiteazaText(tipar) + ")";
+    std::string descriere = total == 1 ? "Stratul " + CiteazaText(unul)
+                                       : std::to_string(total) + " straturi (" + CiteazaText(tipar) + ")";
     const std::string stari = TextulStariiCerute(stare);
     if (!nume_nou.empty()) descriere += ": nume → " + CiteazaText(nume_nou) + stari;
     else descriere += ":" + stari.substr(1);

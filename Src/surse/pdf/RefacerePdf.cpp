@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "surse/Surse.hpp"
-#include "surse/pdf/CategoriiPdf.hpp"
 
 namespace surse {
 
@@ -23,7 +22,8 @@ bool EsteCodDeRefacere(std::string_view cod) {
 }
 
 bool EsteStratulAscunsAlCodului(std::string_view nume, const std::string& cod) {
-    return InLitereMici(nume) == InLitereMici(StratulAscunsPdf(cod));
+    const std::string ascuns = StratulAscunsPdf(cod);
+    return nume.size() == ascuns.size() && modelare::IncepeStratulCu(nume, ascuns);
 }
 
 std::string CodSemnat(GSErrCode cod) { return std::to_string(static_cast<std::int32_t>(cod)); }
