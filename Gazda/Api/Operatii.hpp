@@ -33,6 +33,7 @@
 #include "Api/Operatii/Meniuri.hpp"
 #include "Api/Operatii/Modificari.hpp"
 #include "Api/Operatii/Navigator.hpp"
+#include "Api/Operatii/ObiecteAddOn.hpp"
 #include "Api/Operatii/Palete.hpp"
 #include "Api/Operatii/Poligoane.hpp"
 #include "Api/Operatii/Pasi.hpp"
@@ -78,7 +79,8 @@
     KERVO_OPERATII_INDICATORI_MEDIU(X) \
     KERVO_OPERATII_GRUPURI(X)          \
     KERVO_OPERATII_POLIGOANE(X)        \
-    KERVO_OPERATII_MODELER(X)
+    KERVO_OPERATII_MODELER(X)          \
+    KERVO_OPERATII_OBIECTE_ADDON(X)
 
 namespace api {
 

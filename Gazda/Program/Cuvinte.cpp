@@ -47,6 +47,7 @@ std::span<const CuvantScenariu> Executant::Cuvintele() {
         {"asteapta-jurnal", "asteapta-jurnal <text> <secunde>", &Executant::AsteaptaJurnal,
          "ruleaza bucla pana apare textul in jurnal, dupa ultimul text gasit asa"},
         {"anuleaza", "anuleaza", &Executant::Anuleaza, "Undo: anuleaza ultimul pas"},
+        {"reface", "reface", &Executant::Reface, "Redo: reface ultimul pas anulat"},
         {"salveaza", "salveaza <fisier.pln>", &Executant::Salveaza, "salveaza proiectul in fisier"},
         {"arata-meniul", "arata-meniul", &Executant::ArataMeniul, "afiseaza randurile meniului add-on-ului"},
         {"selecteaza", "selecteaza <guid> [<guid>...]", &Executant::Selecteaza,

@@ -419,6 +419,12 @@ bool Executant::Anuleaza(const std::string&) {
     return true;
 }
 
+bool Executant::Reface(const std::string&) {
+    if (!gazda_.Reface()) return Esec("nu e nimic de refacut");
+    iesire_ << "[gazda] refacut \"" << gazda_.NumelePasilor().back().InUtf8() << "\"\n";
+    return true;
+}
+
 bool Executant::Salveaza(const std::string& argumente) {
     if (argumente.empty()) return Esec("salveaza: lipseste fisierul");
     const auto cale = Cale(argumente);

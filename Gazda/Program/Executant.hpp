@@ -66,6 +66,7 @@ private:
     bool Asteapta(const std::string& argumente);
     bool AsteaptaJurnal(const std::string& argumente);
     bool Anuleaza(const std::string& argumente);
+    bool Reface(const std::string& argumente);
     bool Salveaza(const std::string& argumente);
     bool ArataMeniul(const std::string& argumente);
     bool Selecteaza(const std::string& argumente);

@@ -39,6 +39,7 @@ void JurnalPas::Retine(const Model& model, Parti parti) {
     if (Are(noi, Parti::Clasificari)) clasificari_ = model.clasificari;
     if (Are(noi, Parti::Proprietati)) proprietati_ = model.grupuri_proprietati;
     if (Are(noi, Parti::Favorite)) favorite_ = model.favorite;
+    if (Are(noi, Parti::ObiecteAddOn)) obiecte_addon_ = model.obiecte_addon;
 }
 
 void JurnalPas::Adaugat(const GS::Guid& guid) { elemente_.push_back({Fel::Adaugat, guid, std::nullopt, 0}); }
@@ -74,6 +75,7 @@ void JurnalPas::Incheie(const Model& model) {
     UitaDacaNeschimbat(clasificari_, model.clasificari);
     UitaDacaNeschimbat(proprietati_, model.grupuri_proprietati);
     UitaDacaNeschimbat(favorite_, model.favorite);
+    UitaDacaNeschimbat(obiecte_addon_, model.obiecte_addon);
     if (atribute_) {
         // Both lists are ordered by type, then index: one walk finds what went, came or changed.
         const std::vector<Atribut>& inainte = *atribute_;
@@ -151,6 +153,27 @@ void JurnalPas::Anuleaza(Model& model) const {
     if (clasificari_) model.clasificari = *clasificari_;
     if (proprietati_) model.grupuri_proprietati = *proprietati_;
     if (favorite_) model.favorite = *favorite_;
+    if (obiecte_addon_) model.obiecte_addon = *obiecte_addon_;
+}
+
+Parti JurnalPas::PartileTinute() const {
+    Parti parti = Parti::Niciuna;
+    const auto daca = [&](bool tinuta, Parti parte) {
+        if (tinuta) parti = parti | parte;
+    };
+    daca(etaje_.has_value(), Parti::Etaje);
+    daca(proiect_.has_value(), Parti::Proiect);
+    daca(atribute_.has_value() || !atribute_schimbate_.empty(), Parti::Atribute);
+    daca(noduri_.has_value(), Parti::Noduri);
+    daca(documentatie_.has_value(), Parti::Documentatie);
+    daca(preferinte_.has_value(), Parti::Preferinte);
+    daca(biblioteca_.has_value(), Parti::Biblioteca);
+    daca(implicite_.has_value(), Parti::Implicite);
+    daca(clasificari_.has_value(), Parti::Clasificari);
+    daca(proprietati_.has_value(), Parti::Proprietati);
+    daca(favorite_.has_value(), Parti::Favorite);
+    daca(obiecte_addon_.has_value(), Parti::ObiecteAddOn);
+    return parti;
 }
 
 bool JurnalPas::DupaStergereaEtajului(short sters) {

@@ -3,7 +3,7 @@
 // deleted (each by GUID, as it was before, with its place in the model's order), the attributes it changed (by
 // type and index) and, whole, each other part of the model it changed (the stories with the current story,
 // Project Info and the project's place, the hotlink nodes, the documentation, the preferences, the library,
-// the tools' defaults, the classifications, the property groups). A part is kept only when the step changed it, so what the
+// the tools' defaults, the classifications, the property groups, the add-ons' objects). A part is kept only when the step changed it, so what the
 // history holds, and what an undo costs, follows the size of the change, not of the model.
 //
 // The elements are heard as they change (Elemente's listener); the other parts are kept as the changes name them
@@ -35,7 +35,8 @@ enum class Parti : unsigned {
     Clasificari = 1u << 8,
     Proprietati = 1u << 9,  // the property groups with their definitions
     Favorite = 1u << 10,
-    Toate = (1u << 11) - 1,
+    ObiecteAddOn = 1u << 11,  // the add-ons' objects
+    Toate = (1u << 12) - 1,
 };
 constexpr Parti operator|(Parti a, Parti b) { return static_cast<Parti>(static_cast<unsigned>(a) | static_cast<unsigned>(b)); }
 constexpr bool Are(Parti parti, Parti parte) { return (static_cast<unsigned>(parti) & static_cast<unsigned>(parte)) != 0; }
@@ -53,6 +54,8 @@ public:
     void Incheie(const Model& model);
     // Brings back in `model` what the step changed, the latest change first.
     void Anuleaza(Model& model) const;
+    // The parts besides the elements whose state it keeps: those Anuleaza brings back.
+    Parti PartileTinute() const;
 
     // A story deleted outside any step (Proiectul::StergeEtajul): the elements kept get the story indices the
     // deletion gave, and those that stood on the deleted story are forgotten with it. False when the step
@@ -96,6 +99,7 @@ private:
     std::optional<std::vector<SistemClasificare>> clasificari_;
     std::optional<std::vector<GrupProprietati>> proprietati_;
     std::optional<std::vector<Favorita>> favorite_;
+    std::optional<std::vector<ObiectAddOn>> obiecte_addon_;
 };
 
 }  // namespace simulata

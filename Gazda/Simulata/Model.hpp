@@ -462,6 +462,19 @@ struct Favorita {
     friend bool operator==(const Favorita&, const Favorita&) = default;
 };
 
+// --- add-on objects ----------------------------------------------------------------------------------------
+
+// A named block of bytes an add-on keeps in the project, known by its GUID. It is the add-on's whose identifier
+// pair (developer, local) it holds: an add-on sees only its own, and names are unique among them, as written.
+struct ObiectAddOn {
+    GS::Guid guid;
+    std::uint32_t dezvoltator = 0;
+    std::uint32_t local = 0;
+    GS::UniString nume;
+    std::string continut;  // the bytes, as given
+    friend bool operator==(const ObiectAddOn&, const ObiectAddOn&) = default;
+};
+
 // --- classification systems --------------------------------------------------------------------------------
 
 // One item of a classification system: its id (a short code, unique in its system), name and description, and
@@ -529,6 +542,8 @@ struct Model {
     std::vector<Favorita> favorite;
     // The project's IFC translators (File > Interoperability > IFC > IFC Translators), by name, in the host's order.
     std::vector<GS::UniString> traducatori_ifc;
+    // The add-on objects, in the order they were made.
+    std::vector<ObiectAddOn> obiecte_addon;
     friend bool operator==(const Model&, const Model&) = default;
 };
 

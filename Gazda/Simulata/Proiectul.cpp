@@ -12,6 +12,7 @@ void Proiectul::Deschide(Model model) {
     ++revizie_;
     deschis_ = true;
     pasi_.clear();
+    refaceri_.clear();
     TineJurnalulDeLaCapat();
 }
 
@@ -27,6 +28,7 @@ void Proiectul::Inchide() {
     model_ = Model();
     ++revizie_;
     pasi_.clear();
+    refaceri_.clear();
     TineJurnalulDeLaCapat();
 }
 
@@ -63,6 +65,7 @@ GSErrCode Proiectul::StergeEtajul(std::size_t pozitie) {
     const short sters = model_.etaje[pozitie].index;
     if (in_pas_) return Schimba(Parti::Etaje | Parti::Documentatie, [&](Model& model) { simulata::StergeEtajul(model, pozitie); });
     ++revizie_;
+    refaceri_.clear();
     simulata::StergeEtajul(model_, pozitie);
     // The history from the newest step back: the first that cannot follow the deletion leaves with all before it.
     for (std::size_t i = pasi_.size(); i-- > 0;) {
@@ -77,6 +80,7 @@ GSErrCode Proiectul::AdaugaRindInfo(CampInfoProiect camp) {
     if (!deschis_) return api::kRefuzat;
     if (in_pas_) return Schimba(Parti::Proiect, [&](Model& model) { model.proiect.info.push_back(std::move(camp)); });
     ++revizie_;
+    refaceri_.clear();
     for (PasAnulabil& pas : pasi_) pas.jurnal.DupaRindulInfoNou(camp);
     model_.proiect.info.push_back(std::move(camp));
     return NoError;
@@ -86,6 +90,7 @@ GSErrCode Proiectul::SchimbaDocumentatia(const std::function<void(Documentatie&)
     if (!deschis_) return api::kRefuzat;
     if (in_pas_) return Schimba(Parti::Documentatie, [&](Model& model) { schimbare(model.documentatie); });
     ++revizie_;
+    refaceri_.clear();
     schimbare(model_.documentatie);
     for (std::size_t i = pasi_.size(); i-- > 0;) {
         if (!pasi_[i].jurnal.AtingeDocumentatia()) continue;
@@ -128,15 +133,35 @@ GSErrCode Proiectul::RuleazaPas(const GS::UniString& nume, const std::function<G
     model_.elemente.Asculta(nullptr);
     jurnal_->Incheie(model_);
     pasi_.push_back({nume, std::move(*jurnal_)});
+    refaceri_.clear();
     pas.reusit = true;
     return NoError;
 }
 
+JurnalPas Proiectul::AnuleazaAscultat(const JurnalPas& jurnal) {
+    JurnalPas invers;
+    invers.Retine(model_, jurnal.PartileTinute());
+    model_.elemente.Asculta(&invers);
+    jurnal.Anuleaza(model_);
+    model_.elemente.Asculta(nullptr);
+    invers.Incheie(model_);
+    ++revizie_;
+    return invers;
+}
+
 bool Proiectul::Anuleaza() {
     if (pasi_.empty() || in_pas_) return false;
-    pasi_.back().jurnal.Anuleaza(model_);
-    ++revizie_;
+    PasAnulabil pas = std::move(pasi_.back());
     pasi_.pop_back();
+    refaceri_.push_back({pas.nume, AnuleazaAscultat(pas.jurnal)});
+    return true;
+}
+
+bool Proiectul::Reface() {
+    if (refaceri_.empty() || in_pas_) return false;
+    PasAnulabil pas = std::move(refaceri_.back());
+    refaceri_.pop_back();
+    pasi_.push_back({pas.nume, AnuleazaAscultat(pas.jurnal)});
     return true;
 }
 

@@ -79,6 +79,9 @@ public:
     // Undo: takes back what the last step changed, and only that; false when there is no step to undo or a step
     // runs. The project keeps the file it was saved to.
     bool Anuleaza();
+    // Redo: makes again what the last Undo took back; false when there is none to redo or a step runs. A new step,
+    // and any change the history cannot follow, leaves nothing to redo.
+    bool Reface();
     std::vector<GS::UniString> NumelePasilor() const;  // oldest first
 
     // In a Teamwork project the user reserves Project Info before its rows may be created or changed: the
@@ -145,10 +148,14 @@ public:
 
 private:
     void TineJurnalulDeLaCapat();
+    // Takes back what `jurnal` kept, heard by a new journal, which is returned: it takes that back in turn, so Undo
+    // gives the step Redo makes, and Redo the step Undo takes back.
+    JurnalPas AnuleazaAscultat(const JurnalPas& jurnal);
 
     bool deschis_ = false;
     Model model_;
     std::vector<PasAnulabil> pasi_;
+    std::vector<PasAnulabil> refaceri_;  // what Redo makes, the last undone at the back
     bool in_pas_ = false;
     std::unique_ptr<JurnalPas> jurnal_;  // the running step's
     int deschideri_refuzate_ = 0;

@@ -439,8 +439,9 @@ TEST_F(DesenPdf, DupaRedeschidereStergereaIaDoarDesenulDupaStraturi) {
     EXPECT_EQ(gazda.NumelePasilor().size(), pasi) << "nothing to delete, no step";
 }
 
-// The story's own lines and texts parked on a hiding layer named as the redraw's are never deleted with it:
-// neither when nothing was drawn after the hiding, nor once the project was opened again and the redraw forgotten.
+// The story's own lines and texts parked on a hiding layer named as the redraw's are never deleted with it: when
+// nothing was drawn after the hiding, they go back; once the project was opened again and the redraw forgotten, the
+// parking the project kept gives them back too.
 TEST_F(DesenPdf, StergereaLasaInPaceElementeleEtajuluiParcate) {
     const std::string hiding = R"(,"ascunde_etaj":{"strat":"KERVO-PDF R-1 - ascuns"})";
     const std::size_t elemente = gazda.Modelul().elemente.Numar();
@@ -457,8 +458,9 @@ TEST_F(DesenPdf, StergereaLasaInPaceElementeleEtajuluiParcate) {
     ASSERT_EQ(PeStrat("KERVO-PDF R-1 - ascuns"), parcate);
     simulata::Model model = gazda.Modelul();
     gazda.DeschideModelul(std::move(model));
-    EXPECT_EQ(Ruleaza("desen_pdf", R"({"sterge":"R-1"})"), R"({"sterse":5,"puse_inapoi_pe_straturile_lor":0,"raman_pe_stratul_ascuns":)" + std::to_string(parcate) + "}");
-    EXPECT_EQ(PeStrat("KERVO-PDF R-1 - ascuns"), parcate);
+    EXPECT_EQ(Ruleaza("desen_pdf", R"({"sterge":"R-1"})"),
+              R"({"sterse":5,"puse_inapoi_pe_straturile_lor":)" + std::to_string(parcate) + R"(,"raman_pe_stratul_ascuns":0})");
+    EXPECT_EQ(PeStrat("KERVO-PDF R-1 - ascuns"), 0u);
     EXPECT_EQ(gazda.Modelul().elemente.Numar(), elemente);
 }
 
@@ -597,8 +599,8 @@ TEST_F(DesenPdf, StratulAscunsEStratNouSauAlRefaceriiSiNuSeGoleste) {
         if (a.tip == simulata::TipAtribut::Strat && a.nume.InUtf8() == "KERVO-PDF R-1 - ascuns") a.flaguri = {};
     gazda.DeschideModelul(std::move(model));
     EXPECT_EQ(Ruleaza("desen_pdf", R"({"sterge":"R-1"})"),
-              R"({"sterse":10,"puse_inapoi_pe_straturile_lor":0,"raman_pe_stratul_ascuns":)" + std::to_string(parcate) + "}");
-    EXPECT_EQ(PeStrat("KERVO-PDF R-1 - ascuns"), parcate);
+              R"({"sterse":10,"puse_inapoi_pe_straturile_lor":)" + std::to_string(parcate) + R"(,"raman_pe_stratul_ascuns":0})");
+    EXPECT_EQ(PeStrat("KERVO-PDF R-1 - ascuns"), 0u);
     EXPECT_EQ(gazda.Modelul().elemente.Numar(), elemente);
 }
 

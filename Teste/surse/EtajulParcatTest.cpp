@@ -1,9 +1,12 @@
-// A PDF redraw parks the ground floor on its hiding layer; the project is saved and opened again, and the layer is
-// shown and renamed in each way a user may come to: a collaborator's transfer file, the add-on's layers section, the
-// host's own layer settings. The redraw's deletion takes its drawing and leaves every element of the story.
+// A PDF redraw parks a story of the user's 2D elements (a site story: a line, a polyline, an arc, a circle, a fill
+// and a text) on its hiding layer; the project is saved and opened again, and the layer is shown and renamed in each
+// way a user may come to: the host's own layer settings, a collaborator's transfer file, the add-on's layers section.
+// The project keeps the parking: the redraw's deletion takes its drawing and gives every element its own layer back.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <set>
 #include <string>
 
@@ -28,8 +31,13 @@ std::string Setare(const std::string& sectiune, const std::string& actiune, cons
     return R"({"tip":"setare","sectiune":")" + sectiune + R"(","actiune":")" + actiune + "\"," + rest + "}";
 }
 
+bool Desen2D(simulata::TipElement tip) {
+    using T = simulata::TipElement;
+    return tip == T::Linie || tip == T::Polilinie || tip == T::Arc || tip == T::Cerc || tip == T::Hasura || tip == T::Text;
+}
+
 class EtajulParcat : public ::testing::Test {
-protected:
+public:  // the roads of the table below walk through these
     EtajulParcat() : acasa_(teste::DosarNou("etaj-parcat")) {
         fs::create_directories(acasa_ / "Downloads");
         mediu_.Pune("HOME", acasa_.string());
@@ -37,107 +45,192 @@ protected:
         mediu_.Pune("XDG_DOWNLOAD_DIR", (acasa_ / "Downloads").string());
     }
 
-    // The ground floor's elements in the plan, by GUID.
-    std::set<std::string> Parterul() const {
-        std::set<std::string> guiduri;
+    // The house with a ground floor of the user's 2D elements only, each on its layer.
+    void DeschideEtajul2D() {
+        casa_.DeschideCasa();
+        simulata::Model model = casa_.gazda.Modelul();
+        model.elemente.StergeDaca([](const simulata::Element& e) {
+            return e.baza == simulata::IdBaza::Plan && e.etaj == 0 && !Desen2D(e.tip);
+        });
+        casa_.gazda.DeschideModelul(std::move(model));
+        straturi_.clear();
         for (const simulata::Element& e : casa_.gazda.Modelul().elemente)
-            if (e.baza == simulata::IdBaza::Plan && e.etaj == 0) guiduri.insert(e.guid.InText());
-        return guiduri;
+            if (e.baza == simulata::IdBaza::Plan && e.etaj == 0) straturi_[e.guid.InText()] = e.strat;
+        ASSERT_EQ(straturi_.size(), 6u);
+    }
+    // The ground floor's elements in the plan, each with its layer.
+    std::map<std::string, std::int32_t> Parterul() const {
+        std::map<std::string, std::int32_t> straturi;
+        for (const simulata::Element& e : casa_.gazda.Modelul().elemente)
+            if (e.baza == simulata::IdBaza::Plan && e.etaj == 0) straturi[e.guid.InText()] = e.strat;
+        return straturi;
     }
     simulata::Atribut* Strat(simulata::Model& model, const std::string& nume) {
         for (simulata::Atribut& a : model.atribute)
             if (a.tip == simulata::TipAtribut::Strat && a.nume.InUtf8() == nume) return &a;
         return nullptr;
     }
-    // Batch 0 of R-1: one line, the story parked on the hiding layer.
-    void DeseneazaSiAscunde() {
+    std::string Propune() {
         const rapidjson::Document p = teste::Json(casa_.Ruleaza("desen_pdf", R"({"pregateste":{"cod":"R-1"}})"));
-        const std::string lot = casa_.Ruleaza(
-            "desen_pdf", R"({"cod":"R-1","propunere":")" + std::string(p["propunere"].GetString()) +
-                             R"(","lot":0,"operatii":[{"t":"l","c":1,"p":[0,20,5,20]}],)"
-                             R"("categorii":[{"id":1,"strat":"KERVO-PDF R-1 - Linii"}],"ascunde_etaj":{"strat":")" +
-                             kAscuns + "\"}}");
+        return p["propunere"].GetString();
+    }
+    // A batch of R-1: one line at `y`, the story parked on `ascuns` first.
+    std::string Lot(const std::string& propunere, int lot, int y, const std::string& ascuns = kAscuns) {
+        return casa_.Ruleaza("desen_pdf", R"({"cod":"R-1","propunere":")" + propunere + R"(","lot":)" +
+                                              std::to_string(lot) + R"(,"operatii":[{"t":"l","c":1,"p":[0,)" +
+                                              std::to_string(y) + R"(,5,20]}],)" +
+                                              R"("categorii":[{"id":1,"strat":"KERVO-PDF R-1 - Linii"}],"ascunde_etaj":{"strat":")" +
+                                              ascuns + "\"}}");
+    }
+    void DeseneazaSiAscunde(const std::string& ascuns = kAscuns) {
+        const std::string lot = Lot(Propune(), 0, 20, ascuns);
         ASSERT_EQ(teste::Json(lot)["create"].GetInt(), 1) << lot;
+        ASSERT_EQ(teste::Json(lot)["mutate_pe_stratul_ascuns"].GetInt(), 6) << lot;
     }
     // Saved, then opened again from the saved text, after `schimba` edits the saved project.
-    template <typename F>
-    void SalveazaSiRedeschide(F schimba) {
+    void SalveazaSiRedeschide(const std::function<void(simulata::Model&)>& schimba = {}) {
         std::string text, eroare;
         ASSERT_TRUE(simulata::ScrieProiectul(casa_.gazda.Modelul(), text, eroare)) << eroare;
         simulata::Model model;
         ASSERT_TRUE(simulata::CitesteProiectul(text, model, eroare)) << eroare;
-        schimba(model);
+        if (schimba) schimba(model);
         casa_.gazda.DeschideModelul(std::move(model));
+    }
+    // The host's layer settings: the layer renamed and shown.
+    std::function<void(simulata::Model&)> Redenumit(const std::string& vechi, const std::string& nou) {
+        return [this, vechi, nou](simulata::Model& model) {
+            simulata::Atribut* strat = Strat(model, vechi);
+            ASSERT_NE(strat, nullptr) << vechi;
+            strat->nume = GS::UniString::DinUtf8(nou);
+            strat->flaguri = {};
+        };
     }
     std::string Modifica(const std::string& operatie) {
         casa_.Raspunde(true);
         return casa_.Modifica(teste::Cerere(operatie));
     }
+    void Importa(const std::string& strat) {
+        ASSERT_TRUE(platforma::ScrieFisier(
+            platforma::Utf16DinUtf8(platforma::UnesteCaiUtf8((acasa_ / "Downloads").string(), "strat.kervo")),
+            R"({"format":"kervo-transfer","versiune_format":1,"elemente":[],"atribute":{"straturi":[{"nume":")" + strat +
+                R"(","ascuns":false}]}})"));
+        Modifica(Setare("transfer", "importa", R"("nume":"strat")"));
+    }
+    std::string Salvat() { return teste::ModelulSalvat(casa_.gazda.Modelul()); }
 
     teste::VariabileDeMediu mediu_;
     fs::path acasa_;
     teste::CasaDeModificat casa_;
+    std::map<std::string, std::int32_t> straturi_;  // the ground floor's elements with their layers before the parking
 };
 
-TEST_F(EtajulParcat, StergereaLasaEtajulParcatPeOriceDrumAlStratului) {
-    const std::set<std::string> parterul = Parterul();
-    ASSERT_GT(parterul.size(), 20u);
+TEST_F(EtajulParcat, StergereaDaInapoiEtajulParcatPeOriceDrumAlStratului) {
     struct Drum {
         const char* nume;
-        std::string strat_dupa;  // the hiding layer's name once the road is walked
+        std::string ascuns;  // the layer the service parks the story on
+        std::function<void(EtajulParcat&)> mergi;
     };
-    const Drum drumuri[] = {{"fisier", "KERVO-PDF R-1 - Ascuns"},
-                            {"sectiune", kAscuns},
-                            {"gazda", "KERVO-PDF R-1 - ascuns vechi"}};
+    const Drum drumuri[] = {
+        {"redeschis", kAscuns, [](EtajulParcat& t) { t.SalveazaSiRedeschide(); }},
+        {"gazda: vechi", kAscuns,
+         [](EtajulParcat& t) { t.SalveazaSiRedeschide(t.Redenumit(kAscuns, "KERVO-PDF R-1 - ascuns vechi")); }},
+        {"gazda: chirilic", kAscuns,
+         [](EtajulParcat& t) { t.SalveazaSiRedeschide(t.Redenumit(kAscuns, "KERVO-PDF R-1 - \u0430scuns")); }},
+        {"gazda: spatiu", kAscuns,
+         [](EtajulParcat& t) { t.SalveazaSiRedeschide(t.Redenumit(kAscuns, "KERVO-PDF R-1 - ascuns ")); }},
+        {"fisier", kAscuns,
+         [](EtajulParcat& t) {
+             t.SalveazaSiRedeschide();
+             t.Importa("KERVO-PDF R-1 - Ascuns");
+         }},
+        {"sectiune", kAscuns,
+         [](EtajulParcat& t) {
+             t.SalveazaSiRedeschide();
+             t.Modifica(Setare("straturi", "modifica", R"("nume":"kervo-pdf r-1 - ASCUNS","ascuns":false)"));
+         }},
+        // Three consents, each harmless-looking: as far as each is still accepted.
+        {"kelvin", kAscuns,
+         [](EtajulParcat& t) {
+             t.SalveazaSiRedeschide();
+             t.Importa("\u212AERVO-PDF R-1 - ascuns");
+             t.Modifica(Setare("straturi", "modifica",
+                               R"("nume":"\u212AERVO-PDF R-1 - ascuns","nume_nou":"\u212AERVO-PDF R-1 - vechi")"));
+             t.Importa("KERVO-PDF R-1 - vechi");
+         }},
+        {"stratul serviciului", "Parcare santier", [](EtajulParcat& t) { t.SalveazaSiRedeschide(); }},
+    };
     for (const Drum& drum : drumuri) {
         SCOPED_TRACE(drum.nume);
-        casa_.DeschideCasa();
-        DeseneazaSiAscunde();
-        SalveazaSiRedeschide([](simulata::Model&) {});
-        const std::string drumul = drum.nume;
-        if (drumul == "fisier") {
-            // A collaborator's file that holds the hiding layer alone, in another letter case and shown.
-            ASSERT_TRUE(platforma::ScrieFisier(
-                platforma::Utf16DinUtf8(platforma::UnesteCaiUtf8((acasa_ / "Downloads").string(), "strat.kervo")),
-                R"({"format":"kervo-transfer","versiune_format":1,"elemente":[],"atribute":{"straturi":[)"
-                R"({"nume":"KERVO-PDF R-1 - Ascuns","ascuns":false}]}})"));
-            const std::string r = Modifica(Setare("transfer", "importa", R"("nume":"strat")"));
-            ASSERT_TRUE(teste::Json(r)["modificat"].GetBool()) << r;
-        } else if (drumul == "sectiune") {
-            // Renamed out of the hiding layers' names: refused; shown: done, the name kept.
-            EXPECT_EQ(Modifica(Setare("straturi", "modifica",
-                                      R"("nume":"KERVO-PDF R-1 - ascuns","nume_nou":"KERVO-PDF R-1 - ascuns vechi")")),
-                      "eroare: operatia 1: stratul „KERVO-PDF R-1 - ascuns” nu poate lua un nume care începe cu "
-                      "„KERVO-PDF ”: așa se numesc straturile desenelor din PDF; nu s-a modificat nimic");
-            EXPECT_EQ(Modifica(Setare("straturi", "modifica", R"("nume":"KERVO-PDF R-1 - ascuns","nume_nou":"Vechi")")),
-                      "eroare: operatia 1: stratul „KERVO-PDF R-1 - ascuns” nu se redenumește: ține etajul ascuns de "
-                      "un desen din PDF; nu s-a modificat nimic");
-            const std::string r = Modifica(Setare("straturi", "modifica", R"("nume":"kervo-pdf r-1 - ASCUNS","ascuns":false)"));
-            ASSERT_TRUE(teste::Json(r)["modificat"].GetBool()) << r;
-        } else {
-            // Renamed and shown in the host's layer settings, then saved and opened again.
-            SalveazaSiRedeschide([&](simulata::Model& model) {
-                simulata::Atribut* strat = Strat(model, kAscuns);
-                ASSERT_NE(strat, nullptr);
-                strat->nume = GS::UniString::DinUtf8(drum.strat_dupa);
-                strat->flaguri = {};
-            });
-        }
-        simulata::Model acum = casa_.gazda.Modelul();
-        const simulata::Atribut* strat = Strat(acum, drum.strat_dupa);
-        ASSERT_NE(strat, nullptr);
-        EXPECT_FALSE(strat->flaguri.Are(simulata::FanionStrat::Ascuns));
-        int parcate = 0;
-        for (const simulata::Element& e : acum.elemente) parcate += e.strat == strat->index ? 1 : 0;
-        ASSERT_GT(parcate, 20);
-
+        DeschideEtajul2D();
+        DeseneazaSiAscunde(drum.ascuns);
+        drum.mergi(*this);
         const rapidjson::Document r = teste::Json(casa_.Ruleaza("desen_pdf", R"({"sterge":"R-1"})"));
         EXPECT_EQ(r["sterse"].GetInt(), 1) << "the redraw's line alone";
+        EXPECT_EQ(r["puse_inapoi_pe_straturile_lor"].GetInt(), 6);
         ASSERT_TRUE(r.HasMember("raman_pe_stratul_ascuns"));
-        EXPECT_EQ(r["raman_pe_stratul_ascuns"].GetInt(), parcate);
-        SalveazaSiRedeschide([](simulata::Model&) {});
-        EXPECT_EQ(Parterul(), parterul) << "every element of the ground floor in the saved project";
+        EXPECT_EQ(r["raman_pe_stratul_ascuns"].GetInt(), 0);
+        SalveazaSiRedeschide();
+        EXPECT_EQ(Parterul(), straturi_) << "every element of the ground floor on its own layer, the drawing gone";
     }
+}
+
+// The deletion after a reopen is one undo step: Undo brings the saved project back byte for byte, parking included,
+// and Redo deletes again.
+TEST_F(EtajulParcat, StergereaSeAnuleazaSiSeReface) {
+    DeschideEtajul2D();
+    DeseneazaSiAscunde();
+    SalveazaSiRedeschide();
+    const std::string inainte = Salvat();
+    const std::string raspuns = casa_.Ruleaza("desen_pdf", R"({"sterge":"R-1"})");
+    const std::string dupa = Salvat();
+    ASSERT_NE(dupa, inainte);
+    ASSERT_TRUE(casa_.gazda.Anuleaza());
+    EXPECT_EQ(Salvat(), inainte);
+    ASSERT_TRUE(casa_.gazda.Reface());
+    EXPECT_EQ(Salvat(), dupa);
+    EXPECT_EQ(Parterul(), straturi_);
+    EXPECT_EQ(dupa.find("obiecte_addon"), std::string::npos) << "the parking went with the drawing";
+}
+
+// A new approval after a reopen starts from the project's parking: the story is not hidden again (nothing of the
+// ground floor is on the hiding layer to move), and the deletion gives each element its own layer.
+TEST_F(EtajulParcat, OAprobareNouaDupaRedeschiderePornesteDeLaParcare) {
+    DeschideEtajul2D();
+    DeseneazaSiAscunde();
+    SalveazaSiRedeschide();
+    const std::string lot = Lot(Propune(), 0, 25);
+    ASSERT_EQ(teste::Json(lot)["create"].GetInt(), 1) << lot;
+    EXPECT_EQ(teste::Json(lot)["mutate_pe_stratul_ascuns"].GetInt(), 6) << lot;
+    const rapidjson::Document r = teste::Json(casa_.Ruleaza("desen_pdf", R"({"sterge":"R-1"})"));
+    EXPECT_EQ(r["sterse"].GetInt(), 1) << "this session's drawing";
+    EXPECT_EQ(r["puse_inapoi_pe_straturile_lor"].GetInt(), 6);
+    SalveazaSiRedeschide();
+    std::map<std::string, std::int32_t> parter = Parterul();
+    EXPECT_EQ(parter.size(), 7u) << "the first session's line stays: the record of this one made only its own";
+    for (const auto& [guid, strat] : straturi_) EXPECT_EQ(parter[guid], strat) << guid;
+}
+
+// The project refusing to keep the parking fails the hiding whole: nothing parked, nothing drawn, the host's code
+// told. A parking that does not read is trusted in nothing: the deletion refuses, and the project stays as it was.
+TEST_F(EtajulParcat, OParcareCareNuSePastreazaSauNuSeCitesteNuSchimbaNimic) {
+    DeschideEtajul2D();
+    const std::string inainte = Salvat();
+    casa_.gazda.ImpuneCodul(api::IdOperatie::CreeazaObiectAddOn, 1, api::kRefuzat);
+    EXPECT_EQ(Lot(Propune(), 0, 20),
+              "eroare: Archicad n-a putut păstra în proiect elementele mutate de desenul din PDF R-1 (cod " +
+                  std::to_string(static_cast<std::int32_t>(api::kRefuzat)) + "): etajul nu s-a ascuns");
+    EXPECT_EQ(Salvat(), inainte);
+
+    DeseneazaSiAscunde();
+    SalveazaSiRedeschide([](simulata::Model& model) {
+        ASSERT_EQ(model.obiecte_addon.size(), 1u);
+        model.obiecte_addon[0].continut.resize(model.obiecte_addon[0].continut.size() - 3);
+    });
+    const std::string stricat = Salvat();
+    EXPECT_EQ(casa_.Ruleaza("desen_pdf", R"({"sterge":"R-1"})"),
+              "eroare: elementele parcate de desenul din PDF R-1 nu se pot citi din proiect: nu s-a șters și nu s-a "
+              "mutat nimic");
+    EXPECT_EQ(Salvat(), stricat);
 }
 
 }  // namespace

@@ -41,6 +41,7 @@ Element* Elemente::Gaseste(const GS::Guid& guid) {
 bool Elemente::PuneLa(Element element, std::size_t pozitie) {
     if (element.guid.IsNull() || pozitii_.Contine(element.guid)) return false;
     pozitie = std::min(pozitie, elemente_.size());
+    if (ascultator_ != nullptr) ascultator_->Adaugat(element.guid);
     Schimbat(element.tip);
     elemente_.insert(elemente_.begin() + static_cast<std::ptrdiff_t>(pozitie), std::move(element));
     for (std::size_t i = pozitie; i < elemente_.size(); ++i) pozitii_.Pune(elemente_[i].guid, i);

@@ -9,6 +9,7 @@
 #include <rapidjson/writer.h>
 
 #include "Simulata/FormatProiect/FormatProiect.hpp"
+#include "Simulata/Base64.hpp"
 #include "Simulata/FormatProiect/FormatProiectDocumentatie.hpp"
 #include "Simulata/FormatProiect/FormatProiectChei.hpp"
 #include "Simulata/Atribute/Tipuri/CampuriJson.hpp"
@@ -413,6 +414,36 @@ void CitesteGrupurileDeProprietati(const Valoare& lista, Model& model) {
     }
 }
 
+// The add-on objects: each a GUID, its add-on's identifier pair, a name not empty and unique among that add-on's,
+// and its bytes in Base64, written as the host writes them.
+void CitesteObiecteleAddOn(const Valoare& lista, Model& model) {
+    constexpr long long kUint32Maxim = std::numeric_limits<std::uint32_t>::max();
+    std::unordered_set<GS::Guid, GS::GuidHash> guiduri;
+    std::unordered_set<std::string> nume;  // "developer/local/name"
+    rapidjson::SizeType i = 0;
+    for (const Valoare& valoare : Lista(lista, "obiecte_addon")) {
+        const std::string loc = LocInLista("obiecte_addon", i++);
+        Obiect obiect(valoare, loc);
+        ObiectAddOn citit;
+        citit.guid = obiect.Guid("guid");
+        if (citit.guid.IsNull() || !guiduri.insert(citit.guid).second)
+            Refuza("`" + loc + ".guid` trebuie să fie un GUID al unui singur obiect");
+        citit.dezvoltator = static_cast<std::uint32_t>(obiect.IntregObligatoriu("dezvoltator", 0, kUint32Maxim));
+        citit.local = static_cast<std::uint32_t>(obiect.IntregObligatoriu("local", 0, kUint32Maxim));
+        citit.nume = obiect.Text("nume");
+        if (citit.nume.IsEmpty()) Refuza("`" + loc + ".nume` trebuie să fie un nume");
+        if (!nume.insert(std::to_string(citit.dezvoltator) + "/" + std::to_string(citit.local) + "/" + citit.nume.InUtf8())
+                 .second)
+            Refuza("`" + loc + ".nume` e numele unui obiect de dinainte al aceluiași add-on");
+        const std::string base64 = obiect.TextUtf8("continut");
+        const std::vector<unsigned char> octeti = DinBase64(base64);
+        if (InBase64(octeti) != base64) Refuza("`" + loc + ".continut` trebuie să fie octeți scriși în Base64");
+        citit.continut.assign(octeti.begin(), octeti.end());
+        obiect.Termina();
+        model.obiecte_addon.push_back(std::move(citit));
+    }
+}
+
 // The IFC translators' names: texts, none empty.
 void CitesteTraducatorii(const Valoare& lista, Model& model) {
     rapidjson::SizeType i = 0;
@@ -659,6 +690,8 @@ Model CitesteModelul(const Valoare& radacina) {
     if (const Valoare* grupuri = obiect.Membru("grupuri_proprietati")) CitesteGrupurileDeProprietati(*grupuri, model);
     // The IFC translators; a file without them has none.
     if (const Valoare* traducatori = obiect.Membru("traducatori_ifc")) CitesteTraducatorii(*traducatori, model);
+    // The add-on objects; a file without them has none.
+    if (const Valoare* obiecte = obiect.Membru("obiecte_addon")) CitesteObiecteleAddOn(*obiecte, model);
     // A Teamwork project.
     model.proiect.teamwork = obiect.Bool("teamwork", false);
     // The kind of file and the version that wrote it; files without them are this version's projects.

@@ -6,6 +6,7 @@
 #include <rapidjson/writer.h>
 
 #include "Simulata/FormatProiect/FormatProiect.hpp"
+#include "Simulata/Base64.hpp"
 #include "Simulata/FormatProiect/FormatProiectDocumentatie.hpp"
 #include "Simulata/FormatProiect/FormatProiectChei.hpp"
 #include "Simulata/Atribute/Tipuri/DescriptorAtribut.hpp"
@@ -285,6 +286,28 @@ std::string FavoritaInText(const Favorita& favorita, std::string& eroare) {
     scriitor.String(utf8.data(), static_cast<rapidjson::SizeType>(utf8.size()));
     return "{\"nume\":" + std::string(nume.GetString(), nume.GetSize()) +
            ",\"element\":" + ElementInText(favorita.element, eroare, true) + "}";
+}
+
+// An add-on object: its GUID, its add-on's identifier pair, its name and its bytes in Base64.
+std::string ObiectAddOnInText(const ObiectAddOn& obiect) {
+    rapidjson::StringBuffer text;
+    rapidjson::Writer<rapidjson::StringBuffer> scriitor(text);
+    const std::string guid = obiect.guid.InText(), nume = obiect.nume.InUtf8();
+    const std::string continut = InBase64(
+        {reinterpret_cast<const unsigned char*>(obiect.continut.data()), obiect.continut.size()});
+    scriitor.StartObject();
+    scriitor.Key("guid");
+    scriitor.String(guid.data(), static_cast<rapidjson::SizeType>(guid.size()));
+    scriitor.Key("dezvoltator");
+    scriitor.Uint(obiect.dezvoltator);
+    scriitor.Key("local");
+    scriitor.Uint(obiect.local);
+    scriitor.Key("nume");
+    scriitor.String(nume.data(), static_cast<rapidjson::SizeType>(nume.size()));
+    scriitor.Key("continut");
+    scriitor.String(continut.data(), static_cast<rapidjson::SizeType>(continut.size()));
+    scriitor.EndObject();
+    return std::string(text.GetString(), text.GetSize());
 }
 
 }  // namespace
@@ -589,6 +612,12 @@ bool ScrieProiectul(const Model& model, std::string& text, std::string& eroare) 
         for (const GS::UniString& nume : model.traducatori_ifc) scriitor.String(nume.InUtf8());
         scriitor.EndArray();
         membri.push_back(MembruInText("traducatori_ifc", std::string(lista.GetString(), lista.GetSize()), "  "));
+    }
+    // The add-on objects, only when the project has some.
+    if (!model.obiecte_addon.empty()) {
+        std::vector<std::string> obiecte;
+        for (const ObiectAddOn& obiect : model.obiecte_addon) obiecte.push_back(ObiectAddOnInText(obiect));
+        membri.push_back(MembruInText("obiecte_addon", ListaDeRanduri(obiecte, "  "), "  "));
     }
     // A Teamwork project says so; others stay as they were.
     if (model.proiect.teamwork) membri.push_back(MembruInText("teamwork", "true", "  "));

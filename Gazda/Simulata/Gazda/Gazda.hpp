@@ -227,6 +227,8 @@ public:
     // Undo: the model goes back to its state before the last step. False when there is no step to undo
     // or an add-on handler is running.
     bool Anuleaza();
+    // Redo: the last step Undo took back is made again. False when there is none or an add-on handler is running.
+    bool Reface();
     std::vector<GS::UniString> NumelePasilor() const { return proiect_.NumelePasilor(); }  // oldest first
     bool InPas() const { return proiect_.InPas(); }
 

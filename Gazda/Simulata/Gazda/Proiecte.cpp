@@ -64,4 +64,9 @@ bool Gazda::Anuleaza() {
     return proiect_.Anuleaza();
 }
 
+bool Gazda::Reface() {
+    if (!VerificaFirul("Reface") || apeluri_.InTratare()) return false;
+    return proiect_.Reface();
+}
+
 }  // namespace simulata

@@ -21,6 +21,7 @@
 #include "Simulata/Pasi/OperatiiPasi.hpp"
 #include "Simulata/Proiect/OperatiiProiect.hpp"
 #include "Simulata/Elemente/OperatiiSelectie.hpp"
+#include "Simulata/AddOn/OperatiiObiecteAddOn.hpp"
 #include "Simulata/AddOn/OperatiiServicii.hpp"
 #include "Simulata/Elemente/OperatiiUnelte.hpp"
 #include "Simulata/Favorite/OperatiiFavorite.hpp"
@@ -223,6 +224,12 @@ OperatiiClicuri Gazda::OperatiilePentru<OperatiiClicuri>() {
     return {proiect_, vedere_, clicuri_};
 }
 
+// The add-on objects a project keeps.
+template <>
+OperatiiObiecteAddOn Gazda::OperatiilePentru<OperatiiObiecteAddOn>() {
+    return {proiect_, blocuri_, addon_};
+}
+
 template <typename Operatii>
 void Gazda::Inscrie() {
     Operatii::InscrieToate([this]<api::IdOperatie Operatie, auto Metoda>() {
@@ -270,6 +277,8 @@ void Gazda::UmpleTabelul() {
     Inscrie<OperatiiPoligoane>();
     // The modeler's 3D model.
     Inscrie<OperatiiModeler>();
+    // The add-on objects a project keeps.
+    Inscrie<OperatiiObiecteAddOn>();
     // A domain of the list left out above would leave its operations unoffered without a word.
     for (const FunctieGazda intrare : tabel_plin_.intrari) {
         if (intrare == nullptr) throw std::logic_error("o operatie a listei nu e inscrisa in tabelul gazdei");

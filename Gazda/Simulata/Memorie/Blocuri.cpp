@@ -54,6 +54,11 @@ std::size_t Blocuri::Marimea(GSHandle maner) const {
     return gasit == vii_.end() ? 0 : gasit->second->marime;
 }
 
+bool Blocuri::EsteViu(GSHandle maner) const {
+    std::lock_guard<std::mutex> blocare(mutex_);
+    return vii_.contains(maner);
+}
+
 std::size_t Blocuri::Vii() const {
     std::lock_guard<std::mutex> blocare(mutex_);
     return vii_.size();

@@ -21,6 +21,7 @@ public:
     // False when the handle is not a live block of this host.
     bool Elibereaza(GSHandle maner);
     std::size_t Marimea(GSHandle maner) const;  // 0 for an unknown handle
+    bool EsteViu(GSHandle maner) const;
     std::size_t Vii() const;
     // The live block whose memory starts at `adresa`, null when there is none (records the host allocates in a
     // block and hands over by address, such as file locations).

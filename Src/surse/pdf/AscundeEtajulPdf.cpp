@@ -1,6 +1,7 @@
 // The story hiding: the story's elements moved, kind by kind, onto one hidden layer, each move remembered.
 #include "surse/pdf/AscundeEtajulPdf.hpp"
 
+#include <map>
 #include <set>
 
 #include "Api/ApelElemente.hpp"
@@ -11,6 +12,7 @@
 #include "jurnal/Jurnal.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "setari/atribute/ListeazaAtributele.hpp"
+#include "surse/pdf/ParcarileProiectului.hpp"
 #include "surse/pdf/StraturiPdf.hpp"
 
 namespace surse {
@@ -80,6 +82,32 @@ void MutaTipul(API_ElemTypeID tip, short etaj, std::int32_t ascuns, const std::s
                             std::to_string(grupate) + "), prima eroare " + CodSemnat(prima));
 }
 
+// What the project keeps of the hiding: the record's moves (after those of a parking the project held already, each
+// element once, at its first entry), with the names of their layers as they are now.
+ParcarePdf ParcareaRefacerii(const RefacerePdf& refacere, const std::string& strat, const ParcarePdf* de_dinainte) {
+    std::map<std::int32_t, std::string> nume;
+    for (const setari::AtributCuNume& s : setari::ListeazaAtributele(API_LayerID))
+        nume[s.atribut.header.index] = comenzi::Utf8DinUniString(s.nume);
+    ParcarePdf parcare;
+    parcare.cod = refacere.cod;
+    parcare.etaj = refacere.etaj;
+    parcare.strat_ascuns = {refacere.strat_ascuns_index, strat};
+    std::set<API_Guid> listate;
+    std::set<std::int32_t> straturi;
+    const auto adauga = [&](const MutarePdf& mutare, const std::string& nume_strat) {
+        if (!listate.insert(mutare.guid).second) return;
+        parcare.mutari.push_back(mutare);
+        if (straturi.insert(mutare.strat).second) parcare.straturi.push_back({mutare.strat, nume_strat});
+    };
+    if (de_dinainte != nullptr) {
+        std::map<std::int32_t, std::string> vechi;
+        for (const StratParcat& s : de_dinainte->straturi) vechi[s.index] = s.nume;
+        for (const MutarePdf& mutare : de_dinainte->mutari) adauga(mutare, vechi[mutare.strat]);
+    }
+    for (const MutarePdf& mutare : refacere.mutari) adauga(mutare, nume[mutare.strat]);
+    return parcare;
+}
+
 }  // namespace
 
 void SuspendaGrupurile(bool dorita) {
@@ -95,6 +123,13 @@ std::string AscundeEtajulPdf(short etaj, const std::string& strat, RefacerePdf& 
         if (comenzi::Utf8DinUniString(s.nume) == strat) ascuns = s.atribut.header.index, gasit = true;
     if (!gasit)
         if (std::string eroare = CreeazaStratulPdf(strat, ascuns); !eroare.empty()) return eroare;
+    refacere.strat_ascuns_index = ascuns;
+    // A parking of the code the project holds already is kept with this one's; one that does not read stops the
+    // hiding before anything moves.
+    const auto parcari = ParcarileProiectului();
+    const auto gasita = parcari.find(refacere.cod);
+    if (gasita != parcari.end() && !gasita->second.parcare) return ParcareNecitita(refacere.cod) + ": etajul nu s-a ascuns";
+    const bool veche = gasita != parcari.end();
     StariStraturiPdf stari;
     DeschideStratul(stari, ascuns);
     bool suspendate = false;
@@ -106,6 +141,11 @@ std::string AscundeEtajulPdf(short etaj, const std::string& strat, RefacerePdf& 
     RefaStarileStraturilor(stari);
     if (stiute) SuspendaGrupurile(suspendate);
     SeteazaStareaUnuiStrat(ascuns, CitesteStareaUnuiStrat(ascuns) | APILay_Hidden);
+    // Kept in the project in the same step, so that the parking outlives this session and goes with the step's Undo.
+    const ParcarePdf parcare = ParcareaRefacerii(refacere, strat, veche ? &*gasita->second.parcare : nullptr);
+    if (const GSErrCode cod = PastreazaParcarea(parcare, veche ? &gasita->second.obiect : nullptr))
+        return "Archicad n-a putut păstra în proiect elementele mutate de desenul din PDF " + refacere.cod + " (cod " +
+               CodSemnat(cod) + "): etajul nu s-a ascuns";
     legatura::ScrieInJurnal("desen_pdf: etajul " + std::to_string(etaj) + " golit pe " + strat + ": " +
                             std::to_string(refacere.mutate) + " mutate, " + std::to_string(refacere.nemutate) +
                             " nemutate");

@@ -24,6 +24,7 @@
 #include "surse/pdf/ComandaDesenPdf.hpp"
 #include "surse/pdf/DesenPdf.hpp"
 #include "surse/pdf/ParametriLotPdf.hpp"
+#include "surse/pdf/ParcarileProiectului.hpp"
 #include "surse/pdf/StraturiPdf.hpp"
 
 namespace surse {
@@ -34,7 +35,8 @@ constexpr std::size_t kMaximErori = 20;
 
 // The record of the code approved by this proposal: found when already approved, else taken from the proposal
 // store. A new approval of a known code starts its batches and categories afresh but keeps what the redraw
-// made and moved, so that its deletion still finds and gives back every element.
+// made and moved, so that its deletion still finds and gives back every element; the code's parking that the
+// project holds (from a session before) is taken over the same way, the story not hidden again.
 RefacerePdf& Aproba(const std::string& cod, const std::string& propunere) {
     auto& refaceri = RefacerilePdf();
     if (const auto gasita = refaceri.find(cod); gasita != refaceri.end() && gasita->second.propunere == propunere)
@@ -58,6 +60,18 @@ RefacerePdf& Aproba(const std::string& cod, const std::string& propunere) {
         noua.etaj_ascuns = v.etaj_ascuns;
         noua.mutate = v.mutate;
         noua.nemutate = v.nemutate;
+        noua.strat_ascuns = v.strat_ascuns;
+        noua.strat_ascuns_index = v.strat_ascuns_index;
+    } else if (const auto parcari = ParcarileProiectului(); parcari.contains(cod)) {
+        const std::optional<ParcarePdf>& parcata = parcari.at(cod).parcare;
+        noua.parcare_necitita = !parcata;
+        if (parcata) {
+            noua.mutari = parcata->mutari;
+            noua.etaj_ascuns = true;
+            noua.mutate = static_cast<std::int32_t>(parcata->mutari.size());
+            noua.strat_ascuns = parcata->strat_ascuns.nume;
+            noua.strat_ascuns_index = parcata->strat_ascuns.index;
+        }
     }
     noua.propunere = propunere;
     noua.cod = cod;
@@ -79,8 +93,12 @@ struct AscundereInPas : Pas {
 
 GSErrCode CorpulAscunderii(void* date) {
     auto& a = *static_cast<AscundereInPas*>(date);
-    a.eroare = AscundeEtajulPdf(a.refacere->etaj, a.strat, *a.refacere);
-    return a.eroare.empty() ? NoError : api::kEroareGenerala;
+    // Worked on a copy: a failed step takes its moves back, and the record keeps none of them.
+    RefacerePdf ascunsa = *a.refacere;
+    a.eroare = AscundeEtajulPdf(ascunsa.etaj, a.strat, ascunsa);
+    if (!a.eroare.empty()) return api::kEroareGenerala;
+    *a.refacere = std::move(ascunsa);
+    return NoError;
 }
 
 struct LotInPas : Pas {
@@ -151,6 +169,16 @@ void VerificaStratulAscuns(const std::string& strat, const std::string& cod) {
                               "” sau un strat nou al cărui nume nu începe cu „KERVO-”");
 }
 
+// Whether the code's story is hidden already: by this session's record, or by a parking the project holds, which the
+// approval takes over.
+bool EtajulEAscuns(const std::string& cod) {
+    if (const auto existenta = RefacerilePdf().find(cod); existenta != RefacerilePdf().end())
+        return existenta->second.etaj_ascuns;
+    const auto parcari = ParcarileProiectului();
+    const auto parcata = parcari.find(cod);
+    return parcata != parcari.end() && parcata->second.parcare.has_value();
+}
+
 // Runs the step; the body's error text, else the host's refusal to run it (a step the body dropped is none).
 void RuleazaPasul(const std::string& nume, APIUndoBodyProc* corp, Pas& pas) {
     const GSErrCode cod = modelare::RuleazaPasAnulabil(nume, corp, &pas);
@@ -164,9 +192,7 @@ std::string RuleazaLotulPdf(const rapidjson::Value& document) {
     const ParametriLotPdf parametri = CitesteLotulPdf(document);
     const std::string& cod = parametri.cod;
     const std::int32_t lot = parametri.lot;
-    const auto existenta = RefacerilePdf().find(cod);
-    const bool de_ascuns = parametri.strat_ascuns && (existenta == RefacerilePdf().end() || !existenta->second.etaj_ascuns);
-    if (de_ascuns) VerificaStratulAscuns(*parametri.strat_ascuns, cod);
+    if (parametri.strat_ascuns && !EtajulEAscuns(cod)) VerificaStratulAscuns(*parametri.strat_ascuns, cod);
     RefacerePdf& refacere = Aproba(cod, parametri.propunere);
     if (parametri.loturi) refacere.loturi = *parametri.loturi;
     // A batch already drawn changes nothing, the story's hiding included.

@@ -23,7 +23,13 @@ bool EsteCodDeRefacere(std::string_view cod) {
 
 bool EsteStratulAscunsAlCodului(std::string_view nume, const std::string& cod) {
     const std::string ascuns = StratulAscunsPdf(cod);
-    return nume.size() == ascuns.size() && modelare::IncepeStratulCu(nume, ascuns);
+    const std::size_t inceput = modelare::kPrefixStraturiPdf.size();
+    return nume.size() == ascuns.size() && modelare::IncepeStratulCu(nume, modelare::kPrefixStraturiPdf) &&
+           nume.substr(inceput, cod.size()) == cod && modelare::EsteNumeDeStratAscuns(nume);
+}
+
+std::string ParcareNecitita(const std::string& cod) {
+    return "elementele parcate de desenul din PDF " + cod + " nu se pot citi din proiect";
 }
 
 std::string CodSemnat(GSErrCode cod) { return std::to_string(static_cast<std::int32_t>(cod)); }

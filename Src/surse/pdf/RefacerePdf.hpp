@@ -60,6 +60,8 @@ struct RefacerePdf {
     std::string cod;
     bool etaj_ascuns = false;   // the story hiding completed
     std::string strat_ascuns;   // the layer the story was parked on, once hidden
+    std::int32_t strat_ascuns_index = 0;  // that layer's index, 0 while none
+    bool parcare_necitita = false;  // the project holds a parking of the code that does not read
     std::int32_t mutate = 0;
     std::int32_t nemutate = 0;
     std::vector<MutarePdf> mutari;
@@ -68,9 +70,13 @@ struct RefacerePdf {
 // The one name of the redraw's hiding layer among its own: "KERVO-PDF <cod> - ascuns". A deletion by layer never
 // takes it, and no category may make it.
 inline std::string StratulAscunsPdf(const std::string& cod) { return "KERVO-PDF " + cod + " - ascuns"; }
-// Whether the layer is that code's hiding layer, ASCII letters compared ignoring case: the host's layer names are one
-// name in any letter case, and a file or the user may have given the layer another case since.
+// Whether the layer is that code's hiding layer: the fixed words in any ASCII letter case (the host's layer names are
+// one name in any letter case, and a file or the user may have given the layer another case since), the code byte
+// for byte, so that one code's hiding layer is never another's.
 bool EsteStratulAscunsAlCodului(std::string_view nume, const std::string& cod);
+
+// The start of the sentences that tell a parking the project holds for the code but which does not read.
+std::string ParcareNecitita(const std::string& cod);
 
 // Every redraw by its code (compared byte for byte).
 std::map<std::string, RefacerePdf>& RefacerilePdf();

@@ -1,0 +1,129 @@
+#include "surse/pdf/ParcarePdf.hpp"
+
+#include <array>
+#include <cstring>
+#include <set>
+
+#include "text/Text.hpp"
+
+namespace surse {
+
+namespace {
+
+constexpr std::string_view kSemnatura = "KRVPARC1";
+constexpr std::uint32_t kVersiune = 1;
+// A layer's name holds at most 255 UTF-16 units, so at most this many UTF-8 bytes.
+constexpr std::size_t kMaximOctetiNume = 255 * 3;
+constexpr std::size_t kOctetiStrat = 4 + 4;  // its index and its name's length, before the name
+constexpr std::size_t kOctetiMutare = 16 + 4;
+
+void Scrie32(std::string& tinta, std::uint32_t n) {
+    for (int i = 0; i < 4; ++i) tinta += static_cast<char>((n >> (8 * i)) & 0xFFu);
+}
+
+void ScrieText(std::string& tinta, const std::string& text) {
+    Scrie32(tinta, static_cast<std::uint32_t>(text.size()));
+    tinta += text;
+}
+
+void ScrieStrat(std::string& tinta, const StratParcat& strat) {
+    Scrie32(tinta, static_cast<std::uint32_t>(strat.index));
+    ScrieText(tinta, strat.nume);
+}
+
+// Reads forward through the content; the first read past its end, or of a text that is no name, fails it all.
+class Cititor {
+public:
+    explicit Cititor(std::string_view continut) : rest_(continut) {}
+
+    bool Ramas(std::size_t octeti) const { return rest_.size() >= octeti; }
+    bool Gata() const { return rest_.empty(); }
+
+    bool Octeti(std::size_t numar, std::string_view& octeti) {
+        if (!Ramas(numar)) return false;
+        octeti = rest_.substr(0, numar);
+        rest_.remove_prefix(numar);
+        return true;
+    }
+    bool Numar(std::uint32_t& n) {
+        std::string_view o;
+        if (!Octeti(4, o)) return false;
+        n = 0;
+        for (int i = 3; i >= 0; --i) n = (n << 8) | static_cast<unsigned char>(o[static_cast<std::size_t>(i)]);
+        return true;
+    }
+    bool Nume(std::string& text) {
+        std::uint32_t lungime = 0;
+        std::string_view o;
+        if (!Numar(lungime) || lungime > kMaximOctetiNume || !Octeti(lungime, o) || !platforma::EsteUtf8Valid(o)) return false;
+        text.assign(o);
+        return true;
+    }
+    bool Strat(StratParcat& strat) {
+        std::uint32_t index = 0;
+        if (!Numar(index) || !Nume(strat.nume)) return false;
+        strat.index = static_cast<std::int32_t>(index);
+        return true;
+    }
+
+private:
+    std::string_view rest_;
+};
+
+}  // namespace
+
+std::string ScrieParcarea(const ParcarePdf& parcare) {
+    std::string continut(kSemnatura);
+    Scrie32(continut, kVersiune);
+    ScrieText(continut, parcare.cod);
+    const auto etaj = static_cast<std::uint16_t>(parcare.etaj);
+    continut += static_cast<char>(etaj & 0xFFu);
+    continut += static_cast<char>(etaj >> 8);
+    ScrieStrat(continut, parcare.strat_ascuns);
+    Scrie32(continut, static_cast<std::uint32_t>(parcare.straturi.size()));
+    for (const StratParcat& strat : parcare.straturi) ScrieStrat(continut, strat);
+    Scrie32(continut, static_cast<std::uint32_t>(parcare.mutari.size()));
+    continut.reserve(continut.size() + parcare.mutari.size() * kOctetiMutare);
+    for (const MutarePdf& mutare : parcare.mutari) {
+        const auto& octeti = mutare.guid.Octeti();
+        continut.append(reinterpret_cast<const char*>(octeti.data()), octeti.size());
+        Scrie32(continut, static_cast<std::uint32_t>(mutare.strat));
+    }
+    return continut;
+}
+
+std::optional<ParcarePdf> CitesteParcarea(std::string_view continut) {
+    Cititor c(continut);
+    ParcarePdf parcare;
+    std::string_view semnatura, etaj;
+    std::uint32_t versiune = 0, straturi = 0, mutari = 0;
+    if (!c.Octeti(kSemnatura.size(), semnatura) || semnatura != kSemnatura || !c.Numar(versiune) ||
+        versiune != kVersiune || !c.Nume(parcare.cod) || !EsteCodDeRefacere(parcare.cod) || !c.Octeti(2, etaj) ||
+        !c.Strat(parcare.strat_ascuns) || !c.Numar(straturi) || !c.Ramas(std::size_t{straturi} * kOctetiStrat))
+        return std::nullopt;
+    parcare.etaj = static_cast<short>(static_cast<std::uint16_t>(static_cast<unsigned char>(etaj[0]) |
+                                                                 (static_cast<unsigned char>(etaj[1]) << 8)));
+    std::set<std::int32_t> indici;
+    parcare.straturi.resize(straturi);
+    for (StratParcat& strat : parcare.straturi)
+        if (!c.Strat(strat) || !indici.insert(strat.index).second) return std::nullopt;
+    // What is left is the moves, each of a fixed size: their count is the content's to confirm.
+    if (!c.Numar(mutari) || !c.Ramas(std::size_t{mutari} * kOctetiMutare)) return std::nullopt;
+    std::set<API_Guid> guiduri;
+    parcare.mutari.resize(mutari);
+    for (MutarePdf& mutare : parcare.mutari) {
+        std::string_view o;
+        std::array<std::uint8_t, 16> octeti{};
+        std::uint32_t strat = 0;
+        if (!c.Octeti(octeti.size(), o) || !c.Numar(strat)) return std::nullopt;
+        std::memcpy(octeti.data(), o.data(), octeti.size());
+        mutare.guid = API_Guid(octeti);
+        mutare.strat = static_cast<std::int32_t>(strat);
+        if (mutare.guid.IsNull() || !guiduri.insert(mutare.guid).second || !indici.contains(mutare.strat))
+            return std::nullopt;
+    }
+    if (!c.Gata()) return std::nullopt;
+    return parcare;
+}
+
+}  // namespace surse
