@@ -126,6 +126,20 @@ TEST_F(SectiuniAtribute, OCerereCuToateSectiunile) {
     EXPECT_TRUE(teste::ModelulSalvat(casa_.gazda.Modelul()) == casa);
 }
 
+// A pen's change writes the set's pens back as the host gave them: the pens the dialog does not name keep their
+// descriptions, letters the host's 8-bit description cannot hold (ș, ț) included.
+TEST_F(SectiuniAtribute, CreioaneleNenumiteRamanCumErau) {
+    const rapidjson::Document r = Ruleaza(
+        Setare("creioane", "modifica", R"("set":"Creioane arhitectură","creioane":[{"index":4,"culoare":"#FF0000"}])"));
+    ASSERT_EQ(r["facute"].GetInt(), 1) << TextJson(r);
+    const simulata::Atribut* set = Atributul(TipAtribut::SetCreioane, "Creioane arhitectură");
+    ASSERT_NE(set, nullptr);
+    const std::string creioane = teste::Campurile(*set);
+    for (const char* ramas : {"\"descriere\":\"contur subțire\"", "\"descriere\":\"secțiune pereți\"",
+                              "{\"index\":4,\"culoare\":\"#FF0000\",\"grosime_mm\":0.18,\"descriere\":\"mobilier\"}"})
+        EXPECT_NE(creioane.find(ramas), std::string::npos) << ramas << "\n" << creioane;
+}
+
 // A layer asked for the state it has (its flags, its group) is left alone: the dialog promises no Undo, the request
 // changed nothing and leaves no step in Undo that would take the user's next Undo; a layer asked for another state
 // changes in one step.

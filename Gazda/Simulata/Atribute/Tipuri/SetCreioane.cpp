@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -29,12 +30,16 @@ std::vector<API_Pen> CreioaneleSetului(const Atribut& set) {
 }
 
 // A pen set's pens into its list: index from 1 to 255, width from 0 to 5 mm, the description from the code page
-// (up to its zero, at most 127 bytes).
+// (up to its zero, at most 127 bytes). A description written back as the host gave it (its code-page bytes) keeps
+// the text the set holds: a record read and written again changes nothing, as the host's own 8-bit field does not.
 GSErrCode CuCreioanele(Blocuri& blocuri, Atribut& set, const API_AttributeDefExt& definitii) {
     if (definitii.penItems == nullptr) return NoError;
     const std::size_t marime = blocuri.Marimea(definitii.penItems);
     if (marime == 0 || marime % sizeof(API_Pen) != 0) return api::kParametriGresiti;
     const auto* creioane = reinterpret_cast<const API_Pen*>(*definitii.penItems);
+    std::map<int, std::string> descrieri;
+    for (const Creion& c : set.tipizate.Ale<CampuriSetCreioane>().creioane_citit())
+        descrieri[c.index_citit()] = c.descriere_citit();
     std::vector<Creion> lista;
     for (std::size_t i = 0; i < marime / sizeof(API_Pen); ++i) {
         const API_Pen& c = creioane[i];
@@ -45,7 +50,11 @@ GSErrCode CuCreioanele(Blocuri& blocuri, Atribut& set, const API_AttributeDefExt
         creion.index = c.index;
         creion.culoare = HexDinCanale(c.rgb);
         creion.grosime = c.width;
-        creion.descriere = GS::UniString::DinCodulImplicit({c.description, lungime}).InUtf8();
+        const std::string_view octeti(c.description, lungime);
+        const auto avea = descrieri.find(c.index);
+        creion.descriere = avea != descrieri.end() && GS::UniString::DinUtf8(avea->second).ToCodulImplicit() == octeti
+                               ? avea->second
+                               : GS::UniString::DinCodulImplicit(octeti).InUtf8();
     }
     set.tipizate.Ale<CampuriSetCreioane>().creioane = std::move(lista);
     return NoError;
