@@ -149,21 +149,17 @@ JurnalPas Proiectul::AnuleazaAscultat(const JurnalPas& jurnal) {
     return invers;
 }
 
-bool Proiectul::Anuleaza() {
-    if (pasi_.empty() || in_pas_) return false;
-    PasAnulabil pas = std::move(pasi_.back());
-    pasi_.pop_back();
-    refaceri_.push_back({pas.nume, AnuleazaAscultat(pas.jurnal)});
+bool Proiectul::MutaUltimulPas(std::vector<PasAnulabil>& din, std::vector<PasAnulabil>& in) {
+    if (din.empty() || in_pas_) return false;
+    PasAnulabil pas = std::move(din.back());
+    din.pop_back();
+    in.push_back({pas.nume, AnuleazaAscultat(pas.jurnal)});
     return true;
 }
 
-bool Proiectul::Reface() {
-    if (refaceri_.empty() || in_pas_) return false;
-    PasAnulabil pas = std::move(refaceri_.back());
-    refaceri_.pop_back();
-    pasi_.push_back({pas.nume, AnuleazaAscultat(pas.jurnal)});
-    return true;
-}
+bool Proiectul::Anuleaza() { return MutaUltimulPas(pasi_, refaceri_); }
+
+bool Proiectul::Reface() { return MutaUltimulPas(refaceri_, pasi_); }
 
 std::vector<GS::UniString> Proiectul::NumelePasilor() const {
     std::vector<GS::UniString> nume;

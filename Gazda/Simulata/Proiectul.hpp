@@ -151,6 +151,8 @@ private:
     // Takes back what `jurnal` kept, heard by a new journal, which is returned: it takes that back in turn, so Undo
     // gives the step Redo makes, and Redo the step Undo takes back.
     JurnalPas AnuleazaAscultat(const JurnalPas& jurnal);
+    // The last step of `din` taken back and put last in `in`: Undo moves it from the history to Redo's, Redo back.
+    bool MutaUltimulPas(std::vector<PasAnulabil>& din, std::vector<PasAnulabil>& in);
 
     bool deschis_ = false;
     Model model_;
