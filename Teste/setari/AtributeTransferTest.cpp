@@ -3,6 +3,7 @@
 // refusals counted, the first 20 told. One Undo takes it all back.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -37,7 +38,7 @@ TEST(AtributeTransfer, EtajeCreioaneSiStraturiIntrUnPas) {
         return NoError;
     }), NoError);
     EXPECT_EQ(eroare, "");
-    EXPECT_EQ(setari::RezumaNumaratoarea(raport.facute), "1 creioane, 5 etaje, 1 straturi noi");
+    EXPECT_EQ(setari::RezumaNumaratoarea(raport.facute), "1 creioane, 5 etaje, 1 straturi, 1 straturi noi");
     EXPECT_TRUE(raport.refuzate.empty()) << raport.mesaje.front();
 
     const simulata::Model& dupa = c.gazda.Modelul();
@@ -102,31 +103,34 @@ TEST(AtributeTransfer, NumeleSeRezolvaODataSiRefuzurileSeNumara) {
     EXPECT_EQ(raport.mesaje.front(), "cerc: Archicad a refuzat (cod -2130313112)");
 }
 
-// Layers are matched by their exact name: ZONE is not the house's Zone, the host refuses to make it, the refusal is
-// told and its elements would go to the default layer; the state step finds Zone ignoring case and gives it the
-// file's state and spelling.
-TEST(AtributeTransfer, StratulCuAltaScriereSeRefuzaSiIaStarea) {
+// A layer the project has under another letter case, as the host folds it (the Kelvin sign K is a k), also one the
+// file itself made a line before, is not asked for as a new one, which the host would refuse: the state step finds it
+// at the end, gives it the file's state and spelling, and each state so set is told among the made.
+TEST(AtributeTransfer, StratulCuAltaScriereNuSeCereNouSiIaStarea) {
     Casa c;
     rapidjson::Document d;
-    d.Parse(R"({"atribute":{"straturi":[{"nume":"ZONE","ascuns":true}]}})");
+    d.Parse(R"({"atribute":{"straturi":[{"nume":"ZONE","ascuns":true},{"nume":"mobilier"},{"nume":"Kit"},)"
+            R"({"nume":"\u212Ait","blocat":true}]}})");
     setari::ContextDeImport context;
     setari::RaportDeImport raport;
+    const int create = c.gazda.NumarApeluri(api::IdOperatie::CreeazaAtributul);
     ASSERT_EQ(c.InPas([&] {
         EXPECT_EQ(setari::ImportaAtributeleDinTransfer(d, context, raport), "");
         setari::AplicaStarileStraturilor(d, raport);
         return NoError;
     }), NoError);
-    EXPECT_EQ(raport.refuzate["straturi"], 1);
-    ASSERT_EQ(raport.mesaje.size(), 1u);
-    EXPECT_TRUE(raport.mesaje.front().starts_with("straturi: ZONE (cod ")) << raport.mesaje.front();
+    EXPECT_EQ(c.gazda.NumarApeluri(api::IdOperatie::CreeazaAtributul) - create, 1) << "Kit alone";
+    EXPECT_TRUE(raport.refuzate.empty()) << raport.mesaje.front();
+    EXPECT_EQ(setari::RezumaNumaratoarea(raport.facute), "3 straturi, 1 straturi noi");
     EXPECT_EQ(context.IndexulStratului("ZONE"), 1);
-    bool gasit = false;
+    std::map<std::string, std::pair<bool, bool>> stari;  // name: hidden, locked
     for (const simulata::Atribut& a : c.gazda.Modelul().atribute)
-        if (a.tip == simulata::TipAtribut::Strat && a.nume.InUtf8() == "ZONE") {
-            gasit = true;
-            EXPECT_TRUE(a.flaguri.Are(simulata::FanionStrat::Ascuns));
-        }
-    EXPECT_TRUE(gasit) << "Zone renamed to the file's spelling, hidden";
+        if (a.tip == simulata::TipAtribut::Strat)
+            stari[a.nume.InUtf8()] = {a.flaguri.Are(simulata::FanionStrat::Ascuns), a.flaguri.Are(simulata::FanionStrat::Blocat)};
+    EXPECT_EQ(stari["ZONE"], std::make_pair(true, false)) << "Zone renamed to the file's spelling, hidden";
+    EXPECT_EQ(stari["mobilier"], std::make_pair(false, false)) << "Mobilier shown";
+    EXPECT_EQ(stari["\u212Ait"], std::make_pair(false, true));
+    EXPECT_FALSE(stari.contains("Kit"));
 }
 
 // A story, layer or pen whose name the file writes with a hidden character is refused and told; the others are

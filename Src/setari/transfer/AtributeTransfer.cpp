@@ -399,8 +399,10 @@ void ImportaCreioanele(const rapidjson::Value& creioane, RaportDeImport& raport)
 
 void ImportaStraturile(const rapidjson::Value& straturi, ContextDeImport& context, RaportDeImport& raport) {
     // The list gives each layer with its name as shown (the host's own layer's included): no layer is read again.
-    for (const NumeDeAtribut& strat : ListeazaIndiciiSiNumele(API_LayerID))
+    const std::vector<NumeDeAtribut> lista = ListeazaIndiciiSiNumele(API_LayerID);
+    for (const NumeDeAtribut& strat : lista)
         context.straturi[comenzi::Utf8DinUniString(strat.nume)] = IndexCaNumar(strat.index);
+    StraturiDupaNume dupa_nume = StraturileDupaNume(lista);
     std::int32_t noi = 0;
     comenzi::CitireOperatie(straturi).Elementele({}, [&](comenzi::CitireOperatie& intrare) {
         std::string nume;
@@ -420,6 +422,9 @@ void ImportaStraturile(const rapidjson::Value& straturi, ContextDeImport& contex
             }
             return;
         }
+        // The project has it under another letter case: the host would refuse a second layer of the name, and the
+        // last step finds this one by it and gives it the file's state.
+        if (dupa_nume.contains(CheiaStratului(nume))) return;
         API_Attribute nou;
         nou.header.typeID = API_LayerID;
         GS::UniString numele = GS::UniString::DinUtf8(nume);
@@ -433,6 +438,7 @@ void ImportaStraturile(const rapidjson::Value& straturi, ContextDeImport& contex
             return;
         }
         context.straturi[nume] = IndexCaNumar(nou.header.index);
+        dupa_nume.emplace(CheiaStratului(nume), nou.header.index);
         ++noi;
     });
     raport.facute[kStraturiNoi] += noi;
@@ -442,12 +448,14 @@ platforma::TextLat CheiaStratului(std::string_view nume) {
     return platforma::TransformaInLitereMici(comenzi::UniStringDinUtf8(nume).Unitati());
 }
 
-StraturiDupaNume StraturileDupaNume() {
+StraturiDupaNume StraturileDupaNume(const std::vector<NumeDeAtribut>& straturi) {
     StraturiDupaNume dupa_nume;
-    for (const NumeDeAtribut& strat : ListeazaIndiciiSiNumele(API_LayerID))
+    for (const NumeDeAtribut& strat : straturi)
         dupa_nume.emplace(platforma::TransformaInLitereMici(strat.nume.Unitati()), strat.index);
     return dupa_nume;
 }
+
+StraturiDupaNume StraturileDupaNume() { return StraturileDupaNume(ListeazaIndiciiSiNumele(API_LayerID)); }
 
 std::uint32_t StareaDinFisier(const rapidjson::Value& intrare, std::uint32_t steaguri) {
     steaguri &= ~kStariStrat;
@@ -489,6 +497,8 @@ void AplicaStarileStraturilor(const rapidjson::Value& document, RaportDeImport& 
         strat.header.uniStringNamePtr = &numele;
         if (const GSErrCode cod = api::SchimbaAtributul(&strat))
             NoteazaRefuzul(raport, kStraturi, nume + " (starea, cod " + CodInText(cod) + ")");
+        else
+            ++raport.facute[kStraturi];
     });
 }
 

@@ -19,6 +19,7 @@
 #include "Api/Atribute.hpp"
 #include "json/Raspuns.hpp"
 #include "setari/EtajeleProiectului.hpp"
+#include "setari/atribute/ListeazaAtributele.hpp"
 #include "setari/transfer/FisierulDeTransfer.hpp"
 #include "text/Text.hpp"
 
@@ -73,8 +74,10 @@ std::string ImportaAtributeleDinTransfer(const rapidjson::Value& document, Conte
                                          RaportDeImport& raport);
 void ImportaEtajele(const rapidjson::Value& etaje, ContextDeImport& context, RaportDeImport& raport);
 void ImportaCreioanele(const rapidjson::Value& creioane, RaportDeImport& raport);
+// The file's layers the project lacks are made; one it has under another letter case is left to the last step.
 void ImportaStraturile(const rapidjson::Value& straturi, ContextDeImport& context, RaportDeImport& raport);
-// The file's hidden, locked and wireframe states, once the elements stand on their layers.
+// The file's hidden, locked and wireframe states, once the elements stand on their layers; each layer so changed is
+// counted among the made.
 void AplicaStarileStraturilor(const rapidjson::Value& document, RaportDeImport& raport);
 
 // A level the file gives that differs from a story's by less than this is the story's own, written back.
@@ -113,6 +116,7 @@ std::vector<EtajPotrivit> PotrivesteEtajele(std::vector<EtajDinFisier> intrari, 
 // finds it: listed once for a whole file, whatever its number of layers.
 using StraturiDupaNume = std::unordered_map<platforma::TextLat, API_AttributeIndex>;
 StraturiDupaNume StraturileDupaNume();
+StraturiDupaNume StraturileDupaNume(const std::vector<NumeDeAtribut>& straturi);
 platforma::TextLat CheiaStratului(std::string_view nume);
 
 // The layer flags `steaguri` with the hidden, locked and wireframe states of the file's layer entry.
