@@ -12,6 +12,7 @@
 #include "json/CititorJson.hpp"
 #include "json/NumeVazut.hpp"
 #include "json/Utf8DinUniString.hpp"
+#include "model/FormateazaNumar.hpp"
 #include "setari/EtajeleProiectului.hpp"
 #include "setari/LimiteEtaj.hpp"
 #include "setari/atribute/IaAtributul.hpp"
@@ -228,6 +229,8 @@ void RefuzaCoteleFaraOrdine(std::vector<EtajPotrivit>& potrivite, const std::vec
 }
 
 }  // namespace
+
+std::string CotaInText(double cota) { return modelare::FormateazaNumar(cota, 2) + " m"; }
 
 std::vector<EtajPotrivit> PotrivesteEtajele(std::vector<EtajDinFisier> intrari, const std::vector<EtajCitit>& proiect,
                                             RaportDeImport& raport) {

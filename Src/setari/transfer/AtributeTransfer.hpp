@@ -98,6 +98,9 @@ struct EtajDinFisier {
 std::vector<EtajDinFisier> CitesteEtajeleDinFisier(const rapidjson::Value& etaje, RaportDeImport& raport,
                                                    std::set<short>* refuzate = nullptr);
 
+// A story's level as the consent and the result tell it: "5,00 m".
+std::string CotaInText(double cota);
+
 // A story of the file and the project's story of the same index, null when the import adds it below or above.
 struct EtajPotrivit {
     EtajDinFisier fisier;
