@@ -185,9 +185,10 @@ TEST(AtributeTransfer, CoteleSiInaltimileSuntAleUneiCladiri) {
 
 // Every story of the file ends as the story it got, whatever the gaps in its indices or the stories refused among
 // them: named and at the level the consent planned, its own or where the host puts a new one unless the file's level
-// keeps the whole column rising strictly; the project's stories the file does not name keep their names and levels;
-// each line lands on the story its file story got or on the project's own story of its index, and one on a refused
-// story, or on a story neither the file nor the project had, is refused.
+// keeps the whole column rising strictly; the project's stories the file does not name keep their names and levels,
+// and a story the host leaves off its level is told with where it stands and stood; each line lands on the story its
+// file story got or on the project's own story of its index, and one on a refused story, or on a story neither the
+// file nor the project had, is refused.
 TEST(AtributeTransfer, EtajeleFisieruluiPrinEtajulPrimit) {
     struct Caz {
         const char* nume;
@@ -197,6 +198,7 @@ TEST(AtributeTransfer, EtajeleFisieruluiPrinEtajulPrimit) {
         std::string rezultat;
         std::vector<int> pe = {5, 1, 8, -3};  // the file's story of each line
         std::string acord = "";               // what the consent says of the project's stories
+        int refuzata = 0;                     // the story command the host refuses, counted from the import's first
         double inaltime_sus = 0.0;            // the highest story's own height, which the story settings do not tell
     };
     const auto linie = [](int etaj) {
@@ -257,12 +259,15 @@ TEST(AtributeTransfer, EtajeleFisieruluiPrinEtajulPrimit) {
         {"etaj nou peste cel mai inalt, a carui inaltime proiectul n-o spune",
          R"({"index":2,"nume":"Doi"},{"index":3,"nume":"Trei","cota_m":6.5})",
          {"0 Parter 0", "1 Etaj 1 3", "2 Doi 7", "3 Trei 10"}, {}, "făcute: 2 etaje; refuzate: 1 etaje; etaje: etajul 3: " + cota,
-         {}, "", 4.0},
+         {}, "", 0, 4.0},
         {"cota egala cu a etajului de dedesubt", R"({"index":2,"nume":"Doi"},{"index":3,"nume":"Trei","cota_m":6})",
          {"0 Parter 0", "1 Etaj 1 3", "2 Doi 6", "3 Trei 9"}, {}, "făcute: 2 etaje; refuzate: 1 etaje; etaje: etajul 3: " + cota,
          {}},
         {"cota unui etaj al proiectului care muta pe cele de deasupra", parter_la_1, {"0 Parter 1", "1 Etaj 1 3"}, {0, 1},
          "făcute: 1 etaje, 2 linie", {0, 1}, parter_mutat},
+        {"gazda refuza sa aduca inapoi etajul de deasupra", parter_la_1, {"0 Parter 1", "1 Etaj 1 4"}, {0, 1},
+         "făcute: 1 etaje, 2 linie; refuzate: 1 etaje; etaje: etajul 1 „Etaj 1” a rămas la 4,00 m (era 3,00 m)", {0, 1},
+         parter_mutat, 2},
     };
     for (const Caz& caz : cazuri) {
         SCOPED_TRACE(caz.nume);
@@ -286,6 +291,7 @@ TEST(AtributeTransfer, EtajeleFisieruluiPrinEtajulPrimit) {
         for (const setari::EtajPotrivit& p : setari::PotrivesteEtajele(setari::CitesteEtajeleDinFisier(etaje_fisier, spuse),
                                                                        setari::EtajeleProiectului(), spuse))
             planificate[p.fisier.nume] = p.fisier.are_cota ? p.fisier.cota : p.cota_proprie;
+        if (caz.refuzata > 0) c.gazda.ImpuneCodul(api::IdOperatie::ComandaEtajului, caz.refuzata, api::kRefuzat);
         std::string rezultat;
         ASSERT_EQ(c.InPas([&] { return setari::ConstruiesteDinTransfer(d, rezultat).empty() ? NoError : api::kRefuzat; }),
                   NoError);
@@ -295,7 +301,7 @@ TEST(AtributeTransfer, EtajeleFisieruluiPrinEtajulPrimit) {
             std::ostringstream rand;
             rand << e.index << ' ' << e.nume.InUtf8() << ' ' << e.nivel;
             etaje.push_back(rand.str());
-            if (const auto plan = planificate.find(e.nume.InUtf8()); plan != planificate.end() &&
+            if (const auto plan = planificate.find(e.nume.InUtf8()); plan != planificate.end() && caz.refuzata == 0 &&
                 caz.inaltime_sus == 0.0) {
                 EXPECT_NEAR(e.nivel, plan->second, setari::kAcelasiNivelEtaj) << e.nume.InUtf8() << ": where planned";
             }

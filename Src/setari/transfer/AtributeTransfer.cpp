@@ -349,23 +349,45 @@ void ImportaEtajele(const rapidjson::Value& etaje, ContextDeImport& context, Rap
             gasit != index_dupa_id.end() && !context.etaje_refuzate.contains(etaj.index))
             context.etaje.emplace(etaj.index, gasit->second);
     // A story's new level moves every story above it by as much: lowest first, each story is set to the file's
-    // level, or back to its own, so that the file's stories end at its levels and the others where they were. A level
-    // the host refuses leaves that story where it was moved: told, the file's story by its index in the file, another
-    // by its own.
+    // level, or back to its own, so that the file's stories end at its levels and the others where they were. A new
+    // story whose level the host refuses is told by its index in the file; the project's stories it leaves elsewhere
+    // are told below, by where they stand.
     double mutare = 0.0;
+    bool ramase = false;  // a story of the project the host left off its level
     for (const EtajInColoana& etaj : coloana) {
         const double acum = etaj.proprie + mutare;
         const double tinta = etaj.Cota();
         if (std::abs(acum - tinta) > kAcelasiNivelEtaj) {
             if (const GSErrCode cod = TrimiteComandaDeEtaj(APIStory_SetElevation, etaj.index, "", tinta, false)) {
-                NoteazaRefuzul(raport, kEtaje,
-                               "etajul " + std::to_string(etaj.din_fisier != nullptr ? etaj.din_fisier->fisier.index : etaj.index) +
-                                   " (cod " + CodInText(cod) + ")");
+                if (etaj.din_fisier != nullptr && etaj.din_fisier->existent == nullptr)
+                    NoteazaRefuzul(raport, kEtaje,
+                                   "etajul " + std::to_string(etaj.din_fisier->fisier.index) + " (cod " + CodInText(cod) + ")");
+                else
+                    ramase = true;
                 continue;
             }
             mutare += tinta - acum;
         }
         if (etaj.AreCotaDinFisier()) la_cota.insert(etaj.din_fisier);
+    }
+    if (ramase) {
+        // Each story of the project told with where it stands now and where it stood before the import.
+        std::map<short, const EtajCitit*> inainte;
+        for (const EtajCitit& etaj : proiect) inainte[etaj.id] = &etaj;
+        std::map<short, double> tinta_dupa_index;  // the level each of the project's stories was to end at
+        for (const EtajInColoana& etaj : coloana)
+            if (etaj.din_fisier == nullptr || etaj.din_fisier->existent != nullptr)
+                tinta_dupa_index[etaj.index] = etaj.Cota();
+        for (const EtajCitit& etaj : EtajeleProiectului()) {
+            const auto vechi = inainte.find(etaj.id);
+            const auto tinta = tinta_dupa_index.find(etaj.index);
+            if (vechi == inainte.end() || tinta == tinta_dupa_index.end() ||
+                std::abs(etaj.cota - tinta->second) <= kAcelasiNivelEtaj)
+                continue;
+            NoteazaRefuzul(raport, kEtaje,
+                           "etajul " + std::to_string(etaj.index) + " " + CiteazaText(etaj.nume) + " a rămas la " +
+                               CotaInText(etaj.cota) + " (era " + CotaInText(vechi->second->cota) + ")");
+        }
     }
     // Each story added, and each of the project's that took the file's name or level, or to which the file gives
     // neither, is made; a level refused is told apart.
