@@ -8,4 +8,8 @@ inline bool InaltimeaEtajuluiEBuna(double inaltime) { return inaltime > 0.0 && i
 
 inline bool CotaEtajuluiEBuna(double cota) { return cota >= -500.0 && cota <= 5000.0; }
 
+// The height the host gives a story when none is given: a transfer file's story without one, and the highest story
+// of a project, whose own height the story settings do not tell.
+inline constexpr double kInaltimeaImplicitaEtajului = 3.0;
+
 }  // namespace setari

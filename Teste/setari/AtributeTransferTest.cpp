@@ -3,6 +3,7 @@
 // refusals counted, the first 20 told. One Undo takes it all back.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "CasaCuPas.hpp"
 #include "TransferDinText.hpp"
 #include "setari/transfer/AtributeTransfer.hpp"
+#include "setari/transfer/SchimbarileExistente.hpp"
 
 namespace {
 
@@ -37,7 +39,7 @@ TEST(AtributeTransfer, EtajeCreioaneSiStraturiIntrUnPas) {
         return NoError;
     }), NoError);
     EXPECT_EQ(eroare, "");
-    EXPECT_EQ(setari::RezumaNumaratoarea(raport.facute), "1 creioane, 5 etaje, 1 straturi noi");
+    EXPECT_EQ(setari::RezumaNumaratoarea(raport.facute), "1 creioane, 5 etaje, 1 straturi, 1 straturi noi");
     EXPECT_TRUE(raport.refuzate.empty()) << raport.mesaje.front();
 
     const simulata::Model& dupa = c.gazda.Modelul();
@@ -102,31 +104,34 @@ TEST(AtributeTransfer, NumeleSeRezolvaODataSiRefuzurileSeNumara) {
     EXPECT_EQ(raport.mesaje.front(), "cerc: Archicad a refuzat (cod -2130313112)");
 }
 
-// Layers are matched by their exact name: ZONE is not the house's Zone, the host refuses to make it, the refusal is
-// told and its elements would go to the default layer; the state step finds Zone ignoring case and gives it the
-// file's state and spelling.
-TEST(AtributeTransfer, StratulCuAltaScriereSeRefuzaSiIaStarea) {
+// A layer the project has under another letter case, as the host folds it (the Kelvin sign K is a k), also one the
+// file itself made a line before, is not asked for as a new one, which the host would refuse: the state step finds it
+// at the end, gives it the file's state and spelling, and each state so set is told among the made.
+TEST(AtributeTransfer, StratulCuAltaScriereNuSeCereNouSiIaStarea) {
     Casa c;
     rapidjson::Document d;
-    d.Parse(R"({"atribute":{"straturi":[{"nume":"ZONE","ascuns":true}]}})");
+    d.Parse(R"({"atribute":{"straturi":[{"nume":"ZONE","ascuns":true},{"nume":"mobilier"},{"nume":"Kit"},)"
+            R"({"nume":"\u212Ait","blocat":true}]}})");
     setari::ContextDeImport context;
     setari::RaportDeImport raport;
+    const int create = c.gazda.NumarApeluri(api::IdOperatie::CreeazaAtributul);
     ASSERT_EQ(c.InPas([&] {
         EXPECT_EQ(setari::ImportaAtributeleDinTransfer(d, context, raport), "");
         setari::AplicaStarileStraturilor(d, raport);
         return NoError;
     }), NoError);
-    EXPECT_EQ(raport.refuzate["straturi"], 1);
-    ASSERT_EQ(raport.mesaje.size(), 1u);
-    EXPECT_TRUE(raport.mesaje.front().starts_with("straturi: ZONE (cod ")) << raport.mesaje.front();
+    EXPECT_EQ(c.gazda.NumarApeluri(api::IdOperatie::CreeazaAtributul) - create, 1) << "Kit alone";
+    EXPECT_TRUE(raport.refuzate.empty()) << raport.mesaje.front();
+    EXPECT_EQ(setari::RezumaNumaratoarea(raport.facute), "3 straturi, 1 straturi noi");
     EXPECT_EQ(context.IndexulStratului("ZONE"), 1);
-    bool gasit = false;
+    std::map<std::string, std::pair<bool, bool>> stari;  // name: hidden, locked
     for (const simulata::Atribut& a : c.gazda.Modelul().atribute)
-        if (a.tip == simulata::TipAtribut::Strat && a.nume.InUtf8() == "ZONE") {
-            gasit = true;
-            EXPECT_TRUE(a.flaguri.Are(simulata::FanionStrat::Ascuns));
-        }
-    EXPECT_TRUE(gasit) << "Zone renamed to the file's spelling, hidden";
+        if (a.tip == simulata::TipAtribut::Strat)
+            stari[a.nume.InUtf8()] = {a.flaguri.Are(simulata::FanionStrat::Ascuns), a.flaguri.Are(simulata::FanionStrat::Blocat)};
+    EXPECT_EQ(stari["ZONE"], std::make_pair(true, false)) << "Zone renamed to the file's spelling, hidden";
+    EXPECT_EQ(stari["mobilier"], std::make_pair(false, false)) << "Mobilier shown";
+    EXPECT_EQ(stari["\u212Ait"], std::make_pair(false, true));
+    EXPECT_FALSE(stari.contains("Kit"));
 }
 
 // A story, layer or pen whose name the file writes with a hidden character is refused and told; the others are
@@ -179,10 +184,11 @@ TEST(AtributeTransfer, CoteleSiInaltimileSuntAleUneiCladiri) {
 }
 
 // Every story of the file ends as the story it got, whatever the gaps in its indices or the stories refused among
-// them: named and at its level, unless that level would put the stories out of order, when it keeps its own; the
-// project's stories the file does not name keep their names and levels; each line lands on the story its file
-// story got or on the project's own story of its index, and one on a refused story, or on a story neither the file
-// nor the project had, is refused.
+// them: named and at the level the consent planned, its own or where the host puts a new one unless the file's level
+// keeps the whole column rising strictly; the project's stories the file does not name keep their names and levels,
+// and a story the host leaves off its level is told with where it stands and stood; each line lands on the story its
+// file story got or on the project's own story of its index, and one on a refused story, or on a story neither the
+// file nor the project had, is refused.
 TEST(AtributeTransfer, EtajeleFisieruluiPrinEtajulPrimit) {
     struct Caz {
         const char* nume;
@@ -191,12 +197,18 @@ TEST(AtributeTransfer, EtajeleFisieruluiPrinEtajulPrimit) {
         std::vector<int> linii;              // the story of each line made, in the file's order
         std::string rezultat;
         std::vector<int> pe = {5, 1, 8, -3};  // the file's story of each line
+        std::string acord = "";               // what the consent says of the project's stories
+        int refuzata = 0;                     // the story command the host refuses, counted from the import's first
+        double inaltime_sus = 0.0;            // the highest story's own height, which the story settings do not tell
     };
     const auto linie = [](int etaj) {
         return R"({"t":"linie","a":[0,0],"b":[1,1],"etaj":)" + std::to_string(etaj) + "}";
     };
     const std::string nenumit = "nu e nici între etajele fișierului, nici în proiect";
     const std::string cota = "cota din fișier ar strica ordinea etajelor de jos în sus și nu se pune";
+    const std::string parter_la_1 = R"({"index":0,"cota_m":1})";
+    const std::string parter_mutat =
+        " Din etajele proiectului, 1 se mută la cota din fișier (etajul 0 „Parter” de la 0,00 m la 1,00 m).";
     const Caz cazuri[] = {
         {"goluri", R"({"index":5,"nume":"CINCI","cota_m":20},{"index":-3,"nume":"MINUS","cota_m":-9})",
          {"-1 MINUS -9", "0 Parter 0", "1 Etaj 1 3", "2 CINCI 20"}, {2, 1, -1}, "făcute: 2 etaje, 3 linie; refuzate: 1 linie"},
@@ -215,24 +227,71 @@ TEST(AtributeTransfer, EtajeleFisieruluiPrinEtajulPrimit) {
          "făcute: 2 etaje, 3 linie; refuzate: 3 linie; linie: etajul 2 " + nenumit + "; linie: etajul -1 " + nenumit +
              "; linie: etajul 8 " + nenumit,
          {2, -1, 1, 5, -3, 8}},
-        {"cota care ar muta etajele de deasupra", R"({"index":0,"nume":"Parter mutat","cota_m":10})",
-         {"0 Parter mutat 0", "1 Etaj 1 3"}, {0, 1}, "făcute: 2 linie; refuzate: 1 etaje; etaje: etajul 0: " + cota,
-         {0, 1}},
+        {"cota care ar duce parterul peste etaj", R"({"index":0,"nume":"Parter mutat","cota_m":10})",
+         {"0 Parter mutat 0", "1 Etaj 1 3"}, {0, 1}, "făcute: 1 etaje, 2 linie; refuzate: 1 etaje; etaje: etajul 0: " + cota,
+         {0, 1}, " Din etajele proiectului, 1 se redenumesc."},
         {"una din doua cote", R"({"index":0,"nume":"P","cota_m":1},{"index":1,"nume":"E","cota_m":0.5})",
-         {"0 P 1", "1 E 3"}, {}, "făcute: 1 etaje; refuzate: 1 etaje; etaje: etajul 1: " + cota, {}},
+         {"0 P 1", "1 E 3"}, {}, "făcute: 2 etaje; refuzate: 1 etaje; etaje: etajul 1: " + cota, {},
+         " Din etajele proiectului, 2 se redenumesc și 1 se mută la cota din fișier (etajul 0 „Parter” de la 0,00 m la "
+         "1,00 m)."},
         {"etaj nou sub cel de dedesubt", R"({"index":2,"nume":"Sus","cota_m":2},{"index":3,"nume":"Pod","cota_m":9})",
-         {"0 Parter 0", "1 Etaj 1 3", "2 Sus 6", "3 Pod 9"}, {}, "făcute: 1 etaje; refuzate: 1 etaje; etaje: etajul 2: " + cota,
+         {"0 Parter 0", "1 Etaj 1 3", "2 Sus 6", "3 Pod 9"}, {}, "făcute: 2 etaje; refuzate: 1 etaje; etaje: etajul 2: " + cota,
          {}},
+        // A new story without a level goes below the lowest, by its own height: a level of the file under it, for a
+        // new story below it, would carry every story above.
+        {"subsoluri, unul fara cota", R"({"index":-2,"nume":"Subsol 2","cota_m":-1},{"index":-1,"nume":"Subsol 1"})",
+         {"-2 Subsol 2 -6", "-1 Subsol 1 -3", "0 Parter 0", "1 Etaj 1 3"}, {-2, -1},
+         "făcute: 2 etaje, 2 linie; refuzate: 1 etaje; etaje: etajul -2: " + cota, {-2, -1}},
+        {"cota sub un etaj nou de dedesubt", R"({"index":-1,"nume":"Subsol"},{"index":0,"cota_m":-4})",
+         {"-1 Subsol -3", "0 Parter 0", "1 Etaj 1 3"}, {}, "făcute: 1 etaje; refuzate: 1 etaje; etaje: etajul 0: " + cota, {}},
+        // Its level refused, a new story goes where the host puts it, and is compared again there.
+        {"cota refuzata a unui etaj nou sub altul nou",
+         R"({"index":-3,"nume":"M3","cota_m":-2},{"index":-1,"nume":"M1","cota_m":-9},{"index":2,"nume":"Doi"},)"
+         R"({"index":4,"nume":"Patru"})",
+         {"-2 M3 -6", "-1 M1 -3", "0 Parter 0", "1 Etaj 1 3", "2 Doi 6", "3 Patru 9"}, {},
+         "făcute: 4 etaje; refuzate: 2 etaje; etaje: etajul -1: " + cota + "; etaje: etajul -3: " + cota, {}},
+        // The first new story above the highest stands at its level and height; the next above it by the new one's own.
+        {"etaj nou cu alta inaltime decat cel mai inalt",
+         R"({"index":2,"nume":"Doi","inaltime_m":4},{"index":3,"nume":"Trei","cota_m":6.5})",
+         {"0 Parter 0", "1 Etaj 1 3", "2 Doi 6", "3 Trei 6.5"}, {}, "făcute: 2 etaje", {}},
+        // The plan takes the host's default for the highest story's own height; the host puts the new story by the
+        // real one, and the file's level above it is checked there before it is set.
+        {"etaj nou peste cel mai inalt, a carui inaltime proiectul n-o spune",
+         R"({"index":2,"nume":"Doi"},{"index":3,"nume":"Trei","cota_m":6.5})",
+         {"0 Parter 0", "1 Etaj 1 3", "2 Doi 7", "3 Trei 10"}, {}, "făcute: 2 etaje; refuzate: 1 etaje; etaje: etajul 3: " + cota,
+         {}, "", 0, 4.0},
+        {"cota egala cu a etajului de dedesubt", R"({"index":2,"nume":"Doi"},{"index":3,"nume":"Trei","cota_m":6})",
+         {"0 Parter 0", "1 Etaj 1 3", "2 Doi 6", "3 Trei 9"}, {}, "făcute: 2 etaje; refuzate: 1 etaje; etaje: etajul 3: " + cota,
+         {}},
+        {"cota unui etaj al proiectului care muta pe cele de deasupra", parter_la_1, {"0 Parter 1", "1 Etaj 1 3"}, {0, 1},
+         "făcute: 1 etaje, 2 linie", {0, 1}, parter_mutat},
+        {"gazda refuza sa aduca inapoi etajul de deasupra", parter_la_1, {"0 Parter 1", "1 Etaj 1 4"}, {0, 1},
+         "făcute: 1 etaje, 2 linie; refuzate: 1 etaje; etaje: etajul 1 „Etaj 1” a rămas la 4,00 m (era 3,00 m)", {0, 1},
+         parter_mutat, 2},
     };
     for (const Caz& caz : cazuri) {
         SCOPED_TRACE(caz.nume);
         std::string intrari;
         for (const int etaj : caz.pe) intrari += (intrari.empty() ? "" : ",") + linie(etaj);
         Casa c;
+        if (caz.inaltime_sus > 0.0) {
+            simulata::Model model = c.gazda.Modelul();
+            model.etaje.back().inaltime = caz.inaltime_sus;
+            c.gazda.DeschideModelul(model);
+        }
         const std::size_t elemente = c.gazda.Modelul().elemente.Toate().size();
         const setari::FisierDeTransfer d =
             teste::TransferDinText(R"({"format":"kervo-transfer","atribute":{"etaje":{"lista":[)" + caz.etaje +
                                    R"(]}},"elemente":[)" + intrari + "]}");
+        EXPECT_EQ(setari::DescrieSchimbarileExistente(d.document), caz.acord);
+        // Where the consent's plan puts each of the file's stories, by its name.
+        std::map<std::string, double> planificate;
+        setari::RaportDeImport spuse;
+        const rapidjson::Value& etaje_fisier = d.document["atribute"]["etaje"];
+        for (const setari::EtajPotrivit& p : setari::PotrivesteEtajele(setari::CitesteEtajeleDinFisier(etaje_fisier, spuse),
+                                                                       setari::EtajeleProiectului(), spuse))
+            planificate[p.fisier.nume] = p.fisier.are_cota ? p.fisier.cota : p.cota_proprie;
+        if (caz.refuzata > 0) c.gazda.ImpuneCodul(api::IdOperatie::ComandaEtajului, caz.refuzata, api::kRefuzat);
         std::string rezultat;
         ASSERT_EQ(c.InPas([&] { return setari::ConstruiesteDinTransfer(d, rezultat).empty() ? NoError : api::kRefuzat; }),
                   NoError);
@@ -242,6 +301,10 @@ TEST(AtributeTransfer, EtajeleFisieruluiPrinEtajulPrimit) {
             std::ostringstream rand;
             rand << e.index << ' ' << e.nume.InUtf8() << ' ' << e.nivel;
             etaje.push_back(rand.str());
+            if (const auto plan = planificate.find(e.nume.InUtf8()); plan != planificate.end() && caz.refuzata == 0 &&
+                caz.inaltime_sus == 0.0) {
+                EXPECT_NEAR(e.nivel, plan->second, setari::kAcelasiNivelEtaj) << e.nume.InUtf8() << ": where planned";
+            }
         }
         EXPECT_EQ(etaje, caz.asteptate);
         std::vector<int> linii;

@@ -139,12 +139,13 @@ TEST_F(SectiuneaTransfer, FisierulSchimbatIntrePropunereSiDaNuSeConstruieste) {
     EXPECT_EQ(casa_.gazda.Modelul().elemente.Numar(), elemente);
 }
 
-// The consent names what the file changes of what the project has: the stories it renames or moves and the
-// layers whose state it sets; a file that writes back what is there adds nothing to it, nor a level that is not set.
+// The consent names what the file changes of what the project has: the stories it renames, each story it moves with
+// its level before and after, and the layers whose state it sets; a file that writes back what is there adds nothing to it, nor a level that is not set.
 TEST_F(SectiuneaTransfer, AcordulSpuneCeSeSchimbaDinCeExista) {
     const simulata::Model& model = casa_.gazda.Modelul();
     ASSERT_GE(model.etaje.size(), 2u);
     const simulata::Etaj &primul = model.etaje[0], &al_doilea = model.etaje[1];
+    ASSERT_EQ(primul.nivel, 0.0);
     const simulata::Atribut* strat = nullptr;
     for (const simulata::Atribut& a : model.atribute)
         if (a.tip == simulata::TipAtribut::Strat && a.index > 1 && strat == nullptr) strat = &a;
@@ -177,7 +178,8 @@ TEST_F(SectiuneaTransfer, AcordulSpuneCeSeSchimbaDinCeExista) {
     setari::SchimbareSetare altele_schimbare;
     ASSERT_EQ(Propune(Op("importa", R"("nume":"altele")"), altele_schimbare), "");
     EXPECT_NE(altele_schimbare.descriere.find(
-                  "valorile din fișier. Din etajele proiectului, 2 se redenumesc și 1 se mută la cota din fișier; 1 "
+                  "valorile din fișier. Din etajele proiectului, 2 se redenumesc și 1 se mută la cota din fișier "
+                  "(etajul " + std::to_string(primul.index) + " „" + primul.nume.InUtf8() + "” de la 0,00 m la 1,00 m); 1 "
                   "straturi ale proiectului iau starea din fișier (ascuns, blocat, wireframe)."),
               std::string::npos)
         << altele_schimbare.descriere;

@@ -12,9 +12,11 @@
 #include "json/CititorJson.hpp"
 #include "json/NumeVazut.hpp"
 #include "json/Utf8DinUniString.hpp"
+#include "model/FormateazaNumar.hpp"
 #include "setari/EtajeleProiectului.hpp"
 #include "setari/LimiteEtaj.hpp"
 #include "setari/atribute/IaAtributul.hpp"
+#include "setari/CiteazaText.hpp"
 #include "setari/SectiuneSetari.hpp"
 #include "setari/atribute/ListeazaAtributele.hpp"
 #include "setari/transfer/DefinitiiTransfer.hpp"
@@ -147,7 +149,7 @@ std::vector<EtajDinFisier> CitesteEtajeleDinFisier(const rapidjson::Value& etaje
         intrare.IntregOptional("index", index, &are_index);
         // An index beyond 16 bits names no story a project can have.
         if (!intrare.EsteObiect() || !are_index || index < -32768 || index > 32767) return;
-        EtajDinFisier etaj{static_cast<short>(index), "", 3.0, 0.0, false};
+        EtajDinFisier etaj{static_cast<short>(index), "", kInaltimeaImplicitaEtajului, 0.0, false};
         if (const std::string refuzul = NumeleDinFisier(intrare.Valoare(), "nume", etaj.nume); !refuzul.empty()) {
             refuz(etaj.index, refuzul);
             return;
@@ -174,60 +176,46 @@ std::vector<EtajDinFisier> CitesteEtajeleDinFisier(const rapidjson::Value& etaje
 
 namespace {
 
-// A level of the stories in index order: the file's, for a story it names with one, else the project's own.
-struct NivelDeEtaj {
-    double cota = 0.0;
-    EtajPotrivit* din_fisier = nullptr;  // the story whose level in the file this is; null for one that stays
+// One story of the column of levels, lowest first: its own level, and the file's story it is, when one.
+struct EtajInColoana {
+    short index = 0;
+    double proprie = 0.0;
+    EtajPotrivit* din_fisier = nullptr;
+
+    bool AreCotaDinFisier() const { return din_fisier != nullptr && din_fisier->fisier.are_cota; }
+    // Where it ends: at the file's level when that is set, else at its own.
+    double Cota() const { return AreCotaDinFisier() ? din_fisier->fisier.cota : proprie; }
 };
 
-// The file's levels that would leave the levels not rising with the index are refused and told, lowest first: of
-// two out of order the upper is refused when it is the file's, else the lower. A story of the project so refused
-// keeps its own level, which is checked in turn; a new one goes where the host puts it, not known before, and so is
-// not compared, as a new story without a level in the file is not.
-void RefuzaCoteleFaraOrdine(std::vector<EtajPotrivit>& potrivite, const std::vector<EtajCitit>& proiect,
-                            RaportDeImport& raport) {
-    std::vector<EtajPotrivit*> ale_proiectului(proiect.size(), nullptr);
-    std::vector<NivelDeEtaj> niveluri;
-    const auto din_fisier = [&](EtajPotrivit& p) {
-        if (p.fisier.are_cota) niveluri.push_back({p.fisier.cota, &p});
-    };
-    for (EtajPotrivit& p : potrivite)
-        if (p.existent != nullptr)
-            ale_proiectului[static_cast<std::size_t>(p.existent - proiect.data())] = &p;
-        else if (p.fisier.index < proiect.front().index)
-            din_fisier(p);
-    for (std::size_t i = 0; i < proiect.size(); ++i)
-        if (ale_proiectului[i] != nullptr && ale_proiectului[i]->fisier.are_cota)
-            din_fisier(*ale_proiectului[i]);
-        else
-            niveluri.push_back({proiect[i].cota, nullptr});
-    for (EtajPotrivit& p : potrivite)
-        if (p.existent == nullptr && p.fisier.index > proiect.back().index) din_fisier(p);
-
-    std::vector<NivelDeEtaj> puse;                                         // the levels that stand, lowest first
-    std::vector<NivelDeEtaj> de_pus(niveluri.rbegin(), niveluri.rend());  // the next one last
+// The file's levels that would leave the column's levels not rising strictly are refused and told, lowest first: of
+// two out of order the upper is refused when it is the file's, else the lower. A story so refused keeps its own
+// level, which is checked in turn. Two own levels out of order are the host's affair: neither is the file's to refuse.
+void RefuzaCoteleFaraOrdine(const std::vector<EtajInColoana>& coloana, RaportDeImport& raport) {
+    std::vector<EtajInColoana> puse;                                      // the levels that stand, lowest first
+    std::vector<EtajInColoana> de_pus(coloana.rbegin(), coloana.rend());  // the next one last
     while (!de_pus.empty()) {
-        const NivelDeEtaj n = de_pus.back();
-        // Two levels of the project's own out of order are the host's affair: neither is the file's to refuse.
-        if (puse.empty() || puse.back().cota < n.cota || (n.din_fisier == nullptr && puse.back().din_fisier == nullptr)) {
+        const EtajInColoana n = de_pus.back();
+        if (puse.empty() || puse.back().Cota() < n.Cota() || (!n.AreCotaDinFisier() && !puse.back().AreCotaDinFisier())) {
             puse.push_back(n);
             de_pus.pop_back();
             continue;
         }
-        EtajPotrivit& refuzat = n.din_fisier != nullptr ? *n.din_fisier : *puse.back().din_fisier;
-        if (n.din_fisier != nullptr)
+        const EtajInColoana refuzat = n.AreCotaDinFisier() ? n : puse.back();
+        if (n.AreCotaDinFisier())
             de_pus.pop_back();
         else
             puse.pop_back();
-        refuzat.fisier.are_cota = false;
-        refuzat.cota_refuzata = true;
-        NoteazaRefuzul(raport, kEtaje, "etajul " + std::to_string(refuzat.fisier.index) +
+        refuzat.din_fisier->fisier.are_cota = false;
+        refuzat.din_fisier->cota_refuzata = true;
+        NoteazaRefuzul(raport, kEtaje, "etajul " + std::to_string(refuzat.din_fisier->fisier.index) +
                                            ": cota din fișier ar strica ordinea etajelor de jos în sus și nu se pune");
-        if (refuzat.existent != nullptr) de_pus.push_back({refuzat.existent->cota, nullptr});
+        de_pus.push_back(refuzat);  // at its own level now
     }
 }
 
 }  // namespace
+
+std::string CotaInText(double cota) { return modelare::FormateazaNumar(cota, 2) + " m"; }
 
 std::vector<EtajPotrivit> PotrivesteEtajele(std::vector<EtajDinFisier> intrari, const std::vector<EtajCitit>& proiect,
                                             RaportDeImport& raport) {
@@ -241,13 +229,41 @@ std::vector<EtajPotrivit> PotrivesteEtajele(std::vector<EtajDinFisier> intrari, 
             NoteazaRefuzul(raport, kEtaje, "etajul " + std::to_string(e.index) + " apare de două ori în fișier");
             continue;
         }
-        EtajPotrivit p{std::move(e), nullptr, std::nullopt, false};
+        EtajPotrivit p{std::move(e), nullptr, 0.0, std::nullopt, false};
         // The project's stories run without a gap from the lowest to the highest: one in that range has the index.
-        if (!proiect.empty() && p.fisier.index >= proiect.front().index && p.fisier.index <= proiect.back().index)
+        if (!proiect.empty() && p.fisier.index >= proiect.front().index && p.fisier.index <= proiect.back().index) {
             p.existent = &proiect[static_cast<std::size_t>(p.fisier.index - proiect.front().index)];
+            p.cota_proprie = p.existent->cota;
+        }
         potrivite.push_back(std::move(p));
     }
-    if (!proiect.empty()) RefuzaCoteleFaraOrdine(potrivite, proiect, raport);
+    if (proiect.empty()) return potrivite;
+    // The new stories where the host puts them, added one at a time at each end, as the import adds them: below,
+    // the one closest to the project's stories first.
+    const auto sub = std::find_if(potrivite.begin(), potrivite.end(),
+                                  [&](const EtajPotrivit& p) { return p.fisier.index >= proiect.front().index; });
+    const auto peste = std::find_if(sub, potrivite.end(),
+                                    [&](const EtajPotrivit& p) { return p.fisier.index > proiect.back().index; });
+    double cota = proiect.front().cota;
+    for (auto p = std::make_reverse_iterator(sub); p != potrivite.rend(); ++p)
+        p->cota_proprie = cota -= p->fisier.inaltime;
+    double inaltime = kInaltimeaImplicitaEtajului;  // the highest story's own, which the project does not tell
+    cota = proiect.back().cota;
+    for (auto p = peste; p != potrivite.end(); ++p) {
+        p->cota_proprie = cota += inaltime;
+        inaltime = p->fisier.inaltime;
+    }
+    // The whole column, lowest first: the new stories below, the project's, the new ones above.
+    std::vector<EtajPotrivit*> ale_proiectului(proiect.size(), nullptr);
+    for (auto p = sub; p != peste; ++p)
+        ale_proiectului[static_cast<std::size_t>(p->existent - proiect.data())] = &*p;
+    std::vector<EtajInColoana> coloana;
+    coloana.reserve(proiect.size() + potrivite.size());
+    for (auto p = potrivite.begin(); p != sub; ++p) coloana.push_back({p->fisier.index, p->cota_proprie, &*p});
+    for (std::size_t i = 0; i < proiect.size(); ++i)
+        coloana.push_back({proiect[i].index, proiect[i].cota, ale_proiectului[i]});
+    for (auto p = peste; p != potrivite.end(); ++p) coloana.push_back({p->fisier.index, p->cota_proprie, &*p});
+    RefuzaCoteleFaraOrdine(coloana, raport);
     return potrivite;
 }
 
@@ -297,22 +313,34 @@ void ImportaEtajele(const rapidjson::Value& etaje, ContextDeImport& context, Rap
     if (ultima_veche != dupa.rend() && peste == sus_noi.size())
         for (std::size_t k = 0; k < sus_noi.size(); ++k) sus_noi[k]->primit = dupa[dupa.size() - peste + k].index;
 
-    std::map<short, const EtajDinFisier*> dupa_index;  // the story each file entry got, by its index now
-    std::set<const EtajDinFisier*> refuzate;
-    for (const EtajPotrivit& p : potrivite) {
+    // The column as the host made it, each story at the level it has now: the file's levels are checked again
+    // against it before any is set, so that each level set keeps the stories rising, as the host requires.
+    std::map<short, EtajPotrivit*> dupa_index;  // the file's story each story is, by its index now
+    for (EtajPotrivit& p : potrivite)
+        if (p.primit) dupa_index[*p.primit] = &p;
+    std::vector<EtajInColoana> coloana;
+    coloana.reserve(dupa.size());
+    for (const EtajCitit& etaj : dupa) {
+        const auto gasit = dupa_index.find(etaj.index);
+        EtajPotrivit* p = gasit != dupa_index.end() ? gasit->second : nullptr;
+        if (p != nullptr) p->cota_proprie = etaj.cota;
+        coloana.push_back({etaj.index, etaj.cota, p});
+    }
+    RefuzaCoteleFaraOrdine(coloana, raport);
+
+    std::set<const EtajPotrivit*> redenumite, la_cota;
+    for (EtajPotrivit& p : potrivite) {
         const EtajDinFisier& e = p.fisier;
         if (!p.primit) {
             if (!context.etaje_refuzate.contains(e.index)) refuz(e, api::kEroareGenerala);
             continue;
         }
         context.etaje[e.index] = *p.primit;
-        dupa_index[*p.primit] = &e;
-        if (p.cota_refuzata) refuzate.insert(&e);  // told already
         if (e.nume.empty()) continue;
-        if (const GSErrCode cod = TrimiteComandaDeEtaj(APIStory_Rename, *p.primit, e.nume, 0.0, false)) {
-            refuzate.insert(&e);
+        if (const GSErrCode cod = TrimiteComandaDeEtaj(APIStory_Rename, *p.primit, e.nume, 0.0, false))
             NoteazaRefuzul(raport, kEtaje, "etajul " + std::to_string(e.index) + " (cod " + CodInText(cod) + ")");
-        }
+        else
+            redenumite.insert(&p);
     }
     // The project's stories the file does not name take their elements where they are now; an index the file names
     // and did not get takes none.
@@ -321,25 +349,55 @@ void ImportaEtajele(const rapidjson::Value& etaje, ContextDeImport& context, Rap
             gasit != index_dupa_id.end() && !context.etaje_refuzate.contains(etaj.index))
             context.etaje.emplace(etaj.index, gasit->second);
     // A story's new level moves every story above it by as much: lowest first, each story is set to the file's
-    // level, or back to its own when the file does not give one or its level was refused, so that the file's stories
-    // end at its levels and the others where they were. A level the host refuses leaves that story where it was
-    // moved: told, the file's story by its index in the file, another by its own.
+    // level, or back to its own, so that the file's stories end at its levels and the others where they were. A new
+    // story whose level the host refuses is told by its index in the file; the project's stories it leaves elsewhere
+    // are told below, by where they stand.
     double mutare = 0.0;
-    for (const EtajCitit& etaj : dupa) {
-        const auto din_fisier = dupa_index.find(etaj.index);
-        const EtajDinFisier* e = din_fisier != dupa_index.end() ? din_fisier->second : nullptr;
-        const double acum = etaj.cota + mutare;
-        const double tinta = e != nullptr && e->are_cota ? e->cota : etaj.cota;
-        if (std::abs(acum - tinta) <= kAcelasiNivelEtaj) continue;
-        if (const GSErrCode cod = TrimiteComandaDeEtaj(APIStory_SetElevation, etaj.index, "", tinta, false)) {
-            if (e == nullptr || refuzate.insert(e).second)
-                NoteazaRefuzul(raport, kEtaje, "etajul " + std::to_string(e != nullptr ? e->index : etaj.index) +
-                                                   " (cod " + CodInText(cod) + ")");
-            continue;
+    bool ramase = false;  // a story of the project the host left off its level
+    for (const EtajInColoana& etaj : coloana) {
+        const double acum = etaj.proprie + mutare;
+        const double tinta = etaj.Cota();
+        if (std::abs(acum - tinta) > kAcelasiNivelEtaj) {
+            if (const GSErrCode cod = TrimiteComandaDeEtaj(APIStory_SetElevation, etaj.index, "", tinta, false)) {
+                if (etaj.din_fisier != nullptr && etaj.din_fisier->existent == nullptr)
+                    NoteazaRefuzul(raport, kEtaje,
+                                   "etajul " + std::to_string(etaj.din_fisier->fisier.index) + " (cod " + CodInText(cod) + ")");
+                else
+                    ramase = true;
+                continue;
+            }
+            mutare += tinta - acum;
         }
-        mutare += tinta - acum;
+        if (etaj.AreCotaDinFisier()) la_cota.insert(etaj.din_fisier);
     }
-    raport.facute[kEtaje] += static_cast<std::int32_t>(dupa_index.size() - refuzate.size());
+    if (ramase) {
+        // Each story of the project told with where it stands now and where it stood before the import.
+        std::map<short, const EtajCitit*> inainte;
+        for (const EtajCitit& etaj : proiect) inainte[etaj.id] = &etaj;
+        std::map<short, double> tinta_dupa_index;  // the level each of the project's stories was to end at
+        for (const EtajInColoana& etaj : coloana)
+            if (etaj.din_fisier == nullptr || etaj.din_fisier->existent != nullptr)
+                tinta_dupa_index[etaj.index] = etaj.Cota();
+        for (const EtajCitit& etaj : EtajeleProiectului()) {
+            const auto vechi = inainte.find(etaj.id);
+            const auto tinta = tinta_dupa_index.find(etaj.index);
+            if (vechi == inainte.end() || tinta == tinta_dupa_index.end() ||
+                std::abs(etaj.cota - tinta->second) <= kAcelasiNivelEtaj)
+                continue;
+            NoteazaRefuzul(raport, kEtaje,
+                           "etajul " + std::to_string(etaj.index) + " " + CiteazaText(etaj.nume) + " a rămas la " +
+                               CotaInText(etaj.cota) + " (era " + CotaInText(vechi->second->cota) + ")");
+        }
+    }
+    // Each story added, and each of the project's that took the file's name or level, or to which the file gives
+    // neither, is made; a level refused is told apart.
+    std::int32_t facute = 0;
+    for (const EtajPotrivit& p : potrivite) {
+        if (!p.primit) continue;
+        const bool da_ceva = !p.fisier.nume.empty() || p.fisier.are_cota || p.cota_refuzata;
+        if (p.existent == nullptr || !da_ceva || redenumite.contains(&p) || la_cota.contains(&p)) ++facute;
+    }
+    raport.facute[kEtaje] += facute;
 }
 
 namespace {
@@ -399,8 +457,10 @@ void ImportaCreioanele(const rapidjson::Value& creioane, RaportDeImport& raport)
 
 void ImportaStraturile(const rapidjson::Value& straturi, ContextDeImport& context, RaportDeImport& raport) {
     // The list gives each layer with its name as shown (the host's own layer's included): no layer is read again.
-    for (const NumeDeAtribut& strat : ListeazaIndiciiSiNumele(API_LayerID))
+    const std::vector<NumeDeAtribut> lista = ListeazaIndiciiSiNumele(API_LayerID);
+    for (const NumeDeAtribut& strat : lista)
         context.straturi[comenzi::Utf8DinUniString(strat.nume)] = IndexCaNumar(strat.index);
+    StraturiDupaNume dupa_nume = StraturileDupaNume(lista);
     std::int32_t noi = 0;
     comenzi::CitireOperatie(straturi).Elementele({}, [&](comenzi::CitireOperatie& intrare) {
         std::string nume;
@@ -420,6 +480,9 @@ void ImportaStraturile(const rapidjson::Value& straturi, ContextDeImport& contex
             }
             return;
         }
+        // The project has it under another letter case: the host would refuse a second layer of the name, and the
+        // last step finds this one by it and gives it the file's state.
+        if (dupa_nume.contains(CheiaStratului(nume))) return;
         API_Attribute nou;
         nou.header.typeID = API_LayerID;
         GS::UniString numele = GS::UniString::DinUtf8(nume);
@@ -433,6 +496,7 @@ void ImportaStraturile(const rapidjson::Value& straturi, ContextDeImport& contex
             return;
         }
         context.straturi[nume] = IndexCaNumar(nou.header.index);
+        dupa_nume.emplace(CheiaStratului(nume), nou.header.index);
         ++noi;
     });
     raport.facute[kStraturiNoi] += noi;
@@ -442,12 +506,14 @@ platforma::TextLat CheiaStratului(std::string_view nume) {
     return platforma::TransformaInLitereMici(comenzi::UniStringDinUtf8(nume).Unitati());
 }
 
-StraturiDupaNume StraturileDupaNume() {
+StraturiDupaNume StraturileDupaNume(const std::vector<NumeDeAtribut>& straturi) {
     StraturiDupaNume dupa_nume;
-    for (const NumeDeAtribut& strat : ListeazaIndiciiSiNumele(API_LayerID))
+    for (const NumeDeAtribut& strat : straturi)
         dupa_nume.emplace(platforma::TransformaInLitereMici(strat.nume.Unitati()), strat.index);
     return dupa_nume;
 }
+
+StraturiDupaNume StraturileDupaNume() { return StraturileDupaNume(ListeazaIndiciiSiNumele(API_LayerID)); }
 
 std::uint32_t StareaDinFisier(const rapidjson::Value& intrare, std::uint32_t steaguri) {
     steaguri &= ~kStariStrat;
@@ -489,6 +555,8 @@ void AplicaStarileStraturilor(const rapidjson::Value& document, RaportDeImport& 
         strat.header.uniStringNamePtr = &numele;
         if (const GSErrCode cod = api::SchimbaAtributul(&strat))
             NoteazaRefuzul(raport, kStraturi, nume + " (starea, cod " + CodInText(cod) + ")");
+        else
+            ++raport.facute[kStraturi];
     });
 }
 

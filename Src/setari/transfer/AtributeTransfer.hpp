@@ -19,6 +19,8 @@
 #include "Api/Atribute.hpp"
 #include "json/Raspuns.hpp"
 #include "setari/EtajeleProiectului.hpp"
+#include "setari/LimiteEtaj.hpp"
+#include "setari/atribute/ListeazaAtributele.hpp"
 #include "setari/transfer/FisierulDeTransfer.hpp"
 #include "text/Text.hpp"
 
@@ -73,8 +75,10 @@ std::string ImportaAtributeleDinTransfer(const rapidjson::Value& document, Conte
                                          RaportDeImport& raport);
 void ImportaEtajele(const rapidjson::Value& etaje, ContextDeImport& context, RaportDeImport& raport);
 void ImportaCreioanele(const rapidjson::Value& creioane, RaportDeImport& raport);
+// The file's layers the project lacks are made; one it has under another letter case is left to the last step.
 void ImportaStraturile(const rapidjson::Value& straturi, ContextDeImport& context, RaportDeImport& raport);
-// The file's hidden, locked and wireframe states, once the elements stand on their layers.
+// The file's hidden, locked and wireframe states, once the elements stand on their layers; each layer so changed is
+// counted among the made.
 void AplicaStarileStraturilor(const rapidjson::Value& document, RaportDeImport& raport);
 
 // A level the file gives that differs from a story's by less than this is the story's own, written back.
@@ -84,7 +88,7 @@ inline constexpr double kAcelasiNivelEtaj = 1e-6;
 struct EtajDinFisier {
     short index = 0;
     std::string nume;
-    double inaltime = 3.0;
+    double inaltime = kInaltimeaImplicitaEtajului;
     double cota = 0.0;
     bool are_cota = false;  // `cota_m` given
 };
@@ -95,17 +99,25 @@ struct EtajDinFisier {
 std::vector<EtajDinFisier> CitesteEtajeleDinFisier(const rapidjson::Value& etaje, RaportDeImport& raport,
                                                    std::set<short>* refuzate = nullptr);
 
+// A story's level as the consent and the result tell it: "5,00 m".
+std::string CotaInText(double cota);
+
 // A story of the file and the project's story of the same index, null when the import adds it below or above.
 struct EtajPotrivit {
     EtajDinFisier fisier;
     const EtajCitit* existent = nullptr;  // into the project's stories given
+    // Its level without the file's: the project's story's own, or where the host puts a new one; once the stories
+    // are added, the level the story it got has.
+    double cota_proprie = 0.0;
     std::optional<short> primit;          // the import's: the index of the story it got, once the stories are added
     bool cota_refuzata = false;           // its level in the file is not set (`fisier.are_cota` then false), told
 };
-// The file's stories lowest first, each with the project's story it renames and moves, or none; a second entry of
-// one index is refused and told, and so is a level of the file that would leave the levels not rising with the
-// index, the others' levels being their own: that story keeps the level it has or gets. What the import does and
-// what its consent counts are matched alike.
+// The file's stories lowest first, each with the project's story it renames and moves, or none, and its own level:
+// a new story's where the host puts it, each below the lowest at that one's level less the new story's height, each
+// above the highest at that one's level and height (the highest story's own height the project does not tell: the
+// host's default is taken). A second entry of one index is refused and told, and so is a level of the file that
+// would leave the whole column of levels, the project's stories and the new ones, not rising strictly: that story
+// keeps its own level. What the import does and what its consent tells are matched alike.
 std::vector<EtajPotrivit> PotrivesteEtajele(std::vector<EtajDinFisier> intrari, const std::vector<EtajCitit>& proiect,
                                             RaportDeImport& raport);
 
@@ -113,6 +125,7 @@ std::vector<EtajPotrivit> PotrivesteEtajele(std::vector<EtajDinFisier> intrari, 
 // finds it: listed once for a whole file, whatever its number of layers.
 using StraturiDupaNume = std::unordered_map<platforma::TextLat, API_AttributeIndex>;
 StraturiDupaNume StraturileDupaNume();
+StraturiDupaNume StraturileDupaNume(const std::vector<NumeDeAtribut>& straturi);
 platforma::TextLat CheiaStratului(std::string_view nume);
 
 // The layer flags `steaguri` with the hidden, locked and wireframe states of the file's layer entry.

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "json/CitireOperatie.hpp"
+#include "setari/CiteazaText.hpp"
 #include "setari/EtajeleProiectului.hpp"
 #include "setari/transfer/AtributeTransfer.hpp"
 
@@ -13,18 +14,24 @@ namespace {
 
 struct Schimbari {
     std::size_t redenumite = 0;
-    std::size_t mutate = 0;
+    std::string mutate;  // "etajul 0 „Parter” de la 0,00 m la 1,00 m, …"
+    std::size_t numar_mutate = 0;
     std::size_t cu_alta_stare = 0;
 };
 
-// The stories the file names that the project has, by their index, as the import renames and moves them.
+// The stories the file names that the project has, by their index, as the import renames and moves them: each one
+// moved named, with its level before and after.
 void NumaraEtajele(const rapidjson::Value& etaje, Schimbari& schimbari) {
     const std::vector<EtajCitit> proiect = EtajeleProiectului();
     RaportDeImport refuzuri;  // told when the file is built
     for (const EtajPotrivit& p : PotrivesteEtajele(CitesteEtajeleDinFisier(etaje, refuzuri), proiect, refuzuri)) {
         if (p.existent == nullptr) continue;
         if (!p.fisier.nume.empty() && p.fisier.nume != p.existent->nume) ++schimbari.redenumite;
-        if (p.fisier.are_cota && std::abs(p.fisier.cota - p.existent->cota) > kAcelasiNivelEtaj) ++schimbari.mutate;
+        if (!p.fisier.are_cota || std::abs(p.fisier.cota - p.existent->cota) <= kAcelasiNivelEtaj) continue;
+        schimbari.mutate += (schimbari.mutate.empty() ? "etajul " : ", etajul ") + std::to_string(p.existent->index) +
+                            " " + CiteazaText(p.existent->nume) + " de la " + CotaInText(p.existent->cota) + " la " +
+                            CotaInText(p.fisier.cota);
+        ++schimbari.numar_mutate;
     }
 }
 
@@ -45,8 +52,9 @@ std::string DescrieSchimbarileExistente(const rapidjson::Value& document) {
     });
     std::string etaje;
     if (s.redenumite > 0) etaje = std::to_string(s.redenumite) + " se redenumesc";
-    if (s.mutate > 0)
-        etaje += (etaje.empty() ? "" : " și ") + std::to_string(s.mutate) + " se mută la cota din fișier";
+    if (s.numar_mutate > 0)
+        etaje += (etaje.empty() ? "" : " și ") + std::to_string(s.numar_mutate) + " se mută la cota din fișier (" +
+                 s.mutate + ")";
     std::string text;
     if (!etaje.empty()) text = "Din etajele proiectului, " + etaje;
     if (s.cu_alta_stare > 0)
