@@ -77,7 +77,7 @@ std::string RezolvaAcoperisModifica(const CerereAcoperisModifica& c, ParametriAc
     p = ParametriAcoperisModifica{};
     // The roof is found before the lists of edges are told, its own refusal given last as it always was: a
     // multi-plane roof's edges bound each list, counted before its entries. A roof with no pivot polygon leaves
-    // them unbounded.
+    // them to the reader's own bound, which holds every list to at most 2000 entries whatever the roof.
     const std::string refuz_acoperis = c.refuz.empty() ? GasesteAcoperisul(c, p.acoperis) : "";
     const std::size_t laturi = refuz_acoperis.empty() ? LaturileAcoperisului(p.acoperis) : 0;
     if (std::string eroare =
