@@ -97,6 +97,20 @@ bool MaiNoua(std::string_view a, std::string_view b) {
     return false;
 }
 
+// A version of one to four numbers of at most nine digits, separated by dots: what every reading of a version agrees on.
+bool VersiuneDinNumere(std::string_view versiune) {
+    int componente = 0;
+    while (true) {
+        const std::size_t punct = versiune.find('.');
+        const std::string_view numar = versiune.substr(0, punct);
+        if (numar.empty() || numar.size() > 9 || ++componente > 4) return false;
+        for (const char c : numar)
+            if (c < '0' || c > '9') return false;
+        if (punct == std::string_view::npos) return true;
+        versiune.remove_prefix(punct + 1);
+    }
+}
+
 // A greeting sent to the loopback service: its answer's body.
 std::string Saluta(platforma::ClientHttp& client) {
     return client.TrimiteCererea(u"POST", u"/archicad/salut", "{}", kCheie, 10000).corp;
@@ -192,5 +206,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* date, std::size_t mari
         VERIFICA(MaiNoua(versiune, kVersiuneAddOn));
         VERIFICA(acum == fisier);
     }
+    // And the other way: a good offer is installed. Signed for this host's version, the user saying yes, the file
+    // the offer names, no other host version using the add-on, a newer version written as plain numbers, and a
+    // download that arrives (at once, or once the session is renewed).
+    const bool oferta_buna = semnare < 2 && !alt_major && acord && amprenta == serviciu_fals::Sha256Hex(fisier) &&
+                             !folosit_de_alta && VersiuneDinNumere(versiune) && MaiNoua(versiune, kVersiuneAddOn) &&
+                             ((fel >> 3) & 3) < 2 && !fisier.empty();
+    if (oferta_buna) VERIFICA(acum == fisier);
     return 0;
 }

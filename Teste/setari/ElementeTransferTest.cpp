@@ -95,6 +95,8 @@ TEST(ElementeTransfer, IntrarileGresiteSeNumaraCuCodulGazdei) {
         {"polilinie dintr-un punct", R"({"t":"polilinie","p":[[0,0]],"capete":[1]})", static_cast<GSErrCode>(0x81060068)},
         {"capete descrescatoare", R"({"t":"polilinie","p":[[0,0],[1,0],[1,1]],"capete":[3,2]})",
          static_cast<GSErrCode>(0x81060068)},
+        {"capat dupa ultimul varf", R"({"t":"polilinie","p":[[0,0],[1,0],[1,1]],"capete":[4]})",
+         static_cast<GSErrCode>(0x81060068)},
         {"arc de o tura", R"({"t":"polilinie","p":[[0,0],[1,0]],"capete":[2],"arce":[[1,2,6.3]]})",
          static_cast<GSErrCode>(0x81060068)},
         {"text fara p", R"({"t":"text","s":"x"})", static_cast<GSErrCode>(0x81060068)},
