@@ -1,5 +1,6 @@
 // The sections of layers, layer combinations, pen sets, line types and fills through "setari" and the change
 // command, with the real add-on in the stand-in host and the sample house.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -158,6 +159,13 @@ TEST_F(SectiuniAtribute, StratulCuStareaCerutaDejaRamaneNeatins) {
     EXPECT_TRUE(altfel["modificat"].GetBool()) << TextJson(altfel);
     EXPECT_EQ(casa_.gazda.NumelePasilor().size(), pasi + 1);
     EXPECT_EQ(Flaguri("Mobilier"), 0u);
+    // The group alone tells a state apart too.
+    const rapidjson::Document grup = Ruleaza(Setare("straturi", "modifica", R"("nume":"Mobilier","grup_intersectie":2)"));
+    EXPECT_TRUE(grup["modificat"].GetBool()) << TextJson(grup);
+    EXPECT_EQ(casa_.gazda.NumelePasilor().size(), pasi + 2);
+    const simulata::Atribut* mobilier = Atributul(TipAtribut::Strat, "Mobilier");
+    ASSERT_NE(mobilier, nullptr);
+    EXPECT_NE(teste::Campurile(*mobilier).find(R"("grup_intersectie":2)"), std::string::npos) << teste::Campurile(*mobilier);
 }
 
 TEST_F(SectiuniAtribute, RefuzateInainteDeOriceSchimbare) {
@@ -208,6 +216,19 @@ TEST_F(SectiuniAtribute, RefuzateInainteDeOriceSchimbare) {
               "eroare: operatia 2: stratul „Nou” nu poate lua un nume care începe cu „KERVO-PDF ”: așa se numesc "
               "straturile desenelor din PDF; nu s-a modificat nimic");
     EXPECT_EQ(casa_.gazda.BlocuriNeeliberate(), 0u);
+    // A redraw's drawn layer may still be renamed out of the redraws' names.
+    simulata::Model model = casa_.gazda.Modelul();
+    simulata::Atribut desenat = *Atributul(TipAtribut::Strat, "Mobilier");
+    desenat.index = 900;
+    desenat.nume = GS::UniString::DinUtf8("KERVO-PDF R-1 - Linii");
+    model.atribute.push_back(desenat);
+    std::stable_sort(model.atribute.begin(), model.atribute.end(),
+                     [](const auto& x, const auto& y) { return std::pair(x.tip, x.index) < std::pair(y.tip, y.index); });
+    casa_.gazda.DeschideModelul(std::move(model));
+    const rapidjson::Document redenumit =
+        Ruleaza(Setare("straturi", "modifica", R"("nume":"KERVO-PDF R-1 - Linii","nume_nou":"Linii cadastru")"));
+    EXPECT_TRUE(redenumit["modificat"].GetBool()) << TextJson(redenumit);
+    EXPECT_NE(Atributul(TipAtribut::Strat, "Linii cadastru"), nullptr);
 }
 
 // Names and descriptions the user reads in the consent dialog and then sees in the project: none may break the
