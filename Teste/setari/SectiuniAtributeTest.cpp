@@ -1,8 +1,8 @@
 // The sections of layers, layer combinations, pen sets, line types and fills through "setari" and the change
 // command, with the real add-on in the stand-in host and the sample house.
-#include <algorithm>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "Api/Atribute.hpp"
