@@ -419,6 +419,12 @@ bool Executant::Anuleaza(const std::string&) {
     return true;
 }
 
+void Executant::MarcheazaJurnalul() { jurnal_.DeAiciInainte(); }
+
+void Executant::LasaRaspunsulSaPlece() {
+    Pompeaza(std::chrono::seconds(5), [&] { return jurnal_.Gaseste("trimis HTTP"); });
+}
+
 bool Executant::Reface(const std::string&) {
     if (!gazda_.Reface()) return Esec("nu e nimic de refacut");
     iesire_ << "[gazda] refacut \"" << gazda_.NumelePasilor().back().InUtf8() << "\"\n";

@@ -37,6 +37,11 @@ public:
     bool Pompeaza(std::chrono::milliseconds limita, const std::function<bool()>& pana_cand = {});
     // Prints the log lines appended since the last look, then what changed in the palettes and their pages.
     void AfiseazaJurnalul();
+    // Quitting at an alert's prompt: the log is marked as the user answers, and before the host quits the reply of
+    // the command that asked leaves (the add-on logs "trimis HTTP" once it is sent), or a few seconds pass for a call
+    // that sends none.
+    void MarcheazaJurnalul();
+    void LasaRaspunsulSaPlece();
     // After `iesire` the host has quit and no other command runs.
     bool Iesit() const { return iesit_; }
     // Quits the host if the scenario did not.

@@ -94,8 +94,9 @@ private:
 };
 
 // An alert with no answer queued (`raspuns` before it): shown, and its button asked for while the host's
-// loop keeps running. The end of input presses the first button; so does `iesire`, which also asks the host to quit
-// once the call that showed the alert has returned (quitting inside it would unload the add-on under its own call).
+// loop keeps running. The end of input presses the first button and so does `iesire`; both ask the host to quit
+// once the call that showed the alert has returned (quitting inside it would unload the add-on under its own call)
+// and the reply it owes the service has left.
 short IntreabaButonul(const simulata::AlertaInregistrata& alerta, const std::function<void()>& bucla,
                       IntrareStandard& intrare, std::ostream& iesire, bool& iesire_ceruta) {
     AfiseazaTextulAlertei(iesire, alerta);
@@ -110,8 +111,7 @@ short IntreabaButonul(const simulata::AlertaInregistrata& alerta, const std::fun
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         std::string linie;
-        if (!intrare.Linie(linie)) return 1;
-        if (linie == "iesire") {
+        if (!intrare.Linie(linie) || linie == "iesire") {
             iesire_ceruta = true;
             return 1;
         }
@@ -128,10 +128,15 @@ void RuleazaDinTerminal(Executant& executant, simulata::Gazda& gazda, std::ostre
     IntrareStandard intrare;
     bool iesire_ceruta = false;
     gazda.IntreabaLaAlerta([&](const simulata::AlertaInregistrata& alerta, const std::function<void()>& bucla) {
-        return IntreabaButonul(alerta, bucla, intrare, iesire, iesire_ceruta);
+        const bool ceruta_deja = iesire_ceruta;
+        const short buton = IntreabaButonul(alerta, bucla, intrare, iesire, iesire_ceruta);
+        // Marked before the call goes on to answer: what it logs from here on is this answer's.
+        if (iesire_ceruta && !ceruta_deja) executant.MarcheazaJurnalul();
+        return buton;
     });
     while (!executant.Iesit()) {
         if (iesire_ceruta) {
+            executant.LasaRaspunsulSaPlece();
             executant.Ruleaza("iesire");
             break;
         }

@@ -56,7 +56,7 @@ std::uint64_t UrmaritorJurnal::Citeste(const std::filesystem::path& cale, std::u
     return octeti.size();
 }
 
-std::vector<std::string> UrmaritorJurnal::RandurileNoi() {
+void UrmaritorJurnal::CitesteCeAVenit() {
     const StareFisier stare = Stare(cale_);
     if (stare.inod != inod_ || stare.marime < pozitie_) {
         // Rotated: the rest of the old file now lies in ".1"; the new file is read from its start.
@@ -68,6 +68,10 @@ std::vector<std::string> UrmaritorJurnal::RandurileNoi() {
         inod_ = stare.inod;
     }
     pozitie_ += Citeste(cale_, pozitie_, stare.marime);
+}
+
+std::vector<std::string> UrmaritorJurnal::RandurileNoi() {
+    CitesteCeAVenit();
     std::vector<std::string> noi(randuri_.begin() + static_cast<std::ptrdiff_t>(date_ - primul_), randuri_.end());
     date_ = primul_ + randuri_.size();
     UitaCeNuMaiTrebuie();
@@ -87,6 +91,13 @@ bool UrmaritorJurnal::Gaseste(const std::string& text) {
     necautat_ = text;
     cercetate_ = i;
     return false;
+}
+
+void UrmaritorJurnal::DeAiciInainte() {
+    CitesteCeAVenit();
+    cautare_ = primul_ + randuri_.size();
+    necautat_.clear();
+    UitaCeNuMaiTrebuie();
 }
 
 void UrmaritorJurnal::UitaCeNuMaiTrebuie() {

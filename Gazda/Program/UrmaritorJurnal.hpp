@@ -21,12 +21,16 @@ public:
     // the first time), of which the last kRanduriPastrate are kept. True moves that mark past the line found.
     // Asked again for the same text, it looks only at the lines that came since: a wait reads each line once.
     bool Gaseste(const std::string& text);
+    // From now on Gaseste looks only at lines written after this call: a wait for what a later event logs.
+    void DeAiciInainte();
 
     static constexpr std::size_t kRanduriPastrate = 4096;
 
 private:
     // Takes the bytes [de_la, pana_la) of the file into the lines; returns how many it read.
     std::uint64_t Citeste(const std::filesystem::path& cale, std::uint64_t de_la, std::uint64_t pana_la);
+    // Takes what the file gained since the last read into the lines, following a rotation.
+    void CitesteCeAVenit();
 
     std::filesystem::path cale_;
     std::uint64_t pozitie_ = 0;         // bytes of the current file already read
