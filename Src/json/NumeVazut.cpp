@@ -1,6 +1,8 @@
 #include "json/NumeVazut.hpp"
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 
 #include "text/Text.hpp"
 
@@ -8,14 +10,24 @@ namespace comenzi {
 
 namespace {
 
+// Which characters are hidden is Unicode's own data, not a list kept by hand (one missed the Khmer inherent vowels,
+// the Mongolian variation selectors, the tags past U+E007F): Default_Ignorable_Code_Point, the characters shown as
+// nothing, and besides it those that break a line or show as a blank that is no space (the controls, the line and
+// paragraph separators, the interlinear annotation marks, the Braille blank). The table is made from ICU by
+// Unelte/text/genereaza-caractere-ascunse.cpp and is the same on every system; a Linux test holds it against ICU.
+struct RundaAscunsa {
+    std::uint32_t primul, ultimul;
+};
+
+constexpr RundaAscunsa kAscunse[] = {
+#include "json/CaractereAscunseTabel.inc"
+};
+
 bool EsteAscuns(std::uint32_t c) {
-    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x00AD || c == 0x061C || c == 0x180E ||
-           (c >= 0x200B && c <= 0x200F) || (c >= 0x2028 && c <= 0x202E) || (c >= 0x2060 && c <= 0x206F) ||
-           c == 0xFEFF || (c >= 0xFFF9 && c <= 0xFFFB) || (c >= 0xE0000 && c <= 0xE007F) ||
-           // Shown as nothing, or as a blank that is no space: the combining grapheme joiner, the Hangul fillers,
-           // the Braille blank and the variation selectors.
-           c == 0x034F || c == 0x115F || c == 0x1160 || c == 0x3164 || c == 0xFFA0 || c == 0x2800 ||
-           (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0xE0100 && c <= 0xE01EF);
+    // The first run that ends at or after the character.
+    const auto runda = std::lower_bound(std::begin(kAscunse), std::end(kAscunse), c,
+                                        [](const RundaAscunsa& r, std::uint32_t u) { return r.ultimul < u; });
+    return runda != std::end(kAscunse) && runda->primul <= c;
 }
 
 // The white space a name may hold inside but never show at its ends: the space, the no-break spaces and the

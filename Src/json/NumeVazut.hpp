@@ -14,11 +14,11 @@ namespace comenzi {
 // The host's longest name, in UTF-16 units.
 inline constexpr std::size_t kNumeMaximGazda = 255;
 
-// True when the text is not well-formed UTF-8 or holds a character that is not shown as itself: C0 and C1
-// controls and DEL, the line and paragraph separators, the direction marks, embeddings, overrides and isolates,
-// the invisible format characters (soft hyphen, zero-width spaces and joiners, word joiner, byte-order mark,
-// tags), and the characters shown as nothing or as a blank (combining grapheme joiner, Hangul fillers, Braille
-// blank, variation selectors).
+// True when the text is not well-formed UTF-8 or holds a character that is not shown as itself: one Unicode calls
+// default ignorable (soft hyphen, direction marks, embeddings, overrides and isolates, zero-width spaces and joiners,
+// word joiner, byte-order mark, Hangul fillers, variation selectors, tags, and the code points kept for more of
+// them), C0 and C1 controls and DEL, the line and paragraph separators, the interlinear annotation marks, the
+// Braille blank.
 bool AreCaractereAscunse(std::string_view text);
 
 // "" when the text can be such a name, else the refusal that names the member: "`<membru>` are caractere de

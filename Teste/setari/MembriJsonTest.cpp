@@ -3,9 +3,13 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <string>
+#include <vector>
 
 #include <rapidjson/document.h>
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
 
 #include "Comun/Json.hpp"
 #include "json/MembriJson.hpp"
@@ -170,6 +174,32 @@ TEST(MembriJson, NumeleVazutDeOm) {
         {a255 + "a", lung}, {emoji128, lung},
     };
     for (const auto& caz : cazuri) EXPECT_EQ(VerificaNumeleVazut("nume", caz.text), caz.refuz) << caz.text;
+}
+
+// The hidden characters are every code point Unicode calls default ignorable, as the ICU of the build has the
+// property, and besides them the controls, the line and paragraph separators, the interlinear annotation marks and
+// the Braille blank; nothing else. A table left behind by a newer ICU fails here.
+TEST(MembriJson, CaractereleAscunseSuntCeleDinUnicode) {
+    std::vector<UChar32> gresite;
+    for (UChar32 c = 0; c <= 0x10FFFF; ++c) {
+        if (U_IS_SURROGATE(c)) continue;
+        const bool ascuns = u_hasBinaryProperty(c, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) || c < 0x20 ||
+                            (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029 || (c >= 0xFFF9 && c <= 0xFFFB) ||
+                            c == 0x2800;
+        char octeti[U8_MAX_LENGTH];
+        std::size_t lungime = 0;
+        U8_APPEND_UNSAFE(octeti, lungime, c);
+        if (AreCaractereAscunse(std::string_view(octeti, lungime)) != ascuns) gresite.push_back(c);
+    }
+    std::string primele;
+    for (std::size_t i = 0; i < gresite.size() && i < 20; ++i) {
+        char cod[16];
+        std::snprintf(cod, sizeof cod, " U+%04X", static_cast<unsigned>(gresite[i]));
+        primele += cod;
+    }
+    EXPECT_TRUE(gresite.empty()) << gresite.size() << " code points differ from ICU " << U_ICU_VERSION << ":"
+                                 << primele << "; make Src/json/CaractereAscunseTabel.inc again with "
+                                 << "Unelte/text/genereaza-caractere-ascunse.cpp";
 }
 
 // A name given to what is made or renamed shows no white space at its ends: "Mobilier " and "Mobilier\u00A0" look

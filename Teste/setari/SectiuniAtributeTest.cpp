@@ -253,6 +253,13 @@ TEST_F(SectiuniAtribute, NumeleVazuteDeOm) {
         {Setare("hasuri", "copiaza", R"("nume":"Beton\u00ad","din":"Beton")"), "`nume`" + ascuns},
         {Setare("info_proiect", "modifica", R"("campuri_noi":[{"eticheta":"Faza\ufeff"}])"), "`eticheta`" + ascuns},
     });
+    // Shown as nothing after "Mobilier": a layer made with one would look exactly like the house's. Unicode calls
+    // them default ignorable, an unassigned one among them.
+    for (const std::string urma : {"\\u17B4", "\\u17B5", "\\u180B", "\\u180C", "\\u180D", "\\u180F", "\\uFFF0",
+                                   "\\uD82F\\uDCA0", "\\uD834\\uDD73", "\\uDB40\\uDC80", "\\uDB40\\uDDF0"}) {
+        SCOPED_TRACE(urma);
+        RefuzateDupaOperatieValida({{Setare("straturi", "creeaza", R"("nume":"Mobilier)" + urma + "\""), "`nume`" + ascuns}});
+    }
     for (const std::string& nume : {a255, ae255}) {
         const rapidjson::Document r = Ruleaza(Setare("straturi", "creeaza", "\"nume\":\"" + nume + "\""));
         EXPECT_EQ(r["facute"].GetInt(), 1);
