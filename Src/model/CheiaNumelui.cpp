@@ -6,9 +6,26 @@
 
 namespace setari {
 
+namespace {
+
+// Templates made with older keyboards write ş ţ Ş Ţ (with a cedilla) where Romanian has ș ț Ș Ț (with a comma
+// below): the same letters to a person, so the key takes the comma's.
+char16_t CuVirgula(char16_t c) {
+    switch (c) {
+        case u'\u015F': return u'\u0219';  // ş → ș
+        case u'\u0163': return u'\u021B';  // ţ → ț
+        case u'\u015E': return u'\u0218';  // Ş → Ș
+        case u'\u0162': return u'\u021A';  // Ţ → Ț
+        default: return c;
+    }
+}
+
+}  // namespace
+
 platforma::TextLat CheiaNumelui(const GS::UniString& nume) {
-    return platforma::TransformaInLitereMici(
-        platforma::TextLat(comenzi::FaraSpatiiLaCapete(platforma::FormaCompusa(nume.Unitati()))));
+    platforma::TextLat compus(comenzi::FaraSpatiiLaCapete(platforma::FormaCompusa(nume.Unitati())));
+    for (char16_t& c : compus) c = CuVirgula(c);
+    return platforma::TransformaInLitereMici(compus);
 }
 
 platforma::TextLat CheiaNumeluiUtf8(std::string_view nume) { return CheiaNumelui(comenzi::UniStringDinUtf8(nume)); }

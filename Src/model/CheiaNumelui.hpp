@@ -1,9 +1,9 @@
 #pragma once
 // Names compared as a person sees them, to tell a new name from one the project has: "Pereți - exterior" typed
-// with a separate comma below, with a space after it or in capitals is the same name to the user, who could not
-// tell the two apart in any list. The key is the name composed (Normalization Form C, the system's), without the
-// white space at its ends, then lower-cased as the add-on lower-cases names; two names are the same when their
-// keys are equal.
+// with a separate comma below, with a space after it, with a cedilla ţ or in capitals is the same name to the
+// user, who could not tell the two apart in any list. The key is the name composed (Normalization Form C, the
+// system's), without the white space at its ends, ş ţ Ş Ţ (cedilla) taken as ș ț Ș Ț (comma below), then
+// lower-cased as the add-on lower-cases names; two names are the same when their keys are equal.
 #include <string_view>
 
 #include "Api/GS/UniString.hpp"

@@ -112,9 +112,9 @@ TEST(Atribute, GasesteDupaNumeFaraMajuscule) {
     EXPECT_EQ(mobilier.header.uniStringNamePtr, nullptr);
 }
 
-// Names that differ only in case (a project the host would not make, but may be given): the first wins, and
-// the search by name stops there.
-TEST(Atribute, PrimulInOrdineaGazdeiCastiga) {
+// Names that differ only in case (a project the host would not make, but may be given): the one of exactly the
+// name asked wins, else the first in the host's order; the search over the host's list stops at the exact one.
+TEST(Atribute, NumeleExactCastigaApoiPrimulInOrdineaGazdei) {
     Casa c;
     simulata::Model model = c.gazda.Modelul();
     model.atribute.insert(model.atribute.begin() + 13, {Atribut(simulata::TipAtribut::Linie, 7, "Dublă"),
@@ -123,10 +123,14 @@ TEST(Atribute, PrimulInOrdineaGazdeiCastiga) {
     API_Attribute gasit{};
     ASSERT_TRUE(setari::GasesteAtributul(API_LinetypeID, "dublă", gasit));
     EXPECT_EQ(gasit.header.index, 7);
+    ASSERT_TRUE(setari::GasesteAtributul(API_LinetypeID, "DUBLĂ", gasit));
+    EXPECT_EQ(gasit.header.index, 8);
     const int citiri = c.gazda.NumarApeluri(api::IdOperatie::CitesteAtributul);
-    ASSERT_TRUE(setari::CautaAtributulDupaNume(API_LinetypeID, "DUBLĂ", gasit));
+    ASSERT_TRUE(setari::CautaAtributulDupaNume(API_LinetypeID, "Dublă", gasit));
     EXPECT_EQ(gasit.header.index, 7);
     EXPECT_EQ(c.gazda.NumarApeluri(api::IdOperatie::CitesteAtributul) - citiri, 4) << "three lines before it, none after";
+    ASSERT_TRUE(setari::CautaAtributulDupaNume(API_LinetypeID, "DUBLĂ", gasit));
+    EXPECT_EQ(gasit.header.index, 8);
 }
 
 TEST(Atribute, NumeleUnuiAtribut) {

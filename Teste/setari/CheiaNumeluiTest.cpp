@@ -23,6 +23,10 @@ TEST(CheiaNumelui, AcelasiNumeCumIlVedeOmul) {
         {"Mobilier", "Mobilier\u00A0", true},
         {"Mobilier", "\u3000Mobilier\u202F", true},
         {"Layer 1 ", "layer 1", true},
+        {"Pereți - exterior", "Pereţi - exterior", true},  // ţ with a cedilla, as older keyboards write it
+        {"Șarpe", "Şarpe", true},
+        {"ȚARĂ", "ţară", true},
+        {"Pereți - exterior", "Peret\u0327i - exterior", true},  // t and a separate cedilla
         {"Pereți - exterior", "Pereti - exterior", false},
         {"Pereți - exterior", "Pereți  - exterior", false},  // white space inside is the name's own
         {"Mobilier 1", "Mobilier1", false},

@@ -4,9 +4,13 @@
 // when it is to be made, found as the existing one, and acted on under its own name, when it looks one up.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "FixturaSetari.hpp"
+#include "Simulata/GuidNou.hpp"
 #include "OperatiiSetare.hpp"
 #include "modelare/Modifica.hpp"
 
@@ -105,6 +109,132 @@ TEST_F(NumeleCareSeamana, UnNumeCareSeamanaGasesteAtributulExistent) {
     EXPECT_EQ(Atributul(TipAtribut::Hasura, "Cărămidă"), nullptr);
     EXPECT_EQ(casa_.gazda.Modelul().atribute.size(), atribute);
     UndoRefaceOctetii();
+}
+
+// The house with look-alikes of its own names, as transfer files and older templates leave them: „Mobilier ” (6
+// lines) beside „Mobilier” (3 objects), the decomposed „Pereți - exterior” (2 lines) beside the composed one, „Ţigle”
+// with a cedilla, the zone category „Dormitor ” beside „Dormitor” and the fill „Cărămidă ” beside „Cărămidă”.
+class NumeleCuGemeni : public teste::FixturaSetari {
+protected:
+    void SetUp() override {
+        simulata::Model model = casa_.gazda.Modelul();
+        const auto strat = [&](int index, const std::string& nume, int linii) {
+            simulata::Atribut a;
+            a.tip = TipAtribut::Strat;
+            a.index = index;
+            a.nume = GS::UniString::DinUtf8(nume);
+            model.atribute.push_back(a);
+            for (int i = 0; i < linii; ++i) {
+                simulata::Element linie;
+                linie.tip = simulata::TipElement::Linie;
+                linie.guid = simulata::GuidNou();
+                linie.strat = index;
+                ASSERT_TRUE(model.elemente.Adauga(linie));
+            }
+        };
+        strat(11, "Mobilier ", 6);
+        strat(12, kPeretiDescompus, 2);
+        strat(13, "Ţigle", 0);
+        const auto geaman = [&](TipAtribut tip, const std::string& nume, int index, const std::string& al_lui) {
+            simulata::Atribut a = *std::find_if(model.atribute.begin(), model.atribute.end(), [&](const simulata::Atribut& x) {
+                return x.tip == tip && x.nume == GS::UniString::DinUtf8(nume);
+            });
+            a.index = index;
+            a.nume = GS::UniString::DinUtf8(al_lui);
+            model.atribute.push_back(a);
+        };
+        geaman(TipAtribut::CategorieZona, "Dormitor", 5, "Dormitor ");
+        geaman(TipAtribut::Hasura, "Cărămidă", 6, "Cărămidă ");
+        std::stable_sort(model.atribute.begin(), model.atribute.end(), [](const auto& a, const auto& b) {
+            return std::pair(a.tip, a.index) < std::pair(b.tip, b.index);
+        });
+        casa_.gazda.DeschideModelul(model);
+    }
+};
+
+// Each request ends on the attribute its dialog named by its exact name (or is refused before the dialog, naming
+// the look-alikes or the attribute an earlier operation deletes), and the project keeps every element that is not
+// on a layer a dialog named for deletion.
+TEST_F(NumeleCuGemeni, OperatiaPeAtributulNumitInDialog) {
+    using Sters = std::pair<TipAtribut, int>;
+    const std::string sterge_mobilier = Setare("straturi", "sterge", R"("nume":"Mobilier")");
+    const std::string doua_sterge_pereti = Setare("straturi", "sterge", R"("nume":"Pereți - exterior")") + "," +
+                                           Setare("straturi", "sterge", R"("nume":"Pereți - exterior")");
+    const std::string blocheaza_mobilier = Setare("straturi", "modifica", R"("nume":"Mobilier","blocat":true)");
+    const struct {
+        std::string operatii;
+        std::string refuz;                // "" when the request is made
+        std::vector<std::string> descrieri;
+        std::vector<Sters> sterse;        // the attributes gone after it
+        std::vector<int> blocate;         // the layers locked after it
+    } cazuri[] = {
+        {sterge_mobilier + "," + sterge_mobilier,
+         "operatia 2: „Mobilier” (indexul 9) e șters de o operație de mai devreme a cererii", {}, {}, {}},
+        {doua_sterge_pereti, "operatia 2: „Pereți - exterior” (indexul 2) e șters de o operație de mai devreme a cererii",
+         {}, {}, {}},
+        {sterge_mobilier + "," + blocheaza_mobilier,
+         "operatia 2: „Mobilier” (indexul 9) e șters de o operație de mai devreme a cererii", {}, {}, {}},
+        {Setare("categorii_zone", "sterge", R"("nume":"Dormitor")") + "," +
+             Setare("categorii_zone", "sterge", R"("nume":"Dormitor")"),
+         "operatia 2: „Dormitor” (indexul 2) e șters de o operație de mai devreme a cererii", {}, {}, {}},
+        {Setare("hasuri", "sterge", R"("nume":"Cărămidă")") + "," + Setare("hasuri", "modifica", R"("nume":"Cărămidă","desen":true)"),
+         "operatia 2: „Cărămidă” (indexul 3) e șters de o operație de mai devreme a cererii", {}, {}, {}},
+        {Setare("straturi", "sterge", R"("nume":"Mobilier  ")"),
+         "operatia 1: „Mobilier  ” seamănă cu mai multe: „Mobilier” (indexul 9) și „Mobilier ” (indexul 11: cu spațiu la "
+         "sfârșit); dă numele exact al unuia",
+         {}, {}, {}},
+        {Setare("straturi", "modifica", R"("nume":"Pereți - exterior ","ascuns":true)"),
+         "operatia 1: „Pereți - exterior ” seamănă cu mai multe: „Pereți - exterior” (indexul 2) și „" +
+             kPeretiDescompus + "” (indexul 12: scris descompus); dă numele exact al unuia",
+         {}, {}, {}},
+        {Setare("straturi", "sterge", R"("nume":"Mobilier ")"), "",
+         {"ȘTERGE stratul „Mobilier ” și cele 6 elemente de pe el"}, {{TipAtribut::Strat, 11}}, {}},
+        {Setare("straturi", "sterge", R"("nume":")" + kPeretiDescompus + "\""), "",
+         {"ȘTERGE stratul „" + kPeretiDescompus + "” și cele 2 elemente de pe el"}, {{TipAtribut::Strat, 12}}, {}},
+        {Setare("straturi", "sterge", R"("nume":"MOBILIER")"), "",
+         {"ȘTERGE stratul „Mobilier” și cele 3 elemente de pe el"}, {{TipAtribut::Strat, 9}}, {}},
+        {blocheaza_mobilier, "", {"Stratul „Mobilier”: blocat"}, {}, {9}},
+        {Setare("straturi", "modifica", R"("nume":"Țigle","blocat":true)"), "", {"Stratul „Ţigle”: blocat"}, {}, {13}},
+        // Operations on one attribute run in order, each on the one its propose found.
+        {blocheaza_mobilier + "," + sterge_mobilier, "",
+         {"Stratul „Mobilier”: blocat", "ȘTERGE stratul „Mobilier” și cele 3 elemente de pe el"},
+         {{TipAtribut::Strat, 9}}, {}},
+        {Setare("categorii_zone", "sterge", R"("nume":"Dormitor ")"), "",
+         {"ȘTERGE categoria de zonă „Dormitor ” (nicio zonă nu o folosește)"}, {{TipAtribut::CategorieZona, 5}}, {}},
+        {Setare("hasuri", "sterge", R"("nume":"Cărămidă ")"), "",
+         {"ȘTERGE hașura „Cărămidă ” (elementele care o folosesc trec pe alta)"}, {{TipAtribut::Hasura, 6}}, {}},
+    };
+    for (const auto& caz : cazuri) {
+        SCOPED_TRACE(caz.operatii);
+        const simulata::Model inainte = casa_.gazda.Modelul();
+        if (!caz.refuz.empty()) {
+            EXPECT_EQ(Refuzul(caz.operatii), "eroare: " + caz.refuz + "; nu s-a modificat nimic");
+            EXPECT_TRUE(casa_.gazda.Modelul() == inainte);
+            continue;
+        }
+        const rapidjson::Document r = Ruleaza(caz.operatii);
+        ASSERT_TRUE(r.HasMember("modificat") && r["modificat"].GetBool()) << teste::TextJson(r);
+        ASSERT_EQ(r["schimbari"].Size(), caz.descrieri.size());
+        for (std::size_t i = 0; i < caz.descrieri.size(); ++i)
+            EXPECT_EQ(std::string(r["schimbari"][i]["descriere"].GetString()), caz.descrieri[i]);
+        const simulata::Model& dupa = casa_.gazda.Modelul();
+        for (const simulata::Atribut& a : inainte.atribute) {
+            const bool sters = std::find(caz.sterse.begin(), caz.sterse.end(), Sters{a.tip, a.index}) != caz.sterse.end();
+            const simulata::Atribut* ramas = simulata::CautaAtributul(dupa, a.tip, a.index);
+            EXPECT_EQ(ramas == nullptr, sters) << a.nume.InUtf8();
+            if (ramas == nullptr || a.tip != TipAtribut::Strat) continue;
+            const bool blocat = std::find(caz.blocate.begin(), caz.blocate.end(), a.index) != caz.blocate.end();
+            EXPECT_EQ(ramas->flaguri.Are(simulata::FanionStrat::Blocat),
+                      blocat || a.flaguri.Are(simulata::FanionStrat::Blocat))
+                << a.nume.InUtf8();
+        }
+        for (const simulata::Element& e : inainte.elemente) {
+            const bool pe_sters =
+                std::find(caz.sterse.begin(), caz.sterse.end(), Sters{TipAtribut::Strat, e.strat}) != caz.sterse.end();
+            EXPECT_EQ(dupa.elemente.Gaseste(e.guid) == nullptr, pe_sters);
+        }
+        UndoRefaceOctetii();
+    }
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ TEST_F(SectiuneaCompozite, OCerereCuToateActiunile) {
     for (unsigned i = 0; i < std::size(descrieri); ++i)
         EXPECT_STREQ(r["schimbari"][i + 1]["descriere"].GetString(), descrieri[i]) << i;
     EXPECT_STREQ(r["schimbari"][6]["descriere"].GetString(),
-                 "ȘTERGE compozitul „de șters” (elementele care îl folosesc trec pe alt compozit)");
+                 "ȘTERGE compozitul „De șters” (elementele care îl folosesc trec pe alt compozit)");
     // A deletion is marked as one for the change engine.
     setari::SchimbareSetare stergere;
     stergere.actiune = "sterge";
@@ -238,18 +238,19 @@ TEST_F(SectiuneaCompozite, RefuzateInainteDeOriceSchimbare) {
     });
 }
 
-// What earlier operations of the request did is seen at apply.
+// What earlier operations of the request did is seen at apply; a change of one an earlier operation deletes, even one
+// the request makes, is refused before the dialog.
 TEST_F(SectiuneaCompozite, OperatiiLegateInAceeasiCerere) {
     ASSERT_EQ(Ruleaza(Setare("compozite", "creeaza", R"("nume":"C0","din":"Planșeu 20")"))["facute"].GetInt(), 1);
-    const rapidjson::Document r = Ruleaza(
-        Setare("compozite", "creeaza", R"("nume":"C1","din":"Planșeu 20")") + "," +
-        Setare("compozite", "sterge", R"("nume":"c1")") + "," +
-        Setare("compozite", "modifica", R"("nume":"C1","placa":false)") + "," +
-        Setare("compozite", "sterge", R"("nume":"C0")") + "," +
-        Setare("compozite", "creeaza", R"("nume":"C2","din":"c0")"));
+    const std::string c1 = Setare("compozite", "creeaza", R"("nume":"C1","din":"Planșeu 20")") + "," +
+                           Setare("compozite", "sterge", R"("nume":"c1")");
+    EXPECT_EQ(Refuzul(c1 + "," + Setare("compozite", "modifica", R"("nume":"C1","placa":false)")),
+              "eroare: operatia 3: „C1” e șters de o operație de mai devreme a cererii; nu s-a modificat nimic");
+    const rapidjson::Document r = Ruleaza(c1 + "," + Setare("compozite", "sterge", R"("nume":"C0")") + "," +
+                                          Setare("compozite", "creeaza", R"("nume":"C2","din":"c0")"));
     ASSERT_TRUE(r.HasMember("erori")) << TextJson(r);
-    EXPECT_EQ(TextJson(r["erori"]),
-              R"(["operatia 3: compozitul nu mai există","operatia 5: compozitul de pornire nu mai există"])");
+    EXPECT_EQ(TextJson(r["erori"]), R"(["operatia 4: compozitul de pornire nu mai există"])");
+    EXPECT_EQ(Compozitul("C1"), "null");
     EXPECT_EQ(Compozitul("C2"), "null");
 }
 

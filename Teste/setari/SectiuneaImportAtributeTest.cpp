@@ -3,6 +3,7 @@
 // one kind, a creation refused among five, and each request undone by one Undo.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -80,7 +81,7 @@ TEST_F(SectiuneaImportAtribute, HasurileNoiSiCeleCuAcelasiNume) {
     // Replaced in place: the same index, the source's pattern.
     r = Ruleaza(Importa(R"("sursa":")" + sursa + R"(","tipuri":["hasuri"],"nume":["beton*"],"suprascrie":true)"));
     EXPECT_EQ(std::string(r["schimbari"][0]["descriere"].GetString()),
-              "Din „birou.tpl” se aduc: nimic nou; se înlocuiesc 1 existente");
+              "Din „birou.tpl” se aduc: nimic nou; se înlocuiesc 1 existente („Beton”)");
     const simulata::Atribut* beton = Atributul(TipAtribut::Hasura, "Beton");
     ASSERT_NE(beton, nullptr);
     EXPECT_EQ(beton->index, beton_inainte.index);
@@ -172,6 +173,41 @@ TEST_F(SectiuneaImportAtribute, AceleasiNumeAlteDefinitiiNuSeAduc) {
     EXPECT_EQ(casa_.gazda.BlocuriNeeliberate(), 0u);
 }
 
+// The exact name first: with fills „Cărămidă” and „Cărămidă ” in the project, a source's „Cărămidă ” replaces the
+// project's „Cărămidă ” and leaves „Cărămidă” as it was; of a source's „Nou” and „Nou ”, only the first is made, the
+// second is named among the same-named. The consent names what `suprascrie` replaces.
+TEST_F(SectiuneaImportAtribute, NumeleExacteIntai) {
+    simulata::Model model = casa_.gazda.Modelul();
+    const simulata::Atribut caramida = *Atributul(TipAtribut::Hasura, "Cărămidă");
+    simulata::Atribut geaman = caramida;
+    geaman.index = 6;
+    geaman.nume = GS::UniString::DinUtf8("Cărămidă ");
+    model.atribute.insert(std::find_if(model.atribute.begin(), model.atribute.end(),
+                                       [&](const simulata::Atribut& a) { return a.tip > TipAtribut::Hasura; }),
+                          geaman);
+    casa_.gazda.DeschideModelul(model);
+    const auto dosar = teste::DosarNou("import-exacte");
+    std::ofstream(dosar / "sursa.tpl")
+        << R"({"format":"kervo-pln","versiune":1,"etaje":[{"index":0,"nume":"Parter","nivel_m":0.0}],"atribute":{)"
+        << R"("hasuri":[{"index":1,"nume":"Cărămidă ","campuri":{"fel":"plina"}},)"
+        << R"({"index":2,"nume":"Nou","campuri":{"fel":"plina"}},{"index":3,"nume":"Nou ","campuri":{"fel":"plina"}}]},)"
+        << R"("fel":"tpl"})";
+    const std::string id = fisiere::InregistreazaFisierul(platforma::Utf16DinUtf8((dosar / "sursa.tpl").string()));
+
+    const rapidjson::Document r = Ruleaza(Importa(R"("sursa":")" + id + R"(","suprascrie":true)"));
+    ASSERT_TRUE(r["modificat"].GetBool()) << teste::TextJson(r);
+    EXPECT_EQ(std::string(r["schimbari"][0]["descriere"].GetString()),
+              "Din „sursa.tpl” se aduc: 1 hasuri; se înlocuiesc 1 existente („Cărămidă ”); rămân neatinse 1 cu același "
+              "nume (din sursă nu se aduc nici „Nou ”: în sursă e deja un nume la fel)");
+    EXPECT_TRUE(*Atributul(TipAtribut::Hasura, "Cărămidă") == caramida);
+    ASSERT_NE(Atributul(TipAtribut::Hasura, "Cărămidă "), nullptr);
+    EXPECT_EQ(Atributul(TipAtribut::Hasura, "Cărămidă ")->index, 6);
+    EXPECT_FALSE(*Atributul(TipAtribut::Hasura, "Cărămidă ") == geaman) << "the twin's definition is the source's";
+    EXPECT_NE(Atributul(TipAtribut::Hasura, "Nou"), nullptr);
+    EXPECT_EQ(Atributul(TipAtribut::Hasura, "Nou "), nullptr);
+    EXPECT_EQ(casa_.gazda.BlocuriNeeliberate(), 0u);
+}
+
 // The source's names become the project's: each is read as a name, and those that do not show as themselves (a line
 // of their own, a turn of the writing, a zero-width space beside a name the project has) stay out, counted.
 TEST_F(SectiuneaImportAtribute, NumeleSurseiSeCitescCaNume) {
@@ -223,7 +259,8 @@ TEST_F(SectiuneaImportAtribute, NumeleCareSeamanaSuntAleProiectului) {
     r = Ruleaza(Importa(R"("sursa":")" + id + R"(","suprascrie":true)"));
     ASSERT_TRUE(r["modificat"].GetBool()) << teste::TextJson(r);
     EXPECT_EQ(std::string(r["schimbari"][0]["descriere"].GetString()),
-              "Din „gemeni.tpl” se aduc: 1 linii; se înlocuiesc 3 existente; " + refuzate);
+              "Din „gemeni.tpl” se aduc: 1 linii; se înlocuiesc 3 existente („Linie continuă”, „Cărămidă”, „Dormitor”); " +
+                  refuzate);
     const simulata::Atribut* inlocuita = Atributul(TipAtribut::Hasura, "Cărămidă");
     ASSERT_NE(inlocuita, nullptr) << "the project's name stays";
     EXPECT_EQ(inlocuita->index, caramida.index);

@@ -56,12 +56,12 @@ TEST_F(SectiuneaMateriale, OCerereCuToateActiunile) {
         "Material de construcție nou „Izolație PIR”, pornind de la „Beton armat”, ID „PIR-01”, producător „Kervo”, "
         "prioritatea 999, hașura „hașură pir”, creionul de fundal -1, λ 0,022, densitatea 0,000, "
         "energia înglobată 1234,500",
-        "Materialul „vată minerală” → „Vată bazaltică”, descriere „Plăci”, prioritatea 0, suprafața „gresie gri”, "
+        "Materialul „Vată minerală” → „Vată bazaltică”, descriere „Plăci”, prioritatea 0, suprafața „gresie gri”, "
         "creionul hașurii 255, căldura specifică 1030,000, carbonul înglobat 1,250",
-        "Materialul „izolație pir”, producător „”",
+        "Materialul „Izolație PIR”, producător „”",
         "Material de construcție nou „Beton C30”, pornind de la „Beton armat”, creionul hașurii 1",
         "Material de construcție nou „Temporar”, pornind de la „Gips-carton”",
-        "ȘTERGE materialul „temporar” (elementele și compozitele care îl folosesc trec pe altul)",
+        "ȘTERGE materialul „Temporar” (elementele și compozitele care îl folosesc trec pe altul)",
     };
     for (unsigned i = 0; i < std::size(descrieri); ++i)
         EXPECT_STREQ(r["schimbari"][i + 1]["descriere"].GetString(), descrieri[i]) << i;
@@ -125,7 +125,7 @@ TEST_F(SectiuneaMateriale, RefuzateInainteDeOriceSchimbare) {
     });
 }
 
-// What earlier operations of the request did is seen at apply: a material deleted is gone, and a fill deleted, or
+// What earlier operations of the request did is seen at apply: a material deleted is no source, and a fill deleted, or
 // a surface only noted as made by an operation that failed, refuses the change that names it, none of whose
 // fields is written.
 TEST_F(SectiuneaMateriale, OperatiiLegateInAceeasiCerere) {
@@ -138,14 +138,12 @@ TEST_F(SectiuneaMateriale, OperatiiLegateInAceeasiCerere) {
         Setare("materiale", "modifica", R"("nume":"Tencuială","prioritate":5,"hasura":"Lemn","creion_hasura":7)") + "," +
         Setare("materiale", "modifica", R"("nume":"Tencuială","prioritate":6,"suprafata":"s1","densitate_kg_m3":1)") + "," +
         Setare("materiale", "sterge", R"("nume":"M0")") + "," +
-        Setare("materiale", "modifica", R"("nume":"m0","densitate_kg_m3":1)") + "," +
         Setare("materiale", "creeaza", R"("nume":"G2","din":"M0")") + "," +
         Setare("materiale", "modifica", R"("nume":"Lemn structural","prioritate":2)"));
     ASSERT_TRUE(r.HasMember("erori")) << TextJson(r);
     EXPECT_EQ(TextJson(r["erori"]),
               R"x(["operatia 1: Archicad a refuzat (cod -2130313211)","operatia 3: nu există hașura „Lemn”",)x"
-              R"("operatia 4: nu există suprafața „s1”","operatia 6: materialul nu mai există",)"
-              R"("operatia 7: materialul de pornire nu mai există"])");
+              R"("operatia 4: nu există suprafața „s1”","operatia 6: materialul de pornire nu mai există"])");
     EXPECT_EQ(Materialul("Tencuială"), tencuiala);
     EXPECT_EQ(Materialul("G2"), "null");
     // The material cut with the deleted fill now has the first fill, and still takes other changes.

@@ -293,11 +293,17 @@ TEST_F(SectiuniAtribute, LaAplicare) {
     EXPECT_EQ(Atributul(TipAtribut::Strat, "Scări"), nullptr);
     EXPECT_EQ(casa_.gazda.Modelul().elemente.Numar(), elemente - 2);
 
-    // Deleted by an earlier operation of the same request: the change says so.
-    const rapidjson::Document dus = Ruleaza(Setare("straturi", "sterge", R"("nume":"Zone")") + "," +
+    // Deleted by an earlier operation of the same request: refused before the dialog. Renamed by one: the change
+    // finds it no longer under the name its dialog showed.
+    EXPECT_EQ(Refuzul(Setare("straturi", "sterge", R"("nume":"Zone")") + "," +
+                      Setare("straturi", "modifica", R"("nume":"Zone","blocat":true)")),
+              "eroare: operatia 2: „Zone” (indexul 6) e șters de o operație de mai devreme a cererii; nu s-a modificat nimic");
+    const rapidjson::Document dus = Ruleaza(Setare("straturi", "modifica", R"("nume":"Zone","nume_nou":"Arii")") + "," +
                                             Setare("straturi", "modifica", R"("nume":"Zone","blocat":true)"));
-    EXPECT_EQ(TextJson(dus["erori"]), R"(["operatia 2: stratul nu mai există"])");
-    // Five layers with an "o" (Scări and Zone gone): the second and fourth write refused.
+    EXPECT_EQ(TextJson(dus["erori"]), R"(["operatia 2: stratul „Zone” nu mai există sub acest nume"])");
+    ASSERT_NE(Atributul(TipAtribut::Strat, "Arii"), nullptr);
+    EXPECT_FALSE(Atributul(TipAtribut::Strat, "Arii")->flaguri.Are(simulata::FanionStrat::Blocat));
+    // Five layers with an "o" (Scări gone, Zone renamed): the second and fourth write refused.
     casa_.gazda.ImpuneCodul(api::IdOperatie::SchimbaAtributul, 2, api::kRefuzat);
     casa_.gazda.ImpuneCodul(api::IdOperatie::SchimbaAtributul, 4, api::kRefuzat);
     const rapidjson::Document tipar = Ruleaza(Setare("straturi", "modifica", R"("tipar":"*o*","wireframe":true)"));

@@ -6,6 +6,7 @@
 
 #include "Api/Atribute.hpp"
 #include "FixturaSetari.hpp"
+#include "setari/atribute/NumeCreate.hpp"
 #include "OperatiiSetare.hpp"
 #include "modelare/Modifica.hpp"
 #include "setari/SectiuneSetari.hpp"
@@ -71,7 +72,7 @@ TEST_F(SectiuniZoneSuprafeteProfile, OCerereCuCeleTreiSectiuni) {
     const char* descrieri[] = {
         "Categorie de zonă nouă „Birou”",
         "Categorie de zonă nouă „Tehnic”, cod TEH, culoare 00ff80",
-        "Categoria „circulație”: cod → HOL",
+        "Categoria „Circulație”: cod → HOL",
         "ȘTERGE categoria de zonă „Dormitor” (3 zone trec pe altă categorie)",
         "Suprafață nouă „Sticlă”, culoare #a0c8f0, transparență 80%, luciu 9000",
         "Suprafața „Gresie gri” → „Gresie antracit”, transparență 0%",
@@ -160,34 +161,48 @@ TEST_F(SectiuniZoneSuprafeteProfile, RefuzateInainteDeOriceSchimbare) {
 }
 
 // Names an earlier operation of the request makes count as existing; a category made under `nume_nou` is noted
-// under `nume`; one deleted by an earlier operation is found gone at apply.
+// under `nume`; a copy of one deleted by an earlier operation finds its source gone at apply, and a change of one
+// is refused before the dialog.
 TEST_F(SectiuniZoneSuprafeteProfile, OperatiiLegateInAceeasiCerere) {
     casa_.Raspunde(true);
     EXPECT_EQ(casa_.Modifica(Cerere(Setare("categorii_zone", "creeaza", R"("nume":"A","nume_nou":"B")") + "," +
                                     Setare("categorii_zone", "creeaza", R"("nume":"a")"))),
               "eroare: operatia 2: categoria „a” există deja; nu s-a modificat nimic");
+    const struct {
+        std::string sterge, modifica, numele;
+        TipAtribut tip;
+    } schimbate_dupa_stergere[] = {
+        {Setare("categorii_zone", "sterge", R"("nume":"Grup sanitar")"),
+         Setare("categorii_zone", "modifica", R"("nume":"Grup sanitar","cod":"U")"), "Grup sanitar", TipAtribut::CategorieZona},
+        {Setare("suprafete", "sterge", R"("nume":"Beton aparent")"),
+         Setare("suprafete", "modifica", R"("nume":"Beton aparent","luciu":2)"), "Beton aparent", TipAtribut::Suprafata},
+        {Setare("profile", "sterge", R"("nume":"Stâlp 30x30")"),
+         Setare("profile", "modifica", R"("nume":"Stâlp 30x30","stalp":false)"), "Stâlp 30x30", TipAtribut::Profil},
+    };
+    for (const auto& caz : schimbate_dupa_stergere) {
+        ASSERT_NE(Atributul(caz.tip, caz.numele), nullptr);
+        casa_.Raspunde(true);
+        EXPECT_EQ(casa_.Modifica(Cerere(caz.sterge + "," + caz.modifica)),
+                  "eroare: operatia 2: „" + caz.numele + "” (indexul " + std::to_string(Atributul(caz.tip, caz.numele)->index) +
+                      ") e șters de o operație de mai devreme a cererii; nu s-a modificat nimic");
+    }
 
     const rapidjson::Document r = Ruleaza(
         Setare("categorii_zone", "creeaza", R"("nume":"Nouă")") + "," +
         Setare("categorii_zone", "sterge", R"("nume":"nouă")") + "," +
         Setare("categorii_zone", "sterge", R"("nume":"Grup sanitar")") + "," +
-        Setare("categorii_zone", "modifica", R"("nume":"Grup sanitar","cod":"U")") + "," +
         Setare("suprafete", "creeaza", R"("nume":"S1","luciu":1)") + "," +
         Setare("suprafete", "modifica", R"("nume":"s1","nume_nou":"S2")") + "," +
         Setare("suprafete", "sterge", R"("nume":"Beton aparent")") + "," +
         Setare("suprafete", "creeaza", R"("nume":"S3","din":"Beton aparent")") + "," +
-        Setare("suprafete", "modifica", R"("nume":"Beton aparent","luciu":2)") + "," +
         Setare("profile", "sterge", R"("nume":"Stâlp 30x30")") + "," +
-        Setare("profile", "copiaza", R"("nume":"P","din":"Stâlp 30x30")") + "," +
-        Setare("profile", "modifica", R"("nume":"Stâlp 30x30","stalp":false)"));
+        Setare("profile", "copiaza", R"("nume":"P","din":"Stâlp 30x30")"));
     ASSERT_TRUE(r.HasMember("schimbari")) << TextJson(r);
-    EXPECT_STREQ(r["schimbari"][1]["descriere"].GetString(), "ȘTERGE categoria de zonă „nouă” (nicio zonă nu o folosește)");
+    EXPECT_STREQ(r["schimbari"][1]["descriere"].GetString(), "ȘTERGE categoria de zonă „Nouă” (nicio zonă nu o folosește)");
     EXPECT_STREQ(r["schimbari"][2]["descriere"].GetString(),
                  "ȘTERGE categoria de zonă „Grup sanitar” (2 zone trec pe altă categorie)");
     EXPECT_EQ(TextJson(r["erori"]),
-              R"(["operatia 4: categoria nu mai există","operatia 8: suprafața de pornire nu mai există",)"
-              R"("operatia 9: suprafața nu mai există","operatia 11: profilul-sursă nu mai există",)"
-              R"("operatia 12: profilul nu mai există"])");
+              R"(["operatia 7: suprafața de pornire nu mai există","operatia 9: profilul-sursă nu mai există"])");
     EXPECT_EQ(Atributul(TipAtribut::CategorieZona, "Nouă"), nullptr);
     EXPECT_EQ(Atributul(TipAtribut::CategorieZona, "Grup sanitar"), nullptr);
     EXPECT_NE(Atributul(TipAtribut::Suprafata, "S2"), nullptr);
@@ -263,6 +278,8 @@ TEST_F(SectiuniZoneSuprafeteProfile, RefuzurileGazdeiLaAplicare) {
     EXPECT_EQ(setari::PropuneCategoriiZone(sterge, fara_lista), "");
     EXPECT_EQ(fara_lista.descriere, "ȘTERGE categoria de zonă „Dormitor” (nicio zonă nu o folosește)");
     EXPECT_TRUE(fara_lista.sterge);
+    // Each proposal as a request of its own: the one before noted its deletion.
+    setari::UitaNumeleCreate();
     setari::SchimbareSetare fara_una;
     fara_una.actiune = "sterge";
     // The sixth zone of the house, the first of the category's three.

@@ -12,6 +12,8 @@
 #include "platforma/Amprenta.hpp"
 #include "platforma/Fisiere.hpp"
 #include "setari/atribute/ListeazaAtributele.hpp"
+#include "setari/atribute/NumeCreate.hpp"
+#include "setari/atribute/NumeleAsemanatoare.hpp"
 #include "setari/sectiuni/SectiuneaImportAtribute.hpp"
 #include "text/Text.hpp"
 #include "setari/CiteazaText.hpp"
@@ -101,8 +103,7 @@ std::string ImportaAtributele(const CerereImportAtribute& cerere, PlanImportAtri
     const IO::Location loc{GS::UniString(cale)};
 
     // Every kind is read, asked for or not: a source the host cannot read whole is no source.
-    // The project's names as a person sees them (CheiaNumelui): a source name that only looks other is the same.
-    std::map<API_AttrTypeID, std::set<platforma::TextLat>> ale_proiectului;
+    std::map<API_AttrTypeID, AtributeDupaNume> ale_proiectului;
     for (const TipDeImport& tip : kTipuriDeImport) {
         API_AtributeDinFisier atribute;
         const GSErrCode cod = api::AtributeleDinFisier(&loc, tip.tip, &atribute);
@@ -112,8 +113,7 @@ std::string ImportaAtributele(const CerereImportAtribute& cerere, PlanImportAtri
             return "Archicad n-a putut citi atributele din " + CiteazaText(eticheta) + " (cod " +
                    std::to_string(cod) + ")";
         }
-        std::set<platforma::TextLat>& nume = ale_proiectului[tip.tip];
-        for (const AtributCuNume& existent : ListeazaAtributele(tip.tip)) nume.insert(CheiaNumelui(existent.nume));
+        ale_proiectului.emplace(tip.tip, AtributeDupaNume(ListeazaAtributele(tip.tip)));
         // The source's names are the file's, not the user's: one is logged only once it shows as itself.
         if (!atribute.empty()) {
             const std::string primul = NumeleDinAtribut(atribute.front().first).InUtf8();
@@ -127,7 +127,9 @@ std::string ImportaAtributele(const CerereImportAtribute& cerere, PlanImportAtri
         plan.sursa[tip.tip] = std::move(atribute);
     }
 
-    for (const TipDeImport* tip : cerere.tipuri)
+    for (const TipDeImport* tip : cerere.tipuri) {
+        // The source's own names as a person sees them: of two alike, the first in the source's order is planned.
+        std::set<platforma::TextLat> din_sursa;
         for (const auto& [atribut, definitii] : plan.sursa[tip->tip]) {
             const GS::UniString nume = NumeleDinAtribut(atribut);
             if (!NumeleEsteCerut(cerere.masti, nume)) continue;
@@ -137,13 +139,32 @@ std::string ImportaAtributele(const CerereImportAtribute& cerere, PlanImportAtri
                 ++plan.refuzate;
                 continue;
             }
-            if (ale_proiectului[tip->tip].count(CheiaNumelui(nume)) == 0) {
+            if (!din_sursa.insert(CheiaNumelui(nume)).second) {
+                plan.gemeni.push_back({tip, nume});
+                ++plan.cu_acelasi_nume;
+                continue;
+            }
+            AtributCautat cautat = ale_proiectului.at(tip->tip).Cauta(nume);
+            AtributAles tinta{.tip = tip->tip, .index = 0, .nume = {}};
+            if (cautat.gasit) {
+                tinta.index = IndexCaNumar(cautat.atribut.atribut.header.index);
+                tinta.nume = std::move(cautat.atribut.nume);
+            } else if (!cautat.asemanatoare.empty()) {
+                if (cerere.suprascrie) {
+                    ElibereazaAtributeleSursei(plan);
+                    return "`suprascrie` ar înlocui " + RefuzulAsemanatoarelor(nume.InUtf8(), cautat.asemanatoare);
+                }
+            } else if (GS::UniString creat; GasesteNumeleCreat(tip->tip, nume.InUtf8(), creat)) {
+                tinta.nume = std::move(creat);  // made by an earlier operation of the request: index 0
+                ++plan.facute_de_cerere;
+            } else {
                 plan.de_creat.push_back({tip, nume});
                 continue;
             }
             ++plan.cu_acelasi_nume;
-            if (cerere.suprascrie) plan.de_inlocuit.push_back({tip, nume});
+            if (cerere.suprascrie) plan.de_inlocuit.push_back({tip, nume, std::move(tinta)});
         }
+    }
     return {};
 }
 

@@ -12,6 +12,7 @@
 
 #include "Api/Atribute.hpp"
 #include "Api/GS/UniString.hpp"
+#include "setari/SchimbareSetare.hpp"
 
 namespace setari {
 
@@ -27,17 +28,23 @@ inline constexpr TipDeImport kTipuriDeImport[] = {
     {"categorii_zone", API_ZoneCatID},
 };
 
-// One source attribute the import brings: its kind's row and its name.
+// One source attribute the import brings: its kind's row and its name; for a replacement, the project's attribute
+// it replaces, as the look-up by name found it (or the name an earlier operation of the request makes).
 struct AtributDeAdus {
     const TipDeImport* tip;
     GS::UniString nume;
+    AtributAles tinta{};
 };
 
 struct PlanImportAtribute {
     std::map<API_AttrTypeID, API_AtributeDinFisier> sursa;  // what the source gave, with its definition data
     std::vector<AtributDeAdus> de_creat;
     std::vector<AtributDeAdus> de_inlocuit;
+    // Source attributes left alone because an earlier one of the source, of the same kind, has the same name as a
+    // person sees it: counted among the same-named.
+    std::vector<AtributDeAdus> gemeni;
     std::int32_t cu_acelasi_nume = 0;
+    std::int32_t facute_de_cerere = 0;  // of those, names earlier operations of the request make
     std::int32_t refuzate = 0;  // asked for, but named with a hidden character or past the host's length: left out
     std::string amprenta_fisierului;  // SHA-256 of the source file's bytes as read before the host read it
 };
@@ -56,7 +63,9 @@ struct CerereImportAtribute {
 std::string CitesteCerereaImportului(const rapidjson::Value& op, CerereImportAtribute& cerere);
 
 // Plans the import the request asks for into `plan` (empty) and names the source in `eticheta`: "" or the text
-// that refuses it. The source's definition data then belong to the plan (ElibereazaAtributeleSursei).
+// that refuses it. A source name is the project's attribute when the look-up by name finds it there (or among the
+// names earlier operations of the request make); one the key alone finds several times is refused when
+// `suprascrie` would replace it. The source's definition data then belong to the plan (ElibereazaAtributeleSursei).
 std::string ImportaAtributele(const CerereImportAtribute& cerere, PlanImportAtribute& plan, std::string& eticheta);
 
 // Whether the masks select the name: one of them matches it ignoring case; every name when there are none.

@@ -1,5 +1,8 @@
 #include "setari/atribute/ListeazaAtributele.hpp"
 
+#include <unordered_map>
+#include <utility>
+
 #include "Api/ApelAtribute.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "model/CheiaNumelui.hpp"
@@ -57,27 +60,69 @@ std::vector<NumeDeAtribut> ListeazaIndiciiSiNumele(API_AttrTypeID tip) {
     });
 }
 
-bool GasesteAtributul(API_AttrTypeID tip, std::string_view nume, API_Attribute& gasit, GS::UniString* numele) {
-    const platforma::TextLat cautat = CheiaNumeluiUtf8(nume);
-    for (const AtributCuNume& atribut : ListeazaAtributele(tip)) {
-        if (CheiaNumelui(atribut.nume) != cautat) continue;
-        gasit = atribut.atribut;
-        if (numele != nullptr) *numele = atribut.nume;
-        return true;
+AtributeDupaNume::AtributeDupaNume(std::vector<AtributCuNume> atribute) : atribute_(std::move(atribute)) {
+    for (std::size_t i = 0; i < atribute_.size(); ++i) {
+        const GS::UniString& nume = atribute_[i].nume;
+        exacte_.try_emplace(nume.Unitati(), i);
+        litere_mici_.try_emplace(platforma::TransformaInLitereMici(nume.Unitati()), i);
+        chei_[CheiaNumelui(nume)].push_back(i);
     }
-    return false;
+}
+
+AtributCautat AtributeDupaNume::Cauta(const GS::UniString& nume) const {
+    AtributCautat cautat;
+    const auto gasit = [&](std::size_t i) {
+        cautat.gasit = true;
+        cautat.atribut = atribute_[i];
+        return cautat;
+    };
+    if (const auto exact = exacte_.find(nume.Unitati()); exact != exacte_.end()) return gasit(exact->second);
+    const auto mici = litere_mici_.find(platforma::TransformaInLitereMici(nume.Unitati()));
+    if (mici != litere_mici_.end()) return gasit(mici->second);
+    const auto cheie = chei_.find(CheiaNumelui(nume));
+    if (cheie == chei_.end()) return cautat;
+    if (cheie->second.size() == 1) return gasit(cheie->second.front());
+    for (std::size_t i : cheie->second) cautat.asemanatoare.push_back(atribute_[i]);
+    return cautat;
+}
+
+AtributCautat CautaAtributul(API_AttrTypeID tip, std::string_view nume) {
+    return AtributeDupaNume(ListeazaAtributele(tip)).Cauta(comenzi::UniStringDinUtf8(nume));
+}
+
+AtributCautat CautaAtributulInGazda(API_AttrTypeID tip, std::string_view nume) {
+    const GS::UniString cautat = comenzi::UniStringDinUtf8(nume);
+    std::vector<AtributCuNume> atribute;
+    bool exact = false;
+    ParcurgeAtributele(tip, [&](const API_Attribute& atribut, const GS::UniString& numele) {
+        atribute.push_back({atribut, numele});
+        exact = numele == cautat;
+        return exact;
+    });
+    // The exact name ends the walk: nothing after it can win.
+    if (exact) return AtributCautat{true, std::move(atribute.back()), {}};
+    return AtributeDupaNume(std::move(atribute)).Cauta(cautat);
+}
+
+namespace {
+
+// The attribute a search found, or the first of its look-alikes: whether the name is taken.
+bool LuatDe(AtributCautat cautat, API_Attribute& gasit, GS::UniString* numele) {
+    if (!cautat.gasit && cautat.asemanatoare.empty()) return false;
+    AtributCuNume& ales = cautat.gasit ? cautat.atribut : cautat.asemanatoare.front();
+    gasit = ales.atribut;
+    if (numele != nullptr) *numele = std::move(ales.nume);
+    return true;
+}
+
+}  // namespace
+
+bool GasesteAtributul(API_AttrTypeID tip, std::string_view nume, API_Attribute& gasit, GS::UniString* numele) {
+    return LuatDe(CautaAtributul(tip, nume), gasit, numele);
 }
 
 bool CautaAtributulDupaNume(API_AttrTypeID tip, std::string_view nume, API_Attribute& gasit) {
-    const platforma::TextLat cautat = CheiaNumeluiUtf8(nume);
-    bool are = false;
-    ParcurgeAtributele(tip, [&](const API_Attribute& atribut, const GS::UniString& numele) {
-        if (CheiaNumelui(numele) != cautat) return false;
-        gasit = atribut;
-        are = true;
-        return true;
-    });
-    return are;
+    return LuatDe(CautaAtributulInGazda(tip, nume), gasit, nullptr);
 }
 
 }  // namespace setari

@@ -1,8 +1,10 @@
 #pragma once
-// The project's attributes of one type with their names, and the search of one by name. Names are compared
-// whole, after both sides are lower-cased as the host lower-cases them, without trimming; the first match in the
-// host's order wins. Main thread; nothing is kept between calls.
+// The project's attributes of one type with their names, and the search of one by name: the exact name first.
+// Main thread; nothing is kept between calls.
+#include <cstddef>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "Api/Atribute.hpp"
@@ -28,13 +30,42 @@ struct NumeDeAtribut {
 };
 std::vector<NumeDeAtribut> ListeazaIndiciiSiNumele(API_AttrTypeID tip);
 
-// The first attribute of the list above whose name is `nume` as a person sees it (CheiaNumelui: composed, without
-// white space at its ends, ignoring case), copied into `gasit`, with its own name, as listed, into `numele` when
-// given; so the host's own layer answers to "ARCHICAD Layer". False, `gasit` untouched, when none.
+// What a search by name found. The name asked for exactly (the same characters); else, written in other letter
+// case, the first such in the host's order; else the one the name as a person sees it finds (CheiaNumelui:
+// composed, without white space at its ends, ş ţ as ș ț, ignoring case). When only that key finds them and it
+// finds several, none is taken: they are all kept, in the host's order, for the refusal that names them.
+struct AtributCautat {
+    bool gasit = false;
+    AtributCuNume atribut{};
+    std::vector<AtributCuNume> asemanatoare;
+};
+
+// The search by name over a list of attributes, made once for many names.
+class AtributeDupaNume {
+public:
+    explicit AtributeDupaNume(std::vector<AtributCuNume> atribute);
+    AtributCautat Cauta(const GS::UniString& nume) const;
+
+private:
+    std::vector<AtributCuNume> atribute_;
+    std::unordered_map<std::u16string, std::size_t> exacte_, litere_mici_;  // the first of each, in the list's order
+    std::unordered_map<std::u16string, std::vector<std::size_t>> chei_;
+};
+
+// The search over ListeazaAtributele: so the host's own layer answers to "ARCHICAD Layer" in any letter case.
+AtributCautat CautaAtributul(API_AttrTypeID tip, std::string_view nume);
+
+// The same search straight over the host's list, names as the host stores them: the host's own layer is not found
+// by a name. It stops at the exact name.
+AtributCautat CautaAtributulInGazda(API_AttrTypeID tip, std::string_view nume);
+
+// The search of CautaAtributul as a question of whether the name is taken: the record found, copied into `gasit`,
+// with its own name, as listed, into `numele` when given; when the key alone finds several, the first of them in
+// the host's order, so that no road makes a twin of them (a road that acts on the attribute asks CautaAtributul,
+// whose look-alikes the refusal names). False, `gasit` untouched, when none.
 bool GasesteAtributul(API_AttrTypeID tip, std::string_view nume, API_Attribute& gasit, GS::UniString* numele = nullptr);
 
-// The same search (the same key) straight over the host's list, stopping at the first match: names as the host
-// stores them, so the host's own layer is not found by a name.
+// The same over CautaAtributulInGazda.
 bool CautaAtributulDupaNume(API_AttrTypeID tip, std::string_view nume, API_Attribute& gasit);
 
 // The index as a plain signed 32-bit number, for maps and comparisons.

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Api/GS/UniString.hpp"
 
@@ -23,7 +24,7 @@ inline constexpr std::int32_t kCheieReguliSuprascriere = 1005;
 inline constexpr std::int32_t kCheieCombinatiiSuprascriere = 1006;
 inline constexpr std::int32_t kCheieMastereCartus = 1007;
 
-// Forgets every noted name.
+// Forgets every noted name and every noted deletion.
 void UitaNumeleCreate();
 
 // Notes that the request creates `nume` (UTF-8; its case kept) under `cheie`. A name noted twice is kept twice.
@@ -38,6 +39,18 @@ std::size_t NumaraNumeCreate(std::int32_t cheie, const GS::UniString& masca);
 
 // The first name noted under `cheie` that matches the mask, as it was noted (UTF-8); "" when none.
 std::string PrimulNumeCreat(std::int32_t cheie, const GS::UniString& masca);
+
+// The name noted under `cheie` that a search by `nume` finds: the same characters, else in other letter case,
+// else the same as a person sees it (CheiaNumelui); false when none.
+bool GasesteNumeleCreat(std::int32_t cheie, std::string_view nume, GS::UniString& notat);
+
+// Every name noted under `cheie` that matches the mask, as it was noted, in the order noted.
+std::vector<GS::UniString> NumeleCreate(std::int32_t cheie, const GS::UniString& masca);
+
+// Notes that an operation of the request deletes the attribute of that type and index (0: one an earlier
+// operation makes, known by its exact name), and whether an earlier one does.
+void NoteazaAtributSters(std::int32_t tip, std::int32_t index, const GS::UniString& nume);
+bool EsteAtributSters(std::int32_t tip, std::int32_t index, const GS::UniString& nume);
 
 // The name noted last under `cheie`, as it was noted (UTF-8); "" when none.
 std::string UltimulNumeCreat(std::int32_t cheie);

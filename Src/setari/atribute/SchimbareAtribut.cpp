@@ -44,14 +44,15 @@ std::string PropuneCopiaAtributului(OperatieAtribut& o, SchimbareSetare& schimba
 std::string PropuneSchimbareaAtributului(OperatieAtribut& o, SchimbareSetare& schimbare) {
     const std::string& nume_nou = o.numele.nume_nou;
     if (nume_nou.empty() && !o.schimba_ceva) return std::string(o.fraze->fara_schimbare);
-    schimbare.descriere = std::string(o.fraze->fel_mare) + " " + CiteazaText(o.numele.nume) +
+    schimbare.descriere = std::string(o.fraze->fel_mare) + " " + CiteazaText(o.gasit.NumeAfisat()) +
                           (nume_nou.empty() ? "" : " → " + CiteazaText(nume_nou)) + o.text;
     return "";
 }
 
 std::string PropuneStergereaAtributului(OperatieAtribut& o, SchimbareSetare& schimbare) {
+    NoteazaStergerea(schimbare);
     schimbare.sterge = true;
-    schimbare.descriere = "ȘTERGE " + std::string(o.fraze->fel) + " " + CiteazaText(o.numele.nume) +
+    schimbare.descriere = "ȘTERGE " + std::string(o.fraze->fel) + " " + CiteazaText(o.gasit.NumeAfisat()) +
                           std::string(o.fraze->urmarea_stergerii);
     return "";
 }
@@ -63,15 +64,15 @@ std::string AplicaAtributulNou(OperatieAtribut& o, SchimbareSetare&) {
     return ModificaAtributul(o.fraze->tip, sursa.header.index, true, o.numele.nume, o.editare);
 }
 
-std::string AplicaSchimbareaAtributului(OperatieAtribut& o, SchimbareSetare&) {
+std::string AplicaSchimbareaAtributului(OperatieAtribut& o, SchimbareSetare& schimbare) {
     API_Attribute gasit;
-    if (!GasesteAtributul(o.fraze->tip, o.numele.nume, gasit)) return std::string(o.fraze->disparut);
+    if (!GasesteAtributulAles(schimbare, gasit)) return std::string(o.fraze->disparut);
     return ModificaAtributul(o.fraze->tip, gasit.header.index, false, o.numele.nume_nou, o.editare);
 }
 
-std::string AplicaStergereaAtributului(OperatieAtribut& o, SchimbareSetare&) {
+std::string AplicaStergereaAtributului(OperatieAtribut& o, SchimbareSetare& schimbare) {
     API_Attribute gasit;
-    if (!GasesteAtributul(o.fraze->tip, o.numele.nume, gasit)) return std::string(o.fraze->disparut);
+    if (!GasesteAtributulAles(schimbare, gasit)) return std::string(o.fraze->disparut);
     const GSErrCode cod = StergeAtributele(gasit.header);
     return modelare::RefuzulApelului(cod);
 }

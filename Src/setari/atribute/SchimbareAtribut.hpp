@@ -14,6 +14,7 @@
 #include "json/NumeVazut.hpp"
 #include "setari/ActiuniSectiunii.hpp"
 #include "setari/SchimbareSetare.hpp"
+#include "setari/atribute/AtributulAles.hpp"
 #include "setari/atribute/ModificaAtributul.hpp"
 
 namespace setari {
@@ -41,12 +42,14 @@ struct NumeleAtributului {
 };
 
 // One operation in the frame: the section's sentences and the names read; then, set by the section before its
-// action runs, what the propose step needs (whether the attribute is there, what a change of it says) or what the
-// apply step needs (how the new one's start is found, how the section's fields are written).
+// action runs, what the propose step needs (whether the name is taken, what a change of it says) or what the
+// apply step needs (how the new one's start is found, how the section's fields are written). The frame's propose
+// step resolves the attribute a change or deletion names into `gasit` (AlegeAtributul).
 struct OperatieAtribut {
     const FrazeAtribut* fraze = nullptr;
     NumeleAtributului numele{};
     bool exista = false;
+    AtributGasit gasit{};
     bool schimba_ceva = false;  // the change names something besides a new name
     std::string text{};         // what the change's description adds after the names
     std::function<bool(API_Attribute& sursa)> sursa{};  // unset: the attribute named `din`
@@ -67,9 +70,9 @@ std::string ExistaDeja(const FrazeAtribut& fraze, const std::string& nume);
 // The frame's steps, past the check that the attribute is there. A copy of the attribute `din` under the name
 // `nume`, described as "<copia_noua> „nume”, copie a lui „din”" and the section's text; a change described as
 // "<Fel> „nume” → „nume_nou”" and the section's text, refused when it renames nothing and changes nothing; a
-// deletion described as "ȘTERGE <fel> „nume”" and what follows it. At apply: the new one, a copy under `nume` of
-// the attribute `sursa` finds (`din`, when unset); the attribute named `nume`, renamed to `nume_nou` (when given) and changed, or
-// deleted.
+// deletion described as "ȘTERGE <fel> „nume”" and what follows it, `nume` the attribute's own name. At apply: the
+// new one, a copy under `nume` of the attribute `sursa` finds (`din`, when unset); the attribute the propose step
+// resolved, renamed to `nume_nou` (when given) and changed, or deleted.
 std::string PropuneCopiaAtributului(OperatieAtribut& o, SchimbareSetare& schimbare);
 std::string PropuneSchimbareaAtributului(OperatieAtribut& o, SchimbareSetare& schimbare);
 std::string PropuneStergereaAtributului(OperatieAtribut& o, SchimbareSetare& schimbare);
@@ -98,14 +101,19 @@ inline constexpr ActiuneSectiune<P> kStergeAtributul = {
 std::string NuExistaAtributul(const OperatieAtribut& o);
 
 // The propose step of a section in the frame: the new one's name is refused when it begins or ends with white
-// space; any action but the new one, the section's table's or not, on an attribute the project lacks hears of the
-// name first; then the action's row, or the section's sentence of actions.
+// space; any action but the new one, the section's table's or not, resolves the attribute it names first (refused
+// for look-alikes, or for one an earlier operation deletes) and, on a name the project lacks, hears of it; then
+// the action's row, or the section's sentence of actions.
 template <class P, std::size_t N>
 std::string PropuneActiuneaAtributului(const ActiuneSectiune<P> (&actiuni)[N], P& p, SchimbareSetare& schimbare) {
-    const OperatieAtribut& o = p.atribut;
-    if (schimbare.actiune == o.fraze->actiune_noua)
+    OperatieAtribut& o = p.atribut;
+    if (schimbare.actiune == o.fraze->actiune_noua) {
         if (std::string refuz = comenzi::VerificaNumeleDat("nume", o.numele.nume); !refuz.empty()) return refuz;
-    if (schimbare.actiune != o.fraze->actiune_noua && !o.exista) return NuExistaAtributul(o);
+    } else {
+        if (std::string refuz = AlegeAtributul(o.fraze->tip, o.numele.nume, schimbare, o.gasit); !refuz.empty())
+            return refuz;
+        if (!o.gasit.gasit) return NuExistaAtributul(o);
+    }
     return PropuneActiunea(actiuni, p, schimbare, o.fraze->actiuni);
 }
 

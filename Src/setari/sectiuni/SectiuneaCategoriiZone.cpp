@@ -17,6 +17,7 @@
 #include "setari/ActiuniSectiunii.hpp"
 #include "setari/CiteazaText.hpp"
 #include "setari/CuloareHex.hpp"
+#include "setari/atribute/AtributulAles.hpp"
 #include "setari/atribute/ListeazaAtributele.hpp"
 #include "setari/atribute/ModificaAtributul.hpp"
 #include "setari/SectiuneSetari.hpp"
@@ -69,16 +70,16 @@ std::string RefuzulCategoriei(const char* inceput, GSErrCode cod) {
     return std::string(inceput) + " (cod " + std::to_string(cod) + ")";
 }
 
-// Writes the category `nume` (found: changed in place; not found: a new one from the first category's record and
-// stamp parameters) with the request's name, code and colour. A change finds its category or fails: one deleted
-// since the propose is not made again.
-std::string ScrieCategoria(bool noua, const ParametriCategorie& p) {
+// Writes the category `existenta` (changed in place) or, without it, a new one `nume` from the first category's
+// record and stamp parameters, with the request's name, code and colour.
+std::string ScrieCategoria(const API_Attribute* existenta, const ParametriCategorie& p) {
     const std::string& nume = p.nume;
     const std::string& nume_nou = p.nume_nou;
+    const bool gasita = existenta != nullptr;
     API_Attribute categorie;
-    const bool gasita = GasesteAtributul(API_ZoneCatID, nume, categorie);
-    if (!gasita && !noua) return "categoria nu mai există";
-    if (!gasita) {
+    if (gasita) {
+        categorie = *existenta;
+    } else {
         const std::vector<AtributCuNume> toate = ListeazaAtributele(API_ZoneCatID);
         if (toate.empty()) return "proiectul n-are nicio categorie de la care să ia ștampila";
         categorie = toate.front().atribut;
@@ -109,6 +110,7 @@ struct CerereCategorie {
     API_Attribute gasita;
     bool in_proiect = false;
     bool exista = false;  // in the project, or made by an earlier operation of the request
+    std::string numele;   // its name as the dialog shows it
 };
 
 std::string PropuneCategoriaNoua(CerereCategorie& c, SchimbareSetare& schimbare) {
@@ -125,7 +127,7 @@ std::string PropuneCategoriaNoua(CerereCategorie& c, SchimbareSetare& schimbare)
 std::string PropuneSchimbarea(CerereCategorie& c, SchimbareSetare& schimbare) {
     const ParametriCategorie& p = c.p;
     if (p.nume_nou.empty() && p.cod.empty() && p.culoare.empty()) return "la modificare dai nume_nou, cod sau culoare";
-    schimbare.descriere = "Categoria " + CiteazaText(p.nume) + ":" +
+    schimbare.descriere = "Categoria " + CiteazaText(c.numele) + ":" +
                           (p.nume_nou.empty() ? "" : " nume → " + CiteazaText(p.nume_nou)) +
                           (p.cod.empty() ? "" : " cod → " + p.cod) + (p.culoare.empty() ? "" : " culoare → " + p.culoare);
     return "";
@@ -134,22 +136,44 @@ std::string PropuneSchimbarea(CerereCategorie& c, SchimbareSetare& schimbare) {
 std::string PropuneStergerea(CerereCategorie& c, SchimbareSetare& schimbare) {
     // A category only this request creates has no zones yet.
     const std::size_t zone = c.in_proiect ? NumaraZonele(c.gasita.header.index) : 0;
+    NoteazaStergerea(schimbare);
     schimbare.sterge = true;
-    schimbare.descriere = "ȘTERGE categoria de zonă " + CiteazaText(c.p.nume) +
+    schimbare.descriere = "ȘTERGE categoria de zonă " + CiteazaText(c.numele) +
                           (zone > 0 ? " (" + std::to_string(zone) + " zone trec pe altă categorie)"
                                     : " (nicio zonă nu o folosește)");
     return "";
 }
 
-std::string AplicaCategoriaNoua(CerereCategorie& c, SchimbareSetare&) { return ScrieCategoria(true, c.p); }
+std::string AplicaCategoriaNoua(CerereCategorie& c, SchimbareSetare&) { return ScrieCategoria(nullptr, c.p); }
 
-std::string AplicaSchimbarea(CerereCategorie& c, SchimbareSetare&) { return ScrieCategoria(false, c.p); }
-
-std::string AplicaStergerea(CerereCategorie& c, SchimbareSetare&) {
+std::string AplicaSchimbarea(CerereCategorie& c, SchimbareSetare& schimbare) {
     API_Attribute gasita;
-    if (!GasesteAtributul(API_ZoneCatID, c.p.nume, gasita)) return "categoria nu mai există";
+    if (!GasesteAtributulAles(schimbare, gasita)) return "categoria nu mai există";
+    return ScrieCategoria(&gasita, c.p);
+}
+
+std::string AplicaStergerea(CerereCategorie&, SchimbareSetare& schimbare) {
+    API_Attribute gasita;
+    if (!GasesteAtributulAles(schimbare, gasita)) return "categoria nu mai există";
     const GSErrCode cod = StergeAtributele(gasita.header);
     return modelare::RefuzulApelului(cod);
+}
+
+// The category the operation names: for a new one, whether the name is taken; for the others, the one the
+// look-up by name resolves, carried to the apply.
+std::string GasesteCategoria(CerereCategorie& c, SchimbareSetare& schimbare) {
+    if (schimbare.actiune == "creeaza") {
+        c.in_proiect = GasesteAtributul(API_ZoneCatID, c.p.nume, c.gasita);
+        c.exista = c.in_proiect || EsteNumeCreat(API_ZoneCatID, c.p.nume);
+        return "";
+    }
+    AtributGasit gasit;
+    if (std::string refuz = AlegeAtributul(API_ZoneCatID, c.p.nume, schimbare, gasit); !refuz.empty()) return refuz;
+    c.exista = gasit.gasit;
+    c.in_proiect = gasit.in_proiect;
+    c.gasita = gasit.atribut.atribut;
+    c.numele = gasit.NumeAfisat();
+    return "";
 }
 
 constexpr ActiuneSectiune<CerereCategorie> kActiuniCategorii[] = {
@@ -179,8 +203,7 @@ std::string PropuneCategoriiZone(const rapidjson::Value& op, SchimbareSetare& sc
     CerereCategorie c;
     if (std::string eroare = CitesteParametriiCategoriei(op, c.p); !eroare.empty()) return eroare;
     if (c.p.nume.empty()) return "la categorii_zone dai `nume`";
-    c.in_proiect = GasesteAtributul(API_ZoneCatID, c.p.nume, c.gasita);
-    c.exista = c.in_proiect || EsteNumeCreat(API_ZoneCatID, c.p.nume);
+    if (std::string refuz = GasesteCategoria(c, schimbare); !refuz.empty()) return refuz;
     Culoare rgb;
     if (!c.p.culoare.empty() && !CitesteCuloareaHex(c.p.culoare, rgb)) return "`culoare` e #RRGGBB";
     // Only a new one may take a name the project lacks.

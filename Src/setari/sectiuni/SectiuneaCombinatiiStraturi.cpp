@@ -11,6 +11,7 @@
 #include "model/ExplicaRefuzul.hpp"
 #include "setari/ActiuniSectiunii.hpp"
 #include "setari/CiteazaText.hpp"
+#include "setari/atribute/AtributulAles.hpp"
 #include "setari/atribute/ListeazaAtributele.hpp"
 #include "setari/atribute/ModificaAtributul.hpp"
 #include "setari/atribute/NumeCreate.hpp"
@@ -164,6 +165,7 @@ struct CerereCombinatie {
     API_Attribute gasita;
     bool in_proiect = false;
     bool exista = false;  // in the project, or made by an earlier operation of the request
+    std::string numele;   // its name as the dialog shows it: the request's for a new one
 };
 
 std::string NuExistaCombinatia(const CerereCombinatie& c) { return "nu există combinația " + CiteazaText(c.p.nume); }
@@ -182,7 +184,7 @@ std::string PropuneStarile(CerereCombinatie& c, SchimbareSetare& schimbare, bool
     if (noua) NoteazaNumeCreat(API_LayerCombID, p.nume);
     std::size_t ascunse = 0;
     for (const auto& [index, stare] : stari) ascunse += (stare.flaguri & 0x0001) != 0;
-    schimbare.descriere = (noua ? "Combinație de straturi nouă " : "Combinația de straturi ") + CiteazaText(p.nume) +
+    schimbare.descriere = (noua ? "Combinație de straturi nouă " : "Combinația de straturi ") + CiteazaText(c.numele) +
                           (p.nume_nou.empty() ? "" : " → " + CiteazaText(p.nume_nou)) + ": " +
                           std::to_string(stari.size() - ascunse) + " straturi vizibile, " + std::to_string(ascunse) +
                           " ascunse" + (numite >= 1 ? " (" + std::to_string(numite) + " schimbate de cerere)" : "");
@@ -202,26 +204,30 @@ std::string PropuneSchimbareaCombinatiei(CerereCombinatie& c, SchimbareSetare& s
 
 std::string PropuneActivareaCombinatiei(CerereCombinatie& c, SchimbareSetare& schimbare) {
     if (!c.exista) return NuExistaCombinatia(c);
-    schimbare.descriere = "Combinația de straturi activă → " + CiteazaText(c.p.nume);
+    schimbare.descriere = "Combinația de straturi activă → " + CiteazaText(c.numele);
     return "";
 }
 
 std::string PropuneStergereaCombinatiei(CerereCombinatie& c, SchimbareSetare& schimbare) {
     if (!c.exista) return NuExistaCombinatia(c);
+    NoteazaStergerea(schimbare);
     schimbare.sterge = true;
-    schimbare.descriere = "ȘTERGE combinația de straturi " + CiteazaText(c.p.nume) + " (straturile rămân)";
+    schimbare.descriere = "ȘTERGE combinația de straturi " + CiteazaText(c.numele) + " (straturile rămân)";
     return "";
 }
 
 // Made when the project lacks it, else written over: the name stays unless `nume_nou` gives another.
-std::string AplicaStarile(CerereCombinatie& c, SchimbareSetare&) {
+std::string AplicaStarile(CerereCombinatie& c, SchimbareSetare& schimbare) {
     const ParametriCombinatie& p = c.p;
     StariStraturi stari;
     std::size_t numite = 0;
     if (std::string eroare = StarileCerute(c, stari, numite); !eroare.empty()) return eroare;
     API_Attribute combinatie = c.in_proiect ? c.gasita : API_Attribute{};
     combinatie.header.typeID = API_LayerCombID;
-    GS::UniString numele = comenzi::UniStringDinUtf8(p.nume_nou.empty() ? p.nume : p.nume_nou);
+    // A change keeps the combination's own name, however the request spelt it.
+    GS::UniString numele = !p.nume_nou.empty()                               ? comenzi::UniStringDinUtf8(p.nume_nou)
+                           : c.in_proiect && !schimbare.atribute.empty() ? schimbare.atribute.front().nume
+                                                                         : comenzi::UniStringDinUtf8(p.nume);
     combinatie.header.uniStringNamePtr = &numele;
     return modelare::RefuzulApelului(ScrieCombinatia(combinatie, stari, !c.in_proiect));
 }
@@ -286,15 +292,31 @@ std::string PropuneCombinatiiStraturi(const rapidjson::Value& op, SchimbareSetar
     CerereCombinatie c;
     if (std::string eroare = CitesteParametriiCombinatiei(op, schimbare.actiune, c.p); !eroare.empty()) return eroare;
     if (c.p.nume.empty()) return "la combinații dai `nume`";
-    c.in_proiect = GasesteAtributul(API_LayerCombID, c.p.nume, c.gasita);
-    c.exista = c.in_proiect || EsteNumeCreat(API_LayerCombID, c.p.nume);
+    if (schimbare.actiune == "creeaza") {
+        c.in_proiect = GasesteAtributul(API_LayerCombID, c.p.nume, c.gasita);
+        c.exista = c.in_proiect || EsteNumeCreat(API_LayerCombID, c.p.nume);
+        c.numele = c.p.nume;
+    } else {
+        // The combination the other actions act on, resolved once and carried to the apply.
+        AtributGasit gasit;
+        if (std::string refuz = AlegeAtributul(API_LayerCombID, c.p.nume, schimbare, gasit); !refuz.empty())
+            return refuz;
+        c.exista = gasit.gasit;
+        c.in_proiect = gasit.in_proiect;
+        c.gasita = gasit.atribut.atribut;
+        c.numele = gasit.NumeAfisat();
+    }
     return PropuneActiunea(kActiuniCombinatiiStraturi, c, schimbare, kAlteActiuniCombinatiiStraturi);
 }
 
 std::string AplicaCombinatiiStraturi(const rapidjson::Value& op, SchimbareSetare& schimbare) {
     CerereCombinatie c;
     if (std::string eroare = CitesteParametriiCombinatiei(op, schimbare.actiune, c.p); !eroare.empty()) return eroare;
-    c.in_proiect = c.exista = GasesteAtributul(API_LayerCombID, c.p.nume, c.gasita);
+    // A new one is made; the others act on the combination the propose step resolved, still under its name.
+    if (schimbare.actiune != "creeaza") {
+        if (!GasesteAtributulAles(schimbare, c.gasita)) return "combinația nu mai există";
+        c.in_proiect = c.exista = true;
+    }
     return AplicaActiunea(kActiuniCombinatiiStraturi, c, schimbare, kAlteActiuniCombinatiiStraturi);
 }
 

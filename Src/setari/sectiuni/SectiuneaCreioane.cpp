@@ -11,14 +11,15 @@
 #include "json/CitireOperatie.hpp"
 #include "json/NumeVazut.hpp"
 #include "json/Utf8DinUniString.hpp"
-#include "model/CheiaNumelui.hpp"
 #include "model/ExplicaRefuzul.hpp"
 #include "model/FormateazaNumar.hpp"
 #include "setari/ActiuniSectiunii.hpp"
 #include "setari/CiteazaText.hpp"
 #include "setari/CuloareHex.hpp"
 #include "setari/atribute/AflaNumeleAtributului.hpp"
+#include "setari/atribute/AtributulAles.hpp"
 #include "setari/atribute/ListeazaAtributele.hpp"
+#include "setari/atribute/NumeleAsemanatoare.hpp"
 #include "setari/atribute/ModificaAtributul.hpp"
 #include "setari/SectiuneSetari.hpp"
 #include "setari/atribute/NumeCreate.hpp"
@@ -48,18 +49,37 @@ bool GasesteSetulActivPeModel(AtributCuNume& set) {
     return false;
 }
 
-// The set named `cerut` (as a person sees the name: CheiaNumelui), or the one in effect on the model when `cerut` is empty.
+// The set named `cerut` (the look-up by name: CautaAtributul), or the one in effect on the model when `cerut` is
+// empty.
 std::string GasesteSetulDeCreioane(const std::string& cerut, AtributCuNume& set) {
     if (cerut.empty())
         return GasesteSetulActivPeModel(set) ? "" : "nu găsesc setul de creioane activ pe model";
-    const platforma::TextLat cautat = CheiaNumeluiUtf8(cerut);
-    for (AtributCuNume& s : ListeazaAtributele(API_PenTableID))
-        if (CheiaNumelui(s.nume) == cautat) {
-            set = std::move(s);
-            return "";
-        }
+    AtributCautat cautat = CautaAtributul(API_PenTableID, cerut);
+    if (!cautat.asemanatoare.empty()) return RefuzulAsemanatoarelor(cerut, cautat.asemanatoare);
+    if (cautat.gasit) {
+        set = std::move(cautat.atribut);
+        return "";
+    }
     return "nu există setul de creioane " + CiteazaText(cerut) + "; merg: " +
            EnumeraAtributele(API_PenTableID, kSeturiEnumerate);
+}
+
+// The set a change or deletion acts on, resolved once and carried to the apply in `schimbare.atribute`: the one
+// `set` names, or one an earlier operation of the request makes (`set.atribut` then cleared, `creat` true), or
+// the one in effect on the model. "" or the refusal.
+std::string AlegeSetul(const std::string& cerut, SchimbareSetare& schimbare, AtributCuNume& set, bool& creat) {
+    creat = false;
+    if (cerut.empty()) {
+        if (std::string eroare = GasesteSetulDeCreioane(cerut, set); !eroare.empty()) return eroare;
+        schimbare.atribute.push_back({API_PenTableID, IndexCaNumar(set.atribut.header.index), set.nume});
+        return "";
+    }
+    AtributGasit gasit;
+    if (std::string refuz = AlegeAtributul(API_PenTableID, cerut, schimbare, gasit); !refuz.empty()) return refuz;
+    if (!gasit.gasit) return GasesteSetulDeCreioane(cerut, set);
+    set = gasit.atribut;
+    creat = !gasit.in_proiect;
+    return "";
 }
 
 // One entry of `creioane`, and its piece of the description.
@@ -157,21 +177,16 @@ std::string PuneCreioaneleInSet(const std::vector<Creion>& cerute, API_Attribute
 
 std::string PropuneSchimbarea(ParametriCreioane& p, SchimbareSetare& schimbare) {
     AtributCuNume set;
-    std::string nume_set;
-    if (std::string eroare = GasesteSetulDeCreioane(p.set, set); eroare.empty()) {
-        nume_set = set.nume.InUtf8();
-    } else {
-        if (p.set.empty() || !EsteNumeCreat(API_PenTableID, p.set)) return eroare;
-        nume_set = p.set;
-    }
-    schimbare.descriere = "Setul de creioane " + CiteazaText(nume_set) + ": " + p.text;
+    bool creat = false;
+    if (std::string eroare = AlegeSetul(p.set, schimbare, set, creat); !eroare.empty()) return eroare;
+    schimbare.descriere = "Setul de creioane " + CiteazaText(set.nume.InUtf8()) + ": " + p.text;
     return "";
 }
 
-std::string AplicaSchimbarea(ParametriCreioane& p, SchimbareSetare&) {
-    AtributCuNume set;
-    if (std::string eroare = GasesteSetulDeCreioane(p.set, set); !eroare.empty()) return eroare;
-    return ModificaAtributul(API_PenTableID, set.atribut.header.index, false, "",
+std::string AplicaSchimbarea(ParametriCreioane& p, SchimbareSetare& schimbare) {
+    API_Attribute set;
+    if (!GasesteAtributulAles(schimbare, set)) return "setul de creioane nu mai există sub acest nume";
+    return ModificaAtributul(API_PenTableID, set.header.index, false, "",
                              [&](API_Attribute& a, API_AttributeDefExt& d) { return PuneCreioaneleInSet(p.creioane, a, d); });
 }
 
@@ -202,20 +217,27 @@ std::string AplicaSetulNou(ParametriCreioane& p, SchimbareSetare&) {
 }
 
 std::string PropuneStergerea(ParametriCreioane& p, SchimbareSetare& schimbare) {
+    if (p.set.empty()) {
+        AtributCuNume activ;
+        if (std::string eroare = GasesteSetulDeCreioane(p.set, activ); !eroare.empty()) return eroare;
+        return "la ștergere dai `set` (numele)";
+    }
     AtributCuNume set;
-    if (std::string eroare = GasesteSetulDeCreioane(p.set, set); !eroare.empty()) return eroare;
-    if (p.set.empty()) return "la ștergere dai `set` (numele)";
+    bool creat = false;
+    if (std::string eroare = AlegeSetul(p.set, schimbare, set, creat); !eroare.empty()) return eroare;
+    if (creat) return GasesteSetulDeCreioane(p.set, set);
     if (set.atribut.penTable.inEffectForModel || set.atribut.penTable.inEffectForLayout)
         return "setul " + CiteazaText(set.nume.InUtf8()) + " e folosit acum: nu se șterge";
+    NoteazaStergerea(schimbare);
     schimbare.sterge = true;
     schimbare.descriere = "ȘTERGE setul de creioane " + CiteazaText(set.nume.InUtf8());
     return "";
 }
 
-std::string AplicaStergerea(ParametriCreioane& p, SchimbareSetare&) {
-    AtributCuNume set;
-    if (std::string eroare = GasesteSetulDeCreioane(p.set, set); !eroare.empty()) return eroare;
-    const GSErrCode cod = StergeAtributele(set.atribut.header);
+std::string AplicaStergerea(ParametriCreioane&, SchimbareSetare& schimbare) {
+    API_Attribute set;
+    if (!GasesteAtributulAles(schimbare, set)) return "setul de creioane nu mai există sub acest nume";
+    const GSErrCode cod = StergeAtributele(set.header);
     return modelare::RefuzulApelului(cod);
 }
 

@@ -3,6 +3,7 @@
 #include "setari/sectiuni/SectiuneaImportAtribute.hpp"
 
 #include <map>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <string>
@@ -11,13 +12,14 @@
 #include "Api/ApelAtribute.hpp"
 #include "fisiere/ProiectulDeschis.hpp"
 #include "fisiere/RegistrulFisierelor.hpp"
-#include "model/CheiaNumelui.hpp"
 #include "platforma/Amprenta.hpp"
 #include "platforma/Cai.hpp"
 #include "platforma/Dosare.hpp"
 #include "setari/CiteazaText.hpp"
 #include "setari/atribute/ImportaAtributele.hpp"
+#include "setari/atribute/AtributulAles.hpp"
 #include "setari/atribute/ListeazaAtributele.hpp"
+#include "setari/atribute/NumeDeAfisat.hpp"
 #include "setari/SectiuneSetari.hpp"
 #include "setari/atribute/NumeCreate.hpp"
 
@@ -42,15 +44,14 @@ std::string AmprentaSursei(const PlanImportAtribute& plan) {
     return platforma::CalculeazaAmprentaHex(nume);
 }
 
-// The project's attributes of one kind, with their own names, by their names as a person sees them (CheiaNumelui),
-// the first in the host's order for each, as a search by name finds them: listed once for all the replacements of
-// that kind.
-using AtributeDupaNume = std::map<platforma::TextLat, AtributCuNume>;
-const AtributeDupaNume& AtributeleProiectului(API_AttrTypeID tip, std::map<API_AttrTypeID, AtributeDupaNume>& listate) {
-    const auto [loc, nou] = listate.try_emplace(tip);
-    if (nou)
-        for (AtributCuNume& atribut : ListeazaAtributele(tip)) loc->second.try_emplace(CheiaNumelui(atribut.nume), atribut);
-    return loc->second;
+// Up to ten names of a list, quoted, then how many more: what the consent names of a long list.
+std::string NumeleDinLista(const std::vector<AtributDeAdus>& lista, bool ale_proiectului) {
+    constexpr std::size_t kNumite = 10;
+    std::string text;
+    for (std::size_t i = 0; i < lista.size() && i < kNumite; ++i)
+        text += (i == 0 ? "" : ", ") + CiteazaText(NumeDeAfisat(ale_proiectului ? lista[i].tinta.nume : lista[i].nume));
+    if (lista.size() > kNumite) text += " și încă " + std::to_string(lista.size() - kNumite);
+    return text;
 }
 
 }  // namespace
@@ -134,7 +135,8 @@ std::string PropuneImportAtribute(const rapidjson::Value& op, SchimbareSetare& s
     const std::string refuzate =
         plan.refuzate > 0 ? "refuzate: " + std::to_string(plan.refuzate) + " (nume cu caractere ascunse sau prea lungi)"
                           : std::string();
-    if (plan.de_creat.empty() && plan.de_inlocuit.empty()) {
+    // Names only earlier operations of the request make are no refusal: brought by then, the apply says so.
+    if (plan.de_creat.empty() && plan.de_inlocuit.empty() && plan.facute_de_cerere == 0) {
         if (plan.cu_acelasi_nume == 0 && !refuzate.empty()) return "n-am ce aduce din " + CiteazaText(eticheta) + ": " + refuzate;
         return "n-am ce aduce din " + CiteazaText(eticheta) + ": tot ce s-a cerut există deja (" +
                std::to_string(plan.cu_acelasi_nume) + " cu același nume; `suprascrie`: true le-ar înlocui)" +
@@ -146,15 +148,23 @@ std::string PropuneImportAtribute(const rapidjson::Value& op, SchimbareSetare& s
     for (const auto& [cheie, numar] : pe_feluri)
         rezumat += (rezumat.empty() ? "" : ", ") + std::to_string(numar) + " " + std::string(cheie);
     if (rezumat.empty()) rezumat = "nimic nou";
+    // A replacement of an attribute an earlier operation of the request deletes is refused before the dialog.
+    for (const AtributDeAdus& a : plan.de_inlocuit)
+        if (std::string refuz = RefuzulStergeriiAnterioare(a.tinta); !refuz.empty()) return refuz;
     for (const AtributDeAdus& a : plan.de_creat) NoteazaNumeCreat(a.tip->tip, a.nume.InUtf8());
     schimbare.descriere = "Din " + CiteazaText(eticheta) + " se aduc: " + rezumat;
     if (!plan.de_inlocuit.empty())
-        schimbare.descriere += "; se înlocuiesc " + std::to_string(plan.de_inlocuit.size()) + " existente";
+        schimbare.descriere += "; se înlocuiesc " + std::to_string(plan.de_inlocuit.size()) + " existente (" +
+                               NumeleDinLista(plan.de_inlocuit, true) + ")";
     if (static_cast<std::size_t>(plan.cu_acelasi_nume) > plan.de_inlocuit.size())
         schimbare.descriere += "; rămân neatinse " +
                                std::to_string(static_cast<std::size_t>(plan.cu_acelasi_nume) - plan.de_inlocuit.size()) +
                                " cu același nume";
+    if (!plan.gemeni.empty())
+        schimbare.descriere += " (din sursă nu se aduc nici " + NumeleDinLista(plan.gemeni, false) +
+                               ": în sursă e deja un nume la fel)";
     if (!refuzate.empty()) schimbare.descriere += "; " + refuzate;
+    schimbare.import_planificat = std::make_shared<const PlanImportAtribute>(std::move(plan));
     return {};
 }
 
@@ -168,40 +178,48 @@ std::string AplicaImportAtribute(const rapidjson::Value& op, SchimbareSetare& sc
         ElibereazaAtributeleSursei(plan);
         return "sursa " + CiteazaText(eticheta) + " s-a schimbat după ce ai văzut ce aduce: cere importul din nou";
     }
+    // What the propose step planned is what is brought: each replacement's target still under the name the
+    // dialog showed, else nothing is sent.
+    if (schimbare.import_planificat == nullptr) {
+        ElibereazaAtributeleSursei(plan);
+        return "importul nu mai are planul arătat";
+    }
+    const PlanImportAtribute& planificat = *schimbare.import_planificat;
     using Cheie = std::pair<const TipDeImport*, std::u16string>;
-    const auto chei = [](const std::vector<AtributDeAdus>& lista) {
-        std::set<Cheie> set;
-        for (const AtributDeAdus& a : lista) set.emplace(a.tip, a.nume.Unitati());
-        return set;
-    };
-    const std::set<Cheie> de_creat = chei(plan.de_creat), de_inlocuit = chei(plan.de_inlocuit);
-    std::map<API_AttrTypeID, AtributeDupaNume> existente;
+    std::set<Cheie> de_creat;
+    for (const AtributDeAdus& a : planificat.de_creat) de_creat.emplace(a.tip, a.nume.Unitati());
+    std::map<Cheie, AtributCuNume> de_inlocuit;
+    for (const AtributDeAdus& a : planificat.de_inlocuit) {
+        API_Attribute tinta;
+        if (!GasesteAtributulAles(a.tinta, tinta)) {
+            ElibereazaAtributeleSursei(plan);
+            return CiteazaText(NumeDeAfisat(a.tinta.nume)) + " nu mai e în proiect sub acest nume: nu se înlocuiește";
+        }
+        de_inlocuit.emplace(Cheie{a.tip, a.nume.Unitati()}, AtributCuNume{tinta, a.tinta.nume});
+    }
     int aduse = 0, refuzate = 0;
     GSErrCode ultimul_cod = NoError;
-    for (const TipDeImport& tip : kTipuriDeImport)
+    for (const TipDeImport& tip : kTipuriDeImport) {
+        // Each planned name once: a source's second attribute of one name is not sent.
+        std::set<Cheie> trimise;
         for (auto& [atribut, definitii] : plan.sursa[tip.tip]) {
             const GS::UniString nume = NumeleDinAtribut(atribut);
             const Cheie cheie{&tip, nume.Unitati()};
+            if (!trimise.insert(cheie).second) continue;
             API_Attribute copie = atribut;
             GSErrCode cod = NoError;
             if (de_creat.contains(cheie)) {
                 copie.header.index = 0;
                 copie.header.guid = GS::Guid();
                 cod = api::CreeazaAtributulCuDefinitii(&copie, &definitii);
-            } else if (de_inlocuit.contains(cheie)) {
-                const AtributeDupaNume& proiect = AtributeleProiectului(tip.tip, existente);
-                const auto existent = proiect.find(CheiaNumelui(nume));
-                if (existent == proiect.end()) {
-                    cod = api::kIdGresit;
-                } else {
-                    // The project's attribute, under its own name: the source's spelling of it is not brought.
-                    const API_Attribute& al_proiectului = existent->second.atribut;
-                    GS::UniString numele_proiectului = existent->second.nume;
-                    copie.header.index = al_proiectului.header.index;
-                    copie.header.guid = al_proiectului.header.guid;
-                    copie.header.uniStringNamePtr = &numele_proiectului;
-                    cod = api::SchimbaAtributulCuDefinitii(&copie, &definitii);
-                }
+            } else if (const auto tinta = de_inlocuit.find(cheie); tinta != de_inlocuit.end()) {
+                // The project's attribute, under its own name: the source's spelling of it is not brought.
+                const API_Attribute& al_proiectului = tinta->second.atribut;
+                GS::UniString numele_proiectului = tinta->second.nume;
+                copie.header.index = al_proiectului.header.index;
+                copie.header.guid = al_proiectului.header.guid;
+                copie.header.uniStringNamePtr = &numele_proiectului;
+                cod = api::SchimbaAtributulCuDefinitii(&copie, &definitii);
             } else {
                 continue;
             }
@@ -212,6 +230,7 @@ std::string AplicaImportAtribute(const rapidjson::Value& op, SchimbareSetare& sc
                 ultimul_cod = cod;
             }
         }
+    }
     ElibereazaAtributeleSursei(plan);
     // Brought already (an import earlier in the request, or before): nothing left to bring is no refusal.
     if (aduse == 0 && refuzate == 0) {

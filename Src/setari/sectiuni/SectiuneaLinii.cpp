@@ -13,6 +13,7 @@
 #include "model/FormateazaNumar.hpp"
 #include "setari/ActiuniSectiunii.hpp"
 #include "setari/CiteazaText.hpp"
+#include "setari/atribute/AtributulAles.hpp"
 #include "setari/atribute/ListeazaAtributele.hpp"
 #include "setari/atribute/ModificaAtributul.hpp"
 #include "setari/SectiuneSetari.hpp"
@@ -93,6 +94,7 @@ struct CerereLinie {
     API_Attribute gasita;
     bool in_proiect = false;
     bool exista = false;  // in the project, or made by an earlier operation of the request
+    std::string numele;   // its name as the dialog shows it
 };
 
 std::string PropuneLiniaNoua(CerereLinie& c, SchimbareSetare& schimbare) {
@@ -112,16 +114,17 @@ std::string PropuneSchimbarea(CerereLinie& c, SchimbareSetare& schimbare) {
     if (nume_nou.empty() && liniute.empty()) return "la modificare dai nume_nou și/sau liniute";
     if (!liniute.empty() && (!c.in_proiect || c.gasita.linetype.type != APILine_DashedLine))
         return "liniuțe noi merg doar pe o linie întreruptă";
-    schimbare.descriere = "Tipul de linie " + CiteazaText(c.p.nume) +
+    schimbare.descriere = "Tipul de linie " + CiteazaText(c.numele) +
                           (nume_nou.empty() ? "" : " → " + CiteazaText(nume_nou)) +
                           (liniute.empty() ? "" : ", liniuțe " + TextulLiniutelor(liniute));
     return "";
 }
 
 std::string PropuneStergerea(CerereLinie& c, SchimbareSetare& schimbare) {
+    NoteazaStergerea(schimbare);
     schimbare.sterge = true;
     schimbare.descriere =
-        "ȘTERGE tipul de linie " + CiteazaText(c.p.nume) + " (elementele care îl folosesc trec pe linia plină)";
+        "ȘTERGE tipul de linie " + CiteazaText(c.numele) + " (elementele care îl folosesc trec pe linia plină)";
     return "";
 }
 
@@ -141,9 +144,9 @@ std::string AplicaLiniaNoua(CerereLinie& c, SchimbareSetare&) {
     return modelare::RefuzulApelului(cod);
 }
 
-std::string AplicaSchimbarea(CerereLinie& c, SchimbareSetare&) {
+std::string AplicaSchimbarea(CerereLinie& c, SchimbareSetare& schimbare) {
     API_Attribute gasita;
-    if (!GasesteAtributul(API_LinetypeID, c.p.nume, gasita)) return "tipul de linie nu mai există";
+    if (!GasesteAtributulAles(schimbare, gasita)) return "tipul de linie nu mai există";
     const std::vector<Liniuta>& liniute = c.p.liniute;
     return ModificaAtributul(API_LinetypeID, gasita.header.index, false, c.p.nume_nou,
                              [&](API_Attribute& a, API_AttributeDefExt& d) {
@@ -153,9 +156,9 @@ std::string AplicaSchimbarea(CerereLinie& c, SchimbareSetare&) {
                              });
 }
 
-std::string AplicaStergerea(CerereLinie& c, SchimbareSetare&) {
+std::string AplicaStergerea(CerereLinie&, SchimbareSetare& schimbare) {
     API_Attribute gasita;
-    if (!GasesteAtributul(API_LinetypeID, c.p.nume, gasita)) return "tipul de linie nu mai există";
+    if (!GasesteAtributulAles(schimbare, gasita)) return "tipul de linie nu mai există";
     const GSErrCode cod = StergeAtributele(gasita.header);
     return modelare::RefuzulApelului(cod);
 }
@@ -204,8 +207,18 @@ std::string PropuneLinii(const rapidjson::Value& op, SchimbareSetare& schimbare)
     CerereLinie c;
     if (std::string eroare = CitesteParametriiLiniilor(op, c.p); !eroare.empty()) return eroare;
     if (c.p.nume.empty()) return "la linii dai `nume`";
-    c.in_proiect = GasesteAtributul(API_LinetypeID, c.p.nume, c.gasita);
-    c.exista = c.in_proiect || EsteNumeCreat(API_LinetypeID, c.p.nume);
+    if (schimbare.actiune == "creeaza") {
+        c.in_proiect = GasesteAtributul(API_LinetypeID, c.p.nume, c.gasita);
+        c.exista = c.in_proiect || EsteNumeCreat(API_LinetypeID, c.p.nume);
+    } else {
+        // The line type a change or deletion acts on, resolved once and carried to the apply.
+        AtributGasit gasit;
+        if (std::string refuz = AlegeAtributul(API_LinetypeID, c.p.nume, schimbare, gasit); !refuz.empty()) return refuz;
+        c.exista = gasit.gasit;
+        c.in_proiect = gasit.in_proiect;
+        c.gasita = gasit.atribut.atribut;
+        c.numele = gasit.NumeAfisat();
+    }
     // Only a new one may take a name the project lacks.
     if (schimbare.actiune != "creeaza" && !c.exista) return "nu există tipul de linie " + CiteazaText(c.p.nume);
     return PropuneActiunea(kActiuniLinii, c, schimbare, kAlteActiuniLinii);

@@ -267,24 +267,24 @@ std::string AplicaMaterialulNou(ParametriMateriale& p, SchimbareSetare&) {
     return modelare::RefuzulApelului(api::CreeazaAtributul(&m.atribut));
 }
 
-// The material named, read whole: false when the project no longer has it.
-bool CitesteMaterialulNumit(const std::string& nume, MaterialCitit& m) {
+// The material the propose step resolved, read whole: false when the project no longer has it under that name.
+bool CitesteMaterialulAles(const SchimbareSetare& schimbare, MaterialCitit& m) {
     API_Attribute gasit;
-    return GasesteAtributul(API_BuildingMaterialID, nume, gasit) && CitesteMaterialul(gasit.header.index, m);
+    return GasesteAtributulAles(schimbare, gasit) && CitesteMaterialul(gasit.header.index, m);
 }
 
-std::string AplicaSchimbareaMaterialului(ParametriMateriale& p, SchimbareSetare&) {
+std::string AplicaSchimbareaMaterialului(ParametriMateriale& p, SchimbareSetare& schimbare) {
     const NumeleAtributului& numele = p.atribut.numele;
     MaterialCitit m;
-    if (!CitesteMaterialulNumit(numele.nume, m)) return std::string(kFrazeMateriale.disparut);
+    if (!CitesteMaterialulAles(schimbare, m)) return std::string(kFrazeMateriale.disparut);
     if (!numele.nume_nou.empty()) m.nume = comenzi::UniStringDinUtf8(numele.nume_nou);
     PuneCampurile(p.campuri, m);
     return modelare::RefuzulApelului(api::SchimbaAtributul(&m.atribut));
 }
 
-std::string AplicaStergereaMaterialului(ParametriMateriale& p, SchimbareSetare&) {
+std::string AplicaStergereaMaterialului(ParametriMateriale&, SchimbareSetare& schimbare) {
     MaterialCitit m;
-    if (!CitesteMaterialulNumit(p.atribut.numele.nume, m)) return std::string(kFrazeMateriale.disparut);
+    if (!CitesteMaterialulAles(schimbare, m)) return std::string(kFrazeMateriale.disparut);
     return modelare::RefuzulApelului(StergeAtributele(m.atribut.header));
 }
 

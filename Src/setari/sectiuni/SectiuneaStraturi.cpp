@@ -12,11 +12,11 @@
 #include "model/NumeleStraturilorPdf.hpp"
 #include "setari/ActiuniSectiunii.hpp"
 #include "setari/CiteazaText.hpp"
+#include "setari/atribute/AtributulAles.hpp"
 #include "setari/atribute/ListeazaAtributele.hpp"
 #include "setari/NumaraElemente.hpp"
 #include "setari/atribute/ModificaAtributul.hpp"
 #include "setari/atribute/NumeCreate.hpp"
-#include "model/CheiaNumelui.hpp"
 #include "model/PotrivesteMasca.hpp"
 #include "setari/SectiuneSetari.hpp"
 #include "setari/atribute/NumeDeAfisat.hpp"
@@ -65,18 +65,34 @@ std::string TextulStariiCerute(const StareCerutaStrat& s) {
     return text;
 }
 
-// The layers `nume` (whole, as a person sees it) or else `tipar` (a mask) names, in the host's order.
-std::vector<AtributCuNume> GasesteStraturile(const std::string& nume, const std::string& tipar) {
+// The layers `tipar` (a mask) names, in the host's order.
+std::vector<AtributCuNume> StraturilePotrivite(const std::string& tipar) {
     std::vector<AtributCuNume> gasite;
-    if (nume.empty() && tipar.empty()) return gasite;
-    const platforma::TextLat cautat = CheiaNumeluiUtf8(nume);
     const GS::UniString masca = comenzi::UniStringDinUtf8(tipar);
-    for (AtributCuNume& strat : ListeazaAtributele(API_LayerID)) {
-        const bool da = !nume.empty() ? CheiaNumelui(strat.nume) == cautat
-                                      : PotrivesteMasca(masca, strat.nume);
-        if (da) gasite.push_back(std::move(strat));
-    }
+    for (AtributCuNume& strat : ListeazaAtributele(API_LayerID))
+        if (PotrivesteMasca(masca, strat.nume)) gasite.push_back(std::move(strat));
     return gasite;
+}
+
+// The layers a change names, each carried to the apply in `schimbare.atribute`: the one `nume` names (the look-up
+// by name), or those the mask `tipar` matches, in the host's order, then those earlier operations of the request
+// make. Those the project has go into `gasite`; the count of all is `total`. "" or the look-up's refusal.
+std::string AlegeStraturile(const ParametriStraturi& p, SchimbareSetare& schimbare, std::vector<AtributCuNume>& gasite,
+                            std::size_t& total) {
+    if (!p.nume.empty()) {
+        AtributGasit gasit;
+        if (std::string refuz = AlegeAtributul(API_LayerID, p.nume, schimbare, gasit); !refuz.empty()) return refuz;
+        if (gasit.in_proiect) gasite.push_back(gasit.atribut);
+        total = gasit.gasit ? 1 : 0;
+        return "";
+    }
+    gasite = StraturilePotrivite(p.tipar);
+    for (const AtributCuNume& strat : gasite)
+        schimbare.atribute.push_back({API_LayerID, IndexCaNumar(strat.atribut.header.index), strat.nume});
+    for (GS::UniString& creat : NumeleCreate(API_LayerID, comenzi::UniStringDinUtf8(p.tipar)))
+        schimbare.atribute.push_back({API_LayerID, 0, std::move(creat)});
+    total = schimbare.atribute.size();
+    return "";
 }
 
 bool EstePeStrat(const API_Elem_Head& antet, const void* strat) {
@@ -116,17 +132,13 @@ std::string PropuneModificarea(ParametriStraturi& p, SchimbareSetare& schimbare)
     const StareCerutaStrat& stare = p.stare;
     if (nume.empty() && tipar.empty())
         return "la modificarea straturilor dai `nume` (unul) sau `tipar` (de pildă „A-Mob*”)";
-    const std::vector<AtributCuNume> gasite = GasesteStraturile(nume, tipar);
-    const std::size_t create = !nume.empty() ? (EsteNumeCreat(API_LayerID, nume) ? 1u : 0u)
-                                             : NumaraNumeCreate(API_LayerID, comenzi::UniStringDinUtf8(tipar));
-    const std::size_t total = gasite.size() + create;
+    std::vector<AtributCuNume> gasite;
+    std::size_t total = 0;
+    if (std::string refuz = AlegeStraturile(p, schimbare, gasite, total); !refuz.empty()) return refuz;
     if (total == 0) return "niciun strat nu se potrivește cu " + CiteazaText(!nume.empty() ? nume : tipar);
-    // One layer by its own name: the one found, else the one an earlier operation makes (a pattern names it by
-    // the name that operation gives it).
-    const std::string unul = total != 1         ? std::string()
-                             : !gasite.empty() ? NumeDeAfisat(gasite.front().nume)
-                             : !nume.empty()   ? nume
-                                               : PrimulNumeCreat(API_LayerID, comenzi::UniStringDinUtf8(tipar));
+    const std::size_t create = total - gasite.size();
+    // One layer by its own name: the one found, else the name the earlier operation that makes it gives it.
+    const std::string unul = total != 1 ? std::string() : NumeDeAfisat(schimbare.atribute.front().nume);
     const std::string& nume_nou = p.nume_nou;
     if (!nume_nou.empty()) {
         if (total > 1) return "`nume_nou` merge doar pe un singur strat";
@@ -165,14 +177,15 @@ std::string PropuneStratulNou(ParametriStraturi& p, SchimbareSetare& schimbare) 
 std::string PropuneStergerea(ParametriStraturi& p, SchimbareSetare& schimbare) {
     const std::string& nume = p.nume;
     if (nume.empty()) return "la ștergere dai `nume`, exact (nu tipar)";
-    API_Attribute gasit;
-    GS::UniString numele;
-    if (!GasesteAtributul(API_LayerID, nume, gasit, &numele)) return "nu există stratul " + CiteazaText(nume);
-    if (gasit.header.index == 1) return "stratul ARCHICAD Layer nu se poate șterge";
-    const API_AttributeIndex index = gasit.header.index;
+    AtributGasit gasit;
+    if (std::string refuz = AlegeAtributul(API_LayerID, nume, schimbare, gasit); !refuz.empty()) return refuz;
+    if (!gasit.in_proiect) return "nu există stratul " + CiteazaText(nume);
+    const API_AttributeIndex index = gasit.atribut.atribut.header.index;
+    if (index == 1) return "stratul ARCHICAD Layer nu se poate șterge";
     const std::size_t numar = NumaraElemente(&EstePeStrat, &index, kLimitaNumarare);
+    NoteazaStergerea(schimbare);
     schimbare.sterge = true;
-    schimbare.descriere = "ȘTERGE stratul " + CiteazaText(NumeDeAfisat(numele)) +
+    schimbare.descriere = "ȘTERGE stratul " + CiteazaText(gasit.NumeAfisat()) +
                           (numar >= 1 ? " și cele " + std::to_string(numar) + " elemente de pe el" : " (e gol)");
     return "";
 }
@@ -197,8 +210,15 @@ std::string AplicaModificarea(ParametriStraturi& p, SchimbareSetare& schimbare) 
     const GS::UniString numele_nou = comenzi::UniStringDinUtf8(nume_nou);
     std::size_t schimbate = 0;
     GSErrCode ultimul = NoError;
-    const std::vector<AtributCuNume> straturi = GasesteStraturile(p.nume, p.tipar);
-    // Gone since the propose (an earlier operation deleted or renamed it): said, not a silent success.
+    // Each layer the propose step named, still under its name: one deleted or renamed since, by an earlier
+    // operation of the request, refuses the change.
+    std::vector<AtributCuNume> straturi;
+    for (std::size_t k = 0; k < schimbare.atribute.size(); ++k) {
+        API_Attribute strat;
+        if (!GasesteAtributulAles(schimbare, strat, k))
+            return "stratul " + CiteazaText(NumeDeAfisat(schimbare.atribute[k].nume)) + " nu mai există sub acest nume";
+        straturi.push_back({strat, schimbare.atribute[k].nume});
+    }
     if (straturi.empty()) return "stratul nu mai există";
     std::size_t la_fel = 0;
     for (const AtributCuNume& strat : straturi) {
@@ -230,9 +250,9 @@ std::string AplicaModificarea(ParametriStraturi& p, SchimbareSetare& schimbare) 
     return "";
 }
 
-std::string AplicaStergerea(ParametriStraturi& p, SchimbareSetare&) {
+std::string AplicaStergerea(ParametriStraturi&, SchimbareSetare& schimbare) {
     API_Attribute gasit;
-    if (!GasesteAtributul(API_LayerID, p.nume, gasit)) return "stratul nu mai există";
+    if (!GasesteAtributulAles(schimbare, gasit)) return "stratul nu mai există";
     const GSErrCode cod = StergeAtributele(gasit.header);
     return modelare::RefuzulApelului(cod);
 }

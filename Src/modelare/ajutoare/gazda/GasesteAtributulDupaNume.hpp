@@ -1,6 +1,6 @@
 #pragma once
-// An attribute an operation names by its name: found ignoring letter case, the first of the host's list that
-// matches. Main thread.
+// An attribute an operation names by its name: the look-up by name over the host's list (the exact name first);
+// a name only the look-alikes answer to is refused with them named. Main thread.
 #include <string>
 
 #include "Api/Atribute.hpp"
