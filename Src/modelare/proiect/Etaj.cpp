@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "json/NumeVazut.hpp"
 #include "json/NumarDeEtaj.hpp"
 #include "json/CitireOperatie.hpp"
 #include "json/Utf8DinUniString.hpp"
@@ -36,7 +37,9 @@ std::string CitesteCerereaDeEtaj(const rapidjson::Value& intrare, CerereDeEtaj& 
     citire.NumarOptional("inaltime", cerere.inaltime);  // its range comes after the check that something is given
     citire.NumarOptional("cota", cerere.cota, -1000.0, 1000.0, "cota etajului nu arată a metri", &cerere.are_cota);
     cerere.tine_norul = citire.EsteAdevarat("tine_norul");
-    return citire.Refuz();
+    if (std::string refuz = citire.Refuz(); !refuz.empty() || cerere.nume.empty()) return refuz;
+    // The name the story is given: no white space at its ends, which every list would hide.
+    return comenzi::VerificaNumeleDat("nume", cerere.nume);
 }
 
 }  // namespace

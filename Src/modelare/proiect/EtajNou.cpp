@@ -1,6 +1,7 @@
 // "etaj_nou": a story inserted above or below a story.
 #include <string>
 
+#include "json/NumeVazut.hpp"
 #include "json/NumarDeEtaj.hpp"
 #include "json/CitireOperatie.hpp"
 #include "json/Utf8DinUniString.hpp"
@@ -29,7 +30,9 @@ std::string CitesteCerereaDeEtajNou(const rapidjson::Value& intrare, CerereDeEta
     citire.Etaj("fata_de", cerere.fata_de);
     citire.NumeCerut("nume", cerere.nume, "la etaj_nou dai `nume`", 200);
     citire.NumarCerut("inaltime", cerere.inaltime, "la etaj_nou dai `inaltime` în metri (între 1 și 30)", 1.0, 30.0);
-    return citire.Refuz();
+    if (std::string refuz = citire.Refuz(); !refuz.empty()) return refuz;
+    // The name the story is given: no white space at its ends, which every list would hide.
+    return comenzi::VerificaNumeleDat("nume", cerere.nume);
 }
 
 }  // namespace
