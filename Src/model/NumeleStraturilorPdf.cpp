@@ -1,5 +1,7 @@
 #include "model/NumeleStraturilorPdf.hpp"
 
+#include "model/CheiaNumelui.hpp"
+
 namespace modelare {
 
 namespace {
@@ -16,7 +18,12 @@ bool EgaleAscii(std::string_view a, std::string_view b) {
 }  // namespace
 
 bool IncepeStratulCu(std::string_view nume, std::string_view prefix) {
-    return nume.size() >= prefix.size() && EgaleAscii(nume.substr(0, prefix.size()), prefix);
+    if (nume.size() >= prefix.size() && EgaleAscii(nume.substr(0, prefix.size()), prefix)) return true;
+    // A name that only looks so to a person (a letter that lower-cases to the prefix's, as U+212A KELVIN SIGN to
+    // "k"; white space before it) is one too: compared through the names' key, against the prefix in small letters.
+    platforma::TextLat mic;
+    for (const char c : prefix) mic += static_cast<char16_t>(static_cast<unsigned char>(MicaAscii(c)));
+    return setari::CheiaNumeluiUtf8(nume).starts_with(mic);
 }
 
 bool EsteNumeDeStratAscuns(std::string_view nume) {

@@ -10,7 +10,8 @@ namespace modelare {
 // The redraws' layers begin so: "KERVO-PDF <cod> - ...".
 inline constexpr std::string_view kPrefixStraturiPdf = "KERVO-PDF ";
 
-// Whether the layer's name begins with the prefix, ASCII letters compared ignoring case.
+// Whether the layer's name begins with the prefix (ASCII), ASCII letters compared ignoring case, or begins so as a
+// person reads it: by the names' key, so that no look-alike spelling passes a guard that keeps these names apart.
 bool IncepeStratulCu(std::string_view nume, std::string_view prefix);
 
 // A name that ends as the hiding layers' do (" - ascuns"), whatever comes before: no category draws on such a layer,

@@ -180,6 +180,9 @@ TEST_F(SectiuniAtribute, RefuzateInainteDeOriceSchimbare) {
         {Setare("straturi", "modifica", R"("nume":"Zone","nume_nou":"ZONE")"), "există deja un strat „ZONE”"},
         {Setare("straturi", "modifica", R"("nume":"Zone","nume_nou":"kervo-pdf R-1 - Zone")"),
          "stratul „Zone” nu poate lua un nume care începe cu „KERVO-PDF ”: așa se numesc straturile desenelor din PDF"},
+        // The Kelvin sign lower-cases to "k": the same name to a person.
+        {Setare("straturi", "modifica", R"("nume":"Zone","nume_nou":"\u212AERVO-PDF R-1 - vechi")"),
+         "stratul „Zone” nu poate lua un nume care începe cu „KERVO-PDF ”: așa se numesc straturile desenelor din PDF"},
         {Setare("straturi", "creeaza", R"("nume":"mobilier")"), "stratul „mobilier” există deja: folosește actiune modifica"},
         {Setare("straturi", "modifica", R"("tipar":"??")"), "niciun strat nu se potrivește cu „??”"},
         {Setare("creioane", "sterge", R"("set":"Creioane arhitectură")"), "setul „Creioane arhitectură” e folosit acum: nu se șterge"},

@@ -534,7 +534,8 @@ TEST_F(DesenPdf, StratulAscunsNuSeamanaCuUnStratAlOmului) {
         {R"(Peret\u0326i - exterior)", existent}, {R"(PERET\u0326I - EXTERIOR)", existent},
         {"Pereți - exterior ", capete},         {R"(\u00A0Pereți - exterior)", capete},
         {"KERVO-PDF R-1 - ascuns ", capete},    {R"(Pereți - exterior\u034F)", ascuns},
-        {R"(Pereți - exterior\u3164)", ascuns},
+        {R"(Pereți - exterior\u3164)", ascuns},  {R"(Pereți - exterior\u17B4)", ascuns},
+        {R"(\u212AERVO-PDF R-9 - parcare)", existent},
     };
     for (const auto& caz : cazuri)
         EXPECT_EQ(Lot("R-1", Propune("R-1"), 0, kOperatiiLot0,
