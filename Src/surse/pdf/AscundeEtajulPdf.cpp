@@ -126,7 +126,7 @@ std::string AscundeEtajulPdf(short etaj, const std::string& strat, RefacerePdf& 
     refacere.strat_ascuns_index = ascuns;
     // A parking of the code the project holds already is kept with this one's; one that does not read stops the
     // hiding before anything moves.
-    const auto parcari = ParcarileProiectului();
+    const auto parcari = ParcarileProiectului(refacere.cod);
     const auto gasita = parcari.find(refacere.cod);
     if (gasita != parcari.end() && !gasita->second.parcare) return ParcareNecitita(refacere.cod) + ": etajul nu s-a ascuns";
     const bool veche = gasita != parcari.end();

@@ -62,10 +62,9 @@ RefacerePdf& Aproba(const std::string& cod, const std::string& propunere) {
         noua.nemutate = v.nemutate;
         noua.strat_ascuns = v.strat_ascuns;
         noua.strat_ascuns_index = v.strat_ascuns_index;
-    } else if (const auto parcari = ParcarileProiectului(); parcari.contains(cod)) {
-        const std::optional<ParcarePdf>& parcata = parcari.at(cod).parcare;
-        noua.parcare_necitita = !parcata;
-        if (parcata) {
+    } else if (const auto parcari = ParcarileProiectului(cod); parcari.contains(cod)) {
+        // One that does not read is taken over in nothing: the hiding, if asked, refuses for it.
+        if (const std::optional<ParcarePdf>& parcata = parcari.at(cod).parcare) {
             noua.mutari = parcata->mutari;
             noua.etaj_ascuns = true;
             noua.mutate = static_cast<std::int32_t>(parcata->mutari.size());
@@ -174,7 +173,7 @@ void VerificaStratulAscuns(const std::string& strat, const std::string& cod) {
 bool EtajulEAscuns(const std::string& cod) {
     if (const auto existenta = RefacerilePdf().find(cod); existenta != RefacerilePdf().end())
         return existenta->second.etaj_ascuns;
-    const auto parcari = ParcarileProiectului();
+    const auto parcari = ParcarileProiectului(cod);
     const auto parcata = parcari.find(cod);
     return parcata != parcari.end() && parcata->second.parcare.has_value();
 }

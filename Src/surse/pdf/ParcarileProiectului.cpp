@@ -23,7 +23,7 @@ std::string_view OctetiiBlocului(GSHandle bloc) {
 
 }  // namespace
 
-std::map<std::string, ParcareInProiect> ParcarileProiectului() {
+std::map<std::string, ParcareInProiect> ParcarileProiectului(std::string_view doar) {
     std::map<std::string, ParcareInProiect> parcari;
     api::ManerGazda lista;
     std::int32_t numar = 0;
@@ -37,6 +37,7 @@ std::map<std::string, ParcareInProiect> ParcarileProiectului() {
         const std::string utf8 = comenzi::Utf8DinUniString(nume);
         if (!utf8.starts_with(kPrefix)) continue;
         const std::string cod = utf8.substr(kPrefix.size());
+        if (!doar.empty() && cod != doar) continue;
         ParcareInProiect& gasita = parcari[cod];
         gasita.obiect = obiect;
         api::ManerGazda continut;

@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "Api/Elemente.hpp"
 #include "Api/Tipuri.hpp"
@@ -17,9 +18,10 @@ struct ParcareInProiect {
     std::optional<ParcarePdf> parcare;  // nothing when the object does not read: none of it is trusted
 };
 
-// Every parking the project holds, by code. One that does not read (or whose content names another code) is
-// listed without its parking and told in the log; a host that gives no list gives none.
-std::map<std::string, ParcareInProiect> ParcarileProiectului();
+// Every parking the project holds, by code, or only the code `doar` names when it is given (the others are not
+// read). One that does not read (or whose content names another code) is listed without its parking and told in the
+// log; a host that gives no list gives none.
+std::map<std::string, ParcareInProiect> ParcarileProiectului(std::string_view doar = {});
 
 // Writes the parking into the project: into the code's object `obiect` when given, else into a new one. The host's
 // code.

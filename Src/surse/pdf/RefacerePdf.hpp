@@ -61,7 +61,6 @@ struct RefacerePdf {
     bool etaj_ascuns = false;   // the story hiding completed
     std::string strat_ascuns;   // the layer the story was parked on, once hidden
     std::int32_t strat_ascuns_index = 0;  // that layer's index, 0 while none
-    bool parcare_necitita = false;  // the project holds a parking of the code that does not read
     std::int32_t mutate = 0;
     std::int32_t nemutate = 0;
     std::vector<MutarePdf> mutari;

@@ -147,19 +147,17 @@ GSErrCode StergeElementelePdf(const std::vector<API_Guid>& guiduri, PunereInapoi
             if (api::CitesteElementul(&e) != NoError) continue;
             // After a reopen only what is still parked goes back: an element the user moved since stays.
             if (inapoi.de_pe != nullptr && !inapoi.de_pe->contains(e.header.layer)) continue;
-            const bool acasa = inapoi.existente == nullptr || inapoi.existente->contains(mutare.strat);
-            const bool pus = acasa && [&] {
-                DeschideStratul(stari, e.header.layer);
+            const std::int32_t parcat = e.header.layer;
+            bool pus = false;
+            if (inapoi.existente == nullptr || inapoi.existente->contains(mutare.strat)) {
+                DeschideStratul(stari, parcat);
                 DeschideStratul(stari, mutare.strat);
-                const std::int32_t parcat = e.header.layer;
                 e.header.layer = mutare.strat;
-                const bool dus = api::SchimbaElementul(&e, &masca, nullptr, 0, false) == NoError;
-                e.header.layer = parcat;
-                return dus;
-            }();
+                pus = api::SchimbaElementul(&e, &masca, nullptr, 0, false) == NoError;
+            }
             if (pus)
                 ++inapoi.puse_inapoi;
-            else if (inapoi.numarate != nullptr && !inapoi.numarate->contains(e.header.layer))
+            else if (inapoi.numarate != nullptr && !inapoi.numarate->contains(parcat))
                 ++inapoi.ramase_in_afara;
         }
         if (stiute) SuspendaGrupurile(suspendate);
