@@ -93,6 +93,15 @@ CitireOperatie& CitireOperatie::NumeOptional(std::string_view cheie, std::string
     return *this;
 }
 
+CitireOperatie& CitireOperatie::NumeDeCautat(std::string_view cheie, std::string& iesire) {
+    if (!refuz_.empty() || !AreMembru(*operatie_, cheie)) return *this;
+    std::string citit;
+    if (!IaTextIntreg(*operatie_, cheie, citit)) return *this;
+    if (std::string refuz = VerificaNumeleCautat(Loc(cheie), citit); !refuz.empty()) return Refuza(refuz);
+    iesire = std::move(citit);
+    return *this;
+}
+
 CitireOperatie& CitireOperatie::NumeDat(std::string_view cheie, std::string& iesire, std::string_view forma,
                                         bool* dat) {
     bool citit = false;

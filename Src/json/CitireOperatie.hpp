@@ -96,6 +96,10 @@ public:
     // with `forma` (or left unread when it is empty); a text goes in `iesire` and `dat` turns true.
     CitireOperatie& NumeOptional(std::string_view cheie, std::string& iesire, std::string_view forma = {},
                                  bool* dat = nullptr);
+    // Optional, for a name that finds an attribute the project has: read as NumeOptional reads, but checked with
+    // VerificaNumeleCautat, so a name holding hidden characters reaches the look-up, which takes it only when it is
+    // the attribute's own, byte for byte.
+    CitireOperatie& NumeDeCautat(std::string_view cheie, std::string& iesire);
     // Optional, for a name given to what the operation makes or renames (`nume_nou`, a new story's name): read as
     // NumeOptional reads, and refused as well, with VerificaNumeleDat's sentence, when it begins or ends with
     // white space.

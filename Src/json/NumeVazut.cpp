@@ -54,11 +54,18 @@ bool AreAscunse(std::string_view text, bool randuri) {
 
 bool AreCaractereAscunse(std::string_view text) { return AreAscunse(text, false); }
 
+bool EsteCaracterAscuns(std::uint32_t c) { return EsteAscuns(c); }
+
 bool AreCaractereAscunseInRanduri(std::string_view text) { return AreAscunse(text, true); }
 
 std::string VerificaNumeleVazut(std::string_view membru, std::string_view text) {
+    if (AreCaractereAscunse(text)) return "`" + std::string(membru) + "` are caractere de control sau de direcție";
+    return VerificaNumeleCautat(membru, text);
+}
+
+std::string VerificaNumeleCautat(std::string_view membru, std::string_view text) {
     const std::string nume = "`" + std::string(membru) + "`";
-    if (AreCaractereAscunse(text)) return nume + " are caractere de control sau de direcție";
+    if (!platforma::EsteUtf8Valid(text)) return nume + " are caractere de control sau de direcție";
     // A UTF-8 text has at least as many bytes as UTF-16 units: only a long one is converted to count them.
     if (text.size() > kNumeMaximGazda && platforma::Utf16DinUtf8(text).size() > kNumeMaximGazda)
         return nume + " are peste " + std::to_string(kNumeMaximGazda) + " de caractere";

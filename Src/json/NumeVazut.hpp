@@ -6,6 +6,7 @@
 // character (a zero-width space makes a layer that looks exactly like another). And it fits the host's 255 UTF-16
 // units of a name.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -21,9 +22,17 @@ inline constexpr std::size_t kNumeMaximGazda = 255;
 // Braille blank.
 bool AreCaractereAscunse(std::string_view text);
 
+// Whether the code point is one of those characters.
+bool EsteCaracterAscuns(std::uint32_t c);
+
 // "" when the text can be such a name, else the refusal that names the member: "`<membru>` are caractere de
 // control sau de direcție" or "`<membru>` are peste 255 de caractere".
 std::string VerificaNumeleVazut(std::string_view membru, std::string_view text);
+
+// The check of a name that only finds what the project has: well-formed UTF-8 and within the host's length, the
+// refusals worded as VerificaNumeleVazut's. Its hidden characters are the look-up's to judge: the project's own
+// name, byte for byte, may hold them, and the user must be able to rename or delete it.
+std::string VerificaNumeleCautat(std::string_view membru, std::string_view text);
 
 // The name without the white space at its ends (spaces, no-break spaces): what the user sees of it.
 std::u16string_view FaraSpatiiLaCapete(std::u16string_view nume);

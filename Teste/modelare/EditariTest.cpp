@@ -97,14 +97,14 @@ TEST(Editari, Descrierile) {
         {Pe("dimensiuni", casa::kStalp, R"("inaltime":3.2)"), "Stâlpul " + Scurt(casa::kStalp) + ": înălțime 2.80 → 3.20 m"},
         {Pe("dimensiuni", casa::kPlacaParter, R"("grosime":0.25,"inaltime":"3")"),
          "Placa " + Scurt(casa::kPlacaParter) + ": grosime 0.15 → 0.25 m"},
-        {Pe("hasura", kHasura, R"("hasura":"LEMN")"), "Hașura " + Scurt(kHasura) + ": → „LEMN”"},
+        {Pe("hasura", kHasura, R"("hasura":"LEMN")"), "Hașura " + Scurt(kHasura) + ": → „Lemn”"},
         {Pe("hasura", casa::kPlacaParter, R"("hasura":"beton","unde":"sus")"),
-         "Placa " + Scurt(casa::kPlacaParter) + ": hașura de acoperire → „beton”"},
+         "Placa " + Scurt(casa::kPlacaParter) + ": hașura de acoperire → „Beton”"},
         {Pe("material", casa::kStalp, R"("material":"lemn structural")"),
-         "Stâlpul " + Scurt(casa::kStalp) + ": material de construcție → „lemn structural” (structură simplă, toate segmentele)"},
+         "Stâlpul " + Scurt(casa::kStalp) + ": material de construcție → „Lemn structural” (structură simplă, toate segmentele)"},
         {Pe("material", casa::kAcoperis, R"("material":"Lemn structural")"),
          "Acoperișul " + Scurt(casa::kAcoperis) + ": material de construcție → „Lemn structural” (structură simplă)"},
-        {Pe("compozit", casa::kPlacaParter, R"("compozit":"planșeu 20")"), "Placa " + Scurt(casa::kPlacaParter) + ": compozit → „planșeu 20”"},
+        {Pe("compozit", casa::kPlacaParter, R"("compozit":"planșeu 20")"), "Placa " + Scurt(casa::kPlacaParter) + ": compozit → „Planșeu 20”"},
     };
     for (const auto& [operatie, descriere] : cazuri) {
         casa.Raspunde(false);

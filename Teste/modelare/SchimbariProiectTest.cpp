@@ -270,10 +270,10 @@ TEST_F(SchimbareDeProiect, EtajNouCuInaltimeaMaxima) {
 
 // --- "strat" -------------------------------------------------------------------------------------------------
 
-// Found ignoring case: shown and locked; its name and other bits stay.
+// Found ignoring case: shown and locked, the dialog naming it as the project spells it; its name and other bits stay.
 TEST_F(SchimbareDeProiect, StratulExistentArataSiBlocheaza) {
     EXPECT_EQ(Facuta(R"({"tip":"strat","nume":"mobilier","ascuns":false,"blocat":true})"),
-              "Stratul „mobilier”: ascuns → vizibil, deblocat → blocat");
+              "Stratul „Mobilier”: ascuns → vizibil, deblocat → blocat");
     EXPECT_EQ(Atributul(simulata::TipAtribut::Strat, "Mobilier").flaguri.biti, 2u);
     UndoRefaceOctetii();
 }
@@ -344,7 +344,7 @@ TEST_F(SchimbareDeProiect, CombinatiaDeStraturiPuneStareaStraturilor) {
         if (atribut.tip == simulata::TipAtribut::Strat && atribut.nume.InUtf8() == "Mobilier") atribut.flaguri.biti = 0;
     casa_.gazda.DeschideModelul(model);
     EXPECT_EQ(Facuta(R"({"tip":"combinatie_straturi","nume":"plan de arhitectură"})"),
-              "Combinația de straturi activă → „plan de arhitectură”");
+              "Combinația de straturi activă → „Plan de arhitectură”");
     EXPECT_EQ(Atributul(simulata::TipAtribut::Strat, "Mobilier").flaguri.biti, 1u);
     EXPECT_EQ(Atributul(simulata::TipAtribut::Strat, "Limită proprietate").flaguri.biti, 0u);
     EXPECT_EQ(Atributul(simulata::TipAtribut::Strat, "Zone").flaguri.biti, 0u);
@@ -392,7 +392,7 @@ TEST(SchimbariProiect, UnitatileFaraPreferinteLaPregatire) {
 // The Fill tool's default gets the fill and becomes the project's own; the tool is made active.
 TEST_F(SchimbareDeProiect, HasuraImplicitaSchimbaUneltaFill) {
     EXPECT_EQ(Facuta(R"({"tip":"hasura_implicita","hasura":"beton"})"),
-              "Unealta Fill: hașura implicită → „beton” (unealta devine activă)");
+              "Unealta Fill: hașura implicită → „Beton” (unealta devine activă)");
     const simulata::Element* fill = simulata::ImplicitulUneltei(Model(), simulata::TipElement::Hasura);
     ASSERT_NE(fill, nullptr);
     EXPECT_EQ(teste::Campurile(*fill), R"({"hasura":2})");

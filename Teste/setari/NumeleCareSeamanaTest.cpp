@@ -62,26 +62,24 @@ TEST_F(NumeleCareSeamana, UnNumeCareCautaNuERefuzatPentruCapete) {
     EXPECT_FALSE(Atributul(TipAtribut::Strat, "Mobilier")->flaguri.Are(simulata::FanionStrat::Ascuns));
 }
 
-// Made under a name that looks like the project's: refused as existing.
+// Made under a name that looks like the project's: refused as existing, naming the one the project has.
 TEST_F(NumeleCareSeamana, GemeniiUnuiNumeExistentSuntRefuzati) {
     RefuzateDupaOperatieValida({
         {Setare("straturi", "creeaza", R"("nume":")" + kPeretiDescompus + "\""),
-         "stratul „" + kPeretiDescompus + "” există deja: folosește actiune modifica"},
+         "stratul „Pereți - exterior” există deja: folosește actiune modifica"},
         {Setare("straturi", "creeaza", R"("nume":"PERET\u0326I - EXTERIOR")"),
-         "stratul „PERET\u0326I - EXTERIOR” există deja: folosește actiune modifica"},
+         "stratul „Pereți - exterior” există deja: folosește actiune modifica"},
         {Setare("straturi", "modifica", R"("nume":"Zone","nume_nou":")" + kPeretiDescompus + "\""),
-         "există deja un strat „" + kPeretiDescompus + "”"},
-        {Setare("linii", "creeaza", R"("nume":"Linie continua\u0306")"), "tipul de linie „Linie continua\u0306” există deja"},
-        {Setare("hasuri", "copiaza", R"("nume":"Ca\u0306ra\u0306mida\u0306","din":"Beton")"),
-         "hașura „Ca\u0306ra\u0306mida\u0306” există deja"},
-        {Setare("categorii_zone", "creeaza", R"("nume":"Circulat\u0326ie")"), "categoria „Circulat\u0326ie” există deja"},
-        {Setare("creioane", "creeaza", R"("nume":"CREIOANE ARHITECTURA\u0306")"),
-         "setul „CREIOANE ARHITECTURA\u0306” există deja"},
+         "există deja un strat „Pereți - exterior”"},
+        {Setare("linii", "creeaza", R"("nume":"Linie continua\u0306")"), "tipul de linie „Linie continuă” există deja"},
+        {Setare("hasuri", "copiaza", R"("nume":"Ca\u0306ra\u0306mida\u0306","din":"Beton")"), "hașura „Cărămidă” există deja"},
+        {Setare("categorii_zone", "creeaza", R"("nume":"Circulat\u0326ie")"), "categoria „Circulație” există deja"},
+        {Setare("creioane", "creeaza", R"("nume":"CREIOANE ARHITECTURA\u0306")"), "setul „Creioane arhitectură” există deja"},
     });
     // Two of the same request: the second looks like the name the first makes.
     EXPECT_EQ(Refuzul(Setare("straturi", "creeaza", R"("nume":"Șarpe")") + "," +
                       Setare("straturi", "creeaza", R"("nume":"S\u0326arpe")")),
-              "eroare: operatia 2: stratul „S\u0326arpe” există deja: folosește actiune modifica; nu s-a modificat nimic");
+              "eroare: operatia 2: stratul „Șarpe” există deja: folosește actiune modifica; nu s-a modificat nimic");
 }
 
 // Looked up under a name that looks like the project's: the project's attribute is the one changed or deleted,

@@ -227,7 +227,7 @@ TEST_F(SectiuneaCompozite, RefuzateInainteDeOriceSchimbare) {
          "materialul „Tencuiala” nu există (numele exact din secțiunea materiale)"},
         // The skins are read before the action is looked at.
         {Setare("compozite", "sterge", R"("nume":"Planșeu 20","straturi":[])"), lista},
-        {Setare("compozite", "creeaza", R"("nume":"PLANȘEU 20","din":"Planșeu 20")"), "compozitul „PLANȘEU 20” există deja"},
+        {Setare("compozite", "creeaza", R"("nume":"PLANȘEU 20","din":"Planșeu 20")"), "compozitul „Planșeu 20” există deja"},
         {Setare("compozite", "creeaza", R"("nume":"Nou","perete":true)"),
          "compozitul nou cere `straturi` (sau `din` = unul existent de copiat)"},
         {Setare("compozite", "creeaza", R"("nume":"Nou","din":"Nimic")"), "nu există compozitul de pornire „Nimic”"},

@@ -115,7 +115,7 @@ TEST_F(SectiuneaMateriale, RefuzateInainteDeOriceSchimbare) {
         {modifica(R"("suprafata":"Nu e")"), "nu există suprafața „Nu e”"},
         // The fields are read before the action is looked at, and in their order: the first refusal wins.
         {Setare("materiale", "sterge", R"("nume":"Nimic","creion_hasura":300,"prioritate":-3)"), prioritate},
-        {Setare("materiale", "creeaza", R"("nume":"TENCUIALĂ")"), "materialul „TENCUIALĂ” există deja"},
+        {Setare("materiale", "creeaza", R"("nume":"TENCUIALĂ")"), "materialul „Tencuială” există deja"},
         {Setare("materiale", "creeaza", R"("nume":"Nou","din":"Nimic")"), "nu există materialul de pornire „Nimic”"},
         {Setare("materiale", "modifica", R"("nume":"Nimic","prioritate":1)"), "nu există materialul „Nimic”"},
         {modifica(R"("prioritate":null,"nume_nou":"")"),

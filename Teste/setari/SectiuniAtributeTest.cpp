@@ -177,13 +177,15 @@ TEST_F(SectiuniAtribute, RefuzateInainteDeOriceSchimbare) {
         {Setare("straturi", "modifica", R"("nume":"Zone","ascuns":"da")"),
          "la modificarea straturilor dai măcar unul din: nume_nou, ascuns, blocat, wireframe, grup_intersectie"},
         {Setare("straturi", "modifica", R"("tipar":"P*","nume_nou":"X")"), "`nume_nou` merge doar pe un singur strat"},
-        {Setare("straturi", "modifica", R"("nume":"Zone","nume_nou":"ZONE")"), "există deja un strat „ZONE”"},
+        {Setare("straturi", "modifica", R"("nume":"Zone","nume_nou":"MOBILIER")"), "există deja un strat „Mobilier”"},
+        {Setare("straturi", "modifica", R"("nume":"Zone","nume_nou":"Scări\u0020")"), "`nume_nou` începe sau se termină cu spațiu"},
+        {Setare("straturi", "modifica", R"("nume":"Zone","nume_nou":"Sca\u0306ri")"), "există deja un strat „Scări”"},
         {Setare("straturi", "modifica", R"("nume":"Zone","nume_nou":"kervo-pdf R-1 - Zone")"),
          "stratul „Zone” nu poate lua un nume care începe cu „KERVO-PDF ”: așa se numesc straturile desenelor din PDF"},
         // The Kelvin sign lower-cases to "k": the same name to a person.
         {Setare("straturi", "modifica", R"("nume":"Zone","nume_nou":"\u212AERVO-PDF R-1 - vechi")"),
          "stratul „Zone” nu poate lua un nume care începe cu „KERVO-PDF ”: așa se numesc straturile desenelor din PDF"},
-        {Setare("straturi", "creeaza", R"("nume":"mobilier")"), "stratul „mobilier” există deja: folosește actiune modifica"},
+        {Setare("straturi", "creeaza", R"("nume":"mobilier")"), "stratul „Mobilier” există deja: folosește actiune modifica"},
         {Setare("straturi", "modifica", R"("tipar":"??")"), "niciun strat nu se potrivește cu „??”"},
         {Setare("creioane", "sterge", R"("set":"Creioane arhitectură")"), "setul „Creioane arhitectură” e folosit acum: nu se șterge"},
         {Setare("creioane", "sterge", R"("x":1)"), "la ștergere dai `set` (numele)"},
@@ -197,7 +199,7 @@ TEST_F(SectiuniAtribute, RefuzateInainteDeOriceSchimbare) {
         {Setare("creioane", "modifica", R"("creioane":{})"), "la modificare dai `creioane`: [{index, culoare, grosime_mm, descriere}]"},
         {Setare("hasuri", "copiaza", R"("nume":"Beton 3")"),
          "copia cere `din` = numele unei hașuri existente; merg: Plin, Beton, Cărămidă, Izolație termică, Lemn"},
-        {Setare("hasuri", "copiaza", R"("nume":"beton","din":"Beton")"), "hașura „beton” există deja"},
+        {Setare("hasuri", "copiaza", R"("nume":"beton","din":"Beton")"), "hașura „Beton” există deja"},
         {Setare("hasuri", "modifica", R"("nume":"Beton","taietura":1)"), "la modificare dai nume_nou, taietura, desen sau acoperire"},
         {Setare("linii", "creeaza", "\"nume\":\"L\",\"liniute\":[" + DouazeciSiUnu() + "]"),
          "`liniute` e o listă (1-20) de {linie_mm, pauza_mm}"},
@@ -211,7 +213,7 @@ TEST_F(SectiuniAtribute, RefuzateInainteDeOriceSchimbare) {
          "`straturi` e un obiect {\"nume sau tipar\": \"vizibil|ascuns|blocat|wireframe\"}"},
         {Setare("combinatii_straturi", "creeaza", R"("nume":"X","din":"Nu e")"), "nu există combinația „Nu e” (din `din`)"},
         {Setare("combinatii_straturi", "creeaza", R"("nume":"plan de ARHITECTURĂ")"),
-         "combinația „plan de ARHITECTURĂ” există deja: folosește actiune modifica"},
+         "combinația „Plan de arhitectură” există deja: folosește actiune modifica"},
     });
     // A layer an earlier operation makes is named by that name in the refusal of its rename.
     EXPECT_EQ(Refuzul(Setare("straturi", "creeaza", R"("nume":"Nou")") + "," +

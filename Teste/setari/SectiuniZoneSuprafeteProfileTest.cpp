@@ -126,7 +126,7 @@ TEST_F(SectiuniZoneSuprafeteProfile, RefuzateInainteDeOriceSchimbare) {
         // The colour is checked before the action is looked at.
         {Setare("categorii_zone", "sterge", R"("nume":"Dormitor","culoare":"#12345G")"), culoare},
         {Setare("categorii_zone", "muta", R"("nume":"Nu e","culoare":"#12345G")"), culoare},
-        {Setare("categorii_zone", "creeaza", R"("nume":"dormitor")"), "categoria „dormitor” există deja"},
+        {Setare("categorii_zone", "creeaza", R"("nume":"dormitor")"), "categoria „Dormitor” există deja"},
         {Setare("categorii_zone", "modifica", R"("nume":"Dormitor","cod":"")"), "la modificare dai nume_nou, cod sau culoare"},
         {Setare("categorii_zone", "muta", R"("nume":"Nu e")"), "nu există categoria „Nu e”"},
         {Setare("categorii_zone", "Modifica", R"("nume":"Dormitor","cod":"D")"),
@@ -141,7 +141,7 @@ TEST_F(SectiuniZoneSuprafeteProfile, RefuzateInainteDeOriceSchimbare) {
         {Setare("suprafete", "modifica", R"("nume":"Gresie gri","transparenta_procent":"50")"), transparenta},
         {Setare("suprafete", "modifica", R"("nume":"Gresie gri","luciu":10001)"), "`luciu` e de la 0 la 10000 (ca în Archicad)"},
         {Setare("suprafete", "creeaza", R"("nume":"Nouă","din":"Nimic")"), "nu există suprafața de pornire „Nimic”"},
-        {Setare("suprafete", "creeaza", R"("nume":"gresie GRI")"), "suprafața „gresie GRI” există deja"},
+        {Setare("suprafete", "creeaza", R"("nume":"gresie GRI")"), "suprafața „Gresie gri” există deja"},
         {Setare("suprafete", "modifica", R"("nume":"Gresie gri","transparenta_procent":null)"),
          "la modificare dai nume_nou, culoare, transparenta_procent sau luciu"},
         {Setare("suprafete", "sterge", R"("nume":"Nimic")"), "nu există suprafața „Nimic”"},
@@ -151,7 +151,7 @@ TEST_F(SectiuniZoneSuprafeteProfile, RefuzateInainteDeOriceSchimbare) {
          "copia cere `din` = numele unui profil existent; merg: Grindă IPE 200, Stâlp 30x30"},
         {Setare("profile", "copiaza", R"("nume":"Nou","din":"Nimic")"),
          "copia cere `din` = numele unui profil existent; merg: Grindă IPE 200, Stâlp 30x30"},
-        {Setare("profile", "copiaza", R"("nume":"stâlp 30X30","din":"Grindă IPE 200")"), "profilul „stâlp 30X30” există deja"},
+        {Setare("profile", "copiaza", R"("nume":"stâlp 30X30","din":"Grindă IPE 200")"), "profilul „Stâlp 30x30” există deja"},
         {Setare("profile", "modifica", R"("nume":"Stâlp 30x30","alte_obiecte":true,"perete":"da")"),
          "la modificare dai nume_nou, perete, grinda, stalp sau mana_curenta"},
         {Setare("profile", "modifica", R"("nume":"Nimic","perete":true)"), "nu există profilul „Nimic”"},
@@ -167,7 +167,7 @@ TEST_F(SectiuniZoneSuprafeteProfile, OperatiiLegateInAceeasiCerere) {
     casa_.Raspunde(true);
     EXPECT_EQ(casa_.Modifica(Cerere(Setare("categorii_zone", "creeaza", R"("nume":"A","nume_nou":"B")") + "," +
                                     Setare("categorii_zone", "creeaza", R"("nume":"a")"))),
-              "eroare: operatia 2: categoria „a” există deja; nu s-a modificat nimic");
+              "eroare: operatia 2: categoria „A” există deja; nu s-a modificat nimic");
     const struct {
         std::string sterge, modifica, numele;
         TipAtribut tip;

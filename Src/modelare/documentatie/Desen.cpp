@@ -17,6 +17,7 @@
 #include "setari/CiteazaText.hpp"
 #include "model/PotrivesteMasca.hpp"
 #include "setari/atribute/ListeazaAtributele.hpp"
+#include "setari/atribute/NumeNouSauExistent.hpp"
 
 namespace modelare {
 
@@ -147,13 +148,19 @@ std::string CitesteMembriiDesenului(const rapidjson::Value& operatie, CerereDeDe
     if (std::string eroare = CitesteAxele(operatie, cerere.axe); !eroare.empty()) return eroare;
     comenzi::CitireOperatie citire(operatie);
     cerere.cu_nume = citire.Exista("nume");
-    return citire.NumeOptional("tip_linie", cerere.tip_linie).Refuz();
+    return citire.NumeDeCautat("tip_linie", cerere.tip_linie).Refuz();
 }
 
 std::string VerificaCerereaDeDesen(const CerereDeDesen& cerere) {
-    API_Attribute tip;
-    if (!cerere.tip_linie.empty() && !setari::GasesteAtributul(API_LinetypeID, cerere.tip_linie, tip))
-        return "tipul de linie " + setari::CiteazaText(cerere.tip_linie) + " nu există în proiect";
+    if (!cerere.tip_linie.empty()) {
+        setari::NumeHotarat tip;
+        if (std::string refuz = setari::HotarasteNumele(API_LinetypeID, "tip_linie", cerere.tip_linie,
+                                                        setari::ScopulNumelui::Cauta, tip);
+            !refuz.empty())
+            return refuz;
+        if (tip.fel != setari::NumeHotarat::Fel::InProiect)
+            return "tipul de linie " + setari::CiteazaText(cerere.tip_linie) + " nu există în proiect";
+    }
     if (cerere.linii.empty() && cerere.texte.empty() && cerere.axe.empty()) {
         if (!cerere.cu_nume) return "nimic de desenat: dai `linii`, `texte` sau `axe`";
     } else if (NumaraElementeleDesenului(cerere) > kMaximElemente) {
@@ -243,7 +250,7 @@ GSErrCode ScrieTextul(const API_Coord& punct, const std::string& text, double ma
 
 bool GasesteLiniaDeAx(const std::string& ceruta, std::int32_t& index) {
     API_Attribute gasit;
-    if (!ceruta.empty() && setari::GasesteAtributul(API_LinetypeID, ceruta, gasit)) {
+    if (!ceruta.empty() && setari::GasesteAtributulNumit(API_LinetypeID, ceruta, gasit)) {
         index = gasit.header.index;
         return true;
     }

@@ -17,6 +17,7 @@
 #include "modelare/motor/TipOperatie.hpp"
 #include "setari/CiteazaText.hpp"
 #include "setari/atribute/ListeazaAtributele.hpp"
+#include "setari/atribute/NumeNouSauExistent.hpp"
 
 namespace modelare {
 
@@ -70,18 +71,22 @@ std::string CitesteCerereaDeUmplere(const rapidjson::Value& operatie, CerereDeUm
     cerere = CerereDeUmplere{};
     cerere.refuz = CitesteConturulUmplerii(operatie, cerere.contur);
     comenzi::CitireOperatie citire(operatie);
-    return citire.NumeOptional("hasura", cerere.hasura).Etaj("etaj", cerere.etaj_cerut).Refuz();
+    return citire.NumeDeCautat("hasura", cerere.hasura).Etaj("etaj", cerere.etaj_cerut).Refuz();
 }
 
 std::string RezolvaUmplerea(CerereDeUmplere& cerere) {
     if (std::string eroare = CitesteEtajul(cerere.etaj_cerut, cerere.etaj); !eroare.empty()) return eroare;
     if (!cerere.refuz.empty()) return cerere.refuz;
     if (!cerere.hasura.empty()) {
-        API_Attribute hasura;
-        if (!setari::GasesteAtributul(API_FilltypeID, cerere.hasura, hasura))
+        setari::NumeHotarat hasura;
+        if (std::string refuz =
+                setari::HotarasteNumele(API_FilltypeID, "hasura", cerere.hasura, setari::ScopulNumelui::Cauta, hasura);
+            !refuz.empty())
+            return refuz;
+        if (hasura.fel != setari::NumeHotarat::Fel::InProiect)
             return "hașura " + setari::CiteazaText(cerere.hasura) +
                    " nu există în proiect (numele exacte: kervo_archicad_atribute, tipul hasuri)";
-        cerere.index_hasura = hasura.header.index;
+        cerere.index_hasura = hasura.atribut.atribut.header.index;
     }
     return {};
 }

@@ -43,7 +43,7 @@ std::string CitesteCerereaDeAtribut(const rapidjson::Value& intrare, const std::
     c.guid = CitesteGuidulVizat(intrare);
     comenzi::CitireOperatie citire(intrare);
     c.unde = citire.TextSauGol("unde");
-    return citire.NumeOptional(tip, c.nume).Refuz();
+    return citire.NumeDeCautat(tip, c.nume).Refuz();
 }
 
 std::string DescrieHasura(API_ElemTypeID tip, const CerereDeAtribut& cerere, Operatie& operatie) {

@@ -9,16 +9,18 @@
 #include "model/SchimbaAntetele.hpp"
 #include "modelare/motor/RuleazaPazit.hpp"
 #include "setari/atribute/ListeazaAtributele.hpp"
+#include "setari/atribute/NumeNouSauExistent.hpp"
 
 namespace modelare {
 
 namespace {
 
-// The layer named `nume`, made when the project has none of that name (ignoring case, `facut` then true); 0 when it
-// cannot be made.
+// The layer `nume` finds (the look-up by name its propose step accepted), made when the project has none
+// (`facut` then true); 0 when it cannot be made, or when the name now finds only look-alikes.
 std::int32_t Stratul(const std::string& nume, bool& facut) {
-    API_Attribute strat;
-    if (setari::GasesteAtributul(API_LayerID, nume, strat)) return strat.header.index;
+    setari::NumeHotarat gasit;
+    if (!setari::HotarasteNumele(API_LayerID, "strat", nume, setari::ScopulNumelui::Da, gasit).empty()) return 0;
+    if (gasit.fel == setari::NumeHotarat::Fel::InProiect) return gasit.atribut.atribut.header.index;
     API_Attribute nou;
     nou.header.typeID = API_LayerID;
     GS::UniString nume_gazda = comenzi::UniStringDinUtf8(nume);

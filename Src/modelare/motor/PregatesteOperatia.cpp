@@ -8,7 +8,10 @@
 
 #include "json/CitireOperatie.hpp"
 #include "modelare/motor/TipOperatie.hpp"
+#include "setari/CiteazaText.hpp"
 #include "setari/OperatiaSetare.hpp"
+#include "setari/atribute/NumeDeAfisat.hpp"
+#include "setari/atribute/NumeNouSauExistent.hpp"
 
 namespace modelare {
 
@@ -58,12 +61,15 @@ std::string PregatesteStratulSiRenovarea(const rapidjson::Value& intrare, Operat
         return std::string(kStratDoarPeElementeNoi);
     std::string sufix;
     if (are_strat) {
-        if (!citire.NumeCerut("strat", operatie.strat, "`strat` e numele stratului (cel mult 120 de caractere)", 120,
-                              "`strat` are caractere de control")
-                 .Refuz()
-                 .empty())
-            return citire.Refuz();
-        sufix = "strat „" + operatie.strat + "”";
+        constexpr std::string_view kStratGresit = "`strat` e numele stratului (cel mult 120 de caractere)";
+        if (!citire.NumeDeCautat("strat", operatie.strat).Refuz().empty()) return citire.Refuz();
+        if (operatie.strat.empty() || operatie.strat.size() > 120) return std::string(kStratGresit);
+        // The layer the name finds, else one made under it at apply: never a twin of one the project has.
+        setari::NumeHotarat strat;
+        if (std::string refuz = setari::HotarasteNumele(API_LayerID, "strat", operatie.strat, setari::ScopulNumelui::Da, strat);
+            !refuz.empty())
+            return refuz;
+        sufix = "strat " + setari::CiteazaText(strat.Exista() ? setari::NumeInDialog(strat.atribut.nume) : operatie.strat);
     }
     if (are_renovare) {
         const std::string renovare = citire.TextSauGol("renovare");

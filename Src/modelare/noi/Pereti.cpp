@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstddef>
 #include <limits>
+#include <string>
+#include <tuple>
 
 #include "Api/ApelModificari.hpp"
 #include "Api/Atribute.hpp"
@@ -14,6 +16,7 @@
 #include "model/FormateazaNumar.hpp"
 #include "setari/CiteazaText.hpp"
 #include "setari/atribute/ListeazaAtributele.hpp"
+#include "setari/atribute/NumeNouSauExistent.hpp"
 #include "setari/atribute/NumeCreate.hpp"
 
 namespace modelare {
@@ -27,12 +30,6 @@ std::size_t NumarulPeretilor(const ParametriPereti& p) {
 const API_Coord& Capatul(const ParametriPereti& p, std::size_t k) { return p.puncte[(k + 1) % p.puncte.size()]; }
 
 double Lungimea(const API_Coord& a, const API_Coord& b) { return std::hypot(b.x - a.x, b.y - a.y); }
-
-// An attribute the project has, or that an earlier operation of the same request creates.
-bool AtributulExista(API_AttrTypeID tip, const std::string& nume) {
-    API_Attribute gasit;
-    return setari::GasesteAtributul(tip, nume, gasit) || setari::EsteNumeCreat(tip, nume);
-}
 
 const char* FrazaAlinierii(const std::string& aliniere) {
     if (aliniere == "interior") return "linia = fața interioară";
@@ -77,17 +74,24 @@ std::string CitestePereti(const rapidjson::Value& operatie, ParametriPereti& p) 
     citire.NumarDat("grosime", p.grosime, kPesteZero, 3.0, "`grosime` e în metri")
         .NumarDat("inaltime", p.inaltime, kPesteZero, 50.0, "`inaltime` e în metri");
     citire.Etaj("etaj", p.etaj_cerut);
-    if (!citire.NumeOptional("compozit", p.compozit).NumeOptional("material", p.material).Refuz().empty())
+    if (!citire.NumeDeCautat("compozit", p.compozit).NumeDeCautat("material", p.material).Refuz().empty())
         return citire.Refuz();
-    if (!p.compozit.empty() && !p.material.empty()) return "dai `compozit` SAU `material`, nu amândouă";
     return {};
 }
 
 std::string RezolvaPereti(ParametriPereti& p) {
-    if (!p.compozit.empty() && !AtributulExista(API_CompWallID, p.compozit))
-        return "nu există compozitul " + setari::CiteazaText(p.compozit);
-    if (!p.material.empty() && !AtributulExista(API_BuildingMaterialID, p.material))
-        return "nu există materialul " + setari::CiteazaText(p.material);
+    // The names are looked up first, each the project has or an earlier operation of the request makes: one
+    // holding hidden characters is refused for them, whatever else is given.
+    setari::NumeHotarat compozit, material;
+    for (auto [nume, tip, membru, hotarat] : {std::tuple{&p.compozit, API_CompWallID, "compozit", &compozit},
+                                              std::tuple{&p.material, API_BuildingMaterialID, "material", &material}})
+        if (!nume->empty())
+            if (std::string refuz = setari::HotarasteNumele(tip, membru, *nume, setari::ScopulNumelui::Cauta, *hotarat);
+                !refuz.empty())
+                return refuz;
+    if (!p.compozit.empty() && !p.material.empty()) return "dai `compozit` SAU `material`, nu amândouă";
+    if (!p.compozit.empty() && !compozit.Exista()) return "nu există compozitul " + setari::CiteazaText(p.compozit);
+    if (!p.material.empty() && !material.Exista()) return "nu există materialul " + setari::CiteazaText(p.material);
     for (std::size_t k = 0; k < NumarulPeretilor(p); ++k)
         if (Lungimea(p.puncte[k], Capatul(p, k)) < 0.01)
             return "două puncte consecutive sunt prea aproape (latura " + std::to_string(k + 1) + ")";
@@ -129,10 +133,10 @@ std::string ExecutaPereti(const rapidjson::Value& operatie, Schimbare& schimbare
     }
     // A name the describe step accepted but the project still lacks (its creation failed) is passed over.
     API_Attribute atribut;
-    if (!p.compozit.empty() && setari::GasesteAtributul(API_CompWallID, p.compozit, atribut)) {
+    if (!p.compozit.empty() && setari::GasesteAtributulNumit(API_CompWallID, p.compozit, atribut)) {
         w.modelElemStructureType = API_CompositeStructure;
         w.composite = atribut.header.index;
-    } else if (!p.material.empty() && setari::GasesteAtributul(API_BuildingMaterialID, p.material, atribut)) {
+    } else if (!p.material.empty() && setari::GasesteAtributulNumit(API_BuildingMaterialID, p.material, atribut)) {
         w.modelElemStructureType = API_BasicStructure;
         w.buildingMaterial = atribut.header.index;
     } else if (p.grosime > 0.0 && w.modelElemStructureType == API_CompositeStructure) {

@@ -13,7 +13,7 @@ namespace modelare {
 std::string PregatesteCombinatieStraturi(const rapidjson::Value& intrare, Operatie& operatie) {
     std::string nume;
     comenzi::CitireOperatie citire(intrare);
-    if (!citire.NumeOptional("nume", nume).Refuz().empty()) return citire.Refuz();
+    if (!citire.NumeDeCautat("nume", nume).Refuz().empty()) return citire.Refuz();
     std::string eroare = GasesteAtributulDupaNume(nume, operatie, API_LayerCombID, "nume", "combinația de straturi",
                                                   "combinatii_straturi");
     if (!eroare.empty()) return eroare;

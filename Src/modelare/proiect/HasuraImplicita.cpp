@@ -14,7 +14,7 @@ namespace modelare {
 std::string PregatesteHasuraImplicita(const rapidjson::Value& intrare, Operatie& operatie) {
     std::string nume;
     comenzi::CitireOperatie citire(intrare);
-    if (!citire.NumeOptional("hasura", nume).Refuz().empty()) return citire.Refuz();
+    if (!citire.NumeDeCautat("hasura", nume).Refuz().empty()) return citire.Refuz();
     std::string eroare = GasesteAtributulDupaNume(nume, operatie, API_FilltypeID, "hasura", "hașura", "hasuri");
     if (!eroare.empty()) return eroare;
     operatie.descriere = "Unealta Fill: hașura implicită → „" + comenzi::Utf8DinUniString(operatie.nume_atribut) +

@@ -6,7 +6,10 @@
 #include "json/Utf8DinUniString.hpp"
 #include "modelare/ajutoare/texte/ExplicaCodulDeEroare.hpp"
 #include "modelare/proiect/SchimbariProiect.hpp"
+#include "setari/CiteazaText.hpp"
 #include "setari/atribute/ListeazaAtributele.hpp"
+#include "setari/atribute/NumeDeAfisat.hpp"
+#include "setari/atribute/NumeNouSauExistent.hpp"
 
 namespace modelare {
 
@@ -29,7 +32,10 @@ std::string CitesteCerereaDeStrat(const rapidjson::Value& intrare, CerereDeStrat
     // The options never refuse: read before the name, whose refusal is the one told.
     citire.Bool("ascuns", cerere.ascuns, &cerere.are_ascuns).Bool("blocat", cerere.blocat, &cerere.are_blocat);
     cerere.creeaza = citire.EsteAdevarat("creeaza");
-    return citire.NumeCerut("nume", cerere.nume, "la strat dai `nume`", 200).Refuz();
+    // Hidden characters are the look-up's to judge: the project's own name may hold them.
+    if (!citire.NumeDeCautat("nume", cerere.nume).Refuz().empty()) return citire.Refuz();
+    if (cerere.nume.empty() || cerere.nume.size() > 200) return "la strat dai `nume`";
+    return "";
 }
 
 }  // namespace
@@ -42,12 +48,21 @@ std::string PregatesteStrat(const rapidjson::Value& intrare, Operatie& operatie)
     operatie.are_ascuns = cerere.are_ascuns, operatie.ascuns = cerere.ascuns;
     operatie.are_blocat = cerere.are_blocat, operatie.blocat = cerere.blocat;
 
-    API_Attribute strat;
-    if (setari::CautaAtributulDupaNume(API_LayerID, nume, strat)) {
+    // Made when missing, under a name that is no twin of one the project has; else the layer the name finds.
+    setari::NumeHotarat hotarat;
+    if (std::string refuz = setari::HotarasteNumele(setari::CautaAtributulInGazda(API_LayerID, nume), API_LayerID, "nume",
+                                                    nume, cerere.creeaza ? setari::ScopulNumelui::Da
+                                                                         : setari::ScopulNumelui::Cauta,
+                                                    hotarat);
+        !refuz.empty())
+        return refuz;
+    if (hotarat.fel == setari::NumeHotarat::Fel::InProiect) {
+        const API_Attribute& strat = hotarat.atribut.atribut;
         if (!operatie.are_ascuns && !operatie.are_blocat)
             return "la strat dai `ascuns` și/sau `blocat` (sau `creeaza` pentru unul nou)";
         operatie.index_atribut = static_cast<std::uint32_t>(setari::IndexCaNumar(strat.header.index));
-        std::string descriere = "Stratul „" + nume + "”:";
+        operatie.nume_atribut = hotarat.atribut.nume;
+        std::string descriere = "Stratul " + setari::CiteazaText(setari::NumeInDialog(hotarat.atribut.nume)) + ":";
         if (operatie.are_ascuns)
             descriere += " " + Ascuns((strat.header.flags & APILay_Hidden) != 0) + " → " + Ascuns(operatie.ascuns);
         if (operatie.are_blocat)

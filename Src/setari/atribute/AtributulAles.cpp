@@ -5,29 +5,24 @@
 #include "setari/atribute/IaAtributul.hpp"
 #include "setari/atribute/NumeCreate.hpp"
 #include "setari/atribute/NumeDeAfisat.hpp"
-#include "setari/atribute/NumeleAsemanatoare.hpp"
+#include "setari/atribute/NumeNouSauExistent.hpp"
 
 namespace setari {
 
-std::string AtributGasit::NumeAfisat() const { return NumeDeAfisat(atribut.nume); }
+std::string AtributGasit::NumeAfisat() const { return NumeInDialog(atribut.nume); }
 
-std::string AlegeAtributul(API_AttrTypeID tip, std::string_view nume, SchimbareSetare& schimbare, AtributGasit& gasit) {
+std::string AlegeAtributul(API_AttrTypeID tip, std::string_view nume, SchimbareSetare& schimbare, AtributGasit& gasit,
+                           std::string_view membru) {
     gasit = AtributGasit{};
-    AtributCautat cautat = CautaAtributul(tip, nume);
-    if (!cautat.asemanatoare.empty()) return RefuzulAsemanatoarelor(nume, cautat.asemanatoare);
-    AtributAles ales{.tip = tip, .index = 0, .nume = {}};
-    if (cautat.gasit) {
-        gasit.in_proiect = true;
-        gasit.atribut = std::move(cautat.atribut);
-        ales.index = IndexCaNumar(gasit.atribut.atribut.header.index);
-        ales.nume = gasit.atribut.nume;
-    } else if (GS::UniString notat; GasesteNumeleCreat(tip, nume, notat)) {
-        gasit.atribut.atribut.header.typeID = tip;
-        gasit.atribut.nume = notat;
-        ales.nume = std::move(notat);
-    } else {
-        return "";
-    }
+    NumeHotarat hotarat;
+    if (std::string refuz = HotarasteNumele(tip, membru, nume, ScopulNumelui::Cauta, hotarat); !refuz.empty())
+        return refuz;
+    if (!hotarat.Exista()) return "";
+    gasit.in_proiect = hotarat.fel == NumeHotarat::Fel::InProiect;
+    gasit.atribut = std::move(hotarat.atribut);
+    AtributAles ales{.tip = tip,
+                     .index = gasit.in_proiect ? IndexCaNumar(gasit.atribut.atribut.header.index) : 0,
+                     .nume = gasit.atribut.nume};
     if (std::string refuz = RefuzulStergeriiAnterioare(ales); !refuz.empty()) return refuz;
     gasit.gasit = true;
     schimbare.atribute.push_back(std::move(ales));
@@ -45,6 +40,10 @@ void NoteazaStergerea(const SchimbareSetare& schimbare, std::size_t k) {
     if (k >= schimbare.atribute.size()) return;
     const AtributAles& ales = schimbare.atribute[k];
     NoteazaAtributSters(ales.tip, ales.index, ales.nume);
+}
+
+std::int32_t IndexulAles(const SchimbareSetare& schimbare, std::size_t k) {
+    return k < schimbare.atribute.size() ? schimbare.atribute[k].index : 0;
 }
 
 bool GasesteAtributulAles(const SchimbareSetare& schimbare, API_Attribute& gasit, std::size_t k) {

@@ -20,11 +20,12 @@ struct AtributGasit {
     std::string NumeAfisat() const;
 };
 
-// At propose: the attribute `nume` names, by CautaAtributul, else a name an earlier operation of the request makes
+// At propose: the attribute `nume` (given under `membru`) names, by HotarasteNumele over CautaAtributul, else a name an earlier operation of the request makes
 // (GasesteNumeleCreat); when found it is appended to `schimbare.atribute`. Gives the refusal of a name the key alone
 // finds several times (each named), and of an attribute an earlier operation of the request deletes; else "" with
 // `gasit` telling whether the name was found.
-std::string AlegeAtributul(API_AttrTypeID tip, std::string_view nume, SchimbareSetare& schimbare, AtributGasit& gasit);
+std::string AlegeAtributul(API_AttrTypeID tip, std::string_view nume, SchimbareSetare& schimbare, AtributGasit& gasit,
+                           std::string_view membru = "nume");
 
 // At propose of a deletion: later operations of the request may no longer name the attribute.
 void NoteazaStergerea(const SchimbareSetare& schimbare, std::size_t k = 0);
@@ -33,6 +34,9 @@ void NoteazaStergerea(const SchimbareSetare& schimbare, std::size_t k = 0);
 // when it is gone or named otherwise now.
 bool GasesteAtributulAles(const SchimbareSetare& schimbare, API_Attribute& gasit, std::size_t k = 0);
 bool GasesteAtributulAles(const AtributAles& ales, API_Attribute& gasit);
+
+// The index of the attribute the propose step resolved (the k-th); 0 for one an earlier operation makes, or none.
+std::int32_t IndexulAles(const SchimbareSetare& schimbare, std::size_t k = 0);
 
 // The refusal of a propose step whose attribute an earlier operation of the request deletes; "" when none does.
 std::string RefuzulStergeriiAnterioare(const AtributAles& ales);

@@ -15,4 +15,9 @@ bool EsteNumeleStratuluiGazdei(const GS::UniString& nume);
 // "ARCHICAD Layer" for such a name (whatever the attribute's type), else the name in UTF-8.
 std::string NumeDeAfisat(const GS::UniString& nume);
 
+// The name as a dialog quotes it: NumeDeAfisat's, each character that does not show as itself written out as
+// "⟨U+180B⟩". Such a name is the project's own (the add-on makes none), and the dialog that renames or deletes it
+// must show it as it is, not as the plain name it looks like, nor let a direction mark turn the dialog's text.
+std::string NumeInDialog(const GS::UniString& nume);
+
 }  // namespace setari

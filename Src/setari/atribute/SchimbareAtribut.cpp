@@ -7,16 +7,12 @@
 #include "setari/atribute/AflaNumeleAtributului.hpp"
 #include "setari/atribute/ListeazaAtributele.hpp"
 #include "setari/atribute/NumeCreate.hpp"
+#include "setari/atribute/NumeNouSauExistent.hpp"
 
 namespace setari {
 
 void CitesteNumeleAtributului(comenzi::CitireOperatie& citire, NumeleAtributului& numele) {
-    citire.NumeOptional("nume", numele.nume).NumeDat("nume_nou", numele.nume_nou).NumeOptional("din", numele.din);
-}
-
-bool ExistaAtributul(API_AttrTypeID tip, const std::string& nume) {
-    API_Attribute gasit;
-    return GasesteAtributul(tip, nume, gasit) || EsteNumeCreat(tip, nume);
+    citire.NumeDeCautat("nume", numele.nume).NumeDat("nume_nou", numele.nume_nou).NumeDeCautat("din", numele.din);
 }
 
 std::string ExistaDeja(const FrazeAtribut& fraze, const std::string& nume) {
@@ -31,10 +27,14 @@ std::string PropuneCopiaAtributului(OperatieAtribut& o, SchimbareSetare& schimba
     // The names the project has, a dozen at most, follow the refusal of a `din` it lacks.
     constexpr std::size_t kEnumerate = 12;
     const NumeleAtributului& numele = o.numele;
-    API_Attribute sursa;
-    if (numele.din.empty() || !GasesteAtributul(o.fraze->tip, numele.din, sursa))
+    NumeHotarat sursa;
+    if (!numele.din.empty())
+        if (std::string refuz = HotarasteNumele(o.fraze->tip, "din", numele.din, ScopulNumelui::Cauta, sursa);
+            !refuz.empty())
+            return refuz;
+    if (sursa.fel != NumeHotarat::Fel::InProiect)
         return std::string(o.fraze->copia_fara_sursa) + EnumeraAtributele(o.fraze->tip, kEnumerate);
-    if (o.exista) return ExistaDeja(*o.fraze, numele.nume);
+    if (o.exista) return ExistaDeja(*o.fraze, o.existent);
     NoteazaNumeCreat(o.fraze->tip, numele.nume);
     schimbare.descriere = std::string(o.fraze->copia_noua) + " " + CiteazaText(numele.nume) + ", copie a lui " +
                           CiteazaText(numele.din) + o.text;
@@ -44,6 +44,10 @@ std::string PropuneCopiaAtributului(OperatieAtribut& o, SchimbareSetare& schimba
 std::string PropuneSchimbareaAtributului(OperatieAtribut& o, SchimbareSetare& schimbare) {
     const std::string& nume_nou = o.numele.nume_nou;
     if (nume_nou.empty() && !o.schimba_ceva) return std::string(o.fraze->fara_schimbare);
+    if (!nume_nou.empty())
+        if (std::string ocupat, refuz = HotarasteNumeleNou(o.fraze->tip, nume_nou, IndexulAles(schimbare), ocupat);
+            !refuz.empty() || !ocupat.empty())
+            return !refuz.empty() ? refuz : ExistaDeja(*o.fraze, ocupat);
     schimbare.descriere = std::string(o.fraze->fel_mare) + " " + CiteazaText(o.gasit.NumeAfisat()) +
                           (nume_nou.empty() ? "" : " → " + CiteazaText(nume_nou)) + o.text;
     return "";
@@ -59,7 +63,7 @@ std::string PropuneStergereaAtributului(OperatieAtribut& o, SchimbareSetare& sch
 
 std::string AplicaAtributulNou(OperatieAtribut& o, SchimbareSetare&) {
     API_Attribute sursa;
-    if (o.sursa ? !o.sursa(sursa) : !GasesteAtributul(o.fraze->tip, o.numele.din, sursa))
+    if (o.sursa ? !o.sursa(sursa) : !GasesteAtributulNumit(o.fraze->tip, o.numele.din, sursa))
         return std::string(o.fraze->sursa_disparuta);
     return ModificaAtributul(o.fraze->tip, sursa.header.index, true, o.numele.nume, o.editare);
 }

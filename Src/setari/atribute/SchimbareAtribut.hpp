@@ -16,6 +16,8 @@
 #include "setari/SchimbareSetare.hpp"
 #include "setari/atribute/AtributulAles.hpp"
 #include "setari/atribute/ModificaAtributul.hpp"
+#include "setari/atribute/NumeDeAfisat.hpp"
+#include "setari/atribute/NumeNouSauExistent.hpp"
 
 namespace setari {
 
@@ -48,7 +50,8 @@ struct NumeleAtributului {
 struct OperatieAtribut {
     const FrazeAtribut* fraze = nullptr;
     NumeleAtributului numele{};
-    bool exista = false;
+    bool exista = false;    // set by the frame: the new one's name is taken,
+    std::string existent{};  // by the attribute of this name, as listed
     AtributGasit gasit{};
     bool schimba_ceva = false;  // the change names something besides a new name
     std::string text{};         // what the change's description adds after the names
@@ -57,12 +60,8 @@ struct OperatieAtribut {
 };
 
 // Reads `nume`, `nume_nou` and `din` as names into `numele`, through the operation's reader (`nume_nou` as a name
-// given: NumeDat).
+// given: NumeDat; `nume` and `din` as names that find: NumeDeCautat).
 void CitesteNumeleAtributului(comenzi::CitireOperatie& citire, NumeleAtributului& numele);
-
-// Whether an attribute of the type is named `nume` (letter case ignored): in the project, or made by an earlier
-// operation of the request.
-bool ExistaAtributul(API_AttrTypeID tip, const std::string& nume);
 
 // "<fel> „nume” există deja": the refusal of a new one under a name taken.
 std::string ExistaDeja(const FrazeAtribut& fraze, const std::string& nume);
@@ -100,15 +99,27 @@ inline constexpr ActiuneSectiune<P> kStergeAtributul = {
 // "nu există <fel> „nume”": the refusal of any action but the new one on an attribute the project lacks.
 std::string NuExistaAtributul(const OperatieAtribut& o);
 
-// The propose step of a section in the frame: the new one's name is refused when it begins or ends with white
-// space; any action but the new one, the section's table's or not, resolves the attribute it names first (refused
-// for look-alikes, or for one an earlier operation deletes) and, on a name the project lacks, hears of it; then
-// the action's row, or the section's sentence of actions.
+// The propose step of a section in the frame: the new one's name is decided (HotarasteNumele, to make: refused for
+// white space at its ends or hidden characters; `exista` when taken) and the `din` it copies looked up (refused for
+// look-alikes); any action but the new one, the section's table's or not, resolves the attribute it names first
+// (refused for look-alikes, or for one an earlier operation deletes) and, on a name the project lacks, hears of it;
+// then the action's row, or the section's sentence of actions.
 template <class P, std::size_t N>
 std::string PropuneActiuneaAtributului(const ActiuneSectiune<P> (&actiuni)[N], P& p, SchimbareSetare& schimbare) {
     OperatieAtribut& o = p.atribut;
     if (schimbare.actiune == o.fraze->actiune_noua) {
-        if (std::string refuz = comenzi::VerificaNumeleDat("nume", o.numele.nume); !refuz.empty()) return refuz;
+        NumeHotarat hotarat;
+        if (std::string refuz = HotarasteNumele(o.fraze->tip, "nume", o.numele.nume, ScopulNumelui::Face, hotarat);
+            !refuz.empty())
+            return refuz;
+        o.exista = hotarat.Exista();
+        o.existent = NumeDeAfisat(hotarat.atribut.nume);
+        // The one it copies: a name only look-alikes answer to is refused here, one the project lacks by the action.
+        NumeHotarat sursa;
+        if (!o.numele.din.empty())
+            if (std::string refuz = HotarasteNumele(o.fraze->tip, "din", o.numele.din, ScopulNumelui::Cauta, sursa);
+                !refuz.empty())
+                return refuz;
     } else {
         if (std::string refuz = AlegeAtributul(o.fraze->tip, o.numele.nume, schimbare, o.gasit); !refuz.empty())
             return refuz;

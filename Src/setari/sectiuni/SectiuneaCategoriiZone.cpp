@@ -19,6 +19,8 @@
 #include "setari/CuloareHex.hpp"
 #include "setari/atribute/AtributulAles.hpp"
 #include "setari/atribute/ListeazaAtributele.hpp"
+#include "setari/atribute/NumeDeAfisat.hpp"
+#include "setari/atribute/NumeNouSauExistent.hpp"
 #include "setari/atribute/ModificaAtributul.hpp"
 #include "setari/SectiuneSetari.hpp"
 #include "setari/atribute/NumeCreate.hpp"
@@ -60,7 +62,7 @@ struct ParametriCategorie {
 // The code is cut into its field (PuneCodul), not refused when long: its hidden characters alone are a name's refusal.
 std::string CitesteParametriiCategoriei(const rapidjson::Value& op, ParametriCategorie& p) {
     comenzi::CitireOperatie citire(op);
-    citire.NumeOptional("nume", p.nume).NumeDat("nume_nou", p.nume_nou);
+    citire.NumeDeCautat("nume", p.nume).NumeDat("nume_nou", p.nume_nou);
     citire.NumeTaiatLaGazda("cod", p.cod);
     p.culoare = citire.TextSauGol("culoare");
     return citire.Refuz();
@@ -115,8 +117,7 @@ struct CerereCategorie {
 
 std::string PropuneCategoriaNoua(CerereCategorie& c, SchimbareSetare& schimbare) {
     const ParametriCategorie& p = c.p;
-    if (std::string refuz = comenzi::VerificaNumeleDat("nume", p.nume); !refuz.empty()) return refuz;
-    if (c.exista) return "categoria " + CiteazaText(p.nume) + " există deja";
+    if (c.exista) return "categoria " + CiteazaText(c.numele) + " există deja";
     if (ListeazaAtributele(API_ZoneCatID).empty()) return "proiectul n-are nicio categorie de zonă de la care să ia ștampila";
     NoteazaNumeCreat(API_ZoneCatID, p.nume);
     schimbare.descriere = "Categorie de zonă nouă " + CiteazaText(p.nume) + (p.cod.empty() ? "" : ", cod " + p.cod) +
@@ -127,6 +128,12 @@ std::string PropuneCategoriaNoua(CerereCategorie& c, SchimbareSetare& schimbare)
 std::string PropuneSchimbarea(CerereCategorie& c, SchimbareSetare& schimbare) {
     const ParametriCategorie& p = c.p;
     if (p.nume_nou.empty() && p.cod.empty() && p.culoare.empty()) return "la modificare dai nume_nou, cod sau culoare";
+    if (std::string ocupat; !p.nume_nou.empty()) {
+        if (std::string refuz = HotarasteNumeleNou(API_ZoneCatID, p.nume_nou, IndexulAles(schimbare), ocupat);
+            !refuz.empty())
+            return refuz;
+        if (!ocupat.empty()) return "categoria " + CiteazaText(ocupat) + " există deja";
+    }
     schimbare.descriere = "Categoria " + CiteazaText(c.numele) + ":" +
                           (p.nume_nou.empty() ? "" : " nume → " + CiteazaText(p.nume_nou)) +
                           (p.cod.empty() ? "" : " cod → " + p.cod) + (p.culoare.empty() ? "" : " culoare → " + p.culoare);
@@ -163,9 +170,11 @@ std::string AplicaStergerea(CerereCategorie&, SchimbareSetare& schimbare) {
 // look-up by name resolves, carried to the apply.
 std::string GasesteCategoria(CerereCategorie& c, SchimbareSetare& schimbare) {
     if (schimbare.actiune == "creeaza") {
-        c.in_proiect = GasesteAtributul(API_ZoneCatID, c.p.nume, c.gasita);
-        c.exista = c.in_proiect || EsteNumeCreat(API_ZoneCatID, c.p.nume);
-        return "";
+        NumeHotarat hotarat;
+        std::string refuz = HotarasteNumele(API_ZoneCatID, "nume", c.p.nume, ScopulNumelui::Face, hotarat);
+        c.exista = hotarat.Exista();
+        c.numele = NumeDeAfisat(hotarat.atribut.nume);
+        return refuz;
     }
     AtributGasit gasit;
     if (std::string refuz = AlegeAtributul(API_ZoneCatID, c.p.nume, schimbare, gasit); !refuz.empty()) return refuz;

@@ -13,6 +13,7 @@
 #include "setari/CiteazaText.hpp"
 #include "setari/atribute/AtributulAles.hpp"
 #include "setari/atribute/ListeazaAtributele.hpp"
+#include "setari/atribute/NumeNouSauExistent.hpp"
 #include "setari/atribute/ModificaAtributul.hpp"
 #include "setari/atribute/NumeCreate.hpp"
 #include "model/PotrivesteMasca.hpp"
@@ -88,9 +89,9 @@ struct ParametriCombinatie {
 std::string CitesteParametriiCombinatiei(const rapidjson::Value& op, const std::string& actiune,
                                          ParametriCombinatie& p) {
     comenzi::CitireOperatie citire(op);
-    citire.NumeOptional("nume", p.nume).NumeDat("nume_nou", p.nume_nou);
+    citire.NumeDeCautat("nume", p.nume).NumeDat("nume_nou", p.nume_nou);
     if (actiune != "creeaza" && actiune != "modifica") return citire.Refuz();
-    citire.NumeOptional("din", p.din);
+    citire.NumeDeCautat("din", p.din);
     if (const std::string restul = citire.TextSauGol("restul"); !restul.empty()) {
         p.are_restul = true;
         if (!CitesteStareaStratului(restul, p.restul)) citire.Refuza("`restul` e vizibil, ascuns, blocat sau wireframe");
@@ -119,10 +120,13 @@ std::string CitesteStarileStraturilor(const ParametriCombinatie& p, const API_At
                                       StariStraturi& stari, std::size_t& numite) {
     const std::vector<AtributCuNume> straturi = ListeazaAtributele(API_LayerID);
     if (!p.din.empty()) {
-        API_Attribute sursa;
-        if (!GasesteAtributul(API_LayerCombID, p.din, sursa))
+        NumeHotarat sursa;
+        if (std::string refuz = HotarasteNumele(API_LayerCombID, "din", p.din, ScopulNumelui::Cauta, sursa);
+            !refuz.empty())
+            return refuz;
+        if (sursa.fel != NumeHotarat::Fel::InProiect)
             return "nu există combinația " + CiteazaText(p.din) + " (din `din`)";
-        stari = StarileCombinatiei(sursa.header.index, straturi);
+        stari = StarileCombinatiei(sursa.atribut.atribut.header.index, straturi);
     } else if (existenta != nullptr) {
         stari = StarileCombinatiei(existenta->header.index, straturi);
     }
@@ -192,13 +196,18 @@ std::string PropuneStarile(CerereCombinatie& c, SchimbareSetare& schimbare, bool
 }
 
 std::string PropuneCombinatiaNoua(CerereCombinatie& c, SchimbareSetare& schimbare) {
-    if (std::string refuz = comenzi::VerificaNumeleDat("nume", c.p.nume); !refuz.empty()) return refuz;
-    if (c.exista) return "combinația " + CiteazaText(c.p.nume) + " există deja: folosește actiune modifica";
+    if (c.exista) return "combinația " + CiteazaText(c.numele) + " există deja: folosește actiune modifica";
     return PropuneStarile(c, schimbare, true);
 }
 
 std::string PropuneSchimbareaCombinatiei(CerereCombinatie& c, SchimbareSetare& schimbare) {
     if (!c.exista) return NuExistaCombinatia(c);
+    if (std::string ocupat; !c.p.nume_nou.empty()) {
+        if (std::string refuz = HotarasteNumeleNou(API_LayerCombID, c.p.nume_nou, IndexulAles(schimbare), ocupat);
+            !refuz.empty())
+            return refuz;
+        if (!ocupat.empty()) return "combinația " + CiteazaText(ocupat) + " există deja";
+    }
     return PropuneStarile(c, schimbare, false);
 }
 
@@ -293,9 +302,12 @@ std::string PropuneCombinatiiStraturi(const rapidjson::Value& op, SchimbareSetar
     if (std::string eroare = CitesteParametriiCombinatiei(op, schimbare.actiune, c.p); !eroare.empty()) return eroare;
     if (c.p.nume.empty()) return "la combinații dai `nume`";
     if (schimbare.actiune == "creeaza") {
-        c.in_proiect = GasesteAtributul(API_LayerCombID, c.p.nume, c.gasita);
-        c.exista = c.in_proiect || EsteNumeCreat(API_LayerCombID, c.p.nume);
-        c.numele = c.p.nume;
+        NumeHotarat hotarat;
+        if (std::string refuz = HotarasteNumele(API_LayerCombID, "nume", c.p.nume, ScopulNumelui::Face, hotarat);
+            !refuz.empty())
+            return refuz;
+        c.exista = hotarat.Exista();
+        c.numele = hotarat.Exista() ? NumeDeAfisat(hotarat.atribut.nume) : c.p.nume;
     } else {
         // The combination the other actions act on, resolved once and carried to the apply.
         AtributGasit gasit;

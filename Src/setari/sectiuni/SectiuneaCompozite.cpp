@@ -15,6 +15,7 @@
 #include "setari/Formateaza.hpp"
 #include "setari/atribute/AflaNumeleAtributului.hpp"
 #include "setari/atribute/ListeazaAtributele.hpp"
+#include "setari/atribute/NumeNouSauExistent.hpp"
 #include "setari/atribute/ModificaAtributul.hpp"
 #include "setari/atribute/NumeCreate.hpp"
 #include "setari/SectiuneSetari.hpp"
@@ -125,11 +126,13 @@ std::string RezolvaCerereaCompozitului(CerereCompozit& cerere) {
         double total = 0.0;
         bool are_miez = false;
         for (StratCompozit& strat : cerere.straturi) {
-            API_Attribute material;
-            if (GasesteAtributul(API_BuildingMaterialID, strat.nume_material, material))
-                strat.material = material.header.index;
-            else if (!EsteNumeCreat(API_BuildingMaterialID, strat.nume_material))
-                return MaterialulNuExista(strat.nume_material);
+            NumeHotarat material;
+            if (std::string refuz = HotarasteNumele(API_BuildingMaterialID, "material", strat.nume_material,
+                                                    ScopulNumelui::Cauta, material);
+                !refuz.empty())
+                return refuz;
+            if (!material.Exista()) return MaterialulNuExista(strat.nume_material);
+            if (material.fel == NumeHotarat::Fel::InProiect) strat.material = material.atribut.atribut.header.index;
             if (!texte.empty()) texte += " | ";
             texte += strat.nume_material + " " + modelare::FormateazaNumar(strat.grosime * 100, 1) + " cm" +
                      (strat.miez ? " (miez)" : "");
@@ -147,7 +150,7 @@ std::string RezolvaCerereaCompozitului(CerereCompozit& cerere) {
 
 // The composite a change starts from: `din` by name, or the project's first composite.
 bool GasesteCompozitulDePornire(const std::string& din, API_Attribute& pornire) {
-    if (!din.empty()) return GasesteAtributul(API_CompWallID, din, pornire);
+    if (!din.empty()) return GasesteAtributulNumit(API_CompWallID, din, pornire);
     const std::vector<AtributCuNume> compozite = ListeazaAtributele(API_CompWallID);
     if (compozite.empty()) return false;
     pornire = compozite.front().atribut;
@@ -178,7 +181,7 @@ std::string PuneStraturileInCompozit(const CerereCompozit& cerere, API_Attribute
     std::vector<API_AttributeIndex> materiale;
     for (const StratCompozit& strat : cerere.straturi) {
         API_Attribute material;
-        if (!GasesteAtributul(API_BuildingMaterialID, strat.nume_material, material))
+        if (!GasesteAtributulNumit(API_BuildingMaterialID, strat.nume_material, material))
             return MaterialulNuExista(strat.nume_material);
         materiale.push_back(material.header.index);
     }
@@ -259,7 +262,7 @@ namespace {
 // A new composite `nume`: a copy of `din` (or of the first one), its skins those asked for when given.
 std::string PropuneCompozitulNou(ParametriCompozite& p, SchimbareSetare& schimbare) {
     const NumeleAtributului& numele = p.atribut.numele;
-    if (p.atribut.exista) return ExistaDeja(kFrazeCompozite, numele.nume);
+    if (p.atribut.exista) return ExistaDeja(kFrazeCompozite, p.atribut.existent);
     if (!p.cerere.are_straturi && numele.din.empty())
         return "compozitul nou cere `straturi` (sau `din` = unul existent de copiat)";
     API_Attribute pornire;
@@ -283,7 +286,6 @@ std::string PropuneCompozite(const rapidjson::Value& op, SchimbareSetare& schimb
     if (std::string eroare = CitesteParametriiCompozitelor(op, p); !eroare.empty()) return eroare;
     OperatieAtribut& o = p.atribut;
     if (o.numele.nume.empty()) return "la compozite dai `nume`";
-    o.exista = ExistaAtributul(API_CompWallID, o.numele.nume);
     const CerereCompozit& cerere = p.cerere;
     if (std::string eroare = RezolvaCerereaCompozitului(p.cerere); !eroare.empty()) return eroare;
     o.schimba_ceva = !cerere.descriere.empty();

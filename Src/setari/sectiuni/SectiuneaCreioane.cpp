@@ -19,6 +19,8 @@
 #include "setari/atribute/AflaNumeleAtributului.hpp"
 #include "setari/atribute/AtributulAles.hpp"
 #include "setari/atribute/ListeazaAtributele.hpp"
+#include "setari/atribute/NumeDeAfisat.hpp"
+#include "setari/atribute/NumeNouSauExistent.hpp"
 #include "setari/atribute/NumeleAsemanatoare.hpp"
 #include "setari/atribute/ModificaAtributul.hpp"
 #include "setari/SectiuneSetari.hpp"
@@ -51,13 +53,14 @@ bool GasesteSetulActivPeModel(AtributCuNume& set) {
 
 // The set named `cerut` (the look-up by name: CautaAtributul), or the one in effect on the model when `cerut` is
 // empty.
-std::string GasesteSetulDeCreioane(const std::string& cerut, AtributCuNume& set) {
+std::string GasesteSetulDeCreioane(const std::string& cerut, AtributCuNume& set, std::string_view membru = "set") {
     if (cerut.empty())
         return GasesteSetulActivPeModel(set) ? "" : "nu găsesc setul de creioane activ pe model";
-    AtributCautat cautat = CautaAtributul(API_PenTableID, cerut);
-    if (!cautat.asemanatoare.empty()) return RefuzulAsemanatoarelor(cerut, cautat.asemanatoare);
-    if (cautat.gasit) {
-        set = std::move(cautat.atribut);
+    NumeHotarat hotarat;
+    if (std::string refuz = HotarasteNumele(API_PenTableID, membru, cerut, ScopulNumelui::Cauta, hotarat); !refuz.empty())
+        return refuz;
+    if (hotarat.fel == NumeHotarat::Fel::InProiect) {
+        set = std::move(hotarat.atribut);
         return "";
     }
     return "nu există setul de creioane " + CiteazaText(cerut) + "; merg: " +
@@ -75,7 +78,7 @@ std::string AlegeSetul(const std::string& cerut, SchimbareSetare& schimbare, Atr
         return "";
     }
     AtributGasit gasit;
-    if (std::string refuz = AlegeAtributul(API_PenTableID, cerut, schimbare, gasit); !refuz.empty()) return refuz;
+    if (std::string refuz = AlegeAtributul(API_PenTableID, cerut, schimbare, gasit, "set"); !refuz.empty()) return refuz;
     if (!gasit.gasit) return GasesteSetulDeCreioane(cerut, set);
     set = gasit.atribut;
     creat = !gasit.in_proiect;
@@ -121,7 +124,7 @@ struct ParametriCreioane {
 
 std::string CitesteParametriiCreioanelor(const rapidjson::Value& op, const std::string& actiune, ParametriCreioane& p) {
     comenzi::CitireOperatie citire(op);
-    citire.NumeOptional("set", p.set).NumeOptional("nume", p.nume).NumeOptional("din", p.din);
+    citire.NumeDeCautat("set", p.set).NumeDeCautat("nume", p.nume).NumeDeCautat("din", p.din);
     if (actiune != "modifica") return citire.Refuz();
     constexpr std::string_view kLista = "la modificare dai `creioane`: [{index, culoare, grosime_mm, descriere}]";
     // One entry per pen index at most: a longer list repeats an index, and is refused before any item is read.
@@ -192,13 +195,14 @@ std::string AplicaSchimbarea(ParametriCreioane& p, SchimbareSetare& schimbare) {
 
 std::string PropuneSetulNou(ParametriCreioane& p, SchimbareSetare& schimbare) {
     if (p.nume.empty()) return "setul nou cere `nume`";
-    if (std::string refuz = comenzi::VerificaNumeleDat("nume", p.nume); !refuz.empty()) return refuz;
-    API_Attribute existent;
-    if (GasesteAtributul(API_PenTableID, p.nume, existent) || EsteNumeCreat(API_PenTableID, p.nume))
-        return "setul " + CiteazaText(p.nume) + " există deja";
+    NumeHotarat existent;
+    if (std::string refuz = HotarasteNumele(API_PenTableID, "nume", p.nume, ScopulNumelui::Face, existent);
+        !refuz.empty())
+        return refuz;
+    if (existent.Exista()) return "setul " + CiteazaText(NumeDeAfisat(existent.atribut.nume)) + " există deja";
     AtributCuNume sursa;
     // The source of a new set: `din`, else the set in effect on the model.
-    if (std::string eroare = GasesteSetulDeCreioane(p.din, sursa); !eroare.empty()) return eroare;
+    if (std::string eroare = GasesteSetulDeCreioane(p.din, sursa, "din"); !eroare.empty()) return eroare;
     NoteazaNumeCreat(API_PenTableID, p.nume);
     schimbare.descriere =
         "Set de creioane nou " + CiteazaText(p.nume) + ", copie a lui " + CiteazaText(sursa.nume.InUtf8());
@@ -207,7 +211,7 @@ std::string PropuneSetulNou(ParametriCreioane& p, SchimbareSetare& schimbare) {
 
 std::string AplicaSetulNou(ParametriCreioane& p, SchimbareSetare&) {
     AtributCuNume set;
-    if (std::string eroare = GasesteSetulDeCreioane(p.din, set); !eroare.empty()) return eroare;
+    if (std::string eroare = GasesteSetulDeCreioane(p.din, set, "din"); !eroare.empty()) return eroare;
     return ModificaAtributul(API_PenTableID, set.atribut.header.index, true, p.nume,
                              [](API_Attribute& a, API_AttributeDefExt&) {
                                  a.penTable.inEffectForModel = false;

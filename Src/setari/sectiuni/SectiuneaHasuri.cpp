@@ -113,7 +113,6 @@ std::string PropuneHasuri(const rapidjson::Value& op, SchimbareSetare& schimbare
     if (std::string eroare = CitesteParametriiHasurilor(op, p); !eroare.empty()) return eroare;
     OperatieAtribut& o = p.atribut;
     if (o.numele.nume.empty()) return "la hașuri dai `nume`";
-    o.exista = ExistaAtributul(API_FilltypeID, o.numele.nume);
     o.schimba_ceva = !p.folosire.Gol();
     o.text = TextulFolosirii(p.folosire);
     return PropuneActiuneaAtributului(kActiuniHasuri, p, schimbare);

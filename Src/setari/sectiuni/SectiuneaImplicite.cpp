@@ -15,6 +15,7 @@
 #include "setari/CiteazaText.hpp"
 #include "setari/atribute/AflaNumeleAtributului.hpp"
 #include "setari/atribute/ListeazaAtributele.hpp"
+#include "setari/atribute/NumeNouSauExistent.hpp"
 #include "setari/SectiuneSetari.hpp"
 #include "setari/atribute/NumeCreate.hpp"
 
@@ -79,7 +80,7 @@ std::string CitesteParametriiImplicitelor(const rapidjson::Value& op, ParametriI
     p.unealta = citire.TextSauGol("unealta");
     for (AtributCerut* atribut : {&p.strat, &p.material, &p.compozit, &p.categorie, &p.hasura}) {
         atribut->dat = citire.Are(atribut->cheie);
-        citire.NumeOptional(atribut->cheie, atribut->nume);
+        citire.NumeDeCautat(atribut->cheie, atribut->nume);
     }
     for (LungimeCeruta* lungime : {&p.grosime, &p.inaltime}) {
         lungime->data = citire.Are(lungime->cheie);
@@ -92,10 +93,12 @@ std::string RezolvaAtributul(const AtributCerut& cerut, std::string& descriere, 
                              std::string_view substantiv, bool& are, API_AttributeIndex& index, bool la_aplicare) {
     const std::string& nume = cerut.nume;
     if (nume.empty()) return "";
-    API_Attribute gasit{};
-    if (GasesteAtributul(tip, nume, gasit)) {
-        index = gasit.header.index;
-    } else if (!la_aplicare && EsteNumeCreat(tip, nume)) {
+    NumeHotarat gasit;
+    if (std::string refuz = HotarasteNumele(tip, cerut.cheie, nume, ScopulNumelui::Cauta, gasit); !refuz.empty())
+        return refuz;
+    if (gasit.fel == NumeHotarat::Fel::InProiect) {
+        index = gasit.atribut.atribut.header.index;
+    } else if (!la_aplicare && gasit.fel == NumeHotarat::Fel::Creat) {
         index = 0;
     } else {
         // At the apply, a name only an earlier operation was to make is still missing when that operation failed:

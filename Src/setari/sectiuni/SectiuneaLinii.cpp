@@ -15,6 +15,8 @@
 #include "setari/CiteazaText.hpp"
 #include "setari/atribute/AtributulAles.hpp"
 #include "setari/atribute/ListeazaAtributele.hpp"
+#include "setari/atribute/NumeDeAfisat.hpp"
+#include "setari/atribute/NumeNouSauExistent.hpp"
 #include "setari/atribute/ModificaAtributul.hpp"
 #include "setari/SectiuneSetari.hpp"
 #include "setari/atribute/NumeCreate.hpp"
@@ -40,7 +42,7 @@ struct ParametriLinii {
 std::string CitesteParametriiLiniilor(const rapidjson::Value& op, ParametriLinii& p) {
     constexpr std::string_view kLista = "`liniute` e o listă (1-20) de {linie_mm, pauza_mm}";
     comenzi::CitireOperatie citire(op);
-    citire.NumeOptional("nume", p.nume).NumeDat("nume_nou", p.nume_nou);
+    citire.NumeDeCautat("nume", p.nume).NumeDat("nume_nou", p.nume_nou);
     citire.Lista("liniute", {.minim = 1, .maxim = kMaximLiniute, .forma = kLista, .prea_multe = kLista, .prea_putine = kLista},
                  [&](comenzi::CitireOperatie& element) {
                      Liniuta l;
@@ -100,8 +102,7 @@ struct CerereLinie {
 std::string PropuneLiniaNoua(CerereLinie& c, SchimbareSetare& schimbare) {
     const std::string& nume = c.p.nume;
     const std::vector<Liniuta>& liniute = c.p.liniute;
-    if (std::string refuz = comenzi::VerificaNumeleDat("nume", nume); !refuz.empty()) return refuz;
-    if (c.exista) return "tipul de linie " + CiteazaText(nume) + " există deja";
+    if (c.exista) return "tipul de linie " + CiteazaText(c.numele) + " există deja";
     NoteazaNumeCreat(API_LinetypeID, nume);
     schimbare.descriere = "Tip de linie nou " + CiteazaText(nume) +
                           (liniute.empty() ? ": plină" : ": întreruptă " + TextulLiniutelor(liniute));
@@ -112,6 +113,12 @@ std::string PropuneSchimbarea(CerereLinie& c, SchimbareSetare& schimbare) {
     const std::string& nume_nou = c.p.nume_nou;
     const std::vector<Liniuta>& liniute = c.p.liniute;
     if (nume_nou.empty() && liniute.empty()) return "la modificare dai nume_nou și/sau liniute";
+    if (std::string ocupat; !nume_nou.empty()) {
+        if (std::string refuz = HotarasteNumeleNou(API_LinetypeID, nume_nou, IndexulAles(schimbare), ocupat);
+            !refuz.empty())
+            return refuz;
+        if (!ocupat.empty()) return "tipul de linie " + CiteazaText(ocupat) + " există deja";
+    }
     if (!liniute.empty() && (!c.in_proiect || c.gasita.linetype.type != APILine_DashedLine))
         return "liniuțe noi merg doar pe o linie întreruptă";
     schimbare.descriere = "Tipul de linie " + CiteazaText(c.numele) +
@@ -208,8 +215,12 @@ std::string PropuneLinii(const rapidjson::Value& op, SchimbareSetare& schimbare)
     if (std::string eroare = CitesteParametriiLiniilor(op, c.p); !eroare.empty()) return eroare;
     if (c.p.nume.empty()) return "la linii dai `nume`";
     if (schimbare.actiune == "creeaza") {
-        c.in_proiect = GasesteAtributul(API_LinetypeID, c.p.nume, c.gasita);
-        c.exista = c.in_proiect || EsteNumeCreat(API_LinetypeID, c.p.nume);
+        NumeHotarat hotarat;
+        if (std::string refuz = HotarasteNumele(API_LinetypeID, "nume", c.p.nume, ScopulNumelui::Face, hotarat);
+            !refuz.empty())
+            return refuz;
+        c.exista = hotarat.Exista();
+        c.numele = NumeDeAfisat(hotarat.atribut.nume);
     } else {
         // The line type a change or deletion acts on, resolved once and carried to the apply.
         AtributGasit gasit;

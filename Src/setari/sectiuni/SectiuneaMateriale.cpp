@@ -14,6 +14,7 @@
 #include "setari/CiteazaText.hpp"
 #include "setari/atribute/AflaNumeleAtributului.hpp"
 #include "setari/atribute/ListeazaAtributele.hpp"
+#include "setari/atribute/NumeNouSauExistent.hpp"
 #include "setari/atribute/ModificaAtributul.hpp"
 #include "setari/atribute/NumeCreate.hpp"
 #include "setari/SectiuneSetari.hpp"
@@ -68,15 +69,16 @@ void CitesteIntregul(comenzi::CitireOperatie& citire, std::string_view cheie, st
     iesire = valoare;
 }
 
-// A fill or surface named by the request: found now, or created by an earlier operation of the request (index 0).
-bool GasesteNumele(API_AttrTypeID tip, const std::string& nume, API_AttributeIndex& index) {
-    API_Attribute gasit;
-    if (GasesteAtributul(tip, nume, gasit)) {
-        index = gasit.header.index;
-        return true;
-    }
-    index = 0;
-    return EsteNumeCreat(tip, nume);
+// A fill or surface the request names under `membru`: found now, or made by an earlier operation of the request
+// (index 0). "" or the refusal: the look-up's, or "nu există <fel> „nume”".
+std::string GasesteNumele(API_AttrTypeID tip, std::string_view membru, const std::string& nume, std::string_view fel,
+                          API_AttributeIndex& index) {
+    NumeHotarat gasit;
+    if (std::string refuz = HotarasteNumele(tip, membru, nume, ScopulNumelui::Cauta, gasit); !refuz.empty())
+        return refuz;
+    if (!gasit.Exista()) return "nu există " + std::string(fel) + " " + CiteazaText(nume);
+    index = gasit.fel == NumeHotarat::Fel::InProiect ? gasit.atribut.atribut.header.index : 0;
+    return "";
 }
 
 // The texts of `id`, `producator` and `descriere`, each one line.
@@ -115,7 +117,7 @@ std::string CitesteParametriiMaterialelor(const rapidjson::Value& op, ParametriM
         citire.NumeOptional(kTexteMaterial[i].first, text.valoare);
     }
     CitesteIntregul(citire, "prioritate", 0, 999, "`prioritate` e de la 0 la 999 (ca în Archicad)", campuri.prioritate);
-    citire.NumeOptional("hasura", campuri.hasura).NumeOptional("suprafata", campuri.suprafata);
+    citire.NumeDeCautat("hasura", campuri.hasura).NumeDeCautat("suprafata", campuri.suprafata);
     CitesteIntregul(citire, "creion_hasura", 1, 255, "`creion_hasura` e de la 1 la 255", campuri.creion_hasura);
     CitesteIntregul(citire, "creion_fundal", -1, 255, "`creion_fundal` e de la 0 la 255 (-1 = transparent)",
                     campuri.creion_fundal);
@@ -137,13 +139,16 @@ std::string RezolvaCampurileMaterialului(CampuriCeruteMaterial& campuri, std::st
             AdaugaLaDescriere(text, kTexteMaterial[i].second + CiteazaText(t.valoare));
     if (campuri.prioritate >= 0) AdaugaLaDescriere(text, "prioritatea " + std::to_string(campuri.prioritate));
     if (!campuri.hasura.empty()) {
-        if (!GasesteNumele(API_FilltypeID, campuri.hasura, campuri.index_hasura))
-            return "nu există hașura " + CiteazaText(campuri.hasura);
+        if (std::string refuz = GasesteNumele(API_FilltypeID, "hasura", campuri.hasura, "hașura", campuri.index_hasura);
+            !refuz.empty())
+            return refuz;
         AdaugaLaDescriere(text, "hașura " + CiteazaText(campuri.hasura));
     }
     if (!campuri.suprafata.empty()) {
-        if (!GasesteNumele(API_MaterialID, campuri.suprafata, campuri.index_suprafata))
-            return "nu există suprafața " + CiteazaText(campuri.suprafata);
+        if (std::string refuz =
+                GasesteNumele(API_MaterialID, "suprafata", campuri.suprafata, "suprafața", campuri.index_suprafata);
+            !refuz.empty())
+            return refuz;
         AdaugaLaDescriere(text, "suprafața " + CiteazaText(campuri.suprafata));
     }
     if (campuri.creion_hasura >= 1) AdaugaLaDescriere(text, "creionul hașurii " + std::to_string(campuri.creion_hasura));
@@ -157,7 +162,7 @@ std::string RezolvaCampurileMaterialului(CampuriCeruteMaterial& campuri, std::st
 
 // The material a new one starts from: `din` by name, or the project's first building material.
 bool GasesteMaterialulDePornire(const std::string& din, API_Attribute& pornire) {
-    if (!din.empty()) return GasesteAtributul(API_BuildingMaterialID, din, pornire);
+    if (!din.empty()) return GasesteAtributulNumit(API_BuildingMaterialID, din, pornire);
     const std::vector<AtributCuNume> materiale = ListeazaAtributele(API_BuildingMaterialID);
     if (materiale.empty()) return false;
     pornire = materiale.front().atribut;
@@ -230,7 +235,7 @@ namespace {
 // A new material `nume`: a copy of `din` (or of the first one) with the fields asked for.
 std::string PropuneMaterialulNou(ParametriMateriale& p, SchimbareSetare& schimbare) {
     const NumeleAtributului& numele = p.atribut.numele;
-    if (p.atribut.exista) return ExistaDeja(kFrazeMateriale, numele.nume);
+    if (p.atribut.exista) return ExistaDeja(kFrazeMateriale, p.atribut.existent);
     API_Attribute pornire;
     if (!GasesteMaterialulDePornire(numele.din, pornire))
         return "nu există materialul de pornire " + CiteazaText(numele.din);
@@ -301,7 +306,6 @@ std::string PropuneMateriale(const rapidjson::Value& op, SchimbareSetare& schimb
     if (std::string eroare = CitesteParametriiMaterialelor(op, p); !eroare.empty()) return eroare;
     OperatieAtribut& o = p.atribut;
     if (o.numele.nume.empty()) return "la materiale dai `nume`";
-    o.exista = ExistaAtributul(API_BuildingMaterialID, o.numele.nume);
     if (std::string eroare = RezolvaCampurileMaterialului(p.campuri, o.text); !eroare.empty()) return eroare;
     o.schimba_ceva = !o.text.empty();
     return PropuneActiuneaAtributului(kActiuniMateriale, p, schimbare);

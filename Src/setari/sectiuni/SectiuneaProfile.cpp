@@ -108,7 +108,6 @@ std::string PropuneProfile(const rapidjson::Value& op, SchimbareSetare& schimbar
     if (std::string eroare = CitesteParametriiProfilelor(op, p); !eroare.empty()) return eroare;
     OperatieAtribut& o = p.atribut;
     if (o.numele.nume.empty()) return "la profile dai `nume`";
-    o.exista = ExistaAtributul(API_ProfileID, o.numele.nume);
     o.schimba_ceva = !p.folosire.Gol();
     o.text = TextulFolosiriiProfilului(p.folosire);
     return PropuneActiuneaAtributului(kActiuniProfile, p, schimbare);

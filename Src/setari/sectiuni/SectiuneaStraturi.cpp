@@ -17,6 +17,7 @@
 #include "setari/NumaraElemente.hpp"
 #include "setari/atribute/ModificaAtributul.hpp"
 #include "setari/atribute/NumeCreate.hpp"
+#include "setari/atribute/NumeNouSauExistent.hpp"
 #include "model/PotrivesteMasca.hpp"
 #include "setari/SectiuneSetari.hpp"
 #include "setari/atribute/NumeDeAfisat.hpp"
@@ -52,7 +53,7 @@ std::string CitesteParametriiStraturilor(const rapidjson::Value& op, ParametriSt
     constexpr std::string_view kGrupGresit = "`grup_intersectie` e un număr întreg de la 1";
     citire.IntregDat("grup_intersectie", stare.grup, kGrupGresit, &stare.are_grup);
     if (stare.are_grup && (stare.grup < 1 || stare.grup > 99999)) citire.Refuza(kGrupGresit);
-    citire.NumeOptional("nume", p.nume).NumeOptional("tipar", p.tipar).NumeDat("nume_nou", p.nume_nou);
+    citire.NumeDeCautat("nume", p.nume).NumeOptional("tipar", p.tipar).NumeDat("nume_nou", p.nume_nou);
     return citire.Refuz();
 }
 
@@ -142,8 +143,10 @@ std::string PropuneModificarea(ParametriStraturi& p, SchimbareSetare& schimbare)
     const std::string& nume_nou = p.nume_nou;
     if (!nume_nou.empty()) {
         if (total > 1) return "`nume_nou` merge doar pe un singur strat";
-        API_Attribute existent;
-        if (GasesteAtributul(API_LayerID, nume_nou, existent)) return "există deja un strat " + CiteazaText(nume_nou);
+        std::string ocupat;
+        if (std::string refuz = HotarasteNumeleNou(API_LayerID, nume_nou, IndexulAles(schimbare), ocupat); !refuz.empty())
+            return refuz;
+        if (!ocupat.empty()) return "există deja un strat " + CiteazaText(ocupat);
         if (std::string refuz = RefuzulRedenumirii(unul, nume_nou); !refuz.empty()) return refuz;
     }
     if (nume_nou.empty() && stare.Gol())
@@ -165,10 +168,11 @@ std::string PropuneModificarea(ParametriStraturi& p, SchimbareSetare& schimbare)
 std::string PropuneStratulNou(ParametriStraturi& p, SchimbareSetare& schimbare) {
     const std::string& nume = p.nume;
     if (nume.empty()) return "stratul nou cere `nume`";
-    if (std::string refuz = comenzi::VerificaNumeleDat("nume", nume); !refuz.empty()) return refuz;
-    API_Attribute gasit;
-    if (GasesteAtributul(API_LayerID, nume, gasit) || EsteNumeCreat(API_LayerID, nume))
-        return "stratul " + CiteazaText(nume) + " există deja: folosește actiune modifica";
+    NumeHotarat existent;
+    if (std::string refuz = HotarasteNumele(API_LayerID, "nume", nume, ScopulNumelui::Face, existent); !refuz.empty())
+        return refuz;
+    if (existent.Exista())
+        return "stratul " + CiteazaText(NumeDeAfisat(existent.atribut.nume)) + " există deja: folosește actiune modifica";
     NoteazaNumeCreat(API_LayerID, nume);
     schimbare.descriere = "Strat nou " + CiteazaText(nume) + TextulStariiCerute(p.stare);
     return "";

@@ -13,6 +13,7 @@
 #include "setari/CiteazaText.hpp"
 #include "setari/CuloareHex.hpp"
 #include "setari/atribute/ListeazaAtributele.hpp"
+#include "setari/atribute/NumeNouSauExistent.hpp"
 #include "setari/atribute/ModificaAtributul.hpp"
 #include "setari/atribute/NumeCreate.hpp"
 #include "setari/SectiuneSetari.hpp"
@@ -79,7 +80,7 @@ std::string CitesteParametriiSuprafetelor(const rapidjson::Value& op, ParametriS
 
 // The surface a new one copies: `din` by name, or the project's first surface when `din` is empty.
 bool GasesteSuprafataDePornire(const std::string& din, API_Attribute& pornire) {
-    if (!din.empty()) return GasesteAtributul(API_MaterialID, din, pornire);
+    if (!din.empty()) return GasesteAtributulNumit(API_MaterialID, din, pornire);
     const std::vector<AtributCuNume> suprafete = ListeazaAtributele(API_MaterialID);
     if (suprafete.empty()) return false;
     pornire = suprafete.front().atribut;
@@ -126,7 +127,7 @@ namespace {
 // A new surface `nume`, a copy of `din` (or of the first one) with the look asked for.
 std::string PropuneSuprafataNoua(ParametriSuprafete& p, SchimbareSetare& schimbare) {
     const NumeleAtributului& numele = p.atribut.numele;
-    if (p.atribut.exista) return ExistaDeja(kFrazeSuprafete, numele.nume);
+    if (p.atribut.exista) return ExistaDeja(kFrazeSuprafete, p.atribut.existent);
     API_Attribute pornire;
     if (!GasesteSuprafataDePornire(numele.din, pornire))
         return "nu există suprafața de pornire " + CiteazaText(numele.din);
@@ -148,7 +149,6 @@ std::string PropuneSuprafete(const rapidjson::Value& op, SchimbareSetare& schimb
     if (std::string eroare = CitesteParametriiSuprafetelor(op, p); !eroare.empty()) return eroare;
     OperatieAtribut& o = p.atribut;
     if (o.numele.nume.empty()) return "la suprafețe dai `nume`";
-    o.exista = ExistaAtributul(API_MaterialID, o.numele.nume);
     o.schimba_ceva = !o.text.empty();
     return PropuneActiuneaAtributului(kActiuniSuprafete, p, schimbare);
 }

@@ -1,7 +1,9 @@
 #include "surse/pdf/CategoriiPdf.hpp"
 
 #include "json/Utf8DinUniString.hpp"
+#include "model/CheiaNumelui.hpp"
 #include "setari/atribute/ListeazaAtributele.hpp"
+#include "setari/atribute/NumeNouSauExistent.hpp"
 #include "surse/pdf/StraturiPdf.hpp"
 
 namespace surse {
@@ -48,18 +50,27 @@ void CitesteCategoriilePdf(comenzi::CitireOperatie& lot, std::vector<CategorieCe
 std::string FaCategoriilePdf(const std::vector<CategorieCerutaPdf>& cerute, std::map<std::int32_t, CategoriePdf>& facute,
                              PaletaPdf& paleta) {
     if (cerute.empty()) return "";
-    // Layer names to indices, the later of two equal names winning, as the host lists them.
-    std::map<std::string, std::int32_t> straturi;
-    for (const setari::AtributCuNume& strat : setari::ListeazaAtributele(API_LayerID))
-        straturi[comenzi::Utf8DinUniString(strat.nume)] = strat.atribut.header.index;
+    // The project's layers, searched as every name the add-on gives is; those made here, by the name's key, so two
+    // categories of one layer written two ways share it.
+    const setari::AtributeDupaNume straturi(setari::ListeazaAtributele(API_LayerID));
+    std::map<platforma::TextLat, std::int32_t> facute_aici;
     const std::int32_t intrerupta = AlegeLiniaIntrerupta();
     for (const CategorieCerutaPdf& ceruta : cerute) {
         CategoriePdf categorie;
-        if (const auto gasit = straturi.find(ceruta.strat); gasit != straturi.end()) {
-            categorie.strat = gasit->second;
+        setari::NumeHotarat strat;
+        if (std::string refuz = setari::HotarasteNumele(straturi.Cauta(comenzi::UniStringDinUtf8(ceruta.strat)),
+                                                        API_LayerID, "strat", ceruta.strat,
+                                                        setari::ScopulNumelui::Da, strat);
+            !refuz.empty())
+            return "categoria " + std::to_string(ceruta.id) + ": " + refuz;
+        const platforma::TextLat cheie = setari::CheiaNumeluiUtf8(ceruta.strat);
+        if (strat.fel == setari::NumeHotarat::Fel::InProiect) {
+            categorie.strat = strat.atribut.atribut.header.index;
+        } else if (const auto facut = facute_aici.find(cheie); facut != facute_aici.end()) {
+            categorie.strat = facut->second;
         } else {
             if (std::string eroare = CreeazaStratulPdf(ceruta.strat, categorie.strat); !eroare.empty()) return eroare;
-            straturi.emplace(ceruta.strat, categorie.strat);
+            facute_aici.emplace(cheie, categorie.strat);
         }
         categorie.culoare = ceruta.culoare;
         categorie.grosime_mm = ceruta.grosime_mm;

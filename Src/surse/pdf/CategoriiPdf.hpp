@@ -22,9 +22,10 @@ inline constexpr std::size_t kMaximNumeStrat = 250;
 // refuses in its drawing's step.
 void CitesteCategoriilePdf(comenzi::CitireOperatie& lot, std::vector<CategorieCerutaPdf>& cerute, std::string& refuz);
 
-// Makes every category into `facute` (replacing one of the same id), its layer found by name (the later of two
-// equal names) or made: "" when every one was made, else the host's refusal of a layer. The caller keeps them
-// only when all were made.
+// Makes every category into `facute` (replacing one of the same id), its layer the one its name finds or made
+// under it (HotarasteNumele: never a twin of a layer the project has): "" when every one was made, else the
+// refusal of a name ("categoria <id>: ...": white space at its ends, a name only look-alikes answer to) or the
+// host's refusal of a layer. The caller keeps them only when all were made.
 std::string FaCategoriilePdf(const std::vector<CategorieCerutaPdf>& cerute, std::map<std::int32_t, CategoriePdf>& facute,
                              PaletaPdf& paleta);
 

@@ -19,6 +19,7 @@
 #include "serviciu/Propuneri.hpp"
 #include "setari/EtajeleProiectului.hpp"
 #include "setari/atribute/ListeazaAtributele.hpp"
+#include "setari/atribute/NumeNouSauExistent.hpp"
 #include "surse/pdf/AscundeEtajulPdf.hpp"
 #include "surse/pdf/CategoriiPdf.hpp"
 #include "surse/pdf/ComandaDesenPdf.hpp"
@@ -162,8 +163,12 @@ GSErrCode DeseneazaLotulPdf(void* date) {
 // redraw's layer would be emptied by its deletion, and the map's would be shown and emptied by the map.
 void VerificaStratulAscuns(const std::string& strat, const std::string& cod) {
     if (strat == StratulAscunsPdf(cod)) return;
-    API_Attribute gasit;
-    if (modelare::IncepeStratulCu(strat, "KERVO-") || setari::CautaAtributulDupaNume(API_LayerID, strat, gasit))
+    setari::NumeHotarat existent;
+    if (std::string refuz = setari::HotarasteNumele(API_LayerID, "ascunde_etaj.strat", strat,
+                                                    setari::ScopulNumelui::Face, existent);
+        !refuz.empty())
+        throw comenzi::Eroare(refuz);
+    if (modelare::IncepeStratulCu(strat, "KERVO-") || existent.fel == setari::NumeHotarat::Fel::InProiect)
         throw comenzi::Eroare("`ascunde_etaj.strat` e „" + StratulAscunsPdf(cod) +
                               "” sau un strat nou al cărui nume nu începe cu „KERVO-”");
 }

@@ -9,7 +9,8 @@
 namespace modelare {
 
 // The attribute of `tip` named `nume`, as the entry wrote it under `cheie` (read as a name): its index goes in
-// `index_atribut` and the name in `nume_atribut`; "". Else the text that asks for the name (`nume` empty), or that
+// `index_atribut` and its name as the project spells it, as a dialog quotes it (NumeInDialog), in `nume_atribut`;
+// "". Else the text that asks for the name (`nume` empty), or that
 // says it is missing and names the list of exact names (`cheie_lista`); `eticheta` names the attribute in that text.
 std::string GasesteAtributulDupaNume(const std::string& nume, Operatie& operatie, API_AttrTypeID tip,
                                      const char* cheie, const char* eticheta, const char* cheie_lista);
