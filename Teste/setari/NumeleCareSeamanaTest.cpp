@@ -82,6 +82,125 @@ TEST_F(NumeleCareSeamana, GemeniiUnuiNumeExistentSuntRefuzati) {
               "eroare: operatia 2: stratul „Șarpe” există deja: folosește actiune modifica; nu s-a modificat nimic");
 }
 
+// The spellings of a name the project has that a person cannot tell from it: with white space at its end,
+// decomposed, with a cedilla ş ţ, with a character Unicode ignores when it shows text.
+std::vector<std::pair<const char*, std::string>> Asemanatoare(const std::string& nume) {
+    const auto inlocuieste = [&](std::initializer_list<std::pair<std::string, std::string>> perechi) {
+        std::string scris = nume;
+        for (const auto& [din, in] : perechi)
+            for (std::size_t la = scris.find(din); la != std::string::npos; la = scris.find(din, la + in.size()))
+                scris.replace(la, din.size(), in);
+        return scris;
+    };
+    std::vector<std::pair<const char*, std::string>> scrieri = {
+        {"cu spațiu la sfârșit", nume + " "},
+        {"cu spațiu fără întrerupere la sfârșit", nume + "\u00A0"},
+        {"scris descompus", inlocuieste({{"ț", "t\u0326"}, {"ș", "s\u0326"}, {"ă", "a\u0306"}})},
+        {"cu sedilă", inlocuieste({{"ț", "ţ"}, {"ș", "ş"}})},
+        {"cu selector de variantă", nume + "\u180B"},
+        {"cu o vocală khmeră nescrisă", nume + "\u17B4"},
+        {"cu un selector de variantă suplimentar", nume + "\U000E01F0"},
+    };
+    std::erase_if(scrieri, [&](const auto& s) { return s.second == nume; });
+    return scrieri;
+}
+
+// No road that makes a name, or gives something an attribute by name, makes a twin of an attribute the project has:
+// each look-alike spelling is refused, or finds the project's own attribute. The project never holds one attribute
+// more of the type.
+TEST_F(NumeleCareSeamana, NiciunDrumNuFaceUnGeamanAlUnuiNumeExistent) {
+    const struct {
+        const char* drum;
+        TipAtribut tip;
+        std::string nume;  // the project's
+        std::string (*cerere)(const std::string& nume);
+    } drumuri[] = {
+        {"strat nou", TipAtribut::Strat, "Pereți - exterior",
+         [](const std::string& n) { return Setare("straturi", "creeaza", R"("nume":")" + n + "\""); }},
+        {"strat redenumit", TipAtribut::Strat, "Pereți - exterior",
+         [](const std::string& n) { return Setare("straturi", "modifica", R"("nume":"Zone","nume_nou":")" + n + "\""); }},
+        {"stratul unui perete nou", TipAtribut::Strat, "Pereți - exterior",
+         [](const std::string& n) { return R"({"tip":"perete","x1":0,"y1":-4,"x2":5,"y2":-4,"strat":")" + n + "\"}"; }},
+        {"operația strat", TipAtribut::Strat, "Pereți - exterior",
+         [](const std::string& n) { return R"({"tip":"strat","nume":")" + n + R"(","creeaza":true,"blocat":true})"; }},
+        {"hașură copiată", TipAtribut::Hasura, "Izolație termică",
+         [](const std::string& n) { return Setare("hasuri", "copiaza", R"("nume":")" + n + R"(","din":"Beton")"); }},
+        {"hașură redenumită", TipAtribut::Hasura, "Izolație termică",
+         [](const std::string& n) { return Setare("hasuri", "modifica", R"("nume":"Beton","nume_nou":")" + n + "\""); }},
+        {"tip de linie nou", TipAtribut::Linie, "Linie întreruptă",
+         [](const std::string& n) { return Setare("linii", "creeaza", R"("nume":")" + n + "\""); }},
+        {"categorie nouă", TipAtribut::CategorieZona, "Circulație",
+         [](const std::string& n) { return Setare("categorii_zone", "creeaza", R"("nume":")" + n + "\""); }},
+        {"categorie redenumită", TipAtribut::CategorieZona, "Circulație",
+         [](const std::string& n) {
+             return Setare("categorii_zone", "modifica", R"("nume":"Dormitor","nume_nou":")" + n + "\"");
+         }},
+        {"combinație nouă", TipAtribut::CombinatieStraturi, "Plan de arhitectură",
+         [](const std::string& n) { return Setare("combinatii_straturi", "creeaza", R"("nume":")" + n + "\""); }},
+        {"set de creioane nou", TipAtribut::SetCreioane, "Creioane arhitectură",
+         [](const std::string& n) { return Setare("creioane", "creeaza", R"("nume":")" + n + "\""); }},
+        {"suprafață nouă", TipAtribut::Suprafata, "Țiglă roșie",
+         [](const std::string& n) { return Setare("suprafete", "creeaza", R"("nume":")" + n + "\""); }},
+        {"material nou", TipAtribut::Material, "Țiglă ceramică",
+         [](const std::string& n) { return Setare("materiale", "creeaza", R"("nume":")" + n + "\""); }},
+    };
+    const simulata::Model casa = casa_.gazda.Modelul();
+    for (const auto& drum : drumuri)
+        for (const auto& [cum, scris] : Asemanatoare(drum.nume)) {
+            SCOPED_TRACE(std::string(drum.drum) + ", " + cum);
+            ASSERT_NE(Atributul(drum.tip, drum.nume), nullptr);
+            const auto numar = [&] {
+                const auto& atribute = casa_.gazda.Modelul().atribute;
+                return std::count_if(atribute.begin(), atribute.end(), [&](const auto& a) { return a.tip == drum.tip; });
+            };
+            const auto inainte = numar();
+            const std::string raspuns = Refuzul(drum.cerere(scris));
+            EXPECT_EQ(numar(), inainte) << raspuns;
+            casa_.gazda.DeschideModelul(casa);
+        }
+}
+
+// A name that is an attribute's own, byte for byte, finds it whatever it holds: the user can still delete a layer
+// whose name holds a character Unicode ignores, and the dialog writes that character out. Any other name holding
+// one is refused for it.
+TEST_F(NumeleCareSeamana, NumeleExactCuCaractereAscunseGasesteAtributul) {
+    simulata::Model model = casa_.gazda.Modelul();
+    simulata::Atribut ascuns = *Atributul(TipAtribut::Strat, "Mobilier");
+    ascuns.index = 11;
+    ascuns.flaguri = {};  // shown and unlocked: a new element may go on it
+    ascuns.nume = GS::UniString::DinUtf8("Mobilier\u180B");
+    model.atribute.insert(std::find_if(model.atribute.begin(), model.atribute.end(),
+                                       [](const simulata::Atribut& a) { return a.tip != TipAtribut::Strat; }),
+                          ascuns);
+    casa_.gazda.DeschideModelul(model);
+
+    const rapidjson::Document r = Ruleaza(R"({"tip":"perete","x1":0,"y1":-4,"x2":5,"y2":-4,"strat":"Mobilier\u180B"})");
+    ASSERT_TRUE(r.HasMember("modificat") && r["modificat"].GetBool()) << teste::TextJson(r);
+    EXPECT_NE(std::string(r["schimbari"][0]["descriere"].GetString()).find("strat „Mobilier⟨U+180B⟩”"), std::string::npos)
+        << r["schimbari"][0]["descriere"].GetString();
+    std::size_t pe_strat = 0;
+    for (const simulata::Element& e : casa_.gazda.Modelul().elemente) pe_strat += e.strat == 11;
+    EXPECT_EQ(pe_strat, 1u) << teste::TextJson(r);
+    EXPECT_EQ(casa_.gazda.Modelul().atribute.size(), model.atribute.size());
+    UndoRefaceOctetii();
+
+    const rapidjson::Document sters = Ruleaza(Setare("straturi", "sterge", R"("nume":"Mobilier\u180B")"));
+    ASSERT_TRUE(sters.HasMember("modificat") && sters["modificat"].GetBool()) << teste::TextJson(sters);
+    EXPECT_EQ(std::string(sters["schimbari"][0]["descriere"].GetString()), "ȘTERGE stratul „Mobilier⟨U+180B⟩” (e gol)");
+    EXPECT_EQ(Atributul(TipAtribut::Strat, "Mobilier\u180B"), nullptr);
+    EXPECT_NE(Atributul(TipAtribut::Strat, "Mobilier"), nullptr);
+    UndoRefaceOctetii();
+
+    for (const std::string& operatie :
+         {Setare("straturi", "sterge", R"("nume":"Mobilier\u180C")"),
+          Setare("straturi", "modifica", R"("nume":"Mobilier\u180B ","blocat":true)"),
+          std::string(R"({"tip":"perete","x1":0,"y1":-4,"x2":5,"y2":-4,"strat":"mobilier\u180B"})")}) {
+        SCOPED_TRACE(operatie);
+        const std::string raspuns = Refuzul(operatie);
+        EXPECT_NE(raspuns.find("are caractere de control sau de direcție"), std::string::npos) << raspuns;
+    }
+}
+
 // Looked up under a name that looks like the project's: the project's attribute is the one changed or deleted,
 // under its own name, and no twin is made.
 TEST_F(NumeleCareSeamana, UnNumeCareSeamanaGasesteAtributulExistent) {

@@ -546,6 +546,31 @@ TEST_F(DesenPdf, StratulAscunsNuSeamanaCuUnStratAlOmului) {
     EXPECT_EQ(gazda.Modelul().atribute.size(), atribute);
 }
 
+// A category's layer written otherwise than one the project has (decomposed, with a cedilla, in capitals) is that
+// layer: no twin is made. Two categories of one new layer written two ways share the one made; a name with white
+// space at its end is refused before anything is drawn.
+TEST_F(DesenPdf, CategoriileIauStratulProiectuluiOricumArFiScris) {
+    const auto straturi = [&] {
+        return std::count_if(gazda.Modelul().atribute.begin(), gazda.Modelul().atribute.end(),
+                             [](const simulata::Atribut& a) { return a.tip == simulata::TipAtribut::Strat; });
+    };
+    const auto inainte = straturi();
+    const std::size_t pe_pereti = PeStrat("Pereți - exterior");
+    EXPECT_EQ(Lot("R-1", Propune("R-1"), 0, kOperatiiLot0, R"(,"categorii":[{"id":1,"strat":"Pereți - exterior "}])"),
+              "eroare: categoria 1: `strat` începe sau se termină cu spațiu");
+    EXPECT_EQ(straturi(), inainte);
+    const std::string categorii = R"(,"categorii":[{"id":1,"strat":"Peret\u0326i - exterior"},)"
+                                  R"({"id":2,"strat":"PEREŢI - EXTERIOR","intrerupta":true},)"
+                                  R"({"id":3,"strat":"KERVO-PDF R-1 - Fațadă"},{"id":4,"strat":"KERVO-PDF R-1 - Fat\u0326ada\u0306"}])";
+    const std::string operatii = R"([{"t":"l","c":1,"p":[0,20,5,20]},{"t":"l","c":2,"p":[0,21,5,21]},)"
+                                 R"({"t":"l","c":3,"p":[0,22,5,22]},{"t":"l","c":4,"p":[0,23,5,23]}])";
+    const std::string r = Lot("R-1", Propune("R-1"), 0, operatii, categorii);
+    ASSERT_EQ(teste::Json(r)["create"].GetInt(), 4) << r;
+    EXPECT_EQ(straturi(), inainte + 1);
+    EXPECT_EQ(PeStrat("Pereți - exterior"), pe_pereti + 2);
+    EXPECT_EQ(PeStrat("KERVO-PDF R-1 - Fațadă"), 2u);
+}
+
 // The hiding layer is a new one or the redraw's own by its one name; shown again after a reopen it still holds the
 // story's elements, which the deletion by layer leaves where they are and counts; a batch already drawn hides
 // nothing; no category takes the hiding layer's name.
