@@ -3,6 +3,7 @@
 // refusals counted, the first 20 told. One Undo takes it all back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <sstream>
 #include <string>
@@ -106,7 +107,9 @@ TEST(AtributeTransfer, NumeleSeRezolvaODataSiRefuzurileSeNumara) {
 
 // A layer the project has under another letter case, as the host folds it (the Kelvin sign K is a k), also one the
 // file itself made a line before, is not asked for as a new one, which the host would refuse: the state step finds it
-// at the end, gives it the file's state and spelling, and each state so set is told among the made.
+// at the end and gives it the file's state, and the file's spelling only where that is its name in other letter case
+// letter for letter (the Kelvin sign is no capital of k); each state so set is told among the made. The house's
+// hidden Mobilier is shown for the file's elements at once, as the file has it: nothing is left to set at the end.
 TEST(AtributeTransfer, StratulCuAltaScriereNuSeCereNouSiIaStarea) {
     Casa c;
     rapidjson::Document d;
@@ -122,16 +125,109 @@ TEST(AtributeTransfer, StratulCuAltaScriereNuSeCereNouSiIaStarea) {
     }), NoError);
     EXPECT_EQ(c.gazda.NumarApeluri(api::IdOperatie::CreeazaAtributul) - create, 1) << "Kit alone";
     EXPECT_TRUE(raport.refuzate.empty()) << raport.mesaje.front();
-    EXPECT_EQ(setari::RezumaNumaratoarea(raport.facute), "3 straturi, 1 straturi noi");
-    EXPECT_EQ(context.IndexulStratului("ZONE"), 1);
+    EXPECT_EQ(setari::RezumaNumaratoarea(raport.facute), "2 straturi, 1 straturi noi");
+    EXPECT_EQ(context.IndexulStratului("ZONE"), 6) << "the house's Zone";
     std::map<std::string, std::pair<bool, bool>> stari;  // name: hidden, locked
     for (const simulata::Atribut& a : c.gazda.Modelul().atribute)
         if (a.tip == simulata::TipAtribut::Strat)
             stari[a.nume.InUtf8()] = {a.flaguri.Are(simulata::FanionStrat::Ascuns), a.flaguri.Are(simulata::FanionStrat::Blocat)};
     EXPECT_EQ(stari["ZONE"], std::make_pair(true, false)) << "Zone renamed to the file's spelling, hidden";
-    EXPECT_EQ(stari["mobilier"], std::make_pair(false, false)) << "Mobilier shown";
-    EXPECT_EQ(stari["\u212Ait"], std::make_pair(false, true));
-    EXPECT_FALSE(stari.contains("Kit"));
+    EXPECT_EQ(stari["Mobilier"], std::make_pair(false, false)) << "Mobilier shown";
+    EXPECT_EQ(stari["Kit"], std::make_pair(false, true)) << "locked, not renamed to the Kelvin sign's spelling";
+    EXPECT_FALSE(stari.contains("\u212Ait"));
+}
+
+// Each layer name of the file against the house's layers (one more where the row gives it): the project's layer it
+// names, by its exact name, in other letter case or as a person sees it (a space at its end, decomposed, a cedilla;
+// the first of several the key finds), takes the file's line and state, no twin of it made; two names of the file
+// that differ beyond letter case are two layers made, two of one letter case one. Only a name the file spells in
+// other letter case alone, letter for letter, is given to the layer, never one of the add-on's own.
+TEST(AtributeTransfer, StratulFisieruluiGasesteStratulProiectului) {
+    struct Caz {
+        const char* nume;
+        std::string straturi;            // the file's layers
+        std::string strat;               // the layer its one line names
+        std::string proiect;             // a layer the project has beside the house's, index 11
+        std::vector<std::string> dupa;   // the layers after the house's ten, in the host's order
+        int pe;                          // the layer the line lands on
+        std::string numit;               // and its name at the end
+        std::pair<bool, bool> stare;     // and its state: hidden, locked
+        std::string rezultat;
+        int cu_alta_stare;               // the project's layers the consent tells take the file's state
+    };
+    const std::string linie_si_stare = "făcute: 1 linie, 1 straturi";
+    const std::string iau_starea = " straturi ale proiectului iau starea din fișier (ascuns, blocat, wireframe).";
+    const Caz cazuri[] = {
+        {"exact", R"({"nume":"Zone","ascuns":true})", "Zone", "", {}, 6, "Zone", {true, false}, linie_si_stare, 1},
+        {"alta scriere, alta stare", R"({"nume":"ZONE","ascuns":true})", "ZONE", "", {}, 6, "ZONE", {true, false},
+         linie_si_stare, 1},
+        {"alta scriere, aceeasi stare", R"({"nume":"zone"})", "zone", "", {}, 6, "Zone", {false, false},
+         "făcute: 1 linie", 0},
+        {"spatiu la capat", R"({"nume":"Mobilier ","blocat":true})", "Mobilier ", "", {}, 9, "Mobilier", {false, true},
+         linie_si_stare, 1},
+        {"descompus", R"({"nume":"Peret\u0326i - exterior","ascuns":true})", "Peret\u0326i - exterior", "", {}, 2,
+         "Pereți - exterior", {true, false}, linie_si_stare, 1},
+        // As long as the project's name, but Ş is no capital of ș.
+        {"sedila si majuscule", R"({"nume":"PLAN\u015EEE","ascuns":true})", "PLAN\u015EEE", "", {}, 4, "Planșee",
+         {true, false}, linie_si_stare, 1},
+        {"cheia gaseste doua", R"({"nume":"Mobilier  ","blocat":true})", "Mobilier  ", "MOBILIER ", {"MOBILIER "}, 9,
+         "Mobilier", {false, true}, linie_si_stare, 1},
+        {"doua nume ale unei chei in fisier",
+         R"({"nume":"Pereți - curte"},{"nume":"Peret\u0326i - curte"},)"
+         R"({"nume":"Mobila"},{"nume":"Mobila ","ascuns":true})",
+         "Mobila ", "", {"Pereți - curte", "Peret\u0326i - curte", "Mobila", "Mobila "}, 14, "Mobila ", {true, false},
+         "făcute: 1 linie, 1 straturi, 4 straturi noi", 0},
+        {"doua nume ale unei litere in fisier", R"({"nume":"Ziduri"},{"nume":"ZIDURI","ascuns":true})", "Ziduri", "",
+         {"ZIDURI"}, 11, "ZIDURI", {true, false}, "făcute: 1 linie, 1 straturi, 1 straturi noi", 0},
+        {"semnul Kelvin nu e un K", R"({"nume":"\u212Aabel","blocat":true})", "\u212Aabel", "Kabel", {"Kabel"}, 11,
+         "Kabel", {false, true}, linie_si_stare, 1},
+        // It lower-cases to k, but k's capital is K.
+        {"semnul Kelvin nu e nici un k", R"({"nume":"\u212Aabel","ascuns":true})", "\u212Aabel", "kabel", {"kabel"}, 11,
+         "kabel", {true, false}, linie_si_stare, 1},
+        {"stratul add-on-ului", R"({"nume":"kervo-pdf r-1","ascuns":true})", "kervo-pdf r-1", "KERVO-PDF R-1",
+         {"KERVO-PDF R-1"}, 11, "KERVO-PDF R-1", {true, false}, linie_si_stare, 1},
+    };
+    for (const Caz& caz : cazuri) {
+        SCOPED_TRACE(caz.nume);
+        Casa c;
+        if (!caz.proiect.empty()) {
+            simulata::Model model = c.gazda.Modelul();
+            simulata::Atribut strat;
+            strat.index = 11;
+            strat.nume = GS::UniString::DinUtf8(caz.proiect);
+            // After the house's layers, as the host keeps each type's attributes together.
+            const auto dupa_straturi = std::find_if(model.atribute.begin(), model.atribute.end(), [](const auto& a) {
+                return a.tip != simulata::TipAtribut::Strat;
+            });
+            model.atribute.insert(dupa_straturi, strat);
+            c.gazda.DeschideModelul(model);
+        }
+        const std::size_t elemente = c.gazda.Modelul().elemente.Toate().size();
+        const setari::FisierDeTransfer d = teste::TransferDinText(
+            R"({"format":"kervo-transfer","atribute":{"straturi":[)" + caz.straturi +
+            R"(]},"elemente":[{"t":"linie","a":[0,0],"b":[1,1],"strat":")" + caz.strat + R"("}]})");
+        EXPECT_EQ(setari::DescrieSchimbarileExistente(d.document),
+                  caz.cu_alta_stare == 0 ? "" : " " + std::to_string(caz.cu_alta_stare) + iau_starea);
+        std::string rezultat;
+        ASSERT_EQ(c.InPas([&] { return setari::ConstruiesteDinTransfer(d, rezultat).empty() ? NoError : api::kRefuzat; }),
+                  NoError);
+        EXPECT_EQ(rezultat, caz.rezultat);
+        std::vector<std::string> dupa;
+        const simulata::Atribut* tinta = nullptr;
+        for (const simulata::Atribut& a : c.gazda.Modelul().atribute) {
+            if (a.tip != simulata::TipAtribut::Strat) continue;
+            if (a.index > 10) dupa.push_back(a.nume.InUtf8());
+            if (a.index == caz.pe) tinta = &a;
+        }
+        EXPECT_EQ(dupa, caz.dupa);
+        ASSERT_NE(tinta, nullptr);
+        EXPECT_EQ(tinta->nume.InUtf8(), caz.numit);
+        const simulata::FanioaneAtribut& f = tinta->flaguri;
+        EXPECT_EQ(std::make_pair(f.Are(simulata::FanionStrat::Ascuns), f.Are(simulata::FanionStrat::Blocat)), caz.stare);
+        const auto& toate = c.gazda.Modelul().elemente.Toate();
+        ASSERT_EQ(toate.size(), elemente + 1);
+        EXPECT_EQ(toate.back().strat, caz.pe);
+    }
 }
 
 // A story, layer or pen whose name the file writes with a hidden character is refused and told; the others are

@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <unordered_map>
 
 #include "Api/ApelAtribute.hpp"
 #include "json/CitireOperatie.hpp"
@@ -13,6 +14,7 @@
 #include "json/NumeVazut.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "model/FormateazaNumar.hpp"
+#include "model/NumeleStraturilorPdf.hpp"
 #include "setari/EtajeleProiectului.hpp"
 #include "setari/LimiteEtaj.hpp"
 #include "setari/atribute/IaAtributul.hpp"
@@ -455,12 +457,51 @@ void ImportaCreioanele(const rapidjson::Value& creioane, RaportDeImport& raport)
         NoteazaRefuzul(raport, kCreioane, eroare);
 }
 
+namespace {
+
+// The layer a search by name found; when the key alone finds several, the first of them in the host's order, so
+// that a name of the file takes one of them rather than making a twin.
+std::optional<std::int32_t> IndexulGasit(const AtributCautat& cautat) {
+    if (cautat.gasit) return IndexCaNumar(cautat.atribut.atribut.header.index);
+    if (!cautat.asemanatoare.empty()) return IndexCaNumar(cautat.asemanatoare.front().atribut.header.index);
+    return std::nullopt;
+}
+
+// Capitals whose small letter has another capital of its own: U+212A KELVIN SIGN lower-cases to "k", whose capital
+// is "K"; so the Ohm and Angstrom signs, the theta symbol, the dotted I, the capital sharp s and the title-case
+// digraphs. None of them is the capital of the small letter it lower-cases to.
+constexpr char16_t kCapitaleStraine[] = {u'\u0130', u'\u01C5', u'\u01C8', u'\u01CB', u'\u01F2',
+                                         u'\u03F4', u'\u1E9E', u'\u2126', u'\u212A', u'\u212B'};
+
+bool EsteCapitalaStraina(char16_t c) { return std::ranges::find(kCapitaleStraine, c) != std::end(kCapitaleStraine); }
+
+// Whether two names differ in letter case alone, letter for letter: each unit the same, or the capital and the small
+// form of one letter. Units are compared one at a time, as the add-on lower-cases them.
+bool DiferaDoarPrinMajuscule(const std::u16string& a, const std::u16string& b) {
+    if (a.size() != b.size()) return false;
+    const platforma::TextLat mici_a = platforma::TransformaInLitereMici(a);
+    const platforma::TextLat mici_b = platforma::TransformaInLitereMici(b);
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i] == b[i]) continue;
+        // One is the other's small form (so not K and the Kelvin sign, both "k"), and the capital is its own.
+        const bool pereche = mici_a[i] == mici_b[i] && (a[i] == mici_a[i] || b[i] == mici_b[i]);
+        if (!pereche || EsteCapitalaStraina(a[i]) || EsteCapitalaStraina(b[i])) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 void ImportaStraturile(const rapidjson::Value& straturi, ContextDeImport& context, RaportDeImport& raport) {
     // The list gives each layer with its name as shown (the host's own layer's included): no layer is read again.
-    const std::vector<NumeDeAtribut> lista = ListeazaIndiciiSiNumele(API_LayerID);
-    for (const NumeDeAtribut& strat : lista)
-        context.straturi[comenzi::Utf8DinUniString(strat.nume)] = IndexCaNumar(strat.index);
-    StraturiDupaNume dupa_nume = StraturileDupaNume(lista);
+    std::vector<AtributCuNume> lista = ListeazaAtributele(API_LayerID);
+    for (const AtributCuNume& strat : lista)
+        context.straturi[comenzi::Utf8DinUniString(strat.nume)] = IndexCaNumar(strat.atribut.header.index);
+    // A name of the file finds the project's layer as the search by name does, by the name as a person sees it too;
+    // a layer the file made a line before, only by its name in any letter case, so that two names of the file that
+    // differ beyond letter case stay two layers (the host would refuse a second name of one letter case).
+    const AtributeDupaNume proiect(std::move(lista));
+    std::unordered_map<platforma::TextLat, std::int32_t> facute;  // lower-cased
     std::int32_t noi = 0;
     comenzi::CitireOperatie(straturi).Elementele({}, [&](comenzi::CitireOperatie& intrare) {
         std::string nume;
@@ -469,23 +510,27 @@ void ImportaStraturile(const rapidjson::Value& straturi, ContextDeImport& contex
             return;
         }
         if (nume.empty()) return;
-        if (const auto gasit = context.straturi.find(nume); gasit != context.straturi.end()) {
-            // Shown and unlocked while the elements are placed on it; its own state comes back at the end.
+        GS::UniString numele = GS::UniString::DinUtf8(nume);
+        const std::optional<std::int32_t> existent = [&]() -> std::optional<std::int32_t> {
+            if (const auto exact = context.straturi.find(nume); exact != context.straturi.end()) return exact->second;
+            const auto facut = facute.find(platforma::TransformaInLitereMici(numele.Unitati()));
+            if (facut != facute.end()) return facut->second;
+            return IndexulGasit(proiect.Cauta(numele));
+        }();
+        if (existent) {
+            context.straturi.emplace(nume, *existent);
+            // Shown and unlocked while the elements are placed on it; the file's state is set on it at the end.
             API_Attribute strat;
             strat.header.typeID = API_LayerID;
-            strat.header.index = gasit->second;
+            strat.header.index = *existent;
             if (api::CitesteAtributul(&strat) == NoError && (strat.header.flags & (APILay_Hidden | APILay_Locked))) {
                 strat.header.flags &= ~(APILay_Hidden | APILay_Locked);
                 api::SchimbaAtributul(&strat);
             }
             return;
         }
-        // The project has it under another letter case: the host would refuse a second layer of the name, and the
-        // last step finds this one by it and gives it the file's state.
-        if (dupa_nume.contains(CheiaStratului(nume))) return;
         API_Attribute nou;
         nou.header.typeID = API_LayerID;
-        GS::UniString numele = GS::UniString::DinUtf8(nume);
         nou.header.uniStringNamePtr = &numele;
         std::int32_t grup = 1;
         intrare.IntregOptional("grup", grup);
@@ -496,24 +541,11 @@ void ImportaStraturile(const rapidjson::Value& straturi, ContextDeImport& contex
             return;
         }
         context.straturi[nume] = IndexCaNumar(nou.header.index);
-        dupa_nume.emplace(CheiaStratului(nume), nou.header.index);
+        facute.emplace(platforma::TransformaInLitereMici(numele.Unitati()), IndexCaNumar(nou.header.index));
         ++noi;
     });
     raport.facute[kStraturiNoi] += noi;
 }
-
-platforma::TextLat CheiaStratului(std::string_view nume) {
-    return platforma::TransformaInLitereMici(comenzi::UniStringDinUtf8(nume).Unitati());
-}
-
-StraturiDupaNume StraturileDupaNume(const std::vector<NumeDeAtribut>& straturi) {
-    StraturiDupaNume dupa_nume;
-    for (const NumeDeAtribut& strat : straturi)
-        dupa_nume.emplace(platforma::TransformaInLitereMici(strat.nume.Unitati()), strat.index);
-    return dupa_nume;
-}
-
-StraturiDupaNume StraturileDupaNume() { return StraturileDupaNume(ListeazaIndiciiSiNumele(API_LayerID)); }
 
 std::uint32_t StareaDinFisier(const rapidjson::Value& intrare, std::uint32_t steaguri) {
     steaguri &= ~kStariStrat;
@@ -525,21 +557,29 @@ std::uint32_t StareaDinFisier(const rapidjson::Value& intrare, std::uint32_t ste
 }
 
 void PentruStraturileCuAltaStare(const rapidjson::Value& straturi, const StratCuAltaStare& fa) {
-    const StraturiDupaNume dupa_nume = StraturileDupaNume();
+    const AtributeDupaNume dupa_nume(ListeazaAtributele(API_LayerID));
     // A layer whose name does not show as itself was refused when the layers were made: it is passed over here.
     comenzi::CitireOperatie(straturi).Elementele({}, [&](comenzi::CitireOperatie& intrare) {
         std::string nume;
-        if (!NumeleDinFisier(intrare.Valoare(), "nume", nume).empty()) return;
-        const auto gasit = dupa_nume.find(CheiaStratului(nume));
-        if (gasit == dupa_nume.end()) return;
+        if (!NumeleDinFisier(intrare.Valoare(), "nume", nume).empty() || nume.empty()) return;
+        GS::UniString din_fisier = GS::UniString::DinUtf8(nume);
+        const std::optional<std::int32_t> index = IndexulGasit(dupa_nume.Cauta(din_fisier));
+        if (!index) return;
         // Read again for each entry, since an entry before may have set its state already.
         API_Attribute strat{};
         GS::UniString numele_stratului;
         strat.header.typeID = API_LayerID;
-        strat.header.index = gasit->second;
+        strat.header.index = *index;
         if (!IaAtributul(strat, numele_stratului)) return;
         const std::uint32_t steaguri = StareaDinFisier(intrare.Valoare(), strat.header.flags);
-        if (steaguri != strat.header.flags) fa(strat, steaguri, nume);
+        if (steaguri == strat.header.flags) return;
+        // The file's spelling is taken only where it is the same name in other letter case; a name found by how a
+        // person sees it stays the project's, and the add-on's own layers keep theirs.
+        if (din_fisier != numele_stratului &&
+            DiferaDoarPrinMajuscule(din_fisier.Unitati(), numele_stratului.Unitati()) &&
+            !modelare::IncepeStratulCu(comenzi::Utf8DinUniString(numele_stratului), "KERVO-"))
+            strat.header.uniStringNamePtr = &din_fisier;
+        fa(strat, steaguri, nume);
     });
 }
 
@@ -551,8 +591,6 @@ void AplicaStarileStraturilor(const rapidjson::Value& document, RaportDeImport& 
     if (straturi == nullptr) return;
     PentruStraturileCuAltaStare(*straturi, [&](API_Attribute& strat, std::uint32_t steaguri, const std::string& nume) {
         strat.header.flags = steaguri;
-        GS::UniString numele = GS::UniString::DinUtf8(nume);
-        strat.header.uniStringNamePtr = &numele;
         if (const GSErrCode cod = api::SchimbaAtributul(&strat))
             NoteazaRefuzul(raport, kStraturi, nume + " (starea, cod " + CodInText(cod) + ")");
         else

@@ -9,7 +9,6 @@
 #include <map>
 #include <optional>
 #include <set>
-#include <unordered_map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,9 +19,7 @@
 #include "json/Raspuns.hpp"
 #include "setari/EtajeleProiectului.hpp"
 #include "setari/LimiteEtaj.hpp"
-#include "setari/atribute/ListeazaAtributele.hpp"
 #include "setari/transfer/FisierulDeTransfer.hpp"
-#include "text/Text.hpp"
 
 namespace setari {
 
@@ -38,7 +35,7 @@ void NoteazaRefuzul(RaportDeImport& raport, const std::string& fel, const std::s
 
 // The file's names and stories in the project, for one import. Each name is resolved once.
 struct ContextDeImport {
-    std::map<std::string, std::int32_t> straturi;         // layer name (exact) to index
+    std::map<std::string, std::int32_t> straturi;         // layer name (exact) to the index of the layer it is
     std::map<std::string, std::int32_t> tipuri_de_linie;  // line-type name to index
     std::map<std::string, std::int32_t> hasuri;           // fill name to index
     std::int32_t strat_implicit = 1;
@@ -75,7 +72,10 @@ std::string ImportaAtributeleDinTransfer(const rapidjson::Value& document, Conte
                                          RaportDeImport& raport);
 void ImportaEtajele(const rapidjson::Value& etaje, ContextDeImport& context, RaportDeImport& raport);
 void ImportaCreioanele(const rapidjson::Value& creioane, RaportDeImport& raport);
-// The file's layers the project lacks are made; one it has under another letter case is left to the last step.
+// The file's layers the project lacks are made. A name finds the project's layer as the search by name does (the
+// exact name, other letter case, then the name as a person sees it, the first of several); a layer the file made
+// before, by its name in any letter case alone. Its elements go on the layer found, which stays shown and unlocked
+// until the last step.
 void ImportaStraturile(const rapidjson::Value& straturi, ContextDeImport& context, RaportDeImport& raport);
 // The file's hidden, locked and wireframe states, once the elements stand on their layers; each layer so changed is
 // counted among the made.
@@ -121,19 +121,14 @@ struct EtajPotrivit {
 std::vector<EtajPotrivit> PotrivesteEtajele(std::vector<EtajDinFisier> intrari, const std::vector<EtajCitit>& proiect,
                                             RaportDeImport& raport);
 
-// The project's layers by their name ignoring case (CheiaStratului), the first of a name, as the search by name
-// finds it: listed once for a whole file, whatever its number of layers.
-using StraturiDupaNume = std::unordered_map<platforma::TextLat, API_AttributeIndex>;
-StraturiDupaNume StraturileDupaNume();
-StraturiDupaNume StraturileDupaNume(const std::vector<NumeDeAtribut>& straturi);
-platforma::TextLat CheiaStratului(std::string_view nume);
-
 // The layer flags `steaguri` with the hidden, locked and wireframe states of the file's layer entry.
 std::uint32_t StareaDinFisier(const rapidjson::Value& intrare, std::uint32_t steaguri);
 
-// Each entry of the file's `straturi` that names a layer of the project whose state the file sets to another:
-// `fa` gets the project's layer as read just then, the flags the file gives it and the file's name of it. What the
-// import's last step changes (AplicaStarileStraturilor) and what its consent counts walk the file alike.
+// Each entry of the file's `straturi` that names a layer of the project whose state the file sets to another, the
+// layer found as ImportaStraturile finds the project's: `fa` gets the project's layer as read just then, its name
+// pointer at the file's spelling when that is its own name in other letter case alone, letter for letter (never for
+// the add-on's own "KERVO-" layers), the flags the file gives it and the file's name of it. What the import's last
+// step changes (AplicaStarileStraturilor) and what its consent counts walk the file alike.
 using StratCuAltaStare = std::function<void(API_Attribute& strat, std::uint32_t steaguri, const std::string& nume)>;
 void PentruStraturileCuAltaStare(const rapidjson::Value& straturi, const StratCuAltaStare& fa);
 
