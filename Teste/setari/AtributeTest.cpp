@@ -58,6 +58,13 @@ TEST(Atribute, ListaCuStratulGazdeiSubNumeleLui) {
               (std::vector<std::string>{"Linie continuă", "Linie întreruptă", "Linie ax", "\x01"}));
 }
 
+// The search over the host's list, as a question of whether it found one: its record into `gasit`.
+bool CautaInGazda(API_AttrTypeID tip, std::string_view nume, API_Attribute& gasit) {
+    const setari::AtributCautat cautat = setari::CautaAtributulInGazda(tip, nume);
+    if (cautat.gasit) gasit = cautat.atribut.atribut;
+    return cautat.gasit;
+}
+
 // The list is refused: nothing; one attribute is refused: that one is left out.
 TEST(Atribute, RefuzurileGazdeiLasaAfara) {
     Casa c;
@@ -71,9 +78,9 @@ TEST(Atribute, RefuzurileGazdeiLasaAfara) {
     c.gazda.ImpuneCodul(api::IdOperatie::ListaAtributelor, 1, api::kRefuzat);
     EXPECT_FALSE(setari::GasesteAtributul(API_LinetypeID, "linie ax", gasit));
     c.gazda.ImpuneCodul(api::IdOperatie::ListaAtributelor, 1, api::kRefuzat);
-    EXPECT_FALSE(setari::CautaAtributulDupaNume(API_LinetypeID, "linie ax", gasit));
+    EXPECT_FALSE(CautaInGazda(API_LinetypeID, "linie ax", gasit));
     c.gazda.ImpuneCodul(api::IdOperatie::CitesteAtributul, 3, api::kIdGresit);
-    EXPECT_FALSE(setari::CautaAtributulDupaNume(API_LinetypeID, "linie ax", gasit));
+    EXPECT_FALSE(CautaInGazda(API_LinetypeID, "linie ax", gasit));
     EXPECT_EQ(gasit.header.index, 0) << "untouched when not found";
 }
 
@@ -83,7 +90,7 @@ TEST(Atribute, GasesteDupaNumeFaraMajuscule) {
         API_AttrTypeID tip;
         const char* nume;
         int gasit;   // by GasesteAtributul, 0 for none
-        int cautat;  // by CautaAtributulDupaNume
+        int cautat;  // by CautaAtributulInGazda
     } cazuri[] = {
         {API_LayerID, "archicad layer", 1, 0},
         {API_LayerID, "ARCHICAD Layer", 1, 0},
@@ -102,7 +109,7 @@ TEST(Atribute, GasesteDupaNumeFaraMajuscule) {
         EXPECT_EQ(setari::GasesteAtributul(caz.tip, caz.nume, gasit), caz.gasit != 0) << caz.nume;
         EXPECT_EQ(gasit.header.index, caz.gasit) << caz.nume;
         API_Attribute cautat{};
-        EXPECT_EQ(setari::CautaAtributulDupaNume(caz.tip, caz.nume, cautat), caz.cautat != 0) << caz.nume;
+        EXPECT_EQ(CautaInGazda(caz.tip, caz.nume, cautat), caz.cautat != 0) << caz.nume;
         EXPECT_EQ(cautat.header.index, caz.cautat) << caz.nume;
     }
     API_Attribute mobilier{};
@@ -126,10 +133,10 @@ TEST(Atribute, NumeleExactCastigaApoiPrimulInOrdineaGazdei) {
     ASSERT_TRUE(setari::GasesteAtributul(API_LinetypeID, "DUBLĂ", gasit));
     EXPECT_EQ(gasit.header.index, 8);
     const int citiri = c.gazda.NumarApeluri(api::IdOperatie::CitesteAtributul);
-    ASSERT_TRUE(setari::CautaAtributulDupaNume(API_LinetypeID, "Dublă", gasit));
+    ASSERT_TRUE(CautaInGazda(API_LinetypeID, "Dublă", gasit));
     EXPECT_EQ(gasit.header.index, 7);
     EXPECT_EQ(c.gazda.NumarApeluri(api::IdOperatie::CitesteAtributul) - citiri, 4) << "three lines before it, none after";
-    ASSERT_TRUE(setari::CautaAtributulDupaNume(API_LinetypeID, "DUBLĂ", gasit));
+    ASSERT_TRUE(CautaInGazda(API_LinetypeID, "DUBLĂ", gasit));
     EXPECT_EQ(gasit.header.index, 8);
 }
 

@@ -264,10 +264,12 @@ TEST_F(SectiuneaImportAtribute, NumeleCareSeamanaSuntAleProiectului) {
     const simulata::Atribut* inlocuita = Atributul(TipAtribut::Hasura, "Cărămidă");
     ASSERT_NE(inlocuita, nullptr) << "the project's name stays";
     EXPECT_EQ(inlocuita->index, caramida.index);
+    EXPECT_FALSE(*inlocuita == caramida) << "its definition is the source's";
     EXPECT_EQ(Atributul(TipAtribut::Hasura, "Ca\u0306ra\u0306mida\u0306"), nullptr);
     const simulata::Atribut* categoria = Atributul(TipAtribut::CategorieZona, "Dormitor");
     ASSERT_NE(categoria, nullptr);
     EXPECT_EQ(categoria->index, dormitor.index);
+    EXPECT_FALSE(*categoria == dormitor) << "its definition is the source's";
     EXPECT_NE(Atributul(TipAtribut::Linie, "Linie continuă"), nullptr);
     EXPECT_EQ(Atributul(TipAtribut::Linie, "Linie continuă "), nullptr);
     UndoRefaceOctetii();

@@ -121,8 +121,4 @@ bool GasesteAtributul(API_AttrTypeID tip, std::string_view nume, API_Attribute& 
     return LuatDe(CautaAtributul(tip, nume), gasit, numele);
 }
 
-bool CautaAtributulDupaNume(API_AttrTypeID tip, std::string_view nume, API_Attribute& gasit) {
-    return LuatDe(CautaAtributulInGazda(tip, nume), gasit, nullptr);
-}
-
 }  // namespace setari

@@ -59,14 +59,12 @@ AtributCautat CautaAtributul(API_AttrTypeID tip, std::string_view nume);
 // by a name. It stops at the exact name.
 AtributCautat CautaAtributulInGazda(API_AttrTypeID tip, std::string_view nume);
 
-// The search of CautaAtributul as a question of whether the name is taken: the record found, copied into `gasit`,
-// with its own name, as listed, into `numele` when given; when the key alone finds several, the first of them in
-// the host's order, so that no road makes a twin of them (a road that acts on the attribute asks CautaAtributul,
-// whose look-alikes the refusal names). False, `gasit` untouched, when none.
+// The search of CautaAtributul for a name a transfer file brings (its fills, line types, materials): the record
+// found, copied into `gasit`, with its own name, as listed, into `numele` when given; when the key alone finds
+// several, the first of them in the host's order, so the file's element takes one of them rather than failing. A
+// name a request gives goes through HotarasteNumele instead, which names the look-alikes. False, `gasit` untouched,
+// when none.
 bool GasesteAtributul(API_AttrTypeID tip, std::string_view nume, API_Attribute& gasit, GS::UniString* numele = nullptr);
-
-// The same over CautaAtributulInGazda.
-bool CautaAtributulDupaNume(API_AttrTypeID tip, std::string_view nume, API_Attribute& gasit);
 
 // The index as a plain signed 32-bit number, for maps and comparisons.
 constexpr std::int32_t IndexCaNumar(API_AttributeIndex index) { return static_cast<std::int32_t>(index); }

@@ -93,7 +93,7 @@ void CitesteStraturileCompozitului(comenzi::CitireOperatie& citire, CerereCompoz
                               .prea_putine = kLista},
                  [&](comenzi::CitireOperatie& intrare) -> std::string {
         StratCompozit strat;
-        if (!intrare.NumeOptional("material", strat.nume_material).Refuz().empty()) return "";
+        if (!intrare.NumeDeCautat("material", strat.nume_material).Refuz().empty()) return "";
         if (strat.nume_material.empty()) return MaterialulNuExista(strat.nume_material);
         bool are_grosime = false;
         intrare.NumarOptional("grosime", strat.grosime, &are_grosime);
