@@ -20,10 +20,10 @@ struct AtributGasit {
     std::string NumeAfisat() const;
 };
 
-// At propose: the attribute `nume` (given under `membru`) names, by HotarasteNumele over CautaAtributul, else a name an earlier operation of the request makes
-// (GasesteNumeleCreat); when found it is appended to `schimbare.atribute`. Gives the refusal of a name the key alone
-// finds several times (each named), and of an attribute an earlier operation of the request deletes; else "" with
-// `gasit` telling whether the name was found.
+// At propose: the attribute `nume` (given under `membru`) names, by HotarasteNumele, to find: the project's, else
+// one an earlier operation of the request makes; when found it is appended to `schimbare.atribute`. Gives the
+// look-up's refusal (look-alikes, each named; hidden characters in a name not an attribute's own), and that of an
+// attribute an earlier operation of the request deletes; else "" with `gasit` telling whether the name was found.
 std::string AlegeAtributul(API_AttrTypeID tip, std::string_view nume, SchimbareSetare& schimbare, AtributGasit& gasit,
                            std::string_view membru = "nume");
 
