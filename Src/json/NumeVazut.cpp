@@ -1,6 +1,7 @@
 #include "json/NumeVazut.hpp"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdint>
 #include <iterator>
 
@@ -37,24 +38,49 @@ bool EsteSpatiu(char16_t c) {
            c == 0x3000;
 }
 
-bool AreAscunse(std::string_view text, bool randuri) {
-    if (!platforma::EsteUtf8Valid(text)) return true;
-    const platforma::TextLat unitati = platforma::Utf16DinUtf8(text);
+// Hands `fa` each character of well-formed UTF-8 text, a code point with its UTF-16 units, until it returns true.
+template <typename Fa>
+void PeCaractere(const platforma::TextLat& unitati, Fa&& fa) {
     for (std::size_t i = 0; i < unitati.size(); ++i) {
         std::uint32_t c = unitati[i];
+        std::size_t lungime = 1;
         // Well-formed UTF-8 gives whole surrogate pairs.
         if (c >= 0xD800 && c <= 0xDBFF && i + 1 < unitati.size())
-            c = 0x10000 + ((c - 0xD800) << 10) + (unitati[++i] - 0xDC00);
-        if (EsteAscuns(c) && !(randuri && (c == '\n' || c == '\r' || c == '\t'))) return true;
+            c = 0x10000 + ((c - 0xD800) << 10) + (unitati[i + 1] - 0xDC00), lungime = 2;
+        if (fa(c, std::u16string_view(unitati).substr(i, lungime))) return;
+        i += lungime - 1;
     }
-    return false;
+}
+
+bool AreAscunse(std::string_view text, bool randuri) {
+    if (!platforma::EsteUtf8Valid(text)) return true;
+    bool are = false;
+    PeCaractere(platforma::Utf16DinUtf8(text), [&](std::uint32_t c, std::u16string_view) {
+        are = EsteAscuns(c) && !(randuri && (c == '\n' || c == '\r' || c == '\t'));
+        return are;
+    });
+    return are;
 }
 
 }  // namespace
 
 bool AreCaractereAscunse(std::string_view text) { return AreAscunse(text, false); }
 
-bool EsteCaracterAscuns(std::uint32_t c) { return EsteAscuns(c); }
+std::string ArataCaractereleAscunse(std::string_view text) {
+    if (!AreCaractereAscunse(text)) return std::string(text);
+    platforma::TextLat aratat;
+    PeCaractere(platforma::Utf16DinUtf8(text), [&](std::uint32_t c, std::u16string_view unitati) {
+        if (!EsteAscuns(c)) {
+            aratat += unitati;
+            return false;
+        }
+        char scris[16];
+        std::snprintf(scris, sizeof scris, "\u27E8U+%04X\u27E9", static_cast<unsigned>(c));
+        aratat += platforma::Utf16DinUtf8(scris);
+        return false;
+    });
+    return platforma::Utf8DinUtf16(aratat);
+}
 
 bool AreCaractereAscunseInRanduri(std::string_view text) { return AreAscunse(text, true); }
 

@@ -6,7 +6,6 @@
 // character (a zero-width space makes a layer that looks exactly like another). And it fits the host's 255 UTF-16
 // units of a name.
 #include <cstddef>
-#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -22,8 +21,9 @@ inline constexpr std::size_t kNumeMaximGazda = 255;
 // Braille blank.
 bool AreCaractereAscunse(std::string_view text);
 
-// Whether the code point is one of those characters.
-bool EsteCaracterAscuns(std::uint32_t c);
+// The text (UTF-8) with each such character written out as "⟨U+180B⟩": a name the project holds shown as what it
+// is, not as the plain name it looks like, and with no direction mark to turn the text around it.
+std::string ArataCaractereleAscunse(std::string_view text);
 
 // "" when the text can be such a name, else the refusal that names the member: "`<membru>` are caractere de
 // control sau de direcție" or "`<membru>` are peste 255 de caractere".

@@ -184,6 +184,11 @@ TEST_F(NumeleCareSeamana, NumeleExactCuCaractereAscunseGasesteAtributul) {
     EXPECT_EQ(casa_.gazda.Modelul().atribute.size(), model.atribute.size());
     UndoRefaceOctetii();
 
+    const rapidjson::Document blocat = Ruleaza(Setare("straturi", "modifica", R"("nume":"Mobilier\u180B","blocat":true)"));
+    ASSERT_TRUE(blocat.HasMember("modificat") && blocat["modificat"].GetBool()) << teste::TextJson(blocat);
+    EXPECT_EQ(std::string(blocat["schimbari"][0]["descriere"].GetString()), "Stratul „Mobilier⟨U+180B⟩”: blocat");
+    UndoRefaceOctetii();
+
     const rapidjson::Document sters = Ruleaza(Setare("straturi", "sterge", R"("nume":"Mobilier\u180B")"));
     ASSERT_TRUE(sters.HasMember("modificat") && sters["modificat"].GetBool()) << teste::TextJson(sters);
     EXPECT_EQ(std::string(sters["schimbari"][0]["descriere"].GetString()), "ȘTERGE stratul „Mobilier⟨U+180B⟩” (e gol)");

@@ -29,9 +29,22 @@ std::string AlegeAtributul(API_AttrTypeID tip, std::string_view nume, SchimbareS
     return "";
 }
 
+std::string AlegeAtributulOperatiei(API_AttrTypeID tip, std::string_view nume, bool nou, SchimbareSetare& schimbare,
+                                    AtributGasit& gasit) {
+    if (!nou) return AlegeAtributul(tip, nume, schimbare, gasit);
+    gasit = AtributGasit{};
+    NumeHotarat hotarat;
+    if (std::string refuz = HotarasteNumele(tip, "nume", nume, ScopulNumelui::Face, hotarat); !refuz.empty())
+        return refuz;
+    gasit.gasit = hotarat.Exista();
+    gasit.in_proiect = hotarat.fel == NumeHotarat::Fel::InProiect;
+    gasit.atribut = std::move(hotarat.atribut);
+    return "";
+}
+
 std::string RefuzulStergeriiAnterioare(const AtributAles& ales) {
     if (!EsteAtributSters(ales.tip, ales.index, ales.nume)) return "";
-    return CiteazaText(NumeDeAfisat(ales.nume)) +
+    return CiteazaText(NumeInDialog(ales.nume)) +
            (ales.index != 0 ? " (indexul " + std::to_string(ales.index) + ")" : std::string()) +
            " e șters de o operație de mai devreme a cererii";
 }

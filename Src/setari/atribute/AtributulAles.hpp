@@ -27,6 +27,12 @@ struct AtributGasit {
 std::string AlegeAtributul(API_AttrTypeID tip, std::string_view nume, SchimbareSetare& schimbare, AtributGasit& gasit,
                            std::string_view membru = "nume");
 
+// At propose, what a section's operation names by `nume`: for its new one (`nou`), the attribute that has the name
+// already (HotarasteNumele, to make: refused for white space at its ends or hidden characters), which is not carried
+// to the apply; else the one it acts on (AlegeAtributul). "" or the refusal; `gasit.gasit` tells whether one was found.
+std::string AlegeAtributulOperatiei(API_AttrTypeID tip, std::string_view nume, bool nou, SchimbareSetare& schimbare,
+                                    AtributGasit& gasit);
+
 // At propose of a deletion: later operations of the request may no longer name the attribute.
 void NoteazaStergerea(const SchimbareSetare& schimbare, std::size_t k = 0);
 

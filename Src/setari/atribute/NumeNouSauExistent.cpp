@@ -4,6 +4,7 @@
 
 #include "json/NumeVazut.hpp"
 #include "json/Utf8DinUniString.hpp"
+#include "setari/CiteazaText.hpp"
 #include "setari/atribute/NumeCreate.hpp"
 #include "setari/atribute/NumeDeAfisat.hpp"
 #include "setari/atribute/NumeleAsemanatoare.hpp"
@@ -48,8 +49,15 @@ std::string HotarasteNumeleNou(API_AttrTypeID tip, std::string_view nume_nou, st
         return refuz;
     const bool el_insusi = hotarat.fel == NumeHotarat::Fel::InProiect && index != 0 &&
                            IndexCaNumar(hotarat.atribut.atribut.header.index) == index;
-    if (hotarat.Exista() && !el_insusi) ocupat = NumeDeAfisat(hotarat.atribut.nume);
+    if (hotarat.Exista() && !el_insusi) ocupat = NumeInDialog(hotarat.atribut.nume);
     return "";
+}
+
+std::string RefuzulNumeluiNou(API_AttrTypeID tip, std::string_view nume_nou, std::int32_t index, std::string_view fel) {
+    if (nume_nou.empty()) return "";
+    std::string ocupat;
+    if (std::string refuz = HotarasteNumeleNou(tip, nume_nou, index, ocupat); !refuz.empty()) return refuz;
+    return ocupat.empty() ? "" : std::string(fel) + " " + CiteazaText(ocupat) + " există deja";
 }
 
 bool GasesteAtributulNumit(API_AttrTypeID tip, std::string_view nume, API_Attribute& gasit) {

@@ -44,6 +44,10 @@ std::string HotarasteNumele(API_AttrTypeID tip, std::string_view membru, std::st
 // already ("" when none). The attribute's own name in another spelling (letter case, the composed form) is free.
 std::string HotarasteNumeleNou(API_AttrTypeID tip, std::string_view nume_nou, std::int32_t index, std::string& ocupat);
 
+// The same as the refusal of the rename: "" when `nume_nou` is empty or free, else HotarasteNumeleNou's refusal or
+// "<fel> „<the one that has it>” există deja".
+std::string RefuzulNumeluiNou(API_AttrTypeID tip, std::string_view nume_nou, std::int32_t index, std::string_view fel);
+
 // The project's attribute a name finds (ScopulNumelui::Cauta), into `gasit`: what an apply step finds again of a
 // name its propose step accepted. False, `gasit` untouched, when it is missing or only look-alikes answer.
 bool GasesteAtributulNumit(API_AttrTypeID tip, std::string_view nume, API_Attribute& gasit);

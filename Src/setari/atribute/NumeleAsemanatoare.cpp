@@ -25,7 +25,7 @@ std::string EnumeraAsemanatoarele(const std::vector<AtributCuNume>& asemanatoare
         const AtributCuNume& a = asemanatoare[i];
         if (i > 0) text += i + 1 == asemanatoare.size() ? " și " : ", ";
         const std::string deosebire = CeDeosebesteNumele(a.nume);
-        text += CiteazaText(NumeDeAfisat(a.nume)) + " (indexul " + std::to_string(IndexCaNumar(a.atribut.header.index)) +
+        text += CiteazaText(NumeInDialog(a.nume)) + " (indexul " + std::to_string(IndexCaNumar(a.atribut.header.index)) +
                 (deosebire.empty() ? "" : ": " + deosebire) + ")";
     }
     return text;

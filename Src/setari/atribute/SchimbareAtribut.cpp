@@ -27,14 +27,10 @@ std::string PropuneCopiaAtributului(OperatieAtribut& o, SchimbareSetare& schimba
     // The names the project has, a dozen at most, follow the refusal of a `din` it lacks.
     constexpr std::size_t kEnumerate = 12;
     const NumeleAtributului& numele = o.numele;
-    NumeHotarat sursa;
-    if (!numele.din.empty())
-        if (std::string refuz = HotarasteNumele(o.fraze->tip, "din", numele.din, ScopulNumelui::Cauta, sursa);
-            !refuz.empty())
-            return refuz;
-    if (sursa.fel != NumeHotarat::Fel::InProiect)
+    API_Attribute sursa;
+    if (numele.din.empty() || !GasesteAtributulNumit(o.fraze->tip, numele.din, sursa))
         return std::string(o.fraze->copia_fara_sursa) + EnumeraAtributele(o.fraze->tip, kEnumerate);
-    if (o.exista) return ExistaDeja(*o.fraze, o.existent);
+    if (o.gasit.gasit) return ExistaDeja(*o.fraze, o.gasit.NumeAfisat());
     NoteazaNumeCreat(o.fraze->tip, numele.nume);
     schimbare.descriere = std::string(o.fraze->copia_noua) + " " + CiteazaText(numele.nume) + ", copie a lui " +
                           CiteazaText(numele.din) + o.text;
@@ -44,10 +40,9 @@ std::string PropuneCopiaAtributului(OperatieAtribut& o, SchimbareSetare& schimba
 std::string PropuneSchimbareaAtributului(OperatieAtribut& o, SchimbareSetare& schimbare) {
     const std::string& nume_nou = o.numele.nume_nou;
     if (nume_nou.empty() && !o.schimba_ceva) return std::string(o.fraze->fara_schimbare);
-    if (!nume_nou.empty())
-        if (std::string ocupat, refuz = HotarasteNumeleNou(o.fraze->tip, nume_nou, IndexulAles(schimbare), ocupat);
-            !refuz.empty() || !ocupat.empty())
-            return !refuz.empty() ? refuz : ExistaDeja(*o.fraze, ocupat);
+    if (std::string refuz = RefuzulNumeluiNou(o.fraze->tip, nume_nou, IndexulAles(schimbare), o.fraze->fel);
+        !refuz.empty())
+        return refuz;
     schimbare.descriere = std::string(o.fraze->fel_mare) + " " + CiteazaText(o.gasit.NumeAfisat()) +
                           (nume_nou.empty() ? "" : " → " + CiteazaText(nume_nou)) + o.text;
     return "";

@@ -44,14 +44,13 @@ struct NumeleAtributului {
 };
 
 // One operation in the frame: the section's sentences and the names read; then, set by the section before its
-// action runs, what the propose step needs (whether the name is taken, what a change of it says) or what the
-// apply step needs (how the new one's start is found, how the section's fields are written). The frame's propose
-// step resolves the attribute a change or deletion names into `gasit` (AlegeAtributul).
+// action runs, what the propose step needs (what a change of it says) or what the apply step needs (how the new
+// one's start is found, how the section's fields are written). The frame's propose step resolves what the operation
+// names into `gasit` (AlegeAtributulOperatiei): the attribute a change or deletion acts on, or the one that has the
+// new one's name already.
 struct OperatieAtribut {
     const FrazeAtribut* fraze = nullptr;
     NumeleAtributului numele{};
-    bool exista = false;    // set by the frame: the new one's name is taken,
-    std::string existent{};  // by the attribute of this name, as listed
     AtributGasit gasit{};
     bool schimba_ceva = false;  // the change names something besides a new name
     std::string text{};         // what the change's description adds after the names
@@ -99,32 +98,24 @@ inline constexpr ActiuneSectiune<P> kStergeAtributul = {
 // "nu există <fel> „nume”": the refusal of any action but the new one on an attribute the project lacks.
 std::string NuExistaAtributul(const OperatieAtribut& o);
 
-// The propose step of a section in the frame: the new one's name is decided (HotarasteNumele, to make: refused for
-// white space at its ends or hidden characters; `exista` when taken) and the `din` it copies looked up (refused for
-// look-alikes); any action but the new one, the section's table's or not, resolves the attribute it names first
-// (refused for look-alikes, or for one an earlier operation deletes) and, on a name the project lacks, hears of it;
-// then the action's row, or the section's sentence of actions.
+// The propose step of a section in the frame: the attribute the operation names goes in `gasit`
+// (AlegeAtributulOperatiei): for the new one, the one that has its name already, and the `din` it copies is looked
+// up (refused for look-alikes); any other action, the section's table's or not, hears of a name the project lacks.
+// Then the action's row, or the section's sentence of actions.
 template <class P, std::size_t N>
 std::string PropuneActiuneaAtributului(const ActiuneSectiune<P> (&actiuni)[N], P& p, SchimbareSetare& schimbare) {
     OperatieAtribut& o = p.atribut;
-    if (schimbare.actiune == o.fraze->actiune_noua) {
-        NumeHotarat hotarat;
-        if (std::string refuz = HotarasteNumele(o.fraze->tip, "nume", o.numele.nume, ScopulNumelui::Face, hotarat);
+    const bool nou = schimbare.actiune == o.fraze->actiune_noua;
+    if (std::string refuz = AlegeAtributulOperatiei(o.fraze->tip, o.numele.nume, nou, schimbare, o.gasit);
+        !refuz.empty())
+        return refuz;
+    if (!nou && !o.gasit.gasit) return NuExistaAtributul(o);
+    // The one a new one copies: a name only look-alikes answer to is refused here, one the project lacks by the action.
+    NumeHotarat sursa;
+    if (nou && !o.numele.din.empty())
+        if (std::string refuz = HotarasteNumele(o.fraze->tip, "din", o.numele.din, ScopulNumelui::Cauta, sursa);
             !refuz.empty())
             return refuz;
-        o.exista = hotarat.Exista();
-        o.existent = NumeDeAfisat(hotarat.atribut.nume);
-        // The one it copies: a name only look-alikes answer to is refused here, one the project lacks by the action.
-        NumeHotarat sursa;
-        if (!o.numele.din.empty())
-            if (std::string refuz = HotarasteNumele(o.fraze->tip, "din", o.numele.din, ScopulNumelui::Cauta, sursa);
-                !refuz.empty())
-                return refuz;
-    } else {
-        if (std::string refuz = AlegeAtributul(o.fraze->tip, o.numele.nume, schimbare, o.gasit); !refuz.empty())
-            return refuz;
-        if (!o.gasit.gasit) return NuExistaAtributul(o);
-    }
     return PropuneActiunea(actiuni, p, schimbare, o.fraze->actiuni);
 }
 

@@ -128,12 +128,9 @@ std::string PropuneCategoriaNoua(CerereCategorie& c, SchimbareSetare& schimbare)
 std::string PropuneSchimbarea(CerereCategorie& c, SchimbareSetare& schimbare) {
     const ParametriCategorie& p = c.p;
     if (p.nume_nou.empty() && p.cod.empty() && p.culoare.empty()) return "la modificare dai nume_nou, cod sau culoare";
-    if (std::string ocupat; !p.nume_nou.empty()) {
-        if (std::string refuz = HotarasteNumeleNou(API_ZoneCatID, p.nume_nou, IndexulAles(schimbare), ocupat);
-            !refuz.empty())
-            return refuz;
-        if (!ocupat.empty()) return "categoria " + CiteazaText(ocupat) + " există deja";
-    }
+    if (std::string refuz = RefuzulNumeluiNou(API_ZoneCatID, p.nume_nou, IndexulAles(schimbare), "categoria");
+        !refuz.empty())
+        return refuz;
     schimbare.descriere = "Categoria " + CiteazaText(c.numele) + ":" +
                           (p.nume_nou.empty() ? "" : " nume → " + CiteazaText(p.nume_nou)) +
                           (p.cod.empty() ? "" : " cod → " + p.cod) + (p.culoare.empty() ? "" : " culoare → " + p.culoare);
@@ -169,15 +166,10 @@ std::string AplicaStergerea(CerereCategorie&, SchimbareSetare& schimbare) {
 // The category the operation names: for a new one, whether the name is taken; for the others, the one the
 // look-up by name resolves, carried to the apply.
 std::string GasesteCategoria(CerereCategorie& c, SchimbareSetare& schimbare) {
-    if (schimbare.actiune == "creeaza") {
-        NumeHotarat hotarat;
-        std::string refuz = HotarasteNumele(API_ZoneCatID, "nume", c.p.nume, ScopulNumelui::Face, hotarat);
-        c.exista = hotarat.Exista();
-        c.numele = NumeDeAfisat(hotarat.atribut.nume);
-        return refuz;
-    }
     AtributGasit gasit;
-    if (std::string refuz = AlegeAtributul(API_ZoneCatID, c.p.nume, schimbare, gasit); !refuz.empty()) return refuz;
+    const bool nou = schimbare.actiune == "creeaza";
+    if (std::string refuz = AlegeAtributulOperatiei(API_ZoneCatID, c.p.nume, nou, schimbare, gasit); !refuz.empty())
+        return refuz;
     c.exista = gasit.gasit;
     c.in_proiect = gasit.in_proiect;
     c.gasita = gasit.atribut.atribut;

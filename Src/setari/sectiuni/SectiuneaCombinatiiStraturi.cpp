@@ -202,12 +202,9 @@ std::string PropuneCombinatiaNoua(CerereCombinatie& c, SchimbareSetare& schimbar
 
 std::string PropuneSchimbareaCombinatiei(CerereCombinatie& c, SchimbareSetare& schimbare) {
     if (!c.exista) return NuExistaCombinatia(c);
-    if (std::string ocupat; !c.p.nume_nou.empty()) {
-        if (std::string refuz = HotarasteNumeleNou(API_LayerCombID, c.p.nume_nou, IndexulAles(schimbare), ocupat);
-            !refuz.empty())
-            return refuz;
-        if (!ocupat.empty()) return "combinația " + CiteazaText(ocupat) + " există deja";
-    }
+    if (std::string refuz = RefuzulNumeluiNou(API_LayerCombID, c.p.nume_nou, IndexulAles(schimbare), "combinația");
+        !refuz.empty())
+        return refuz;
     return PropuneStarile(c, schimbare, false);
 }
 
@@ -301,23 +298,16 @@ std::string PropuneCombinatiiStraturi(const rapidjson::Value& op, SchimbareSetar
     CerereCombinatie c;
     if (std::string eroare = CitesteParametriiCombinatiei(op, schimbare.actiune, c.p); !eroare.empty()) return eroare;
     if (c.p.nume.empty()) return "la combinații dai `nume`";
-    if (schimbare.actiune == "creeaza") {
-        NumeHotarat hotarat;
-        if (std::string refuz = HotarasteNumele(API_LayerCombID, "nume", c.p.nume, ScopulNumelui::Face, hotarat);
-            !refuz.empty())
-            return refuz;
-        c.exista = hotarat.Exista();
-        c.numele = hotarat.Exista() ? NumeDeAfisat(hotarat.atribut.nume) : c.p.nume;
-    } else {
-        // The combination the other actions act on, resolved once and carried to the apply.
-        AtributGasit gasit;
-        if (std::string refuz = AlegeAtributul(API_LayerCombID, c.p.nume, schimbare, gasit); !refuz.empty())
-            return refuz;
-        c.exista = gasit.gasit;
-        c.in_proiect = gasit.in_proiect;
-        c.gasita = gasit.atribut.atribut;
-        c.numele = gasit.NumeAfisat();
-    }
+    // The combination the other actions act on, resolved once and carried to the apply; for a new one, the one that
+    // has its name already.
+    AtributGasit gasit;
+    const bool nou = schimbare.actiune == "creeaza";
+    if (std::string refuz = AlegeAtributulOperatiei(API_LayerCombID, c.p.nume, nou, schimbare, gasit); !refuz.empty())
+        return refuz;
+    c.exista = gasit.gasit;
+    c.in_proiect = gasit.in_proiect;
+    c.gasita = gasit.atribut.atribut;
+    c.numele = gasit.gasit ? gasit.NumeAfisat() : c.p.nume;
     return PropuneActiunea(kActiuniCombinatiiStraturi, c, schimbare, kAlteActiuniCombinatiiStraturi);
 }
 

@@ -262,7 +262,7 @@ namespace {
 // A new composite `nume`: a copy of `din` (or of the first one), its skins those asked for when given.
 std::string PropuneCompozitulNou(ParametriCompozite& p, SchimbareSetare& schimbare) {
     const NumeleAtributului& numele = p.atribut.numele;
-    if (p.atribut.exista) return ExistaDeja(kFrazeCompozite, p.atribut.existent);
+    if (p.atribut.gasit.gasit) return ExistaDeja(kFrazeCompozite, p.atribut.gasit.NumeAfisat());
     if (!p.cerere.are_straturi && numele.din.empty())
         return "compozitul nou cere `straturi` (sau `din` = unul existent de copiat)";
     API_Attribute pornire;

@@ -199,7 +199,7 @@ std::string PropuneSetulNou(ParametriCreioane& p, SchimbareSetare& schimbare) {
     if (std::string refuz = HotarasteNumele(API_PenTableID, "nume", p.nume, ScopulNumelui::Face, existent);
         !refuz.empty())
         return refuz;
-    if (existent.Exista()) return "setul " + CiteazaText(NumeDeAfisat(existent.atribut.nume)) + " există deja";
+    if (existent.Exista()) return "setul " + CiteazaText(NumeInDialog(existent.atribut.nume)) + " există deja";
     AtributCuNume sursa;
     // The source of a new set: `din`, else the set in effect on the model.
     if (std::string eroare = GasesteSetulDeCreioane(p.din, sursa, "din"); !eroare.empty()) return eroare;

@@ -49,7 +49,7 @@ std::string NumeleDinLista(const std::vector<AtributDeAdus>& lista, bool ale_pro
     constexpr std::size_t kNumite = 10;
     std::string text;
     for (std::size_t i = 0; i < lista.size() && i < kNumite; ++i)
-        text += (i == 0 ? "" : ", ") + CiteazaText(NumeDeAfisat(ale_proiectului ? lista[i].tinta.nume : lista[i].nume));
+        text += (i == 0 ? "" : ", ") + CiteazaText(NumeInDialog(ale_proiectului ? lista[i].tinta.nume : lista[i].nume));
     if (lista.size() > kNumite) text += " și încă " + std::to_string(lista.size() - kNumite);
     return text;
 }
@@ -193,7 +193,7 @@ std::string AplicaImportAtribute(const rapidjson::Value& op, SchimbareSetare& sc
         API_Attribute tinta;
         if (!GasesteAtributulAles(a.tinta, tinta)) {
             ElibereazaAtributeleSursei(plan);
-            return CiteazaText(NumeDeAfisat(a.tinta.nume)) + " nu mai e în proiect sub acest nume: nu se înlocuiește";
+            return CiteazaText(NumeInDialog(a.tinta.nume)) + " nu mai e în proiect sub acest nume: nu se înlocuiește";
         }
         de_inlocuit.emplace(Cheie{a.tip, a.nume.Unitati()}, AtributCuNume{tinta, a.tinta.nume});
     }

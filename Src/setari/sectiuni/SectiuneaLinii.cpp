@@ -113,12 +113,9 @@ std::string PropuneSchimbarea(CerereLinie& c, SchimbareSetare& schimbare) {
     const std::string& nume_nou = c.p.nume_nou;
     const std::vector<Liniuta>& liniute = c.p.liniute;
     if (nume_nou.empty() && liniute.empty()) return "la modificare dai nume_nou și/sau liniute";
-    if (std::string ocupat; !nume_nou.empty()) {
-        if (std::string refuz = HotarasteNumeleNou(API_LinetypeID, nume_nou, IndexulAles(schimbare), ocupat);
-            !refuz.empty())
-            return refuz;
-        if (!ocupat.empty()) return "tipul de linie " + CiteazaText(ocupat) + " există deja";
-    }
+    if (std::string refuz = RefuzulNumeluiNou(API_LinetypeID, nume_nou, IndexulAles(schimbare), "tipul de linie");
+        !refuz.empty())
+        return refuz;
     if (!liniute.empty() && (!c.in_proiect || c.gasita.linetype.type != APILine_DashedLine))
         return "liniuțe noi merg doar pe o linie întreruptă";
     schimbare.descriere = "Tipul de linie " + CiteazaText(c.numele) +
@@ -214,24 +211,18 @@ std::string PropuneLinii(const rapidjson::Value& op, SchimbareSetare& schimbare)
     CerereLinie c;
     if (std::string eroare = CitesteParametriiLiniilor(op, c.p); !eroare.empty()) return eroare;
     if (c.p.nume.empty()) return "la linii dai `nume`";
-    if (schimbare.actiune == "creeaza") {
-        NumeHotarat hotarat;
-        if (std::string refuz = HotarasteNumele(API_LinetypeID, "nume", c.p.nume, ScopulNumelui::Face, hotarat);
-            !refuz.empty())
-            return refuz;
-        c.exista = hotarat.Exista();
-        c.numele = NumeDeAfisat(hotarat.atribut.nume);
-    } else {
-        // The line type a change or deletion acts on, resolved once and carried to the apply.
-        AtributGasit gasit;
-        if (std::string refuz = AlegeAtributul(API_LinetypeID, c.p.nume, schimbare, gasit); !refuz.empty()) return refuz;
-        c.exista = gasit.gasit;
-        c.in_proiect = gasit.in_proiect;
-        c.gasita = gasit.atribut.atribut;
-        c.numele = gasit.NumeAfisat();
-    }
+    // The line type a change or deletion acts on, resolved once and carried to the apply; for a new one, the one
+    // that has its name already.
+    AtributGasit gasit;
+    const bool nou = schimbare.actiune == "creeaza";
+    if (std::string refuz = AlegeAtributulOperatiei(API_LinetypeID, c.p.nume, nou, schimbare, gasit); !refuz.empty())
+        return refuz;
+    c.exista = gasit.gasit;
+    c.in_proiect = gasit.in_proiect;
+    c.gasita = gasit.atribut.atribut;
+    c.numele = gasit.NumeAfisat();
     // Only a new one may take a name the project lacks.
-    if (schimbare.actiune != "creeaza" && !c.exista) return "nu există tipul de linie " + CiteazaText(c.p.nume);
+    if (!nou && !c.exista) return "nu există tipul de linie " + CiteazaText(c.p.nume);
     return PropuneActiunea(kActiuniLinii, c, schimbare, kAlteActiuniLinii);
 }
 

@@ -235,7 +235,7 @@ namespace {
 // A new material `nume`: a copy of `din` (or of the first one) with the fields asked for.
 std::string PropuneMaterialulNou(ParametriMateriale& p, SchimbareSetare& schimbare) {
     const NumeleAtributului& numele = p.atribut.numele;
-    if (p.atribut.exista) return ExistaDeja(kFrazeMateriale, p.atribut.existent);
+    if (p.atribut.gasit.gasit) return ExistaDeja(kFrazeMateriale, p.atribut.gasit.NumeAfisat());
     API_Attribute pornire;
     if (!GasesteMaterialulDePornire(numele.din, pornire))
         return "nu există materialul de pornire " + CiteazaText(numele.din);

@@ -139,7 +139,7 @@ std::string PropuneModificarea(ParametriStraturi& p, SchimbareSetare& schimbare)
     if (total == 0) return "niciun strat nu se potrivește cu " + CiteazaText(!nume.empty() ? nume : tipar);
     const std::size_t create = total - gasite.size();
     // One layer by its own name: the one found, else the name the earlier operation that makes it gives it.
-    const std::string unul = total != 1 ? std::string() : NumeDeAfisat(schimbare.atribute.front().nume);
+    const std::string unul = total != 1 ? std::string() : NumeInDialog(schimbare.atribute.front().nume);
     const std::string& nume_nou = p.nume_nou;
     if (!nume_nou.empty()) {
         if (total > 1) return "`nume_nou` merge doar pe un singur strat";
@@ -172,7 +172,7 @@ std::string PropuneStratulNou(ParametriStraturi& p, SchimbareSetare& schimbare) 
     if (std::string refuz = HotarasteNumele(API_LayerID, "nume", nume, ScopulNumelui::Face, existent); !refuz.empty())
         return refuz;
     if (existent.Exista())
-        return "stratul " + CiteazaText(NumeDeAfisat(existent.atribut.nume)) + " există deja: folosește actiune modifica";
+        return "stratul " + CiteazaText(NumeInDialog(existent.atribut.nume)) + " există deja: folosește actiune modifica";
     NoteazaNumeCreat(API_LayerID, nume);
     schimbare.descriere = "Strat nou " + CiteazaText(nume) + TextulStariiCerute(p.stare);
     return "";
@@ -220,7 +220,7 @@ std::string AplicaModificarea(ParametriStraturi& p, SchimbareSetare& schimbare) 
     for (std::size_t k = 0; k < schimbare.atribute.size(); ++k) {
         API_Attribute strat;
         if (!GasesteAtributulAles(schimbare, strat, k))
-            return "stratul " + CiteazaText(NumeDeAfisat(schimbare.atribute[k].nume)) + " nu mai există sub acest nume";
+            return "stratul " + CiteazaText(NumeInDialog(schimbare.atribute[k].nume)) + " nu mai există sub acest nume";
         straturi.push_back({strat, schimbare.atribute[k].nume});
     }
     if (straturi.empty()) return "stratul nu mai există";

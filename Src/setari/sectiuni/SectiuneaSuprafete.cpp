@@ -127,7 +127,7 @@ namespace {
 // A new surface `nume`, a copy of `din` (or of the first one) with the look asked for.
 std::string PropuneSuprafataNoua(ParametriSuprafete& p, SchimbareSetare& schimbare) {
     const NumeleAtributului& numele = p.atribut.numele;
-    if (p.atribut.exista) return ExistaDeja(kFrazeSuprafete, p.atribut.existent);
+    if (p.atribut.gasit.gasit) return ExistaDeja(kFrazeSuprafete, p.atribut.gasit.NumeAfisat());
     API_Attribute pornire;
     if (!GasesteSuprafataDePornire(numele.din, pornire))
         return "nu există suprafața de pornire " + CiteazaText(numele.din);
