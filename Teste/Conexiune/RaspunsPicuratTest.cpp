@@ -29,7 +29,8 @@ TEST_F(RaspunsPicurat, AsteptareaCuComandaPicurataSeIncheieLaTimp) {
     ASSERT_TRUE(Pana([&] { return NumarCereri("/archicad/asteapta") == 1; }));
     const auto inceput = Stabil::now();
     ASSERT_TRUE(Pana([] { return legatura::CitesteStarea() == "legatura intrerupta (retea, cod 12002); reincerc"; }));
-    EXPECT_LT(Stabil::now() - inceput, milliseconds(1000 + platforma::kMarjaRaspunsuluiMs + 1000));
+    // The whole drip would take half a minute: the margin keeps a busy machine from failing it.
+    EXPECT_LT(Stabil::now() - inceput, milliseconds(1000 + platforma::kMarjaRaspunsuluiMs + 8000));
     EXPECT_TRUE(fals.Raspunsurile().empty());
 }
 

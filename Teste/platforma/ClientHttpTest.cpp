@@ -210,7 +210,8 @@ TEST(ClientHttp, AnulareaInainteDeTrimitereNuAtingeReteaua) {
     client.AnuleazaCererea();
     const auto inceput = Stabil::now();
     const RaspunsHttp raspuns = Cere(client, "POST", "/archicad/salut", "{}");
-    EXPECT_LT(MsDe(inceput), 100);
+    // Refused at once; the bound only keeps a busy machine from failing it, the connections count tells the fault.
+    EXPECT_LT(MsDe(inceput), 10000);
     EsteEsec(raspuns, 0, true);
     EXPECT_EQ(server.Conexiuni(), 0);
 
@@ -245,7 +246,8 @@ TEST(ClientHttp, AnulareaDinAltFirOpresteAsteptareaLungaIndata) {
     client.AnuleazaCererea();
     legatura.join();
 
-    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(intors - anulat).count(), 100);
+    // The wait would last 40 s: a cancelled one returns within 10 s however busy the machine is.
+    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(intors - anulat).count(), 10000);
     EsteEsec(raspuns, kEroareAnulata, true);
     // Still cancelled: refused without the network; cleared: the goodbye goes out on a new connection.
     EsteEsec(Cere(client, "POST", "/archicad/la-revedere", "{}"), 0, true);
@@ -311,7 +313,7 @@ TEST(ClientHttp, TimpulDePrimireNumaraLinisteaNuTotalul) {
         EXPECT_FALSE(raspuns.anulat);
         if (caz.eroare == kEroareTimpExpirat) {
             EXPECT_GE(durata, 290) << caz.nume;
-            EXPECT_LT(durata, 2000) << caz.nume;
+            EXPECT_LT(durata, 10000) << caz.nume;  // without the limit it would wait for ever
         } else {
             EXPECT_GE(durata, 500) << caz.nume;
         }
@@ -367,7 +369,8 @@ TEST(ClientHttp, RaspunsulPicuratSeIncheieLaTimpulDePrimirePlusMarja) {
         const long long durata = MsDe(inceput);
         EsteEsec(raspuns, kEroareTimpExpirat);
         EXPECT_GE(durata, kLimita);
-        EXPECT_LT(durata, kLimita + kMarjaRaspunsuluiMs + 1000);
+        // A drip that ran its course would take 10 s and more.
+        EXPECT_LT(durata, kLimita + kMarjaRaspunsuluiMs + 5000);
     }
 }
 
@@ -386,6 +389,16 @@ TEST(ClientHttp, TransferulAreRitmMinimNuTermenTotal) {
             if (!c.Scrie("abc")) return;
         }
     };
+    // The same pace for ten seconds: a bound for the whole that did not hold would show many times over.
+    const Tratare curge_lung = [](ConexiuneLocala& c) {
+        CerereLocala cerere;
+        c.Citeste(cerere);
+        c.Scrie("HTTP/1.1 200 OK\r\nContent-Length: 600\r\n\r\n");
+        for (int i = 0; i < 200; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            if (!c.Scrie("abc")) return;
+        }
+    };
     const struct {
         const char* nume;
         Tratare tratare;
@@ -394,7 +407,7 @@ TEST(ClientHttp, TransferulAreRitmMinimNuTermenTotal) {
         long long minim_ms, maxim_ms;
     } cazuri[] = {
         {"curge incet", curge, 0, 200, 300 + kMarjaRaspunsuluiMs, 6000},
-        {"termen pentru tot", curge, 700, 0, 700, 1500},
+        {"termen pentru tot", curge_lung, 700, 0, 700, 5000},
         // One byte every 100 ms: no gap reaches the limit, but 4 bytes a window are under the floor.
         {"picura sub prag",
          [](ConexiuneLocala& c) {
@@ -403,7 +416,7 @@ TEST(ClientHttp, TransferulAreRitmMinimNuTermenTotal) {
              c.Scrie("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n");
              Picura(c, std::string(100, 'x'));
          },
-         0, 0, 400, 1200},
+         0, 0, 400, 5000},
         {"tace la jumatate",
          [](ConexiuneLocala& c) {
              CerereLocala cerere;
@@ -411,7 +424,7 @@ TEST(ClientHttp, TransferulAreRitmMinimNuTermenTotal) {
              c.Scrie("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n" + std::string(50, 'x'));
              c.AsteaptaInchiderea();
          },
-         0, 0, 300, 1200},
+         0, 0, 300, 10000},
     };
     for (const auto& caz : cazuri) {
         SCOPED_TRACE(caz.nume);

@@ -20,6 +20,7 @@
 #include "serviciu/Propuneri.hpp"
 #include "surse/pdf/CreioanePdf.hpp"
 #include "surse/pdf/OperatiePdf.hpp"
+#include "surse/pdf/ParcarileProiectului.hpp"
 #include "surse/pdf/RefacerePdf.hpp"
 #include "text/Text.hpp"
 
@@ -632,14 +633,14 @@ TEST_F(DesenPdf, StratulAscunsEStratNouSauAlRefaceriiSiNuSeGoleste) {
 
 // The story's own elements parked on another code's hiding layer are never taken by a deletion by layer, though the
 // layer's name begins with the deleted code's prefix, whatever its flags, with or without a record of the code: a
-// name that ends " - ascuns", or the layer a live record parked its story on.
+// name that ends " - ascuns", or the layer another code's parking in the project records.
 TEST_F(DesenPdf, StergereaDupaStraturiNuIaStratulAscunsAlAltuiCod) {
     constexpr int kDesenate[] = {15, 18, 19, 20, 21, 22};  // the kinds a deletion by layer takes
     struct Caz {
         std::string strat;
         std::uint32_t flaguri;
         bool refacere;            // "X" approved, its one batch drawing nothing
-        std::string parcat_de;    // a live record of that code remembers parking its story there
+        std::string parcat_de;    // the project holds that code's parking, on that layer
     };
     const std::vector<Caz> cazuri = {
         {"KERVO-PDF X - Y - ascuns", 0, false, ""},
@@ -675,7 +676,12 @@ TEST_F(DesenPdf, StergereaDupaStraturiNuIaStratulAscunsAlAltuiCod) {
                                                           R"(,"categorii":[{"id":1,"strat":"KERVO-PDF X - Linii"}])"));
             ASSERT_EQ(r["create"].GetInt(), 0);
         }
-        if (!caz.parcat_de.empty()) surse::RefacerilePdf()[caz.parcat_de].strat_ascuns = caz.strat;
+        if (!caz.parcat_de.empty()) {
+            surse::ParcarePdf parcare;
+            parcare.cod = caz.parcat_de;
+            parcare.strat_ascuns = {index + 1, caz.strat};
+            ASSERT_EQ(teste::PasAnulabil([&] { return surse::PastreazaParcarea(parcare, nullptr); }), NoError);
+        }
         const simulata::Model inainte = gazda.Modelul();
         EXPECT_EQ(Ruleaza("desen_pdf", R"({"sterge":"X"})"),
                   std::string(R"({"sterse":0,"puse_inapoi_pe_straturile_lor":0)") +

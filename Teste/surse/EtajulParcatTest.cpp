@@ -4,14 +4,17 @@
 // The project keeps the parking: the redraw's deletion takes its drawing and gives every element its own layer back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 
 #include <rapidjson/document.h>
 
+#include "Comun/Gazda/PasAnulabil.hpp"
 #include "Comun/Json.hpp"
 #include "Comun/Mediu.hpp"
 #include "Comun/VariabileDeMediu.hpp"
@@ -26,6 +29,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr char kAscuns[] = "KERVO-PDF R-1 - ascuns";
+constexpr char kAscuns2[] = "KERVO-PDF R-2 - ascuns";
 
 std::string Setare(const std::string& sectiune, const std::string& actiune, const std::string& rest) {
     return R"({"tip":"setare","sectiune":")" + sectiune + R"(","actiune":")" + actiune + "\"," + rest + "}";
@@ -70,17 +74,18 @@ public:  // the roads of the table below walk through these
             if (a.tip == simulata::TipAtribut::Strat && a.nume.InUtf8() == nume) return &a;
         return nullptr;
     }
-    std::string Propune() {
-        const rapidjson::Document p = teste::Json(casa_.Ruleaza("desen_pdf", R"({"pregateste":{"cod":"R-1"}})"));
+    std::string Propune(const std::string& cod = "R-1", int etaj = 0) {
+        const rapidjson::Document p = teste::Json(casa_.Ruleaza(
+            "desen_pdf", R"({"pregateste":{"cod":")" + cod + R"(","etaj":)" + std::to_string(etaj) + "}}"));
         return p["propunere"].GetString();
     }
-    // A batch of R-1: one line at `y`, the story parked on `ascuns` first.
-    std::string Lot(const std::string& propunere, int lot, int y, const std::string& ascuns = kAscuns) {
-        return casa_.Ruleaza("desen_pdf", R"({"cod":"R-1","propunere":")" + propunere + R"(","lot":)" +
+    // A batch of the code: one line at `y` on its layer "KERVO-PDF <cod> - Linii", the story parked on `ascuns` first.
+    std::string Lot(const std::string& propunere, int lot, int y, const std::string& ascuns = kAscuns,
+                    const std::string& cod = "R-1") {
+        return casa_.Ruleaza("desen_pdf", R"({"cod":")" + cod + R"(","propunere":")" + propunere + R"(","lot":)" +
                                               std::to_string(lot) + R"(,"operatii":[{"t":"l","c":1,"p":[0,)" +
-                                              std::to_string(y) + R"(,5,20]}],)" +
-                                              R"("categorii":[{"id":1,"strat":"KERVO-PDF R-1 - Linii"}],"ascunde_etaj":{"strat":")" +
-                                              ascuns + "\"}}");
+                                              std::to_string(y) + R"(,5,20]}],"categorii":[{"id":1,"strat":"KERVO-PDF )" +
+                                              cod + R"( - Linii"}],"ascunde_etaj":{"strat":")" + ascuns + "\"}}");
     }
     void DeseneazaSiAscunde(const std::string& ascuns = kAscuns) {
         const std::string lot = Lot(Propune(), 0, 20, ascuns);
@@ -117,6 +122,53 @@ public:  // the roads of the table below walk through these
         Modifica(Setare("transfer", "importa", R"("nume":"strat")"));
     }
     std::string Salvat() { return teste::ModelulSalvat(casa_.gazda.Modelul()); }
+    // The elements on R-1's hiding layer.
+    std::size_t PeStratulAscuns() {
+        const std::int32_t ascuns = IndexStrat(kAscuns);
+        return static_cast<std::size_t>(std::count_if(casa_.gazda.Modelul().elemente.begin(), casa_.gazda.Modelul().elemente.end(),
+                                                       [&](const simulata::Element& e) { return e.strat == ascuns; }));
+    }
+
+    std::string Sterge(const std::string& cod = "R-1") { return casa_.Ruleaza("desen_pdf", R"({"sterge":")" + cod + "\"}"); }
+    std::int32_t IndexStrat(const std::string& nume) {
+        simulata::Model model = casa_.gazda.Modelul();
+        const simulata::Atribut* strat = Strat(model, nume);
+        EXPECT_NE(strat, nullptr) << nume;
+        return strat != nullptr ? strat->index : 0;
+    }
+    // The ground floor's line: of a kind the deletion by layer takes.
+    std::string Linia() const {
+        for (const simulata::Element& e : casa_.gazda.Modelul().elemente)
+            if (e.baza == simulata::IdBaza::Plan && e.etaj == 0 && e.tip == simulata::TipElement::Linie) return e.guid.InText();
+        ADD_FAILURE() << "no line on the ground floor";
+        return {};
+    }
+    // A change of the user's, as one undo step of the host.
+    void SchimbaInPas(const std::function<void(simulata::Model&)>& schimba) {
+        ASSERT_EQ(teste::PasAnulabil([&] { return casa_.gazda.SchimbaModelul(schimba); }, "Schimbarea omului"), NoError);
+    }
+    static std::function<void(simulata::Model&)> Mutat(const std::string& guid, std::int32_t strat) {
+        return [guid, strat](simulata::Model& model) {
+            GS::Guid g;
+            ASSERT_TRUE(g.DinText(guid));
+            model.elemente.Gaseste(g)->strat = strat;
+        };
+    }
+    // A new line of the user's on the ground floor, a copy of the one there: what a second redraw parks.
+    std::string LinieNoua() {
+        const std::string linia = Linia();
+        GS::Guid sursa, nou;
+        EXPECT_TRUE(sursa.DinText(linia));
+        EXPECT_TRUE(nou.DinText("0A0A0A0A-1111-2222-3333-444444444444"));
+        SchimbaInPas([&](simulata::Model& model) {
+            simulata::Element copie = *model.elemente.Gaseste(sursa);
+            copie.guid = nou;
+            copie.strat = straturi_[linia];  // the line's own layer, wherever the line is parked
+            ASSERT_TRUE(model.elemente.Adauga(std::move(copie)));
+        });
+        straturi_[nou.InText()] = straturi_[linia];
+        return nou.InText();
+    }
 
     teste::VariabileDeMediu mediu_;
     fs::path acasa_;
@@ -192,22 +244,191 @@ TEST_F(EtajulParcat, StergereaSeAnuleazaSiSeReface) {
     EXPECT_EQ(dupa.find("obiecte_addon"), std::string::npos) << "the parking went with the drawing";
 }
 
-// A new approval after a reopen starts from the project's parking: the story is not hidden again (nothing of the
-// ground floor is on the hiding layer to move), and the deletion gives each element its own layer.
-TEST_F(EtajulParcat, OAprobareNouaDupaRedeschiderePornesteDeLaParcare) {
-    DeschideEtajul2D();
-    DeseneazaSiAscunde();
-    SalveazaSiRedeschide();
-    const std::string lot = Lot(Propune(), 0, 25);
-    ASSERT_EQ(teste::Json(lot)["create"].GetInt(), 1) << lot;
-    EXPECT_EQ(teste::Json(lot)["mutate_pe_stratul_ascuns"].GetInt(), 6) << lot;
-    const rapidjson::Document r = teste::Json(casa_.Ruleaza("desen_pdf", R"({"sterge":"R-1"})"));
-    EXPECT_EQ(r["sterse"].GetInt(), 1) << "this session's drawing";
-    EXPECT_EQ(r["puse_inapoi_pe_straturile_lor"].GetInt(), 6);
-    SalveazaSiRedeschide();
-    std::map<std::string, std::int32_t> parter = Parterul();
-    EXPECT_EQ(parter.size(), 7u) << "the first session's line stays: the record of this one made only its own";
-    for (const auto& [guid, strat] : straturi_) EXPECT_EQ(parter[guid], strat) << guid;
+// The deletion reply's counts, as JSON text.
+std::string Sters(int sterse, int puse, int raman) {
+    return R"({"sterse":)" + std::to_string(sterse) + R"(,"puse_inapoi_pe_straturile_lor":)" + std::to_string(puse) +
+           R"(,"raman_pe_stratul_ascuns":)" + std::to_string(raman) + "}";
+}
+
+// A batch's reply: what it drew, and what the project holds parked.
+void VerificaLotul(const std::string& lot, int create, int mutate, int nemutate = 0) {
+    const rapidjson::Document r = teste::Json(lot);
+    ASSERT_TRUE(r.IsObject() && r.HasMember("create") && r.HasMember("mutate_pe_stratul_ascuns")) << lot;
+    EXPECT_EQ(r["create"].GetInt(), create) << lot;
+    EXPECT_EQ(r["mutate_pe_stratul_ascuns"].GetInt(), mutate) << lot;
+    EXPECT_EQ(r["nemutate"].GetInt(), nemutate) << lot;
+}
+
+// The project's parking is the one record of what a redraw holds of the user's: on every road each user element of the
+// parked story ends, in the saved project, on its own layer or where the user put it; one whose own layer is gone or
+// whose give-back the host refused stays parked, listed and counted; no drawing of either redraw is left; and each
+// reply counts what moved.
+TEST_F(EtajulParcat, ParcareaEUnicaEvidentaPeOriceDrum) {
+    struct Drum {
+        const char* nume;
+        // Runs the road; changes `t.straturi_` where an element ends elsewhere than its own layer.
+        std::function<void(EtajulParcat&)> mergi;
+    };
+    // R-1 parks the ground floor; the user draws a line; R-2 parks it on the same story.
+    const auto doua = [](EtajulParcat& t) {
+        t.DeseneazaSiAscunde();
+        t.LinieNoua();
+        VerificaLotul(t.Lot(t.Propune("R-2"), 0, 30, kAscuns2, "R-2"), 1, 1);
+    };
+    const auto vechea_intai = [](EtajulParcat& t) {
+        EXPECT_EQ(t.Sterge("R-1"), Sters(1, 6, 0));
+        EXPECT_EQ(t.Sterge("R-2"), Sters(1, 1, 0));
+    };
+    const auto noua_intai = [](EtajulParcat& t) {
+        EXPECT_EQ(t.Sterge("R-2"), Sters(1, 1, 0));
+        EXPECT_EQ(t.Sterge("R-1"), Sters(1, 6, 0));
+    };
+    const Drum drumuri[] = {
+        {"doua, vechea intai", [&](EtajulParcat& t) { doua(t), vechea_intai(t); }},
+        {"doua, noua intai", [&](EtajulParcat& t) { doua(t), noua_intai(t); }},
+        {"doua, redeschis, vechea intai", [&](EtajulParcat& t) { doua(t), t.SalveazaSiRedeschide(), vechea_intai(t); }},
+        {"doua, redeschis, noua intai", [&](EtajulParcat& t) { doua(t), t.SalveazaSiRedeschide(), noua_intai(t); }},
+        {"ascunderea celei noi anulata",
+         [](EtajulParcat& t) {
+             t.DeseneazaSiAscunde();
+             t.LinieNoua();
+             VerificaLotul(t.Lot(t.Propune("R-2"), 0, 30, kAscuns2, "R-2"), 1, 1);
+             ASSERT_TRUE(t.casa_.gazda.Anuleaza());
+             ASSERT_TRUE(t.casa_.gazda.Anuleaza());
+             EXPECT_EQ(t.Sterge("R-1"), Sters(1, 6, 0));
+             EXPECT_EQ(t.Sterge("R-2"), Sters(0, 0, 0)) << "its line and its parking went with Undo";
+         }},
+        {"stratul propriu disparut, sters de doua ori",
+         [](EtajulParcat& t) {
+             const std::string linia = t.Linia();
+             t.SchimbaInPas([&](simulata::Model& model) {
+                 int index = 0;
+                 for (const simulata::Atribut& a : model.atribute)
+                     if (a.tip == simulata::TipAtribut::Strat) index = std::max(index, a.index);
+                 model.atribute.push_back({simulata::TipAtribut::Strat, index + 1, GS::UniString::DinUtf8("Temporar"), {}, {}, {}});
+                 std::stable_sort(model.atribute.begin(), model.atribute.end(), [](const auto& a, const auto& b) {
+                     return std::pair(a.tip, a.index) < std::pair(b.tip, b.index);
+                 });
+                 t.Mutat(linia, index + 1)(model);
+             });
+             t.DeseneazaSiAscunde();
+             const std::int32_t ascuns = t.IndexStrat(kAscuns);
+             // In the host: the layer that looks empty deleted, the hiding layer renamed and shown.
+             t.SalveazaSiRedeschide([&](simulata::Model& model) {
+                 std::erase_if(model.atribute, [](const simulata::Atribut& a) {
+                     return a.tip == simulata::TipAtribut::Strat && a.nume.InUtf8() == "Temporar";
+                 });
+                 t.Redenumit(kAscuns, "KERVO-PDF R-1 - ascuns vechi")(model);
+             });
+             EXPECT_EQ(t.Sterge(), Sters(1, 5, 1));
+             const std::size_t pasi = t.casa_.gazda.NumelePasilor().size();
+             EXPECT_EQ(t.Sterge(), Sters(0, 0, 1)) << "listed still, never deleted";
+             EXPECT_EQ(t.casa_.gazda.NumelePasilor().size(), pasi) << "nothing changed, no step";
+             t.straturi_[linia] = ascuns;
+         }},
+        {"o punere inapoi refuzata, apoi reluata",
+         [](EtajulParcat& t) {
+             t.DeseneazaSiAscunde();
+             t.casa_.gazda.ImpuneCodul(api::IdOperatie::SchimbaElementul, 1, api::kRefuzat);
+             EXPECT_EQ(t.Sterge(), Sters(1, 5, 1));
+             EXPECT_EQ(t.Sterge(), Sters(0, 1, 0));
+         }},
+        {"stergerea care rescrie parcarea, anulata",
+         [](EtajulParcat& t) {
+             t.DeseneazaSiAscunde();
+             t.SalveazaSiRedeschide();
+             const std::string inainte = t.Salvat();
+             t.casa_.gazda.ImpuneCodul(api::IdOperatie::SchimbaElementul, 1, api::kRefuzat);
+             EXPECT_EQ(t.Sterge(), Sters(1, 5, 1));
+             const std::string dupa = t.Salvat();
+             ASSERT_TRUE(t.casa_.gazda.Anuleaza());
+             EXPECT_EQ(t.Salvat(), inainte) << "the parking as it was, byte for byte";
+             ASSERT_TRUE(t.casa_.gazda.Reface());
+             EXPECT_EQ(t.Salvat(), dupa);
+             ASSERT_TRUE(t.casa_.gazda.Anuleaza());
+             EXPECT_EQ(t.Sterge(), Sters(1, 6, 0));
+         }},
+        {"lotul anulat, fara Redo, apoi ascuns din nou",
+         [](EtajulParcat& t) {
+             const std::string id = t.Propune();
+             VerificaLotul(t.Lot(id, 0, 20), 1, 6);
+             ASSERT_TRUE(t.casa_.gazda.Anuleaza());
+             ASSERT_TRUE(t.casa_.gazda.Anuleaza());
+             t.SchimbaInPas([](simulata::Model& model) { model.atribute.front().flaguri.biti ^= APILay_Locked; });
+             VerificaLotul(t.Lot(id, 1, 25), 1, 6);
+             EXPECT_EQ(t.PeStratulAscuns(), 6u) << "hidden again";
+             VerificaLotul(t.Lot(id, 0, 20), 1, 6);
+             EXPECT_EQ(t.Sterge(), Sters(2, 6, 0));
+         }},
+        {"ascunderea refacuta cu Redo",
+         [](EtajulParcat& t) {
+             const std::string id = t.Propune();
+             VerificaLotul(t.Lot(id, 0, 20), 1, 6);
+             ASSERT_TRUE(t.casa_.gazda.Anuleaza());
+             ASSERT_TRUE(t.casa_.gazda.Anuleaza());
+             ASSERT_TRUE(t.casa_.gazda.Reface());
+             ASSERT_TRUE(t.casa_.gazda.Reface());
+             const std::size_t pasi = t.casa_.gazda.NumelePasilor().size();
+             VerificaLotul(t.Lot(id, 1, 25), 1, 6);
+             EXPECT_EQ(t.casa_.gazda.NumelePasilor().size(), pasi + 1) << "the drawing's step alone";
+             EXPECT_EQ(t.Sterge(), Sters(2, 6, 0));
+         }},
+        {"redeschis, un element mutat de om",
+         [](EtajulParcat& t) {
+             const std::string linia = t.Linia();
+             t.DeseneazaSiAscunde();
+             const std::int32_t interior = t.IndexStrat("Pereți - interior");
+             t.SalveazaSiRedeschide(t.Mutat(linia, interior));
+             EXPECT_EQ(t.Sterge(), Sters(1, 5, 0));
+             t.straturi_[linia] = interior;
+         }},
+        {"aprobare noua dupa redeschidere, un element mutat de om",
+         [](EtajulParcat& t) {
+             const std::string linia = t.Linia();
+             t.DeseneazaSiAscunde();
+             const std::int32_t interior = t.IndexStrat("Pereți - interior");
+             t.SalveazaSiRedeschide(t.Mutat(linia, interior));
+             VerificaLotul(t.Lot(t.Propune(), 0, 25), 1, 6);
+             EXPECT_EQ(t.Sterge(), Sters(2, 5, 0)) << "both sessions' lines; the moved element stays";
+             t.straturi_[linia] = interior;
+         }},
+        {"pus de om pe stratul desenului",
+         [](EtajulParcat& t) {
+             const std::string linia = t.Linia();
+             t.DeseneazaSiAscunde();
+             t.SchimbaInPas(Mutat(linia, t.IndexStrat("KERVO-PDF R-1 - Linii")));
+             EXPECT_EQ(t.Sterge(), Sters(1, 6, 0)) << "given back, not deleted";
+         }},
+        // The first kind's list refused, then its one element moved alone and whole: that element never moved.
+        {"o mutare refuzata, redeschis, aprobare noua",
+         [](EtajulParcat& t) {
+             const std::string id = t.Propune();
+             t.casa_.gazda.ImpuneCodul(api::IdOperatie::SchimbaElementele, 1, api::kRefuzat);
+             t.casa_.gazda.ImpuneCodul(api::IdOperatie::SchimbaElementul, 1, api::kRefuzat);
+             t.casa_.gazda.ImpuneCodul(api::IdOperatie::SchimbaElementul, 2, api::kRefuzat);
+             VerificaLotul(t.Lot(id, 0, 20), 1, 5, 1);
+             t.SalveazaSiRedeschide();
+             VerificaLotul(t.Lot(t.Propune(), 0, 25), 1, 5, 1);
+             EXPECT_EQ(t.Sterge(), Sters(2, 5, 0));
+         }},
+        {"al doilea etaj sub un cod",
+         [](EtajulParcat& t) {
+             t.DeseneazaSiAscunde();
+             const std::string inainte = t.Salvat();
+             EXPECT_EQ(t.Lot(t.Propune("R-1", 1), 0, 25),
+                       "eroare: desenul din PDF R-1 ține deja parcat etajul 0 „Parter”: nu poate ascunde și etajul 1 "
+                       "„Etaj 1”");
+             EXPECT_EQ(t.Salvat(), inainte);
+             EXPECT_EQ(t.Sterge(), Sters(1, 6, 0));
+         }},
+    };
+    for (const Drum& drum : drumuri) {
+        SCOPED_TRACE(drum.nume);
+        DeschideEtajul2D();
+        drum.mergi(*this);
+        SalveazaSiRedeschide();
+        EXPECT_EQ(Parterul(), straturi_) << "every element where it belongs, no drawing left";
+    }
 }
 
 // The project refusing to keep the parking fails the hiding whole: nothing parked, nothing drawn, the host's code

@@ -23,6 +23,7 @@ surse::ParcarePdf Parcare() {
     p.strat_ascuns = {12, "KERVO-PDF R-1 - ascuns"};
     p.straturi = {{3, "Pereți - exterior"}, {7, "Mobilier"}};
     p.mutari = {{Guid(1), 3}, {Guid(2), 7}, {Guid(3), 3}};
+    p.nemutate = 2;
     return p;
 }
 
@@ -52,6 +53,8 @@ TEST(ParcarePdf, SeCitesteIntreagaSauDeloc) {
     ASSERT_EQ(citita->mutari.size(), 3u);
     EXPECT_EQ(citita->mutari[2].guid, Guid(3));
     EXPECT_EQ(citita->mutari[1].strat, 7);
+    EXPECT_EQ(citita->nemutate, 2);
+    EXPECT_EQ(surse::ScrieParcarea(*citita), bun) << "what reads writes back byte for byte";
 
     const std::size_t mutari = LoculMutarilor(p);
     struct Caz {
@@ -60,12 +63,15 @@ TEST(ParcarePdf, SeCitesteIntreagaSauDeloc) {
     };
     std::string alta_versiune = bun, prea_multe = bun, prea_putine = bun, strat_nelistat = bun, guid_nul = bun,
                 dublat = bun, nume_lung = bun;
-    alta_versiune[8] = 2;
+    alta_versiune[8] = 3;
     Scrie32(prea_multe, mutari, 4);
     Scrie32(prea_putine, mutari, 2);
     Scrie32(strat_nelistat, mutari + 4 + 16, 5);
     std::memset(&guid_nul[mutari + 4], 0, 16);
     std::memcpy(&dublat[mutari + 4 + 20], &dublat[mutari + 4], 16);
+    std::string prea_multe_nemutate = bun, toate_mutarile = bun;
+    Scrie32(prea_multe_nemutate, bun.size() - 4, 0x80000000u);
+    Scrie32(toate_mutarile, mutari, 0xFFFFFFFFu);
     Scrie32(nume_lung, 8 + 4, 0xFFFFFFF0u);
     const Caz cazuri[] = {
         {"gol", ""},
@@ -79,6 +85,9 @@ TEST(ParcarePdf, SeCitesteIntreagaSauDeloc) {
         {"guid nul", guid_nul},
         {"element de doua ori", dublat},
         {"un nume mai lung decat continutul", nume_lung},
+        {"nemutate peste 2^31 - 1", prea_multe_nemutate},
+        {"0xFFFFFFFF mutari", toate_mutarile},
+        {"versiunea 1 cu nemutate", "KRVPARC1" + std::string("\x01\0\0\0", 4) + bun.substr(12)},
     };
     for (const Caz& caz : cazuri) EXPECT_FALSE(surse::CitesteParcarea(caz.continut).has_value()) << caz.ce;
 
@@ -87,6 +96,19 @@ TEST(ParcarePdf, SeCitesteIntreagaSauDeloc) {
     strat_dublat.straturi.push_back({3, "Alt nume"});
     EXPECT_FALSE(surse::CitesteParcarea(surse::ScrieParcarea(cod_gresit)).has_value());
     EXPECT_FALSE(surse::CitesteParcarea(surse::ScrieParcarea(strat_dublat)).has_value());
+}
+
+// A parking of the first format, which had no refused count, reads as none refused, and is written in the new one.
+TEST(ParcarePdf, VersiuneaIntaiSeCitesteFaraNemutate) {
+    const std::string noua = surse::ScrieParcarea(Parcare());
+    const std::string veche = "KRVPARC1" + std::string("\x01\0\0\0", 4) + noua.substr(12, noua.size() - 16);
+    const auto citita = surse::CitesteParcarea(veche);
+    ASSERT_TRUE(citita.has_value());
+    EXPECT_EQ(citita->nemutate, 0);
+    EXPECT_EQ(citita->mutari.size(), 3u);
+    surse::ParcarePdf fara = Parcare();
+    fara.nemutate = 0;
+    EXPECT_EQ(surse::ScrieParcarea(*citita), surse::ScrieParcarea(fara));
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
-// The story hiding: the story's elements moved, kind by kind, onto one hidden layer, each move remembered.
+// The story hiding: the user's elements of the story moved, kind by kind, onto one hidden layer, and what the host
+// took kept in the project as the code's parking.
 #include "surse/pdf/AscundeEtajulPdf.hpp"
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <set>
+#include <vector>
 
 #include "Api/ApelElemente.hpp"
 #include "Api/ApelElementeDetalii.hpp"
@@ -26,15 +30,53 @@ API_Element MascaStratului() {
     return masca;
 }
 
-// The elements of one kind on the story, moved: at once when the host takes the list, else one by one. The redraw's
-// own drawing (batches drawn before the story was hidden) stays where it is: it is what the user is to see.
-void MutaTipul(API_ElemTypeID tip, short etaj, std::int32_t ascuns, const std::set<API_Guid>& desenate,
-               RefacerePdf& refacere, StariStraturiPdf& stari) {
+bool EsteTipDesenat(API_ElemTypeID tip) {
+    return std::find(std::begin(kTipuriDesenatePdf), std::end(kTipuriDesenatePdf), tip) != std::end(kTipuriDesenatePdf);
+}
+
+// What the hiding leaves where it is: what is not the user's own on the story.
+struct Neatinse {
+    std::set<std::int32_t> ascunse;   // hiding layers: the one asked, a parking's, one named as hiding layers are
+    std::set<std::int32_t> desenate;  // layers named as the redraws' drawings: their lines, fills and texts stay
+    std::set<API_Guid> create;        // what any redraw of this session drew
+};
+
+// The project's layers by index, named; the hiding layer found by its exact name (the last of several), and what the
+// hiding never takes.
+struct StraturiAscunderii {
+    std::map<std::int32_t, std::string> nume;
+    std::optional<std::int32_t> ascuns;
+    Neatinse neatinse;
+};
+
+StraturiAscunderii CitesteStraturile(const std::string& strat) {
+    StraturiAscunderii straturi;
+    for (const auto& [cod, parcata] : ParcarileProiectului())
+        if (parcata.parcare) straturi.neatinse.ascunse.insert(parcata.parcare->strat_ascuns.index);
+    for (const setari::AtributCuNume& s : setari::ListeazaAtributele(API_LayerID)) {
+        const std::int32_t index = s.atribut.header.index;
+        std::string nume = comenzi::Utf8DinUniString(s.nume);
+        if (nume == strat) straturi.ascuns = index;
+        if (modelare::EsteNumeDeStratAscuns(nume)) straturi.neatinse.ascunse.insert(index);
+        if (modelare::IncepeStratulCu(nume, modelare::kPrefixStraturiPdf)) straturi.neatinse.desenate.insert(index);
+        straturi.nume[index] = std::move(nume);
+    }
+    for (const auto& [cod, refacere] : RefacerilePdf()) straturi.neatinse.create.insert(refacere.create.begin(), refacere.create.end());
+    return straturi;
+}
+
+// The user's elements of one kind on the story, moved: at once when the host takes the list, else one by one. Each
+// is appended to `incercate` with its own layer; whether the host took it is read back after every kind moved.
+void MutaTipul(API_ElemTypeID tip, short etaj, std::int32_t ascuns, const Neatinse& neatinse,
+               std::vector<MutarePdf>& incercate, StariStraturiPdf& stari) {
+    const bool desenat = EsteTipDesenat(tip);
     std::vector<API_Guid> de_mutat;
     citire::PentruFiecareAntetDeTip(tip, [&](const API_Elem_Head& antet) {
-        if (antet.floorInd != etaj || antet.layer == ascuns || desenate.contains(antet.guid)) return;
+        if (antet.floorInd != etaj || neatinse.ascunse.contains(antet.layer) || neatinse.create.contains(antet.guid) ||
+            (desenat && neatinse.desenate.contains(antet.layer)))
+            return;
         de_mutat.push_back(antet.guid);
-        refacere.mutari.push_back({antet.guid, antet.layer});
+        incercate.push_back({antet.guid, antet.layer});
         DeschideStratul(stari, antet.layer);
     });
     if (de_mutat.empty()) return;
@@ -43,14 +85,12 @@ void MutaTipul(API_ElemTypeID tip, short etaj, std::int32_t ascuns, const std::s
     inregistrare.header.typeID = tip;
     inregistrare.header.layer = ascuns;
     if (api::SchimbaElementele(de_mutat.data(), static_cast<std::int32_t>(de_mutat.size()), &inregistrare, &masca) ==
-        NoError) {
-        refacere.mutate += static_cast<std::int32_t>(de_mutat.size());
+        NoError)
         return;
-    }
     std::int32_t refuzate = 0, legate = 0, grupate = 0;
     GSErrCode prima = NoError;
     const auto refuz = [&](GSErrCode cod) {
-        ++refacere.nemutate, ++refuzate;
+        ++refuzate;
         if (prima == NoError) prima = cod;
     };
     for (const API_Guid& guid : de_mutat) {
@@ -58,10 +98,7 @@ void MutaTipul(API_ElemTypeID tip, short etaj, std::int32_t ascuns, const std::s
         simplu.header.typeID = tip;
         simplu.header.guid = guid;
         simplu.header.layer = ascuns;
-        if (api::SchimbaElementul(&simplu, &masca, nullptr, 0, false) == NoError) {
-            ++refacere.mutate;
-            continue;
-        }
+        if (api::SchimbaElementul(&simplu, &masca, nullptr, 0, false) == NoError) continue;
         API_Element intreg;
         intreg.header.guid = guid;
         if (const GSErrCode cod = api::CitesteElementul(&intreg)) {
@@ -71,10 +108,7 @@ void MutaTipul(API_ElemTypeID tip, short etaj, std::int32_t ascuns, const std::s
         if (!intreg.header.hotlinkGuid.IsNull()) ++legate;  // json: a GUID's test, no JSON
         if (!intreg.header.groupGuid.IsNull()) ++grupate;   // json: a GUID's test, no JSON
         intreg.header.layer = ascuns;
-        if (const GSErrCode cod = api::SchimbaElementul(&intreg, &masca, nullptr, 0, false))
-            refuz(cod);
-        else
-            ++refacere.mutate;
+        if (const GSErrCode cod = api::SchimbaElementul(&intreg, &masca, nullptr, 0, false)) refuz(cod);
     }
     legatura::ScrieInJurnal("desen_pdf: etajul " + std::to_string(etaj) + ", tipul " + std::to_string(static_cast<int>(tip)) + ": " +
                             std::to_string(de_mutat.size()) + " gasite, " + std::to_string(refuzate) +
@@ -82,29 +116,29 @@ void MutaTipul(API_ElemTypeID tip, short etaj, std::int32_t ascuns, const std::s
                             std::to_string(grupate) + "), prima eroare " + CodSemnat(prima));
 }
 
-// What the project keeps of the hiding: the record's moves (after those of a parking the project held already, each
-// element once, at its first entry), with the names of their layers as they are now.
-ParcarePdf ParcareaRefacerii(const RefacerePdf& refacere, const std::string& strat, const ParcarePdf* de_dinainte) {
-    std::map<std::int32_t, std::string> nume;
-    for (const setari::AtributCuNume& s : setari::ListeazaAtributele(API_LayerID))
-        nume[s.atribut.header.index] = comenzi::Utf8DinUniString(s.nume);
+// The parking of what the host took: each element tried that now stands on the hiding layer, with the name of its
+// own layer; the others counted as refused.
+ParcarePdf ParcareaCititaInapoi(const std::string& cod, short etaj, std::int32_t ascuns, const std::string& strat,
+                                const std::vector<MutarePdf>& incercate,
+                                const std::map<std::int32_t, std::string>& nume) {
     ParcarePdf parcare;
-    parcare.cod = refacere.cod;
-    parcare.etaj = refacere.etaj;
-    parcare.strat_ascuns = {refacere.strat_ascuns_index, strat};
-    std::set<API_Guid> listate;
+    parcare.cod = cod;
+    parcare.etaj = etaj;
+    parcare.strat_ascuns = {ascuns, strat};
     std::set<std::int32_t> straturi;
-    const auto adauga = [&](const MutarePdf& mutare, const std::string& nume_strat) {
-        if (!listate.insert(mutare.guid).second) return;
+    for (const MutarePdf& mutare : incercate) {
+        API_Elem_Head antet;
+        antet.guid = mutare.guid;
+        if (api::AntetElement(&antet) != NoError || antet.layer != ascuns) {
+            ++parcare.nemutate;
+            continue;
+        }
         parcare.mutari.push_back(mutare);
-        if (straturi.insert(mutare.strat).second) parcare.straturi.push_back({mutare.strat, nume_strat});
-    };
-    if (de_dinainte != nullptr) {
-        std::map<std::int32_t, std::string> vechi;
-        for (const StratParcat& s : de_dinainte->straturi) vechi[s.index] = s.nume;
-        for (const MutarePdf& mutare : de_dinainte->mutari) adauga(mutare, vechi[mutare.strat]);
+        if (straturi.insert(mutare.strat).second) {
+            const auto numit = nume.find(mutare.strat);
+            parcare.straturi.push_back({mutare.strat, numit != nume.end() ? numit->second : std::string()});
+        }
     }
-    for (const MutarePdf& mutare : refacere.mutari) adauga(mutare, nume[mutare.strat]);
     return parcare;
 }
 
@@ -116,38 +150,33 @@ void SuspendaGrupurile(bool dorita) {
     static_cast<void>(api::ComutaSuspendarea(nullptr, 0));
 }
 
-std::string AscundeEtajulPdf(short etaj, const std::string& strat, RefacerePdf& refacere) {
+std::string AscundeEtajulPdf(short etaj, const std::string& strat, const std::string& cod) {
+    StraturiAscunderii straturi = CitesteStraturile(strat);
     std::int32_t ascuns = 0;
-    bool gasit = false;
-    for (const setari::AtributCuNume& s : setari::ListeazaAtributele(API_LayerID))
-        if (comenzi::Utf8DinUniString(s.nume) == strat) ascuns = s.atribut.header.index, gasit = true;
-    if (!gasit)
-        if (std::string eroare = CreeazaStratulPdf(strat, ascuns); !eroare.empty()) return eroare;
-    refacere.strat_ascuns_index = ascuns;
-    // A parking of the code the project holds already is kept with this one's; one that does not read stops the
-    // hiding before anything moves.
-    const auto parcari = ParcarileProiectului(refacere.cod);
-    const auto gasita = parcari.find(refacere.cod);
-    if (gasita != parcari.end() && !gasita->second.parcare) return ParcareNecitita(refacere.cod) + ": etajul nu s-a ascuns";
-    const bool veche = gasita != parcari.end();
+    if (straturi.ascuns) {
+        ascuns = *straturi.ascuns;
+    } else if (std::string eroare = CreeazaStratulPdf(strat, ascuns); !eroare.empty()) {
+        return eroare;
+    }
+    straturi.neatinse.ascunse.insert(ascuns);
     StariStraturiPdf stari;
     DeschideStratul(stari, ascuns);
     bool suspendate = false;
     const bool stiute = api::GrupurileSuspendate(&suspendate) == NoError;
     SuspendaGrupurile(true);
-    const std::set<API_Guid> desenate(refacere.create.begin(), refacere.create.end());
+    std::vector<MutarePdf> incercate;
     for (const int tip : kTipuriAscunsePdf)
-        MutaTipul(static_cast<API_ElemTypeID>(tip), etaj, ascuns, desenate, refacere, stari);
+        MutaTipul(static_cast<API_ElemTypeID>(tip), etaj, ascuns, straturi.neatinse, incercate, stari);
     RefaStarileStraturilor(stari);
     if (stiute) SuspendaGrupurile(suspendate);
     SeteazaStareaUnuiStrat(ascuns, CitesteStareaUnuiStrat(ascuns) | APILay_Hidden);
     // Kept in the project in the same step, so that the parking outlives this session and goes with the step's Undo.
-    const ParcarePdf parcare = ParcareaRefacerii(refacere, strat, veche ? &*gasita->second.parcare : nullptr);
-    if (const GSErrCode cod = PastreazaParcarea(parcare, veche ? &gasita->second.obiect : nullptr))
-        return "Archicad n-a putut păstra în proiect elementele mutate de desenul din PDF " + refacere.cod + " (cod " +
-               CodSemnat(cod) + "): etajul nu s-a ascuns";
+    const ParcarePdf parcare = ParcareaCititaInapoi(cod, etaj, ascuns, strat, incercate, straturi.nume);
+    if (const GSErrCode eroare = PastreazaParcarea(parcare, nullptr))
+        return "Archicad n-a putut păstra în proiect elementele mutate de desenul din PDF " + cod + " (cod " +
+               CodSemnat(eroare) + "): etajul nu s-a ascuns";
     legatura::ScrieInJurnal("desen_pdf: etajul " + std::to_string(etaj) + " golit pe " + strat + ": " +
-                            std::to_string(refacere.mutate) + " mutate, " + std::to_string(refacere.nemutate) +
+                            std::to_string(parcare.mutari.size()) + " mutate, " + std::to_string(parcare.nemutate) +
                             " nemutate");
     return "";
 }

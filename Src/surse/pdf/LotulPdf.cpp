@@ -2,10 +2,12 @@
 #include <algorithm>
 #include <set>
 
+#include "Api/ApelElemente.hpp"
 #include "Api/ApelEtaje.hpp"
 #include "Api/ApelFerestre.hpp"
 #include "json/CitireOperatie.hpp"
 #include "json/Eroare.hpp"
+#include "json/NumeVazut.hpp"
 #include "json/ParseazaJson.hpp"
 #include "json/Raspuns.hpp"
 #include "json/Utf8DinUniString.hpp"
@@ -35,9 +37,8 @@ namespace {
 constexpr std::size_t kMaximErori = 20;
 
 // The record of the code approved by this proposal: found when already approved, else taken from the proposal
-// store. A new approval of a known code starts its batches and categories afresh but keeps what the redraw
-// made and moved, so that its deletion still finds and gives back every element; the code's parking that the
-// project holds (from a session before) is taken over the same way, the story not hidden again.
+// store. A new approval of a known code starts its batches and categories afresh but keeps what the redraw made, so
+// that its deletion still finds every element; what it parked is the project's to hold.
 RefacerePdf& Aproba(const std::string& cod, const std::string& propunere) {
     auto& refaceri = RefacerilePdf();
     if (const auto gasita = refaceri.find(cod); gasita != refaceri.end() && gasita->second.propunere == propunere)
@@ -54,25 +55,7 @@ RefacerePdf& Aproba(const std::string& cod, const std::string& propunere) {
     std::int32_t etaj = 0;
     propusa.IntregOptional("etaj", etaj);
     RefacerePdf noua;
-    if (const auto veche = refaceri.find(cod); veche != refaceri.end()) {
-        RefacerePdf& v = veche->second;
-        noua.create = std::move(v.create);
-        noua.mutari = std::move(v.mutari);
-        noua.etaj_ascuns = v.etaj_ascuns;
-        noua.mutate = v.mutate;
-        noua.nemutate = v.nemutate;
-        noua.strat_ascuns = v.strat_ascuns;
-        noua.strat_ascuns_index = v.strat_ascuns_index;
-    } else if (const auto parcari = ParcarileProiectului(cod); parcari.contains(cod)) {
-        // One that does not read is taken over in nothing: the hiding, if asked, refuses for it.
-        if (const std::optional<ParcarePdf>& parcata = parcari.at(cod).parcare) {
-            noua.mutari = parcata->mutari;
-            noua.etaj_ascuns = true;
-            noua.mutate = static_cast<std::int32_t>(parcata->mutari.size());
-            noua.strat_ascuns = parcata->strat_ascuns.nume;
-            noua.strat_ascuns_index = parcata->strat_ascuns.index;
-        }
-    }
+    if (const auto veche = refaceri.find(cod); veche != refaceri.end()) noua.create = std::move(veche->second.create);
     noua.propunere = propunere;
     noua.cod = cod;
     // The proposal checked the story against the project's: it is one of them.
@@ -81,24 +64,33 @@ RefacerePdf& Aproba(const std::string& cod, const std::string& propunere) {
     return refaceri[cod] = std::move(noua);
 }
 
+// A batch whose step made elements, none of which stands any more (the step undone), is done no longer: sent again,
+// it is drawn again. One that made nothing stays done. Each batch is judged by its first element that stands.
+void UitaLoturileDesfacute(RefacerePdf& refacere) {
+    std::erase_if(refacere.loturi_facute, [](const auto& lot) {
+        const std::vector<API_Guid>& facute = lot.second;
+        return !facute.empty() && std::none_of(facute.begin(), facute.end(), [](const API_Guid& guid) {
+            API_Elem_Head antet;
+            antet.guid = guid;
+            return api::AntetElement(&antet) == NoError;
+        });
+    });
+}
+
 struct Pas {
     std::string eroare;
     bool gol = false;  // the body made nothing and asked the host to drop the step: no failure
 };
 
 struct AscundereInPas : Pas {
-    RefacerePdf* refacere = nullptr;
-    std::string strat;
+    short etaj = 0;
+    std::string strat, cod;
 };
 
 GSErrCode CorpulAscunderii(void* date) {
     auto& a = *static_cast<AscundereInPas*>(date);
-    // Worked on a copy: a failed step takes its moves back, and the record keeps none of them.
-    RefacerePdf ascunsa = *a.refacere;
-    a.eroare = AscundeEtajulPdf(ascunsa.etaj, a.strat, ascunsa);
-    if (!a.eroare.empty()) return api::kEroareGenerala;
-    *a.refacere = std::move(ascunsa);
-    return NoError;
+    a.eroare = AscundeEtajulPdf(a.etaj, a.strat, a.cod);
+    return a.eroare.empty() ? NoError : api::kEroareGenerala;
 }
 
 struct LotInPas : Pas {
@@ -107,6 +99,7 @@ struct LotInPas : Pas {
     DesenPdf desen;
     std::vector<std::string> erori;
     std::int32_t create = 0;
+    std::vector<API_Guid> facute;  // what this batch made
 };
 
 GSErrCode DeseneazaLotulPdf(void* date) {
@@ -142,10 +135,11 @@ GSErrCode DeseneazaLotulPdf(void* date) {
             if (lot.erori.size() < kMaximErori) lot.erori.push_back("operația " + std::to_string(i) + ": " + mesaj);
             continue;
         }
-        refacere.create.insert(refacere.create.end(), facute_de_operatie.begin(), facute_de_operatie.end());
+        lot.facute.insert(lot.facute.end(), facute_de_operatie.begin(), facute_de_operatie.end());
         ++lot.create;
     }
     if (lot.create > 0) {
+        refacere.create.insert(refacere.create.end(), lot.facute.begin(), lot.facute.end());
         refacere.categorii_amanate.clear();
         return NoError;
     }
@@ -173,14 +167,36 @@ void VerificaStratulAscuns(const std::string& strat, const std::string& cod) {
                               "” sau un strat nou al cărui nume nu începe cu „KERVO-”");
 }
 
-// Whether the code's story is hidden already: by this session's record, or by a parking the project holds, which the
-// approval takes over.
-bool EtajulEAscuns(const std::string& cod) {
-    if (const auto existenta = RefacerilePdf().find(cod); existenta != RefacerilePdf().end())
-        return existenta->second.etaj_ascuns;
-    const auto parcari = ParcarileProiectului(cod);
-    const auto parcata = parcari.find(cod);
-    return parcata != parcari.end() && parcata->second.parcare.has_value();
+// A story as a refusal names it: its index, and its name as the project spells it, hidden characters written out.
+std::string NumeleEtajului(short index) {
+    for (const setari::EtajCitit& etaj : setari::EtajeleProiectului(nullptr))
+        if (etaj.index == index && !etaj.nume.empty())
+            return "etajul " + std::to_string(index) + " „" + comenzi::ArataCaractereleAscunse(etaj.nume) + "”";
+    return "etajul " + std::to_string(index);
+}
+
+// The code's parking, when the batch asks the story hidden and the project holds one already: the story is hidden,
+// unless the parking does not read or holds another story.
+void VerificaParcareaExistenta(const ParcareInProiect& parcata, const RefacerePdf& refacere) {
+    if (!parcata.parcare) throw comenzi::Eroare(ParcareNecitita(refacere.cod) + ": etajul nu s-a ascuns");
+    if (parcata.parcare->etaj != refacere.etaj)
+        throw comenzi::Eroare("desenul din PDF " + refacere.cod + " ține deja parcat " +
+                              NumeleEtajului(parcata.parcare->etaj) + ": nu poate ascunde și " +
+                              NumeleEtajului(refacere.etaj));
+}
+
+// The last batch done: the user told how many elements the redraw has, and shown them. Those of a step undone since
+// are none of them.
+void AnuntaRefacerea(const RefacerePdf& refacere) {
+    std::vector<API_Guid> stau;
+    for (const API_Guid& guid : refacere.create) {
+        API_Elem_Head antet;
+        antet.guid = guid;
+        if (api::AntetElement(&antet) == NoError) stau.push_back(guid);
+    }
+    legatura::AnuntaUtilizatorul("am refăcut desenul din PDF: " + std::to_string(stau.size()) +
+                                 " elemente pe straturile KERVO-PDF " + legatura::TextDinAfaraInAnunt(refacere.cod));
+    if (!stau.empty()) static_cast<void>(api::ZoomLaElemente(stau.data(), static_cast<std::int32_t>(stau.size())));
 }
 
 // Runs the step; the body's error text, else the host's refusal to run it (a step the body dropped is none).
@@ -196,20 +212,24 @@ std::string RuleazaLotulPdf(const rapidjson::Value& document) {
     const ParametriLotPdf parametri = CitesteLotulPdf(document);
     const std::string& cod = parametri.cod;
     const std::int32_t lot = parametri.lot;
-    if (parametri.strat_ascuns && !EtajulEAscuns(cod)) VerificaStratulAscuns(*parametri.strat_ascuns, cod);
+    // The story is hidden while the project holds the code's parking: Undo of the hiding takes it, and a later batch
+    // hides again.
+    const std::optional<ParcareInProiect> parcata = ParcareaCodului(cod);
+    if (parametri.strat_ascuns && !parcata) VerificaStratulAscuns(*parametri.strat_ascuns, cod);
     RefacerePdf& refacere = Aproba(cod, parametri.propunere);
     if (parametri.loturi) refacere.loturi = *parametri.loturi;
+    UitaLoturileDesfacute(refacere);
     // A batch already drawn changes nothing, the story's hiding included.
     if (refacere.loturi_facute.contains(lot)) return comenzi::Raspuns().Intreg("create", 0).Bool("deja", true).Gata();
 
-    if (parametri.strat_ascuns && !refacere.etaj_ascuns) {
+    if (parametri.strat_ascuns && parcata) VerificaParcareaExistenta(*parcata, refacere);
+    if (parametri.strat_ascuns && !parcata) {
         AscundereInPas ascundere;
-        ascundere.refacere = &refacere;
+        ascundere.etaj = refacere.etaj;
         ascundere.strat = *parametri.strat_ascuns;
+        ascundere.cod = cod;
         // The step's name is kept exactly as it always was.
         RuleazaPasul("KERVO: etajul de dimineata pe stratul ascuns (" + cod + ")", CorpulAscunderii, ascundere);
-        refacere.etaj_ascuns = true;
-        refacere.strat_ascuns = ascundere.strat;
     }
 
     short curent = 0;
@@ -227,24 +247,22 @@ std::string RuleazaLotulPdf(const rapidjson::Value& document) {
     if (refacere.loturi >= 1) nume += " din " + std::to_string(refacere.loturi);
     RuleazaPasul(nume + ")", DeseneazaLotulPdf, pas);
 
-    refacere.loturi_facute.insert(lot);
+    refacere.loturi_facute[lot] = std::move(pas.facute);
     const bool gata = refacere.loturi >= 1 && refacere.loturi_facute.size() >= static_cast<std::size_t>(refacere.loturi);
     const auto ms = static_cast<std::int32_t>(std::min<std::uint64_t>(platforma::NumaraMilisecundele() - inceput, INT32_MAX));
     legatura::ScrieInJurnal("desen_pdf: " + cod + " lotul " + std::to_string(lot) + ": " + std::to_string(pas.create) +
                             " elemente in " + std::to_string(ms) + " ms, " + std::to_string(pas.erori.size()) + " erori");
-    if (gata) {
-        legatura::AnuntaUtilizatorul("am refăcut desenul din PDF: " + std::to_string(refacere.create.size()) +
-                                     " elemente pe straturile KERVO-PDF " + legatura::TextDinAfaraInAnunt(cod));
-        if (!refacere.create.empty())
-            static_cast<void>(api::ZoomLaElemente(refacere.create.data(), static_cast<std::int32_t>(refacere.create.size())));
-    }
+    if (gata) AnuntaRefacerea(refacere);
     comenzi::Raspuns raspuns;
     raspuns.Intreg("create", pas.create)
         .Intreg("lot", lot)
         .Intreg("loturi_facute", static_cast<std::int32_t>(refacere.loturi_facute.size()))
         .Bool("gata", gata)
         .Intreg("ms", ms);
-    if (refacere.etaj_ascuns) raspuns.Intreg("mutate_pe_stratul_ascuns", refacere.mutate).Intreg("nemutate", refacere.nemutate);
+    // What the project holds parked, as it stands after this batch.
+    if (const std::optional<ParcareInProiect> parcare = ParcareaCodului(cod); parcare && parcare->parcare)
+        raspuns.Intreg("mutate_pe_stratul_ascuns", static_cast<std::int32_t>(parcare->parcare->mutari.size()))
+            .Intreg("nemutate", parcare->parcare->nemutate);
     raspuns.Texte("erori", pas.erori);
     return raspuns.Gata();
 }

@@ -1,6 +1,7 @@
 #include "surse/pdf/ParcarePdf.hpp"
 
 #include <array>
+#include <climits>
 #include <cstring>
 #include <set>
 
@@ -11,7 +12,8 @@ namespace surse {
 namespace {
 
 constexpr std::string_view kSemnatura = "KRVPARC1";
-constexpr std::uint32_t kVersiune = 1;
+constexpr std::uint32_t kVersiune = 2;
+constexpr std::uint32_t kVersiuneFaraNemutate = 1;
 // A layer's name holds at most 255 UTF-16 units, so at most this many UTF-8 bytes.
 constexpr std::size_t kMaximOctetiNume = 255 * 3;
 constexpr std::size_t kOctetiStrat = 4 + 4;  // its index and its name's length, before the name
@@ -89,6 +91,7 @@ std::string ScrieParcarea(const ParcarePdf& parcare) {
         continut.append(reinterpret_cast<const char*>(octeti.data()), octeti.size());
         Scrie32(continut, static_cast<std::uint32_t>(mutare.strat));
     }
+    Scrie32(continut, static_cast<std::uint32_t>(parcare.nemutate));
     return continut;
 }
 
@@ -98,7 +101,7 @@ std::optional<ParcarePdf> CitesteParcarea(std::string_view continut) {
     std::string_view semnatura, etaj;
     std::uint32_t versiune = 0, straturi = 0, mutari = 0;
     if (!c.Octeti(kSemnatura.size(), semnatura) || semnatura != kSemnatura || !c.Numar(versiune) ||
-        versiune != kVersiune || !c.Nume(parcare.cod) || !EsteCodDeRefacere(parcare.cod) || !c.Octeti(2, etaj) ||
+        (versiune != kVersiune && versiune != kVersiuneFaraNemutate) || !c.Nume(parcare.cod) || !EsteCodDeRefacere(parcare.cod) || !c.Octeti(2, etaj) ||
         !c.Strat(parcare.strat_ascuns) || !c.Numar(straturi) || !c.Ramas(std::size_t{straturi} * kOctetiStrat))
         return std::nullopt;
     parcare.etaj = static_cast<short>(static_cast<std::uint16_t>(static_cast<unsigned char>(etaj[0]) |
@@ -107,7 +110,8 @@ std::optional<ParcarePdf> CitesteParcarea(std::string_view continut) {
     parcare.straturi.resize(straturi);
     for (StratParcat& strat : parcare.straturi)
         if (!c.Strat(strat) || !indici.insert(strat.index).second) return std::nullopt;
-    // What is left is the moves, each of a fixed size: their count is the content's to confirm.
+    // What is left is the moves, each of a fixed size, and the refused count: the moves' count is the content's to
+    // confirm before anything is made for them.
     if (!c.Numar(mutari) || !c.Ramas(std::size_t{mutari} * kOctetiMutare)) return std::nullopt;
     std::set<API_Guid> guiduri;
     parcare.mutari.resize(mutari);
@@ -121,6 +125,11 @@ std::optional<ParcarePdf> CitesteParcarea(std::string_view continut) {
         mutare.strat = static_cast<std::int32_t>(strat);
         if (mutare.guid.IsNull() || !guiduri.insert(mutare.guid).second || !indici.contains(mutare.strat))
             return std::nullopt;
+    }
+    if (versiune == kVersiune) {
+        std::uint32_t nemutate = 0;
+        if (!c.Numar(nemutate) || nemutate > INT32_MAX) return std::nullopt;
+        parcare.nemutate = static_cast<std::int32_t>(nemutate);
     }
     if (!c.Gata()) return std::nullopt;
     return parcare;

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string_view>
+#include <utility>
 
 #include "Api/ApelMemorie.hpp"
 #include "Api/ApelObiecteAddOn.hpp"
@@ -48,6 +49,13 @@ std::map<std::string, ParcareInProiect> ParcarileProiectului(std::string_view do
             legatura::ScrieInJurnal("desen_pdf: parcarea refacerii " + cod + " din proiect nu se poate citi");
     }
     return parcari;
+}
+
+std::optional<ParcareInProiect> ParcareaCodului(const std::string& cod) {
+    auto parcari = ParcarileProiectului(cod);
+    const auto gasita = parcari.find(cod);
+    if (gasita == parcari.end()) return std::nullopt;
+    return std::move(gasita->second);
 }
 
 GSErrCode PastreazaParcarea(const ParcarePdf& parcare, const API_Guid* obiect) {

@@ -23,6 +23,9 @@ struct ParcareInProiect {
 // log; a host that gives no list gives none.
 std::map<std::string, ParcareInProiect> ParcarileProiectului(std::string_view doar = {});
 
+// The code's parking, when the project holds one (read or not).
+std::optional<ParcareInProiect> ParcareaCodului(const std::string& cod);
+
 // Writes the parking into the project: into the code's object `obiect` when given, else into a new one. The host's
 // code.
 GSErrCode PastreazaParcarea(const ParcarePdf& parcare, const API_Guid* obiect);

@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,12 +41,8 @@ struct CategorieCerutaPdf {
     bool intrerupta = false;
 };
 
-// An element the story hiding moved, with the layer it stood on before.
-struct MutarePdf {
-    API_Guid guid;
-    std::int32_t strat = 0;
-};
-
+// A redraw as this session drew it. What it holds of the user's (the story it parked, where each element goes back)
+// is the project's parking alone, so that Undo, Redo and a reopen change it with the project.
 struct RefacerePdf {
     std::string propunere;      // the approved proposal's id
     short etaj = 0;             // the story everything is drawn on
@@ -55,15 +50,11 @@ struct RefacerePdf {
     std::map<std::int32_t, CategoriePdf> categorii;
     // Categories asked by batches whose step drew nothing and went with its layers: made with the next batch's.
     std::map<std::int32_t, CategorieCerutaPdf> categorii_amanate;
-    std::set<std::int32_t> loturi_facute;
-    std::vector<API_Guid> create;  // every element the batches made, in order
+    // Each batch done, with the elements its step made: one that made some, none of which stands any more (its step
+    // undone), is done no longer.
+    std::map<std::int32_t, std::vector<API_Guid>> loturi_facute;
+    std::vector<API_Guid> create;  // every element the batches made, in order, an earlier approval's of the code too
     std::string cod;
-    bool etaj_ascuns = false;   // the story hiding completed
-    std::string strat_ascuns;   // the layer the story was parked on, once hidden
-    std::int32_t strat_ascuns_index = 0;  // that layer's index, 0 while none
-    std::int32_t mutate = 0;
-    std::int32_t nemutate = 0;
-    std::vector<MutarePdf> mutari;
 };
 
 // The one name of the redraw's hiding layer among its own: "KERVO-PDF <cod> - ascuns". A deletion by layer never

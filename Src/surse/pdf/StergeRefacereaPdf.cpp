@@ -1,5 +1,5 @@
-// The deletion of a redraw: what it made (or, forgotten, every 2D element on its layers but the parked ones) deleted
-// in one step, the elements the hiding moved given back their layers, the record and the project's parking gone.
+// The deletion of a redraw: its drawing deleted (what this session made, and every 2D element on its layers but the
+// parked ones), and what its parking lists given back, in one step; the parking written again with what stays.
 #include <algorithm>
 #include <iterator>
 #include <map>
@@ -27,22 +27,18 @@ namespace surse {
 
 namespace {
 
-// The kinds a redraw draws, found by their layers, in this order.
-constexpr API_ElemTypeID kTipuriDesenate[] = {API_LineID, API_PolyLineID, API_CircleID, API_ArcID, API_HatchID, API_TextID};
-
-// The redraw's layers, by what the deletion does with them. The story's own elements that the hiding parked are
-// never the redraw's, though their layer may carry its name: the hiding layer is known by the index the parking
-// recorded (the project's own record, or this session's), and by its name ("KERVO-PDF <cod> - ascuns", the fixed
-// words in any ASCII case, or the one the redraw remembers parking on), whatever its flags, since a reopened project
-// may show it again. Once the redraw is forgotten, a layer of its name left hidden is taken for a hiding layer of
-// old, and a shown one that holds an element of a kind the redraw never draws (a wall, a slab, a zone...) for a story
-// parked there by a redraw the project has no record of: neither is emptied. Another story's hiding layer is
-// neither: a name ending " - ascuns", the one any redraw remembers parking on, or one a parking in the project
-// records.
+// The redraw's layers, by what the deletion does with them. The story's own elements that a hiding parked are never
+// the redraw's, though their layer may carry its name: the code's hiding layer is known by the index its parking
+// records, and by its name ("KERVO-PDF <cod> - ascuns", the fixed words in any ASCII case), whatever its flags, since
+// a reopened project may show it again. With no record of the code in this session, a layer of its name left hidden
+// is taken for a hiding layer of old, and a shown one that holds an element of a kind the redraw never draws (a wall,
+// a slab, a zone...) for a story parked there by a redraw the project has no record of: neither is emptied. Another
+// code's hiding layer is neither: a name ending " - ascuns", or one a parking in the project records.
 struct StraturileRefacerii {
-    std::set<std::int32_t> desenate;  // emptied by a deletion by layer
-    std::set<std::int32_t> ascunse;   // hiding and parked layers of the code: never touched, what stays there is told
+    std::set<std::int32_t> desenate;   // emptied by the deletion by layer
+    std::set<std::int32_t> ascunse;    // the code's hiding and parked layers: never emptied, what stays there told
     std::set<std::int32_t> existente;  // every layer of the project
+    std::set<std::int32_t> oricare_ascuns;  // every hiding layer, the code's or another's: no element goes back there
 };
 
 // Those of the layers that hold an element of a kind the hiding moves and the redraw never draws.
@@ -50,7 +46,8 @@ std::set<std::int32_t> StraturiCuElementeNedesenate(const std::set<std::int32_t>
     std::set<std::int32_t> gasite;
     for (const int tip : kTipuriAscunsePdf) {
         if (gasite.size() == straturi.size()) break;
-        if (std::find(std::begin(kTipuriDesenate), std::end(kTipuriDesenate), tip) != std::end(kTipuriDesenate)) continue;
+        if (std::find(std::begin(kTipuriDesenatePdf), std::end(kTipuriDesenatePdf), tip) != std::end(kTipuriDesenatePdf))
+            continue;
         citire::PentruFiecareAntetDeTip(static_cast<API_ElemTypeID>(tip), [&](const API_Elem_Head& antet) {
             if (straturi.contains(antet.layer)) gasite.insert(antet.layer);
         });
@@ -58,46 +55,43 @@ std::set<std::int32_t> StraturiCuElementeNedesenate(const std::set<std::int32_t>
     return gasite;
 }
 
-StraturileRefacerii ClaseazaStraturile(const std::string& cod, const RefacerePdf* refacere,
+StraturileRefacerii ClaseazaStraturile(const std::string& cod, bool in_sesiune,
                                        const std::map<std::string, ParcareInProiect>& parcari) {
     const std::string prefix = "KERVO-PDF " + cod + " - ";
-    std::set<std::string> ascunse_stiute;
-    for (const auto& [alt_cod, alta] : RefacerilePdf())
-        if (!alta.strat_ascuns.empty()) ascunse_stiute.insert(alta.strat_ascuns);
-    std::set<std::int32_t> ascunse_parcate, ale_codului;
-    for (const auto& [alt_cod, parcare] : parcari)
-        if (parcare.parcare) ascunse_parcate.insert(parcare.parcare->strat_ascuns.index);
-    if (const auto a_codului = parcari.find(cod); a_codului != parcari.end() && a_codului->second.parcare)
-        ale_codului.insert(a_codului->second.parcare->strat_ascuns.index);
-    if (refacere != nullptr && refacere->strat_ascuns_index != 0) ale_codului.insert(refacere->strat_ascuns_index);
     StraturileRefacerii straturi;
+    std::set<std::int32_t> ale_codului;
+    for (const auto& [alt_cod, parcare] : parcari) {
+        if (!parcare.parcare) continue;
+        straturi.oricare_ascuns.insert(parcare.parcare->strat_ascuns.index);
+        if (alt_cod == cod) ale_codului.insert(parcare.parcare->strat_ascuns.index);
+    }
     for (const setari::AtributCuNume& s : setari::ListeazaAtributele(API_LayerID)) {
         const std::string nume = comenzi::Utf8DinUniString(s.nume);
         const std::int32_t index = s.atribut.header.index;
         straturi.existente.insert(index);
-        if (ale_codului.contains(index) || EsteStratulAscunsAlCodului(nume, cod) ||
-            (refacere != nullptr && nume == refacere->strat_ascuns)) {
+        if (modelare::EsteNumeDeStratAscuns(nume)) straturi.oricare_ascuns.insert(index);
+        if (ale_codului.contains(index) || EsteStratulAscunsAlCodului(nume, cod)) {
             straturi.ascunse.insert(index);
-        } else if (nume.starts_with(prefix) && !modelare::EsteNumeDeStratAscuns(nume) && !ascunse_stiute.contains(nume) &&
-                   !ascunse_parcate.contains(index)) {
-            const bool ascuns_de_mult = refacere == nullptr && (CitesteStareaUnuiStrat(index) & 0x0001u) != 0;
+        } else if (nume.starts_with(prefix) && !straturi.oricare_ascuns.contains(index) &&
+                   !modelare::EsteNumeDeStratAscuns(nume)) {
+            const bool ascuns_de_mult = !in_sesiune && (CitesteStareaUnuiStrat(index) & 0x0001u) != 0;
             (ascuns_de_mult ? straturi.ascunse : straturi.desenate).insert(index);
         }
     }
-    if (refacere == nullptr)
+    if (!in_sesiune)
         for (const std::int32_t parcat : StraturiCuElementeNedesenate(straturi.desenate)) {
             straturi.desenate.erase(parcat);
             straturi.ascunse.insert(parcat);
         }
+    straturi.oricare_ascuns.insert(straturi.ascunse.begin(), straturi.ascunse.end());
     return straturi;
 }
 
-// Every element of the redraw's kinds, on any story, on one of its drawn layers, but those a hiding parked: the
-// redraw's own moves and every parking the project holds.
+// Every element of the redraw's kinds, on any story, on one of its drawn layers, but those a hiding parked.
 std::vector<API_Guid> ElementelePeStraturi(const std::set<std::int32_t>& straturi, const std::set<API_Guid>& parcate) {
     std::vector<API_Guid> gasite;
     if (straturi.empty()) return gasite;
-    for (const API_ElemTypeID tip : kTipuriDesenate)
+    for (const API_ElemTypeID tip : kTipuriDesenatePdf)
         citire::PentruFiecareAntetDeTip(tip, [&](const API_Elem_Head& antet) {
             if (straturi.contains(antet.layer) && !parcate.contains(antet.guid)) gasite.push_back(antet.guid);
         });
@@ -113,127 +107,178 @@ std::int32_t ParcatePeStraturi(const std::set<std::int32_t>& straturi) {
     return static_cast<std::int32_t>(setari::NumaraElemente(pe_strat, &straturi, setari::kLimitaNumarare));
 }
 
-struct Stergere {
-    std::vector<API_Guid> guiduri;
-    PunereInapoiPdf inapoi;
+// An element the parking lists, where it stands now.
+struct ElementParcat {
+    MutarePdf mutare;
+    std::int32_t pe = 0;
 };
 
-GSErrCode CorpulStergerii(void* date) {
-    auto& stergere = *static_cast<Stergere*>(date);
-    return StergeElementelePdf(stergere.guiduri, stergere.inapoi);
+// What the deletion does with the code's parking, decided before its step from where each listed element stands: an
+// element on one of the code's layers on the parked story goes back when its own layer exists and is no hiding
+// layer, else stays parked; one the user deleted or put elsewhere since leaves the parking where it is.
+struct PunereInapoi {
+    const ParcareInProiect* parcata = nullptr;  // the code's parking, none when null
+    std::vector<ElementParcat> de_pus;
+    std::vector<ElementParcat> raman;
+    bool plecate = false;         // some left the parking
+    std::int32_t puse_inapoi = 0;  // given back by the step
+};
+
+PunereInapoi PlanificaPunereaInapoi(const ParcareInProiect* parcata, const StraturileRefacerii& straturi) {
+    PunereInapoi plan;
+    plan.parcata = parcata;
+    if (parcata == nullptr) return plan;
+    const ParcarePdf& parcare = *parcata->parcare;
+    for (const MutarePdf& mutare : parcare.mutari) {
+        API_Elem_Head antet;
+        antet.guid = mutare.guid;
+        if (api::AntetElement(&antet) != NoError || antet.floorInd != parcare.etaj ||
+            !(straturi.ascunse.contains(antet.layer) || straturi.desenate.contains(antet.layer))) {
+            plan.plecate = true;
+            continue;
+        }
+        const bool acasa = straturi.existente.contains(mutare.strat) && !straturi.oricare_ascuns.contains(mutare.strat);
+        (acasa ? plan.de_pus : plan.raman).push_back({mutare, antet.layer});
+    }
+    return plan;
 }
 
-}  // namespace
+// The parking as it stays after the step: the code's moves, in their order, of the elements still parked.
+ParcarePdf ParcareaRamasa(const ParcarePdf& parcare, const std::vector<ElementParcat>& raman) {
+    std::set<API_Guid> ramase;
+    std::set<std::int32_t> straturi;
+    for (const ElementParcat& e : raman) ramase.insert(e.mutare.guid), straturi.insert(e.mutare.strat);
+    ParcarePdf ramasa = parcare;
+    std::erase_if(ramasa.mutari, [&](const MutarePdf& m) { return !ramase.contains(m.guid); });
+    std::erase_if(ramasa.straturi, [&](const StratParcat& s) { return !straturi.contains(s.index); });
+    return ramasa;
+}
 
-GSErrCode StergeElementelePdf(const std::vector<API_Guid>& guiduri, PunereInapoiPdf& inapoi) {
+struct Stergere {
+    std::vector<API_Guid> guiduri;
+    PunereInapoi inapoi;
+    bool gol = false;  // the step changed nothing and was dropped: no failure
+};
+
+// The listed elements given back their own layers, each refusal kept parked.
+void PuneInapoi(PunereInapoi& inapoi, StariStraturiPdf& stari) {
+    bool suspendate = false;
+    const bool stiute = api::GrupurileSuspendate(&suspendate) == NoError;
+    SuspendaGrupurile(true);
+    API_Element masca;
+    api::MarcheazaInMasca(masca.header.layer);
+    for (const ElementParcat& parcat : inapoi.de_pus) {
+        API_Element e;
+        e.header.guid = parcat.mutare.guid;
+        bool pus = false;
+        if (api::CitesteElementul(&e) == NoError) {
+            DeschideStratul(stari, e.header.layer);
+            DeschideStratul(stari, parcat.mutare.strat);
+            e.header.layer = parcat.mutare.strat;
+            pus = api::SchimbaElementul(&e, &masca, nullptr, 0, false) == NoError;
+        }
+        if (pus)
+            ++inapoi.puse_inapoi;
+        else
+            inapoi.raman.push_back(parcat);
+    }
+    if (stiute) SuspendaGrupurile(suspendate);
+}
+
+// The body of the deletion's step: the drawing deleted, the parked elements given back, then the parking written
+// again with what stays, or removed when nothing does (Undo brings it back with the elements). The host's first
+// refusal of the deletion or of the parking's change fails the step whole.
+GSErrCode StergeElementelePdf(void* date) {
+    auto& stergere = *static_cast<Stergere*>(date);
     StariStraturiPdf stari;
     // The redraw's own layers may have been hidden or locked since: opened while their elements go.
-    for (const API_Guid& guid : guiduri) {
+    for (const API_Guid& guid : stergere.guiduri) {
         API_Elem_Head antet;
         antet.guid = guid;
         if (api::AntetElement(&antet) == NoError) DeschideStratul(stari, antet.layer);
     }
     GSErrCode cod = NoError;
-    if (!guiduri.empty()) cod = api::StergeElementele(guiduri.data(), static_cast<std::int32_t>(guiduri.size()));
-    if (cod == NoError && inapoi.mutari != nullptr && !inapoi.mutari->empty()) {
-        bool suspendate = false;
-        const bool stiute = api::GrupurileSuspendate(&suspendate) == NoError;
-        SuspendaGrupurile(true);
-        API_Element masca;
-        api::MarcheazaInMasca(masca.header.layer);
-        for (const MutarePdf& mutare : *inapoi.mutari) {
-            API_Element e;
-            e.header.guid = mutare.guid;
-            if (api::CitesteElementul(&e) != NoError) continue;
-            // After a reopen only what is still parked goes back: an element the user moved since stays.
-            if (inapoi.de_pe != nullptr && !inapoi.de_pe->contains(e.header.layer)) continue;
-            const std::int32_t parcat = e.header.layer;
-            bool pus = false;
-            if (inapoi.existente == nullptr || inapoi.existente->contains(mutare.strat)) {
-                DeschideStratul(stari, parcat);
-                DeschideStratul(stari, mutare.strat);
-                e.header.layer = mutare.strat;
-                pus = api::SchimbaElementul(&e, &masca, nullptr, 0, false) == NoError;
-            }
-            if (pus)
-                ++inapoi.puse_inapoi;
-            else if (inapoi.numarate != nullptr && !inapoi.numarate->contains(parcat))
-                ++inapoi.ramase_in_afara;
-        }
-        if (stiute) SuspendaGrupurile(suspendate);
-    }
+    if (!stergere.guiduri.empty())
+        cod = api::StergeElementele(stergere.guiduri.data(), static_cast<std::int32_t>(stergere.guiduri.size()));
+    PunereInapoi& inapoi = stergere.inapoi;
+    if (cod == NoError && !inapoi.de_pus.empty()) PuneInapoi(inapoi, stari);
     RefaStarileStraturilor(stari);
-    // The parking goes with the step: Undo brings it back with the elements.
-    if (cod == NoError && inapoi.parcare != nullptr) cod = StergeParcarea(*inapoi.parcare);
-    return cod;
+    if (cod != NoError || inapoi.parcata == nullptr) return cod;
+    const ParcarePdf& parcare = *inapoi.parcata->parcare;
+    if (inapoi.raman.empty()) return StergeParcarea(inapoi.parcata->obiect);
+    if (inapoi.raman.size() != parcare.mutari.size())
+        return PastreazaParcarea(ParcareaRamasa(parcare, inapoi.raman), &inapoi.parcata->obiect);
+    if (!stergere.guiduri.empty()) return NoError;
+    // Nothing deleted, given back or changed in the parking: no step is left in the user's Undo list.
+    stergere.gol = true;
+    return api::kEroareGenerala;
 }
+
+// What the deletion deletes: what this session's record made and still stands, and every drawn kind on the code's
+// drawn layers (an earlier session's batches), never an element a parking lists.
+std::vector<API_Guid> DesenulDeSters(const RefacerePdf* refacere, const StraturileRefacerii& straturi,
+                                     const std::map<std::string, ParcareInProiect>& parcari) {
+    std::set<API_Guid> parcate;
+    for (const auto& [alt_cod, p] : parcari)
+        if (p.parcare)
+            for (const MutarePdf& mutare : p.parcare->mutari) parcate.insert(mutare.guid);
+    std::vector<API_Guid> guiduri;
+    std::set<API_Guid> luate;
+    if (refacere != nullptr)
+        for (const API_Guid& guid : refacere->create) {
+            API_Elem_Head antet;
+            antet.guid = guid;
+            // Elements gone since (undone, deleted by the user) are no longer the redraw's to delete.
+            if (!parcate.contains(guid) && api::AntetElement(&antet) == NoError && luate.insert(guid).second)
+                guiduri.push_back(guid);
+        }
+    for (const API_Guid& guid : ElementelePeStraturi(straturi.desenate, parcate))
+        if (luate.insert(guid).second) guiduri.push_back(guid);
+    return guiduri;
+}
+
+}  // namespace
 
 std::string StergeRefacereaPdf(const std::string& cod) {
     if (!EsteCodDeRefacere(cod)) throw comenzi::Eroare("`sterge` = codul refacerii (R-...)");
     const std::map<std::string, ParcareInProiect> parcari = ParcarileProiectului();
     const auto parcata = parcari.find(cod);
-    const ParcarePdf* parcare = nullptr;
-    if (parcata != parcari.end()) {
-        if (!parcata->second.parcare)
-            throw comenzi::Eroare(ParcareNecitita(cod) + ": nu s-a șters și nu s-a mutat nimic");
-        parcare = &*parcata->second.parcare;
-    }
+    if (parcata != parcari.end() && !parcata->second.parcare)
+        throw comenzi::Eroare(ParcareNecitita(cod) + ": nu s-a șters și nu s-a mutat nimic");
     auto& refaceri = RefacerilePdf();
     const auto gasita = refaceri.find(cod);
-    RefacerePdf* refacere = gasita != refaceri.end() ? &gasita->second : nullptr;
+    const RefacerePdf* refacere = gasita != refaceri.end() ? &gasita->second : nullptr;
+    const StraturileRefacerii straturi = ClaseazaStraturile(cod, refacere != nullptr, parcari);
     Stergere stergere;
-    if (refacere != nullptr && !refacere->create.empty()) {
-        // Elements gone since (undone, deleted by the user) are no longer the redraw's to delete.
-        for (const API_Guid& guid : refacere->create) {
-            API_Elem_Head antet;
-            antet.guid = guid;
-            if (api::AntetElement(&antet) == NoError) stergere.guiduri.push_back(guid);
-        }
-    }
-    const StraturileRefacerii straturi = ClaseazaStraturile(cod, refacere, parcari);
-    if (refacere == nullptr || refacere->create.empty()) {
-        std::set<API_Guid> parcate;
-        if (refacere != nullptr)
-            for (const MutarePdf& mutare : refacere->mutari) parcate.insert(mutare.guid);
-        for (const auto& [alt_cod, p] : parcari)
-            if (p.parcare)
-                for (const MutarePdf& mutare : p.parcare->mutari) parcate.insert(mutare.guid);
-        stergere.guiduri = ElementelePeStraturi(straturi.desenate, parcate);
-    }
-    // This session's record gives back every element it moved; after a reopen, the project's parking gives back
-    // those still on the code's layers, each to its own layer when that is still there.
-    std::set<std::int32_t> ale_codului;
-    if (refacere != nullptr) {
-        stergere.inapoi.mutari = &refacere->mutari;
-    } else if (parcare != nullptr) {
-        ale_codului = straturi.ascunse;
-        ale_codului.insert(straturi.desenate.begin(), straturi.desenate.end());
-        stergere.inapoi.mutari = &parcare->mutari;
-        stergere.inapoi.de_pe = &ale_codului;
-        stergere.inapoi.existente = &straturi.existente;
-        stergere.inapoi.numarate = &straturi.ascunse;
-    }
-    if (parcata != parcari.end()) stergere.inapoi.parcare = &parcata->second.obiect;
-    const bool de_pus_inapoi = stergere.inapoi.mutari != nullptr && !stergere.inapoi.mutari->empty();
-    if (!stergere.guiduri.empty() || de_pus_inapoi || stergere.inapoi.parcare != nullptr) {
+    stergere.guiduri = DesenulDeSters(refacere, straturi, parcari);
+    stergere.inapoi = PlanificaPunereaInapoi(parcata != parcari.end() ? &parcata->second : nullptr, straturi);
+    const PunereInapoi& inapoi = stergere.inapoi;
+    const bool parcarea_se_schimba =
+        inapoi.parcata != nullptr && (inapoi.plecate || !inapoi.de_pus.empty() || inapoi.raman.empty());
+    if (!stergere.guiduri.empty() || parcarea_se_schimba) {
         const GSErrCode rezultat =
-            modelare::RuleazaPasAnulabil("KERVO: șterge desenul din PDF " + cod, CorpulStergerii, &stergere);
-        if (rezultat != NoError)
+            modelare::RuleazaPasAnulabil("KERVO: șterge desenul din PDF " + cod, StergeElementelePdf, &stergere);
+        if (rezultat != NoError && !stergere.gol)
             throw comenzi::Eroare("Archicad n-a putut șterge desenul (cod " + CodSemnat(rezultat) + ")");
     }
-    const bool stiuta = refacere != nullptr || parcare != nullptr;
+    const bool stiuta = refacere != nullptr || inapoi.parcata != nullptr;
     if (refacere != nullptr) refaceri.erase(gasita);
     const auto sterse = static_cast<std::int32_t>(stergere.guiduri.size());
     legatura::ScrieInJurnal("desen_pdf: " + cod + " sters, " + std::to_string(sterse) + " elemente");
     if (sterse > 0)
         legatura::AnuntaUtilizatorul("am șters desenul din PDF " + legatura::TextDinAfaraInAnunt(cod) + ": " +
                                      std::to_string(sterse) + " elemente");
-    // The story's own elements still parked (those whose own layer is gone, or that a redraw with no record left):
-    // told, never deleted; with no record and no such layer there is nothing to tell.
+    // The story's own elements still parked (those whose own layer is gone or whose give-back the host refused, and
+    // what a redraw with no record left): told, never deleted; with no record and no such layer there is nothing to
+    // tell. A listed element that stays where the user put it on a drawn layer is counted too.
     comenzi::Raspuns raspuns;
-    raspuns.Intreg("sterse", sterse).Intreg("puse_inapoi_pe_straturile_lor", stergere.inapoi.puse_inapoi);
-    if (stiuta || !straturi.ascunse.empty())
-        raspuns.Intreg("raman_pe_stratul_ascuns", ParcatePeStraturi(straturi.ascunse) + stergere.inapoi.ramase_in_afara);
+    raspuns.Intreg("sterse", sterse).Intreg("puse_inapoi_pe_straturile_lor", inapoi.puse_inapoi);
+    if (stiuta || !straturi.ascunse.empty()) {
+        std::int32_t raman = ParcatePeStraturi(straturi.ascunse);
+        for (const ElementParcat& e : inapoi.raman)
+            if (!straturi.ascunse.contains(e.pe)) ++raman;
+        raspuns.Intreg("raman_pe_stratul_ascuns", raman);
+    }
     return raspuns.Gata();
 }
 
