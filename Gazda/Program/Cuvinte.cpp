@@ -20,6 +20,9 @@ std::span<const CuvantScenariu> Executant::Cuvintele() {
         {"rezerva-info-proiect", "rezerva-info-proiect da|nu", &Executant::RezervaInfoProiect,
          "intr-un proiect Teamwork, utilizatorul rezerva (sau elibereaza)\n"
          "Project Info: fara rezervare, campurile nu se pot scrie"},
+        {"obiecte-rezervate-de", "obiecte-rezervate-de <membru>", &Executant::ObiecteRezervateDe,
+         "intr-un proiect Teamwork, alt membru al echipei tine rezervate\n"
+         "obiectele add-on-ului din proiect: add-on-ul nu le poate schimba"},
         {"etaje-nevazute", "etaje-nevazute da|nu", &Executant::EtajeNevazute,
          "gazda intreaba (dialogul „unseen Stories”, 10 secunde) inainte sa\n"
          "lucreze cu elemente de pe alt etaj decat cel vazut; fara el, nu intreaba"},

@@ -215,6 +215,12 @@ bool Executant::RezervaInfoProiect(const std::string& argumente) {
     return true;
 }
 
+bool Executant::ObiecteRezervateDe(const std::string& argumente) {
+    if (argumente.empty()) return Esec("obiecte-rezervate-de: numele membrului");
+    gazda_.ObiecteleAddOnRezervateDe(GS::UniString::DinUtf8(argumente));
+    return true;
+}
+
 bool Executant::EtajeNevazute(const std::string& argumente) {
     if (argumente != "da" && argumente != "nu") return Esec("etaje-nevazute: da sau nu");
     gazda_.IntreabaDeEtajeNevazute(argumente == "da" ? std::optional(std::chrono::milliseconds(10000)) : std::nullopt);

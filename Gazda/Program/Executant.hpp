@@ -58,6 +58,7 @@ private:
     bool RaspunsTarziu(const std::string& argumente);
     bool RenuntaLaDeschidere(const std::string& argumente);
     bool RezervaInfoProiect(const std::string& argumente);
+    bool ObiecteRezervateDe(const std::string& argumente);
     bool EtajeNevazute(const std::string& argumente);
     bool VersiuneVeche(const std::string& argumente);
     bool CopiaVecheDeschisa(const std::string& argumente);

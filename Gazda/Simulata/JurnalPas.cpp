@@ -1,6 +1,8 @@
 #include "Simulata/JurnalPas.hpp"
 
 #include <algorithm>
+#include <unordered_map>
+#include <vector>
 
 #include "Simulata/ComenziEtaje.hpp"
 
@@ -153,7 +155,18 @@ void JurnalPas::Anuleaza(Model& model) const {
     if (clasificari_) model.clasificari = *clasificari_;
     if (proprietati_) model.grupuri_proprietati = *proprietati_;
     if (favorite_) model.favorite = *favorite_;
-    if (obiecte_addon_) model.obiecte_addon = *obiecte_addon_;
+    if (obiecte_addon_) {
+        // A Teamwork reservation is the team's, not the step's: each object keeps the one it has now.
+        std::unordered_map<GS::Guid, const ObiectAddOn*, GS::GuidHash> acum;
+        for (const ObiectAddOn& obiect : model.obiecte_addon) acum.emplace(obiect.guid, &obiect);
+        std::vector<ObiectAddOn> inapoi = *obiecte_addon_;
+        for (ObiectAddOn& obiect : inapoi)
+            if (const auto gasit = acum.find(obiect.guid); gasit != acum.end()) {
+                obiect.rezervat = gasit->second->rezervat;
+                obiect.rezervat_de = gasit->second->rezervat_de;
+            }
+        model.obiecte_addon = std::move(inapoi);
+    }
 }
 
 Parti JurnalPas::PartileTinute() const {

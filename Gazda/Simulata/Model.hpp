@@ -472,6 +472,9 @@ struct ObiectAddOn {
     std::uint32_t local = 0;
     GS::UniString nume;
     std::string continut;  // the bytes, as given
+    // Teamwork: held by this member, or by the member named here (neither: free). The team's, not the step's.
+    bool rezervat = false;
+    GS::UniString rezervat_de;
     friend bool operator==(const ObiectAddOn&, const ObiectAddOn&) = default;
 };
 

@@ -86,6 +86,16 @@ GSErrCode Proiectul::AdaugaRindInfo(CampInfoProiect camp) {
     return NoError;
 }
 
+bool Proiectul::RezervaObiectulAddOn(const GS::Guid& guid, const GS::UniString& membru) {
+    for (ObiectAddOn& obiect : model_.obiecte_addon)
+        if (obiect.guid == guid) {
+            obiect.rezervat = membru.IsEmpty();
+            obiect.rezervat_de = membru;
+            return true;
+        }
+    return false;
+}
+
 GSErrCode Proiectul::SchimbaDocumentatia(const std::function<void(Documentatie&)>& schimbare) {
     if (!deschis_) return api::kRefuzat;
     if (in_pas_) return Schimba(Parti::Documentatie, [&](Model& model) { schimbare(model.documentatie); });

@@ -88,6 +88,10 @@ public:
     // scripted user's reservation, which lasts until they release it.
     void RezervaInfoProiectul(bool rezervat) { info_rezervat_ = rezervat; }
     bool InfoProiectulRezervat() const { return info_rezervat_; }
+    // Teamwork: the add-on object is held by this member (`membru` empty) or by that other member. The team's
+    // reservation, no change of the model: made outside any step, and no Undo or Redo takes it back. False for an
+    // object the project does not have.
+    bool RezervaObiectulAddOn(const GS::Guid& guid, const GS::UniString& membru = {});
     // A new Project Info row: inside a step as any change; outside one too, where the host takes it at once and
     // no Undo takes it back (the steps before it keep it when they bring Project Info back).
     GSErrCode AdaugaRindInfo(CampInfoProiect camp);

@@ -116,4 +116,59 @@ TEST(ObiecteAddOn, SeSchimbaDoarInPasSiUrmeazaAnulareaSiRefacerea) {
     EXPECT_EQ(Salvat(gazda.Modelul()), gol);
 }
 
+// In a Teamwork project an object is changed or deleted only while this member holds it: one made here is held, one
+// from the file is as the file says (free when it says nothing), and another member's is refused with their name. A
+// reservation is the team's: saved with the project, and no Undo takes it back.
+TEST(ObiecteAddOn, InTeamworkSeSchimbaDoarRezervat) {
+    teste::Proba proba;
+    auto& gazda = proba.gazda;
+    gazda.ProiectNou();
+    simulata::Model model = gazda.Modelul();
+    model.proiect.teamwork = true;
+    gazda.DeschideModelul(std::move(model));
+    const GS::UniString nume = GS::UniString::DinUtf8("parcare");
+    API_Guid guid;
+    const auto schimba = [&](const char* octeti) {
+        return teste::PasAnulabil([&] {
+            Continut c(octeti);
+            return api::SchimbaObiectAddOn(&guid, nullptr, c.bloc.Get());
+        });
+    };
+    ASSERT_EQ(teste::PasAnulabil([&] { return api::CreeazaObiectAddOn(&nume, nullptr, &guid); }), NoError);
+    EXPECT_TRUE(gazda.Modelul().obiecte_addon[0].rezervat) << "made here: held";
+    EXPECT_EQ(schimba("a"), NoError);
+
+    // Saved free and opened again: refused until reserved.
+    std::string eroare;
+    simulata::Model liber;
+    std::string text = Salvat(gazda.Modelul());
+    ASSERT_NE(text.find(R"("rezervat":true)"), std::string::npos);
+    text.replace(text.find(R"(,"rezervat":true)"), 16, "");
+    ASSERT_TRUE(simulata::CitesteProiectul(text, liber, eroare)) << eroare;
+    gazda.DeschideModelul(std::move(liber));
+    EXPECT_EQ(schimba("b"), api::kNerezervat);
+    EXPECT_EQ(teste::PasAnulabil([&] { return api::StergeObiectAddOn(&guid); }), api::kNerezervat);
+    GS::UniString membru;
+    EXPECT_EQ(api::RezervaObiectAddOn(&guid, &membru), NoError) << "outside any step";
+    EXPECT_EQ(schimba("b"), NoError);
+
+    // Another member takes it: refused, named; Undo of the change before keeps their reservation.
+    gazda.ObiecteleAddOnRezervateDe(GS::UniString::DinUtf8("Ana Pop"));
+    EXPECT_EQ(api::RezervaObiectAddOn(&guid, &membru), api::kNerezervat);
+    EXPECT_EQ(membru.InUtf8(), "Ana Pop");
+    EXPECT_EQ(schimba("c"), api::kNerezervat);
+    ASSERT_TRUE(gazda.Anuleaza());
+    EXPECT_EQ(Citeste(guid), "a");
+    EXPECT_EQ(gazda.Modelul().obiecte_addon[0].rezervat_de.InUtf8(), "Ana Pop");
+    EXPECT_FALSE(gazda.Modelul().obiecte_addon[0].rezervat);
+
+    // Saved and read back as it is; a file that says both is refused.
+    simulata::Model citit;
+    text = Salvat(gazda.Modelul());
+    ASSERT_TRUE(simulata::CitesteProiectul(text, citit, eroare)) << eroare;
+    EXPECT_TRUE(citit.obiecte_addon == gazda.Modelul().obiecte_addon);
+    text.insert(text.find(R"("rezervat_de")"), R"("rezervat":true,)");
+    EXPECT_FALSE(simulata::CitesteProiectul(text, citit, eroare));
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <rapidjson/document.h>
 
@@ -174,6 +175,7 @@ public:  // the roads of the table below walk through these
     fs::path acasa_;
     teste::CasaDeModificat casa_;
     std::map<std::string, std::int32_t> straturi_;  // the ground floor's elements with their layers before the parking
+    std::string linia_;                              // the ground floor's line, for the tables' rows
 };
 
 TEST_F(EtajulParcat, StergereaDaInapoiEtajulParcatPeOriceDrumAlStratului) {
@@ -428,6 +430,75 @@ TEST_F(EtajulParcat, ParcareaEUnicaEvidentaPeOriceDrum) {
         drum.mergi(*this);
         SalveazaSiRedeschide();
         EXPECT_EQ(Parterul(), straturi_) << "every element where it belongs, no drawing left";
+    }
+}
+
+// In a Teamwork project the deletion reserves the code's parking first, and the elements are the user's to reserve:
+// with the parking held and the elements reserved it deletes as in a project of one; a parked element not reserved
+// stays parked, listed and counted; a drawn one not reserved, or the parking held by another member, refuses the whole
+// deletion with whose reservation stops it, and the project stays as it was; a free parking is reserved, then deleted.
+TEST_F(EtajulParcat, InTeamworkStergereaRezervaParcarea) {
+    const std::string nerezervat = "eroare: Archicad n-a putut șterge desenul: elementul nu e rezervat de tine (Teamwork)";
+    const std::string al_anei = "eroare: desenul din PDF R-1 e rezervat de „Ana Pop”, alt membru al echipei (Teamwork): "
+                                "nu s-a șters și nu s-a mutat nimic";
+    struct Caz {
+        const char* nume;
+        std::function<void(EtajulParcat&, simulata::Model&)> schimba;  // the saved project, before it opens again
+        std::string raspuns;
+    };
+    const auto element = [](simulata::Model& model, const std::string& guid) {
+        GS::Guid g;
+        EXPECT_TRUE(g.DinText(guid));
+        return model.elemente.Gaseste(g);
+    };
+    const Caz cazuri[] = {
+        {"totul rezervat", {}, Sters(1, 6, 0)},
+        {"un element parcat nerezervat",
+         [&](EtajulParcat& t, simulata::Model& model) { element(model, t.linia_)->rezervat = false; }, Sters(1, 5, 1)},
+        {"un element desenat nerezervat",
+         [](EtajulParcat& t, simulata::Model& model) {
+             const std::int32_t desen = t.IndexStrat("KERVO-PDF R-1 - Linii");
+             std::vector<GS::Guid> desenate;
+             for (const simulata::Element& e : model.elemente)
+                 if (e.strat == desen) desenate.push_back(e.guid);
+             ASSERT_EQ(desenate.size(), 1u);
+             model.elemente.Gaseste(desenate[0])->rezervat = false;
+         },
+         nerezervat},
+        {"parcarea altui membru",
+         [](EtajulParcat&, simulata::Model& model) {
+             model.obiecte_addon.at(0).rezervat = false;
+             model.obiecte_addon.at(0).rezervat_de = GS::UniString::DinUtf8("Ana Pop");
+         },
+         al_anei},
+        {"parcarea libera", [](EtajulParcat&, simulata::Model& model) { model.obiecte_addon.at(0).rezervat = false; },
+         Sters(1, 6, 0)},
+    };
+    for (const Caz& caz : cazuri) {
+        SCOPED_TRACE(caz.nume);
+        DeschideEtajul2D();
+        linia_ = Linia();
+        // A Teamwork project whose elements the user reserved.
+        SalveazaSiRedeschide([](simulata::Model& model) {
+            model.proiect.teamwork = true;
+            std::vector<GS::Guid> toate;
+            for (const simulata::Element& e : model.elemente) toate.push_back(e.guid);
+            for (const GS::Guid& guid : toate) model.elemente.Gaseste(guid)->rezervat = true;
+        });
+        DeseneazaSiAscunde();
+        const std::int32_t ascuns = IndexStrat(kAscuns);
+        SalveazaSiRedeschide([&](simulata::Model& model) {
+            if (caz.schimba) caz.schimba(*this, model);
+        });
+        const std::string inainte = Salvat();
+        EXPECT_EQ(Sterge(), caz.raspuns);
+        if (caz.raspuns.starts_with("eroare")) {
+            EXPECT_EQ(Salvat(), inainte) << "nothing changed";
+            continue;
+        }
+        if (caz.raspuns == Sters(1, 5, 1)) straturi_[linia_] = ascuns;
+        SalveazaSiRedeschide();
+        EXPECT_EQ(Parterul(), straturi_);
     }
 }
 

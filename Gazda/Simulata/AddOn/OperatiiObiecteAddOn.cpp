@@ -42,6 +42,14 @@ bool NumeFolosit(const Model& model, const Proprietar& al, const GS::UniString& 
     });
 }
 
+// Whether the add-on may change or delete the object: one of its own, and in a Teamwork project one this member
+// holds.
+GSErrCode DeSchimbat(const Model& model, const Proprietar& al, const API_Guid& guid) {
+    const ObiectAddOn* obiect = Gaseste(model, al, guid);
+    if (obiect == nullptr) return api::kIdGresit;
+    return model.proiect.teamwork && !obiect->rezervat ? api::kNerezervat : NoError;
+}
+
 // The bytes of a block the caller allocated through the host; false for a handle that is none of the host's.
 bool Octetii(const Blocuri& blocuri, GSHandle continut, std::string& octeti) {
     octeti.clear();
@@ -66,6 +74,7 @@ GSErrCode OperatiiObiecteAddOn::CreeazaObiectAddOn(API_Token, const GS::UniStrin
     obiect.dezvoltator = al->dezvoltator;
     obiect.local = al->local;
     obiect.nume = *nume;
+    obiect.rezervat = proiect.Modelul().proiect.teamwork;  // what the member makes is theirs
     const API_Guid facut = obiect.guid;
     const GSErrCode cod = proiect.Schimba(Parti::ObiecteAddOn,
                                           [&](Model& model) { model.obiecte_addon.push_back(std::move(obiect)); });
@@ -99,7 +108,7 @@ GSErrCode OperatiiObiecteAddOn::SchimbaObiectAddOn(API_Token, const API_Guid* gu
     const std::optional<Proprietar> al = ProprietarulDin(addon);
     if (!al) return api::kRefuzat;
     if (const GSErrCode cod = proiect.CerePas(); cod != NoError) return cod;
-    if (Gaseste(proiect.Modelul(), *al, *guid) == nullptr) return api::kIdGresit;
+    if (const GSErrCode cod = DeSchimbat(proiect.Modelul(), *al, *guid)) return cod;
     if (nume != nullptr && NumeFolosit(proiect.Modelul(), *al, *nume, *guid)) return api::kNumeFolosit;
     std::string octeti;
     if (continut != nullptr && !Octetii(blocuri, continut, octeti)) return api::kParametriGresiti;
@@ -117,10 +126,25 @@ GSErrCode OperatiiObiecteAddOn::StergeObiectAddOn(API_Token, const API_Guid* gui
     const std::optional<Proprietar> al = ProprietarulDin(addon);
     if (!al) return api::kRefuzat;
     if (const GSErrCode cod = proiect.CerePas(); cod != NoError) return cod;
-    if (Gaseste(proiect.Modelul(), *al, *guid) == nullptr) return api::kIdGresit;
+    if (const GSErrCode cod = DeSchimbat(proiect.Modelul(), *al, *guid)) return cod;
     return proiect.Schimba(Parti::ObiecteAddOn, [&](Model& model) {
         std::erase_if(model.obiecte_addon, [&](const ObiectAddOn& obiect) { return obiect.guid == *guid && al->Are(obiect); });
     });
+}
+
+GSErrCode OperatiiObiecteAddOn::RezervaObiectAddOn(API_Token, const API_Guid* guid, GS::UniString* membru) {
+    if (guid == nullptr) return api::kParametriGresiti;
+    const std::optional<Proprietar> al = ProprietarulDin(addon);
+    if (!al || !proiect.Deschis()) return api::kRefuzat;
+    const ObiectAddOn* obiect = Gaseste(proiect.Modelul(), *al, *guid);
+    if (obiect == nullptr) return api::kIdGresit;
+    if (!proiect.Modelul().proiect.teamwork || obiect->rezervat) return NoError;
+    if (!obiect->rezervat_de.IsEmpty()) {
+        if (membru != nullptr) *membru = obiect->rezervat_de;
+        return api::kNerezervat;
+    }
+    proiect.RezervaObiectulAddOn(*guid);
+    return NoError;
 }
 
 GSErrCode OperatiiObiecteAddOn::ListaObiectelorAddOn(API_Token, GSHandle* guiduri, std::int32_t* numar) {

@@ -415,7 +415,7 @@ void CitesteGrupurileDeProprietati(const Valoare& lista, Model& model) {
 }
 
 // The add-on objects: each a GUID, its add-on's identifier pair, a name not empty and unique among that add-on's,
-// and its bytes in Base64, written as the host writes them.
+// its bytes in Base64, written as the host writes them, and in a Teamwork project who holds it.
 void CitesteObiecteleAddOn(const Valoare& lista, Model& model) {
     constexpr long long kUint32Maxim = std::numeric_limits<std::uint32_t>::max();
     std::unordered_set<GS::Guid, GS::GuidHash> guiduri;
@@ -439,6 +439,11 @@ void CitesteObiecteleAddOn(const Valoare& lista, Model& model) {
         const std::vector<unsigned char> octeti = DinBase64(base64);
         if (InBase64(octeti) != base64) Refuza("`" + loc + ".continut` trebuie să fie octeți scriși în Base64");
         citit.continut.assign(octeti.begin(), octeti.end());
+        // Teamwork: held by this member, or by another named; neither, free.
+        citit.rezervat = obiect.Bool("rezervat", false);
+        citit.rezervat_de = obiect.Text("rezervat_de");
+        if (citit.rezervat && !citit.rezervat_de.IsEmpty())
+            Refuza("`" + loc + "` e rezervat fie de tine (`rezervat`), fie de altcineva (`rezervat_de`)");
         obiect.Termina();
         model.obiecte_addon.push_back(std::move(citit));
     }

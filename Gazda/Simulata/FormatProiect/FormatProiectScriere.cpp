@@ -288,7 +288,7 @@ std::string FavoritaInText(const Favorita& favorita, std::string& eroare) {
            ",\"element\":" + ElementInText(favorita.element, eroare, true) + "}";
 }
 
-// An add-on object: its GUID, its add-on's identifier pair, its name and its bytes in Base64.
+// An add-on object: its GUID, its add-on's identifier pair, its name, its bytes in Base64 and who holds it.
 std::string ObiectAddOnInText(const ObiectAddOn& obiect) {
     rapidjson::StringBuffer text;
     rapidjson::Writer<rapidjson::StringBuffer> scriitor(text);
@@ -306,6 +306,15 @@ std::string ObiectAddOnInText(const ObiectAddOn& obiect) {
     scriitor.String(nume.data(), static_cast<rapidjson::SizeType>(nume.size()));
     scriitor.Key("continut");
     scriitor.String(continut.data(), static_cast<rapidjson::SizeType>(continut.size()));
+    if (obiect.rezervat) {
+        scriitor.Key("rezervat");
+        scriitor.Bool(true);
+    }
+    if (!obiect.rezervat_de.IsEmpty()) {
+        const std::string membru = obiect.rezervat_de.InUtf8();
+        scriitor.Key("rezervat_de");
+        scriitor.String(membru.data(), static_cast<rapidjson::SizeType>(membru.size()));
+    }
     scriitor.EndObject();
     return std::string(text.GetString(), text.GetSize());
 }

@@ -208,6 +208,10 @@ public:
     void PuneGrupuriSuspendate(bool da) { proiect_.PuneGrupuriSuspendate(da); }
     // The user reserves (or releases) Project Info of the open Teamwork project.
     void RezervaInfoProiectul(bool rezervat) { proiect_.RezervaInfoProiectul(rezervat); }
+    // Another member of the open Teamwork project's team holds every add-on object it has.
+    void ObiecteleAddOnRezervateDe(const GS::UniString& membru) {
+        for (const ObiectAddOn& obiect : proiect_.Modelul().obiecte_addon) proiect_.RezervaObiectulAddOn(obiect.guid, membru);
+    }
     // Whether the autotexts listed with Project Info include the dates (a host that lists none: off).
     void ListeazaDatele(bool da) { proiect_.PuneListareaDatelor(da); }
     // Whether a write of the reference levels keeps the host's own names (off: it takes the names written).

@@ -10,7 +10,7 @@ GSErrCode OperatiiProiect::InformatiiProiect(API_Token, API_ProjectInfo* info) {
     if (!proiect.Deschis()) return api::kRefuzat;
     const Proiect& deschis = proiect.Modelul().proiect;
     info->untitled = deschis.cale.empty();
-    info->teamwork = false;
+    info->teamwork = deschis.teamwork;
     info->location = GS::UniString(deschis.cale);
     info->projectName = deschis.nume;
     return NoError;

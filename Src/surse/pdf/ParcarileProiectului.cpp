@@ -6,6 +6,7 @@
 
 #include "Api/ApelMemorie.hpp"
 #include "Api/ApelObiecteAddOn.hpp"
+#include "Api/ApelProiect.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "jurnal/Jurnal.hpp"
 
@@ -22,13 +23,12 @@ std::string_view OctetiiBlocului(GSHandle bloc) {
     return {*bloc, marime};
 }
 
-}  // namespace
-
-std::map<std::string, ParcareInProiect> ParcarileProiectului(std::string_view doar) {
-    std::map<std::string, ParcareInProiect> parcari;
+// Each of the add-on's objects that is a parking, with the code its name gives, until `fiecare` answers false.
+template <typename F>
+void PentruFiecareParcare(F&& fiecare) {
     api::ManerGazda lista;
     std::int32_t numar = 0;
-    if (api::ListaObiectelorAddOn(lista.Adresa(), &numar) != NoError) return parcari;
+    if (api::ListaObiectelorAddOn(lista.Adresa(), &numar) != NoError) return;
     const std::size_t citibile = api::NumarCitibil(numar, lista.Get(), sizeof(API_Guid));
     for (std::size_t i = 0; i < citibile; ++i) {
         API_Guid obiect;
@@ -36,9 +36,16 @@ std::map<std::string, ParcareInProiect> ParcarileProiectului(std::string_view do
         GS::UniString nume;
         if (api::ContinutObiectAddOn(&obiect, &nume, nullptr) != NoError) continue;
         const std::string utf8 = comenzi::Utf8DinUniString(nume);
-        if (!utf8.starts_with(kPrefix)) continue;
-        const std::string cod = utf8.substr(kPrefix.size());
-        if (!doar.empty() && cod != doar) continue;
+        if (utf8.starts_with(kPrefix) && !fiecare(obiect, utf8.substr(kPrefix.size()))) return;
+    }
+}
+
+}  // namespace
+
+std::map<std::string, ParcareInProiect> ParcarileProiectului(std::string_view doar) {
+    std::map<std::string, ParcareInProiect> parcari;
+    PentruFiecareParcare([&](const API_Guid& obiect, const std::string& cod) {
+        if (!doar.empty() && cod != doar) return true;
         ParcareInProiect& gasita = parcari[cod];
         gasita.obiect = obiect;
         api::ManerGazda continut;
@@ -47,8 +54,21 @@ std::map<std::string, ParcareInProiect> ParcarileProiectului(std::string_view do
         if (gasita.parcare && gasita.parcare->cod != cod) gasita.parcare.reset();
         if (!gasita.parcare)
             legatura::ScrieInJurnal("desen_pdf: parcarea refacerii " + cod + " din proiect nu se poate citi");
-    }
+        return true;
+    });
     return parcari;
+}
+
+GSErrCode RezervaParcarea(const std::string& cod, GS::UniString& membru) {
+    API_ProjectInfo info;
+    if (api::InformatiiProiect(&info) != NoError || !info.teamwork) return NoError;
+    GSErrCode rezultat = NoError;
+    PentruFiecareParcare([&](const API_Guid& obiect, const std::string& al_cui) {
+        if (al_cui != cod) return true;
+        rezultat = api::RezervaObiectAddOn(&obiect, &membru);
+        return false;
+    });
+    return rezultat;
 }
 
 std::optional<ParcareInProiect> ParcareaCodului(const std::string& cod) {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "Api/Elemente.hpp"
+#include "Api/GS/UniString.hpp"
 #include "Api/Tipuri.hpp"
 #include "surse/pdf/ParcarePdf.hpp"
 
@@ -25,6 +26,11 @@ std::map<std::string, ParcareInProiect> ParcarileProiectului(std::string_view do
 
 // The code's parking, when the project holds one (read or not).
 std::optional<ParcareInProiect> ParcareaCodului(const std::string& cod);
+
+// In a Teamwork project, the code's parking reserved for this member before it is read or changed (no Undo takes a
+// reservation back): 0 when it is held now, or the project is no Teamwork one or holds no parking of the code; else the
+// host's code, with the member who holds it in `membru` when that is another member.
+GSErrCode RezervaParcarea(const std::string& cod, GS::UniString& membru);
 
 // Writes the parking into the project: into the code's object `obiect` when given, else into a new one. The host's
 // code.

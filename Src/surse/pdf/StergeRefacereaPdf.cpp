@@ -11,7 +11,9 @@
 #include "Api/ApelModificari.hpp"
 #include "model/ListeazaElementele.hpp"
 #include "model/PasAnulabil.hpp"
+#include "modelare/ajutoare/texte/ExplicaCodulDeEroare.hpp"
 #include "json/Eroare.hpp"
+#include "json/NumeVazut.hpp"
 #include "json/Raspuns.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "jurnal/AnuntaUtilizatorul.hpp"
@@ -237,10 +239,32 @@ std::vector<API_Guid> DesenulDeSters(const RefacerePdf* refacere, const Straturi
     return guiduri;
 }
 
+// The host's refusal of the deletion's step: a Teamwork one in the sentence that tells what to reserve.
+std::string RefuzulStergerii(GSErrCode cod) {
+    if (cod == api::kNerezervat || cod == api::kFaraDrept)
+        return "Archicad n-a putut șterge desenul: " + modelare::ExplicaCodulDeEroare(cod);
+    return "Archicad n-a putut șterge desenul (cod " + CodSemnat(cod) + ")";
+}
+
+// In a Teamwork project the code's parking is reserved before anything is read or changed; held by another member,
+// nothing changes and the refusal names them.
+void RezervaParcareaCodului(const std::string& cod) {
+    GS::UniString membru;
+    const GSErrCode rezultat = RezervaParcarea(cod, membru);
+    if (rezultat == NoError) return;
+    if (!membru.IsEmpty())
+        throw comenzi::Eroare("desenul din PDF " + cod + " e rezervat de „" +
+                              comenzi::ArataCaractereleAscunse(comenzi::Utf8DinUniString(membru)) +
+                              "”, alt membru al echipei (Teamwork): nu s-a șters și nu s-a mutat nimic");
+    throw comenzi::Eroare("Archicad n-a putut rezerva desenul din PDF " + cod + " (cod " + CodSemnat(rezultat) +
+                          "): nu s-a șters și nu s-a mutat nimic");
+}
+
 }  // namespace
 
 std::string StergeRefacereaPdf(const std::string& cod) {
     if (!EsteCodDeRefacere(cod)) throw comenzi::Eroare("`sterge` = codul refacerii (R-...)");
+    RezervaParcareaCodului(cod);
     const std::map<std::string, ParcareInProiect> parcari = ParcarileProiectului();
     const auto parcata = parcari.find(cod);
     if (parcata != parcari.end() && !parcata->second.parcare)
@@ -258,8 +282,7 @@ std::string StergeRefacereaPdf(const std::string& cod) {
     if (!stergere.guiduri.empty() || parcarea_se_schimba) {
         const GSErrCode rezultat =
             modelare::RuleazaPasAnulabil("KERVO: șterge desenul din PDF " + cod, StergeElementelePdf, &stergere);
-        if (rezultat != NoError && !stergere.gol)
-            throw comenzi::Eroare("Archicad n-a putut șterge desenul (cod " + CodSemnat(rezultat) + ")");
+        if (rezultat != NoError && !stergere.gol) throw comenzi::Eroare(RefuzulStergerii(rezultat));
     }
     const bool stiuta = refacere != nullptr || inapoi.parcata != nullptr;
     if (refacere != nullptr) refaceri.erase(gasita);
