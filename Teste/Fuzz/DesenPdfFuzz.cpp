@@ -3,11 +3,14 @@
 // "$propunere" stands for the proposal's id the first line was answered with. Each command answers a JSON object
 // or fails with comenzi::Eroare, releases every host block and calls the host only from the main thread; the
 // user's Undo of every step the batches made brings the house back. Each hatch's rings are also counted for
-// crossings pair by pair, which the sweep that guards the host's split must match up to its cap.
+// crossings pair by pair, which the sweep that guards the host's split must match up to its cap. A deletion
+// (`sterge`) that answers deletes none of the elements its code's parking lists: each is on its own layer, or still
+// where it stood.
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +23,7 @@
 #include "modelare/ajutoare/contururi/SegmenteleSeAting.hpp"
 #include "surse/pdf/IncrucisarileHasurii.hpp"
 #include "surse/pdf/OperatiePdf.hpp"
+#include "surse/pdf/ParcarePdf.hpp"
 
 namespace {
 
@@ -87,6 +91,43 @@ void VerificaIncrucisarile(const std::string& lot) {
     }
 }
 
+// The code a deletion names ({"sterge":"<cod>"}), "" for a batch.
+std::string CodulStergerii(const std::string& linie) {
+    rapidjson::Document document;
+    if (!comenzi::ParseazaJson(linie, document) || !document.IsObject() || !document.HasMember("sterge") ||
+        !document["sterge"].IsString())
+        return "";
+    return document["sterge"].GetString();
+}
+
+// Each element the code's parking in the project lists: its own layer and the layer it stands on now.
+struct Parcat {
+    GS::Guid guid;
+    std::int32_t propriu = 0, acum = 0;
+};
+
+std::vector<Parcat> ParcateleCodului(const simulata::Model& model, const std::string& cod) {
+    std::vector<Parcat> parcate;
+    for (const simulata::ObiectAddOn& obiect : model.obiecte_addon) {
+        if (obiect.nume.InUtf8() != "desen_pdf parcare " + cod) continue;
+        const std::optional<surse::ParcarePdf> parcare = surse::CitesteParcarea(obiect.continut);
+        if (!parcare) continue;
+        for (const surse::MutarePdf& mutare : parcare->mutari)
+            if (const simulata::Element* e = model.elemente.Gaseste(mutare.guid))
+                parcate.push_back({e->guid, mutare.strat, e->strat});
+    }
+    return parcate;
+}
+
+// After a deletion that answered: every listed element that stood is there still, home or where it was.
+void VerificaPunereaInapoi(const simulata::Model& model, const std::vector<Parcat>& parcate) {
+    for (const Parcat& p : parcate) {
+        const simulata::Element* e = model.elemente.Gaseste(p.guid);
+        VERIFICA(e != nullptr);
+        VERIFICA(e->strat == p.propriu || e->strat == p.acum);
+    }
+}
+
 // `text` with every "$propunere" replaced by `id`.
 std::string CuPropunerea(std::string text, const std::string& id) {
     constexpr std::string_view kSemn = "$propunere";
@@ -126,7 +167,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* date, std::size_t mari
         VerificaIncrucisarile(lot);
         fuzz::CerereaAsteapta();
         if (casa->gazda.RaspunsuriNefolosite() == 0) casa->gazda.AdaugaRaspunsLaAlerta(2);
-        fuzz::RuleazaComanda("desen_pdf", lot);
+        const std::string sters = CodulStergerii(lot);
+        const std::vector<Parcat> parcate = sters.empty() ? std::vector<Parcat>{} : ParcateleCodului(casa->gazda.Modelul(), sters);
+        const std::string raspuns = fuzz::RuleazaComanda("desen_pdf", lot);
+        if (!sters.empty() && !raspuns.empty()) VerificaPunereaInapoi(casa->gazda.Modelul(), parcate);
         casa->VerificaRegulileGazdei();
     }
     casa->VerificaRegulileGazdei();

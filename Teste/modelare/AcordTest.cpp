@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "Comun/Gazda/PasAnulabil.hpp"
 #include "Modifica.hpp"
 #include "serviciu/Propuneri.hpp"
 #include "jurnal/AnuntaUtilizatorul.hpp"
@@ -100,6 +101,32 @@ TEST(Acord, OPropunereCareNuMaiSePotrivesteNuRuleaza) {
               "eroare: propunerea nu se mai potrivește cu modelul (s-a schimbat de la propunere); propune din nou");
     EXPECT_EQ(casa.gazda.Modelul(), inainte);
     EXPECT_TRUE(casa.gazda.NumelePasilor().empty());
+}
+
+// The same words may name another attribute when "da" comes: a layer proposed locked while the user's layer had that
+// name, the user's rename undone and a new empty layer made under the name, is refused, not locked.
+TEST(Acord, OPropunereCareAcumNumesteAltAtributNuRuleaza) {
+    teste::CasaDeModificat casa;
+    const auto redenumeste = [&](const char* vechi, const char* nou) {
+        return teste::PasAnulabil([&] {
+            return casa.gazda.SchimbaModelul([&](simulata::Model& model) {
+                for (simulata::Atribut& a : model.atribute)
+                    if (a.tip == simulata::TipAtribut::Strat && a.nume.InUtf8() == vechi) a.nume = GS::UniString::DinUtf8(nou);
+            });
+        });
+    };
+    ASSERT_EQ(redenumeste("Mobilier", "Mobilier vechi"), NoError);
+    const rapidjson::Document propunere = casa.ModificaJson(
+        Cerere(R"({"tip":"strat","nume":"Mobilier vechi","blocat":true})", R"("acord":"chat")"));
+    const std::string id = Membru(propunere, "propunere");
+    ASSERT_EQ(id.size(), 11u);
+    ASSERT_TRUE(casa.gazda.Anuleaza());
+    casa.Raspunde(true);
+    ASSERT_EQ(casa.ModificaJson(Cerere(R"({"tip":"strat","nume":"Mobilier vechi","creeaza":true})"))["facute"].GetInt(), 1);
+    const simulata::Model inainte = casa.gazda.Modelul();
+    EXPECT_EQ(casa.Modifica(R"({"propunere":")" + id + "\"}"),
+              "eroare: propunerea nu se mai potrivește cu modelul (s-a schimbat de la propunere); propune din nou");
+    EXPECT_EQ(casa.gazda.Modelul(), inainte);
 }
 
 TEST(Acord, TextulDialoguluiSiRefuzul) {

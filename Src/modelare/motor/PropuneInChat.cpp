@@ -48,6 +48,12 @@ std::vector<API_Guid> ElementeleNumite(const std::vector<Operatie>& operatii) {
     return guiduri;
 }
 
+// What the operation resolved when it was prepared: its type, and the attribute, library part or story it found, by
+// index and by name as listed. Two preparations that resolve the same write the same text.
+std::string CeARezolvat(const Operatie& operatie) {
+    return operatie.tip + "\n" + std::to_string(operatie.index_atribut) + "\n" + operatie.nume_atribut.InUtf8();
+}
+
 }  // namespace
 
 std::string PropuneInChat(const std::vector<Operatie>& operatii, const rapidjson::Value& operatii_json,
@@ -64,6 +70,15 @@ std::string PropuneInChat(const std::vector<Operatie>& operatii, const rapidjson
                                             static_cast<rapidjson::SizeType>(operatie.descriere.size()), alocator),
                            alocator);
     continut.AddMember("descrieri", descrieri, alocator);
+    // And what each resolved: the same words may name another attribute by then (one renamed, another made under
+    // the old name), which approving must not act on.
+    rapidjson::Value rezolvate(rapidjson::kArrayType);
+    for (const Operatie& operatie : operatii) {
+        const std::string text = CeARezolvat(operatie);
+        rezolvate.PushBack(rapidjson::Value(text.data(), static_cast<rapidjson::SizeType>(text.size()), alocator),
+                           alocator);
+    }
+    continut.AddMember("rezolvate", rezolvate, alocator);
     // The files and sources the operations read, by their digests then: what the user approves is what they saw,
     // whatever lies on disk when "da" comes.
     rapidjson::Value amprente(rapidjson::kArrayType);
@@ -100,13 +115,15 @@ std::string VerificaPropunerea(const rapidjson::Value& continut, std::vector<Ope
     constexpr std::string_view kNepotrivita =
         "propunerea nu se mai potrivește cu modelul (s-a schimbat de la propunere); propune din nou";
     const comenzi::RegulaListei regula{.lipsa = kNepotrivita, .forma = kNepotrivita, .element = kNepotrivita};
-    std::vector<std::string> descrieri, amprente;
+    std::vector<std::string> descrieri, rezolvate, amprente;
     comenzi::CitireOperatie citire(continut);
-    citire.Texte("descrieri", descrieri, regula).Texte("amprente", amprente, regula);
-    if (!citire.Refuz().empty() || descrieri.size() != operatii.size() || amprente.size() != operatii.size())
+    citire.Texte("descrieri", descrieri, regula).Texte("rezolvate", rezolvate, regula).Texte("amprente", amprente, regula);
+    if (!citire.Refuz().empty() || descrieri.size() != operatii.size() || rezolvate.size() != operatii.size() ||
+        amprente.size() != operatii.size())
         return std::string(kNepotrivita);
     for (std::size_t i = 0; i < operatii.size(); ++i)
-        if (descrieri[i] != operatii[i].descriere) return std::string(kNepotrivita);
+        if (descrieri[i] != operatii[i].descriere || rezolvate[i] != CeARezolvat(operatii[i]))
+            return std::string(kNepotrivita);
     // Each operation builds what the user approved: a file or source changed since is refused when it runs.
     for (std::size_t i = 0; i < operatii.size(); ++i) operatii[i].setare.amprenta = amprente[i];
     return {};
