@@ -218,4 +218,59 @@ TEST(MembriJson, NumeleDatFaraSpatiiLaCapete) {
     for (const auto& caz : cazuri) EXPECT_EQ(VerificaNumeleDat("nume_nou", caz.text), caz.refuz) << caz.text;
 }
 
+// A name that names an attribute holds nothing between its words but one plain space, and no code point that is no
+// letter of any name; each refusal writes the characters out. White space at the ends is another check's.
+TEST(MembriJson, CaractereleNumeluiDeAtribut) {
+    const std::string spatiu = "`strat` are între cuvinte alt spațiu decât unul obișnuit: ";
+    const std::string fara_litera = "`strat` are un caracter de formatare, de uz privat sau nealocat: ";
+    const struct {
+        std::string text, refuz;
+    } cazuri[] = {
+        {"Pereți - exterior", ""}, {" Mobilier\u00A0", ""}, {"Ελληνικά עברית", ""}, {"\U0001F600 ok", ""}, {"", ""},
+        {"Pereți\u00A0- exterior", spatiu + "⟨U+00A0⟩"}, {"Pereți\u2009- exterior", spatiu + "⟨U+2009⟩"},
+        {"Pereți\u202F- exterior", spatiu + "⟨U+202F⟩"}, {"Pereți\u3000- exterior", spatiu + "⟨U+3000⟩"},
+        {"Pereți\u1680- exterior", spatiu + "⟨U+1680⟩"}, {"Pereți\u2007- exterior", spatiu + "⟨U+2007⟩"},
+        {"Pereți  - exterior", spatiu + "⟨U+0020⟩⟨U+0020⟩"}, {"Pereți \u00A0- exterior", spatiu + "⟨U+0020⟩⟨U+00A0⟩"},
+        // The first fault in the name is the one told.
+        {"A\uE000 B\u00A0C", fara_litera + "⟨U+E000⟩"}, {"A\u00A0B\uE000", spatiu + "⟨U+00A0⟩"},
+        {"Mobilier\U00013430", fara_litera + "⟨U+13430⟩"}, {"\u0600Mobilier", fara_litera + "⟨U+0600⟩"},
+        {"Mobilier\u06DD", fara_litera + "⟨U+06DD⟩"}, {"Mobilier\u070F", fara_litera + "⟨U+070F⟩"},
+        {"Mobilier\u0890", fara_litera + "⟨U+0890⟩"}, {"Mobilier\u08E2", fara_litera + "⟨U+08E2⟩"},
+        {"Mobilier\U000110BD", fara_litera + "⟨U+110BD⟩"}, {"Mobilier\U000110CD", fara_litera + "⟨U+110CD⟩"},
+        {"Mobilier\uE000", fara_litera + "⟨U+E000⟩"}, {"Mobilier\U000F0000", fara_litera + "⟨U+F0000⟩"},
+        {"Mobilier\uFDD0", fara_litera + "⟨U+FDD0⟩"}, {"Mobilier\uFDEF", fara_litera + "⟨U+FDEF⟩"},
+        {"Mobilier\uFFFE", fara_litera + "⟨U+FFFE⟩"}, {"Mobilier\U0010FFFF", fara_litera + "⟨U+10FFFF⟩"},
+        {"Mobilier\U000E1000", fara_litera + "⟨U+E1000⟩"},
+    };
+    for (const auto& caz : cazuri) EXPECT_EQ(VerificaCaractereleNumelui("strat", caz.text), caz.refuz) << caz.text;
+}
+
+// Between two letters, a code point is refused when ICU's data has it as white space other than the plain space, a
+// format character, private use or unassigned (noncharacters among them), and only then. A table left behind by a
+// newer ICU fails here.
+TEST(MembriJson, CaractereleFaraLiteraSuntCeleDinUnicode) {
+    std::vector<UChar32> gresite;
+    for (UChar32 c = 0; c <= 0x10FFFF; ++c) {
+        if (U_IS_SURROGATE(c)) continue;
+        const std::int8_t fel = u_charType(c);
+        const bool refuzat = (c != 0x20 && u_isUWhiteSpace(c)) || fel == U_FORMAT_CHAR || fel == U_PRIVATE_USE_CHAR ||
+                             fel == U_UNASSIGNED;
+        std::string text = "a";
+        char octeti[U8_MAX_LENGTH];
+        std::size_t lungime = 0;
+        U8_APPEND_UNSAFE(octeti, lungime, c);
+        text.append(octeti, lungime).append("b");
+        if (VerificaCaractereleNumelui("nume", text).empty() == refuzat) gresite.push_back(c);
+    }
+    std::string primele;
+    for (std::size_t i = 0; i < gresite.size() && i < 20; ++i) {
+        char cod[16];
+        std::snprintf(cod, sizeof cod, " U+%04X", static_cast<unsigned>(gresite[i]));
+        primele += cod;
+    }
+    EXPECT_TRUE(gresite.empty()) << gresite.size() << " code points differ from ICU " << U_ICU_VERSION << ":"
+                                 << primele << "; make Src/json/CaractereFaraLiteraTabel.inc again with "
+                                 << "Unelte/text/genereaza-caractere-ascunse.cpp fara-litera";
+}
+
 }  // namespace
