@@ -139,8 +139,8 @@ TEST(AtributeTransfer, StratulCuAltaScriereNuSeCereNouSiIaStarea) {
 }
 
 // Each layer name of the file against the house's layers (one more where the row gives it): the project's layer it
-// names, by its exact name, in other letter case or as a person sees it (a space at its end, decomposed, a cedilla;
-// the first of several the key finds), takes the file's line and state, no twin of it made; two names of the file
+// names, by its exact name, in other letter case or as a person sees it (a space at its end or a no-break space
+// inside, decomposed, a cedilla, folded fully; the first of several the key finds), takes the file's line and state, no twin of it made; two names of the file
 // that differ beyond letter case are two layers made, two of one letter case one. Only a name the file spells in
 // other letter case alone, letter for letter, is given to the layer, never one of the add-on's own.
 TEST(AtributeTransfer, StratulFisieruluiGasesteStratulProiectului) {
@@ -168,6 +168,11 @@ TEST(AtributeTransfer, StratulFisieruluiGasesteStratulProiectului) {
          linie_si_stare, 1},
         {"descompus", R"({"nume":"Peret\u0326i - exterior","ascuns":true})", "Peret\u0326i - exterior", "", {}, 2,
          "Pereți - exterior", {true, false}, linie_si_stare, 1},
+        {"spatiu fara intrerupere inauntru", R"({"nume":"Pereți\u00A0- exterior","ascuns":true})",
+         "Pereți\u00A0- exterior", "", {}, 2, "Pereți - exterior", {true, false}, linie_si_stare, 1},
+        // Folded fully, ß is ss; the name is not the project's in other letter case letter for letter.
+        {"litera care se pliaza in doua", R"({"nume":"STRASSE","blocat":true})", "STRASSE", "Straße", {"Straße"}, 11,
+         "Straße", {false, true}, linie_si_stare, 1},
         // As long as the project's name, but Ş is no capital of ș.
         {"sedila si majuscule", R"({"nume":"PLAN\u015EEE","ascuns":true})", "PLAN\u015EEE", "", {}, 4, "Planșee",
          {true, false}, linie_si_stare, 1},
