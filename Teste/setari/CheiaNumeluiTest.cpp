@@ -2,15 +2,14 @@
 // the ends or of another kind inside, letter case folded fully) is one name; what the user can see apart stays apart.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
-#include <vector>
 
 #include <unicode/uchar.h>  // U_FOLD_CASE_DEFAULT
 #include <unicode/ustring.h>
 #include <unicode/utf16.h>
 #include <unicode/uversion.h>
 
+#include "CoduriDiferite.hpp"
 #include "model/CheiaNumelui.hpp"
 #include "model/PliereaLiterelor.hpp"
 
@@ -55,30 +54,19 @@ TEST(CheiaNumelui, AcelasiNumeCumIlVedeOmul) {
 // The folding is Unicode's full case folding, code point by code point, as ICU folds a string. A table left behind
 // by a newer ICU fails here.
 TEST(CheiaNumelui, PliereaEsteCeaDinUnicode) {
-    std::vector<UChar32> gresite;
-    for (UChar32 c = 0; c <= 0x10FFFF; ++c) {
-        if (U_IS_SURROGATE(c)) continue;
+    const teste::CoduriDiferite gresite = teste::CoduriCareDifera([](UChar32 c) {
         UChar sursa[2];
         std::int32_t lungime = 0;
         U16_APPEND_UNSAFE(sursa, lungime, c);
         UChar pliat[8];
         UErrorCode stare = U_ZERO_ERROR;
         const std::int32_t scris = u_strFoldCase(pliat, 8, sursa, lungime, U_FOLD_CASE_DEFAULT, &stare);
-        ASSERT_TRUE(U_SUCCESS(stare));
         const std::u16string_view text(reinterpret_cast<const char16_t*>(sursa), static_cast<std::size_t>(lungime));
-        if (setari::PliazaLiterele(text) != std::u16string_view(reinterpret_cast<const char16_t*>(pliat),
-                                                                static_cast<std::size_t>(scris)))
-            gresite.push_back(c);
-    }
-    std::string primele;
-    for (std::size_t i = 0; i < gresite.size() && i < 20; ++i) {
-        char cod[16];
-        std::snprintf(cod, sizeof cod, " U+%04X", static_cast<unsigned>(gresite[i]));
-        primele += cod;
-    }
-    EXPECT_TRUE(gresite.empty()) << gresite.size() << " code points differ from ICU " << U_ICU_VERSION << ":"
-                                 << primele << "; make Src/model/PliereaLiterelorTabel.inc and PliereaMultiplaTabel.inc "
-                                 << "again with Unelte/text/genereaza-caractere-ascunse.cpp";
+        return U_FAILURE(stare) || setari::PliazaLiterele(text) != std::u16string_view(reinterpret_cast<const char16_t*>(pliat),
+                                                                                      static_cast<std::size_t>(scris));
+    });
+    EXPECT_EQ(gresite.numar, 0u) << "code points differ from ICU " << U_ICU_VERSION << ":" << gresite.primele
+                                 << "; make Src/model/PliereaLiterelorTabel.inc and PliereaMultiplaTabel.inc again";
 }
 
 }  // namespace

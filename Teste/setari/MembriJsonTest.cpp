@@ -11,6 +11,7 @@
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
 
+#include "CoduriDiferite.hpp"
 #include "Comun/Json.hpp"
 #include "json/MembriJson.hpp"
 #include "json/NumeVazut.hpp"
@@ -180,26 +181,17 @@ TEST(MembriJson, NumeleVazutDeOm) {
 // property, and besides them the controls, the line and paragraph separators, the interlinear annotation marks and
 // the Braille blank; nothing else. A table left behind by a newer ICU fails here.
 TEST(MembriJson, CaractereleAscunseSuntCeleDinUnicode) {
-    std::vector<UChar32> gresite;
-    for (UChar32 c = 0; c <= 0x10FFFF; ++c) {
-        if (U_IS_SURROGATE(c)) continue;
+    const teste::CoduriDiferite gresite = teste::CoduriCareDifera([](UChar32 c) {
         const bool ascuns = u_hasBinaryProperty(c, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) || c < 0x20 ||
                             (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029 || (c >= 0xFFF9 && c <= 0xFFFB) ||
                             c == 0x2800;
         char octeti[U8_MAX_LENGTH];
         std::size_t lungime = 0;
         U8_APPEND_UNSAFE(octeti, lungime, c);
-        if (AreCaractereAscunse(std::string_view(octeti, lungime)) != ascuns) gresite.push_back(c);
-    }
-    std::string primele;
-    for (std::size_t i = 0; i < gresite.size() && i < 20; ++i) {
-        char cod[16];
-        std::snprintf(cod, sizeof cod, " U+%04X", static_cast<unsigned>(gresite[i]));
-        primele += cod;
-    }
-    EXPECT_TRUE(gresite.empty()) << gresite.size() << " code points differ from ICU " << U_ICU_VERSION << ":"
-                                 << primele << "; make Src/json/CaractereAscunseTabel.inc again with "
-                                 << "Unelte/text/genereaza-caractere-ascunse.cpp";
+        return AreCaractereAscunse(std::string_view(octeti, lungime)) != ascuns;
+    });
+    EXPECT_EQ(gresite.numar, 0u) << "code points differ from ICU " << U_ICU_VERSION << ":" << gresite.primele
+                                 << "; make Src/json/CaractereAscunseTabel.inc again";
 }
 
 // A name given to what is made or renamed shows no white space at its ends: "Mobilier " and "Mobilier\u00A0" look
@@ -249,9 +241,7 @@ TEST(MembriJson, CaractereleNumeluiDeAtribut) {
 // format character, private use or unassigned (noncharacters among them), and only then. A table left behind by a
 // newer ICU fails here.
 TEST(MembriJson, CaractereleFaraLiteraSuntCeleDinUnicode) {
-    std::vector<UChar32> gresite;
-    for (UChar32 c = 0; c <= 0x10FFFF; ++c) {
-        if (U_IS_SURROGATE(c)) continue;
+    const teste::CoduriDiferite gresite = teste::CoduriCareDifera([](UChar32 c) {
         const std::int8_t fel = u_charType(c);
         const bool refuzat = (c != 0x20 && u_isUWhiteSpace(c)) || fel == U_FORMAT_CHAR || fel == U_PRIVATE_USE_CHAR ||
                              fel == U_UNASSIGNED;
@@ -260,17 +250,10 @@ TEST(MembriJson, CaractereleFaraLiteraSuntCeleDinUnicode) {
         std::size_t lungime = 0;
         U8_APPEND_UNSAFE(octeti, lungime, c);
         text.append(octeti, lungime).append("b");
-        if (VerificaCaractereleNumelui("nume", text).empty() == refuzat) gresite.push_back(c);
-    }
-    std::string primele;
-    for (std::size_t i = 0; i < gresite.size() && i < 20; ++i) {
-        char cod[16];
-        std::snprintf(cod, sizeof cod, " U+%04X", static_cast<unsigned>(gresite[i]));
-        primele += cod;
-    }
-    EXPECT_TRUE(gresite.empty()) << gresite.size() << " code points differ from ICU " << U_ICU_VERSION << ":"
-                                 << primele << "; make Src/json/CaractereFaraLiteraTabel.inc again with "
-                                 << "Unelte/text/genereaza-caractere-ascunse.cpp fara-litera";
+        return VerificaCaractereleNumelui("nume", text).empty() == refuzat;
+    });
+    EXPECT_EQ(gresite.numar, 0u) << "code points differ from ICU " << U_ICU_VERSION << ":" << gresite.primele
+                                 << "; make Src/json/CaractereFaraLiteraTabel.inc again (fara-litera)";
 }
 
 }  // namespace
