@@ -126,7 +126,7 @@ std::u16string UnSpatiuIntreCuvinte(std::u16string_view nume) {
 std::string VerificaCaractereleNumelui(std::string_view membru, std::string_view text) {
     const platforma::TextLat unitati = platforma::Utf16DinUtf8(text);
     const platforma::TextLat interior(FaraSpatiiLaCapete(unitati));
-    platforma::TextLat spatii, fara_litera;  // the first run of white space that is no plain space, written out
+    platforma::TextLat spatii, fara_litera;  // the run of white space and the code point refused, written out
     std::size_t in_runda = 0;
     bool runda_buna = true;
     PeCaractere(interior, [&](std::uint32_t c, std::u16string_view) {
