@@ -320,6 +320,19 @@ TEST(ClientHttp, TimpulDePrimireNumaraLinisteaNuTotalul) {
     }
 }
 
+// A body of 3 bytes every 50 ms, 24 a window, `bucati` times: two seconds in all for 40, ten for 200 (a bound for
+// the whole that did not hold would show many times over).
+template <int bucati>
+void Curge(ConexiuneLocala& c) {
+    CerereLocala cerere;
+    c.Citeste(cerere);
+    c.Scrie("HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(3 * bucati) + "\r\n\r\n");
+    for (int i = 0; i < bucati; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        if (!c.Scrie("abc")) return;
+    }
+}
+
 // Sends `text` one byte every 100 ms, until the client gives up.
 void Picura(ConexiuneLocala& conexiune, std::string_view text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -379,26 +392,6 @@ TEST(ClientHttp, RaspunsulPicuratSeIncheieLaTimpulDePrimirePlusMarja) {
 // bound for the whole, when given, holds. Limit 300 ms, at least 10 bytes in every 400 ms.
 TEST(ClientHttp, TransferulAreRitmMinimNuTermenTotal) {
     using Tratare = void (*)(ConexiuneLocala&);
-    // 120 bytes, 3 every 50 ms: two seconds in all, 24 bytes a window.
-    const Tratare curge = [](ConexiuneLocala& c) {
-        CerereLocala cerere;
-        c.Citeste(cerere);
-        c.Scrie("HTTP/1.1 200 OK\r\nContent-Length: 120\r\n\r\n");
-        for (int i = 0; i < 40; ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            if (!c.Scrie("abc")) return;
-        }
-    };
-    // The same pace for ten seconds: a bound for the whole that did not hold would show many times over.
-    const Tratare curge_lung = [](ConexiuneLocala& c) {
-        CerereLocala cerere;
-        c.Citeste(cerere);
-        c.Scrie("HTTP/1.1 200 OK\r\nContent-Length: 600\r\n\r\n");
-        for (int i = 0; i < 200; ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            if (!c.Scrie("abc")) return;
-        }
-    };
     const struct {
         const char* nume;
         Tratare tratare;
@@ -406,8 +399,8 @@ TEST(ClientHttp, TransferulAreRitmMinimNuTermenTotal) {
         int status;
         long long minim_ms, maxim_ms;
     } cazuri[] = {
-        {"curge incet", curge, 0, 200, 300 + kMarjaRaspunsuluiMs, 6000},
-        {"termen pentru tot", curge_lung, 700, 0, 700, 5000},
+        {"curge incet", Curge<40>, 0, 200, 300 + kMarjaRaspunsuluiMs, 6000},
+        {"termen pentru tot", Curge<200>, 700, 0, 700, 5000},
         // One byte every 100 ms: no gap reaches the limit, but 4 bytes a window are under the floor.
         {"picura sub prag",
          [](ConexiuneLocala& c) {

@@ -37,7 +37,7 @@ TEST(AtributeTransfer, EtajeCreioaneSiStraturiIntrUnPas) {
     std::string eroare = "nu a rulat";
     ASSERT_EQ(c.InPas([&] {
         eroare = setari::ImportaAtributeleDinTransfer(d, context, raport);
-        setari::AplicaStarileStraturilor(d, raport);
+        setari::AplicaStarileStraturilor(d, context, raport);
         return NoError;
     }), NoError);
     EXPECT_EQ(eroare, "");
@@ -109,8 +109,9 @@ TEST(AtributeTransfer, NumeleSeRezolvaODataSiRefuzurileSeNumara) {
 // A layer the project has under another letter case, as the host folds it (the Kelvin sign K is a k), also one the
 // file itself made a line before, is not asked for as a new one, which the host would refuse: the state step finds it
 // at the end and gives it the file's state, and the file's spelling only where that is its name in other letter case
-// letter for letter (the Kelvin sign is no capital of k); each state so set is told among the made. The house's
-// hidden Mobilier is shown for the file's elements at once, as the file has it: nothing is left to set at the end.
+// letter for letter (the Kelvin sign is no capital of k); each of the project's layers so changed is told among the
+// made, a layer the file made among the new ones only. The house's hidden Mobilier, whose entry gives no state, is
+// shown for the file's elements and hidden again at the end, as it was.
 TEST(AtributeTransfer, StratulCuAltaScriereNuSeCereNouSiIaStarea) {
     Casa c;
     rapidjson::Document d;
@@ -121,19 +122,19 @@ TEST(AtributeTransfer, StratulCuAltaScriereNuSeCereNouSiIaStarea) {
     const int create = c.gazda.NumarApeluri(api::IdOperatie::CreeazaAtributul);
     ASSERT_EQ(c.InPas([&] {
         EXPECT_EQ(setari::ImportaAtributeleDinTransfer(d, context, raport), "");
-        setari::AplicaStarileStraturilor(d, raport);
+        setari::AplicaStarileStraturilor(d, context, raport);
         return NoError;
     }), NoError);
     EXPECT_EQ(c.gazda.NumarApeluri(api::IdOperatie::CreeazaAtributul) - create, 1) << "Kit alone";
     EXPECT_TRUE(raport.refuzate.empty()) << raport.mesaje.front();
-    EXPECT_EQ(setari::RezumaNumaratoarea(raport.facute), "2 straturi, 1 straturi noi");
+    EXPECT_EQ(setari::RezumaNumaratoarea(raport.facute), "1 straturi, 1 straturi noi");
     EXPECT_EQ(context.IndexulStratului("ZONE"), 6) << "the house's Zone";
     std::map<std::string, std::pair<bool, bool>> stari;  // name: hidden, locked
     for (const simulata::Atribut& a : c.gazda.Modelul().atribute)
         if (a.tip == simulata::TipAtribut::Strat)
             stari[a.nume.InUtf8()] = {a.flaguri.Are(simulata::FanionStrat::Ascuns), a.flaguri.Are(simulata::FanionStrat::Blocat)};
     EXPECT_EQ(stari["ZONE"], std::make_pair(true, false)) << "Zone renamed to the file's spelling, hidden";
-    EXPECT_EQ(stari["Mobilier"], std::make_pair(false, false)) << "Mobilier shown";
+    EXPECT_EQ(stari["Mobilier"], std::make_pair(true, false)) << "Mobilier as it was";
     EXPECT_EQ(stari["Kit"], std::make_pair(false, true)) << "locked, not renamed to the Kelvin sign's spelling";
     EXPECT_FALSE(stari.contains("\u212Ait"));
 }
@@ -142,7 +143,9 @@ TEST(AtributeTransfer, StratulCuAltaScriereNuSeCereNouSiIaStarea) {
 // names, by its exact name, in other letter case or as a person sees it (a space at its end or a no-break space
 // inside, decomposed, a cedilla, folded fully; the first of several the key finds), takes the file's line and state, no twin of it made; two names of the file
 // that differ beyond letter case are two layers made, two of one letter case one. Only a name the file spells in
-// other letter case alone, letter for letter, is given to the layer, never one of the add-on's own.
+// other letter case alone, letter for letter, is given to the layer, never one of the add-on's own. A project's
+// layer counts among the made when its state ends other than it was (a layer the file made, among the new ones only);
+// an entry with no state leaves it as it was.
 TEST(AtributeTransfer, StratulFisieruluiGasesteStratulProiectului) {
     struct Caz {
         const char* nume;
@@ -182,9 +185,9 @@ TEST(AtributeTransfer, StratulFisieruluiGasesteStratulProiectului) {
          R"({"nume":"Pereți - curte"},{"nume":"Peret\u0326i - curte"},)"
          R"({"nume":"Mobila"},{"nume":"Mobila ","ascuns":true})",
          "Mobila ", "", {"Pereți - curte", "Peret\u0326i - curte", "Mobila", "Mobila "}, 14, "Mobila ", {true, false},
-         "făcute: 1 linie, 1 straturi, 4 straturi noi", 0},
+         "făcute: 1 linie, 4 straturi noi", 0},
         {"doua nume ale unei litere in fisier", R"({"nume":"Ziduri"},{"nume":"ZIDURI","ascuns":true})", "Ziduri", "",
-         {"ZIDURI"}, 11, "ZIDURI", {true, false}, "făcute: 1 linie, 1 straturi, 1 straturi noi", 0},
+         {"ZIDURI"}, 11, "ZIDURI", {true, false}, "făcute: 1 linie, 1 straturi noi", 0},
         {"semnul Kelvin nu e un K", R"({"nume":"\u212Aabel","blocat":true})", "\u212Aabel", "Kabel", {"Kabel"}, 11,
          "Kabel", {false, true}, linie_si_stare, 1},
         // It lower-cases to k, but k's capital is K.
@@ -192,6 +195,18 @@ TEST(AtributeTransfer, StratulFisieruluiGasesteStratulProiectului) {
          "kabel", {true, false}, linie_si_stare, 1},
         {"stratul add-on-ului", R"({"nume":"kervo-pdf r-1","ascuns":true})", "kervo-pdf r-1", "KERVO-PDF R-1",
          {"KERVO-PDF R-1"}, 11, "KERVO-PDF R-1", {true, false}, linie_si_stare, 1},
+        // The house's Mobilier is hidden: the import shows it while the line goes on it, and counts only what the
+        // file changes of the state it had before.
+        {"ascuns, aratat de fisier", R"({"nume":"Mobilier","ascuns":false})", "Mobilier", "", {}, 9, "Mobilier",
+         {false, false}, linie_si_stare, 1},
+        {"ascuns, alta scriere, aratat de fisier", R"({"nume":"MOBILIER","ascuns":false})", "MOBILIER", "", {}, 9,
+         "MOBILIER", {false, false}, linie_si_stare, 1},
+        {"ascuns, aceeasi stare", R"({"nume":"Mobilier","ascuns":true})", "Mobilier", "", {}, 9, "Mobilier",
+         {true, false}, "făcute: 1 linie", 0},
+        {"ascuns, fara stare", R"({"nume":"Mobilier"})", "Mobilier", "", {}, 9, "Mobilier", {true, false},
+         "făcute: 1 linie", 0},
+        {"cheia, fara stare", R"({"nume":"MOBILIER "})", "MOBILIER ", "", {}, 9, "Mobilier", {true, false},
+         "făcute: 1 linie", 0},
     };
     for (const Caz& caz : cazuri) {
         SCOPED_TRACE(caz.nume);
@@ -251,7 +266,7 @@ TEST(AtributeTransfer, NumeleAscunseSeRefuzaSiSeSpun) {
     setari::RaportDeImport raport;
     ASSERT_EQ(c.InPas([&] {
         EXPECT_EQ(setari::ImportaAtributeleDinTransfer(d, context, raport), "");
-        setari::AplicaStarileStraturilor(d, raport);
+        setari::AplicaStarileStraturilor(d, context, raport);
         return NoError;
     }), NoError);
     const std::string ascuns = " are caractere de control sau de direcție";

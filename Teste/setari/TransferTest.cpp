@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
+#include <regex>
 #include <string>
 
 #include <rapidjson/document.h>
@@ -89,6 +91,30 @@ TEST(Transfer, DusInProiectNouSiScrisDinNouLaFel) {
     EXPECT_EQ(Text(da["atribute"]["straturi"]), Text(db["atribute"]["straturi"]));
     EXPECT_EQ(Text(da["definitii"]["hasuri"]), Text(db["definitii"]["hasuri"]));
     EXPECT_EQ(Text(da["atribute"]["etaje"]["lista"]), Text(db["atribute"]["etaje"]["lista"]));
+}
+
+// The house brought into itself: every layer's state is already the file's, so none is told as changed, and the
+// hidden and locked layers the import opened for their elements are closed again.
+TEST(Transfer, CasaAdusaInEaInsasiNuSchimbaStarileStraturilor) {
+    const auto dosar = teste::DosarNou("transfer-casa-in-casa");
+    const std::string cale = (dosar / "casa.kervo").string();
+    Casa c;
+    const auto stari = [&] {
+        std::map<std::string, std::uint32_t> flaguri;
+        for (const simulata::Atribut& a : c.gazda.Modelul().atribute)
+            if (a.tip == simulata::TipAtribut::Strat) flaguri[a.nume.InUtf8()] = a.flaguri.biti;
+        return flaguri;
+    };
+    const auto inainte = stari();
+    std::string rezumat;
+    ASSERT_EQ(setari::ScrieFisierulDeTransfer(cale, rezumat), "");
+    setari::FisierDeTransfer citit;
+    ASSERT_EQ(setari::CitesteFisierulDeTransfer(cale, citit), "");
+    std::string rezultat;
+    ASSERT_EQ(c.InPas([&] { return setari::ConstruiesteDinTransfer(citit, rezultat).empty() ? NoError : api::kRefuzat; }),
+              NoError);
+    EXPECT_FALSE(std::regex_search(rezultat, std::regex("[0-9]+ straturi[,;]|[0-9]+ straturi$"))) << rezultat;
+    EXPECT_EQ(stari(), inainte);
 }
 
 // Twelve fills the project lacks and the file does not define: the first ten named, in byte order; 25 entries

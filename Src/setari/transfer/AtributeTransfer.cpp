@@ -580,6 +580,7 @@ void ImportaStraturile(const rapidjson::Value& straturi, ContextDeImport& contex
     // differ beyond letter case stay two layers (the host would refuse a second name of one letter case).
     const AtributeDupaNume proiect(std::move(lista));
     std::unordered_map<platforma::TextLat, std::int32_t> facute;  // lower-cased
+    std::set<std::int32_t> facute_acum;  // the layers the file made: no state of the project's to keep
     std::int32_t noi = 0;
     comenzi::CitireOperatie(straturi).Elementele({}, [&](comenzi::CitireOperatie& intrare) {
         std::string nume;
@@ -597,11 +598,14 @@ void ImportaStraturile(const rapidjson::Value& straturi, ContextDeImport& contex
         }();
         if (existent) {
             context.straturi.emplace(nume, *existent);
-            // Shown and unlocked while the elements are placed on it; the file's state is set on it at the end.
+            // Shown and unlocked while the elements are placed on it; the file's state is set on it at the end,
+            // against the state it had before.
             API_Attribute strat;
             strat.header.typeID = API_LayerID;
             strat.header.index = *existent;
-            if (api::CitesteAtributul(&strat) == NoError && (strat.header.flags & (APILay_Hidden | APILay_Locked))) {
+            if (api::CitesteAtributul(&strat) != NoError) return;
+            if (!facute_acum.contains(*existent)) context.stari_inainte.emplace(*existent, strat.header.flags);
+            if (strat.header.flags & (APILay_Hidden | APILay_Locked)) {
                 strat.header.flags &= ~(APILay_Hidden | APILay_Locked);
                 api::SchimbaAtributul(&strat);
             }
@@ -620,21 +624,24 @@ void ImportaStraturile(const rapidjson::Value& straturi, ContextDeImport& contex
         }
         context.straturi[nume] = IndexCaNumar(nou.header.index);
         facute.emplace(platforma::TransformaInLitereMici(numele.Unitati()), IndexCaNumar(nou.header.index));
+        facute_acum.insert(IndexCaNumar(nou.header.index));
         ++noi;
     });
     raport.facute[kStraturiNoi] += noi;
 }
 
 std::uint32_t StareaDinFisier(const rapidjson::Value& intrare, std::uint32_t steaguri) {
-    steaguri &= ~kStariStrat;
     const comenzi::CitireOperatie stare(intrare);
+    if (!stare.Exista("ascuns") && !stare.Exista("blocat") && !stare.Exista("wireframe")) return steaguri;
+    steaguri &= ~kStariStrat;
     if (stare.EsteAdevarat("ascuns")) steaguri |= APILay_Hidden;
     if (stare.EsteAdevarat("blocat")) steaguri |= APILay_Locked;
     if (stare.EsteAdevarat("wireframe")) steaguri |= APILay_ForceToWire;
     return steaguri;
 }
 
-void PentruStraturileCuAltaStare(const rapidjson::Value& straturi, const StratCuAltaStare& fa) {
+void PentruStraturileCuAltaStare(const rapidjson::Value& straturi, const StratCuAltaStare& fa,
+                                 const std::map<std::int32_t, std::uint32_t>& inainte) {
     const AtributeDupaNume dupa_nume(ListeazaAtributele(API_LayerID));
     // A layer whose name does not show as itself was refused when the layers were made: it is passed over here.
     comenzi::CitireOperatie(straturi).Elementele({}, [&](comenzi::CitireOperatie& intrare) {
@@ -649,31 +656,44 @@ void PentruStraturileCuAltaStare(const rapidjson::Value& straturi, const StratCu
         strat.header.typeID = API_LayerID;
         strat.header.index = *index;
         if (!IaAtributul(strat, numele_stratului)) return;
-        const std::uint32_t steaguri = StareaDinFisier(intrare.Valoare(), strat.header.flags);
-        if (steaguri == strat.header.flags) return;
-        // The file's spelling is taken only where it is the same name in other letter case; a name found by how a
-        // person sees it stays the project's, and the add-on's own layers keep theirs.
-        if (din_fisier != numele_stratului &&
+        const auto deschis = inainte.find(*index);
+        const std::uint32_t dinainte = deschis != inainte.end() ? deschis->second : strat.header.flags;
+        const std::uint32_t steaguri = StareaDinFisier(intrare.Valoare(), dinainte);
+        if (steaguri == strat.header.flags && steaguri == dinainte) return;
+        // The file's spelling is taken, with a state the file changes, only where it is the same name in other letter
+        // case; a name found by how a person sees it stays the project's, and the add-on's own layers keep theirs.
+        if (steaguri != dinainte && din_fisier != numele_stratului &&
             DiferaDoarPrinMajuscule(din_fisier.Unitati(), numele_stratului.Unitati()) &&
             !modelare::IncepeStratulCu(comenzi::Utf8DinUniString(numele_stratului), "KERVO-"))
             strat.header.uniStringNamePtr = &din_fisier;
-        fa(strat, steaguri, nume);
+        fa(strat, steaguri, dinainte, nume);
     });
 }
 
-void AplicaStarileStraturilor(const rapidjson::Value& document, RaportDeImport& raport) {
+void AplicaStarileStraturilor(const rapidjson::Value& document, const ContextDeImport& context, RaportDeImport& raport) {
     const rapidjson::Value* straturi = nullptr;
     comenzi::CitireOperatie(document).Membru("atribute", "", [&](comenzi::CitireOperatie& atribute) {
         atribute.Membru("straturi", "", [&](comenzi::CitireOperatie& lista) { straturi = &lista.Valoare(); });
     });
     if (straturi == nullptr) return;
-    PentruStraturileCuAltaStare(*straturi, [&](API_Attribute& strat, std::uint32_t steaguri, const std::string& nume) {
-        strat.header.flags = steaguri;
-        if (const GSErrCode cod = api::SchimbaAtributul(&strat))
-            NoteazaRefuzul(raport, kStraturi, nume + " (starea, cod " + CodInText(cod) + ")");
-        else
-            ++raport.facute[kStraturi];
-    });
+    std::set<std::int32_t> schimbate;  // a layer two entries name counts once
+    PentruStraturileCuAltaStare(
+        *straturi,
+        [&](API_Attribute& strat, std::uint32_t steaguri, std::uint32_t inainte, const std::string& nume) {
+            // A layer the import opened and the file leaves as it was is closed again, and counts as no change; one
+            // it shows as the import left it is changed all the same, and takes the file's spelling if due.
+            if (steaguri != strat.header.flags || strat.header.uniStringNamePtr != nullptr) {
+                strat.header.flags = steaguri;
+                if (const GSErrCode cod = api::SchimbaAtributul(&strat)) {
+                    NoteazaRefuzul(raport, kStraturi, nume + " (starea, cod " + CodInText(cod) + ")");
+                    return;
+                }
+            }
+            if (steaguri != inainte && context.stari_inainte.contains(IndexCaNumar(strat.header.index)) &&
+                schimbate.insert(IndexCaNumar(strat.header.index)).second)
+                ++raport.facute[kStraturi];
+        },
+        context.stari_inainte);
 }
 
 }  // namespace setari

@@ -36,6 +36,9 @@ void NoteazaRefuzul(RaportDeImport& raport, const std::string& fel, const std::s
 // The file's names and stories in the project, for one import. Each name is resolved once.
 struct ContextDeImport {
     std::map<std::string, std::int32_t> straturi;         // layer name (exact) to the index of the layer it is
+    // The project's layers the file names, with their flags before the import opened them: what the last step sets
+    // their state against, and counts as changed.
+    std::map<std::int32_t, std::uint32_t> stari_inainte;
     std::map<std::string, std::int32_t> tipuri_de_linie;  // line-type name to index
     std::map<std::string, std::int32_t> hasuri;           // fill name to index
     std::int32_t strat_implicit = 1;
@@ -77,9 +80,9 @@ void ImportaCreioanele(const rapidjson::Value& creioane, RaportDeImport& raport)
 // before, by its name in any letter case alone. Its elements go on the layer found, which stays shown and unlocked
 // until the last step.
 void ImportaStraturile(const rapidjson::Value& straturi, ContextDeImport& context, RaportDeImport& raport);
-// The file's hidden, locked and wireframe states, once the elements stand on their layers; each layer so changed is
-// counted among the made.
-void AplicaStarileStraturilor(const rapidjson::Value& document, RaportDeImport& raport);
+// The file's hidden, locked and wireframe states, once the elements stand on their layers; each of the project's
+// layers whose state ends other than it was before the import is counted among the made.
+void AplicaStarileStraturilor(const rapidjson::Value& document, const ContextDeImport& context, RaportDeImport& raport);
 
 // A level the file gives that differs from a story's by less than this is the story's own, written back.
 inline constexpr double kAcelasiNivelEtaj = 1e-6;
@@ -123,15 +126,19 @@ struct EtajPotrivit {
 std::vector<EtajPotrivit> PotrivesteEtajele(std::vector<EtajDinFisier> intrari, const std::vector<EtajCitit>& proiect,
                                             RaportDeImport& raport);
 
-// The layer flags `steaguri` with the hidden, locked and wireframe states of the file's layer entry.
+// The layer flags `steaguri` with the hidden, locked and wireframe states of the file's layer entry; an entry that
+// gives none of them changes nothing.
 std::uint32_t StareaDinFisier(const rapidjson::Value& intrare, std::uint32_t steaguri);
 
-// Each entry of the file's `straturi` that names a layer of the project whose state the file sets to another, the
-// layer found as ImportaStraturile finds the project's: `fa` gets the project's layer as read just then, its name
-// pointer at the file's spelling when that is its own name in other letter case alone, letter for letter (never for
-// the add-on's own "KERVO-" layers), the flags the file gives it and the file's name of it. What the import's last
-// step changes (AplicaStarileStraturilor) and what its consent counts walk the file alike.
-using StratCuAltaStare = std::function<void(API_Attribute& strat, std::uint32_t steaguri, const std::string& nume)>;
-void PentruStraturileCuAltaStare(const rapidjson::Value& straturi, const StratCuAltaStare& fa);
+// Each entry of the file's `straturi` that names a layer of the project whose state the file sets to another than it
+// has, or had before the import (`inainte`, by index: those the import opened), the layer found as ImportaStraturile
+// finds the project's: `fa` gets the project's layer as read just then, its name pointer at the file's spelling when
+// that is its own name in other letter case alone, letter for letter (never for the add-on's own "KERVO-" layers),
+// the flags the file gives it (set against the flags it had before), those flags before, and the file's name of it.
+// What the import's last step changes (AplicaStarileStraturilor) and what its consent counts walk the file alike.
+using StratCuAltaStare = std::function<void(API_Attribute& strat, std::uint32_t steaguri, std::uint32_t inainte,
+                                            const std::string& nume)>;
+void PentruStraturileCuAltaStare(const rapidjson::Value& straturi, const StratCuAltaStare& fa,
+                                 const std::map<std::int32_t, std::uint32_t>& inainte = {});
 
 }  // namespace setari

@@ -37,7 +37,7 @@ void NumaraEtajele(const rapidjson::Value& etaje, Schimbari& schimbari) {
 
 // The project's layers the file names whose state it sets to another, as the import's last step does.
 void NumaraStraturile(const rapidjson::Value& straturi, Schimbari& schimbari) {
-    PentruStraturileCuAltaStare(straturi, [&](API_Attribute&, std::uint32_t, const std::string&) {
+    PentruStraturileCuAltaStare(straturi, [&](API_Attribute&, std::uint32_t, std::uint32_t, const std::string&) {
         ++schimbari.cu_alta_stare;
     });
 }

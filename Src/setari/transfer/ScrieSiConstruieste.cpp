@@ -89,7 +89,7 @@ std::string ConstruiesteDinTransfer(const FisierDeTransfer& fisier, std::string&
     if (std::string eroare = ImportaAtributeleDinTransfer(fisier.document, context, raport); !eroare.empty())
         return eroare;
     ConstruiesteElementele(fisier, context, raport);
-    AplicaStarileStraturilor(fisier.document, raport);
+    AplicaStarileStraturilor(fisier.document, context, raport);
     std::string text = "făcute: " + RezumaNumaratoarea(raport.facute);
     if (!context.create_din_fisier.empty()) text += "; create din fișier: " + RezumaNumaratoarea(context.create_din_fisier);
     if (!raport.refuzate.empty()) text += "; refuzate: " + RezumaNumaratoarea(raport.refuzate);

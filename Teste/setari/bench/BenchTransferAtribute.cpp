@@ -53,7 +53,7 @@ std::string ImportaInPas(const rapidjson::Document& document, bool cu_starile) {
             setari::RaportDeImport raport;
             eroare = setari::ImportaAtributeleDinTransfer(document, context, raport);
             if (!cu_starile) return NoError;
-            setari::AplicaStarileStraturilor(document, raport);
+            setari::AplicaStarileStraturilor(document, context, raport);
             if (eroare.empty() && !raport.refuzate.empty()) eroare = raport.mesaje.front();
             return NoError;
         },
