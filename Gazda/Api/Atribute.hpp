@@ -264,7 +264,8 @@ struct API_AttributeDefExt {
     GSHandle cwall_compLItems = nullptr;
     // Layer combinations: their table. One the host hands out lives in a block of its own.
     API_TabelStariStraturi* layer_statItems = nullptr;
-    // Pen sets: their pens, API_Pen records, as many as the block holds.
+    // Pen sets: their pens, API_Pen records, as many as the block holds. Given with a changed set, the pens written,
+    // each in place of the set's pen of its index; its other pens stay.
     GSHandle penItems = nullptr;
     // Dashed line types: their dashes, `nItems` API_DashItems records (the record's count).
     GSHandle ltype_dashItems = nullptr;

@@ -127,8 +127,8 @@ TEST_F(SectiuniAtribute, OCerereCuToateSectiunile) {
     EXPECT_TRUE(teste::ModelulSalvat(casa_.gazda.Modelul()) == casa);
 }
 
-// A pen's change writes the set's pens back as the host gave them: the pens the dialog does not name keep their
-// descriptions, letters the host's 8-bit description cannot hold (ș, ț) included.
+// A pen's change writes back only the pens the dialog names: the others keep their descriptions, letters the host's
+// 8-bit description cannot hold (ș, ț) included, since none of them goes through the code page and back.
 TEST_F(SectiuniAtribute, CreioaneleNenumiteRamanCumErau) {
     const rapidjson::Document r = Ruleaza(
         Setare("creioane", "modifica", R"("set":"Creioane arhitectură","creioane":[{"index":4,"culoare":"#FF0000"}])"));

@@ -157,10 +157,12 @@ std::vector<Creion> ListeazaCreioaneleSetului(const API_AttributeDefExt& definit
     return creioane;
 }
 
-// The edit of a set's pens, on the fetched copy: a pen the set lacks writes nothing.
+// The edit of a set's pens, on the fetched copy: a pen the set lacks writes nothing. Only the pens the change names
+// are handed back, so that no other pen's description goes through the host's code page and back.
 std::string PuneCreioaneleInSet(const std::vector<Creion>& cerute, API_Attribute&, API_AttributeDefExt& definitii) {
     const std::size_t numar = api::NumarInBloc(definitii.penItems, sizeof(API_Pen));
     auto* pens = numar == 0 ? nullptr : reinterpret_cast<API_Pen*>(*definitii.penItems);
+    std::vector<API_Pen> numite;
     for (const Creion& c : cerute) {
         API_Pen* pen = pens == nullptr ? nullptr
                                        : std::find_if(pens, pens + numar, [&](const API_Pen& p) { return p.index == c.index; });
@@ -174,7 +176,17 @@ std::string PuneCreioaneleInSet(const std::vector<Creion>& cerute, API_Attribute
             std::memset(pen->description, 0, sizeof pen->description);
             std::memcpy(pen->description, octeti.data(), lungime);
         }
+        const auto deja = std::find_if(numite.begin(), numite.end(), [&](const API_Pen& p) { return p.index == c.index; });
+        if (deja == numite.end())
+            numite.push_back(*pen);
+        else
+            *deja = *pen;
     }
+    GSHandle scrise = nullptr;
+    if (const GSErrCode cod = api::AlocaManer(numite.size() * sizeof(API_Pen), &scrise)) return modelare::RefuzulGazdei(cod);
+    if (!numite.empty()) std::memcpy(*scrise, numite.data(), numite.size() * sizeof(API_Pen));
+    api::ElibereazaManer(definitii.penItems);
+    definitii.penItems = scrise;
     return "";
 }
 

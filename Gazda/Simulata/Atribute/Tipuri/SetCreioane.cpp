@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -29,32 +30,32 @@ std::vector<API_Pen> CreioaneleSetului(const Atribut& set) {
     return creioane;
 }
 
-// A pen set's pens into its list: index from 1 to 255, width from 0 to 5 mm, the description from the code page
-// (up to its zero, at most 127 bytes). A description written back as the host gave it (its code-page bytes) keeps
-// the text the set holds: a record read and written again changes nothing, as the host's own 8-bit field does not.
+// The pens written into the set's list, each in place of the set's pen of its index (index from 1 to 255, width
+// from 0 to 5 mm, the description from the code page, up to its zero, at most 127 bytes); the set's other pens stay.
+// A pen index the set lacks, or one written twice, is refused; a set made now, with no pens yet, takes those written.
 GSErrCode CuCreioanele(Blocuri& blocuri, Atribut& set, const API_AttributeDefExt& definitii) {
     if (definitii.penItems == nullptr) return NoError;
     const std::size_t marime = blocuri.Marimea(definitii.penItems);
     if (marime == 0 || marime % sizeof(API_Pen) != 0) return api::kParametriGresiti;
     const auto* creioane = reinterpret_cast<const API_Pen*>(*definitii.penItems);
-    std::map<int, std::string> descrieri;
-    for (const Creion& c : set.tipizate.Ale<CampuriSetCreioane>().creioane_citit())
-        descrieri[c.index_citit()] = c.descriere_citit();
-    std::vector<Creion> lista;
+    std::vector<Creion> lista = set.tipizate.Ale<CampuriSetCreioane>().creioane_citit();
+    const bool nou = lista.empty();
+    std::map<int, std::size_t> pozitii;
+    for (std::size_t i = 0; i < lista.size(); ++i) pozitii[lista[i].index_citit()] = i;
+    std::set<int> scrise;
     for (std::size_t i = 0; i < marime / sizeof(API_Pen); ++i) {
         const API_Pen& c = creioane[i];
         if (c.index < 1 || c.index > 255 || !std::isfinite(c.width) || c.width < 0.0 || c.width > 5.0)
             return api::kParametriGresiti;
+        if (!scrise.insert(c.index).second) return api::kParametriGresiti;
+        if (nou) pozitii.emplace(c.index, lista.size()), lista.emplace_back().index = c.index;
+        const auto pozitie = pozitii.find(c.index);
+        if (pozitie == pozitii.end()) return api::kParametriGresiti;
         const std::size_t lungime = strnlen(c.description, sizeof c.description - 1);
-        Creion& creion = lista.emplace_back();
-        creion.index = c.index;
+        Creion& creion = lista[pozitie->second];
         creion.culoare = HexDinCanale(c.rgb);
         creion.grosime = c.width;
-        const std::string_view octeti(c.description, lungime);
-        const auto avea = descrieri.find(c.index);
-        creion.descriere = avea != descrieri.end() && GS::UniString::DinUtf8(avea->second).ToCodulImplicit() == octeti
-                               ? avea->second
-                               : GS::UniString::DinCodulImplicit(octeti).InUtf8();
+        creion.descriere = GS::UniString::DinCodulImplicit(std::string_view(c.description, lungime)).InUtf8();
     }
     set.tipizate.Ale<CampuriSetCreioane>().creioane = std::move(lista);
     return NoError;
