@@ -24,18 +24,34 @@ constexpr RundaAscunsa kAscunse[] = {
 #include "json/CaractereAscunseTabel.inc"
 };
 
-bool EsteAscuns(std::uint32_t c) {
+// The code points that are no letter of any name: format characters (Cf), private use (Co), unassigned (Cn, the
+// noncharacters among them), as Unicode's data has them; made by the same generator from the same ICU. A code point
+// a later Unicode assigns stays refused until the table is made again.
+constexpr RundaAscunsa kFaraLitera[] = {
+#include "json/CaractereFaraLiteraTabel.inc"
+};
+
+template <std::size_t N>
+bool EsteInRunde(const RundaAscunsa (&runde)[N], std::uint32_t c) {
     // The first run that ends at or after the character.
-    const auto runda = std::lower_bound(std::begin(kAscunse), std::end(kAscunse), c,
+    const auto runda = std::lower_bound(std::begin(runde), std::end(runde), c,
                                         [](const RundaAscunsa& r, std::uint32_t u) { return r.ultimul < u; });
-    return runda != std::end(kAscunse) && runda->primul <= c;
+    return runda != std::end(runde) && runda->primul <= c;
 }
 
-// The white space a name may hold inside but never show at its ends: the space, the no-break spaces and the
-// other spaces of Unicode that are not already hidden characters.
+bool EsteAscuns(std::uint32_t c) { return EsteInRunde(kAscunse, c); }
+
+// Unicode's White_Space, which has not changed since Unicode 6.3; a test holds it against ICU.
 bool EsteSpatiu(char16_t c) {
-    return c == 0x20 || c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x202F || c == 0x205F ||
-           c == 0x3000;
+    return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
+}
+
+// "⟨U+180B⟩": a character written out, as a dialog or a refusal shows one that does not show as itself.
+platforma::TextLat ScrisCaCod(std::uint32_t c) {
+    char scris[16];
+    std::snprintf(scris, sizeof scris, "\u27E8U+%04X\u27E9", static_cast<unsigned>(c));
+    return platforma::Utf16DinUtf8(scris);
 }
 
 // Hands `fa` each character of well-formed UTF-8 text, a code point with its UTF-16 units, until it returns true.
@@ -70,13 +86,7 @@ std::string ArataCaractereleAscunse(std::string_view text) {
     if (!AreCaractereAscunse(text)) return std::string(text);
     platforma::TextLat aratat;
     PeCaractere(platforma::Utf16DinUtf8(text), [&](std::uint32_t c, std::u16string_view unitati) {
-        if (!EsteAscuns(c)) {
-            aratat += unitati;
-            return false;
-        }
-        char scris[16];
-        std::snprintf(scris, sizeof scris, "\u27E8U+%04X\u27E9", static_cast<unsigned>(c));
-        aratat += platforma::Utf16DinUtf8(scris);
+        aratat += EsteAscuns(c) ? ScrisCaCod(c) : platforma::TextLat(unitati);
         return false;
     });
     return platforma::Utf8DinUtf16(aratat);
@@ -102,6 +112,43 @@ std::u16string_view FaraSpatiiLaCapete(std::u16string_view nume) {
     while (!nume.empty() && EsteSpatiu(nume.front())) nume.remove_prefix(1);
     while (!nume.empty() && EsteSpatiu(nume.back())) nume.remove_suffix(1);
     return nume;
+}
+
+std::u16string UnSpatiuIntreCuvinte(std::u16string_view nume) {
+    std::u16string text;
+    for (const char16_t c : FaraSpatiiLaCapete(nume)) {
+        if (!EsteSpatiu(c)) text += c;
+        else if (text.back() != u' ') text += u' ';  // never first: the ends hold none
+    }
+    return text;
+}
+
+std::string VerificaCaractereleNumelui(std::string_view membru, std::string_view text) {
+    const platforma::TextLat unitati = platforma::Utf16DinUtf8(text);
+    const platforma::TextLat interior(FaraSpatiiLaCapete(unitati));
+    platforma::TextLat spatii, fara_litera;  // the run of white space and the code point refused, written out
+    std::size_t in_runda = 0;
+    bool runda_buna = true;
+    PeCaractere(interior, [&](std::uint32_t c, std::u16string_view) {
+        if (c < 0x10000 && EsteSpatiu(static_cast<char16_t>(c))) {
+            if (in_runda++ == 0) spatii.clear();
+            runda_buna = in_runda == 1 && c == u' ';
+            spatii += ScrisCaCod(c);
+            return false;
+        }
+        if (!runda_buna) return true;  // a run of white space before this character was no plain space
+        in_runda = 0;
+        if (EsteInRunde(kFaraLitera, c)) {
+            fara_litera = ScrisCaCod(c);
+            return true;
+        }
+        return false;
+    });
+    const std::string nume = "`" + std::string(membru) + "`";
+    if (!runda_buna) return nume + " are între cuvinte alt spațiu decât unul obișnuit: " + platforma::Utf8DinUtf16(spatii);
+    if (!fara_litera.empty())
+        return nume + " are un caracter de formatare, de uz privat sau nealocat: " + platforma::Utf8DinUtf16(fara_litera);
+    return "";
 }
 
 std::string VerificaNumeleDat(std::string_view membru, std::string_view text) {

@@ -34,8 +34,22 @@ std::string VerificaNumeleVazut(std::string_view membru, std::string_view text);
 // name, byte for byte, may hold them, and the user must be able to rename or delete it.
 std::string VerificaNumeleCautat(std::string_view membru, std::string_view text);
 
-// The name without the white space at its ends (spaces, no-break spaces): what the user sees of it.
+// The name without the white space at its ends (Unicode's White_Space: spaces, no-break spaces, and the controls
+// and separators among them): what the user sees of it.
 std::u16string_view FaraSpatiiLaCapete(std::u16string_view nume);
+
+// The name without the white space at its ends, each run of white space inside it one plain space: "Pereți\u00A0-
+// exterior" and "Pereți  - exterior" read as "Pereți - exterior".
+std::u16string UnSpatiuIntreCuvinte(std::u16string_view nume);
+
+// The check of a name that makes, gives or finds an attribute, after VerificaNumeleVazut's or VerificaNumeleCautat's:
+// between its words nothing but one plain space (a no-break, thin or ideographic space, or two spaces, make a name
+// that reads as one with a plain space), and no code point that is no letter of any name: a format character,
+// private use, an unassigned code point or a noncharacter, which fonts draw as nothing, as a box or as a sign of
+// their own. "" or the refusal that writes the characters out: "`<membru>` are între cuvinte alt spațiu decât unul
+// obișnuit: ⟨U+00A0⟩", "`<membru>` are un caracter de formatare, de uz privat sau nealocat: ⟨U+E000⟩". White space
+// at the ends is VerificaNumeleDat's to refuse. The text is well-formed UTF-8.
+std::string VerificaCaractereleNumelui(std::string_view membru, std::string_view text);
 
 // The check of a name the add-on is asked to give something it makes or renames: VerificaNumeleVazut's, and
 // "`<membru>` începe sau se termină cu spațiu", since "Mobilier " shows in every list as "Mobilier". A name that

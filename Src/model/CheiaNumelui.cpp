@@ -2,6 +2,7 @@
 
 #include "json/NumeVazut.hpp"
 #include "json/Utf8DinUniString.hpp"
+#include "model/PliereaLiterelor.hpp"
 #include "platforma/FormaCompusa.hpp"
 
 namespace setari {
@@ -23,9 +24,10 @@ char16_t CuVirgula(char16_t c) {
 }  // namespace
 
 platforma::TextLat CheiaNumelui(const GS::UniString& nume) {
-    platforma::TextLat compus(comenzi::FaraSpatiiLaCapete(platforma::FormaCompusa(nume.Unitati())));
-    for (char16_t& c : compus) c = CuVirgula(c);
-    return platforma::TransformaInLitereMici(compus);
+    // Composed again after folding: a folding may decompose ("ΐ" folds to ι and two marks).
+    platforma::TextLat cheie = platforma::FormaCompusa(PliazaLiterele(platforma::FormaCompusa(nume.Unitati())));
+    for (char16_t& c : cheie) c = CuVirgula(c);
+    return comenzi::UnSpatiuIntreCuvinte(cheie);
 }
 
 platforma::TextLat CheiaNumeluiUtf8(std::string_view nume) { return CheiaNumelui(comenzi::UniStringDinUtf8(nume)); }

@@ -1,9 +1,11 @@
 #pragma once
 // Names compared as a person sees them, to tell a new name from one the project has: "Pereți - exterior" typed
-// with a separate comma below, with a space after it, with a cedilla ţ or in capitals is the same name to the
-// user, who could not tell the two apart in any list. The key is the name composed (Normalization Form C, the
-// system's), without the white space at its ends, ş ţ Ş Ţ (cedilla) taken as ș ț Ș Ț (comma below), then
-// lower-cased as the add-on lower-cases names; two names are the same when their keys are equal.
+// with a separate comma below, with a space after it or a no-break space inside, with a cedilla ţ or in capitals
+// is the same name to the user, who could not tell the two apart in any list. The key is the name composed
+// (Normalization Form C, the system's), its letter case folded fully (PliereaLiterelor: "Straße" as "STRASSE") and
+// composed again, ş ţ (cedilla) taken as ș ț (comma below), without the white space at its ends and with each run
+// of white space inside it one plain space; two names are the same when their keys are equal. Folding more than
+// the host may fold only finds, or refuses, more.
 #include <string_view>
 
 #include "Api/GS/UniString.hpp"

@@ -4,7 +4,11 @@
 
 namespace setari {
 
-inline bool InaltimeaEtajuluiEBuna(double inaltime) { return inaltime > 0.0 && inaltime <= 50.0; }
+// A centimetre at least: a story of a vanishing height leaves the one above it at its own level (6 + 1e-16 is 6),
+// and a project whose stories do not rise does not save.
+inline constexpr double kInaltimeaMinimaEtajului = 0.01;
+
+inline bool InaltimeaEtajuluiEBuna(double inaltime) { return inaltime >= kInaltimeaMinimaEtajului && inaltime <= 50.0; }
 
 inline bool CotaEtajuluiEBuna(double cota) { return cota >= -500.0 && cota <= 5000.0; }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Pairs of names that stay apart when lower-cased one code unit at a time, as the add-on does, but that the
-// host's case folding takes for the same name: what decides "name already taken" on the host's side.
+// Pairs of names that stay apart when lower-cased one code unit at a time but that case folding takes for the same
+// name: the host's, which decides "name already taken" on its side, and the add-on's key, which folds fully.
 
 namespace teste {
 

@@ -118,11 +118,11 @@ TEST(Pregatire, DescrierileSpunCeSeVaFace) {
         {R"({"tip":"perete","x1":0,"y1":0,"x2":5,"y2":0,"grosime":3})",
          "Perete nou, etajul 0: (0.00; 0.00) → (5.00; 0.00), 5.00 m, grosime 3.00 m"},
         {R"({"tip":"perete","x1":0,"y1":0,"x2":5,"y2":0,"strat":"A","renovare":"demolat"})",
-         "Perete nou, etajul 0: (0.00; 0.00) → (5.00; 0.00), 5.00 m (strat „A”, demolat)"},
+         "Perete nou, etajul 0: (0.00; 0.00) → (5.00; 0.00), 5.00 m (strat nou „A”, demolat)"},
         {R"({"tip":"perete","x1":0,"y1":0,"x2":5,"y2":0,"renovare":"nou"})",
          "Perete nou, etajul 0: (0.00; 0.00) → (5.00; 0.00), 5.00 m (nou)"},
         {R"({"tip":"perete","x1":0,"y1":0,"x2":5,"y2":0,"strat":")" + lunga + "\"}",
-         "Perete nou, etajul 0: (0.00; 0.00) → (5.00; 0.00), 5.00 m (strat „" + lunga + "”)"},
+         "Perete nou, etajul 0: (0.00; 0.00) → (5.00; 0.00), 5.00 m (strat nou „" + lunga + "”)"},
         {R"({"tip":"sterge","guid":")" + casa::kUsaParter + "\"}", "ȘTERGE ușa " + casa::kUsaParter.substr(0, 8) + "…"},
     };
     for (const auto& [operatie, descriere] : cazuri) {

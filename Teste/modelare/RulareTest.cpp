@@ -120,6 +120,7 @@ TEST(Rulare, ExceptiaInPasulStratuluiSeparatEsteOAtentie) {
     modelare::Operatie operatie;
     operatie.tip = "perete";
     operatie.strat = "Nou";
+    operatie.strat_ales = {.tip = API_LayerID, .index = 0, .nume = GS::UniString(u"Nou")};
     operatie.guid.DinText(teste::casa::kPereteParterV);
     casa.gazda.ImpuneExceptia(api::IdOperatie::CreeazaAtributul, 1,
                               std::make_exception_ptr(std::runtime_error("stratul s-a stricat")));
@@ -184,10 +185,10 @@ TEST(Rulare, LotulIntrUnPasCuStratSiRenovare) {
     EXPECT_EQ(casa.gazda.Modelul(), inainte);
 }
 
-// The layer a new element asks for, under a name the add-on keeps apart from a layer's but the host folds alike
-// ("ß" folds to "ss"): the add-on does not find it, the host refuses to make a second one, and the element stays
-// made on the tool's layer with a warning that says so, never on a layer the host took for another.
-TEST(Rulare, StratulCuNumeleLuatDupaPliereaGazdeiRamaneAtentie) {
+// The layer a new element asks for, under a name the host folds alike with a layer's ("ß" folds to "ss"): the
+// add-on folds letter case fully as well, so the element goes on that layer, which its dialog names, and no second
+// one is asked of the host.
+TEST(Rulare, StratulScrisCuPliereaCompletaEsteAlProiectului) {
     teste::CasaDeModificat casa;
     simulata::Model model = casa.gazda.Modelul();
     simulata::Atribut strada;
@@ -203,13 +204,13 @@ TEST(Rulare, StratulCuNumeleLuatDupaPliereaGazdeiRamaneAtentie) {
     EXPECT_EQ(r["facute"].GetInt(), 1);
     EXPECT_EQ(r["erori"].Size(), 0u);
     const auto& s = r["schimbari"][0];
-    ASSERT_TRUE(s.HasMember("atentie"));
-    EXPECT_STREQ(s["atentie"].GetString(),
-                 "stratul „STRASSE” nu s-a putut face: elementele au rămas pe stratul uneltei");
+    EXPECT_FALSE(s.HasMember("atentie"));
+    EXPECT_TRUE(std::string(s["descriere"].GetString()).ends_with("(strat „Straße”)")) << s["descriere"].GetString();
     const simulata::Element* perete = Elementul(casa, s["guid"]);
     ASSERT_NE(perete, nullptr);
-    EXPECT_NE(perete->strat, 11);
+    EXPECT_EQ(perete->strat, 11);
     EXPECT_EQ(StratulNumit(casa.gazda.Modelul(), "STRASSE"), nullptr);
+    EXPECT_EQ(casa.gazda.NumarApeluri(api::IdOperatie::CreeazaAtributul), 0);
 }
 
 // A table operation lists every element it made: all of them are marked in green as changed, not only the

@@ -302,37 +302,35 @@ TEST_F(SchimbareDeProiect, StratNouCuNumeleLuatIntreTimp) {
     EXPECT_EQ(Atributul(simulata::TipAtribut::Strat, "Instalații").flaguri.biti, 0u);
 }
 
-// A name the add-on keeps apart from a layer's, letter by letter lower-cased, but that the host folds alike
-// (teste::kNumePliateLaFel): the add-on finds no such layer and
-// says so before anything changes; made at the user's word, the host's refusal is the operation's error, and
-// nothing is made.
-TEST_F(SchimbareDeProiect, StratNouCuNumeleLuatDupaPliereaGazdei) {
+// A name that a lower-casing of one unit at a time keeps apart from a layer's but that case folding takes for it
+// (teste::kNumePliateLaFel): the add-on's key folds fully, so the operation acts on that layer, under its own name,
+// with `creeaza` or without, and no layer is asked of the host.
+TEST_F(SchimbareDeProiect, StratulCuNumelePliatLaFelEsteAlProiectului) {
     const simulata::Model casa = Model();
-    for (const auto& caz : teste::kNumePliateLaFel) {
-        SCOPED_TRACE(caz.cerut);
-        simulata::Model model = casa;
-        simulata::Atribut strat;
-        strat.nume = GS::UniString::DinUtf8(caz.are);
-        strat.index = 11;
-        const auto dupa_straturi = std::find_if(model.atribute.begin(), model.atribute.end(), [](const auto& a) {
-            return a.tip != simulata::TipAtribut::Strat;
-        });
-        model.atribute.insert(dupa_straturi, strat);
-        casa_.gazda.DeschideModelul(model);
+    for (const auto& caz : teste::kNumePliateLaFel)
+        for (const std::string creeaza : {"", R"(,"creeaza":true)"}) {
+            SCOPED_TRACE(caz.cerut + creeaza);
+            simulata::Model model = casa;
+            simulata::Atribut strat;
+            strat.nume = GS::UniString::DinUtf8(caz.are);
+            strat.index = 11;
+            const auto dupa_straturi = std::find_if(model.atribute.begin(), model.atribute.end(), [](const auto& a) {
+                return a.tip != simulata::TipAtribut::Strat;
+            });
+            model.atribute.insert(dupa_straturi, strat);
+            casa_.gazda.DeschideModelul(model);
+            const int create = casa_.gazda.NumarApeluri(api::IdOperatie::CreeazaAtributul);
 
-        const std::string operatie =
-            std::string(R"({"tip":"strat","nume":")") + caz.cerut + R"(","ascuns":true)";
-        EXPECT_EQ(casa_.Modifica(Cerere(operatie + "}")),
-                  std::string("eroare: operatia 1: stratul „") + caz.cerut +
-                      "” nu există; dă `creeaza`: true ca să-l fac (numele exacte: kervo_archicad_atribute); nu s-a "
-                      "modificat nimic");
-        const rapidjson::Document r = Ruleaza(operatie + R"(,"creeaza":true})");
-        ASSERT_TRUE(r.IsObject());
-        EXPECT_EQ(r["facute"].GetInt(), 0);
-        ASSERT_EQ(r["erori"].Size(), 1u);
-        EXPECT_STREQ(r["erori"][0].GetString(), "operatia 1: există deja un atribut cu numele ăsta");
-        EXPECT_EQ(Model(), model);
-    }
+            const rapidjson::Document r =
+                Ruleaza(std::string(R"({"tip":"strat","nume":")") + caz.cerut + R"(","ascuns":true)" + creeaza + "}");
+            ASSERT_TRUE(r.IsObject());
+            EXPECT_EQ(r["facute"].GetInt(), 1);
+            EXPECT_EQ(std::string(r["schimbari"][0]["descriere"].GetString()),
+                      std::string("Stratul „") + caz.are + "”: vizibil → ascuns");
+            EXPECT_TRUE(Atributul(simulata::TipAtribut::Strat, caz.are).flaguri.Are(simulata::FanionStrat::Ascuns));
+            EXPECT_EQ(Model().atribute.size(), model.atribute.size());
+            EXPECT_EQ(casa_.gazda.NumarApeluri(api::IdOperatie::CreeazaAtributul), create);
+        }
 }
 
 // --- "combinatie_straturi" -----------------------------------------------------------------------------------

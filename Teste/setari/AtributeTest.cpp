@@ -98,7 +98,8 @@ TEST(Atribute, GasesteDupaNumeFaraMajuscule) {
         {API_LayerID, "PEREȚI - INTERIOR", 3, 3},
         {API_LayerID, "Pereți - interior ", 3, 3},
         {API_LayerID, "Peret\u0326i - interior", 3, 3},
-        {API_LayerID, "Pereți -  interior", 0, 0},
+        {API_LayerID, "Pereți -  interior", 3, 3},  // a run of white space reads as one space
+        {API_LayerID, "Pereți\u00A0- interior", 3, 3},
         {API_LayerID, "Pereți", 0, 0},
         {API_LayerID, "", 0, 0},
         {API_FilltypeID, "beton", 2, 2},

@@ -12,6 +12,7 @@
 #include <rapidjson/document.h>
 
 #include "CasaCuPas.hpp"
+#include "Simulata/FormatProiect/FormatProiect.hpp"
 #include "TransferDinText.hpp"
 #include "setari/transfer/AtributeTransfer.hpp"
 #include "setari/transfer/SchimbarileExistente.hpp"
@@ -138,8 +139,8 @@ TEST(AtributeTransfer, StratulCuAltaScriereNuSeCereNouSiIaStarea) {
 }
 
 // Each layer name of the file against the house's layers (one more where the row gives it): the project's layer it
-// names, by its exact name, in other letter case or as a person sees it (a space at its end, decomposed, a cedilla;
-// the first of several the key finds), takes the file's line and state, no twin of it made; two names of the file
+// names, by its exact name, in other letter case or as a person sees it (a space at its end or a no-break space
+// inside, decomposed, a cedilla, folded fully; the first of several the key finds), takes the file's line and state, no twin of it made; two names of the file
 // that differ beyond letter case are two layers made, two of one letter case one. Only a name the file spells in
 // other letter case alone, letter for letter, is given to the layer, never one of the add-on's own.
 TEST(AtributeTransfer, StratulFisieruluiGasesteStratulProiectului) {
@@ -167,6 +168,11 @@ TEST(AtributeTransfer, StratulFisieruluiGasesteStratulProiectului) {
          linie_si_stare, 1},
         {"descompus", R"({"nume":"Peret\u0326i - exterior","ascuns":true})", "Peret\u0326i - exterior", "", {}, 2,
          "Pereți - exterior", {true, false}, linie_si_stare, 1},
+        {"spatiu fara intrerupere inauntru", R"({"nume":"Pereți\u00A0- exterior","ascuns":true})",
+         "Pereți\u00A0- exterior", "", {}, 2, "Pereți - exterior", {true, false}, linie_si_stare, 1},
+        // Folded fully, ß is ss; the name is not the project's in other letter case letter for letter.
+        {"litera care se pliaza in doua", R"({"nume":"STRASSE","blocat":true})", "STRASSE", "Straße", {"Straße"}, 11,
+         "Straße", {false, true}, linie_si_stare, 1},
         // As long as the project's name, but Ş is no capital of ș.
         {"sedila si majuscule", R"({"nume":"PLAN\u015EEE","ascuns":true})", "PLAN\u015EEE", "", {}, 4, "Planșee",
          {true, false}, linie_si_stare, 1},
@@ -230,14 +236,15 @@ TEST(AtributeTransfer, StratulFisieruluiGasesteStratulProiectului) {
     }
 }
 
-// A story, layer or pen whose name the file writes with a hidden character is refused and told; the others are
-// made, and the refused layer gets no state at the end.
+// A story, layer or pen whose name the file writes with a hidden character is refused and told, and so is a story
+// whose name begins or ends with white space, as a new story's is; the others are made, and the refused layer gets
+// no state at the end.
 TEST(AtributeTransfer, NumeleAscunseSeRefuzaSiSeSpun) {
     Casa c;
     const std::size_t etaje = c.gazda.Modelul().etaje.size();
     rapidjson::Document d;
     d.Parse(R"({"atribute":{
-        "etaje":{"lista":[{"index":9,"nume":"Pod\r\nToate bune"}]},
+        "etaje":{"lista":[{"index":9,"nume":"Pod\r\nToate bune"},{"index":8,"nume":"Etaj 1 "},{"index":7,"nume":"\u00A0Pod"}]},
         "creioane":{"creioane":[[1,"#FF0000",0.5,"roșu\u202E"],[2,"#00FF00",0.3,"verde"]]},
         "straturi":[{"nume":"Ziduri\u200B","ascuns":true},{"nume":"Ziduri"}]}})");
     setari::ContextDeImport context;
@@ -248,7 +255,10 @@ TEST(AtributeTransfer, NumeleAscunseSeRefuzaSiSeSpun) {
         return NoError;
     }), NoError);
     const std::string ascuns = " are caractere de control sau de direcție";
+    const std::string capete = " începe sau se termină cu spațiu";
     EXPECT_EQ(raport.mesaje, (std::vector<std::string>{"etaje: etajul 9: `nume`" + ascuns,
+                                                       "etaje: etajul 8: `nume`" + capete,
+                                                       "etaje: etajul 7: `nume`" + capete,
                                                        "creioane: creionul 1: `descriere`" + ascuns,
                                                        "straturi: `nume`" + ascuns}));
     EXPECT_EQ(setari::RezumaNumaratoarea(raport.facute), "1 creioane, 1 straturi noi");
@@ -257,24 +267,30 @@ TEST(AtributeTransfer, NumeleAscunseSeRefuzaSiSeSpun) {
         EXPECT_NE(a.nume.InUtf8(), "Ziduri\u200B");
 }
 
-// A story whose level or height no building has is refused and told, before any story changes; a height of 0 or
-// less says nothing and the default stands, as the writer leaves it for a story whose height it does not know.
+// A story whose level or height no building has is refused and told, before any story changes: a height below a
+// centimetre among them, which would leave the story above at its level; a height of 0 or less says nothing and the
+// default stands, as the writer leaves it for a story whose height it does not know.
 TEST(AtributeTransfer, CoteleSiInaltimileSuntAleUneiCladiri) {
     Casa c;
     const simulata::Model inainte = c.gazda.Modelul();
     rapidjson::Document d;
     d.Parse(R"({"atribute":{"etaje":{"lista":[
         {"index":1,"nume":"Sus","cota_m":1e308},{"index":2,"nume":"Foarte sus","inaltime_m":1e308},
-        {"index":-1,"nume":"Jos","cota_m":-500.5},{"index":0,"inaltime_m":-2,"cota_m":0}]}}})");
+        {"index":-1,"nume":"Jos","cota_m":-500.5},{"index":0,"inaltime_m":-2,"cota_m":0},
+        {"index":3,"nume":"Pmic","inaltime_m":1e-16},{"index":4,"nume":"Pmic2","inaltime_m":1e-300},
+        {"index":5,"nume":"Sub un cm","inaltime_m":0.0099}]}}})");
     setari::ContextDeImport context;
     setari::RaportDeImport raport;
     ASSERT_EQ(c.InPas([&] {
         EXPECT_EQ(setari::ImportaAtributeleDinTransfer(d, context, raport), "");
         return NoError;
     }), NoError);
+    const std::string inaltime = "înălțimea e în metri, între 0,01 și 50";
     EXPECT_EQ(raport.mesaje, (std::vector<std::string>{"etaje: etajul 1: cota e în metri, între -500 și 5000",
-                                                       "etaje: etajul 2: înălțimea e în metri, între 0 și 50",
-                                                       "etaje: etajul -1: cota e în metri, între -500 și 5000"}));
+                                                       "etaje: etajul 2: " + inaltime,
+                                                       "etaje: etajul -1: cota e în metri, între -500 și 5000",
+                                                       "etaje: etajul 3: " + inaltime, "etaje: etajul 4: " + inaltime,
+                                                       "etaje: etajul 5: " + inaltime}));
     EXPECT_EQ(c.gazda.Modelul().etaje.size(), inainte.etaje.size()) << "only story 0, which the house has";
     EXPECT_EQ(setari::RezumaNumaratoarea(raport.facute), "1 etaje");
 }
@@ -359,6 +375,18 @@ TEST(AtributeTransfer, EtajeleFisieruluiPrinEtajulPrimit) {
         {"cota egala cu a etajului de dedesubt", R"({"index":2,"nume":"Doi"},{"index":3,"nume":"Trei","cota_m":6})",
          {"0 Parter 0", "1 Etaj 1 3", "2 Doi 6", "3 Trei 9"}, {}, "făcute: 2 etaje; refuzate: 1 etaje; etaje: etajul 3: " + cota,
          {}},
+        // A story of no height is refused per entry: the one above it is added above the project's highest by the
+        // host's default, and the project saves.
+        {"etaj fara inaltime sub altul nou", R"({"index":2,"nume":"Pmic","inaltime_m":1e-16},{"index":3,"nume":"Peste"})",
+         {"0 Parter 0", "1 Etaj 1 3", "2 Peste 6"}, {}, "făcute: 1 etaje; refuzate: 1 etaje; etaje: etajul 2: înălțimea e "
+         "în metri, între 0,01 și 50", {}},
+        {"etaj de 1e-300 sub cel mai de jos", R"({"index":-2,"nume":"Jos","inaltime_m":1e-300},{"index":-1,"nume":"Sub"})",
+         {"-1 Sub -3", "0 Parter 0", "1 Etaj 1 3"}, {}, "făcute: 1 etaje; refuzate: 1 etaje; etaje: etajul -2: înălțimea e "
+         "în metri, între 0,01 și 50", {}},
+        // Below the lowest, a new story stands by its own height.
+        {"etaj nou sub cel mai de jos, cu inaltimea lui", R"({"index":-2,"nume":"S2","inaltime_m":2.5},)"
+         R"({"index":-1,"nume":"S1","inaltime_m":3.5})", {"-2 S2 -6", "-1 S1 -3.5", "0 Parter 0", "1 Etaj 1 3"}, {},
+         "făcute: 2 etaje", {}},
         {"cota unui etaj al proiectului care muta pe cele de deasupra", parter_la_1, {"0 Parter 1", "1 Etaj 1 3"}, {0, 1},
          "făcute: 1 etaje, 2 linie", {0, 1}, parter_mutat},
         {"gazda refuza sa aduca inapoi etajul de deasupra", parter_la_1, {"0 Parter 1", "1 Etaj 1 4"}, {0, 1},
@@ -403,6 +431,8 @@ TEST(AtributeTransfer, EtajeleFisieruluiPrinEtajulPrimit) {
             }
         }
         EXPECT_EQ(etaje, caz.asteptate);
+        std::string salvat, eroare;
+        EXPECT_TRUE(simulata::ScrieProiectul(c.gazda.Modelul(), salvat, eroare)) << eroare;
         std::vector<int> linii;
         const auto& toate = c.gazda.Modelul().elemente.Toate();
         for (std::size_t i = elemente; i < toate.size(); ++i) linii.push_back(toate[i].etaj);

@@ -1,10 +1,17 @@
 // Names compared as a person sees them: what differs only in how it is written (composed or not, white space at
-// the ends, letter case) is one name; what the user can see apart stays apart.
+// the ends or of another kind inside, letter case folded fully) is one name; what the user can see apart stays apart.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include <unicode/uchar.h>  // U_FOLD_CASE_DEFAULT
+#include <unicode/ustring.h>
+#include <unicode/utf16.h>
+#include <unicode/uversion.h>
+
+#include "CoduriDiferite.hpp"
 #include "model/CheiaNumelui.hpp"
+#include "model/PliereaLiterelor.hpp"
 
 namespace {
 
@@ -28,12 +35,38 @@ TEST(CheiaNumelui, AcelasiNumeCumIlVedeOmul) {
         {"ȚARĂ", "ţară", true},
         {"Pereți - exterior", "Peret\u0327i - exterior", true},  // t and a separate cedilla
         {"Pereți - exterior", "Pereti - exterior", false},
-        {"Pereți - exterior", "Pereți  - exterior", false},  // white space inside is the name's own
+        {"Pereți - exterior", "Pereți  - exterior", true},  // a run of white space reads as one space
+        {"Pereți - exterior", "Pereți\u00A0-\u2009exterior", true},
+        {"Cărămidă plină", "Cărămidă\u202F\u3000plină", true},
+        {"Straße", "STRASSE", true},  // full case folding: ß is ss
+        {"Straße", "strasse", true},
+        {"Proﬁle", "PROFILE", true},  // the ligature ﬁ is fi
+        {"\u0390", "\u03AA\u0301", true},  // folded, a letter is composed again
+        {"\U00010400", "\U00010428", true},  // a Deseret capital and its small letter, beyond the BMP
+        {"Etaj 1", "Etaj1", false},
         {"Mobilier 1", "Mobilier1", false},
         {"Mobilier", "Mobilie", false},
     };
     for (const auto& caz : cazuri)
         EXPECT_EQ(CheiaNumeluiUtf8(caz.a) == CheiaNumeluiUtf8(caz.b), caz.acelasi) << caz.a << " / " << caz.b;
+}
+
+// The folding is Unicode's full case folding, code point by code point, as ICU folds a string. A table left behind
+// by a newer ICU fails here.
+TEST(CheiaNumelui, PliereaEsteCeaDinUnicode) {
+    const teste::CoduriDiferite gresite = teste::CoduriCareDifera([](UChar32 c) {
+        UChar sursa[2];
+        std::int32_t lungime = 0;
+        U16_APPEND_UNSAFE(sursa, lungime, c);
+        UChar pliat[8];
+        UErrorCode stare = U_ZERO_ERROR;
+        const std::int32_t scris = u_strFoldCase(pliat, 8, sursa, lungime, U_FOLD_CASE_DEFAULT, &stare);
+        const std::u16string_view text(reinterpret_cast<const char16_t*>(sursa), static_cast<std::size_t>(lungime));
+        return U_FAILURE(stare) || setari::PliazaLiterele(text) != std::u16string_view(reinterpret_cast<const char16_t*>(pliat),
+                                                                                      static_cast<std::size_t>(scris));
+    });
+    EXPECT_EQ(gresite.numar, 0u) << "code points differ from ICU " << U_ICU_VERSION << ":" << gresite.primele
+                                 << "; make Src/model/PliereaLiterelorTabel.inc and PliereaMultiplaTabel.inc again";
 }
 
 }  // namespace

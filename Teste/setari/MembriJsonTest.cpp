@@ -11,6 +11,7 @@
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
 
+#include "CoduriDiferite.hpp"
 #include "Comun/Json.hpp"
 #include "json/MembriJson.hpp"
 #include "json/NumeVazut.hpp"
@@ -180,26 +181,17 @@ TEST(MembriJson, NumeleVazutDeOm) {
 // property, and besides them the controls, the line and paragraph separators, the interlinear annotation marks and
 // the Braille blank; nothing else. A table left behind by a newer ICU fails here.
 TEST(MembriJson, CaractereleAscunseSuntCeleDinUnicode) {
-    std::vector<UChar32> gresite;
-    for (UChar32 c = 0; c <= 0x10FFFF; ++c) {
-        if (U_IS_SURROGATE(c)) continue;
+    const teste::CoduriDiferite gresite = teste::CoduriCareDifera([](UChar32 c) {
         const bool ascuns = u_hasBinaryProperty(c, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) || c < 0x20 ||
                             (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029 || (c >= 0xFFF9 && c <= 0xFFFB) ||
                             c == 0x2800;
         char octeti[U8_MAX_LENGTH];
         std::size_t lungime = 0;
         U8_APPEND_UNSAFE(octeti, lungime, c);
-        if (AreCaractereAscunse(std::string_view(octeti, lungime)) != ascuns) gresite.push_back(c);
-    }
-    std::string primele;
-    for (std::size_t i = 0; i < gresite.size() && i < 20; ++i) {
-        char cod[16];
-        std::snprintf(cod, sizeof cod, " U+%04X", static_cast<unsigned>(gresite[i]));
-        primele += cod;
-    }
-    EXPECT_TRUE(gresite.empty()) << gresite.size() << " code points differ from ICU " << U_ICU_VERSION << ":"
-                                 << primele << "; make Src/json/CaractereAscunseTabel.inc again with "
-                                 << "Unelte/text/genereaza-caractere-ascunse.cpp";
+        return AreCaractereAscunse(std::string_view(octeti, lungime)) != ascuns;
+    });
+    EXPECT_EQ(gresite.numar, 0u) << "code points differ from ICU " << U_ICU_VERSION << ":" << gresite.primele
+                                 << "; make Src/json/CaractereAscunseTabel.inc again";
 }
 
 // A name given to what is made or renamed shows no white space at its ends: "Mobilier " and "Mobilier\u00A0" look
@@ -216,6 +208,52 @@ TEST(MembriJson, NumeleDatFaraSpatiiLaCapete) {
         {"Mobilier\t", "`nume_nou` are caractere de control sau de direcție"},
     };
     for (const auto& caz : cazuri) EXPECT_EQ(VerificaNumeleDat("nume_nou", caz.text), caz.refuz) << caz.text;
+}
+
+// A name that names an attribute holds nothing between its words but one plain space, and no code point that is no
+// letter of any name; each refusal writes the characters out. White space at the ends is another check's.
+TEST(MembriJson, CaractereleNumeluiDeAtribut) {
+    const std::string spatiu = "`strat` are între cuvinte alt spațiu decât unul obișnuit: ";
+    const std::string fara_litera = "`strat` are un caracter de formatare, de uz privat sau nealocat: ";
+    const struct {
+        std::string text, refuz;
+    } cazuri[] = {
+        {"Pereți - exterior", ""}, {" Mobilier\u00A0", ""}, {"Ελληνικά עברית", ""}, {"\U0001F600 ok", ""}, {"", ""},
+        {"Pereți\u00A0- exterior", spatiu + "⟨U+00A0⟩"}, {"Pereți\u2009- exterior", spatiu + "⟨U+2009⟩"},
+        {"Pereți\u202F- exterior", spatiu + "⟨U+202F⟩"}, {"Pereți\u3000- exterior", spatiu + "⟨U+3000⟩"},
+        {"Pereți\u1680- exterior", spatiu + "⟨U+1680⟩"}, {"Pereți\u2007- exterior", spatiu + "⟨U+2007⟩"},
+        {"Pereți  - exterior", spatiu + "⟨U+0020⟩⟨U+0020⟩"}, {"Pereți \u00A0- exterior", spatiu + "⟨U+0020⟩⟨U+00A0⟩"},
+        // The first fault in the name is the one told.
+        {"A\uE000 B\u00A0C", fara_litera + "⟨U+E000⟩"}, {"A\u00A0B\uE000", spatiu + "⟨U+00A0⟩"},
+        {"Mobilier\U00013430", fara_litera + "⟨U+13430⟩"}, {"\u0600Mobilier", fara_litera + "⟨U+0600⟩"},
+        {"Mobilier\u06DD", fara_litera + "⟨U+06DD⟩"}, {"Mobilier\u070F", fara_litera + "⟨U+070F⟩"},
+        {"Mobilier\u0890", fara_litera + "⟨U+0890⟩"}, {"Mobilier\u08E2", fara_litera + "⟨U+08E2⟩"},
+        {"Mobilier\U000110BD", fara_litera + "⟨U+110BD⟩"}, {"Mobilier\U000110CD", fara_litera + "⟨U+110CD⟩"},
+        {"Mobilier\uE000", fara_litera + "⟨U+E000⟩"}, {"Mobilier\U000F0000", fara_litera + "⟨U+F0000⟩"},
+        {"Mobilier\uFDD0", fara_litera + "⟨U+FDD0⟩"}, {"Mobilier\uFDEF", fara_litera + "⟨U+FDEF⟩"},
+        {"Mobilier\uFFFE", fara_litera + "⟨U+FFFE⟩"}, {"Mobilier\U0010FFFF", fara_litera + "⟨U+10FFFF⟩"},
+        {"Mobilier\U000E1000", fara_litera + "⟨U+E1000⟩"},
+    };
+    for (const auto& caz : cazuri) EXPECT_EQ(VerificaCaractereleNumelui("strat", caz.text), caz.refuz) << caz.text;
+}
+
+// Between two letters, a code point is refused when ICU's data has it as white space other than the plain space, a
+// format character, private use or unassigned (noncharacters among them), and only then. A table left behind by a
+// newer ICU fails here.
+TEST(MembriJson, CaractereleFaraLiteraSuntCeleDinUnicode) {
+    const teste::CoduriDiferite gresite = teste::CoduriCareDifera([](UChar32 c) {
+        const std::int8_t fel = u_charType(c);
+        const bool refuzat = (c != 0x20 && u_isUWhiteSpace(c)) || fel == U_FORMAT_CHAR || fel == U_PRIVATE_USE_CHAR ||
+                             fel == U_UNASSIGNED;
+        std::string text = "a";
+        char octeti[U8_MAX_LENGTH];
+        std::size_t lungime = 0;
+        U8_APPEND_UNSAFE(octeti, lungime, c);
+        text.append(octeti, lungime).append("b");
+        return VerificaCaractereleNumelui("nume", text).empty() == refuzat;
+    });
+    EXPECT_EQ(gresite.numar, 0u) << "code points differ from ICU " << U_ICU_VERSION << ":" << gresite.primele
+                                 << "; make Src/json/CaractereFaraLiteraTabel.inc again (fara-litera)";
 }
 
 }  // namespace

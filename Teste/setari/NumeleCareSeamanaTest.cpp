@@ -12,6 +12,7 @@
 #include "FixturaSetari.hpp"
 #include "Simulata/GuidNou.hpp"
 #include "OperatiiSetare.hpp"
+#include "model/CheiaNumelui.hpp"
 #include "modelare/Modifica.hpp"
 
 namespace {
@@ -83,8 +84,15 @@ TEST_F(NumeleCareSeamana, GemeniiUnuiNumeExistentSuntRefuzati) {
 }
 
 // The spellings of a name the project has that a person cannot tell from it: with white space at its end,
-// decomposed, with a cedilla ş ţ, with a character Unicode ignores when it shows text.
-std::vector<std::pair<const char*, std::string>> Asemanatoare(const std::string& nume) {
+// decomposed, with a cedilla ş ţ, with a character Unicode ignores when it shows text, with another white space
+// between its words or two spaces, with a code point that is no letter of any name. Each with the characters a
+// refusal must write out, for the last two kinds.
+struct Scriere {
+    const char* cum;
+    std::string scris;
+    std::string cod;  // "⟨U+00A0⟩"; "" when the refusal need not name a character
+};
+std::vector<Scriere> Asemanatoare(const std::string& nume) {
     const auto inlocuieste = [&](std::initializer_list<std::pair<std::string, std::string>> perechi) {
         std::string scris = nume;
         for (const auto& [din, in] : perechi)
@@ -92,16 +100,33 @@ std::vector<std::pair<const char*, std::string>> Asemanatoare(const std::string&
                 scris.replace(la, din.size(), in);
         return scris;
     };
-    std::vector<std::pair<const char*, std::string>> scrieri = {
-        {"cu spațiu la sfârșit", nume + " "},
-        {"cu spațiu fără întrerupere la sfârșit", nume + "\u00A0"},
-        {"scris descompus", inlocuieste({{"ț", "t\u0326"}, {"ș", "s\u0326"}, {"ă", "a\u0306"}})},
-        {"cu sedilă", inlocuieste({{"ț", "ţ"}, {"ș", "ş"}})},
-        {"cu selector de variantă", nume + "\u180B"},
-        {"cu o vocală khmeră nescrisă", nume + "\u17B4"},
-        {"cu un selector de variantă suplimentar", nume + "\U000E01F0"},
+    const auto primul_spatiu = [&](const std::string& in) {
+        const std::size_t la = nume.find(' ');
+        return la == std::string::npos ? nume : std::string(nume).replace(la, 1, in);
     };
-    std::erase_if(scrieri, [&](const auto& s) { return s.second == nume; });
+    std::vector<Scriere> scrieri = {
+        {"cu spațiu la sfârșit", nume + " ", ""},
+        {"cu spațiu fără întrerupere la sfârșit", nume + "\u00A0", ""},
+        {"scris descompus", inlocuieste({{"ț", "t\u0326"}, {"ș", "s\u0326"}, {"ă", "a\u0306"}}), ""},
+        {"cu sedilă", inlocuieste({{"ț", "ţ"}, {"ș", "ş"}}), ""},
+        {"cu selector de variantă", nume + "\u180B", ""},
+        {"cu o vocală khmeră nescrisă", nume + "\u17B4", ""},
+        {"cu un selector de variantă suplimentar", nume + "\U000E01F0", ""},
+        {"cu spațiu fără întrerupere", primul_spatiu("\u00A0"), "⟨U+00A0⟩"},
+        {"cu spațiu subțire", primul_spatiu("\u2009"), "⟨U+2009⟩"},
+        {"cu spațiu îngust fără întrerupere", primul_spatiu("\u202F"), "⟨U+202F⟩"},
+        {"cu spațiu ideografic", primul_spatiu("\u3000"), "⟨U+3000⟩"},
+        {"cu spațiu ogham", primul_spatiu("\u1680"), "⟨U+1680⟩"},
+        {"cu spațiu de cifră", primul_spatiu("\u2007"), "⟨U+2007⟩"},
+        {"cu două spații", primul_spatiu("  "), "⟨U+0020⟩⟨U+0020⟩"},
+        {"cu un semn de formatare egiptean", nume + "\U00013430", "⟨U+13430⟩"},
+        {"cu un semn arab de număr înainte", "\u0600" + nume, "⟨U+0600⟩"},
+        {"cu un caracter de uz privat", nume + "\uE000", "⟨U+E000⟩"},
+        {"cu un necaracter", nume + "\uFDD0", "⟨U+FDD0⟩"},
+        {"cu un necaracter la capăt de plan", nume + "\U0001FFFF", "⟨U+1FFFF⟩"},
+        {"cu un cod nealocat", nume + "\U000E1000", "⟨U+E1000⟩"},
+    };
+    std::erase_if(scrieri, [&](const Scriere& s) { return s.scris == nume; });
     return scrieri;
 }
 
@@ -146,9 +171,10 @@ TEST_F(NumeleCareSeamana, NiciunDrumNuFaceUnGeamanAlUnuiNumeExistent) {
     };
     const simulata::Model casa = casa_.gazda.Modelul();
     for (const auto& drum : drumuri)
-        for (const auto& [cum, scris] : Asemanatoare(drum.nume)) {
+        for (const auto& [cum, scris, cod] : Asemanatoare(drum.nume)) {
             SCOPED_TRACE(std::string(drum.drum) + ", " + cum);
             ASSERT_NE(Atributul(drum.tip, drum.nume), nullptr);
+            const int al_proiectului = Atributul(drum.tip, drum.nume)->index;
             const auto numar = [&] {
                 const auto& atribute = casa_.gazda.Modelul().atribute;
                 return std::count_if(atribute.begin(), atribute.end(), [&](const auto& a) { return a.tip == drum.tip; });
@@ -156,6 +182,16 @@ TEST_F(NumeleCareSeamana, NiciunDrumNuFaceUnGeamanAlUnuiNumeExistent) {
             const auto inainte = numar();
             const std::string raspuns = Refuzul(drum.cerere(scris));
             EXPECT_EQ(numar(), inainte) << raspuns;
+            // A rename keeps the count whatever it makes: no attribute but the project's own reads as its name.
+            for (const simulata::Atribut& a : casa_.gazda.Modelul().atribute) {
+                if (a.tip != drum.tip || a.index == al_proiectului) continue;
+                EXPECT_TRUE(a.nume.InUtf8() != scris &&
+                            setari::CheiaNumeluiUtf8(a.nume.InUtf8()) != setari::CheiaNumeluiUtf8(drum.nume))
+                    << a.nume.InUtf8() << "; " << raspuns;
+            }
+            if (!cod.empty()) {
+                EXPECT_NE(raspuns.find(cod), std::string::npos) << raspuns;
+            }
             casa_.gazda.DeschideModelul(casa);
         }
 }
@@ -204,6 +240,107 @@ TEST_F(NumeleCareSeamana, NumeleExactCuCaractereAscunseGasesteAtributul) {
         const std::string raspuns = Refuzul(operatie);
         EXPECT_NE(raspuns.find("are caractere de control sau de direcție"), std::string::npos) << raspuns;
     }
+}
+
+// The project's own names as they are spelled: „Mobilier\u00A0nou” with a no-break space, „Straße” with its sharp s,
+// and „mobilier” listed after „Mobilier”. Each is found by its exact name and by the spellings its key takes, and
+// counts as taken; the exact name wins over a letter-case variant listed earlier; the host's own layer is a name on
+// every road that makes or gives a layer; a new element's dialog says when its layer is made.
+TEST_F(NumeleCareSeamana, NumeleProiectuluiCumSuntScrise) {
+    simulata::Model model = casa_.gazda.Modelul();
+    const auto adauga = [&](int index, const std::string& nume) {
+        simulata::Atribut a = *Atributul(TipAtribut::Strat, "Mobilier");
+        a.index = index;
+        a.flaguri = {};  // shown and unlocked: a new element may go on it
+        a.nume = GS::UniString::DinUtf8(nume);
+        model.atribute.insert(std::find_if(model.atribute.begin(), model.atribute.end(),
+                                           [](const simulata::Atribut& x) { return x.tip != TipAtribut::Strat; }),
+                              a);
+    };
+    adauga(11, "Mobilier\u00A0nou");
+    adauga(12, "Straße");
+    adauga(13, "mobilier");
+    casa_.gazda.DeschideModelul(model);
+    const auto perete = [](const std::string& strat) {
+        return R"({"tip":"perete","x1":0,"y1":-4,"x2":5,"y2":-4,"strat":")" + strat + "\"}";
+    };
+    const std::string exista = " există deja: folosește actiune modifica";
+    const std::string spatiu = "are între cuvinte alt spațiu decât unul obișnuit: ⟨U+00A0⟩";
+    const struct {
+        std::string operatii;
+        std::string raspuns;  // the first operation's description, or "eroare: " + the refusal
+        int pe_strat = 0;     // the layer the new wall went on, when one was made
+        int blocat = 0;       // the layer locked, when one was
+    } cazuri[] = {
+        {perete("Mobilier\u00A0nou"), "(strat „Mobilier\u00A0nou”)", 11},
+        {perete("mobilier nou"), "(strat „Mobilier\u00A0nou”)", 11},
+        {Setare("straturi", "creeaza", R"("nume":"Mobilier nou")"), "eroare: stratul „Mobilier\u00A0nou”" + exista},
+        {Setare("straturi", "modifica", R"("nume":"Mobilier\u00A0nou","blocat":true)"), "Stratul „Mobilier\u00A0nou”: blocat",
+         0, 11},
+        {Setare("straturi", "creeaza", R"("nume":"STRASSE")"), "eroare: stratul „Straße”" + exista},
+        {perete("mobilier"), "(strat „mobilier”)", 13},
+        {Setare("straturi", "modifica", R"("nume":"mobilier","blocat":true)"), "Stratul „mobilier”: blocat", 0, 13},
+        {perete("Alt strat"), "(strat nou „Alt strat”)", -1},
+        {perete("ARCHICAD\u00A0Layer"), "eroare: `strat` " + spatiu},
+        {perete("Archicad layer"), "(strat „ARCHICAD Layer”)", 1},
+        {R"({"tip":"strat","nume":"Archicad Layer","creeaza":true})",
+         "eroare: la strat dai `ascuns` și/sau `blocat` (sau `creeaza` pentru unul nou)"},
+        {R"({"tip":"strat","nume":"ARCHICAD\u00A0Layer","creeaza":true,"blocat":true})", "eroare: `nume` " + spatiu},
+        {Setare("straturi", "creeaza", R"("nume":"Archicad layer")"), "eroare: stratul „ARCHICAD Layer”" + exista},
+        {Setare("straturi", "modifica", R"("nume":"Zone","nume_nou":"KERVO-PDF\u00A0R-1 - ascuns")"),
+         "eroare: `nume_nou` " + spatiu},
+    };
+    for (const auto& caz : cazuri) {
+        SCOPED_TRACE(caz.operatii);
+        const simulata::Model inainte = casa_.gazda.Modelul();
+        const std::string raspuns = Refuzul(caz.operatii);
+        if (caz.raspuns.starts_with("eroare: ")) {
+            EXPECT_EQ(raspuns, "eroare: operatia 1: " + caz.raspuns.substr(8) + "; nu s-a modificat nimic");
+            EXPECT_TRUE(casa_.gazda.Modelul() == inainte);
+            casa_.gazda.DeschideModelul(model);
+            continue;
+        }
+        const rapidjson::Document r = teste::Json(raspuns);
+        ASSERT_TRUE(r.HasMember("modificat") && r["modificat"].GetBool()) << raspuns;
+        const std::string descriere = r["schimbari"][0]["descriere"].GetString();
+        EXPECT_TRUE(descriere.ends_with(caz.raspuns)) << descriere;
+        const simulata::Model& dupa = casa_.gazda.Modelul();
+        // A layer is made only for the wall whose dialog said so.
+        EXPECT_EQ(dupa.atribute.size(), inainte.atribute.size() + (caz.pe_strat < 0 ? 1 : 0));
+        if (caz.pe_strat != 0) {
+            ASSERT_EQ(dupa.elemente.Toate().size(), inainte.elemente.Toate().size() + 1);
+            const int pe = dupa.elemente.Toate().back().strat;
+            const simulata::Atribut* stratul = simulata::CautaAtributul(dupa, TipAtribut::Strat, pe);
+            ASSERT_NE(stratul, nullptr);
+            EXPECT_EQ(stratul->nume.InUtf8(), caz.pe_strat > 0 ? simulata::CautaAtributul(inainte, TipAtribut::Strat,
+                                                                                          caz.pe_strat)->nume.InUtf8()
+                                                                : std::string("Alt strat"));
+        }
+        for (const simulata::Atribut& a : dupa.atribute) {
+            if (a.tip != TipAtribut::Strat) continue;
+            const simulata::Atribut* fost = simulata::CautaAtributul(inainte, a.tip, a.index);
+            const bool era = fost != nullptr && fost->flaguri.Are(simulata::FanionStrat::Blocat);
+            EXPECT_EQ(a.flaguri.Are(simulata::FanionStrat::Blocat), era || a.index == caz.blocat) << a.nume.InUtf8();
+        }
+        casa_.gazda.DeschideModelul(model);  // two names of one letter case: a project the host would not save
+    }
+}
+
+// A request that renames the layer it names, then gives a new wall that name, then changes the layer by that name:
+// the wall's dialog named the project's layer, which no longer has the name, so the wall stays on the tool's layer
+// with a warning and no layer is made under the old name; the change refuses rather than act on another layer.
+TEST_F(NumeleCareSeamana, RedenumitApoiNumitDinNou) {
+    const simulata::Model inainte = casa_.gazda.Modelul();
+    const std::string raspuns =
+        Refuzul(Setare("straturi", "modifica", R"("nume":"Pereți - exterior","nume_nou":"Pereți vechi")") + "," +
+                R"({"tip":"perete","x1":0,"y1":-4,"x2":5,"y2":-4,"strat":"Pereți - exterior"})" + "," +
+                Setare("straturi", "modifica", R"("nume":"Pereți - exterior","blocat":true)"));
+    SCOPED_TRACE(raspuns);
+    EXPECT_NE(raspuns.find("stratul „Pereți - exterior” nu mai există sub acest nume"), std::string::npos);
+    EXPECT_EQ(Atributul(TipAtribut::Strat, "Pereți - exterior"), nullptr);
+    ASSERT_NE(Atributul(TipAtribut::Strat, "Pereți vechi"), nullptr);
+    EXPECT_FALSE(Atributul(TipAtribut::Strat, "Pereți vechi")->flaguri.Are(simulata::FanionStrat::Blocat));
+    EXPECT_EQ(casa_.gazda.Modelul().atribute.size(), inainte.atribute.size());
 }
 
 // Looked up under a name that looks like the project's: the project's attribute is the one changed or deleted,

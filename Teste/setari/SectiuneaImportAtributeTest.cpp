@@ -229,13 +229,14 @@ TEST_F(SectiuneaImportAtribute, NumeleSurseiSeCitescCaNume) {
 }
 
 // A source name that only looks other than one of the project's (written decomposed, with a space or a no-break
-// space at its end, in capitals) is that name: counted as same-named, never brought as its twin; replaced, the
+// space at its end or a no-break space inside, in capitals) is that name: counted as same-named, never brought as its twin; replaced, the
 // attribute keeps the project's name and index. A file's name is not refused for its ends.
 TEST_F(SectiuneaImportAtribute, NumeleCareSeamanaSuntAleProiectului) {
     const auto dosar = teste::DosarNou("import-gemeni");
     std::ofstream(dosar / "gemeni.tpl")
         << R"({"format":"kervo-pln","versiune":1,"etaje":[{"index":0,"nume":"Parter","nivel_m":0.0}],"atribute":{)"
         << R"("linii":[{"index":1,"nume":"Linie continuă ","campuri":{"fel":"plina"}},)"
+        << R"({"index":4,"nume":"LINIE\u00A0întreruptă","campuri":{"fel":"plina"}},)"
         << R"({"index":2,"nume":"Linie ax\u034F","campuri":{"fel":"plina"}},{"index":3,"nume":"Bună","campuri":{"fel":"plina"}}],)"
         << R"("hasuri":[{"index":1,"nume":"Ca\u0306ra\u0306mida\u0306","campuri":{"fel":"plina"}}],)"
         << R"("categorii_zone":[{"index":1,"nume":"DORMITOR\u00A0","campuri":{"cod":"Z"}}]},"fel":"tpl"})";
@@ -249,17 +250,19 @@ TEST_F(SectiuneaImportAtribute, NumeleCareSeamanaSuntAleProiectului) {
     rapidjson::Document r = Ruleaza(Importa(R"("sursa":")" + id + "\""));
     ASSERT_TRUE(r["modificat"].GetBool()) << teste::TextJson(r);
     EXPECT_EQ(std::string(r["schimbari"][0]["descriere"].GetString()),
-              "Din „gemeni.tpl” se aduc: 1 linii; rămân neatinse 3 cu același nume; " + refuzate);
+              "Din „gemeni.tpl” se aduc: 1 linii; rămân neatinse 4 cu același nume; " + refuzate);
     EXPECT_NE(Atributul(TipAtribut::Linie, "Bună"), nullptr);
     EXPECT_EQ(Atributul(TipAtribut::Linie, "Linie continuă "), nullptr);
     EXPECT_EQ(Atributul(TipAtribut::Hasura, "Ca\u0306ra\u0306mida\u0306"), nullptr);
     EXPECT_EQ(Atributul(TipAtribut::CategorieZona, "DORMITOR\u00A0"), nullptr);
+    EXPECT_EQ(Atributul(TipAtribut::Linie, "LINIE\u00A0întreruptă"), nullptr);
     UndoRefaceOctetii();
 
     r = Ruleaza(Importa(R"("sursa":")" + id + R"(","suprascrie":true)"));
     ASSERT_TRUE(r["modificat"].GetBool()) << teste::TextJson(r);
     EXPECT_EQ(std::string(r["schimbari"][0]["descriere"].GetString()),
-              "Din „gemeni.tpl” se aduc: 1 linii; se înlocuiesc 3 existente („Linie continuă”, „Cărămidă”, „Dormitor”); " +
+              "Din „gemeni.tpl” se aduc: 1 linii; se înlocuiesc 4 existente („Linie continuă”, „Linie întreruptă”, "
+              "„Cărămidă”, „Dormitor”); " +
                   refuzate);
     const simulata::Atribut* inlocuita = Atributul(TipAtribut::Hasura, "Cărămidă");
     ASSERT_NE(inlocuita, nullptr) << "the project's name stays";

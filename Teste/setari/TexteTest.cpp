@@ -74,9 +74,10 @@ TEST(NumeCreate, PeCheieFaraMajusculePanaLaUitare) {
     setari::NoteazaNumeCreat(setari::kCheieFavorite, "Perete 30");
     EXPECT_TRUE(setari::EsteNumeCreat(1, "strat nou"));
     EXPECT_TRUE(setari::EsteNumeCreat(1, "STRAT NOU"));
-    // As a person sees it: white space at the ends is no part of the name; inside, it is.
+    // As a person sees it: white space at the ends is no part of the name; inside, a run of it reads as one space.
     EXPECT_TRUE(setari::EsteNumeCreat(1, "strat nou "));
-    EXPECT_FALSE(setari::EsteNumeCreat(1, "strat  nou"));
+    EXPECT_TRUE(setari::EsteNumeCreat(1, "strat \u00A0nou"));
+    EXPECT_FALSE(setari::EsteNumeCreat(1, "stratnou"));
     EXPECT_FALSE(setari::EsteNumeCreat(3, "strat nou"));
     EXPECT_FALSE(setari::EsteNumeCreat(1, "Perete 30"));
     EXPECT_TRUE(setari::EsteNumeCreat(setari::kCheieFavorite, "perete 30"));

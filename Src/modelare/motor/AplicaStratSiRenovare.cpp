@@ -8,22 +8,30 @@
 #include "model/PasAnulabil.hpp"
 #include "model/SchimbaAntetele.hpp"
 #include "modelare/motor/RuleazaPazit.hpp"
-#include "setari/atribute/ListeazaAtributele.hpp"
+#include "setari/CiteazaText.hpp"
+#include "setari/atribute/AtributulAles.hpp"
+#include "setari/atribute/NumeDeAfisat.hpp"
 #include "setari/atribute/NumeNouSauExistent.hpp"
 
 namespace modelare {
 
 namespace {
 
-// The layer `nume` finds (the look-up by name its propose step accepted), made when the project has none
-// (`facut` then true); 0 when it cannot be made, or when the name now finds only look-alikes.
-std::int32_t Stratul(const std::string& nume, bool& facut) {
+// The layer the preparation resolved: the project's, still under the name the dialog showed, else (0) none; one the
+// request makes, as its name finds it now (made by an earlier operation, in any spelling the key takes), else made
+// under it (`facut` then true), or (0) none when the host refuses it.
+std::int32_t Stratul(const setari::AtributAles& ales, bool& facut) {
+    if (ales.index != 0) {
+        API_Attribute gasit;
+        return setari::GasesteAtributulAles(ales, gasit) ? gasit.header.index : 0;
+    }
     setari::NumeHotarat gasit;
+    const std::string nume = comenzi::Utf8DinUniString(ales.nume);
     if (!setari::HotarasteNumele(API_LayerID, "strat", nume, setari::ScopulNumelui::Da, gasit).empty()) return 0;
     if (gasit.fel == setari::NumeHotarat::Fel::InProiect) return gasit.atribut.atribut.header.index;
     API_Attribute nou;
     nou.header.typeID = API_LayerID;
-    GS::UniString nume_gazda = comenzi::UniStringDinUtf8(nume);
+    GS::UniString nume_gazda = ales.nume;
     nou.header.uniStringNamePtr = &nume_gazda;
     nou.layer.conClassId = 1;
     if (api::CreeazaAtributul(&nou) != NoError) return 0;
@@ -42,10 +50,14 @@ bool AplicaStratSiRenovare(Operatie& operatie) {
     bool schimbat = false;
     std::int32_t strat = 0;
     if (!operatie.strat.empty()) {
-        strat = Stratul(operatie.strat, schimbat);
+        const setari::AtributAles& ales = operatie.strat_ales;
+        strat = Stratul(ales, schimbat);
+        const std::string numit = setari::CiteazaText(setari::NumeInDialog(ales.nume));
         if (strat == 0)
-            AdaugaAtentie(operatie, "stratul „" + operatie.strat +
-                                        "” nu s-a putut face: elementele au rămas pe stratul uneltei");
+            AdaugaAtentie(operatie, "stratul " + numit +
+                                        (ales.index != 0 ? " nu mai e în proiect sub acest nume"
+                                                         : " nu s-a putut face") +
+                                        ": elementele au rămas pe stratul uneltei");
     }
     if (strat == 0 && !operatie.are_renovare) return schimbat;
     // Elements of a worksheet, a layout or a view change only while their database is current.

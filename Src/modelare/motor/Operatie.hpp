@@ -89,7 +89,10 @@ struct Operatie {
     const Anulare& CumSeAnuleaza() const { return AlSetarii() ? setare.anulare : schimbare.anulare; }
     Anulare& CumSeAnuleaza() { return AlSetarii() ? setare.anulare : schimbare.anulare; }
     bool AlSetarii() const { return setare.anulare.fel != Anulare::Fel::InPasulCererii; }
-    std::string strat;  // the layer of the new elements; "" for the tool's
+    std::string strat;  // the layer of the new elements as the entry names it; "" for the tool's
+    // The layer the preparation resolved that name to: the project's (its index and name as listed), or, index 0,
+    // one the request makes under `strat_ales.nume`, made by the first operation that needs it.
+    setari::AtributAles strat_ales;
     bool are_renovare = false;
     std::int32_t renovare = -1;  // 1 existent, 2 nou, 3 demolat
 };

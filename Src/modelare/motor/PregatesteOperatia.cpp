@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "json/CitireOperatie.hpp"
+#include "json/Utf8DinUniString.hpp"
 #include "modelare/motor/TipOperatie.hpp"
 #include "setari/CiteazaText.hpp"
 #include "setari/OperatiaSetare.hpp"
+#include "setari/atribute/NumeCreate.hpp"
 #include "setari/atribute/NumeDeAfisat.hpp"
 #include "setari/atribute/NumeNouSauExistent.hpp"
 
@@ -69,7 +71,15 @@ std::string PregatesteStratulSiRenovarea(const rapidjson::Value& intrare, Operat
         if (std::string refuz = setari::HotarasteNumele(API_LayerID, "strat", operatie.strat, setari::ScopulNumelui::Da, strat);
             !refuz.empty())
             return refuz;
-        sufix = "strat " + setari::CiteazaText(strat.Exista() ? setari::NumeInDialog(strat.atribut.nume) : operatie.strat);
+        const bool in_proiect = strat.fel == setari::NumeHotarat::Fel::InProiect;
+        // A layer the request makes is noted, so that a later operation naming it in other letter case or spelling
+        // finds the one this makes rather than promising another.
+        if (!strat.Exista()) setari::NoteazaNumeCreat(API_LayerID, operatie.strat);
+        operatie.strat_ales = {.tip = API_LayerID,
+                               .index = in_proiect ? setari::IndexCaNumar(strat.atribut.atribut.header.index) : 0,
+                               .nume = strat.Exista() ? strat.atribut.nume : comenzi::UniStringDinUtf8(operatie.strat)};
+        sufix = std::string(in_proiect ? "strat " : "strat nou ") +
+                setari::CiteazaText(setari::NumeInDialog(operatie.strat_ales.nume));
     }
     if (are_renovare) {
         const std::string renovare = citire.TextSauGol("renovare");

@@ -8,6 +8,7 @@
 #include "modelare/proiect/SchimbariProiect.hpp"
 #include "setari/CiteazaText.hpp"
 #include "setari/atribute/ListeazaAtributele.hpp"
+#include "setari/atribute/NumeCreate.hpp"
 #include "setari/atribute/NumeDeAfisat.hpp"
 #include "setari/atribute/NumeNouSauExistent.hpp"
 
@@ -74,6 +75,8 @@ std::string PregatesteStrat(const rapidjson::Value& intrare, Operatie& operatie)
     if (!cerere.creeaza)
         return "stratul „" + nume + "” nu există; dă `creeaza`: true ca să-l fac (numele exacte: kervo_archicad_atribute)";
     operatie.creeaza = true;
+    // A later operation of the request that names it finds the one this makes.
+    setari::NoteazaNumeCreat(API_LayerID, nume);
     operatie.descriere = "Strat nou „" + nume + "”" + (operatie.ascuns ? ", ascuns" : "") + (operatie.blocat ? ", blocat" : "");
     return {};
 }

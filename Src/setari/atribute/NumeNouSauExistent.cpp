@@ -4,6 +4,7 @@
 
 #include "json/NumeVazut.hpp"
 #include "json/Utf8DinUniString.hpp"
+#include "model/CheiaNumelui.hpp"
 #include "setari/CiteazaText.hpp"
 #include "setari/atribute/NumeCreate.hpp"
 #include "setari/atribute/NumeDeAfisat.hpp"
@@ -19,8 +20,14 @@ std::string HotarasteNumele(AtributCautat cautat, API_AttrTypeID tip, std::strin
     if (!exact) {
         std::string refuz = scop == ScopulNumelui::Cauta ? comenzi::VerificaNumeleVazut(membru, nume)
                                                          : comenzi::VerificaNumeleDat(membru, nume);
+        if (refuz.empty()) refuz = comenzi::VerificaCaractereleNumelui(membru, nume);
         if (!refuz.empty()) return refuz;
     }
+    // The host's own layer is stored under a control character and listed as "ARCHICAD Layer": a search over the
+    // host's own names misses it, yet a layer made under that name would read as it.
+    if (tip == API_LayerID && scop != ScopulNumelui::Cauta && !cautat.gasit && cautat.asemanatoare.empty() &&
+        CheiaNumeluiUtf8(nume) == CheiaNumelui(GS::UniString(kNumeleStratuluiGazdei)))
+        cautat = CautaAtributul(API_LayerID, comenzi::Utf8DinUniString(GS::UniString(kNumeleStratuluiGazdei)));
     if (!cautat.asemanatoare.empty()) {
         if (scop != ScopulNumelui::Face) return RefuzulAsemanatoarelor(nume, cautat.asemanatoare);
         cautat.gasit = true;

@@ -28,8 +28,11 @@ struct NumeHotarat {
 
 // Decides over what a look-up by the name found (`cautat`: CautaAtributul's, CautaAtributulInGazda's or a list's),
 // then over the names earlier operations of the request make. A name that is not an attribute's own, byte for byte,
-// is refused for characters that do not show as themselves, under `membru`; one to be given or made, also for
-// white space at its ends (a name that only finds may keep them: real projects hold "Layer 1 "). A name the key
+// is refused under `membru` for characters that do not show as themselves, for white space between its words other
+// than one plain space and for code points that are no letter of any name (VerificaCaractereleNumelui); one to be
+// given or made, also for white space at its ends (a name that only finds may keep them: real projects hold
+// "Layer 1 "). A layer given or made under the name of the host's own layer, in any spelling its key takes, is that
+// layer when `cautat` found none. A name the key
 // alone finds several times is taken by the first of them when making (so no third twin is made); else it is refused
 // with each named, to be asked again by its exact name. "" or the refusal.
 std::string HotarasteNumele(AtributCautat cautat, API_AttrTypeID tip, std::string_view membru, std::string_view nume,

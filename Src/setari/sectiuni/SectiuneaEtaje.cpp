@@ -18,7 +18,7 @@ namespace setari {
 
 namespace {
 
-constexpr char kInaltimeGresita[] = "`inaltime` e în metri, între 0 și 50";
+constexpr char kInaltimeGresita[] = "`inaltime` e în metri, între 0,01 și 50";
 
 // The story whose index is the number, compared at full width: 65536 is no story 0.
 const EtajCitit* EtajulCuIndexul(const std::vector<EtajCitit>& etaje, std::int64_t index) {

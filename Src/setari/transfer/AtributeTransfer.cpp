@@ -152,7 +152,10 @@ std::vector<EtajDinFisier> CitesteEtajeleDinFisier(const rapidjson::Value& etaje
         // An index beyond 16 bits names no story a project can have.
         if (!intrare.EsteObiect() || !are_index || index < -32768 || index > 32767) return;
         EtajDinFisier etaj{static_cast<short>(index), "", kInaltimeaImplicitaEtajului, 0.0, false};
-        if (const std::string refuzul = NumeleDinFisier(intrare.Valoare(), "nume", etaj.nume); !refuzul.empty()) {
+        // The name a story is given, refused as a new story's name is: no white space at its ends, which every list
+        // would hide.
+        if (const std::string refuzul = comenzi::CitireOperatie(intrare.Valoare()).NumeDat("nume", etaj.nume).Refuz();
+            !refuzul.empty()) {
             refuz(etaj.index, refuzul);
             return;
         }
@@ -161,7 +164,7 @@ std::vector<EtajDinFisier> CitesteEtajeleDinFisier(const rapidjson::Value& etaje
         intrare.NumarOptional("inaltime_m", inaltime);
         if (inaltime > 0.0) {
             if (!InaltimeaEtajuluiEBuna(inaltime)) {
-                refuz(etaj.index, "înălțimea e în metri, între 0 și 50");
+                refuz(etaj.index, "înălțimea e în metri, între 0,01 și 50");
                 return;
             }
             etaj.inaltime = inaltime;
@@ -183,33 +186,48 @@ struct EtajInColoana {
     short index = 0;
     double proprie = 0.0;
     EtajPotrivit* din_fisier = nullptr;
+    bool planificat = false;  // a new story's own level, planned from the file's heights before the host adds it
 
     bool AreCotaDinFisier() const { return din_fisier != nullptr && din_fisier->fisier.are_cota; }
     // Where it ends: at the file's level when that is set, else at its own.
     double Cota() const { return AreCotaDinFisier() ? din_fisier->fisier.cota : proprie; }
+    // A level that comes from the file, given or planned from its heights: the file's to refuse.
+    bool DinFisier() const { return AreCotaDinFisier() || planificat; }
 };
 
-// The file's levels that would leave the column's levels not rising strictly are refused and told, lowest first: of
-// two out of order the upper is refused when it is the file's, else the lower. A story so refused keeps its own
-// level, which is checked in turn. Two own levels out of order are the host's affair: neither is the file's to refuse.
+// The levels of the file that would leave the column's levels not rising strictly are refused and told, lowest
+// first: of two out of order a level the file gives is refused before one planned from its heights, and the upper
+// before the lower. A story whose given level is so refused keeps its own level, which is checked in turn; a new
+// story whose planned level is, is not added. Two own levels out of order are the host's affair: neither is the
+// file's to refuse.
 void RefuzaCoteleFaraOrdine(const std::vector<EtajInColoana>& coloana, RaportDeImport& raport) {
     std::vector<EtajInColoana> puse;                                      // the levels that stand, lowest first
     std::vector<EtajInColoana> de_pus(coloana.rbegin(), coloana.rend());  // the next one last
     while (!de_pus.empty()) {
         const EtajInColoana n = de_pus.back();
-        if (puse.empty() || puse.back().Cota() < n.Cota() || (!n.AreCotaDinFisier() && !puse.back().AreCotaDinFisier())) {
+        if (puse.empty() || puse.back().Cota() < n.Cota() || (!n.DinFisier() && !puse.back().DinFisier())) {
             puse.push_back(n);
             de_pus.pop_back();
             continue;
         }
-        const EtajInColoana refuzat = n.AreCotaDinFisier() ? n : puse.back();
-        if (n.AreCotaDinFisier())
+        // A level the file gives goes before a level planned from its heights: refused, it falls back to that one.
+        const bool refuzat_n = n.AreCotaDinFisier() || (!puse.back().AreCotaDinFisier() && n.planificat);
+        const EtajInColoana refuzat = refuzat_n ? n : puse.back();
+        if (refuzat_n)
             de_pus.pop_back();
         else
             puse.pop_back();
-        refuzat.din_fisier->fisier.are_cota = false;
-        refuzat.din_fisier->cota_refuzata = true;
-        NoteazaRefuzul(raport, kEtaje, "etajul " + std::to_string(refuzat.din_fisier->fisier.index) +
+        EtajPotrivit& p = *refuzat.din_fisier;
+        if (!refuzat.AreCotaDinFisier()) {
+            p.nou_refuzat = true;
+            NoteazaRefuzul(raport, kEtaje, "etajul " + std::to_string(p.fisier.index) +
+                                               ": cu înălțimile din fișier n-ar sta deasupra etajului de dedesubt și "
+                                               "nu se adaugă");
+            continue;
+        }
+        p.fisier.are_cota = false;
+        p.cota_refuzata = true;
+        NoteazaRefuzul(raport, kEtaje, "etajul " + std::to_string(p.fisier.index) +
                                            ": cota din fișier ar strica ordinea etajelor de jos în sus și nu se pune");
         de_pus.push_back(refuzat);  // at its own level now
     }
@@ -231,7 +249,7 @@ std::vector<EtajPotrivit> PotrivesteEtajele(std::vector<EtajDinFisier> intrari, 
             NoteazaRefuzul(raport, kEtaje, "etajul " + std::to_string(e.index) + " apare de două ori în fișier");
             continue;
         }
-        EtajPotrivit p{std::move(e), nullptr, 0.0, std::nullopt, false};
+        EtajPotrivit p{std::move(e), nullptr, 0.0, std::nullopt, false, false};
         // The project's stories run without a gap from the lowest to the highest: one in that range has the index.
         if (!proiect.empty() && p.fisier.index >= proiect.front().index && p.fisier.index <= proiect.back().index) {
             p.existent = &proiect[static_cast<std::size_t>(p.fisier.index - proiect.front().index)];
@@ -261,62 +279,92 @@ std::vector<EtajPotrivit> PotrivesteEtajele(std::vector<EtajDinFisier> intrari, 
         ale_proiectului[static_cast<std::size_t>(p->existent - proiect.data())] = &*p;
     std::vector<EtajInColoana> coloana;
     coloana.reserve(proiect.size() + potrivite.size());
-    for (auto p = potrivite.begin(); p != sub; ++p) coloana.push_back({p->fisier.index, p->cota_proprie, &*p});
+    for (auto p = potrivite.begin(); p != sub; ++p) coloana.push_back({p->fisier.index, p->cota_proprie, &*p, true});
     for (std::size_t i = 0; i < proiect.size(); ++i)
-        coloana.push_back({proiect[i].index, proiect[i].cota, ale_proiectului[i]});
-    for (auto p = peste; p != potrivite.end(); ++p) coloana.push_back({p->fisier.index, p->cota_proprie, &*p});
+        coloana.push_back({proiect[i].index, proiect[i].cota, ale_proiectului[i], false});
+    for (auto p = peste; p != potrivite.end(); ++p) coloana.push_back({p->fisier.index, p->cota_proprie, &*p, true});
     RefuzaCoteleFaraOrdine(coloana, raport);
     return potrivite;
 }
 
-void ImportaEtajele(const rapidjson::Value& etaje, ContextDeImport& context, RaportDeImport& raport) {
-    const std::vector<EtajCitit> proiect = EtajeleProiectului();
-    std::vector<EtajPotrivit> potrivite =
-        PotrivesteEtajele(CitesteEtajeleDinFisier(etaje, raport, &context.etaje_refuzate), proiect, raport);
-    if (proiect.empty()) return;
-    const auto refuz = [&](const EtajDinFisier& e, GSErrCode cod) {
-        context.etaje_refuzate.insert(e.index);
-        NoteazaRefuzul(raport, kEtaje, "etajul " + std::to_string(e.index) + " (cod " + CodInText(cod) + ")");
-    };
-    // The new stories go below the lowest and above the highest, one at a time; those below first, while the
-    // project has the fewest stories above them (a story put under all the others moves each of them in the host's
-    // list). Each end is followed as stories are added there.
-    std::vector<EtajPotrivit*> jos_noi, sus_noi;  // in the order added
+namespace {
+
+void RefuzaEtajul(const EtajDinFisier& e, GSErrCode cod, ContextDeImport& context, RaportDeImport& raport) {
+    context.etaje_refuzate.insert(e.index);
+    NoteazaRefuzul(raport, kEtaje, "etajul " + std::to_string(e.index) + " (cod " + CodInText(cod) + ")");
+}
+
+// The file's new stories, in the order the host added them at each end: the lowest first, the highest.
+struct EtajeAdaugate {
+    std::vector<EtajPotrivit*> jos, sus;
+};
+
+// The new stories go below the lowest and above the highest, one at a time; those below first, while the project
+// has the fewest stories above them (a story put under all the others moves each of them in the host's list). Each
+// end is followed as stories are added there. A story whose planned level was refused is not added.
+EtajeAdaugate AdaugaEtajeleNoi(std::vector<EtajPotrivit>& potrivite, const std::vector<EtajCitit>& proiect,
+                               ContextDeImport& context, RaportDeImport& raport) {
+    EtajeAdaugate adaugate;
     short jos = proiect.front().index, sus = proiect.back().index;
     for (auto p = potrivite.rbegin(); p != potrivite.rend(); ++p) {
         if (p->existent != nullptr || p->fisier.index > sus) continue;
-        if (const GSErrCode cod = TrimiteComandaDeEtaj(APIStory_InsBelow, jos, p->fisier.nume, p->fisier.inaltime, false))
-            refuz(p->fisier, cod);
-        else
-            --jos, jos_noi.push_back(&*p);
+        if (p->nou_refuzat) {
+            context.etaje_refuzate.insert(p->fisier.index);
+        } else if (const GSErrCode cod =
+                       TrimiteComandaDeEtaj(APIStory_InsBelow, jos, p->fisier.nume, p->fisier.inaltime, false)) {
+            RefuzaEtajul(p->fisier, cod, context, raport);
+        } else {
+            --jos, adaugate.jos.push_back(&*p);
+        }
     }
     for (EtajPotrivit& p : potrivite) {
         if (p.existent != nullptr || p.fisier.index < proiect.front().index) continue;
-        if (const GSErrCode cod = TrimiteComandaDeEtaj(APIStory_InsAbove, sus, p.fisier.nume, p.fisier.inaltime, false))
-            refuz(p.fisier, cod);
-        else
-            ++sus, sus_noi.push_back(&p);
+        if (p.nou_refuzat) {
+            context.etaje_refuzate.insert(p.fisier.index);
+        } else if (const GSErrCode cod =
+                       TrimiteComandaDeEtaj(APIStory_InsAbove, sus, p.fisier.nume, p.fisier.inaltime, false)) {
+            RefuzaEtajul(p.fisier, cod, context, raport);
+        } else {
+            ++sus, adaugate.sus.push_back(&p);
+        }
     }
-    // The stories read once more: every entry finds the story it got by the host's id, the new ones being those
-    // below and above the project's own, in the order they were added.
-    const std::vector<EtajCitit> dupa = EtajeleProiectului();
+    return adaugate;
+}
+
+// The stories read once more, and the host's id of each to its index now.
+struct EtajeDupa {
+    std::vector<EtajCitit> lista;
     std::map<short, short> index_dupa_id;
-    for (const EtajCitit& etaj : dupa) index_dupa_id[etaj.id] = etaj.index;
+};
+
+// Every entry finds the story it got (`primit`) by the host's id, the new ones being those below and above the
+// project's own, in the order they were added.
+EtajeDupa CitesteEtajelePrimite(std::vector<EtajPotrivit>& potrivite, const std::vector<EtajCitit>& proiect,
+                                const EtajeAdaugate& adaugate) {
+    EtajeDupa dupa{EtajeleProiectului(), {}};
+    for (const EtajCitit& etaj : dupa.lista) dupa.index_dupa_id[etaj.id] = etaj.index;
     for (EtajPotrivit& p : potrivite)
         if (p.existent != nullptr)
-            if (const auto gasit = index_dupa_id.find(p.existent->id); gasit != index_dupa_id.end()) p.primit = gasit->second;
+            if (const auto gasit = dupa.index_dupa_id.find(p.existent->id); gasit != dupa.index_dupa_id.end())
+                p.primit = gasit->second;
+    const std::vector<EtajCitit>& lista = dupa.lista;
     const auto e_vechi = [&](short id) { return [id](const EtajCitit& e) { return e.id == id; }; };
-    const auto prima_veche = std::find_if(dupa.begin(), dupa.end(), e_vechi(proiect.front().id));
-    const auto ultima_veche = std::find_if(dupa.rbegin(), dupa.rend(), e_vechi(proiect.back().id));
-    const auto sub = static_cast<std::size_t>(prima_veche - dupa.begin());
-    const auto peste = static_cast<std::size_t>(ultima_veche - dupa.rbegin());
-    if (prima_veche != dupa.end() && sub == jos_noi.size())
-        for (std::size_t k = 0; k < jos_noi.size(); ++k) jos_noi[k]->primit = dupa[sub - 1 - k].index;
-    if (ultima_veche != dupa.rend() && peste == sus_noi.size())
-        for (std::size_t k = 0; k < sus_noi.size(); ++k) sus_noi[k]->primit = dupa[dupa.size() - peste + k].index;
+    const auto prima_veche = std::find_if(lista.begin(), lista.end(), e_vechi(proiect.front().id));
+    const auto ultima_veche = std::find_if(lista.rbegin(), lista.rend(), e_vechi(proiect.back().id));
+    const auto sub = static_cast<std::size_t>(prima_veche - lista.begin());
+    const auto peste = static_cast<std::size_t>(ultima_veche - lista.rbegin());
+    if (prima_veche != lista.end() && sub == adaugate.jos.size())
+        for (std::size_t k = 0; k < adaugate.jos.size(); ++k) adaugate.jos[k]->primit = lista[sub - 1 - k].index;
+    if (ultima_veche != lista.rend() && peste == adaugate.sus.size())
+        for (std::size_t k = 0; k < adaugate.sus.size(); ++k)
+            adaugate.sus[k]->primit = lista[lista.size() - peste + k].index;
+    return dupa;
+}
 
-    // The column as the host made it, each story at the level it has now: the file's levels are checked again
-    // against it before any is set, so that each level set keeps the stories rising, as the host requires.
+// The column as the host made it, each story at the level it has now: the file's levels are checked again against
+// it before any is set, so that each level set keeps the stories rising, as the host requires.
+std::vector<EtajInColoana> ColoanaReala(std::vector<EtajPotrivit>& potrivite, const std::vector<EtajCitit>& dupa,
+                                        RaportDeImport& raport) {
     std::map<short, EtajPotrivit*> dupa_index;  // the file's story each story is, by its index now
     for (EtajPotrivit& p : potrivite)
         if (p.primit) dupa_index[*p.primit] = &p;
@@ -326,15 +374,22 @@ void ImportaEtajele(const rapidjson::Value& etaje, ContextDeImport& context, Rap
         const auto gasit = dupa_index.find(etaj.index);
         EtajPotrivit* p = gasit != dupa_index.end() ? gasit->second : nullptr;
         if (p != nullptr) p->cota_proprie = etaj.cota;
-        coloana.push_back({etaj.index, etaj.cota, p});
+        coloana.push_back({etaj.index, etaj.cota, p, false});
     }
     RefuzaCoteleFaraOrdine(coloana, raport);
+    return coloana;
+}
 
-    std::set<const EtajPotrivit*> redenumite, la_cota;
+// Each entry's index maps to the story it got, which takes the file's name; the project's stories the file does not
+// name take their elements where they are now, and an index the file names and did not get takes none. Gives the
+// entries renamed.
+std::set<const EtajPotrivit*> RedenumesteEtajele(std::vector<EtajPotrivit>& potrivite, const std::vector<EtajCitit>& proiect,
+                                                 const EtajeDupa& dupa, ContextDeImport& context, RaportDeImport& raport) {
+    std::set<const EtajPotrivit*> redenumite;
     for (EtajPotrivit& p : potrivite) {
         const EtajDinFisier& e = p.fisier;
         if (!p.primit) {
-            if (!context.etaje_refuzate.contains(e.index)) refuz(e, api::kEroareGenerala);
+            if (!context.etaje_refuzate.contains(e.index)) RefuzaEtajul(e, api::kEroareGenerala, context, raport);
             continue;
         }
         context.etaje[e.index] = *p.primit;
@@ -344,18 +399,22 @@ void ImportaEtajele(const rapidjson::Value& etaje, ContextDeImport& context, Rap
         else
             redenumite.insert(&p);
     }
-    // The project's stories the file does not name take their elements where they are now; an index the file names
-    // and did not get takes none.
     for (const EtajCitit& etaj : proiect)
-        if (const auto gasit = index_dupa_id.find(etaj.id);
-            gasit != index_dupa_id.end() && !context.etaje_refuzate.contains(etaj.index))
+        if (const auto gasit = dupa.index_dupa_id.find(etaj.id);
+            gasit != dupa.index_dupa_id.end() && !context.etaje_refuzate.contains(etaj.index))
             context.etaje.emplace(etaj.index, gasit->second);
-    // A story's new level moves every story above it by as much: lowest first, each story is set to the file's
-    // level, or back to its own, so that the file's stories end at its levels and the others where they were. A new
-    // story whose level the host refuses is told by its index in the file; the project's stories it leaves elsewhere
-    // are told below, by where they stand.
+    return redenumite;
+}
+
+// A story's new level moves every story above it by as much: lowest first, each story is set to the file's level,
+// or back to its own, so that the file's stories end at its levels and the others where they were. A new story
+// whose level the host refuses is told by its index in the file. Gives the entries set at the file's level, and
+// `ramase` whether the host left a story of the project off its level.
+std::set<const EtajPotrivit*> PuneCotele(const std::vector<EtajInColoana>& coloana, RaportDeImport& raport,
+                                         bool& ramase) {
+    std::set<const EtajPotrivit*> la_cota;
     double mutare = 0.0;
-    bool ramase = false;  // a story of the project the host left off its level
+    ramase = false;
     for (const EtajInColoana& etaj : coloana) {
         const double acum = etaj.proprie + mutare;
         const double tinta = etaj.Cota();
@@ -372,25 +431,44 @@ void ImportaEtajele(const rapidjson::Value& etaje, ContextDeImport& context, Rap
         }
         if (etaj.AreCotaDinFisier()) la_cota.insert(etaj.din_fisier);
     }
-    if (ramase) {
-        // Each story of the project told with where it stands now and where it stood before the import.
-        std::map<short, const EtajCitit*> inainte;
-        for (const EtajCitit& etaj : proiect) inainte[etaj.id] = &etaj;
-        std::map<short, double> tinta_dupa_index;  // the level each of the project's stories was to end at
-        for (const EtajInColoana& etaj : coloana)
-            if (etaj.din_fisier == nullptr || etaj.din_fisier->existent != nullptr)
-                tinta_dupa_index[etaj.index] = etaj.Cota();
-        for (const EtajCitit& etaj : EtajeleProiectului()) {
-            const auto vechi = inainte.find(etaj.id);
-            const auto tinta = tinta_dupa_index.find(etaj.index);
-            if (vechi == inainte.end() || tinta == tinta_dupa_index.end() ||
-                std::abs(etaj.cota - tinta->second) <= kAcelasiNivelEtaj)
-                continue;
-            NoteazaRefuzul(raport, kEtaje,
-                           "etajul " + std::to_string(etaj.index) + " " + CiteazaText(etaj.nume) + " a rămas la " +
-                               CotaInText(etaj.cota) + " (era " + CotaInText(vechi->second->cota) + ")");
-        }
+    return la_cota;
+}
+
+// Each story of the project the host left off its level, told with where it stands now and where it stood before
+// the import.
+void SpuneEtajeleRamase(const std::vector<EtajInColoana>& coloana, const std::vector<EtajCitit>& proiect,
+                     RaportDeImport& raport) {
+    std::map<short, const EtajCitit*> inainte;
+    for (const EtajCitit& etaj : proiect) inainte[etaj.id] = &etaj;
+    std::map<short, double> tinta_dupa_index;  // the level each of the project's stories was to end at
+    for (const EtajInColoana& etaj : coloana)
+        if (etaj.din_fisier == nullptr || etaj.din_fisier->existent != nullptr) tinta_dupa_index[etaj.index] = etaj.Cota();
+    for (const EtajCitit& etaj : EtajeleProiectului()) {
+        const auto vechi = inainte.find(etaj.id);
+        const auto tinta = tinta_dupa_index.find(etaj.index);
+        if (vechi == inainte.end() || tinta == tinta_dupa_index.end() ||
+            std::abs(etaj.cota - tinta->second) <= kAcelasiNivelEtaj)
+            continue;
+        NoteazaRefuzul(raport, kEtaje,
+                       "etajul " + std::to_string(etaj.index) + " " + CiteazaText(etaj.nume) + " a rămas la " +
+                           CotaInText(etaj.cota) + " (era " + CotaInText(vechi->second->cota) + ")");
     }
+}
+
+}  // namespace
+
+void ImportaEtajele(const rapidjson::Value& etaje, ContextDeImport& context, RaportDeImport& raport) {
+    const std::vector<EtajCitit> proiect = EtajeleProiectului();
+    std::vector<EtajPotrivit> potrivite =
+        PotrivesteEtajele(CitesteEtajeleDinFisier(etaje, raport, &context.etaje_refuzate), proiect, raport);
+    if (proiect.empty()) return;
+    const EtajeAdaugate adaugate = AdaugaEtajeleNoi(potrivite, proiect, context, raport);
+    const EtajeDupa dupa = CitesteEtajelePrimite(potrivite, proiect, adaugate);
+    const std::vector<EtajInColoana> coloana = ColoanaReala(potrivite, dupa.lista, raport);
+    const std::set<const EtajPotrivit*> redenumite = RedenumesteEtajele(potrivite, proiect, dupa, context, raport);
+    bool ramase = false;
+    const std::set<const EtajPotrivit*> la_cota = PuneCotele(coloana, raport, ramase);
+    if (ramase) SpuneEtajeleRamase(coloana, proiect, raport);
     // Each story added, and each of the project's that took the file's name or level, or to which the file gives
     // neither, is made; a level refused is told apart.
     std::int32_t facute = 0;

@@ -111,13 +111,15 @@ struct EtajPotrivit {
     double cota_proprie = 0.0;
     std::optional<short> primit;          // the import's: the index of the story it got, once the stories are added
     bool cota_refuzata = false;           // its level in the file is not set (`fisier.are_cota` then false), told
+    bool nou_refuzat = false;             // a new story whose planned level is not above the one below: not added
 };
 // The file's stories lowest first, each with the project's story it renames and moves, or none, and its own level:
 // a new story's where the host puts it, each below the lowest at that one's level less the new story's height, each
 // above the highest at that one's level and height (the highest story's own height the project does not tell: the
 // host's default is taken). A second entry of one index is refused and told, and so is a level of the file that
 // would leave the whole column of levels, the project's stories and the new ones, not rising strictly: that story
-// keeps its own level. What the import does and what its consent tells are matched alike.
+// keeps its own level; a new story's planned level so out of order refuses the story, which is not added. What the
+// import does and what its consent tells are matched alike.
 std::vector<EtajPotrivit> PotrivesteEtajele(std::vector<EtajDinFisier> intrari, const std::vector<EtajCitit>& proiect,
                                             RaportDeImport& raport);
 
