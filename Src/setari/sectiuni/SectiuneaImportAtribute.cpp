@@ -16,6 +16,7 @@
 #include "platforma/Cai.hpp"
 #include "platforma/Dosare.hpp"
 #include "setari/CiteazaText.hpp"
+#include "setari/Formateaza.hpp"
 #include "setari/atribute/ImportaAtributele.hpp"
 #include "setari/atribute/AtributulAles.hpp"
 #include "setari/atribute/ListeazaAtributele.hpp"
@@ -46,12 +47,9 @@ std::string AmprentaSursei(const PlanImportAtribute& plan) {
 
 // Up to ten names of a list, quoted, then how many more: what the consent names of a long list.
 std::string NumeleDinLista(const std::vector<AtributDeAdus>& lista, bool ale_proiectului) {
-    constexpr std::size_t kNumite = 10;
-    std::string text;
-    for (std::size_t i = 0; i < lista.size() && i < kNumite; ++i)
-        text += (i == 0 ? "" : ", ") + CiteazaText(NumeInDialog(ale_proiectului ? lista[i].tinta.nume : lista[i].nume));
-    if (lista.size() > kNumite) text += " și încă " + std::to_string(lista.size() - kNumite);
-    return text;
+    return EnumeraPrimele(lista.size(), [&](std::size_t i) {
+        return CiteazaText(NumeInDialog(ale_proiectului ? lista[i].tinta.nume : lista[i].nume));
+    });
 }
 
 }  // namespace

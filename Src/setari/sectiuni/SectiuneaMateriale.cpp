@@ -241,7 +241,7 @@ std::string PropuneMaterialulNou(ParametriMateriale& p, SchimbareSetare& schimba
         return "nu există materialul de pornire " + CiteazaText(numele.din);
     NoteazaNumeCreat(API_BuildingMaterialID, numele.nume);
     schimbare.descriere = "Material de construcție nou " + CiteazaText(numele.nume) + ", pornind de la " +
-                          CiteazaText(AflaNumeleAtributului(API_BuildingMaterialID, pornire.header.index)) +
+                          CiteazaNumele(AflaNumeleAtributului(API_BuildingMaterialID, pornire.header.index)) +
                           p.atribut.text;
     return "";
 }
