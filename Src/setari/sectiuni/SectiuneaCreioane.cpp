@@ -63,7 +63,7 @@ std::string GasesteSetulDeCreioane(const std::string& cerut, AtributCuNume& set,
         set = std::move(hotarat.atribut);
         return "";
     }
-    return "nu există setul de creioane " + CiteazaText(cerut) + "; merg: " +
+    return "nu există setul de creioane " + CiteazaNumele(cerut) + "; merg: " +
            EnumeraAtributele(API_PenTableID, kSeturiEnumerate);
 }
 

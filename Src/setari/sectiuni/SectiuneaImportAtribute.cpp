@@ -135,8 +135,8 @@ std::string PropuneImportAtribute(const rapidjson::Value& op, SchimbareSetare& s
                           : std::string();
     // Names only earlier operations of the request make are no refusal: brought by then, the apply says so.
     if (plan.de_creat.empty() && plan.de_inlocuit.empty() && plan.facute_de_cerere == 0) {
-        if (plan.cu_acelasi_nume == 0 && !refuzate.empty()) return "n-am ce aduce din " + CiteazaText(eticheta) + ": " + refuzate;
-        return "n-am ce aduce din " + CiteazaText(eticheta) + ": tot ce s-a cerut există deja (" +
+        if (plan.cu_acelasi_nume == 0 && !refuzate.empty()) return "n-am ce aduce din " + CiteazaNumele(eticheta) + ": " + refuzate;
+        return "n-am ce aduce din " + CiteazaNumele(eticheta) + ": tot ce s-a cerut există deja (" +
                std::to_string(plan.cu_acelasi_nume) + " cu același nume; `suprascrie`: true le-ar înlocui)" +
                (refuzate.empty() ? "" : "; " + refuzate);
     }
@@ -150,7 +150,7 @@ std::string PropuneImportAtribute(const rapidjson::Value& op, SchimbareSetare& s
     for (const AtributDeAdus& a : plan.de_inlocuit)
         if (std::string refuz = RefuzulStergeriiAnterioare(a.tinta); !refuz.empty()) return refuz;
     for (const AtributDeAdus& a : plan.de_creat) NoteazaNumeCreat(a.tip->tip, a.nume.InUtf8());
-    schimbare.descriere = "Din " + CiteazaText(eticheta) + " se aduc: " + rezumat;
+    schimbare.descriere = "Din " + CiteazaNumele(eticheta) + " se aduc: " + rezumat;
     if (!plan.de_inlocuit.empty())
         schimbare.descriere += "; se înlocuiesc " + std::to_string(plan.de_inlocuit.size()) + " existente (" +
                                NumeleDinLista(plan.de_inlocuit, true) + ")";
@@ -174,7 +174,7 @@ std::string AplicaImportAtribute(const rapidjson::Value& op, SchimbareSetare& sc
     if (std::string eroare = ImportaAtributele(cerere, plan, eticheta); !eroare.empty()) return eroare;
     if (AmprentaSursei(plan) != schimbare.amprenta) {
         ElibereazaAtributeleSursei(plan);
-        return "sursa " + CiteazaText(eticheta) + " s-a schimbat după ce ai văzut ce aduce: cere importul din nou";
+        return "sursa " + CiteazaNumele(eticheta) + " s-a schimbat după ce ai văzut ce aduce: cere importul din nou";
     }
     // What the propose step planned is what is brought: each replacement's target still under the name the
     // dialog showed, else nothing is sent.
