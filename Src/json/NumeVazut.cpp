@@ -47,12 +47,6 @@ bool EsteSpatiu(char16_t c) {
            (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
 }
 
-// What a quoted name writes out: a hidden character, a code point that is no letter (a box, or nothing, in most
-// fonts), and white space that is no plain space (a no-break space reads as a plain one).
-bool NuSeVedeCaAtare(std::uint32_t c) {
-    return EsteAscuns(c) || EsteInRunde(kFaraLitera, c) || (c != u' ' && c < 0x10000 && EsteSpatiu(static_cast<char16_t>(c)));
-}
-
 // "⟨U+180B⟩": a character written out, as a dialog or a refusal shows one that does not show as itself.
 platforma::TextLat ScrisCaCod(std::uint32_t c) {
     char scris[16];
@@ -93,9 +87,9 @@ std::string ArataCaractereleAscunse(std::string_view text) {
     bool scris = !platforma::EsteUtf8Valid(text);
     platforma::TextLat aratat;
     PeCaractere(platforma::Utf16DinUtf8(text), [&](std::uint32_t c, std::u16string_view unitati) {
-        const bool nevazut = NuSeVedeCaAtare(c);
-        scris = scris || nevazut;
-        aratat += nevazut ? ScrisCaCod(c) : platforma::TextLat(unitati);
+        const bool ascuns = EsteAscuns(c);
+        scris = scris || ascuns;
+        aratat += ascuns ? ScrisCaCod(c) : platforma::TextLat(unitati);
         return false;
     });
     return scris ? platforma::Utf8DinUtf16(aratat) : std::string(text);
