@@ -83,13 +83,16 @@ bool AreAscunse(std::string_view text, bool randuri) {
 bool AreCaractereAscunse(std::string_view text) { return AreAscunse(text, false); }
 
 std::string ArataCaractereleAscunse(std::string_view text) {
-    if (!AreCaractereAscunse(text)) return std::string(text);
+    // One walk: a name with nothing to write out comes back as it was given.
+    bool scris = !platforma::EsteUtf8Valid(text);
     platforma::TextLat aratat;
     PeCaractere(platforma::Utf16DinUtf8(text), [&](std::uint32_t c, std::u16string_view unitati) {
-        aratat += EsteAscuns(c) ? ScrisCaCod(c) : platforma::TextLat(unitati);
+        const bool ascuns = EsteAscuns(c);
+        scris = scris || ascuns;
+        aratat += ascuns ? ScrisCaCod(c) : platforma::TextLat(unitati);
         return false;
     });
-    return platforma::Utf8DinUtf16(aratat);
+    return scris ? platforma::Utf8DinUtf16(aratat) : std::string(text);
 }
 
 bool AreCaractereAscunseInRanduri(std::string_view text) { return AreAscunse(text, true); }

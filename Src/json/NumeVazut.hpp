@@ -22,7 +22,8 @@ inline constexpr std::size_t kNumeMaximGazda = 255;
 bool AreCaractereAscunse(std::string_view text);
 
 // The text (UTF-8) with each such character written out as "⟨U+180B⟩": a name the project holds shown as what it
-// is, not as the plain name it looks like, and with no direction mark to turn the text around it.
+// is, not as the plain name it looks like, and with no direction mark to turn the text around it. Its other white
+// space and its code points of no letter show as something, and stay as they are.
 std::string ArataCaractereleAscunse(std::string_view text);
 
 // "" when the text can be such a name, else the refusal that names the member: "`<membru>` are caractere de

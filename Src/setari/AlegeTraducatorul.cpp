@@ -37,7 +37,7 @@ std::string ListeazaTraducatorii(const API_ListaTraducatoriIfc& lista) {
     std::string text;
     for (const API_IFCTranslatorIdentifier& traducator : lista) {
         if (!text.empty()) text += ", ";
-        text += CiteazaText(traducator.name.InUtf8());
+        text += CiteazaNumele(traducator.name.InUtf8());
     }
     return text;
 }

@@ -1,5 +1,6 @@
 #include "setari/CiteazaText.hpp"
 
+#include "json/NumeVazut.hpp"
 #include "platforma/Cai.hpp"
 #include "text/Text.hpp"
 
@@ -13,6 +14,8 @@ std::string CiteazaText(std::string_view text) {
     citat += "\u201D";
     return citat;
 }
+
+std::string CiteazaNumele(std::string_view nume) { return CiteazaText(comenzi::ArataCaractereleAscunse(nume)); }
 
 std::string CiteazaCalea(std::string_view cale) {
     return CiteazaText(platforma::CaleDeAfisat(platforma::Utf16DinUtf8(cale)));

@@ -71,12 +71,19 @@ TEST_F(SectiuneaEtaje, ModificaInaltimeaMutaEtajeleDeDeasupra) {
 // Every description of a valid change, as the consent dialog shows it.
 TEST(SectiuneaEtajeDescrieri, CeSpunePropunerea) {
     teste::CasaDeModificat casa;
+    // A basement named with a direction mark: each dialog writes the mark out.
+    simulata::Model model = casa.gazda.Modelul();
+    simulata::Etaj subsol = model.etaje.front();
+    subsol.index = -1, subsol.nivel = -3.0, subsol.id = 0;
+    subsol.nume = GS::UniString::DinUtf8("Subsol\u202E");
+    model.etaje.insert(model.etaje.begin(), subsol);
+    casa.gazda.DeschideModelul(model);
     const struct {
         std::string chei;
         std::string descriere;
     } cazuri[] = {
-        {R"("actiune":"nou","nume":"Subsol","sub":true,"inaltime":2.5)",
-         "Etaj nou „Subsol”, sub etajului „Parter”, înălțime 2,50 m"},
+        {R"("actiune":"nou","nume":"Subsol 2","sub":true,"inaltime":2.5)",
+         "Etaj nou „Subsol 2”, sub etajului „Subsol⟨U+202E⟩”, înălțime 2,50 m"},
         {R"("actiune":"nou","nume":"Între","fata_de":0,"inaltime":50)",
          "Etaj nou „Între”, deasupra etajului „Parter”, înălțime 50,00 m"},
         {R"("actiune":"modifica","index":1,"nume":"Etaj","inaltime":2.8,"cota":-500,"linia_in_sectiuni":true)",
@@ -84,6 +91,8 @@ TEST(SectiuneaEtajeDescrieri, CeSpunePropunerea) {
          "linia în secțiuni: da"},
         {R"("actiune":"modifica","index":0,"cota":5000)", "Etajul „Parter”: cotă 0,00 → 5000,00 m"},
         {R"("actiune":"sterge","index":1)", "ȘTERGE etajul „Etaj 1” și cele 34 elemente de pe el"},
+        {R"("actiune":"modifica","index":-1,"cota":-4)", "Etajul „Subsol⟨U+202E⟩”: cotă -3,00 → -4,00 m"},
+        {R"("actiune":"sterge","index":-1)", "ȘTERGE etajul „Subsol⟨U+202E⟩” (e gol)"},
     };
     for (const auto& caz : cazuri) {
         casa.Raspunde(false);  // the consent dialog shows the description; refused, nothing runs

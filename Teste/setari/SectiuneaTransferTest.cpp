@@ -192,6 +192,33 @@ TEST_F(SectiuneaTransfer, AcordulSpuneCeSeSchimbaDinCeExista) {
         << mutat.descriere;
 }
 
+// A file that moves eleven stories: the consent names ten, then how many more; a story's name is shown with its
+// direction mark written out, so the mark cannot turn the consent's text.
+TEST_F(SectiuneaTransfer, AcordulNumesteZeceEtajeMutate) {
+    simulata::Model model = casa_.gazda.Modelul();
+    model.etaje.resize(12, model.etaje.back());
+    std::string lista;
+    for (short i = 0; i < 12; ++i) {
+        simulata::Etaj& e = model.etaje[static_cast<std::size_t>(i)];
+        e.index = i, e.nivel = 3.0 * i, e.inaltime = 0.0, e.id = 0;
+        e.nume = GS::UniString::DinUtf8("Etaj " + std::to_string(i) + (i == 0 ? "\u202E" : ""));
+        if (i < 11)
+            lista += std::string(lista.empty() ? "" : ",") + R"({"index":)" + std::to_string(i) + R"(,"nume":"Etaj )" +
+                     std::to_string(i) + R"(","cota_m":)" + std::to_string(3.0 * i + 0.5) + "}";
+    }
+    casa_.gazda.DeschideModelul(model);
+    Pune(Descarcari(), "zece.kervo",
+         R"({"format":"kervo-transfer","versiune_format":1,"elemente":[],"atribute":{"etaje":{"lista":[)" + lista +
+             "]}}}");
+    setari::SchimbareSetare s;
+    ASSERT_EQ(Propune(Op("importa", R"("nume":"zece")"), s), "");
+    EXPECT_NE(s.descriere.find("11 se mută la cota din fișier (etajul 0 „Etaj 0⟨U+202E⟩” de la 0,00 m la 0,50 m, "),
+              std::string::npos)
+        << s.descriere;
+    EXPECT_NE(s.descriere.find(", etajul 9 „Etaj 9” de la 27,00 m la 27,50 m și încă 1)"), std::string::npos)
+        << s.descriere;
+}
+
 TEST_F(SectiuneaTransfer, NumeleExportuluiSiUndeCautaImportul) {
     const std::string colaboratori = Colaboratori(), descarcari = Descarcari();
     const struct {

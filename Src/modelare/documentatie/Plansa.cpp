@@ -70,7 +70,7 @@ std::string DescriePlansa(const rapidjson::Value& operatie, Schimbare& schimbare
         pe_master = " pe masterul " + setari::CiteazaText(parametri.master);
     } else {
         pe_master = " pe masterul KERVO cu cartușul RO (dacă e în proiect la aplicare), altfel " +
-                    setari::CiteazaText(are_master ? platforma::Utf8DinUtf16(master.name) : std::string("primul master"));
+                    setari::CiteazaNumele(are_master ? platforma::Utf8DinUtf16(master.name) : std::string("primul master"));
     }
     schimbare.descriere = "Planșă nouă " + setari::CiteazaText(parametri.nume) +
                           (parametri.numar.empty() ? "" : " (nr. " + parametri.numar + ")") + pe_master;

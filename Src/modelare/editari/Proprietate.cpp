@@ -13,6 +13,7 @@
 #include "modelare/ajutoare/texte/TexteOperatiei.hpp"
 #include "modelare/editari/DateleElementului.hpp"
 #include "modelare/editari/ElementulVizat.hpp"
+#include "setari/CiteazaText.hpp"
 
 namespace modelare {
 
@@ -141,7 +142,7 @@ std::string PregatesteProprietate(const rapidjson::Value& intrare, Operatie& ope
     proprietate.value.variantStatus = API_VariantStatusNormal;
     operatie.proprietate = std::move(proprietate);
     operatie.descriere =
-        numele + ": „" + actual + "” → „" + nou + "” (" + NumesteScurtElementul(operatie.guid) + ")";
+        numele + ": " + setari::CiteazaNumele(actual) + " → " + setari::CiteazaText(nou) + " (" + NumesteScurtElementul(operatie.guid) + ")";
     return {};
 }
 

@@ -6,6 +6,7 @@
 #include "modelare/ajutoare/texte/ExplicaCodulDeEroare.hpp"
 #include "modelare/ajutoare/texte/TexteOperatiei.hpp"
 #include "modelare/editari/ElementulVizat.hpp"
+#include "setari/CiteazaText.hpp"
 
 namespace modelare {
 
@@ -16,7 +17,7 @@ std::string PregatesteSterge(const rapidjson::Value& intrare, Operatie& operatie
     operatie.descriere =
         "ȘTERGE " + NumesteFelulElementului(operatie.fel_element) + " " + NumesteScurtElementul(operatie.guid);
     if (element.header.typeID == API_ZoneID)
-        operatie.descriere += " „" + comenzi::Utf8DinUniString(GS::UniString(element.zone.roomName)) + "”";
+        operatie.descriere += " " + setari::CiteazaNumele(comenzi::Utf8DinUniString(GS::UniString(element.zone.roomName)));
     return {};
 }
 

@@ -9,6 +9,8 @@
 #include "modelare/editari/DateleElementului.hpp"
 #include "modelare/editari/ElementulVizat.hpp"
 #include "text/Text.hpp"
+#include "json/NumeVazut.hpp"
+#include "setari/CiteazaText.hpp"
 
 namespace modelare {
 
@@ -53,8 +55,9 @@ std::string PregatesteZona(const rapidjson::Value& intrare, Operatie& operatie) 
     if (std::string eroare = CitesteElementulVizat(cerere.guid, operatie, element); !eroare.empty()) return eroare;
     if (element.header.typeID != API_ZoneID) return "elementul nu e o zonă (încăpere)";
     if (!refuz.empty()) return refuz;
-    std::string descriere = "Zona " + comenzi::Utf8DinUniString(GS::UniString(element.zone.roomNoStr)) + " „" +
-                            comenzi::Utf8DinUniString(GS::UniString(element.zone.roomName)) + "”:";
+    const std::string numar = comenzi::Utf8DinUniString(GS::UniString(element.zone.roomNoStr));
+    std::string descriere = "Zona " + comenzi::ArataCaractereleAscunse(numar) + " " +
+                            setari::CiteazaNumele(comenzi::Utf8DinUniString(GS::UniString(element.zone.roomName))) + ":";
     operatie.are_nume = cerere.are_nume;
     operatie.are_numar = cerere.are_numar;
     if (operatie.are_nume) {

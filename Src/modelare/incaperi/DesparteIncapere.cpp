@@ -110,7 +110,7 @@ std::string DescrieDesparteIncapere(const rapidjson::Value& operatie, Schimbare&
     ParametriDesparteIncapere p;
     if (std::string eroare = CitesteDesparteIncapere(operatie, p); !eroare.empty()) return eroare;
     schimbare.etaj = p.etaj;
-    schimbare.descriere = "Despart " + setari::CiteazaText(p.incapere.nume) + " (" + FormateazaNumar(p.incapere.arie) +
+    schimbare.descriere = "Despart " + setari::CiteazaNumele(p.incapere.nume) + " (" + FormateazaNumar(p.incapere.arie) +
                           " m²) cu un perete " + (p.vertical ? "vertical la x = " : "orizontal la y = ") +
                           FormateazaNumar(p.la) + " m (" + FormateazaNumar(p.grosime) + " m): " +
                           setari::CiteazaText(p.nume1) + " și " + setari::CiteazaText(p.nume2) +
@@ -164,7 +164,7 @@ std::string ExecutaDesparteIncapere(const rapidjson::Value& operatie, Schimbare&
         API_Guid guid;
         if (CreeazaIncapereDinContur(p.incapere, date, guid, nepuse) == NoError) {
             schimbare.noi.push_back(guid);
-            schimbare.atentie += "; încăperea " + setari::CiteazaText(p.incapere.nume) + " păstrată cu conturul vechi";
+            schimbare.atentie += "; încăperea " + setari::CiteazaNumele(p.incapere.nume) + " păstrată cu conturul vechi";
         }
     }
     if (!nepuse.empty()) schimbare.atentie += (schimbare.atentie.empty() ? "" : "; ") + nepuse;

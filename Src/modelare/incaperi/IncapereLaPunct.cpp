@@ -14,6 +14,7 @@
 #include "modelare/ajutoare/contururi/PoligonulGazdei.hpp"
 #include "modelare/incaperi/IncaperileEtajului.hpp"
 #include "modelare/incaperi/ZonaPazita.hpp"
+#include "json/NumeVazut.hpp"
 #include "setari/CiteazaText.hpp"
 #include "text/Text.hpp"
 
@@ -124,10 +125,10 @@ std::string RefaIncaperileEtajului(short etaj, const std::vector<API_Guid>& filt
             // Rather than lose the room: as it was, drawn by hand.
             if (CreeazaIncapereDinContur(veche, date[i], guid, nepuse) == NoError) {
                 if (noi != nullptr) noi->push_back(guid);
-                pastrate += (pastrate.empty() ? "" : "; ") + ("încăperea " + setari::CiteazaText(veche.nume)) +
+                pastrate += (pastrate.empty() ? "" : "; ") + ("încăperea " + setari::CiteazaNumele(veche.nume)) +
                             " păstrată cu conturul vechi";
             } else {
-                pierdute += (pierdute.empty() ? "" : ", ") + veche.nume;
+                pierdute += (pierdute.empty() ? "" : ", ") + comenzi::ArataCaractereleAscunse(veche.nume);
             }
             continue;
         }

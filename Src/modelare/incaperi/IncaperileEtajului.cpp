@@ -13,6 +13,7 @@
 #include "json/Utf8DinUniString.hpp"
 #include "modelare/ajutoare/contururi/CalculeazaAriaCuSemn.hpp"
 #include "modelare/ajutoare/contururi/ContururileElementului.hpp"
+#include "json/NumeVazut.hpp"
 #include "setari/CiteazaText.hpp"
 #include "text/Text.hpp"
 
@@ -104,7 +105,7 @@ std::string GasesteIncaperea(short etaj, std::string_view text, IncapereCitita& 
     int potriviri = 0;
     for (const IncapereCitita& i : incaperi) {
         if (!toate.empty()) toate += ", ";
-        toate += i.nume;
+        toate += comenzi::ArataCaractereleAscunse(i.nume);
         if (ScoateDiacriticele(i.nume) == cheie || (!i.numar.empty() && ScoateDiacriticele(i.numar) == cheie)) {
             if (gasita == nullptr) gasita = &i;
             ++potriviri;

@@ -63,7 +63,7 @@ std::string CitesteMutaPerete(const rapidjson::Value& operatie, ParametriMutaPer
         if (std::string eroare = GasestePerecheaDeIncaperi(c.etaj, c.incaperi, p.etaj, a, b); !eroare.empty())
             return eroare;
         std::vector<PereteDrept> intre = PeretiiDintreIncaperi(p.etaj, a, b);
-        const std::string intre_ele = "între " + setari::CiteazaText(a.nume) + " și " + setari::CiteazaText(b.nume);
+        const std::string intre_ele = "între " + setari::CiteazaNumele(a.nume) + " și " + setari::CiteazaNumele(b.nume);
         if (intre.empty()) return intre_ele + " nu e niciun perete drept";
         if (intre.size() > 1)
             return intre_ele + " sunt " + std::to_string(intre.size()) + " pereți: dă `guid`-ul celui de mutat";
@@ -76,8 +76,8 @@ std::string CitesteMutaPerete(const rapidjson::Value& operatie, ParametriMutaPer
             tinta = gasita;
         }
         parte = ParteaIncaperii(p.perete, tinta);
-        p.eticheta = "peretele dintre " + setari::CiteazaText(a.nume) + " și " + setari::CiteazaText(b.nume) +
-                     ", spre " + setari::CiteazaText(tinta.nume);
+        p.eticheta = "peretele dintre " + setari::CiteazaNumele(a.nume) + " și " + setari::CiteazaNumele(b.nume) +
+                     ", spre " + setari::CiteazaNumele(tinta.nume);
     } else {
         if (text.empty())
             return "dai `incaperi` (cele două dintre care e peretele) sau `guid`-ul peretelui, plus `distanta` și "
@@ -98,7 +98,7 @@ std::string CitesteMutaPerete(const rapidjson::Value& operatie, ParametriMutaPer
             IncapereCitita incapere;
             if (std::string eroare = GasesteIncaperea(p.etaj, spre, incapere); !eroare.empty()) return eroare;
             parte = ParteaIncaperii(p.perete, incapere);
-            if (parte == 0) return setari::CiteazaText(incapere.nume) + " nu e lângă perete";
+            if (parte == 0) return setari::CiteazaNumele(incapere.nume) + " nu e lângă perete";
         }
         p.eticheta = "peretele " + text.substr(0, 8);
     }

@@ -30,9 +30,9 @@ std::string PastreazaAmbele(const IncapereCitita& a, const DateleIncaperii& date
             return ExplicaRefuzul(cod);
         schimbare.noi.push_back(guid);
     }
-    schimbare.atentie = "pereții dintre încăperi s-au scos, dar în jurul punctului lui " + setari::CiteazaText(a.nume) +
-                        " nu se închide o încăpere: " + setari::CiteazaText(a.nume) + " și " +
-                        setari::CiteazaText(b.nume) + " păstrate cu conturul vechi";
+    schimbare.atentie = "pereții dintre încăperi s-au scos, dar în jurul punctului lui " + setari::CiteazaNumele(a.nume) +
+                        " nu se închide o încăpere: " + setari::CiteazaNumele(a.nume) + " și " +
+                        setari::CiteazaNumele(b.nume) + " păstrate cu conturul vechi";
     if (!nepuse.empty()) schimbare.atentie += "; " + nepuse;
     return {};
 }
@@ -73,12 +73,12 @@ std::string DescrieUnesteIncaperi(const rapidjson::Value& operatie, Schimbare& s
     if (std::string eroare = CitestePerecheaDeIncaperi(operatie, schimbare.etaj, a, b); !eroare.empty()) return eroare;
     const std::vector<PereteDrept> pereti = PeretiiDintreIncaperi(schimbare.etaj, a, b);
     if (pereti.empty())
-        return "între " + setari::CiteazaText(a.nume) + " și " + setari::CiteazaText(b.nume) +
+        return "între " + setari::CiteazaNumele(a.nume) + " și " + setari::CiteazaNumele(b.nume) +
                " nu e niciun perete drept de scos";
-    schimbare.descriere = "Unesc " + setari::CiteazaText(a.nume) + " (" + FormateazaNumar(a.arie) + " m²) cu " +
-                          setari::CiteazaText(b.nume) + " (" + FormateazaNumar(b.arie) + " m²): scot " +
+    schimbare.descriere = "Unesc " + setari::CiteazaNumele(a.nume) + " (" + FormateazaNumar(a.arie) + " m²) cu " +
+                          setari::CiteazaNumele(b.nume) + " (" + FormateazaNumar(b.arie) + " m²): scot " +
                           std::to_string(pereti.size()) + " pereți (cu ușile din ei), rămâne " +
-                          setari::CiteazaText(nume.empty() ? a.nume : nume);
+                          setari::CiteazaNumele(nume.empty() ? a.nume : nume);
     return {};
 }
 

@@ -13,6 +13,7 @@
 #include "modelare/ajutoare/gazda/EtajeleOperatiei.hpp"
 #include "modelare/proiect/MutaInapoiNorii.hpp"
 #include "modelare/proiect/SchimbariProiect.hpp"
+#include "setari/CiteazaText.hpp"
 
 namespace modelare {
 
@@ -63,7 +64,7 @@ std::string PregatesteEtaj(const rapidjson::Value& intrare, Operatie& operatie) 
     if (operatie.inaltime != 0.0 && (operatie.inaltime < 1.0 || operatie.inaltime > 30.0))
         return "înălțimea etajului nu arată a metri (între 1 și 30)";
 
-    std::string descriere = "Etajul " + std::to_string(operatie.etaj) + " („" + info.nume + "”):";
+    std::string descriere = "Etajul " + std::to_string(operatie.etaj) + " (" + setari::CiteazaNumele(info.nume) + "):";
     if (operatie.are_nume) descriere += " nume → „" + cerere.nume + "”";
     if (operatie.inaltime > 0.0)
         descriere += std::string(operatie.are_nume ? "," : "") + " înălțime " +

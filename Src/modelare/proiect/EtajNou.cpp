@@ -10,6 +10,7 @@
 #include "model/ComandaEtajului.hpp"
 #include "modelare/ajutoare/gazda/EtajeleOperatiei.hpp"
 #include "modelare/proiect/SchimbariProiect.hpp"
+#include "setari/CiteazaText.hpp"
 
 namespace modelare {
 
@@ -52,7 +53,7 @@ std::string PregatesteEtajNou(const rapidjson::Value& intrare, Operatie& operati
     if (!info.gasit) return referinta.NuExista();
     operatie.etaj = *referinta.index;
     operatie.descriere = "Etaj nou „" + cerere.nume + "”, " + (operatie.sub ? "sub" : "deasupra") + " etajului " +
-                         std::to_string(operatie.etaj) + " („" + info.nume + "”), înălțime " +
+                         std::to_string(operatie.etaj) + " (" + setari::CiteazaNumele(info.nume) + "), înălțime " +
                          FormateazaCuPunct(operatie.inaltime) + " m";
     return {};
 }

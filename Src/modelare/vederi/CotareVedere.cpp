@@ -149,7 +149,7 @@ std::string DescrieCotareVedere(const rapidjson::Value& operatie, Schimbare& sch
         if (!lista.empty()) lista += ", ";
         lista += nivel.eticheta == "±0,00" ? nivel.eticheta : nivel.eticheta + " " + FormateazaCotaDeNivel(nivel.nivel);
     }
-    schimbare.descriere = "Cote de nivel pe " + setari::CiteazaText(ScrieNumeleVederii(parametri.vedere)) + ": " + lista;
+    schimbare.descriere = "Cote de nivel pe " + setari::CiteazaNumele(ScrieNumeleVederii(parametri.vedere)) + ": " + lista;
     return {};
 }
 

@@ -250,7 +250,7 @@ std::string DescrieDesen(const rapidjson::Value& operatie, Schimbare& schimbare)
     // Placed in one step; cropped, or moved to the middle of the free space, in a second when it has to be.
     const bool sigur_un_pas = parametri.are_pozitie && parametri.decupaj.empty() && parametri.colturi.size() != 2;
     schimbare.anulare = sigur_un_pas ? Anulare::InPasi(1) : Anulare::InPasi(1, 2);
-    schimbare.descriere = "Pe planșa " + setari::CiteazaText(parametri.plansa) + ": " + setari::CiteazaText(eticheta) +
+    schimbare.descriere = "Pe planșa " + setari::CiteazaText(parametri.plansa) + ": " + setari::CiteazaNumele(eticheta) +
                           " la 1:" + std::to_string(parametri.scara);
     return {};
 }

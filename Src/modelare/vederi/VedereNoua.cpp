@@ -129,7 +129,7 @@ std::string DescrieVedereNoua(const rapidjson::Value& operatie, Schimbare& schim
     schimbare.anulare = Anulare::Niciuna(0);
     if (ExistaInViewMap(p.nume)) schimbare.atentie = VedereaEDeja(p.nume);
     std::string descriere = "Vedere nouă în View Map " + setari::CiteazaText(p.nume) + " din " +
-                            setari::CiteazaText(ScrieNumeleVederii(p.sursa)) + ", la 1:" + std::to_string(p.scara) +
+                            setari::CiteazaNumele(ScrieNumeleVederii(p.sursa)) + ", la 1:" + std::to_string(p.scara) +
                             " (se șterge din View Map)";
     if (!p.dosar.empty()) descriere += ", în dosarul " + setari::CiteazaText(setari::UnesteCaleaDosarului(p.dosar));
     if (setari::CereSetariDeVedere(p.setari, false)) {

@@ -1,6 +1,5 @@
 #include "setari/atribute/AflaNumeleAtributului.hpp"
 
-#include "json/Utf8DinUniString.hpp"
 #include "setari/atribute/IaAtributul.hpp"
 #include "setari/atribute/ListeazaAtributele.hpp"
 #include "setari/atribute/NumeDeAfisat.hpp"
@@ -22,7 +21,7 @@ std::string EnumeraAtributele(API_AttrTypeID tip, std::size_t maxim) {
     for (const AtributCuNume& atribut : ListeazaAtributele(tip)) {
         if (scrise == maxim) return text + "\u2026";
         if (scrise++ > 0) text += ", ";
-        text += comenzi::Utf8DinUniString(atribut.nume);
+        text += NumeInDialog(atribut.nume);
     }
     return text;
 }

@@ -11,8 +11,8 @@ namespace setari {
 // host does not give the attribute.
 std::string AflaNumeleAtributului(API_AttrTypeID tip, API_AttributeIndex index);
 
-// The names of the type in the host's order, joined by ", ", at most `maxim` of them: when more remain, "…"
-// follows the last name. "" for a type without attributes.
+// The names of the type in the host's order as a dialog shows them (NumeInDialog), joined by ", ", at most `maxim` of
+// them: when more remain, "…" follows the last name. "" for a type without attributes.
 std::string EnumeraAtributele(API_AttrTypeID tip, std::size_t maxim);
 
 }  // namespace setari

@@ -93,7 +93,7 @@ std::string ImportaAtributele(const CerereImportAtribute& cerere, PlanImportAtri
         std::string octeti;
         switch (platforma::CitesteFisierObisnuit(cale, kMarimeMaximaSursei, octeti)) {
             case platforma::FisierObisnuit::NuEObisnuit:
-                return "fișierul " + CiteazaText(eticheta) +
+                return "fișierul " + CiteazaNumele(eticheta) +
                        " nu e un fișier obișnuit (ci o legătură, un dispozitiv sau o conductă)";
             case platforma::FisierObisnuit::PreaMare: return "fișierul e prea mare (peste 1 GB)";
             case platforma::FisierObisnuit::Bun: plan.amprenta_fisierului = platforma::CalculeazaAmprentaHex(octeti); break;
@@ -110,7 +110,7 @@ std::string ImportaAtributele(const CerereImportAtribute& cerere, PlanImportAtri
         if (cod != NoError) {
             for (auto& [atribut, definitii] : atribute) api::ElibereazaDefinitiileAtributului(&definitii);
             ElibereazaAtributeleSursei(plan);
-            return "Archicad n-a putut citi atributele din " + CiteazaText(eticheta) + " (cod " +
+            return "Archicad n-a putut citi atributele din " + CiteazaNumele(eticheta) + " (cod " +
                    std::to_string(cod) + ")";
         }
         ale_proiectului.emplace(tip.tip, AtributeDupaNume(ListeazaAtributele(tip.tip)));

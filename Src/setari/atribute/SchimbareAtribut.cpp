@@ -20,7 +20,7 @@ std::string ExistaDeja(const FrazeAtribut& fraze, const std::string& nume) {
 }
 
 std::string NuExistaAtributul(const OperatieAtribut& o) {
-    return "nu există " + std::string(o.fraze->fel) + " " + CiteazaText(o.numele.nume);
+    return "nu există " + std::string(o.fraze->fel) + " " + CiteazaNumele(o.numele.nume);
 }
 
 std::string PropuneCopiaAtributului(OperatieAtribut& o, SchimbareSetare& schimbare) {
@@ -33,7 +33,7 @@ std::string PropuneCopiaAtributului(OperatieAtribut& o, SchimbareSetare& schimba
     if (o.gasit.gasit) return ExistaDeja(*o.fraze, o.gasit.NumeAfisat());
     NoteazaNumeCreat(o.fraze->tip, numele.nume);
     schimbare.descriere = std::string(o.fraze->copia_noua) + " " + CiteazaText(numele.nume) + ", copie a lui " +
-                          CiteazaText(numele.din) + o.text;
+                          CiteazaNumele(numele.din) + o.text;
     return "";
 }
 

@@ -49,7 +49,7 @@ std::string PropuneAdaugarea(ParametriBiblioteci& p, SchimbareSetare& schimbare)
     CandidatBiblioteca candidat;
     if (p.id.empty() || !GasestePropunerea(p.id, candidat))
         return "dai `id`-ul unei propuneri din secțiunea biblioteci (citește-o întâi: id-urile vin de acolo)";
-    schimbare.descriere = "Biblioteca " + CiteazaText(candidat.nume) + " (" + candidat.unde +
+    schimbare.descriere = "Biblioteca " + CiteazaNumele(candidat.nume) + " (" + candidat.unde +
                           ") se adaugă în proiect și bibliotecile se reîncărcă (se scoate la fel)";
     return "";
 }

@@ -208,7 +208,7 @@ std::string PropuneCategoriiZone(const rapidjson::Value& op, SchimbareSetare& sc
     Culoare rgb;
     if (!c.p.culoare.empty() && !CitesteCuloareaHex(c.p.culoare, rgb)) return "`culoare` e #RRGGBB";
     // Only a new one may take a name the project lacks.
-    if (schimbare.actiune != "creeaza" && !c.exista) return "nu există categoria " + CiteazaText(c.p.nume);
+    if (schimbare.actiune != "creeaza" && !c.exista) return "nu există categoria " + CiteazaNumele(c.p.nume);
     return PropuneActiunea(kActiuniCategorii, c, schimbare, kAlteActiuniCategorii);
 }
 

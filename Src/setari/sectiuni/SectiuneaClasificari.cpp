@@ -129,14 +129,14 @@ struct CerereClasa {
 
 std::string PropuneClasaNoua(CerereClasa& c, SchimbareSetare& schimbare) {
     const ParametriClasificari& p = c.p;
-    if (c.exista) return "clasa " + CiteazaText(p.id) + " există deja în " + CiteazaText(c.numele_sistemului);
+    if (c.exista) return "clasa " + CiteazaText(p.id) + " există deja în " + CiteazaNumele(c.numele_sistemului);
     API_ClassificationItem sus;
     if (!p.parinte.empty() && !GasesteClasaInSistem(c.sistem, p.parinte, sus) &&
         !EsteNumeCreat(kCheieClase, CheieClasaCreata(c.sistem, p.parinte)))
         return "nu există clasa-părinte " + CiteazaText(p.parinte);
     NoteazaNumeCreat(kCheieClase, CheieClasaCreata(c.sistem, p.id));
     schimbare.descriere = "Clasă nouă " + CiteazaText(p.id + (p.nume.empty() ? "" : " " + p.nume)) + " în " +
-                          CiteazaText(c.numele_sistemului) +
+                          CiteazaNumele(c.numele_sistemului) +
                           (p.parinte.empty() ? ", la rădăcină" : ", sub " + CiteazaText(p.parinte));
     return "";
 }
@@ -151,7 +151,7 @@ std::string PropuneSchimbarea(CerereClasa& c, SchimbareSetare& schimbare) {
 
 std::string PropuneStergerea(CerereClasa& c, SchimbareSetare& schimbare) {
     schimbare.sterge = true;
-    schimbare.descriere = "ȘTERGE clasa " + CiteazaText(c.p.id) + " din " + CiteazaText(c.numele_sistemului) +
+    schimbare.descriere = "ȘTERGE clasa " + CiteazaText(c.p.id) + " din " + CiteazaNumele(c.numele_sistemului) +
                           " și clasele de sub ea (elementele rămân neclasificate)";
     return "";
 }
@@ -221,7 +221,7 @@ std::string PropuneClasificari(const rapidjson::Value& op, SchimbareSetare& schi
                EsteNumeCreat(kCheieClase, CheieClasaCreata(c.sistem, c.p.id));
     // Only a new one may take an id the system lacks.
     if (schimbare.actiune != "creeaza" && !c.exista)
-        return "nu există clasa " + CiteazaText(c.p.id) + " în " + CiteazaText(c.numele_sistemului);
+        return "nu există clasa " + CiteazaText(c.p.id) + " în " + CiteazaNumele(c.numele_sistemului);
     return PropuneActiunea(kActiuniClase, c, schimbare, kAlteActiuniClase);
 }
 

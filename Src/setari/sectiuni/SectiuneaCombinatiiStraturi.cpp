@@ -125,7 +125,7 @@ std::string CitesteStarileStraturilor(const ParametriCombinatie& p, const API_At
             !refuz.empty())
             return refuz;
         if (sursa.fel != NumeHotarat::Fel::InProiect)
-            return "nu există combinația " + CiteazaText(p.din) + " (din `din`)";
+            return "nu există combinația " + CiteazaNumele(p.din) + " (din `din`)";
         stari = StarileCombinatiei(sursa.atribut.atribut.header.index, straturi);
     } else if (existenta != nullptr) {
         stari = StarileCombinatiei(existenta->header.index, straturi);
@@ -172,7 +172,7 @@ struct CerereCombinatie {
     std::string numele;   // its name as the dialog shows it: the request's for a new one
 };
 
-std::string NuExistaCombinatia(const CerereCombinatie& c) { return "nu există combinația " + CiteazaText(c.p.nume); }
+std::string NuExistaCombinatia(const CerereCombinatie& c) { return "nu există combinația " + CiteazaNumele(c.p.nume); }
 
 // The states the combination gets, over those it has when the project has it (CitesteStarileStraturilor).
 std::string StarileCerute(const CerereCombinatie& c, StariStraturi& stari, std::size_t& numite) {
@@ -188,7 +188,7 @@ std::string PropuneStarile(CerereCombinatie& c, SchimbareSetare& schimbare, bool
     if (noua) NoteazaNumeCreat(API_LayerCombID, p.nume);
     std::size_t ascunse = 0;
     for (const auto& [index, stare] : stari) ascunse += (stare.flaguri & 0x0001) != 0;
-    schimbare.descriere = (noua ? "Combinație de straturi nouă " : "Combinația de straturi ") + CiteazaText(c.numele) +
+    schimbare.descriere = (noua ? "Combinație de straturi nouă " : "Combinația de straturi ") + CiteazaNumele(c.numele) +
                           (p.nume_nou.empty() ? "" : " → " + CiteazaText(p.nume_nou)) + ": " +
                           std::to_string(stari.size() - ascunse) + " straturi vizibile, " + std::to_string(ascunse) +
                           " ascunse" + (numite >= 1 ? " (" + std::to_string(numite) + " schimbate de cerere)" : "");
@@ -196,7 +196,7 @@ std::string PropuneStarile(CerereCombinatie& c, SchimbareSetare& schimbare, bool
 }
 
 std::string PropuneCombinatiaNoua(CerereCombinatie& c, SchimbareSetare& schimbare) {
-    if (c.exista) return "combinația " + CiteazaText(c.numele) + " există deja: folosește actiune modifica";
+    if (c.exista) return "combinația " + CiteazaNumele(c.numele) + " există deja: folosește actiune modifica";
     return PropuneStarile(c, schimbare, true);
 }
 
@@ -210,7 +210,7 @@ std::string PropuneSchimbareaCombinatiei(CerereCombinatie& c, SchimbareSetare& s
 
 std::string PropuneActivareaCombinatiei(CerereCombinatie& c, SchimbareSetare& schimbare) {
     if (!c.exista) return NuExistaCombinatia(c);
-    schimbare.descriere = "Combinația de straturi activă → " + CiteazaText(c.numele);
+    schimbare.descriere = "Combinația de straturi activă → " + CiteazaNumele(c.numele);
     return "";
 }
 
@@ -218,7 +218,7 @@ std::string PropuneStergereaCombinatiei(CerereCombinatie& c, SchimbareSetare& sc
     if (!c.exista) return NuExistaCombinatia(c);
     NoteazaStergerea(schimbare);
     schimbare.sterge = true;
-    schimbare.descriere = "ȘTERGE combinația de straturi " + CiteazaText(c.numele) + " (straturile rămân)";
+    schimbare.descriere = "ȘTERGE combinația de straturi " + CiteazaNumele(c.numele) + " (straturile rămân)";
     return "";
 }
 

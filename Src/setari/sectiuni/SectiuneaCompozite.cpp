@@ -63,7 +63,7 @@ constexpr FolosireCompozit kUtilizariCompozit[] = {
 };
 
 std::string MaterialulNuExista(const std::string& nume) {
-    return "materialul " + CiteazaText(nume) + " nu există (numele exact din secțiunea materiale)";
+    return "materialul " + CiteazaNumele(nume) + " nu există (numele exact din secțiunea materiale)";
 }
 
 constexpr FrazeAtribut kFrazeCompozite = {
@@ -267,7 +267,7 @@ std::string PropuneCompozitulNou(ParametriCompozite& p, SchimbareSetare& schimba
         return "compozitul nou cere `straturi` (sau `din` = unul existent de copiat)";
     API_Attribute pornire;
     if (!GasesteCompozitulDePornire(numele.din, pornire))
-        return "nu există compozitul de pornire " + CiteazaText(numele.din);
+        return "nu există compozitul de pornire " + CiteazaNumele(numele.din);
     NoteazaNumeCreat(API_CompWallID, numele.nume);
     schimbare.descriere = "Compozit nou " + CiteazaText(numele.nume) + p.cerere.descriere;
     return "";

@@ -42,7 +42,7 @@ void PuneNivelul(const CerereNivel& cerut, GS::UniString& nume, double& cota, st
     if (!cerut.nume.empty()) nume = comenzi::UniStringDinUtf8(cerut.nume);
     if (cerut.are_valoare) cota = cerut.valoare;
     AdaugaParteaDescrierii(descriere,
-                           CiteazaText(comenzi::Utf8DinUniString(nume)) + " = " + modelare::FormateazaNumar(cota, 3) + " m");
+                           CiteazaNumele(comenzi::Utf8DinUniString(nume)) + " = " + modelare::FormateazaNumar(cota, 3) + " m");
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ std::string GasesteSetulDeCreioane(const std::string& cerut, AtributCuNume& set,
         set = std::move(hotarat.atribut);
         return "";
     }
-    return "nu există setul de creioane " + CiteazaText(cerut) + "; merg: " +
+    return "nu există setul de creioane " + CiteazaNumele(cerut) + "; merg: " +
            EnumeraAtributele(API_PenTableID, kSeturiEnumerate);
 }
 
@@ -194,7 +194,7 @@ std::string PropuneSchimbarea(ParametriCreioane& p, SchimbareSetare& schimbare) 
     AtributCuNume set;
     bool creat = false;
     if (std::string eroare = AlegeSetul(p.set, schimbare, set, creat); !eroare.empty()) return eroare;
-    schimbare.descriere = "Setul de creioane " + CiteazaText(set.nume.InUtf8()) + ": " + p.text;
+    schimbare.descriere = "Setul de creioane " + CiteazaText(NumeInDialog(set.nume)) + ": " + p.text;
     return "";
 }
 
@@ -217,7 +217,7 @@ std::string PropuneSetulNou(ParametriCreioane& p, SchimbareSetare& schimbare) {
     if (std::string eroare = GasesteSetulDeCreioane(p.din, sursa, "din"); !eroare.empty()) return eroare;
     NoteazaNumeCreat(API_PenTableID, p.nume);
     schimbare.descriere =
-        "Set de creioane nou " + CiteazaText(p.nume) + ", copie a lui " + CiteazaText(sursa.nume.InUtf8());
+        "Set de creioane nou " + CiteazaText(p.nume) + ", copie a lui " + CiteazaText(NumeInDialog(sursa.nume));
     return "";
 }
 
@@ -243,10 +243,10 @@ std::string PropuneStergerea(ParametriCreioane& p, SchimbareSetare& schimbare) {
     if (std::string eroare = AlegeSetul(p.set, schimbare, set, creat); !eroare.empty()) return eroare;
     if (creat) return GasesteSetulDeCreioane(p.set, set);
     if (set.atribut.penTable.inEffectForModel || set.atribut.penTable.inEffectForLayout)
-        return "setul " + CiteazaText(set.nume.InUtf8()) + " e folosit acum: nu se șterge";
+        return "setul " + CiteazaText(NumeInDialog(set.nume)) + " e folosit acum: nu se șterge";
     NoteazaStergerea(schimbare);
     schimbare.sterge = true;
-    schimbare.descriere = "ȘTERGE setul de creioane " + CiteazaText(set.nume.InUtf8());
+    schimbare.descriere = "ȘTERGE setul de creioane " + CiteazaText(NumeInDialog(set.nume));
     return "";
 }
 

@@ -121,7 +121,7 @@ std::string PropuneEtajulNou(CerereEtaje& c, SchimbareSetare& schimbare) {
     if (p.are_fata_de) schimbare.etaj_fata_de = Ales(c.referinta);
     schimbare.etaj = c.referinta->index;
     schimbare.descriere = "Etaj nou " + CiteazaText(p.nume) + ", " + (p.sub ? "sub" : "deasupra") + " etajului " +
-                          CiteazaText(c.referinta->nume) + ", înălțime " + modelare::FormateazaNumar(p.inaltime, 2) +
+                          CiteazaNumele(c.referinta->nume) + ", înălțime " + modelare::FormateazaNumar(p.inaltime, 2) +
                           " m";
     return "";
 }
@@ -142,7 +142,7 @@ std::string PropuneModificareaEtajului(CerereEtaje& c, SchimbareSetare& schimbar
     parti.pop_back();
     schimbare.etaj_index = Ales(c.tinta);
     schimbare.etaj = tinta.index;
-    schimbare.descriere = "Etajul " + CiteazaText(tinta.nume) + ":" + parti;
+    schimbare.descriere = "Etajul " + CiteazaNumele(tinta.nume) + ":" + parti;
     return "";
 }
 
@@ -154,7 +154,7 @@ std::string PropuneStergereaEtajului(CerereEtaje& c, SchimbareSetare& schimbare)
     schimbare.etaj = etaj;
     schimbare.sterge = true;
     schimbare.anulare = modelare::Anulare::Niciuna();
-    schimbare.descriere = "ȘTERGE etajul " + CiteazaText(c.tinta->nume);
+    schimbare.descriere = "ȘTERGE etajul " + CiteazaNumele(c.tinta->nume);
     if (elemente == 0)
         schimbare.descriere += " (e gol)";
     else

@@ -99,7 +99,7 @@ std::string PropuneExportIfc(const rapidjson::Value& op, SchimbareSetare& schimb
     }
     schimbare.descriere = "Proiectul se exportă ca IFC în " + CiteazaCalea(tinta) + NotaDeSuprascriere(tinta) +
                           ", cu traducătorul " +
-                          CiteazaText(traducatori.Lista()[static_cast<std::size_t>(ales)].name.InUtf8()) +
+                          CiteazaNumele(traducatori.Lista()[static_cast<std::size_t>(ales)].name.InUtf8()) +
                           ". Proiectul deschis nu se schimbă.";
     return "";
 }
@@ -122,7 +122,7 @@ std::string AplicaExportIfc(const rapidjson::Value& op, SchimbareSetare& schimba
     if (cod != NoError) return "Archicad n-a exportat IFC-ul (cod " + std::to_string(cod) + ")";
     if (!platforma::Exista(cale))
         return "Archicad a spus că a exportat, dar fișierul " + CiteazaCalea(tinta) + " nu există";
-    schimbare.atentie = "IFC-ul e " + CiteazaCalea(tinta) + " (traducătorul " + CiteazaText(nume_traducator) +
+    schimbare.atentie = "IFC-ul e " + CiteazaCalea(tinta) + " (traducătorul " + CiteazaNumele(nume_traducator) +
                         "); colaboratorul îl deschide cu File > Open. Planșele, cotele și textele nu sunt în el";
     return "";
 }

@@ -76,7 +76,7 @@ std::string PropuneFavoritaNoua(CerereFavorita& c, SchimbareSetare& schimbare) {
 }
 
 std::string PropuneFolosirea(CerereFavorita& c, SchimbareSetare& schimbare) {
-    schimbare.descriere = "Unealta " + c.unealta + " cu setările favoritei " + CiteazaText(NumeleFavoritei(c.p.nume)) +
+    schimbare.descriere = "Unealta " + c.unealta + " cu setările favoritei " + CiteazaNumele(NumeleFavoritei(c.p.nume)) +
                           " (unealta devine activă)";
     return "";
 }
@@ -84,14 +84,14 @@ std::string PropuneFolosirea(CerereFavorita& c, SchimbareSetare& schimbare) {
 std::string PropuneRedenumirea(CerereFavorita& c, SchimbareSetare& schimbare) {
     const std::string& nou = c.p.nume_nou;
     if (nou.empty()) return "la modificare dai `nume_nou`";
-    schimbare.descriere = "Favorita " + CiteazaText(NumeleFavoritei(c.p.nume)) + " → " + CiteazaText(nou);
+    schimbare.descriere = "Favorita " + CiteazaNumele(NumeleFavoritei(c.p.nume)) + " → " + CiteazaText(nou);
     return "";
 }
 
 std::string PropuneStergerea(CerereFavorita& c, SchimbareSetare& schimbare) {
     schimbare.sterge = true;
     schimbare.descriere =
-        "ȘTERGE favorita " + CiteazaText(NumeleFavoritei(c.p.nume)) + " (elementele desenate cu ea rămân)";
+        "ȘTERGE favorita " + CiteazaNumele(NumeleFavoritei(c.p.nume)) + " (elementele desenate cu ea rămân)";
     return "";
 }
 

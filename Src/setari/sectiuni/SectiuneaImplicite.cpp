@@ -103,11 +103,11 @@ std::string RezolvaAtributul(const AtributCerut& cerut, std::string& descriere, 
     } else {
         // At the apply, a name only an earlier operation was to make is still missing when that operation failed:
         // the host is not handed index 0 for it.
-        return "nu există " + std::string(substantiv) + " " + CiteazaText(nume) +
+        return "nu există " + std::string(substantiv) + " " + CiteazaNumele(nume) +
                " (numele exact din kervo_archicad_atribute)";
     }
     are = true;
-    AdaugaLaDescriere(descriere, std::string(substantiv) + " " + CiteazaText(nume));
+    AdaugaLaDescriere(descriere, std::string(substantiv) + " " + CiteazaNumele(nume));
     return "";
 }
 

@@ -16,6 +16,7 @@
 #include "platforma/Cai.hpp"
 #include "platforma/Dosare.hpp"
 #include "setari/CiteazaText.hpp"
+#include "setari/Formateaza.hpp"
 #include "setari/atribute/ImportaAtributele.hpp"
 #include "setari/atribute/AtributulAles.hpp"
 #include "setari/atribute/ListeazaAtributele.hpp"
@@ -46,12 +47,9 @@ std::string AmprentaSursei(const PlanImportAtribute& plan) {
 
 // Up to ten names of a list, quoted, then how many more: what the consent names of a long list.
 std::string NumeleDinLista(const std::vector<AtributDeAdus>& lista, bool ale_proiectului) {
-    constexpr std::size_t kNumite = 10;
-    std::string text;
-    for (std::size_t i = 0; i < lista.size() && i < kNumite; ++i)
-        text += (i == 0 ? "" : ", ") + CiteazaText(NumeInDialog(ale_proiectului ? lista[i].tinta.nume : lista[i].nume));
-    if (lista.size() > kNumite) text += " și încă " + std::to_string(lista.size() - kNumite);
-    return text;
+    return EnumeraPrimele(lista.size(), [&](std::size_t i) {
+        return CiteazaText(NumeInDialog(ale_proiectului ? lista[i].tinta.nume : lista[i].nume));
+    });
 }
 
 }  // namespace
@@ -137,8 +135,8 @@ std::string PropuneImportAtribute(const rapidjson::Value& op, SchimbareSetare& s
                           : std::string();
     // Names only earlier operations of the request make are no refusal: brought by then, the apply says so.
     if (plan.de_creat.empty() && plan.de_inlocuit.empty() && plan.facute_de_cerere == 0) {
-        if (plan.cu_acelasi_nume == 0 && !refuzate.empty()) return "n-am ce aduce din " + CiteazaText(eticheta) + ": " + refuzate;
-        return "n-am ce aduce din " + CiteazaText(eticheta) + ": tot ce s-a cerut există deja (" +
+        if (plan.cu_acelasi_nume == 0 && !refuzate.empty()) return "n-am ce aduce din " + CiteazaNumele(eticheta) + ": " + refuzate;
+        return "n-am ce aduce din " + CiteazaNumele(eticheta) + ": tot ce s-a cerut există deja (" +
                std::to_string(plan.cu_acelasi_nume) + " cu același nume; `suprascrie`: true le-ar înlocui)" +
                (refuzate.empty() ? "" : "; " + refuzate);
     }
@@ -152,7 +150,7 @@ std::string PropuneImportAtribute(const rapidjson::Value& op, SchimbareSetare& s
     for (const AtributDeAdus& a : plan.de_inlocuit)
         if (std::string refuz = RefuzulStergeriiAnterioare(a.tinta); !refuz.empty()) return refuz;
     for (const AtributDeAdus& a : plan.de_creat) NoteazaNumeCreat(a.tip->tip, a.nume.InUtf8());
-    schimbare.descriere = "Din " + CiteazaText(eticheta) + " se aduc: " + rezumat;
+    schimbare.descriere = "Din " + CiteazaNumele(eticheta) + " se aduc: " + rezumat;
     if (!plan.de_inlocuit.empty())
         schimbare.descriere += "; se înlocuiesc " + std::to_string(plan.de_inlocuit.size()) + " existente (" +
                                NumeleDinLista(plan.de_inlocuit, true) + ")";
@@ -176,7 +174,7 @@ std::string AplicaImportAtribute(const rapidjson::Value& op, SchimbareSetare& sc
     if (std::string eroare = ImportaAtributele(cerere, plan, eticheta); !eroare.empty()) return eroare;
     if (AmprentaSursei(plan) != schimbare.amprenta) {
         ElibereazaAtributeleSursei(plan);
-        return "sursa " + CiteazaText(eticheta) + " s-a schimbat după ce ai văzut ce aduce: cere importul din nou";
+        return "sursa " + CiteazaNumele(eticheta) + " s-a schimbat după ce ai văzut ce aduce: cere importul din nou";
     }
     // What the propose step planned is what is brought: each replacement's target still under the name the
     // dialog showed, else nothing is sent.

@@ -9,6 +9,7 @@
 #include "json/CitireOperatie.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "setari/CampInfoProiect.hpp"
+#include "json/NumeVazut.hpp"
 #include "setari/CiteazaText.hpp"
 #include "setari/GuidNou.hpp"
 #include "setari/SectiuneSetari.hpp"
@@ -70,8 +71,8 @@ std::string DescrieSchimbarile(const ParametriInfoProiect& p, const API_RanduriI
         if (!GasesteCampulInfoProiect(randuri, v.camp, camp))
             return "Project Info n-are câmpul " + CiteazaText(v.camp) +
                    " (vezi secțiunea info_proiect; unul nou merge în `campuri_noi`)";
-        parti.push_back(comenzi::Utf8DinUniString(camp.eticheta) + ": " +
-                        CiteazaText(comenzi::Utf8DinUniString(camp.valoare)) + " → " + CiteazaText(v.valoare));
+        parti.push_back(comenzi::ArataCaractereleAscunse(comenzi::Utf8DinUniString(camp.eticheta)) + ": " +
+                        CiteazaNumele(comenzi::Utf8DinUniString(camp.valoare)) + " → " + CiteazaText(v.valoare));
     }
     for (const ValoareInfo& nou : p.noi) {
         API_RindInfo camp;
@@ -167,7 +168,7 @@ void ScrieValorile(const ParametriInfoProiect& p, const API_RanduriInfo& randuri
         s.ultima = cod;
         // The host refuses, in any state, a field it works out from others: no reservation would help.
         if (cod == api::kRefuzat)
-            s.calculat = "câmpul " + CiteazaText(comenzi::Utf8DinUniString(camp.eticheta)) +
+            s.calculat = "câmpul " + CiteazaNumele(comenzi::Utf8DinUniString(camp.eticheta)) +
                          " îl calculează Archicad din alte câmpuri: nu se scrie (cod " + std::to_string(cod) + ")";
     }
 }

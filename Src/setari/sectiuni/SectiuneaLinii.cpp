@@ -222,7 +222,7 @@ std::string PropuneLinii(const rapidjson::Value& op, SchimbareSetare& schimbare)
     c.gasita = gasit.atribut.atribut;
     c.numele = gasit.NumeAfisat();
     // Only a new one may take a name the project lacks.
-    if (!nou && !c.exista) return "nu există tipul de linie " + CiteazaText(c.p.nume);
+    if (!nou && !c.exista) return "nu există tipul de linie " + CiteazaNumele(c.p.nume);
     return PropuneActiunea(kActiuniLinii, c, schimbare, kAlteActiuniLinii);
 }
 

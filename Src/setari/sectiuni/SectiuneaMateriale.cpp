@@ -76,7 +76,7 @@ std::string GasesteNumele(API_AttrTypeID tip, std::string_view membru, const std
     NumeHotarat gasit;
     if (std::string refuz = HotarasteNumele(tip, membru, nume, ScopulNumelui::Cauta, gasit); !refuz.empty())
         return refuz;
-    if (!gasit.Exista()) return "nu există " + std::string(fel) + " " + CiteazaText(nume);
+    if (!gasit.Exista()) return "nu există " + std::string(fel) + " " + CiteazaNumele(nume);
     index = gasit.fel == NumeHotarat::Fel::InProiect ? gasit.atribut.atribut.header.index : 0;
     return "";
 }
@@ -142,14 +142,14 @@ std::string RezolvaCampurileMaterialului(CampuriCeruteMaterial& campuri, std::st
         if (std::string refuz = GasesteNumele(API_FilltypeID, "hasura", campuri.hasura, "hașura", campuri.index_hasura);
             !refuz.empty())
             return refuz;
-        AdaugaLaDescriere(text, "hașura " + CiteazaText(campuri.hasura));
+        AdaugaLaDescriere(text, "hașura " + CiteazaNumele(campuri.hasura));
     }
     if (!campuri.suprafata.empty()) {
         if (std::string refuz =
                 GasesteNumele(API_MaterialID, "suprafata", campuri.suprafata, "suprafața", campuri.index_suprafata);
             !refuz.empty())
             return refuz;
-        AdaugaLaDescriere(text, "suprafața " + CiteazaText(campuri.suprafata));
+        AdaugaLaDescriere(text, "suprafața " + CiteazaNumele(campuri.suprafata));
     }
     if (campuri.creion_hasura >= 1) AdaugaLaDescriere(text, "creionul hașurii " + std::to_string(campuri.creion_hasura));
     if (campuri.creion_fundal >= -1)
@@ -238,10 +238,10 @@ std::string PropuneMaterialulNou(ParametriMateriale& p, SchimbareSetare& schimba
     if (p.atribut.gasit.gasit) return ExistaDeja(kFrazeMateriale, p.atribut.gasit.NumeAfisat());
     API_Attribute pornire;
     if (!GasesteMaterialulDePornire(numele.din, pornire))
-        return "nu există materialul de pornire " + CiteazaText(numele.din);
+        return "nu există materialul de pornire " + CiteazaNumele(numele.din);
     NoteazaNumeCreat(API_BuildingMaterialID, numele.nume);
     schimbare.descriere = "Material de construcție nou " + CiteazaText(numele.nume) + ", pornind de la " +
-                          CiteazaText(AflaNumeleAtributului(API_BuildingMaterialID, pornire.header.index)) +
+                          CiteazaNumele(AflaNumeleAtributului(API_BuildingMaterialID, pornire.header.index)) +
                           p.atribut.text;
     return "";
 }
@@ -252,9 +252,9 @@ std::string PropuneMaterialulNou(ParametriMateriale& p, SchimbareSetare& schimba
 std::string RezolvaCampurileLaAplicare(CampuriCeruteMaterial& campuri) {
     std::string ignorat;
     if (std::string eroare = RezolvaCampurileMaterialului(campuri, ignorat); !eroare.empty()) return eroare;
-    if (!campuri.hasura.empty() && campuri.index_hasura == 0) return "nu există hașura " + CiteazaText(campuri.hasura);
+    if (!campuri.hasura.empty() && campuri.index_hasura == 0) return "nu există hașura " + CiteazaNumele(campuri.hasura);
     if (!campuri.suprafata.empty() && campuri.index_suprafata == 0)
-        return "nu există suprafața " + CiteazaText(campuri.suprafata);
+        return "nu există suprafața " + CiteazaNumele(campuri.suprafata);
     return "";
 }
 

@@ -9,6 +9,7 @@
 #include "model/ExplicaRefuzul.hpp"
 #include "model/SchimbaAntetele.hpp"
 #include "setari/ActiuniSectiunii.hpp"
+#include "json/NumeVazut.hpp"
 #include "setari/CiteazaText.hpp"
 #include "setari/SectiuneSetari.hpp"
 #include "setari/vederi/FiltreleDeRenovare.hpp"
@@ -28,7 +29,7 @@ constexpr StatutRenovare kStatuturi[] = {{"existent", 1}, {"nou", 2}, {"demolat"
 
 std::string FiltreleEnumerate() {
     std::string text;
-    for (const std::string& nume : ListeazaFiltreleDeRenovare()) text += (text.empty() ? "" : ", ") + nume;
+    for (const std::string& nume : ListeazaFiltreleDeRenovare()) text += (text.empty() ? "" : ", ") + comenzi::ArataCaractereleAscunse(nume);
     return text;
 }
 

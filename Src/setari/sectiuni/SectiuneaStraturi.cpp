@@ -120,10 +120,10 @@ bool SeSchimba(const AtributCuNume& strat, const ParametriStraturi& p) {
 // every other change, and a drawn layer may still be renamed out of the prefix: that keeps the drawing.
 std::string RefuzulRedenumirii(const std::string& numele, const std::string& nume_nou) {
     if (modelare::IncepeStratulCu(nume_nou, modelare::kPrefixStraturiPdf))
-        return "stratul " + CiteazaText(numele) + " nu poate lua un nume care începe cu „KERVO-PDF ”: așa se numesc "
+        return "stratul " + CiteazaNumele(numele) + " nu poate lua un nume care începe cu „KERVO-PDF ”: așa se numesc "
                "straturile desenelor din PDF";
     if (modelare::IncepeStratulCu(numele, modelare::kPrefixStraturiPdf) && modelare::EsteNumeDeStratAscuns(numele))
-        return "stratul " + CiteazaText(numele) + " nu se redenumește: ține etajul ascuns de un desen din PDF";
+        return "stratul " + CiteazaNumele(numele) + " nu se redenumește: ține etajul ascuns de un desen din PDF";
     return "";
 }
 
@@ -136,7 +136,7 @@ std::string PropuneModificarea(ParametriStraturi& p, SchimbareSetare& schimbare)
     std::vector<AtributCuNume> gasite;
     std::size_t total = 0;
     if (std::string refuz = AlegeStraturile(p, schimbare, gasite, total); !refuz.empty()) return refuz;
-    if (total == 0) return "niciun strat nu se potrivește cu " + CiteazaText(!nume.empty() ? nume : tipar);
+    if (total == 0) return "niciun strat nu se potrivește cu " + CiteazaNumele(!nume.empty() ? nume : tipar);
     const std::size_t create = total - gasite.size();
     // One layer by its own name: the one found, else the name the earlier operation that makes it gives it.
     const std::string unul = total != 1 ? std::string() : NumeInDialog(schimbare.atribute.front().nume);
@@ -183,7 +183,7 @@ std::string PropuneStergerea(ParametriStraturi& p, SchimbareSetare& schimbare) {
     if (nume.empty()) return "la ștergere dai `nume`, exact (nu tipar)";
     AtributGasit gasit;
     if (std::string refuz = AlegeAtributul(API_LayerID, nume, schimbare, gasit); !refuz.empty()) return refuz;
-    if (!gasit.in_proiect) return "nu există stratul " + CiteazaText(nume);
+    if (!gasit.in_proiect) return "nu există stratul " + CiteazaNumele(nume);
     const API_AttributeIndex index = gasit.atribut.atribut.header.index;
     if (index == 1) return "stratul ARCHICAD Layer nu se poate șterge";
     const std::size_t numar = NumaraElemente(&EstePeStrat, &index, kLimitaNumarare);

@@ -130,7 +130,7 @@ std::string PropuneSuprafataNoua(ParametriSuprafete& p, SchimbareSetare& schimba
     if (p.atribut.gasit.gasit) return ExistaDeja(kFrazeSuprafete, p.atribut.gasit.NumeAfisat());
     API_Attribute pornire;
     if (!GasesteSuprafataDePornire(numele.din, pornire))
-        return "nu există suprafața de pornire " + CiteazaText(numele.din);
+        return "nu există suprafața de pornire " + CiteazaNumele(numele.din);
     NoteazaNumeCreat(API_MaterialID, numele.nume);
     schimbare.descriere = "Suprafață nouă " + CiteazaText(numele.nume) + p.atribut.text;
     return "";

@@ -7,6 +7,7 @@
 #include "json/CitireOperatie.hpp"
 #include "model/ExplicaRefuzul.hpp"
 #include "setari/ActiuniSectiunii.hpp"
+#include "json/NumeVazut.hpp"
 #include "setari/CiteazaText.hpp"
 #include "setari/SectiuneSetari.hpp"
 #include "setari/vederi/CombinatiileDeVedere.hpp"
@@ -51,10 +52,10 @@ std::string PropuneActivarea(CerereVederi& c, SchimbareSetare& schimbare) {
     CombinatieDeVedere combinatie;
     if (!GasesteCombinatiaDeVedere(nume, combinatie)) {
         std::string merg;
-        for (const std::string& n : ListeazaOptiunileDeVedere()) merg += (merg.empty() ? "" : ", ") + n;
+        for (const std::string& n : ListeazaOptiunileDeVedere()) merg += (merg.empty() ? "" : ", ") + comenzi::ArataCaractereleAscunse(n);
         return "nu există combinația " + CiteazaText(nume) + "; merg: " + merg;
     }
-    schimbare.descriere = "Opțiunile de vedere a modelului → " + CiteazaText(combinatie.nume);
+    schimbare.descriere = "Opțiunile de vedere a modelului → " + CiteazaNumele(combinatie.nume);
     return "";
 }
 

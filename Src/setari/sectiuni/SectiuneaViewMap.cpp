@@ -71,7 +71,7 @@ std::string PropuneVederea(ParametriViewMap& p, SchimbareSetare& schimbare) {
     if (!cale.empty())
         schimbari += (schimbari.empty() ? "" : ", ") + std::string("mutată în dosarul ") +
                      CiteazaText(UnesteCaleaDosarului(cale));
-    schimbare.descriere = "Vederea " + CiteazaText(comenzi::Utf8DinUniString(GS::UniString(item.uName))) +
+    schimbare.descriere = "Vederea " + CiteazaNumele(comenzi::Utf8DinUniString(GS::UniString(item.uName))) +
                           " din View Map: " + schimbari + kFaraUndo;
     if (!lipsa.empty()) schimbare.atentie = "nu există (încă) în proiect " + lipsa;
     return "";

@@ -450,7 +450,7 @@ void SpuneEtajeleRamase(const std::vector<EtajInColoana>& coloana, const std::ve
             std::abs(etaj.cota - tinta->second) <= kAcelasiNivelEtaj)
             continue;
         NoteazaRefuzul(raport, kEtaje,
-                       "etajul " + std::to_string(etaj.index) + " " + CiteazaText(etaj.nume) + " a rămas la " +
+                       "etajul " + std::to_string(etaj.index) + " " + CiteazaNumele(etaj.nume) + " a rămas la " +
                            CotaInText(etaj.cota) + " (era " + CotaInText(vechi->second->cota) + ")");
     }
 }

@@ -2,10 +2,13 @@
 
 #include <cmath>
 #include <cstddef>
+#include <string>
+#include <vector>
 
 #include "json/CitireOperatie.hpp"
 #include "setari/CiteazaText.hpp"
 #include "setari/EtajeleProiectului.hpp"
+#include "setari/Formateaza.hpp"
 #include "setari/transfer/AtributeTransfer.hpp"
 
 namespace setari {
@@ -14,8 +17,7 @@ namespace {
 
 struct Schimbari {
     std::size_t redenumite = 0;
-    std::string mutate;  // "etajul 0 „Parter” de la 0,00 m la 1,00 m, …"
-    std::size_t numar_mutate = 0;
+    std::vector<std::string> mutate;  // "etajul 0 „Parter” de la 0,00 m la 1,00 m"
     std::size_t cu_alta_stare = 0;
 };
 
@@ -28,10 +30,8 @@ void NumaraEtajele(const rapidjson::Value& etaje, Schimbari& schimbari) {
         if (p.existent == nullptr) continue;
         if (!p.fisier.nume.empty() && p.fisier.nume != p.existent->nume) ++schimbari.redenumite;
         if (!p.fisier.are_cota || std::abs(p.fisier.cota - p.existent->cota) <= kAcelasiNivelEtaj) continue;
-        schimbari.mutate += (schimbari.mutate.empty() ? "etajul " : ", etajul ") + std::to_string(p.existent->index) +
-                            " " + CiteazaText(p.existent->nume) + " de la " + CotaInText(p.existent->cota) + " la " +
-                            CotaInText(p.fisier.cota);
-        ++schimbari.numar_mutate;
+        schimbari.mutate.push_back("etajul " + std::to_string(p.existent->index) + " " + CiteazaNumele(p.existent->nume) +
+                                   " de la " + CotaInText(p.existent->cota) + " la " + CotaInText(p.fisier.cota));
     }
 }
 
@@ -52,9 +52,9 @@ std::string DescrieSchimbarileExistente(const rapidjson::Value& document) {
     });
     std::string etaje;
     if (s.redenumite > 0) etaje = std::to_string(s.redenumite) + " se redenumesc";
-    if (s.numar_mutate > 0)
-        etaje += (etaje.empty() ? "" : " și ") + std::to_string(s.numar_mutate) + " se mută la cota din fișier (" +
-                 s.mutate + ")";
+    if (!s.mutate.empty())
+        etaje += (etaje.empty() ? "" : " și ") + std::to_string(s.mutate.size()) + " se mută la cota din fișier (" +
+                 EnumeraPrimele(s.mutate.size(), [&](std::size_t i) { return s.mutate[i]; }) + ")";
     std::string text;
     if (!etaje.empty()) text = "Din etajele proiectului, " + etaje;
     if (s.cu_alta_stare > 0)

@@ -8,6 +8,8 @@
 #include "Api/GS/UniString.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "setari/atribute/IaAtributul.hpp"
+#include "setari/CiteazaText.hpp"
+#include "setari/atribute/NumeDeAfisat.hpp"
 
 namespace modelare {
 
@@ -31,7 +33,7 @@ std::string NumesteAtributul(API_AttrTypeID tip, std::int32_t index) {
     atribut.header.index = index;
     GS::UniString nume;
     if (!setari::IaAtributul(atribut, nume)) return "?";
-    return "„" + comenzi::Utf8DinUniString(nume) + "”";
+    return setari::CiteazaText(setari::NumeInDialog(nume));
 }
 
 std::string NumesteFelulElementului(std::uint32_t tip) {
