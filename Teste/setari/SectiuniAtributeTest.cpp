@@ -141,6 +141,21 @@ TEST_F(SectiuniAtribute, CreioaneleNenumiteRamanCumErau) {
         EXPECT_NE(creioane.find(ramas), std::string::npos) << ramas << "\n" << creioane;
 }
 
+// A pen set of the project whose name holds a direction mark is quoted with the mark written out.
+TEST_F(SectiuniAtribute, SetulCuSemnDeDirectieSeArataInDialog) {
+    simulata::Model model = casa_.gazda.Modelul();
+    for (simulata::Atribut& a : model.atribute)
+        if (a.tip == TipAtribut::SetCreioane && a.nume.InUtf8() == "Creioane arhitectură")
+            a.nume = GS::UniString::DinUtf8("Creioane\u202E arhitectură");
+    casa_.gazda.DeschideModelul(std::move(model));
+    const rapidjson::Document r = Ruleaza(Setare(
+        "creioane", "modifica", R"("set":"Creioane\u202E arhitectură","creioane":[{"index":4,"culoare":"#FF0000"}])"));
+    ASSERT_TRUE(r.HasMember("schimbari")) << TextJson(r);
+    EXPECT_EQ(std::string(r["schimbari"][0]["descriere"].GetString()).rfind("Setul de creioane „Creioane⟨U+202E⟩ arhitectură”: ", 0),
+              0u)
+        << TextJson(r);
+}
+
 // A layer asked for the state it has (its flags, its group) is left alone: the dialog promises no Undo, the request
 // changed nothing and leaves no step in Undo that would take the user's next Undo; a layer asked for another state
 // changes in one step.

@@ -12,6 +12,7 @@
 #include "json/ArataAMetri.hpp"
 #include "modelare/ajutoare/texte/TexteOperatiei.hpp"
 #include "modelare/noi/ParametriiPiesei.hpp"
+#include "setari/CiteazaText.hpp"
 
 namespace modelare {
 
@@ -98,8 +99,8 @@ std::string PregatesteObiect(const rapidjson::Value& intrare, Operatie& o) {
     const double adancime = o.adancime > 0.0 ? o.adancime : b;
 
     // 10. The sentence.
-    o.descriere = std::string(o.fel_element == API_LampID ? "Lampă" : "Obiect") + " nou „" +
-                  comenzi::Utf8DinUniString(o.nume_atribut) + "” (" + FormateazaCuPunct(latime) + " × " +
+    o.descriere = std::string(o.fel_element == API_LampID ? "Lampă" : "Obiect") + " nou " +
+                  setari::CiteazaNumele(comenzi::Utf8DinUniString(o.nume_atribut)) + " (" + FormateazaCuPunct(latime) + " × " +
                   FormateazaCuPunct(adancime) + " m), etajul " + std::to_string(o.etaj);
     if (o.clic) {
         o.descriere += "; locul și direcția le arăți cu clic în Archicad, după „da”";

@@ -11,6 +11,7 @@
 #include "citire/ObiectulDePlasat.hpp"
 #include "modelare/ajutoare/texte/TexteOperatiei.hpp"
 #include "modelare/noi/GasestePeretelePrinPunct.hpp"
+#include "setari/CiteazaText.hpp"
 
 namespace modelare {
 
@@ -134,7 +135,7 @@ std::string PregatesteUsaFereastra(const rapidjson::Value& intrare, Operatie& o)
 
     // 8. The sentence.
     o.descriere = cuvinte.titlu;
-    if (o.index_piesa > 0) o.descriere += " „" + comenzi::Utf8DinUniString(o.nume_atribut) + "”";
+    if (o.index_piesa > 0) o.descriere += " " + setari::CiteazaNumele(comenzi::Utf8DinUniString(o.nume_atribut));
     o.descriere += " în peretele " + NumesteScurtElementul(perete) + ", la " + FormateazaCuPunct(o.pozitie) +
                    " m de capătul lui";
     if (o.latime > 0.0 || o.inaltime > 0.0) o.descriere += ", " + Marime(o.latime) + " × " + Marime(o.inaltime) + " m";

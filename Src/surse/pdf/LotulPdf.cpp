@@ -7,7 +7,6 @@
 #include "Api/ApelFerestre.hpp"
 #include "json/CitireOperatie.hpp"
 #include "json/Eroare.hpp"
-#include "json/NumeVazut.hpp"
 #include "json/ParseazaJson.hpp"
 #include "json/Raspuns.hpp"
 #include "json/Utf8DinUniString.hpp"
@@ -19,6 +18,7 @@
 #include "modelare/motor/PazaEtajelor.hpp"
 #include "platforma/Timp.hpp"
 #include "serviciu/Propuneri.hpp"
+#include "setari/CiteazaText.hpp"
 #include "setari/EtajeleProiectului.hpp"
 #include "setari/atribute/ListeazaAtributele.hpp"
 #include "setari/atribute/NumeNouSauExistent.hpp"
@@ -171,7 +171,7 @@ void VerificaStratulAscuns(const std::string& strat, const std::string& cod) {
 std::string NumeleEtajului(short index) {
     for (const setari::EtajCitit& etaj : setari::EtajeleProiectului(nullptr))
         if (etaj.index == index && !etaj.nume.empty())
-            return "etajul " + std::to_string(index) + " „" + comenzi::ArataCaractereleAscunse(etaj.nume) + "”";
+            return "etajul " + std::to_string(index) + " " + setari::CiteazaNumele(etaj.nume);
     return "etajul " + std::to_string(index);
 }
 

@@ -13,7 +13,6 @@
 #include "model/PasAnulabil.hpp"
 #include "modelare/ajutoare/texte/ExplicaCodulDeEroare.hpp"
 #include "json/Eroare.hpp"
-#include "json/NumeVazut.hpp"
 #include "json/Raspuns.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "jurnal/AnuntaUtilizatorul.hpp"
@@ -24,6 +23,7 @@
 #include "surse/pdf/ParcarileProiectului.hpp"
 #include "surse/pdf/RefacerePdf.hpp"
 #include "surse/pdf/StraturiPdf.hpp"
+#include "setari/CiteazaText.hpp"
 
 namespace surse {
 
@@ -253,9 +253,9 @@ void RezervaParcareaCodului(const std::string& cod) {
     const GSErrCode rezultat = RezervaParcarea(cod, membru);
     if (rezultat == NoError) return;
     if (!membru.IsEmpty())
-        throw comenzi::Eroare("desenul din PDF " + cod + " e rezervat de „" +
-                              comenzi::ArataCaractereleAscunse(comenzi::Utf8DinUniString(membru)) +
-                              "”, alt membru al echipei (Teamwork): nu s-a șters și nu s-a mutat nimic");
+        throw comenzi::Eroare("desenul din PDF " + cod + " e rezervat de " +
+                              setari::CiteazaNumele(comenzi::Utf8DinUniString(membru)) +
+                              ", alt membru al echipei (Teamwork): nu s-a șters și nu s-a mutat nimic");
     throw comenzi::Eroare("Archicad n-a putut rezerva desenul din PDF " + cod + " (cod " + CodSemnat(rezultat) +
                           "): nu s-a șters și nu s-a mutat nimic");
 }
