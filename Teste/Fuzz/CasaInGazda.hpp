@@ -195,6 +195,7 @@ public:
             std::fprintf(stderr, "%s\n", eroare.c_str());
         VERIFICA(eroare.empty());
         incarcat = gazda.Modelul();
+        casa_ = incarcat;
     }
     CasaInGazda(const CasaInGazda&) = delete;
     CasaInGazda& operator=(const CasaInGazda&) = delete;
@@ -229,30 +230,48 @@ public:
         if (gazda.Modelul() != incarcat) RedeschideCasa();
     }
 
-    // The house opened again, as it was first.
+    // The house opened again, as it was first (with the change FolosesteCasa gave, if any).
     void RedeschideCasa() {
         std::string eroare;
         VERIFICA(gazda.DeschideProiectul(platforma::Utf16DinUtf8(KERVO_PROIECTE "/casa.pln"), eroare));
+        if (schimbare_) gazda.DeschideModelul(incarcat);
         VERIFICA(gazda.Modelul() == incarcat);
+    }
+
+    // The house the next inputs start from: the sample house, with `schimbare` made to it when given (a user's
+    // project that differs so, such as one holding look-alike names), opened when it is not the one open.
+    void FolosesteCasa(std::function<void(simulata::Model&)> schimbare = {}) {
+        if (!schimbare && !schimbare_) return;
+        schimbare_ = std::move(schimbare);
+        incarcat = casa_;
+        if (schimbare_) schimbare_(incarcat);
+        RedeschideCasa();
     }
 
     // The change command on each request in turn with the user saying yes (the host's consent dialog must run its
     // queued calls: BuclaInAlerte), then the user's Undo of every step they made, which must bring the house back.
-    void ModificaAcceptatSiAnulat(const std::vector<std::string>& cereri) {
+    // `dupa`, when given, looks at each reply (none: "") with the model as the request left it.
+    void ModificaAcceptatSiAnulat(const std::vector<std::string>& cereri,
+                                  const std::function<void(const std::string&)>& dupa = {}) {
         UitaStareaAddOnului();
         const std::size_t pasi = gazda.NumelePasilor().size();
         for (const std::string& parametri : cereri) {
             CerereaAsteapta();
             // The accepting button (the second) answers the next alert; one answer waits at a time.
             if (gazda.RaspunsuriNefolosite() == 0) gazda.AdaugaRaspunsLaAlerta(2);
-            RuleazaComanda("modifica", parametri);
+            const std::string raspuns = RuleazaComanda("modifica", parametri);
             VerificaRegulileGazdei();
+            if (dupa) dupa(raspuns);
         }
         while (gazda.NumelePasilor().size() > pasi) VERIFICA(gazda.Anuleaza());
         VerificaCaseiIntoarse();
     }
 
     simulata::Model incarcat;  // the house as it was opened
+
+private:
+    simulata::Model casa_;  // the sample house as its file opens
+    std::function<void(simulata::Model&)> schimbare_;
 };
 
 }  // namespace fuzz
