@@ -6,6 +6,7 @@
 #include "Api/ApelMemorie.hpp"
 #include "citire/ElementCitit.hpp"
 #include "json/Utf8DinUniString.hpp"
+#include "setari/CiteazaText.hpp"
 
 namespace modelare {
 
@@ -26,7 +27,7 @@ void AdaugaNepusa(std::string& text, const std::string& propozitie) {
 }
 
 std::string PeIncapereaNoua(const std::string& ce, const std::string& nume, GSErrCode cod) {
-    return ce + " „" + nume + "” nu s-a putut pune pe încăperea nouă (cod " +
+    return ce + " " + setari::CiteazaNumele(nume) + " nu s-a putut pune pe încăperea nouă (cod " +
            std::to_string(static_cast<std::int32_t>(cod)) + ")";
 }
 
