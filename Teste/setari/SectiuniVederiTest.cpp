@@ -3,6 +3,7 @@
 // filters, two model view option combinations).
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "FixturaSetari.hpp"
@@ -92,6 +93,28 @@ TEST_F(SectiuniVederi, VedereaPrimesteSetarileNumeleSiDosarulInOrdine) {
     EXPECT_FALSE(mutata.setari.creioane.has_value());
     EXPECT_EQ(mutata.setari.scara, 50);  // a text scale is no scale
     EXPECT_EQ(casa_.gazda.BlocuriNeeliberate(), 0u);
+}
+
+// A view of the project whose name holds a direction mark, named by its id, is quoted with the mark written out.
+TEST_F(SectiuniVederi, VedereaCuSemnDeDirectieSeArataInDialog) {
+    simulata::Model model = casa_.gazda.Modelul();
+    const std::function<bool(std::vector<simulata::ItemViewMap>&)> redenumeste = [&](auto& items) {
+        for (simulata::ItemViewMap& item : items) {
+            if (item.nume.InUtf8() == "Parter") {
+                item.nume = GS::UniString::DinUtf8("Parter\u202E01");
+                return true;
+            }
+            if (redenumeste(item.copii)) return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(redenumeste(model.documentatie.view_map));
+    casa_.gazda.DeschideModelul(std::move(model));
+    const rapidjson::Document r =
+        Ruleaza(Setare("view_map", "vedere", R"("id":"B6A6CCEB-4F39-5E5F-85B5-AE6F774E1DCA","scara":50)"));
+    ASSERT_TRUE(r.HasMember("schimbari")) << TextJson(r);
+    EXPECT_EQ(MembrulVederi(r["schimbari"][0], "descriere").rfind("Vederea „Parter⟨U+202E⟩01” din View Map", 0), 0u)
+        << TextJson(r);
 }
 
 TEST_F(SectiuniVederi, CerileGresiteViewMap) {
