@@ -62,7 +62,8 @@ StraturiAscunderii CitesteStraturile(const std::string& strat) {
         if (modelare::IncepeStratulCu(nume, modelare::kPrefixStraturiPdf)) straturi.neatinse.desenate.insert(index);
         straturi.nume[index] = std::move(nume);
     }
-    for (const auto& [cod, refacere] : RefacerilePdf()) straturi.neatinse.create.insert(refacere.create.begin(), refacere.create.end());
+    for (const auto& [cod, refacere] : RefacerilePdf())
+        for (const API_Guid& guid : ElementeleFacute(refacere)) straturi.neatinse.create.insert(guid);
     return straturi;
 }
 

@@ -55,7 +55,7 @@ RefacerePdf& Aproba(const std::string& cod, const std::string& propunere) {
     std::int32_t etaj = 0;
     propusa.IntregOptional("etaj", etaj);
     RefacerePdf noua;
-    if (const auto veche = refaceri.find(cod); veche != refaceri.end()) noua.create = std::move(veche->second.create);
+    if (const auto veche = refaceri.find(cod); veche != refaceri.end()) noua.create_inainte = ElementeleFacute(veche->second);
     noua.propunere = propunere;
     noua.cod = cod;
     // The proposal checked the story against the project's: it is one of them.
@@ -139,7 +139,6 @@ GSErrCode DeseneazaLotulPdf(void* date) {
         ++lot.create;
     }
     if (lot.create > 0) {
-        refacere.create.insert(refacere.create.end(), lot.facute.begin(), lot.facute.end());
         refacere.categorii_amanate.clear();
         return NoError;
     }
@@ -189,7 +188,7 @@ void VerificaParcareaExistenta(const ParcareInProiect& parcata, const RefacerePd
 // are none of them.
 void AnuntaRefacerea(const RefacerePdf& refacere) {
     std::vector<API_Guid> stau;
-    for (const API_Guid& guid : refacere.create) {
+    for (const API_Guid& guid : ElementeleFacute(refacere)) {
         API_Elem_Head antet;
         antet.guid = guid;
         if (api::AntetElement(&antet) == NoError) stau.push_back(guid);

@@ -13,6 +13,12 @@ std::map<std::string, RefacerePdf>& RefacerilePdf() {
 
 void UitaRefacerilePdf() { RefacerilePdf().clear(); }
 
+std::vector<API_Guid> ElementeleFacute(const RefacerePdf& refacere) {
+    std::vector<API_Guid> facute = refacere.create_inainte;
+    for (const auto& [lot, ale_lotului] : refacere.loturi_facute) facute.insert(facute.end(), ale_lotului.begin(), ale_lotului.end());
+    return facute;
+}
+
 bool EsteCodDeRefacere(std::string_view cod) {
     if (cod.empty() || cod.size() > kMaximCodRefacere) return false;
     return std::all_of(cod.begin(), cod.end(), [](char c) {

@@ -53,9 +53,12 @@ struct RefacerePdf {
     // Each batch done, with the elements its step made: one that made some, none of which stands any more (its step
     // undone), is done no longer.
     std::map<std::int32_t, std::vector<API_Guid>> loturi_facute;
-    std::vector<API_Guid> create;  // every element the batches made, in order, an earlier approval's of the code too
+    std::vector<API_Guid> create_inainte;  // what the code's earlier approvals made, for its deletion
     std::string cod;
 };
+
+// Every element the redraw made: its earlier approvals', then its batches', by batch number.
+std::vector<API_Guid> ElementeleFacute(const RefacerePdf& refacere);
 
 // The one name of the redraw's hiding layer among its own: "KERVO-PDF <cod> - ascuns". A deletion by layer never
 // takes it, and no category may make it.

@@ -122,7 +122,6 @@ struct PunereInapoi {
     const ParcareInProiect* parcata = nullptr;  // the code's parking, none when null
     std::vector<ElementParcat> de_pus;
     std::vector<ElementParcat> raman;
-    bool plecate = false;         // some left the parking
     std::int32_t puse_inapoi = 0;  // given back by the step
 };
 
@@ -135,10 +134,8 @@ PunereInapoi PlanificaPunereaInapoi(const ParcareInProiect* parcata, const Strat
         API_Elem_Head antet;
         antet.guid = mutare.guid;
         if (api::AntetElement(&antet) != NoError || antet.floorInd != parcare.etaj ||
-            !(straturi.ascunse.contains(antet.layer) || straturi.desenate.contains(antet.layer))) {
-            plan.plecate = true;
-            continue;
-        }
+            !(straturi.ascunse.contains(antet.layer) || straturi.desenate.contains(antet.layer)))
+            continue;  // it leaves the parking: the parking written again lists only those planned here
         const bool acasa = straturi.existente.contains(mutare.strat) && !straturi.oricare_ascuns.contains(mutare.strat);
         (acasa ? plan.de_pus : plan.raman).push_back({mutare, antet.layer});
     }
@@ -227,7 +224,7 @@ std::vector<API_Guid> DesenulDeSters(const RefacerePdf* refacere, const Straturi
     std::vector<API_Guid> guiduri;
     std::set<API_Guid> luate;
     if (refacere != nullptr)
-        for (const API_Guid& guid : refacere->create) {
+        for (const API_Guid& guid : ElementeleFacute(*refacere)) {
             API_Elem_Head antet;
             antet.guid = guid;
             // Elements gone since (undone, deleted by the user) are no longer the redraw's to delete.
@@ -277,9 +274,8 @@ std::string StergeRefacereaPdf(const std::string& cod) {
     stergere.guiduri = DesenulDeSters(refacere, straturi, parcari);
     stergere.inapoi = PlanificaPunereaInapoi(parcata != parcari.end() ? &parcata->second : nullptr, straturi);
     const PunereInapoi& inapoi = stergere.inapoi;
-    const bool parcarea_se_schimba =
-        inapoi.parcata != nullptr && (inapoi.plecate || !inapoi.de_pus.empty() || inapoi.raman.empty());
-    if (!stergere.guiduri.empty() || parcarea_se_schimba) {
+    // The step drops itself when it changes nothing (StergeElementelePdf).
+    if (!stergere.guiduri.empty() || inapoi.parcata != nullptr) {
         const GSErrCode rezultat =
             modelare::RuleazaPasAnulabil("KERVO: șterge desenul din PDF " + cod, StergeElementelePdf, &stergere);
         if (rezultat != NoError && !stergere.gol) throw comenzi::Eroare(RefuzulStergerii(rezultat));
