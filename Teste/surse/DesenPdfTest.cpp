@@ -440,23 +440,21 @@ TEST_F(DesenPdf, DupaRedeschidereStergereaIaDoarDesenulDupaStraturi) {
     EXPECT_EQ(gazda.NumelePasilor().size(), pasi) << "nothing to delete, no step";
 }
 
-// The story's own lines and texts parked on a hiding layer named as the redraw's are never deleted with it: when
-// nothing was drawn after the hiding, they go back; once the project was opened again and the redraw forgotten, the
-// parking the project kept gives them back too.
+// The story's own lines and texts parked on a hiding layer named as the redraw's are never deleted with it: once the
+// project was opened again and the redraw forgotten, the parking the project kept gives them back. A batch whose own
+// input is refused hides nothing.
 TEST_F(DesenPdf, StergereaLasaInPaceElementeleEtajuluiParcate) {
     const std::string hiding = R"(,"ascunde_etaj":{"strat":"KERVO-PDF R-1 - ascuns"})";
     const std::size_t elemente = gazda.Modelul().elemente.Numar();
+    const simulata::Model inainte = gazda.Modelul();
     const std::string r = Lot("R-1", Propune("R-1"), 0, kOperatiiLot0, R"(,"categorii":[{"id":1}])" + hiding);
-    ASSERT_EQ(r.rfind("eroare: ", 0), 0u) << r;
-    const std::size_t parcate = PeStrat("KERVO-PDF R-1 - ascuns");
-    ASSERT_GT(parcate, 0u);
-    EXPECT_EQ(Ruleaza("desen_pdf", R"({"sterge":"R-1"})"),
-              R"({"sterse":0,"puse_inapoi_pe_straturile_lor":)" + std::to_string(parcate) + R"(,"raman_pe_stratul_ascuns":0})");
-    EXPECT_EQ(gazda.Modelul().elemente.Numar(), elemente);
+    EXPECT_EQ(r, "eroare: o categorie fără `id` sau `strat`");
+    EXPECT_TRUE(gazda.Modelul() == inainte) << "nothing hidden";
 
     ASSERT_EQ(teste::Json(Lot("R-1", Propune("R-1"), 0, kOperatiiLot0,
                               std::string(R"(,"categorii":)") + kCategorii + hiding))["create"].GetInt(), 5);
-    ASSERT_EQ(PeStrat("KERVO-PDF R-1 - ascuns"), parcate);
+    const std::size_t parcate = PeStrat("KERVO-PDF R-1 - ascuns");
+    ASSERT_GT(parcate, 0u);
     simulata::Model model = gazda.Modelul();
     gazda.DeschideModelul(std::move(model));
     EXPECT_EQ(Ruleaza("desen_pdf", R"({"sterge":"R-1"})"),
@@ -679,7 +677,7 @@ TEST_F(DesenPdf, StergereaDupaStraturiNuIaStratulAscunsAlAltuiCod) {
         if (!caz.parcat_de.empty()) {
             surse::ParcarePdf parcare;
             parcare.cod = caz.parcat_de;
-            parcare.strat_ascuns = {index + 1, caz.strat};
+            parcare.strat_ascuns = {index + 1, {}, caz.strat};
             ASSERT_EQ(teste::PasAnulabil([&] { return surse::PastreazaParcarea(parcare, nullptr); }), NoError);
         }
         const simulata::Model inainte = gazda.Modelul();

@@ -15,10 +15,9 @@
 #include "Api/ApelModificari.hpp"
 #include "model/ListeazaElementele.hpp"
 #include "jurnal/Jurnal.hpp"
-#include "json/Utf8DinUniString.hpp"
-#include "setari/atribute/ListeazaAtributele.hpp"
 #include "surse/pdf/ParcarileProiectului.hpp"
 #include "surse/pdf/StraturiPdf.hpp"
+#include "surse/pdf/StraturileParcarilor.hpp"
 
 namespace surse {
 
@@ -42,25 +41,20 @@ struct Neatinse {
     std::set<API_Guid> create;        // what any redraw of this session drew
 };
 
-// The project's layers by index, named; the hiding layer found by its exact name (the last of several), and what the
-// hiding never takes.
+// The project's layers as the parkings know them; the hiding layer found by its exact name (the last of several), and
+// what the hiding never takes.
 struct StraturiAscunderii {
-    std::map<std::int32_t, std::string> nume;
+    StraturileParcarilor straturi;
     std::optional<std::int32_t> ascuns;
     Neatinse neatinse;
 };
 
 StraturiAscunderii CitesteStraturile(const std::string& strat) {
-    StraturiAscunderii straturi;
-    for (const auto& [cod, parcata] : ParcarileProiectului())
-        if (parcata.parcare) straturi.neatinse.ascunse.insert(parcata.parcare->strat_ascuns.index);
-    for (const setari::AtributCuNume& s : setari::ListeazaAtributele(API_LayerID)) {
-        const std::int32_t index = s.atribut.header.index;
-        std::string nume = comenzi::Utf8DinUniString(s.nume);
-        if (nume == strat) straturi.ascuns = index;
-        if (modelare::EsteNumeDeStratAscuns(nume)) straturi.neatinse.ascunse.insert(index);
-        if (modelare::IncepeStratulCu(nume, modelare::kPrefixStraturiPdf)) straturi.neatinse.desenate.insert(index);
-        straturi.nume[index] = std::move(nume);
+    StraturiAscunderii straturi{StraturileParcarilor(ParcarileProiectului()), std::nullopt, {}};
+    straturi.neatinse.ascunse = straturi.straturi.Ascunse();
+    for (const StratulProiectului& s : straturi.straturi.Toate()) {
+        if (s.nume == strat) straturi.ascuns = s.index;
+        if (modelare::IncepeStratulCu(s.nume, modelare::kPrefixStraturiPdf)) straturi.neatinse.desenate.insert(s.index);
     }
     for (const auto& [cod, refacere] : RefacerilePdf())
         for (const API_Guid& guid : ElementeleFacute(refacere)) straturi.neatinse.create.insert(guid);
@@ -118,28 +112,32 @@ void MutaTipul(API_ElemTypeID tip, short etaj, std::int32_t ascuns, const Neatin
                             std::to_string(grupate) + "), prima eroare " + CodSemnat(prima));
 }
 
-// The parking of what the host took: each element tried that now stands on the hiding layer, with the name of its
-// own layer; the others counted as refused.
-ParcarePdf ParcareaCititaInapoi(const std::string& cod, short etaj, std::int32_t ascuns, const std::string& strat,
-                                const std::vector<MutarePdf>& incercate,
-                                const std::map<std::int32_t, std::string>& nume) {
+// A layer as the parking records it: its index, GUID and name now.
+StratParcat StratulDeParcat(const StraturileParcarilor& straturi, std::int32_t index) {
+    const StratulProiectului* strat = straturi.DupaIndex(index);
+    return strat != nullptr ? StratParcat{index, strat->guid, strat->nume} : StratParcat{index, {}, {}};
+}
+
+// The parking of what the host took: each element tried that now stands on the hiding layer, with its own layer; the
+// others counted as refused.
+ParcarePdf ParcareaCititaInapoi(const std::string& cod, const EtajPdf& etaj, const StratParcat& ascuns,
+                                const std::vector<MutarePdf>& incercate, const StraturileParcarilor& straturi) {
     ParcarePdf parcare;
     parcare.cod = cod;
-    parcare.etaj = etaj;
-    parcare.strat_ascuns = {ascuns, strat};
-    std::set<std::int32_t> straturi;
+    parcare.etaj = etaj.index;
+    parcare.etaj_id = etaj.id;
+    parcare.etaj_nume = etaj.nume;
+    parcare.strat_ascuns = ascuns;
+    std::set<std::int32_t> proprii;
     for (const MutarePdf& mutare : incercate) {
         API_Elem_Head antet;
         antet.guid = mutare.guid;
-        if (api::AntetElement(&antet) != NoError || antet.layer != ascuns) {
+        if (api::AntetElement(&antet) != NoError || antet.layer != ascuns.index) {
             ++parcare.nemutate;
             continue;
         }
         parcare.mutari.push_back(mutare);
-        if (straturi.insert(mutare.strat).second) {
-            const auto numit = nume.find(mutare.strat);
-            parcare.straturi.push_back({mutare.strat, numit != nume.end() ? numit->second : std::string()});
-        }
+        if (proprii.insert(mutare.strat).second) parcare.straturi.push_back(StratulDeParcat(straturi, mutare.strat));
     }
     return parcare;
 }
@@ -152,32 +150,34 @@ void SuspendaGrupurile(bool dorita) {
     static_cast<void>(api::ComutaSuspendarea(nullptr, 0));
 }
 
-std::string AscundeEtajulPdf(short etaj, const std::string& strat, const std::string& cod) {
+std::string AscundeEtajulPdf(const EtajPdf& etaj, const std::string& strat, const std::string& cod) {
     StraturiAscunderii straturi = CitesteStraturile(strat);
-    std::int32_t ascuns = 0;
+    StratParcat ascuns;
     if (straturi.ascuns) {
-        ascuns = *straturi.ascuns;
-    } else if (std::string eroare = CreeazaStratulPdf(strat, ascuns); !eroare.empty()) {
+        ascuns = StratulDeParcat(straturi.straturi, *straturi.ascuns);
+    } else if (std::string eroare = CreeazaStratulPdf(strat, ascuns.index, &ascuns.guid); !eroare.empty()) {
         return eroare;
+    } else {
+        ascuns.nume = strat;
     }
-    straturi.neatinse.ascunse.insert(ascuns);
+    straturi.neatinse.ascunse.insert(ascuns.index);
     StariStraturiPdf stari;
-    DeschideStratul(stari, ascuns);
+    DeschideStratul(stari, ascuns.index);
     bool suspendate = false;
     const bool stiute = api::GrupurileSuspendate(&suspendate) == NoError;
     SuspendaGrupurile(true);
     std::vector<MutarePdf> incercate;
     for (const int tip : kTipuriAscunsePdf)
-        MutaTipul(static_cast<API_ElemTypeID>(tip), etaj, ascuns, straturi.neatinse, incercate, stari);
+        MutaTipul(static_cast<API_ElemTypeID>(tip), etaj.index, ascuns.index, straturi.neatinse, incercate, stari);
     RefaStarileStraturilor(stari);
     if (stiute) SuspendaGrupurile(suspendate);
-    SeteazaStareaUnuiStrat(ascuns, CitesteStareaUnuiStrat(ascuns) | APILay_Hidden);
+    SeteazaStareaUnuiStrat(ascuns.index, CitesteStareaUnuiStrat(ascuns.index) | APILay_Hidden);
     // Kept in the project in the same step, so that the parking outlives this session and goes with the step's Undo.
-    const ParcarePdf parcare = ParcareaCititaInapoi(cod, etaj, ascuns, strat, incercate, straturi.nume);
+    const ParcarePdf parcare = ParcareaCititaInapoi(cod, etaj, ascuns, incercate, straturi.straturi);
     if (const GSErrCode eroare = PastreazaParcarea(parcare, nullptr))
         return "Archicad n-a putut păstra în proiect elementele mutate de desenul din PDF " + cod + " (cod " +
                CodSemnat(eroare) + "): etajul nu s-a ascuns";
-    legatura::ScrieInJurnal("desen_pdf: etajul " + std::to_string(etaj) + " golit pe " + strat + ": " +
+    legatura::ScrieInJurnal("desen_pdf: etajul " + std::to_string(etaj.index) + " golit pe " + strat + ": " +
                             std::to_string(parcare.mutari.size()) + " mutate, " + std::to_string(parcare.nemutate) +
                             " nemutate");
     return "";

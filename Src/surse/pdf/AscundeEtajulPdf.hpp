@@ -19,14 +19,15 @@ inline constexpr API_ElemTypeID kTipuriDesenatePdf[] = {API_LineID,   API_PolyLi
 // Switches the host's group suspension to `dorita` when it is not so already.
 void SuspendaGrupurile(bool dorita);
 
-// The body of the hiding step of the code `cod`, which has no parking yet: every element of the user's on the story,
-// of the kinds the hiding moves, onto the layer named `strat` (found by its exact name, the last of several, or
-// made), which is hidden at the end. The user's are judged by where each stands: never one on a hiding layer (a
-// parking's, or one named as hiding layers are), a drawn kind on a redraw's layer ("KERVO-PDF ..."), or one a redraw
-// of this session made. The parking, kept in the project in the same step, lists each element the host was read back
-// to have moved, and counts the others as refused. "" when it ran (the host's refusals are counted, not failed), else
-// why the layer could not be made or the parking not kept: the step must then fail, so that nothing stays parked.
-std::string AscundeEtajulPdf(short etaj, const std::string& strat, const std::string& cod);
+// The body of the hiding step of the code `cod`, which has no parking yet: every element of the user's on the story
+// (standing at `etaj.index` now), of the kinds the hiding moves, onto the layer named `strat` (found by its exact
+// name, the last of several, or made), which is hidden at the end. The user's are judged by where each stands: never
+// one on a hiding layer (StraturileParcarilor), a drawn kind on a redraw's layer ("KERVO-PDF ..."), or one a redraw of
+// this session made. The parking, kept in the project in the same step, names the story by id and name and the layers
+// by GUID, lists each element the host was read back to have moved, and counts the others as refused. "" when it ran
+// (the host's refusals are counted, not failed), else why the layer could not be made or the parking not kept: the
+// step must then fail, so that nothing stays parked.
+std::string AscundeEtajulPdf(const EtajPdf& etaj, const std::string& strat, const std::string& cod);
 
 // The deletion: {"sterse", "puse_inapoi_pe_straturile_lor", "raman_pe_stratul_ascuns" when the code's story was
 // parked} as JSON text, or comenzi::Eroare.

@@ -80,12 +80,23 @@ std::string PregatesteRefacereaPdf(comenzi::CitireOperatie& pregateste) {
             throw comenzi::Eroare("`etaj`: " + p.etaj.NuExista());
         etaj = *p.etaj.index;
     }
+    // The approval takes the story by the host's id and its name: stories added or deleted below before it move the
+    // index, never what was proposed.
+    short etaj_id = 0;
+    std::string etaj_nume;
+    for (const setari::EtajCitit& citit : etaje)
+        if (citit.index == etaj) etaj_id = citit.id, etaj_nume = citit.nume;
 
     std::string text = "Refac din PDF desenul " + setari::CiteazaText(p.titlu);
     if (p.scara >= 1) text += " la 1:" + std::to_string(p.scara);
     text += ": " + std::to_string(p.elemente) + " elemente pe " + std::to_string(p.straturi) +
             " straturi KERVO-PDF " + p.cod + ", pe etajul " + std::to_string(etaj) + ".";
-    const std::string continut = comenzi::Raspuns().Text("cod", p.cod).Intreg("etaj", etaj).Gata();
+    const std::string continut = comenzi::Raspuns()
+                                     .Text("cod", p.cod)
+                                     .Intreg("etaj", etaj)
+                                     .Intreg("etaj_id", etaj_id)
+                                     .Text("etaj_nume", etaj_nume)
+                                     .Gata();
     const std::string id = legatura::CreeazaPropunere("desen_pdf", continut);
     return comenzi::Raspuns().Text("propunere", id).Text("text_pentru_om", text).Intreg("etaj", etaj).Gata();
 }

@@ -26,7 +26,7 @@ std::string Linia(const OperatiePdf& operatie, const RefacerePdf& refacere, cons
     if (operatie.tip == "l" && puncte.size() == 2) {
         if (const GSErrCode cod = IaElementulImplicit(desen, API_LineID, e)) return RefuzulGazdei(cod);
         e.header.layer = categorie.strat;
-        e.header.floorInd = refacere.etaj;
+        e.header.floorInd = refacere.etaj.index;
         e.line.ltypeInd = categorie.tip_linie;
         e.line.linePen = creion;
         e.line.begC = puncte[0];
@@ -35,7 +35,7 @@ std::string Linia(const OperatiePdf& operatie, const RefacerePdf& refacere, cons
     }
     if (const GSErrCode cod = IaElementulImplicit(desen, API_PolyLineID, e)) return RefuzulGazdei(cod);
     e.header.layer = categorie.strat;
-    e.header.floorInd = refacere.etaj;
+    e.header.floorInd = refacere.etaj.index;
     e.polyLine.ltypeInd = categorie.tip_linie;
     e.polyLine.linePen = creion;
     modelare::MemoPropriu m;
@@ -49,7 +49,7 @@ std::string Cercul(const OperatiePdf& operatie, const RefacerePdf& refacere, con
     API_Element e;
     if (const GSErrCode cod = IaElementulImplicit(desen, API_CircleID, e)) return RefuzulGazdei(cod);
     e.header.layer = categorie.strat;
-    e.header.floorInd = refacere.etaj;
+    e.header.floorInd = refacere.etaj.index;
     API_CircleType& c = e.circle;
     c.ltypeInd = categorie.tip_linie;
     c.linePen = creion;
@@ -69,8 +69,8 @@ std::string Hasura(const OperatiePdf& operatie, const RefacerePdf& refacere, con
         if (std::string eroare = FaHasuraDinModel(*operatie.model, desen, index); !eroare.empty()) return eroare;
         model = index;
     }
-    const std::string& culoare = operatie.culoare.empty() ? categorie.culoare : operatie.culoare;
-    return FaHasura(categorie, creion, refacere.etaj, operatie.inele, culoare, desen, facute, operatie.arie,
+    const std::string& culoare = operatie.culoare.empty() ? categorie.ceruta.culoare : operatie.culoare;
+    return FaHasura(categorie, creion, refacere.etaj.index, operatie.inele, culoare, desen, facute, operatie.arie,
                     operatie.gol, model);
 }
 
@@ -81,7 +81,7 @@ std::string Textul(const OperatiePdf& operatie, const RefacerePdf& refacere, con
     modelare::MemoPropriu m;
     if (const GSErrCode cod = api::ElementImplicit(&e, &m.memo)) return RefuzulGazdei(cod);
     e.header.layer = categorie.strat;
-    e.header.floorInd = refacere.etaj;
+    e.header.floorInd = refacere.etaj.index;
     e.text.loc = operatie.puncte[0];
     e.text.anchor = 6;
     e.text.angle = operatie.unghi * std::numbers::pi / 180.0;
@@ -113,7 +113,7 @@ std::string DeseneazaOperatia(const OperatiePdf& operatie, const RefacerePdf& re
     if (!operatie.refuz.empty()) return operatie.refuz;
     const CategoriePdf& categorie = gasita->second;
     const short creion = operatie.culoare.empty() ? categorie.creion
-                                                  : AlegeCreionul(desen.paleta, operatie.culoare, categorie.grosime_mm);
+                                                  : AlegeCreionul(desen.paleta, operatie.culoare, categorie.ceruta.grosime_mm);
     if (operatie.tip == "o") return Cercul(operatie, refacere, categorie, creion, desen, facute);
     if (operatie.tip == "h") return Hasura(operatie, refacere, categorie, creion, desen, facute);
     if (operatie.tip == "x") return Textul(operatie, refacere, categorie, creion, facute);

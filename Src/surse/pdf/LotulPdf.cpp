@@ -46,20 +46,23 @@ RefacerePdf& Aproba(const std::string& cod, const std::string& propunere) {
     std::string continut;
     if (!legatura::IaPropunerea(propunere, "desen_pdf", continut))
         throw comenzi::Eroare(legatura::TextPropunereExpirata(propunere));
-    // What the proposal stored, {cod, etaj}: written by PregatesteRefacereaPdf.
+    // What the proposal stored, {cod, etaj, etaj_id, etaj_nume}: written by PregatesteRefacereaPdf.
     rapidjson::Document payload;
     comenzi::CitireOperatie propusa(payload);
     const std::string nu_e_a_ei = "propunerea " + propunere + " nu e a refacerii " + cod;
     if (!comenzi::ParseazaJson(continut, payload) || !propusa.EsteObiect() || propusa.TextSauGol("cod") != cod)
         throw comenzi::Eroare(nu_e_a_ei);
-    std::int32_t etaj = 0;
-    propusa.IntregOptional("etaj", etaj);
+    std::int32_t etaj = 0, etaj_id = 0;
+    propusa.IntregOptional("etaj", etaj).IntregOptional("etaj_id", etaj_id);
     RefacerePdf noua;
     if (const auto veche = refaceri.find(cod); veche != refaceri.end()) noua.create_inainte = ElementeleFacute(veche->second);
     noua.propunere = propunere;
     noua.cod = cod;
-    // The proposal checked the story against the project's: it is one of them.
-    noua.etaj = static_cast<short>(std::clamp<std::int32_t>(etaj, -32768, 32767));
+    // The proposal checked the story against the project's: it is one of them, named by its id and name, which each
+    // batch finds wherever stories added or deleted below have moved it.
+    noua.etaj.index = static_cast<short>(std::clamp<std::int32_t>(etaj, -32768, 32767));
+    noua.etaj.id = static_cast<short>(std::clamp<std::int32_t>(etaj_id, 0, 32767));
+    noua.etaj.nume = propusa.TextSauGol("etaj_nume");
     legatura::ScrieInJurnal("desen_pdf: refacerea " + cod + " aprobata (" + propunere + ")");
     return refaceri[cod] = std::move(noua);
 }
@@ -83,7 +86,7 @@ struct Pas {
 };
 
 struct AscundereInPas : Pas {
-    short etaj = 0;
+    EtajPdf etaj;
     std::string strat, cod;
 };
 
@@ -95,6 +98,7 @@ GSErrCode CorpulAscunderii(void* date) {
 
 struct LotInPas : Pas {
     const ParametriLotPdf* parametri = nullptr;
+    std::vector<CategorieCerutaPdf> cerute;  // the categories to make: put off or gone first, then the batch's
     RefacerePdf* refacere = nullptr;
     DesenPdf desen;
     std::vector<std::string> erori;
@@ -106,26 +110,10 @@ GSErrCode DeseneazaLotulPdf(void* date) {
     auto& lot = *static_cast<LotInPas*>(date);
     const ParametriLotPdf& parametri = *lot.parametri;
     RefacerePdf& refacere = *lot.refacere;
-    if (!parametri.categorii_refuz.empty()) {
-        lot.eroare = parametri.categorii_refuz;
-        return api::kEroareGenerala;
-    }
     // Made apart, and kept only when every category was made: a failed batch leaves the redraw's as they were.
-    // Those of a batch whose step went are made again first, their layers having gone with it, unless this batch
-    // sends their ids anew.
-    std::set<std::int32_t> aduse;
-    for (const CategorieCerutaPdf& ceruta : parametri.categorii) aduse.insert(ceruta.id);
-    std::vector<CategorieCerutaPdf> cerute;
-    for (const auto& [id, amanata] : refacere.categorii_amanate)
-        if (!aduse.contains(id)) cerute.push_back(amanata);
-    cerute.insert(cerute.end(), parametri.categorii.begin(), parametri.categorii.end());
     std::map<std::int32_t, CategoriePdf> facute = refacere.categorii;
-    lot.eroare = FaCategoriilePdf(cerute, facute, lot.desen.paleta);
+    lot.eroare = FaCategoriilePdf(lot.cerute, facute, lot.desen.paleta);
     if (!lot.eroare.empty()) return api::kEroareGenerala;
-    if (facute.empty()) {
-        lot.eroare = "lipsesc categoriile (straturile): primul lot le aduce";
-        return api::kEroareGenerala;
-    }
     std::swap(refacere.categorii, facute);  // `facute` now holds the redraw's categories before this batch
     std::vector<API_Guid> facute_de_operatie;
     for (std::size_t i = 0; i < parametri.operatii.size(); ++i) {
@@ -146,7 +134,7 @@ GSErrCode DeseneazaLotulPdf(void* date) {
     // that undoes nothing. The layers and fills it made go with it: the categories are asked again of the next
     // batch's step, never kept by the indices of layers that are gone.
     refacere.categorii = std::move(facute);
-    for (const CategorieCerutaPdf& ceruta : cerute) refacere.categorii_amanate[ceruta.id] = ceruta;
+    for (const CategorieCerutaPdf& ceruta : lot.cerute) refacere.categorii_amanate[ceruta.id] = ceruta;
     lot.gol = true;
     return api::kEroareGenerala;
 }
@@ -166,22 +154,45 @@ void VerificaStratulAscuns(const std::string& strat, const std::string& cod) {
                               "” sau un strat nou al cărui nume nu începe cu „KERVO-”");
 }
 
-// A story as a refusal names it: its index, and its name as the project spells it, hidden characters written out.
-std::string NumeleEtajului(short index) {
-    for (const setari::EtajCitit& etaj : setari::EtajeleProiectului(nullptr))
-        if (etaj.index == index && !etaj.nume.empty())
-            return "etajul " + std::to_string(index) + " " + setari::CiteazaNumele(etaj.nume);
-    return "etajul " + std::to_string(index);
-}
-
 // The code's parking, when the batch asks the story hidden and the project holds one already: the story is hidden,
 // unless the parking does not read or holds another story.
+// A parking of an earlier format, which has no story id, is known by the story's index.
 void VerificaParcareaExistenta(const ParcareInProiect& parcata, const RefacerePdf& refacere) {
     if (!parcata.parcare) throw comenzi::Eroare(ParcareNecitita(refacere.cod) + ": etajul nu s-a ascuns");
-    if (parcata.parcare->etaj != refacere.etaj)
-        throw comenzi::Eroare("desenul din PDF " + refacere.cod + " ține deja parcat " +
-                              NumeleEtajului(parcata.parcare->etaj) + ": nu poate ascunde și " +
-                              NumeleEtajului(refacere.etaj));
+    const ParcarePdf& parcare = *parcata.parcare;
+    const EtajPdf parcat{parcare.etaj, parcare.etaj_id, parcare.etaj_nume};
+    const bool acelasi = parcat.id != 0 && refacere.etaj.id != 0 ? parcat.id == refacere.etaj.id
+                                                                 : parcat.index == refacere.etaj.index;
+    if (!acelasi)
+        throw comenzi::Eroare("desenul din PDF " + refacere.cod + " ține deja parcat " + NumeleEtajuluiPdf(parcat) +
+                              ": nu poate ascunde și " + NumeleEtajuluiPdf(refacere.etaj));
+}
+
+// No parking nests another: while one of any code does not read, what it holds is not known, so nothing is hidden.
+void VerificaParcarileCitibile() {
+    for (const auto& [cod, parcata] : ParcarileProiectului())
+        if (!parcata.parcare) throw comenzi::Eroare(ParcareNecitita(cod) + ": etajul nu s-a ascuns");
+}
+
+// The categories this batch makes, as its step will: those put off (or whose layer is gone) that it does not send
+// anew, then its own. Refused here, before anything is hidden or drawn, when one is incomplete or its name cannot
+// be used, or when the redraw would have none.
+std::vector<CategorieCerutaPdf> CategoriileLotului(const ParametriLotPdf& parametri, RefacerePdf& refacere,
+                                                  PaletaPdf& paleta) {
+    if (!parametri.categorii_refuz.empty()) throw comenzi::Eroare(parametri.categorii_refuz);
+    ReiaCategoriilePdf(refacere);
+    std::set<std::int32_t> aduse;
+    for (const CategorieCerutaPdf& ceruta : parametri.categorii) aduse.insert(ceruta.id);
+    std::vector<CategorieCerutaPdf> cerute;
+    for (const auto& [id, amanata] : refacere.categorii_amanate)
+        if (!aduse.contains(id)) cerute.push_back(amanata);
+    cerute.insert(cerute.end(), parametri.categorii.begin(), parametri.categorii.end());
+    std::map<std::int32_t, CategoriePdf> niciuna;
+    if (std::string refuz = FaCategoriilePdf(cerute, niciuna, paleta, false); !refuz.empty())
+        throw comenzi::Eroare(refuz);
+    if (cerute.empty() && refacere.categorii.empty())
+        throw comenzi::Eroare("lipsesc categoriile (straturile): primul lot le aduce");
+    return cerute;
 }
 
 // The last batch done: the user told how many elements the redraw has, and shown them. Those of a step undone since
@@ -198,11 +209,21 @@ void AnuntaRefacerea(const RefacerePdf& refacere) {
     if (!stau.empty()) static_cast<void>(api::ZoomLaElemente(stau.data(), static_cast<std::int32_t>(stau.size())));
 }
 
-// Runs the step; the body's error text, else the host's refusal to run it (a step the body dropped is none).
-void RuleazaPasul(const std::string& nume, APIUndoBodyProc* corp, Pas& pas) {
+// Runs the step; the body's error text, else the host's refusal to run it (a step the body dropped is none), followed
+// by `dupa`.
+void RuleazaPasul(const std::string& nume, APIUndoBodyProc* corp, Pas& pas, const std::string& dupa = "") {
     const GSErrCode cod = modelare::RuleazaPasAnulabil(nume, corp, &pas);
-    if (!pas.eroare.empty()) throw comenzi::Eroare(pas.eroare);
-    if (cod != NoError && !pas.gol) throw comenzi::Eroare(modelare::RefuzulGazdei(cod));
+    if (!pas.eroare.empty()) throw comenzi::Eroare(pas.eroare + dupa);
+    if (cod != NoError && !pas.gol) throw comenzi::Eroare(modelare::RefuzulGazdei(cod) + dupa);
+}
+
+// What a failed drawing adds when this batch hid the story: what stays parked, and how it comes back.
+std::string CeRamaneAscuns(const RefacerePdf& refacere) {
+    const std::optional<ParcareInProiect> parcata = ParcareaCodului(refacere.cod);
+    if (!parcata || !parcata->parcare) return "";
+    return "; " + NumeleEtajuluiPdf(refacere.etaj) + " rămâne ascuns: " +
+           std::to_string(parcata->parcare->mutari.size()) +
+           " elemente pe stratul ascuns, `sterge` le pune înapoi";
 }
 
 }  // namespace
@@ -221,22 +242,29 @@ std::string RuleazaLotulPdf(const rapidjson::Value& document) {
     // A batch already drawn changes nothing, the story's hiding included.
     if (refacere.loturi_facute.contains(lot)) return comenzi::Raspuns().Intreg("create", 0).Bool("deja", true).Gata();
 
+    if (!GasesteEtajulPdf(refacere.etaj))
+        throw comenzi::Eroare("etajul desenului din PDF " + cod +
+                              " nu mai e în proiect sau și-a schimbat numele: lotul nu s-a desenat");
+    LotInPas pas;
+    pas.parametri = &parametri;
+    pas.refacere = &refacere;
+    pas.cerute = CategoriileLotului(parametri, refacere, pas.desen.paleta);
     if (parametri.strat_ascuns && parcata) VerificaParcareaExistenta(*parcata, refacere);
+    bool ascuns_acum = false;
     if (parametri.strat_ascuns && !parcata) {
+        VerificaParcarileCitibile();
         AscundereInPas ascundere;
         ascundere.etaj = refacere.etaj;
         ascundere.strat = *parametri.strat_ascuns;
         ascundere.cod = cod;
         // The step's name is kept exactly as it always was.
         RuleazaPasul("KERVO: etajul de dimineata pe stratul ascuns (" + cod + ")", CorpulAscunderii, ascundere);
+        ascuns_acum = true;
     }
 
     short curent = 0;
-    if (!setari::EtajeleProiectului(&curent).empty() && curent != refacere.etaj) modelare::PornestePazaEtajelor();
+    if (!setari::EtajeleProiectului(&curent).empty() && curent != refacere.etaj.index) modelare::PornestePazaEtajelor();
 
-    LotInPas pas;
-    pas.parametri = &parametri;
-    pas.refacere = &refacere;
     for (const setari::AtributCuNume& hasura : setari::ListeazaAtributele(API_FilltypeID)) {
         if (hasura.atribut.filltype.subType == 2 && !pas.desen.hasura_plina) pas.desen.hasura_plina = hasura.atribut.header.index;
         if (hasura.atribut.filltype.subType == 3 && !pas.desen.hasura_goala) pas.desen.hasura_goala = hasura.atribut.header.index;
@@ -244,7 +272,7 @@ std::string RuleazaLotulPdf(const rapidjson::Value& document) {
     const std::uint64_t inceput = platforma::NumaraMilisecundele();
     std::string nume = "KERVO: desen din PDF " + cod + " (lotul " + std::to_string(static_cast<std::int64_t>(lot) + 1);
     if (refacere.loturi >= 1) nume += " din " + std::to_string(refacere.loturi);
-    RuleazaPasul(nume + ")", DeseneazaLotulPdf, pas);
+    RuleazaPasul(nume + ")", DeseneazaLotulPdf, pas, ascuns_acum ? CeRamaneAscuns(refacere) : std::string());
 
     refacere.loturi_facute[lot] = std::move(pas.facute);
     const bool gata = refacere.loturi >= 1 && refacere.loturi_facute.size() >= static_cast<std::size_t>(refacere.loturi);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "setari/CiteazaText.hpp"
+#include "setari/EtajeleProiectului.hpp"
 #include "surse/Surse.hpp"
 
 namespace surse {
@@ -27,11 +29,45 @@ bool EsteCodDeRefacere(std::string_view cod) {
     });
 }
 
+bool EsteStratulCodului(std::string_view nume, const std::string& cod) {
+    if (!modelare::IncepeStratulCu(nume, modelare::kPrefixStraturiPdf)) return false;
+    // The code follows the prefix's word, however its letters were spelled: after the first space past it.
+    const std::size_t cuvant = nume.find_first_not_of(' ');
+    const std::size_t spatiu = cuvant == std::string_view::npos ? cuvant : nume.find(' ', cuvant);
+    if (spatiu == std::string_view::npos) return false;
+    const std::string_view rest = nume.substr(spatiu + 1);
+    return rest.starts_with(cod) && modelare::IncepeStratulCu(rest.substr(cod.size()), " - ");
+}
+
 bool EsteStratulAscunsAlCodului(std::string_view nume, const std::string& cod) {
     const std::string ascuns = StratulAscunsPdf(cod);
     const std::size_t inceput = modelare::kPrefixStraturiPdf.size();
     return nume.size() == ascuns.size() && modelare::IncepeStratulCu(nume, modelare::kPrefixStraturiPdf) &&
            nume.substr(inceput, cod.size()) == cod && modelare::EsteNumeDeStratAscuns(nume);
+}
+
+bool GasesteEtajulPdf(EtajPdf& etaj) {
+    if (etaj.id == 0) return true;
+    for (const setari::EtajCitit& citit : setari::EtajeleProiectului(nullptr))
+        if (citit.id == etaj.id) {
+            if (citit.nume != etaj.nume) return false;
+            etaj.index = citit.index;
+            return true;
+        }
+    return false;
+}
+
+std::string NumeleEtajuluiPdf(EtajPdf etaj) {
+    if (etaj.id != 0) {
+        static_cast<void>(GasesteEtajulPdf(etaj));  // where it stands now, else as it was recorded
+    } else {
+        // With no id (a parking of an earlier format): the story at its index now.
+        for (const setari::EtajCitit& citit : setari::EtajeleProiectului(nullptr))
+            if (citit.index == etaj.index) etaj.nume = citit.nume;
+    }
+    std::string text = "etajul " + std::to_string(etaj.index);
+    if (!etaj.nume.empty()) text += " " + setari::CiteazaNumele(etaj.nume);
+    return text;
 }
 
 std::string ParcareNecitita(const std::string& cod) {

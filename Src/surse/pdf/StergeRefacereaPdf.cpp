@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "Api/ApelElemente.hpp"
@@ -18,11 +19,11 @@
 #include "jurnal/AnuntaUtilizatorul.hpp"
 #include "jurnal/Jurnal.hpp"
 #include "setari/NumaraElemente.hpp"
-#include "setari/atribute/ListeazaAtributele.hpp"
 #include "surse/pdf/AscundeEtajulPdf.hpp"
 #include "surse/pdf/ParcarileProiectului.hpp"
 #include "surse/pdf/RefacerePdf.hpp"
 #include "surse/pdf/StraturiPdf.hpp"
+#include "surse/pdf/StraturileParcarilor.hpp"
 #include "setari/CiteazaText.hpp"
 
 namespace surse {
@@ -30,16 +31,16 @@ namespace surse {
 namespace {
 
 // The redraw's layers, by what the deletion does with them. The story's own elements that a hiding parked are never
-// the redraw's, though their layer may carry its name: the code's hiding layer is known by the index its parking
-// records, and by its name ("KERVO-PDF <cod> - ascuns", the fixed words in any ASCII case), whatever its flags, since
-// a reopened project may show it again. With no record of the code in this session, a layer of its name left hidden
-// is taken for a hiding layer of old, and a shown one that holds an element of a kind the redraw never draws (a wall,
-// a slab, a zone...) for a story parked there by a redraw the project has no record of: neither is emptied. Another
-// code's hiding layer is neither: a name ending " - ascuns", or one a parking in the project records.
+// the redraw's, though their layer may carry its name: the code's hiding layer is the one its parking records (by
+// GUID), or one named as its hiding layer ("KERVO-PDF <cod> - ascuns", the fixed words in any ASCII case) that no
+// parking records, whatever its flags, since a reopened project may show it again. With neither a readable parking of
+// the code nor a record of it in this session, two guesses keep what may be a story parked by a redraw the project has
+// no record of: a layer of the code's left hidden is taken for a hiding layer of old, and so is a shown one that holds
+// an element of a kind the redraw never draws (a wall, a slab, a zone...); neither is emptied. When the parking reads,
+// a drawn layer the user hid or locked stays a drawn layer. Another code's hiding layer is neither.
 struct StraturileRefacerii {
-    std::set<std::int32_t> desenate;   // emptied by the deletion by layer
-    std::set<std::int32_t> ascunse;    // the code's hiding and parked layers: never emptied, what stays there told
-    std::set<std::int32_t> existente;  // every layer of the project
+    std::set<std::int32_t> desenate;        // emptied by the deletion by layer
+    std::set<std::int32_t> ascunse;         // the code's hiding and parked layers: never emptied, what stays there told
     std::set<std::int32_t> oricare_ascuns;  // every hiding layer, the code's or another's: no element goes back there
 };
 
@@ -57,30 +58,19 @@ std::set<std::int32_t> StraturiCuElementeNedesenate(const std::set<std::int32_t>
     return gasite;
 }
 
-StraturileRefacerii ClaseazaStraturile(const std::string& cod, bool in_sesiune,
-                                       const std::map<std::string, ParcareInProiect>& parcari) {
-    const std::string prefix = "KERVO-PDF " + cod + " - ";
+StraturileRefacerii ClaseazaStraturile(const std::string& cod, bool ghiceste, const StraturileParcarilor& proiect) {
     StraturileRefacerii straturi;
-    std::set<std::int32_t> ale_codului;
-    for (const auto& [alt_cod, parcare] : parcari) {
-        if (!parcare.parcare) continue;
-        straturi.oricare_ascuns.insert(parcare.parcare->strat_ascuns.index);
-        if (alt_cod == cod) ale_codului.insert(parcare.parcare->strat_ascuns.index);
-    }
-    for (const setari::AtributCuNume& s : setari::ListeazaAtributele(API_LayerID)) {
-        const std::string nume = comenzi::Utf8DinUniString(s.nume);
-        const std::int32_t index = s.atribut.header.index;
-        straturi.existente.insert(index);
-        if (modelare::EsteNumeDeStratAscuns(nume)) straturi.oricare_ascuns.insert(index);
-        if (ale_codului.contains(index) || EsteStratulAscunsAlCodului(nume, cod)) {
-            straturi.ascunse.insert(index);
-        } else if (nume.starts_with(prefix) && !straturi.oricare_ascuns.contains(index) &&
-                   !modelare::EsteNumeDeStratAscuns(nume)) {
-            const bool ascuns_de_mult = !in_sesiune && (CitesteStareaUnuiStrat(index) & 0x0001u) != 0;
-            (ascuns_de_mult ? straturi.ascunse : straturi.desenate).insert(index);
+    if (const std::optional<std::int32_t> ascuns = proiect.AscunsulCodului(cod)) straturi.ascunse.insert(*ascuns);
+    straturi.oricare_ascuns = proiect.Ascunse();
+    for (const StratulProiectului& s : proiect.Toate()) {
+        if (!proiect.Inregistrat(s.index) && EsteStratulAscunsAlCodului(s.nume, cod)) {
+            straturi.ascunse.insert(s.index);
+        } else if (EsteStratulCodului(s.nume, cod) && !straturi.oricare_ascuns.contains(s.index) &&
+                   !straturi.ascunse.contains(s.index)) {
+            (ghiceste && s.Ascuns() ? straturi.ascunse : straturi.desenate).insert(s.index);
         }
     }
-    if (!in_sesiune)
+    if (ghiceste)
         for (const std::int32_t parcat : StraturiCuElementeNedesenate(straturi.desenate)) {
             straturi.desenate.erase(parcat);
             straturi.ascunse.insert(parcat);
@@ -109,15 +99,19 @@ std::int32_t ParcatePeStraturi(const std::set<std::int32_t>& straturi) {
     return static_cast<std::int32_t>(setari::NumaraElemente(pe_strat, &straturi, setari::kLimitaNumarare));
 }
 
-// An element the parking lists, where it stands now.
+// An element the parking lists, where it stands now, and the layer it goes back to.
 struct ElementParcat {
     MutarePdf mutare;
     std::int32_t pe = 0;
+    std::int32_t acasa = 0;  // its own layer's index now, when it goes back
 };
 
-// What the deletion does with the code's parking, decided before its step from where each listed element stands: an
-// element on one of the code's layers on the parked story goes back when its own layer exists and is no hiding
-// layer, else stays parked; one the user deleted or put elsewhere since leaves the parking where it is.
+// What the deletion does with the code's parking, decided before its step from where each listed element stands. A
+// parked element is out of the user's sight: one on a hiding layer (the code's or another's, where the host's Delete
+// and Replace of layers may have moved it), on a hidden layer not its own, or on one of the code's drawn layers is
+// still parked, on whatever story it stands now. It goes back when its own layer (by GUID; for a parking of an earlier
+// format, by index and name) stands and is no hiding layer, else stays parked. One the user deleted or put elsewhere
+// since leaves the parking where it is.
 struct PunereInapoi {
     const ParcareInProiect* parcata = nullptr;  // the code's parking, none when null
     std::vector<ElementParcat> de_pus;
@@ -125,19 +119,27 @@ struct PunereInapoi {
     std::int32_t puse_inapoi = 0;  // given back by the step
 };
 
-PunereInapoi PlanificaPunereaInapoi(const ParcareInProiect* parcata, const StraturileRefacerii& straturi) {
+PunereInapoi PlanificaPunereaInapoi(const ParcareInProiect* parcata, const StraturileRefacerii& straturi,
+                                    const StraturileParcarilor& proiect) {
     PunereInapoi plan;
     plan.parcata = parcata;
     if (parcata == nullptr) return plan;
     const ParcarePdf& parcare = *parcata->parcare;
+    std::map<std::int32_t, const StratulProiectului*> proprii;
+    for (const StratParcat& strat : parcare.straturi) proprii[strat.index] = proiect.Gaseste(strat);
     for (const MutarePdf& mutare : parcare.mutari) {
         API_Elem_Head antet;
         antet.guid = mutare.guid;
-        if (api::AntetElement(&antet) != NoError || antet.floorInd != parcare.etaj ||
-            !(straturi.ascunse.contains(antet.layer) || straturi.desenate.contains(antet.layer)))
-            continue;  // it leaves the parking: the parking written again lists only those planned here
-        const bool acasa = straturi.existente.contains(mutare.strat) && !straturi.oricare_ascuns.contains(mutare.strat);
-        (acasa ? plan.de_pus : plan.raman).push_back({mutare, antet.layer});
+        if (api::AntetElement(&antet) != NoError) continue;  // gone: the parking written again lists it no more
+        const StratulProiectului* propriu = proprii[mutare.strat];
+        const StratulProiectului* pe = proiect.DupaIndex(antet.layer);
+        const bool ascuns_strain = pe != nullptr && pe->Ascuns() && (propriu == nullptr || propriu->index != pe->index);
+        if (!straturi.oricare_ascuns.contains(antet.layer) && !straturi.desenate.contains(antet.layer) && !ascuns_strain)
+            continue;  // put elsewhere by the user: it leaves the parking
+        if (propriu != nullptr && !straturi.oricare_ascuns.contains(propriu->index))
+            plan.de_pus.push_back({mutare, antet.layer, propriu->index});
+        else
+            plan.raman.push_back({mutare, antet.layer, 0});
     }
     return plan;
 }
@@ -172,8 +174,8 @@ void PuneInapoi(PunereInapoi& inapoi, StariStraturiPdf& stari) {
         bool pus = false;
         if (api::CitesteElementul(&e) == NoError) {
             DeschideStratul(stari, e.header.layer);
-            DeschideStratul(stari, parcat.mutare.strat);
-            e.header.layer = parcat.mutare.strat;
+            DeschideStratul(stari, parcat.acasa);
+            e.header.layer = parcat.acasa;
             pus = api::SchimbaElementul(&e, &masca, nullptr, 0, false) == NoError;
         }
         if (pus)
@@ -269,10 +271,12 @@ std::string StergeRefacereaPdf(const std::string& cod) {
     auto& refaceri = RefacerilePdf();
     const auto gasita = refaceri.find(cod);
     const RefacerePdf* refacere = gasita != refaceri.end() ? &gasita->second : nullptr;
-    const StraturileRefacerii straturi = ClaseazaStraturile(cod, refacere != nullptr, parcari);
+    const bool are_parcare = parcata != parcari.end();
+    const StraturileParcarilor proiect(parcari);
+    const StraturileRefacerii straturi = ClaseazaStraturile(cod, refacere == nullptr && !are_parcare, proiect);
     Stergere stergere;
     stergere.guiduri = DesenulDeSters(refacere, straturi, parcari);
-    stergere.inapoi = PlanificaPunereaInapoi(parcata != parcari.end() ? &parcata->second : nullptr, straturi);
+    stergere.inapoi = PlanificaPunereaInapoi(are_parcare ? &parcata->second : nullptr, straturi, proiect);
     const PunereInapoi& inapoi = stergere.inapoi;
     // The step drops itself when it changes nothing (StergeElementelePdf).
     if (!stergere.guiduri.empty() || inapoi.parcata != nullptr) {

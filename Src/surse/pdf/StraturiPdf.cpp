@@ -47,7 +47,14 @@ void RefaStarileStraturilor(StariStraturiPdf& stari) {
     stari.clear();
 }
 
-std::string CreeazaStratulPdf(const std::string& nume, std::int32_t& strat) {
+API_Guid GuidulAtributului(API_AttrTypeID tip, std::int32_t index) {
+    API_Attribute atribut;
+    atribut.header.typeID = tip;
+    atribut.header.index = index;
+    return api::CitesteAtributul(&atribut) == NoError ? atribut.header.guid : API_Guid();
+}
+
+std::string CreeazaStratulPdf(const std::string& nume, std::int32_t& strat, API_Guid* guid) {
     API_Attribute atribut;
     atribut.header.typeID = API_LayerID;
     atribut.header.flags = 0;
@@ -58,6 +65,7 @@ std::string CreeazaStratulPdf(const std::string& nume, std::int32_t& strat) {
     if (cod != NoError)
         return "stratul " + setari::CiteazaText(nume) + " nu s-a putut face (cod " + CodSemnat(cod) + ")";
     strat = atribut.header.index;
+    if (guid != nullptr) *guid = GuidulAtributului(API_LayerID, strat);
     return "";
 }
 

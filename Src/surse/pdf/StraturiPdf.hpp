@@ -6,6 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "Api/Atribute.hpp"
+#include "Api/Elemente.hpp"
+
 namespace surse {
 
 // Layers opened during one job, with their flags before opening.
@@ -20,8 +23,11 @@ void DeschideStratul(StariStraturiPdf& stari, std::int32_t strat);
 // Writes every remembered layer's flags back, in the order of their indices, and forgets them.
 void RefaStarileStraturilor(StariStraturiPdf& stari);
 
-// A new layer of that name (intersection group 1, no flags): "" with `strat` its index, else "stratul „…” nu
-// s-a putut face (cod N)".
-std::string CreeazaStratulPdf(const std::string& nume, std::int32_t& strat);
+// A new layer of that name (intersection group 1, no flags): "" with `strat` its index (and `guid`, when asked, its
+// GUID as the host reads it back), else "stratul „…” nu s-a putut face (cod N)".
+std::string CreeazaStratulPdf(const std::string& nume, std::int32_t& strat, API_Guid* guid = nullptr);
+
+// The GUID of the attribute of that type and index, null when the host does not give it.
+API_Guid GuidulAtributului(API_AttrTypeID tip, std::int32_t index);
 
 }  // namespace surse
