@@ -1,23 +1,34 @@
 // A PDF redraw proposed and drawn in batches on the sample house in the stand-in host, with the user saying yes:
-// the input's first line is the parameters of "pregateste", each next line a batch's parameters, where
-// "$propunere" stands for the proposal's id the first line was answered with. Each command answers a JSON object
-// or fails with comenzi::Eroare, releases every host block and calls the host only from the main thread; the
-// user's Undo of every step the batches made brings the house back. Each hatch's rings are also counted for
-// crossings pair by pair, which the sweep that guards the host's split must match up to its cap. A deletion
-// (`sterge`) that answers deletes none of the elements its code's parking lists: each is on its own layer, or still
-// where it stood.
+// the input's first line is the parameters of "pregateste", each next line a batch's parameters (or another
+// redraw's proposal, {"pregateste":…}), where "$propunere" stands for the id the last proposal was answered with.
+// A line may also be the user's own doing in the host, each one undo step: "#etaj+ <n>" a story inserted above the
+// n-th, "#etaj- <n>" the n-th story deleted, "#strat" the project's last layer deleted and a new one made (the host
+// gives it the index again), and "#refuz <k>" the k-th give-back of the next deletion refused. Each command answers a
+// JSON object or fails with comenzi::Eroare, releases every host block and calls the host only from the main thread;
+// the user's Undo of every step brings the house back. Each hatch's rings are also counted for crossings pair by
+// pair, which the sweep that guards the host's split must match up to its cap. A deletion (`sterge`) that answers
+// deletes none of the elements its code's parking lists: each is on its own layer, or still where it stood; and none
+// stays on a hidden layer not its own while its own layer (by GUID) stands and is no parking's hiding layer, unless
+// the reply counts it among those kept.
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include <rapidjson/document.h>
 
+#include "Api/ApelAtribute.hpp"
+#include "Api/ApelModificari.hpp"
 #include "CasaInGazda.hpp"
+#include "Comun/Gazda/PasAnulabil.hpp"
+#include "Simulata/ComenziEtaje.hpp"
 #include "Verifica.hpp"
 #include "json/ParseazaJson.hpp"
 #include "modelare/ajutoare/contururi/SegmenteleSeAting.hpp"
@@ -100,32 +111,110 @@ std::string CodulStergerii(const std::string& linie) {
     return document["sterge"].GetString();
 }
 
-// Each element the code's parking in the project lists: its own layer and the layer it stands on now.
+// Each element the code's parking in the project lists: its own layer's GUID and the layer it stands on now.
 struct Parcat {
-    GS::Guid guid;
-    std::int32_t propriu = 0, acum = 0;
+    GS::Guid guid, propriu;
+    std::int32_t acum = 0;
 };
 
-std::vector<Parcat> ParcateleCodului(const simulata::Model& model, const std::string& cod) {
-    std::vector<Parcat> parcate;
+// The code's parking, and the GUIDs of every readable parking's hiding layer.
+struct Parcari {
+    std::vector<Parcat> ale_codului;
+    std::set<GS::Guid> ascunse;
+};
+
+Parcari ParcarileDinModel(const simulata::Model& model, const std::string& cod) {
+    Parcari parcari;
     for (const simulata::ObiectAddOn& obiect : model.obiecte_addon) {
-        if (obiect.nume.InUtf8() != "desen_pdf parcare " + cod) continue;
         const std::optional<surse::ParcarePdf> parcare = surse::CitesteParcarea(obiect.continut);
         if (!parcare) continue;
+        parcari.ascunse.insert(parcare->strat_ascuns.guid);
+        if (obiect.nume.InUtf8() != "desen_pdf parcare " + cod) continue;
+        std::map<std::int32_t, GS::Guid> proprii;
+        for (const surse::StratParcat& strat : parcare->straturi) proprii[strat.index] = strat.guid;
         for (const surse::MutarePdf& mutare : parcare->mutari)
             if (const simulata::Element* e = model.elemente.Gaseste(mutare.guid))
-                parcate.push_back({e->guid, mutare.strat, e->strat});
+                parcari.ale_codului.push_back({e->guid, proprii[mutare.strat], e->strat});
     }
-    return parcate;
+    return parcari;
 }
 
-// After a deletion that answered: every listed element that stood is there still, home or where it was.
-void VerificaPunereaInapoi(const simulata::Model& model, const std::vector<Parcat>& parcate) {
-    for (const Parcat& p : parcate) {
+const simulata::Atribut* StratulCuGuid(const simulata::Model& model, const GS::Guid& guid) {
+    for (const simulata::Atribut& a : model.atribute)
+        if (a.tip == simulata::TipAtribut::Strat && !guid.IsNull() && a.guid == guid) return &a;
+    return nullptr;
+}
+
+const simulata::Atribut* StratulCuIndex(const simulata::Model& model, std::int32_t index) {
+    for (const simulata::Atribut& a : model.atribute)
+        if (a.tip == simulata::TipAtribut::Strat && a.index == index) return &a;
+    return nullptr;
+}
+
+// After a deletion that answered: every listed element that stood is there still, home or where it was; and those
+// left out of the user's sight while their own layer could take them are no more than the reply says stay parked.
+void VerificaPunereaInapoi(const simulata::Model& model, const Parcari& inainte, const std::string& raspuns) {
+    rapidjson::Document document;
+    VERIFICA(comenzi::ParseazaJson(raspuns, document) && document.IsObject());
+    const std::int64_t raman = document.HasMember("raman_pe_stratul_ascuns") && document["raman_pe_stratul_ascuns"].IsInt()
+                                   ? document["raman_pe_stratul_ascuns"].GetInt()
+                                   : 0;
+    std::int64_t nespuse = 0;
+    for (const Parcat& p : inainte.ale_codului) {
         const simulata::Element* e = model.elemente.Gaseste(p.guid);
         VERIFICA(e != nullptr);
-        VERIFICA(e->strat == p.propriu || e->strat == p.acum);
+        const simulata::Atribut* propriu = StratulCuGuid(model, p.propriu);
+        VERIFICA(e->strat == p.acum || (propriu != nullptr && e->strat == propriu->index));
+        const simulata::Atribut* pe = StratulCuIndex(model, e->strat);
+        if (propriu != nullptr && propriu->index != e->strat && !inainte.ascunse.contains(propriu->guid) &&
+            pe != nullptr && pe->flaguri.Are(simulata::FanionStrat::Ascuns))
+            ++nespuse;
     }
+    VERIFICA(nespuse <= raman);
+}
+
+// The user's own doing in the host, one undo step: false when the line is none.
+bool FaceOmul(const std::string& linie, int& refuzuri) {
+    if (linie.empty() || linie[0] != '#') return false;
+    const auto numar = [&](std::size_t de_la) {
+        int n = 0;
+        for (std::size_t i = de_la; i < linie.size() && i < de_la + 3; ++i)
+            if (linie[i] >= '0' && linie[i] <= '9') n = n * 10 + (linie[i] - '0');
+        return n;
+    };
+    if (linie.starts_with("#refuz ")) {
+        refuzuri = 1 + numar(7) % 20;
+        return true;
+    }
+    const auto pas = [&](const std::function<GSErrCode()>& corp) {
+        static_cast<void>(teste::PasAnulabil(corp, "Schimbarea omului"));
+    };
+    if (linie.starts_with("#etaj+ ") || linie.starts_with("#etaj- ")) {
+        const bool nou = linie[5] == '+';
+        pas([&] {
+            return casa->gazda.SchimbaModelul([&](simulata::Model& model) {
+                const std::size_t pozitie = static_cast<std::size_t>(numar(7)) % model.etaje.size();
+                if (nou)
+                    static_cast<void>(simulata::InsereazaEtajul(model, pozitie, false, 3.0, GS::UniString::DinUtf8("Mezanin")));
+                else if (model.etaje.size() > 1)
+                    simulata::StergeEtajul(model, pozitie);
+            });
+        });
+    } else if (linie == "#strat") {
+        pas([] {
+            std::int32_t ultimul = 0;
+            for (const simulata::Atribut& a : casa->gazda.Modelul().atribute)
+                if (a.tip == simulata::TipAtribut::Strat) ultimul = std::max(ultimul, a.index);
+            const API_ListaIndiciAtribute indici{ultimul};
+            if (const GSErrCode cod = api::StergeAtributele(API_LayerID, &indici)) return cod;
+            API_Attribute strat;
+            strat.header.typeID = API_LayerID;
+            GS::UniString nume = GS::UniString::DinUtf8("Strat nou al omului");
+            strat.header.uniStringNamePtr = &nume;
+            return api::CreeazaAtributul(&strat);
+        });
+    }
+    return true;
 }
 
 // `text` with every "$propunere" replaced by `id`.
@@ -160,17 +249,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* date, std::size_t mari
     if (casa->gazda.RaspunsuriNefolosite() == 0) casa->gazda.AdaugaRaspunsLaAlerta(2);
     const std::size_t pasi = casa->gazda.NumelePasilor().size();
 
-    const std::string id =
-        IdulPropunerii(fuzz::RuleazaComanda("desen_pdf", "{\"pregateste\":" + randuri.front() + "}"));
+    std::string id = IdulPropunerii(fuzz::RuleazaComanda("desen_pdf", "{\"pregateste\":" + randuri.front() + "}"));
+    int refuzuri = 0;
     for (std::size_t i = 1; i < randuri.size(); ++i) {
+        if (FaceOmul(randuri[i], refuzuri)) continue;
         const std::string lot = CuPropunerea(randuri[i], id);
         VerificaIncrucisarile(lot);
         fuzz::CerereaAsteapta();
         if (casa->gazda.RaspunsuriNefolosite() == 0) casa->gazda.AdaugaRaspunsLaAlerta(2);
         const std::string sters = CodulStergerii(lot);
-        const std::vector<Parcat> parcate = sters.empty() ? std::vector<Parcat>{} : ParcateleCodului(casa->gazda.Modelul(), sters);
+        const Parcari inainte = sters.empty() ? Parcari{} : ParcarileDinModel(casa->gazda.Modelul(), sters);
+        // A refusal asked for the next deletion's give-backs: what none of them took is used up after it, so
+        // that nothing outlasts the input.
+        const int apeluri = casa->gazda.NumarApeluri(api::IdOperatie::SchimbaElementul);
+        if (!sters.empty() && refuzuri > 0)
+            casa->gazda.ImpuneCodul(api::IdOperatie::SchimbaElementul, refuzuri, api::kRefuzat);
         const std::string raspuns = fuzz::RuleazaComanda("desen_pdf", lot);
-        if (!sters.empty() && !raspuns.empty()) VerificaPunereaInapoi(casa->gazda.Modelul(), parcate);
+        if (!sters.empty() && refuzuri > 0) {
+            while (casa->gazda.NumarApeluri(api::IdOperatie::SchimbaElementul) < apeluri + refuzuri)
+                static_cast<void>(api::SchimbaElementul(nullptr, nullptr, nullptr, 0, false));
+            refuzuri = 0;
+        }
+        if (const std::string propunere = IdulPropunerii(raspuns); !propunere.empty()) id = propunere;
+        if (!sters.empty() && !raspuns.empty()) VerificaPunereaInapoi(casa->gazda.Modelul(), inainte, raspuns);
         casa->VerificaRegulileGazdei();
     }
     casa->VerificaRegulileGazdei();

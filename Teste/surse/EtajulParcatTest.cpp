@@ -241,6 +241,14 @@ public:  // the roads of the table below walk through these
             return a.tip == simulata::TipAtribut::Strat && a.nume.InUtf8() == nume;
         });
     }
+    // The parked story's line, moved by the user onto a new layer of its own, "Adnotari", the project's last.
+    std::string LiniaPeAdnotari() {
+        const std::string linia = Linia();
+        const std::int32_t adnotari = StratNou("Adnotari");
+        SchimbaInPas(Mutat(linia, adnotari));
+        straturi_[linia] = adnotari;
+        return linia;
+    }
     // The position of a story in the model's list, by its name.
     static std::size_t Pozitia(const simulata::Model& model, const std::string& nume) {
         for (std::size_t i = 0; i < model.etaje.size(); ++i)
@@ -580,10 +588,8 @@ TEST_F(EtajulParcat, ParcareaEUnicaEvidentaPeOriceDrum) {
         // index given to another redraw's drawn layer. The line stays parked, never given to that layer or deleted.
         {"stratul propriu sters, indexul luat de stratul desenat al altei refaceri",
          [](EtajulParcat& t) {
-             const std::string linia = t.Linia();
-             const std::int32_t adnotari = t.StratNou("Adnotari");
-             t.SchimbaInPas(Mutat(linia, adnotari));
-             t.straturi_[linia] = adnotari;
+             const std::string linia = t.LiniaPeAdnotari();
+             const std::int32_t adnotari = t.IndexStrat("Adnotari");
              t.DeseneazaSiAscunde();
              t.SalveazaSiRedeschide([&](simulata::Model& model) {
                  StergeStratul(model, "Adnotari");
@@ -613,10 +619,7 @@ TEST_F(EtajulParcat, ParcareaEUnicaEvidentaPeOriceDrum) {
         // An own layer, by its GUID, is the element's whatever it is called since.
         {"stratul propriu redenumit ca un strat ascuns",
          [](EtajulParcat& t) {
-             const std::string linia = t.Linia();
-             const std::int32_t adnotari = t.StratNou("Adnotari");
-             t.SchimbaInPas(Mutat(linia, adnotari));
-             t.straturi_[linia] = adnotari;
+             t.LiniaPeAdnotari();
              t.DeseneazaSiAscunde();
              t.SalveazaSiRedeschide(t.Redenumit("Adnotari", "Adnotari - ascuns"));
              EXPECT_EQ(t.Sterge(), Sters(1, kToate, 0));
@@ -725,10 +728,7 @@ TEST_F(EtajulParcat, UnLotRefuzatNuAscundeSiUnulEsuatSpuneCeERamasAscuns) {
 // stays in its format, with no id filled in from an index.
 TEST_F(EtajulParcat, OParcareVecheSeCitesteSiSeRescrieFaraId) {
     DeschideEtajul2D();
-    const std::string linia = Linia();
-    const std::int32_t adnotari = StratNou("Adnotari");
-    SchimbaInPas(Mutat(linia, adnotari));
-    straturi_[linia] = adnotari;
+    const std::string linia = LiniaPeAdnotari();
     DeseneazaSiAscunde();
     SalveazaSiRedeschide([&](simulata::Model& model) {
         ASSERT_EQ(model.obiecte_addon.size(), 1u);
