@@ -15,7 +15,7 @@ using simulata::TipAtribut;
 simulata::Model CuCompozit() {
     simulata::Model model = simulata::ProiectNou();
     auto atribut = [&](TipAtribut tip, int index, const char16_t* nume, const char* campuri = "") {
-        teste::PuneCampurile(model.atribute.emplace_back(simulata::Atribut{tip, index, GS::UniString(nume), {}, {}, {}}),
+        teste::PuneCampurile(model.atribute.emplace_back(simulata::Atribut{tip, index, GS::UniString(nume), {}, {}, {}, {}}),
                              campuri);
     };
     atribut(TipAtribut::Strat, 2, u"Pereti");
