@@ -27,7 +27,7 @@ Model ContururiSuprapuse(Model model, int numar_contururi, int numar_etichete) {
     int strat = 1;
     for (const Atribut& a : model.atribute)
         if (a.tip == TipAtribut::Strat) strat = std::max(strat, a.index + 1);
-    model.atribute.push_back(Atribut{TipAtribut::Strat, strat, GS::UniString(u"Parcele suprapuse"), {}, {}, {}});
+    model.atribute.push_back(Atribut{TipAtribut::Strat, strat, GS::UniString(u"Parcele suprapuse"), {}, {}, {}, {}});
     std::uint64_t numar = 0;
     const auto nou = [&](TipElement tip) {
         Element e;

@@ -27,7 +27,7 @@ GS::Guid GuidulDesenului(std::uint64_t n) {
 
 void AtributeleDesenului(Model& model) {
     auto atribut = [&](TipAtribut tip, int index, const char16_t* nume, std::string_view campuri = {}) {
-        Atribut& a = model.atribute.emplace_back(Atribut{tip, index, GS::UniString(nume), {}, {}, {}});
+        Atribut& a = model.atribute.emplace_back(Atribut{tip, index, GS::UniString(nume), {}, {}, {}, {}});
         std::string eroare;
         if (!campuri.empty()) CitesteCampurileAtributului(campuri, a, eroare);
     };

@@ -61,7 +61,7 @@ Model DesenCadastral(int numar_parcele) {
     Model model = ProiectNou();
     for (const auto& [index, nume] : std::vector<std::pair<int, const char16_t*>>{
              {kImobile, u"Imobile"}, {kConstructii, u"Constructii C1"}, {kUatCluj, u"UAT Cluj"}, {kLimiteUat, u"Limite_UAT"}})
-        model.atribute.push_back(Atribut{TipAtribut::Strat, index, GS::UniString(nume), {}, {}, {}});
+        model.atribute.push_back(Atribut{TipAtribut::Strat, index, GS::UniString(nume), {}, {}, {}, {}});
     model.etaje.clear();
     model.etaje.push_back({0, 0.0, GS::UniString(u"Parter")});
     model.etaje.push_back({1, 3.0, GS::UniString(u"Etaj 1")});

@@ -58,7 +58,17 @@ void RenumeroteazaEtajele(Model& model, std::size_t de_la, std::size_t pana_la, 
     model.etaj_curent = noul(model.etaj_curent);
 }
 
-short IdNou(const Model& model) { return static_cast<short>(UltimulIdDeEtaj(model) + 1); }
+// The next id after the highest; with the highest at the top of the range (a project file may give it), the lowest
+// id no story has.
+short IdNou(const Model& model) {
+    const short ultimul = UltimulIdDeEtaj(model);
+    if (ultimul < std::numeric_limits<short>::max()) return static_cast<short>(ultimul + 1);
+    std::set<short> date;
+    for (const Etaj& etaj : model.etaje) date.insert(etaj.id);
+    short id = 1;
+    while (id < std::numeric_limits<short>::max() && date.count(id) != 0) ++id;
+    return id;
+}
 
 }  // namespace
 

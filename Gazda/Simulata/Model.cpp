@@ -1,14 +1,17 @@
 #include "Simulata/Model.hpp"
 
 #include <algorithm>
+#include <unordered_set>
 #include <utility>
+
+#include "Simulata/GuidNou.hpp"
 
 namespace simulata {
 
 Model ProiectNou() {
     Model model;
     model.etaje.push_back(Etaj{0, 0.0, GS::UniString(u"Parter")});
-    model.atribute.push_back(Atribut{TipAtribut::Strat, api::kStratulGazdei, GS::UniString(u"\u0001"), {}, {}, {}});
+    model.atribute.push_back(Atribut{TipAtribut::Strat, api::kStratulGazdei, GS::UniString(u"\u0001"), {}, {}, {}, {}});
     return model;
 }
 
@@ -27,6 +30,14 @@ const Atribut* CautaAtributul(const Model& model, TipAtribut tip, int index) {
 
 Atribut* CautaAtributul(Model& model, TipAtribut tip, int index) {
     return const_cast<Atribut*>(CautaAtributul(std::as_const(model), tip, index));
+}
+
+void DaGuidAtributelor(Model& model) {
+    std::unordered_set<GS::Guid, GS::GuidHash> date;
+    for (Atribut& atribut : model.atribute)
+        if (atribut.guid.IsNull() || !date.insert(atribut.guid).second) atribut.guid = GS::Guid();
+    for (Atribut& atribut : model.atribute)
+        if (atribut.guid.IsNull()) date.insert(atribut.guid = GuidNou());
 }
 
 }  // namespace simulata

@@ -142,6 +142,9 @@ struct Atribut {
     FanioaneAtribut flaguri;
     CampuriAtribut tipizate;  // the type's fields (CampuriAtribute.hpp)
     Campuri campuri;
+    // The host's own GUID of the attribute, made with it and kept through renames and changes; null for one read
+    // from a file that gives none, until the open project gives it one (Proiectul::Deschide).
+    GS::Guid guid;
     friend bool operator==(const Atribut&, const Atribut&) = default;
 };
 
@@ -556,5 +559,8 @@ Model ProiectNou();
 const Etaj* CautaEtajul(const Model& model, short index);
 const Atribut* CautaAtributul(const Model& model, TipAtribut tip, int index);
 Atribut* CautaAtributul(Model& model, TipAtribut tip, int index);
+
+// Gives every attribute without a GUID, or with one an earlier attribute has, a new GUID of its own.
+void DaGuidAtributelor(Model& model);
 
 }  // namespace simulata

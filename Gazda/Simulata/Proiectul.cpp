@@ -9,6 +9,7 @@ namespace simulata {
 void Proiectul::Deschide(Model model) {
     model_ = std::move(model);
     DaIdEtajelor(model_);
+    DaGuidAtributelor(model_);
     ++revizie_;
     deschis_ = true;
     pasi_.clear();

@@ -15,7 +15,7 @@ using simulata::TipAtribut;
 simulata::Model CuCompozit() {
     simulata::Model model = simulata::ProiectNou();
     auto atribut = [&](TipAtribut tip, int index, const char16_t* nume, const char* campuri = "") {
-        teste::PuneCampurile(model.atribute.emplace_back(simulata::Atribut{tip, index, GS::UniString(nume), {}, {}, {}}),
+        teste::PuneCampurile(model.atribute.emplace_back(simulata::Atribut{tip, index, GS::UniString(nume), {}, {}, {}, {}}),
                              campuri);
     };
     atribut(TipAtribut::Strat, 2, u"Pereti");
@@ -142,6 +142,34 @@ TEST(Atribute, StergereaUneiListeDeIndici) {
     EXPECT_EQ(gazda.Modelul().elemente.Numar(), 0u);
     EXPECT_TRUE(gazda.Anuleaza());
     EXPECT_TRUE(gazda.Modelul() == inceput);
+}
+
+// A new layer takes the index after the last; with the last deleted, the next new one takes that index again but a
+// GUID of its own, the one its record comes back with.
+TEST(Atribute, StratNouPeIndexulUnuiStersAreAltGuid) {
+    teste::Proba proba;
+    proba.gazda.DeschideModelul(CuCompozit());
+    const auto creeaza = [](const char16_t* nume) {
+        GS::UniString numele(nume);
+        API_Attribute strat;
+        strat.header.typeID = API_LayerID;
+        strat.header.uniStringNamePtr = &numele;
+        EXPECT_EQ(teste::PasAnulabil([&] { return api::CreeazaAtributul(&strat); }), NoError);
+        API_Attribute citit;
+        citit.header.typeID = API_LayerID;
+        citit.header.index = strat.header.index;
+        EXPECT_EQ(api::CitesteAtributul(&citit), NoError);
+        EXPECT_EQ(citit.header.guid, strat.header.guid);
+        EXPECT_FALSE(strat.header.guid.IsNull());
+        return strat.header;
+    };
+    const API_Attr_Head primul = creeaza(u"Temporar");
+    EXPECT_EQ(primul.index, 5);
+    const API_ListaIndiciAtribute sters = {primul.index};
+    ASSERT_EQ(teste::PasAnulabil([&] { return api::StergeAtributele(API_LayerID, &sters); }), NoError);
+    const API_Attr_Head al_doilea = creeaza(u"Temporar");
+    EXPECT_EQ(al_doilea.index, primul.index);
+    EXPECT_NE(al_doilea.guid, primul.guid);
 }
 
 }  // namespace

@@ -120,6 +120,7 @@ TEST(DusSiIntors, FiecarePreferintaLaOValoareAEi) {
     for (int ales = -1; ales < numar; ++ales) {
         simulata::Model model;
         model.etaje.resize(1);
+        model.etaje[0].id = 1;  // the id the host gives it when the project opens
         std::string cheia = "toate";
         int i = 0;
         Preferinte::Fiecare(model.preferinte, [&](const char* cheie, auto& camp, const auto&, bool) {

@@ -128,9 +128,9 @@ Model ModelCuToateCampurile() {
                                   0.6,
                                   0.8,
                                   0.9996};
-    model.atribute = {{simulata::TipAtribut::Strat, 1, GS::UniString(u"\u0001"), 0, {}, {}},
-                      {simulata::TipAtribut::Strat, 7, GS::UniString(u"Ascuns"), 0x33, {}, {}},
-                      {simulata::TipAtribut::Material, 3, GS::UniString(u"Beton"), 0, {}, R"({"a":[1,{"b":null}]})"}};
+    model.atribute = {{simulata::TipAtribut::Strat, 1, GS::UniString(u"\u0001"), 0, {}, {}, {}},
+                      {simulata::TipAtribut::Strat, 7, GS::UniString(u"Ascuns"), 0x33, {}, {}, {}},
+                      {simulata::TipAtribut::Material, 3, GS::UniString(u"Beton"), 0, {}, R"({"a":[1,{"b":null}]})", {}}};
     model.atribute[1].tipizate.Ale<simulata::atribute::CampuriStrat>().grup_intersectie = 5;
     Element perete;
     perete.tip = TipElement::Perete;
@@ -435,7 +435,7 @@ TEST(FormatProiect, UnModelStricatNuSeSalveazaSiFisierulVechiRamane) {
     zona.contur = {{0, 0}, {std::nan(""), 1}};
     nefinit.elemente.Adauga(zona);
     Model nume_repetate = simulata::ProiectNou();
-    nume_repetate.atribute.push_back({simulata::TipAtribut::Strat, 2, GS::UniString(u"\u0001"), 0, {}, {}});
+    nume_repetate.atribute.push_back({simulata::TipAtribut::Strat, 2, GS::UniString(u"\u0001"), 0, {}, {}, {}});
     Model campuri_stricate = simulata::ProiectNou();
     campuri_stricate.atribute[0].campuri = "[1]";
 

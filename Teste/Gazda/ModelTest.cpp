@@ -81,8 +81,8 @@ TEST(Model, PozitiileDupaGuidRamanExacteLaAdaugariSiStergeriAmestecate) {
 
 TEST(Model, AtributeleSiEtajeleSeCautaDupaIndex) {
     simulata::Model model = simulata::ProiectNou();
-    model.atribute.push_back({simulata::TipAtribut::Strat, 4, GS::UniString(u"Zone"), 0, {}, {}});
-    model.atribute.push_back({simulata::TipAtribut::Material, 1, GS::UniString(u"Beton"), 0, {}, {}});
+    model.atribute.push_back({simulata::TipAtribut::Strat, 4, GS::UniString(u"Zone"), 0, {}, {}, {}});
+    model.atribute.push_back({simulata::TipAtribut::Material, 1, GS::UniString(u"Beton"), 0, {}, {}, {}});
     const auto* strat = simulata::CautaAtributul(model, simulata::TipAtribut::Strat, 4);
     ASSERT_NE(strat, nullptr);
     EXPECT_EQ(strat->nume.InUtf8(), "Zone");

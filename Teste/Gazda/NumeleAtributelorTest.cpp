@@ -14,9 +14,9 @@ using simulata::TipAtribut;
 
 simulata::Model CuStraturi() {
     simulata::Model model = simulata::ProiectNou();
-    model.atribute.push_back({TipAtribut::Strat, 2, GS::UniString(u"Pereti"), {}, {}, {}});
-    model.atribute.push_back({TipAtribut::Strat, 3, GS::UniString(u"Mobilier"), {}, {}, {}});
-    model.atribute.push_back({TipAtribut::Material, 1, GS::UniString(u"Caramida"), {}, {}, {}});
+    model.atribute.push_back({TipAtribut::Strat, 2, GS::UniString(u"Pereti"), {}, {}, {}, {}});
+    model.atribute.push_back({TipAtribut::Strat, 3, GS::UniString(u"Mobilier"), {}, {}, {}, {}});
+    model.atribute.push_back({TipAtribut::Material, 1, GS::UniString(u"Caramida"), {}, {}, {}, {}});
     return model;
 }
 

@@ -182,7 +182,7 @@ TEST(Pasi, MaiMultiPasiSeAnuleazaInOrdineIntocmai) {
                       return simulata::Gazda::Curenta()->SchimbaModelul([](simulata::Model& model) {
                           model.elemente.StergeDaca([](const simulata::Element& e) { return e.etaj == 0; });
                           model.elemente.Gaseste(GuidPas(kPereteC))->etaj = 1;
-                          model.atribute.push_back({simulata::TipAtribut::Strat, 2, GS::UniString(u"Nou"), {}, {}, {}});
+                          model.atribute.push_back({simulata::TipAtribut::Strat, 2, GS::UniString(u"Nou"), {}, {}, {}, {}});
                       });
                   }),
               NoError);

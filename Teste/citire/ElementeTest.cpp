@@ -206,7 +206,7 @@ TEST(ScrieElementul, TamplariaIntreZone) {
     piesa.id = "{usa}";
     model.biblioteca.proprii.push_back(piesa);
     for (const Element& e : {perete, zona_a, zona_b, interioara, aceeasi, exterioara, cu_parametri}) model.elemente.Adauga(e);
-    model.atribute.push_back({simulata::TipAtribut::Suprafata, 1, GS::UniString(u"Lemn"), {}, {}, {}});
+    model.atribute.push_back({simulata::TipAtribut::Suprafata, 1, GS::UniString(u"Lemn"), {}, {}, {}, {}});
     std::sort(model.atribute.begin(), model.atribute.end(), [](const auto& a, const auto& b) {
         return std::pair(a.tip, a.index) < std::pair(b.tip, b.index);
     });

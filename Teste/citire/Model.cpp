@@ -11,7 +11,7 @@ simulata::Model ModelMic() {
     Model model = ProiectNou();
     model.etaje = {{0, 0.0, GS::UniString(u"P")}, {1, 3.0, GS::UniString(u"E1")}, {2, 6.0, GS::UniString(u"E2")}};
     auto atribut = [&](TipAtribut tip, int index, const char16_t* nume, std::string_view campuri = {}) {
-        PuneCampurile(model.atribute.emplace_back(Atribut{tip, index, GS::UniString(nume), {}, {}, {}}), campuri);
+        PuneCampurile(model.atribute.emplace_back(Atribut{tip, index, GS::UniString(nume), {}, {}, {}, {}}), campuri);
     };
     atribut(TipAtribut::Hasura, 1, u"Plin");
     atribut(TipAtribut::Compozit, 1, u"C",

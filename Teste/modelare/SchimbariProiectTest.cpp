@@ -182,7 +182,7 @@ TEST_F(SchimbareDeProiect, NumeleLungiSeDescriuCumSePastreaza) {
 TEST_F(SchimbareDeProiect, EtajulDeSusIsiPastreazaInaltimeaProprie) {
     EXPECT_EQ(Facuta(R"({"tip":"etaj","index":1,"inaltime":4})"), "Etajul 1 („Etaj 1”): înălțime ? → 4.00 m");
     EXPECT_DOUBLE_EQ(Model().etaje[1].inaltime, 4.0);
-    EXPECT_NE(teste::ModelulSalvat(Model()).find(R"({"index":1,"nume":"Etaj 1","nivel_m":3.0,"inaltime_m":4.0})"), std::string::npos);
+    EXPECT_NE(teste::ModelulSalvat(Model()).find(R"({"index":1,"id":2,"nume":"Etaj 1","nivel_m":3.0,"inaltime_m":4.0})"), std::string::npos);
     UndoRefaceOctetii();
 }
 

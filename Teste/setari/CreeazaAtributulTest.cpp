@@ -10,6 +10,7 @@
 #include "Api/ApelAtribute.hpp"
 #include "CasaCuPas.hpp"
 #include "Simulata/FormatProiect/FormatProiect.hpp"
+#include "Simulata/GuidNou.hpp"
 
 namespace {
 
@@ -125,10 +126,12 @@ TEST(CreeazaAtributul, NumeleLaFelDupaPliereaGazdei) {
         strat.tip = simulata::TipAtribut::Strat;
         strat.index = 11;
         strat.nume = GS::UniString::DinUtf8(caz.are);
+        strat.guid = simulata::GuidNou();
         simulata::Atribut combinatie;
         combinatie.tip = simulata::TipAtribut::CombinatieStraturi;
         combinatie.index = 2;
         combinatie.nume = GS::UniString(u"Fără stratul nou");
+        combinatie.guid = simulata::GuidNou();
         teste::PuneCampurile(combinatie, R"({"straturi":[[11,1,1]]})");
         model.atribute.push_back(strat);
         model.atribute.push_back(combinatie);

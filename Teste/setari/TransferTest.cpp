@@ -32,7 +32,7 @@ using Casa = teste::CasaCuPas;
 simulata::Model ProiectNouDinSablon() {
     simulata::Model model = simulata::ProiectNou();
     const auto atribut = [&](simulata::TipAtribut tip, const char16_t* nume, const char* campuri) {
-        simulata::Atribut& a = model.atribute.emplace_back(simulata::Atribut{tip, 1, GS::UniString(nume), {}, {}, {}});
+        simulata::Atribut& a = model.atribute.emplace_back(simulata::Atribut{tip, 1, GS::UniString(nume), {}, {}, {}, {}});
         std::string eroare;
         simulata::CitesteCampurileAtributului(campuri, a, eroare);
     };

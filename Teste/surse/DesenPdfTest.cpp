@@ -204,7 +204,7 @@ TEST_F(DesenPdf, AscundereaLasaCeEDejaPeStratulEi) {
     int index = 0;
     for (const simulata::Atribut& a : model.atribute)
         if (a.tip == simulata::TipAtribut::Strat) index = std::max(index, a.index);
-    model.atribute.push_back({simulata::TipAtribut::Strat, index + 1, GS::UniString::DinUtf8(ascuns), {}, {}, {}});
+    model.atribute.push_back({simulata::TipAtribut::Strat, index + 1, GS::UniString::DinUtf8(ascuns), {}, {}, {}, {}});
     std::stable_sort(model.atribute.begin(), model.atribute.end(),
                      [](const auto& a, const auto& b) { return std::pair(a.tip, a.index) < std::pair(b.tip, b.index); });
     model.elemente.Gaseste(Guid(teste::casa::kPereteParterV))->strat = index + 1;
@@ -655,7 +655,7 @@ TEST_F(DesenPdf, StergereaDupaStraturiNuIaStratulAscunsAlAltuiCod) {
         for (const simulata::Atribut& a : model.atribute)
             if (a.tip == simulata::TipAtribut::Strat) index = std::max(index, a.index);
         model.atribute.push_back(
-            {simulata::TipAtribut::Strat, index + 1, GS::UniString::DinUtf8(caz.strat), {caz.flaguri}, {}, {}});
+            {simulata::TipAtribut::Strat, index + 1, GS::UniString::DinUtf8(caz.strat), {caz.flaguri}, {}, {}, {}});
         std::stable_sort(model.atribute.begin(), model.atribute.end(), [](const auto& a, const auto& b) {
             return std::pair(a.tip, a.index) < std::pair(b.tip, b.index);
         });
@@ -738,7 +738,7 @@ TEST_F(DesenPdf, UnLotCareNuDeseneazaNimicNuLasaPasInUndo) {
                       for (const simulata::Atribut& a : m.atribute)
                           if (a.tip == simulata::TipAtribut::Strat) index = std::max(index, a.index);
                       m.atribute.push_back(
-                          {simulata::TipAtribut::Strat, index + 1, GS::UniString::DinUtf8("Al meu"), {}, {}, {}});
+                          {simulata::TipAtribut::Strat, index + 1, GS::UniString::DinUtf8("Al meu"), {}, {}, {}, {}});
                   });
               }),
               NoError);

@@ -399,7 +399,7 @@ TEST_F(EtajulParcat, ParcareaEUnicaEvidentaPeOriceDrum) {
                  int index = 0;
                  for (const simulata::Atribut& a : model.atribute)
                      if (a.tip == simulata::TipAtribut::Strat) index = std::max(index, a.index);
-                 model.atribute.push_back({simulata::TipAtribut::Strat, index + 1, GS::UniString::DinUtf8("Temporar"), {}, {}, {}});
+                 model.atribute.push_back({simulata::TipAtribut::Strat, index + 1, GS::UniString::DinUtf8("Temporar"), {}, {}, {}, {}});
                  std::stable_sort(model.atribute.begin(), model.atribute.end(), [](const auto& a, const auto& b) {
                      return std::pair(a.tip, a.index) < std::pair(b.tip, b.index);
                  });

@@ -18,6 +18,7 @@
 #include "Simulata/Atribute/Tipuri/DescriptorAtribut.hpp"
 #include "Simulata/Elemente/GeometrieElement.hpp"
 #include "Simulata/Elemente/OperatiiElementeDetalii.hpp"
+#include "Simulata/GuidNou.hpp"
 #include "Simulata/PliereaLiterelor.hpp"
 #include "text/Text.hpp"
 
@@ -42,6 +43,7 @@ std::uint32_t FlaguriPastrate(API_AttrTypeID tip, std::uint32_t flaguri) {
 void UmpleAntetul(const Atribut& atribut, API_Attr_Head& antet) {
     antet.typeID = static_cast<API_AttrTypeID>(atribut.tip);
     antet.index = atribut.index;
+    antet.guid = atribut.guid;
     antet.flags = atribut.flaguri.biti;
 }
 
@@ -106,6 +108,7 @@ GSErrCode OperatiiAtribute::CreeazaAtributulCuDefinitii(API_Token, API_Attribute
     nou.tip = tip;
     nou.index = ultimul + 1;
     nou.nume = *nume;
+    nou.guid = GuidNou();
     nou.flaguri.biti = FlaguriPastrate(atribut->header.typeID, atribut->header.flags);
     if (const GSErrCode cod = IaFelulSiDefinitiile(proiect.Modelul(), blocuri, nou, *atribut, definitii); cod != NoError)
         return cod;
@@ -122,6 +125,7 @@ GSErrCode OperatiiAtribute::CreeazaAtributulCuDefinitii(API_Token, API_Attribute
     numele.Adaugat(tip, std::move(cautat), nou.index);
     nume_tinute.Urmeaza(inainte, proiect.Revizia());
     atribut->header.index = nou.index;
+    atribut->header.guid = nou.guid;
     return NoError;
 }
 
@@ -264,6 +268,8 @@ GSErrCode OperatiiAtribute::AtributeleDinFisier(API_Token, const IO::Location* f
     std::string eroare;
     if (!citeste_proiect(fisier->cale.Unitati(), sursa, eroare)) return api::kIdGresit;
     if (sursa.proiect.versiune_archicad > kVersiuneaGazdei) return api::kVersiuneNoua;
+    // A file that gives an attribute no GUID has it given here, as the project would when opened.
+    DaGuidAtributelor(sursa);
     for (const Atribut& atribut : sursa.atribute) {
         if (atribut.tip != static_cast<TipAtribut>(tip)) continue;
         API_Attribute inregistrare;

@@ -255,6 +255,8 @@ void CitesteEtajele(const Valoare& lista, Model& model) {
         Obiect obiect(valoare, LocInLista("etaje", i++));
         Etaj etaj;
         etaj.index = static_cast<short>(obiect.IntregObligatoriu("index", kShortMinim, kShortMaxim));
+        // The host's id of the story; one the file does not give is given when the project is opened.
+        etaj.id = static_cast<short>(obiect.Intreg("id", 0, 1, kShortMaxim));
         etaj.nivel = obiect.Numar("nivel_m", 0.0);
         etaj.nume = obiect.Text("nume");
         etaj.inaltime = obiect.Numar("inaltime_m", 0.0);
@@ -310,6 +312,8 @@ void CitesteAtributele(const Valoare& valoare, Model& model) {
             Atribut atribut;
             atribut.tip = tip;
             atribut.index = static_cast<int>(obiect.IntregObligatoriu("index", 1, kIntMaxim));
+            // A GUID the file does not give, or one an earlier attribute has, is given when the project is opened.
+            atribut.guid = obiect.Guid("guid");
             atribut.nume = obiect.Text("nume");
             atribut.flaguri.biti = static_cast<std::uint32_t>(obiect.Intreg("flaguri", 0, 0, 0xFFFFFFFFll));
             if (const Valoare* campuri = obiect.Membru("campuri")) {

@@ -220,6 +220,7 @@ std::string GeoreferintaInText(const Georeferinta& geo, std::string& eroare) {
 std::string EtajInText(const Etaj& etaj, std::string& eroare) {
     Rand rand("etajul " + std::to_string(etaj.index), eroare);
     rand.Intreg("index", etaj.index);
+    if (etaj.id != 0) rand.Intreg("id", etaj.id);
     rand.Text("nume", etaj.nume);
     rand.Numar("nivel_m", etaj.nivel);
     if (etaj.inaltime != 0.0) rand.Numar("inaltime_m", etaj.inaltime);
@@ -231,6 +232,7 @@ std::string EtajInText(const Etaj& etaj, std::string& eroare) {
 std::string AtributInText(const Atribut& atribut, std::string& eroare) {
     Rand rand("atributul " + Citeaza(atribut.nume), eroare);
     rand.Intreg("index", atribut.index);
+    if (!atribut.guid.IsNull()) rand.Text("guid", atribut.guid.InText());
     rand.Text("nume", atribut.nume);
     if (atribut.flaguri.biti != 0) rand.Intreg("flaguri", atribut.flaguri.biti);
     rand.CampuriAtribut(atribut);

@@ -1,6 +1,7 @@
 // The stories of the open project: their settings and the story command.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <new>
 #include <string>
 
@@ -88,6 +89,7 @@ GSErrCode OperatiiEtaje::ComandaEtajului(API_Token, const API_StoryCmdType* coma
             if (!std::isfinite(inaltime) || !(inaltime > 0.0)) return api::kParametriGresiti;
             const GS::UniString nume = NumeleDin(*comanda);
             short& ultimul = ultimul_id.Pentru(proiect.Revizia(), [&] { return UltimulIdDeEtaj(proiect.Modelul()); });
+            if (ultimul == std::numeric_limits<short>::max()) return api::kRefuzat;  // no id left after the highest
             const auto id = static_cast<short>(ultimul + 1);
             const std::uint64_t inainte = proiect.Revizia();
             bool inserat = false;  // false, with the model unchanged, when no index is left

@@ -39,7 +39,7 @@ simulata::Element PereteDeProba(double x1, double y1, double x2, double y2) {
 simulata::Model Etajul(int camere) {
     simulata::Model model = simulata::ProiectNou();
     model.atribute.push_back(
-        simulata::Atribut{simulata::TipAtribut::CategorieZona, 1, GS::UniString(u"Camere"), {}, {}, {}});
+        simulata::Atribut{simulata::TipAtribut::CategorieZona, 1, GS::UniString(u"Camere"), {}, {}, {}, {}});
     const int randuri = (camere + kPeRand - 1) / kPeRand;
     for (int r = 0; r < randuri; ++r)
         for (int c = 0; c < kPeRand && r * kPeRand + c < camere; ++c) {
