@@ -25,9 +25,9 @@
 #include <rapidjson/document.h>
 
 #include "Api/ApelAtribute.hpp"
+#include "Api/ApelPasi.hpp"
 #include "Api/ApelModificari.hpp"
 #include "CasaInGazda.hpp"
-#include "Comun/Gazda/PasAnulabil.hpp"
 #include "Simulata/ComenziEtaje.hpp"
 #include "Verifica.hpp"
 #include "json/ParseazaJson.hpp"
@@ -186,8 +186,10 @@ bool FaceOmul(const std::string& linie, int& refuzuri) {
         refuzuri = 1 + numar(7) % 20;
         return true;
     }
-    const auto pas = [&](const std::function<GSErrCode()>& corp) {
-        static_cast<void>(teste::PasAnulabil(corp, "Schimbarea omului"));
+    const auto pas = [](std::function<GSErrCode()> corp) {
+        const GS::UniString nume = GS::UniString::DinUtf8("Schimbarea omului");
+        static_cast<void>(api::RuleazaPasAnulabil(
+            &nume, [](void* date) { return (*static_cast<std::function<GSErrCode()>*>(date))(); }, &corp));
     };
     if (linie.starts_with("#etaj+ ") || linie.starts_with("#etaj- ")) {
         const bool nou = linie[5] == '+';

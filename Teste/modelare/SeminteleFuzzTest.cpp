@@ -116,16 +116,21 @@ TEST(SeminteleFuzz, RefacerilePdfDesenate) {
         teste::CasaDeModificat casa;
         const std::string propunere = casa.Ruleaza("desen_pdf", "{\"pregateste\":" + randuri.front() + "}");
         ASSERT_EQ(Greseala(propunere), "");
-        const std::string id = teste::Json(propunere)["propunere"].GetString();
+        std::string id = teste::Json(propunere)["propunere"].GetString();
         for (std::size_t i = 1; i < randuri.size(); ++i) {
+            // The user's own doing in the host ("#..."), which the target plays between the commands, is left out.
+            if (randuri[i].starts_with('#')) continue;
             std::string lot = randuri[i];
             for (std::size_t la = lot.find("$propunere"); la != std::string::npos; la = lot.find("$propunere"))
                 lot.replace(la, std::string_view("$propunere").size(), id);
             casa.Raspunde(true);
-            const std::string greseala = Greseala(casa.Ruleaza("desen_pdf", lot));
+            const std::string raspuns = casa.Ruleaza("desen_pdf", lot);
+            const std::string greseala = Greseala(raspuns);
             if (!EsteRefuzPastrat(intrare.path())) {
                 EXPECT_EQ(greseala, "");
             }
+            if (greseala.empty() && raspuns.find("\"propunere\"") != std::string::npos)
+                id = teste::Json(raspuns)["propunere"].GetString();
         }
     }
 }

@@ -218,7 +218,7 @@ public:  // the roads of the table below walk through these
         simulata::Atribut strat;
         strat.index = index;
         strat.nume = GS::UniString::DinUtf8(nume);
-        // MERGE-GUID strat.guid = simulata::GuidNou();
+        strat.guid = simulata::GuidNou();
         model.atribute.push_back(std::move(strat));
         std::stable_sort(model.atribute.begin(), model.atribute.end(), [](const auto& a, const auto& b) {
             return std::pair(a.tip, a.index) < std::pair(b.tip, b.index);
