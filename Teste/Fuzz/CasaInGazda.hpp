@@ -245,6 +245,9 @@ public:
         schimbare_ = std::move(schimbare);
         incarcat = casa_;
         if (schimbare_) schimbare_(incarcat);
+        // The host gives an attribute made with no GUID one when the project opens: given here once, so that each
+        // reopening opens the same model.
+        simulata::DaGuidAtributelor(incarcat);
         RedeschideCasa();
     }
 
