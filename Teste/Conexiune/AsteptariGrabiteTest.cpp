@@ -105,9 +105,10 @@ TEST_F(AsteptariGrabite, OprireaIncheieAsteptareaDintreAsteptari) {
     Porneste();
     ASSERT_TRUE(Pana([&] { return NumarCereri("/archicad/asteapta") == 1; }));
     ASSERT_TRUE(ceas.AsteaptaAsteptari(1));
+    // The wait runs on the test's clock, which stands still: a stop that did not end it would never return.
     const auto inceput = std::chrono::steady_clock::now();
     gazda->DescarcaAddOnul();
-    EXPECT_LT(std::chrono::steady_clock::now() - inceput, std::chrono::seconds(1));
+    EXPECT_LT(std::chrono::steady_clock::now() - inceput, std::chrono::seconds(10));
     EXPECT_EQ(fals.Plecarile().size(), 1u);
     EXPECT_EQ(NumarCereri("/archicad/asteapta"), 1u);
 }

@@ -13,7 +13,7 @@ namespace {
 using Conexiune = teste::LegaturaDeProba;
 using Ceas = std::chrono::steady_clock;
 
-TEST_F(Conexiune, IesireaInTimpulAsteptariiSpuneLaRevedereIntrOSecunda) {
+TEST_F(Conexiune, IesireaInTimpulAsteptariiSpuneLaRevedereFaraSaAstepte) {
     const std::pair<const char*, void (simulata::Gazda::*)()> feluri[] = {
         {"iesire", &simulata::Gazda::Iesire},
         {"descarcare", &simulata::Gazda::DescarcaAddOnul},
@@ -25,9 +25,10 @@ TEST_F(Conexiune, IesireaInTimpulAsteptariiSpuneLaRevedereIntrOSecunda) {
         ASSERT_TRUE(AsteaptaConectarea());
         const std::string sesiune = legatura::IaSesiunea();
 
+        // A wait the stop did not end would hold it for the whole long poll (40 s); a busy machine stays far under 10.
         const auto inceput = Ceas::now();
         ((*gazda).*opreste)();
-        EXPECT_LT(Ceas::now() - inceput, std::chrono::seconds(1));
+        EXPECT_LT(Ceas::now() - inceput, std::chrono::seconds(10));
 
         const auto plecarile = fals.Plecarile(plecari);
         ASSERT_EQ(plecarile.size(), 1u);

@@ -1,9 +1,13 @@
 // Consent: a proposal in the chat, the dialog's text, the refusal, the plan's reason.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "Comun/Gazda/PasAnulabil.hpp"
+#include "Comun/Json.hpp"
+#include "Simulata/ComenziEtaje.hpp"
 #include "Modifica.hpp"
 #include "serviciu/Propuneri.hpp"
 #include "jurnal/AnuntaUtilizatorul.hpp"
@@ -125,8 +129,85 @@ TEST(Acord, OPropunereCareAcumNumesteAltAtributNuRuleaza) {
     ASSERT_EQ(casa.ModificaJson(Cerere(R"({"tip":"strat","nume":"Mobilier vechi","creeaza":true})"))["facute"].GetInt(), 1);
     const simulata::Model inainte = casa.gazda.Modelul();
     EXPECT_EQ(casa.Modifica(R"({"propunere":")" + id + "\"}"),
-              "eroare: propunerea nu se mai potrivește cu modelul (s-a schimbat de la propunere); propune din nou");
+              "eroare: propunerea nu se mai potrivește cu modelul (s-a schimbat de la propunere); propune din nou "
+              "(operația 1: acum „Mobilier vechi” (11))");
     EXPECT_EQ(casa.gazda.Modelul(), inainte);
+}
+
+// What a chat proposal resolved is what "da" acts on: each row proposes in the chat, then changes what the proposal's
+// words find now (a story inserted below the one it names, a layer made under the name it meant to make or whose old
+// owner was renamed back), then approves. Refused, saying what the operation would act on now, with nothing
+// changed; with nothing changed in between, the approval runs.
+TEST(Acord, OPropunereInChatActioneazaDoarPeCeARezolvat) {
+    const auto in_pas = [](teste::CasaDeModificat& casa, const std::function<void(simulata::Model&)>& schimba) {
+        ASSERT_EQ(teste::PasAnulabil([&] { return casa.gazda.SchimbaModelul(schimba); }), NoError);
+    };
+    const auto accepta = [](teste::CasaDeModificat& casa, const std::string& operatie) {
+        casa.Raspunde(true);
+        const rapidjson::Document r = casa.ModificaJson(Cerere(operatie));
+        ASSERT_TRUE(r.IsObject() && r.HasMember("modificat") && r["modificat"].GetBool());
+    };
+    const std::string mezanin = R"({"tip":"etaj_nou","nume":"Mezanin","inaltime":3,"fata_de":0})";
+    struct Caz {
+        const char* nume;
+        std::function<void(teste::CasaDeModificat&)> inainte;  // before the proposal
+        std::string operatie;
+        std::function<void(teste::CasaDeModificat&)> intre;  // between the proposal and "da"
+        // What the refusal says the operation finds now ("": its description differs already, said as ever); none
+        // when the approval runs.
+        std::optional<std::string> acum;
+    };
+    const Caz cazuri[] = {
+        {"nimic schimbat", {}, R"({"tip":"pereti","puncte":[[20,0],[29,0],[29,9]],"etaj":1})", {}, std::nullopt},
+        {"un etaj inserat sub etajul peretilor", {}, R"({"tip":"pereti","puncte":[[20,0],[29,0],[29,9]],"etaj":1})",
+         [&](teste::CasaDeModificat& casa) { accepta(casa, mezanin); }, "etajul 1 „Mezanin”"},
+        {"unul din doua etaje cu acelasi nume, un etaj inserat dedesubt",
+         [&](teste::CasaDeModificat& casa) {
+             in_pas(casa, [](simulata::Model& model) {
+                 for (int i = 0; i < 2; ++i)
+                     ASSERT_TRUE(simulata::InsereazaEtajul(model, model.etaje.size() - 1, false, 3.0,
+                                                           GS::UniString::DinUtf8("Plan")));
+             });
+         },
+         R"({"tip":"setare","sectiune":"etaje","actiune":"sterge","index":3})",
+         [&](teste::CasaDeModificat& casa) { accepta(casa, mezanin); }, "etajul 3 „Plan”"},
+        {"stratul redenumit inapoi si numele facut din nou",
+         [&](teste::CasaDeModificat& casa) {
+             in_pas(casa, [](simulata::Model& model) {
+                 for (simulata::Atribut& a : model.atribute)
+                     if (a.tip == simulata::TipAtribut::Strat && a.nume.InUtf8() == "Mobilier")
+                         a.nume = GS::UniString::DinUtf8("Mobilier vechi");
+             });
+         },
+         R"({"tip":"setare","sectiune":"straturi","actiune":"modifica","nume":"Mobilier vechi","blocat":true})",
+         [&](teste::CasaDeModificat& casa) {
+             ASSERT_TRUE(casa.gazda.Anuleaza());
+             accepta(casa, R"({"tip":"strat","nume":"Mobilier vechi","creeaza":true})");
+         },
+         "stratul 11 „Mobilier vechi”"},
+        {"stratul peretelui nou facut intre propunere si da", {},
+         R"({"tip":"perete","x1":0,"y1":-3,"x2":5,"y2":-3,"strat":"Pereti din chat"})",
+         [&](teste::CasaDeModificat& casa) { accepta(casa, R"({"tip":"strat","nume":"Pereti din chat","creeaza":true})"); },
+         ""},
+    };
+    for (const Caz& caz : cazuri) {
+        SCOPED_TRACE(caz.nume);
+        teste::CasaDeModificat casa;
+        if (caz.inainte) caz.inainte(casa);
+        const rapidjson::Document propunere = casa.ModificaJson(Cerere(caz.operatie, R"("acord":"chat")"));
+        const std::string id = Membru(propunere, "propunere");
+        ASSERT_EQ(id.size(), 11u);
+        if (caz.intre) caz.intre(casa);
+        const simulata::Model inainte = casa.gazda.Modelul();
+        const std::string raspuns = casa.Modifica(R"({"propunere":")" + id + "\"}");
+        if (!caz.acum) {
+            EXPECT_EQ(teste::Json(raspuns)["modificat"].GetBool(), true) << raspuns;
+            continue;
+        }
+        EXPECT_EQ(raspuns, "eroare: propunerea nu se mai potrivește cu modelul (s-a schimbat de la propunere); propune "
+                           "din nou" + (caz.acum->empty() ? "" : " (operația 1: acum " + *caz.acum + ")"));
+        EXPECT_EQ(casa.gazda.Modelul(), inainte) << "nothing changed";
+    }
 }
 
 TEST(Acord, TextulDialoguluiSiRefuzul) {

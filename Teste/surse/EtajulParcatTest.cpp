@@ -797,6 +797,23 @@ TEST_F(EtajulParcat, InTeamworkStergereaRezervaParcarea) {
          al_anei},
         {"parcarea libera", [](EtajulParcat&, simulata::Model& model) { model.obiecte_addon.at(0).rezervat = false; },
          Sters(1, kToate, 0)},
+        // A second object under the parking's name, held by another member: the deletion reserves, reads and writes
+        // the first, and leaves the second as it is.
+        {"un al doilea obiect cu numele parcarii",
+         [](EtajulParcat&, simulata::Model& model) {
+             simulata::ObiectAddOn copie = model.obiecte_addon.at(0);
+             copie.guid = simulata::GuidNou();
+             copie.rezervat = false;
+             copie.rezervat_de = GS::UniString::DinUtf8("Ana Pop");
+             model.obiecte_addon.push_back(std::move(copie));
+         },
+         Sters(1, kToate, 0)},
+        {"scrierea parcarii refuzata",
+         [](EtajulParcat& t, simulata::Model&) {
+             t.casa_.gazda.ImpuneCodul(api::IdOperatie::StergeObiectAddOn, 1, api::kNerezervat);
+         },
+         "eroare: Archicad n-a putut rescrie parcarea desenului din PDF R-1 (Teamwork: nu e rezervată de tine): nu s-a "
+         "șters și nu s-a mutat nimic"},
     };
     for (const Caz& caz : cazuri) {
         SCOPED_TRACE(caz.nume);
@@ -824,6 +841,36 @@ TEST_F(EtajulParcat, InTeamworkStergereaRezervaParcarea) {
         SalveazaSiRedeschide();
         EXPECT_EQ(Etajul(), straturi_);
     }
+}
+
+// Two redraws' parkings in a Teamwork project, the first held by another member: the second's deletion reserves only
+// its own parking and deletes, the first's is refused naming the member, and nothing of it changes.
+TEST_F(EtajulParcat, InTeamworkStergereaRezervaDoarParcareaCodului) {
+    DeschideEtajul2D();
+    SalveazaSiRedeschide([](simulata::Model& model) {
+        model.proiect.teamwork = true;
+        std::vector<GS::Guid> toate;
+        for (const simulata::Element& e : model.elemente) toate.push_back(e.guid);
+        for (const GS::Guid& guid : toate) model.elemente.Gaseste(guid)->rezervat = true;
+    });
+    DeseneazaSiAscunde();
+    LinieNoua();
+    VerificaLotul(Lot(Propune("R-2"), 0, 30, kAscuns2, "R-2"), 1, 1);
+    SalveazaSiRedeschide([](simulata::Model& model) {
+        std::vector<GS::Guid> toate;
+        for (const simulata::Element& e : model.elemente) toate.push_back(e.guid);
+        for (const GS::Guid& guid : toate) model.elemente.Gaseste(guid)->rezervat = true;
+        for (simulata::ObiectAddOn& obiect : model.obiecte_addon) {
+            obiect.rezervat = obiect.nume.InUtf8() != "desen_pdf parcare R-1";
+            if (!obiect.rezervat) obiect.rezervat_de = GS::UniString::DinUtf8("Ana Pop");
+        }
+    });
+    EXPECT_EQ(Sterge("R-2"), Sters(1, 1, 0));
+    const std::string inainte = Salvat();
+    EXPECT_EQ(Sterge("R-1"), "eroare: desenul din PDF R-1 e rezervat de „Ana Pop”, alt membru al echipei (Teamwork): "
+                             "nu s-a șters și nu s-a mutat nimic");
+    EXPECT_EQ(Salvat(), inainte);
+    EXPECT_EQ(PeStratulAscuns(), kParcate);
 }
 
 // The project refusing to keep the parking fails the hiding whole: nothing parked, nothing drawn, the host's code

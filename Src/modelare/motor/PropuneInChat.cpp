@@ -8,6 +8,10 @@
 #include "citire/ArataElementele.hpp"
 #include "citire/Selectia.hpp"
 #include "modelare/ajutoare/texte/TexteOperatiei.hpp"
+#include "Api/ApelAtribute.hpp"
+#include "json/Utf8DinUniString.hpp"
+#include "setari/CiteazaText.hpp"
+#include "setari/EtajeleProiectului.hpp"
 
 namespace modelare {
 
@@ -48,10 +52,91 @@ std::vector<API_Guid> ElementeleNumite(const std::vector<Operatie>& operatii) {
     return guiduri;
 }
 
-// What the operation resolved when it was prepared: its type, and the attribute, library part or story it found, by
-// index and by name as listed. Two preparations that resolve the same write the same text.
-std::string CeARezolvat(const Operatie& operatie) {
-    return operatie.tip + "\n" + std::to_string(operatie.index_atribut) + "\n" + operatie.nume_atribut.InUtf8();
+// What an operation resolved when it was prepared, by the host's ids where things have them: `cheie` compares two
+// preparations (the same targets write the same key, a line each), `parti` tells each target in words.
+struct Rezolvare {
+    std::string cheie;
+    std::vector<std::string> parti;
+    // `ce` in words; `id` what names it to the host, compared in its place when given (a story's index may move, and
+    // it stays the same story).
+    void Adauga(const std::string& ce, const std::string& id) {
+        cheie += "\n" + (id.empty() ? ce : id);
+        parti.push_back(ce);
+    }
+    // The targets that differ from what `inainte` (a key) held, in words; all of them when the two do not line up.
+    std::string CeDifera(std::string_view inainte) const {
+        std::vector<std::string_view> vechi, noi;
+        const auto linii = [](std::string_view text, std::vector<std::string_view>& iesire) {
+            for (std::size_t la = 0; la <= text.size();) {
+                const std::size_t capat = std::min(text.find('\n', la), text.size());
+                iesire.push_back(text.substr(la, capat - la));
+                la = capat + 1;
+            }
+        };
+        linii(inainte, vechi);
+        linii(cheie, noi);
+        std::string text;
+        for (std::size_t i = 0; i < parti.size(); ++i)
+            if (vechi.size() != noi.size() || vechi[i + 1] != noi[i + 1]) text += (text.empty() ? "" : "; ") + parti[i];
+        return text;
+    }
+};
+
+// The project's stories, read once for all the operations.
+class Etajele {
+public:
+    Etajele() : etaje_(setari::EtajeleProiectului(nullptr)) {}
+    // The story at `index` now, by its id and name ("etajul 1 „Etaj 1”").
+    void Adauga(Rezolvare& r, short index) const {
+        for (const setari::EtajCitit& etaj : etaje_)
+            if (etaj.index == index) {
+                r.Adauga("etajul " + std::to_string(index) + " " + setari::CiteazaNumele(etaj.nume),
+                         "etaj " + std::to_string(etaj.id) + " " + etaj.nume);
+                return;
+            }
+        r.Adauga("etajul " + std::to_string(index), "");
+    }
+
+private:
+    std::vector<setari::EtajCitit> etaje_;
+};
+
+// An attribute of the project by its type and index, named as listed, with its GUID.
+void AdaugaAtributul(Rezolvare& r, API_AttrTypeID tip, std::int32_t index, const GS::UniString& nume) {
+    API_Attribute atribut;
+    atribut.header.typeID = tip;
+    atribut.header.index = index;
+    const std::string text = comenzi::Utf8DinUniString(nume);
+    const bool are_guid = api::CitesteAtributul(&atribut) == NoError && !atribut.header.guid.IsNull();
+    r.Adauga((tip == API_LayerID ? "stratul " : "atributul ") + std::to_string(index) + " " + setari::CiteazaNumele(text),
+             "atribut " + std::to_string(static_cast<int>(tip)) + " " +
+                 (are_guid ? atribut.header.guid.InText() : std::to_string(index)) + " " + text);
+}
+
+// What the operation resolved: its type, the story it works on (where it stands now, by id and name), the attribute, library part or story it found by
+// name, the attributes and stories a settings section resolved, and the layer of its new elements (one the request
+// makes is a target of its own).
+Rezolvare CeARezolvat(const Operatie& operatie, const Etajele& etaje) {
+    Rezolvare r;
+    r.cheie = operatie.tip;
+    // A settings operation's story is the one in view; the stories section names its own below.
+    if (operatie.tip != "setare") etaje.Adauga(r, operatie.etaj);
+    if (operatie.index_atribut != 0 || !operatie.nume_atribut.IsEmpty()) {
+        std::string ce = setari::CiteazaNumele(comenzi::Utf8DinUniString(operatie.nume_atribut));
+        if (operatie.index_atribut != 0) ce += " (" + std::to_string(operatie.index_atribut) + ")";
+        r.Adauga(ce, "");
+    }
+    if (operatie.index_piesa != 0) r.Adauga("piesa de bibliotecă " + std::to_string(operatie.index_piesa), "");
+    for (const setari::AtributAles& atribut : operatie.setare.atribute)
+        AdaugaAtributul(r, atribut.tip, atribut.index, atribut.nume);
+    for (const setari::EtajAles* ales : {&operatie.setare.etaj_index, &operatie.setare.etaj_fata_de})
+        if (ales->ales) etaje.Adauga(r, ales->index);
+    if (operatie.strat_ales.index != 0)
+        AdaugaAtributul(r, API_LayerID, operatie.strat_ales.index, operatie.strat_ales.nume);
+    else if (!operatie.strat_ales.nume.IsEmpty())
+        r.Adauga("un strat nou " + setari::CiteazaNumele(comenzi::Utf8DinUniString(operatie.strat_ales.nume)),
+                 "strat nou " + comenzi::Utf8DinUniString(operatie.strat_ales.nume));
+    return r;
 }
 
 }  // namespace
@@ -73,8 +158,9 @@ std::string PropuneInChat(const std::vector<Operatie>& operatii, const rapidjson
     // And what each resolved: the same words may name another attribute by then (one renamed, another made under
     // the old name), which approving must not act on.
     rapidjson::Value rezolvate(rapidjson::kArrayType);
+    const Etajele etaje;
     for (const Operatie& operatie : operatii) {
-        const std::string text = CeARezolvat(operatie);
+        const std::string text = CeARezolvat(operatie, etaje).cheie;
         rezolvate.PushBack(rapidjson::Value(text.data(), static_cast<rapidjson::SizeType>(text.size()), alocator),
                            alocator);
     }
@@ -122,8 +208,13 @@ std::string VerificaPropunerea(const rapidjson::Value& continut, std::vector<Ope
         amprente.size() != operatii.size())
         return std::string(kNepotrivita);
     for (std::size_t i = 0; i < operatii.size(); ++i)
-        if (descrieri[i] != operatii[i].descriere || rezolvate[i] != CeARezolvat(operatii[i]))
-            return std::string(kNepotrivita);
+        if (descrieri[i] != operatii[i].descriere) return std::string(kNepotrivita);
+    // The same words may find other targets now: the refusal says what the operation would act on.
+    const Etajele etaje;
+    for (std::size_t i = 0; i < operatii.size(); ++i)
+        if (const Rezolvare acum = CeARezolvat(operatii[i], etaje); rezolvate[i] != acum.cheie)
+            return std::string(kNepotrivita) + " (operația " + std::to_string(i + 1) + ": acum " +
+                   acum.CeDifera(rezolvate[i]) + ")";
     // Each operation builds what the user approved: a file or source changed since is refused when it runs.
     for (std::size_t i = 0; i < operatii.size(); ++i) operatii[i].setare.amprenta = amprente[i];
     return {};

@@ -45,7 +45,9 @@ void PentruFiecareParcare(F&& fiecare) {
 std::map<std::string, ParcareInProiect> ParcarileProiectului(std::string_view doar) {
     std::map<std::string, ParcareInProiect> parcari;
     PentruFiecareParcare([&](const API_Guid& obiect, const std::string& cod) {
-        if (!doar.empty() && cod != doar) return true;
+        // The first object the host lists under the code's name is its parking, the one RezervaParcarea reserves;
+        // another under that name is left as it is.
+        if ((!doar.empty() && cod != doar) || parcari.contains(cod)) return true;
         ParcareInProiect& gasita = parcari[cod];
         gasita.obiect = obiect;
         api::ManerGazda continut;

@@ -158,7 +158,8 @@ ParcarePdf ParcareaRamasa(const ParcarePdf& parcare, const std::vector<ElementPa
 struct Stergere {
     std::vector<API_Guid> guiduri;
     PunereInapoi inapoi;
-    bool gol = false;  // the step changed nothing and was dropped: no failure
+    bool gol = false;                // the step changed nothing and was dropped: no failure
+    bool parcarea_refuzata = false;  // the host refused the parking's write or removal, not an element's change
 };
 
 // The listed elements given back their own layers, each refusal kept parked.
@@ -206,9 +207,12 @@ GSErrCode StergeElementelePdf(void* date) {
     RefaStarileStraturilor(stari);
     if (cod != NoError || inapoi.parcata == nullptr) return cod;
     const ParcarePdf& parcare = *inapoi.parcata->parcare;
-    if (inapoi.raman.empty()) return StergeParcarea(inapoi.parcata->obiect);
-    if (inapoi.raman.size() != parcare.mutari.size())
-        return PastreazaParcarea(ParcareaRamasa(parcare, inapoi.raman), &inapoi.parcata->obiect);
+    if (inapoi.raman.empty() || inapoi.raman.size() != parcare.mutari.size()) {
+        cod = inapoi.raman.empty() ? StergeParcarea(inapoi.parcata->obiect)
+                                   : PastreazaParcarea(ParcareaRamasa(parcare, inapoi.raman), &inapoi.parcata->obiect);
+        stergere.parcarea_refuzata = cod != NoError;
+        return cod;
+    }
     if (!stergere.guiduri.empty()) return NoError;
     // Nothing deleted, given back or changed in the parking: no step is left in the user's Undo list.
     stergere.gol = true;
@@ -238,10 +242,18 @@ std::vector<API_Guid> DesenulDeSters(const RefacerePdf* refacere, const Straturi
     return guiduri;
 }
 
-// The host's refusal of the deletion's step: a Teamwork one in the sentence that tells what to reserve.
-std::string RefuzulStergerii(GSErrCode cod) {
-    if (cod == api::kNerezervat || cod == api::kFaraDrept)
-        return "Archicad n-a putut șterge desenul: " + modelare::ExplicaCodulDeEroare(cod);
+// The host's refusal of the deletion's step: a Teamwork one in the sentence that tells what to reserve, the parking's
+// own write told apart from an element's change. The step failed whole: nothing changed.
+std::string RefuzulStergerii(GSErrCode cod, const Stergere& stergere, const std::string& cod_refacere) {
+    const bool teamwork = cod == api::kNerezervat || cod == api::kFaraDrept;
+    if (stergere.parcarea_refuzata) {
+        const std::string de_ce = cod == api::kNerezervat ? "Teamwork: nu e rezervată de tine"
+                                  : cod == api::kFaraDrept ? "Teamwork: n-ai drept s-o schimbi"
+                                                           : "cod " + CodSemnat(cod);
+        return "Archicad n-a putut rescrie parcarea desenului din PDF " + cod_refacere + " (" + de_ce +
+               "): nu s-a șters și nu s-a mutat nimic";
+    }
+    if (teamwork) return "Archicad n-a putut șterge desenul: " + modelare::ExplicaCodulDeEroare(cod);
     return "Archicad n-a putut șterge desenul (cod " + CodSemnat(cod) + ")";
 }
 
@@ -282,7 +294,7 @@ std::string StergeRefacereaPdf(const std::string& cod) {
     if (!stergere.guiduri.empty() || inapoi.parcata != nullptr) {
         const GSErrCode rezultat =
             modelare::RuleazaPasAnulabil("KERVO: șterge desenul din PDF " + cod, StergeElementelePdf, &stergere);
-        if (rezultat != NoError && !stergere.gol) throw comenzi::Eroare(RefuzulStergerii(rezultat));
+        if (rezultat != NoError && !stergere.gol) throw comenzi::Eroare(RefuzulStergerii(rezultat, stergere, cod));
     }
     const bool stiuta = refacere != nullptr || inapoi.parcata != nullptr;
     if (refacere != nullptr) refaceri.erase(gasita);
