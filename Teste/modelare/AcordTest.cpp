@@ -245,11 +245,13 @@ TEST(Acord, PlanulUrmeazaEtajulMutatDeUnEtajNou) {
     const std::string plan = R"("plan":")" + std::string(aprobat["plan"].GetString()) + "\"";
 
     casa.Raspunde(true);
-    const std::string nou = casa.Modifica(Cerere(R"({"tip":"etaj_nou","nume":"Mezanin","inaltime":3,"fata_de":0})", plan));
+    const std::string nou =
+        casa.Modifica(Cerere(R"({"tip":"etaj_nou","nume":"Mezanin","inaltime":3,"fata_de":0})", plan));
     ASSERT_NE(nou.find(R"("facute":1,"in_plan":false)"), std::string::npos) << nou;
 
     const std::size_t alerte = casa.gazda.Alertele().size();
-    const rapidjson::Document sus = casa.ModificaJson(Cerere(R"({"tip":"perete","x1":0,"y1":0,"x2":5,"y2":0,"etaj":2})", plan));
+    const rapidjson::Document sus =
+        casa.ModificaJson(Cerere(R"({"tip":"perete","x1":0,"y1":0,"x2":5,"y2":0,"etaj":2})", plan));
     EXPECT_TRUE(sus["in_plan"].GetBool());
     EXPECT_EQ(casa.gazda.Alertele().size(), alerte) << "no dialog on Etaj 1, now story 2";
     casa.Raspunde(false);

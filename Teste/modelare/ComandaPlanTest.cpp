@@ -251,12 +251,15 @@ TEST_F(Planuri, PrinChatEtajeleDinText) {
         ASSERT_EQ(teste::PasAnulabil([&] { return gazda.SchimbaModelul(schimbare); }, "Schimbarea omului"), NoError);
     };
     const auto propune = [](const char* etaje) {
-        return Membru(Ruleaza("plan", PlanValid(std::string(R"("etaje":)") + etaje + R"(,"acord":"chat")")), "propunere");
+        return Membru(Ruleaza("plan", PlanValid(std::string(R"("etaje":)") + etaje + R"(,"acord":"chat")")),
+                      "propunere");
     };
 
     // "Etaj 2" proposed; Mezanin inserted above Parter before the yes moves it to story 3.
     std::string propunere = propune("[2]");
-    schimba([](simulata::Model& m) { ASSERT_TRUE(simulata::InsereazaEtajul(m, 0, false, 3.0, GS::UniString(u"Mezanin"))); });
+    schimba([](simulata::Model& m) {
+        ASSERT_TRUE(simulata::InsereazaEtajul(m, 0, false, 3.0, GS::UniString(u"Mezanin")));
+    });
     const std::string aprobat = Ruleaza("plan", R"({"propunere":")" + propunere + R"("})");
     const std::string id = Membru(aprobat, "plan");
     EXPECT_NE(aprobat.find(R"("etaje":[3]})"), std::string::npos) << aprobat;

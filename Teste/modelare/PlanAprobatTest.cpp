@@ -102,7 +102,9 @@ TEST_F(PlanActiv, EtajeleAprobateUndeSuntAcum) {
         std::vector<std::pair<short, const char*>> loturi;  // a wall's story, and the check's answer
     } cazuri[] = {
         {"Mezanin inserted above Parter",
-         [](simulata::Model& m) { ASSERT_TRUE(simulata::InsereazaEtajul(m, 0, false, 3.0, GS::UniString(u"Mezanin"))); },
+         [](simulata::Model& m) {
+             ASSERT_TRUE(simulata::InsereazaEtajul(m, 0, false, 3.0, GS::UniString(u"Mezanin")));
+         },
          {{3, "da (neatins)"}, {2, "etajul 2 nu era în plan"}}},
         {"the story without a name deleted", [](simulata::Model& m) { simulata::StergeEtajul(m, 1); },
          {{1, "da (neatins)"}, {0, "etajul 0 („Parter”) nu era în plan"}}},

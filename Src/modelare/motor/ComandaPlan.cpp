@@ -161,7 +161,9 @@ void RegasesteEtajele(const rapidjson::Value& stocat, CererePlan& cerere) {
                   [&](comenzi::CitireOperatie& intrare) {
                       std::int32_t index = 0, id = 0;
                       EtajNumit& numit = propuse.emplace_back();
-                      intrare.IntregOptional("index", index).IntregOptional("id", id).TextOptional("nume", numit.etaj.nume);
+                      intrare.IntregOptional("index", index)
+                          .IntregOptional("id", id)
+                          .TextOptional("nume", numit.etaj.nume);
                       numit.index = static_cast<short>(index);  // both written by InregistreazaEtajele, from shorts
                       numit.etaj.id = static_cast<short>(id);
                   });

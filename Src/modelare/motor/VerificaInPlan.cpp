@@ -13,7 +13,8 @@ std::set<short> IndiciiEtajelorAprobate(const std::vector<EtajAprobat>& etaje) {
     if (etaje.empty()) return indici;
     const std::vector<setari::EtajCitit> proiect = setari::EtajeleProiectului();
     for (const EtajAprobat& etaj : etaje)
-        if (const std::optional<short> index = setari::IndexulEtajului(proiect, etaj.id, etaj.nume)) indici.insert(*index);
+        if (const std::optional<short> index = setari::IndexulEtajului(proiect, etaj.id, etaj.nume))
+            indici.insert(*index);
     return indici;
 }
 
