@@ -6,9 +6,6 @@
 #include <span>
 #include <utility>
 
-#include "Api/ApelEtaje.hpp"
-#include "Api/ApelMemorie.hpp"
-#include "Api/GS/UniString.hpp"
 #include "json/CitireOperatie.hpp"
 #include "serviciu/IdAleator.hpp"
 #include "jurnal/Jurnal.hpp"
@@ -65,44 +62,6 @@ std::string TipulPentruPlan(const std::string& tip, const std::string& sectiune)
     return tip;
 }
 
-bool VerificaInPlan(const std::string& id, const std::vector<std::string>& tipuri, const std::vector<short>& etaje,
-                    std::string& motiv) {
-    if (VerificaExpirareaPlanului()) {
-        motiv = "planul aprobat a expirat";
-        return false;
-    }
-    const PlanAprobat& plan = PlanulAprobat();
-    if (!plan.activ || id != plan.id) {
-        motiv = "planul nu mai e activ";
-        return false;
-    }
-    for (const std::string& tip : tipuri) {
-        if (tip == "sterge") {
-            motiv = "ștergerea cere mereu confirmarea ta";
-            return false;
-        }
-        if (plan.tipuri.count(tip) == 0) {
-            motiv = NumesteTipulPentruOm(tip) + " nu erau în plan";
-            return false;
-        }
-    }
-    if (!plan.etaje.empty()) {
-        for (const short etaj : etaje) {
-            if (plan.etaje.count(etaj) == 0) {
-                motiv = "etajul " + NumesteEtajulCuNume(etaj) + " nu era în plan";
-                return false;
-            }
-        }
-    }
-    // In 64 bits: the sum of the budget used and a batch's size must not wrap.
-    if (static_cast<std::int64_t>(plan.elemente_folosite) + static_cast<std::int64_t>(tipuri.size()) >
-        plan.max_elemente) {
-        motiv = "s-ar depăși cele " + std::to_string(plan.max_elemente) + " elemente aprobate";
-        return false;
-    }
-    return true;
-}
-
 void NumaraPasulInPlan(const std::string& id, std::int32_t facute) {
     PlanAprobat& plan = PlanulAprobat();
     if (!plan.activ || id != plan.id) return;  // a plan replaced or stopped meanwhile is not charged
@@ -140,26 +99,6 @@ std::string RezumaPlanulActiv() {
 }
 
 std::string GenereazaIdPlan() { return legatura::IdAleator('p', 12); }
-
-std::string NumesteEtajulCuNume(short numar) {
-    std::string nume;
-    API_StoryInfo info;
-    const GSErrCode cod = api::CitesteSetarileEtajelor(&info);
-    const api::ManerGazda date(info.data);  // released on every path, a refusal that left a block included
-    const std::size_t citibile =
-        cod != NoError ? 0
-                       : api::NumarCitibil(std::int64_t{info.lastStory} - info.firstStory + 1, date.Get(),
-                                           sizeof(API_StoryType));
-    if (citibile > 0) {
-        const auto* etaje = reinterpret_cast<const API_StoryType*>(*date.Get());
-        for (std::size_t i = 0; i < citibile; ++i) {
-            if (etaje[i].index != numar) continue;
-            nume = GS::UniString(etaje[i].uName).InUtf8();
-            break;
-        }
-    }
-    return nume.empty() ? std::to_string(numar) : std::to_string(numar) + " (" + nume + ")";
-}
 
 std::string NumesteTipulPentruOm(std::string_view tip) {
     const Eticheta* eticheta = Gaseste(kEtichete, tip);

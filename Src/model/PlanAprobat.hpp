@@ -16,14 +16,21 @@
 
 namespace modelare {
 
+// A story a plan allows: the host's id, which stays when stories added or deleted below move its index, and its
+// name as the approval showed it (another name at that id is another story).
+struct EtajAprobat {
+    short id = 0;
+    std::string nume;  // UTF-8
+};
+
 // The one plan of the add-on, kept in memory only. Ending it clears `activ` and leaves the rest as it was.
 struct PlanAprobat {
     bool activ = false;
-    std::string id;                 // "p" and 12 lower-case hex digits
-    std::string titlu;              // as approved, at most 120 bytes and "…"
-    std::set<std::string> tipuri;   // the allowed change types, in byte order; never "sterge"
-    std::set<short> etaje;          // the allowed stories; empty: every story
-    std::int32_t max_elemente = 0;  // the budget of operations, 1 to 200
+    std::string id;                  // "p" and 12 lower-case hex digits
+    std::string titlu;               // as approved, at most 120 bytes and "…"
+    std::set<std::string> tipuri;    // the allowed change types, in byte order; never "sterge"
+    std::vector<EtajAprobat> etaje;  // the allowed stories, lowest first as approved; empty: every story
+    std::int32_t max_elemente = 0;   // the budget of operations, 1 to 200
     std::int32_t elemente_folosite = 0;
     std::int32_t pasi_facuti = 0;
     platforma::Ceas::PunctStabil expira{};  // on the steady clock, so moving the wall clock does not move it
@@ -36,11 +43,6 @@ PlanAprobat& PlanulAprobat();
 // that write files to the user's folders or bring in what another project holds (a plan that allows "setare"
 // does not cover those, so the user is asked), else `tip` itself.
 std::string TipulPentruPlan(const std::string& tip, const std::string& sectiune);
-
-// True when the whole batch (one type and one story per operation) lies inside the active plan named `id`;
-// otherwise false with `motiv` saying why. An expired plan ends here.
-bool VerificaInPlan(const std::string& id, const std::vector<std::string>& tipuri, const std::vector<short>& etaje,
-                    std::string& motiv);
 
 // Charges a batch that ran under the plan `id`: `facute` operations and one step. Nothing for another id.
 void NumaraPasulInPlan(const std::string& id, std::int32_t facute);
@@ -56,9 +58,6 @@ bool OprestePlanul();
 
 // A new plan id: "p" and 12 lower-case hex digits.
 std::string GenereazaIdPlan();
-
-// The story's number, and its name in brackets when the host gives one ("2 (Etaj 2)").
-std::string NumesteEtajulCuNume(short numar);
 
 // A change type in the user's words; a text with no label comes back as it is.
 std::string NumesteTipulPentruOm(std::string_view tip);

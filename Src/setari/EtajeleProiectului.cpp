@@ -34,6 +34,12 @@ std::vector<EtajCitit> EtajeleProiectului(short* curent) {
     return etaje;
 }
 
+std::optional<short> IndexulEtajului(const std::vector<EtajCitit>& etaje, short id, std::string_view nume) {
+    for (const EtajCitit& etaj : etaje)
+        if (etaj.id == id) return etaj.nume == nume ? std::optional<short>(etaj.index) : std::nullopt;
+    return std::nullopt;
+}
+
 GSErrCode TrimiteComandaDeEtaj(API_StoryCmdID comanda, short index, std::string_view nume, double numar, bool linia) {
     return modelare::ComandaEtajului(comanda, index, numar, numar, comenzi::UniStringDinUtf8(nume), linia);
 }

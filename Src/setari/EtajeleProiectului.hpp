@@ -22,6 +22,11 @@ struct EtajCitit {
 // (`curent` untouched) when the host gives no story settings. The host's list is released on every path.
 std::vector<EtajCitit> EtajeleProiectului(short* curent = nullptr);
 
+// The index at which a story recorded by the host's id and its name stands now among `etaje`, wherever stories added
+// or deleted below have moved it; none when no story has that id, or the one that has it bears another name (the
+// host may give a deleted story's id to a new one).
+std::optional<short> IndexulEtajului(const std::vector<EtajCitit>& etaje, short id, std::string_view nume);
+
 // The host's story command `comanda` on story `index`, with the name (UTF-8, "" for none), one number as both the
 // height and the level, and the line-in-sections flag; the host's code.
 GSErrCode TrimiteComandaDeEtaj(API_StoryCmdID comanda, short index, std::string_view nume, double numar, bool linia);

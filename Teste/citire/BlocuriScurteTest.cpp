@@ -12,7 +12,7 @@
 #include "model/ListeazaElementele.hpp"
 #include "citire/Planse.hpp"
 #include "citire/Selectia.hpp"
-#include "model/PlanAprobat.hpp"
+#include "modelare/motor/VerificaInPlan.hpp"
 #include "model/CitesteListaElemente.hpp"
 #include "model/GasesteMasterul.hpp"
 #include "model/GasestePlansa.hpp"
@@ -79,7 +79,7 @@ TEST(BlocuriScurte, NumarulGazdeiNuTreceDeBloc) {
 // The look-ups by name read only what the block holds: a story, a layout or a master past it is not found.
 TEST(BlocuriScurte, CautarileNuTrecDeBloc) {
     Casa c;
-    EXPECT_EQ(modelare::NumesteEtajulCuNume(1), "1 (Etaj 1)");
+    EXPECT_EQ(modelare::NumesteEtajulCuNume(1), "1 („Etaj 1”)");
     c.gazda.MicsoreazaAlocarea(1, sizeof(API_StoryType));
     EXPECT_EQ(modelare::NumesteEtajulCuNume(1), "1");
 

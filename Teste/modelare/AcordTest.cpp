@@ -313,4 +313,31 @@ TEST(Acord, InPlanFaraDialogSiNumarat) {
     EXPECT_TRUE(modelare::OprestePlanul());
 }
 
+// A plan for walls on "Etaj 1" follows that story when the add-on's own change inserts one below it: a wall on its new
+// index runs inside the plan, one on the story now at its old index asks.
+TEST(Acord, PlanulUrmeazaEtajulMutatDeUnEtajNou) {
+    teste::CasaDeModificat casa;
+    casa.Raspunde(true);
+    const rapidjson::Document aprobat = teste::Json(casa.Ruleaza(
+        "plan", R"({"titlu":"Pereti","cererea_omului":"C","pasi":["p"],"tipuri":["perete"],"etaje":[1]})"));
+    ASSERT_TRUE(aprobat.IsObject() && aprobat.HasMember("plan"));
+    EXPECT_NE(casa.UltimulDialog().find("doar pe etajul 1 („Etaj 1”)"), std::string::npos) << casa.UltimulDialog();
+    const std::string plan = R"("plan":")" + std::string(aprobat["plan"].GetString()) + "\"";
+
+    casa.Raspunde(true);
+    const std::string nou =
+        casa.Modifica(Cerere(R"({"tip":"etaj_nou","nume":"Mezanin","inaltime":3,"fata_de":0})", plan));
+    ASSERT_NE(nou.find(R"("facute":1,"in_plan":false)"), std::string::npos) << nou;
+
+    const std::size_t alerte = casa.gazda.Alertele().size();
+    const rapidjson::Document sus =
+        casa.ModificaJson(Cerere(R"({"tip":"perete","x1":0,"y1":0,"x2":5,"y2":0,"etaj":2})", plan));
+    EXPECT_TRUE(sus["in_plan"].GetBool());
+    EXPECT_EQ(casa.gazda.Alertele().size(), alerte) << "no dialog on Etaj 1, now story 2";
+    casa.Raspunde(false);
+    EXPECT_EQ(casa.Modifica(Cerere(R"({"tip":"perete","x1":0,"y1":0,"x2":5,"y2":0,"etaj":1})", plan)),
+              R"({"modificat":false,"motiv":"omul a refuzat in Archicad","in_afara_planului":"etajul 1 („Mezanin”) nu era în plan"})");
+    EXPECT_TRUE(modelare::OprestePlanul());
+}
+
 }  // namespace

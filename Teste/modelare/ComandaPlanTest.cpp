@@ -3,13 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <regex>
 
 #include "Api/ApelEtaje.hpp"
+#include "Comun/Gazda/PasAnulabil.hpp"
 #include "Planuri.hpp"
 #include "Resources/ResurseleAddOnului.hpp"
+#include "Simulata/ComenziEtaje.hpp"
 #include "json/ParseazaJson.hpp"
 #include "model/PlanAprobat.hpp"
+#include "modelare/motor/VerificaInPlan.hpp"
 #include "serviciu/Propuneri.hpp"
 
 namespace {
@@ -99,8 +103,8 @@ TEST_F(Planuri, ParametriRefuzatiNuSchimbaNimic) {
 }
 
 TEST_F(Planuri, EtajulNecititDeLaGazdaEsteRefuzat) {
-    gazda.ImpuneCodul(api::IdOperatie::CitesteSetarileEtajelor, 2, api::kRefuzat);
-    EXPECT_EQ(Ruleaza("plan", PlanValid(R"("etaje":[0,1],"acord":"chat")")), "eroare: etajul 1 nu exista in model");
+    gazda.ImpuneCodul(api::IdOperatie::CitesteSetarileEtajelor, 1, api::kRefuzat);
+    EXPECT_EQ(Ruleaza("plan", PlanValid(R"("etaje":[0,1],"acord":"chat")")), "eroare: etajul 0 nu exista in model");
     EXPECT_EQ(legatura::Propunerile().Numar(), 0u);
 }
 
@@ -117,10 +121,16 @@ TEST_F(Planuri, TextulAprobarii) {
     EXPECT_EQ(lung, "AI-ul propune un plan: „" + std::string(120, 't') + "…”\nCe ai cerut: „C”\n\nPașii:\n" +
                         numerotati + "  ... și încă 3\n" +
                         "\nCât timp planul e activ, AI-ul face fără să te mai întrebe:\n  • uși noi, vedere_noua"
-                        "\n  • doar pe etajele 0 (Parter), 2 (Etaj 2)"
+                        "\n  • doar pe etajele 0 („Parter”), 2 („Etaj 2”)"
                         "\n  • cel mult 50 elemente, timp de 30 minute\n" +
                         kSfarsitCuMarcate);
     EXPECT_NE(TextulPentruOm(PlanValid(R"("etaje":[1])")).find("\n  • doar pe etajul 1\n"), std::string::npos);
+    // A story's name is quoted with its hidden characters written out: a direction mark cannot turn the line round.
+    ASSERT_EQ(teste::PasAnulabil([&] {
+        return gazda.SchimbaModelul([](simulata::Model& m) { m.etaje[1].nume = GS::UniString(u"Etaj\u202E 1"); });
+    }), NoError);
+    EXPECT_NE(TextulPentruOm(PlanValid(R"("etaje":[1])")).find("\n  • doar pe etajul 1 („Etaj⟨U+202E⟩ 1”)\n"),
+              std::string::npos);
     EXPECT_TRUE(TextulPentruOm(R"({"titlu":"T","cererea_omului":"C","pasi":["p"],"tipuri":["perete","setare"]})")
                     .ends_with(kSfarsitCuMarcate));
 
@@ -232,6 +242,41 @@ TEST_F(Planuri, PrinChatPropunereaApoiAprobarea) {
     EXPECT_EQ(Ruleaza("plan", R"({"propunere":")" + propunere + R"("})"),
               "eroare: " + legatura::TextPropunereExpirata(propunere))
         << "a proposal works once";
+}
+
+// A plan proposed in the chat keeps the stories its text named by the host's id and name: the user's yes makes the
+// plan from those, wherever they stand then, and refuses when one is gone, approving nothing.
+TEST_F(Planuri, PrinChatEtajeleDinText) {
+    const auto schimba = [&](const std::function<void(simulata::Model&)>& schimbare) {
+        ASSERT_EQ(teste::PasAnulabil([&] { return gazda.SchimbaModelul(schimbare); }, "Schimbarea omului"), NoError);
+    };
+    const auto propune = [](const char* etaje) {
+        return Membru(Ruleaza("plan", PlanValid(std::string(R"("etaje":)") + etaje + R"(,"acord":"chat")")),
+                      "propunere");
+    };
+
+    // "Etaj 2" proposed; Mezanin inserted above Parter before the yes moves it to story 3.
+    std::string propunere = propune("[2]");
+    schimba([](simulata::Model& m) {
+        ASSERT_TRUE(simulata::InsereazaEtajul(m, 0, false, 3.0, GS::UniString(u"Mezanin")));
+    });
+    const std::string aprobat = Ruleaza("plan", R"({"propunere":")" + propunere + R"("})");
+    const std::string id = Membru(aprobat, "plan");
+    EXPECT_NE(aprobat.find(R"("etaje":[3]})"), std::string::npos) << aprobat;
+    std::string motiv;
+    EXPECT_TRUE(modelare::VerificaInPlan(id, {"perete"}, {3}, motiv)) << motiv;
+    EXPECT_FALSE(modelare::VerificaInPlan(id, {"perete"}, {2}, motiv));
+    EXPECT_EQ(motiv, "etajul 2 nu era în plan");
+
+    // "Etaj 2" proposed again, and deleted before the yes: refused, the running plan stays.
+    propunere = propune("[3]");
+    schimba([](simulata::Model& m) { simulata::StergeEtajul(m, 3); });
+    EXPECT_EQ(Ruleaza("plan", R"({"propunere":")" + propunere + R"("})"),
+              "eroare: etajul 3 („Etaj 2”) din planul propus nu mai e în proiect (șters sau redenumit între timp); "
+              "planul nu s-a aprobat, propune-l din nou");
+    EXPECT_TRUE(modelare::PlanulAprobat().activ);
+    EXPECT_EQ(modelare::PlanulAprobat().id, id);
+    EXPECT_EQ(legatura::Propunerile().Numar(), 0u) << "the proposal is used up";
 }
 
 // A plan's title and steps are lines of the approval dialog and of the notice: one that would write a line of its

@@ -3,12 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <regex>
 
 #include "Api/ApelEtaje.hpp"
+#include "Comun/Gazda/PasAnulabil.hpp"
 #include "Planuri.hpp"
+#include "Simulata/ComenziEtaje.hpp"
 #include "json/ParseazaJson.hpp"
 #include "model/PlanAprobat.hpp"
+#include "modelare/motor/VerificaInPlan.hpp"
+#include "setari/EtajeleProiectului.hpp"
 
 namespace {
 
@@ -19,15 +24,23 @@ constexpr char kId[] = "p0123456789ab";
 
 class PlanActiv : public Planuri {
 protected:
-    // An active plan: `tipuri` allowed on `etaje` (empty: all), 50 operations, 30 minutes from now.
+    // The project's stories at these indices as a plan keeps them, by their id and name.
+    static std::vector<modelare::EtajAprobat> EtajeleDeAcum(const std::set<short>& indici) {
+        std::vector<modelare::EtajAprobat> etaje;
+        for (const setari::EtajCitit& etaj : setari::EtajeleProiectului())
+            if (indici.count(etaj.index) != 0) etaje.push_back({etaj.id, etaj.nume});
+        EXPECT_EQ(etaje.size(), indici.size());
+        return etaje;
+    }
+    // An active plan: `tipuri` allowed on the stories now at `etaje` (empty: all), 50 operations, 30 minutes from now.
     modelare::PlanAprobat& Activeaza(std::set<std::string> tipuri = {"perete", "usa", "setare"},
-                                     std::set<short> etaje = {}) {
+                                     const std::set<short>& etaje = {}) {
         auto& plan = modelare::PlanulAprobat();
         plan = {.activ = true,
                 .id = kId,
                 .titlu = "Casa",
                 .tipuri = std::move(tipuri),
-                .etaje = std::move(etaje),
+                .etaje = EtajeleDeAcum(etaje),
                 .max_elemente = 50,
                 .expira = ceas.AcumStabil() + 30min};
         return plan;
@@ -54,7 +67,7 @@ TEST_F(PlanActiv, LotulIntraSauNuInPlan) {
         {{"perete", "sterge"}, {0, 0}, kId, "ștergerea cere mereu confirmarea ta"},
         // The first operation outside the plan is named, even before a deletion.
         {{"fereastra", "sterge"}, {0, 0}, kId, "ferestre noi nu erau în plan"},
-        {{"perete"}, {2}, kId, "etajul 2 (Etaj 2) nu era în plan"},
+        {{"perete"}, {2}, kId, "etajul 2 („Etaj 2”) nu era în plan"},
         {{"perete"}, {-1}, kId, "etajul -1 nu era în plan"},
         {{"perete"}, {0}, "p0123456789ac", "planul nu mai e activ"},
         {{"perete"}, {0}, "", "planul nu mai e activ"},
@@ -74,9 +87,46 @@ TEST_F(PlanActiv, LotulIntraSauNuInPlan) {
 TEST_F(PlanActiv, FaraEtajeInPlanMergOriceEtaje) {
     Activeaza({"perete"});
     EXPECT_EQ(Verifica({"perete", "perete"}, {2, -5}), "da (neatins)");
-    modelare::PlanulAprobat().etaje = {1};
+    modelare::PlanulAprobat().etaje = EtajeleDeAcum({1});
     EXPECT_EQ(Verifica({"perete"}, {1}), "da (neatins)");
-    EXPECT_EQ(Verifica({"perete"}, {0}), "etajul 0 (Parter) nu era în plan");
+    EXPECT_EQ(Verifica({"perete"}, {0}), "etajul 0 („Parter”) nu era în plan");
+}
+
+// The plan finds its stories by the host's id and name where they stand now: a story inserted or deleted below one
+// moves it, and the story now at its old index is another. Each row's change is one step of the user's, undone after.
+TEST_F(PlanActiv, EtajeleAprobateUndeSuntAcum) {
+    Activeaza({"perete"}, {2});  // "Etaj 2", above "Parter" (0) and a story without a name (1)
+    const struct {
+        const char* schimbare;
+        std::function<void(simulata::Model&)> schimba;
+        std::vector<std::pair<short, const char*>> loturi;  // a wall's story, and the check's answer
+    } cazuri[] = {
+        {"Mezanin inserted above Parter",
+         [](simulata::Model& m) {
+             ASSERT_TRUE(simulata::InsereazaEtajul(m, 0, false, 3.0, GS::UniString(u"Mezanin")));
+         },
+         {{3, "da (neatins)"}, {2, "etajul 2 nu era în plan"}}},
+        {"the story without a name deleted", [](simulata::Model& m) { simulata::StergeEtajul(m, 1); },
+         {{1, "da (neatins)"}, {0, "etajul 0 („Parter”) nu era în plan"}}},
+        // The only allowed story gone: the plan allows none, not every story.
+        {"Etaj 2 deleted", [](simulata::Model& m) { simulata::StergeEtajul(m, 2); },
+         {{0, "etajul 0 („Parter”) nu era în plan"}, {1, "etajul 1 nu era în plan"}}},
+        // The host gives the deleted story's id to a new one: another name, another story.
+        {"Etaj 2 deleted, its id given to Mansarda",
+         [](simulata::Model& m) {
+             const short id = m.etaje[2].id;
+             simulata::StergeEtajul(m, 2);
+             ASSERT_TRUE(simulata::InsereazaEtajul(m, 1, false, 3.0, GS::UniString(u"Mansarda"), id));
+         },
+         {{2, "etajul 2 („Mansarda”) nu era în plan"}}},
+    };
+    for (const auto& caz : cazuri) {
+        SCOPED_TRACE(caz.schimbare);
+        ASSERT_EQ(teste::PasAnulabil([&] { return gazda.SchimbaModelul(caz.schimba); }, "Schimbarea omului"), NoError);
+        for (const auto& [etaj, asteptat] : caz.loturi) EXPECT_EQ(Verifica({"perete"}, {etaj}), asteptat) << etaj;
+        ASSERT_TRUE(gazda.Anuleaza());
+    }
+    EXPECT_EQ(Verifica({"perete"}, {2}), "da (neatins)") << "each change undone";
 }
 
 TEST(TipulPentruPlan, SectiunileCareScriuFisiereSauImportaIesDinPlan) {
@@ -144,12 +194,12 @@ TEST_F(PlanActiv, RezumatulSiOprirea) {
 }
 
 TEST_F(Planuri, EtajulCuNumeleLui) {
-    EXPECT_EQ(modelare::NumesteEtajulCuNume(0), "0 (Parter)");
+    EXPECT_EQ(modelare::NumesteEtajulCuNume(0), "0 („Parter”)");
     EXPECT_EQ(modelare::NumesteEtajulCuNume(1), "1");  // a story without a name
     EXPECT_EQ(modelare::NumesteEtajulCuNume(7), "7");  // no such story
     gazda.ImpuneCodul(api::IdOperatie::CitesteSetarileEtajelor, 1, api::kRefuzat);
     EXPECT_EQ(modelare::NumesteEtajulCuNume(2), "2");
-    EXPECT_EQ(modelare::NumesteEtajulCuNume(2), "2 (Etaj 2)");
+    EXPECT_EQ(modelare::NumesteEtajulCuNume(2), "2 („Etaj 2”)");
 }
 
 TEST(NumesteTipulPentruOm, EtichetaSauTextulInsusi) {

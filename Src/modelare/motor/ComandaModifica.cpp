@@ -21,6 +21,7 @@
 #include "modelare/motor/PregatesteOperatia.hpp"
 #include "modelare/motor/PropuneInChat.hpp"
 #include "modelare/motor/RuleazaLotul.hpp"
+#include "modelare/motor/VerificaInPlan.hpp"
 #include "setari/atribute/NumeCreate.hpp"
 #include "text/Text.hpp"
 

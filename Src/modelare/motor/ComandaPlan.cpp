@@ -1,8 +1,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "json/NumarDeEtaj.hpp"
@@ -18,11 +21,12 @@
 #include "serviciu/Propuneri.hpp"
 #include "json/Raspuns.hpp"
 #include "ferestre/Acord.hpp"
-#include "model/CitesteEtajul.hpp"
 #include "modelare/ajutoare/texte/TexteOperatiei.hpp"
 #include "modelare/motor/ComenziPlan.hpp"
+#include "modelare/motor/VerificaInPlan.hpp"
 #include "platforma/Ceas.hpp"
 #include "platforma/Limite.hpp"
+#include "setari/EtajeleProiectului.hpp"
 #include "text/Text.hpp"
 
 namespace modelare {
@@ -34,6 +38,14 @@ constexpr std::size_t kMaximPas = 200;
 constexpr std::size_t kMaximId = 40;
 constexpr std::size_t kMaximAcord = 10;
 constexpr std::size_t kPasiAratati = 12;
+// The member of a proposal stored for the chat that records the stories its text named: [{index, id, nume}].
+constexpr char kEtajeAprobate[] = "etaje_aprobate";
+
+// A story the plan names: where it stands now, and how the plan keeps it.
+struct EtajNumit {
+    short index = 0;
+    EtajAprobat etaj;
+};
 
 // A plan's parameters once checked.
 struct CererePlan {
@@ -42,7 +54,7 @@ struct CererePlan {
     std::vector<std::string> pasi;
     std::set<std::string> tipuri;
     std::vector<citire::NumarDeEtaj> etaje_cerute;  // the stories as given
-    std::set<short> etaje;                          // and as the project has them
+    std::vector<EtajNumit> etaje;                   // and the project's stories they name, lowest first
     std::int32_t max_elemente = 50;
     std::int32_t minute = 30;
 };
@@ -105,13 +117,68 @@ CererePlan CitesteCererea(const rapidjson::Value& obiect) {
     return cerere;
 }
 
-// The stories the plan names, found in the project: an entry that is no number names none.
+// The stories the plan names, found in the project: an entry that is no number names none. Each is kept by the
+// host's id and its name, which find it again wherever stories added or deleted below move its index.
 void RezolvaEtajele(CererePlan& cerere) {
+    const std::vector<setari::EtajCitit> proiect = setari::EtajeleProiectului();
+    std::vector<short> indici;
+    for (const setari::EtajCitit& etaj : proiect) indici.push_back(etaj.index);
+    std::set<short> numite;
     for (const citire::NumarDeEtaj& numar : cerere.etaje_cerute) {
         if (!numar.dat) continue;
-        if (!numar.Refuz(ListeazaEtajele()).empty()) throw comenzi::Eroare("etajul " + numar.text + " nu exista in model");
-        cerere.etaje.insert(*numar.index);
+        if (!numar.Refuz(indici).empty()) throw comenzi::Eroare("etajul " + numar.text + " nu exista in model");
+        numite.insert(*numar.index);
     }
+    for (const setari::EtajCitit& etaj : proiect)
+        if (numite.count(etaj.index) != 0) cerere.etaje.push_back({etaj.index, {etaj.id, etaj.nume}});
+}
+
+// The proposal's stories recorded for the user's yes in the chat, in the request stored: they, not its numbers
+// resolved again, make the plan.
+void InregistreazaEtajele(const CererePlan& cerere, rapidjson::Document& document) {
+    auto& alocator = document.GetAllocator();
+    rapidjson::Value etaje(rapidjson::kArrayType);
+    for (const EtajNumit& numit : cerere.etaje) {
+        rapidjson::Value etaj(rapidjson::kObjectType);
+        etaj.AddMember("index", numit.index, alocator)
+            .AddMember("id", numit.etaj.id, alocator)
+            .AddMember("nume", rapidjson::Value(numit.etaj.nume.c_str(),
+                                                static_cast<rapidjson::SizeType>(numit.etaj.nume.size()), alocator),
+                       alocator);
+        etaje.PushBack(etaj, alocator);
+    }
+    document.RemoveMember(kEtajeAprobate);  // the request's own, if it came with one, is not the add-on's record
+    document.AddMember(rapidjson::StringRef(kEtajeAprobate), etaje, alocator);
+}
+
+// At the user's yes in the chat: the stories the proposal recorded, where they stand now. One deleted since, or whose
+// id now names another story, refuses the approval.
+void RegasesteEtajele(const rapidjson::Value& stocat, CererePlan& cerere) {
+    constexpr std::string_view kNecitit = "propunerea planului nu are etajele aprobate; propune planul din nou";
+    std::vector<EtajNumit> propuse;
+    comenzi::CitireOperatie cititor(stocat);
+    cititor.Lista(kEtajeAprobate, {.lipsa = kNecitit, .forma = kNecitit, .element = kNecitit},
+                  [&](comenzi::CitireOperatie& intrare) {
+                      std::int32_t index = 0, id = 0;
+                      EtajNumit& numit = propuse.emplace_back();
+                      intrare.IntregOptional("index", index)
+                          .IntregOptional("id", id)
+                          .TextOptional("nume", numit.etaj.nume);
+                      numit.index = static_cast<short>(index);  // both written by InregistreazaEtajele, from shorts
+                      numit.etaj.id = static_cast<short>(id);
+                  });
+    if (!cititor.Refuz().empty()) throw comenzi::Eroare(cititor.Refuz());
+    const std::vector<setari::EtajCitit> proiect = setari::EtajeleProiectului();
+    for (EtajNumit& numit : propuse) {
+        const std::optional<short> acum = setari::IndexulEtajului(proiect, numit.etaj.id, numit.etaj.nume);
+        if (!acum)
+            throw comenzi::Eroare("etajul " + NumesteEtajulCuNume(numit.index, numit.etaj.nume) +
+                                  " din planul propus nu mai e în proiect (șters sau redenumit între timp); planul nu "
+                                  "s-a aprobat, propune-l din nou");
+        numit.index = *acum;
+    }
+    std::sort(propuse.begin(), propuse.end(), [](const EtajNumit& a, const EtajNumit& b) { return a.index < b.index; });
+    cerere.etaje = std::move(propuse);
 }
 
 std::string Alatura(const std::vector<std::string>& texte) {
@@ -141,7 +208,7 @@ std::string TextulAprobarii(const CererePlan& cerere) {
         text += "pe toate etajele";
     } else {
         std::vector<std::string> etaje;
-        for (const short etaj : cerere.etaje) etaje.push_back(NumesteEtajulCuNume(etaj));
+        for (const EtajNumit& numit : cerere.etaje) etaje.push_back(NumesteEtajulCuNume(numit.index, numit.etaj.nume));
         text += (etaje.size() == 1 ? "doar pe etajul " : "doar pe etajele ") + Alatura(etaje);
     }
     text += "\n  • cel mult " + std::to_string(cerere.max_elemente) + " elemente, timp de " +
@@ -162,7 +229,10 @@ std::string TextulAprobarii(const CererePlan& cerere) {
 std::string AprobaPlanul(const std::string& parametri, bool aprobat_deja, bool prin_chat) {
     rapidjson::Document document = Parseaza(parametri);
     CererePlan cerere = CitesteCererea(document);
-    RezolvaEtajele(cerere);
+    if (aprobat_deja)
+        RegasesteEtajele(document, cerere);
+    else
+        RezolvaEtajele(cerere);
     const std::string text = TextulAprobarii(cerere);
 
     if (prin_chat && !aprobat_deja) {
@@ -171,6 +241,7 @@ std::string AprobaPlanul(const std::string& parametri, bool aprobat_deja, bool p
         document["cererea_omului"].SetString(cerere.cerere.c_str(),  // json: a member checked above, rewritten
                                              static_cast<rapidjson::SizeType>(cerere.cerere.size()),
                                              document.GetAllocator());
+        InregistreazaEtajele(cerere, document);
         const std::string propunere = legatura::CreeazaPropunere("plan", ScrieJsonInText(document));
         const auto valabila = std::chrono::duration_cast<std::chrono::minutes>(
             platforma::LimiteleCurente().viata_propunerii);
@@ -193,12 +264,14 @@ std::string AprobaPlanul(const std::string& parametri, bool aprobat_deja, bool p
         return comenzi::Raspuns().Bool("aprobat", false).Text("motiv", "omul a refuzat planul in Archicad").Gata();
     }
 
+    std::vector<EtajAprobat> etaje;
+    for (const EtajNumit& numit : cerere.etaje) etaje.push_back(numit.etaj);
     plan = PlanAprobat{
         .activ = true,
         .id = GenereazaIdPlan(),
         .titlu = cerere.titlu,
         .tipuri = cerere.tipuri,
-        .etaje = cerere.etaje,
+        .etaje = std::move(etaje),
         .max_elemente = cerere.max_elemente,
         .elemente_folosite = 0,
         .pasi_facuti = 0,
@@ -220,7 +293,7 @@ std::string AprobaPlanul(const std::string& parametri, bool aprobat_deja, bool p
         .Texte("tipuri", tipuri)
         .Lista("etaje",
                [&](comenzi::Raspuns& lista) {
-                   for (const short etaj : plan.etaje) lista.Intreg(etaj);
+                   for (const EtajNumit& numit : cerere.etaje) lista.Intreg(numit.index);
                })
         .Gata();
 }

@@ -1,6 +1,7 @@
 #include "surse/pdf/RefacerePdf.hpp"
 
 #include <algorithm>
+#include <optional>
 
 #include "setari/CiteazaText.hpp"
 #include "setari/EtajeleProiectului.hpp"
@@ -48,13 +49,9 @@ bool EsteStratulAscunsAlCodului(std::string_view nume, const std::string& cod) {
 
 bool GasesteEtajulPdf(EtajPdf& etaj) {
     if (etaj.id == 0) return true;
-    for (const setari::EtajCitit& citit : setari::EtajeleProiectului(nullptr))
-        if (citit.id == etaj.id) {
-            if (citit.nume != etaj.nume) return false;
-            etaj.index = citit.index;
-            return true;
-        }
-    return false;
+    const std::optional<short> index = setari::IndexulEtajului(setari::EtajeleProiectului(nullptr), etaj.id, etaj.nume);
+    if (index) etaj.index = *index;
+    return index.has_value();
 }
 
 std::string NumeleEtajuluiPdf(EtajPdf etaj) {
