@@ -241,6 +241,13 @@ public:  // the roads of the table below walk through these
             return a.tip == simulata::TipAtribut::Strat && a.nume.InUtf8() == nume;
         });
     }
+    // A Teamwork project whose elements the user reserved, those made since too.
+    static void InTeamworkRezervat(simulata::Model& model) {
+        model.proiect.teamwork = true;
+        std::vector<GS::Guid> toate;
+        for (const simulata::Element& e : model.elemente) toate.push_back(e.guid);
+        for (const GS::Guid& guid : toate) model.elemente.Gaseste(guid)->rezervat = true;
+    }
     // The parked story's line, moved by the user onto a new layer of its own, "Adnotari", the project's last.
     std::string LiniaPeAdnotari() {
         const std::string linia = Linia();
@@ -819,13 +826,7 @@ TEST_F(EtajulParcat, InTeamworkStergereaRezervaParcarea) {
         SCOPED_TRACE(caz.nume);
         DeschideEtajul2D();
         linia_ = Linia();
-        // A Teamwork project whose elements the user reserved.
-        SalveazaSiRedeschide([](simulata::Model& model) {
-            model.proiect.teamwork = true;
-            std::vector<GS::Guid> toate;
-            for (const simulata::Element& e : model.elemente) toate.push_back(e.guid);
-            for (const GS::Guid& guid : toate) model.elemente.Gaseste(guid)->rezervat = true;
-        });
+        SalveazaSiRedeschide(InTeamworkRezervat);
         DeseneazaSiAscunde();
         const std::int32_t ascuns = IndexStrat(kAscuns);
         SalveazaSiRedeschide([&](simulata::Model& model) {
@@ -847,19 +848,12 @@ TEST_F(EtajulParcat, InTeamworkStergereaRezervaParcarea) {
 // its own parking and deletes, the first's is refused naming the member, and nothing of it changes.
 TEST_F(EtajulParcat, InTeamworkStergereaRezervaDoarParcareaCodului) {
     DeschideEtajul2D();
-    SalveazaSiRedeschide([](simulata::Model& model) {
-        model.proiect.teamwork = true;
-        std::vector<GS::Guid> toate;
-        for (const simulata::Element& e : model.elemente) toate.push_back(e.guid);
-        for (const GS::Guid& guid : toate) model.elemente.Gaseste(guid)->rezervat = true;
-    });
+    SalveazaSiRedeschide(InTeamworkRezervat);
     DeseneazaSiAscunde();
     LinieNoua();
     VerificaLotul(Lot(Propune("R-2"), 0, 30, kAscuns2, "R-2"), 1, 1);
     SalveazaSiRedeschide([](simulata::Model& model) {
-        std::vector<GS::Guid> toate;
-        for (const simulata::Element& e : model.elemente) toate.push_back(e.guid);
-        for (const GS::Guid& guid : toate) model.elemente.Gaseste(guid)->rezervat = true;
+        InTeamworkRezervat(model);
         for (simulata::ObiectAddOn& obiect : model.obiecte_addon) {
             obiect.rezervat = obiect.nume.InUtf8() != "desen_pdf parcare R-1";
             if (!obiect.rezervat) obiect.rezervat_de = GS::UniString::DinUtf8("Ana Pop");
