@@ -185,6 +185,14 @@ TEST(Acord, OPropunereInChatActioneazaDoarPeCeARezolvat) {
              accepta(casa, R"({"tip":"strat","nume":"Mobilier vechi","creeaza":true})");
          },
          "stratul 11 „Mobilier vechi”"},
+        // The new combination's source renamed, and another made under its name from it: the same states.
+        {"sursa unei combinatii de straturi", {},
+         R"({"tip":"setare","sectiune":"combinatii_straturi","actiune":"creeaza","nume":"Plan nou","din":"Plan de arhitectură"})",
+         [&](teste::CasaDeModificat& casa) {
+             accepta(casa, R"({"tip":"setare","sectiune":"combinatii_straturi","actiune":"modifica","nume":"Plan de arhitectură","nume_nou":"Plan vechi"})");
+             accepta(casa, R"({"tip":"setare","sectiune":"combinatii_straturi","actiune":"creeaza","nume":"Plan de arhitectură","din":"Plan vechi"})");
+         },
+         "atributul 2 „Plan de arhitectură”"},
         {"stratul peretelui nou facut intre propunere si da", {},
          R"({"tip":"perete","x1":0,"y1":-3,"x2":5,"y2":-3,"strat":"Pereti din chat"})",
          [&](teste::CasaDeModificat& casa) { accepta(casa, R"({"tip":"strat","nume":"Pereti din chat","creeaza":true})"); },

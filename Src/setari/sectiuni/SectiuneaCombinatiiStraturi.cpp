@@ -115,9 +115,10 @@ std::string CitesteParametriiCombinatiei(const rapidjson::Value& op, const std::
 }
 
 // The states the combination gets: those of `din` (or of the combination `existenta`), the layers' own for the rest,
-// then `restul` and each name or mask of the request over them; `numite` counts the layers the request names.
+// then `restul` and each name or mask of the request over them; `numite` counts the layers the request names, and
+// `gasita`, when given, gets the combination `din` found.
 std::string CitesteStarileStraturilor(const ParametriCombinatie& p, const API_Attribute* existenta,
-                                      StariStraturi& stari, std::size_t& numite) {
+                                      StariStraturi& stari, std::size_t& numite, AtributAles* gasita = nullptr) {
     const std::vector<AtributCuNume> straturi = ListeazaAtributele(API_LayerID);
     if (!p.din.empty()) {
         NumeHotarat sursa;
@@ -127,6 +128,8 @@ std::string CitesteStarileStraturilor(const ParametriCombinatie& p, const API_At
         if (sursa.fel != NumeHotarat::Fel::InProiect)
             return "nu există combinația " + CiteazaNumele(p.din) + " (din `din`)";
         stari = StarileCombinatiei(sursa.atribut.atribut.header.index, straturi);
+        if (gasita != nullptr)
+            *gasita = {API_LayerCombID, IndexCaNumar(sursa.atribut.atribut.header.index), sursa.atribut.nume};
     } else if (existenta != nullptr) {
         stari = StarileCombinatiei(existenta->header.index, straturi);
     }
@@ -175,8 +178,9 @@ struct CerereCombinatie {
 std::string NuExistaCombinatia(const CerereCombinatie& c) { return "nu există combinația " + CiteazaNumele(c.p.nume); }
 
 // The states the combination gets, over those it has when the project has it (CitesteStarileStraturilor).
-std::string StarileCerute(const CerereCombinatie& c, StariStraturi& stari, std::size_t& numite) {
-    return CitesteStarileStraturilor(c.p, c.in_proiect ? &c.gasita : nullptr, stari, numite);
+std::string StarileCerute(const CerereCombinatie& c, StariStraturi& stari, std::size_t& numite,
+                          AtributAles* sursa = nullptr) {
+    return CitesteStarileStraturilor(c.p, c.in_proiect ? &c.gasita : nullptr, stari, numite, sursa);
 }
 
 // A new or changed combination: every layer's state described, those the request names counted.
@@ -184,7 +188,10 @@ std::string PropuneStarile(CerereCombinatie& c, SchimbareSetare& schimbare, bool
     const ParametriCombinatie& p = c.p;
     StariStraturi stari;
     std::size_t numite = 0;
-    if (std::string eroare = StarileCerute(c, stari, numite); !eroare.empty()) return eroare;
+    AtributAles sursa;
+    if (std::string eroare = StarileCerute(c, stari, numite, &sursa); !eroare.empty()) return eroare;
+    // The source is a target of the change too: an approval in the chat compares it with what the proposal found.
+    if (sursa.index != 0) schimbare.atribute.push_back(std::move(sursa));
     if (noua) NoteazaNumeCreat(API_LayerCombID, p.nume);
     std::size_t ascunse = 0;
     for (const auto& [index, stare] : stari) ascunse += (stare.flaguri & 0x0001) != 0;
