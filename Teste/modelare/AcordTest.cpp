@@ -193,6 +193,14 @@ TEST(Acord, OPropunereInChatActioneazaDoarPeCeARezolvat) {
              accepta(casa, R"({"tip":"setare","sectiune":"combinatii_straturi","actiune":"creeaza","nume":"Plan de arhitectură","din":"Plan vechi"})");
          },
          "atributul 2 „Plan de arhitectură”"},
+        // A skin's material renamed, and another made under its name: the same words, another material.
+        {"materialul unui strat de compozit", {},
+         R"({"tip":"setare","sectiune":"compozite","actiune":"modifica","nume":"Planșeu 20","straturi":[{"material":"Beton armat","grosime":0.2,"miez":true}]})",
+         [&](teste::CasaDeModificat& casa) {
+             accepta(casa, R"({"tip":"setare","sectiune":"materiale","actiune":"modifica","nume":"Beton armat","nume_nou":"Beton vechi"})");
+             accepta(casa, R"({"tip":"setare","sectiune":"materiale","actiune":"creeaza","nume":"Beton armat","din":"Beton vechi"})");
+         },
+         "atributul 10 „Beton armat”"},
         {"stratul peretelui nou facut intre propunere si da", {},
          R"({"tip":"perete","x1":0,"y1":-3,"x2":5,"y2":-3,"strat":"Pereti din chat"})",
          [&](teste::CasaDeModificat& casa) { accepta(casa, R"({"tip":"strat","nume":"Pereti din chat","creeaza":true})"); },

@@ -291,7 +291,15 @@ std::string PropuneCompozite(const rapidjson::Value& op, SchimbareSetare& schimb
     o.schimba_ceva = !cerere.descriere.empty();
     o.text = cerere.descriere +
              (cerere.are_straturi ? " (pereții și plăcile care îl folosesc își schimbă grosimea)" : "");
-    return PropuneActiuneaAtributului(kActiuniCompozite, p, schimbare);
+    std::string eroare = PropuneActiuneaAtributului(kActiuniCompozite, p, schimbare);
+    // The skins' materials are targets of the change too, after the composite itself: an approval in the chat
+    // compares them with what the proposal found.
+    if (eroare.empty())
+        for (const StratCompozit& strat : cerere.straturi)
+            if (strat.material != 0)
+                schimbare.atribute.push_back(
+                    {API_BuildingMaterialID, IndexCaNumar(strat.material), comenzi::UniStringDinUtf8(strat.nume_material)});
+    return eroare;
 }
 
 std::string AplicaCompozite(const rapidjson::Value& op, SchimbareSetare& schimbare) {
