@@ -1,6 +1,7 @@
 // A PDF redraw parks a story of the user's ("Plan 2", above the house's two: a line, a polyline, an arc, a circle, a
-// fill and a text, and a wall, a slab and a zone) on its hiding layer; the project is saved and opened again, and the layer is shown and renamed in each
-// way a user may come to: the host's own layer settings, a collaborator's transfer file, the add-on's layers section.
+// fill and a text, and a wall, a slab and a zone) on its hiding layer; the project is saved and opened again, and the
+// layer is shown and renamed in each way a user may come to: the host's own layer settings, a collaborator's transfer
+// file, the add-on's layers section.
 // The project keeps the parking: the redraw's deletion takes its drawing and gives every element its own layer back.
 #include <gtest/gtest.h>
 
@@ -156,11 +157,7 @@ public:  // the roads of the table below walk through these
     }
     std::string Salvat() { return teste::ModelulSalvat(casa_.gazda.Modelul()); }
     // The elements on R-1's hiding layer.
-    std::size_t PeStratulAscuns() {
-        const std::int32_t ascuns = IndexStrat(kAscuns);
-        return static_cast<std::size_t>(std::count_if(casa_.gazda.Modelul().elemente.begin(), casa_.gazda.Modelul().elemente.end(),
-                                                       [&](const simulata::Element& e) { return e.strat == ascuns; }));
-    }
+    std::size_t PeStratulAscuns() { return PeStrat(kAscuns); }
 
     std::string Sterge(const std::string& cod = "R-1") { return casa_.Ruleaza("desen_pdf", R"({"sterge":")" + cod + "\"}"); }
     std::int32_t IndexStrat(const std::string& nume) {
@@ -401,24 +398,12 @@ TEST_F(EtajulParcat, ParcareaEUnicaEvidentaPeOriceDrum) {
          }},
         {"stratul propriu disparut, sters de doua ori",
          [](EtajulParcat& t) {
-             const std::string linia = t.Linia();
-             t.SchimbaInPas([&](simulata::Model& model) {
-                 int index = 0;
-                 for (const simulata::Atribut& a : model.atribute)
-                     if (a.tip == simulata::TipAtribut::Strat) index = std::max(index, a.index);
-                 model.atribute.push_back({simulata::TipAtribut::Strat, index + 1, GS::UniString::DinUtf8("Temporar"), {}, {}, {}, {}});
-                 std::stable_sort(model.atribute.begin(), model.atribute.end(), [](const auto& a, const auto& b) {
-                     return std::pair(a.tip, a.index) < std::pair(b.tip, b.index);
-                 });
-                 t.Mutat(linia, index + 1)(model);
-             });
+             const std::string linia = t.LiniaPeAdnotari();
              t.DeseneazaSiAscunde();
              const std::int32_t ascuns = t.IndexStrat(kAscuns);
              // In the host: the layer that looks empty deleted, the hiding layer renamed and shown.
              t.SalveazaSiRedeschide([&](simulata::Model& model) {
-                 std::erase_if(model.atribute, [](const simulata::Atribut& a) {
-                     return a.tip == simulata::TipAtribut::Strat && a.nume.InUtf8() == "Temporar";
-                 });
+                 StergeStratul(model, "Adnotari");
                  t.Redenumit(kAscuns, "KERVO-PDF R-1 - ascuns vechi")(model);
              });
              EXPECT_EQ(t.Sterge(), Sters(1, kToate - 1, 1));

@@ -8,7 +8,7 @@
 #include "citire/ArataElementele.hpp"
 #include "citire/Selectia.hpp"
 #include "modelare/ajutoare/texte/TexteOperatiei.hpp"
-#include "Api/ApelAtribute.hpp"
+#include "setari/atribute/IaAtributul.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "setari/CiteazaText.hpp"
 #include "setari/EtajeleProiectului.hpp"
@@ -103,19 +103,17 @@ private:
 
 // An attribute of the project by its type and index, named as listed, with its GUID.
 void AdaugaAtributul(Rezolvare& r, API_AttrTypeID tip, std::int32_t index, const GS::UniString& nume) {
-    API_Attribute atribut;
-    atribut.header.typeID = tip;
-    atribut.header.index = index;
     const std::string text = comenzi::Utf8DinUniString(nume);
-    const bool are_guid = api::CitesteAtributul(&atribut) == NoError && !atribut.header.guid.IsNull();
-    r.Adauga((tip == API_LayerID ? "stratul " : "atributul ") + std::to_string(index) + " " + setari::CiteazaNumele(text),
+    const API_Guid guid = setari::GuidulAtributului(tip, index);
+    r.Adauga((tip == API_LayerID ? "stratul " : "atributul ") + std::to_string(index) + " " +
+                 setari::CiteazaNumele(text),
              "atribut " + std::to_string(static_cast<int>(tip)) + " " +
-                 (are_guid ? atribut.header.guid.InText() : std::to_string(index)) + " " + text);
+                 (guid.IsNull() ? std::to_string(index) : guid.InText()) + " " + text);
 }
 
-// What the operation resolved: its type, the story it works on (where it stands now, by id and name), the attribute, library part or story it found by
-// name, the attributes and stories a settings section resolved, and the layer of its new elements (one the request
-// makes is a target of its own).
+// What the operation resolved: its type, the story it works on (where it stands now, by id and name), the attribute,
+// library part or story it found by name, the attributes and stories a settings section resolved, and the layer of its
+// new elements (one the request makes is a target of its own).
 Rezolvare CeARezolvat(const Operatie& operatie, const Etajele& etaje) {
     Rezolvare r;
     r.cheie = operatie.tip;

@@ -18,4 +18,12 @@ bool IaAtributul(API_Attribute& atribut, GS::UniString& nume) {
     return true;
 }
 
+API_Guid GuidulAtributului(API_AttrTypeID tip, API_AttributeIndex index) {
+    API_Attribute atribut;
+    atribut.header.typeID = tip;
+    atribut.header.index = index;
+    GS::UniString nume;
+    return IaAtributul(atribut, nume) ? atribut.header.guid : API_Guid();
+}
+
 }  // namespace setari

@@ -297,8 +297,8 @@ std::string PropuneCompozite(const rapidjson::Value& op, SchimbareSetare& schimb
     if (eroare.empty())
         for (const StratCompozit& strat : cerere.straturi)
             if (strat.material != 0)
-                schimbare.atribute.push_back(
-                    {API_BuildingMaterialID, IndexCaNumar(strat.material), comenzi::UniStringDinUtf8(strat.nume_material)});
+                schimbare.atribute.push_back({API_BuildingMaterialID, IndexCaNumar(strat.material),
+                                              comenzi::UniStringDinUtf8(strat.nume_material)});
     return eroare;
 }
 

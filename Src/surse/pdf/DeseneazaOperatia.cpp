@@ -112,8 +112,9 @@ std::string DeseneazaOperatia(const OperatiePdf& operatie, const RefacerePdf& re
     if (gasita == refacere.categorii.end()) return "categoria " + std::to_string(*operatie.categorie) + " nu există";
     if (!operatie.refuz.empty()) return operatie.refuz;
     const CategoriePdf& categorie = gasita->second;
-    const short creion = operatie.culoare.empty() ? categorie.creion
-                                                  : AlegeCreionul(desen.paleta, operatie.culoare, categorie.ceruta.grosime_mm);
+    const short creion = operatie.culoare.empty()
+                             ? categorie.creion
+                             : AlegeCreionul(desen.paleta, operatie.culoare, categorie.ceruta.grosime_mm);
     if (operatie.tip == "o") return Cercul(operatie, refacere, categorie, creion, desen, facute);
     if (operatie.tip == "h") return Hasura(operatie, refacere, categorie, creion, desen, facute);
     if (operatie.tip == "x") return Textul(operatie, refacere, categorie, creion, facute);

@@ -134,7 +134,8 @@ std::optional<ParcarePdf> CitesteParcarea(std::string_view continut) {
         !EsteCodDeRefacere(parcare.cod) || !c.Numar16(parcare.etaj))
         return std::nullopt;
     parcare.versiune = versiune;
-    if (versiune >= kVersiuneaParcarii && (!c.Numar16(parcare.etaj_id) || !c.Nume(parcare.etaj_nume))) return std::nullopt;
+    if (versiune >= kVersiuneaParcarii && (!c.Numar16(parcare.etaj_id) || !c.Nume(parcare.etaj_nume)))
+        return std::nullopt;
     if (!c.Strat(parcare.strat_ascuns, versiune) || !c.Numar(straturi) ||
         !c.Ramas(std::size_t{straturi} * OctetiStrat(versiune)))
         return std::nullopt;

@@ -1,9 +1,9 @@
 #pragma once
 // What the project keeps of a redraw's story hiding, the one record of what the redraw holds of the user's: the story
 // (its index, and its id and name), the hiding layer (index, GUID and name), each element the host moved there with its
-// own layer (index, GUID and name), and how many the host refused to move. Kept as one add-on object per code, in a binary format of our own, versioned, so
-// that Undo, Redo and a reopen change it with the project. The project file is outside input: a content is read
-// whole or not at all.
+// own layer (index, GUID and name), and how many the host refused to move. Kept as one add-on object per code, in a
+// binary format of our own, versioned, so that Undo, Redo and a reopen change it with the project. The project file
+// is outside input: a content is read whole or not at all.
 #include <cstddef>
 #include <cstdint>
 #include <optional>

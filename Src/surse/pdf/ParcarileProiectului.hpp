@@ -20,8 +20,8 @@ struct ParcareInProiect {
 };
 
 // Every parking the project holds, by code (the first object the host lists under the code's name), or only the code
-// `doar` names when it is given (the others are not read). One that does not read (or whose content names another code) is listed without its parking and told in the
-// log; a host that gives no list gives none.
+// `doar` names when it is given (the others are not read). One that does not read (or whose content names another
+// code) is listed without its parking and told in the log; a host that gives no list gives none.
 std::map<std::string, ParcareInProiect> ParcarileProiectului(std::string_view doar = {});
 
 // The code's parking, when the project holds one (read or not).

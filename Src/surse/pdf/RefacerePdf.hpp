@@ -65,8 +65,8 @@ struct RefacerePdf {
     EtajPdf etaj;               // the story everything is drawn on: its index found again by each batch
     std::int32_t loturi = 0;    // the batch count last given, 0 while none
     std::map<std::int32_t, CategoriePdf> categorii;
-    // Categories asked by batches whose step drew nothing and went with its layers, and those whose layer is gone since:
-    // made with the next batch's.
+    // Categories asked by batches whose step drew nothing and went with its layers, and those whose layer is gone
+    // since: made with the next batch's.
     std::map<std::int32_t, CategorieCerutaPdf> categorii_amanate;
     // Each batch done, with the elements its step made: one that made some, none of which stands any more (its step
     // undone), is done no longer.

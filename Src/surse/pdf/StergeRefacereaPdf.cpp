@@ -134,8 +134,9 @@ PunereInapoi PlanificaPunereaInapoi(const ParcareInProiect* parcata, const Strat
         const StratulProiectului* propriu = proprii[mutare.strat];
         const StratulProiectului* pe = proiect.DupaIndex(antet.layer);
         const bool ascuns_strain = pe != nullptr && pe->Ascuns() && (propriu == nullptr || propriu->index != pe->index);
-        if (!straturi.oricare_ascuns.contains(antet.layer) && !straturi.desenate.contains(antet.layer) && !ascuns_strain)
-            continue;  // put elsewhere by the user: it leaves the parking
+        const bool parcat =
+            straturi.oricare_ascuns.contains(antet.layer) || straturi.desenate.contains(antet.layer) || ascuns_strain;
+        if (!parcat) continue;  // put elsewhere by the user: it leaves the parking
         if (propriu != nullptr && !straturi.oricare_ascuns.contains(propriu->index))
             plan.de_pus.push_back({mutare, antet.layer, propriu->index});
         else

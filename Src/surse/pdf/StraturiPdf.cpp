@@ -4,6 +4,7 @@
 #include "Api/Atribute.hpp"
 #include "json/Utf8DinUniString.hpp"
 #include "setari/CiteazaText.hpp"
+#include "setari/atribute/IaAtributul.hpp"
 #include "surse/pdf/CategoriiPdf.hpp"
 #include "surse/pdf/RefacerePdf.hpp"
 
@@ -47,13 +48,6 @@ void RefaStarileStraturilor(StariStraturiPdf& stari) {
     stari.clear();
 }
 
-API_Guid GuidulAtributului(API_AttrTypeID tip, std::int32_t index) {
-    API_Attribute atribut;
-    atribut.header.typeID = tip;
-    atribut.header.index = index;
-    return api::CitesteAtributul(&atribut) == NoError ? atribut.header.guid : API_Guid();
-}
-
 std::string CreeazaStratulPdf(const std::string& nume, std::int32_t& strat, API_Guid* guid) {
     API_Attribute atribut;
     atribut.header.typeID = API_LayerID;
@@ -65,7 +59,7 @@ std::string CreeazaStratulPdf(const std::string& nume, std::int32_t& strat, API_
     if (cod != NoError)
         return "stratul " + setari::CiteazaText(nume) + " nu s-a putut face (cod " + CodSemnat(cod) + ")";
     strat = atribut.header.index;
-    if (guid != nullptr) *guid = GuidulAtributului(API_LayerID, strat);
+    if (guid != nullptr) *guid = setari::GuidulAtributului(API_LayerID, strat);
     return "";
 }
 

@@ -27,7 +27,5 @@ void RefaStarileStraturilor(StariStraturiPdf& stari);
 // GUID as the host reads it back), else "stratul „…” nu s-a putut face (cod N)".
 std::string CreeazaStratulPdf(const std::string& nume, std::int32_t& strat, API_Guid* guid = nullptr);
 
-// The GUID of the attribute of that type and index, null when the host does not give it.
-API_Guid GuidulAtributului(API_AttrTypeID tip, std::int32_t index);
 
 }  // namespace surse
