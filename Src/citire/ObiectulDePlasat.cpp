@@ -11,7 +11,14 @@ namespace citire {
 
 namespace {
 std::string InGhilimele(std::string_view text) { return "„" + std::string(text) + "”"; }
+
+// A zero-terminated id field, never read past its end.
+std::string_view CampulId(const char (&camp)[API_UnIDLen]) {
+    return {camp, static_cast<std::size_t>(std::find(camp, camp + API_UnIDLen, '\0') - camp)};
+}
 }  // namespace
+
+std::string IdulPiesei(const API_LibPart& obiect) { return std::string(CampulId(obiect.ownUnID)); }
 
 std::string GasesteObiectulDePlasat(std::string_view obiect_cerut, API_LibPart& obiect, std::string& tip) {
     std::memset(&obiect, 0, sizeof obiect);
@@ -41,10 +48,8 @@ std::string GasesteObiectulDePlasat(std::string_view obiect_cerut, API_LibPart& 
     std::int32_t numar = 0;
     if (api::NumarulObiectelorBibliotecii(&numar) != NoError) numar = 0;
     if (numar != NumarIndexat()) ListeazaObiecteleBibliotecii("toate");
-    const char* parinte_inceput = obiect.parentUnID;
-    const std::string_view parinte(parinte_inceput, static_cast<std::size_t>(
-        std::find(parinte_inceput, parinte_inceput + API_UnIDLen, '\0') - parinte_inceput));
-    tip = NumesteTipulObiectului(obiect.typeID, LantulSubtipurilor(IndexulBibliotecii(), IdulPrincipal(parinte)));
+    tip = NumesteTipulObiectului(obiect.typeID,
+                                 LantulSubtipurilor(IndexulBibliotecii(), IdulPrincipal(CampulId(obiect.parentUnID))));
     if (tip.empty())
         return InGhilimele(obiect_cerut) +
                " nu e un obiect de pus în model (e un marcaj, o mostră de suprafață sau o piesă de perete-cortină)";

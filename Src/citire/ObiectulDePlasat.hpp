@@ -17,4 +17,7 @@ inline constexpr std::size_t kMaximUnitatiNume = 255;
 // number of parts.
 std::string GasesteObiectulDePlasat(std::string_view obiect_cerut, API_LibPart& obiect, std::string& tip);
 
+// The part's own unique id as the host filled it ("{main}-{revision}"), read to its first zero.
+std::string IdulPiesei(const API_LibPart& obiect);
+
 }  // namespace citire

@@ -148,6 +148,18 @@ TEST(Acord, OPropunereInChatActioneazaDoarPeCeARezolvat) {
         ASSERT_TRUE(r.IsObject() && r.HasMember("modificat") && r["modificat"].GetBool());
     };
     const std::string mezanin = R"({"tip":"etaj_nou","nume":"Mezanin","inaltime":3,"fata_de":0})";
+    const std::string scaunel = R"({"tip":"obiect","obiect":"Scaunel","x":25,"y":5})";
+    // A chair of the same name from another library: the project's own, under another unique id.
+    const auto alt_scaunel = [](const simulata::Model& model) {
+        for (const simulata::PiesaBiblioteca& piesa : model.biblioteca.din_fisiere)
+            if (piesa.nume.InUtf8() == "Scaunel") {
+                simulata::PiesaBiblioteca alta = piesa;
+                alta.id = "{0000A17A-0000-4000-8000-000000000001}-{0000A17A-0000-4000-8000-000000000002}";
+                return alta;
+            }
+        ADD_FAILURE() << "no chair in the project's library";
+        return simulata::PiesaBiblioteca{};
+    };
     struct Caz {
         const char* nume;
         std::function<void(teste::CasaDeModificat&)> inainte;  // before the proposal
@@ -201,6 +213,24 @@ TEST(Acord, OPropunereInChatActioneazaDoarPeCeARezolvat) {
              accepta(casa, R"({"tip":"setare","sectiune":"materiale","actiune":"creeaza","nume":"Beton armat","din":"Beton vechi"})");
          },
          "atributul 10 „Beton armat”"},
+        // A library listed before the project's, with a part of the chair's name: the search finds it first.
+        {"o biblioteca adaugata inaintea celei a proiectului", {}, scaunel,
+         [&](teste::CasaDeModificat& casa) {
+             in_pas(casa, [&](simulata::Model& model) {
+                 auto& piese = model.biblioteca.din_fisiere;
+                 piese.insert(piese.begin(), alt_scaunel(model));
+             });
+         },
+         "piesa de bibliotecă 1 „Scaunel”"},
+        // The project's library now giving another chair of that name at the same place: the index alone agrees.
+        {"alta piesa cu acelasi nume la acelasi index", {}, scaunel,
+         [&](teste::CasaDeModificat& casa) {
+             in_pas(casa, [&](simulata::Model& model) {
+                 for (simulata::PiesaBiblioteca& piesa : model.biblioteca.din_fisiere)
+                     if (piesa.nume.InUtf8() == "Scaunel") piesa = alt_scaunel(model);
+             });
+         },
+         "piesa de bibliotecă 17 „Scaunel”"},
         {"stratul peretelui nou facut intre propunere si da", {},
          R"({"tip":"perete","x1":0,"y1":-3,"x2":5,"y2":-3,"strat":"Pereti din chat"})",
          [&](teste::CasaDeModificat& casa) { accepta(casa, R"({"tip":"strat","nume":"Pereti din chat","creeaza":true})"); },

@@ -75,6 +75,7 @@ struct Operatie {
     bool are_lungime = false;
     short zecimale = -1;
     std::int32_t index_piesa = 0;
+    std::string id_piesa;  // the part's own unique id, as the host gave it
     double adancime = 0.0;
     std::string ancora;
     bool clic = false;

@@ -7,6 +7,7 @@
 #include "json/Raspuns.hpp"
 #include "citire/ArataElementele.hpp"
 #include "citire/Selectia.hpp"
+#include "citire/IndexulBibliotecii.hpp"
 #include "modelare/ajutoare/texte/TexteOperatiei.hpp"
 #include "setari/atribute/IaAtributul.hpp"
 #include "json/Utf8DinUniString.hpp"
@@ -124,7 +125,14 @@ Rezolvare CeARezolvat(const Operatie& operatie, const Etajele& etaje) {
         if (operatie.index_atribut != 0) ce += " (" + std::to_string(operatie.index_atribut) + ")";
         r.Adauga(ce, "");
     }
-    if (operatie.index_piesa != 0) r.Adauga("piesa de bibliotecă " + std::to_string(operatie.index_piesa), "");
+    // A library part by its main id (a newer revision of it is the same part): a library added since may give
+    // another part of that name, even at the same index.
+    if (operatie.index_piesa != 0) {
+        const std::string id = citire::IdulPrincipal(operatie.id_piesa);
+        r.Adauga("piesa de bibliotecă " + std::to_string(operatie.index_piesa) + " " +
+                     setari::CiteazaNumele(comenzi::Utf8DinUniString(operatie.nume_atribut)),
+                 id.empty() ? "" : "piesa " + id);
+    }
     for (const setari::AtributAles& atribut : operatie.setare.atribute)
         AdaugaAtributul(r, atribut.tip, atribut.index, atribut.nume);
     for (const setari::EtajAles* ales : {&operatie.setare.etaj_index, &operatie.setare.etaj_fata_de})

@@ -70,6 +70,7 @@ std::string PregatesteObiect(const rapidjson::Value& intrare, Operatie& o) {
                "; ușile și ferestrele se pun cu operația usa / fereastra, cu `obiect`";
     o.fel_element = fel == "lampa" ? API_LampID : API_ObjectID;
     o.index_piesa = piesa.index;
+    o.id_piesa = citire::IdulPiesei(piesa);
     o.nume_atribut = GS::UniString(piesa.docu_UName);
 
     // 3-7. The click, the anchor, the place, the angle, the sizes and the level, as read.

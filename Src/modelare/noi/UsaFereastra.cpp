@@ -76,6 +76,7 @@ std::string PregatesteUsaFereastra(const rapidjson::Value& intrare, Operatie& o)
 
     // 1. The library part, when one is named; else the tool's own part stays.
     o.index_piesa = 0;
+    o.id_piesa.clear();
     o.nume_atribut = GS::UniString();
     if (cerere.are_obiect) {
         API_LibPart piesa;
@@ -84,6 +85,7 @@ std::string PregatesteUsaFereastra(const rapidjson::Value& intrare, Operatie& o)
             return eroare;
         if (fel != cuvinte.fel) return "„" + cerere.obiect + "” nu e " + cuvinte.ce + " din bibliotecă";
         o.index_piesa = piesa.index;
+        o.id_piesa = citire::IdulPiesei(piesa);
         o.nume_atribut = GS::UniString(piesa.docu_UName);
     }
 
