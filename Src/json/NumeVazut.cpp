@@ -9,6 +9,12 @@
 
 namespace comenzi {
 
+std::string CaracterulScris(std::uint32_t c) {
+    char scris[16];
+    std::snprintf(scris, sizeof scris, "\u27E8U+%04X\u27E9", static_cast<unsigned>(c));
+    return scris;
+}
+
 namespace {
 
 // Which characters are hidden is Unicode's own data, not a list kept by hand (one missed the Khmer inherent vowels,
@@ -47,12 +53,7 @@ bool EsteSpatiu(char16_t c) {
            (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
 }
 
-// "⟨U+180B⟩": a character written out, as a dialog or a refusal shows one that does not show as itself.
-platforma::TextLat ScrisCaCod(std::uint32_t c) {
-    char scris[16];
-    std::snprintf(scris, sizeof scris, "\u27E8U+%04X\u27E9", static_cast<unsigned>(c));
-    return platforma::Utf16DinUtf8(scris);
-}
+platforma::TextLat ScrisCaCod(std::uint32_t c) { return platforma::Utf16DinUtf8(CaracterulScris(c)); }
 
 // Hands `fa` each character of well-formed UTF-8 text, a code point with its UTF-16 units, until it returns true.
 template <typename Fa>

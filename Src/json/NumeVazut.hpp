@@ -6,6 +6,7 @@
 // character (a zero-width space makes a layer that looks exactly like another). And it fits the host's 255 UTF-16
 // units of a name.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,9 @@ bool AreCaractereAscunse(std::string_view text);
 // is, not as the plain name it looks like, and with no direction mark to turn the text around it. Its other white
 // space and its code points of no letter show as something, and stay as they are.
 std::string ArataCaractereleAscunse(std::string_view text);
+
+// One character written out so: "⟨U+2013⟩".
+std::string CaracterulScris(std::uint32_t c);
 
 // "" when the text can be such a name, else the refusal that names the member: "`<membru>` are caractere de
 // control sau de direcție" or "`<membru>` are peste 255 de caractere".

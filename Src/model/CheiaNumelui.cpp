@@ -23,10 +23,14 @@ char16_t CuVirgula(char16_t c) {
 
 }  // namespace
 
+bool EsteLiniuta(char16_t c) {
+    return (c >= u'\u2010' && c <= u'\u2015') || c == u'\u2212' || c == u'\uFE58' || c == u'\uFE63' || c == u'\uFF0D';
+}
+
 platforma::TextLat CheiaNumelui(const GS::UniString& nume) {
     // Composed again after folding: a folding may decompose ("ΐ" folds to ι and two marks).
     platforma::TextLat cheie = platforma::FormaCompusa(PliazaLiterele(platforma::FormaCompusa(nume.Unitati())));
-    for (char16_t& c : cheie) c = CuVirgula(c);
+    for (char16_t& c : cheie) c = EsteLiniuta(c) ? u'-' : CuVirgula(c);
     return comenzi::UnSpatiuIntreCuvinte(cheie);
 }
 

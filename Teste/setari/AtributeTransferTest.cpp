@@ -180,7 +180,19 @@ TEST(AtributeTransfer, StratulFisieruluiGasesteStratulProiectului) {
         {"sedila si majuscule", R"({"nume":"PLAN\u015EEE","ascuns":true})", "PLAN\u015EEE", "", {}, 4, "Planșee",
          {true, false}, linie_si_stare, 1},
         {"cheia gaseste doua", R"({"nume":"Mobilier  ","blocat":true})", "Mobilier  ", "MOBILIER ", {"MOBILIER "}, 9,
-         "Mobilier", {false, true}, linie_si_stare, 1},
+         "Mobilier", {false, true},
+         linie_si_stare + "; straturi: „Mobilier  ” seamănă cu mai multe: „Mobilier” (indexul 9) și „MOBILIER ” "
+                          "(indexul 11: cu spațiu la sfârșit); s-a folosit primul",
+         1},
+        // A hyphen copied from a PDF: the project's layer with a plain "-".
+        {"cratima", R"({"nume":"Pereți \u2010 interior","ascuns":true})", "Pereți \u2010 interior", "", {}, 3,
+         "Pereți - interior", {true, false}, linie_si_stare, 1},
+        {"cratima, doua liniute in proiect", R"({"nume":"Pereți \u2010 interior","ascuns":true})",
+         "Pereți \u2010 interior", "Pereți \u2013 interior", {"Pereți \u2013 interior"}, 3, "Pereți - interior",
+         {true, false},
+         linie_si_stare + "; straturi: „Pereți \u2010 interior” seamănă cu mai multe: „Pereți - interior” (indexul 3) și "
+                          "„Pereți \u2013 interior” (indexul 11: cu liniuța ⟨U+2013⟩); s-a folosit primul",
+         1},
         {"doua nume ale unei chei in fisier",
          R"({"nume":"Pereți - curte"},{"nume":"Peret\u0326i - curte"},)"
          R"({"nume":"Mobila"},{"nume":"Mobila ","ascuns":true})",

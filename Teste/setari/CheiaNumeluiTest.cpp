@@ -43,6 +43,20 @@ TEST(CheiaNumelui, AcelasiNumeCumIlVedeOmul) {
         {"Proﬁle", "PROFILE", true},  // the ligature ﬁ is fi
         {"\u0390", "\u03AA\u0301", true},  // folded, a letter is composed again
         {"\U00010400", "\U00010428", true},  // a Deseret capital and its small letter, beyond the BMP
+        // Every hyphen, dash and minus sign reads as "-": a name copied from a PDF carries U+2010 or U+2011.
+        {"Pereți - interior", "Pereți \u2010 interior", true},
+        {"Pereți - interior", "Pereți \u2011 interior", true},
+        {"Pereți - interior", "Pereți \u2012 interior", true},
+        {"Pereți - interior", "Pereți \u2013 interior", true},
+        {"Pereți - interior", "Pereți \u2014 interior", true},
+        {"Pereți - interior", "Pereți \u2015 interior", true},
+        {"Pereți - interior", "Pereți \u2212 interior", true},
+        {"Pereți - interior", "Pereți \uFE58 interior", true},
+        {"Pereți - interior", "Pereți \uFE63 interior", true},
+        {"Pereți - interior", "Pereți \uFF0D interior", true},
+        {"Pereți - interior", "Pereți _ interior", false},
+        {"Pereți - interior", "Pereți \u00AD interior", false},  // a soft hyphen shows as nothing: refused elsewhere
+        {"Pereți - interior", "Pereți \u2E3A interior", false},  // a two-em dash is two dashes long
         {"Etaj 1", "Etaj1", false},
         {"Mobilier 1", "Mobilier1", false},
         {"Mobilier", "Mobilie", false},

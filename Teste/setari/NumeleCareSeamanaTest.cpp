@@ -125,6 +125,16 @@ std::vector<Scriere> Asemanatoare(const std::string& nume) {
         {"cu un necaracter", nume + "\uFDD0", "⟨U+FDD0⟩"},
         {"cu un necaracter la capăt de plan", nume + "\U0001FFFF", "⟨U+1FFFF⟩"},
         {"cu un cod nealocat", nume + "\U000E1000", "⟨U+E1000⟩"},
+        {"cu cratimă", inlocuieste({{"-", "\u2010"}}), ""},
+        {"cu cratimă nedespărțită", inlocuieste({{"-", "\u2011"}}), ""},
+        {"cu liniuță de cifră", inlocuieste({{"-", "\u2012"}}), ""},
+        {"cu liniuță scurtă", inlocuieste({{"-", "\u2013"}}), ""},
+        {"cu liniuță lungă", inlocuieste({{"-", "\u2014"}}), ""},
+        {"cu bară orizontală", inlocuieste({{"-", "\u2015"}}), ""},
+        {"cu semnul minus", inlocuieste({{"-", "\u2212"}}), ""},
+        {"cu liniuță lungă mică", inlocuieste({{"-", "\uFE58"}}), ""},
+        {"cu cratimă mică", inlocuieste({{"-", "\uFE63"}}), ""},
+        {"cu cratimă lată", inlocuieste({{"-", "\uFF0D"}}), ""},
     };
     std::erase_if(scrieri, [&](const Scriere& s) { return s.scris == nume; });
     return scrieri;
@@ -372,7 +382,8 @@ TEST_F(NumeleCareSeamana, UnNumeCareSeamanaGasesteAtributulExistent) {
 
 // The house with look-alikes of its own names, as transfer files and older templates leave them: „Mobilier ” (6
 // lines) beside „Mobilier” (3 objects), the decomposed „Pereți - exterior” (2 lines) beside the composed one, „Ţigle”
-// with a cedilla, the zone category „Dormitor ” beside „Dormitor” and the fill „Cărămidă ” beside „Cărămidă”.
+// with a cedilla, „Pereți – interior” (2 lines) with an en dash, the zone category „Dormitor ” beside „Dormitor” and
+// the fill „Cărămidă ” beside „Cărămidă”.
 class NumeleCuGemeni : public teste::FixturaSetari {
 protected:
     void SetUp() override {
@@ -394,6 +405,7 @@ protected:
         strat(11, "Mobilier ", 6);
         strat(12, kPeretiDescompus, 2);
         strat(13, "Ţigle", 0);
+        strat(14, "Pereți \u2013 interior", 2);  // an en dash beside the project's „Pereți - interior” (3)
         const auto geaman = [&](TipAtribut tip, const std::string& nume, int index, const std::string& al_lui) {
             simulata::Atribut a = *std::find_if(model.atribute.begin(), model.atribute.end(), [&](const simulata::Atribut& x) {
                 return x.tip == tip && x.nume == GS::UniString::DinUtf8(nume);
@@ -446,6 +458,14 @@ TEST_F(NumeleCuGemeni, OperatiaPeAtributulNumitInDialog) {
          "operatia 1: „Pereți - exterior ” seamănă cu mai multe: „Pereți - exterior” (indexul 2) și „" +
              kPeretiDescompus + "” (indexul 12: scris descompus); dă numele exact al unuia",
          {}, {}, {}},
+        {Setare("straturi", "modifica", R"("nume":"Pereți \u2010 interior","ascuns":true)"),
+         "operatia 1: „Pereți \u2010 interior” seamănă cu mai multe: „Pereți - interior” (indexul 3) și „Pereți \u2013 "
+         "interior” (indexul 14: cu liniuța ⟨U+2013⟩); dă numele exact al unuia",
+         {}, {}, {}},
+        {Setare("straturi", "sterge", R"("nume":"Pereți \u2013 interior")"), "",
+         {"ȘTERGE stratul „Pereți \u2013 interior” și cele 2 elemente de pe el"}, {{TipAtribut::Strat, 14}}, {}},
+        {Setare("straturi", "modifica", R"("nume":"Pereți - interior","blocat":true)"), "",
+         {"Stratul „Pereți - interior”: blocat"}, {}, {3}},
         {Setare("straturi", "sterge", R"("nume":"Mobilier ")"), "",
          {"ȘTERGE stratul „Mobilier ” și cele 6 elemente de pe el"}, {{TipAtribut::Strat, 11}}, {}},
         {Setare("straturi", "sterge", R"("nume":")" + kPeretiDescompus + "\""), "",

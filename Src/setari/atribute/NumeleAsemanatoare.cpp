@@ -1,6 +1,7 @@
 #include "setari/atribute/NumeleAsemanatoare.hpp"
 
 #include "json/NumeVazut.hpp"
+#include "model/CheiaNumelui.hpp"
 #include "platforma/FormaCompusa.hpp"
 #include "setari/CiteazaText.hpp"
 #include "setari/atribute/NumeDeAfisat.hpp"
@@ -16,6 +17,13 @@ std::string CeDeosebesteNumele(const GS::UniString& nume) {
     if (fara_capete.data() + fara_capete.size() != unitati.data() + unitati.size()) adauga("cu spațiu la sfârșit");
     if (platforma::FormaCompusa(unitati) != unitati) adauga("scris descompus");
     if (unitati.find_first_of(u"\u015F\u0163\u015E\u0162") != std::u16string_view::npos) adauga("cu ş ţ cu sedilă");
+    // Each dash or minus sign other than "-", by its code point: every list shows them alike.
+    std::u16string vazute;
+    for (const char16_t c : unitati)
+        if (EsteLiniuta(c) && vazute.find(c) == std::u16string::npos) {
+            vazute += c;
+            adauga(("cu liniuța " + comenzi::CaracterulScris(c)).c_str());
+        }
     return text;
 }
 

@@ -21,6 +21,7 @@
 #include "setari/CiteazaText.hpp"
 #include "setari/SectiuneSetari.hpp"
 #include "setari/atribute/ListeazaAtributele.hpp"
+#include "setari/atribute/NumeleAsemanatoare.hpp"
 #include "setari/transfer/DefinitiiTransfer.hpp"
 #include "text/Text.hpp"
 
@@ -594,7 +595,13 @@ void ImportaStraturile(const rapidjson::Value& straturi, ContextDeImport& contex
             if (const auto exact = context.straturi.find(nume); exact != context.straturi.end()) return exact->second;
             const auto facut = facute.find(platforma::TransformaInLitereMici(numele.Unitati()));
             if (facut != facute.end()) return facut->second;
-            return IndexulGasit(proiect.Cauta(numele));
+            const AtributCautat cautat = proiect.Cauta(numele);
+            // The first of several look-alikes takes the name's elements: the reply names them all, so that the user
+            // knows which one and can move the elements.
+            if (!cautat.gasit && cautat.asemanatoare.size() > 1 && raport.mesaje.size() < kMesajeMaxime)
+                raport.mesaje.push_back(std::string(kStraturi) + ": " + CiteazaNumele(nume) + " seamănă cu mai multe: " +
+                                        EnumeraAsemanatoarele(cautat.asemanatoare) + "; s-a folosit primul");
+            return IndexulGasit(cautat);
         }();
         if (existent) {
             context.straturi.emplace(nume, *existent);
