@@ -1,6 +1,7 @@
 #pragma once
 // The heights and elevations a story may take, in metres: those of a building, so that no number the host cannot
-// save reaches a story. The stories section and a transfer file's stories hold to the same.
+// save reaches a story, by its height or by its level. The stories section, the story operation and a transfer
+// file's stories hold to the same.
 
 namespace setari {
 
@@ -9,6 +10,10 @@ namespace setari {
 inline constexpr double kInaltimeaMinimaEtajului = 0.01;
 
 inline bool InaltimeaEtajuluiEBuna(double inaltime) { return inaltime >= kInaltimeaMinimaEtajului && inaltime <= 50.0; }
+
+// Whether a story from level `jos` up to the next story's level `sus` keeps that least height: a centimetre as the
+// numbers of two levels give it (6.01 - 6 falls a hair short of 0.01).
+inline bool CoteleLasaEtajul(double jos, double sus) { return sus - jos >= kInaltimeaMinimaEtajului - 1e-9; }
 
 inline bool CotaEtajuluiEBuna(double cota) { return cota >= -500.0 && cota <= 5000.0; }
 

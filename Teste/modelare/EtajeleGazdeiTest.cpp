@@ -136,8 +136,14 @@ TEST(EtajeleGazdei, InsertiaFaraIndexLiber) {
 TEST(EtajeleGazdei, ComenziRefuzateSiNumeTaiat) {
     teste::CasaDeModificat casa;
     const simulata::Model inainte = casa.gazda.Modelul();
+    // A level under the story below is refused before the dialog; one the host refuses, told by its code.
+    for (const char* cota : {"-5", "1e-16", "0.001"})
+        EXPECT_EQ(casa.Modifica(Cerere(std::string(R"({"tip":"etaj","index":1,"cota":)") + cota + "}")),
+                  "eroare: operatia 1: `cota` ar lăsa etajul 0 „Parter” mai jos de 0,01 m; nu s-a modificat nimic")
+            << cota;
+    casa.gazda.ImpuneCodul(api::IdOperatie::ComandaEtajului, 1, api::kParametriGresiti);
     casa.Raspunde(true);
-    const rapidjson::Document r = teste::Json(casa.Modifica(Cerere(R"({"tip":"etaj","index":1,"cota":-5})")));
+    const rapidjson::Document r = teste::Json(casa.Modifica(Cerere(R"({"tip":"etaj","index":1,"cota":5})")));
     ASSERT_TRUE(r.IsObject());
     ASSERT_EQ(r["erori"].Size(), 1u);
     EXPECT_STREQ(r["erori"][0].GetString(), "operatia 1: cod -2130313207");

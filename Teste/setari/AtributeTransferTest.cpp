@@ -345,6 +345,7 @@ TEST(AtributeTransfer, EtajeleFisieruluiPrinEtajulPrimit) {
     };
     const std::string nenumit = "nu e nici între etajele fișierului, nici în proiect";
     const std::string cota = "cota din fișier ar strica ordinea etajelor de jos în sus și nu se pune";
+    const std::string aproape = "cota din fișier ar lăsa un etaj mai jos de 0,01 m și nu se pune";
     const std::string parter_la_1 = R"({"index":0,"cota_m":1})";
     const std::string parter_mutat =
         " Din etajele proiectului, 1 se mută la cota din fișier (etajul 0 „Parter” de la 0,00 m la 1,00 m).";
@@ -402,6 +403,21 @@ TEST(AtributeTransfer, EtajeleFisieruluiPrinEtajulPrimit) {
         {"cota egala cu a etajului de dedesubt", R"({"index":2,"nume":"Doi"},{"index":3,"nume":"Trei","cota_m":6})",
          {"0 Parter 0", "1 Etaj 1 3", "2 Doi 6", "3 Trei 9"}, {}, "făcute: 2 etaje; refuzate: 1 etaje; etaje: etajul 3: " + cota,
          {}},
+        // A level a hair above the story below would leave that story of no height: refused per entry, the story at
+        // its own level; a centimetre stands.
+        {"cota unui etaj nou aproape de cea de dedesubt",
+         R"({"index":2,"nume":"Doi","cota_m":6},{"index":3,"nume":"Trei","cota_m":6.000000000000001})",
+         {"0 Parter 0", "1 Etaj 1 3", "2 Doi 6", "3 Trei 9"}, {},
+         "făcute: 2 etaje; refuzate: 1 etaje; etaje: etajul 3: " + aproape, {}},
+        {"cota unui etaj al proiectului aproape de cea de dedesubt", R"({"index":1,"cota_m":1e-15})",
+         {"0 Parter 0", "1 Etaj 1 3"}, {}, "făcute: nimic; refuzate: 1 etaje; etaje: etajul 1: " + aproape, {}},
+        {"cota la un centimetru de cea de dedesubt", R"({"index":1,"cota_m":0.01})", {"0 Parter 0", "1 Etaj 1 0.01"}, {},
+         "făcute: 1 etaje", {},
+         " Din etajele proiectului, 1 se mută la cota din fișier (etajul 1 „Etaj 1” de la 3,00 m la 0,01 m)."},
+        {"cota unui etaj nou aproape de o cota data deasupra",
+         R"({"index":2,"nume":"Doi","cota_m":7},{"index":3,"nume":"Trei","cota_m":7.001})",
+         {"0 Parter 0", "1 Etaj 1 3", "2 Doi 7", "3 Trei 9"}, {},
+         "făcute: 2 etaje; refuzate: 1 etaje; etaje: etajul 3: " + aproape, {}},
         // A story of no height is refused per entry: the one above it is added above the project's highest by the
         // host's default, and the project saves.
         {"etaj fara inaltime sub altul nou", R"({"index":2,"nume":"Pmic","inaltime_m":1e-16},{"index":3,"nume":"Peste"})",

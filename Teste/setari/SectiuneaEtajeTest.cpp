@@ -6,6 +6,7 @@
 
 #include "FixturaSetari.hpp"
 #include "modelare/Modifica.hpp"
+#include "Simulata/FormatProiect/FormatProiect.hpp"
 #include "setari/EtajeleProiectului.hpp"
 
 namespace {
@@ -86,8 +87,8 @@ TEST(SectiuneaEtajeDescrieri, CeSpunePropunerea) {
          "Etaj nou „Subsol 2”, sub etajului „Subsol⟨U+202E⟩”, înălțime 2,50 m"},
         {R"("actiune":"nou","nume":"Între","fata_de":0,"inaltime":50)",
          "Etaj nou „Între”, deasupra etajului „Parter”, înălțime 50,00 m"},
-        {R"("actiune":"modifica","index":1,"nume":"Etaj","inaltime":2.8,"cota":-500,"linia_in_sectiuni":true)",
-         "Etajul „Etaj 1”: nume → „Etaj”; înălțime ? → 2,80 m (etajele de deasupra se mută); cotă 3,00 → -500,00 m; "
+        {R"("actiune":"modifica","index":1,"nume":"Etaj","inaltime":2.8,"cota":0.01,"linia_in_sectiuni":true)",
+         "Etajul „Etaj 1”: nume → „Etaj”; înălțime ? → 2,80 m (etajele de deasupra se mută); cotă 3,00 → 0,01 m; "
          "linia în secțiuni: da"},
         {R"("actiune":"modifica","index":0,"cota":5000)", "Etajul „Parter”: cotă 0,00 → 5000,00 m"},
         {R"("actiune":"sterge","index":1)", "ȘTERGE etajul „Etaj 1” și cele 34 elemente de pe el"},
@@ -131,6 +132,11 @@ TEST(SectiuneaEtajeDescrieri, IntrarileGresiteSuntRefuzate) {
         {R"("actiune":"modifica","index":0,"cota":-500.01)", "`cota` e în metri, față de ±0,00 al proiectului"},
         {R"("actiune":"modifica","index":0,"cota":5000.01)", "`cota` e în metri, față de ±0,00 al proiectului"},
         {R"("actiune":"modifica","index":0,"inaltime":-1)", "`inaltime` e în metri, între 0,01 și 50"},
+        // A level that leaves the story below under a centimetre, or below it: the project would not save.
+        {R"("actiune":"modifica","index":1,"cota":1e-16)", "`cota` ar lăsa etajul 0 „Parter” mai jos de 0,01 m"},
+        {R"("actiune":"modifica","index":1,"cota":0.001)", "`cota` ar lăsa etajul 0 „Parter” mai jos de 0,01 m"},
+        {R"("actiune":"modifica","index":1,"cota":0.0099)", "`cota` ar lăsa etajul 0 „Parter” mai jos de 0,01 m"},
+        {R"("actiune":"modifica","index":1,"cota":-2)", "`cota` ar lăsa etajul 0 „Parter” mai jos de 0,01 m"},
         {R"("actiune":"sterge")", "la ștergerea unui etaj dai `index`"},
         {R"("actiune":"Sterge","index":1)", "la etaje, `actiune` e nou, modifica sau sterge"},
         {R"("index":1)", "la etaje, `actiune` e nou, modifica sau sterge"},
@@ -180,6 +186,23 @@ TEST_F(SectiuneaEtaje, IndexulSchimbatDeAltaOperatieNuStergeAltEtaj) {
 
 // Two changes to one story in one request: the second finds the story the first changed, by the host's id,
 // whatever the first did to its level (the floor above moves with it) or its name.
+// A centimetre above the story below stands, by the stories section and by the story operation alike, and the
+// project saves; the stories above move with the story.
+TEST_F(SectiuneaEtaje, CotaLaUnCentimetruDeEtajulDeDedesubt) {
+    for (const std::string& operatie :
+         {SetareEtaje(R"("actiune":"modifica","index":1,"cota":0.01)"), std::string(R"({"tip":"etaj","index":1,"cota":0.01})")}) {
+        SCOPED_TRACE(operatie);
+        const simulata::Model inainte = casa_.gazda.Modelul();
+        const rapidjson::Document r = Ruleaza(operatie);
+        ASSERT_TRUE(r.HasMember("modificat") && r["modificat"].GetBool()) << teste::TextJson(r);
+        ASSERT_EQ(Etajele().size(), 2u);
+        EXPECT_NEAR(Etajele()[1].nivel, 0.01, 1e-9);
+        std::string salvat, eroare;
+        EXPECT_TRUE(simulata::ScrieProiectul(casa_.gazda.Modelul(), salvat, eroare)) << eroare;
+        casa_.gazda.DeschideModelul(inainte);
+    }
+}
+
 TEST_F(SectiuneaEtaje, DouaSchimbariPeAcelasiEtaj) {
     const rapidjson::Document r = Ruleaza(SetareEtaje(R"("actiune":"modifica","index":0,"cota":0.5)") + "," +
                                           SetareEtaje(R"("actiune":"modifica","index":1,"nume":"Etaj 1a")") + "," +

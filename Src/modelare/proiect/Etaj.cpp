@@ -14,6 +14,8 @@
 #include "modelare/proiect/MutaInapoiNorii.hpp"
 #include "modelare/proiect/SchimbariProiect.hpp"
 #include "setari/CiteazaText.hpp"
+#include "setari/EtajeleProiectului.hpp"
+#include "setari/LimiteEtaj.hpp"
 
 namespace modelare {
 
@@ -63,6 +65,13 @@ std::string PregatesteEtaj(const rapidjson::Value& intrare, Operatie& operatie) 
         return "la etaj dai `nume`, `inaltime` și/sau `cota`";
     if (operatie.inaltime != 0.0 && (operatie.inaltime < 1.0 || operatie.inaltime > 30.0))
         return "înălțimea etajului nu arată a metri (între 1 și 30)";
+    // A new level moves this story and those above it: the story below keeps a centimetre at least, else the project
+    // does not save.
+    if (operatie.are_nivel)
+        for (const setari::EtajCitit& dedesubt : setari::EtajeleProiectului())
+            if (dedesubt.index == operatie.etaj - 1 && !setari::CoteleLasaEtajul(dedesubt.cota, operatie.nivel))
+                return "`cota` ar lăsa etajul " + std::to_string(dedesubt.index) + " " +
+                       setari::CiteazaNumele(dedesubt.nume) + " mai jos de 0,01 m";
 
     std::string descriere = "Etajul " + std::to_string(operatie.etaj) + " (" + setari::CiteazaNumele(info.nume) + "):";
     if (operatie.are_nume) descriere += " nume → „" + cerere.nume + "”";

@@ -114,6 +114,16 @@ std::string PoateStergeEtajul(const CerereEtaje& c) {
     return "";
 }
 
+// A new level leaves the story below (and only it: the stories above move with this one) a centimetre high at least,
+// else the project does not save.
+std::string PoatePuneCota(const CerereEtaje& c) {
+    if (!c.p.are_cota) return "";
+    const EtajCitit* dedesubt = EtajulCuIndexul(c.etaje, static_cast<std::int64_t>(c.tinta->index) - 1);
+    if (dedesubt == nullptr || CoteleLasaEtajul(dedesubt->cota, c.p.cota)) return "";
+    return "`cota` ar lăsa etajul " + std::to_string(dedesubt->index) + " " + CiteazaNumele(dedesubt->nume) +
+           " mai jos de 0,01 m";
+}
+
 std::string PropuneEtajulNou(CerereEtaje& c, SchimbareSetare& schimbare) {
     if (std::string eroare = GasesteReferinta(c); !eroare.empty()) return eroare;
     const ParametriEtaje& p = c.p;
@@ -127,6 +137,7 @@ std::string PropuneEtajulNou(CerereEtaje& c, SchimbareSetare& schimbare) {
 }
 
 std::string PropuneModificareaEtajului(CerereEtaje& c, SchimbareSetare& schimbare) {
+    if (std::string eroare = PoatePuneCota(c); !eroare.empty()) return eroare;
     const ParametriEtaje& p = c.p;
     const EtajCitit& tinta = *c.tinta;
     std::string parti;
@@ -172,6 +183,7 @@ std::string AplicaEtajulNou(CerereEtaje& c, SchimbareSetare&) {
 
 // Each change the operation gives, in this order, until the host refuses one.
 std::string AplicaModificareaEtajului(CerereEtaje& c, SchimbareSetare&) {
+    if (std::string eroare = PoatePuneCota(c); !eroare.empty()) return eroare;
     const ParametriEtaje& p = c.p;
     const short index = c.tinta->index;
     GSErrCode cod = NoError;

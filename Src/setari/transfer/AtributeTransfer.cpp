@@ -196,21 +196,23 @@ struct EtajInColoana {
     bool DinFisier() const { return AreCotaDinFisier() || planificat; }
 };
 
-// The levels of the file that would leave the column's levels not rising strictly are refused and told, lowest
-// first: of two out of order a level the file gives is refused before one planned from its heights, and the upper
-// before the lower. A story whose given level is so refused keeps its own level, which is checked in turn; a new
-// story whose planned level is, is not added. Two own levels out of order are the host's affair: neither is the
-// file's to refuse.
+// The levels of the file that would leave the column's levels not rising by a story's least height (a story of no
+// height leaves the one above at its level, and the project does not save) are refused and told, lowest first: of
+// two too close a level the file gives is refused before one planned from its heights, and the upper before the
+// lower. A story whose given level is so refused keeps its own level, which is checked in turn; a new story whose
+// planned level is, is not added. Two own levels too close are the host's affair: neither is the file's to refuse.
 void RefuzaCoteleFaraOrdine(const std::vector<EtajInColoana>& coloana, RaportDeImport& raport) {
     std::vector<EtajInColoana> puse;                                      // the levels that stand, lowest first
     std::vector<EtajInColoana> de_pus(coloana.rbegin(), coloana.rend());  // the next one last
     while (!de_pus.empty()) {
         const EtajInColoana n = de_pus.back();
-        if (puse.empty() || puse.back().Cota() < n.Cota() || (!n.DinFisier() && !puse.back().DinFisier())) {
+        if (puse.empty() || CoteleLasaEtajul(puse.back().Cota(), n.Cota()) ||
+            (!n.DinFisier() && !puse.back().DinFisier())) {
             puse.push_back(n);
             de_pus.pop_back();
             continue;
         }
+        const bool in_ordine = puse.back().Cota() < n.Cota();
         // A level the file gives goes before a level planned from its heights: refused, it falls back to that one.
         const bool refuzat_n = n.AreCotaDinFisier() || (!puse.back().AreCotaDinFisier() && n.planificat);
         const EtajInColoana refuzat = refuzat_n ? n : puse.back();
@@ -221,15 +223,17 @@ void RefuzaCoteleFaraOrdine(const std::vector<EtajInColoana>& coloana, RaportDeI
         EtajPotrivit& p = *refuzat.din_fisier;
         if (!refuzat.AreCotaDinFisier()) {
             p.nou_refuzat = true;
-            NoteazaRefuzul(raport, kEtaje, "etajul " + std::to_string(p.fisier.index) +
-                                               ": cu înălțimile din fișier n-ar sta deasupra etajului de dedesubt și "
-                                               "nu se adaugă");
+            NoteazaRefuzul(raport, kEtaje, "etajul " + std::to_string(p.fisier.index) + ": cu înălțimile din fișier " +
+                                               (in_ordine ? "ar sta la mai puțin de 0,01 m deasupra etajului de "
+                                                            "dedesubt și nu se adaugă"
+                                                          : "n-ar sta deasupra etajului de dedesubt și nu se adaugă"));
             continue;
         }
         p.fisier.are_cota = false;
         p.cota_refuzata = true;
-        NoteazaRefuzul(raport, kEtaje, "etajul " + std::to_string(p.fisier.index) +
-                                           ": cota din fișier ar strica ordinea etajelor de jos în sus și nu se pune");
+        NoteazaRefuzul(raport, kEtaje, "etajul " + std::to_string(p.fisier.index) + ": cota din fișier " +
+                                           (in_ordine ? "ar lăsa un etaj mai jos de 0,01 m și nu se pune"
+                                                      : "ar strica ordinea etajelor de jos în sus și nu se pune"));
         de_pus.push_back(refuzat);  // at its own level now
     }
 }
