@@ -294,6 +294,36 @@ TEST(AtributeTransfer, NumeleAscunseSeRefuzaSiSeSpun) {
         EXPECT_NE(a.nume.InUtf8(), "Ziduri\u200B");
 }
 
+// A story's name in the file is held to the rules of an attribute's name, against the names the stories will have:
+// the project's own story 1 already „Etaj⟨U+00A0⟩1”, which its entry keeps as it is; a new story of another white
+// space, a look-alike of the project's „Parter” or of a story the file makes a line before, is refused and told; the
+// same name exactly is made.
+TEST(AtributeTransfer, NumeleEtajelorCaAleAtributelor) {
+    Casa c;
+    simulata::Model model = c.gazda.Modelul();
+    model.etaje[1].nume = GS::UniString::DinUtf8("Etaj\u00A01");
+    c.gazda.DeschideModelul(model);
+    rapidjson::Document d;
+    d.Parse(R"({"atribute":{"etaje":{"lista":[
+        {"index":1,"nume":"Etaj\u00A01","cota_m":3.5},{"index":2,"nume":"Pod\u00A0mare"},{"index":3,"nume":"PARTER"},
+        {"index":4,"nume":"Parter"},{"index":5,"nume":"Pod"},{"index":6,"nume":"POD"}]}}})");
+    setari::ContextDeImport context;
+    setari::RaportDeImport raport;
+    ASSERT_EQ(c.InPas([&] {
+        EXPECT_EQ(setari::ImportaAtributeleDinTransfer(d, context, raport), "");
+        return NoError;
+    }), NoError);
+    EXPECT_EQ(raport.mesaje,
+              (std::vector<std::string>{
+                  "etaje: etajul 2: `nume` are între cuvinte alt spațiu decât unul obișnuit: ⟨U+00A0⟩",
+                  "etaje: etajul 3: `nume` seamănă cu numele etajului 0 „Parter”: dă-l exact, sau alt nume",
+                  "etaje: etajul 6: `nume` seamănă cu numele etajului 5 „Pod”: dă-l exact, sau alt nume"}));
+    std::vector<std::string> etaje;
+    for (const simulata::Etaj& e : c.gazda.Modelul().etaje) etaje.push_back(e.nume.InUtf8());
+    EXPECT_EQ(etaje, (std::vector<std::string>{"Parter", "Etaj\u00A01", "Parter", "Pod"}));
+    EXPECT_DOUBLE_EQ(c.gazda.Modelul().etaje[1].nivel, 3.5);
+}
+
 // A story whose level or height no building has is refused and told, before any story changes: a height below a
 // centimetre among them, which would leave the story above at its level; a height of 0 or less says nothing and the
 // default stands, as the writer leaves it for a story whose height it does not know.
@@ -455,8 +485,9 @@ TEST(AtributeTransfer, EtajeleFisieruluiPrinEtajulPrimit) {
         std::map<std::string, double> planificate;
         setari::RaportDeImport spuse;
         const rapidjson::Value& etaje_fisier = d.document["atribute"]["etaje"];
-        for (const setari::EtajPotrivit& p : setari::PotrivesteEtajele(setari::CitesteEtajeleDinFisier(etaje_fisier, spuse),
-                                                                       setari::EtajeleProiectului(), spuse))
+        for (const setari::EtajPotrivit& p : setari::PotrivesteEtajele(
+                 setari::CitesteEtajeleDinFisier(etaje_fisier, setari::EtajeleProiectului(), spuse),
+                 setari::EtajeleProiectului(), spuse))
             planificate[p.fisier.nume] = p.fisier.are_cota ? p.fisier.cota : p.cota_proprie;
         if (caz.refuzata > 0) c.gazda.ImpuneCodul(api::IdOperatie::ComandaEtajului, caz.refuzata, api::kRefuzat);
         std::string rezultat;

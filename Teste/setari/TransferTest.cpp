@@ -9,7 +9,6 @@
 #include <string>
 
 #include <rapidjson/document.h>
-#include <rapidjson/stringbuffer.h>
 
 #include "Api/ApelDocumentatie.hpp"
 #include "Api/ApelFerestre.hpp"
@@ -17,8 +16,8 @@
 #include "Comun/Mediu.hpp"
 #include "Generator/Desen2D.hpp"
 #include "Simulata/FormatProiect/FormatProiect.hpp"
+#include "OperatiiSetare.hpp"
 #include "TransferDinText.hpp"
-#include "json/ScriitorJson.hpp"
 #include "platforma/Fisiere.hpp"
 #include "setari/transfer/FisierulDeTransfer.hpp"
 #include "text/Text.hpp"
@@ -56,13 +55,6 @@ rapidjson::Document FaraNumeSiTimp(const std::string& cale) {
     return d;
 }
 
-std::string Text(const rapidjson::Value& v) {
-    rapidjson::StringBuffer tampon;
-    comenzi::Scriitor scriitor(tampon);
-    v.Accept(scriitor);
-    return tampon.GetString();
-}
-
 TEST(Transfer, DusInProiectNouSiScrisDinNouLaFel) {
     const auto dosar = teste::DosarNou("transfer-dus-intors");
     const std::string a = (dosar / "a.kervo").string(), b = (dosar / "b.kervo").string();
@@ -86,11 +78,11 @@ TEST(Transfer, DusInProiectNouSiScrisDinNouLaFel) {
 
     ASSERT_EQ(setari::ScrieFisierulDeTransfer(b, rezumat), "");
     const rapidjson::Document da = FaraNumeSiTimp(a), db = FaraNumeSiTimp(b);
-    EXPECT_EQ(Text(da["elemente"]), Text(db["elemente"]));
-    EXPECT_EQ(Text(da["numarate"]), Text(db["numarate"]));
-    EXPECT_EQ(Text(da["atribute"]["straturi"]), Text(db["atribute"]["straturi"]));
-    EXPECT_EQ(Text(da["definitii"]["hasuri"]), Text(db["definitii"]["hasuri"]));
-    EXPECT_EQ(Text(da["atribute"]["etaje"]["lista"]), Text(db["atribute"]["etaje"]["lista"]));
+    EXPECT_EQ(teste::TextJson(da["elemente"]), teste::TextJson(db["elemente"]));
+    EXPECT_EQ(teste::TextJson(da["numarate"]), teste::TextJson(db["numarate"]));
+    EXPECT_EQ(teste::TextJson(da["atribute"]["straturi"]), teste::TextJson(db["atribute"]["straturi"]));
+    EXPECT_EQ(teste::TextJson(da["definitii"]["hasuri"]), teste::TextJson(db["definitii"]["hasuri"]));
+    EXPECT_EQ(teste::TextJson(da["atribute"]["etaje"]["lista"]), teste::TextJson(db["atribute"]["etaje"]["lista"]));
 }
 
 // The house brought into itself: every layer's state is already the file's, so none is told as changed, and the

@@ -16,6 +16,7 @@
 #include "setari/CiteazaText.hpp"
 #include "setari/EtajeleProiectului.hpp"
 #include "setari/LimiteEtaj.hpp"
+#include "setari/NumeleEtajelor.hpp"
 
 namespace modelare {
 
@@ -65,10 +66,16 @@ std::string PregatesteEtaj(const rapidjson::Value& intrare, Operatie& operatie) 
         return "la etaj dai `nume`, `inaltime` și/sau `cota`";
     if (operatie.inaltime != 0.0 && (operatie.inaltime < 1.0 || operatie.inaltime > 30.0))
         return "înălțimea etajului nu arată a metri (între 1 și 30)";
+    const std::vector<setari::EtajCitit> etaje =
+        operatie.are_nume || operatie.are_nivel ? setari::EtajeleProiectului() : std::vector<setari::EtajCitit>{};
+    if (operatie.are_nume)
+        if (std::string eroare = setari::VerificaNumeleEtajului("nume", cerere.nume, etaje, operatie.etaj);
+            !eroare.empty())
+            return eroare;
     // A new level moves this story and those above it: the story below keeps a centimetre at least, else the project
     // does not save.
     if (operatie.are_nivel)
-        for (const setari::EtajCitit& dedesubt : setari::EtajeleProiectului())
+        for (const setari::EtajCitit& dedesubt : etaje)
             if (dedesubt.index == operatie.etaj - 1 && !setari::CoteleLasaEtajul(dedesubt.cota, operatie.nivel))
                 return "`cota` ar lăsa etajul " + std::to_string(dedesubt.index) + " " +
                        setari::CiteazaNumele(dedesubt.nume) + " mai jos de 0,01 m";
@@ -89,6 +96,12 @@ std::string PregatesteEtaj(const rapidjson::Value& intrare, Operatie& operatie) 
 // Each command that fails ends the operation; those before it stay done, and the clouds are not moved back.
 std::string ExecutaEtaj(Operatie& operatie) {
     const std::map<short, double> inainte = operatie.tine_norul ? CitesteHartaEtajelor() : std::map<short, double>{};
+    // Against the stories now: an earlier operation of the request may have named one alike.
+    if (operatie.are_nume)
+        if (std::string eroare = setari::VerificaNumeleEtajului(
+                "nume", comenzi::Utf8DinUniString(operatie.nume_atribut), setari::EtajeleProiectului(), operatie.etaj);
+            !eroare.empty())
+            return eroare;
     GSErrCode cod = NoError;
     if (operatie.are_nume) cod = ComandaEtajului(APIStory_Rename, operatie.etaj, 0.0, 0.0, operatie.nume_atribut);
     if (cod == NoError && operatie.inaltime > 0.0)

@@ -11,6 +11,8 @@
 #include "modelare/ajutoare/gazda/EtajeleOperatiei.hpp"
 #include "modelare/proiect/SchimbariProiect.hpp"
 #include "setari/CiteazaText.hpp"
+#include "setari/EtajeleProiectului.hpp"
+#include "setari/NumeleEtajelor.hpp"
 
 namespace modelare {
 
@@ -52,6 +54,9 @@ std::string PregatesteEtajNou(const rapidjson::Value& intrare, Operatie& operati
     const InfoEtaj info = referinta.index ? CitesteInfoEtaj(*referinta.index) : InfoEtaj{};
     if (!info.gasit) return referinta.NuExista();
     operatie.etaj = *referinta.index;
+    if (std::string eroare = setari::VerificaNumeleEtajului("nume", cerere.nume, setari::EtajeleProiectului(), std::nullopt);
+        !eroare.empty())
+        return eroare;
     operatie.descriere = "Etaj nou „" + cerere.nume + "”, " + (operatie.sub ? "sub" : "deasupra") + " etajului " +
                          std::to_string(operatie.etaj) + " (" + setari::CiteazaNumele(info.nume) + "), înălțime " +
                          FormateazaCuPunct(operatie.inaltime) + " m";
@@ -59,6 +64,11 @@ std::string PregatesteEtajNou(const rapidjson::Value& intrare, Operatie& operati
 }
 
 std::string ExecutaEtajNou(Operatie& operatie) {
+    // Against the stories now: an earlier operation of the request may have named one alike.
+    if (std::string eroare = setari::VerificaNumeleEtajului("nume", comenzi::Utf8DinUniString(operatie.nume_atribut),
+                                                            setari::EtajeleProiectului(), std::nullopt);
+        !eroare.empty())
+        return eroare;
     const GSErrCode cod = ComandaEtajului(operatie.sub ? APIStory_InsBelow : APIStory_InsAbove, operatie.etaj,
                                           operatie.inaltime, 0.0, operatie.nume_atribut);
     return cod == NoError ? std::string() : ExplicaCodulDeEroare(cod);

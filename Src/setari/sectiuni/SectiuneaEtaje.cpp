@@ -12,6 +12,7 @@
 #include "setari/Formateaza.hpp"
 #include "setari/LimiteEtaj.hpp"
 #include "setari/NumaraElemente.hpp"
+#include "setari/NumeleEtajelor.hpp"
 #include "setari/SectiuneSetari.hpp"
 
 namespace setari {
@@ -124,8 +125,15 @@ std::string PoatePuneCota(const CerereEtaje& c) {
            " mai jos de 0,01 m";
 }
 
+// The name a story is given, against the stories as they are now: checked again when applied, after the request's
+// earlier operations.
+std::string PoateNumiEtajul(const CerereEtaje& c, const EtajCitit* propriu) {
+    return c.p.nume.empty() ? "" : NumeleEtajelor(c.etaje).Verifica("nume", c.p.nume, propriu);
+}
+
 std::string PropuneEtajulNou(CerereEtaje& c, SchimbareSetare& schimbare) {
     if (std::string eroare = GasesteReferinta(c); !eroare.empty()) return eroare;
+    if (std::string eroare = PoateNumiEtajul(c, nullptr); !eroare.empty()) return eroare;
     const ParametriEtaje& p = c.p;
     schimbare.etaj_index = Ales(c.tinta);
     if (p.are_fata_de) schimbare.etaj_fata_de = Ales(c.referinta);
@@ -137,6 +145,7 @@ std::string PropuneEtajulNou(CerereEtaje& c, SchimbareSetare& schimbare) {
 }
 
 std::string PropuneModificareaEtajului(CerereEtaje& c, SchimbareSetare& schimbare) {
+    if (std::string eroare = PoateNumiEtajul(c, c.tinta); !eroare.empty()) return eroare;
     if (std::string eroare = PoatePuneCota(c); !eroare.empty()) return eroare;
     const ParametriEtaje& p = c.p;
     const EtajCitit& tinta = *c.tinta;
@@ -176,6 +185,7 @@ std::string PropuneStergereaEtajului(CerereEtaje& c, SchimbareSetare& schimbare)
 
 std::string AplicaEtajulNou(CerereEtaje& c, SchimbareSetare&) {
     if (std::string eroare = GasesteReferinta(c); !eroare.empty()) return eroare;
+    if (std::string eroare = PoateNumiEtajul(c, nullptr); !eroare.empty()) return eroare;
     const ParametriEtaje& p = c.p;
     return modelare::RefuzulApelului(TrimiteComandaDeEtaj(p.sub ? APIStory_InsBelow : APIStory_InsAbove,
                                                           c.referinta->index, p.nume, p.inaltime, false));
@@ -183,6 +193,7 @@ std::string AplicaEtajulNou(CerereEtaje& c, SchimbareSetare&) {
 
 // Each change the operation gives, in this order, until the host refuses one.
 std::string AplicaModificareaEtajului(CerereEtaje& c, SchimbareSetare&) {
+    if (std::string eroare = PoateNumiEtajul(c, c.tinta); !eroare.empty()) return eroare;
     if (std::string eroare = PoatePuneCota(c); !eroare.empty()) return eroare;
     const ParametriEtaje& p = c.p;
     const short index = c.tinta->index;

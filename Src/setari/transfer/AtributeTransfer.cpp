@@ -17,6 +17,7 @@
 #include "model/NumeleStraturilorPdf.hpp"
 #include "setari/EtajeleProiectului.hpp"
 #include "setari/LimiteEtaj.hpp"
+#include "setari/NumeleEtajelor.hpp"
 #include "setari/atribute/IaAtributul.hpp"
 #include "setari/CiteazaText.hpp"
 #include "setari/SectiuneSetari.hpp"
@@ -139,8 +140,8 @@ std::string ImportaAtributeleDinTransfer(const rapidjson::Value& document, Conte
 
 // The file's stories with an integer index in 16 bits, in the file's order: a story whose name does not show as
 // itself is refused, and told.
-std::vector<EtajDinFisier> CitesteEtajeleDinFisier(const rapidjson::Value& etaje, RaportDeImport& raport,
-                                                   std::set<short>* refuzate) {
+std::vector<EtajDinFisier> CitesteEtajeleDinFisier(const rapidjson::Value& etaje, const std::vector<EtajCitit>& proiect,
+                                                   RaportDeImport& raport, std::set<short>* refuzate) {
     std::vector<EtajDinFisier> intrari;
     const auto refuz = [&](short index, const std::string& text) {
         NoteazaRefuzul(raport, kEtaje, "etajul " + std::to_string(index) + ": " + text);
@@ -176,6 +177,26 @@ std::vector<EtajDinFisier> CitesteEtajeleDinFisier(const rapidjson::Value& etaje
             return;
         }
         intrari.push_back(std::move(etaj));
+    });
+    // The names the stories will have: the project's own where no entry names the story, then each entry's in the
+    // file's order, held to the rules of an attribute's name; the name the entry's own story has passes as it is.
+    std::set<short> numite;
+    for (const EtajDinFisier& e : intrari)
+        if (!e.nume.empty()) numite.insert(e.index);
+    NumeleEtajelor nume;
+    for (const EtajCitit& etaj : proiect)
+        if (!numite.contains(etaj.index)) nume.Pune(etaj.index, etaj.nume);
+    std::erase_if(intrari, [&](const EtajDinFisier& e) {
+        if (e.nume.empty()) return false;
+        const EtajCitit* propriu = nullptr;
+        if (!proiect.empty() && e.index >= proiect.front().index && e.index <= proiect.back().index)
+            propriu = &proiect[static_cast<std::size_t>(e.index - proiect.front().index)];
+        if (const std::string refuzul = nume.Verifica("nume", e.nume, propriu); !refuzul.empty()) {
+            refuz(e.index, refuzul);
+            return true;
+        }
+        nume.Pune(e.index, e.nume);
+        return false;
     });
     return intrari;
 }
@@ -465,7 +486,7 @@ void SpuneEtajeleRamase(const std::vector<EtajInColoana>& coloana, const std::ve
 void ImportaEtajele(const rapidjson::Value& etaje, ContextDeImport& context, RaportDeImport& raport) {
     const std::vector<EtajCitit> proiect = EtajeleProiectului();
     std::vector<EtajPotrivit> potrivite =
-        PotrivesteEtajele(CitesteEtajeleDinFisier(etaje, raport, &context.etaje_refuzate), proiect, raport);
+        PotrivesteEtajele(CitesteEtajeleDinFisier(etaje, proiect, raport, &context.etaje_refuzate), proiect, raport);
     if (proiect.empty()) return;
     const EtajeAdaugate adaugate = AdaugaEtajeleNoi(potrivite, proiect, context, raport);
     const EtajeDupa dupa = CitesteEtajelePrimite(potrivite, proiect, adaugate);

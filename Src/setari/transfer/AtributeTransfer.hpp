@@ -97,10 +97,11 @@ struct EtajDinFisier {
 };
 
 // The stories of the file's "etaje" whose index fits 16 bits, in the file's order; one whose name does not show as
-// itself, or whose level or height is no building's, is left out, told in the report and its index noted in
-// `refuzate` when given.
-std::vector<EtajDinFisier> CitesteEtajeleDinFisier(const rapidjson::Value& etaje, RaportDeImport& raport,
-                                                   std::set<short>* refuzate = nullptr);
+// itself or breaks the rules of a story's name against the names the project's stories (`proiect`, as read) and the
+// file's will have (NumeleEtajelor), or whose level or height is no building's, is left out, told in the report and
+// its index noted in `refuzate` when given.
+std::vector<EtajDinFisier> CitesteEtajeleDinFisier(const rapidjson::Value& etaje, const std::vector<EtajCitit>& proiect,
+                                                   RaportDeImport& raport, std::set<short>* refuzate = nullptr);
 
 // A story's level as the consent and the result tell it: "5,00 m".
 std::string CotaInText(double cota);

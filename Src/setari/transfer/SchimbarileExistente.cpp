@@ -26,7 +26,7 @@ struct Schimbari {
 void NumaraEtajele(const rapidjson::Value& etaje, Schimbari& schimbari) {
     const std::vector<EtajCitit> proiect = EtajeleProiectului();
     RaportDeImport refuzuri;  // told when the file is built
-    for (const EtajPotrivit& p : PotrivesteEtajele(CitesteEtajeleDinFisier(etaje, refuzuri), proiect, refuzuri)) {
+    for (const EtajPotrivit& p : PotrivesteEtajele(CitesteEtajeleDinFisier(etaje, proiect, refuzuri), proiect, refuzuri)) {
         if (p.existent == nullptr) continue;
         if (!p.fisier.nume.empty() && p.fisier.nume != p.existent->nume) ++schimbari.redenumite;
         if (!p.fisier.are_cota || std::abs(p.fisier.cota - p.existent->cota) <= kAcelasiNivelEtaj) continue;
