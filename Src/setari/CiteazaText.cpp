@@ -18,7 +18,7 @@ std::string CiteazaText(std::string_view text) {
 std::string CiteazaNumele(std::string_view nume) { return CiteazaText(comenzi::ArataCaractereleAscunse(nume)); }
 
 std::string CiteazaCalea(std::string_view cale) {
-    return CiteazaText(platforma::CaleDeAfisat(platforma::Utf16DinUtf8(cale)));
+    return CiteazaNumele(platforma::CaleDeAfisat(platforma::Utf16DinUtf8(cale)));
 }
 
 }  // namespace setari

@@ -14,6 +14,17 @@ namespace {
 
 constexpr std::size_t kNumeMaxim = 120;
 
+// What every refusal of the name begins with when the request gave it.
+constexpr std::string_view kNumeleCererii = "`nume`";
+
+// A refusal of the request's `nume` as it reads of a name from `sursa`: the project's file name is named as the
+// user knows it.
+std::string NumitDupaSursa(std::string refuz, SursaNumelui sursa) {
+    if (sursa == SursaNumelui::Proiectul && refuz.starts_with(kNumeleCererii))
+        refuz.replace(0, kNumeleCererii.size(), "numele fișierului proiectului");
+    return refuz;
+}
+
 bool ExistaUtf8(const std::string& cale) { return !cale.empty() && platforma::Exista(platforma::Utf16DinUtf8(cale)); }
 
 }  // namespace
@@ -30,15 +41,20 @@ bool EsteNumeDeFisierBun(std::string_view nume) {
     return nume.empty() || !platforma::EsteNumeDeDispozitiv(platforma::Utf16DinUtf8(nume));
 }
 
-std::string VerificaNumeleFisierului(std::string_view nume) {
-    if (std::string refuz = comenzi::VerificaNumeleVazut("nume", nume); !refuz.empty()) return refuz;
-    return EsteNumeDeFisierBun(nume) ? "" : std::string(kNumeDeFisierGresit);
+std::string NumeDeFisierGresit(SursaNumelui sursa) {
+    return NumitDupaSursa("`nume` nu poate avea \\ / : * ? \" < > | (e un nume de fișier)", sursa);
+}
+
+std::string VerificaNumeleFisierului(std::string_view nume, SursaNumelui sursa) {
+    if (std::string refuz = comenzi::VerificaNumeleVazut("nume", nume); !refuz.empty())
+        return NumitDupaSursa(std::move(refuz), sursa);
+    return EsteNumeDeFisierBun(nume) ? "" : NumeDeFisierGresit(sursa);
 }
 
 std::string StabilesteDosarul(const std::string& cerut, const std::string& implicit, std::string& dosar) {
     std::string unde = cerut.empty() ? implicit : cerut;
     if (unde.empty() || !platforma::EsteCaleAbsolutaLocala(platforma::Utf16DinUtf8(unde)) || !ExistaUtf8(unde))
-        return "folderul " + CiteazaText(unde) + " nu există";
+        return "folderul " + CiteazaCalea(unde) + " nu există";
     dosar = std::move(unde);
     return {};
 }

@@ -18,9 +18,14 @@ struct FisierCerut {
 // Reads `nume`, `unde` and `suprascrie` through the operation's reader.
 void CitesteFisierulCerut(comenzi::CitireOperatie& citire, FisierCerut& fisier);
 
-// The refusal of a name that cannot be a file's.
-inline constexpr std::string_view kNumeDeFisierGresit =
-    "`nume` nu poate avea \\ / : * ? \" < > | (e un nume de fișier)";
+// Who gave the name of the file to write: the request's `nume`, or, when the request gives none, the project's own
+// file name, which the copies of the project (a transfer file, an IFC, a copy for an older host) take. A refusal of
+// the name names who gave it: "`nume` ..." of a name the request never gave would send the user looking for it.
+enum class SursaNumelui { Cererea, Proiectul };
+
+// The refusal of a name that cannot be a file's: "`nume` nu poate avea \\ / : * ? \" < > | (e un nume de fișier)", or
+// "numele fișierului proiectului nu poate avea ..." for the project's.
+std::string NumeDeFisierGresit(SursaNumelui sursa);
 
 // True when `nume` (without its extension) can name a file: none of the nine characters Windows refuses in a
 // name, no byte below 0x20, at most 120 bytes, and not a name Windows keeps for a device (a file "nul.pln"
@@ -28,8 +33,9 @@ inline constexpr std::string_view kNumeDeFisierGresit =
 bool EsteNumeDeFisierBun(std::string_view nume);
 
 // "" when `nume` can name a file the user will see: first a name the user reads as it is (json/NumeVazut.hpp), whose
-// refusal says what is wrong with it, then EsteNumeDeFisierBun, refused with kNumeDeFisierGresit.
-std::string VerificaNumeleFisierului(std::string_view nume);
+// refusal says what is wrong with it, then EsteNumeDeFisierBun, refused with NumeDeFisierGresit; either refusal
+// names who gave the name.
+std::string VerificaNumeleFisierului(std::string_view nume, SursaNumelui sursa);
 
 // The folder: `unde`, `implicit` when that is empty. "" with `dosar` when it is a full path of
 // this computer's disks and something is there; else "folderul „…” nu există" (a share or device-namespace

@@ -109,7 +109,7 @@ TEST_F(SectiuneaExportIfc, RefuzurileLaPropunere) {
         {R"("nume":"a\u0007b")", "`nume` are caractere de control sau de direcție"},
         {R"("nume":")" + std::string(121, 'n') + "\"", nume_rau},
         {R"("unde":"relativ")", "folderul „relativ” nu există"},
-        {R"("unde":"\\\\server\\share")", "folderul „\\\\server\\share” nu există"},
+        {R"("unde":"\\\\server\\share")", "folderul " + Citat("\\\\server\\share") + " nu există"},
         {R"("unde":")" + dosar + "/lipsa\"", "folderul „" + dosar + "/lipsa” nu există"},
         {R"("traducator":"xyz")",
          "nu găsesc traducătorul „xyz”; are: „General Translator”, „Coordination View 2.0”, „Reference View”, "

@@ -1,7 +1,7 @@
 // The sections that save the open project into a file for people, "sablon" and "versiune_veche", with the real
 // add-on in the stand-in host and the sample house, in a home of the test's own: the checks of the name, the
 // folder and an existing file, the save the host makes after the request's undo step, and which file is open
-// afterwards.
+// afterwards; and, with the transfer file and the IFC, the name they take from the project's file.
 #include <gtest/gtest.h>
 
 #include <rapidjson/stringbuffer.h>
@@ -82,6 +82,14 @@ protected:
     rapidjson::Document Citeste(const std::string& sectiune) {
         return Json(casa_.Ruleaza("setari", R"({"sectiune":")" + sectiune + "\"}"));
     }
+    // The house saved as `fisier` in a folder of the test's: the project the host has open from then on.
+    fs::path SalveazaCasaCa(const std::string& fisier) {
+        const fs::path cale = acasa_ / "proiecte" / fisier;
+        fs::create_directories(cale.parent_path());
+        std::string eroare;
+        EXPECT_TRUE(casa_.gazda.SalveazaProiectul(platforma::Utf16DinUtf8(cale.string()), eroare)) << eroare;
+        return cale;
+    }
 
     teste::VariabileDeMediu mediu_;
     fs::path acasa_;
@@ -149,7 +157,7 @@ TEST_F(SectiuniDeSalvare, RefuzurileDinainteDeSalvare) {
     std::ofstream(acasa_ / "dosar" / "casa AC27.pln") << "x";
     const std::string dosar = (acasa_ / "dosar").string();
     const std::string unde = R"("unde":")" + dosar + "\"";
-    const std::string nume = std::string(setari::kNumeDeFisierGresit);
+    const std::string nume = setari::NumeDeFisierGresit(setari::SursaNumelui::Cererea);
     const std::string ascuns = "`nume` are caractere de control sau de direcție";
     const std::string o120(120, 'a');
     const struct {
@@ -169,7 +177,7 @@ TEST_F(SectiuniDeSalvare, RefuzurileDinainteDeSalvare) {
         {Veche(R"("versiune":26,"nume":"casa\u200b")"), ascuns},
         {Veche(R"("versiune":26,"nume":"a\u0000b")"), ascuns},
         {Sablon(R"("nume":"x","unde":"dosar")"), "folderul „dosar” nu există"},
-        {Sablon(R"("nume":"x","unde":"\\\\server\\share")"), "folderul „\\\\server\\share” nu există"},
+        {Sablon(R"("nume":"x","unde":"\\\\server\\share")"), "folderul „" + Afisat("\\\\server\\share") + "” nu există"},
         {Sablon(R"("nume":"x","unde":"//server/share")"), "folderul „//server/share” nu există"},
         {Sablon(R"("nume":"x","unde":")" + dosar + R"(/lipsa")"), "folderul „" + dosar + "/lipsa” nu există"},
         // A folder of the template's name is something at the target too.
@@ -331,8 +339,8 @@ TEST_F(SectiuniDeSalvare, GazdeCareSalveazaAltfel) {
     const std::string deschis = (KervoNativ("Versiuni vechi") / "casa AC25.pln").string();
     ASSERT_EQ(r["facute"].GetInt(), 1) << Text(r);
     EXPECT_EQ(std::string(r["schimbari"][0]["atentie"].GetString()),
-              "copia pentru Archicad 25 e „" + Afisat(tinta) + "”; proiectul deschis e acum copia veche (" + deschis +
-                  "): ce schimbi intră în ea");
+              "copia pentru Archicad 25 e „" + Afisat(tinta) + "”; proiectul deschis e acum copia veche („" +
+                  Afisat(deschis) + "”): ce schimbi intră în ea");
     EXPECT_EQ(platforma::Utf8DinUtf16(casa_.gazda.Modelul().proiect.cale), deschis);
 
     casa_.gazda.DoarVersiuneaDinainte(true);
@@ -342,6 +350,57 @@ TEST_F(SectiuniDeSalvare, GazdeCareSalveazaAltfel) {
               std::string("operatia 1: Archicad n-a salvat pentru Archicad 26 (cod ") + kCodRefuzatLaSalvare +
                   "); dacă e mai vechi decât versiunea dinainte, salvează pas cu pas");
     EXPECT_EQ(Modifica(Veche(R"("versiune":27)"))["facute"].GetInt(), 1);
+}
+
+// A project file whose name turns the writing round: the template's consent dialog names it with each such
+// character written out, and the text after it reads as it was written.
+TEST_F(SectiuniDeSalvare, DialogulArataCaractereleAscunseDinCaleaProiectului) {
+    const fs::path proiect = SalveazaCasaCa("Ca\u202Esa\u2066 nou.pln");
+    casa_.Raspunde(false);
+    casa_.Modifica(teste::Cerere(Sablon(R"("nume":"Birou")")));
+    const std::string dialog = casa_.UltimulDialog();
+    EXPECT_NE(dialog.find("; fișierul „" + Afisat(proiect.parent_path().string()) +
+                          "/Ca⟨U+202E⟩sa⟨U+2066⟩ nou.pln” rămâne cum era la ultima salvare"),
+              std::string::npos)
+        << dialog;
+    for (const char* ascuns : {"\u202E", "\u2066"}) EXPECT_EQ(dialog.find(ascuns), std::string::npos) << dialog;
+}
+
+// Without `nume`, the transfer file, the IFC and the copy for an older host take the project file's name: a refusal
+// of it names that file, not a `nume` the request never gave. A `nume` given is judged as ever, whatever the project
+// file is called.
+TEST_F(SectiuniDeSalvare, NumeleLuatDinFisierulProiectului) {
+    const std::string ascuns = "numele fișierului proiectului are caractere de control sau de direcție";
+    const std::string gresit = "numele fișierului proiectului nu poate avea \\ / : * ? \" < > | (e un nume de fișier)";
+    const std::string transfer = R"({"tip":"setare","sectiune":"transfer","actiune":"exporta")";
+    const std::string ifc = R"({"tip":"setare","sectiune":"export_ifc","actiune":"exporta")";
+    const std::string veche = R"({"tip":"setare","sectiune":"versiune_veche","actiune":"salveaza","versiune":27)";
+    const struct {
+        const char* fisier;
+        std::string transfer, ifc, veche;
+    } cazuri[] = {
+        {"Ca\u202Esa\u2066 nou.pln", ascuns, ascuns, ascuns},
+        {"a:b.pln", gresit, gresit, gresit},
+        // A device's name; the copy's "nul AC27" names none.
+        {"nul.pln", gresit, gresit, ""},
+        // All extension: the transfer refuses the empty name its cut leaves; the IFC goes as ".ifc", the copy as " AC27".
+        {".pln", gresit, "", ""},
+    };
+    for (const auto& caz : cazuri) {
+        SCOPED_TRACE(caz.fisier);
+        SalveazaCasaCa(caz.fisier);
+        EXPECT_EQ(Propune(transfer + "}"), caz.transfer);
+        EXPECT_EQ(Propune(ifc + "}"), caz.ifc);
+        EXPECT_EQ(Propune(veche + "}"), caz.veche);
+        for (const std::string& operatie : {transfer, ifc, veche}) {
+            EXPECT_EQ(Propune(operatie + R"(,"nume":"Casa"})"), "") << operatie;
+            EXPECT_EQ(Propune(operatie + R"(,"nume":"a:b"})"),
+                      "`nume` nu poate avea \\ / : * ? \" < > | (e un nume de fișier)")
+                << operatie;
+            EXPECT_EQ(Propune(operatie + R"(,"nume":"Ca\u202Esa"})"), "`nume` are caractere de control sau de direcție")
+                << operatie;
+        }
+    }
 }
 
 // A project never saved has no name to give the copy, but a template needs none of it.

@@ -18,6 +18,22 @@ TEST(CiteazaText, IntreGhilimeleRomanesti) {
     EXPECT_EQ(setari::CiteazaText(std::string("a\0\"b", 4)), std::string("„a\0\"b”", 10)) << "nothing escaped";
 }
 
+// A path as a dialog names it: this system's separators, and each character that does not show as itself written
+// out, so that a file named to turn the writing round leaves the text after the path as it was written.
+TEST(CiteazaCalea, ScrieCaractereleAscunse) {
+    const struct {
+        const char* cale;
+        const char* citat;
+    } cazuri[] = {
+        {"/Proiecte/casa.pln", "„/Proiecte/casa.pln”"},
+        {"/Proiecte/Ca\u202Esa\u2066 nou.pln", "„/Proiecte/Ca⟨U+202E⟩sa⟨U+2066⟩ nou.pln”"},
+        {"/Pro\u200Biecte\\Ca\u202Esa.pln", "„/Pro⟨U+200B⟩iecte/Ca⟨U+202E⟩sa.pln”"},
+        {"/Proiecte\u00A0noi/casa\x07.pln", "„/Proiecte\u00A0noi/casa⟨U+0007⟩.pln”"},
+        {"", "„”"},
+    };
+    for (const auto& caz : cazuri) EXPECT_EQ(setari::CiteazaCalea(caz.cale), caz.citat) << caz.cale;
+}
+
 TEST(PotrivesteMasca, CazurileTextelor) {
     const struct {
         const char* masca;

@@ -44,14 +44,15 @@ std::string StabilesteFisierulIfc(const ParametriExportIfc& p, std::string& tint
     if (!format.empty() && format != "ifc" && format != "ifczip")
         return "`format` e ifc sau ifczip (același IFC, comprimat)";
     comprimat = format == "ifczip";
+    const SursaNumelui sursa = p.fisier.nume.empty() ? SursaNumelui::Proiectul : SursaNumelui::Cererea;
     std::string nume = p.fisier.nume;
-    if (nume.empty()) {
+    if (sursa == SursaNumelui::Proiectul) {
         if (fisiere::CitesteCaleaProiectului().empty())
             return "proiectul n-are încă nume: dai `nume` (numele fișierului IFC)";
         nume = fisiere::TaieExtensiaScurta(fisiere::CitesteNumeleProiectului());
     }
     nume = fisiere::TaieExtensiaScurta(nume);
-    if (std::string refuz = VerificaNumeleFisierului(nume); !refuz.empty()) return refuz;
+    if (std::string refuz = VerificaNumeleFisierului(nume, sursa); !refuz.empty()) return refuz;
     // The collaborators' folder is made only when it is the one used.
     const std::string implicit =
         p.fisier.unde.empty() ? fisiere::PregatesteDosarulPentruColaboratori() : std::string();

@@ -46,7 +46,7 @@ std::string StabilesteFisierulSablonului(const rapidjson::Value& op, std::string
     // Only the exact lower-case ending goes: "x.TPL" is a name of its own, which gets ".tpl" too.
     if (nume.size() > kExtensiaSablonului.size() && nume.ends_with(kExtensiaSablonului))
         nume.resize(nume.size() - kExtensiaSablonului.size());
-    if (std::string refuz = VerificaNumeleFisierului(nume); !refuz.empty()) return refuz;
+    if (std::string refuz = VerificaNumeleFisierului(nume, SursaNumelui::Cererea); !refuz.empty()) return refuz;
     // The add-on's folder is made only when it is the one asked for.
     const std::string implicit = fisier.unde.empty() ? fisiere::PregatesteDosarulSabloanelor() : "";
     std::string dosar;

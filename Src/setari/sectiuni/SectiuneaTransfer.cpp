@@ -70,17 +70,18 @@ std::string CitesteFisierulTransferului(const rapidjson::Value& op, const std::s
 }
 
 std::string StabilesteFisierulDeExport(const FisierCerut& fisier, std::string& tinta) {
+    const SursaNumelui sursa = fisier.nume.empty() ? SursaNumelui::Proiectul : SursaNumelui::Cererea;
     std::string nume = fisier.nume;
-    if (nume.empty()) {
+    if (sursa == SursaNumelui::Proiectul) {
         if (fisiere::CitesteCaleaProiectului().empty())
             return "proiectul n-are încă nume: dai `nume` (numele fișierului de transfer)";
         nume = TaieExtensia(fisiere::CitesteNumeleProiectului());
     }
     nume = TaieExtensia(nume);
-    if (nume.empty()) return std::string(kNumeDeFisierGresit);
-    if (std::string refuz = VerificaNumeleFisierului(nume); !refuz.empty()) return refuz;
+    if (nume.empty()) return NumeDeFisierGresit(sursa);
+    if (std::string refuz = VerificaNumeleFisierului(nume, sursa); !refuz.empty()) return refuz;
     if (!fisier.unde.empty() && !EsteDosarAlUtilizatorului(fisier.unde))
-        return "folderul " + CiteazaText(fisier.unde) + " nu există";
+        return "folderul " + CiteazaCalea(fisier.unde) + " nu există";
     // The collaborators' folder is made only when it is the one used.
     const std::string implicit =
         fisier.unde.empty() ? fisiere::PregatesteDosarulPentruColaboratori() : std::string();
@@ -99,11 +100,11 @@ std::string GasesteFisierulDeImport(const FisierCerut& fisier, std::string& cale
     if (nume.size() > kNumeMaxim || AreCaracterInterzis(nume))
         return "`nume` e doar numele fișierului, fără dosar (dosarul vine în `unde`)";
     // A name the system keeps for a device ("nul", "com1") would open the device, as it would for the export.
-    if (!EsteNumeDeFisierBun(TaieExtensia(nume))) return std::string(kNumeDeFisierGresit);
+    if (!EsteNumeDeFisierBun(TaieExtensia(nume))) return NumeDeFisierGresit(SursaNumelui::Cererea);
     std::vector<std::string> dosare;
     if (const std::string& unde = fisier.unde; !unde.empty()) {
         // Read before the user consents: only a folder of the user's, never a share or the device namespace.
-        if (!EsteDosarAlUtilizatorului(unde)) return "folderul " + CiteazaText(unde) + " nu există";
+        if (!EsteDosarAlUtilizatorului(unde)) return "folderul " + CiteazaCalea(unde) + " nu există";
         dosare.push_back(unde);
     } else {
         dosare = DosareleDeTransfer();

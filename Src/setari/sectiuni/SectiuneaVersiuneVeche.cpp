@@ -52,15 +52,16 @@ std::string StabilesteFisierulCopieiVechi(const rapidjson::Value& op, CopieVeche
     copie.arhiva = format == "pla";
     if (copie.versiune < kCeaMaiVeche)
         return "Archicad " + Versiunea(kArchicad) + " nu cunoaște formatul Archicad " + Versiunea(copie.versiune);
+    const SursaNumelui sursa = fisier.nume.empty() ? SursaNumelui::Proiectul : SursaNumelui::Cererea;
     std::string nume = fisier.nume;
-    if (nume.empty()) {
+    if (sursa == SursaNumelui::Proiectul) {
         if (fisiere::CitesteCaleaProiectului().empty()) return "proiectul n-are încă nume: dai `nume` (numele copiei)";
         nume = fisiere::TaieExtensiaScurta(fisiere::CitesteNumeleProiectului()) + " AC" + Versiunea(copie.versiune);
     }
     nume = fisiere::TaieExtensiaScurta(nume);
     // A name the cut leaves empty (".ab") would make a file that is all extension.
-    if (nume.empty()) return std::string(kNumeDeFisierGresit);
-    if (std::string refuz = VerificaNumeleFisierului(nume); !refuz.empty()) return refuz;
+    if (nume.empty()) return NumeDeFisierGresit(sursa);
+    if (std::string refuz = VerificaNumeleFisierului(nume, sursa); !refuz.empty()) return refuz;
     const std::string implicit = fisier.unde.empty() ? fisiere::PregatesteDosarulVersiunilorVechi() : "";
     std::string dosar;
     if (std::string eroare = StabilesteDosarul(fisier.unde, implicit, dosar); !eroare.empty()) return eroare;
@@ -115,7 +116,8 @@ std::string AplicaVersiuneVeche(const rapidjson::Value& op, SchimbareSetare& sch
         return "Archicad a spus că a salvat, dar fișierul " + CiteazaCalea(copie.tinta) + " nu există";
     const std::string dupa = fisiere::CitesteCaleaProiectului();
     schimbare.atentie = "copia pentru Archicad " + v + " e " + CiteazaCalea(copie.tinta) +
-                        (dupa != inainte ? "; proiectul deschis e acum copia veche (" + dupa + "): ce schimbi intră în ea"
+                        (dupa != inainte ? "; proiectul deschis e acum copia veche (" + CiteazaCalea(dupa) +
+                                               "): ce schimbi intră în ea"
                                          : "; proiectul deschis a rămas cel de dinainte");
     return "";
 }
