@@ -21,6 +21,19 @@ namespace {
 
 using Casa = teste::CasaCuPas;
 
+// The attributes of a file (its JSON text) brought into the house in one step: what the import told.
+setari::RaportDeImport Importa(Casa& c, const char* fisier) {
+    rapidjson::Document d;
+    d.Parse(fisier);
+    setari::ContextDeImport context;
+    setari::RaportDeImport raport;
+    EXPECT_EQ(c.InPas([&] {
+        EXPECT_EQ(setari::ImportaAtributeleDinTransfer(d, context, raport), "");
+        return NoError;
+    }), NoError);
+    return raport;
+}
+
 TEST(AtributeTransfer, EtajeCreioaneSiStraturiIntrUnPas) {
     Casa c;
     const simulata::Model inainte = c.gazda.Modelul();
@@ -303,16 +316,9 @@ TEST(AtributeTransfer, NumeleEtajelorCaAleAtributelor) {
     simulata::Model model = c.gazda.Modelul();
     model.etaje[1].nume = GS::UniString::DinUtf8("Etaj\u00A01");
     c.gazda.DeschideModelul(model);
-    rapidjson::Document d;
-    d.Parse(R"({"atribute":{"etaje":{"lista":[
+    const setari::RaportDeImport raport = Importa(c, R"({"atribute":{"etaje":{"lista":[
         {"index":1,"nume":"Etaj\u00A01","cota_m":3.5},{"index":2,"nume":"Pod\u00A0mare"},{"index":3,"nume":"PARTER"},
         {"index":4,"nume":"Parter"},{"index":5,"nume":"Pod"},{"index":6,"nume":"POD"}]}}})");
-    setari::ContextDeImport context;
-    setari::RaportDeImport raport;
-    ASSERT_EQ(c.InPas([&] {
-        EXPECT_EQ(setari::ImportaAtributeleDinTransfer(d, context, raport), "");
-        return NoError;
-    }), NoError);
     EXPECT_EQ(raport.mesaje,
               (std::vector<std::string>{
                   "etaje: etajul 2: `nume` are între cuvinte alt spațiu decât unul obișnuit: ⟨U+00A0⟩",
@@ -330,18 +336,11 @@ TEST(AtributeTransfer, NumeleEtajelorCaAleAtributelor) {
 TEST(AtributeTransfer, CoteleSiInaltimileSuntAleUneiCladiri) {
     Casa c;
     const simulata::Model inainte = c.gazda.Modelul();
-    rapidjson::Document d;
-    d.Parse(R"({"atribute":{"etaje":{"lista":[
+    const setari::RaportDeImport raport = Importa(c, R"({"atribute":{"etaje":{"lista":[
         {"index":1,"nume":"Sus","cota_m":1e308},{"index":2,"nume":"Foarte sus","inaltime_m":1e308},
         {"index":-1,"nume":"Jos","cota_m":-500.5},{"index":0,"inaltime_m":-2,"cota_m":0},
         {"index":3,"nume":"Pmic","inaltime_m":1e-16},{"index":4,"nume":"Pmic2","inaltime_m":1e-300},
         {"index":5,"nume":"Sub un cm","inaltime_m":0.0099}]}}})");
-    setari::ContextDeImport context;
-    setari::RaportDeImport raport;
-    ASSERT_EQ(c.InPas([&] {
-        EXPECT_EQ(setari::ImportaAtributeleDinTransfer(d, context, raport), "");
-        return NoError;
-    }), NoError);
     const std::string inaltime = "înălțimea e în metri, între 0,01 și 50";
     EXPECT_EQ(raport.mesaje, (std::vector<std::string>{"etaje: etajul 1: cota e în metri, între -500 și 5000",
                                                        "etaje: etajul 2: " + inaltime,
