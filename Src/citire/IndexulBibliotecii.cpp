@@ -18,12 +18,6 @@ std::int32_t Numar = -1;
 
 constexpr std::size_t kMaximStramosi = 10;
 
-// A zero-terminated field read to its first zero, never past its end.
-template <typename Caracter, std::size_t N>
-std::basic_string_view<Caracter> Camp(const Caracter (&camp)[N]) {
-    return {camp, static_cast<std::size_t>(std::find(camp, camp + N, Caracter{}) - camp)};
-}
-
 bool IncepeCu(std::string_view text, std::string_view inceput) { return text.substr(0, inceput.size()) == inceput; }
 bool Contine(std::string_view text, std::string_view bucata) { return text.find(bucata) != std::string_view::npos; }
 
@@ -184,9 +178,9 @@ std::vector<ObiectBiblioteca> ListeazaObiecteleBibliotecii(std::string_view filt
         // The location goes back on every path, a part refused (its definition missing) included.
         const LocatiaGazdei locatie(parte.location);
         if (cod != NoError) continue;
-        std::string nume = comenzi::Utf8DinUniString(GS::UniString(std::u16string(Camp(parte.docu_UName))));
-        const std::string_view id = Camp(parte.ownUnID);
-        std::string parinte = IdulPrincipal(Camp(parte.parentUnID));
+        std::string nume = comenzi::Utf8DinUniString(GS::UniString(std::u16string(TextulCampului(parte.docu_UName))));
+        const std::string_view id = TextulCampului(parte.ownUnID);
+        std::string parinte = IdulPrincipal(TextulCampului(parte.parentUnID));
         index[IdulPrincipal(id)] = {nume, parinte};
         if (!parte.isPlaceable || parte.isTemplate || parte.missingDef || TipulDinBiblioteca(parte.typeID).empty())
             continue;

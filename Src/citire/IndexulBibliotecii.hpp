@@ -3,6 +3,8 @@
 // parts by main id that the walk leaves behind (it gives each part its chain of ancestors, the host's subtype
 // hierarchy), the type key of a part, its folder text and the normalisation of text for searching. Shared by
 // the command "biblioteca" and the lookup of a part to place. Main thread.
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -12,6 +14,12 @@
 #include "Api/Legaturi.hpp"
 
 namespace citire {
+
+// A zero-terminated field of the host's record of a part read to its first zero, never past its end.
+template <typename Caracter, std::size_t N>
+std::basic_string_view<Caracter> TextulCampului(const Caracter (&camp)[N]) {
+    return {camp, static_cast<std::size_t>(std::find(camp, camp + N, Caracter{}) - camp)};
+}
 
 // One listed library part. Texts in UTF-8.
 struct ObiectBiblioteca {

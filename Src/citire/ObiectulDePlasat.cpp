@@ -11,14 +11,9 @@ namespace citire {
 
 namespace {
 std::string InGhilimele(std::string_view text) { return "„" + std::string(text) + "”"; }
-
-// A zero-terminated id field, never read past its end.
-std::string_view CampulId(const char (&camp)[API_UnIDLen]) {
-    return {camp, static_cast<std::size_t>(std::find(camp, camp + API_UnIDLen, '\0') - camp)};
-}
 }  // namespace
 
-std::string IdulPiesei(const API_LibPart& obiect) { return std::string(CampulId(obiect.ownUnID)); }
+std::string IdulPiesei(const API_LibPart& obiect) { return std::string(TextulCampului(obiect.ownUnID)); }
 
 std::string GasesteObiectulDePlasat(std::string_view obiect_cerut, API_LibPart& obiect, std::string& tip) {
     std::memset(&obiect, 0, sizeof obiect);
@@ -48,8 +43,8 @@ std::string GasesteObiectulDePlasat(std::string_view obiect_cerut, API_LibPart& 
     std::int32_t numar = 0;
     if (api::NumarulObiectelorBibliotecii(&numar) != NoError) numar = 0;
     if (numar != NumarIndexat()) ListeazaObiecteleBibliotecii("toate");
-    tip = NumesteTipulObiectului(obiect.typeID,
-                                 LantulSubtipurilor(IndexulBibliotecii(), IdulPrincipal(CampulId(obiect.parentUnID))));
+    const std::string parinte = IdulPrincipal(TextulCampului(obiect.parentUnID));
+    tip = NumesteTipulObiectului(obiect.typeID, LantulSubtipurilor(IndexulBibliotecii(), parinte));
     if (tip.empty())
         return InGhilimele(obiect_cerut) +
                " nu e un obiect de pus în model (e un marcaj, o mostră de suprafață sau o piesă de perete-cortină)";

@@ -15,7 +15,7 @@
 #include "modelare/proiect/SchimbariProiect.hpp"
 #include "setari/CiteazaText.hpp"
 #include "setari/EtajeleProiectului.hpp"
-#include "setari/LimiteEtaj.hpp"
+#include "setari/CotaEtajului.hpp"
 #include "setari/NumeleEtajelor.hpp"
 
 namespace modelare {
@@ -72,13 +72,9 @@ std::string PregatesteEtaj(const rapidjson::Value& intrare, Operatie& operatie) 
         if (std::string eroare = setari::VerificaNumeleEtajului("nume", cerere.nume, etaje, operatie.etaj);
             !eroare.empty())
             return eroare;
-    // A new level moves this story and those above it: the story below keeps a centimetre at least, else the project
-    // does not save.
     if (operatie.are_nivel)
-        for (const setari::EtajCitit& dedesubt : etaje)
-            if (dedesubt.index == operatie.etaj - 1 && !setari::CoteleLasaEtajul(dedesubt.cota, operatie.nivel))
-                return "`cota` ar lăsa etajul " + std::to_string(dedesubt.index) + " " +
-                       setari::CiteazaNumele(dedesubt.nume) + " mai jos de 0,01 m";
+        if (std::string eroare = setari::RefuzulCoteiEtajului(etaje, operatie.etaj, operatie.nivel); !eroare.empty())
+            return eroare;
 
     std::string descriere = "Etajul " + std::to_string(operatie.etaj) + " (" + setari::CiteazaNumele(info.nume) + "):";
     if (operatie.are_nume) descriere += " nume → „" + cerere.nume + "”";

@@ -8,6 +8,7 @@
 #include "model/FormateazaNumar.hpp"
 #include "setari/ActiuniSectiunii.hpp"
 #include "setari/CiteazaText.hpp"
+#include "setari/CotaEtajului.hpp"
 #include "setari/EtajeleProiectului.hpp"
 #include "setari/Formateaza.hpp"
 #include "setari/LimiteEtaj.hpp"
@@ -115,14 +116,8 @@ std::string PoateStergeEtajul(const CerereEtaje& c) {
     return "";
 }
 
-// A new level leaves the story below (and only it: the stories above move with this one) a centimetre high at least,
-// else the project does not save.
 std::string PoatePuneCota(const CerereEtaje& c) {
-    if (!c.p.are_cota) return "";
-    const EtajCitit* dedesubt = EtajulCuIndexul(c.etaje, static_cast<std::int64_t>(c.tinta->index) - 1);
-    if (dedesubt == nullptr || CoteleLasaEtajul(dedesubt->cota, c.p.cota)) return "";
-    return "`cota` ar lăsa etajul " + std::to_string(dedesubt->index) + " " + CiteazaNumele(dedesubt->nume) +
-           " mai jos de 0,01 m";
+    return c.p.are_cota ? RefuzulCoteiEtajului(c.etaje, c.tinta->index, c.p.cota) : "";
 }
 
 // The name a story is given, against the stories as they are now: checked again when applied, after the request's

@@ -186,19 +186,22 @@ std::vector<EtajDinFisier> CitesteEtajeleDinFisier(const rapidjson::Value& etaje
     NumeleEtajelor nume;
     for (const EtajCitit& etaj : proiect)
         if (!numite.contains(etaj.index)) nume.Pune(etaj.index, etaj.nume);
-    std::erase_if(intrari, [&](const EtajDinFisier& e) {
-        if (e.nume.empty()) return false;
-        const EtajCitit* propriu = nullptr;
-        if (!proiect.empty() && e.index >= proiect.front().index && e.index <= proiect.back().index)
-            propriu = &proiect[static_cast<std::size_t>(e.index - proiect.front().index)];
-        if (const std::string refuzul = nume.Verifica("nume", e.nume, propriu); !refuzul.empty()) {
-            refuz(e.index, refuzul);
-            return true;
+    std::vector<EtajDinFisier> primite;
+    primite.reserve(intrari.size());
+    for (EtajDinFisier& e : intrari) {
+        if (!e.nume.empty()) {
+            const EtajCitit* propriu = nullptr;
+            if (!proiect.empty() && e.index >= proiect.front().index && e.index <= proiect.back().index)
+                propriu = &proiect[static_cast<std::size_t>(e.index - proiect.front().index)];
+            if (const std::string refuzul = nume.Verifica("nume", e.nume, propriu); !refuzul.empty()) {
+                refuz(e.index, refuzul);
+                continue;
+            }
+            nume.Pune(e.index, e.nume);
         }
-        nume.Pune(e.index, e.nume);
-        return false;
-    });
-    return intrari;
+        primite.push_back(std::move(e));
+    }
+    return primite;
 }
 
 namespace {
